@@ -1,0 +1,113 @@
+#pragma once
+
+#include "engine/Scene/Component.h"
+
+namespace engine {
+
+enum class Space { Local, World };
+
+/// What stays the same when a transform gets another parent.
+enum class Keep { WorldPose, LocalPose };
+
+/// Where a scene object is, and its place in the hierarchy. A pose that is not finite is refused with an error.
+class Transform final : public Component {
+public:
+    Vec3 localPosition() const { return offset; }
+    void setLocalPosition(Vec3 position);
+    Quat localRotation() const { return turn; }
+    void setLocalRotation(Quat rotation);
+    Vec3 localEulerAngles() const { return turn.eulerAngles(); }
+    void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
+    Vec3 localScale() const { return size; }
+    void setLocalScale(Vec3 scale);
+    void setLocalPose(Vec3 position, Quat rotation);
+
+    Vec3 position() const { return localToWorld().origin; }
+    void setPosition(Vec3 position);
+    Quat rotation() const {
+        if (stale) refresh();
+        return worldTurn;
+    }
+    void setRotation(Quat rotation);
+    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
+    void setPose(Vec3 position, Quat rotation);
+    /// The scale along the object's own axes; only near the truth below a parent that is turned and unevenly scaled.
+    Vec3 worldScale() const;
+    const Affine& localToWorld() const {
+        if (stale) refresh();
+        return world;
+    }
+
+    Vec3 forward() const { return rotation() * Vec3::forward; }
+    Vec3 up() const { return rotation() * Vec3::up; }
+    Vec3 right() const { return rotation() * Vec3::right; }
+    void setForward(Vec3 direction) { setRotation(Quat::lookRotation(direction)); }
+    void setUp(Vec3 direction) { setRotation(Quat::fromTo(Vec3::up, direction)); }
+    void setRight(Vec3 direction) { setRotation(Quat::fromTo(Vec3::right, direction)); }
+
+    Vec3 pointToWorld(Vec3 local) const { return localToWorld().point(local); }
+    Vec3 pointToLocal(Vec3 point) const { return localToWorld().inverse().point(point); }
+    /// Directions are turned but not scaled.
+    Vec3 directionToWorld(Vec3 local) const { return rotation() * local; }
+    Vec3 directionToLocal(Vec3 direction) const { return rotation().inverse() * direction; }
+
+    void translate(Vec3 movement, Space space = Space::Local);
+    void rotate(Vec3 degrees, Space space = Space::Local);
+    void rotate(Vec3 axis, float degrees, Space space = Space::Local);
+    void rotateAround(Vec3 point, Vec3 axis, float degrees);
+    /// Does nothing when `target` is where the transform is.
+    void lookAt(Vec3 target, Vec3 up = Vec3::up);
+
+    Ref<Transform> parent() const { return above; }
+    /// Throws when the new parent lies below this transform.
+    void setParent(Ref<Transform> parent, Keep keep = Keep::WorldPose);
+    Transform& root();
+    /// True for the transform itself too.
+    bool isWithin(Ref<Transform> ancestor) const;
+    int childCount() const { return static_cast<int>(below.size()); }
+    Transform& child(int index) const;
+    /// A copy of the list, safe to walk while the hierarchy changes.
+    List<Ref<Transform>> children() const;
+    /// The list itself, for walks that call nobody.
+    std::span<Transform* const> childrenView() const { return below; }
+    int siblingIndex() const;
+    /// Clamped to the siblings there are.
+    void setSiblingIndex(int index);
+    /// By names joined with "/", active or not; ".." is the parent and "." this transform.
+    Ref<Transform> find(std::string_view path);
+    /// The first of that name at any depth, this transform included.
+    Ref<Transform> findDescendant(std::string_view name);
+
+    /// Changes whenever the world pose may have changed, so that others can cache what they derive from it.
+    std::uint32_t poseVersion() const {
+        if (stale) refresh();
+        return version;
+    }
+
+private:
+    friend class SceneObject;
+    friend class TransformWatch;
+    friend class World;
+
+    void refresh() const;
+    void invalidate();
+    bool accepts(bool finite) const;
+    void detach();
+
+    Vec3 offset;
+    Quat turn;
+    Vec3 size = Vec3::one;
+    Transform* above = nullptr;
+    std::vector<Transform*> below;
+
+    // A stale transform has only stale descendants.
+    mutable Affine world;
+    mutable Quat worldTurn;
+    mutable std::uint32_t version = 0;
+    mutable bool stale = true;
+    std::uint8_t watchedBy = 0;  ///< One bit for each `TransformWatch`.
+    std::uint8_t queuedFor = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Scene/Vocabulary.h"
+
+namespace engine {
+
+/// Tells an engine module which of the transforms that it cares about have changed, so that it need not ask each.
+/// A change is a new world pose, parent or layer. There can be eight watches; define each as a static object.
+class TransformWatch {
+public:
+    TransformWatch();
+    TransformWatch(const TransformWatch&) = delete;
+
+    void add(Transform& transform);
+    void remove(Transform& transform);
+
+    bool hasChanges() const { return !changed.empty(); }
+    /// Hands over each watched transform that changed since the last call, once. Changes made by `visit` are included.
+    void drain(const std::function<void(Transform&)>& visit);
+
+private:
+    friend class Transform;
+    friend class SceneObject;
+
+    static void report(Transform& transform);
+
+    std::uint8_t bit = 0;
+    std::vector<Ref<Transform>> changed;
+};
+
+}  // namespace engine
