@@ -101,7 +101,7 @@ private:
     template <class Listener, std::size_t... index>
     static void unpack(Listener& listener, [[maybe_unused]] const void* const* arguments,
                        std::index_sequence<index...>) {
-        listener(*static_cast<const std::remove_reference_t<Args>*>(arguments[index])...);
+        listener(*static_cast<std::remove_reference_t<const Args&>*>(const_cast<void*>(arguments[index]))...);
     }
 };
 
