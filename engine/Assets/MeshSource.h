@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Assets/Mesh.h"
+#include "engine/Scene/Component.h"
+
+namespace engine {
+
+/// The shape of an object, for its renderer and its mesh collider alike.
+class MeshSource : public Component {
+public:
+    Shared<Mesh> mesh;
+
+    /// The mesh, safe to edit: when anybody else holds it, it is first replaced by a copy. Empty if there was none.
+    Mesh& ownMesh();
+};
+
+}  // namespace engine
