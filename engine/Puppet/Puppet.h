@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/Puppet/BodyPart.h"
+#include "engine/Scene/Component.h"
+
+namespace engine {
+
+class Ragdoll;
+class RigidBody;
+
+enum class PuppetState {
+    Alive,
+    Dead,  ///< Limp, until it is made alive again.
+};
+
+enum class PuppetMode {
+    Active,  ///< Simulated whenever something disturbs it.
+    Kinematic,  ///< While alive the parts follow the animation, and nothing moves them.
+    Disabled,  ///< While alive the parts are switched off.
+};
+
+/// The physical body of a humanoid character: a ragdoll that follows the animation while alive and goes limp when dead.
+/// It stands beside the character object, and its children are the parts, named as in `BodyPart`. Parts, rigid bodies,
+/// colliders and joints that content leaves out are made on creation, to the measure of the skeleton.
+/// Pinned and undisturbed, the parts are kinematic and cost little. Add a `PuppetBalance` to let it fall and get up.
+class Puppet : public Component {
+public:
+    Puppet();
+    ~Puppet() override;
+
+    Ref<Transform> character;  ///< Holds the animator and the skeleton; when unset, the sibling that has a "Hips" bone.
+    float mass = 70;  ///< Kilograms, of all parts together.
+    float girth = 1;  ///< Thickens or thins the colliders.
+    float muscleWeight = 1;  ///< How firmly the joints hold the animated pose, from 0 to 1.
+
+    PuppetState state() const { return lifeState; }
+    /// Holds at once, so that a force added next throws the body.
+    void setState(PuppetState state);
+    bool isDead() const { return lifeState == PuppetState::Dead; }
+    void kill() { setState(PuppetState::Dead); }
+
+    PuppetMode mode() const { return chosenMode; }
+    void setMode(PuppetMode mode);
+
+    /// How firmly the parts are held to their animated places: 1 pins them, 0 lets the body flop.
+    float pinWeight() const { return pin; }
+    void setPinWeight(float weight);
+
+    /// Whether physics moves the parts just now.
+    bool isSimulated() const;
+    /// The rigid body on a part's object. Unset before creation.
+    Ref<RigidBody> body(BodyPart part) const;
+    /// The skeleton's bone that a part follows.
+    Ref<Transform> bone(BodyPart part) const;
+
+    /// Lets a limb drop off with all that hangs on it, for good. Disabling a part's colliders is enough for a limb
+    /// that just vanishes.
+    void disconnect(BodyPart part);
+    bool isConnected(BodyPart part) const;
+
+    /// Puts the character there with the body in its animated pose, at rest.
+    void teleport(Vec3 position, Quat rotation);
+
+    /// After whatever makes the skeleton.
+    int executionOrder() const override { return 100; }
+
+protected:
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    friend class PuppetBalance;
+    friend class PuppetStages;
+
+    PuppetState lifeState = PuppetState::Alive;
+    PuppetMode chosenMode = PuppetMode::Active;
+    float pin = 1;
+    std::unique_ptr<Ragdoll> ragdoll;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/Scene/Component.h"
+
+namespace engine {
+
+class Puppet;
+
+enum class BalanceState {
+    Standing,  ///< The normal state: pinned to the animation.
+    Fallen,  ///< Knocked over or dead. The character object follows the body.
+    GettingUp,
+};
+
+/// What is seen of a standing puppet.
+enum class StandingMode {
+    Mapped,  ///< The simulated body whenever there is one, so that even a brush shows.
+    Unmapped,  ///< The pure animation, until something really pushes the body.
+};
+
+/// Lets a puppet lose its balance when it is hit hard, fall, and get up again where it lies.
+/// It goes on the puppet's object or below it.
+class PuppetBalance : public Component {
+public:
+    StandingMode normalMode = StandingMode::Mapped;
+    float knockOutSpeed = 1.5f;  ///< A blow fells it when it could give the whole body this many metres a second.
+    float knockOutDistance = 0.5f;  ///< So does dragging the trunk this many metres from its animated place.
+    float fallenMuscleWeight = 0.15f;  ///< What is left of the muscles while it lies there alive.
+
+    bool canGetUp = true;
+    float getUpDelay = 1;  ///< The least seconds between falling and getting up.
+    float maxGetUpSpeed = 0.5f;  ///< Metres a second that the hips must have slowed to.
+    float blendTime = 0.5f;  ///< Seconds from the pose that it lay in to the animation.
+    float getUpTime = 1.5f;  ///< Seconds until it counts as standing.
+    /// States of the animator's first layer; without them it blends straight into whatever plays.
+    std::string getUpProneState = "GetUpProne";  ///< Starts face down, with the head towards +z.
+    std::string getUpSupineState = "GetUpSupine";  ///< Starts face up, with the feet towards +z.
+
+    CallbackList<> onLoseBalance;
+    CallbackList<> onGetUp;  ///< It begins to get up.
+    CallbackList<> onRegainBalance;
+
+    BalanceState state() const { return current; }
+    bool isStanding() const { return current == BalanceState::Standing; }
+    void loseBalance();
+
+    int executionOrder() const override { return 101; }
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    friend class Puppet;
+    friend class PuppetStages;
+
+    Ref<Puppet> puppet;
+    BalanceState current = BalanceState::Standing;
+    float timeInState = 0;
+};
+
+}  // namespace engine
