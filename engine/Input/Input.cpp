@@ -1,0 +1,165 @@
+#include "engine/Input/Input.h"
+
+#include "engine/Core/Options.h"
+#include "engine/Core/StateReset.h"
+#include "engine/Input/InputState.h"
+
+namespace engine {
+
+using namespace InputDetail;
+
+namespace {
+
+constexpr float stickDeadZone = 0.19f;
+constexpr float triggerDeadZone = 0.05f;
+
+const StateReset reset([] { state() = {}; });
+
+/// Numbers that name no key, as a damaged bindings file may hold, are never down.
+ButtonState stateOf(Key key) {
+    const auto index = static_cast<std::size_t>(key);
+    return index < state().keys.size() ? state().keys[index] : ButtonState();
+}
+
+std::span<const PadState> padsMeantBy(int pad) {
+    const std::span<const PadState> all = state().pads;
+    if (pad == Input::anyPad) return all;
+    return pad >= 1 && pad <= Input::maxPads ? all.subspan(pad - 1, 1) : all.first(0);
+}
+
+template <class Test>
+bool onPad(int pad, PadButton button, Test test) {
+    const auto index = static_cast<std::size_t>(button);
+    return std::ranges::any_of(padsMeantBy(pad), [&](const PadState& candidate) {
+        return index < candidate.buttons.size() && std::invoke(test, candidate.buttons[index]);
+    });
+}
+
+template <class Test>
+bool onAnyButton(Test test) {
+    const auto onThisPad = [&](const PadState& pad) { return std::ranges::any_of(pad.buttons, test); };
+    return std::ranges::any_of(state().keys, test) || std::ranges::any_of(state().pads, onThisPad);
+}
+
+std::vector<Key> listKeys() {
+    using enum Key;
+    const std::pair<Key, Key> ranges[] = {{Backspace, Tab},       {Return, Return},      {Escape, Escape},
+                                          {Space, Space},         {Quote, Quote},        {Comma, Digit9},
+                                          {Semicolon, Semicolon}, {Equals, Equals},      {LeftBracket, RightBracket},
+                                          {BackQuote, Z},         {Delete, MouseForward}};
+    std::vector<Key> keys;
+    for (const auto& [first, last] : ranges)
+        for (int code = static_cast<int>(first); code <= static_cast<int>(last); ++code)
+            keys.push_back(static_cast<Key>(code));
+    return keys;
+}
+
+}  // namespace
+
+InputState& InputDetail::state() {
+    static InputState instance;
+    return instance;
+}
+
+std::span<const Key> allKeys() {
+    static const std::vector<Key> keys = listKeys();
+    return keys;
+}
+
+bool Input::isHeld(Key key) {
+    return stateOf(key).held;
+}
+
+bool Input::wasPressed(Key key) {
+    return stateOf(key).wasPressed();
+}
+
+bool Input::wasReleased(Key key) {
+    return stateOf(key).wasReleased();
+}
+
+bool Input::isAnythingHeld() {
+    return onAnyButton(&ButtonState::held);
+}
+
+bool Input::wasAnythingPressed() {
+    return onAnyButton(&ButtonState::wasPressed);
+}
+
+const std::string& Input::typedText() {
+    return state().typed;
+}
+
+Vec2 Input::mousePosition() {
+    if (isCursorLocked()) return Vec2(static_cast<float>(options().width), static_cast<float>(options().height)) / 2;
+    return state().mousePosition;
+}
+
+Vec2 Input::mouseDelta() {
+    return state().mouseDelta;
+}
+
+Vec2 Input::mouseScroll() {
+    return state().mouseScroll;
+}
+
+bool Input::isCursorLocked() {
+    // A mouse that stands for a finger has to stay free, or nothing could be touched.
+    return state().cursorLocked && !isTouchDevice();
+}
+
+void Input::setCursorLocked(bool locked) {
+    state().cursorLocked = locked;
+}
+
+bool Input::isCursorVisible() {
+    return isTouchDevice() || (state().cursorVisible && !state().cursorLocked);
+}
+
+void Input::setCursorVisible(bool visible) {
+    state().cursorVisible = visible;
+}
+
+const List<Touch>& Input::touches() {
+    return state().touches;
+}
+
+bool Input::isTouchDevice() {
+    return options().touch;
+}
+
+Vec3 Input::acceleration() {
+    return state().acceleration;
+}
+
+List<std::string> Input::padNames() {
+    List<std::string> names;
+    for (const PadState& pad : state().pads) names.add(pad.name);
+    while (!names.empty() && names.back().empty()) names.pop_back();
+    return names;
+}
+
+bool Input::isHeld(PadButton button, int pad) {
+    return onPad(pad, button, &ButtonState::held);
+}
+
+bool Input::wasPressed(PadButton button, int pad) {
+    return onPad(pad, button, &ButtonState::wasPressed);
+}
+
+bool Input::wasReleased(PadButton button, int pad) {
+    return onPad(pad, button, &ButtonState::wasReleased);
+}
+
+float Input::padAxis(PadAxis axis, int pad) {
+    float furthest = 0;
+    for (const PadState& candidate : padsMeantBy(pad)) {
+        const float value = candidate.axes.at(static_cast<std::size_t>(axis));
+        if (std::abs(value) > std::abs(furthest)) furthest = value;
+    }
+    const float deadZone = axis >= PadAxis::LeftTrigger ? triggerDeadZone : stickDeadZone;
+    if (std::abs(furthest) <= deadZone) return 0;
+    return std::copysign((std::abs(furthest) - deadZone) / (1 - deadZone), furthest);
+}
+
+}  // namespace engine

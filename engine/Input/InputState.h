@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/Input/Input.h"
+
+// What `InputFeed` writes and `Input` reads. Private to this module.
+namespace engine::InputDetail {
+
+struct ButtonState {
+    bool held = false;
+    bool changed = false;  ///< In this frame.
+
+    bool wasPressed() const { return held && changed; }
+    bool wasReleased() const { return !held && changed; }
+};
+
+struct PadState {
+    std::string name;  ///< Empty while it is not connected.
+    std::array<ButtonState, static_cast<int>(PadButton::Right) + 1> buttons;
+    std::array<float, static_cast<int>(PadAxis::RightTrigger) + 1> axes{};
+};
+
+struct InputState {
+    std::array<ButtonState, static_cast<int>(Key::MouseForward) + 1> keys;
+    std::array<PadState, Input::maxPads> pads;
+    std::string typed;
+    Vec2 mousePosition;
+    Vec2 mouseDelta;
+    Vec2 mouseScroll;
+    bool cursorLocked = false;
+    bool cursorVisible = true;
+    List<Touch> touches;
+    List<std::int64_t> touchIds;  ///< What the feed calls each of `touches`.
+    Vec3 acceleration;
+    Vec2 easedKeys;  ///< The keys' share of "Horizontal" and "Vertical".
+};
+
+InputState& state();
+/// Moves `easedKeys` on by one frame.
+void easeAxes();
+
+}  // namespace engine::InputDetail

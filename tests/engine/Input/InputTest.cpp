@@ -1,0 +1,115 @@
+#include "engine/Input/Input.h"
+
+#include "engine/Core/Options.h"
+#include "engine/Input/InputFeed.h"
+#include "tests/Support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class InputTest : public EngineTest {
+protected:
+    ~InputTest() override { options().touch = false; }
+
+    static TouchPhase nextPhase() {
+        runFrames();
+        return Input::touches()[0].phase;
+    }
+};
+
+TEST_F(InputTest, TapsShorterThanAFrameAreEachSeenPressedHeldAndReleased) {
+    InputFeed::tap(Key::Space);
+    InputFeed::tap(Key::Space);
+    InputFeed::press(Key::W);
+    EXPECT_FALSE(Input::isHeld(Key::Space));
+
+    for (int tap = 0; tap < 2; ++tap) {
+        runFrames();
+        EXPECT_TRUE(Input::wasPressed(Key::Space) && Input::isHeld(Key::Space));
+        EXPECT_TRUE(Input::isHeld(Key::W));
+        EXPECT_EQ(Input::wasPressed(Key::W), tap == 0);
+        runFrames();
+        EXPECT_TRUE(Input::wasReleased(Key::Space) && !Input::isHeld(Key::Space));
+    }
+}
+
+TEST_F(InputTest, AFingerGoesThroughItsPhasesAndKeepsItsNumber) {
+    InputFeed::touchDown(70, {10, 10});
+    InputFeed::touchMove(70, {15, 10});
+    InputFeed::touchMove(70, {30, 20});
+    InputFeed::touchDown(80, {500, 500});
+    EXPECT_EQ(nextPhase(), TouchPhase::Began);
+    EXPECT_EQ(Input::touches()[0].position, Vec2(10, 10));
+    EXPECT_EQ(nextPhase(), TouchPhase::Moved);
+    EXPECT_EQ(Input::touches()[0].delta, Vec2(20, 10));
+    EXPECT_EQ(nextPhase(), TouchPhase::Stationary);
+    InputFeed::touchUp(70);
+    EXPECT_EQ(nextPhase(), TouchPhase::Ended);
+
+    InputFeed::touchDown(90, {32, 20});
+    runFrames();
+    ASSERT_EQ(Input::touches().count(), 2);
+    EXPECT_EQ(Input::touches()[0].finger, 1);
+    EXPECT_EQ(Input::touches()[1].finger, 0);
+    EXPECT_EQ(Input::touches()[1].tapCount, 2);
+
+    InputFeed::releaseAll();
+    EXPECT_EQ(nextPhase(), TouchPhase::Cancelled);
+}
+
+TEST_F(InputTest, OnATouchDeviceTheMouseIsAFingerAndNothingElse) {
+    options().touch = true;
+    Input::setCursorLocked(true);
+    InputFeed::moveMouseTo({100, 50});
+    InputFeed::tap(Key::MouseLeft);
+    EXPECT_EQ(nextPhase(), TouchPhase::Began);
+    EXPECT_EQ(Input::touches()[0].position, Vec2(100, 50));
+    EXPECT_FALSE(Input::isHeld(Key::MouseLeft));
+    EXPECT_EQ(Input::axis("Mouse X"), 0);
+    EXPECT_EQ(nextPhase(), TouchPhase::Ended);
+}
+
+TEST_F(InputTest, ALockedCursorStaysInTheMiddleWhileTheMouseTurns) {
+    Input::setCursorLocked(true);
+    InputFeed::moveMouseBy({30, -10});
+    runFrames();
+    EXPECT_EQ(Input::mousePosition(), Vec2(640, 360));
+    EXPECT_FLOAT_EQ(Input::axis("Mouse X"), 3);
+    runFrames();
+    EXPECT_EQ(Input::axis("Mouse X"), 0);
+}
+
+TEST_F(InputTest, KeysEaseAnAxisAndSnapOnTurningRound) {
+    InputFeed::press(Key::D);
+    runFrames(10);
+    EXPECT_EQ(Input::rawAxis("Horizontal"), 1);
+    EXPECT_NEAR(Input::axis("Horizontal"), 0.5f, 0.01f);
+
+    InputFeed::release(Key::D);
+    InputFeed::press(Key::Left);
+    runFrames();
+    EXPECT_NEAR(Input::axis("Horizontal"), -0.05f, 0.01f);
+    EXPECT_THROW(Input::axis("Sideways"), Error);
+}
+
+TEST_F(InputTest, PadsAreToldApartAndLetGoWhenUnplugged) {
+    InputFeed::connectPad(2, "Second");
+    InputFeed::press(PadButton::Up, 2);
+    InputFeed::movePadAxis(PadAxis::LeftY, 1, 2);
+    InputFeed::movePadAxis(PadAxis::LeftX, 0.1f, 2);
+    runFrames();
+    EXPECT_EQ(Input::padNames(), (List<std::string>{"", "Second"}));
+    EXPECT_EQ(Input::axis("DPad Y2"), -1);
+    EXPECT_EQ(Input::axis("DPad Y1"), 0);
+    EXPECT_EQ(Input::axis("Vertical"), 1);
+    EXPECT_EQ(Input::axis("Horizontal"), 0);
+
+    InputFeed::disconnectPad(2);
+    runFrames();
+    EXPECT_TRUE(Input::wasReleased(PadButton::Up));
+    EXPECT_EQ(Input::axis("Vertical"), 0);
+    EXPECT_TRUE(Input::padNames().empty());
+}
+
+}  // namespace
+}  // namespace engine
