@@ -3,7 +3,7 @@
 #include "engine/Reflection/Argument.h"
 #include "engine/Reflection/Value.h"
 
-namespace engine::reflect {
+namespace engine::reflection {
 
 /// Calls `method` on `instance` (empty for a static one), converting the arguments as `View::assign` does.
 /// Answers a copy of the result; a returned object comes as a `Ref`. Exceptions pass through.
@@ -21,4 +21,4 @@ void setMember(View instance, std::string_view name, View value);
 /// It lasts as long as `argument`. Empty for no argument, and for a value of a type that is unknown to reflection.
 View viewOf(const Argument& argument);
 
-}  // namespace engine::reflect
+}  // namespace engine::reflection

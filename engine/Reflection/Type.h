@@ -8,7 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
-namespace engine::reflect {
+namespace engine::reflection {
 
 class Type;
 
@@ -159,4 +159,4 @@ private:
     std::unique_ptr<Members> lazyMembers;
 };
 
-}  // namespace engine::reflect
+}  // namespace engine::reflection

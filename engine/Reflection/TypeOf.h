@@ -16,7 +16,7 @@ template <class... Args>
 class CallbackList;
 }
 
-namespace engine::reflect {
+namespace engine::reflection {
 
 /// The type of `T`, which may be forward-declared. `Opaque` when it has no table.
 template <class T>
@@ -210,4 +210,4 @@ const Type& typeOf() {
     return type;
 }
 
-}  // namespace engine::reflect
+}  // namespace engine::reflection

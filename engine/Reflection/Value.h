@@ -2,7 +2,7 @@
 
 #include "engine/Reflection/View.h"
 
-namespace engine::reflect {
+namespace engine::reflection {
 
 /// Owns one value of any type, or nothing. The value keeps its address when this is moved.
 class Value {
@@ -54,4 +54,4 @@ Shared<Base> createShared(const Type& type) {
 /// A new instance of a class derived from `Object`.
 std::unique_ptr<Object> createObject(const Type& type);
 
-}  // namespace engine::reflect
+}  // namespace engine::reflection

@@ -8,7 +8,7 @@ namespace engine {
 class AuthoredCalls;
 }
 
-namespace engine::reflect {
+namespace engine::reflection {
 
 /// A value of any type, seen in place; like a pointer, it owns nothing and may be empty. Each group of operations is
 /// for one kind, and throws an `Error` for any other, as it does for a value that does not fit.
@@ -107,4 +107,4 @@ bool isConvertible(const Type& from, const Type& to);
 /// Whether `object` is a `type`.
 bool isInstance(const Object& object, const Type& type);
 
-}  // namespace engine::reflect
+}  // namespace engine::reflection
