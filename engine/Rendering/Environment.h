@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Scene/Component.h"
+
+namespace engine {
+
+/// The sky, the ambient light and the fog of a scene. The one enabled last counts; the defaults are a fine day.
+class Environment : public Component {
+public:
+    Color skyColor{0.24f, 0.53f, 0.93f};  ///< Straight up.
+    Color horizonColor{0.76f, 0.88f, 0.97f};  ///< Also that of the fog, so that far things melt into the sky.
+    Color cloudColor = Color::white;
+    float cloudiness = 0.5f;  ///< From 0, a clear sky, to 1.
+    float windSpeed = 0.4f;  ///< Degrees a second by which the clouds drift.
+
+    Color ambientSky{0.62f, 0.68f, 0.82f};  ///< The light on a face that looks up, in the shade.
+    Color ambientGround{0.52f, 0.47f, 0.46f};  ///< The same for one that looks down.
+
+    bool fog = true;
+    float fogStart = 35;  ///< Metres.
+    float fogEnd = 190;  ///< Nothing farther away is drawn.
+
+    /// Unset when the scene has none.
+    static Ref<Environment> current();
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/Scene/Vocabulary.h"
+
+namespace engine {
+
+class Image;
+
+/// What the last picture took: all cameras, shadows and overlays.
+struct FrameStatistics {
+    int drawCalls = 0;
+    int triangles = 0;  ///< Handed to the device.
+    int shadowTriangles = 0;  ///< Those of them that went into shadow maps.
+    int renderers = 0;  ///< That passed the culling.
+};
+
+enum class Quality {
+    Low,  ///< For a software rasteriser: short shadows, smoothed edges, small things dropped early.
+    High,  ///< Long, soft shadows and multisampling.
+};
+
+/// The picture as a whole. With a window one is drawn every frame. Without one nothing is drawn, and no graphics device
+/// is opened, until somebody asks; those who do get an `Error` if there is no OpenGL ES 3.0.
+namespace Graphics {
+
+/// Draws the scene as it is now, at the size in `options()`, and waits until it is done.
+void drawFrame();
+/// Draws the scene as it is now and answers the picture.
+Shared<Image> screenshot();
+/// The same, to a PNG file.
+void saveScreenshot(const std::filesystem::path& file);
+const FrameStatistics& statistics();
+
+Quality quality();
+/// Nothing lets the device decide, as at the start.
+void setQuality(std::optional<Quality> quality);
+
+bool hasDevice();
+/// What the driver calls itself.
+std::string deviceName();
+
+/// For the window: adopts the context that is current, or lets go of it before it is destroyed.
+void attachToCurrentContext();
+void detachFromContext();
+/// For the window: draws the scene into the context's own framebuffer.
+void drawToWindow();
+
+}  // namespace Graphics
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/Rendering/Texture.h"
+
+namespace engine {
+
+/// How a surface is shaded.
+enum class Shading {
+    Lit,
+    Unlit,
+    Hologram,  ///< See-through, with a bright rim and moving scan lines.
+    Outline,  ///< Lit, with a border of `outlineColor`.
+    Water,  ///< Lit, with moving ripples and a glint of the sky.
+};
+
+/// How a surface combines with what lies behind it.
+enum class Blend {
+    Opaque,
+    Cutout,  ///< Opaque, with holes where alpha is below a half.
+    Alpha,
+    Additive,
+};
+
+/// Shader values by name. On a renderer they override those of its materials.
+struct PropertyBlock {
+    std::map<std::string, Color> colors;
+    std::map<std::string, float> numbers;
+    std::map<std::string, Shared<Texture>> textures;
+
+    bool empty() const { return colors.empty() && numbers.empty() && textures.empty(); }
+};
+
+/// The look of a surface. Its colour is the product of `color`, the texture and the mesh's vertex colours.
+/// The fields also answer to the property names given with them; any other name is merely kept.
+class Material : public Asset {
+public:
+    std::string name;
+    Shading shading = Shading::Lit;
+    Blend blend = Blend::Opaque;  ///< Holograms are see-through whatever this says.
+    Color color = Color::white;  ///< "_BaseColor" or "_Color".
+    Color emission = Color::black;  ///< "_EmissionColor": added whatever the light.
+    Shared<Texture> texture;  ///< "_BaseMap" or "_MainTex".
+    Vec2 tiling = Vec2::one;
+    Vec2 offset;
+    Color outlineColor = Color::black;  ///< "_OutlineColor".
+    float outlineWidth = 0.03f;  ///< "_OutlineWidth", in metres.
+    bool doubleSided = false;
+    bool onTop = false;  ///< Drawn after the rest and through it.
+    PropertyBlock others;
+
+    /// White and lit: what a renderer without a material shows.
+    static const Material& standard();
+    Shared<Material> copy() const;
+
+    bool hasProperty(const std::string& property) const;
+    /// An unknown property reads as clear, 0 or unset.
+    Color getColor(const std::string& property) const;
+    float getNumber(const std::string& property) const;
+    Shared<Texture> getTexture(const std::string& property) const;
+    void setColor(const std::string& property, Color value);
+    void setNumber(const std::string& property, float value);
+    void setTexture(const std::string& property, Shared<Texture> value);
+    void apply(const PropertyBlock& block);
+};
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/Core/Curve.h"
+#include "engine/Rendering/ParticleShape.h"
+#include "engine/Rendering/Renderer.h"
+
+namespace engine {
+
+class DrawList;
+class Mesh;
+
+struct Particle {
+    Vec3 position;  ///< In the world, or in the system's space when that is `local`; so is the velocity.
+    Vec3 velocity;
+    float age = 0;
+    float lifetime = 1;
+    float size = 1;  ///< At birth, like the colour.
+    Color color = Color::white;
+    float angle = 0;  ///< Degrees.
+    float spin = 0;  ///< Degrees a second.
+    Vec3 axis = Vec3::up;  ///< What a mesh particle tumbles about.
+};
+
+/// What a particle ran into.
+struct ParticleHit {
+    Vec3 point;
+    Vec3 normal;
+    Ref<SceneObject> object;
+};
+
+/// Whether an operation also reaches the particle systems on the objects below.
+enum class Children { Include, Skip };
+
+/// Sparks, smoke, flashes and debris, thrown along the object's z axis and scaled with the object.
+/// It needs no material: one with a texture replaces `shape`.
+class ParticleSystem : public Renderer {
+public:
+    /// Where particles are born, and which way they fly.
+    enum class Emitter {
+        Cone,  ///< On a disc of `radius`, within `angle` of z.
+        Sphere,  ///< Within `radius`, outwards.
+        Hemisphere,  ///< The half of that towards z.
+        Circle,  ///< On a ring of `radius` about y, outwards.
+        Box,  ///< Within `box`, along z.
+    };
+    enum class Facing {
+        Camera,
+        Up,  ///< Lying flat, like a shock wave.
+        Forward,  ///< Across the object's z axis, like a mark on a wall.
+    };
+
+    // Timing
+    float duration = 1;  ///< Seconds that it emits for, or of one round when it loops.
+    bool loop = false;
+    float delay = 0;  ///< Seconds between `play` and the first round.
+    bool playOnEnable = true;
+    bool prewarm = false;  ///< Starts as if it had been running for a lifetime.
+    bool unscaledTime = false;
+    bool destroyWhenDone = false;  ///< Destroys the object when its last particle has gone.
+
+    // Birth
+    float rate = 0;  ///< Particles a second.
+    float ratePerMetre = 0;  ///< Particles for each metre that the object moves.
+    int burst = 0;  ///< Particles at the start of each round.
+    int maxParticles = 200;
+    Emitter emitter = Emitter::Cone;
+    float angle = 25;
+    float radius = 0;
+    Vec3 box = Vec3::one;
+    float lifetime = 1;  ///< Seconds, at most.
+    float speed = 2;  ///< Metres a second, at most.
+    float size = 0.3f;  ///< Metres across, at most.
+    float variation = 0.35f;  ///< The part by which each particle may fall short of those three.
+    Color color = Color::white;
+    std::optional<Color> otherColor;  ///< Each particle gets a colour between the two.
+
+    // Life
+    bool local = false;  ///< The particles move with the object.
+    float gravity = 0;  ///< As a part of the earth's; negative rises.
+    float drag = 0;  ///< How fast speed dies away, per second.
+    Vec3 force;  ///< A steady acceleration, like wind.
+    float turbulence = 0;  ///< A wandering acceleration, in metres a second squared.
+    float spin = 0;  ///< Most degrees a second, either way.
+    bool randomAngle = true;
+    float growth = 1;  ///< The size at death over the size at birth.
+    std::optional<Color> endColor;  ///< What the colour turns into.
+    float fadeIn = 0;  ///< The part of its life over which a particle appears.
+    float fadeOut = 0.5f;  ///< The part over which it goes. Mesh particles shrink instead.
+    Curve sizeOverLife;  ///< When it has keys, a further factor; so is the next.
+    Gradient colorOverLife;
+
+    // Look
+    ParticleShape shape = ParticleShape::SoftDisc;
+    Facing facing = Facing::Camera;
+    float glow = 0;  ///< 0 covers what lies behind, 1 adds its light to it.
+    float stretch = 0;  ///< Draws each as a streak as long as it flies in this many seconds.
+    Shared<Mesh> mesh;  ///< Draws each as this lit mesh, scaled by its size.
+    bool drawnByWidget = false;  ///< Cameras skip it, since a canvas shows it through `appendTo`.
+
+    // Collisions, which raise `onParticleCollision` on both objects.
+    LayerMask collidesWith = LayerMask::none;
+    float bounce = 0.3f;  ///< The part of its speed that a particle keeps.
+    bool dieOnCollision = false;
+
+    /// Finds the first solid thing on the way between two points. The physics module provides it.
+    using Collide = std::optional<ParticleHit> (*)(Vec3 from, Vec3 to, LayerMask layers);
+    static void setCollider(Collide collide);
+
+    ParticleSystem();
+    ~ParticleSystem() override;
+
+    /// Starts a round, unless one is running, or goes on after `pause`.
+    void play(Children children = Children::Include);
+    /// Ends the emission; the particles live on.
+    void stop(Children children = Children::Include);
+    void pause(Children children = Children::Include);
+    /// Removes the particles.
+    void clear(Children children = Children::Include);
+    /// Stops, clears and plays.
+    void replay(Children children = Children::Include);
+    void emit(int count);
+    /// Advances this system alone.
+    void simulate(float seconds);
+
+    bool isEmitting() const;
+    /// Emitting or showing particles, and not paused.
+    bool isPlaying() const;
+    /// Whether it, or one below it, emits or has particles.
+    bool isRunning(Children children = Children::Include) const;
+    std::span<const Particle> particles() const;
+    int particleCount() const { return static_cast<int>(particles().size()); }
+    /// How a particle looks at its age.
+    float sizeOf(const Particle& particle) const;
+    Color colorOf(const Particle& particle) const;
+    /// Adds the particles as flat pictures, seen along z. `placement` takes their positions to the list's space.
+    void appendTo(DrawList& list, const Affine& placement, float alpha = 1) const;
+
+    Bounds bounds() const override;
+    void submit(RenderQueue& queue) override;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    struct State;
+
+    void forFamily(Children children, const std::function<void(ParticleSystem&)>& visit);
+    void begin();
+    void runEmitter(float seconds);
+    Particle spawn();
+    void move(Particle& particle, float seconds);
+    void collide(Particle& particle, Vec3 from);
+    void submitSprites(RenderQueue& queue) const;
+    void submitMeshes(RenderQueue& queue) const;
+
+    std::unique_ptr<State> state;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/Rendering/Material.h"
+#include "engine/Scene/Component.h"
+
+namespace engine {
+
+class RenderQueue;
+
+/// Whatever shows in a camera's picture.
+class Renderer : public Component {
+public:
+    /// One for each part of the mesh; the last serves the parts beyond. Shared with whoever else holds them.
+    List<Shared<Material>> materials;
+    Color tint = Color::white;  ///< Multiplies the colour of every material, for this renderer alone.
+    PropertyBlock properties;
+    bool castsShadows = true;
+    /// Metres beyond which it is not drawn. At 0 it goes when it has become a speck in the picture.
+    float drawDistance = 0;
+    int sortingOrder = 0;  ///< Among see-through things higher numbers are drawn later, whatever their distance.
+
+    /// The first material, or unset.
+    Shared<Material> material() const;
+    void setMaterial(Shared<Material> material);
+    /// The first material, after replacing it by a copy that only this renderer has, unless it already is one.
+    Shared<Material> ownMaterial();
+    /// The same for all of them.
+    const List<Shared<Material>>& ownMaterials();
+
+    /// A box in the world that holds all of it.
+    virtual Bounds bounds() const = 0;
+    /// Whether it lies in the view of an active camera.
+    bool isVisible() const;
+
+    /// Hands its triangles to the picture being drawn.
+    virtual void submit(RenderQueue& queue) = 0;
+    /// The enabled ones, in no particular order. For walks that call nobody.
+    static std::span<Renderer* const> active();
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    struct Copies;
+
+    std::shared_ptr<Copies> copies;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Rendering/Renderer.h"
+
+namespace engine {
+
+class TerrainData;
+
+/// Draws a height field with its blended layers, centred on the object. Far parts are coarser.
+class Terrain : public Renderer {
+public:
+    Shared<TerrainData> data;
+    float detailDistance = 28;  ///< Metres at which the grid first halves.
+    bool faceted = true;  ///< Lights each triangle evenly, like the low-poly models on it.
+
+    Terrain();
+    ~Terrain() override;
+
+    /// The height of the ground in the world, below or above `point`.
+    float heightAt(Vec3 point) const;
+
+    Bounds bounds() const override;
+    void submit(RenderQueue& queue) override;
+
+private:
+    struct Patches;
+
+    std::unique_ptr<Patches> patches;
+};
+
+}  // namespace engine
