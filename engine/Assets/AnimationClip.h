@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/Core/Asset.h"
 #include "engine/Core/List.h"
 #include "engine/Core/Quat.h"
@@ -28,6 +31,7 @@ struct RotationKeys {
 /// The local pose of the object of that name, wherever it lies below the one that plays the clip.
 struct NodeTrack {
     std::string node;
+    std::optional<Vec3> restPosition;  ///< In the skeleton that the clip was made for, so that it fits others too.
     VectorKeys position;
     RotationKeys rotation;
     VectorKeys scale;

@@ -45,6 +45,7 @@ struct TerrainNoise {
 struct TerrainLayer {
     std::string name;
     Color color = Color::grey;
+    Shared<Image> texture;  ///< Not drawn: it names the kind of surface to those who tell surfaces by their texture.
     float mottle = 0.06f;  ///< How much noise lightens and darkens the colour.
     std::optional<Vec2> height;  ///< Only between these heights.
     std::optional<Vec2> slope;  ///< Only between these angles, in degrees.
