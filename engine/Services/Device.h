@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Core/Event.h"
+#include "engine/Core/List.h"
+
+/// The machine that the game runs on.
+namespace engine::Device {
+
+/// 32 hexadecimal digits, drawn at the first call and kept in the data folder. They say nothing about the hardware.
+std::string identifier();
+
+/// Shows an http or https address in the user's browser. Anything else is refused with a logged error.
+/// Without a window nothing is opened.
+bool openWebAddress(std::string_view address);
+/// Raised for each address that was accepted.
+extern Event<std::string> webAddressOpened;
+
+/// Shakes whatever can shake; without such hardware nothing is felt. A new request replaces the one before.
+void vibrate(int milliseconds, float strength = 1);
+/// Milliseconds of rest and of shaking by turns, rest first. After the last it goes on at `repeatFrom`, unless -1.
+void vibratePattern(List<int> milliseconds, int repeatFrom = -1);
+void stopVibrating();
+bool isVibrating();
+
+}  // namespace engine::Device

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Ui/Control.h"
+
+namespace engine {
+
+/// Calls `onClick` when a press on it ends on it. It needs a picture that takes the pointer, on it or below it.
+class Button : public Control {
+public:
+    CallbackList<> onClick;
+
+    /// Raised before any button's own list: the place for a click sound.
+    static Event<Ref<Button>> anyClicked;
+
+    /// As if the user had clicked; does nothing while it is hidden or cannot be used.
+    void click();
+
+protected:
+    void onPointerClick(PointerEvent& event) override;
+};
+
+}  // namespace engine

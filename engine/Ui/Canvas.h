@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/Scene/Component.h"
+
+namespace engine {
+
+class Camera;
+
+enum class CanvasMode {
+    Overlay,  ///< Over everything. A world position is a screen pixel.
+    Camera,  ///< Fills a camera's view, at a distance from it.
+    World,  ///< A flat thing in the scene, as large as its `Widget` and its scale make it.
+};
+
+/// The root of a tree of widgets, which are drawn parents first and in the order of siblings. Disabling it hides them.
+/// A canvas below another one only does that: it is drawn as a part of the outer one.
+class Canvas : public Component {
+public:
+    CanvasMode mode = CanvasMode::Overlay;
+    int sortOrder = 0;  ///< Higher lies on top and gets the pointer first.
+    /// A screen canvas is scaled so that this much always fits; other shapes of screen add room. Zero for pixels.
+    Vec2 referenceSize{1280, 720};
+    Ref<Camera> camera;  ///< The main one when unset.
+    float planeDistance = 1;  ///< Metres from the camera, in camera mode.
+    bool facesCamera = false;  ///< A world canvas is drawn parallel to the screen, whatever its rotation.
+    float drawDistance = infinity;  ///< Metres beyond which a world canvas is not drawn.
+    bool takesPointer = true;
+
+    /// The outermost canvas at or above `node`.
+    static Ref<Canvas> of(const SceneNode& node);
+
+    /// Screen pixels for each unit of a screen canvas.
+    float scaleFactor() const;
+    /// Unset for an overlay, and when there is no camera.
+    Ref<Camera> viewingCamera() const;
+    /// The ray into the canvas's world through a screen pixel.
+    std::optional<Ray> rayThrough(Vec2 pixel) const;
+    Vec2 worldToScreen(Vec3 point) const;
+    bool isOutermost() const;
+
+    /// Follows the screen and the camera. Runs by itself before the pointer is read and before drawing.
+    void fitScreen();
+    int executionOrder() const override { return -1000; }
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    Vec2 viewSize() const;
+};
+
+}  // namespace engine

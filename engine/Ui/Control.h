@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/Ui/WidgetPart.h"
+
+namespace engine {
+
+class Picture;
+
+/// A widget that answers the pointer: it lights up under the mouse, sinks when pressed and dims when it cannot be
+/// used. All that is only drawn, so colours and scales stay as the game set them. By itself it suits hold buttons.
+class Control : public WidgetPart {
+public:
+    bool interactable = true;
+    float pressedScale = 0.93f;
+    Color normalTint = Color::white;
+    Color hoverTint{1.12f, 1.12f, 1.12f};
+    Color pressedTint{0.82f, 0.82f, 0.82f};
+    Color disabledTint{0.7f, 0.7f, 0.7f, 0.55f};
+
+    void setInteractable(bool value) { interactable = value; }
+    /// Its own switch and those of the groups above it.
+    bool isUsable() const;
+    bool isPressed() const { return pressCount > 0; }
+    /// The picture on the same object, if any.
+    Ref<Picture> picture() const;
+
+    void prepare(Painter& painter, Rect rect) override;
+
+protected:
+    void onEnable() override;
+    void onPointerEnter(PointerEvent& event) override;
+    void onPointerExit(PointerEvent& event) override;
+    void onPointerDown(PointerEvent& event) override;
+    void onPointerUp(PointerEvent& event) override;
+
+    /// A finger or the left mouse button, on a usable control.
+    bool accepts(const PointerEvent& event) const;
+
+private:
+    int pressCount = 0;
+    bool hovered = false;
+    float sunk = 0;  ///< Follows `isPressed` smoothly, from 0 to 1.
+    float lit = 0;
+};
+
+}  // namespace engine

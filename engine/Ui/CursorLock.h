@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Input/Key.h"
+#include "engine/Scene/Component.h"
+
+namespace engine {
+
+/// Keeps the cursor locked while it is enabled, except while a `FreeCursor` is or while the player asks for the cursor.
+/// The cursor is let go with the last of these.
+class CursorLock : public Component {
+public:
+    Key holdKey = Key::LeftAlt;  ///< Frees the cursor while it is held.
+    Key toggleKey = Key::None;  ///< Frees it until it is pressed again.
+
+    /// Locks or frees the cursor as the enabled components ask. Runs by itself, every frame.
+    static void applyAll();
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    bool toggledFree = false;
+};
+
+/// Put on a dialog or a menu: the cursor is free while it is shown.
+class FreeCursor : public Component {
+protected:
+    void onEnable() override;
+    void onDisable() override;
+};
+
+}  // namespace engine

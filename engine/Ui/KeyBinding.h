@@ -1,0 +1,110 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/Input/Key.h"
+#include "engine/Ui/Align.h"
+#include "engine/Ui/WidgetPart.h"
+
+namespace engine {
+
+class Pointer;
+
+/// Stands in for a finger on its widget, which gets the usual pointer events. It works only while the widget is shown
+/// and some of it is not covered; mouse buttons count only while the cursor is locked.
+class KeyBinding : public WidgetPart {
+public:
+    KeyBinding();
+    ~KeyBinding() override;
+
+    bool showHint = true;  ///< Draws the key on the widget, unless this is a touch device.
+    std::string hint;  ///< Shown instead of the key's name.
+    Align hintAt = Align::Bottom;  ///< The point of the widget's edge at which the hint is centred.
+    Vec2 hintOffset;
+
+    /// Empty when no hint is shown.
+    std::string hintText() const;
+    /// Whether a finger could reach the widget.
+    bool isReachable() const;
+
+    void paintOver(Painter& painter, Rect rect) override;
+    /// Moves the fingers of all bindings. Runs by itself, with the real pointers.
+    static void driveAll();
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+    /// Where the finger would be in this frame, in screen pixels; nothing when it is lifted.
+    virtual std::optional<Vec2> steer() = 0;
+    virtual std::string keyNames() const = 0;
+    bool isDown() const;
+    /// Where the finger lands: the widget's centre, in screen pixels.
+    Vec2 landingPoint() const;
+    Vec2 fingerPosition() const;
+
+private:
+    Ref<SceneObject> reachableTarget() const;
+
+    std::unique_ptr<Pointer> finger;
+};
+
+/// Presses its widget for as long as a key is held; letting go is a click.
+class KeyPress : public KeyBinding {
+public:
+    Key key = Key::None;
+    Key otherKey = Key::None;
+    std::optional<PadButton> padButton;
+    std::optional<PadAxis> padTrigger;
+    bool tap = false;  ///< Lets go by itself in the next frame, so that the click comes without waiting for the key.
+
+protected:
+    std::optional<Vec2> steer() override;
+    std::string keyNames() const override;
+
+private:
+    bool triggerWasPulled = false;
+};
+
+enum class PadStick { None, Left, Right };
+
+/// Turns four keys, or a pad's stick, into a drag from the centre of an on-screen stick.
+class KeyStick : public KeyBinding {
+public:
+    Key up = Key::W;
+    Key left = Key::A;
+    Key down = Key::S;
+    Key right = Key::D;
+    PadStick padStick = PadStick::Left;
+    float reach = 0.245f;  ///< How far the finger goes, as a part of the widget's width.
+    Key farKey = Key::LeftShift;  ///< While this is held it goes to `farReach`: for sticks with a running zone.
+    std::optional<PadButton> farPadButton = PadButton::LeftStick;
+    float farReach = 0.45f;
+
+protected:
+    std::optional<Vec2> steer() override;
+    std::string keyNames() const override;
+};
+
+/// Turns the motion of the mouse while the cursor is locked, or a pad's stick, into a drag on a look pad.
+class MouseLook : public KeyBinding {
+public:
+    MouseLook() { showHint = false; }
+
+    float sensitivity = 1;  ///< Pixels of drag for each pixel of the mouse.
+    Key dragKey = Key::None;  ///< While this is held the mouse also looks with a free cursor.
+    PadStick padStick = PadStick::Right;
+    float padSpeed = 900;  ///< Pixels a second at full tilt.
+
+protected:
+    std::optional<Vec2> steer() override;
+    std::string keyNames() const override { return "Mouse"; }
+
+private:
+    float restingFor = 0;  ///< Seconds.
+};
+
+/// What a hint calls a key: "Esc", "Shift", "LMB", "7".
+std::string shortName(Key key);
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Ui/PointerEvent.h"
+
+namespace engine {
+
+struct WidgetHit {
+    Ref<SceneObject> object;
+    Vec3 worldPosition;
+    float distance = 0;  ///< From the camera; 0 on an overlay.
+};
+
+/// Turns touches and the mouse into pointer hooks, each finger by itself. An event goes to the topmost widget that is
+/// hit or else to its nearest ancestor that listens. A press stays with whoever took it until it ends, also when the
+/// finger slides off or the widget is hidden. A locked cursor points at nothing.
+namespace Pointers {
+
+/// Every widget under a screen pixel, the topmost first.
+List<WidgetHit> raycast(Vec2 pixel);
+bool isOverWidget(Vec2 pixel);
+/// Whether that finger, or the mouse, is over a widget in this frame. This holds in the frame of its release too.
+bool isPointerOverWidget(int pointerId = PointerEvent::mouseId);
+
+}  // namespace Pointers
+
+}  // namespace engine

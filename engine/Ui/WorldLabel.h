@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/Scene/Component.h"
+#include "engine/Ui/Align.h"
+
+namespace engine {
+
+class Font;
+class Painter;
+class TextBlock;
+
+/// Text that stands in the scene by itself, without a canvas. It reads from the side that its forward points away from.
+class WorldLabel : public Component {
+public:
+    WorldLabel();
+    ~WorldLabel() override;
+
+    std::string text;
+    Shared<Font> font;  ///< The standard typeface when unset.
+    float fontSize = 0.3f;  ///< Metres.
+    Color color = Color::white;
+    Align align = Align::Center;  ///< The point of the text that lies at the transform.
+    float width = infinity;  ///< Metres at which lines break.
+    float outline = 0;  ///< Metres.
+    Color outlineColor{0.08f, 0.1f, 0.16f};
+    bool facesCamera = false;
+    float drawDistance = infinity;  ///< Metres beyond which it is not drawn.
+
+    void setText(std::string value) { text = std::move(value); }
+    void setColor(Color value) { color = value; }
+    float alpha() const { return color.a; }
+    void setAlpha(float value) { color.a = value; }
+
+    /// What the text covers, in the object's own space.
+    Rect rect() const;
+    void paint(Painter& painter) const;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    std::unique_ptr<TextBlock> block;
+};
+
+}  // namespace engine
