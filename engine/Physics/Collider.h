@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/Physics/PhysicsMaterial.h"
+#include "engine/Physics/RayHit.h"
+#include "engine/Scene/Component.h"
+
+namespace engine {
+
+class Rigidbody;
+
+namespace simulation {
+struct Fixture;
+struct Shape;
+}  // namespace simulation
+
+/// Gives an object a shape that queries find and bodies run into. It belongs to the nearest `Rigidbody` at or above its
+/// object; without one it is static, and may still be moved. Sizes are in the object's own, scaled space.
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    Shared<PhysicsMaterial> material;
+
+    /// A trigger stops nothing, and reports the colliders inside it.
+    bool isTrigger() const { return sensing; }
+    void setTrigger(bool trigger);
+    /// Colliders that name the same object here never touch or trigger each other: the parts of one ragdoll, say.
+    Ref<SceneObject> ignoreGroup() const { return group; }
+    void setIgnoreGroup(Ref<SceneObject> owner);
+
+    Ref<Rigidbody> body() const;
+    /// In the world. Empty, at the object's position, while the collider is off.
+    Bounds bounds() const;
+    /// `point` itself when it lies inside, or while the collider is off.
+    Vec3 closestPoint(Vec3 point) const;
+    Vec3 closestPointOnBounds(Vec3 point) const { return bounds().closestPoint(point); }
+    /// A ray against this collider alone.
+    std::optional<RayHit> castRay(const Ray& ray, float maxDistance = infinity) const;
+    /// Adds the surface in world space, three corners for each triangle; cross(b - a, c - a) points outwards.
+    /// Round shapes are approximated. Works while the collider is off, too.
+    void appendTriangles(std::vector<Vec3>& corners) const;
+
+protected:
+    Collider();
+
+    void onEnable() override;
+    void onDisable() override;
+
+    /// The shape at this scale, placed relative to the object's position and rotation.
+    virtual simulation::Shape makeShape(Vec3 scale) const = 0;
+    /// For the setters of whatever `makeShape` reads.
+    void reshape();
+
+private:
+    friend struct simulation::Fixture;
+
+    Ref<SceneObject> group;
+    bool sensing = false;
+    std::unique_ptr<simulation::Fixture> fixture;
+};
+
+}  // namespace engine

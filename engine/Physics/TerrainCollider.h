@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Physics/Collider.h"
+
+namespace engine {
+
+class TerrainData;
+
+/// The ground of a terrain, from the object's position along x and z.
+class TerrainCollider : public Collider {
+public:
+    Shared<TerrainData> data() const { return terrain; }
+    void setData(Shared<TerrainData> data);
+
+protected:
+    simulation::Shape makeShape(Vec3 scale) const override;
+
+private:
+    Shared<TerrainData> terrain;
+};
+
+}  // namespace engine
