@@ -6,7 +6,7 @@ namespace engine {
 
 class TerrainData;
 
-/// The ground of a terrain, from the object's position along x and z.
+/// The ground of a terrain, centred on the object.
 class TerrainCollider : public Collider {
 public:
     Shared<TerrainData> data() const { return terrain; }
