@@ -22,14 +22,14 @@ include_directories(${PROJECT_SOURCE_DIR})
 
 if(BRACKWATER_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
-    add_compile_options(-O1 -fno-omit-frame-pointer -Wno-maybe-uninitialized ${sanitizers})
+    add_compile_options(-O1 -fno-omit-frame-pointer ${sanitizers})
     add_link_options(${sanitizers})
 else()
     add_compile_options(-O2)
 endif()
 
-# GCC 12 raises these two on sound standard-library code.
-add_compile_options(-Wno-restrict -Wno-array-bounds)
+# GCC 12 raises these on sound standard-library code.
+add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-maybe-uninitialized)
 
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
@@ -39,7 +39,7 @@ include(GoogleTest)
 
 # The one precompiled header: optimised for the program, unoptimised and with GoogleTest for the tests.
 set(standardHeaders <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map>
-    <memory> <optional> <set> <span> <string> <string_view> <unordered_map> <vector> <fmt/format.h>)
+    <memory> <optional> <set> <span> <string> <string_view> <unordered_map> <utility> <vector> <fmt/format.h>)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
 
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)

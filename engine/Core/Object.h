@@ -22,6 +22,7 @@ private:
         Object* object = nullptr;
         std::uint32_t serial = 0;
     };
+    static Slot emptySlot;  ///< The whole table until the first object is made.
     static Slot* table;  ///< Slot 0 is always empty.
 };
 
@@ -46,6 +47,8 @@ protected:
     void retire();
 
 private:
+    struct Registry;
+
     ObjectId identity;
 };
 

@@ -27,6 +27,10 @@ struct Hooks {
     static void childrenChanged(SceneObject& object);
     static void applicationPause(SceneObject& object, bool paused);
     static void applicationQuit(SceneObject& object);
+
+private:
+    template <class Call, class... Args>
+    static void raise(SceneObject& object, Hook hook, const char* name, Call call, Args&... args);
 };
 
 }  // namespace engine

@@ -1,0 +1,9 @@
+#include "engine/Scene/Hook.h"
+
+namespace engine {
+
+HookSet overriddenHooks(const std::type_info&) {
+    return ~HookSet{0};
+}
+
+}  // namespace engine

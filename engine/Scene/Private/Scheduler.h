@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Scene/Component.h"
+
+namespace engine {
+
+/// A started routine, with the chain of routines that it is awaiting.
+struct RoutineState {
+    enum class Lifetime { Free, UntilDestroyed, WhileActive };
+
+    RoutineState(Routine routine, Ref<Component> owner, Lifetime lifetime);
+
+    bool isRunning() const;
+    void stop();
+    /// Runs it up to its next wait.
+    void resume();
+
+    std::optional<Routine> outermost;  ///< Empty once it has ended.
+    Routine::Frame innermost;
+    Ref<Component> owner;
+    Lifetime lifetime;
+    int epoch = 0;
+    Wait::Kind waitsFor = Wait::Kind::NextFrame;
+    double wakeTime = 0;
+    int pausedInFrame = 0;
+    std::uint64_t pausedInRound = 0;
+    bool executing = false;
+    bool stopped = false;
+};
+
+/// Resumes routines and makes delayed calls when their time has come, in the order in which they were started.
+class Scheduler {
+public:
+    static Scheduler& instance();
+    /// Allows for the rounding in a sum of frame times.
+    static bool hasCome(double time, double now) { return time <= now + 1e-6; }
+
+    /// Fills in `handle` before the routine's first step, which may want to stop it.
+    void start(RoutineHandle& handle, Routine routine, Ref<Component> owner, RoutineState::Lifetime lifetime);
+    void notePause(RoutineState& routine, Wait wait) const;
+    void resumeAfterPhysicsStep();
+    void resumeAfterUpdate();
+    void resumeAtEndOfFrame();
+    void dropEnded();
+
+    /// An `interval` of 0 calls once.
+    void scheduleCall(Component& target, std::string_view operation, float delay, float interval);
+    bool isCallPending(const Component& target, std::string_view operation) const;
+    /// Without a name, all of them.
+    void cancelCalls(const Component& target, std::optional<std::string_view> operation);
+
+    void clear();
+
+private:
+    struct DelayedCall {
+        Ref<Component> target;
+        std::string operation;
+        double time = 0;
+        float interval = 0;
+    };
+
+    template <class Test>
+    void resumeWhere(Test isDue);
+    void makeDueCalls();
+
+    std::vector<std::shared_ptr<RoutineState>> routines;
+    std::vector<DelayedCall> calls;
+    std::uint64_t round = 0;  ///< Counts the walks over `routines`.
+};
+
+}  // namespace engine

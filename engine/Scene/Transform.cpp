@@ -1,0 +1,216 @@
+#include "engine/Scene/Transform.h"
+
+#include <algorithm>
+
+#include "engine/Core/Log.h"
+#include "engine/Scene/Hooks.h"
+#include "engine/Scene/Private/World.h"
+#include "engine/Scene/TransformWatch.h"
+
+namespace engine {
+namespace {
+
+/// Spares the square root for the rotations that need none, which is nearly all.
+Quat unit(Quat rotation) {
+    return std::abs(dot(rotation, rotation) - 1) < 1e-6f ? rotation : rotation.normalized();
+}
+
+/// Below a flattened parent no scale is right, so the present one stays.
+float scaleThatGives(float wanted, float inherited, float present) {
+    return std::abs(inherited) > 1e-12f ? wanted / inherited : present;
+}
+
+Vec3 scaleAlong(const Affine& placement, Quat rotation) {
+    const Affine axes = Affine::from(Vec3::zero, rotation);
+    return {dot(axes.x, placement.x), dot(axes.y, placement.y), dot(axes.z, placement.z)};
+}
+
+void collectTree(Transform& transform, std::vector<Transform*>& tree) {
+    tree.push_back(&transform);
+    for (Transform* child : transform.childrenView()) collectTree(*child, tree);
+}
+
+}  // namespace
+
+void Transform::setLocalPosition(Vec3 position) {
+    if (!accepts(position.isFinite())) return;
+    offset = position;
+    invalidate();
+}
+
+void Transform::setLocalRotation(Quat rotation) {
+    if (!accepts(rotation.isFinite())) return;
+    turn = unit(rotation);
+    invalidate();
+}
+
+void Transform::setLocalScale(Vec3 scale) {
+    if (!accepts(scale.isFinite())) return;
+    size = scale;
+    invalidate();
+}
+
+void Transform::setLocalPose(Vec3 position, Quat rotation) {
+    if (!accepts(position.isFinite() && rotation.isFinite())) return;
+    offset = position;
+    turn = unit(rotation);
+    invalidate();
+}
+
+void Transform::setPosition(Vec3 position) {
+    setLocalPosition(above ? above->pointToLocal(position) : position);
+}
+
+void Transform::setRotation(Quat rotation) {
+    setLocalRotation(above ? above->rotation().inverse() * rotation : rotation);
+}
+
+void Transform::setPose(Vec3 position, Quat rotation) {
+    if (!above) return setLocalPose(position, rotation);
+    setLocalPose(above->pointToLocal(position), above->rotation().inverse() * rotation);
+}
+
+Vec3 Transform::worldScale() const {
+    return above ? scaleAlong(localToWorld(), rotation()) : size;
+}
+
+void Transform::translate(Vec3 movement, Space space) {
+    setPosition(position() + (space == Space::Local ? directionToWorld(movement) : movement));
+}
+
+void Transform::rotate(Vec3 degrees, Space space) {
+    if (space == Space::Local) return setLocalRotation(turn * Quat::euler(degrees));
+    setRotation(Quat::euler(degrees) * rotation());
+}
+
+void Transform::rotate(Vec3 axis, float degrees, Space space) {
+    if (space == Space::Local) return setLocalRotation(turn * Quat::angleAxis(degrees, axis));
+    setRotation(Quat::angleAxis(degrees, axis) * rotation());
+}
+
+void Transform::rotateAround(Vec3 point, Vec3 axis, float degrees) {
+    const Quat swing = Quat::angleAxis(degrees, axis);
+    setPose(point + swing * (position() - point), swing * rotation());
+}
+
+void Transform::lookAt(Vec3 target, Vec3 up) {
+    if (target != position()) setRotation(Quat::lookRotation(target - position(), up));
+}
+
+void Transform::setParent(Ref<Transform> parent, Keep keep) {
+    Transform* const former = above;
+    Transform* const next = parent.get();
+    if (next == former || !isAlive()) return;
+    if (next && next->isWithin(this)) throw Error(fmt::format("{} cannot be put below itself", object().path()));
+
+    const bool keepsWorldPose = keep == Keep::WorldPose;
+    const Vec3 worldPosition = keepsWorldPose ? position() : Vec3();
+    const Quat worldRotation = keepsWorldPose ? rotation() : Quat();
+    const Vec3 scale = keepsWorldPose ? worldScale() : Vec3();
+
+    detach();
+    above = next;
+    if (next) next->below.push_back(this);
+    World::instance().noteParentChange(object());
+    invalidate();
+
+    if (keepsWorldPose) {
+        setPose(worldPosition, worldRotation);
+        const Vec3 inherited =
+            next ? scaleAlong(next->localToWorld() * Affine::from(offset, turn), worldRotation) : Vec3::one;
+        setLocalScale({scaleThatGives(scale.x, inherited.x, size.x), scaleThatGives(scale.y, inherited.y, size.y),
+                       scaleThatGives(scale.z, inherited.z, size.z)});
+    }
+
+    const bool wasLive = object().live;
+    World::instance().refreshActivation(object());
+    if (wasLive) {
+        std::vector<Transform*> tree;
+        collectTree(*this, tree);
+        for (Transform* moved : tree) Hooks::parentChanged(moved->object());
+    }
+    if (former) Hooks::childrenChanged(former->object());
+    if (next) Hooks::childrenChanged(next->object());
+}
+
+Transform& Transform::root() {
+    return above ? above->root() : *this;
+}
+
+bool Transform::isWithin(Ref<Transform> ancestor) const {
+    return ancestor == this || (above && above->isWithin(ancestor));
+}
+
+Transform& Transform::child(int index) const {
+    if (index < 0 || index >= childCount()) throwOutOfRange(index, childCount());
+    return *below[index];
+}
+
+List<Ref<Transform>> Transform::children() const {
+    return {below.begin(), below.end()};
+}
+
+int Transform::siblingIndex() const {
+    return above ? static_cast<int>(std::ranges::find(above->below, this) - above->below.begin()) : 0;
+}
+
+void Transform::setSiblingIndex(int index) {
+    if (!above) return;
+    std::vector<Transform*>& siblings = above->below;
+    index = clampInt(index, 0, above->childCount() - 1);
+    if (siblings[index] == this) return;
+
+    std::erase(siblings, this);
+    siblings.insert(siblings.begin() + index, this);
+    Hooks::childrenChanged(above->object());
+}
+
+Ref<Transform> Transform::find(std::string_view path) {
+    if (path.empty()) return this;
+    const std::string_view name = path.substr(0, path.find('/'));
+    const std::string_view rest = path.substr(std::min(name.size() + 1, path.size()));
+
+    if (name == ".") return find(rest);
+    if (name == "..") return above ? above->find(rest) : nullptr;
+    for (Transform* candidate : below) {
+        if (candidate->object().name() != name) continue;
+        if (const Ref<Transform> found = candidate->find(rest)) return found;
+    }
+    return nullptr;
+}
+
+Ref<Transform> Transform::findDescendant(std::string_view name) {
+    if (object().name() == name) return this;
+    for (Transform* candidate : below)
+        if (const Ref<Transform> found = candidate->findDescendant(name)) return found;
+    return nullptr;
+}
+
+void Transform::refresh() const {
+    world = Affine::from(offset, turn, size);
+    worldTurn = turn;
+    if (above) {
+        world = above->localToWorld() * world;
+        worldTurn = above->worldTurn * turn;
+    }
+    stale = false;
+    ++version;
+}
+
+void Transform::invalidate() {
+    if (watchedBy & ~queuedFor) TransformWatch::report(*this);
+    if (std::exchange(stale, true)) return;
+    for (Transform* descendant : below) descendant->invalidate();
+}
+
+bool Transform::accepts(bool finite) const {
+    if (!finite) Log::error("{} refuses a pose that is not finite", object().path());
+    return finite;
+}
+
+void Transform::detach() {
+    if (above) std::erase(above->below, this);
+    above = nullptr;
+}
+
+}  // namespace engine
