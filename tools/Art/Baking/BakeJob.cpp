@@ -37,7 +37,7 @@ void BakeJob::write(const Value& name, std::string_view extension, std::string b
 }
 
 fs::path BakeJob::locate(const Value& path) const {
-    for (const fs::path& folder : {sourceFile.parent_path(), contentFolder}) {
+    for (const fs::path& folder : {fs::path(path.fileName()).parent_path(), contentFolder}) {
         const fs::path file = (folder / path.text()).lexically_normal();
         if (fs::is_regular_file(file)) return file;
     }

@@ -13,7 +13,7 @@ public:
     BakeJob(std::filesystem::path contentFolder, std::filesystem::path sourceFile);
 
     Value source();
-    /// The file that a source names by its path beside the source, below the content folder, or in full.
+    /// The file that a source names by its path beside that source, below the content folder, or in full.
     std::filesystem::path locate(const Value& path) const;
     /// Such a file as YAML, and as bytes.
     Value include(const Value& path);

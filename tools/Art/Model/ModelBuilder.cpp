@@ -12,8 +12,8 @@ constexpr int deepestNesting = 64;
 constexpr int mostCopies = 1000;
 
 using Keys = std::vector<std::string_view>;
-const Keys itemKeys = {"shapes", "use",    "with",   "node", "at", "rotate",
-                       "scale",  "mirror", "repeat", "each", "if", "seed"};
+const Keys itemKeys = {"shapes", "use",  "with",   "node", "at", "rotate", "scale",
+                       "mirror", "flip", "repeat", "each", "if", "seed"};
 const Keys definitionKeys = {"params", "icon", "skin", "limbs", "clips"};
 
 void checkKeys(const Value& item, bool isDefinition) {
@@ -116,6 +116,7 @@ public:
             one.place(frame);
             all.add(std::move(one));
         }
+        if (const auto axis = item.find("flip")) all.mirror(axis->oneOf({"x", "y", "z"}));
         if (const auto axes = item.find("mirror")) addMirrorImages(all, *axes);
         --depth;
         return all;

@@ -223,6 +223,10 @@ Value Value::seeded(uint64_t seed) const {
     return {node_, scope_, seed};
 }
 
+const std::string& Value::fileName() const {
+    return *node_->file;
+}
+
 void Value::fail(const std::string& problem) const {
     throw SourceError(fmt::format("{}:{}: {}", *node_->file, node_->line, problem));
 }

@@ -66,6 +66,7 @@ public:
     Value seeded(uint64_t seed) const;
     uint64_t seed() const { return seed_; }
 
+    const std::string& fileName() const;
     [[noreturn]] void fail(const std::string& problem) const;
 
 private:
