@@ -49,6 +49,7 @@ void notifyEveryObject(Notify notify) {
 
 }  // namespace
 
+constinit Event<bool> pauseChanged;
 constinit Event<> lowMemory;
 constinit Event<> unloadUnusedAssets;
 
@@ -78,6 +79,7 @@ void runFrame(double realSeconds) {
 void setPaused(bool paused) {
     if (std::exchange(state.paused, paused) == paused) return;
     notifyEveryObject([&](SceneObject& object) { Hooks::applicationPause(object, paused); });
+    pauseChanged(paused);
 }
 
 bool isPaused() {

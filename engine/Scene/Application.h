@@ -27,6 +27,8 @@ void reset();
 int targetFrameRate();
 void setTargetFrameRate(int rate);
 
+/// Raised after the components have heard of a pause or a resume.
+extern Event<bool> pauseChanged;
 /// Raised when the device is short of memory.
 extern Event<> lowMemory;
 /// Raise this to make the caches drop the assets that nobody holds.

@@ -1,0 +1,207 @@
+#include "engine/Scene/Application.h"
+#include "engine/Scene/Scenes.h"
+#include "engine/Scene/TransformWatch.h"
+#include "tests/Support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+std::string trace;
+
+/// Writes its hooks into `trace`, and runs `react` after each.
+struct Tracer : Component {
+    int order = 0;
+    std::function<void(std::string_view)> react = [](std::string_view) {};
+
+    int executionOrder() const override { return order; }
+    void note(const char* hook) {
+        trace += fmt::format("{}.{} ", object().name(), hook);
+        react(hook);
+    }
+    void onCreate() override { note("create"); }
+    void onEnable() override { note("enable"); }
+    void onStart() override { note("start"); }
+    void onUpdate() override { note("update"); }
+    void onDisable() override { note("disable"); }
+    void onDestroy() override { note("destroy"); }
+    void onApplicationPause(bool) override { note("pause"); }
+    void onApplicationQuit() override { note("quit"); }
+};
+
+struct StepCounter : Component {
+    int steps = 0;
+    float delta = 0;
+
+    void onPhysicsStep() override {
+        ++steps;
+        delta = Time::delta();
+    }
+};
+
+class LifecycleTest : public EngineTest {
+protected:
+    LifecycleTest() { trace.clear(); }
+
+    static Tracer& tracer(std::string name, Ref<Transform> parent = nullptr) {
+        return SceneObject::create(name, parent).addComponent<Tracer>();
+    }
+    static std::string taken() { return std::exchange(trace, {}); }
+};
+
+TEST_F(LifecycleTest, ASceneIsCreatedWholeThenStartedInExecutionOrder) {
+    Scenes::add({"Level", [] {
+                     SceneObject::createDormant("a").addComponent<Tracer>();
+                     SceneObject::createDormant("early").addComponent<Tracer>().order = -1;
+                     SceneObject::createDormant("off").addComponent<Tracer>().setEnabled(false);
+                 }});
+    Scenes::load("Level");
+    runFrames();
+    EXPECT_EQ(taken(),
+              "early.create early.enable a.create a.enable off.create early.start a.start early.update a.update ");
+}
+
+TEST_F(LifecycleTest, AHeldLoadWaitsAndThenSparesOnlyPersistentObjects) {
+    Scenes::add({"Next", [] {}});
+    const Ref<Tracer> passing = tracer("passing");
+    const Ref<Tracer> kept = tracer("kept");
+    kept->object().makePersistent();
+
+    const Shared<SceneLoad> load = Scenes::loadAsync("Next");
+    load->allowActivation = false;
+    runFrames(10);
+    EXPECT_EQ(load->progress(), 0.9f);
+    EXPECT_TRUE(passing);
+
+    load->allowActivation = true;
+    runFrames();
+    EXPECT_TRUE(load->isDone() && kept && !passing);
+    EXPECT_EQ(Scenes::activeName(), "Next");
+
+    expectError("no scene \"Nowhere\"");
+    Scenes::load("Nowhere");
+}
+
+TEST_F(LifecycleTest, ActivationFollowsTheHierarchy) {
+    SceneObject& shelf = SceneObject::create("shelf");
+    shelf.setActive(false);
+    Tracer& child = tracer("c", shelf.transform());
+    runFrames();
+    EXPECT_EQ(taken(), "");
+
+    child.transform().setParent(nullptr);
+    child.transform().setParent(shelf.transform());
+    shelf.setActive(true);
+    runFrames();
+    EXPECT_EQ(taken(), "c.create c.enable c.disable c.enable c.start c.update ");
+}
+
+TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndUnsetsEveryReference) {
+    const Ref<Tracer> parent = tracer("p");
+    const Ref<Tracer> child = tracer("c", parent->transform());
+    const std::map<Ref<Tracer>, int> keyed{{parent, 1}, {child, 2}};
+    child->react = [&](std::string_view) { EXPECT_TRUE(parent); };
+    runFrames();
+    taken();
+
+    destroy(parent->object());
+    runFrames();
+    EXPECT_EQ(taken(), "p.update c.update p.disable c.disable p.destroy c.destroy ");
+    tracer("reuses the slots");
+    EXPECT_FALSE(parent || child);
+    EXPECT_EQ(keyed.at(child), 2);
+    EXPECT_THROW(child->enabled(), Error);
+}
+
+TEST_F(LifecycleTest, AHookMayDestroyItselfAndOthersOrThrowAndTheFrameGoesOn) {
+    Tracer& first = tracer("first");
+    Tracer& victim = tracer("victim");
+    tracer("last");
+    runFrames();
+    first.react = [&](std::string_view hook) {
+        if (hook != "update") return;
+        destroyNow(victim.object());
+        destroyNow(first.object());
+        List<int>()[0] = first.order;
+    };
+    taken();
+
+    expectError("Tracer on first failed: index 0 is out of range");
+    runFrames();
+    EXPECT_EQ(taken(), "first.update victim.disable victim.destroy first.disable first.destroy last.update ");
+}
+
+TEST_F(LifecycleTest, ShuttingDownPausesBeforeItQuits) {
+    tracer("t");
+    taken();
+    Application::shutDown();
+    EXPECT_EQ(taken(), "t.pause t.quit t.disable t.destroy ");
+}
+
+TEST_F(LifecycleTest, PhysicsStepsFollowGameTime) {
+    auto& counter = make<StepCounter>();
+    run(1s);
+    EXPECT_EQ(counter.steps, 50);
+    EXPECT_EQ(counter.delta, 0.02f);
+
+    Time::setScale(0);
+    run(1s);
+    EXPECT_EQ(Time::delta(), 0);
+    Time::setScale(1);
+    Time::setPhysicsStep(0);
+    run(1s);
+    Time::setPhysicsStep(0.1f);
+    run(1.05s);
+    EXPECT_EQ(counter.steps, 60);
+}
+
+TEST_F(LifecycleTest, SearchesSkipInactiveObjectsAndTemplates) {
+    Tracer& root = tracer("root");
+    Tracer& hidden = tracer("hidden", root.transform());
+    Tracer& leaf = tracer("leaf", hidden.transform());
+    hidden.object().setActive(false);
+    SceneObject& original = SceneObject::createTemplate("leaf");
+    original.addComponent<Tracer>();
+
+    EXPECT_EQ(findComponents<Tracer>().count(), 1);
+    EXPECT_EQ(findComponents<Tracer>(Inactive::Include), (List<Ref<Tracer>>{root, hidden, leaf}));
+    EXPECT_FALSE(findObject("leaf"));
+    EXPECT_FALSE(findObject("root/hidden/leaf"));
+    EXPECT_EQ(findObject("/root/hidden/leaf", Inactive::Include), leaf.object());
+    EXPECT_EQ(hidden.getComponentsInChildren<Tracer>().count(), 2);
+    EXPECT_TRUE(original.getComponentInChildren<Tracer>());
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsTheWorldPoseAndBadPosesAreRefused) {
+    Transform& parent = SceneObject::create("parent").transform();
+    parent.setPose({1, 2, 3}, Quat::euler(0, 90, 0));
+    parent.setLocalScale({2, 4, 8});
+    Transform& child = SceneObject::create("child").transform();
+    child.setPosition({5, 0, 0});
+
+    child.setParent(parent);
+    EXPECT_TRUE(isNear(child.position(), {5, 0, 0}));
+    EXPECT_TRUE(isNear(child.forward(), Vec3::forward));
+    EXPECT_TRUE(isNear(child.worldScale(), Vec3::one));
+    EXPECT_THROW(parent.setParent(child), Error);
+
+    expectError("not finite");
+    child.setPosition({std::nanf(""), 0, 0});
+    EXPECT_TRUE(isNear(child.position(), {5, 0, 0}));
+}
+
+TEST_F(LifecycleTest, AWatchHearsOnceOfEachMoveOfAnAncestor) {
+    static TransformWatch watch;
+    Transform& parent = SceneObject::create("parent").transform();
+    watch.add(SceneObject::create("child", parent).transform());
+
+    for (const float x : {1.0f, 2.0f}) {
+        parent.setPosition({-x, 0, 0});
+        parent.setPosition({x, 0, 0});
+        List<Vec3> heard;
+        watch.drain([&](Transform& moved) { heard.add(moved.position()); });
+        EXPECT_EQ(heard, List<Vec3>{Vec3(x, 0, 0)});
+    }
+}
+
+}  // namespace
