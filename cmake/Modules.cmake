@@ -24,7 +24,22 @@ function(brackwater_module name)
         target_link_libraries(${name} INTERFACE $<LINK_ONLY:${library}>)
     endforeach()
 
+    brackwater_reflect_module(${name} ${libraries})
     brackwater_tests(${name})
+endfunction()
+
+# Whoever links a module gets its reflection tables too. Those of Core, which lies below Reflection, come with that.
+function(brackwater_reflect_module name)
+    cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE folder)
+    if(name STREQUAL "Reflection")
+        brackwater_tables(ReflectionTables engine/Core)
+    elseif(NOT name STREQUAL "Core")
+        brackwater_tables(${name}Tables ${folder} ${ARGN})
+        target_link_libraries(${name} INTERFACE Reflection)
+    endif()
+    if(TARGET ${name}Tables)
+        target_link_libraries(${name} INTERFACE ${name}Tables $<TARGET_OBJECTS:${name}Tables>)
+    endif()
 endfunction()
 
 # The tests of a module are every .cpp in the folder of the same path below tests/. They become build/tests/testName.
@@ -40,6 +55,10 @@ function(brackwater_tests name)
     target_link_libraries(test${name} PRIVATE ${name} TestSupport GTest::gtest GTest::gtest_main)
     target_compile_options(test${name} PRIVATE -O0)
     target_precompile_headers(test${name} REUSE_FROM precompiledForTests)
+    brackwater_tables(test${name}Tables tests/${folder})
+    if(TARGET test${name}Tables)
+        target_link_libraries(test${name} PRIVATE test${name}Tables)
+    endif()
     gtest_discover_tests(test${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 

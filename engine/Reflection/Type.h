@@ -60,6 +60,7 @@ struct Method {
     bool isStatic = false;
     bool isVirtual = false;
     bool returnsAddress = false;
+    bool returnsObject = false;  ///< As a reference or pointer, of which `result` is the `Ref`.
 
     Thunk thunk = nullptr;
     int selector = 0;  ///< For a call with `requiredCount` arguments; each further argument adds one.
@@ -85,6 +86,7 @@ struct Operations;
 struct RecordTable;
 
 /// What is known of a C++ type. Types last as long as the program, so their addresses can be kept and compared.
+/// None may be asked for before `main`.
 class Type {
 public:
     Type();
@@ -152,11 +154,17 @@ public:
     const RecordTable* table = nullptr;
 
 private:
-    struct Members;
+    struct Ancestry;
+    struct Layout;
+    struct Behaviour;
+    struct Details;
 
-    const Members& members() const;
+    // Each is read from the table when it is first needed, which for most types is never.
+    const Ancestry& ancestry() const;
+    const Layout& layout() const;
+    const Behaviour& behaviour() const;
 
-    std::unique_ptr<Members> lazyMembers;
+    std::unique_ptr<Details> details;
 };
 
 }  // namespace engine::reflection

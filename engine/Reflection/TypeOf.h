@@ -53,7 +53,7 @@ struct Shape {
 const Type& namedType(const std::type_info& pointer);
 const Type& composedType(const std::type_info& pointer, const Shape& shape);
 const Type& refType(const Type& target);
-const Type& sharedType(const Type& target);
+const Type& sharedType(const Type& target, const std::type_info* pointer = nullptr);
 
 template <class T>
 void construct(void* memory) {
@@ -150,7 +150,7 @@ const Type& describe(Ref<T>**) {
 }
 template <class T>
 const Type& describe(Shared<T>**) {
-    return sharedType(typeOf<std::remove_const_t<T>>());
+    return sharedType(typeOf<std::remove_const_t<T>>(), &typeid(Shared<T>*));
 }
 template <class T>
 const Type& describe(List<T>**) {
