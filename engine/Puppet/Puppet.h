@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/Puppet/BodyPart.h"
+#include "engine/Puppet/PuppetPart.h"
 #include "engine/Scene/Component.h"
 
 namespace engine {
 
 class Ragdoll;
-class RigidBody;
+class Rigidbody;
 
 enum class PuppetState {
     Alive,
@@ -20,7 +20,7 @@ enum class PuppetMode {
 };
 
 /// The physical body of a humanoid character: a ragdoll that follows the animation while alive and goes limp when dead.
-/// It stands beside the character object, and its children are the parts, named as in `BodyPart`. Parts, rigid bodies,
+/// It stands beside the character object, and its children are the parts, named as in `PuppetPart`. Parts, rigid bodies,
 /// colliders and joints that content leaves out are made on creation, to the measure of the skeleton.
 /// Pinned and undisturbed, the parts are kinematic and cost little. Add a `PuppetBalance` to let it fall and get up.
 class Puppet : public Component {
@@ -49,14 +49,14 @@ public:
     /// Whether physics moves the parts just now.
     bool isSimulated() const;
     /// The rigid body on a part's object. Unset before creation.
-    Ref<RigidBody> body(BodyPart part) const;
+    Ref<Rigidbody> body(PuppetPart part) const;
     /// The skeleton's bone that a part follows.
-    Ref<Transform> bone(BodyPart part) const;
+    Ref<Transform> bone(PuppetPart part) const;
 
     /// Lets a limb drop off with all that hangs on it, for good. Disabling a part's colliders is enough for a limb
     /// that just vanishes.
-    void disconnect(BodyPart part);
-    bool isConnected(BodyPart part) const;
+    void disconnect(PuppetPart part);
+    bool isConnected(PuppetPart part) const;
 
     /// Puts the character there with the body in its animated pose, at rest.
     void teleport(Vec3 position, Quat rotation);

@@ -5,7 +5,7 @@
 namespace engine {
 
 /// The parts of a puppet, each after the one that it hangs on. Hands and feet belong to the lower arms and legs.
-enum class BodyPart {
+enum class PuppetPart {
     Hips,
     Chest,
     Head,
@@ -19,9 +19,9 @@ enum class BodyPart {
     RightLowerLeg,
 };
 
-inline constexpr int bodyPartCount = 11;
+inline constexpr int puppetPartCount = 11;
 
 /// The name of the part's object, and of its bone.
-std::string_view nameOf(BodyPart part);
+std::string_view nameOf(PuppetPart part);
 
 }  // namespace engine
