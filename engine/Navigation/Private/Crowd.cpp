@@ -82,7 +82,8 @@ Vec3 Crowd::avoidingVelocity(const Member& member) {
     avoidance.reset();
     for (const Neighbour neighbour : member.neighbours()) {
         const Member& other = members[neighbour.member];
-        avoidance.addCircle(floats(other.position), other.walker->agent.radius, floats(other.velocity), floats(other.wish));
+        avoidance.addCircle(floats(other.position), other.walker->agent.radius, floats(other.velocity),
+                            floats(other.wish));
     }
     const dtLocalBoundary& walls = member.walker->walls(noticeRange);
     for (int index = 0; index < walls.getSegmentCount(); ++index) {

@@ -137,7 +137,8 @@ void NavigationWorld::applyEdits(int mostTiles) {
     if (!mesh->hasStaleTiles()) return;
 
     MeshEdits edits;
-    for (const Carver& carver : carvers) edits.holes.insert(edits.holes.end(), carver.holes.begin(), carver.holes.end());
+    for (const Carver& carver : carvers)
+        edits.holes.insert(edits.holes.end(), carver.holes.begin(), carver.holes.end());
     for (const Bridge& bridge : bridges) edits.links.push_back(*bridge.ends);
     mesh->bakeStaleTiles(edits, mostTiles);
 }

@@ -17,8 +17,8 @@ constexpr Vec3 farReach{4, 6, 4};
 Route search(const dtNavMeshQuery& query, MeshPoint from, MeshPoint to, const dtQueryFilter& filter) {
     std::array<dtPolyRef, Pathfinder::longestRoute> polygons;
     int count = 0;
-    const dtStatus status = query.findPath(from.polygon, to.polygon, floats(from.position), floats(to.position), &filter,
-                                           polygons.data(), &count, Pathfinder::longestRoute);
+    const dtStatus status = query.findPath(from.polygon, to.polygon, floats(from.position), floats(to.position),
+                                           &filter, polygons.data(), &count, Pathfinder::longestRoute);
     if (dtStatusFailed(status) || count == 0) return {};
 
     Route route{{polygons.begin(), polygons.begin() + count}, to.position, PathStatus::Complete};

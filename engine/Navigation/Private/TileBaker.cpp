@@ -48,7 +48,8 @@ std::vector<Vec3> outlineOf(const Hole& hole) {
     for (int side = 0; side < 2; ++side) {
         const std::size_t first = outline.size();
         for (const Vec3 point : points) {
-            while (outline.size() >= first + 2 && cross(outline.back() - outline.end()[-2], point - outline.back()).y > -1e-6f)
+            while (outline.size() >= first + 2 &&
+                   cross(outline.back() - outline.end()[-2], point - outline.back()).y > -1e-6f)
                 outline.pop_back();
             outline.push_back(point);
         }
@@ -119,7 +120,7 @@ private:
         for (int z = std::max(toInt(low.z), 0); z <= std::min(toInt(high.z), floors->height - 1); ++z) {
             for (int x = std::max(toInt(low.x), 0); x <= std::min(toInt(high.x), floors->width - 1); ++x) {
                 const rcCompactCell& cell = floors->cells[x + z * floors->width];
-                for (unsigned span = cell.index; span < cell.index + cell.count; ++span) {
+                for (int span = cell.index; span < cell.index + cell.count; ++span) {
                     const Vec3 waist = origin + Vec3{(x + 0.5f) * settings.cellSize,
                                                      floors->spans[span].y * cellHeight + settings.agentHeight / 2,
                                                      (z + 0.5f) * settings.cellSize};

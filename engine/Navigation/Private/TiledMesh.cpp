@@ -49,8 +49,9 @@ void TiledMesh::setGeometry(const Bounds& region, const BakeGeometry& geometry) 
     const TileRange replaced = tilesNear(region);
     const auto replacedNear = [&](const Bounds& piece) {
         const TileRange near = tilesNear(piece);
-        return TileRange{std::max(near.firstColumn, replaced.firstColumn), std::min(near.lastColumn, replaced.lastColumn),
-                         std::max(near.firstRow, replaced.firstRow), std::min(near.lastRow, replaced.lastRow)};
+        return TileRange{std::max(near.firstColumn, replaced.firstColumn),
+                         std::min(near.lastColumn, replaced.lastColumn), std::max(near.firstRow, replaced.firstRow),
+                         std::min(near.lastRow, replaced.lastRow)};
     };
 
     forEachTile(replaced, [&](int index) { tiles[index].geometry = {}; });

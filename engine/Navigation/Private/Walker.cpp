@@ -32,7 +32,8 @@ struct Lookahead {
     bool endsWith(unsigned char flag) const { return count > 0 && (flags[count - 1] & flag) != 0; }
     float lengthFrom(Vec3 start) const {
         float length = 0;
-        for (int index = 0; index < count; ++index) length += flatDistance(std::exchange(start, corners[index]), corners[index]);
+        for (int index = 0; index < count; ++index)
+            length += flatDistance(std::exchange(start, corners[index]), corners[index]);
         return length;
     }
 };
@@ -127,7 +128,8 @@ bool Walker::stretchPathTo(MeshPoint end) {
 
     corridor.moveTargetPosition(floats(end.position), &finder->query(), &filter);
     const Vec3 reached = toVec3(corridor.getTarget());
-    return flatDistance(reached, end.position) < arrivalTolerance && std::abs(reached.y - end.position.y) < longestStretch;
+    return flatDistance(reached, end.position) < arrivalTolerance &&
+           std::abs(reached.y - end.position.y) < longestStretch;
 }
 
 void Walker::plan() {
@@ -211,7 +213,8 @@ void Walker::enterLink(dtPolyRef polygon) {
     const Vec3 here = position();
     std::array<dtPolyRef, 2> ends;
     LinkCrossing link;
-    if (!corridor.moveOverOffmeshConnection(polygon, ends.data(), floats(link.start), floats(link.end), &finder->query()))
+    if (!corridor.moveOverOffmeshConnection(polygon, ends.data(), floats(link.start), floats(link.end),
+                                            &finder->query()))
         return plan();
 
     crossing = link;
@@ -253,7 +256,8 @@ void Walker::advance(Vec3 shove, float delta) {
 void Walker::placeObject(float delta) {
     Transform& transform = agent.transform();
     if (agent.turnsTransform && velocity.length() > slowestTurningSpeed)
-        transform.setRotation(rotateTowards(transform.rotation(), Quat::lookRotation(velocity), agent.turnSpeed * delta));
+        transform.setRotation(
+            rotateTowards(transform.rotation(), Quat::lookRotation(velocity), agent.turnSpeed * delta));
     if (!agent.movesTransform) return;
 
     slack = moveTowards(slack, Vec3::zero, slackSpeed * delta);

@@ -17,7 +17,8 @@ public:
     Vec3 velocity;
     Vec3 desiredVelocity;
 
-    /// Catches up with the transform and the mesh. Answers whether it is on the mesh; nothing below is of use otherwise.
+    /// Catches up with the transform and the mesh. Answers whether it is on the mesh; nothing below is of use
+    /// otherwise.
     bool locate();
     /// Forgets its place and its path.
     void leaveMesh();
