@@ -3,11 +3,12 @@
 namespace art {
 
 Gait::Gait(const Value& settings, float cycleLength) {
-    settings.allowKeys({"feet", "speed", "heading", "contact", "lift", "kick", "roll", "heel"});
+    settings.allowKeys({"feet", "speed", "heading", "contact", "stagger", "lift", "kick", "roll", "heel"});
     const std::vector<Value> names = settings["feet"].items(2);
     feet = {names[0].text(), names[1].text()};
     direction = fromEuler({0, settings.number("heading", 0), 0}) * vec3(0, 0, 1);
     contact = std::clamp(settings.number("contact", 0.6f), 0.05f, 0.95f);
+    stagger = settings.number("stagger", 0.5f);
     stride = settings["speed"].number() * cycleLength * contact;
     lift = settings.pair("lift", vec2(0.1f));
     kick = std::clamp(settings.number("kick", 0.3f), 0.0f, 1.0f);
@@ -22,7 +23,7 @@ std::optional<int> Gait::footIndex(std::string_view node) const {
 }
 
 Gait::Step Gait::step(int foot, float phase, const Frame& standing, vec3 ball) const {
-    const float own = glm::fract(phase + foot * 0.5f);
+    const float own = glm::fract(phase - foot * stagger);
     const bool planted = own < contact;
     const Swing swing = planted ? onGround(own / contact) : inAir((own - contact) / (1 - contact));
 
@@ -43,7 +44,7 @@ Gait::Swing Gait::onGround(float share) const {
 
 Gait::Swing Gait::inAir(float share) const {
     // The foot leaves and meets the ground moving somewhat as the ground does, which reads as follow-through.
-    constexpr float followThrough = 0.35f;
+    constexpr float followThrough = 0.6f;
     const float groundTravel = stride * (1 - contact) / contact;
     const float progress = glm::smoothstep(0.0f, 1.0f, share);
     const float overshoot = groundTravel * followThrough * share * (1 - share) * (2 * share - 1);

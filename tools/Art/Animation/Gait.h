@@ -35,6 +35,7 @@ private:
     std::array<std::string, 2> feet;
     vec3 direction;
     float contact;  ///< Share of the cycle for which a foot is planted.
+    float stagger;  ///< Share of the cycle by which the second foot lands later.
     float stride;  ///< Metres that the ground moves meanwhile.
     vec2 lift;  ///< Metres, for each foot.
     float kick;  ///< From 0 to 1: how early in its swing a foot is highest.

@@ -69,12 +69,19 @@ float Poser::solve(const Limb& limb, const std::optional<Gait>& gait) {
     if (target.weight == 0) return 0;
     const bool planted = gait && takeStep(limb, *gait, target.goal);
 
+    // Without an aim the end follows its limb, which moves a tip that lies beyond it: so the limb is solved again.
+    constexpr int passes = 3;
     const Pose free = pose_;
-    const float shortfall = limb.reach(model, pose_, target.goal, target.pole);
-    for (const int node : {limb.upper, limb.lower, limb.end}) {
-        const float weight = node == limb.end ? target.weight * target.aimWeight : target.weight;
-        pose_[node].frame.rotation = glm::slerp(free[node].frame.rotation, pose_[node].frame.rotation, weight);
+    const auto keepShare = [&](int node, float share) {
+        pose_[node].frame.rotation = glm::slerp(free[node].frame.rotation, pose_[node].frame.rotation, share);
+    };
+    float shortfall = 0;
+    for (int pass = 0; pass < passes; ++pass) {
+        const quat aim = glm::slerp(model.frameOf(limb.tip, pose_).rotation, target.goal.rotation, target.aimWeight);
+        shortfall = limb.reach(model, pose_, {target.goal.position, aim}, target.pole);
+        keepShare(limb.end, target.aimWeight);
     }
+    for (const int node : {limb.upper, limb.lower, limb.end}) keepShare(node, target.weight);
     return planted ? shortfall : 0;
 }
 
