@@ -68,3 +68,17 @@ function(brackwater_program name)
     target_link_libraries(${name} PRIVATE ${ARGN})
     target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()
+
+# The modules of the whole program: those of the engine, and the stacks above it.
+function(brackwater_all_modules result)
+    file(GLOB lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/*/CMakeLists.txt ${PROJECT_SOURCE_DIR}/game/CMakeLists.txt
+        ${PROJECT_SOURCE_DIR}/framework/CMakeLists.txt ${PROJECT_SOURCE_DIR}/fundamentals/CMakeLists.txt)
+    set(modules)
+    foreach(list IN LISTS lists)
+        file(READ ${list} text)
+        if(text MATCHES "brackwater_module\\(([A-Za-z]+)")
+            list(APPEND modules ${CMAKE_MATCH_1})
+        endif()
+    endforeach()
+    set(${result} ${modules} PARENT_SCOPE)
+endfunction()

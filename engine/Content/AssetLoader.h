@@ -17,6 +17,7 @@ struct AssetRequest {
     std::string file;  ///< A content path.
     std::string part;  ///< Empty for the whole file.
 
+    static AssetRequest of(std::string_view path);
     /// The bytes of the file.
     std::string read() const;
 };
@@ -49,8 +50,8 @@ private:
 /// Lets files of a format be used like templates. Define it as a static object.
 class ObjectImporter {
 public:
-    /// Puts the file's components on `root` and its objects below it. `root` is a fresh template that is named after
-    /// the file. Runs once for each file; throws to refuse it.
+    /// Puts the file's components on `root`, a fresh object that is dormant or a template, and its objects below it.
+    /// Runs for each use of the file, so it should get the data through `loadAsset`. Throws to refuse the file.
     using Import = void (*)(const AssetRequest& request, SceneObject& root);
 
     ObjectImporter(std::vector<std::string> extensions, Import import);

@@ -24,6 +24,9 @@ Ref<SceneObject> loadTemplate(std::string_view path);
 /// Makes the objects of a scene file, still dormant, and answers its roots. After a fault nothing of it is left.
 List<Ref<SceneObject>> buildScene(std::string_view path);
 
+/// Appends the scene in a file to the build.
+void addScene(std::string name, std::string path);
+
 /// Reads the project file: names the layers and adds the scenes to the build.
 void loadProject(std::string_view path = "project.yaml");
 

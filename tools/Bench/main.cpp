@@ -1,0 +1,34 @@
+#include "engine/Core/Log.h"
+#include "engine/Scene/Application.h"
+#include "tools/Bench/Benchmark.h"
+
+using namespace engine;
+using bench::Benchmark;
+
+namespace {
+
+void printUsage() {
+    fmt::print(stderr, "Usage: bench NAME\n");
+    for (const auto& [name, benchmark] : Benchmark::all()) fmt::print(stderr, "  {:12} {}\n", name, benchmark->summary);
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    const auto found = count == 2 ? Benchmark::all().find(arguments[1]) : Benchmark::all().end();
+    if (found == Benchmark::all().end()) {
+        printUsage();
+        return 2;
+    }
+
+    bool failed = false;
+    const Connection watch =
+        Log::subscribe([&](LogLevel level, std::string_view) { failed |= level == LogLevel::Error; });
+    try {
+        fmt::print("ratio {:.3f}\n", found->second->run());
+    } catch (const std::exception& failure) {
+        Log::error("{}", failure.what());
+    }
+    Application::reset();
+    return failed ? 1 : 0;
+}
