@@ -26,19 +26,25 @@ public:
     float planeDistance = 1;  ///< Metres from the camera, in camera mode.
     bool facesCamera = false;  ///< A world canvas is drawn parallel to the screen, whatever its rotation.
     float drawDistance = infinity;  ///< Metres beyond which a world canvas is not drawn.
-    bool takesPointer = true;
+    bool pointableInWorld = false;  ///< Without this, pointers pass through a world canvas.
 
     /// The outermost canvas at or above `node`.
     static Ref<Canvas> of(const SceneNode& node);
 
+    /// The enabled ones, oldest first. For walks that call nobody.
+    static const List<Ref<Canvas>>& active();
+
     /// Screen pixels for each unit of a screen canvas.
     float scaleFactor() const;
-    /// Unset for an overlay, and when there is no camera.
+    /// Unset for an overlay, and when there is no camera; a camera canvas is then an overlay.
     Ref<Camera> viewingCamera() const;
     /// The ray into the canvas's world through a screen pixel.
     std::optional<Ray> rayThrough(Vec2 pixel) const;
     Vec2 worldToScreen(Vec3 point) const;
     bool isOutermost() const;
+    bool isOverlay() const { return mode != CanvasMode::World && !viewingCamera(); }
+    /// From the canvas's space to the world, as `viewer` sees it.
+    Affine placementFor(const Camera* viewer) const;
 
     /// Follows the screen and the camera. Runs by itself before the pointer is read and before drawing.
     void fitScreen();

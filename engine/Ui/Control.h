@@ -41,6 +41,7 @@ private:
     bool hovered = false;
     float sunk = 0;  ///< Follows `isPressed` smoothly, from 0 to 1.
     float lit = 0;
+    float drawnAt = 0;  ///< Real time.
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Pointer;
+class TextBlock;
 
 /// Stands in for a finger on its widget, which gets the usual pointer events. It works only while the widget is shown
 /// and some of it is not covered; mouse buttons count only while the cursor is locked.
@@ -44,9 +45,11 @@ protected:
     Vec2 fingerPosition() const;
 
 private:
-    Ref<SceneObject> reachableTarget() const;
+    void drive();
+    void lift(bool click);
 
     std::unique_ptr<Pointer> finger;
+    std::unique_ptr<TextBlock> hintBlock;
 };
 
 /// Presses its widget for as long as a key is held; letting go is a click.

@@ -19,6 +19,9 @@ public:
     CallbackList<PointerEvent> onDropped;
     CallbackList<PointerEvent> onScrolled;
 
+    /// The hooks whose lists are not empty. Other events pass on to the ancestors, so that a list still scrolls.
+    HookSet boundHooks() const;
+
 protected:
     void onPointerEnter(PointerEvent& event) override { onEnter(event); }
     void onPointerExit(PointerEvent& event) override { onExit(event); }

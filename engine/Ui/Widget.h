@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/Scene/Component.h"
 
@@ -28,7 +29,7 @@ enum class Anchor {
 
 /// Gives an object a rectangle inside its parent's, in canvas units with y up. The transform lies at the pivot: moving
 /// either moves the other. An object without a `Widget` hands its parent's rectangle on to its children.
-class Widget : public Component {
+class Widget final : public Component {
 public:
     /// The object's widget. One that has none gets one that fills its parent.
     static Widget& of(const SceneNode& node);
@@ -55,10 +56,12 @@ public:
     void setMargin(float margin) { setMargins({margin, margin, margin, margin}); }
 
     /// In the object's own space.
-    Rect rect() const;
+    Rect rect() const { return rectWithin(parentRect()); }
+    Rect rectWithin(Rect parent) const;
     /// Makes `rect()` this large, whatever the anchors.
     void resize(Vec2 size);
-    /// Makes it cover `area` of the parent's space, whatever the anchors.
+    /// For layouts: pins it to its parent's upper left corner so that it covers `area` of the parent's space.
+    /// While the area stays the same, the widget can be moved away from it, as by a tween.
     void cover(Rect area);
     /// Lower left, upper left, upper right, lower right.
     std::array<Vec3, 4> worldCorners() const;
@@ -73,14 +76,13 @@ protected:
     void onParentChanged() override;
 
 private:
-    friend class Canvas;
-
     static void placeChildren(const Transform& parent, Rect area);
 
     Rect parentRect() const;
-    Rect rectWithin(Rect parent) const;
     Vec2 anchorPointIn(Rect parent) const;
-    void adoptTransform();
+    Vec2 anchorPointAtLastMove() const;
+    bool wasMoved() const;
+    void change(Vec2& property, Vec2 value);
     void place(Rect parent);
     void placeWithChildren();
 
@@ -92,6 +94,7 @@ private:
     Vec2 placedAt;  ///< The local position last written; any other means that somebody moved the transform.
     Vec2 placedAnchor;  ///< Where the anchors were then.
     Ref<Transform> placedUnder;
+    std::optional<Vec2> offsetFromLayout;
 };
 
 }  // namespace engine

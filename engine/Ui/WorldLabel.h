@@ -31,6 +31,9 @@ public:
     float alpha() const { return color.a; }
     void setAlpha(float value) { color.a = value; }
 
+    /// The enabled ones. For walks that call nobody.
+    static const List<Ref<WorldLabel>>& active();
+
     /// What the text covers, in the object's own space.
     Rect rect() const;
     void paint(Painter& painter) const;

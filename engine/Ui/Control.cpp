@@ -1,0 +1,62 @@
+#include "engine/Ui/Control.h"
+
+#include "engine/Core/Time.h"
+#include "engine/Ui/Painter.h"
+#include "engine/Ui/Picture.h"
+#include "engine/Ui/PointerEvent.h"
+#include "engine/Ui/WidgetGroup.h"
+
+namespace engine {
+
+namespace {
+constexpr float fadeTime = 0.1f;
+}
+
+bool Control::isUsable() const {
+    return interactable && WidgetGroup::isInteractableAt(*this);
+}
+
+Ref<Picture> Control::picture() const {
+    return getComponent<Picture>();
+}
+
+void Control::prepare(Painter& painter, Rect rect) {
+    const float step = (Time::real() - std::exchange(drawnAt, Time::real())) / fadeTime;
+    sunk = isPressed() ? 1 : moveTowards(sunk, 0, step);
+    lit = moveTowards(lit, hovered ? 1 : 0, step);
+    if (!isUsable()) return painter.tint(disabledTint);
+
+    painter.tint(lerp(lerp(normalTint, hoverTint, lit), pressedTint, sunk));
+    if (sunk == 0) return;
+
+    const float scale = lerp(1, pressedScale, sunk);
+    painter.enter(Affine::from(Vec3(rect.center() * (1 - scale)), Quat::identity, Vec3::one * scale));
+}
+
+void Control::onEnable() {
+    pressCount = 0;
+    hovered = false;
+    sunk = lit = 0;
+}
+
+void Control::onPointerEnter(PointerEvent& event) {
+    if (event.pointerId == PointerEvent::mouseId) hovered = true;
+}
+
+void Control::onPointerExit(PointerEvent& event) {
+    if (event.pointerId == PointerEvent::mouseId) hovered = false;
+}
+
+void Control::onPointerDown(PointerEvent& event) {
+    if (accepts(event)) ++pressCount;
+}
+
+void Control::onPointerUp(PointerEvent& event) {
+    if (event.button == PointerButton::Left && pressCount > 0) --pressCount;
+}
+
+bool Control::accepts(const PointerEvent& event) const {
+    return event.button == PointerButton::Left && isUsable();
+}
+
+}  // namespace engine

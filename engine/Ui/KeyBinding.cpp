@@ -1,0 +1,181 @@
+#include "engine/Ui/KeyBinding.h"
+
+#include "engine/Input/Input.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Ui/Painter.h"
+#include "engine/Ui/Pointer.h"
+#include "engine/Ui/Pointers.h"
+#include "engine/Ui/TextBlock.h"
+#include "engine/Ui/Widget.h"
+#include "engine/Ui/WidgetGroup.h"
+
+namespace engine {
+
+namespace {
+
+/// The ids of bound keys count down from here, clear of the mouse's.
+constexpr int firstPointerId = -10;
+constexpr float triggerThreshold = 0.4f;
+/// Seconds without motion after which the finger of a look pad is lifted.
+constexpr float lookRestTime = 0.1f;
+
+constexpr float hintFontSize = 13;
+constexpr float hintHeight = 21;
+constexpr float hintPadding = 6;
+constexpr float hintRadius = 6;
+constexpr Color hintPaper{0.97f, 0.97f, 0.94f, 0.95f};
+constexpr Color hintInk{0.1f, 0.13f, 0.2f};
+
+List<Ref<KeyBinding>> bindings;
+int nextPointerId = firstPointerId;
+
+const StateReset reset([] {
+    bindings.clear();
+    nextPointerId = firstPointerId;
+});
+
+/// With a free cursor a mouse button belongs to whatever the cursor points at.
+bool counts(Key key) {
+    return key < Key::MouseLeft || Input::isCursorLocked();
+}
+
+bool isHeld(Key key) {
+    return counts(key) && Input::isHeld(key);
+}
+
+bool wasPressed(Key key) {
+    return counts(key) && Input::wasPressed(key);
+}
+
+float axisOf(Key negative, Key positive) {
+    return static_cast<float>(isHeld(positive) - isHeld(negative));
+}
+
+Vec2 tiltOf(PadStick stick) {
+    if (stick == PadStick::Left) return {Input::padAxis(PadAxis::LeftX), Input::padAxis(PadAxis::LeftY)};
+    if (stick == PadStick::Right) return {Input::padAxis(PadAxis::RightX), Input::padAxis(PadAxis::RightY)};
+    return {};
+}
+
+}  // namespace
+
+KeyBinding::KeyBinding() : hintBlock(std::make_unique<TextBlock>()) {}
+
+KeyBinding::~KeyBinding() = default;
+
+std::string KeyBinding::hintText() const {
+    if (!showHint || Input::isTouchDevice()) return {};
+    return hint.empty() ? keyNames() : hint;
+}
+
+bool KeyBinding::isReachable() const {
+    if (!isActiveAndEnabled() || WidgetGroup::alphaAt(*this) <= 0) return false;
+
+    const Rect rect = widget().rect();
+    for (const float y : {0.5f, 0.2f, 0.8f}) {
+        for (const float x : {0.5f, 0.2f, 0.8f}) {
+            const List<WidgetHit> hits = Pointers::raycast(widget().localToScreen(rect.min() + rect.size() * Vec2(x, y)));
+            if (!hits.empty() && hits.front().object->transform().isWithin(transform())) return true;
+        }
+    }
+    return false;
+}
+
+void KeyBinding::paintOver(Painter& painter, Rect rect) {
+    const std::string text = hintText();
+    if (text.empty()) return;
+
+    hintBlock->set(text, nullptr, hintFontSize, infinity);
+    const Vec2 size{std::max(hintBlock->size().x + 2 * hintPadding, hintHeight), hintHeight};
+    const Vec2 corner = rect.min() + rect.size() * alignmentPoint(hintAt) + hintOffset - size / 2;
+    const Rect cap{corner.x, corner.y, size.x, size.y};
+    painter.box({{cap.x, cap.y - 2, cap.width, cap.height}, hintRadius}, hintInk.withAlpha(0.6f));
+    painter.box({cap, hintRadius}, hintPaper);
+    hintBlock->paint(painter, cap, Align::Center, {hintInk});
+}
+
+void KeyBinding::driveAll() {
+    for (const Ref<KeyBinding> binding : bindings.snapshot())
+        if (binding && binding->isActiveAndEnabled()) binding->drive();
+}
+
+void KeyBinding::onEnable() {
+    if (!finger) finger = std::make_unique<Pointer>(nextPointerId--);
+    bindings.add(this);
+}
+
+void KeyBinding::onDisable() {
+    bindings.remove(*this);
+    lift(false);
+}
+
+bool KeyBinding::isDown() const {
+    return finger && finger->isDown();
+}
+
+Vec2 KeyBinding::landingPoint() const {
+    return widget().localToScreen(widget().rect().center());
+}
+
+Vec2 KeyBinding::fingerPosition() const {
+    return isDown() ? finger->state().position : landingPoint();
+}
+
+void KeyBinding::drive() {
+    const std::optional<Vec2> target = steer();
+    if (!target && !isDown()) return;
+    if (!isReachable()) return lift(false);
+    if (!target) return lift(true);
+
+    if (!isDown()) {
+        finger->moveTo(landingPoint(), {}, object());
+        finger->press();
+    }
+    if (isDown()) finger->moveTo(*target, *target - finger->state().position, object());
+}
+
+void KeyBinding::lift(bool click) {
+    if (click)
+        finger->release();
+    else
+        finger->cancel();
+    finger->leave();
+}
+
+std::optional<Vec2> KeyPress::steer() {
+    const bool pulled = padTrigger && Input::padAxis(*padTrigger) > triggerThreshold;
+    const bool newlyPulled = !std::exchange(triggerWasPulled, pulled) && pulled;
+    // Only a fresh press begins one, so that the key that closed a menu does not also work what lay below it.
+    const bool begins = wasPressed(key) || wasPressed(otherKey) || (padButton && Input::wasPressed(*padButton)) || newlyPulled;
+    const bool lasts = isHeld(key) || isHeld(otherKey) || (padButton && Input::isHeld(*padButton)) || pulled;
+    if (isDown() ? lasts && !tap : begins) return fingerPosition();
+    return std::nullopt;
+}
+
+std::string KeyPress::keyNames() const {
+    return shortName(key);
+}
+
+std::optional<Vec2> KeyStick::steer() {
+    const Vec2 tilt = (Vec2(axisOf(left, right), axisOf(down, up)) + tiltOf(padStick)).clampedLength(1);
+    if (tilt == Vec2::zero) return std::nullopt;
+
+    const bool far = isHeld(farKey) || (farPadButton && Input::isHeld(*farPadButton));
+    const Rect rect = widget().rect();
+    return widget().localToScreen(rect.center() + tilt * rect.width * (far ? farReach : reach));
+}
+
+std::string KeyStick::keyNames() const {
+    return shortName(up) + shortName(left) + shortName(down) + shortName(right);
+}
+
+std::optional<Vec2> MouseLook::steer() {
+    Vec2 motion = tiltOf(padStick) * padSpeed * Time::realDelta();
+    if (Input::isCursorLocked() || Input::isHeld(dragKey)) motion += Input::mouseDelta() * sensitivity;
+
+    restingFor = motion == Vec2::zero ? restingFor + Time::realDelta() : 0;
+    if (motion == Vec2::zero && (!isDown() || restingFor > lookRestTime)) return std::nullopt;
+    return fingerPosition() + motion;
+}
+
+}  // namespace engine

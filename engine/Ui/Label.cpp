@@ -1,0 +1,58 @@
+#include "engine/Ui/Label.h"
+
+#include "engine/Ui/TextBlock.h"
+#include "engine/Ui/Widget.h"
+
+namespace engine {
+
+namespace {
+constexpr float shrinkStep = 0.94f;
+}
+
+struct Label::Cache {
+    using Inputs = std::tuple<std::string, Shared<Font>, Vec2, float, float, float, bool>;
+
+    std::optional<Inputs> inputs;  ///< What `shown` was made from.
+    TextBlock shown;
+    TextBlock measured;
+};
+
+Label::Label() : cache(std::make_unique<Cache>()) {
+    takesPointer = false;
+}
+
+Label::~Label() = default;
+
+Vec2 Label::preferredSize(float width) const {
+    cache->measured.set(text, font, fontSize, wrap ? width : infinity, lineSpacing);
+    return cache->measured.size();
+}
+
+int Label::lineCount() const {
+    return shownText(widget().rect().size()).lineCount();
+}
+
+float Label::shownFontSize() const {
+    return shownText(widget().rect().size()).fontSize();
+}
+
+void Label::paint(Painter& painter, Rect rect) {
+    shownText(rect.size()).paint(painter, rect, align, {color, outline, outlineColor, shadow, shadowOffset});
+}
+
+const TextBlock& Label::shownText(Vec2 room) const {
+    TextBlock& block = cache->shown;
+    const auto inputs = std::tie(text, font, room, fontSize, minFontSize, lineSpacing, wrap);
+    if (cache->inputs && *cache->inputs == inputs) return block;
+
+    cache->inputs = inputs;
+    // A label without a width is a point to set text at.
+    const float width = wrap && room.x > 0 ? room.x : infinity;
+    for (float size = fontSize;; size = std::max(size * shrinkStep, minFontSize)) {
+        block.set(text, font, size, width, lineSpacing);
+        const bool fits = block.size().x <= room.x && block.size().y <= room.y && !block.splitsAWord();
+        if (fits || !(minFontSize > 0 && size > minFontSize && std::isfinite(size))) return block;
+    }
+}
+
+}  // namespace engine

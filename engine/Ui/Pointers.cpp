@@ -1,0 +1,126 @@
+#include "engine/Ui/Pointers.h"
+
+#include "engine/Input/Input.h"
+#include "engine/Scene/FrameStage.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/CursorLock.h"
+#include "engine/Ui/KeyBinding.h"
+#include "engine/Ui/Pointer.h"
+#include "engine/Ui/WidgetTree.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float doubleClickTime = 0.35f;
+constexpr float doubleClickPixels = 8;
+
+struct MouseButton {
+    Key key;
+    Pointer pointer;
+    float pressedAt = -infinity;
+};
+
+struct State {
+    std::map<int, Pointer> fingers;
+    std::array<MouseButton, 3> mouse{{{Key::MouseLeft, Pointer(PointerEvent::mouseId)},
+                                      {Key::MouseRight, Pointer(PointerEvent::mouseId - 1, PointerButton::Right)},
+                                      {Key::MouseMiddle, Pointer(PointerEvent::mouseId - 2, PointerButton::Middle)}}};
+    List<int> overWidgets;  ///< Pointer ids.
+};
+
+State state;
+
+Ref<SceneObject> topmostAt(Vec2 pixel) {
+    const List<WidgetHit> hits = Pointers::raycast(pixel);
+    return hits.empty() ? nullptr : hits.front().object;
+}
+
+void followTouch(const Touch& touch) {
+    Pointer& finger = state.fingers.try_emplace(touch.finger, touch.finger).first->second;
+    const Ref<SceneObject> over = topmostAt(touch.position);
+    if (over) state.overWidgets.add(touch.finger);
+
+    finger.moveTo(touch.position, touch.delta, over);
+    if (touch.phase == TouchPhase::Began) finger.press(touch.tapCount);
+    if (touch.phase == TouchPhase::Ended) finger.release();
+    if (touch.phase == TouchPhase::Cancelled) finger.cancel();
+    if (touch.isOver()) finger.leave();
+}
+
+void pressMouseButton(MouseButton& button) {
+    const PointerEvent& last = button.pointer.state();
+    const bool again = Time::real() - std::exchange(button.pressedAt, Time::real()) < doubleClickTime &&
+                       distance(last.position, last.pressPosition) < doubleClickPixels;
+    button.pointer.press(again ? last.clickCount + 1 : 1);
+}
+
+void followMouse() {
+    if (Input::isTouchDevice() || Input::isCursorLocked()) {
+        for (MouseButton& button : state.mouse) {
+            button.pointer.cancel();
+            button.pointer.leave();
+        }
+        return;
+    }
+
+    const Vec2 position = Input::mousePosition();
+    const Ref<SceneObject> over = topmostAt(position);
+    for (MouseButton& button : state.mouse) {
+        if (over) state.overWidgets.add(button.pointer.state().pointerId);
+
+        button.pointer.moveTo(position, position - button.pointer.state().position, over);
+        if (Input::wasPressed(button.key)) pressMouseButton(button);
+        if (!Input::isHeld(button.key)) button.pointer.release();
+    }
+    if (Input::mouseScroll() != Vec2::zero) state.mouse.front().pointer.scroll(Input::mouseScroll());
+}
+
+void dispatch() {
+    state.overWidgets.clear();
+    CursorLock::applyAll();
+    Pointer::settleReleases();
+    for (const Touch& touch : Input::touches()) followTouch(touch);
+    followMouse();
+    KeyBinding::driveAll();
+    // A click may just have brought a hold button back, which must not act in this frame's update.
+    Pointer::settleReleases();
+}
+
+const FrameStage stage(FramePhase::Pointer, dispatch);
+const StateReset reset([] { state = {}; });
+
+}  // namespace
+
+List<WidgetHit> Pointers::raycast(Vec2 pixel) {
+    struct Layer {
+        std::tuple<bool, int, float, int> height;
+        List<WidgetHit> hits;
+    };
+    std::vector<Layer> layers;
+    for (const Ref<Canvas> canvas : Canvas::active()) {
+        if ((canvas->mode == CanvasMode::World && !canvas->pointableInWorld) || !canvas->isOutermost()) continue;
+
+        List<WidgetHit> hits = hitsOnCanvas(*canvas, pixel);
+        if (hits.empty()) continue;
+
+        const std::tuple height(canvas->isOverlay(), canvas->sortOrder, -hits.front().distance, canvas->instanceId());
+        layers.push_back({height, std::move(hits)});
+    }
+    std::ranges::sort(layers, std::greater(), &Layer::height);
+
+    List<WidgetHit> all;
+    for (const Layer& layer : layers) all.insert(all.end(), layer.hits.begin(), layer.hits.end());
+    return all;
+}
+
+bool Pointers::isOverWidget(Vec2 pixel) {
+    return !raycast(pixel).empty();
+}
+
+bool Pointers::isPointerOverWidget(int pointerId) {
+    return state.overWidgets.contains(pointerId);
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "engine/Ui/RawPicture.h"
+
+#include "engine/Ui/Painter.h"
+
+namespace engine {
+
+void RawPicture::paint(Painter& painter, Rect rect) {
+    if (texture) painter.sprite(texture, keepAspect ? fitInside(rect, texture->size() * uv.size()) : rect, color, uv);
+}
+
+}  // namespace engine
