@@ -10,8 +10,11 @@ class MeshSource : public Component {
 public:
     Shared<Mesh> mesh;
 
-    /// The mesh, safe to edit: when anybody else holds it, it is first replaced by a copy. Empty if there was none.
+    /// The mesh, safe to edit: one that came from elsewhere is first replaced by a copy. Empty if there was none.
     Mesh& ownMesh();
+
+private:
+    std::weak_ptr<Mesh> own;
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-
 #include "engine/Assets/AnimationClip.h"
 #include "engine/Assets/Image.h"
 #include "engine/Assets/Mesh.h"
@@ -50,8 +48,6 @@ public:
     List<ModelSkin> skins;
     List<Shared<AnimationClip>> clips;
 
-    /// From a .glb or .gltf file. Throws an error that names the file.
-    static Shared<Model> read(const std::filesystem::path& file);
     /// A magenta cube that stands in for a model that cannot be read.
     static Shared<Model> placeholder();
 

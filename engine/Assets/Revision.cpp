@@ -1,0 +1,12 @@
+#include "engine/Assets/Revision.h"
+
+#include <atomic>
+
+namespace engine {
+
+std::uint32_t nextRevision() {
+    static std::atomic<std::uint32_t> latest = 0;
+    return ++latest;
+}
+
+}  // namespace engine
