@@ -9,6 +9,10 @@ namespace engine {
 
 class AnimationClip;
 class AnimatorGraph;
+class GraphPlayback;
+class PoseMixer;
+class Skeleton;
+struct CompiledGraph;
 
 /// Where a bone stands when no clip moves it.
 struct RestPose {
@@ -21,7 +25,7 @@ struct RestPose {
 /// Shifts the root motion so that a part of the body arrives at a pose.
 struct TargetMatch {
     Vec3 position;
-    Quat rotation;
+    Quat rotation;  ///< Of the whole character.
     BodyPart part = BodyPart::Root;
     Vec3 positionWeights = Vec3::one;  ///< Along the character's own axes.
     float rotationWeight = 0;
@@ -87,10 +91,10 @@ public:
     bool isInTransition(int layer = 0) const;
     /// The clip with the most weight in the current state.
     Shared<AnimationClip> currentClip(int layer = 0) const;
-    bool hasState(NameId state, int layer = anyLayer) const;
+    bool hasState(NameId name, int layer = anyLayer) const;
     /// Goes to the state at once. Without a time, a state that is playing already just goes on.
-    void play(NameId state, int layer = anyLayer, std::optional<float> normalizedTime = {});
-    void crossFade(NameId state, float seconds, int layer = anyLayer, std::optional<float> normalizedTime = {});
+    void play(NameId name, int layer = anyLayer, std::optional<float> normalizedTime = {});
+    void crossFade(NameId name, float seconds, int layer = anyLayer, std::optional<float> normalizedTime = {});
 
     // Root motion of the latest advance, in world space
     Vec3 deltaPosition() const;
@@ -120,13 +124,20 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
+    void onChildrenChanged() override;
 
 private:
     struct Runtime;
 
-    Runtime& runtime() const;
+    /// Null without a graph.
+    GraphPlayback* playback() const;
+    std::shared_ptr<PoseMixer> mixer();
+    double* parameter(NameId name) const;
+    bool hasLayer(int layer) const;
     void takeRootMotion(float seconds);
-    void runIkPasses();
+    void steerToTarget();
+    void deliverNotices(GraphPlayback& played);
+    void runIkPasses(const CompiledGraph& compiled, const Skeleton& body);
 
     Shared<AnimatorGraph> playedGraph;
     Ref<Transform> skeletonRoot;

@@ -1,0 +1,11 @@
+#include "engine/Animation/AnimatorGraph.h"
+
+#include "engine/Animation/CompiledGraph.h"
+
+namespace engine {
+
+void AnimatorGraph::onLoaded() {
+    compiled = std::make_shared<CompiledGraph>(CompiledGraph::from(*this));
+}
+
+}  // namespace engine

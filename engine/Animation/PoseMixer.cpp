@@ -1,0 +1,214 @@
+#include "engine/Animation/PoseMixer.h"
+
+#include "engine/Scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+constexpr int hips = static_cast<int>(HumanBone::Hips);
+
+/// `sum` plus `weight` times whichever sign of `rotation` lies nearer to `reference`.
+Quat addRotation(Quat sum, Quat rotation, float weight, Quat reference) {
+    weight *= sign(dot(rotation, reference));
+    return {sum.x + rotation.x * weight, sum.y + rotation.y * weight, sum.z + rotation.z * weight,
+            sum.w + rotation.w * weight};
+}
+
+float stretchBetween(Vec3 authored, Vec3 actual) {
+    constexpr float shortestBone = 0.01f;
+    return std::min(authored.length(), actual.length()) < shortestBone ? 1 : actual.length() / authored.length();
+}
+
+/// How much a quantity changes over the sample's stretch, where each round of a loop goes on from the last.
+template <class Change>
+auto overRounds(const ClipSample& sample, Change between) {
+    const float length = sample.clip->source->length;
+    const double firstRound = sample.loops ? std::floor(sample.from) : 0;
+    const double lastRound = sample.loops ? std::floor(sample.to) : 0;
+    const auto from = static_cast<float>(sample.from - firstRound) * length;
+    const auto to = static_cast<float>(sample.to - lastRound) * length;
+    const auto wholeRounds = static_cast<float>(lastRound - firstRound);
+    if (wholeRounds == 0) return between(from, to);
+    if (wholeRounds > 0) return between(from, length) + between(0, length) * (wholeRounds - 1) + between(0, to);
+    return between(from, 0) + between(length, 0) * (-wholeRounds - 1) + between(length, to);
+}
+
+}  // namespace
+
+PoseMixer::PoseMixer(const CompiledGraph& graph, Skeleton skeleton)
+    : graph(graph), body(std::move(skeleton)), isScaled(graph.boneNames.size()), pose(graph.boneNames.size()) {
+    for (const CompiledGraph::Clip& clip : graph.clips) bind(clip);
+    for (const CompiledGraph::Layer& layer : graph.layers) {
+        std::vector<char>& mask = masks.emplace_back();
+        for (int bone = 0; bone < graph.boneNames.count(); ++bone)
+            mask.push_back((layer.mask.empty() || body.isWithin(bone, layer.mask)) &&
+                           !body.isWithin(bone, layer.except));
+    }
+}
+
+void PoseMixer::bind(const CompiledGraph::Clip& clip) {
+    std::vector<Binding>& bound = bindings.emplace_back();
+    for (int index = 0; index < clip.source->nodeTracks.count(); ++index) {
+        const NodeTrack& track = clip.source->nodeTracks[index];
+        const int bone = clip.boneOfTrack[index];
+        if (!body.transform(bone)) continue;
+
+        const Vec3 rest = body.bones()[bone].rest.position, authored = track.restPosition.value_or(rest);
+        const float stretch = stretchBetween(authored, rest);
+        bound.push_back({&track, bone, rest - authored * stretch, stretch});
+        if (!track.scale.empty()) isScaled[bone] = true;
+    }
+}
+
+void PoseMixer::writePose(const GraphPlayback& playback) {
+    for (std::size_t bone = 0; bone < pose.size(); ++bone) {
+        const RestPose& rest = body.bones()[bone].rest;
+        pose[bone] = {rest.position, rest.rotation, rest.scale};
+    }
+    for (int index = 0; index < graph.layers.count(); ++index) {
+        const GraphPlayback::Layer& layer = playback.allLayers()[index];
+        if (layer.weight <= 0 || layer.samples.empty()) continue;
+        if (graph.layers[index].additive)
+            mixAdditive(layer, masks[index]);
+        else
+            mixOverride(layer, masks[index]);
+    }
+    holdRootBone();
+
+    for (int bone = 0; bone < std::ssize(pose); ++bone) {
+        Transform* transform = body.transform(bone);
+        if (!transform) continue;
+        transform->setLocalPose(pose[bone].position, pose[bone].rotation);
+        if (isScaled[bone]) transform->setLocalScale(pose[bone].scale);
+    }
+}
+
+void PoseMixer::mixOverride(const GraphPlayback::Layer& layer, const std::vector<char>& mask) {
+    sums.assign(pose.size(), {});
+    for (const ClipSample& sample : layer.samples) {
+        const float time = sample.time(), weight = sample.weight * layer.weight;
+        for (const auto& [track, bone, offset, stretch] : bindingsOf(sample)) {
+            if (!mask[bone]) continue;
+            Sum& sum = sums[bone];
+            if (!track->position.empty()) {
+                sum.pose.position += (offset + track->position.at(time) * stretch) * weight;
+                sum.positionWeight += weight;
+            }
+            if (!track->rotation.empty()) {
+                sum.pose.rotation = addRotation(sum.pose.rotation, track->rotation.at(time), weight, sum.pose.rotation);
+                sum.rotationWeight += weight;
+            }
+            if (!track->scale.empty()) {
+                sum.pose.scale += track->scale.at(time) * weight;
+                sum.scaleWeight += weight;
+            }
+        }
+    }
+
+    // Whatever weight the clips leave over stays with the pose below.
+    for (std::size_t bone = 0; bone < pose.size(); ++bone) {
+        const Sum& sum = sums[bone];
+        Pose& below = pose[bone];
+        below.position = sum.pose.position + below.position * (1 - sum.positionWeight);
+        below.scale = sum.pose.scale + below.scale * (1 - sum.scaleWeight);
+        if (sum.rotationWeight == 0) continue;
+        below.rotation =
+            addRotation(sum.pose.rotation, below.rotation, 1 - sum.rotationWeight, sum.pose.rotation).normalized();
+    }
+}
+
+void PoseMixer::mixAdditive(const GraphPlayback::Layer& layer, const std::vector<char>& mask) {
+    for (const ClipSample& sample : layer.samples) {
+        const float time = sample.time(), weight = sample.weight * layer.weight;
+        for (const auto& [track, bone, offset, stretch] : bindingsOf(sample)) {
+            if (!mask[bone]) continue;
+            Pose& below = pose[bone];
+            if (!track->position.empty())
+                below.position += (track->position.at(time) - track->position.values.front()) * (stretch * weight);
+            if (!track->scale.empty()) below.scale += (track->scale.at(time) - track->scale.values.front()) * weight;
+            if (!track->rotation.empty()) {
+                const Quat change = track->rotation.values.front().inverse() * track->rotation.at(time);
+                below.rotation = below.rotation * lerp(Quat::identity, change, weight);
+            }
+        }
+    }
+}
+
+void PoseMixer::holdRootBone() {
+    const Transform* root = graph.rootBone < 0 ? nullptr : body.transform(graph.rootBone);
+    if (!root || !root->parent()) return;
+
+    const RestPose& rest = body.bones()[graph.rootBone].rest;
+    Pose& held = pose[graph.rootBone];
+    if (graph.rootBone == hips) {
+        const Vec3 up = root->parent()->directionToLocal(body.character().up());
+        held.position = rest.position + project(held.position - rest.position, up);
+    } else {
+        held = {rest.position, rest.rotation, held.scale};
+    }
+}
+
+void PoseMixer::writeProperties(const GraphPlayback& playback) {
+    std::vector<ClipSample> shown;
+    for (const GraphPlayback::Layer& layer : playback.allLayers()) {
+        const auto heaviest = std::ranges::max_element(layer.samples, {}, &ClipSample::weight);
+        if (layer.weight > 0 && heaviest != layer.samples.end() && !heaviest->clip->source->tracks.empty())
+            shown.push_back(*heaviest);
+    }
+    for (const ClipSample& sample : shown) {
+        const auto [entry, isNew] = properties.try_emplace(sample.motion->clip);
+        if (isNew) entry->second = PropertyBinding::bindAll(*sample.clip->source, body.character());
+        for (const PropertyBinding& binding : entry->second) binding.apply(sample.time());
+    }
+}
+
+PoseMixer::RootMotion PoseMixer::travel(const ClipSample& sample) const {
+    const Transform& character = body.character();
+    const float seconds = static_cast<float>(sample.to - sample.from) * sample.clip->source->length;
+    RootMotion motion{character.localToWorld().vector(sample.motion->velocity * seconds),
+                      sample.motion->turn * seconds};
+
+    const Transform* root = sample.clip->rootTrack < 0 ? nullptr : body.transform(graph.rootBone);
+    if (!root || !root->parent()) return motion;
+
+    const NodeTrack& track = sample.clip->source->nodeTracks[sample.clip->rootTrack];
+    const RestPose& rest = body.bones()[graph.rootBone].rest;
+    const Vec3 up = root->parent()->directionToLocal(character.up());
+    const Vec3 ahead = perpendicular(up);
+    const bool turns = graph.rootBone != hips && !track.rotation.empty();
+    const auto turnBetween = [&](float from, float to) {
+        if (!turns) return 0.0f;
+        const Quat change = track.rotation.at(to) * track.rotation.at(from).inverse();
+        return signedAngle(ahead, projectOnPlane(change * ahead, up), up);
+    };
+    // The character has already made the turn that the clip has come to.
+    const auto movementBetween = [&](float from, float to) {
+        if (track.position.empty()) return Vec3();
+        return Quat::angleAxis(-turnBetween(0, from), up) * (track.position.at(to) - track.position.at(from));
+    };
+
+    Vec3 movement = overRounds(sample, movementBetween);
+    if (graph.rootBone == hips) movement = projectOnPlane(movement, up);
+    movement *= stretchBetween(track.restPosition.value_or(rest.position), rest.position);
+    return {motion.movement + root->parent()->localToWorld().vector(movement),
+            motion.turn + overRounds(sample, turnBetween)};
+}
+
+PoseMixer::RootMotion PoseMixer::rootMotion(const GraphPlayback& playback) const {
+    RootMotion total;
+    for (int index = 0; index < graph.layers.count(); ++index) {
+        const bool movesRoot = graph.rootBone < 0 ? graph.layers[index].mask.empty() : masks[index][graph.rootBone];
+        if (graph.layers[index].additive || !movesRoot) continue;
+
+        const GraphPlayback::Layer& layer = playback.allLayers()[index];
+        const RootMotion below = total;
+        for (const ClipSample& sample : layer.samples) {
+            const RootMotion own = travel(sample);
+            total.movement += (own.movement - below.movement) * (sample.weight * layer.weight);
+            total.turn += (own.turn - below.turn) * (sample.weight * layer.weight);
+        }
+    }
+    return total;
+}
+
+}  // namespace engine

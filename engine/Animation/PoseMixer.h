@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/Animation/GraphPlayback.h"
+#include "engine/Animation/PropertyBinding.h"
+#include "engine/Animation/Skeleton.h"
+
+namespace engine {
+
+/// Turns the weighted clips of a graph's layers into the pose of one skeleton, and into its root motion.
+class PoseMixer {
+public:
+    /// In world space.
+    struct RootMotion {
+        Vec3 movement;
+        float turn = 0;  ///< Degrees about the character's up.
+    };
+
+    PoseMixer(const CompiledGraph& graph, Skeleton skeleton);
+
+    const Skeleton& skeleton() const { return body; }
+    void writePose(const GraphPlayback& playback);
+    void writeProperties(const GraphPlayback& playback);
+    RootMotion rootMotion(const GraphPlayback& playback) const;
+
+private:
+    /// A track that moves a bone of this skeleton.
+    struct Binding {
+        const NodeTrack* track = nullptr;
+        int bone = 0;
+        Vec3 offset;  ///< With `stretch`, takes the track's positions to this skeleton's proportions.
+        float stretch = 1;
+    };
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    /// What the clips of a layer have given a bone so far.
+    struct Sum {
+        Pose pose{{}, {0, 0, 0, 0}, {}};
+        float positionWeight = 0;
+        float rotationWeight = 0;
+        float scaleWeight = 0;
+    };
+
+    void bind(const CompiledGraph::Clip& clip);
+    const std::vector<Binding>& bindingsOf(const ClipSample& sample) const { return bindings[sample.motion->clip]; }
+    void mixOverride(const GraphPlayback::Layer& layer, const std::vector<char>& mask);
+    void mixAdditive(const GraphPlayback::Layer& layer, const std::vector<char>& mask);
+    void holdRootBone();
+    RootMotion travel(const ClipSample& sample) const;
+
+    const CompiledGraph& graph;
+    Skeleton body;
+    std::vector<std::vector<Binding>> bindings;  ///< For each clip.
+    std::vector<std::vector<char>> masks;  ///< For each layer and bone.
+    std::vector<char> isScaled;  ///< For each bone: whether any clip has its scale.
+    std::map<int, std::vector<PropertyBinding>> properties;  ///< By clip, from its first use.
+    std::vector<Pose> pose;
+    std::vector<Sum> sums;
+};
+
+}  // namespace engine
