@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Scene/Component.h"
+#include "engine/Services/Advertising.h"
+
+namespace engine {
+
+class Label;
+class Picture;
+
+/// A poster for a drink that does not exist, over the whole screen, until its countdown ends or it is skipped.
+class AdCard : public Component {
+public:
+    static constexpr float interstitialSeconds = 4;
+    static constexpr float rewardedSeconds = 6;
+
+    Event<> ticked;  ///< In every frame in which it is shown.
+    Event<bool> ended;  ///< Whether it was watched to its end.
+
+    /// It outlives scene loads. The posters take turns by `number`.
+    static AdCard& open(AdKind kind, int number);
+
+    void skip() { end(false); }
+
+protected:
+    void onUpdate() override;
+
+private:
+    void addCountdown(AdKind kind);
+    void addSkipButton(AdKind kind);
+    void showTime(float elapsed);
+    void end(bool watched);
+
+    float duration = 0;
+    float openedAt = 0;  ///< Real time.
+    Ref<Transform> rays;
+    Ref<Transform> can;
+    Ref<Picture> dial;
+    Ref<Label> secondsLeft;
+};
+
+}  // namespace engine
