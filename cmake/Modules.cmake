@@ -11,6 +11,9 @@ function(brackwater_module name)
     set(libraries fmt::fmt ${module_LIBRARIES})
     if(module_PACKAGES)
         pkg_check_modules(${name}Packages REQUIRED IMPORTED_TARGET GLOBAL ${module_PACKAGES})
+        # SDL asks for this definition, which changes nothing but rules out the precompiled header.
+        list(REMOVE_ITEM ${name}Packages_CFLAGS_OTHER -D_REENTRANT)
+        set_property(TARGET PkgConfig::${name}Packages PROPERTY INTERFACE_COMPILE_OPTIONS ${${name}Packages_CFLAGS_OTHER})
         list(APPEND libraries PkgConfig::${name}Packages)
     endif()
 

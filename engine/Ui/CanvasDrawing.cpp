@@ -2,8 +2,8 @@
 #include "engine/Rendering/DrawListSource.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Canvas.h"
-#include "engine/Ui/Painter.h"
 #include "engine/Ui/Widget.h"
+#include "engine/Ui/WidgetPainter.h"
 #include "engine/Ui/WidgetTree.h"
 #include "engine/Ui/WorldLabel.h"
 
@@ -28,7 +28,8 @@ public:
         if (!isInView(toWorld, rect) || !canvas.isOutermost()) return;
 
         const bool fillsView = canvas.mode == CanvasMode::Camera;
-        Painter painter(list, fillsView ? Painter::Surface{canvas.scaleFactor(), canvas.scaleFactor()} : surfaceAt(toWorld));
+        WidgetPainter painter(
+            list, fillsView ? WidgetPainter::Surface{canvas.scaleFactor(), canvas.scaleFactor()} : surfaceAt(toWorld));
         paintCanvas(canvas, painter);
         flush({toWorld, canvas.sortOrder});
     }
@@ -42,7 +43,7 @@ public:
                               : at.localToWorld();
         if (!isInView(toWorld, label.rect())) return;
 
-        Painter painter(list, surfaceAt(toWorld));
+        WidgetPainter painter(list, surfaceAt(toWorld));
         label.paint(painter);
         flush({toWorld});
     }
@@ -58,7 +59,7 @@ private:
         return camera.sees(toWorld.bounds({Vec3(rect.center()), Vec3(rect.size() / 2 * cullingAllowance)}));
     }
 
-    Painter::Surface surfaceAt(const Affine& toWorld) const {
+    WidgetPainter::Surface surfaceAt(const Affine& toWorld) const {
         const float depth = std::max(distance(toWorld.origin, camera.transform().position()), camera.nearClip);
         const float pixelsPerMetre = camera.pixelRect().height / (2 * camera.halfSizeAt(depth).y);
         return {.density = 1, .pixelsPerUnit = pixelsPerMetre * toWorld.y.length()};
@@ -85,11 +86,12 @@ void drawOnScreen(const OverlayListSink& sink) {
     List<Ref<Canvas>> overlays;
     for (const Ref<Canvas> canvas : Canvas::active())
         if (canvas->isOverlay() && canvas->isOutermost()) overlays.add(canvas);
-    std::ranges::sort(overlays, {}, [](Ref<Canvas> canvas) { return std::pair(canvas->sortOrder, canvas->instanceId()); });
+    std::ranges::sort(overlays, {},
+                      [](Ref<Canvas> canvas) { return std::pair(canvas->sortOrder, canvas->instanceId()); });
 
     static DrawList list;  // Kept for its capacity.
     for (const Ref<Canvas> canvas : overlays) {
-        Painter painter(list, {.density = canvas->scaleFactor(), .pixelsPerUnit = 1, .isScreen = true});
+        WidgetPainter painter(list, {.density = canvas->scaleFactor(), .pixelsPerUnit = 1, .isScreen = true});
         painter.enter(canvas->transform().localToWorld());
         paintCanvas(*canvas, painter);
     }

@@ -1,10 +1,10 @@
 #include "engine/Ui/Control.h"
 
 #include "engine/Core/Time.h"
-#include "engine/Ui/Painter.h"
 #include "engine/Ui/Picture.h"
 #include "engine/Ui/PointerEvent.h"
 #include "engine/Ui/WidgetGroup.h"
+#include "engine/Ui/WidgetPainter.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ Ref<Picture> Control::picture() const {
     return getComponent<Picture>();
 }
 
-void Control::prepare(Painter& painter, Rect rect) {
+void Control::prepare(WidgetPainter& painter, Rect rect) {
     const float step = (Time::real() - std::exchange(drawnAt, Time::real())) / fadeTime;
     sunk = isPressed() ? 1 : moveTowards(sunk, 0, step);
     lit = moveTowards(lit, hovered ? 1 : 0, step);

@@ -24,7 +24,7 @@ public:
     /// The picture on the same object, if any.
     Ref<Picture> picture() const;
 
-    void prepare(Painter& painter, Rect rect) override;
+    void prepare(WidgetPainter& painter, Rect rect) override;
 
 protected:
     void onEnable() override;

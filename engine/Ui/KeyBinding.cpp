@@ -2,12 +2,12 @@
 
 #include "engine/Input/Input.h"
 #include "engine/Scene/Scene.h"
-#include "engine/Ui/Painter.h"
 #include "engine/Ui/Pointer.h"
 #include "engine/Ui/Pointers.h"
 #include "engine/Ui/TextBlock.h"
 #include "engine/Ui/Widget.h"
 #include "engine/Ui/WidgetGroup.h"
+#include "engine/Ui/WidgetPainter.h"
 
 namespace engine {
 
@@ -74,14 +74,15 @@ bool KeyBinding::isReachable() const {
     const Rect rect = widget().rect();
     for (const float y : {0.5f, 0.2f, 0.8f}) {
         for (const float x : {0.5f, 0.2f, 0.8f}) {
-            const List<WidgetHit> hits = Pointers::raycast(widget().localToScreen(rect.min() + rect.size() * Vec2(x, y)));
+            const List<WidgetHit> hits =
+                Pointers::raycast(widget().localToScreen(rect.min() + rect.size() * Vec2(x, y)));
             if (!hits.empty() && hits.front().object->transform().isWithin(transform())) return true;
         }
     }
     return false;
 }
 
-void KeyBinding::paintOver(Painter& painter, Rect rect) {
+void KeyBinding::paintOver(WidgetPainter& painter, Rect rect) {
     const std::string text = hintText();
     if (text.empty()) return;
 
@@ -146,7 +147,8 @@ std::optional<Vec2> KeyPress::steer() {
     const bool pulled = padTrigger && Input::padAxis(*padTrigger) > triggerThreshold;
     const bool newlyPulled = !std::exchange(triggerWasPulled, pulled) && pulled;
     // Only a fresh press begins one, so that the key that closed a menu does not also work what lay below it.
-    const bool begins = wasPressed(key) || wasPressed(otherKey) || (padButton && Input::wasPressed(*padButton)) || newlyPulled;
+    const bool begins =
+        wasPressed(key) || wasPressed(otherKey) || (padButton && Input::wasPressed(*padButton)) || newlyPulled;
     const bool lasts = isHeld(key) || isHeld(otherKey) || (padButton && Input::isHeld(*padButton)) || pulled;
     if (isDown() ? lasts && !tap : begins) return fingerPosition();
     return std::nullopt;

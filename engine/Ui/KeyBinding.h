@@ -28,7 +28,7 @@ public:
     /// Whether a finger could reach the widget.
     bool isReachable() const;
 
-    void paintOver(Painter& painter, Rect rect) override;
+    void paintOver(WidgetPainter& painter, Rect rect) override;
     /// Moves the fingers of all bindings. Runs by itself, with the real pointers.
     static void driveAll();
 

@@ -36,7 +36,7 @@ float Label::shownFontSize() const {
     return shownText(widget().rect().size()).fontSize();
 }
 
-void Label::paint(Painter& painter, Rect rect) {
+void Label::paint(WidgetPainter& painter, Rect rect) {
     shownText(rect.size()).paint(painter, rect, align, {color, outline, outlineColor, shadow, shadowOffset});
 }
 

@@ -33,7 +33,7 @@ public:
     int lineCount() const;
     float shownFontSize() const;
 
-    void paint(Painter& painter, Rect rect) override;
+    void paint(WidgetPainter& painter, Rect rect) override;
 
 private:
     struct Cache;

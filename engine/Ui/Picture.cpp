@@ -1,6 +1,6 @@
 #include "engine/Ui/Picture.h"
 
-#include "engine/Ui/Painter.h"
+#include "engine/Ui/WidgetPainter.h"
 
 namespace engine {
 
@@ -33,7 +33,7 @@ float Picture::cornerRadius(Rect rect) const {
     return round ? largest : clamp(radius, 0, largest);
 }
 
-void Picture::paint(Painter& painter, Rect rect) {
+void Picture::paint(WidgetPainter& painter, Rect rect) {
     if (color.a <= 0 || !(fill > 0)) return;
 
     if (sprite && keepAspect) rect = fitInside(rect, sprite->size());
@@ -47,9 +47,9 @@ bool Picture::isHitAt(Vec2 point, Rect rect) const {
     return takesPointer && isInsideRoundBox(point, rect, round ? cornerRadius(rect) : 0);
 }
 
-void Picture::paintFilled(Painter& painter, Rect rect) const {
+void Picture::paintFilled(WidgetPainter& painter, Rect rect) const {
     if (fillDirection != FillDirection::Clockwise && fillDirection != FillDirection::CounterClockwise) {
-        const Painter::Scope scope(painter);
+        const WidgetPainter::Scope scope(painter);
         const Vec2 direction = directionOf(fillDirection);
         painter.cut(rect.center() + direction * rect.size() * (fill - 0.5f), -direction);
         return paintWhole(painter, rect);
@@ -59,14 +59,14 @@ void Picture::paintFilled(Painter& painter, Rect rect) const {
     const float sweep = fill * 2 * halfTurn;
     const float start = fillDirection == FillDirection::Clockwise ? fillStart : fillStart - sweep;
     for (float done = 0; done < sweep; done += halfTurn) {
-        const Painter::Scope scope(painter);
+        const WidgetPainter::Scope scope(painter);
         painter.cut(rect.center(), clockwiseOf(start + done));
         painter.cut(rect.center(), -clockwiseOf(start + std::min(done + halfTurn, sweep)));
         paintWhole(painter, rect);
     }
 }
 
-void Picture::paintWhole(Painter& painter, Rect rect) const {
+void Picture::paintWhole(WidgetPainter& painter, Rect rect) const {
     const Rect shifted{rect.x + shadowOffset.x, rect.y + shadowOffset.y, rect.width, rect.height};
     const Color shade = shadow.withAlpha(shadow.a * color.a);
     if (sprite) {
@@ -78,7 +78,7 @@ void Picture::paintWhole(Painter& painter, Rect rect) const {
     }
 }
 
-void Picture::paintShape(Painter& painter, Rect rect) const {
+void Picture::paintShape(WidgetPainter& painter, Rect rect) const {
     // Below an outline the body stops short of the edge, where it would show as a fringe.
     const float inset = std::min(outline / 2, 0.5f / painter.density());
     const float corner = cornerRadius(rect);
@@ -86,7 +86,7 @@ void Picture::paintShape(Painter& painter, Rect rect) const {
     if (outline > 0) painter.box({rect, corner, outline}, outlineColor.withAlpha(outlineColor.a * color.a));
 }
 
-void Picture::paintSprite(Painter& painter, Rect rect, Color tint) const {
+void Picture::paintSprite(WidgetPainter& painter, Rect rect, Color tint) const {
     if (border == Vec4())
         painter.sprite(sprite, rect, tint);
     else

@@ -40,14 +40,14 @@ public:
     void setFill(float part) { fill = clamp01(part); }
     float cornerRadius(Rect rect) const;
 
-    void paint(Painter& painter, Rect rect) override;
+    void paint(WidgetPainter& painter, Rect rect) override;
     bool isHitAt(Vec2 point, Rect rect) const override;
 
 private:
-    void paintFilled(Painter& painter, Rect rect) const;
-    void paintWhole(Painter& painter, Rect rect) const;
-    void paintShape(Painter& painter, Rect rect) const;
-    void paintSprite(Painter& painter, Rect rect, Color tint) const;
+    void paintFilled(WidgetPainter& painter, Rect rect) const;
+    void paintWhole(WidgetPainter& painter, Rect rect) const;
+    void paintShape(WidgetPainter& painter, Rect rect) const;
+    void paintSprite(WidgetPainter& painter, Rect rect, Color tint) const;
 };
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #include "engine/Ui/RawPicture.h"
 
-#include "engine/Ui/Painter.h"
+#include "engine/Ui/WidgetPainter.h"
 
 namespace engine {
 
-void RawPicture::paint(Painter& painter, Rect rect) {
+void RawPicture::paint(WidgetPainter& painter, Rect rect) {
     if (texture) painter.sprite(texture, keepAspect ? fitInside(rect, texture->size() * uv.size()) : rect, color, uv);
 }
 

@@ -15,7 +15,7 @@ public:
 
     void setTexture(Shared<Texture> value) { texture = std::move(value); }
 
-    void paint(Painter& painter, Rect rect) override;
+    void paint(WidgetPainter& painter, Rect rect) override;
 };
 
 }  // namespace engine

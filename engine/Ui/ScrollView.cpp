@@ -1,9 +1,9 @@
 #include "engine/Ui/ScrollView.h"
 
 #include "engine/Scene/Scene.h"
-#include "engine/Ui/Painter.h"
 #include "engine/Ui/PointerEvent.h"
 #include "engine/Ui/Widget.h"
+#include "engine/Ui/WidgetPainter.h"
 
 namespace engine {
 
@@ -28,16 +28,17 @@ void ScrollView::setPosition(Vec2 position) {
     moveContent(widget().rect().min() - overhang() * position - contentRect().min());
 }
 
-void ScrollView::prepare(Painter& painter, Rect rect) {
+void ScrollView::prepare(WidgetPainter& painter, Rect rect) {
     painter.cutToBox(rect);
 }
 
-void ScrollView::paintOver(Painter& painter, Rect rect) {
+void ScrollView::paintOver(WidgetPainter& painter, Rect rect) {
     const Vec2 range = overhang();
     const Vec2 length = rect.size() * rect.size() / (rect.size() + range);
     const Vec2 start = rect.min() + (rect.size() - length) * position();
     if (vertical && range.y > 1)
-        painter.box({{rect.max().x - barThickness - barMargin, start.y, barThickness, length.y}, barThickness}, barColor);
+        painter.box({{rect.max().x - barThickness - barMargin, start.y, barThickness, length.y}, barThickness},
+                    barColor);
     if (horizontal && range.x > 1)
         painter.box({{start.x, rect.y + barMargin, length.x, barThickness}, barThickness}, barColor);
 }

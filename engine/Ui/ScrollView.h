@@ -19,8 +19,8 @@ public:
     Vec2 position() const;
     void setPosition(Vec2 position);
 
-    void prepare(Painter& painter, Rect rect) override;
-    void paintOver(Painter& painter, Rect rect) override;
+    void prepare(WidgetPainter& painter, Rect rect) override;
+    void paintOver(WidgetPainter& painter, Rect rect) override;
     bool isHitAt(Vec2 point, Rect rect) const override { return rect.contains(point); }
     bool admitsPointerAt(Vec2 point, Rect rect) const override { return rect.contains(point); }
 

@@ -40,7 +40,7 @@ void Slider::setValueSilently(float wanted) {
     showValue();
 }
 
-void Slider::prepare(Painter& painter, Rect rect) {
+void Slider::prepare(WidgetPainter& painter, Rect rect) {
     showValue();  // The range may have changed.
     Control::prepare(painter, rect);
 }
@@ -61,7 +61,8 @@ void Slider::onDrag(PointerEvent& event) {
     const Ref<Widget> mover = handle ? handle : bar;
     const Widget& track = mover ? Widget::of(*mover->transform().parent()) : widget();
     const int axis = vertical ? 1 : 0;
-    setFraction(inverseLerp(track.rect().min()[axis], track.rect().max()[axis], track.screenToLocal(event.position)[axis]));
+    setFraction(
+        inverseLerp(track.rect().min()[axis], track.rect().max()[axis], track.screenToLocal(event.position)[axis]));
 }
 
 void Slider::showValue() {

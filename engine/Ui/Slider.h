@@ -25,7 +25,7 @@ public:
     float fraction() const { return inverseLerp(minValue, maxValue, value()); }
     void setFraction(float part) { setValue(lerp(minValue, maxValue, part)); }
 
-    void prepare(Painter& painter, Rect rect) override;
+    void prepare(WidgetPainter& painter, Rect rect) override;
 
 protected:
     void onEnable() override;

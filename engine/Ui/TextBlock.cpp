@@ -3,7 +3,7 @@
 #include <bit>
 
 #include "engine/Ui/Atlas.h"
-#include "engine/Ui/Painter.h"
+#include "engine/Ui/WidgetPainter.h"
 
 namespace engine {
 
@@ -36,7 +36,8 @@ char32_t takeCharacter(std::string_view& text) {
 }  // namespace
 
 float TextBlock::Line::width() const {
-    const auto last = std::find_if(letters.rbegin(), letters.rend(), [](const Letter& letter) { return !letter.blank; });
+    const auto last =
+        std::find_if(letters.rbegin(), letters.rend(), [](const Letter& letter) { return !letter.blank; });
     return last == letters.rend() ? 0 : last->x + last->glyph.advance;
 }
 
@@ -64,7 +65,7 @@ Vec2 TextBlock::size() const {
     return Vec2(widest, lineHeight * (1 + spacing * static_cast<float>(lineCount() - 1))) * emSize;
 }
 
-void TextBlock::paint(Painter& painter, Rect room, Align align, const Look& look) const {
+void TextBlock::paint(WidgetPainter& painter, Rect room, Align align, const Look& look) const {
     const Color fade = Color::white.withAlpha(look.color.a);
     paintLayer(painter, room, align, look.shadowOffset, look.outline, look.shadow * fade);
     if (look.outline > 0) paintLayer(painter, room, align, {}, look.outline, look.outlineColor * fade * fade);
@@ -90,7 +91,8 @@ void TextBlock::append(char32_t character) {
 /// Moves the last word to a new line; or only its last letter, if it fills the line alone.
 void TextBlock::breakLine() {
     std::vector<Letter>& letters = lines.back().letters;
-    auto start = std::find_if(letters.rbegin(), letters.rend(), [](const Letter& letter) { return letter.blank; }).base();
+    auto start =
+        std::find_if(letters.rbegin(), letters.rend(), [](const Letter& letter) { return letter.blank; }).base();
     if (start == letters.begin()) {
         start = letters.end() - 1;
         wordSplit = true;
@@ -102,7 +104,8 @@ void TextBlock::breakLine() {
     lines.push_back(std::move(next));
 }
 
-void TextBlock::paintLayer(Painter& painter, Rect room, Align align, Vec2 shift, float outline, Color color) const {
+void TextBlock::paintLayer(WidgetPainter& painter, Rect room, Align align, Vec2 shift, float outline,
+                           Color color) const {
     if (color.a <= 0 || lines.empty()) return;
 
     // Upright text at rest is drawn texel for pixel; anything else is scaled from a size nearby.

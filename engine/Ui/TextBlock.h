@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class Painter;
+class WidgetPainter;
 
 /// A text broken into lines.
 class TextBlock {
@@ -28,7 +28,7 @@ public:
     /// Some word was longer than a line.
     bool splitsAWord() const { return wordSplit; }
 
-    void paint(Painter& painter, Rect room, Align align, const Look& look) const;
+    void paint(WidgetPainter& painter, Rect room, Align align, const Look& look) const;
 
 private:
     // Lengths in letters and lines are parts of the font size.
@@ -46,7 +46,7 @@ private:
 
     void append(char32_t character);
     void breakLine();
-    void paintLayer(Painter& painter, Rect room, Align align, Vec2 shift, float outline, Color color) const;
+    void paintLayer(WidgetPainter& painter, Rect room, Align align, Vec2 shift, float outline, Color color) const;
 
     std::string source;
     Shared<Font> face;

@@ -1,6 +1,6 @@
 #include "engine/Ui/WidgetGroup.h"
 
-#include "engine/Ui/Painter.h"
+#include "engine/Ui/WidgetPainter.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ bool WidgetGroup::isInteractableAt(const SceneNode& node) {
                                [](Ref<WidgetGroup> group) { return group->interactable || !group->enabled(); });
 }
 
-void WidgetGroup::prepare(Painter& painter, Rect) {
+void WidgetGroup::prepare(WidgetPainter& painter, Rect) {
     painter.tint(Color::white.withAlpha(clamp01(alpha)));
 }
 

@@ -18,7 +18,7 @@ public:
     static float alphaAt(const SceneNode& node);
     static bool isInteractableAt(const SceneNode& node);
 
-    void prepare(Painter& painter, Rect rect) override;
+    void prepare(WidgetPainter& painter, Rect rect) override;
     bool admitsPointerAt(Vec2, Rect) const override { return takesPointer; }
 };
 

@@ -1,11 +1,11 @@
 #include "engine/Ui/WidgetMask.h"
 
-#include "engine/Ui/Painter.h"
 #include "engine/Ui/Picture.h"
+#include "engine/Ui/WidgetPainter.h"
 
 namespace engine {
 
-void WidgetMask::prepare(Painter& painter, Rect rect) {
+void WidgetMask::prepare(WidgetPainter& painter, Rect rect) {
     painter.cutToBox(rect, cornerRadius(rect));
 }
 

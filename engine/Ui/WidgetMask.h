@@ -7,7 +7,7 @@ namespace engine {
 /// Cuts the object and its descendants off at its rectangle, and at the round corners of its picture if it has one.
 class WidgetMask : public WidgetPart {
 public:
-    void prepare(Painter& painter, Rect rect) override;
+    void prepare(WidgetPainter& painter, Rect rect) override;
     bool admitsPointerAt(Vec2 point, Rect rect) const override;
 
 private:

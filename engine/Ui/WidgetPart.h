@@ -4,7 +4,7 @@
 
 namespace engine {
 
-class Painter;
+class WidgetPainter;
 class Widget;
 
 /// A component that canvases ask when they draw and when they look for what lies under a pointer.
@@ -14,11 +14,11 @@ public:
     Widget& widget() const;
 
     /// Draws below the object's children, in the object's own space.
-    virtual void paint(Painter&, Rect /*rect*/) {}
+    virtual void paint(WidgetPainter&, Rect /*rect*/) {}
     /// Changes how the object and its descendants are drawn.
-    virtual void prepare(Painter&, Rect /*rect*/) {}
+    virtual void prepare(WidgetPainter&, Rect /*rect*/) {}
     /// Draws over the object's children.
-    virtual void paintOver(Painter&, Rect /*rect*/) {}
+    virtual void paintOver(WidgetPainter&, Rect /*rect*/) {}
     /// Whether a pointer at `point` of the object's own space hits the object.
     virtual bool isHitAt(Vec2 /*point*/, Rect /*rect*/) const { return false; }
     /// False keeps a pointer at `point` from the object and its descendants.

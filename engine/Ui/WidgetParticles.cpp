@@ -2,11 +2,11 @@
 
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/SceneObject.h"
-#include "engine/Ui/Painter.h"
+#include "engine/Ui/WidgetPainter.h"
 
 namespace engine {
 
-void WidgetParticles::paint(Painter& painter, Rect) {
+void WidgetParticles::paint(WidgetPainter& painter, Rect) {
     const Ref<ParticleSystem> system = getComponent<ParticleSystem>();
     if (!system || system->particleCount() == 0) return;
 

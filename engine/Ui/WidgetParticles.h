@@ -11,7 +11,7 @@ public:
 
     /// Before the systems, so that their first particles are already born in the right space.
     int executionOrder() const override { return -1; }
-    void paint(Painter& painter, Rect rect) override;
+    void paint(WidgetPainter& painter, Rect rect) override;
 
 protected:
     void onEnable() override;

@@ -4,8 +4,8 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Ui/Canvas.h"
-#include "engine/Ui/Painter.h"
 #include "engine/Ui/Widget.h"
+#include "engine/Ui/WidgetPainter.h"
 #include "engine/Ui/WidgetPart.h"
 
 namespace engine {
@@ -54,7 +54,7 @@ Affine localPlacement(const Transform& transform) {
     return Affine::from(transform.localPosition(), transform.localRotation(), transform.localScale());
 }
 
-void paintObject(const SceneObject& object, Rect parentRect, Painter& painter) {
+void paintObject(const SceneObject& object, Rect parentRect, WidgetPainter& painter) {
     const Node node(object, parentRect);
     if (node.hidden) return;
 
@@ -65,7 +65,7 @@ void paintObject(const SceneObject& object, Rect parentRect, Painter& painter) {
     for (const Transform* child : object.transform().childrenView()) {
         if (!child->object().active()) continue;
 
-        const Painter::Scope scope(painter);
+        const WidgetPainter::Scope scope(painter);
         painter.enter(localPlacement(*child));
         paintObject(child->object(), node.rect, painter);
     }
@@ -107,11 +107,12 @@ std::optional<Vec2> pointInPlane(const Affine& placement, const Ray& ray) {
     if (area == 0) return std::nullopt;
 
     const Vec3 fromOrigin = ray.origin - placement.origin;
-    return Vec2(dot(cross(fromOrigin, placement.y), ray.direction), dot(cross(placement.x, fromOrigin), ray.direction)) /
+    return Vec2(dot(cross(fromOrigin, placement.y), ray.direction),
+                dot(cross(placement.x, fromOrigin), ray.direction)) /
            area;
 }
 
-void paintCanvas(const Canvas& canvas, Painter& painter) {
+void paintCanvas(const Canvas& canvas, WidgetPainter& painter) {
     guarded(&canvas, "drawing", [&] { paintObject(canvas.object(), {}, painter); });
 }
 

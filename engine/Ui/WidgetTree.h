@@ -8,7 +8,7 @@
 namespace engine {
 
 class Canvas;
-class Painter;
+class WidgetPainter;
 class Widget;
 
 /// Null when the object has none.
@@ -17,7 +17,7 @@ Widget* widgetOn(const SceneObject& object);
 std::optional<Vec2> pointInPlane(const Affine& placement, const Ray& ray);
 
 /// The painter starts in the canvas's own space.
-void paintCanvas(const Canvas& canvas, Painter& painter);
+void paintCanvas(const Canvas& canvas, WidgetPainter& painter);
 /// The topmost first.
 List<WidgetHit> hitsOnCanvas(const Canvas& canvas, Vec2 pixel);
 

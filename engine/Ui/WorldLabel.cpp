@@ -27,7 +27,7 @@ Rect WorldLabel::rect() const {
     return {corner.x, corner.y, size.x, size.y};
 }
 
-void WorldLabel::paint(Painter& painter) const {
+void WorldLabel::paint(WidgetPainter& painter) const {
     const Rect room = rect();
     block->paint(painter, room, align, {color, outline, outlineColor});
 }

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Font;
-class Painter;
+class WidgetPainter;
 class TextBlock;
 
 /// Text that stands in the scene by itself, without a canvas. It reads from the side that its forward points away from.
@@ -36,7 +36,7 @@ public:
 
     /// What the text covers, in the object's own space.
     Rect rect() const;
-    void paint(Painter& painter) const;
+    void paint(WidgetPainter& painter) const;
 
 protected:
     void onEnable() override;

@@ -1,4 +1,4 @@
-#include "engine/Ui/Painter.h"
+#include "engine/Ui/WidgetPainter.h"
 
 #include "engine/Ui/Atlas.h"
 
@@ -30,23 +30,23 @@ Rect partOf(Rect whole, Rect part) {
 
 }  // namespace
 
-Painter::Scope::Scope(Painter& painter)
+WidgetPainter::Scope::Scope(WidgetPainter& painter)
     : painter(painter), placement(painter.toList), tint(painter.currentTint), cutCount(painter.cuts.size()) {}
 
-Painter::Scope::~Scope() {
+WidgetPainter::Scope::~Scope() {
     painter.toList = placement;
     painter.currentTint = tint;
     painter.cuts.resize(cutCount);
 }
 
-void Painter::cut(Vec2 point, Vec2 normal) {
+void WidgetPainter::cut(Vec2 point, Vec2 normal) {
     const Vec2 along = toList.vector({normal.y, -normal.x, 0}).xy();
     Vec2 across{-along.y, along.x};
     if (dot(across, toList.vector(Vec3(normal)).xy()) < 0) across = -across;
     cuts.push_back({across, dot(across, toList.point(Vec3(point)).xy())});
 }
 
-void Painter::cutToBox(Rect rect, float radius) {
+void WidgetPainter::cutToBox(Rect rect, float radius) {
     const int steps = radius > 0 ? 4 * cutsPerCorner : 4;
     const Vec2 core = rect.size() / 2 - Vec2::one * radius;
     for (int step = 0; step < steps; ++step) {
@@ -56,28 +56,28 @@ void Painter::cutToBox(Rect rect, float radius) {
     }
 }
 
-bool Painter::isBlank() const {
+bool WidgetPainter::isBlank() const {
     return currentTint.a <= 0 || toList.x.lengthSquared() == 0 || toList.y.lengthSquared() == 0;
 }
 
-float Painter::density() const {
+float WidgetPainter::density() const {
     const float pixels = std::max(toList.x.length(), toList.y.length()) * surface.pixelsPerUnit;
     const float relative = std::max(pixels / surface.density, 1e-6f);
     return surface.density * std::exp2(std::ceil(std::log2(relative / mostMagnification)));
 }
 
-std::optional<float> Painter::exactPixel() const {
+std::optional<float> WidgetPainter::exactPixel() const {
     const auto isNear = [&](Vec3 axis, Vec2 unit) { return distance(axis.xy() / surface.density, unit) < 1e-3f; };
     if (!surface.isScreen || !isNear(toList.x, Vec2::right) || !isNear(toList.y, Vec2::up)) return std::nullopt;
     return 1 / surface.density;
 }
 
-Vec2 Painter::snap(Vec2 point) const {
+Vec2 WidgetPainter::snap(Vec2 point) const {
     const Vec2 pixel = toList.point(Vec3(point)).xy();
     return point + (Vec2(std::round(pixel.x), std::round(pixel.y)) - pixel) / surface.density;
 }
 
-void Painter::box(const BoxShape& shape, Color top, Color bottom) {
+void WidgetPainter::box(const BoxShape& shape, Color top, Color bottom) {
     const Rect rect = shape.rect;
     const float half = std::min(rect.width, rect.height) / 2;
     if (!(half > 0) || (top.a <= 0 && bottom.a <= 0)) return;
@@ -91,7 +91,8 @@ void Painter::box(const BoxShape& shape, Color top, Color bottom) {
     }
 
     // One corner is kept in the atlas and mirrored into the others; its innermost texels are stretched between them.
-    const float texels = std::min(density(), (shape.blur > 0 ? largestBlurredCornerTexels : largestCornerTexels) / reach);
+    const float texels =
+        std::min(density(), (shape.blur > 0 ? largestBlurredCornerTexels : largestCornerTexels) / reach);
     const Atlas::Corner corner = Atlas::corner(radius * texels, band * texels, shape.blur * texels);
     const float outside = corner.outside / texels;
     const float inside = corner.inside / texels;
@@ -102,15 +103,15 @@ void Painter::box(const BoxShape& shape, Color top, Color bottom) {
                 {uvStart, uvInner, uvInner, uvStart}};
     };
     const Rect uv = corner.region.uv;
-    grid(corner.region.texture, slices(rect.x, rect.width, uv.x, uv.width), slices(rect.y, rect.height, uv.y, uv.height),
-         top, bottom, band > 0);
+    grid(corner.region.texture, slices(rect.x, rect.width, uv.x, uv.width),
+         slices(rect.y, rect.height, uv.y, uv.height), top, bottom, band > 0);
 }
 
-void Painter::sprite(const Shared<Texture>& texture, Rect rect, Color color, Rect uv) {
+void WidgetPainter::sprite(const Shared<Texture>& texture, Rect rect, Color color, Rect uv) {
     if (color.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
 
-    const bool tiles = std::min({uv.x, uv.y, uv.max().x, uv.max().y}) < 0 ||
-                       std::max({uv.x, uv.y, uv.max().x, uv.max().y}) > 1;
+    const bool tiles =
+        std::min({uv.x, uv.y, uv.max().x, uv.max().y}) < 0 || std::max({uv.x, uv.y, uv.max().x, uv.max().y}) > 1;
     if (tiles) return quad(texture, rect, uv, color, color);
 
     const Vec2 shown = rect.size() * density() / (texture->size() * uv.size());
@@ -118,7 +119,8 @@ void Painter::sprite(const Shared<Texture>& texture, Rect rect, Color color, Rec
     quad(region.texture, rect, partOf(region.uv, uv), color, color);
 }
 
-void Painter::slicedSprite(const Shared<Texture>& texture, Rect rect, Color color, Vec4 border, float borderScale) {
+void WidgetPainter::slicedSprite(const Shared<Texture>& texture, Rect rect, Color color, Vec4 border,
+                                 float borderScale) {
     if (color.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
 
     const Atlas::Region region = Atlas::sprite(texture, density() * borderScale);
@@ -133,7 +135,7 @@ void Painter::slicedSprite(const Shared<Texture>& texture, Rect rect, Color colo
     grid(region.texture, slices(0, border.x, border.z), slices(1, border.w, border.y), color, color, false);
 }
 
-void Painter::quad(const Shared<Texture>& texture, Rect rect, Rect uv, Color top, Color bottom) {
+void WidgetPainter::quad(const Shared<Texture>& texture, Rect rect, Rect uv, Color top, Color bottom) {
     const Vec3 corner = toList.point({rect.x, rect.y, 0});
     const Vec3 across = toList.x * rect.width;
     const Vec3 up = toList.y * rect.height;
@@ -144,7 +146,7 @@ void Painter::quad(const Shared<Texture>& texture, Rect rect, Rect uv, Color top
     emit(texture);
 }
 
-void Painter::append(const DrawList& placed) {
+void WidgetPainter::append(const DrawList& placed) {
     for (const DrawList::Batch& batch : placed.batches()) {
         const auto indices = placed.indices().subspan(batch.firstIndex, batch.indexCount);
         for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
@@ -155,8 +157,8 @@ void Painter::append(const DrawList& placed) {
     }
 }
 
-void Painter::grid(const Shared<Texture>& texture, const Slices& columns, const Slices& rows, Color top, Color bottom,
-                   bool hollow) {
+void WidgetPainter::grid(const Shared<Texture>& texture, const Slices& columns, const Slices& rows, Color top,
+                         Color bottom, bool hollow) {
     const float thinnest = 1e-5f * std::max(columns.at[3] - columns.at[0], rows.at[3] - rows.at[0]);
     const auto colorAt = [&](int row) { return lerp(bottom, top, inverseLerp(rows.at[0], rows.at[3], rows.at[row])); };
     for (int y = 0; y < 3; ++y) {
@@ -170,7 +172,7 @@ void Painter::grid(const Shared<Texture>& texture, const Slices& columns, const 
     }
 }
 
-void Painter::emit(const Shared<Texture>& texture) {
+void WidgetPainter::emit(const Shared<Texture>& texture) {
     for (const Cut& cut : cuts) {
         applyCut(cut);
         if (polygon.size() < 3) return;
@@ -182,7 +184,7 @@ void Painter::emit(const Shared<Texture>& texture) {
     list.addPolygon(texture, polygon);
 }
 
-void Painter::applyCut(const Cut& cut) {
+void WidgetPainter::applyCut(const Cut& cut) {
     if (std::ranges::all_of(polygon, [&](const Vertex& vertex) { return cut.depthOf(vertex) >= 0; })) return;
 
     remainder.clear();
@@ -190,7 +192,8 @@ void Painter::applyCut(const Cut& cut) {
     for (const Vertex& to : polygon) {
         const float fromDepth = cut.depthOf(*from);
         const float toDepth = cut.depthOf(to);
-        if ((fromDepth < 0) != (toDepth < 0)) remainder.push_back(between(*from, to, fromDepth / (fromDepth - toDepth)));
+        if ((fromDepth < 0) != (toDepth < 0))
+            remainder.push_back(between(*from, to, fromDepth / (fromDepth - toDepth)));
         if (toDepth >= 0) remainder.push_back(to);
         from = &to;
     }

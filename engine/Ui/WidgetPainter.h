@@ -14,7 +14,7 @@ struct BoxShape {
 
 /// Puts shapes, sprites and glyphs into a draw list, through a placement, a tint and any number of straight cuts.
 /// Nearly everything comes from the `Atlas`, so that a whole canvas is one batch.
-class Painter {
+class WidgetPainter {
 public:
     /// What the list will be shown on.
     struct Surface {
@@ -26,18 +26,18 @@ public:
     /// Undoes the placement, tint and cuts that were added during its life.
     class Scope {
     public:
-        explicit Scope(Painter& painter);
+        explicit Scope(WidgetPainter& painter);
         Scope(const Scope&) = delete;
         ~Scope();
 
     private:
-        Painter& painter;
+        WidgetPainter& painter;
         Affine placement;
         Color tint;
         std::size_t cutCount;
     };
 
-    Painter(DrawList& list, Surface surface) : list(list), surface(surface) {}
+    WidgetPainter(DrawList& list, Surface surface) : list(list), surface(surface) {}
 
     void enter(const Affine& local) { toList = toList * local; }
     const Affine& placement() const { return toList; }
