@@ -11,10 +11,10 @@ public:
     Color horizonColor{0.76f, 0.88f, 0.97f};  ///< Also that of the fog, so that far things melt into the sky.
     Color cloudColor = Color::white;
     float cloudiness = 0.5f;  ///< From 0, a clear sky, to 1.
-    float windSpeed = 0.4f;  ///< Degrees a second by which the clouds drift.
+    float windSpeed = 0.4f;  ///< How fast the clouds drift; 1 is a fresh breeze.
 
-    Color ambientSky{0.62f, 0.68f, 0.82f};  ///< The light on a face that looks up, in the shade.
-    Color ambientGround{0.52f, 0.47f, 0.46f};  ///< The same for one that looks down.
+    Color ambientSky{0.58f, 0.65f, 0.79f};  ///< The light on a face that looks up, in the shade.
+    Color ambientGround{0.58f, 0.53f, 0.52f};  ///< The same for one that looks down.
 
     bool fog = true;
     float fogStart = 35;  ///< Metres.

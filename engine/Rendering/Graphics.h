@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Camera;
 class Image;
 
 /// What the last picture took: all cameras, shadows and overlays.
@@ -32,6 +33,8 @@ void drawFrame();
 Shared<Image> screenshot();
 /// The same, to a PNG file.
 void saveScreenshot(const std::filesystem::path& file);
+/// Draws one camera into its target. Throws when it has none.
+void drawToTarget(Camera& camera);
 const FrameStatistics& statistics();
 
 Quality quality();

@@ -5,7 +5,6 @@
 namespace engine {
 
 class Mesh;
-class PlacedMesh;
 
 /// A simpler mesh that stands in for the real one far from the camera.
 struct DetailLevel {

@@ -9,6 +9,7 @@
 namespace engine {
 
 class DrawList;
+class FrameStage;
 class Mesh;
 
 struct Particle {
@@ -148,13 +149,20 @@ private:
     struct State;
 
     void forFamily(Children children, const std::function<void(ParticleSystem&)>& visit);
+    static void simulateAll();
+    Affine particlesToWorld() const;
     void begin();
+    void enlist();
     void runEmitter(float seconds);
+    void emitSteadily(float seconds);
+    void advanceParticles(float seconds);
     Particle spawn();
     void move(Particle& particle, float seconds);
     void collide(Particle& particle, Vec3 from);
     void submitSprites(RenderQueue& queue) const;
     void submitMeshes(RenderQueue& queue) const;
+
+    static const FrameStage stage;
 
     std::unique_ptr<State> state;
 };

@@ -19,8 +19,11 @@ public:
     float drawDistance = 0;
     int sortingOrder = 0;  ///< Among see-through things higher numbers are drawn later, whatever their distance.
 
-    /// The first material, or unset.
-    Shared<Material> material() const;
+    Renderer();
+    ~Renderer() override;
+
+    /// The first material; a plain one is added when there is none.
+    Shared<Material> material();
     void setMaterial(Shared<Material> material);
     /// The first material, after replacing it by a copy that only this renderer has, unless it already is one.
     Shared<Material> ownMaterial();
@@ -44,7 +47,10 @@ protected:
 private:
     struct Copies;
 
-    std::shared_ptr<Copies> copies;
+    void makeOwn(Shared<Material>& material);
+
+    std::unique_ptr<Copies> copies;
+    int placeAmongActive = 0;
 };
 
 }  // namespace engine

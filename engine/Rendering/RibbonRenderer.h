@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Core/Curve.h"
 #include "engine/Rendering/Renderer.h"
 
 namespace engine {

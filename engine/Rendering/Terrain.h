@@ -10,7 +10,8 @@ class TerrainData;
 class Terrain : public Renderer {
 public:
     Shared<TerrainData> data;
-    float detailDistance = 28;  ///< Metres at which the grid first halves.
+    float tolerance = 0.005f;  ///< Metres that a coarser grid may be off, for each metre from the camera.
+    float colorsPerMetre = 4;  ///< How finely the layers are painted.
     bool faceted = true;  ///< Lights each triangle evenly, like the low-poly models on it.
 
     Terrain();

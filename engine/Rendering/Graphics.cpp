@@ -1,0 +1,121 @@
+#include "engine/Rendering/Graphics.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/Assets/Image.h"
+#include "engine/Core/Options.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Device/Device.h"
+#include "engine/Rendering/Pipeline/Painter.h"
+#include "engine/Rendering/RenderTexture.h"
+#include "engine/Scene/Scene.h"
+
+namespace engine::Graphics {
+namespace {
+
+// The painter outlasts resets of the engine, like the context: it knows nothing of the scene, and shaders are dear.
+std::unique_ptr<Painter> sharedPainter;
+std::unique_ptr<Framebuffer> offScreen;
+std::optional<Quality> chosenQuality;
+FrameStatistics lastStatistics;
+
+const StateReset reset([] {
+    chosenQuality.reset();
+    lastStatistics = {};
+});
+
+Painter& painter() {
+    if (!sharedPainter || !sharedPainter->isUsable()) sharedPainter = std::make_unique<Painter>();
+    return *sharedPainter;
+}
+
+const QualitySettings& settings() {
+    Device::require();
+    return QualitySettings::of(quality());
+}
+
+void drawInto(const RenderTexture& target, const List<Ref<Camera>>& cameras) {
+    painter().drawCameras(cameras, {target.framebuffer().name(), target.width(), target.height()}, Color::clear, settings());
+}
+
+/// Takes the cameras with that target out of `cameras`.
+List<Ref<Camera>> takeCamerasOf(const Shared<RenderTexture>& target, List<Ref<Camera>>& cameras) {
+    List<Ref<Camera>> taken;
+    const auto matches = [&](Ref<Camera> camera) { return camera->target == target; };
+    std::ranges::copy_if(cameras, std::back_inserter(taken), matches);
+    cameras.removeWhere(matches);
+    return taken;
+}
+
+void drawScreen(const Destination& screen) {
+    painter().statistics = {};
+    GpuObject::deleteDiscarded();
+
+    List<Ref<Camera>> cameras = Camera::all();
+    const List<Ref<Camera>> screenCameras = takeCamerasOf(nullptr, cameras);
+    while (!cameras.empty()) {
+        const Shared<RenderTexture> target = cameras.front()->target;
+        drawInto(*target, takeCamerasOf(target, cameras));
+    }
+    painter().drawCameras(screenCameras, screen, Color::black, settings());
+    painter().drawOverlays(screen, settings());
+    lastStatistics = painter().statistics;
+}
+
+}  // namespace
+
+void drawFrame() {
+    const Framebuffer& buffer = Framebuffer::ensure(offScreen, options().width, options().height, Framebuffer::Layout::Color);
+    drawScreen({buffer.name(), buffer.width(), buffer.height()});
+    glFinish();
+}
+
+Shared<Image> screenshot() {
+    drawFrame();
+    return offScreen->read();
+}
+
+void saveScreenshot(const std::filesystem::path& file) {
+    screenshot()->writePng(file);
+}
+
+void drawToTarget(Camera& camera) {
+    if (!camera.target) throw Error(fmt::format("The camera {} has no target to draw into", camera.describe()));
+    GpuObject::deleteDiscarded();
+    drawInto(*camera.target, {camera});
+}
+
+const FrameStatistics& statistics() {
+    return lastStatistics;
+}
+
+Quality quality() {
+    return chosenQuality.value_or(!Device::isOpen() || Device::isSoftware() ? Quality::Low : Quality::High);
+}
+
+void setQuality(std::optional<Quality> quality) {
+    chosenQuality = quality;
+}
+
+bool hasDevice() {
+    return Device::isOpen();
+}
+
+std::string deviceName() {
+    Device::require();
+    return Device::name();
+}
+
+void attachToCurrentContext() {
+    Device::adoptCurrent();
+}
+
+void detachFromContext() {
+    Device::abandon();
+}
+
+void drawToWindow() {
+    drawScreen({0, options().width, options().height});
+}
+
+}  // namespace engine::Graphics

@@ -1,0 +1,279 @@
+#include "engine/Rendering/ParticleSystem.h"
+
+#include "engine/Scene/FrameStage.h"
+#include "engine/Scene/Hooks.h"
+#include "engine/Scene/Scene.h"
+
+namespace engine {
+namespace {
+
+constexpr float earthGravity = 9.81f;
+constexpr float shortestDuration = 0.01f;
+constexpr float prewarmStep = 1.0f / 20;
+/// Metres that a particle is lifted off what it hits.
+constexpr float contactGap = 0.01f;
+
+ParticleSystem::Collide findHit = nullptr;
+/// The enabled systems that have something to do.
+List<Ref<ParticleSystem>> busySystems;
+std::uint64_t systemsSeeded = 0;
+
+const StateReset reset([] {
+    busySystems.clear();
+    systemsSeeded = 0;
+});
+
+/// Where a particle starts and which way it flies, in the system's space.
+Ray launch(const ParticleSystem& system, RandomStream& random) {
+    using Emitter = ParticleSystem::Emitter;
+    const Vec2 onDisc = random.insideUnitCircle();
+    Vec3 outwards = random.onUnitSphere();
+    switch (system.emitter) {
+        case Emitter::Cone: {
+            const float tilt = system.angle * degreesToRadians * onDisc.length();
+            return {Vec3(onDisc * system.radius), Vec3(onDisc.normalized() * std::sin(tilt), std::cos(tilt))};
+        }
+        case Emitter::Circle:
+            outwards = outwards.withY(0).normalized();
+            return {outwards * system.radius, outwards};
+        case Emitter::Box: return {system.box * (Vec3{random.value(), random.value(), random.value()} - Vec3::one / 2)};
+        case Emitter::Hemisphere: outwards.z = std::abs(outwards.z); break;
+        case Emitter::Sphere: break;
+    }
+    return {outwards * (system.radius * std::cbrt(random.value())), outwards};
+}
+
+/// A smooth, wandering direction that is each particle's own.
+Vec3 wander(const Particle& particle) {
+    const Vec3 phase = particle.axis * 20 + Vec3(4.1f, 3.3f, 4.7f) * particle.age;
+    return {std::sin(phase.x), std::sin(phase.y), std::sin(phase.z)};
+}
+
+}  // namespace
+
+struct ParticleSystem::State {
+    std::vector<Particle> particles;
+    std::vector<Ref<SceneObject>> struck;  ///< In this step.
+    RandomStream random{++systemsSeeded};
+    std::optional<Vec3> lastPosition;
+    float clock = 0;  ///< Seconds into the round; negative during the delay.
+    float owed = 0;  ///< The part of a particle that the rates have earned so far.
+    bool emitting = false;
+    bool fresh = false;  ///< Played, but not simulated yet.
+    bool burstDue = false;
+    bool paused = false;
+    bool listed = false;  ///< Among the busy systems.
+};
+
+const FrameStage ParticleSystem::stage(FramePhase::Effects, simulateAll);
+
+ParticleSystem::ParticleSystem() : state(std::make_unique<State>()) {
+    castsShadows = false;
+}
+
+ParticleSystem::~ParticleSystem() = default;
+
+void ParticleSystem::setCollider(Collide collide) {
+    findHit = collide;
+}
+
+void ParticleSystem::onEnable() {
+    Renderer::onEnable();
+    if (playOnEnable) play(Children::Skip);
+}
+
+void ParticleSystem::onDisable() {
+    Renderer::onDisable();
+    stop(Children::Skip);
+    clear(Children::Skip);
+}
+
+void ParticleSystem::forFamily(Children children, const std::function<void(ParticleSystem&)>& visit) {
+    if (children == Children::Skip) return visit(*this);
+    for (const Ref<ParticleSystem>& system : getComponentsInChildren<ParticleSystem>()) visit(*system);
+}
+
+void ParticleSystem::play(Children children) {
+    forFamily(children, [](ParticleSystem& system) {
+        const bool resumes = std::exchange(system.state->paused, false);
+        if (!resumes && !system.state->emitting) system.begin();
+    });
+}
+
+void ParticleSystem::stop(Children children) {
+    forFamily(children, [](ParticleSystem& system) { system.state->emitting = system.state->paused = false; });
+}
+
+void ParticleSystem::pause(Children children) {
+    forFamily(children, [](ParticleSystem& system) { system.state->paused = system.isRunning(Children::Skip); });
+}
+
+void ParticleSystem::clear(Children children) {
+    forFamily(children, [](ParticleSystem& system) { system.state->particles.clear(); });
+}
+
+void ParticleSystem::replay(Children children) {
+    stop(children);
+    clear(children);
+    play(children);
+}
+
+/// The first particles come with the next simulation, so that an effect can still be moved after it was enabled.
+void ParticleSystem::begin() {
+    if (!isActiveAndEnabled()) return;
+    state->emitting = state->fresh = state->burstDue = true;
+    state->clock = -delay;
+    state->owed = 0;
+    state->lastPosition.reset();
+    enlist();
+}
+
+void ParticleSystem::enlist() {
+    if (!std::exchange(state->listed, true)) busySystems.add(this);
+}
+
+void ParticleSystem::emit(int count) {
+    if (!isActiveAndEnabled()) return;
+    for (count = std::min(count, maxParticles - particleCount()); count > 0; --count) state->particles.push_back(spawn());
+    enlist();
+}
+
+bool ParticleSystem::isEmitting() const {
+    return state->emitting && !state->paused;
+}
+
+bool ParticleSystem::isPlaying() const {
+    return !state->paused && isRunning(Children::Skip);
+}
+
+bool ParticleSystem::isRunning(Children children) const {
+    if (children == Children::Skip) return state->emitting || !state->particles.empty();
+    return std::ranges::any_of(getComponentsInChildren<ParticleSystem>(),
+                               [](Ref<ParticleSystem> system) { return system->isRunning(Children::Skip); });
+}
+
+std::span<const Particle> ParticleSystem::particles() const {
+    return state->particles;
+}
+
+void ParticleSystem::simulateAll() {
+    // By index, since a collision hook may start more of them.
+    for (int index = 0; index < busySystems.count(); ++index)
+        if (ParticleSystem* system = busySystems[index].get())
+            system->simulate(system->unscaledTime ? Time::realDelta() : Time::delta());
+
+    busySystems.removeWhere([](Ref<ParticleSystem> system) {
+        if (!system) return true;
+        if (system->isRunning(system->destroyWhenDone ? Children::Include : Children::Skip)) return false;
+        if (system->destroyWhenDone && system->isActiveAndEnabled()) destroy(system->object());
+        system->state->listed = false;
+        return true;
+    });
+}
+
+void ParticleSystem::simulate(float seconds) {
+    if (state->paused) return;
+    if (std::exchange(state->fresh, false) && prewarm && loop)
+        for (int steps = ceilToInt(lifetime / prewarmStep); steps > 0; --steps) simulate(prewarmStep);
+
+    advanceParticles(seconds);
+    if (state->emitting) runEmitter(seconds);
+    for (const Ref<SceneObject>& other : std::exchange(state->struck, {})) {
+        if (other) Hooks::particleCollision(object(), *other);
+        if (other) Hooks::particleCollision(*other, object());
+    }
+}
+
+void ParticleSystem::advanceParticles(float seconds) {
+    for (Particle& particle : state->particles) {
+        const Vec3 from = particle.position;
+        move(particle, seconds);
+        if (collidesWith != LayerMask::none && findHit) collide(particle, from);
+    }
+    std::erase_if(state->particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+}
+
+void ParticleSystem::runEmitter(float seconds) {
+    const float round = std::max(duration, shortestDuration);
+    const float before = std::max(state->clock, 0.0f);
+    state->clock += seconds;
+    if (state->clock < 0) return;
+
+    if (std::exchange(state->burstDue, false)) emit(burst);
+    emitSteadily((loop ? state->clock : std::min(state->clock, round)) - before);
+    if (state->clock < round) return;
+
+    state->emitting = state->burstDue = loop;
+    state->clock = std::fmod(state->clock, round);
+}
+
+void ParticleSystem::emitSteadily(float seconds) {
+    const Vec3 position = transform().position();
+    const Vec3 back = local ? Vec3::zero : state->lastPosition.value_or(position) - position;
+    state->lastPosition = position;
+    state->owed += rate * seconds + ratePerMetre * back.length();
+    const int due = floorToInt(state->owed);
+    state->owed -= static_cast<float>(due);
+
+    // They are spread over the frame and along the way, so that a fast emitter leaves a line and not clumps.
+    const int count = std::min(due, maxParticles - particleCount());
+    for (int index = count - 1; index >= 0; --index) {
+        const float ago = static_cast<float>(index) / static_cast<float>(count);
+        Particle particle = spawn();
+        particle.position += back * ago;
+        move(particle, seconds * ago);
+        state->particles.push_back(particle);
+    }
+}
+
+Particle ParticleSystem::spawn() {
+    RandomStream& random = state->random;
+    const auto varied = [&](float most) { return most * (1 - clamp01(variation) * random.value()); };
+    const Ray ray = launch(*this, random);
+    Particle particle{.position = ray.origin,
+                      .velocity = ray.direction * varied(speed),
+                      .lifetime = varied(lifetime),
+                      .size = varied(size),
+                      .color = lerp(color, otherColor.value_or(color), random.value()),
+                      .angle = randomAngle ? random.range(0.0f, 360.0f) : 0,
+                      .spin = random.range(-spin, spin),
+                      .axis = random.onUnitSphere()};
+    if (local) return particle;
+
+    const Affine& placement = transform().localToWorld();
+    particle.position = placement.point(particle.position);
+    particle.velocity = placement.vector(particle.velocity);
+    particle.size *= placement.x.length();
+    return particle;
+}
+
+void ParticleSystem::move(Particle& particle, float seconds) {
+    Vec3 acceleration = force + Vec3::down * (gravity * earthGravity);
+    if (local && acceleration != Vec3::zero) acceleration = transform().directionToLocal(acceleration);
+    if (turbulence != 0) acceleration += wander(particle) * turbulence;
+
+    particle.velocity = (particle.velocity + acceleration * seconds) / (1 + drag * seconds);
+    particle.position += particle.velocity * seconds;
+    particle.angle += particle.spin * seconds;
+    particle.age += seconds;
+}
+
+void ParticleSystem::collide(Particle& particle, Vec3 from) {
+    if (from == particle.position) return;
+    const Affine toWorld = particlesToWorld();
+    const std::optional<ParticleHit> hit = findHit(toWorld.point(from), toWorld.point(particle.position), collidesWith);
+    if (!hit) return;
+
+    const Affine fromWorld = toWorld.inverse();
+    particle.position = fromWorld.point(hit->point + hit->normal * contactGap);
+    particle.velocity = reflect(particle.velocity, fromWorld.vector(hit->normal).normalized()) * bounce;
+    particle.spin *= bounce;
+    if (dieOnCollision) particle.age = particle.lifetime;
+    if (std::ranges::find(state->struck, hit->object) == state->struck.end()) state->struck.push_back(hit->object);
+}
+
+Affine ParticleSystem::particlesToWorld() const {
+    return local ? transform().localToWorld() : Affine();
+}
+
+}  // namespace engine
