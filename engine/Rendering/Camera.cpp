@@ -2,7 +2,7 @@
 
 #include "engine/Core/Options.h"
 #include "engine/Rendering/Graphics.h"
-#include "engine/Rendering/Pipeline/ViewVolume.h"
+#include "engine/Rendering/Private/Pipeline/ViewVolume.h"
 #include "engine/Rendering/RenderTexture.h"
 #include "engine/Scene/Scene.h"
 

@@ -5,8 +5,8 @@
 #include "engine/Assets/Image.h"
 #include "engine/Core/Options.h"
 #include "engine/Rendering/Camera.h"
-#include "engine/Rendering/Device/Device.h"
-#include "engine/Rendering/Pipeline/Painter.h"
+#include "engine/Rendering/Private/Device/GpuContext.h"
+#include "engine/Rendering/Private/Pipeline/ScenePainter.h"
 #include "engine/Rendering/RenderTexture.h"
 #include "engine/Scene/Scene.h"
 
@@ -14,7 +14,7 @@ namespace engine::Graphics {
 namespace {
 
 // The painter outlasts resets of the engine, like the context: it knows nothing of the scene, and shaders are dear.
-std::unique_ptr<Painter> sharedPainter;
+std::unique_ptr<ScenePainter> sharedPainter;
 std::unique_ptr<Framebuffer> offScreen;
 std::optional<Quality> chosenQuality;
 FrameStatistics lastStatistics;
@@ -24,13 +24,13 @@ const StateReset reset([] {
     lastStatistics = {};
 });
 
-Painter& painter() {
-    if (!sharedPainter || !sharedPainter->isUsable()) sharedPainter = std::make_unique<Painter>();
+ScenePainter& painter() {
+    if (!sharedPainter || !sharedPainter->isUsable()) sharedPainter = std::make_unique<ScenePainter>();
     return *sharedPainter;
 }
 
 const QualitySettings& settings() {
-    Device::require();
+    GpuContext::require();
     return QualitySettings::of(quality());
 }
 
@@ -90,7 +90,7 @@ const FrameStatistics& statistics() {
 }
 
 Quality quality() {
-    return chosenQuality.value_or(!Device::isOpen() || Device::isSoftware() ? Quality::Low : Quality::High);
+    return chosenQuality.value_or(!GpuContext::isOpen() || GpuContext::isSoftware() ? Quality::Low : Quality::High);
 }
 
 void setQuality(std::optional<Quality> quality) {
@@ -98,20 +98,20 @@ void setQuality(std::optional<Quality> quality) {
 }
 
 bool hasDevice() {
-    return Device::isOpen();
+    return GpuContext::isOpen();
 }
 
 std::string deviceName() {
-    Device::require();
-    return Device::name();
+    GpuContext::require();
+    return GpuContext::name();
 }
 
 void attachToCurrentContext() {
-    Device::adoptCurrent();
+    GpuContext::adoptCurrent();
 }
 
 void detachFromContext() {
-    Device::abandon();
+    GpuContext::abandon();
 }
 
 void drawToWindow() {

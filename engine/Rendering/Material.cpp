@@ -1,5 +1,7 @@
 #include "engine/Rendering/Material.h"
 
+#include "engine/Scene/Motion.h"
+
 namespace engine {
 namespace {
 
@@ -71,6 +73,12 @@ void Material::apply(const PropertyBlock& block) {
     for (const auto& [property, value] : block.colors) setColor(property, value);
     for (const auto& [property, value] : block.numbers) setNumber(property, value);
     for (const auto& [property, value] : block.textures) setTexture(property, value);
+}
+
+Motion colorTo(Shared<Material> material, std::string property, Color color, float duration, Ease ease) {
+    const auto get = [=] { return material->getColor(property); };
+    const auto set = [=](Color value) { material->setColor(property, value); };
+    return changeTo(nullptr, get, set, color, duration, ease);
 }
 
 }  // namespace engine

@@ -3,9 +3,12 @@
 #include <map>
 #include <optional>
 
+#include "engine/Core/Ease.h"
 #include "engine/Rendering/Texture.h"
 
 namespace engine {
+
+struct Motion;
 
 /// How a surface is shaded.
 enum class Shading {
@@ -65,5 +68,8 @@ public:
     void setTexture(const std::string& property, Shared<Texture> value);
     void apply(const PropertyBlock& block);
 };
+
+/// For a `Tween`: takes a colour property from what it then is to `color`.
+Motion colorTo(Shared<Material> material, std::string property, Color color, float duration, Ease ease = Ease::OutQuad);
 
 }  // namespace engine

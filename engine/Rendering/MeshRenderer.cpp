@@ -1,7 +1,7 @@
 #include "engine/Rendering/MeshRenderer.h"
 
 #include "engine/Assets/MeshSource.h"
-#include "engine/Rendering/Pipeline/PlacedMesh.h"
+#include "engine/Rendering/Private/Pipeline/PlacedMesh.h"
 #include "engine/Scene/Scene.h"
 
 namespace engine {

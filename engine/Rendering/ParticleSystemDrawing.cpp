@@ -1,6 +1,6 @@
 #include "engine/Assets/Mesh.h"
 #include "engine/Rendering/ParticleSystem.h"
-#include "engine/Rendering/Pipeline/RenderQueue.h"
+#include "engine/Rendering/Private/Pipeline/RenderQueue.h"
 #include "engine/Scene/Scene.h"
 
 namespace engine {

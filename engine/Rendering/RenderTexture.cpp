@@ -1,7 +1,7 @@
 #include "engine/Rendering/RenderTexture.h"
 
 #include "engine/Assets/Image.h"
-#include "engine/Rendering/Device/Framebuffer.h"
+#include "engine/Rendering/Private/Device/Framebuffer.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/Rendering/RibbonRenderer.h"
 
 #include "engine/Rendering/ParticleShape.h"
-#include "engine/Rendering/Pipeline/RenderQueue.h"
+#include "engine/Rendering/Private/Pipeline/RenderQueue.h"
 #include "engine/Scene/Scene.h"
 
 namespace engine {

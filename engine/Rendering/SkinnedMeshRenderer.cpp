@@ -1,7 +1,7 @@
 #include "engine/Rendering/SkinnedMeshRenderer.h"
 
-#include "engine/Rendering/Pipeline/PlacedMesh.h"
-#include "engine/Rendering/Pipeline/Skinning.h"
+#include "engine/Rendering/Private/Pipeline/PlacedMesh.h"
+#include "engine/Rendering/Private/Pipeline/Skinning.h"
 #include "engine/Scene/Scene.h"
 
 namespace engine {

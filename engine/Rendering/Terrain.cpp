@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "engine/Rendering/Pipeline/TerrainPatch.h"
+#include "engine/Rendering/Private/Pipeline/TerrainPatch.h"
 #include "engine/Scene/Scene.h"
 
 namespace engine {

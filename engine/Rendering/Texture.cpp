@@ -1,7 +1,7 @@
 #include "engine/Rendering/Texture.h"
 
 #include "engine/Assets/Image.h"
-#include "engine/Rendering/Device/GpuTexture.h"
+#include "engine/Rendering/Private/Device/GpuTexture.h"
 
 namespace engine {
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Rendering/Private/Device/GpuObject.h"
+
+namespace engine {
+
+class Image;
+
+/// A texture on the device. Its colours are multiplied by their alpha, so that filtering leaves no dark fringes.
+class GpuTexture : public GpuObject {
+public:
+    /// The texture units, each with its one job.
+    enum class Unit { Main, Shadow, Noise };
+
+    GpuTexture() : GpuObject(Kind::Texture) {}
+
+    void upload(const Image& image);
+    /// Room for a picture, or for depths that shaders compare with.
+    void allocateColor(int width, int height);
+    void allocateDepth(int width, int height);
+    void bind(Unit unit) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/Rendering/Private/Pipeline/Appearance.h"
+
+#include "engine/Rendering/Renderer.h"
+
+namespace engine {
+namespace {
+
+const Material& materialOf(const Renderer& renderer, int part) {
+    if (renderer.materials.empty()) return Material::standard();
+    const Shared<Material>& material = renderer.materials[std::min(part, renderer.materials.count() - 1)];
+    return material ? *material : Material::standard();
+}
+
+Appearance resolve(const Material& material, Color tint) {
+    const bool outlined = material.shading == Shading::Outline;
+    return {.surface = {.texture = material.texture,
+                        .shading = outlined ? Shading::Lit : material.shading,
+                        .blend = material.shading == Shading::Hologram ? Blend::Alpha : material.blend,
+                        .emission = material.emission,
+                        .doubleSided = material.doubleSided,
+                        .onTop = material.onTop},
+            .paint = {material.color * tint, material.tiling, material.offset, material.shading == Shading::Hologram},
+            .outlineColor = material.outlineColor,
+            .outlineWidth = outlined ? material.outlineWidth : 0};
+}
+
+}  // namespace
+
+Surface Surface::sprite(Shared<Texture> texture, bool onTop) {
+    if (texture == Texture::white()) texture = nullptr;
+    return {std::move(texture), Shading::Unlit, Blend::Alpha, Color::black, true, onTop};
+}
+
+Appearance Appearance::of(const Renderer& renderer, int part) {
+    const Material& material = materialOf(renderer, part);
+    if (renderer.properties.empty()) return resolve(material, renderer.tint);
+
+    Material overridden = material;
+    overridden.apply(renderer.properties);
+    return resolve(overridden, renderer.tint);
+}
+
+}  // namespace engine

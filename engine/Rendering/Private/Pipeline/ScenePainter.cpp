@@ -1,0 +1,225 @@
+#include "engine/Rendering/Private/Pipeline/ScenePainter.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/Core/Guard.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Private/Pipeline/NoiseImage.h"
+#include "engine/Rendering/Renderer.h"
+#include "engine/Scene/Scene.h"
+
+namespace engine {
+namespace {
+
+constexpr Rect wholePicture{0, 0, 1, 1};
+/// Pushes steep casters away from the sun, by this many times the depth that one of their pixels spans.
+constexpr float shadowSlopeBias = 1.2f;
+
+void enable(GLenum capability, bool on) {
+    if (on)
+        glEnable(capability);
+    else
+        glDisable(capability);
+}
+
+/// `region` is in parts of the picture.
+void restrictTo(Rect region, int width, int height) {
+    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+    const int left = roundToInt(region.x * size.x);
+    const int bottom = roundToInt(region.y * size.y);
+    const int columns = std::max(0, roundToInt(region.max().x * size.x) - left);
+    const int rows = std::max(0, roundToInt(region.max().y * size.y) - bottom);
+    glViewport(left, bottom, columns, rows);
+    glScissor(left, bottom, columns, rows);
+}
+
+void clear(GLbitfield buffers, Color color = Color::clear) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glDepthMask(GL_TRUE);
+    glClear(buffers);
+}
+
+void clearBackground(const Camera& camera) {
+    if (camera.background == Camera::Background::KeepPictureAndDepth) return;
+    const GLbitfield color = camera.background == Camera::Background::Color ? GL_COLOR_BUFFER_BIT : 0;
+    // The screen has nothing behind it to show through.
+    const Color background = camera.target ? camera.backgroundColor : camera.backgroundColor.withAlpha(1);
+    enable(GL_SCISSOR_TEST, camera.viewport != wholePicture);
+    clear(color | GL_DEPTH_BUFFER_BIT, background);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void applyState(const Surface& surface) {
+    enable(GL_CULL_FACE, !surface.doubleSided);
+    enable(GL_DEPTH_TEST, !surface.onTop);
+    enable(GL_BLEND, surface.isSeeThrough());
+    glDepthMask(!surface.isSeeThrough());
+    if (surface.texture) surface.texture->onDevice().bind(GpuTexture::Unit::Main);
+}
+
+}  // namespace
+
+ScenePainter::ScenePainter() {
+    noise.upload(*makeNoiseImage());
+    noise.bind(GpuTexture::Unit::Noise);
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glPolygonOffset(shadowSlopeBias, 0);
+    upload({});
+}
+
+void ScenePainter::drawCameras(const List<Ref<Camera>>& cameras, const Destination& destination, Color backdrop,
+                          const QualitySettings& quality) {
+    if (cameras.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
+        return clear(GL_COLOR_BUFFER_BIT, backdrop);
+    }
+
+    const Vec2 size{static_cast<float>(destination.width), static_cast<float>(destination.height)};
+    const Vec2 drawnSize = size * std::min(1.0f, std::sqrt(quality.mostPixels / (size.x * size.y)));
+    SceneBuffers& buffers = cameras.front()->target ? textureBuffers : screenBuffers;
+    const Framebuffer* scene =
+        &Framebuffer::ensure(buffers.drawn, ceilToInt(drawnSize.x), ceilToInt(drawnSize.y),
+                             quality.multisampling ? Framebuffer::Layout::Multisampled : Framebuffer::Layout::ColorAndDepth);
+    scene->bind();
+    clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, backdrop);
+    for (const Ref<Camera>& camera : cameras) drawCamera(*camera, *scene, quality);
+
+    if (quality.multisampling) {
+        scene = &Framebuffer::ensure(buffers.resolved, scene->width(), scene->height(), Framebuffer::Layout::Color);
+        buffers.drawn->resolveInto(*scene);
+    }
+    const auto hasEffect = [](const Ref<Camera>& camera) { return camera->effect != ScreenEffect(); };
+    if (!cameras.find([&](const Ref<Camera>& camera) { return hasEffect(camera) && camera->viewport == wholePicture; }))
+        finish(*scene, destination, wholePicture, {}, !quality.multisampling);
+    for (const Ref<Camera>& camera : cameras)
+        if (hasEffect(camera)) finish(*scene, destination, camera->viewport, camera->effect, !quality.multisampling);
+}
+
+void ScenePainter::drawCamera(const Camera& camera, const Framebuffer& target, const QualitySettings& quality) {
+    const SceneView view(camera, quality);
+    collect(camera, view);
+    prepareTextures();
+    batcher.prepare(queue.items(), &view);
+    upload(view.uniforms());
+    if (view.shadowVolume()) drawShadowMap(quality);
+
+    target.bind();
+    restrictTo(camera.viewport, target.width(), target.height());
+    clearBackground(camera);
+    drawBatches(batcher.solids, quality);
+    if (camera.background == Camera::Background::Sky) drawSky();
+    drawBatches(batcher.seeThrough, quality);
+}
+
+void ScenePainter::collect(const Camera& camera, const SceneView& view) {
+    queue.begin(&view);
+    for (Renderer* renderer : Renderer::active()) {
+        if (!camera.cullingMask.contains(renderer->object().layer())) continue;
+        const std::size_t itemsBefore = queue.items().size();
+        guarded(renderer, "drawing", [&] { renderer->submit(queue); });
+        statistics.renderers += queue.items().size() > itemsBefore;
+    }
+    DrawListSource::collectInWorld(
+        camera, [&](const DrawList& list, const DrawListPlacement& placement) { queue.add(list, placement); });
+}
+
+/// Making a texture on the device can change the bound framebuffer, so that is done before any drawing.
+void ScenePainter::prepareTextures() const {
+    for (const RenderItem& item : queue.items())
+        if (item.surface.texture) item.surface.texture->onDevice();
+}
+
+void ScenePainter::drawShadowMap(const QualitySettings& quality) {
+    Framebuffer::ensure(shadowMap, quality.shadowMapSize, quality.shadowMapSize, Framebuffer::Layout::Depth).bind();
+    clear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    for (const Batch& batch : batcher.shadows) {
+        shaders.shadowCaster(static_cast<bool>(batch.surface.texture)).use();
+        applyState(batch.surface);
+        draw(batch);
+        statistics.shadowTriangles += static_cast<int>(batch.indexCount / 3);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    shadowMap->texture().bind(GpuTexture::Unit::Shadow);
+}
+
+void ScenePainter::drawSky() {
+    shaders.sky().use();
+    applyState({});
+    glDepthMask(GL_FALSE);
+    coverViewport();
+}
+
+void ScenePainter::drawBatches(const std::vector<Batch>& batches, const QualitySettings& quality) {
+    for (const Batch& batch : batches) {
+        const Surface& surface = batch.surface;
+        const Program& program = shaders.surface(surface, quality);
+        program.use();
+        program.set("emission", {surface.emission.r, surface.emission.g, surface.emission.b});
+        applyState(surface);
+        if (surface.shading == Shading::Hologram) {
+            // Its depth goes first, so that its inner faces do not show.
+            glDepthMask(GL_TRUE);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            draw(batch);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        }
+        draw(batch);
+    }
+}
+
+void ScenePainter::finish(const Framebuffer& scene, const Destination& destination, Rect region, const ScreenEffect& effect,
+                     bool smoothEdges) {
+    glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
+    restrictTo(region, destination.width, destination.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    scene.texture().bind(GpuTexture::Unit::Main);
+
+    const Program& program = shaders.finish(smoothEdges, effect != ScreenEffect());
+    program.use();
+    program.set("region", {region.center().x, region.center().y, region.width / 2, region.height / 2});
+    program.set("pixelSize", {1.0f / static_cast<float>(scene.width()), 1.0f / static_cast<float>(scene.height())});
+    program.set("tint", {effect.tint.r, effect.tint.g, effect.tint.b, effect.tint.a});
+    program.set("grading", {effect.saturation, effect.brightness, effect.vignette});
+    coverViewport();
+}
+
+void ScenePainter::drawOverlays(const Destination& destination, const QualitySettings& quality) {
+    queue.begin(nullptr);
+    DrawListSource::collectOnScreen([&](const DrawList& list) { queue.addOverlay(list); });
+    if (queue.items().empty()) return;
+
+    prepareTextures();
+    batcher.prepare(queue.items(), nullptr);
+    const Vec2 size{static_cast<float>(destination.width), static_cast<float>(destination.height)};
+    upload({.worldToClip = {Vec4{2 / size.x, 0, 0, -1}, Vec4{0, 2 / size.y, 0, -1}, Vec4{}, Vec4{0, 0, 0, 1}}});
+    glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
+    restrictTo(wholePicture, destination.width, destination.height);
+    drawBatches(batcher.seeThrough, quality);
+}
+
+void ScenePainter::upload(const SceneUniforms& uniforms) const {
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniformBuffer.name());
+    glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
+}
+
+void ScenePainter::draw(const Batch& batch) {
+    batch.store->bind();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+    ++statistics.drawCalls;
+    statistics.triangles += static_cast<int>(batch.indexCount / 3);
+}
+
+void ScenePainter::coverViewport() {
+    glBindVertexArray(noVertices.name());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++statistics.drawCalls;
+    ++statistics.triangles;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/Rendering/Private/Device/Framebuffer.h"
+#include "engine/Rendering/Private/Pipeline/Batcher.h"
+#include "engine/Rendering/Private/Pipeline/Shaders.h"
+
+namespace engine {
+
+struct ScreenEffect;
+
+/// A framebuffer by its name, which is 0 for that of the window.
+struct Destination {
+    unsigned framebuffer = 0;
+    int width = 1;
+    int height = 1;
+};
+
+/// Issues all draw calls. It holds what lives as long as the context: programs, buffers and the shadow map.
+class ScenePainter {
+public:
+    FrameStatistics statistics;
+
+    ScenePainter();
+
+    bool isUsable() const { return uniformBuffer.isUsable(); }
+    /// Draws the cameras in this order, over `backdrop`.
+    void drawCameras(const List<Ref<Camera>>& cameras, const Destination& destination, Color backdrop,
+                     const QualitySettings& quality);
+    void drawOverlays(const Destination& destination, const QualitySettings& quality);
+
+private:
+    /// What the scene is drawn into on its way to a destination of one size.
+    struct SceneBuffers {
+        std::unique_ptr<Framebuffer> drawn;
+        std::unique_ptr<Framebuffer> resolved;
+    };
+
+    void drawCamera(const Camera& camera, const Framebuffer& target, const QualitySettings& quality);
+    void collect(const Camera& camera, const SceneView& view);
+    void drawShadowMap(const QualitySettings& quality);
+    void drawSky();
+    void drawBatches(const std::vector<Batch>& batches, const QualitySettings& quality);
+    void finish(const Framebuffer& scene, const Destination& destination, Rect region, const ScreenEffect& effect,
+                bool smoothEdges);
+    void upload(const SceneUniforms& uniforms) const;
+    void prepareTextures() const;
+    void draw(const Batch& batch);
+    void coverViewport();
+
+    Shaders shaders;
+    RenderQueue queue;
+    Batcher batcher;
+    GpuObject uniformBuffer{GpuObject::Kind::Buffer};
+    GpuObject noVertices{GpuObject::Kind::VertexArray};
+    GpuTexture noise;
+    std::unique_ptr<Framebuffer> shadowMap;
+    SceneBuffers screenBuffers;
+    SceneBuffers textureBuffers;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Window/Private/Pads.h"
+
+namespace engine {
+
+/// Hands a window's events to the input module and the application, and makes the cursor do what the game asks.
+class EventPump {
+public:
+    explicit EventPump(SDL_Window* window);
+
+    void run();
+
+private:
+    void handle(const SDL_Event& event);
+    void onWindow(const SDL_WindowEvent& event);
+    void onKey(const SDL_KeyboardEvent& event) const;
+    void onMouseMotion(const SDL_MouseMotionEvent& event) const;
+    void onMouseButton(const SDL_MouseButtonEvent& event) const;
+    void onFinger(const SDL_TouchFingerEvent& event) const;
+    void setInBackground(bool background);
+    void measureWindow();
+    void updateCursor();
+    /// From SDL's points, counted from the upper left.
+    Vec2 toPixels(int x, int y) const;
+
+    SDL_Window* window;
+    Pads pads;
+    Vec2 size;  ///< In pixels.
+    float pixelsPerPoint = 1;
+    bool inBackground = false;
+    bool cursorLocked = false;
+};
+
+}  // namespace engine
