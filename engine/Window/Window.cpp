@@ -1,6 +1,6 @@
 #include "engine/Window/Window.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <thread>
 
@@ -57,18 +57,21 @@ WindowHandle openWindow(const WindowSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The scene is drawn in a buffer of its own.
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     WindowHandle window(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         options().width, options().height, flags), SDL_DestroyWindow);
+                                         options().width, options().height, flags),
+                        SDL_DestroyWindow);
     expect(window != nullptr, noOpenGl);
     SDL_SetWindowMinimumSize(window.get(), smallestWidth, smallestHeight);
 
     float dotsPerInch = 0;
-    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window.get()), &dotsPerInch, nullptr, nullptr) == 0 && dotsPerInch > 0)
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window.get()), &dotsPerInch, nullptr, nullptr) == 0 &&
+        dotsPerInch > 0)
         options().dotsPerInch = dotsPerInch;
     return window;
 }

@@ -1,6 +1,6 @@
 #include "engine/Window/Private/EventPump.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include "engine/Core/Options.h"
 #include "engine/Input/InputFeed.h"
@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 
 /// By SDL's number.
-constexpr Key mouseButtons[] = {Key::None, Key::MouseLeft, Key::MouseMiddle, Key::MouseRight, Key::MouseBack, Key::MouseForward};
+constexpr Key mouseButtons[] = {Key::None,       Key::MouseLeft, Key::MouseMiddle,
+                                Key::MouseRight, Key::MouseBack, Key::MouseForward};
 
 /// A mouse that stands for a finger stays free.
 bool wantsLock() {
