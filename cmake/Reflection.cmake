@@ -12,7 +12,7 @@ target_precompile_headers(precompiledForTables PRIVATE ${standardHeaders})
 # aside. Makes nothing when there is no such header.
 function(brackwater_tables target folder)
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${folder}/*.h)
-    list(FILTER headers EXCLUDE REGEX "/Private/|^tools/|^app/")
+    list(FILTER headers EXCLUDE REGEX "/Private/")
     if(NOT headers)
         return()
     endif()

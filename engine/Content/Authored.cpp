@@ -1,6 +1,6 @@
 #include "engine/Content/Authored.h"
 
-#include "engine/Content/Arithmetic.h"
+#include "engine/Content/Private/Arithmetic.h"
 
 namespace engine {
 

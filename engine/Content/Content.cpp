@@ -1,8 +1,8 @@
 #include "engine/Content/Content.h"
 
 #include "engine/Content/ContentFiles.h"
-#include "engine/Content/Library.h"
-#include "engine/Content/TreeBuilder.h"
+#include "engine/Content/Private/Library.h"
+#include "engine/Content/Private/TreeBuilder.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Scenes.h"
 

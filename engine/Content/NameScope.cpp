@@ -16,12 +16,13 @@ Objects childrenOf(const Objects& parents) {
 }
 
 /// The least deep object of that name among `generation` and its descendants; null when there is none.
-SceneObject* findShallowest(Objects generation, std::string_view name) {
+SceneObject* findShallowest(Objects generation, std::string_view name, Inactive inactive) {
     const std::optional<int> ordinal = takeOrdinal(name);
     for (; !generation.empty(); generation = childrenOf(generation)) {
         Objects matches;
         for (SceneObject* object : generation)
-            if (object->name() == name) matches.push_back(object);
+            if (object->name() == name && (inactive == Inactive::Include || object->isActiveInHierarchy()))
+                matches.push_back(object);
         if (matches.empty()) continue;
 
         if (ordinal) return *ordinal <= std::ssize(matches) ? matches[*ordinal - 1] : nullptr;
@@ -30,6 +31,13 @@ SceneObject* findShallowest(Objects generation, std::string_view name) {
                                 matches[0]->path(), matches[1]->path(), name));
     }
     return nullptr;
+}
+
+SceneObject* findShallowest(const Objects& generation, std::string_view name) {
+    // Nothing is active while content is being built.
+    if (std::ranges::any_of(generation, &SceneObject::isActiveInHierarchy))
+        if (SceneObject* active = findShallowest(generation, name, Inactive::Skip)) return active;
+    return findShallowest(generation, name, Inactive::Include);
 }
 
 std::string_view takeSegment(std::string_view& path) {
@@ -59,7 +67,7 @@ std::optional<int> takeOrdinal(std::string_view& name) {
 
 NameScope NameScope::ofLiveScene() {
     NameScope scope;
-    for (const Ref<SceneObject> object : rootObjects()) scope.addRoot(*object);
+    scope.live = true;
     return scope;
 }
 
@@ -68,6 +76,11 @@ void NameScope::addId(const Authored& id, SceneObject& object) {
 }
 
 SceneObject& NameScope::find(std::string_view path, SceneObject* origin) {
+    if (live) {
+        tops.clear();
+        for (const Ref<SceneObject> object : rootObjects()) addRoot(*object);
+    }
+
     const std::string_view first = takeSegment(path);
     if (first.empty() && root) return findBelow(*root, path);
     if (first.empty()) {

@@ -15,7 +15,7 @@ public:
     NameScope() = default;
     /// The scope of a template or of an instance.
     explicit NameScope(SceneObject& root) : root(&root), tops{&root} {}
-    /// What is in the running scene at this moment.
+    /// Whatever is in the running scene when it is asked. Active objects are found before inactive ones.
     static NameScope ofLiveScene();
 
     void addRoot(SceneObject& object) { tops.push_back(&object); }
@@ -38,6 +38,7 @@ private:
     std::map<std::string, SceneObject*, std::less<>> ids;
     std::map<std::pair<SceneObject*, std::string>, SceneObject*> remembered;
     bool frozen = false;
+    bool live = false;
 };
 
 /// Takes "#n" off the end of `name` and answers n; nothing when it has no such end.

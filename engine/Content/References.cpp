@@ -2,8 +2,8 @@
 
 #include <numeric>
 
-#include "engine/Content/Library.h"
 #include "engine/Content/NameScope.h"
+#include "engine/Content/Private/Library.h"
 #include "engine/Reflection/View.h"
 #include "engine/Scene/Scene.h"
 

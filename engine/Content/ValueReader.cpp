@@ -1,9 +1,9 @@
 #include "engine/Content/ValueReader.h"
 
 #include "engine/Content/CallReader.h"
-#include "engine/Content/Library.h"
+#include "engine/Content/Private/Library.h"
+#include "engine/Content/Private/ShortForms.h"
 #include "engine/Content/References.h"
-#include "engine/Content/ShortForms.h"
 #include "engine/Scene/Scene.h"
 
 namespace engine {

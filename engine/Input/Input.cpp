@@ -2,7 +2,7 @@
 
 #include "engine/Core/Options.h"
 #include "engine/Core/StateReset.h"
-#include "engine/Input/InputState.h"
+#include "engine/Input/Private/InputState.h"
 
 namespace engine {
 

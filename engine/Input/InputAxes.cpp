@@ -1,5 +1,5 @@
 #include "engine/Core/Time.h"
-#include "engine/Input/InputState.h"
+#include "engine/Input/Private/InputState.h"
 
 namespace engine {
 

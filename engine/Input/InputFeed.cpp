@@ -2,7 +2,7 @@
 
 #include "engine/Core/StateReset.h"
 #include "engine/Core/Time.h"
-#include "engine/Input/InputState.h"
+#include "engine/Input/Private/InputState.h"
 #include "engine/Scene/FrameStage.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
-#include "engine/Content/ShortForms.h"
+#include "engine/Content/Private/ShortForms.h"
 
 #include <charconv>
 
-#include "engine/Content/Library.h"
+#include "engine/Content/Private/Library.h"
 #include "engine/Core/Curve.h"
 #include "engine/Core/Format.h"
 #include "engine/Scene/Layers.h"

@@ -1,7 +1,7 @@
-#include "engine/Content/Library.h"
+#include "engine/Content/Private/Library.h"
 
 #include "engine/Content/ContentFiles.h"
-#include "engine/Content/TreeBuilder.h"
+#include "engine/Content/Private/TreeBuilder.h"
 #include "engine/Content/ValueReader.h"
 #include "engine/Scene/Application.h"
 #include "engine/Scene/Scene.h"

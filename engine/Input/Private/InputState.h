@@ -5,7 +5,7 @@
 
 #include "engine/Input/Input.h"
 
-// What `InputFeed` writes and `Input` reads. Private to this module.
+// What `InputFeed` writes and `Input` reads.
 namespace engine::InputDetail {
 
 struct ButtonState {

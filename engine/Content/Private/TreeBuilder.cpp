@@ -1,8 +1,8 @@
-#include "engine/Content/TreeBuilder.h"
+#include "engine/Content/Private/TreeBuilder.h"
 
-#include "engine/Content/Library.h"
+#include "engine/Content/Private/Library.h"
+#include "engine/Content/Private/ShortForms.h"
 #include "engine/Content/References.h"
-#include "engine/Content/ShortForms.h"
 #include "engine/Content/ValueReader.h"
 #include "engine/Scene/Scene.h"
 

@@ -1,4 +1,4 @@
-#include "engine/Content/Arithmetic.h"
+#include "engine/Content/Private/Arithmetic.h"
 
 #include <bit>
 #include <charconv>
