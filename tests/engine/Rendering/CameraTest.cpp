@@ -1,0 +1,103 @@
+#include "engine/Rendering/RenderTexture.h"
+#include "tests/engine/Rendering/PictureTest.h"
+
+namespace engine {
+namespace {
+
+using CameraTest = PictureTest;
+
+TEST_F(CameraTest, ScreenPointsAndRaysAgreeWithThePicture) {
+    camera.transform().setPose({1, 2, 3}, Quat::euler(20, 70, 5));
+    camera.viewport = {0.5f, 0, 0.5f, 1};
+    const Vec3 point = camera.transform().pointToWorld({1, -2, 6});
+    place(Primitive::Sphere, point, Color::red);
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        const Vec3 onScreen = camera.worldToScreen(point);
+        EXPECT_GT(onScreen.x, 120);
+        EXPECT_LT(onScreen.y, 60);
+        EXPECT_NEAR(onScreen.z, 6, 1e-4f);
+        EXPECT_TRUE(isNear(camera.screenToWorld(onScreen), point));
+        const Ray ray = camera.screenRay(onScreen.xy());
+        EXPECT_TRUE(isNear(ray.at(distance(ray.origin, point)), point));
+        EXPECT_TRUE(looks(colorAt(point), Color::red));
+    }
+    EXPECT_LT(camera.worldToScreen(camera.transform().pointToWorld(Vec3::back)).z, 0);
+}
+
+TEST_F(CameraTest, TheMainCameraIsTheOldestActiveOneWithTheTag) {
+    EXPECT_FALSE(Camera::main());
+    Camera& second = make<Camera>();
+    second.object().setTag("MainCamera");
+    camera.object().setTag("MainCamera");
+    camera.setEnabled(false);
+    EXPECT_EQ(Camera::main().get(), &second);
+    camera.setEnabled(true);
+    EXPECT_EQ(Camera::main().get(), &camera);
+}
+
+TEST_F(CameraTest, CamerasStackByDepthEachWithItsOwnLayers) {
+    constexpr int weaponLayer = 29;
+    place(Primitive::Cube, {0, 0, 3}, Color::red);
+    place(Primitive::Cube, {0, 0, 9}, Color::green).object().setLayer(weaponLayer);
+    camera.cullingMask = LayerMask::of(weaponLayer);
+    EXPECT_TRUE(looks(colorAt({0, 0, 1}), Color::green));
+
+    Camera& under = make<Camera>();
+    under.depth = -1;
+    under.cullingMask = ~camera.cullingMask;
+    camera.background = Camera::Background::KeepPicture;
+    EXPECT_TRUE(looks(colorAt({0, 0, 1}), Color::green));
+    EXPECT_TRUE(looks(colorAt({0.4f, 0, 2.5f}), Color::red));
+    camera.background = Camera::Background::KeepPictureAndDepth;
+    EXPECT_TRUE(looks(colorAt({0, 0, 1}), Color::red));
+}
+
+TEST_F(CameraTest, AnEffectHoldsWithinItsViewport) {
+    camera.backgroundColor = Color::green;
+    Camera& right = make<Camera>();
+    right.viewport = {0.5f, 0, 0.5f, 1};
+    right.background = Camera::Background::Color;
+    right.backgroundColor = Color::red;
+    right.effect.saturation = 0;
+    const Shared<Image> picture = Graphics::screenshot();
+    EXPECT_TRUE(looks(picture->pixel(70, 60), Color::green));
+    EXPECT_TRUE(looks(picture->pixel(90, 60), {0.3f, 0.3f, 0.3f}));
+}
+
+TEST_F(CameraTest, ARenderTextureCanBeShownAndReadBackWithItsTransparency) {
+    Camera& studio = make<Camera>();
+    EXPECT_THROW(studio.render(), Error);
+    studio.transform().setPosition({100, 0, 0});
+    studio.background = Camera::Background::Color;
+    studio.backgroundColor = Color::clear;
+    studio.target = makeShared<RenderTexture>(32, 32);
+    place(Primitive::Cube, {100, 0.5f, 2}, Color::green);
+    studio.render();
+    const Shared<Image> picture = Image::decode(studio.target->image()->encodePng());
+    EXPECT_EQ(picture->pixel(16, 24), Color::green);
+    EXPECT_EQ(picture->pixel(16, 8), Color::clear);
+
+    place(Primitive::Quad, {0, 0, 2}, Color::white).material()->texture = studio.target;
+    EXPECT_TRUE(looks(colorAt({0, 0.25f, 2}), Color::green));
+}
+
+TEST_F(CameraTest, SlantedEdgesAreSmoothed) {
+    place(Primitive::Quad, {0, 0, 2}, Color::white).transform().setEulerAngles({0, 0, 20});
+    for (const Quality quality : {Quality::Low, Quality::High}) {
+        Graphics::setQuality(quality);
+        const Shared<Image> picture = Graphics::screenshot();
+        EXPECT_GT(std::ranges::count_if(picture->bytes(), [](int byte) { return byte > 40 && byte < 215; }), 300);
+    }
+}
+
+TEST_F(CameraTest, FramesWithoutAWindowDrawNothing) {
+    place(Primitive::Cube, {0, 0, 3}, Color::red);
+    const bool hadDevice = Graphics::hasDevice();
+    runFrames(3);
+    EXPECT_EQ(Graphics::statistics().drawCalls, 0);
+    EXPECT_EQ(Graphics::hasDevice(), hadDevice);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,138 @@
+#include "engine/Rendering/LineRenderer.h"
+#include "engine/Rendering/ParticleSystem.h"
+#include "engine/Rendering/TrailRenderer.h"
+#include "tests/engine/Rendering/PictureTest.h"
+
+namespace engine {
+namespace {
+
+class EffectsTest : public PictureTest {
+protected:
+    /// One still, solid particle.
+    static ParticleSystem& blob(Vec3 position, Color color) {
+        ParticleSystem& system = make<ParticleSystem>();
+        system.transform().setPosition(position);
+        system.burst = 1;
+        system.speed = system.variation = system.fadeOut = 0;
+        system.size = 1;
+        system.shape = ParticleShape::Disc;
+        system.color = color;
+        return system;
+    }
+};
+
+TEST_F(EffectsTest, ASystemEmitsForItsDurationAfterItsDelayAndThenGoes) {
+    const Ref<ParticleSystem> system = make<ParticleSystem>([](ParticleSystem& sparks) {
+        sparks.delay = 0.5f;
+        sparks.burst = 5;
+        sparks.rate = 20.5f;
+        sparks.lifetime = 3;
+        sparks.destroyWhenDone = true;
+    });
+    run(0.4s);
+    EXPECT_EQ(system->particleCount(), 0);
+    run(1.5s);
+    EXPECT_EQ(system->particleCount(), 25);
+    EXPECT_FALSE(system->isEmitting());
+    EXPECT_TRUE(system->isPlaying());
+    run(3s);
+    EXPECT_FALSE(system);
+}
+
+TEST_F(EffectsTest, StopPauseAndPlayReachChildrenUnlessToldNotTo) {
+    ParticleSystem& parent = blob({}, Color::red);
+    ParticleSystem& child = blob({}, Color::red);
+    child.transform().setParent(parent.transform());
+    child.loop = true;
+    child.rate = 1000;
+    child.maxParticles = 30;
+    parent.stop(Children::Skip);
+    run(0.5s);
+    EXPECT_EQ(parent.particleCount(), 0);
+    EXPECT_EQ(child.particleCount(), 30);
+
+    parent.pause();
+    const float age = child.particles().front().age;
+    run(2s);
+    EXPECT_EQ(child.particles().front().age, age);
+    parent.play();
+    parent.stop();
+    EXPECT_TRUE(parent.isRunning());
+    run(1.1s);
+    EXPECT_FALSE(parent.isRunning());
+}
+
+TEST_F(EffectsTest, APooledEffectBurstsWhereItIsMovedToAfterBeingEnabled) {
+    ParticleSystem& system = blob({}, Color::red);
+    runFrames();
+    system.object().setActive(false);
+    system.object().setActive(true);
+    system.transform().setPosition({7, 0, 0});
+    system.transform().setLocalScale(Vec3::one * 2);
+    runFrames();
+    ASSERT_EQ(system.particleCount(), 1);
+    EXPECT_TRUE(isNear(system.particles()[0].position, {7, 0, 0}));
+    EXPECT_FLOAT_EQ(system.particles()[0].size, 2);
+}
+
+TEST_F(EffectsTest, ParticlesBounceAndTellWhatTheyHit) {
+    struct Floor : Component {
+        int hits = 0;
+        void onParticleCollision(SceneObject&) override { ++hits; }
+    };
+    static Ref<Floor> floor;
+    floor = make<Floor>();
+    ParticleSystem::setCollider([](Vec3, Vec3 to, LayerMask) -> std::optional<ParticleHit> {
+        if (to.y >= 0) return std::nullopt;
+        return ParticleHit{to.withY(0), Vec3::up, floor->object()};
+    });
+    ParticleSystem& system = blob({0, 1, 0}, Color::red);
+    system.gravity = 1;
+    system.collidesWith = LayerMask::all;
+    run(0.55s);
+    EXPECT_EQ(floor->hits, 1);
+    EXPECT_GT(system.particles()[0].position.y, 0);
+    ParticleSystem::setCollider(nullptr);
+}
+
+TEST_F(EffectsTest, CoveringAndGlowingParticlesAndLinesShareOneDrawCall) {
+    camera.backgroundColor = Color::blue;
+    blob({-1, 0, 5}, Color::red);
+    blob({1, 0, 5}, Color::red).glow = 1;
+    LineRenderer& line = make<LineRenderer>();
+    line.points = {{-2, 2, 5}, {-2, 2, 5}, {2, 2, 5}};
+    line.setWidth(0.6f);
+    line.setColor(Color::green);
+    line.soft = false;
+    runFrames();
+
+    const Shared<Image> picture = Graphics::screenshot();
+    EXPECT_EQ(Graphics::statistics().drawCalls, 2) << "the effects, and the copy to the screen";
+    EXPECT_TRUE(looks(colorAt(*picture, {-1, 0, 5}), Color::red));
+    EXPECT_TRUE(looks(colorAt(*picture, {1, 0, 5}), {1, 0, 1}));
+    EXPECT_TRUE(looks(colorAt(*picture, {0, 2, 5}), Color::green));
+    EXPECT_TRUE(looks(colorAt(*picture, {0, 0, 5}), Color::blue));
+}
+
+TEST_F(EffectsTest, MeshParticlesAreSolid) {
+    ParticleSystem& debris = blob({0, 0, 5}, Color::green);
+    debris.mesh = Mesh::primitive(Primitive::Cube);
+    runFrames();
+    EXPECT_GT(colorAt({0, 0, 5}).g, 0.4f);
+}
+
+TEST_F(EffectsTest, ATrailMarksTheWayForItsTime) {
+    TrailRenderer& trail = make<TrailRenderer>();
+    trail.setWidth(1);
+    trail.setColor(Color::red);
+    for (float x = -2; x <= 2; x += 0.5f) {
+        trail.transform().setPosition({x, 0, 5});
+        runFrames();
+    }
+    EXPECT_GT(colorAt({-1, 0, 5}).r, 0.8f);
+    run(0.6s);
+    EXPECT_TRUE(looks(colorAt({-1, 0, 5}), Color::black));
+}
+
+}  // namespace
+}  // namespace engine

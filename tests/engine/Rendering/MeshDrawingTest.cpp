@@ -1,0 +1,187 @@
+#include "engine/Assets/MeshSource.h"
+#include "engine/Assets/TerrainData.h"
+#include "engine/Rendering/SkinnedMeshRenderer.h"
+#include "engine/Rendering/Terrain.h"
+#include "engine/Scene/Tween.h"
+#include "tests/engine/Rendering/PictureTest.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec3 ahead{0, 0, 5};
+
+using MeshDrawingTest = PictureTest;
+
+TEST_F(MeshDrawingTest, NearThingsHideFarOnesAndSeeThroughOnesBlendBackToFront) {
+    place(Primitive::Quad, {0, 0, 3}, Color::red.withAlpha(0.5f)).material()->blend = Blend::Alpha;
+    place(Primitive::Quad, {0, 0, 4}, Color::green.withAlpha(0.5f)).material()->blend = Blend::Alpha;
+    place(Primitive::Cube, {0, 0, 6}, Color::blue);
+    MeshRenderer& hidden = place(Primitive::Cube, {0, 0, 9}, Color::white);
+    for (const Quality quality : {Quality::Low, Quality::High}) {
+        Graphics::setQuality(quality);
+        EXPECT_TRUE(looks(colorAt(ahead), {0.5f, 0.25f, 0.25f}));
+    }
+
+    hidden.material()->onTop = true;
+    EXPECT_TRUE(looks(colorAt(ahead), Color::white));
+}
+
+TEST_F(MeshDrawingTest, OnlyFrontFacesShowAlsoWhenMirrored) {
+    MeshRenderer& quad = place(Primitive::Quad, ahead, Color::red);
+    quad.transform().setLocalScale({-1, 1, 1});
+    EXPECT_TRUE(looks(colorAt(ahead), Color::red));
+    quad.transform().setEulerAngles({0, 180, 0});
+    EXPECT_TRUE(looks(colorAt(ahead), Color::black));
+    quad.material()->doubleSided = true;
+    EXPECT_TRUE(looks(colorAt(ahead), Color::red));
+}
+
+TEST_F(MeshDrawingTest, FollowsEveryChangeAfterItHasSettledOnTheDevice) {
+    MeshRenderer& cube = place(Primitive::Cube, ahead, Color::red);
+    const auto settle = [] {
+        for (int frame = 0; frame < 10; ++frame) Graphics::drawFrame();
+    };
+    settle();
+    EXPECT_TRUE(looks(colorAt(ahead), Color::red));
+    cube.properties.colors["_BaseColor"] = Color::green;
+    EXPECT_TRUE(looks(colorAt(ahead), Color::green));
+
+    settle();
+    cube.transform().setPosition({2, 0, 5});
+    EXPECT_TRUE(looks(colorAt(ahead), Color::black));
+
+    settle();
+    Mesh& mesh = cube.getComponent<MeshSource>()->ownMesh();
+    for (Vec3& position : mesh.positions) position.x -= 2;
+    mesh.commit();
+    EXPECT_TRUE(looks(colorAt(ahead), Color::green));
+
+    // Enough to overflow the store that holds the cube.
+    for (int count = 0; count < 300; ++count) place(Primitive::Sphere, {2, 0, 8}, Color::blue);
+    settle();
+    EXPECT_TRUE(looks(colorAt(ahead), Color::green));
+    EXPECT_TRUE(looks(colorAt({2, 0, 8}), Color::blue));
+}
+
+TEST_F(MeshDrawingTest, ThingsOfManyShapesAndColoursShareADrawCallAndUnseenOnesCostNothing) {
+    for (float step = 0; step < 40; ++step)
+        place(toInt(step) % 2 ? Primitive::Cube : Primitive::Sphere, {0, 0, 5 + step}, {step / 40, 0, 1}, Shading::Lit);
+    Graphics::drawFrame();
+    const FrameStatistics before = Graphics::statistics();
+    EXPECT_EQ(before.renderers, 40);
+    EXPECT_EQ(before.drawCalls, 2) << "the scene, and its copy to the screen";
+
+    place(Primitive::Cube, {0, 0, -5}, Color::red);
+    place(Primitive::Cube, {0, 0, 100}, Color::red).transform().setLocalScale(Vec3::one * 0.1f);
+    place(Primitive::Cube, {0, 0, 20}, Color::red).drawDistance = 10;
+    place(Primitive::Cube, ahead, Color::red).setEnabled(false);
+    Graphics::drawFrame();
+    EXPECT_EQ(Graphics::statistics().triangles, before.triangles);
+}
+
+TEST_F(MeshDrawingTest, AFarMeshGivesWayToItsSimplerLevel) {
+    MeshRenderer& ball = place(Primitive::Sphere, {0, 0, 12}, Color::red);
+    ball.detailLevels = {{10, Mesh::primitive(Primitive::Quad)}};
+    Graphics::drawFrame();
+    EXPECT_EQ(Graphics::statistics().triangles, 3) << "two, and one that covers the screen";
+    ball.transform().setPosition(ahead);
+    Graphics::drawFrame();
+    EXPECT_GT(Graphics::statistics().triangles, 20);
+}
+
+TEST_F(MeshDrawingTest, ASkinFollowsItsBonesAndShapesEvenFarFromItsObject) {
+    const Shared<Mesh> mesh = makeShared<Mesh>(*Mesh::primitive(Primitive::Quad));
+    mesh->bindPoses.resize(2);
+    for (const Vec3 position : mesh->positions) mesh->skinWeights.push_back({{position.y > 0}, {1}});
+    mesh->blendShapes = {{"Right", std::vector<Vec3>(mesh->positions.size(), {2, 0, 0})}};
+    mesh->commit();
+
+    SkinnedMeshRenderer& skin = make<SkinnedMeshRenderer>();
+    skin.transform().setPosition({0, 0, -50});
+    skin.mesh = mesh;
+    skin.material()->shading = Shading::Unlit;
+    for (int bone = 0; bone < 2; ++bone) skin.bones.add(SceneObject::create("Bone").transform());
+    for (const Ref<Transform>& bone : skin.bones) bone->setPosition(ahead);
+    EXPECT_TRUE(looks(colorAt({0, 1.5f, 5}), Color::black));
+
+    skin.bones[1]->setPosition({0, 1.5f, 5});
+    EXPECT_TRUE(looks(colorAt({0, 1.5f, 5}), Color::white));
+    EXPECT_TRUE(looks(colorAt({0, -0.3f, 5}), Color::white));
+    EXPECT_TRUE(isNear(skin.bakeMesh()->bounds().max(), {0.5f, 2, 55}));
+
+    skin.blendShapeWeights = {1};
+    EXPECT_TRUE(looks(colorAt({2, 0, 5}), Color::white));
+    for (const Ref<Transform>& bone : skin.bones) bone->setLocalScale(Vec3::zero);
+    EXPECT_TRUE(looks(colorAt({2, 0, 5}), Color::black));
+}
+
+TEST_F(MeshDrawingTest, TexturesStandUprightCutOutAndFollowTheirImage) {
+    const Shared<Image> image = makeShared<Image>(2, 2, Color::red);
+    image->smooth = false;
+    image->setPixel(1, 1, Color::clear);
+    place(Primitive::Cube, {0, 0, 3}, Color::blue).transform().setLocalScale({3, 3, 1});
+    const Shared<Material> material = place(Primitive::Quad, {0, 0, 2}, Color::white).material();
+    material->setTexture("_BaseMap", makeShared<Texture>(image));
+    material->blend = Blend::Cutout;
+    EXPECT_TRUE(looks(colorAt({0.25f, 0.25f, 2}), Color::blue));
+    EXPECT_TRUE(looks(colorAt({0.25f, -0.25f, 2}), Color::red));
+
+    image->setPixel(1, 0, Color::green);
+    EXPECT_TRUE(looks(colorAt({0.25f, -0.25f, 2}), Color::green));
+}
+
+TEST_F(MeshDrawingTest, OutlinesSurroundAndHologramsLetTheBackgroundThrough) {
+    camera.backgroundColor = Color::red;
+    const Shared<Material> material = place(Primitive::Cube, {0, 0, 3}, Color::green, Shading::Outline).material();
+    material->outlineColor = Color::blue;
+    material->outlineWidth = 0.5f;
+    EXPECT_GT(colorAt({0.4f, 0, 2.5f}).g, 0.4f);
+    EXPECT_TRUE(looks(colorAt({0.65f, 0, 2.7f}), Color::blue));
+
+    material->shading = Shading::Hologram;
+    material->color = Color::green.withAlpha(0.5f);
+    const Color through = colorAt({0, 0, 3});
+    EXPECT_GT(through.r, 0.3f);
+    EXPECT_GT(through.g, 0.3f);
+}
+
+TEST_F(MeshDrawingTest, TintingAnOwnMaterialLeavesOtherRenderersAndCopiesAlone) {
+    MeshRenderer& cube = place(Primitive::Cube, ahead, Color::red);
+    const Shared<Material> shared = cube.material();
+    const Shared<Material> own = cube.ownMaterial();
+    EXPECT_EQ(cube.ownMaterial(), own);
+    const Ref<MeshRenderer> twin = instantiate(Ref(cube), {2, 0, 5}, Quat::identity);
+    EXPECT_NE(twin->ownMaterial(), own);
+
+    Tween(cube).then(colorTo(own, "_BaseColor", Color::green, 0.1f));
+    run(0.2s);
+    EXPECT_TRUE(looks(colorAt(ahead), Color::green));
+    EXPECT_TRUE(looks(colorAt({2, 0, 5}), Color::red));
+    EXPECT_EQ(shared->color, Color::red);
+}
+
+TEST_F(MeshDrawingTest, TerrainShowsItsLayersWithoutGapsAndIsCoarserFarAway) {
+    Terrain& terrain = make<Terrain>();
+    terrain.data = makeShared<TerrainData>();
+    terrain.data->resolution = 100;
+    terrain.data->noise.height = 2;
+    terrain.data->layers = {{.color = Color::green, .mottle = 0},
+                            {.color = Color::red, .mottle = 0, .areas = {{.at = {10, 0}, .radius = 4, .blend = 1}}}};
+    terrain.data->onLoaded();
+    terrain.material()->shading = Shading::Unlit;
+    camera.transform().setPose({0, 30, 0}, Quat::euler(90, 0, 0));
+    terrain.tolerance = 0;
+    Graphics::drawFrame();
+    const int finest = Graphics::statistics().triangles;
+
+    terrain.tolerance = 0.005f;
+    const Shared<Image> picture = Graphics::screenshot();
+    EXPECT_LT(Graphics::statistics().triangles, finest / 2);
+    EXPECT_TRUE(looks(colorAt(*picture, {10, terrain.heightAt({10, 0, 0}), 0}), Color::red));
+    EXPECT_TRUE(looks(colorAt(*picture, {-10, 0, 0}), Color::green));
+    for (int y = 0; y < picture->height(); ++y)
+        for (int x = 0; x < picture->width(); ++x) ASSERT_GT(picture->pixel(x, y).r + picture->pixel(x, y).g, 0.9f);
+}
+
+}  // namespace
+}  // namespace engine
