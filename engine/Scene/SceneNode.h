@@ -54,7 +54,10 @@ public:
 
     template <class T>
     static bool isA(const Component& component) {
-        return dynamic_cast<const T*>(&component) != nullptr;
+        if constexpr (std::is_base_of_v<T, Component>)
+            return true;
+        else
+            return dynamic_cast<const T*>(&component) != nullptr;
     }
     ObjectId firstMatch(Reach reach, Inactive inactive, ComponentTest test) const;
     std::vector<ObjectId> allMatches(Reach reach, Inactive inactive, ComponentTest test) const;

@@ -115,8 +115,9 @@ std::string encode(const Table& table) {
 }
 
 Table decode(std::string_view bytes) {
-    const auto refuseNesting = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth > 1) throw Error("it is nested too deeply");
+    const auto refuseNesting = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        using enum nlohmann::json::parse_event_t;
+        if (depth > 0 && (event == object_start || event == array_start)) throw Error("it is nested too deeply");
         return true;
     };
     const auto members = nlohmann::json::parse(bytes, refuseNesting, false);
