@@ -2,6 +2,7 @@
 
 #include "engine/Assets/Image.h"
 #include "engine/Core/StateReset.h"
+#include "engine/Rendering/PatchedTexture.h"
 #include "engine/Rendering/RenderTexture.h"
 #include "engine/Ui/Font.h"
 
@@ -9,7 +10,6 @@ namespace engine::Atlas {
 
 namespace {
 
-constexpr int firstSide = 1024;
 constexpr int largestSpriteSide = 256;
 /// Each entry is framed by a copy of its edge, so that filtering never reaches a neighbour.
 constexpr int frame = 1;
@@ -43,11 +43,6 @@ struct Shelf {
 };
 
 struct Sheet {
-    explicit Sheet(int side)
-        : side(side), image(makeShared<Image>(side, side)), texture(makeShared<Texture>(image)) {
-        image->repeats = false;
-    }
-
     /// The lower left corner of a free place.
     std::optional<std::pair<int, int>> reserve(int width, int height) {
         height = (height + shelfStep - 1) / shelfStep * shelfStep;
@@ -61,9 +56,7 @@ struct Sheet {
         return std::pair(0, top);
     }
 
-    int side;
-    Shared<Image> image;
-    Shared<Texture> texture;
+    Shared<PatchedTexture> texture = makeShared<PatchedTexture>(side, side);
     std::vector<Shelf> shelves;
     std::unordered_map<Key, Entry, KeyHash> entries;
 };
@@ -72,7 +65,7 @@ std::optional<Sheet> current;
 const StateReset reset([] { current.reset(); });
 
 Sheet& sheet() {
-    return current ? *current : current.emplace(firstSide);
+    return current ? *current : current.emplace();
 }
 
 const Entry* find(const Key& key) {
@@ -86,18 +79,21 @@ Entry& add(const Key& key, int width, int height, TexelAt texelAt) {
     const int framedWidth = width + 2 * frame;
     const int framedHeight = height + 2 * frame;
     auto place = sheet().reserve(framedWidth, framedHeight);
-    if (!place) place = current.emplace(largestSide).reserve(framedWidth, framedHeight);
+    if (!place) place = current.emplace().reserve(framedWidth, framedHeight);
     if (!place) throw Error("A glyph is too large for the atlas.");
 
     const auto [left, bottom] = *place;
-    const std::span<std::uint8_t> bytes = sheet().image->editBytes();
+    Image piece(framedWidth, framedHeight);
+    const std::span<std::uint8_t> bytes = piece.editBytes();
     for (int y = 0; y < framedHeight; ++y) {
         for (int x = 0; x < framedWidth; ++x) {
             const Texel texel = texelAt(clampInt(x - frame, 0, width - 1), clampInt(y - frame, 0, height - 1));
-            std::ranges::copy(texel, &bytes[((bottom + y) * sheet().side + left + x) * texel.size()]);
+            std::ranges::copy(texel, &bytes[(y * framedWidth + x) * texel.size()]);
         }
     }
-    const auto part = [](int texels) { return static_cast<float>(texels) / static_cast<float>(sheet().side); };
+    sheet().texture->write(left, bottom, std::move(piece));
+
+    const auto part = [](int texels) { return static_cast<float>(texels) / static_cast<float>(side); };
     return sheet().entries[key] = {{part(left + frame), part(bottom + frame), part(width), part(height)}};
 }
 
@@ -188,7 +184,7 @@ Corner corner(float radius, float band, float blur) {
 }
 
 Region sprite(const Shared<Texture>& texture, float scale) {
-    if (texture.as<RenderTexture>()) return {texture};
+    if (texture.as<RenderTexture>() || texture.as<PatchedTexture>()) return {texture};
 
     const Shared<Image> image = texture->image();
     if (!image || !image->smooth || image->bytes().empty()) return {texture};

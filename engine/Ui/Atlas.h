@@ -10,7 +10,7 @@ class Font;
 /// When it is full it starts afresh on a new texture, so ask again in every frame; lists already painted keep the old.
 namespace Atlas {
 
-inline constexpr int largestSide = 2048;
+inline constexpr int side = 2048;  ///< Texels.
 
 struct Region {
     Shared<Texture> texture;

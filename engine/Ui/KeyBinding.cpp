@@ -168,6 +168,7 @@ std::optional<Vec2> KeyStick::steer() {
 }
 
 std::string KeyStick::keyNames() const {
+    if (up == Key::Up) return "Arrows";
     return shortName(up) + shortName(left) + shortName(down) + shortName(right);
 }
 

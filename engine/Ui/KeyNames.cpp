@@ -8,7 +8,7 @@ std::string shortName(Key key) {
     static const std::map<Key, std::string_view> names{
         {Backspace, "Bksp"}, {Tab, "Tab"}, {Return, "Enter"}, {Escape, "Esc"}, {Space, "Space"}, {Delete, "Del"},
         {KeypadPeriod, "Num ."}, {KeypadDivide, "Num /"}, {KeypadMultiply, "Num *"}, {KeypadMinus, "Num -"},
-        {KeypadPlus, "Num +"}, {KeypadEnter, "Enter"}, {Up, "↑"}, {Down, "↓"}, {Right, "→"}, {Left, "←"},
+        {KeypadPlus, "Num +"}, {KeypadEnter, "Enter"}, {Up, "Up"}, {Down, "Down"}, {Right, "Right"}, {Left, "Left"},
         {Insert, "Ins"}, {Home, "Home"}, {End, "End"}, {PageUp, "PgUp"}, {PageDown, "PgDn"}, {CapsLock, "Caps"},
         {LeftShift, "Shift"}, {RightShift, "Shift"}, {LeftControl, "Ctrl"}, {RightControl, "Ctrl"}, {LeftAlt, "Alt"},
         {RightAlt, "Alt"}, {MouseLeft, "LMB"}, {MouseRight, "RMB"}, {MouseMiddle, "MMB"}, {MouseBack, "Mouse 4"},

@@ -13,7 +13,8 @@ constexpr float friction = 4;  ///< How fast a fling dies away, per second.
 constexpr float slowestFling = 10;  ///< Canvas units a second.
 constexpr float velocityResponse = 20;  ///< How fast the fling follows the finger, per second.
 constexpr float barThickness = 5;
-constexpr float barMargin = 2;
+constexpr float barMargin = 3;
+constexpr float barEndMargin = 10;  ///< Keeps the bar clear of round corners.
 
 }  // namespace
 
@@ -34,8 +35,9 @@ void ScrollView::prepare(WidgetPainter& painter, Rect rect) {
 
 void ScrollView::paintOver(WidgetPainter& painter, Rect rect) {
     const Vec2 range = overhang();
-    const Vec2 length = rect.size() * rect.size() / (rect.size() + range);
-    const Vec2 start = rect.min() + (rect.size() - length) * position();
+    const Vec2 track = rect.size() - Vec2::one * 2 * barEndMargin;
+    const Vec2 length = track * rect.size() / (rect.size() + range);
+    const Vec2 start = rect.min() + Vec2::one * barEndMargin + (track - length) * position();
     if (vertical && range.y > 1)
         painter.box({{rect.max().x - barThickness - barMargin, start.y, barThickness, length.y}, barThickness},
                     barColor);

@@ -58,7 +58,7 @@ void Slider::onPointerDown(PointerEvent& event) {
 void Slider::onDrag(PointerEvent& event) {
     if (!accepts(event)) return;
 
-    const Ref<Widget> mover = handle ? handle : bar;
+    const Ref<SceneObject> mover = handle ? handle : bar;
     const Widget& track = mover ? Widget::of(*mover->transform().parent()) : widget();
     const int axis = vertical ? 1 : 0;
     setFraction(
@@ -67,8 +67,8 @@ void Slider::onDrag(PointerEvent& event) {
 
 void Slider::showValue() {
     const int axis = vertical ? 1 : 0;
-    if (bar) anchorAlong(*bar, axis, 0, fraction());
-    if (handle) anchorAlong(*handle, axis, fraction(), fraction());
+    if (bar) anchorAlong(Widget::of(*bar), axis, 0, fraction());
+    if (handle) anchorAlong(Widget::of(*handle), axis, fraction(), fraction());
 }
 
 }  // namespace engine

@@ -13,8 +13,8 @@ public:
     float maxValue = 1;
     bool wholeNumbers = false;
     bool vertical = false;  ///< Grows upwards instead of to the right.
-    Ref<Widget> bar;  ///< Stretched from the start of its parent to the value. Optional, like `handle`.
-    Ref<Widget> handle;  ///< Anchored at the value along its parent.
+    Ref<SceneObject> bar;  ///< Stretched from the start of its parent to the value. Optional, like `handle`.
+    Ref<SceneObject> handle;  ///< Anchored at the value along its parent.
     CallbackList<float> onChanged;
 
     float value() const;

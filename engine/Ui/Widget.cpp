@@ -120,6 +120,10 @@ void Widget::onEnable() {
 }
 
 void Widget::onParentChanged() {
+    // Between parents that lie on one spot, keeping the world pose leaves no trace in the local position.
+    const Ref<Transform> parent = transform().parent();
+    if (parent && placedUnder && parent != placedUnder && parent->position() == placedUnder->position())
+        setOffset(transform().localPosition().xy() - anchorPointIn(parentRect()));
     placeWithChildren();
 }
 

@@ -40,6 +40,18 @@ void GpuTexture::upload(const Image& image) {
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 4);
 }
 
+void GpuTexture::allocateClear(int width, int height) {
+    allocateColor(width, height);
+    const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(width) * height * Image::bytesPerPixel);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, zeros.data());
+}
+
+void GpuTexture::uploadPart(const Image& part, int left, int bottom) {
+    bind(Unit::Main);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, bottom, part.width(), part.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultiplied(part).data());
+}
+
 void GpuTexture::allocateColor(int width, int height) {
     bind(Unit::Main);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);

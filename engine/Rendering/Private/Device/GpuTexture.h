@@ -15,6 +15,9 @@ public:
     GpuTexture() : GpuObject(Kind::Texture) {}
 
     void upload(const Image& image);
+    /// Room for a clear picture that `uploadPart` fills in.
+    void allocateClear(int width, int height);
+    void uploadPart(const Image& part, int left, int bottom);
     /// Room for a picture, or for depths that shaders compare with.
     void allocateColor(int width, int height);
     void allocateDepth(int width, int height);

@@ -1,0 +1,244 @@
+#include "engine/Input/Input.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Ui/Button.h"
+#include "engine/Ui/KeyBinding.h"
+#include "engine/Ui/PointerCallbacks.h"
+#include "engine/Ui/Pointers.h"
+#include "engine/Ui/ScrollView.h"
+#include "engine/Ui/Slider.h"
+#include "engine/Ui/Toggle.h"
+#include "engine/Ui/WidgetGroup.h"
+#include "tests/engine/Ui/UiTest.h"
+
+namespace engine {
+namespace {
+
+class PointerTest : public UiTest {
+protected:
+    /// Notes the presses, drags and clicks on a widget.
+    void watch(const std::string& name) {
+        PointerCallbacks& callbacks = get(name).object().addComponent<PointerCallbacks>();
+        const auto note = [&](CallbackList<PointerEvent>& list, const char* what) {
+            list.subscribe(&callbacks, [=, this](const PointerEvent& event) {
+                heard += name + ":" + what + " ";
+                last = event;
+            });
+        };
+        note(callbacks.onDown, "down");
+        note(callbacks.onUp, "up");
+        note(callbacks.onClick, "click");
+        note(callbacks.onDragged, "drag");
+    }
+
+    void countClicks(std::string_view name) {
+        get<Button>(name).onClick.subscribe(canvas.get(), [this] { ++clicks; });
+    }
+
+    /// What was heard up to the end of the next frame.
+    std::string nextFrame() {
+        runFrames();
+        return std::exchange(heard, {});
+    }
+
+    std::string heard;
+    PointerEvent last;
+    int clicks = 0;
+};
+
+TEST_F(PointerTest, TwoFingersWorkTwoWidgetsAtOnce) {
+    show(R"(
+  Stick: {Widget: {anchor: BottomLeft, size: 200}, Picture: }
+  Fire: {Widget: {anchor: BottomRight, size: 200}, children: {Icon: {Picture: }}})");
+    watch("Stick");
+    watch("Fire");
+
+    InputFeed::touchDown(1, {100, 100});
+    InputFeed::touchDown(2, {1200, 100});
+    EXPECT_EQ(nextFrame(), "Stick:down Fire:down ");
+    InputFeed::touchMove(1, {101, 100});
+    EXPECT_EQ(nextFrame(), "Stick:drag ");
+    EXPECT_EQ(last.delta, Vec2(1, 0));
+
+    InputFeed::touchMove(1, {600, 100});
+    InputFeed::touchUp(2);
+    EXPECT_EQ(nextFrame(), "Stick:drag Fire:up Fire:click ");
+    EXPECT_FALSE(Pointers::isPointerOverWidget(0));
+    EXPECT_TRUE(Pointers::isPointerOverWidget(1));
+    InputFeed::touchUp(1);
+    EXPECT_EQ(nextFrame(), "Stick:up ");
+}
+
+TEST_F(PointerTest, TheRayListsHitsFromTheTopAndHeedsMasksGroupsAndRoundShapes) {
+    show(R"(
+  Back: {Picture: {color: clear}}
+  Window: {Widget: {size: 100}, WidgetMask: , children: {Masked: {Widget: {size: 400}, Picture: }}}
+  Disc: {Widget: {size: 100}, Picture: {round: true}}
+  Ghost: {WidgetGroup: {takesPointer: false}, children: {Through: {Picture: }}}
+  Words: {Label: {text: Hello}})");
+    spawnFromText("{name: Below, Canvas: {sortOrder: -1}, Picture: }");
+    const auto namesAt = [](Vec2 pixel) {
+        std::string names;
+        for (const WidgetHit& hit : Pointers::raycast(pixel)) names += hit.object->name() + " ";
+        return names;
+    };
+    EXPECT_EQ(namesAt({640, 360}), "Disc Masked Back Below ");
+    EXPECT_EQ(namesAt({685, 405}), "Masked Back Below ");
+    EXPECT_EQ(namesAt({750, 360}), "Back Below ");
+}
+
+TEST_F(PointerTest, CameraAndWorldCanvasesAreHitThroughTheirCamera) {
+    const Ref<Camera> camera = spawnFromText("{tag: MainCamera, rotation: 30, Camera: }")->getComponent<Camera>();
+    show("\n  Corner: {Widget: {anchor: TopRight, size: 100}, Picture: }");
+    canvas->getComponent<Canvas>()->mode = CanvasMode::Camera;
+    spawnFromText("{position: [2, 0, 5], scale: 0.01, Widget: {size: 100}, Canvas: {mode: World, pointableInWorld: true}, Picture: }");
+    runFrames();
+
+    EXPECT_TRUE(Pointers::isOverWidget({1185, 625}));
+    EXPECT_FALSE(Pointers::isOverWidget({1175, 625}));
+    EXPECT_TRUE(Pointers::isOverWidget(camera->worldToScreen({2.4f, 0, 5}).xy()));
+    EXPECT_FALSE(Pointers::isOverWidget(camera->worldToScreen({2.6f, 0, 5}).xy()));
+}
+
+TEST_F(PointerTest, ControlsAnswerClicksUnlessTheirGroupForbidsIt) {
+    show(R"(
+  Form:
+    WidgetGroup:
+    children:
+      Ok: {Widget: {anchor: BottomLeft, size: 100}, Picture: , Button: }
+      Sound: {Widget: {anchor: TopLeft, size: 100}, Picture: , Toggle: {onLook: Tick}, children: {Tick: {Widget: }}}
+      Volume:
+        Widget: {size: [200, 40]}
+        Picture:
+        Slider: {value: 5, maxValue: 10, wholeNumbers: true, bar: Bar}
+        children: {Bar: {Picture: }})");
+    countClicks("Ok");
+    EXPECT_EQ(onScreen("Bar").width, 100);
+    for (const bool interactable : {false, true}) {
+        get<WidgetGroup>("Form").interactable = interactable;
+        for (const Vec2 pixel : {Vec2(50, 50), Vec2(50, 700), Vec2(697, 360)}) {
+            InputFeed::moveMouseTo(pixel);
+            InputFeed::tap(Key::MouseLeft);
+            runFrames(2);
+        }
+        EXPECT_EQ(clicks, interactable ? 1 : 0);
+        EXPECT_EQ(get("Tick").object().active(), interactable);
+        EXPECT_EQ(get<Slider>("Volume").value(), interactable ? 8 : 5);
+    }
+    EXPECT_EQ(onScreen("Bar").width, 160);
+}
+
+TEST_F(PointerTest, DraggingAListScrollsItInsteadOfClickingItsButton) {
+    show(R"(
+  View:
+    Widget: {size: 200}
+    ScrollView:
+    children: {Card: {Widget: {anchor: FillTop, size: [0, 600]}, Picture: , Button: }})");
+    countClicks("Card");
+    const auto swipe = [](float by) {
+        InputFeed::touchDown(0, {640, 300});
+        runFrames();
+        InputFeed::touchMove(0, {640, 300 + by});
+        run(1s);
+        InputFeed::touchUp(0);
+        runFrames();
+    };
+    swipe(3);
+    EXPECT_EQ(clicks, 1);
+    swipe(100);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NEAR(get<ScrollView>("View").position().y, 0.75f, 1e-3f);
+
+    InputFeed::moveMouseTo({640, 360});
+    InputFeed::scroll({0, -50});
+    runFrames();
+    EXPECT_EQ(onScreen("Card").y, onScreen("View").y);
+}
+
+TEST_F(PointerTest, AButtonHiddenWhileHeldIsReleasedWhenItReturns) {
+    show("\n  Fire: {Picture: }");
+    watch("Fire");
+    InputFeed::touchDown(0, {5, 5});
+    EXPECT_EQ(nextFrame(), "Fire:down ");
+    get("Fire").object().setActive(false);
+    InputFeed::touchUp(0);
+    EXPECT_EQ(nextFrame(), "");
+    get("Fire").object().setActive(true);
+    EXPECT_EQ(nextFrame(), "Fire:up ");
+}
+
+TEST_F(PointerTest, AKeyPressesItsButtonOnlyWhileAFingerCould) {
+    show(R"(
+  Jump: {Widget: {size: 100}, Picture: , KeyPress: {key: Space, padButton: A}}
+  Dialog: {active: false, Picture: })");
+    watch("Jump");
+    EXPECT_EQ(get<KeyPress>("Jump").hintText(), "Space");
+
+    InputFeed::tap(Key::Space);
+    EXPECT_EQ(nextFrame(), "Jump:down ");
+    EXPECT_EQ(nextFrame(), "Jump:up Jump:click ");
+
+    InputFeed::press(PadButton::A);
+    EXPECT_EQ(nextFrame(), "Jump:down ");
+    get<Transform>("Dialog").object().setActive(true);
+    EXPECT_EQ(nextFrame(), "Jump:up ");
+    InputFeed::press(Key::Space);
+    EXPECT_EQ(nextFrame(), "");
+    get<Transform>("Dialog").object().setActive(false);
+    EXPECT_EQ(nextFrame(), "") << "keys that were already held do not count";
+}
+
+TEST_F(PointerTest, FourKeysDragAStick) {
+    show("\n  Stick: {Widget: {anchor: BottomLeft, size: 200}, Picture: , KeyStick: {reach: 0.25, farReach: 0.5}}");
+    watch("Stick");
+    InputFeed::press(Key::W);
+    EXPECT_EQ(nextFrame(), "Stick:down Stick:drag ");
+    EXPECT_TRUE(isNear(Vec3(last.pressPosition), {100, 100, 0}));
+    EXPECT_TRUE(isNear(Vec3(last.position), {100, 150, 0}));
+    EXPECT_EQ(nextFrame(), "");
+
+    InputFeed::press(Key::A);
+    InputFeed::press(Key::LeftShift);
+    EXPECT_EQ(nextFrame(), "Stick:drag ");
+    EXPECT_TRUE(isNear(Vec3(last.position), {29.29f, 170.71f, 0}, 0.01f));
+    InputFeed::releaseAll();
+    EXPECT_TRUE(nextFrame().starts_with("Stick:up"));
+}
+
+TEST_F(PointerTest, TheMouseLooksAndFiresOnlyWhileTheCursorIsLocked) {
+    show(R"(
+  Look: {Widget: {anchor: FillTop, size: [0, 500]}, Picture: , MouseLook: , CursorLock: }
+  Crosshair: {Widget: {size: 300}, Picture: }
+  Fire: {Widget: {anchor: BottomRight, size: 100}, Picture: , KeyPress: {key: MouseLeft}}
+  Menu: {active: false, FreeCursor: })");
+    watch("Look");
+    watch("Fire");
+    InputFeed::moveMouseTo({5, 5});
+    run(0.5s);
+    heard.clear();
+    ASSERT_TRUE(Input::isCursorLocked());
+
+    InputFeed::moveMouseBy({7, -2});
+    EXPECT_EQ(nextFrame(), "Look:down Look:drag ");
+    EXPECT_EQ(last.delta, Vec2(7, -2));
+    InputFeed::press(Key::MouseLeft);
+    EXPECT_EQ(nextFrame(), "Fire:down ");
+
+    get<Transform>("Menu").object().setActive(true);
+    InputFeed::release(Key::MouseLeft);
+    run(0.5s);
+    heard.clear();
+    EXPECT_FALSE(Input::isCursorLocked());
+    InputFeed::moveMouseTo({20, 20});
+    InputFeed::press(Key::MouseLeft);
+    EXPECT_EQ(nextFrame(), "");
+
+    get<Transform>("Menu").object().setActive(false);
+    runFrames();
+    EXPECT_TRUE(Input::isCursorLocked());
+    InputFeed::press(Key::LeftAlt);
+    runFrames();
+    EXPECT_FALSE(Input::isCursorLocked());
+}
+
+}  // namespace
+}  // namespace engine
