@@ -22,7 +22,11 @@ struct Poster {
 };
 
 constexpr Poster posters[] = {
-    {"Gravity Fizz", "FIZZ", "The only soda that picks you up and throws you across the map.", {0.16f, 0.62f, 0.9f}, {1, 0.45f, 0.2f}},
+    {"Gravity Fizz",
+     "FIZZ",
+     "The only soda that picks you up and throws you across the map.",
+     {0.16f, 0.62f, 0.9f},
+     {1, 0.45f, 0.2f}},
     {"Ragdoll Cola", "COLA", "Goes down easy.\nSo will you.", {0.98f, 0.56f, 0.2f}, {0.86f, 0.18f, 0.25f}},
     {"Zombie Brew", "BREW", "Waking the dead, every single morning.", {0.52f, 0.36f, 0.86f}, {0.38f, 0.74f, 0.26f}},
 };
@@ -37,7 +41,8 @@ constexpr Color metal{0.86f, 0.89f, 0.93f};
 constexpr Color gold{1, 0.84f, 0.28f};
 constexpr Color shade{0.62f, 0.62f, 0.72f};
 
-SceneObject& addWidget(const SceneNode& parent, std::string name, Vec2 offset, Vec2 size, Anchor anchor = Anchor::Center) {
+SceneObject& addWidget(const SceneNode& parent, std::string name, Vec2 offset, Vec2 size,
+                       Anchor anchor = Anchor::Center) {
     SceneObject& object = SceneObject::create(std::move(name), parent.transform());
     Widget& widget = object.addComponent<Widget>();
     widget.setAnchor(anchor);

@@ -16,7 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 /// With 32-bit floats, so that 2.7 is written as 2.7.
-using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+using Json =
+    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 constexpr std::size_t mostHeldEvents = 100;
 

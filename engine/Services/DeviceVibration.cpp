@@ -24,7 +24,8 @@ std::optional<Pattern> playing;
 /// The machine's own motor, or null. It is looked for once, and closed with SDL.
 SDL_Haptic* builtInMotor() {
     static SDL_Haptic* const motor = [] {
-        SDL_Haptic* found = SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0 ? SDL_HapticOpen(0) : nullptr;
+        SDL_Haptic* found =
+            SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0 ? SDL_HapticOpen(0) : nullptr;
         return found && SDL_HapticRumbleInit(found) == 0 ? found : nullptr;
     }();
     return SDL_WasInit(SDL_INIT_HAPTIC) ? motor : nullptr;

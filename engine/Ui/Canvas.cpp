@@ -83,7 +83,8 @@ void Canvas::fitScreen() {
         position = viewer->transform().position() + rotation * Vec3::forward * planeDistance;
         scale *= 2 * viewer->halfSizeAt(planeDistance).y / pixels.y;
     }
-    if (transform().position() != position || transform().rotation() != rotation) transform().setPose(position, rotation);
+    if (transform().position() != position || transform().rotation() != rotation)
+        transform().setPose(position, rotation);
     if (transform().localScale() != scale) transform().setLocalScale(scale);
 }
 

@@ -139,7 +139,8 @@ void GridLayout::arrange(Rect room) {
     const int across = columnsFor(count, room.width);
     const Rect grid = aligned(measure(room.size()), room, align);
     for (int index = 0; index < count; ++index) {
-        const Vec2 step = Vec2(static_cast<float>(index % across), static_cast<float>(index / across)) * (cellSize + spacing);
+        const Vec2 step =
+            Vec2(static_cast<float>(index % across), static_cast<float>(index / across)) * (cellSize + spacing);
         widgets[index]->cover({grid.x + step.x, grid.max().y - step.y - cellSize.y, cellSize.x, cellSize.y});
     }
 }
@@ -147,8 +148,8 @@ void GridLayout::arrange(Rect room) {
 int GridLayout::columnsFor(int itemCount, float width) const {
     if (columns > 0) return columns;
 
-    const int wanted =
-        rows > 0 ? divideRoundingUp(itemCount, rows) : floorToInt((width + spacing.x + 0.01f) / (cellSize.x + spacing.x));
+    const int wanted = rows > 0 ? divideRoundingUp(itemCount, rows)
+                                : floorToInt((width + spacing.x + 0.01f) / (cellSize.x + spacing.x));
     return clampInt(wanted, 1, std::max(itemCount, 1));
 }
 

@@ -25,11 +25,11 @@ const StateReset reset([] { owed.clear(); });
 
 bool listens(const SceneObject& object, HookSet hooks) {
     return object.listensTo(hooks) && std::ranges::any_of(object.componentsView(), [&](const auto& part) {
-        const Component& component = *part;
-        const auto* callbacks = dynamic_cast<const PointerCallbacks*>(&component);
-        return component.isActiveAndEnabled() &&
-               ((callbacks ? callbacks->boundHooks() : overriddenHooks(typeid(component))) & hooks) != 0;
-    });
+               const Component& component = *part;
+               const auto* callbacks = dynamic_cast<const PointerCallbacks*>(&component);
+               return component.isActiveAndEnabled() &&
+                      ((callbacks ? callbacks->boundHooks() : overriddenHooks(typeid(component))) & hooks) != 0;
+           });
 }
 
 Ref<SceneObject> parentOf(const SceneObject& object) {

@@ -86,7 +86,8 @@ TEST_F(ServicesTest, OnlyWebAddressesAreOpened) {
     EXPECT_TRUE(Device::openWebAddress("https://example.org/a?b=c"));
     EXPECT_TRUE(Device::openWebAddress("HTTP://example.org"));
     expectError("no http or https address");
-    for (const char* address : {"", "file:///etc/passwd", "--help", "https://", "http:///x", "http://a b", "http://a\nb"})
+    for (const char* address :
+         {"", "file:///etc/passwd", "--help", "https://", "http:///x", "http://a b", "http://a\nb"})
         EXPECT_FALSE(Device::openWebAddress(address)) << address;
 }
 

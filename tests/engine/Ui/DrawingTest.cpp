@@ -129,7 +129,8 @@ TEST_F(DrawingTest, TextStillShowsAfterTheAtlasHasOverflowed) {
     std::set<Texture*> sheets;
     std::vector<Shared<Texture>> kept;
     for (int size = 100; sheets.size() < 3; ++size) {
-        for (unsigned index = 1; index < 60; ++index) kept.push_back(Atlas::glyph(*Font::standard(), index, size, 0).region.texture);
+        for (unsigned index = 1; index < 60; ++index)
+            kept.push_back(Atlas::glyph(*Font::standard(), index, size, 0).region.texture);
         sheets.insert(kept.back().get());
         ASSERT_LE(kept.back()->width(), Atlas::side);
     }

@@ -90,7 +90,9 @@ TEST_F(PointerTest, CameraAndWorldCanvasesAreHitThroughTheirCamera) {
     const Ref<Camera> camera = spawnFromText("{tag: MainCamera, rotation: 30, Camera: }")->getComponent<Camera>();
     show("\n  Corner: {Widget: {anchor: TopRight, size: 100}, Picture: }");
     canvas->getComponent<Canvas>()->mode = CanvasMode::Camera;
-    spawnFromText("{position: [2, 0, 5], scale: 0.01, Widget: {size: 100}, Canvas: {mode: World, pointableInWorld: true}, Picture: }");
+    spawnFromText(
+        "{position: [2, 0, 5], scale: 0.01, Widget: {size: 100}, Canvas: {mode: World, pointableInWorld: true}, "
+        "Picture: }");
     runFrames();
 
     EXPECT_TRUE(Pointers::isOverWidget({1185, 625}));

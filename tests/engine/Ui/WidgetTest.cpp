@@ -82,7 +82,8 @@ TEST_F(WidgetTest, TextWrapsAtBlanksSplitsLongWordsAndShrinksToFit) {
     show("\n  Text: {Widget: {size: [100, 30]}, Label: {fontSize: 24}}");
     Label& label = get<Label>("Text");
     const std::pair<const char*, int> cases[] = {
-        {"", 0}, {"Hello", 1}, {"Hello       ", 1}, {"Hello world", 2}, {"a\n\nb", 3}, {"MMMMMM", 2}, {"\xff\xe2\x82", 1},
+        {"", 0},       {"Hello", 1},  {"Hello       ", 1}, {"Hello world", 2},
+        {"a\n\nb", 3}, {"MMMMMM", 2}, {"\xff\xe2\x82", 1},
     };
     for (const auto& [text, lines] : cases) {
         label.text = text;
