@@ -1,0 +1,63 @@
+#include "game/Advertising/AdvertisingModule.h"
+
+#include <stdexcept>
+
+#include "engine/Scene/Scene.h"
+#include "game/Modules/CashCoinsModule.h"
+#include "game/Utils/PauseManager.h"
+#include "game/shooter/Grenade/GrenadeModule.h"
+
+using namespace engine;
+
+namespace Quillmark {
+
+AdvertisingModule::AdvertisingModule(Shared<GrenadeModule> grenadeModule, Shared<PauseManager> pauseManager,
+                                     Shared<CashCoinsModule> cashCoinsModule)
+    : _grenadeModule(grenadeModule), _pauseManager(pauseManager), _cashCoinsModule(cashCoinsModule) {}
+
+void AdvertisingModule::Initialize() {
+    _manager = Advertising::create();
+    callbacks.push_back(_manager->rewardEarned.connect([this] { GiveReward(); }));
+    callbacks.push_back(_manager->closed.connect([this] { OnAdsShowComplete(); }));
+    callbacks.push_back(_manager->failed.connect([this] { OnAdsAdFailedToShow(); }));
+    StartAdTimer();
+}
+
+Routine AdvertisingModule::AdvertisingByTime() {
+    co_await seconds(AdTimerInMinutes * 60);
+    if (!_isAdRunning) ShowAd(AdKind::Interstitial);
+    StartAdTimer();
+}
+
+void AdvertisingModule::ShowAd(AdKind type, RewardType rewardType) {
+    _pauseManager->Pause(true);
+    StopAdTimer();
+    _currentRewardType = rewardType;
+    _isAdRunning = true;
+    _manager->show(type);
+}
+
+void AdvertisingModule::GiveReward() {
+    switch (_currentRewardType) {
+        case RewardType::NotReward: Log::warning("Incorrect ad type selected!"); break;
+        case RewardType::Grenade: _grenadeModule->ReplenishGrenades(); break;
+        case RewardType::Weapon:
+            if (const auto action = _action) action();
+            OnWeaponTaken();
+            break;
+        case RewardType::Coins:
+            _cashCoinsModule->AddCoins(toInt(_coinsCount));
+            OnCoinsTaken();
+            break;
+        default: throw std::out_of_range("the reward type is out of range");
+    }
+    OnAdsShowComplete();
+}
+
+void AdvertisingModule::OnAdsShowComplete() {
+    _isAdRunning = false;
+    _pauseManager->Pause(false);
+    StartAdTimer();
+}
+
+}  // namespace Quillmark

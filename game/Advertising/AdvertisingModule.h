@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/Injection/Lifecycle.h"
+#include "engine/Services/Advertising.h"
+#include "game/Game.h"
+
+namespace Quillmark {
+
+class PauseManager;
+
+enum class RewardType { NotReward, Grenade, Weapon, Coins };
+
+/// Shows an interstitial advertisement after every three minutes of play, and rewarded ones on request.
+/// The game is frozen while one is on screen.
+class AdvertisingModule : public engine::IInitializable {
+public:
+    static constexpr float AdTimerInMinutes = 3;
+
+    AdvertisingModule(Shared<GrenadeModule> grenadeModule, Shared<PauseManager> pauseManager,
+                      Shared<CashCoinsModule> cashCoinsModule);
+
+    Event<> OnWeaponTaken;
+    Event<> OnCoinsTaken;
+
+    void Initialize() override;
+    void Dispose() { callbacks.clear(); }
+
+    /// The reward is paid when a rewarded advertisement is watched to its end.
+    void ShowAd(engine::AdKind type, RewardType rewardType = RewardType::NotReward);
+    void SetActionForWeaponReward(std::function<void()> action) { _action = std::move(action); }
+    void SetBonusCashForCoinsReward(float count) { _coinsCount = count; }
+    void StartAdTimer() { _timerCancellationTokenSource.start(AdvertisingByTime()); }
+    void StopAdTimer() { _timerCancellationTokenSource.stop(); }
+
+private:
+    Routine AdvertisingByTime();
+    void GiveReward();
+    void OnAdsShowComplete();
+    void OnAdsAdFailedToShow() { OnAdsShowComplete(); }
+
+    Shared<GrenadeModule> _grenadeModule;
+    Shared<PauseManager> _pauseManager;
+    Shared<CashCoinsModule> _cashCoinsModule;
+    engine::ScopedTask _timerCancellationTokenSource;
+    Shared<engine::Advertising> _manager;
+    RewardType _currentRewardType = RewardType::NotReward;
+    std::function<void()> _action;
+    float _coinsCount = 0;
+    bool _isAdRunning = false;
+    std::vector<engine::Connection> callbacks;
+};
+
+}  // namespace Quillmark

@@ -1,0 +1,58 @@
+#include "game/Advertising/CoinRepeat.h"
+
+#include "engine/Physics/Collider.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Ui/Button.h"
+#include "game/Advertising/AdvertisingModule.h"
+#include "game/Advertising/CoinDialogPanel.h"
+#include "game/DataSystem/PlayerSystem.h"
+#include "game/DataSystem/WorldSystem.h"
+#include "game/Utils/PlayVFX.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
+
+using namespace engine;
+
+namespace Quillmark {
+
+namespace {
+
+Ref<CoinDialogPanel> offerPanel() {
+    const Ref<PlayerSystem> playerSystem = WorldSystem::currentPlayerSystem();
+    return playerSystem ? playerSystem->CoinDialogPanel() : nullptr;
+}
+
+}  // namespace
+
+void CoinRepeat::onStart() {
+    _advertisingModule->OnCoinsTaken.subscribe(this, &CoinRepeat::PlayEffect);
+}
+
+void CoinRepeat::onTriggerEnter(Collider& visitor) {
+    const Ref<CoinDialogPanel> panel = offerPanel();
+    if (isOnBonus || !panel || !visitor.getComponent<PlayerBehaviour>()) return;
+
+    panel->object().setActive(true);
+    panel->SetText(toText(bonusCash));
+    panel->ApplyButton()->onClick.subscribe(this, &CoinRepeat::SetBonusCashForCoinsReward);
+    isOnBonus = true;
+}
+
+void CoinRepeat::onTriggerExit(Collider& visitor) {
+    if (!visitor.getComponent<PlayerBehaviour>()) return;
+
+    isOnBonus = false;
+    if (const Ref<CoinDialogPanel> panel = offerPanel()) {
+        panel->ApplyButton()->onClick.unsubscribe(this);
+        panel->object().setActive(false);
+    }
+}
+
+void CoinRepeat::PlayEffect() {
+    playVFX->Play();
+}
+
+void CoinRepeat::SetBonusCashForCoinsReward() {
+    _advertisingModule->SetBonusCashForCoinsReward(bonusCash);
+}
+
+}  // namespace Quillmark

@@ -1,0 +1,238 @@
+#include "game/AutoPointCreator/AutoPointCreator.h"
+
+#include "engine/Injection/Container.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Storage/Preferences.h"
+#include "game/AutoPointCreator/CreatePoint.h"
+#include "game/CombatExperience/PlayerExperienceBehavior.h"
+#include "game/ConstructObjects/ConstructPrefabDeck.h"
+#include "game/ConstructObjects/ManagerSystem.h"
+#include "game/Utils/Shuffler.h"
+#include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/AI/ZombieBehaviour.h"
+
+using namespace engine;
+
+namespace Quillmark {
+
+namespace {
+
+constexpr float startDelay = 1;
+constexpr float stepWithoutCountdown = 0.01f;
+constexpr float timeBetweenUnits = 0.1f;
+constexpr float bonusHeight = 0.5f;
+
+/// Unset unless the record's object still has a unit that is alive and was made by a spawner.
+Ref<CombatUnit> livingUnitOf(const WorldSystem::CreateObect& record) {
+    const Ref<CombatUnit> unit = record.gameObject ? record.gameObject->getComponentInChildren<CombatUnit>() : nullptr;
+    return unit && !unit->IsDeath() && unit->combatUnitData.isAutoCreate ? unit : nullptr;
+}
+
+}  // namespace
+
+void AutoPointCreator::Construct(Ref<ObjectPool> pool, Shared<Container> container) {
+    _pool = pool;
+    _container = container;
+}
+
+void AutoPointCreator::onStart() {
+    if (bossSetting)
+        PlayerExperienceBehavior::OnDiedBigMutantStaticEvent.subscribe(this, &AutoPointCreator::OnDieBigMutant);
+    if (!setting->isManualSetCreatePoint) createPoints = getComponentsInChildren<CreatePoint>();
+    Shuffle();
+    resumeScenario();
+    if (setting->isSaveObjects && Preferences::has(WorldSystem::NAME_WORLD)) OnLoad();
+
+    ManagerSystem::OnActiveNPCEvent.subscribe(this, &AutoPointCreator::OnActiveNPC);
+    CombatUnit::OnDieEvent.subscribe(this, &AutoPointCreator::OnDieCombatUnit);
+    callLater("Play", startDelay);
+}
+
+void AutoPointCreator::resumeScenario() {
+    const int stored = setting->isSaveProgress ? CurrentIndexScenario() : 0;
+    if (stored != waveCount())
+        SetCurrentIndexScenario(stored);
+    else if (setting->isLoop)
+        SetCurrentIndexScenario(0);
+    else
+        Stop();
+}
+
+int AutoPointCreator::CurrentIndexScenario() {
+    // Clamped, since the scenario may have been longer when the index was stored.
+    if (setting->isSaveProgress && Preferences::has(fileName))
+        currentIndexScenario = clampInt(Preferences::getInt(fileName), 0, waveCount());
+    return currentIndexScenario;
+}
+
+void AutoPointCreator::SetCurrentIndexScenario(int index) {
+    if (index < waveCount()) {
+        currentIndexScenario = index;
+    } else if (setting->isLoop) {
+        currentIndexScenario = 0;
+        if (setting->isShuffle) Shuffle();
+    } else {
+        ++currentIndexScenario;
+        OnSave();
+        Stop();
+    }
+}
+
+void AutoPointCreator::Shuffle() {
+    if (setting->isShuffle) Shuffler::Shuffle(createPoints);
+    for (int index = 0; index < createPoints.count(); ++index) {
+        createPoints[index]->SetName("[" + toText(index) + "]");
+        createPoints[index]->SetColorAreaNorm(setting->_color);
+    }
+}
+
+void AutoPointCreator::OnSave() {
+    if (setting->isSaveObjects && WorldSystem::Instance()) WorldSystem::SaveModule(createObects, fileName);
+    if (!setting->isSaveProgress) return;
+    Preferences::setInt(fileName, currentIndexScenario);
+    Preferences::save();
+}
+
+void AutoPointCreator::OnLoad() {
+    if (const Ref<WorldSystem> world = WorldSystem::Instance(); world && setting->isSaveObjects) {
+        try {
+            WorldSystem::isLoad(world->constructPrefabDeck, createObects, world->createTransform, fileName, true);
+        } catch (const std::exception& failure) {
+            Log::error("File name AutoPointCreator is not found: {}", failure.what());
+        }
+    }
+    if (setting->isSaveProgress) currentIndexScenario = Preferences::getInt(fileName);
+}
+
+void AutoPointCreator::OnClear() {
+    WorldSystem::Clear(createObects);
+    Preferences::remove(fileName);
+    Preferences::save();
+    SetCurrentIndexScenario(0);
+}
+
+void AutoPointCreator::Play() {
+    if (!isPlay) return Stop();
+    if (waves.isRunning() || !object().isActiveInHierarchy() || waveCount() == 0) return;
+
+    if (CurrentIndexScenario() == waveCount()) {
+        if (!setting->isLoop) return;
+        SetCurrentIndexScenario(0);
+        OnSave();  // Or the stored index would come first again.
+    }
+    restart(waves, playWaves());
+}
+
+Routine AutoPointCreator::playWaves() {
+    while (true) {
+        if (!isPlay || IsBoss()) {
+            co_await nextFrame();
+            Stop();  // The next wave is still announced, and one step of it counted.
+        }
+
+        const Ref<WorldSystem> world = WorldSystem::Instance();
+        if (world && !world->constructPrefabDeck) Stop();
+        if (world && world->constructPrefabDeck)
+            co_await playWave(setting->autoPointCreatorDatas[CurrentIndexScenario()], world);
+        finishWave();
+        co_await nextFrame();
+    }
+}
+
+Routine AutoPointCreator::playWave(AutoPointCreatorData wave, Ref<WorldSystem> world) {
+    const int id = world->constructPrefabDeck->GetID(wave.prefab);
+    int wanted = wave.count;
+    if (setting->isSaveCount) {
+        wanted -= CountAutoCreateObjInWorld(id);
+        OnStartAutoCreateEvent(wanted, wave);
+    }
+
+    const float countdown = setting->isTimeWait ? wave.timeCreate : 0;
+    const float step = setting->isTimeWait ? setting->stepTime : stepWithoutCountdown;
+    while (counterTime <= countdown) {
+        counterTime += step;
+        OnUpdateTimeAutoCreateEvent(counterTime, wave);
+        co_await realSeconds(step);
+    }
+    if (id < 0) co_return;
+
+    for (int made = 0; made < wanted; ++made) {
+        OnCreateGameObject(createPoints[currentIndexPoint], wave.prefab, world, id, -1);
+        co_await realSeconds(timeBetweenUnits);
+    }
+    OnFinishAutoCreateEvent(wave);
+}
+
+void AutoPointCreator::finishWave() {
+    counterTime = 0;
+    createPoints[currentIndexPoint]->SetIsActive(false);
+    createPoints[currentIndexPoint]->SetName("");
+    SetCurrentIndexPoint(currentIndexPoint + 1);
+    SetCurrentIndexScenario(CurrentIndexScenario() + 1);
+    OnSave();
+}
+
+void AutoPointCreator::OnCreateGameObject(Ref<CreatePoint> point, Ref<SceneObject> prefab, Ref<WorldSystem> world,
+                                          int id, int idGroup) {
+    if (!world) return;
+
+    const Transform& place = point->transform();
+    const Ref<SceneObject> created =
+        _container->instantiate(prefab, AdjustmentGrid(place.position()), place.rotation(), world->createTransform);
+    if (const Ref<CombatUnit> unit = created->getComponentInChildren<CombatUnit>()) {
+        if (const Ref<ZombieBehaviour> npc = unit->getComponent<ZombieBehaviour>())
+            npc->SetIsActive(world->IsActiveAll());
+        unit->combatUnitData.isAutoCreate = true;
+        if (isBossUnit(*unit)) isPlay = false;
+    }
+    createObects.add({created, id, idGroup});
+}
+
+Vec3 AutoPointCreator::AdjustmentGrid(Vec3 position) {
+    return Vec3(roundToEven(position.x * 10), roundToEven(position.y * 10), roundToEven(position.z * 10)) / 10;
+}
+
+int AutoPointCreator::CountAutoCreateObjInWorld(int id) const {
+    return static_cast<int>(std::ranges::count_if(
+        createObects, [&](const auto& record) { return record.idIndexPrefab == id && livingUnitOf(record); }));
+}
+
+bool AutoPointCreator::IsBoss() const {
+    return std::ranges::any_of(createObects, [&](const auto& record) {
+        const Ref<CombatUnit> unit = livingUnitOf(record);
+        return unit && isBossUnit(*unit);
+    });
+}
+
+bool AutoPointCreator::isBossUnit(const CombatUnit& unit) const {
+    return bossSetting && unit.combatUnitData.IsCompare(bossSetting->boss);
+}
+
+void AutoPointCreator::OnActiveNPC(bool active) {
+    if (CurrentIndexScenario() != waveCount()) active ? Play() : Stop();
+    WorldSystem::ActiveCombatUnit(active, createObects);
+}
+
+void AutoPointCreator::OnDieCombatUnit(Ref<CombatUnit> unit) {
+    if (setting->isSaveObjects && unit->combatUnitData.isAutoCreate && unit->IsDeath()) {
+        if (const Ref<SceneObject> placed = WorldSystem::placedObjectOf(*unit))
+            WorldSystem::forget(createObects, placed);
+        OnSave();
+    }
+    if (isBossUnit(*unit)) {
+        isPlay = true;
+        Play();
+    }
+}
+
+void AutoPointCreator::OnDieBigMutant(Ref<CombatUnit> unit, Ref<CombatUnit>) {
+    const Ref<WorldSystem> world = WorldSystem::Instance();
+    const Ref<SceneObject> bonus = bossSetting->bonusPrefab;
+    if (!isBossUnit(*unit) || !bonus || !world) return;
+
+    const Vec3 position = unit->transform().position() + Vec3::up * bonusHeight;
+    world->AddGameObject(_container->instantiate(bonus, position, Quat::identity, world->createTransform),
+                         world->constructPrefabDeck->GetID(bonus), world->constructPrefabDeck->GetIDGroup(bonus));
+}
+
+}  // namespace Quillmark

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/AutoPointCreator/AutoPointCreatorSetting.h"
+#include "game/DataSystem/WorldSystem.h"
+
+namespace Quillmark {
+
+class CreatePoint;
+
+/// A wave spawner: plays its scenario at its points in turn, pauses in construct mode and while its boss lives, and
+/// remembers its progress and its living units across visits.
+class AutoPointCreator : public engine::Component {
+public:
+    std::string fileName = "00_APC";  ///< The key of what it saves. Every spawner of the game needs its own.
+    Shared<AutoPointCreatorSetting> setting;
+    Shared<BossSetting> bossSetting;  ///< Optional.
+    List<Ref<CreatePoint>> createPoints;
+
+    CallbackList<int, AutoPointCreatorData> OnStartAutoCreateEvent;  ///< How many units the wave will make.
+    CallbackList<float, AutoPointCreatorData> OnUpdateTimeAutoCreateEvent;  ///< Seconds counted so far.
+    CallbackList<AutoPointCreatorData> OnFinishAutoCreateEvent;
+
+    void Construct(Ref<ObjectPool> pool, Shared<engine::Container> container);
+
+    WorldSystem::Records& CreateObects() { return createObects; }
+    /// The stored index, where there is one, comes first. The number of waves means that the scenario is finished.
+    int CurrentIndexScenario();
+    /// An index past the last wave loops or finishes the scenario.
+    void SetCurrentIndexScenario(int index);
+    int CurrentIndexPoint() const { return currentIndexPoint; }
+    void SetCurrentIndexPoint(int index) { currentIndexPoint = index < createPoints.count() ? index : 0; }
+
+    void Play();
+    void Stop() { waves.stop(); }
+    void Shuffle();
+    void OnSave();
+    void OnLoad();
+    void OnClear();
+
+    void OnCreateGameObject(Ref<CreatePoint> point, Ref<SceneObject> prefab, Ref<WorldSystem> world, int id,
+                            int idGroup);
+    /// Its own living units of that catalogue id.
+    int CountAutoCreateObjInWorld(int id) const;
+    /// Whether a boss of its own is alive.
+    bool IsBoss() const;
+    /// To the nearest tenth of a metre.
+    static Vec3 AdjustmentGrid(Vec3 position);
+
+protected:
+    void onStart() override;
+    void onDisable() override { Stop(); }
+
+private:
+    int waveCount() const { return setting->autoPointCreatorDatas.count(); }
+    bool isBossUnit(const CombatUnit& unit) const;
+    void resumeScenario();
+    Routine playWaves();
+    Routine playWave(AutoPointCreatorData wave, Ref<WorldSystem> world);
+    void finishWave();
+    void OnActiveNPC(bool active);
+    void OnDieCombatUnit(Ref<CombatUnit> unit);
+    void OnDieBigMutant(Ref<CombatUnit> unit, Ref<CombatUnit> killer);
+
+    RoutineHandle waves;
+    float counterTime = 0;  ///< Of the present countdown; it survives a pause.
+    int currentIndexPoint = 0;
+    int currentIndexScenario = 0;
+    Ref<ObjectPool> _pool;
+    Shared<engine::Container> _container;
+    WorldSystem::Records createObects;
+    bool isPlay = true;  ///< False while a boss that it made lives.
+};
+
+}  // namespace Quillmark

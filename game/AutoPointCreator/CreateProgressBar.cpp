@@ -1,0 +1,75 @@
+#include "game/AutoPointCreator/CreateProgressBar.h"
+
+#include "engine/Scene/Scene.h"
+#include "game/AutoPointCreator/AutoPointCreator.h"
+#include "game/CombatExperience/PlayerExperienceBehavior.h"
+#include "game/UI/ProgressBar.h"
+#include "game/shooter/AI/CombatUnit.h"
+
+using namespace engine;
+
+namespace Quillmark {
+
+void CreateProgressBar::onEnable() {
+    PlayerExperienceBehavior::OnDiedBigMutantStaticEvent.subscribe(this, &CreateProgressBar::TurnOffProgressBar);
+    if (!currentAutoPointCreator) return;
+    currentAutoPointCreator->OnStartAutoCreateEvent.subscribe(this, &CreateProgressBar::OnStartAutoCreate);
+    currentAutoPointCreator->OnUpdateTimeAutoCreateEvent.subscribe(this, &CreateProgressBar::OnUpdateTimeAutoCreate);
+    currentAutoPointCreator->OnFinishAutoCreateEvent.subscribe(this, &CreateProgressBar::OnFinishAutoCreate);
+}
+
+void CreateProgressBar::onDisable() {
+    PlayerExperienceBehavior::OnDiedBigMutantStaticEvent.unsubscribe(this);
+    if (!currentAutoPointCreator) return;
+    currentAutoPointCreator->OnStartAutoCreateEvent.unsubscribe(this);
+    currentAutoPointCreator->OnUpdateTimeAutoCreateEvent.unsubscribe(this);
+    currentAutoPointCreator->OnFinishAutoCreateEvent.unsubscribe(this);
+}
+
+void CreateProgressBar::OnStartAutoCreate(int count, AutoPointCreatorData wave) {
+    currentAutoPointCreatorData = wave;
+    if (!wave.prefab) return;
+
+    const Ref<CombatUnit> unit = wave.prefab->getComponentInChildren<CombatUnit>();
+    const Shared<BossSetting> bosses = currentAutoPointCreator->bossSetting;
+    if (isAll) {
+        resetBar();
+        if (unit) progressBar->SetInfoText(GetInfoText(count, unit));
+    } else if (unit && bosses && unit->combatUnitData.IsCompare(bosses->boss)) {
+        resetBar();
+        progressBar->SetInfoText(infoText);
+    }
+}
+
+void CreateProgressBar::OnUpdateTimeAutoCreate(float time, AutoPointCreatorData) {
+    if (_bossIsComing || !currentAutoPointCreatorData) return;
+
+    const float countdown = currentAutoPointCreatorData->timeCreate;
+    progressBar->Set(formatDuration(countdown - time, timeFormat), time + 1, countdown);
+    if (countdown - time <= 0) BossComing();
+}
+
+void CreateProgressBar::BossComing() {
+    progressBar->Set("Boss is coming!", 1, 1);
+    _uiParticle->setActive(true);
+    _bossIsComing = true;
+    progressBar->ShakeAnim(true);
+}
+
+void CreateProgressBar::TurnOffProgressBar(Ref<CombatUnit>, Ref<CombatUnit>) {
+    progressBar->SetIsVisible(false);
+}
+
+std::string CreateProgressBar::GetInfoText(int count, Ref<CombatUnit> unit) {
+    const CombatUnitImageData* alliance = unit->CombatUnitImageData();
+    return fmt::format("{} x {} {}", count, nameOf(unit->type()), alliance ? alliance->name : "");
+}
+
+void CreateProgressBar::resetBar() {
+    _uiParticle->setActive(false);
+    progressBar->SetIsVisible(true);
+    _bossIsComing = false;
+    progressBar->StopAim();
+}
+
+}  // namespace Quillmark

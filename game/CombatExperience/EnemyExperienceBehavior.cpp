@@ -1,0 +1,48 @@
+#include "game/CombatExperience/EnemyExperienceBehavior.h"
+
+#include "engine/Scene/Scene.h"
+#include "game/DataSystem/PlayerSystem.h"
+#include "game/DataSystem/WorldSystem.h"
+#include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/AI/ZombieBehaviour.h"
+#include "game/shooter/Health/ObjectHealth.h"
+
+using namespace engine;
+
+namespace Quillmark {
+
+void EnemyExperienceBehavior::onStart() {
+    if (const Ref<ZombieBehaviour> npc = getComponent<ZombieBehaviour>()) {
+        npc->OnDiedEvent.subscribe(this, &EnemyExperienceBehavior::onNpcDied);
+        npc->OnHealthEvent.subscribe(this, &EnemyExperienceBehavior::onNpcHurt);
+    }
+    if (const Ref<ObjectHealth> health = getComponent<ObjectHealth>())
+        health->OnDiedEvent.subscribe(this, &EnemyExperienceBehavior::onObjectDestroyed);
+    if (const Ref<PlayerSystem> playerSystem = WorldSystem::currentPlayerSystem())
+        combatUnitPlayer = playerSystem->PlayerTransform()->getComponent<CombatUnit>();
+}
+
+void EnemyExperienceBehavior::onNpcDied(Ref<CombatUnit> unit, Ref<Transform> killer) {
+    const Ref<CombatUnit> attacker = killer ? killer->getComponent<CombatUnit>() : nullptr;
+    if (!unit || !countsForPlayer(attacker)) return;
+    (isFriend(*unit) ? OnDiedFriendEvent : OnDiedEnemyEvent)(unit, attacker, diedExperience);
+}
+
+void EnemyExperienceBehavior::onNpcHurt(Ref<CombatUnit> unit, Ref<CombatUnit> attacker, float damage) {
+    if (!unit || !countsForPlayer(attacker)) return;
+    (isFriend(*unit) ? OnHealthFriendEvent : OnHealthEnemyEvent)(unit, attacker, healthExperienceFactor * damage);
+}
+
+void EnemyExperienceBehavior::onObjectDestroyed(Ref<CombatUnit> unit) {
+    OnDiedEnemyEvent(unit, nullptr, diedExperience);
+}
+
+bool EnemyExperienceBehavior::countsForPlayer(Ref<CombatUnit> attacker) const {
+    return attacker && (!attacker->combatUnitData.isAutoCreate || attacker == combatUnitPlayer);
+}
+
+bool EnemyExperienceBehavior::isFriend(const CombatUnit& unit) const {
+    return combatUnitPlayer && !unit.IsEnemy(combatUnitPlayer);
+}
+
+}  // namespace Quillmark

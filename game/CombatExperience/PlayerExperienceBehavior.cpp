@@ -1,0 +1,126 @@
+#include "game/CombatExperience/PlayerExperienceBehavior.h"
+
+#include "engine/Rendering/Camera.h"
+#include "engine/Scene/Scene.h"
+#include "game/Analytics/IAnalyticsProvider.h"
+#include "game/CombatExperience/EnemyExperienceBehavior.h"
+#include "game/CombatExperience/UIExperience.h"
+#include "game/CombatExperience/UIExperienceUp.h"
+#include "game/ConstructObjects/ConstructControl.h"
+#include "game/ConstructObjects/GravityGun.h"
+#include "game/DataSystem/PlayerSystem.h"
+#include "game/DataSystem/WorldSystem.h"
+#include "game/Modules/CashCoinsModule.h"
+#include "game/UI/ProgressBar.h"
+#include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
+
+using namespace engine;
+
+namespace Quillmark {
+
+namespace {
+
+constexpr int firstCelebratedLevel = 2;
+constexpr float levelUpEffectLife = 3;
+
+}  // namespace
+
+void PlayerExperienceBehavior::Construct(Shared<IAnalyticsProvider> analyticsProvider,
+                                         Shared<CashCoinsModule> cashCoinsModule) {
+    _analyticsProvider = analyticsProvider;
+    _cashCoinsModule = cashCoinsModule;
+}
+
+void PlayerExperienceBehavior::onCreate() {
+    if (!uIExperience) return;
+    uIExperience->ExperienceProgressBar()->SetIsInvert(true);
+    uIExperience->ExperienceProgressBar()->SetIsFullClear(true);
+}
+
+void PlayerExperienceBehavior::onStart() {
+    _playerSystem = WorldSystem::currentPlayerSystem();
+    _playerBehaviour = PlayerBehaviour::instance;
+
+    EnemyExperienceBehavior::OnDiedEnemyEvent.subscribe(this, &PlayerExperienceBehavior::onUnitDied);
+    EnemyExperienceBehavior::OnDiedFriendEvent.subscribe(this, &PlayerExperienceBehavior::onUnitDied);
+    EnemyExperienceBehavior::OnHealthEnemyEvent.subscribe(this, &PlayerExperienceBehavior::onUnitHurt);
+    EnemyExperienceBehavior::OnHealthFriendEvent.subscribe(this, &PlayerExperienceBehavior::onUnitHurt);
+    ConstructControl::OnCreateObjectStaticEvent.subscribe(this, [this](Ref<SceneObject> built, int, int) {
+        gain(setting->playerExperience.gameExperience.createObjectPlayer, built);
+    });
+    GravityGun::OnOpenCreatePrefabStaticEvent.subscribe(this, [this](Ref<SceneObject> discovered, int, int) {
+        gain(setting->playerExperience.gameExperience.openCreatePrefabPlayer, discovered);
+    });
+
+    // Only a first visit resets the record, and with it the display.
+    if (uIExperience) showProgress(setting->playerExperience.GetSumExperienceLevel(indexLevel));
+}
+
+void PlayerExperienceBehavior::SetExperience(float value) {
+    experience = value;
+    const PlayerExperience& table = setting->playerExperience;
+    const PlayerExperience::LevelUp* step = table.GetLevelUp(indexLevel);
+    const float threshold = table.GetSumExperienceLevel(indexLevel);
+    if (step && experience >= threshold) gainLevel(*step);
+    if (uIExperience) showProgress(threshold);
+}
+
+void PlayerExperienceBehavior::gainLevel(const PlayerExperience::LevelUp& passed) {
+    if (_playerSystem) {
+        _cashCoinsModule->AddCoins(toInt(passed.BonusCoin));
+        ++_playerSystem->PlayerData().availableLevel;
+    }
+    if (++indexLevel < firstCelebratedLevel) return;
+
+    isLocationOpen = true;
+    PlayerLevelChanged();
+    _analyticsProvider->TrackEvent("Level_up", {{"LevelUp", indexLevel}});
+    if (setting->vfxLevelUpPrefab) destroy(instantiate(setting->vfxLevelUpPrefab, {transform()}), levelUpEffectLife);
+}
+
+void PlayerExperienceBehavior::showProgress(float threshold) {
+    uIExperience->SetCombatExperience(experience);
+
+    ProgressBar& bar = *uIExperience->ExperienceProgressBar();
+    std::string info = fmt::format("{}{}", roundToInt(experience), EXPERIENCE);
+    if (const PlayerExperience::LevelUp* step = setting->playerExperience.GetLevelUp(indexLevel)) {
+        bar.Set(toText(indexLevel), threshold - experience, step->Experience);
+        info += "   [" + toText(roundToInt(bar.Progress() * 100)) + " %]";
+    } else {
+        bar.Set(toText(indexLevel), 0, 0);
+    }
+    bar.SetInfoText(info);
+}
+
+void PlayerExperienceBehavior::gain(float amount, Ref<SceneNode> source) {
+    SetExperience(experience + amount);
+    if (source) dictionaryUI[source->transform()] += amount;
+}
+
+void PlayerExperienceBehavior::onUnitDied(Ref<CombatUnit> unit, Ref<CombatUnit> killer, float amount) {
+    gain(amount, unit);
+    if (unit && unit->type() == setting->playerExperience.gameExperience.bossType)
+        OnDiedBigMutantStaticEvent(unit, killer);
+}
+
+void PlayerExperienceBehavior::onUnitHurt(Ref<CombatUnit> unit, Ref<CombatUnit>, float amount) {
+    gain(amount, unit);
+}
+
+Routine PlayerExperienceBehavior::showGains() {
+    while (true) {
+        co_await realSeconds(setting->timeUpdateUI);
+        for (const auto& [source, amount] : std::exchange(dictionaryUI, {}))
+            if (source && setting->uIExperienceUpPrefab && Camera::main()) showGain(*source, amount);
+    }
+}
+
+void PlayerExperienceBehavior::showGain(const Transform& source, float amount) {
+    const Vec3 position = source.position() + Vec3::right * Random::range(-randomX, randomX);
+    const Ref<SceneObject> text =
+        instantiate(setting->uIExperienceUpPrefab, position, Camera::main()->transform().rotation(), transform());
+    text->getComponent<UIExperienceUp>()->Set(fmt::format("{}{}", amount < 1 ? 1 : roundToInt(amount), EXPERIENCE));
+}
+
+}  // namespace Quillmark

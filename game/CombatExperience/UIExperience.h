@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace Quillmark {
+
+class PlayerExperienceBehavior;
+class ScanViewOpenLocation;
+
+/// The experience bar of the HUD, with an effect that shows while a gate can be opened.
+class UIExperience : public engine::Component {
+public:
+    Ref<engine::Label> combatExperienceText;  ///< Optional: the exact experience.
+    Ref<ProgressBar> experienceProgressBar;
+
+    void SetCombatExperience(float experience);
+    Ref<ProgressBar> ExperienceProgressBar() const { return experienceProgressBar; }
+
+protected:
+    void onStart() override;
+
+private:
+    Ref<SceneObject> _levelUpUiParticle;
+    Ref<PlayerExperienceBehavior> _playerExperienceBehavior;
+    Ref<ScanViewOpenLocation> _scanViewOpenLocation;
+};
+
+}  // namespace Quillmark

@@ -1,0 +1,67 @@
+#include "game/Levels/Gates/OpenLocationDialogPanel.h"
+
+#include "engine/Audio/AudioSource.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Ui/Button.h"
+#include "engine/Ui/Label.h"
+#include "engine/Ui/Picture.h"
+#include "game/shooter/World/AudioSystem.h"
+
+using namespace engine;
+
+namespace Quillmark {
+
+void OpenLocationDialogPanel::onEnable() {
+    cancelButton->onClick.subscribe(this, &OpenLocationDialogPanel::OnClickCancelButton);
+    applyButton->onClick.subscribe(this, &OpenLocationDialogPanel::OnClickApplyButton);
+}
+
+void OpenLocationDialogPanel::onDisable() {
+    _action = nullptr;
+    cancelButton->onClick.unsubscribe(this);
+    applyButton->onClick.unsubscribe(this);
+}
+
+void OpenLocationDialogPanel::Show() {
+    object().setActive(true);
+}
+
+void OpenLocationDialogPanel::Hide() {
+    object().setActive(false);
+}
+
+void OpenLocationDialogPanel::SetAction(std::function<void()> action) {
+    Show();
+    _action = std::move(action);
+}
+
+void OpenLocationDialogPanel::SetHiderText(std::string text) {
+    hiderText->text = std::move(text);
+}
+
+void OpenLocationDialogPanel::SetImage(Shared<Texture> sprite) {
+    iconImage->sprite = sprite;
+}
+
+void OpenLocationDialogPanel::SetIsOpen(bool open) {
+    isOpen = open;
+    cancelButton->object().setActive(open);
+    applyButton->object().setActive(open);
+    dialogText->text = open ? DIALOG_ON : DIALOG_OFF;
+    if (!open) callLater("Hide", timeShow);
+}
+
+void OpenLocationDialogPanel::OnClickCancelButton() {
+    _action = nullptr;
+    Hide();
+}
+
+void OpenLocationDialogPanel::OnClickApplyButton() {
+    if (!_action) return;
+
+    std::exchange(_action, nullptr)();
+    if (AudioSystem::Instance()) AudioSystem::Instance()->Play(openLocationAudioSource->clip);
+    Hide();
+}
+
+}  // namespace Quillmark

@@ -1,0 +1,67 @@
+#include "game/Levels/Gates/ScanViewOpenLocation.h"
+
+#include "engine/Core/Options.h"
+#include "engine/Physics/Collider.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Scene/Scene.h"
+#include "game/Analytics/IAnalyticsProvider.h"
+#include "game/CombatExperience/PlayerExperienceBehavior.h"
+#include "game/DataSystem/PlayerSystem.h"
+#include "game/DataSystem/WorldSystem.h"
+#include "game/Levels/Gates/OpenLocationCollider.h"
+#include "game/Levels/Gates/OpenLocationDialogPanel.h"
+
+using namespace engine;
+
+namespace Quillmark {
+
+void ScanViewOpenLocation::onStart() {
+    playerSystem = WorldSystem::currentPlayerSystem();
+    if (playerSystem) playerExperienceBehavior = playerSystem->PlayerExperienceBehavior();
+}
+
+Vec2 ScanViewOpenLocation::ScreenPos() const {
+    return Vec2(options().width, options().height) * HALF;
+}
+
+Routine ScanViewOpenLocation::scan() {
+    while (true) {
+        if (playerExperienceBehavior && Camera::main()) look();
+        co_await realSeconds(timeUpdate);
+    }
+}
+
+void ScanViewOpenLocation::look() {
+    OpenLocationDialogPanel& dialog = *playerExperienceBehavior->OpenLocationDialogPanel();
+    const auto hit = Physics::castRay(Camera::main()->screenRay(ScreenPos()), distance, layerMask);
+    if (!hit) return dialog.Hide();
+
+    const Ref<OpenLocationCollider> gate = hit->collider->getComponent<OpenLocationCollider>();
+    if (gate && !dialog.object().active()) offer(*gate);
+}
+
+void ScanViewOpenLocation::offer(OpenLocationCollider& gate) {
+    OpenLocationDialogPanel& dialog = *playerExperienceBehavior->OpenLocationDialogPanel();
+    const OpenLocationColliderData& location = gate.setting->openLocationColliderData;
+    dialog.Show();
+    if (location.ImageLocation) dialog.SetImage(location.ImageLocation);
+    dialog.SetHiderText(location.NameLocation);
+
+    dialog.SetIsOpen(gate.IsLevelUp());
+    if (!gate.IsLevelUp()) return dialog.SetAction(nullptr);
+    dialog.SetAction(
+        [scanner = Ref(*this), gate = Ref(gate), name = location.NameLocation] { scanner->open(gate, name); });
+}
+
+void ScanViewOpenLocation::open(Ref<OpenLocationCollider> gate, const std::string& name) {
+    PlayerData& playerData = playerSystem->PlayerData();
+    playerData.openNameLocation.add(name);
+    --playerData.availableLevel;
+    playerExperienceBehavior->SetIsLocationOpen(false);
+    if (gate) gate->OnDestroyObj();
+    LocationOpened();
+    _analyticsProvider->TrackEvent("Open_location", {{"OpenLocation", name}});
+}
+
+}  // namespace Quillmark

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace Quillmark {
+
+class OpenLocationCollider;
+class PlayerExperienceBehavior;
+
+/// Brings up the gate dialog while the centre of the view rests on a gate.
+class ScanViewOpenLocation : public engine::Component {
+public:
+    static constexpr float HALF = 0.5f;
+
+    float distance = 1;  ///< Metres from the camera.
+    float timeUpdate = 0.5f;  ///< Real seconds between looks.
+    LayerMask layerMask;
+
+    Event<> LocationOpened;
+
+    void Construct(Shared<IAnalyticsProvider> analyticsProvider) { _analyticsProvider = analyticsProvider; }
+    Vec2 ScreenPos() const;
+
+protected:
+    void onStart() override;
+    void onEnable() override { restart(scanning, scan()); }
+    void onDisable() override { scanning.stop(); }
+
+private:
+    Routine scan();
+    void look();
+    void offer(OpenLocationCollider& gate);
+    void open(Ref<OpenLocationCollider> gate, const std::string& name);
+
+    Ref<PlayerSystem> playerSystem;
+    Ref<PlayerExperienceBehavior> playerExperienceBehavior;
+    RoutineHandle scanning;
+    Shared<IAnalyticsProvider> _analyticsProvider;
+};
+
+}  // namespace Quillmark

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace Quillmark {
+
+/// Asks for the player's consent to the privacy policy.
+class LicenseAgreementWindow : public engine::Component {
+public:
+    Routine AwaitPlayClick();
+
+protected:
+    void onCreate() override;
+
+private:
+    Ref<engine::Button> _playBtn;
+    Ref<engine::Button> _privacyPolicyBtn;
+    std::string
+        _privacyPolicyUrl;  ///< Opened in the browser, unless it is empty because the button shows the policy itself.
+};
+
+}  // namespace Quillmark

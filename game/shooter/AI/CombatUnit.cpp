@@ -1,0 +1,32 @@
+#include "game/shooter/AI/CombatUnit.h"
+
+#include "engine/Scene/Scene.h"
+#include "game/shooter/AI/RenderRagdoll.h"
+#include "game/shooter/AI/ZombieBehaviour.h"
+
+using namespace engine;
+
+namespace Brackwater {
+
+void CombatUnit::onCreate() {
+    // Only an NPC has a parent of its own. A vehicle or a barrel would find the ragdoll of a neighbour, and disarm it.
+    if (transform().parent() && getComponent<ZombieBehaviour>())
+        renderRagdoll = transform().parent()->getComponentInChildren<RenderRagdoll>();
+    combatUnitData.SetRenderRagdoll(renderRagdoll);
+    combatUnitData.SetCombatUnitWeapon(combatUnitData.combatUnitWeapon);
+}
+
+const CombatUnitImageData* CombatUnit::CombatUnitImageData() const {
+    return combatUnitImageSetting ? combatUnitImageSetting->GetCombatUnitImageData(combatUnitData.unionID) : nullptr;
+}
+
+bool CombatUnit::IsEnemy(Ref<CombatUnit> combatUnit) const {
+    return combatUnit && combatUnit->combatUnitData.unionID != combatUnitData.unionID;
+}
+
+void CombatUnit::SetIsDeath(bool dead) {
+    isDeath = dead;
+    if (dead) OnDieEvent(this);
+}
+
+}  // namespace Brackwater

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/shooter/AI/CombatUnitData.h"
+#include "game/shooter/AI/CombatUnitImageSetting.h"
+
+namespace Brackwater {
+
+class ScanTargetCombatUnit;
+
+/// Makes its object take part in fights: the player, every NPC, every vehicle and whatever else may be attacked.
+class CombatUnit : public engine::Component {
+public:
+    Brackwater::CombatUnitData combatUnitData;
+    Shared<Brackwater::CombatUnitImageSetting> combatUnitImageSetting;
+
+    /// Raised each time that any unit is marked dead.
+    static inline Event<Ref<CombatUnit>> OnDieEvent;
+
+    Brackwater::CombatUnitData& CombatUnitData() { return combatUnitData; }
+    void SetCombatUnitData(Brackwater::CombatUnitData data) { combatUnitData = data; }
+    Shared<Brackwater::CombatUnitImageSetting> CombatUnitImageSetting() const { return combatUnitImageSetting; }
+    /// The look of its alliance; null when there is none.
+    const Brackwater::CombatUnitImageData* CombatUnitImageData() const;
+    Ref<Brackwater::ScanTargetCombatUnit> ScanTargetCombatUnit() const { return scanTargetCombatUnit; }
+    void SetScanTargetCombatUnit(Ref<Brackwater::ScanTargetCombatUnit> scanner) { scanTargetCombatUnit = scanner; }
+
+    CombatUnitType type() const { return combatUnitData.combatUnitType; }
+    bool IsEnemy(Ref<CombatUnit> combatUnit) const;
+
+    bool IsDeath() const { return isDeath; }
+    void SetIsDeath(bool dead);
+    /// Attacking at hand-to-hand range.
+    bool IsAttack() const { return isAttack; }
+    void SetIsAttack(bool value) { isAttack = value; }
+    /// Running to help a friend.
+    bool IsHelp() const { return isHelp; }
+    void SetIsHelp(bool value) { isHelp = value; }
+    /// Walking back to its start point.
+    bool IsMoveStart() const { return isMoveStart; }
+    void SetIsMoveStart(bool value) { isMoveStart = value; }
+    /// Its ambient mover has touched an obstacle.
+    bool IsBarrier() const { return isBarrier; }
+    void SetIsBarrier(bool value) { isBarrier = value; }
+
+protected:
+    void onCreate() override;
+
+private:
+    Ref<RenderRagdoll> renderRagdoll;
+    Ref<Brackwater::ScanTargetCombatUnit> scanTargetCombatUnit;
+    bool isDeath = false;
+    bool isAttack = false;
+    bool isHelp = false;
+    bool isMoveStart = false;
+    bool isBarrier = false;
+};
+
+}  // namespace Brackwater

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace Brackwater {
+
+class ZombieBehaviour : public engine::Component {
+public:
+    Event<Ref<Brackwater::CombatUnit>, Ref<Transform>> OnDiedEvent;  ///< The dead unit and its killer.
+    Event<Ref<Brackwater::CombatUnit>, Ref<Brackwater::CombatUnit>, float>
+        OnHealthEvent;  ///< The unit, its attacker and the damage.
+
+    bool IsActive() const { return isActive; }
+    void SetIsActive(bool active) { isActive = active; }
+
+private:
+    bool isActive = false;
+};
+
+}  // namespace Brackwater

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Injection/Lifecycle.h"
+#include "game/Game.h"
+
+namespace Brackwater {
+
+class GrenadeModule : public engine::IInitializable {
+public:
+    void Initialize() override;
+    void ReplenishGrenades();
+};
+
+}  // namespace Brackwater

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace Brackwater {
+
+class ObjectHealth : public engine::Component {
+public:
+    Event<Ref<CombatUnit>> OnDiedEvent;
+};
+
+}  // namespace Brackwater

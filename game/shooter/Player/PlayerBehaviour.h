@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace Brackwater {
+
+class PlayerBehaviour : public engine::Component {
+public:
+    static inline Ref<PlayerBehaviour> instance;
+};
+
+}  // namespace Brackwater

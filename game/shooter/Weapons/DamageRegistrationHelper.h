@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace Brackwater {
+
+class DamageRegistrationHelper {
+public:
+    Event<> OnHitHealthObject;
+
+    void HitHealthObject() const { OnHitHealthObject(); }
+};
+
+}  // namespace Brackwater
