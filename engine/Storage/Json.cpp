@@ -1,5 +1,7 @@
 #include "engine/Storage/Json.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <nlohmann/json.hpp>
 

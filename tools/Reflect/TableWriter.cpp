@@ -31,6 +31,7 @@ std::string TableWriter::finish() {
     while (!rules.instances.empty()) writeRecord(rules.instances.extract(rules.instances.begin()).mapped(), false);
 
     std::string text = "// Written by tools/Reflect.\n\n#include \"engine/Reflection/Table.h\"\n";
+    text += commonInclude;
     for (const std::string& header : rules.headers) text += fmt::format("#include \"{}\"\n", header);
     text += "\nnamespace engine::reflection {\nnamespace {\n\n" + body + "constexpr const RecordTable* tables[] = {";
     for (int index = 0; index < tableCount; ++index) text += fmt::format("&table{}::table, ", index);

@@ -2,6 +2,9 @@
 
 #include "tools/Reflect/TypeRules.h"
 
+/// Comes before the headers, as it does in the source file of a component, so that their inline code may lean on it.
+inline constexpr const char* commonInclude = "#include \"engine/Scene/Scene.h\"\n";
+
 /// Writes one source file of tables, in the form that "engine/Reflection/Table.h" declares.
 class TableWriter {
 public:

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 using Headers = std::set<std::string>;
 
 CXTranslationUnit parse(const Headers& headers, const std::vector<const char*>& options) {
-    std::string source;
+    std::string source = commonInclude;
     for (const std::string& header : headers) source += fmt::format("#include \"{}\"\n", header);
     CXUnsavedFile file{"AllHeaders.cpp", source.c_str(), source.size()};
     const unsigned flags = CXTranslationUnit_SkipFunctionBodies | CXTranslationUnit_KeepGoing;
