@@ -1,8 +1,8 @@
 #include "engine/Animation/Animator.h"
 
-#include "engine/Animation/ClipEvents.h"
-#include "engine/Animation/IkSolver.h"
-#include "engine/Animation/PoseMixer.h"
+#include "engine/Animation/Private/ClipEvents.h"
+#include "engine/Animation/Private/IkSolver.h"
+#include "engine/Animation/Private/PoseMixer.h"
 #include "engine/Core/Guard.h"
 #include "engine/Scene/FrameStage.h"
 #include "engine/Scene/Hooks.h"

@@ -1,6 +1,6 @@
 #include "engine/Animation/AnimatorGraph.h"
 
-#include "engine/Animation/CompiledGraph.h"
+#include "engine/Animation/Private/CompiledGraph.h"
 
 namespace engine {
 

@@ -11,10 +11,10 @@ namespace engine {
 struct CompiledGraph;
 
 /// A clip, or a blend of other motions. With neither it is empty, and the layers below show through.
-struct Motion {
+struct AnimatorMotion {
     std::string clip;  ///< The name of a clip in the graph's `models` or `clips`.
     List<std::string> blend;  ///< The one or two parameters that choose among `motions`.
-    List<Motion> motions;
+    List<AnimatorMotion> motions;
     List<float> at;  ///< Within a blend: the parameter values at which this motion plays alone.
     float speed = 1;  ///< Negative plays backwards.
     Vec3 velocity;  ///< Root motion for a clip that stays in place, in metres a second at speed 1.
@@ -22,7 +22,7 @@ struct Motion {
 };
 
 /// A state without `clip` and `motions` plays the clip of its own name, if there is one.
-struct AnimatorState : Motion {
+struct AnimatorState : AnimatorMotion {
     std::string name;
     std::string tag;
     std::string speedParameter;  ///< A float that multiplies the speed.

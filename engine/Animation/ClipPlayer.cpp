@@ -1,7 +1,7 @@
 #include "engine/Animation/ClipPlayer.h"
 
-#include "engine/Animation/ClipEvents.h"
-#include "engine/Animation/PropertyBinding.h"
+#include "engine/Animation/Private/ClipEvents.h"
+#include "engine/Animation/Private/PropertyBinding.h"
 #include "engine/Core/Guard.h"
 #include "engine/Scene/FrameStage.h"
 #include "engine/Scene/Scene.h"

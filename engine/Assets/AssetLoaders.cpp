@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "engine/Assets/Gltf/GltfReader.h"
+#include "engine/Assets/Private/GltfReader.h"
 #include "engine/Content/AssetLoader.h"
 #include "engine/Content/Content.h"
 
@@ -31,8 +31,7 @@ Shared<AnimationClip> loadClip(const AssetRequest& request) {
 }
 
 Shared<Mesh> loadPrimitive(const AssetRequest& request) {
-    if (const Shared<Mesh> mesh = Mesh::primitiveNamed(request.file)) return mesh;
-    throw Error("The built-in meshes are cube, sphere, capsule, cylinder, quad and plane.");
+    return Mesh::primitiveNamed(request.file);
 }
 
 Shared<Mesh> placeholderMesh() {
@@ -46,7 +45,7 @@ const AssetLoader images({".png", ".jpg", ".jpeg"}, loadImage, Image::placeholde
 const AssetLoader models({".glb", ".gltf"}, loadModel, Model::placeholder);
 const AssetLoader meshes({".glb", ".gltf"}, loadMesh, placeholderMesh);
 const AssetLoader clips({".glb", ".gltf"}, loadClip);
-const AssetLoader primitives({""}, loadPrimitive);
+const AssetLoader primitives({"cube", "sphere", "capsule", "cylinder", "quad", "plane"}, loadPrimitive);
 
 }  // namespace
 }  // namespace engine

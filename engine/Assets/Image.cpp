@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "engine/Assets/Revision.h"
+#include "engine/Assets/Private/Revision.h"
 
 namespace engine {
 namespace {

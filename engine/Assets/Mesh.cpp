@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/Assets/Revision.h"
+#include "engine/Assets/Private/Revision.h"
 
 namespace engine {
 

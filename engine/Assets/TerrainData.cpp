@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/Assets/Revision.h"
+#include "engine/Assets/Private/Revision.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Workers.h"
 

@@ -1,7 +1,7 @@
 #include "engine/Audio/Audio.h"
 
-#include "engine/Audio/SoundDevice.h"
-#include "engine/Audio/Voice.h"
+#include "engine/Audio/Private/SoundDevice.h"
+#include "engine/Audio/Private/Voice.h"
 #include "engine/Core/Options.h"
 #include "engine/Scene/FrameStage.h"
 #include "engine/Scene/Scene.h"

@@ -1,6 +1,6 @@
 #include "engine/Audio/AudioListener.h"
 
-#include "engine/Audio/Voice.h"
+#include "engine/Audio/Private/Voice.h"
 #include "engine/Scene/Transform.h"
 
 namespace engine {

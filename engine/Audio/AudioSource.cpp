@@ -1,6 +1,6 @@
 #include "engine/Audio/AudioSource.h"
 
-#include "engine/Audio/Voice.h"
+#include "engine/Audio/Private/Voice.h"
 #include "engine/Scene/SceneObject.h"
 
 namespace engine {

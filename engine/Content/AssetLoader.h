@@ -38,7 +38,7 @@ public:
     }
     AssetLoader(const AssetLoader&) = delete;
 
-    const std::vector<std::string> extensions;  ///< In lower case, with the dot.
+    const std::vector<std::string> extensions;  ///< In lower case. One without a dot is the name of a built-in asset.
     const std::type_info& type;
     const std::function<Shared<Asset>(const AssetRequest&)> load;
     const std::function<Shared<Asset>()> placeholder;

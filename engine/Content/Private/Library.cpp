@@ -70,6 +70,7 @@ void shelve(const Key& key, Shared<Asset> asset) {
 
 bool hasExtension(std::string_view file, const std::vector<std::string>& extensions) {
     return std::ranges::any_of(extensions, [&](std::string_view extension) {
+        if (!extension.starts_with('.')) return file == extension;
         return file.size() > extension.size() &&
                equalIgnoringCase(file.substr(file.size() - extension.size()), extension);
     });

@@ -1,4 +1,4 @@
-#include "engine/Animation/ClipSample.h"
+#include "engine/Animation/Private/ClipSample.h"
 
 namespace engine {
 namespace {

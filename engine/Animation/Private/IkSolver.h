@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Animation/Skeleton.h"
+#include "engine/Animation/Private/Skeleton.h"
 
 namespace engine {
 

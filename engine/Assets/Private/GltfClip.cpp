@@ -1,6 +1,6 @@
 #include <tiny_gltf.h>
 
-#include "engine/Assets/Gltf/GltfFile.h"
+#include "engine/Assets/Private/GltfFile.h"
 #include "engine/Core/Format.h"
 
 namespace engine::gltf {

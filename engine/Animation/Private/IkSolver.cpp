@@ -1,4 +1,4 @@
-#include "engine/Animation/IkSolver.h"
+#include "engine/Animation/Private/IkSolver.h"
 
 #include "engine/Scene/SceneObject.h"
 

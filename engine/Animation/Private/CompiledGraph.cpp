@@ -1,4 +1,4 @@
-#include "engine/Animation/CompiledGraph.h"
+#include "engine/Animation/Private/CompiledGraph.h"
 
 #include <fmt/core.h>
 
@@ -113,7 +113,7 @@ private:
         return result.clips.count() - 1;
     }
 
-    Node compileMotion(const Motion& motion, float outerSpeed) {
+    Node compileMotion(const AnimatorMotion& motion, float outerSpeed) {
         Node node{.speed = motion.speed * outerSpeed, .velocity = motion.velocity, .turn = motion.turn};
         if (!motion.clip.empty()) node.clip = clipIndex(requireClip(motion.clip));
         if (motion.blend.empty() && motion.motions.empty()) return node;
@@ -121,7 +121,7 @@ private:
             throw Error("A blend has one or two parameters and some motions, but no clip of its own.");
 
         for (const std::string& axis : motion.blend) node.axes.push_back(parameter(axis));
-        for (const Motion& part : motion.motions) {
+        for (const AnimatorMotion& part : motion.motions) {
             if (part.at.count() != motion.blend.count())
                 throw Error("Each motion of a blend needs `at`, with a number for each parameter.");
             const Vec2 at{part.at[0], part.at.count() == 2 ? part.at[1] : 0};

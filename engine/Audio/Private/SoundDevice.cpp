@@ -1,4 +1,4 @@
-#include "engine/Audio/SoundDevice.h"
+#include "engine/Audio/Private/SoundDevice.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Animation/GraphPlayback.h"
-#include "engine/Animation/PropertyBinding.h"
-#include "engine/Animation/Skeleton.h"
+#include "engine/Animation/Private/GraphPlayback.h"
+#include "engine/Animation/Private/PropertyBinding.h"
+#include "engine/Animation/Private/Skeleton.h"
 
 namespace engine {
 

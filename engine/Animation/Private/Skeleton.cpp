@@ -1,4 +1,4 @@
-#include "engine/Animation/Skeleton.h"
+#include "engine/Animation/Private/Skeleton.h"
 
 #include "engine/Scene/SceneObject.h"
 

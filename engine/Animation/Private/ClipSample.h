@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Animation/CompiledGraph.h"
+#include "engine/Animation/Private/CompiledGraph.h"
 
 namespace engine {
 

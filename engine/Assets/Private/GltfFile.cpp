@@ -1,4 +1,4 @@
-#include "engine/Assets/Gltf/GltfFile.h"
+#include "engine/Assets/Private/GltfFile.h"
 
 #include <tiny_gltf.h>
 

@@ -1,6 +1,6 @@
-#include "engine/Animation/GraphPlayback.h"
+#include "engine/Animation/Private/GraphPlayback.h"
 
-#include "engine/Animation/ClipEvents.h"
+#include "engine/Animation/Private/ClipEvents.h"
 #include "engine/Reflection/Value.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Animation/ClipSample.h"
+#include "engine/Animation/Private/ClipSample.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/Animation/PropertyBinding.h"
+#include "engine/Animation/Private/PropertyBinding.h"
 
 #include "engine/Reflection/Call.h"
 #include "engine/Scene/Scene.h"

@@ -1,4 +1,4 @@
-#include "engine/Animation/PoseMixer.h"
+#include "engine/Animation/Private/PoseMixer.h"
 
 #include "engine/Scene/SceneObject.h"
 

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "engine/Assets/Gltf/GltfFile.h"
+#include "engine/Assets/Private/GltfFile.h"
 
 namespace engine::gltf {
 namespace {

@@ -1,9 +1,9 @@
-#include "engine/Assets/Gltf/GltfReader.h"
+#include "engine/Assets/Private/GltfReader.h"
 
 #include <fmt/core.h>
 #include <tiny_gltf.h>
 
-#include "engine/Assets/Gltf/GltfFile.h"
+#include "engine/Assets/Private/GltfFile.h"
 #include "engine/Core/Log.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/Assets/Revision.h"
+#include "engine/Assets/Private/Revision.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "engine/Animation/ClipEvents.h"
+#include "engine/Animation/Private/ClipEvents.h"
 
 #include "engine/Scene/Messages.h"
 #include "engine/Scene/Scene.h"
