@@ -65,6 +65,8 @@ protected:
     virtual Quat frame() const;
     /// x along `axis`, y as near as it gets to `secondary`.
     Quat frameWith(Vec3 secondary) const;
+    /// The joint's axes in the rest pose, as the connected body sees them.
+    Quat restFrame() const;
     /// How far the body has turned from the rest pose, around the joint's axes.
     Quat turnFromRest() const;
     void wakeBodies();

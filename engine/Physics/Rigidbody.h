@@ -122,6 +122,7 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
 
 private:
     friend struct simulation::Body;

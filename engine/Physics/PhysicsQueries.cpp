@@ -1,0 +1,170 @@
+#include "engine/Physics/Physics.h"
+#include "engine/Physics/Private/Casts.h"
+#include "engine/Physics/Private/Gap.h"
+#include "engine/Physics/Private/Simulation.h"
+#include "engine/Scene/Scene.h"
+
+namespace engine::Physics {
+
+using namespace simulation;
+
+namespace {
+
+bool acceptsQuery(bool finite) {
+    if (!finite) Log::error("physics refuses a query that is not finite");
+    return finite;
+}
+
+bool isFinite(const Shape& shape) {
+    return (shape.position + shape.reach + shape.halfSize).isFinite() && std::isfinite(shape.radius) && shape.rotation.isFinite();
+}
+
+bool includes(Triggers triggers) { return triggers == Triggers::UseGlobal ? queriesHitTriggers() : triggers == Triggers::Hit; }
+
+Shape capsuleShape(Vec3 end1, Vec3 end2, float radius) {
+    return {.kind = Shape::Kind::Round, .position = (end1 + end2) / 2, .radius = std::max(radius, 0.0f), .reach = (end2 - end1) / 2};
+}
+
+Shape sphereShape(Vec3 center, float radius) { return capsuleShape(center, center, radius); }
+
+Shape boxShape(Vec3 center, Vec3 halfSize, Quat rotation) {
+    return {.kind = Shape::Kind::Box, .position = center, .rotation = rotation.isFinite() ? rotation.normalized() : rotation,
+            .halfSize = absPerAxis(halfSize)};
+}
+
+bool isNearer(const RayHit& first, const RayHit& second) {
+    return first.distance != second.distance ? first.distance < second.distance : first.collider < second.collider;
+}
+
+/// A ray or a shape on its way through the world.
+struct Cast {
+    Shape shape;
+    bool isRay;
+    Vec3 direction;
+    float maxDistance;
+    LayerMask layers;
+    Triggers triggers;
+
+    /// `take` may shorten `maxDistance`.
+    template <class Take>
+    void run(Take take) {
+        if (!acceptsQuery(isFinite(shape) && direction.isFinite() && !std::isnan(maxDistance))) return;
+        direction = unit(direction);
+        if (direction == Vec3::zero || maxDistance < 0) return;
+
+        Simulation::synced().broadphase.visitAlong(shape.bounds(), direction, maxDistance, includes(triggers), [&](const Fixture& fixture) {
+            if (!layers.contains(fixture.layer)) return;
+            const std::optional<ShapeHit> hit = isRay ? castRayAt(fixture.shape, shape.position, direction, maxDistance)
+                                                      : castShapeAt(fixture.shape, shape, direction, maxDistance);
+            if (hit) take(RayHit{fixture.collider, hit->point, hit->overlapsAtStart ? -direction : hit->normal, hit->distance, hit->triangle}, hit->overlapsAtStart);
+        });
+    }
+
+    std::optional<RayHit> nearest() {
+        std::optional<RayHit> best;
+        run([&](const RayHit& hit, bool overlapsAtStart) {
+            if (overlapsAtStart || (best && !isNearer(hit, *best))) return;
+            best = hit;
+            maxDistance = hit.distance;
+        });
+        return best;
+    }
+
+    List<RayHit> all() {
+        List<RayHit> hits;
+        run([&](const RayHit& hit, bool) { hits.add(hit); });
+        std::ranges::sort(hits, isNearer);
+        return hits;
+    }
+};
+
+List<Ref<Collider>> overlap(const Shape& shape, LayerMask layers, Triggers triggers) {
+    List<Ref<Collider>> found;
+    if (!acceptsQuery(isFinite(shape))) return found;
+
+    const Bounds area = shape.bounds();
+    Simulation::synced().broadphase.visitWithin(area, includes(triggers), [&](const Fixture& fixture) {
+        if (!layers.contains(fixture.layer)) return;
+        const bool isSwallowed = shape.kind == Shape::Kind::Round &&
+                                 (absPerAxis(fixture.bounds.center - shape.position) + fixture.bounds.extents).lengthSquared() < square(shape.radius);
+        if (isSwallowed || gapWithin(shape, fixture.shape, 0)) found.add(fixture.collider);
+    });
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+Shape shapeAt(const Collider& collider, Vec3 position, Quat rotation) {
+    Simulation::synced();
+    return Fixture::of(collider).currentShape().placed(position, rotation);
+}
+
+}  // namespace
+
+std::optional<RayHit> castRay(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
+    return Cast{Shape::point(origin), true, direction, maxDistance, layers, triggers}.nearest();
+}
+
+std::optional<RayHit> castRay(const Ray& ray, float maxDistance, LayerMask layers, Triggers triggers) {
+    return castRay(ray.origin, ray.direction, maxDistance, layers, triggers);
+}
+
+std::optional<RayHit> castLine(Vec3 from, Vec3 to, LayerMask layers, Triggers triggers) {
+    return castRay(from, to - from, distance(from, to), layers, triggers);
+}
+
+std::optional<RayHit> castSphere(Vec3 center, float radius, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
+    return Cast{sphereShape(center, radius), false, direction, maxDistance, layers, triggers}.nearest();
+}
+
+std::optional<RayHit> castCapsule(Vec3 end1, Vec3 end2, float radius, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
+    return Cast{capsuleShape(end1, end2, radius), false, direction, maxDistance, layers, triggers}.nearest();
+}
+
+std::optional<RayHit> castBox(Vec3 center, Vec3 halfSize, Quat rotation, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
+    return Cast{boxShape(center, halfSize, rotation), false, direction, maxDistance, layers, triggers}.nearest();
+}
+
+List<RayHit> castRayAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
+    return Cast{Shape::point(origin), true, direction, maxDistance, layers, triggers}.all();
+}
+
+List<RayHit> castSphereAll(Vec3 center, float radius, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
+    return Cast{sphereShape(center, radius), false, direction, maxDistance, layers, triggers}.all();
+}
+
+List<RayHit> castCapsuleAll(Vec3 end1, Vec3 end2, float radius, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
+    return Cast{capsuleShape(end1, end2, radius), false, direction, maxDistance, layers, triggers}.all();
+}
+
+List<RayHit> castBoxAll(Vec3 center, Vec3 halfSize, Quat rotation, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
+    return Cast{boxShape(center, halfSize, rotation), false, direction, maxDistance, layers, triggers}.all();
+}
+
+List<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
+    return overlap(sphereShape(center, radius), layers, triggers);
+}
+
+List<Ref<Collider>> overlapCapsule(Vec3 end1, Vec3 end2, float radius, LayerMask layers, Triggers triggers) {
+    return overlap(capsuleShape(end1, end2, radius), layers, triggers);
+}
+
+List<Ref<Collider>> overlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask layers, Triggers triggers) {
+    return overlap(boxShape(center, halfSize, rotation), layers, triggers);
+}
+
+Vec3 closestPoint(Vec3 point, const Collider& collider, Vec3 position, Quat rotation) {
+    const Shape shape = shapeAt(collider, position, rotation);
+    return acceptsQuery(point.isFinite() && isFinite(shape)) ? closestPointOn(shape, point) : point;
+}
+
+std::optional<Penetration> penetration(const Collider& first, Vec3 firstPosition, Quat firstRotation, const Collider& second,
+                                       Vec3 secondPosition, Quat secondRotation) {
+    const Shape one = shapeAt(first, firstPosition, firstRotation), another = shapeAt(second, secondPosition, secondRotation);
+    if (!acceptsQuery(isFinite(one) && isFinite(another))) return {};
+
+    const std::optional<Gap> gap = gapWithin(one, another, 0);
+    if (!gap || gap->distance == 0) return {};
+    return Penetration{gap->normal, -gap->distance};
+}
+
+}  // namespace engine::Physics

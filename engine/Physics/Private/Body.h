@@ -1,0 +1,90 @@
+#pragma once
+
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include "engine/Physics/Private/BulletMaths.h"
+#include "engine/Physics/Rigidbody.h"
+
+namespace engine::simulation {
+
+struct Coupling;
+struct Fixture;
+
+/// A body that nothing moves.
+btRigidBody makeImmovableBody();
+
+/// The simulation's side of a rigid body. Its frame in Bullet lies at the centre of mass, along the object's axes.
+struct Body {
+    explicit Body(Rigidbody& owner) : owner(owner), rigid(makeImmovableBody()) {}
+
+    static Body& of(const Rigidbody& rigidbody) { return *rigidbody.state; }
+
+    /// Takes over the transform's pose, as far as that is not the one which `show` gave it.
+    void followTransform();
+    /// Takes over the transform's whole pose.
+    void jumpToTransform();
+    bool transformWasMoved() const;
+    /// Writes the pose that lies this far through the last step to the transform.
+    void show(float fraction = 1);
+    /// Bullet's body, brought up to date. Until somebody asks for it, moving a kinematic body does not touch it.
+    btRigidBody& solverBody();
+
+    void setDynamic(bool dynamic);
+    void invalidateMass();
+    void wake();
+    void stop();
+    bool isAwake() const { return isDynamic && rigid.isActive(); }
+    bool isKeptFromColliding(const Body& other) const;
+
+    Vec3 worldCenter() const { return position + rotation * center; }
+    Vec3 velocity() const { return fromBullet(rigid.getLinearVelocity()); }
+    Vec3 angularVelocity() const { return fromBullet(rigid.getAngularVelocity()); }
+    Vec3 velocityBeforeStepAt(Vec3 point) const { return velocityBefore + cross(spinBefore, point - worldCenter()); }
+
+    /// Of a dynamic body: applies gravity, drag and what was added since the last step.
+    void beginStep(float seconds, Vec3 gravity);
+    /// Of a dynamic body: moves it at its solved velocity.
+    void advance(float seconds);
+    /// Of a kinematic body: gives it the velocity that takes it to its target.
+    void headForTarget(float seconds);
+    void arriveAtTarget();
+
+    Rigidbody& owner;
+    bool active = false;
+    bool isDynamic = false;
+    bool solverPoseIsStale = true;
+    bool massIsStale = true;
+    bool movedInLastStep = false;
+    int depth = 0;  ///< In the hierarchy.
+    int wheelCount = 0;
+
+    Vec3 position;
+    Quat rotation;
+    Vec3 shownPosition;
+    Quat shownRotation;
+    Vec3 previousPosition;
+    Quat previousRotation;
+    std::vector<Fixture*> fixtures;
+    std::vector<Coupling*> couplings;
+
+    Vec3 center;
+    Vec3 inertia;
+    // Added since the last step.
+    Vec3 force;
+    Vec3 torque;
+    Vec3 impulse;
+    Vec3 angularImpulse;
+    std::optional<Vec3> targetPosition;
+    std::optional<Quat> targetRotation;
+    Vec3 velocityBefore;
+    Vec3 spinBefore;
+
+    btRigidBody rigid;
+
+private:
+    void measureMass();
+    void applyMass();
+    void poseWasWritten();
+};
+
+}  // namespace engine::simulation

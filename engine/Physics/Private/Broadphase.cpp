@@ -1,0 +1,162 @@
+#include "engine/Physics/Private/Broadphase.h"
+
+#include "engine/Physics/Private/Body.h"
+#include "engine/Physics/Private/ContactPoints.h"
+
+namespace engine::simulation {
+namespace {
+
+/// Metres that a fixture of each role may move before it leaves its loose bounds.
+constexpr float slack[roleCount] = {0.01f, 0.3f, 0.06f, 0.15f};
+/// Loose bounds also reach ahead by this many of the last move, up to a limit that spares teleports.
+constexpr float movesAhead = 3;
+constexpr float farthestAhead = 1;
+
+bool seeksEverybody(Role role) { return role == Role::Dynamic || role == Role::Trigger; }
+
+bool mayPair(const Fixture& one, const Fixture& another) {
+    return (seeksEverybody(one.role) || seeksEverybody(another.role)) && one.mayMeet(another);
+}
+
+bool arePaired(const Fixture& one, const Fixture& another) {
+    if (another.pairs.size() < one.pairs.size()) return arePaired(another, one);
+    return std::ranges::any_of(one.pairs, [&](const Pair* pair) { return &pair->other(one) == &another; });
+}
+
+/// Who goes first in a pair: a trigger, else a dynamic fixture, and of two such a round one.
+auto precedence(const Fixture& fixture) {
+    return std::tuple(fixture.role, fixture.shape.kind == Shape::Kind::Round, fixture.serial);
+}
+
+bool isAwake(const Fixture& fixture) { return fixture.isDynamic() && fixture.body->isAwake(); }
+
+}  // namespace
+
+void Broadphase::update(Fixture& fixture, Vec3 movement) {
+    fixture.movedInStep = step;
+    const Bounds needed = grown(fixture.bounds, contactMargin / 2);
+    if (fixture.leaf && fixture.leaf->volume.Contain(toBullet(needed))) return;
+
+    Bounds loose = grown(needed, slack[static_cast<int>(fixture.role)]);
+    if (fixture.leaf) {
+        loose.include(Bounds{loose.center + (movement * movesAhead).clampedLength(farthestAhead), loose.extents});
+        treeOf(fixture).move(fixture.leaf, loose);
+    } else {
+        fixture.leaf = treeOf(fixture).insert(fixture, loose);
+    }
+    reconsider(fixture);
+}
+
+void Broadphase::remove(Fixture& fixture) {
+    while (!fixture.pairs.empty()) dissolve(*fixture.pairs.back());
+    if (fixture.leaf) treeOf(fixture).remove(std::exchange(fixture.leaf, nullptr));
+}
+
+void Broadphase::setRole(Fixture& fixture, Role role) {
+    if (role == fixture.role) return;
+
+    if (role == Role::Trigger || fixture.role == Role::Trigger) remove(fixture);
+    if (fixture.leaf) treeOf(fixture).remove(std::exchange(fixture.leaf, nullptr));
+    fixture.role = role;
+}
+
+void Broadphase::reconsider(Fixture& fixture) {
+    if (!std::exchange(fixture.queuedForPairing, true)) seekingPairs.emplace_back(fixture.collider);
+}
+
+void Broadphase::forgetContacts(Fixture& fixture) {
+    for (Pair* pair : fixture.pairs) {
+        if (pair->manifold) pair->wakeBodies();
+        pair->dropContacts(solver);
+        pair->needsTest = true;
+    }
+}
+
+void Broadphase::tidy() {
+    for (BoundsTree& each : trees) each.tidy();
+}
+
+void Broadphase::updatePairs() {
+    for (const Ref<Collider> collider : seekingPairs) {
+        if (!collider) continue;
+        Fixture& fixture = Fixture::of(*collider);
+        fixture.queuedForPairing = false;
+        if (fixture.leaf) findPairsOf(fixture);
+    }
+    seekingPairs.clear();
+
+    for (const std::unique_ptr<Pair>& pair : allPairs)
+        if (pair->exists()) test(*pair);
+    ++step;
+}
+
+void Broadphase::findPairsOf(Fixture& fixture) {
+    for (Pair* pair : fixture.pairs) {
+        Fixture& other = pair->other(fixture);
+        pair->expired = !mayPair(fixture, other);
+        if (fixture.body && fixture.body == other.body) pair->wasTouching = false;  // Joining a body is no exit.
+    }
+
+    static std::vector<Fixture*> found;
+    found.clear();
+    for (const Role role : {Role::Static, Role::Moving, Role::Dynamic, Role::Trigger}) {
+        if (!seeksEverybody(role) && !seeksEverybody(fixture.role)) continue;
+        tree(role).visitWithin(fixture.leaf->volume, [&](Fixture& other) {
+            if (fixture.mayMeet(other) && !arePaired(fixture, other)) found.push_back(&other);
+        });
+    }
+    std::ranges::sort(found, {}, &Fixture::serial);
+    for (Fixture* other : found) addPair(fixture, *other);
+}
+
+void Broadphase::addPair(Fixture& one, Fixture& another) {
+    if (precedence(one) < precedence(another)) return addPair(another, one);
+
+    Pair& pair = *allPairs.emplace_back(std::make_unique<Pair>(one, another));
+    for (Fixture* fixture : {&one, &another}) {
+        pair.placeIn(*fixture) = static_cast<int>(fixture->pairs.size());
+        fixture->pairs.push_back(&pair);
+    }
+}
+
+void Broadphase::test(Pair& pair) {
+    const bool changed = pair.needsTest || hasMoved(*pair.first) || hasMoved(*pair.second);
+    if (changed && !Intersect(pair.first->leaf->volume, pair.second->leaf->volume)) pair.expired = true;
+
+    if (pair.expired) {
+        if (pair.manifold) pair.wakeBodies();
+        pair.dropContacts(solver);
+        pair.touching = false;
+    } else if (pair.isTrigger) {
+        if (changed) pair.testOverlap();
+    } else if (changed || isAwake(*pair.first) || isAwake(*pair.second)) {
+        if (!pair.first->isDynamic()) {  // It was when the pair was made.
+            std::swap(pair.first, pair.second);
+            std::swap(pair.places[0], pair.places[1]);
+        }
+        pair.updateContacts(solver, step);
+    }
+    pair.needsTest = false;
+}
+
+void Broadphase::dropExpiredPairs() {
+    std::erase_if(allPairs, [&](const std::unique_ptr<Pair>& pair) {
+        if (pair->exists() && pair->expired) dissolve(*pair);
+        return !pair->exists();
+    });
+}
+
+void Broadphase::dissolve(Pair& pair) {
+    if (pair.manifold) pair.wakeBodies();
+    pair.dropContacts(solver);
+    for (Fixture* fixture : {pair.first, pair.second}) {
+        Pair* last = fixture->pairs.back();
+        const int place = pair.placeIn(*fixture);
+        last->placeIn(*fixture) = place;
+        fixture->pairs[place] = last;
+        fixture->pairs.pop_back();
+    }
+    pair.first = pair.second = nullptr;
+}
+
+}  // namespace engine::simulation

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/Physics/Private/BoundsTree.h"
+#include "engine/Physics/Private/Pair.h"
+
+namespace engine::simulation {
+
+/// Knows where every fixture is, for queries, triggers and contacts alike, and keeps the pairs that may touch.
+/// Fixtures lie in loose bounds and look for new pairs only when they leave them. One that is merely moved looks among
+/// dynamic fixtures and triggers alone, which is what makes thousands of animated limbs cheap.
+class Broadphase {
+public:
+    explicit Broadphase(Solver& solver) : solver(solver) {}
+
+    /// Adds the fixture, or follows it after it moved by `movement`.
+    void update(Fixture& fixture, Vec3 movement);
+    /// Its pairs go without an exit.
+    void remove(Fixture& fixture);
+    void setRole(Fixture& fixture, Role role);
+    /// Whom it may meet has changed.
+    void reconsider(Fixture& fixture);
+    /// Its contact points no longer hold.
+    void forgetContacts(Fixture& fixture);
+    void tidy();
+
+    /// Begins a step: finds new pairs, and the overlaps and contacts of all that moved.
+    void updatePairs();
+    /// Ends a step.
+    void dropExpiredPairs();
+    const std::vector<std::unique_ptr<Pair>>& pairs() const { return allPairs; }
+    bool hasMoved(const Fixture& fixture) const { return fixture.movedInStep == step; }
+    const BoundsTree& tree(Role role) const { return trees[static_cast<int>(role)]; }
+
+    template <class Visit>
+    void visitWithin(const Bounds& area, bool withTriggers, Visit visit) const {
+        const btDbvtVolume volume = toBullet(area);
+        for (const BoundsTree& each : searched(withTriggers)) each.visitWithin(volume, visit);
+    }
+    /// `visit` may shorten `maxDistance`.
+    template <class Visit>
+    void visitAlong(const Bounds& area, Vec3 direction, const float& maxDistance, bool withTriggers, Visit visit) const {
+        for (const BoundsTree& each : searched(withTriggers)) each.visitAlong(area, direction, maxDistance, visit);
+    }
+
+private:
+    std::span<const BoundsTree> searched(bool withTriggers) const { return std::span(trees).first(withTriggers ? roleCount : roleCount - 1); }
+    BoundsTree& treeOf(const Fixture& fixture) { return trees[static_cast<int>(fixture.role)]; }
+    void findPairsOf(Fixture& fixture);
+    void addPair(Fixture& one, Fixture& another);
+    void test(Pair& pair);
+    void dissolve(Pair& pair);
+
+    Solver& solver;
+    std::array<BoundsTree, roleCount> trees;
+    std::vector<std::unique_ptr<Pair>> allPairs;
+    std::vector<Ref<Collider>> seekingPairs;
+    int step = 0;
+};
+
+}  // namespace engine::simulation

@@ -1,0 +1,108 @@
+#include "engine/Physics/Private/Coupling.h"
+
+#include "engine/Physics/Private/Finite.h"
+#include "engine/Physics/Private/Simulation.h"
+#include "engine/Scene/SceneObject.h"
+
+namespace engine::simulation {
+namespace {
+
+bool hasMoved(const JointEnd& now, const JointEnd& before) { return now.anchor != before.anchor || now.frame != before.frame; }
+
+}  // namespace
+
+void Coupling::attach() {
+    detach();
+    const Ref<Rigidbody> ownBody = joint.getComponent<Rigidbody>();
+    const bool lostItsPartner = joint.partner.id().serial != 0 && !joint.partner;
+    if (!ownBody || lostItsPartner || ownBody == joint.partner) return;
+
+    own = &Body::of(*ownBody);
+    connected = joint.partner ? &Body::of(*joint.partner) : nullptr;
+    for (Body* body : {own, connected}) {
+        if (!body) continue;
+        body->couplings.push_back(this);
+        body->invalidateMass();
+    }
+    refreshPairs();
+}
+
+void Coupling::detach() {
+    if (!own) return;
+
+    refreshPairs();
+    for (Body* body : {own, connected}) {
+        if (!body) continue;
+        std::erase(body->couplings, this);
+        body->invalidateMass();
+    }
+    own = connected = nullptr;
+    link.reset();
+}
+
+void Coupling::refreshPairs() const {
+    for (Fixture* fixture : own->fixtures) Simulation::get().broadphase.reconsider(*fixture);
+}
+
+void Coupling::wakeBodies() const {
+    if (own) own->wake();
+    if (connected) connected->wake();
+}
+
+JointEnd Coupling::ownEnd() const {
+    return {own->position + own->rotation * (joint.ownAnchor * joint.transform().worldScale()), own->rotation * joint.frame(),
+            own->worldCenter()};
+}
+
+JointEnd Coupling::connectedEnd() const {
+    const Quat restFrame = joint.restFrame();
+    if (!connected) return {joint.connectedAnchor(), restFrame, {}};
+
+    const Vec3 anchor = joint.connectedAnchor() * connected->owner.transform().worldScale();
+    return {connected->position + connected->rotation * anchor, connected->rotation * restFrame, connected->worldCenter()};
+}
+
+Link* Coupling::prepare(float seconds) {
+    if (!own->active || (connected && !connected->active)) return nullptr;
+
+    const bool bothDynamic = own->isDynamic && connected && connected->isDynamic;
+    if (link && bothDynamic && !own->isAwake() && !connected->isAwake()) return link.get();
+
+    btRigidBody& first = own->solverBody();
+    btRigidBody& second = connected ? connected->solverBody() : Simulation::get().solver.ground;
+    if (!link) link = std::make_unique<Link>(first, second);
+
+    const JointEnd ownNow = ownEnd(), connectedNow = connectedEnd();
+    const bool isDragged = !bothDynamic && (own->isDynamic ? hasMoved(connectedNow, lastConnectedEnd) : hasMoved(ownNow, lastOwnEnd));
+    lastOwnEnd = ownNow;
+    lastConnectedEnd = connectedNow;
+    lastStep = seconds;
+
+    JointRows rows(*link, ownNow, connectedNow, own->owner.mass(), seconds);
+    joint.constrain(rows);
+    if (isDragged || rows.isRestless()) wakeBodies();
+    if (!hasComplained) hasComplained = !accepts(joint, "setting", !rows.hasRefusals());
+    return link.get();
+}
+
+Vec3 Coupling::force() const {
+    Vec3 sum;
+    if (link)
+        for (const Row& row : link->rows) sum += row.linear * link->impulses[row.slot];
+    return sum / lastStep;
+}
+
+Vec3 Coupling::torque() const {
+    Vec3 sum;
+    if (link)
+        for (const Row& row : link->rows)
+            if (row.linear == Vec3::zero) sum += row.angularOnFirst * link->impulses[row.slot];
+    return sum / lastStep;
+}
+
+bool Coupling::isOverloaded() const {
+    return (joint.breakForce < infinity && force().length() > joint.breakForce) ||
+           (joint.breakTorque < infinity && torque().length() > joint.breakTorque);
+}
+
+}  // namespace engine::simulation

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/Physics/Collider.h"
+#include "engine/Physics/Private/Shape.h"
+
+struct btDbvtNode;
+
+namespace engine::simulation {
+
+struct Body;
+struct Pair;
+
+/// What a collider is to the broad phase. Only pairs with a dynamic collider or a trigger in them exist.
+enum class Role { Static, Moving, Dynamic, Trigger };
+inline constexpr int roleCount = 4;
+
+/// The simulation's side of a collider.
+struct Fixture {
+    explicit Fixture(Collider& collider) : collider(collider), serial(collider.instanceId()) {}
+
+    static Fixture& of(const Collider& collider) { return *collider.fixture; }
+
+    /// The collider's shape at its object's present scale, relative to the object.
+    Shape currentShape() const;
+    /// Reads the collider and its transform again. `owner` is the body that it now belongs to.
+    void refresh(Body* owner);
+    /// Puts the shape where its dynamic body, or else its transform, is.
+    void place();
+    void attachTo(Body* owner);
+
+    bool isDynamic() const { return role == Role::Dynamic; }
+    bool ignores(const Fixture& other) const;
+    /// Whether layers, groups, ignored pairs, bodies and joints allow these two to meet.
+    bool mayMeet(const Fixture& other) const;
+    const PhysicsMaterial& material() const;
+
+    Collider& collider;
+    const int serial;  ///< Orders fixtures the same way in every run.
+    int layer = 0;
+    Role role = Role::Static;
+    bool active = false;
+    bool queuedForRefresh = false;
+    bool queuedForPairing = false;
+    bool shapeIsStale = true;
+    int movedInStep = -1;  ///< The step that is the first to see its latest pose.
+    int activation = 0;  ///< Counts how often it was switched on.
+    Body* body = nullptr;
+    btDbvtNode* leaf = nullptr;  ///< Null while nothing can find it.
+    Fixture* nextOnObject = nullptr;
+
+    Bounds bounds;
+    Vec3 scale;
+    Shape shape;  ///< In the world.
+    Shape localShape;
+    Vec3 offsetInBody;  ///< This and the next are kept for dynamic bodies alone.
+    Quat turnInBody;
+
+    std::uint32_t ignoreGroup = 0;
+    std::vector<Ref<Collider>> ignored;
+    std::vector<Pair*> pairs;
+
+private:
+    Role currentRole() const;
+    void rebuildShape(Vec3 newScale);
+    void measureOffsetInBody();
+};
+
+}  // namespace engine::simulation

@@ -1,0 +1,105 @@
+#include "engine/Physics/Private/Pair.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
+#include "engine/Physics/Private/Body.h"
+#include "engine/Physics/Private/ContactPoints.h"
+#include "engine/Physics/Private/Solver.h"
+
+namespace engine::simulation {
+namespace {
+
+constexpr float touchDistance = 0.005f;
+constexpr float slidingSpeed = 0.1f;
+
+float mix(float first, float second, MaterialMix how) {
+    switch (how) {
+        case MaterialMix::Minimum: return std::min(first, second);
+        case MaterialMix::Multiply: return first * second;
+        case MaterialMix::Maximum: return std::max(first, second);
+        case MaterialMix::Average: break;
+    }
+    return (first + second) / 2;
+}
+
+/// A point near one of the last step takes its place, and with it the impulse that the solver starts from.
+void remember(btPersistentManifold& manifold, const Gap& gap) {
+    const btVector3 onSecond = toBullet(gap.point), onFirst = toBullet(gap.point + gap.normal * gap.distance);
+    btManifoldPoint point(manifold.getBody0()->getWorldTransform().invXform(onFirst),
+                          manifold.getBody1()->getWorldTransform().invXform(onSecond), toBullet(gap.normal), gap.distance);
+    point.m_positionWorldOnA = onFirst;
+    point.m_positionWorldOnB = onSecond;
+    if (const int known = manifold.getCacheEntry(point); known >= 0)
+        manifold.replaceContactPoint(point, known);
+    else
+        manifold.addManifoldPoint(point);
+}
+
+}  // namespace
+
+void Pair::testOverlap() {
+    touching = first->bounds.intersects(second->bounds) && gapWithin(first->shape, second->shape, 0);
+}
+
+void Pair::updateContacts(Solver& solver, int step) {
+    const bool wasInContact = manifold != nullptr;
+    const bool wasPushed = needsTest || (!second->isDynamic() && second->movedInStep == step);
+    btRigidBody& firstBody = first->body->solverBody();
+    btRigidBody& secondBody = second->body ? second->body->solverBody() : solver.ground;
+    // Points on the ground body are kept in world space, so they do not follow a collider that is moved.
+    if (manifold && wasPushed && !second->body) manifold->clearManifold();
+
+    static std::vector<Gap> points;
+    points.clear();
+    if (grown(first->bounds, contactMargin).intersects(second->bounds)) findContactPoints(first->shape, second->shape, points);
+    if (!manifold && !points.empty()) manifold = solver.addManifold(firstBody, secondBody);
+
+    if (manifold) {
+        for (const Gap& point : points) remember(*manifold, point);
+        manifold->refreshContactPoints(firstBody.getWorldTransform(), secondBody.getWorldTransform());
+        if (manifold->getNumContacts() == 0) dropContacts(solver);
+    }
+    if (manifold) applyMaterials();
+    if (wasPushed && (wasInContact || manifold)) wakeBodies();
+}
+
+void Pair::applyMaterials() const {
+    const PhysicsMaterial& one = first->material();
+    const PhysicsMaterial& another = second->material();
+    const MaterialMix frictionMix = std::max(one.frictionMix, another.frictionMix);
+    const float sticking = mix(one.staticFriction, another.staticFriction, frictionMix);
+    const float sliding = mix(one.dynamicFriction, another.dynamicFriction, frictionMix);
+    const float bounciness = clamp01(mix(one.bounciness, another.bounciness, std::max(one.bounceMix, another.bounceMix)));
+
+    for (int index = 0; index < manifold->getNumContacts(); ++index) {
+        btManifoldPoint& point = manifold->getContactPoint(index);
+        point.m_combinedRestitution = bounciness;
+        point.m_combinedFriction = std::max(0.0f, sticking);
+        if (sticking == sliding) continue;
+
+        const Vec3 place = fromBullet(point.m_positionWorldOnB);
+        const Vec3 slip = first->body->velocityBeforeStepAt(place) - (second->body ? second->body->velocityBeforeStepAt(place) : Vec3());
+        if (slip.lengthSquared() > square(slidingSpeed)) point.m_combinedFriction = std::max(0.0f, sliding);
+    }
+}
+
+void Pair::judgeTouch() {
+    if (!manifold) touching = false;
+    if (!manifold || touching) return;
+
+    for (int index = 0; index < manifold->getNumContacts(); ++index) {
+        const btManifoldPoint& point = manifold->getContactPoint(index);
+        touching = touching || point.getDistance() < touchDistance || point.getAppliedImpulse() > 0;
+    }
+}
+
+void Pair::dropContacts(Solver& solver) {
+    if (manifold) solver.removeManifold(std::exchange(manifold, nullptr));
+}
+
+void Pair::wakeBodies() const {
+    for (const Fixture* fixture : {first, second})
+        if (fixture->body) fixture->body->wake();
+}
+
+}  // namespace engine::simulation

@@ -1,0 +1,181 @@
+#include "engine/Physics/Private/Simulation.h"
+
+#include "engine/Core/StateReset.h"
+#include "engine/Core/Time.h"
+#include "engine/Physics/Private/Coupling.h"
+#include "engine/Scene/FrameStage.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/Scene/TransformWatch.h"
+
+namespace engine::simulation {
+namespace {
+
+TransformWatch watch;
+const StateReset resetSimulation(Simulation::reset);
+
+const FrameStage stepStage(FramePhase::Simulation, [] {
+    if (Simulation::get().automatic) Simulation::get().step(Time::delta());
+});
+// The physics hooks see the true poses, and the rest of the frame the interpolated ones.
+const FrameStage restoreStage(FramePhase::Pointer, [] { Simulation::get().showInterpolated(1); }, 1000);
+const FrameStage interpolateStage(FramePhase::AfterPhysics, [] { Simulation::get().showInterpolated(Time::physicsStepFraction()); });
+
+int depthOf(const Transform& transform) {
+    int depth = 0;
+    for (Ref<Transform> above = transform.parent(); above; above = above->parent()) ++depth;
+    return depth;
+}
+
+}  // namespace
+
+Simulation::Simulation() { layerMatrix.fill(LayerMask::all); }
+
+Simulation* Simulation::create() { return current = new Simulation; }
+
+void Simulation::reset() { delete std::exchange(current, nullptr); }
+
+Simulation& Simulation::synced() {
+    Simulation& simulation = get();
+    if (watch.hasChanges() || !simulation.staleColliders.empty()) simulation.sync();
+    return simulation;
+}
+
+Simulation::Node& Simulation::nodeOf(const Transform& transform) {
+    const std::size_t slot = transform.id().slot;
+    if (slot >= nodes.size()) nodes.resize(2 * slot + 1);
+    return nodes[slot];
+}
+
+void Simulation::release(Transform& transform) {
+    const Node& node = nodeOf(transform);
+    if (!node.body && !node.fixtures) watch.remove(transform);
+}
+
+void Simulation::add(Fixture& fixture) {
+    Transform& transform = fixture.collider.transform();
+    fixture.active = true;
+    ++fixture.activation;
+    fixture.nextOnObject = std::exchange(nodeOf(transform).fixtures, &fixture);
+    watch.add(transform);
+    invalidate(fixture);
+}
+
+void Simulation::remove(Fixture& fixture) {
+    Transform& transform = fixture.collider.transform();
+    fixture.active = false;
+    broadphase.remove(fixture);
+    fixture.attachTo(nullptr);
+
+    Fixture** link = &nodeOf(transform).fixtures;
+    while (*link != &fixture) link = &(*link)->nextOnObject;
+    *link = fixture.nextOnObject;
+    release(transform);
+}
+
+void Simulation::invalidate(Fixture& fixture) {
+    fixture.shapeIsStale = true;
+    if (fixture.active && !std::exchange(fixture.queuedForRefresh, true)) staleColliders.emplace_back(fixture.collider);
+}
+
+void Simulation::invalidateBelow(const Transform& transform) {
+    for (Fixture* fixture = nodeOf(transform).fixtures; fixture; fixture = fixture->nextOnObject) invalidate(*fixture);
+    for (const Transform* child : transform.childrenView())
+        if (!nodeOf(*child).body) invalidateBelow(*child);
+}
+
+void Simulation::add(Body& body) {
+    Transform& transform = body.owner.transform();
+    if (nodeOf(transform).body) throw Error("an object can have only one Rigidbody");
+
+    nodeOf(transform).body = &body;
+    body.active = true;
+    watch.add(transform);
+    body.jumpToTransform();
+    body.setDynamic(!body.owner.isKinematic());
+    invalidateBelow(transform);
+}
+
+void Simulation::remove(Body& body) {
+    body.active = false;
+    body.setDynamic(false);
+    while (!body.fixtures.empty()) {
+        invalidate(*body.fixtures.back());
+        body.fixtures.back()->attachTo(nullptr);
+    }
+    nodeOf(body.owner.transform()).body = nullptr;
+    release(body.owner.transform());
+}
+
+void Simulation::dynamicsChanged(Body& body) {
+    if (body.isDynamic) {
+        dynamicBodies.push_back(&body);
+        dynamicBodiesAreSorted = false;
+    } else {
+        std::erase(dynamicBodies, &body);
+    }
+    for (Fixture* fixture : body.fixtures) invalidate(*fixture);
+    for (const Coupling* coupling : body.couplings) coupling->wakeBodies();
+}
+
+Body* Simulation::bodyAbove(const Transform& transform) const {
+    for (const Transform* link = &transform; link; link = link->parent().get())
+        if (link->id().slot < nodes.size() && nodes[link->id().slot].body) return nodes[link->id().slot].body;
+    return nullptr;
+}
+
+void Simulation::layerMatrixChanged() {
+    // Every pair has a dynamic fixture or a trigger in it.
+    const btDbvtVolume everywhere = btDbvtVolume::FromCR({0, 0, 0}, BT_LARGE_FLOAT);
+    for (const Role role : {Role::Dynamic, Role::Trigger})
+        broadphase.tree(role).visitWithin(everywhere, [&](Fixture& fixture) { broadphase.reconsider(fixture); });
+}
+
+void Simulation::wakeAll() {
+    for (Body* body : dynamicBodies) body->wake();
+}
+
+void Simulation::sync() {
+    watch.drain([this](Transform& transform) { follow(transform); });
+    for (const Ref<Collider> collider : std::exchange(staleColliders, {})) {
+        if (!collider) continue;
+        Fixture& fixture = Fixture::of(*collider);
+        fixture.queuedForRefresh = false;
+        if (fixture.active && fixture.shapeIsStale) fixture.refresh(bodyAbove(collider->transform()));
+    }
+    broadphase.tidy();
+}
+
+void Simulation::follow(Transform& transform) {
+    const Node node = nodeOf(transform);
+    if (node.body) {
+        node.body->followTransform();
+        if (node.body->isDynamic && node.body->depth != depthOf(transform)) dynamicBodiesAreSorted = false;
+    }
+    if (!node.fixtures) return;
+
+    Body* body = node.body ? node.body : bodyAbove(transform);
+    for (Fixture* fixture = node.fixtures; fixture; fixture = fixture->nextOnObject) fixture->refresh(body);
+}
+
+void Simulation::sortDynamicBodies() {
+    if (std::exchange(dynamicBodiesAreSorted, true)) return;
+
+    for (Body* body : dynamicBodies) body->depth = depthOf(body->owner.transform());
+    std::ranges::sort(dynamicBodies, {}, [](const Body* body) { return std::pair(body->depth, body->owner.instanceId()); });
+}
+
+void Simulation::showInterpolated(float fraction) {
+    const auto isInterpolated = [](const Body* body) { return body->movedInLastStep && body->owner.interpolate; };
+    if (std::ranges::none_of(dynamicBodies, isInterpolated)) return;
+
+    sync();
+    sortDynamicBodies();
+    for (Body* body : dynamicBodies) {
+        if (isInterpolated(body))
+            body->show(fraction);
+        else if (body->depth > 0 && body->transformWasMoved())
+            body->show();
+    }
+}
+
+}  // namespace engine::simulation

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/Physics/Private/Body.h"
+#include "engine/Physics/Private/Broadphase.h"
+#include "engine/Physics/Private/Solver.h"
+
+namespace engine::simulation {
+
+struct Wheel;
+
+/// The physical world. Changes to the scene are only noted; it catches up with them when a query or a step needs it to.
+class Simulation {
+public:
+    Simulation();
+
+    /// As it was left: for noting changes.
+    static Simulation& get() { return *(current ? current : create()); }
+    /// Up to date with the scene.
+    static Simulation& synced();
+    /// Forgets the world and its settings.
+    static void reset();
+
+    void add(Fixture& fixture);
+    void remove(Fixture& fixture);
+    /// Something other than its transform has changed.
+    void invalidate(Fixture& fixture);
+    void add(Body& body);
+    void remove(Body& body);
+    /// Whether it is dynamic has changed.
+    void dynamicsChanged(Body& body);
+    /// The body has been given a kinematic target.
+    void addTraveller(Body& body) { travellers.emplace_back(body.owner); }
+    void add(Wheel& wheel) { wheels.push_back(&wheel); }
+    void remove(Wheel& wheel) { std::erase(wheels, &wheel); }
+
+    /// The nearest active body at or above a transform.
+    Body* bodyAbove(const Transform& transform) const;
+    void layerMatrixChanged();
+    void wakeAll();
+
+    void step(float seconds);
+    /// Shows the interpolated bodies this far through their last step.
+    void showInterpolated(float fraction);
+
+    Vec3 gravity{0, -9.81f, 0};
+    std::array<LayerMask, Layers::count> layerMatrix;
+    bool queriesHitTriggers = true;
+    bool automatic = true;
+    Solver solver;
+    Broadphase broadphase{solver};
+
+private:
+    /// What physics has on one scene object.
+    struct Node {
+        Body* body = nullptr;
+        Fixture* fixtures = nullptr;  ///< Linked through `nextOnObject`.
+    };
+
+    static Simulation* create();
+
+    Node& nodeOf(const Transform& transform);
+    void release(Transform& transform);
+    void invalidateBelow(const Transform& transform);
+    void sync();
+    void follow(Transform& transform);
+    void sortDynamicBodies();
+
+    void startTravellers(float seconds);
+    void gatherLinks(float seconds);
+    void advanceBodies(float seconds);
+    void writeTransforms();
+    void breakOverloadedJoints(const std::vector<Ref<Component>>& joints);
+
+    static inline Simulation* current = nullptr;
+
+    std::vector<Node> nodes;  ///< By the slot of the transform.
+    std::vector<Ref<Collider>> staleColliders;
+    std::vector<Body*> dynamicBodies;  ///< Once sorted, parents come before their descendants.
+    std::vector<Ref<Rigidbody>> travellers;
+    std::vector<Ref<Rigidbody>> arrived;  ///< The travellers of the last step, which still have its velocity.
+    std::vector<Wheel*> wheels;
+    std::vector<Coupling*> couplings;  ///< Those in the present step.
+    std::vector<Link*> links;
+    bool dynamicBodiesAreSorted = true;
+    bool stepping = false;
+};
+
+}  // namespace engine::simulation

@@ -1,0 +1,20 @@
+#include "engine/Physics/RagdollJoint.h"
+
+#include "engine/Physics/Private/JointRows.h"
+
+namespace engine {
+
+using namespace simulation;
+
+void RagdollJoint::constrain(JointRows& rows) const {
+    // What is solved last is met best, so the anchor comes last.
+    if (isOn(muscle))
+        rows.driveRotation(muscle, targetRotation ? restFrame().inverse() * *targetRotation * frame() : Quat());
+    else
+        for (int around = 0; around < 3; ++around) rows.motor(around, 0, friction * rows.ownMass());
+    rows.limitAngle(0, lowTwistLimit, highTwistLimit);
+    rows.limitSwing(swing1Limit, swing2Limit);
+    rows.lockPosition();
+}
+
+}  // namespace engine
