@@ -13,8 +13,8 @@ public:
     float cloudiness = 0.5f;  ///< From 0, a clear sky, to 1.
     float windSpeed = 0.4f;  ///< How fast the clouds drift; 1 is a fresh breeze.
 
-    Color ambientSky{0.58f, 0.65f, 0.79f};  ///< The light on a face that looks up, in the shade.
-    Color ambientGround{0.58f, 0.53f, 0.52f};  ///< The same for one that looks down.
+    Color ambientSky{0.64f, 0.7f, 0.83f};  ///< The light on a face that looks up, in the shade.
+    Color ambientGround{0.69f, 0.64f, 0.62f};  ///< The same for one that looks down.
 
     bool fog = true;
     float fogStart = 35;  ///< Metres.

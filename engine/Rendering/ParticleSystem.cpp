@@ -201,7 +201,9 @@ void ParticleSystem::runEmitter(float seconds) {
 
     if (std::exchange(state->burstDue, false)) emit(burst);
     emitSteadily((loop ? state->clock : std::min(state->clock, round)) - before);
-    if (state->clock < round) return;
+    // A lone burst is over at once, so that each `play` gives another.
+    const bool loneBurst = !loop && rate <= 0 && ratePerMetre <= 0;
+    if (state->clock < round && !loneBurst) return;
 
     state->emitting = state->burstDue = loop;
     state->clock = std::fmod(state->clock, round);

@@ -73,6 +73,10 @@ TEST_F(EffectsTest, APooledEffectBurstsWhereItIsMovedToAfterBeingEnabled) {
     ASSERT_EQ(system.particleCount(), 1);
     EXPECT_TRUE(isNear(system.particles()[0].position, {7, 0, 0}));
     EXPECT_FLOAT_EQ(system.particles()[0].size, 2);
+
+    system.play();
+    runFrames();
+    EXPECT_EQ(system.particleCount(), 2) << "a flash plays again before its duration is over";
 }
 
 TEST_F(EffectsTest, ParticlesBounceAndTellWhatTheyHit) {

@@ -18,7 +18,7 @@ TEST_P(LightingTest, SomethingOutOfViewCastsAShadowAndTheRestOfTheGroundIsEvenly
     MeshRenderer& caster = place(Primitive::Cube, {-9, 9, 0}, Color::white, Shading::Lit);
     const Shared<Image> picture = Graphics::screenshot();
     const Color sunny = colorAt(*picture, {3, 0, 0});
-    EXPECT_LT(colorAt(*picture, Vec3::zero).r, sunny.r * 0.7f);
+    EXPECT_LT(colorAt(*picture, Vec3::zero).r, sunny.r * 0.75f);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < picture->width(); ++x)
             ASSERT_TRUE(looks(picture->pixel(x, y), sunny, 0.01f)) << x << " " << y;
@@ -36,7 +36,7 @@ TEST_P(LightingTest, ShadowEdgesHoldStillWhileTheShadowMapMoves) {
     camera.transform().translate({0, 0, 0.37f});
     const Shared<Image> after = Graphics::screenshot();
 
-    EXPECT_LT(colorAt(*after, {0, 0, 0.9f}).r, colorAt(*after, {0, 0, -0.9f}).r * 0.7f);
+    EXPECT_LT(colorAt(*after, {0, 0, 0.9f}).r, colorAt(*after, {0, 0, -0.9f}).r * 0.75f);
     for (int y = 0; y < after->height(); ++y)
         for (int x = 0; x < after->width(); ++x) ASSERT_TRUE(looks(after->pixel(x, y), before->pixel(x, y), 0.02f));
 }
@@ -66,7 +66,7 @@ TEST_P(LightingTest, FarGroundMeltsIntoTheHorizonUnderABlueSky) {
     EXPECT_TRUE(looks(colorAt(*picture, {0, 0, 14.5f}), environment.horizonColor));
     EXPECT_TRUE(looks(colorAt(*picture, {0, 2, 100}), environment.horizonColor));
     EXPECT_TRUE(looks(colorAt(*picture, {0, 57, 100}), environment.skyColor, 0.1f));
-    EXPECT_LT(colorAt(*picture, {0, 0, 4}).b, 0.6f);
+    EXPECT_LT(colorAt(*picture, {0, 0, 4}).b, 0.65f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Qualities, LightingTest, testing::Values(Quality::Low, Quality::High));

@@ -3,7 +3,7 @@
 namespace engine {
 
 const QualitySettings& QualitySettings::of(Quality quality) {
-    static constexpr QualitySettings low{.shadowMapSize = 1024,
+    static constexpr QualitySettings low{.shadowMapSize = 1536,
                                          .shadowRadius = 22,
                                          .mostLamps = 2,
                                          .mostPixels = 1280 * 720,

@@ -182,7 +182,8 @@ void ScenePainter::finish(const Framebuffer& scene, const Destination& destinati
     const Program& program = shaders.finish(smoothEdges, effect != ScreenEffect());
     program.use();
     program.set("region", {region.center().x, region.center().y, region.width / 2, region.height / 2});
-    program.set("pixelSize", {1.0f / static_cast<float>(scene.width()), 1.0f / static_cast<float>(scene.height())});
+    const Vec2 size{static_cast<float>(scene.width()), static_cast<float>(scene.height())};
+    program.set("pictureSize", {size.x, size.y, 1 / size.x, 1 / size.y});
     program.set("tint", {effect.tint.r, effect.tint.g, effect.tint.b, effect.tint.a});
     program.set("grading", {effect.saturation, effect.brightness, effect.vignette});
     coverViewport();

@@ -93,7 +93,7 @@ varying vec3 albedo;
 
 #ifdef VERTEX
 // The sun fills up what the ambient light leaves, so that lit faces show their own colour and do not burn out.
-const float fullLight = 1.13;
+const float fullLight = 1.1;
 
 void main() {
     float fog = placeVertex();
@@ -112,7 +112,7 @@ void main() {
 #ifdef LAMPLIT
     worldPoint = position;
     worldNormal = n;
-    albedo = color.rgb;
+    albedo = mix(color.rgb, vec3(0.5), 0.4);  // Or a lamp's hue would be lost on a strong colour.
 #endif
 }
 #else
@@ -277,7 +277,7 @@ void main() {
 
 const char* const finish = R"(
 uniform vec4 region;  // The middle and the half size of what is copied, as parts of the scene's picture.
-uniform vec4 pixelSize;
+uniform vec4 pictureSize;  // In pixels, and its inverse.
 uniform vec4 tint;
 uniform vec4 grading;  // Saturation, brightness and vignette.
 varying vec2 point;
@@ -294,18 +294,23 @@ float lightness(vec3 rgb) {
 }
 
 #ifdef SMOOTH_EDGES
-// Finds the direction of the edge from the four corners of the pixel, and blurs along it.
+// Green stands in for lightness. Filtered look-ups are dear on a software rasteriser, so only edges get them.
+float neighbour(ivec2 here, int x, int y) {
+    return texelFetch(mainMap, clamp(here + ivec2(x, y), ivec2(0), ivec2(pictureSize.xy) - 1), 0).g;
+}
+
+// Finds the direction of an edge from the four diagonal neighbours, and blurs along it.
 vec4 scene() {
-    vec2 corner = pixelSize.xy * 0.5;
-    float lowerLeft = lightness(texture(mainMap, point - corner).rgb);
-    float upperRight = lightness(texture(mainMap, point + corner).rgb);
-    float upperLeft = lightness(texture(mainMap, point + vec2(-corner.x, corner.y)).rgb);
-    float lowerRight = lightness(texture(mainMap, point + vec2(corner.x, -corner.y)).rgb);
-    float rising = upperRight - lowerLeft;
-    float falling = lowerRight - upperLeft;
-    vec2 along = vec2(falling - rising, falling + rising);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.03), -3.0, 3.0) * 0.3 * pixelSize.xy;
-    return 0.5 * (texture(mainMap, point - along) + texture(mainMap, point + along));
+    ivec2 here = ivec2(point * pictureSize.xy);
+    float rising = neighbour(here, 1, 1) - neighbour(here, -1, -1);
+    float falling = neighbour(here, 1, -1) - neighbour(here, -1, 1);
+    vec4 color = texelFetch(mainMap, here, 0);
+    if (abs(rising) + abs(falling) > 0.05) {
+        vec2 along = vec2(falling - rising, falling + rising);
+        along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.03), -2.0, 2.0) * 0.5 * pictureSize.zw;
+        color = 0.5 * (textureLod(mainMap, point - along, 0.0) + textureLod(mainMap, point + along, 0.0));
+    }
+    return color;
 }
 #else
 vec4 scene() {

@@ -1,0 +1,86 @@
+#include "engine/Window/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/Core/Options.h"
+#include "engine/Input/Input.h"
+#include "engine/Scene/Application.h"
+#include "tests/Support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+/// A real window on SDL's driver that shows nothing.
+class WindowTest : public EngineTest {
+protected:
+    WindowTest() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        options().width = 400;
+        options().height = 300;
+        window.emplace(WindowSettings());
+        runFrames();
+    }
+
+    static void send(SDL_Event event) {
+        SDL_PushEvent(&event);
+        runFrames();
+    }
+    static void sendKey(SDL_Scancode place) {
+        send({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {place}}});
+    }
+
+    std::optional<Window> window;
+};
+
+TEST_F(WindowTest, KeysAndClicksReachTheInputModule) {
+    const std::pair<SDL_Scancode, Key> keys[] = {{SDL_SCANCODE_Z, Key::Z}, {SDL_SCANCODE_9, Key::Digit9},
+        {SDL_SCANCODE_0, Key::Digit0}, {SDL_SCANCODE_F12, Key::F12}, {SDL_SCANCODE_KP_ENTER, Key::KeypadEnter}};
+    for (const auto& [place, key] : keys) {
+        sendKey(place);
+        EXPECT_TRUE(Input::wasPressed(key)) << place;
+    }
+
+    send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .state = SDL_PRESSED, .x = 10, .y = 0}});
+    EXPECT_TRUE(Input::isHeld(Key::MouseRight));
+    EXPECT_EQ(Input::mousePosition(), Vec2(10, 299));
+}
+
+TEST_F(WindowTest, LosingTheFocusPausesAndLetsGoAndClosingQuits) {
+    sendKey(SDL_SCANCODE_W);
+    send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    EXPECT_TRUE(Application::isPaused());
+    EXPECT_FALSE(Input::isHeld(Key::W));
+    send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_GAINED}});
+    EXPECT_FALSE(Application::isPaused());
+    send({.type = SDL_QUIT});
+    EXPECT_TRUE(Application::isQuitting());
+}
+
+TEST_F(WindowTest, APadCanBePluggedInUsedAndPulledOut) {
+    const int before = Input::padNames().count();
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    runFrames(2);
+    ASSERT_EQ(Input::padNames().count(), before + 1);
+
+    SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN);
+    runFrames(2);
+    EXPECT_TRUE(Input::isHeld(PadButton::Start));
+    EXPECT_FLOAT_EQ(Input::padAxis(PadAxis::LeftY), 1);
+
+    SDL_JoystickDetachVirtual(device);
+    runFrames(2);
+    EXPECT_EQ(Input::padNames().count(), before);
+    EXPECT_FALSE(Input::isHeld(PadButton::Start));
+}
+
+TEST_F(WindowTest, ADriverWithoutOpenGlIsRefused) {
+    window.reset();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EXPECT_THROW(window.emplace(WindowSettings()), Error);
+}
+
+}  // namespace
+}  // namespace engine
