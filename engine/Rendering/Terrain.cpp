@@ -11,6 +11,16 @@ namespace {
 constexpr int smallestColorMap = 64;
 constexpr int largestColorMap = 1024;
 
+void addGrain(Image& image, float grain) {
+    RandomStream random;
+    const std::span<std::uint8_t> bytes = image.editBytes();
+    for (std::size_t pixel = 0; pixel < bytes.size(); pixel += Image::bytesPerPixel) {
+        const float factor = 1 + random.range(-grain, grain);
+        for (std::uint8_t& channel : bytes.subspan(pixel, 3))
+            channel = static_cast<std::uint8_t>(clamp(channel * factor + 0.5f, 0, 255));
+    }
+}
+
 }  // namespace
 
 struct Terrain::Patches {
@@ -24,7 +34,7 @@ struct Terrain::Patches {
         const int wanted = ceilToInt(std::max(data->size.x, data->size.y) * terrain.colorsPerMetre);
         const auto side = std::bit_ceil(static_cast<unsigned>(clampInt(wanted, smallestColorMap, largestColorMap)));
         const Shared<Image> colors = data->makeColorMap(static_cast<int>(side));
-        colors->repeats = false;
+        addGrain(*colors, terrain.grain);
         colorMap = makeShared<Texture>(colors);
 
         for (int row = 0; row < data->resolution; row += TerrainPatch::cells)
@@ -63,7 +73,8 @@ void Terrain::submit(RenderQueue& queue) {
         const Sighting sighting = queue.sight(*this, placement.bounds(patch.bounds()));
         if (!sighting) continue;
         const Mesh& mesh = patch.meshWithin(sighting.distance * tolerance);
-        patch.placed.submitRigid(queue, sighting, mesh, [&](int) { return appearance; }, transform());
+        patch.placed.submitRigid(
+            queue, sighting, mesh, [&](int) { return appearance; }, transform());
     }
 }
 

@@ -12,6 +12,8 @@ public:
     Shared<TerrainData> data;
     float tolerance = 0.005f;  ///< Metres that a coarser grid may be off, for each metre from the camera.
     float colorsPerMetre = 4;  ///< How finely the layers are painted.
+    float grain =
+        0.025f;  ///< How much each dab of that paint may be lighter or darker, so that ground shows its motion.
     bool faceted = true;  ///< Lights each triangle evenly, like the low-poly models on it.
 
     Terrain();

@@ -47,7 +47,7 @@ TEST_P(LightingTest, LampsReachAsFarAsTheirRangeAndCone) {
     lamp.color = Color::red;
     lamp.range = 4;
     lamp.transform().setPose({0, 1, 0}, Quat::euler(90, 0, 0));
-    EXPECT_GT(colorAt({1.5f, 0, 0}).r, dark.r + 0.1f);
+    EXPECT_GT(colorAt({1.5f, 0, 0}).r, dark.r + 0.08f);
     EXPECT_TRUE(looks(colorAt({4.5f, 0, 0}), dark));
 
     lamp.kind = Light::Kind::Spot;

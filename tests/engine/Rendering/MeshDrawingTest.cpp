@@ -141,7 +141,7 @@ TEST_F(MeshDrawingTest, OutlinesSurroundAndHologramsLetTheBackgroundThrough) {
     material->shading = Shading::Hologram;
     material->color = Color::green.withAlpha(0.5f);
     const Color through = colorAt({0, 0, 3});
-    EXPECT_GT(through.r, 0.3f);
+    EXPECT_GT(through.r, 0.2f);
     EXPECT_GT(through.g, 0.3f);
 }
 

@@ -112,7 +112,7 @@ void main() {
 #ifdef LAMPLIT
     worldPoint = position;
     worldNormal = n;
-    albedo = mix(color.rgb, vec3(0.5), 0.4);  // Or a lamp's hue would be lost on a strong colour.
+    albedo = color.rgb * 0.5 + 0.2;  // Or a lamp's hue would be lost on a strong colour.
 #endif
 }
 #else
@@ -197,7 +197,7 @@ void main() {
     float lines = smoothstep(0.25, 0.45, abs(fract(height * 7.0 - eye.w) - 0.5));
     float sweep = smoothstep(0.8, 1.0, fract(height * 0.3 - eye.w * 0.5));
     float shine = 0.4 * rim + 0.12 * lines + 0.25 * sweep;
-    pixel = compose(tint.rgb + shine, saturate(tint.a * (0.75 + shine * 1.5)), 0.1, rimHeightAndFog.z);
+    pixel = compose(tint.rgb + shine, saturate(tint.a * (1.0 + shine * 1.2)), 0.1, rimHeightAndFog.z);
 }
 #endif
 )";
