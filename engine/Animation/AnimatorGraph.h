@@ -27,6 +27,9 @@ struct AnimatorState : AnimatorMotion {
     std::string tag;
     std::string speedParameter;  ///< A float that multiplies the speed.
     std::optional<bool> loop;  ///< Left out, the clips decide.
+    /// Above 0, the two parameters of the state's blend give only a direction, however small they are. The blend takes
+    /// about these seconds to follow it, and keeps it while both are 0.
+    float steerTime = 0;
     bool finishEvents = false;  ///< When the state is cut short, its remaining clip events still fire.
     List<Shared<StateBehaviour>> behaviours;
 };

@@ -21,7 +21,7 @@ float influence(const Node& blend, const Node& child, Vec2 point) {
 }  // namespace
 
 void weighClips(const CompiledGraph& graph, const Node& motion, std::span<const double> parameters, float weight,
-                std::vector<ClipSample>& samples) {
+                std::vector<ClipSample>& samples, std::optional<Vec2> direction) {
     constexpr float negligible = 1e-4f;
     if (weight < negligible) return;
     if (motion.clip >= 0) samples.push_back({&motion, &graph.clips[motion.clip], weight});
@@ -30,6 +30,7 @@ void weighClips(const CompiledGraph& graph, const Node& motion, std::span<const 
     Vec2 point;
     for (int axis = 0; axis < std::ssize(motion.axes); ++axis)
         point[axis] = static_cast<float>(parameters[motion.axes[axis]]);
+    if (direction) point = *direction;
     float total = 0;
     for (const Node& child : motion.children) total += influence(motion, child, point);
     for (const Node& child : motion.children)

@@ -18,7 +18,8 @@ struct ClipSample {
 };
 
 /// Appends the clips of `motion` that have any weight under these parameters. Their weights add up to at most `weight`.
+/// A `direction` stands in for the parameters of the outermost blend.
 void weighClips(const CompiledGraph& graph, const CompiledGraph::Node& motion, std::span<const double> parameters,
-                float weight, std::vector<ClipSample>& samples);
+                float weight, std::vector<ClipSample>& samples, std::optional<Vec2> direction = {});
 
 }  // namespace engine

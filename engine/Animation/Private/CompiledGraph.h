@@ -52,6 +52,7 @@ struct CompiledGraph {
         StateInfo info;  ///< The part that never changes.
         Node motion;
         int speedParameter = -1;
+        float steerTime = 0;
         bool finishEvents = false;
         std::vector<Transition> transitions;
         std::vector<int> behaviours;

@@ -190,7 +190,7 @@ void GraphPlayback::advanceLayer(int layer, float seconds) {
 
 const ClipSample* GraphPlayback::weigh(Visit& visit, std::vector<ClipSample>& samples) const {
     const std::size_t first = samples.size();
-    weighClips(*compiled, visit.state->motion, parameters, 1, samples);
+    weighClips(*compiled, visit.state->motion, parameters, 1, samples, visit.direction);
 
     const ClipSample* heaviest = nullptr;
     float length = 0, weight = 0;
@@ -205,7 +205,16 @@ const ClipSample* GraphPlayback::weigh(Visit& visit, std::vector<ClipSample>& sa
     return heaviest;
 }
 
+void GraphPlayback::steer(Visit& visit, float seconds) const {
+    const std::vector<int>& axes = visit.state->motion.axes;
+    const Vec2 wanted = Vec2(static_cast<float>(parameters[axes[0]]), static_cast<float>(parameters[axes[1]])).normalized();
+    if (wanted == Vec2()) return;
+    const float share = 1 - std::exp(-std::abs(seconds) / visit.state->steerTime);
+    visit.direction = lerp(visit.direction.value_or(wanted), wanted, share);
+}
+
 void GraphPlayback::advanceVisit(int layer, Visit& visit, float seconds, float weight) {
+    if (visit.state->steerTime > 0) steer(visit, seconds);
     std::vector<ClipSample>& samples = layers[layer].samples;
     const std::size_t first = samples.size();
     const ClipSample* heaviest = weigh(visit, samples);

@@ -15,6 +15,7 @@ public:
         double previousTime = 0;
         float length = 0;  ///< Seconds of one round.
         float fadeTime = 0;
+        std::optional<Vec2> direction;  ///< Where the blend of a state that steers stands.
         float presence = 1;  ///< How far it has faded in over the visits before it.
         bool isFresh = true;  ///< Has not advanced yet.
         const CompiledGraph::Clip* heaviest = nullptr;
@@ -68,6 +69,7 @@ private:
     void advanceVisit(int layer, Visit& visit, float seconds, float weight);
     /// Appends the visit's clips to `samples` and answers the heaviest of them, or null.
     const ClipSample* weigh(Visit& visit, std::vector<ClipSample>& samples) const;
+    void steer(Visit& visit, float seconds) const;
     void noteEvents(const ClipSample& sample, bool includesStart);
     void finishEvents(Visit& visit);
     void note(Notice::Hook hook, const Visit& visit, int layer);
