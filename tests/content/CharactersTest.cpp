@@ -37,7 +37,8 @@ protected:
             const Vec3 before = bone("LeftToes").position();
             runFrames();
             const Vec3 after = bone("LeftToes").position();
-            if (std::max(before.y, after.y) < 0.018f * scale) slips.push_back(((after - before) / frameTime + velocity).length());
+            if (std::max(before.y, after.y) < 0.018f * scale)
+                slips.push_back(((after - before) / frameTime + velocity).length());
         }
         if (slips.empty()) return infinity;
         std::ranges::sort(slips);
@@ -50,8 +51,8 @@ protected:
 
 TEST_F(CharactersTest, ThePlayersFeetKeepPaceWithTheGroundHoweverFarTheStickIsPushed) {
     const std::tuple<Vec2, const char*, Vec3> cases[] = {
-        {{0, 1}, "", {0, 0, 4}},           {{0, 0.1f}, "", {0, 0, 4}},           {{-0.3f, 0}, "", {-4, 0, 0}},
-        {{1, -1}, "", {2.83f, 0, -2.83f}}, {{0, 1}, "IsRun", {0, 0, 7}},         {{1, 1}, "IsRun", {2.83f, 0, 4.95f}},
+        {{0, 1}, "", {0, 0, 4}},           {{0, 0.1f}, "", {0, 0, 4}},         {{-0.3f, 0}, "", {-4, 0, 0}},
+        {{1, -1}, "", {2.83f, 0, -2.83f}}, {{0, 1}, "IsRun", {0, 0, 7}},       {{1, 1}, "IsRun", {2.83f, 0, 4.95f}},
         {{0, -1}, "IsRun", {0, 0, -7}},    {{1, 0}, "IsCrouch", {2.5f, 0, 0}},
     };
     for (const auto& [stick, flag, velocity] : cases) {
@@ -64,7 +65,8 @@ TEST_F(CharactersTest, ThePlayersFeetKeepPaceWithTheGroundHoweverFarTheStickIsPu
 }
 
 TEST_F(CharactersTest, EveryKindWalksAndRunsAtItsUsualSpeed) {
-    for (const std::string_view kind : {"human", "zombie", "soldier", "mutant", "bigMutant"}) {
+    for (const std::string_view kind : {"human", "humanWithClub", "zombie", "soldier", "soldierWithPistol",
+                                        "soldierWithFlamethrower", "mutant", "bigMutant", "dummy"}) {
         const float scale = kind == "bigMutant" ? 1.8f : 1;
         spawn(kind, scale);
         animator->setBool("Walk", true);
