@@ -100,7 +100,10 @@ const Type* findClass(std::string_view name, const Type& base, const Authored& p
 
 std::string suggestion(std::string_view name, const std::vector<std::string_view>& known) {
     const auto distanceTo = [&](std::string_view candidate) { return editDistance(name, candidate); };
-    const auto nearest = std::ranges::min_element(known, {}, distanceTo);
+    const auto rank = [&](std::string_view candidate) {
+        return std::pair(distanceTo(candidate), !candidate.starts_with(name.substr(0, 1)));
+    };
+    const auto nearest = std::ranges::min_element(known, {}, rank);
     if (nearest == known.end() || distanceTo(*nearest) > 1 + name.size() / 4) return {};
     return fmt::format(" (did you mean `{}`?)", *nearest);
 }

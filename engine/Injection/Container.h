@@ -65,6 +65,9 @@ public:
         return supply<List<Handle<T>>>();
     }
 
+    /// `resolve` for those who know the type only at run time: `wanted` is a `Shared`, a `Ref` or a `List` of such.
+    void fill(reflection::View wanted);
+
     /// Calls every `Construct` of the component, those of its bases first.
     void inject(Component& component);
     /// The same for all components of the object and its descendants, active or not. Failures are logged.
@@ -153,7 +156,6 @@ private:
     std::vector<Match> ownMatches(const reflection::Type& contract);
     Match onlyMatch(const reflection::Type& contract);
     const Service& obtain(Binding& binding);
-    void fill(reflection::View wanted);
     void fillFrom(reflection::View wanted, const Match& match);
     void callConstructs(reflection::View instance);
 

@@ -57,6 +57,8 @@ public:
     /// White and lit: what a renderer without a material shows.
     static const Material& standard();
     Shared<Material> copy() const;
+    /// Lets content write a plain material as just its colour.
+    void setShorthand(Color value) { color = value; }
 
     bool hasProperty(const std::string& property) const;
     /// An unknown property reads as clear, 0 or unset.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Animation/Animator.h"
+#include "engine/Scene/Transform.h"
 
 namespace engine {
 

@@ -1,0 +1,193 @@
+#include "tools/Playtest/Condition.h"
+
+#include "engine/Content/References.h"
+#include "engine/Content/ValueReader.h"
+#include "engine/Input/Input.h"
+#include "engine/Reflection/Call.h"
+#include "engine/Scene/Application.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/Scenes.h"
+#include "engine/Storage/Preferences.h"
+#include "tools/Playtest/Pointing.h"
+#include "tools/Playtest/Subject.h"
+
+namespace playtest {
+
+using namespace engine;
+using namespace engine::reflection;
+
+namespace {
+
+constexpr double defaultTolerance = 1e-3;
+constexpr std::string_view toleranceMark = " +- ";
+constexpr std::string_view relations[] = {" == ", " != ", " <= ", " >= ", " < ", " > ", " contains "};
+
+/// The active components of a class, or else the active objects of that name or tag.
+int countOf(const Authored& place, std::string_view what) {
+    const Type* type = findClass(what, typeOf<Component>(), place);
+    const auto matches = [&](Ref<Component> component) {
+        if (type) return isInstance(*component, *type);
+        const SceneObject& object = component->object();
+        return component == object.transform() && (object.name() == what || object.tag() == what);
+    };
+    return static_cast<int>(std::ranges::count_if(allComponents(Inactive::Skip), matches));
+}
+
+template <class Attempt>
+bool succeeds(Attempt attempt) {
+    try {
+        attempt();
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+Value preference(std::string_view key) {
+    if (!Preferences::has(key)) throw Error(fmt::format("there is no preference \"{}\"", key));
+    // Only a value of the kind that is asked for is the same whatever the fallback.
+    if (Preferences::getInt(key, 0) == Preferences::getInt(key, 1)) return Value::of(Preferences::getInt(key));
+    if (Preferences::getFloat(key, 0) == Preferences::getFloat(key, 1)) return Value::of(Preferences::getFloat(key));
+    return Value::of(Preferences::getString(key));
+}
+
+Value callFunction(Run& run, const Authored& place, std::string_view name, std::string_view inside) {
+    if (name == "count") return Value::of(countOf(place, inside));
+    if (name == "exists") return Value::of(succeeds([&] { findNode(place, inside); }));
+    if (name == "shown") return Value::of(findNode(place, inside).object().isActiveInHierarchy());
+    if (name == "reachable") return Value::of(succeeds([&] { pixelOn(findNode(place, inside).object()); }));
+    if (name == "preference") return preference(inside);
+    if (name == "raised") {
+        const auto watch = run.watches.find(inside);
+        if (watch == run.watches.end()) place.fail("no earlier step watches {}", inside);
+        return Value::of(watch->second.count);
+    }
+
+    const Authored arguments = run.parse(fmt::format("[{}]", inside), place);
+    if (name == "distance") {
+        const std::vector<Authored> ends = arguments.items();
+        if (ends.size() != 2) place.fail("distance takes two objects or points");
+        return Value::of(distance(readPoint(ends[0]), readPoint(ends[1])));
+    }
+    Value result = callPath(place, name, arguments);
+    if (!result) place.fail("{} answers nothing", name);
+    return result;
+}
+
+bool isNumber(View value) {
+    return value.kind() == Kind::Integer || value.kind() == Kind::Float;
+}
+
+bool isTrue(View value, const Authored& place) {
+    if (value.kind() == Kind::Ref || value.kind() == Kind::Shared) return bool(value.target());
+    if (value.kind() != Kind::Bool) place.fail("a {} has to be compared with something", value.type().name);
+    return value.boolean();
+}
+
+bool areEqual(View a, View b, double tolerance) {
+    if (isNumber(a)) return a.number() == b.number() || std::abs(a.number() - b.number()) <= tolerance;
+    if (const Vec3* point = a.as<Vec3>()) return distance(*point, *b.as<Vec3>()) <= tolerance;
+    if (const Quat* turn = a.as<Quat>()) return *turn == *b.as<Quat>() || angle(*turn, *b.as<Quat>()) <= tolerance;
+
+    switch (a.kind()) {
+        case Kind::Ref:
+        case Kind::Shared: return a.target().address() == b.target().address();
+        case Kind::Record:
+            return std::ranges::all_of(a.type().fields(), [&](const Field& field) {
+                return areEqual(a.field(field), b.field(field), tolerance);
+            });
+        case Kind::List:
+        case Kind::Optional:
+            for (int index = 0; index < std::min(a.count(), b.count()); ++index)
+                if (!areEqual(a.at(index), b.at(index), tolerance)) return false;
+            return a.count() == b.count();
+        default: return a.toText() == b.toText();
+    }
+}
+
+bool contains(View whole, const Authored& part, double tolerance) {
+    if (whole.kind() == Kind::String) return whole.string().find(part.text()) != std::string::npos;
+    if (whole.kind() != Kind::List) part.fail("only a text or a list can contain something");
+
+    const Value wanted = readValue(*whole.type().element, part);
+    for (int index = 0; index < whole.count(); ++index)
+        if (areEqual(whole.at(index), wanted, tolerance)) return true;
+    return false;
+}
+
+bool compare(View found, std::string_view relation, const Authored& expected, double tolerance) {
+    if (relation == " contains ") return contains(found, expected, tolerance);
+    if (relation == " == " || relation == " != ") {
+        const Value wanted = isNumber(found) ? Value::of(expected.number()) : readValue(found.type(), expected);
+        return areEqual(found, wanted, tolerance) == (relation == " == ");
+    }
+    if (!isNumber(found)) expected.fail("a {} is not a number", found.type().name);
+    const double left = found.number();
+    const double right = expected.number();
+    if (left == right) return relation.find('=') != relation.npos;
+    return relation.find('<') != relation.npos ? left < right : left > right;
+}
+
+void requireOne(Run& run, const Authored& place) {
+    const std::string condition = place.text();
+    const bool negated = condition.starts_with("not ");
+    std::string_view text = std::string_view(condition).substr(negated ? 4 : 0);
+
+    double tolerance = defaultTolerance;
+    if (const std::size_t mark = text.rfind(toleranceMark); mark != text.npos) {
+        tolerance = run.parse(text.substr(mark + toleranceMark.size()), place).number();
+        text = text.substr(0, mark);
+    }
+    const std::string_view relation =
+        *std::ranges::min_element(relations, {}, [&](auto word) { return text.find(word); });
+    const std::size_t split = text.find(relation);
+
+    const Value found = measure(run, place, text.substr(0, split));
+    const bool holds = split == text.npos ? isTrue(found, place)
+                                          : compare(found, relation,
+                                                    run.parse(text.substr(split + relation.size()), place), tolerance);
+    if (holds == negated)
+        place.fail("expected {}, but {} is {} (at {:.2f} s)", condition, text.substr(0, split), found.view().toText(),
+                   Time::real());
+}
+
+}  // namespace
+
+Value measure(Run& run, const Authored& place, std::string_view probe) {
+    if (probe == "scene") return Value::of(Scenes::activeName());
+    if (probe == "time") return Value::of(Time::now());
+    if (probe == "timeScale") return Value::of(Time::scale());
+    if (probe == "cursorLocked") return Value::of(Input::isCursorLocked());
+    if (probe == "quitting") return Value::of(Application::isQuitting());
+
+    const std::size_t open = probe.find('(');
+    if (open == probe.npos || !probe.ends_with(')')) return readPath(place, probe);
+    return callFunction(run, place, probe.substr(0, open), probe.substr(open + 1, probe.size() - open - 2));
+}
+
+void requireCondition(Run& run, const Authored& condition) {
+    if (condition.items().empty()) condition.failExpecting("a condition");
+    for (const Authored& item : condition.items()) requireOne(run, item);
+}
+
+std::string toYaml(View value) {
+    const auto listOf = [](int count, auto item) {
+        std::vector<std::string> items;
+        for (int index = 0; index < count; ++index) items.push_back(toYaml(item(index)));
+        return fmt::format("[{}]", fmt::join(items, ", "));
+    };
+    switch (value.kind()) {
+        case Kind::Bool: return value.boolean() ? "true" : "false";
+        case Kind::Integer:
+        case Kind::Enum: return std::to_string(value.integer());
+        case Kind::Float: return fmt::format("{}", value.number());
+        case Kind::String: return fmt::format("{:?}", value.string());
+        case Kind::List: return listOf(value.count(), [&](int index) { return value.at(index); });
+        case Kind::Record:
+            return listOf(static_cast<int>(value.type().fields().size()),
+                          [&](int index) { return value.field(value.type().fields()[index]); });
+        default: throw Error(fmt::format("a {} cannot be remembered", value.type().name));
+    }
+}
+
+}  // namespace playtest
