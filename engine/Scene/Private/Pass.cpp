@@ -54,7 +54,7 @@ void Pass::tidy() {
 }
 
 template <void (Component::*call)()>
-void Pass::callEach(const char* name) {
+void Pass::callEach(std::string_view name) {
     for (std::size_t index = 0, count = sortedCount; index < count; ++index)
         if (Component* component = members[index]) guarded(component, name, [&] { (component->*call)(); });
 }

@@ -30,7 +30,7 @@ private:
     int& placeOf(Component& component) const { return component.placeInPass[static_cast<int>(hook)]; }
     void tidy();
     template <void (Component::*call)()>
-    void callEach(const char* name);
+    void callEach(std::string_view name);
 
     Hook hook;
     std::vector<Component*> members;  ///< Null where one has left.
