@@ -16,11 +16,21 @@ LayerMask& matrixRow(int layer) {
 
 }  // namespace
 
-bool queriesHitTriggers() { return Simulation::get().queriesHitTriggers; }
+List<Ref<Collider>> collidersSeekingContact() {
+    return Simulation::synced().collidersSeekingContact();
+}
 
-void setQueriesHitTriggers(bool hit) { Simulation::get().queriesHitTriggers = hit; }
+bool queriesHitTriggers() {
+    return Simulation::get().queriesHitTriggers;
+}
 
-Vec3 gravity() { return Simulation::get().gravity; }
+void setQueriesHitTriggers(bool hit) {
+    Simulation::get().queriesHitTriggers = hit;
+}
+
+Vec3 gravity() {
+    return Simulation::get().gravity;
+}
 
 void setGravity(Vec3 gravity) {
     if (!gravity.isFinite()) return Log::error("physics refuses gravity that is not finite");
@@ -38,7 +48,9 @@ void ignoreCollision(Collider& first, Collider& second, bool ignore) {
     Simulation::get().broadphase.reconsider(Fixture::of(first));
 }
 
-bool isCollisionIgnored(const Collider& first, const Collider& second) { return Fixture::of(first).ignores(Fixture::of(second)); }
+bool isCollisionIgnored(const Collider& first, const Collider& second) {
+    return Fixture::of(first).ignores(Fixture::of(second));
+}
 
 void ignoreLayerCollision(int firstLayer, int secondLayer, bool ignore) {
     if (isLayerCollisionIgnored(firstLayer, secondLayer) == ignore) return;
@@ -52,11 +64,17 @@ bool isLayerCollisionIgnored(int firstLayer, int secondLayer) {
     return !matrixRow(firstLayer).contains(secondLayer) && !matrixRow(secondLayer).contains(firstLayer);
 }
 
-LayerMask layersCollidingWith(int layer) { return matrixRow(layer); }
+LayerMask layersCollidingWith(int layer) {
+    return matrixRow(layer);
+}
 
-bool simulatesAutomatically() { return Simulation::get().automatic; }
+bool simulatesAutomatically() {
+    return Simulation::get().automatic;
+}
 
-void setSimulatesAutomatically(bool automatic) { Simulation::get().automatic = automatic; }
+void setSimulatesAutomatically(bool automatic) {
+    Simulation::get().automatic = automatic;
+}
 
 void simulate(float seconds) {
     if (!std::isfinite(seconds)) return Log::error("physics refuses a step that is not finite");

@@ -71,6 +71,10 @@ Vec3 closestPoint(Vec3 point, const Collider& collider, Vec3 position, Quat rota
 std::optional<Penetration> penetration(const Collider& first, Vec3 firstPosition, Quat firstRotation,
                                        const Collider& second, Vec3 secondPosition, Quat secondRotation);
 
+/// The solid colliders that may want something of the coming step: those of dynamic bodies that are awake, and those
+/// moved by their transform since the last step that have an `onCollisionEnter` to go to.
+List<Ref<Collider>> collidersSeekingContact();
+
 /// True at first.
 bool queriesHitTriggers();
 void setQueriesHitTriggers(bool hit);

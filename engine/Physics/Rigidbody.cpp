@@ -14,8 +14,12 @@ namespace {
 
 constexpr float lightest = 1e-4f;
 
-bool ignoresMass(ForceMode mode) { return mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange; }
-bool isSudden(ForceMode mode) { return mode == ForceMode::Impulse || mode == ForceMode::VelocityChange; }
+bool ignoresMass(ForceMode mode) {
+    return mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
+}
+bool isSudden(ForceMode mode) {
+    return mode == ForceMode::Impulse || mode == ForceMode::VelocityChange;
+}
 
 /// The body with its pose, centre of mass and inertia up to date.
 Body& current(Body& body) {
@@ -31,7 +35,9 @@ Rigidbody::Rigidbody() : state(std::make_unique<Body>(*this)) {}
 
 Rigidbody::~Rigidbody() = default;
 
-void Rigidbody::onEnable() { Simulation::get().add(*state); }
+void Rigidbody::onEnable() {
+    Simulation::get().add(*state);
+}
 
 void Rigidbody::onDisable() {
     if (state->active) Simulation::get().remove(*state);
@@ -69,7 +75,9 @@ void Rigidbody::setDetectCollisions(bool detect) {
     for (Fixture* fixture : state->fixtures) Simulation::get().invalidate(*fixture);
 }
 
-Vec3 Rigidbody::centerOfMass() const { return current(*state).center; }
+Vec3 Rigidbody::centerOfMass() const {
+    return current(*state).center;
+}
 
 void Rigidbody::setCenterOfMass(Vec3 center) {
     if (givenCenter == center || !accepts(*this, "centre of mass", center.isFinite())) return;
@@ -82,9 +90,13 @@ void Rigidbody::resetCenterOfMass() {
     state->invalidateMass();
 }
 
-Vec3 Rigidbody::worldCenterOfMass() const { return current(*state).worldCenter(); }
+Vec3 Rigidbody::worldCenterOfMass() const {
+    return current(*state).worldCenter();
+}
 
-Vec3 Rigidbody::inertia() const { return current(*state).inertia; }
+Vec3 Rigidbody::inertia() const {
+    return current(*state).inertia;
+}
 
 void Rigidbody::setInertia(Vec3 inertia) {
     if (!accepts(*this, "moment of inertia", inertia.isFinite())) return;
@@ -97,7 +109,9 @@ void Rigidbody::resetInertia() {
     state->invalidateMass();
 }
 
-Vec3 Rigidbody::velocity() const { return state->velocity(); }
+Vec3 Rigidbody::velocity() const {
+    return state->velocity();
+}
 
 void Rigidbody::setVelocity(Vec3 velocity) {
     if (!accepts(*this, "velocity", velocity.isFinite()) || driven) return;
@@ -105,7 +119,9 @@ void Rigidbody::setVelocity(Vec3 velocity) {
     if (velocity != Vec3::zero) state->wake();
 }
 
-Vec3 Rigidbody::angularVelocity() const { return state->angularVelocity(); }
+Vec3 Rigidbody::angularVelocity() const {
+    return state->angularVelocity();
+}
 
 void Rigidbody::setAngularVelocity(Vec3 velocity) {
     if (!accepts(*this, "velocity", velocity.isFinite()) || driven) return;
@@ -113,10 +129,13 @@ void Rigidbody::setAngularVelocity(Vec3 velocity) {
     if (velocity != Vec3::zero) state->wake();
 }
 
-Vec3 Rigidbody::velocityAt(Vec3 point) const { return velocity() + cross(angularVelocity(), point - worldCenterOfMass()); }
+Vec3 Rigidbody::velocityAt(Vec3 point) const {
+    return velocity() + cross(angularVelocity(), point - worldCenterOfMass());
+}
 
 Vec3 Rigidbody::position() const {
-    return state->isDynamic && transform().position() == state->shownPosition ? state->position : transform().position();
+    return state->isDynamic && transform().position() == state->shownPosition ? state->position
+                                                                              : transform().position();
 }
 
 void Rigidbody::setPosition(Vec3 position) {
@@ -125,7 +144,8 @@ void Rigidbody::setPosition(Vec3 position) {
 }
 
 Quat Rigidbody::rotation() const {
-    return state->isDynamic && interpolate && transform().rotation() == state->shownRotation ? state->rotation : transform().rotation();
+    return state->isDynamic && interpolate && transform().rotation() == state->shownRotation ? state->rotation
+                                                                                             : transform().rotation();
 }
 
 void Rigidbody::setRotation(Quat rotation) {
@@ -149,32 +169,41 @@ void Rigidbody::turnTo(Quat rotation) {
     state->targetRotation = rotation.normalized();
 }
 
+bool Rigidbody::takesPush() const {
+    aboutToBePushed();
+    return state->isDynamic;
+}
+
 void Rigidbody::addForce(Vec3 force, ForceMode mode) {
-    if (!accepts(*this, "force", force.isFinite()) || !state->isDynamic || force == Vec3::zero) return;
+    if (!accepts(*this, "force", force.isFinite()) || force == Vec3::zero || !takesPush()) return;
     (isSudden(mode) ? state->impulse : state->force) += ignoresMass(mode) ? force * kilograms : force;
     state->wake();
 }
 
-void Rigidbody::addLocalForce(Vec3 force, ForceMode mode) { addForce(rotation() * force, mode); }
+void Rigidbody::addLocalForce(Vec3 force, ForceMode mode) {
+    addForce(rotation() * force, mode);
+}
 
 void Rigidbody::addForceAt(Vec3 force, Vec3 point, ForceMode mode) {
-    if (!accepts(*this, "force", force.isFinite() && point.isFinite()) || !state->isDynamic) return;
+    if (!accepts(*this, "force", force.isFinite() && point.isFinite()) || force == Vec3::zero || !takesPush()) return;
     addForce(force, mode);
     const Vec3 torque = cross(point - worldCenterOfMass(), ignoresMass(mode) ? force * kilograms : force);
     addTorque(torque, isSudden(mode) ? ForceMode::Impulse : ForceMode::Force);
 }
 
 void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
-    if (!accepts(*this, "torque", torque.isFinite()) || !state->isDynamic || torque == Vec3::zero) return;
+    if (!accepts(*this, "torque", torque.isFinite()) || torque == Vec3::zero || !takesPush()) return;
     if (ignoresMass(mode)) torque = rotation() * (inertia() * (rotation().inverse() * torque));
     (isSudden(mode) ? state->angularImpulse : state->torque) += torque;
     state->wake();
 }
 
-void Rigidbody::addLocalTorque(Vec3 torque, ForceMode mode) { addTorque(rotation() * torque, mode); }
+void Rigidbody::addLocalTorque(Vec3 torque, ForceMode mode) {
+    addTorque(rotation() * torque, mode);
+}
 
 void Rigidbody::addExplosionForce(float force, Vec3 center, float radius, float upwardModifier, ForceMode mode) {
-    if (!accepts(*this, "force", std::isfinite(force + radius + upwardModifier) && center.isFinite()) || !state->isDynamic) return;
+    if (!accepts(*this, "force", std::isfinite(force + radius + upwardModifier) && center.isFinite())) return;
 
     const Vec3 nearest = closestPointOnBounds(center);
     const float strength = radius > 0 ? 1 - distance(nearest, center) / radius : 1;
@@ -186,7 +215,9 @@ void Rigidbody::addExplosionForce(float force, Vec3 center, float radius, float 
     addForceAt((away == Vec3::zero ? Vec3::up : away) * (force * strength), lerp(nearest, middle, 0.5f), mode);
 }
 
-bool Rigidbody::isSleeping() const { return !state->isAwake(); }
+bool Rigidbody::isSleeping() const {
+    return !state->isAwake();
+}
 
 void Rigidbody::sleep() {
     if (!current(*state).isDynamic) return;
@@ -194,7 +225,9 @@ void Rigidbody::sleep() {
     state->rigid.forceActivationState(ISLAND_SLEEPING);
 }
 
-void Rigidbody::wakeUp() { state->wake(); }
+void Rigidbody::wakeUp() {
+    state->wake();
+}
 
 List<Ref<Collider>> Rigidbody::colliders() const {
     Simulation::synced();

@@ -55,6 +55,8 @@ public:
     CollisionDetection collisionDetection = CollisionDetection::Discrete;
     /// Shows the object between its last two steps, so that it moves evenly at any frame rate.
     bool interpolate = false;
+    /// Raised before a force or torque is added, also on a kinematic body: a listener may still make it dynamic.
+    Event<> aboutToBePushed;
 
     /// Kilograms. Zero makes a very light body, never a static one.
     float mass() const { return kilograms; }
@@ -126,6 +128,8 @@ protected:
 
 private:
     friend struct simulation::Body;
+
+    bool takesPush() const;
 
     float kilograms = 1;
     bool falling = true;

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class PuppetBalance;
 class Ragdoll;
 class Rigidbody;
 
@@ -20,9 +21,9 @@ enum class PuppetMode {
 };
 
 /// The physical body of a humanoid character: a ragdoll that follows the animation while alive and goes limp when dead.
-/// It stands beside the character object, and its children are the parts, named as in `PuppetPart`. Parts, rigid bodies,
-/// colliders and joints that content leaves out are made on creation, to the measure of the skeleton.
-/// Pinned and undisturbed, the parts are kinematic and cost little. Add a `PuppetBalance` to let it fall and get up.
+/// It stands beside the character object, and its children are the parts, named as in `PuppetPart`. Parts, rigid
+/// bodies, colliders and joints that content leaves out are made on creation, to the measure of the skeleton. Pinned
+/// and undisturbed, the parts are kinematic and cost little. Add a `PuppetBalance` to let it fall and get up.
 class Puppet : public Component {
 public:
     Puppet();
@@ -73,9 +74,31 @@ private:
     friend class PuppetBalance;
     friend class PuppetStages;
 
+    bool isBuilt() const;
+    bool isOnItsFeet() const;
+    bool needsSimulation() const;
+    bool showsParts() const;
+    void updateSimulation();
+    /// Something may touch it soon.
+    void rouse();
+    /// Something has pushed it, which is to be seen.
+    void jolt();
+    /// Ends the simulation, and blends from the fallen pose to the animation at that place.
+    void riseAt(Vec3 position, Quat rotation, float blendTime);
+
+    void beforeStep();
+    void afterStep();
+    void beforeAnimation();
+    void afterAnimation();
+
     PuppetState lifeState = PuppetState::Alive;
     PuppetMode chosenMode = PuppetMode::Active;
     float pin = 1;
+    float rousedFor = 0;  ///< Seconds, as is the next.
+    float joltedFor = 0;
+    float limpness = 0;  ///< Rises to 1 after it has lost its feet.
+    bool partsShown = false;
+    Ref<PuppetBalance> balance;
     std::unique_ptr<Ragdoll> ragdoll;
 };
 

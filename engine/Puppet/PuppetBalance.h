@@ -52,11 +52,21 @@ protected:
 
 private:
     friend class Puppet;
-    friend class PuppetStages;
+
+    void enter(BalanceState next);
+    /// `blow` is what the last step gave the whole body, in metres a second.
+    void takeBlow(Vec3 blow);
+    /// The share of the puppet's muscle weight that is left.
+    float muscleShare() const;
+    void update();
+    Vec3 groundBelowBody() const;
+    bool isReadyToGetUp() const;
+    void getUp();
 
     Ref<Puppet> puppet;
     BalanceState current = BalanceState::Standing;
     float timeInState = 0;
+    Vec3 recentBlows;  ///< Their fading sum.
 };
 
 }  // namespace engine

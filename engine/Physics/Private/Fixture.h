@@ -40,6 +40,7 @@ struct Fixture {
     Role role = Role::Static;
     bool active = false;
     bool queuedForRefresh = false;
+    bool isNotedAsMoved = false;
     bool queuedForPairing = false;
     bool shapeIsStale = true;
     int movedInStep = -1;  ///< The step that is the first to see its latest pose.

@@ -17,8 +17,10 @@ const FrameStage stepStage(FramePhase::Simulation, [] {
     if (Simulation::get().automatic) Simulation::get().step(Time::delta());
 });
 // The physics hooks see the true poses, and the rest of the frame the interpolated ones.
-const FrameStage restoreStage(FramePhase::Pointer, [] { Simulation::get().showInterpolated(1); }, 1000);
-const FrameStage interpolateStage(FramePhase::AfterPhysics, [] { Simulation::get().showInterpolated(Time::physicsStepFraction()); });
+const FrameStage restoreStage(
+    FramePhase::Pointer, [] { Simulation::get().showInterpolated(1); }, 1000);
+const FrameStage interpolateStage(FramePhase::AfterPhysics,
+                                  [] { Simulation::get().showInterpolated(Time::physicsStepFraction()); });
 
 int depthOf(const Transform& transform) {
     int depth = 0;
@@ -28,11 +30,17 @@ int depthOf(const Transform& transform) {
 
 }  // namespace
 
-Simulation::Simulation() { layerMatrix.fill(LayerMask::all); }
+Simulation::Simulation() {
+    layerMatrix.fill(LayerMask::all);
+}
 
-Simulation* Simulation::create() { return current = new Simulation; }
+Simulation* Simulation::create() {
+    return current = new Simulation;
+}
 
-void Simulation::reset() { delete std::exchange(current, nullptr); }
+void Simulation::reset() {
+    delete std::exchange(current, nullptr);
+}
 
 Simulation& Simulation::synced() {
     Simulation& simulation = get();
@@ -154,14 +162,43 @@ void Simulation::follow(Transform& transform) {
     if (!node.fixtures) return;
 
     Body* body = node.body ? node.body : bodyAbove(transform);
-    for (Fixture* fixture = node.fixtures; fixture; fixture = fixture->nextOnObject) fixture->refresh(body);
+    for (Fixture* fixture = node.fixtures; fixture; fixture = fixture->nextOnObject) {
+        fixture->refresh(body);
+        noteMoved(*fixture);
+    }
+}
+
+void Simulation::noteMoved(Fixture& fixture) {
+    if (fixture.isNotedAsMoved || fixture.isDynamic() || fixture.role == Role::Trigger) return;
+
+    const auto listens = [](const Component& part) { return part.object().listensTo(hookSet(Hook::CollisionEnter)); };
+    if (!listens(fixture.collider) && !(fixture.body && listens(fixture.body->owner))) return;
+    fixture.isNotedAsMoved = true;
+    movedListeners.emplace_back(fixture.collider);
+}
+
+void Simulation::forgetMoved() {
+    for (const Ref<Collider> collider : movedListeners)
+        if (collider) Fixture::of(*collider).isNotedAsMoved = false;
+    movedListeners.clear();
+}
+
+List<Ref<Collider>> Simulation::collidersSeekingContact() const {
+    List<Ref<Collider>> seeking;
+    for (const Ref<Collider> collider : movedListeners)
+        if (collider && Fixture::of(*collider).leaf) seeking.add(collider);
+    for (const Body* body : dynamicBodies)
+        for (const Fixture* fixture : body->fixtures)
+            if (body->isAwake() && fixture->leaf && fixture->isDynamic()) seeking.add(fixture->collider);
+    return seeking;
 }
 
 void Simulation::sortDynamicBodies() {
     if (std::exchange(dynamicBodiesAreSorted, true)) return;
 
     for (Body* body : dynamicBodies) body->depth = depthOf(body->owner.transform());
-    std::ranges::sort(dynamicBodies, {}, [](const Body* body) { return std::pair(body->depth, body->owner.instanceId()); });
+    std::ranges::sort(dynamicBodies, {},
+                      [](const Body* body) { return std::pair(body->depth, body->owner.instanceId()); });
 }
 
 void Simulation::showInterpolated(float fraction) {

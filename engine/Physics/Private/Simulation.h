@@ -35,6 +35,7 @@ public:
 
     /// The nearest active body at or above a transform.
     Body* bodyAbove(const Transform& transform) const;
+    List<Ref<Collider>> collidersSeekingContact() const;
     void layerMatrixChanged();
     void wakeAll();
 
@@ -63,6 +64,8 @@ private:
     void invalidateBelow(const Transform& transform);
     void sync();
     void follow(Transform& transform);
+    void noteMoved(Fixture& fixture);
+    void forgetMoved();
     void sortDynamicBodies();
 
     void startTravellers(float seconds);
@@ -75,6 +78,7 @@ private:
 
     std::vector<Node> nodes;  ///< By the slot of the transform.
     std::vector<Ref<Collider>> staleColliders;
+    std::vector<Ref<Collider>> movedListeners;  ///< Since the last step began.
     std::vector<Body*> dynamicBodies;  ///< Once sorted, parents come before their descendants.
     std::vector<Ref<Rigidbody>> travellers;
     std::vector<Ref<Rigidbody>> arrived;  ///< The travellers of the last step, which still have its velocity.

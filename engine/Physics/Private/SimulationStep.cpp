@@ -44,7 +44,8 @@ float safeFraction(const Broadphase& broadphase, const Body& body, float seconds
     float fraction = 1;
     if (body.isAwake())
         for (const Fixture* fixture : body.fixtures)
-            if (fixture->leaf && fixture->isDynamic()) fraction = std::min(fraction, safeFraction(broadphase, *fixture, seconds));
+            if (fixture->leaf && fixture->isDynamic())
+                fraction = std::min(fraction, safeFraction(broadphase, *fixture, seconds));
     return fraction;
 }
 
@@ -55,6 +56,7 @@ void Simulation::step(float seconds) {
     stepping = true;
 
     sync();
+    forgetMoved();
     sortDynamicBodies();
     startTravellers(seconds);
     for (Body* body : dynamicBodies) body->beginStep(seconds, gravity);
@@ -128,7 +130,8 @@ void Simulation::advanceBodies(float seconds) {
     }
     for (std::size_t index = 0; index < dynamicBodies.size(); ++index) {
         Body& body = *dynamicBodies[index];
-        body.advance(seconds * (body.couplings.empty() ? fractions[index] : islandFractions[body.rigid.getIslandTag()]));
+        body.advance(seconds *
+                     (body.couplings.empty() ? fractions[index] : islandFractions[body.rigid.getIslandTag()]));
     }
 }
 

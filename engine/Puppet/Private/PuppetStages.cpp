@@ -1,0 +1,119 @@
+#include "engine/Puppet/Private/PuppetStages.h"
+
+#include "engine/Core/Guard.h"
+#include "engine/Physics/CharacterController.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Puppet/Private/Ragdoll.h"
+#include "engine/Puppet/Puppet.h"
+#include "engine/Scene/FrameStage.h"
+#include "engine/Scene/Scene.h"
+
+namespace engine {
+namespace {
+
+constexpr float slowestThreat = 0.3f;  ///< Metres a second.
+constexpr float leastMomentum = 10;  ///< Kilogram metres a second. What has less just bounces off.
+constexpr float stepsOfWarning = 2;
+constexpr Vec3 roomRoundHips{0.8f, 1.1f, 0.8f};  ///< What a character of scale 1 can reach.
+
+List<Ref<Puppet>> puppets;
+Connection controllerHits;
+
+const StateReset reset([] {
+    puppets.clear();
+    controllerHits.disconnect();
+});
+
+const FrameStage beforeStepStage(FramePhase::BeforeSimulation, PuppetStages::beforeStep, -100);
+const FrameStage afterStepStage(FramePhase::AfterSimulation, PuppetStages::afterStep, 100);
+const FrameStage beforeAnimationStage(FramePhase::Animation, PuppetStages::beforeAnimation, -100);
+const FrameStage afterAnimationStage(FramePhase::AfterAnimation, PuppetStages::afterAnimation);
+
+/// The puppet that a collider is a part of, or whose character carries it.
+Ref<Puppet> ownerOf(const Collider& collider) {
+    return collider.ignoreGroup() ? collider.ignoreGroup()->getComponent<Puppet>() : nullptr;
+}
+
+Ref<Rigidbody> dynamicBodyOf(const Collider& collider) {
+    const Ref<Rigidbody> body = collider.body();
+    return body && !body->isKinematic() ? body : nullptr;
+}
+
+bool hasMomentum(const Rigidbody& body) {
+    const float speed = body.velocity().length();
+    return speed > slowestThreat && speed * body.mass() > leastMomentum;
+}
+
+/// The capsule that a character walks with must not shield its puppet.
+void letThrough(Collider& collider, const Transform& character) {
+    if (const Ref<CharacterController> capsule = character.getComponent<CharacterController>())
+        Physics::ignoreCollision(*capsule, collider);
+}
+
+template <class Step>
+void forEachPuppet(std::string_view operation, Step step) {
+    for (const Ref<Puppet> puppet : puppets.snapshot())
+        if (puppet && puppet->isActiveAndEnabled()) guarded(puppet.get(), operation, [&] { step(*puppet); });
+}
+
+}  // namespace
+
+void PuppetStages::add(Puppet& puppet) {
+    if (puppets.empty()) {
+        controllerHits = CharacterController::anyHit.connect([](const ControllerHit& hit) {
+            if (const Ref<Puppet> touched = hit.collider ? ownerOf(*hit.collider) : nullptr) touched->rouse();
+        });
+    }
+    puppets.add(puppet);
+}
+
+void PuppetStages::remove(Puppet& puppet) {
+    puppets.remove(puppet);
+}
+
+void PuppetStages::beforeStep() {
+    puppets.removeWhere([](Ref<Puppet> puppet) { return !puppet->isBuilt(); });
+    if (puppets.empty()) return;
+
+    rouseThoseInTheWay();
+    forEachPuppet("the physics step", [](Puppet& puppet) { puppet.beforeStep(); });
+}
+
+void PuppetStages::afterStep() {
+    forEachPuppet("the physics step", [](Puppet& puppet) { puppet.afterStep(); });
+}
+
+void PuppetStages::beforeAnimation() {
+    forEachPuppet("following the animation", [](Puppet& puppet) { puppet.beforeAnimation(); });
+}
+
+void PuppetStages::afterAnimation() {
+    forEachPuppet("following the animation", [](Puppet& puppet) { puppet.afterAnimation(); });
+}
+
+void PuppetStages::rouseThoseInTheWay() {
+    std::vector<Bounds> rooms;
+    for (const Ref<Puppet> puppet : puppets)
+        rooms.push_back(
+            {puppet->body(PuppetPart::Hips)->position(), roomRoundHips * puppet->ragdoll->skeleton.scale()});
+
+    for (const Ref<Collider> collider : Physics::collidersSeekingContact()) {
+        // Puppets on their feet would keep a whole crowd awake.
+        const Ref<Puppet> owner = ownerOf(*collider);
+        if (owner && owner->isOnItsFeet()) continue;
+
+        const Ref<Rigidbody> body = dynamicBodyOf(*collider);
+        if (body && !hasMomentum(*body)) continue;
+
+        Bounds path = collider->bounds();
+        if (body) path.include(Bounds{path.center + body->velocity() * Time::delta() * stepsOfWarning, path.extents});
+        for (int index = 0; index < puppets.count(); ++index) {
+            if (!path.intersects(rooms[index]) || puppets[index] == owner) continue;
+
+            puppets[index]->rouse();
+            if (body) letThrough(*collider, *puppets[index]->character);
+        }
+    }
+}
+
+}  // namespace engine

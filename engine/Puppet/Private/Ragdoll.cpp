@@ -1,0 +1,203 @@
+#include "engine/Puppet/Private/Ragdoll.h"
+
+#include "engine/Physics/Physics.h"
+#include "engine/Physics/RagdollJoint.h"
+#include "engine/Puppet/Private/Anatomy.h"
+#include "engine/Puppet/Private/PartBuilder.h"
+#include "engine/Puppet/Puppet.h"
+#include "engine/Scene/Scene.h"
+
+namespace engine {
+namespace {
+
+constexpr float longestStride = 1.5f;  ///< Metres in a frame; farther is a jump to another place.
+constexpr float fastestTarget = 8;  ///< Metres a second.
+constexpr float pinRate = 15;  ///< The part of its error that a pin would undo in a second.
+constexpr float pinAcceleration = 60;  ///< The most that a full pin gives, in metres a second each second.
+constexpr float pinSpinAcceleration = 400;  ///< The same in radians.
+constexpr float muscleSpring = 25;  ///< Newton metres for each radian and each kilogram of load.
+constexpr float muscleLag = 0.08f;  ///< Seconds: the damper beside the spring.
+
+constexpr HumanBone bonesWithoutPart[] = {
+    HumanBone::Spine,     HumanBone::Neck,     HumanBone::LeftShoulder, HumanBone::RightShoulder, HumanBone::LeftHand,
+    HumanBone::RightHand, HumanBone::LeftFoot, HumanBone::RightFoot,    HumanBone::LeftToes,      HumanBone::RightToes};
+
+/// The axis times the radians, the short way round.
+Vec3 turnBetween(Quat from, Quat to) {
+    const Quat turn = to * from.inverse();
+    const Vec3 axis = Vec3{turn.x, turn.y, turn.z} * sign(turn.w);
+    return axis.normalized() * 2 * std::atan2(axis.length(), std::abs(turn.w));
+}
+
+}  // namespace
+
+Ragdoll::Ragdoll(Puppet& puppet) : skeleton(*puppet.character) {
+    const auto bodies = buildParts(puppet, skeleton);
+    for (int index = 0; index < puppetPartCount; ++index) {
+        const PartAnatomy& anatomy = anatomyOf(static_cast<PuppetPart>(index));
+        Muscle& muscle = muscles[index];
+        muscle.body = bodies[index];
+        muscle.bone = anatomy.bone;
+        if (anatomy.parent) {
+            muscle.joint = muscle.body->getComponent<RagdollJoint>();
+            muscle.parent = static_cast<int>(*anatomy.parent);
+        }
+        for (int bearer = index; bearer >= 0; bearer = muscles[bearer].parent)
+            muscles[bearer].load += muscle.body->mass();
+    }
+    jumpToBones();
+}
+
+bool Ragdoll::isWhole() const {
+    const auto hasBody = [](const Muscle& muscle) { return static_cast<bool>(muscle.body); };
+    return skeleton.isWhole() && std::ranges::all_of(muscles, hasBody);
+}
+
+void Ragdoll::disconnect(PuppetPart part) {
+    Muscle& cut = muscles.at(static_cast<std::size_t>(part));
+    if (cut.parent < 0) return;
+
+    if (cut.joint) cut.joint->setEnabled(false);
+    for (Muscle& muscle : muscles) {
+        const bool hangsOnLoose = muscle.parent >= 0 && !muscles[muscle.parent].isConnected;
+        if (!muscle.isConnected || (&muscle != &cut && !hangsOnLoose)) continue;
+
+        muscle.isConnected = false;
+        flex(muscle, 0);
+        if (!simulated) release(muscle);
+    }
+}
+
+void Ragdoll::setTangible(bool tangible) {
+    for (const Muscle& muscle : muscles)
+        if (muscle.isConnected) muscle.body->setDetectCollisions(tangible);
+}
+
+void Ragdoll::startSimulating() {
+    if (std::exchange(simulated, true)) return;
+
+    wasPinned = false;
+    // The character may have been moved since the last frame.
+    const bool wasNear = readTargets(0);
+    placePartsOnTargets();
+    for (Muscle& muscle : muscles) {
+        if (!wasNear) muscle.targetVelocity = {};
+        if (muscle.isConnected) release(muscle);
+    }
+}
+
+void Ragdoll::release(Muscle& muscle) {
+    muscle.body->setKinematic(false);
+    muscle.body->interpolate = true;
+    muscle.body->setVelocity(muscle.targetVelocity);
+    muscle.body->setAngularVelocity({});
+}
+
+void Ragdoll::stopSimulating() {
+    if (!std::exchange(simulated, false)) return;
+
+    for (Muscle& muscle : muscles) {
+        if (!muscle.isConnected) continue;
+        muscle.body->interpolate = false;
+        muscle.body->setKinematic(true);
+    }
+}
+
+bool Ragdoll::readTargets(float delta) {
+    const bool isNear = distance(muscles[0].target.position, skeleton.bone(HumanBone::Hips).position()) < longestStride;
+    for (Muscle& muscle : muscles) {
+        const Transform& bone = skeleton.bone(muscle.bone);
+        const Vec3 stride = isNear ? bone.position() - muscle.target.position : Vec3::zero;
+        if (delta > 0) muscle.targetVelocity = (stride / delta).clampedLength(fastestTarget);
+        muscle.target = {bone.position(), bone.rotation()};
+    }
+    return isNear;
+}
+
+void Ragdoll::placePartsOnTargets() {
+    for (const Muscle& muscle : muscles) {
+        Transform& part = muscle.body->transform();
+        const bool isThere = part.position() == muscle.target.position && part.rotation() == muscle.target.rotation;
+        if (muscle.isConnected && !isThere) part.setPose(muscle.target.position, muscle.target.rotation);
+    }
+}
+
+void Ragdoll::jumpToBones() {
+    readTargets(0);
+    placePartsOnTargets();
+    for (Muscle& muscle : muscles) muscle.targetVelocity = {};
+}
+
+void Ragdoll::showConnectedParts(float limpness) {
+    skeleton.keepAnimatedPose();
+    for (const HumanBone which : bonesWithoutPart) {
+        Transform& bone = skeleton.bone(which);
+        bone.setLocalRotation(lerp(bone.localRotation(), Quat::identity, limpness));
+    }
+    // Only the hips take a position, so that a joint that gives under a blow does not stretch the skin.
+    skeleton.bone(HumanBone::Hips).setPosition(muscles[0].body->transform().position());
+    for (const Muscle& muscle : muscles)
+        if (muscle.isConnected) skeleton.bone(muscle.bone).setRotation(muscle.body->transform().rotation());
+}
+
+void Ragdoll::showLooseParts() {
+    for (const Muscle& muscle : muscles) {
+        if (muscle.isConnected) continue;
+
+        skeleton.keepAnimatedPose();
+        const Transform& part = muscle.body->transform();
+        skeleton.bone(muscle.bone).setPose(part.position(), part.rotation());
+    }
+}
+
+void Ragdoll::drive(float pinWeight, float muscleWeight, float step) {
+    wasPinned = pinWeight > 0;
+    for (Muscle& muscle : muscles) {
+        if (!muscle.isConnected) continue;
+
+        flex(muscle, muscleWeight);
+        if (wasPinned) pin(muscle, square(pinWeight), step);
+    }
+}
+
+void Ragdoll::pin(Muscle& muscle, float weight, float step) {
+    Rigidbody& body = *muscle.body;
+    const Vec3 center = body.centerOfMass();
+    const Vec3 error = muscle.target.position + muscle.target.rotation * center - body.worldCenterOfMass();
+    const Vec3 fall = Physics::gravity() * step;
+    const float rate = std::min(pinRate, 1 / step);
+
+    const Vec3 wanted = muscle.targetVelocity + error * rate - fall;
+    body.setVelocity(moveTowards(body.velocity(), wanted, pinAcceleration * weight * step));
+    muscle.expectedVelocity = body.velocity() + fall;
+
+    const Vec3 wantedSpin = turnBetween(body.rotation(), muscle.target.rotation) * rate;
+    body.setAngularVelocity(moveTowards(body.angularVelocity(), wantedSpin, pinSpinAcceleration * weight * step));
+}
+
+void Ragdoll::flex(Muscle& muscle, float weight) {
+    if (!muscle.joint) return;
+
+    const float spring = muscleSpring * muscle.load * skeleton.scale() * weight;
+    muscle.joint->muscle = {spring, spring * muscleLag};
+    muscle.joint->targetRotation = muscles[muscle.parent].target.rotation.inverse() * muscle.target.rotation;
+}
+
+Vec3 Ragdoll::blowTaken() const {
+    if (!wasPinned) return {};
+
+    // The joints pass momentum from part to part, which cancels out in the sum.
+    Vec3 impulse;
+    for (const Muscle& muscle : muscles)
+        if (muscle.isConnected) impulse += (muscle.body->velocity() - muscle.expectedVelocity) * muscle.body->mass();
+    return impulse / muscles[0].load;
+}
+
+float Ragdoll::strain() const {
+    const auto strainOf = [&](PuppetPart part) {
+        return distance(muscleOf(part).body->position(), muscleOf(part).target.position);
+    };
+    return std::max(strainOf(PuppetPart::Hips), strainOf(PuppetPart::Chest));
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/Puppet/Private/Skeleton.h"
+#include "engine/Puppet/PuppetPart.h"
+
+namespace engine {
+
+class Puppet;
+class RagdollJoint;
+class Rigidbody;
+
+/// The bodies of a puppet: carried along by the skeleton, or simulated and pulled towards it.
+class Ragdoll {
+public:
+    explicit Ragdoll(Puppet& puppet);
+
+    Skeleton skeleton;
+
+    /// False once a bone or a part has been destroyed.
+    bool isWhole() const;
+    Ref<Rigidbody> body(PuppetPart part) const { return muscleOf(part).body; }
+    bool isConnected(PuppetPart part) const { return muscleOf(part).isConnected; }
+    void disconnect(PuppetPart part);
+    void setTangible(bool tangible);
+
+    bool isSimulated() const { return simulated; }
+    /// The parts go on from the pose that shows, at the speed that the animation gave them.
+    void startSimulating();
+    void stopSimulating();
+
+    /// Takes the bones as they stand for the pose to follow. False when the character has jumped to another place.
+    bool readTargets(float delta);
+    void placePartsOnTargets();
+    /// Puts targets and parts on the bones, at rest.
+    void jumpToBones();
+    /// Poses the bones like the connected parts. `limpness`, from 0 to 1, stills the bones that have no part.
+    void showConnectedParts(float limpness);
+    void showLooseParts();
+
+    /// Pulls the parts towards their targets in the coming step. Both weights run from 0 to 1.
+    void drive(float pinWeight, float muscleWeight, float step);
+    /// Metres a second that the world gave the body as a whole in the last step; zero unless it was pinned.
+    Vec3 blowTaken() const;
+    /// Metres that the trunk is from its target.
+    float strain() const;
+
+private:
+    struct Muscle {
+        Ref<Rigidbody> body;
+        Ref<RagdollJoint> joint;  ///< Unset for the hips.
+        HumanBone bone;
+        int parent = -1;
+        float load = 0;  ///< Kilograms of the part with all that hangs on it.
+        bool isConnected = true;
+
+        BonePose target;
+        Vec3 targetVelocity;
+        Vec3 expectedVelocity;  ///< After the step, if nothing but the joints acts on it.
+    };
+
+    const Muscle& muscleOf(PuppetPart part) const { return muscles.at(static_cast<std::size_t>(part)); }
+    void release(Muscle& muscle);
+    void pin(Muscle& muscle, float weight, float step);
+    void flex(Muscle& muscle, float weight);
+
+    std::array<Muscle, puppetPartCount> muscles;
+    bool simulated = false;
+    bool wasPinned = false;
+};
+
+}  // namespace engine

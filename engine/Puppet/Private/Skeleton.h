@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Animation/Humanoid.h"
+#include "engine/Scene/Vocabulary.h"
+
+namespace engine {
+
+struct BonePose {
+    Vec3 position;
+    Quat rotation;
+};
+
+/// The bones of a character, and what a puppet does to them after the animation.
+class Skeleton {
+public:
+    /// Throws when a bone is missing.
+    explicit Skeleton(Transform& character);
+
+    Transform& bone(HumanBone which) const { return *bones[static_cast<std::size_t>(which)]; }
+    /// False once any bone has been destroyed.
+    bool isWhole() const;
+    float scale() const;
+    /// From one bone to another below it in the T-pose, unscaled.
+    Vec3 restOffset(HumanBone from, HumanBone to) const;
+
+    /// Call this before writing to the bones, so that the animated pose can be brought back.
+    void keepAnimatedPose();
+    /// An animator that is off would otherwise leave the puppet following itself.
+    void restoreAnimatedPose();
+
+    /// Moves the character object from under the pose that shows, which stays where it is.
+    void moveCharacter(Vec3 position, Quat rotation);
+
+    /// Holds the pose that shows now, and lets it give way to the animation within `seconds`.
+    void startBlend(float seconds);
+    void stopBlend() { blendLeft = 0; }
+    /// Call once a frame, on the animated pose.
+    void applyBlend(float delta);
+
+private:
+    using LocalPoses = std::array<BonePose, humanBoneCount>;
+
+    LocalPoses localPoses() const;
+
+    Ref<Transform> character;
+    std::array<Ref<Transform>, humanBoneCount> bones;
+    std::optional<LocalPoses> animated;
+    LocalPoses held;
+    float blendTime = 0;
+    float blendLeft = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/Puppet/PuppetBalance.h"
+
+#include "engine/Animation/Animator.h"
+#include "engine/Physics/CharacterController.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Puppet/Private/Ragdoll.h"
+#include "engine/Puppet/Puppet.h"
+#include "engine/Scene/Scene.h"
+
+namespace engine {
+namespace {
+
+constexpr float blowMemory = 0.04f;  ///< Seconds in which a blow fades to about a third.
+constexpr float struggleTime = 1.5f;  ///< Seconds in which the muscles of a fallen puppet give out.
+constexpr float groundReach = 1.3f;  ///< Metres below the hips, at scale 1.
+constexpr float getUpFadeTime = 0.05f;
+
+bool isGround(const RayHit& hit) {
+    return !hit.collider.as<CharacterController>() && !hit.collider->getComponentInParent<Puppet>();
+}
+
+}  // namespace
+
+void PuppetBalance::onEnable() {
+    puppet = getComponentInParent<Puppet>();
+    if (!puppet) throw Error("there is no puppet on or above this object");
+
+    puppet->balance = this;
+}
+
+void PuppetBalance::onDisable() {
+    if (puppet) puppet->balance = nullptr;
+}
+
+void PuppetBalance::loseBalance() {
+    if (current == BalanceState::Fallen || !isActiveAndEnabled() || !puppet) return;
+
+    enter(BalanceState::Fallen);
+    puppet->updateSimulation();
+    onLoseBalance();
+}
+
+void PuppetBalance::enter(BalanceState next) {
+    current = next;
+    timeInState = 0;
+    recentBlows = {};
+}
+
+void PuppetBalance::takeBlow(Vec3 blow) {
+    recentBlows = recentBlows * std::exp(-Time::delta() / blowMemory) + blow;
+    const bool isHitHard = recentBlows.length() > knockOutSpeed * puppet->pinWeight();
+    const bool isDragged = puppet->ragdoll->strain() > knockOutDistance * puppet->ragdoll->skeleton.scale();
+    if (isHitHard || isDragged) loseBalance();
+}
+
+float PuppetBalance::muscleShare() const {
+    return current == BalanceState::Fallen ? fallenMuscleWeight * clamp01(1 - timeInState / struggleTime) : 1;
+}
+
+void PuppetBalance::update() {
+    timeInState += Time::delta();
+    if (current != BalanceState::Fallen && puppet->isDead()) {
+        loseBalance();
+    } else if (current == BalanceState::Fallen && isReadyToGetUp()) {
+        getUp();
+    } else if (current == BalanceState::Fallen) {
+        if (puppet->body(PuppetPart::Hips)->isSleeping()) return;
+        puppet->ragdoll->skeleton.moveCharacter(groundBelowBody(), puppet->character->rotation());
+    } else if (current == BalanceState::GettingUp && timeInState >= getUpTime) {
+        enter(BalanceState::Standing);
+        onRegainBalance();
+    }
+}
+
+/// In flight, as far below the hips as the feet could be.
+Vec3 PuppetBalance::groundBelowBody() const {
+    const Transform& hips = puppet->body(PuppetPart::Hips)->transform();
+    const float reach = groundReach * puppet->ragdoll->skeleton.scale();
+    const LayerMask solid = Physics::layersCollidingWith(hips.object().layer());
+    const List<RayHit> hits = Physics::castRayAll(hips.position(), Vec3::down, reach, solid, Triggers::Ignore);
+    const RayHit* ground = hits.find(isGround);
+    return ground ? ground->point : hips.position() + Vec3::down * reach;
+}
+
+bool PuppetBalance::isReadyToGetUp() const {
+    if (puppet->isDead()) return false;
+    if (puppet->mode() != PuppetMode::Active) return true;
+
+    return canGetUp && timeInState >= getUpDelay && puppet->pinWeight() > 0 &&
+           puppet->body(PuppetPart::Hips)->velocity().length() < maxGetUpSpeed;
+}
+
+void PuppetBalance::getUp() {
+    const Transform& hips = puppet->body(PuppetPart::Hips)->transform();
+    const bool isProne = hips.forward().y < 0;
+    // The belly tells the way where the body sits or kneels upright.
+    const Vec3 heading = ((isProne ? hips.up() : -hips.up()) + hips.forward() * std::abs(hips.up().y)).withY(0);
+
+    enter(BalanceState::GettingUp);
+    puppet->riseAt(groundBelowBody(), Quat::lookRotation(heading), blendTime);
+    if (const Ref<Animator> animator = puppet->character->getComponentInChildren<Animator>())
+        animator->crossFade(isProne ? getUpProneState : getUpSupineState, getUpFadeTime, 0, 0.0f);
+    onGetUp();
+}
+
+}  // namespace engine
