@@ -215,6 +215,10 @@ void Rigidbody::addExplosionForce(float force, Vec3 center, float radius, float 
     addForceAt((away == Vec3::zero ? Vec3::up : away) * (force * strength), lerp(nearest, middle, 0.5f), mode);
 }
 
+Vec3 Rigidbody::pendingImpulse(float step) const {
+    return state->impulse + state->force * step;
+}
+
 bool Rigidbody::isSleeping() const {
     return !state->isAwake();
 }

@@ -110,6 +110,8 @@ public:
     /// the centre lay that much lower.
     void addExplosionForce(float force, Vec3 center, float radius, float upwardModifier = 0,
                            ForceMode mode = ForceMode::Force);
+    /// Newton seconds that the forces added so far will give it in a step of that length.
+    Vec3 pendingImpulse(float step) const;
 
     bool isSleeping() const;
     void sleep();

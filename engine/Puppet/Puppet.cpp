@@ -13,6 +13,7 @@ namespace {
 
 constexpr float rousedTime = 0.3f;  ///< Seconds that it stays simulated after the last threat.
 constexpr float joltedTime = 0.5f;  ///< The same after the last push.
+constexpr float flinchTension = 0.1f;  ///< What the upper body keeps of its firmness just after a push.
 constexpr float calmBlendTime = 0.2f;
 constexpr float limpTime = 0.3f;
 constexpr float faintestBlow = 0.3f;  ///< Metres a second that a collision must give the body to be seen.
@@ -154,7 +155,9 @@ void Puppet::beforeStep() {
     if (!isSimulated()) return;
 
     const float muscles = isDead() ? 0 : muscleWeight * (balance ? balance->muscleShare() : 1);
-    ragdoll->drive(isOnItsFeet() ? pin : 0, muscles, Time::delta());
+    const float upperBody = lerp(flinchTension, 1, square(1 - joltedFor / joltedTime));
+    ragdoll->drive({isOnItsFeet() ? pin : 0, muscles, upperBody}, Time::delta());
+    ragdoll->spreadPushes(Time::delta());
 }
 
 void Puppet::afterStep() {

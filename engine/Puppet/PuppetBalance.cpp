@@ -12,6 +12,7 @@ namespace {
 
 constexpr float blowMemory = 0.04f;  ///< Seconds in which a blow fades to about a third.
 constexpr float struggleTime = 1.5f;  ///< Seconds in which the muscles of a fallen puppet give out.
+constexpr float restBeforeRising = 0.25f;  ///< Seconds; longer than a body hangs at the top of its flight.
 constexpr float groundReach = 1.3f;  ///< Metres below the hips, at scale 1.
 constexpr float getUpFadeTime = 0.05f;
 
@@ -42,7 +43,7 @@ void PuppetBalance::loseBalance() {
 
 void PuppetBalance::enter(BalanceState next) {
     current = next;
-    timeInState = 0;
+    timeInState = timeAtRest = 0;
     recentBlows = {};
 }
 
@@ -59,17 +60,24 @@ float PuppetBalance::muscleShare() const {
 
 void PuppetBalance::update() {
     timeInState += Time::delta();
-    if (current != BalanceState::Fallen && puppet->isDead()) {
+    if (current == BalanceState::Fallen) {
+        updateFallen();
+    } else if (puppet->isDead()) {
         loseBalance();
-    } else if (current == BalanceState::Fallen && isReadyToGetUp()) {
-        getUp();
-    } else if (current == BalanceState::Fallen) {
-        if (puppet->body(PuppetPart::Hips)->isSleeping()) return;
-        puppet->ragdoll->skeleton.moveCharacter(groundBelowBody(), puppet->character->rotation());
     } else if (current == BalanceState::GettingUp && timeInState >= getUpTime) {
         enter(BalanceState::Standing);
         onRegainBalance();
     }
+}
+
+void PuppetBalance::updateFallen() {
+    const Rigidbody& hips = *puppet->body(PuppetPart::Hips);
+    const bool liesStill = !puppet->isDead() && hips.velocity().length() < maxGetUpSpeed;
+    timeAtRest = liesStill ? timeAtRest + Time::delta() : 0;
+    if (isReadyToGetUp())
+        getUp();
+    else if (!hips.isSleeping())
+        puppet->ragdoll->skeleton.moveCharacter(groundBelowBody(), puppet->character->rotation());
 }
 
 /// In flight, as far below the hips as the feet could be.
@@ -86,8 +94,7 @@ bool PuppetBalance::isReadyToGetUp() const {
     if (puppet->isDead()) return false;
     if (puppet->mode() != PuppetMode::Active) return true;
 
-    return canGetUp && timeInState >= getUpDelay && puppet->pinWeight() > 0 &&
-           puppet->body(PuppetPart::Hips)->velocity().length() < maxGetUpSpeed;
+    return canGetUp && timeInState >= getUpDelay && puppet->pinWeight() > 0 && timeAtRest >= restBeforeRising;
 }
 
 void PuppetBalance::getUp() {

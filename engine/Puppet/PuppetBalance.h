@@ -60,12 +60,14 @@ private:
     float muscleShare() const;
     void update();
     Vec3 groundBelowBody() const;
+    void updateFallen();
     bool isReadyToGetUp() const;
     void getUp();
 
     Ref<Puppet> puppet;
     BalanceState current = BalanceState::Standing;
     float timeInState = 0;
+    float timeAtRest = 0;  ///< Seconds that it has lain still, alive.
     Vec3 recentBlows;  ///< Their fading sum.
 };
 

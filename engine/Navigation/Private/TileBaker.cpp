@@ -11,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr float cellHeight = 0.05f;
+/// The highest area wins where floors merge, so what is blocked stays a floor until they have.
+constexpr unsigned char blockedFloor = RC_WALKABLE_AREA;
 constexpr int smallestIslandCells = 16;
 constexpr int mergedRegionCells = 400;
 constexpr float outlineErrorCells = 1.3f;
@@ -35,7 +37,7 @@ int borderInCells(const BakeSettings& settings) {
 
 /// The baker keeps 0 for what cannot be walked on.
 unsigned char bakedArea(int area) {
-    if (area == NavigationAreas::blocked) return RC_NULL_AREA;
+    if (area == NavigationAreas::blocked) return blockedFloor;
     return static_cast<unsigned char>((area & (NavigationAreas::count - 1)) + 1);
 }
 
@@ -66,6 +68,7 @@ public:
     BakedTile bake() {
         if (source.geometry->triangles.empty() || !findFloors()) return {};
 
+        std::replace(floors->areas, floors->areas + floors->spanCount, blockedFloor, RC_NULL_AREA);
         for (const auto& solid : source.geometry->solids) removeFloorInside(*solid);
         for (const Hole& hole : source.holes) cut(hole);
         if (!makePolygons() || polygons->npolys == 0) return {};
@@ -105,7 +108,7 @@ private:
             const Vec3 normal = cross(b - a, c - a);
             const bool isFloor = normal.y > leastUpness * normal.length();
             rcRasterizeTriangle(&context, floats(a), floats(b), floats(c), isFloor ? bakedArea(area) : RC_NULL_AREA,
-                                *voxels, 1);
+                                *voxels, climb);
         }
         rcFilterLowHangingWalkableObstacles(&context, climb, *voxels);
         rcFilterLedgeSpans(&context, headroom, climb, *voxels);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr float longestStride = 1.5f;  ///< Metres in a frame; farther is a jump to another place.
 constexpr float fastestTarget = 8;  ///< Metres a second.
+constexpr float hardestPush = 10;  ///< Metres a second that one part takes for itself.
 constexpr float pinRate = 15;  ///< The part of its error that a pin would undo in a second.
 constexpr float pinAcceleration = 60;  ///< The most that a full pin gives, in metres a second each second.
 constexpr float pinSpinAcceleration = 400;  ///< The same in radians.
@@ -41,6 +42,7 @@ Ragdoll::Ragdoll(Puppet& puppet) : skeleton(*puppet.character) {
         if (anatomy.parent) {
             muscle.joint = muscle.body->getComponent<RagdollJoint>();
             muscle.parent = static_cast<int>(*anatomy.parent);
+            muscle.isUpperBody = anatomy.bone == HumanBone::Chest || muscles[muscle.parent].isUpperBody;
         }
         for (int bearer = index; bearer >= 0; bearer = muscles[bearer].parent)
             muscles[bearer].load += muscle.body->mass();
@@ -150,14 +152,34 @@ void Ragdoll::showLooseParts() {
     }
 }
 
-void Ragdoll::drive(float pinWeight, float muscleWeight, float step) {
-    wasPinned = pinWeight > 0;
+void Ragdoll::drive(Tension tension, float step) {
+    wasPinned = tension.pin > 0;
     for (Muscle& muscle : muscles) {
         if (!muscle.isConnected) continue;
 
-        flex(muscle, muscleWeight);
-        if (wasPinned) pin(muscle, square(pinWeight), step);
+        const float share = muscle.isUpperBody ? tension.upperBody : 1;
+        flex(muscle, tension.muscles * share);
+        if (wasPinned) pin(muscle, square(tension.pin) * share, step);
     }
+}
+
+void Ragdoll::spreadPushes(float step) {
+    Vec3 spared;
+    float mass = 0;
+    for (const Muscle& muscle : muscles) {
+        if (!muscle.isConnected) continue;
+
+        Rigidbody& body = *muscle.body;
+        const Vec3 push = body.pendingImpulse(step) / body.mass();
+        const Vec3 excess = push - push.clampedLength(hardestPush);
+        if (excess != Vec3::zero) body.setVelocity(body.velocity() - excess);
+        spared += excess * body.mass();
+        mass += body.mass();
+    }
+    if (spared == Vec3::zero) return;
+
+    for (const Muscle& muscle : muscles)
+        if (muscle.isConnected) muscle.body->setVelocity(muscle.body->velocity() + spared / mass);
 }
 
 void Ragdoll::pin(Muscle& muscle, float weight, float step) {

@@ -9,6 +9,13 @@ class Puppet;
 class RagdollJoint;
 class Rigidbody;
 
+/// How firmly a ragdoll is held to the animation. Each runs from 0 to 1.
+struct Tension {
+    float pin = 0;
+    float muscles = 0;
+    float upperBody = 1;  ///< The share of both that chest, head and arms keep.
+};
+
 /// The bodies of a puppet: carried along by the skeleton, or simulated and pulled towards it.
 class Ragdoll {
 public:
@@ -37,8 +44,10 @@ public:
     void showConnectedParts(float limpness);
     void showLooseParts();
 
-    /// Pulls the parts towards their targets in the coming step. Both weights run from 0 to 1.
-    void drive(float pinWeight, float muscleWeight, float step);
+    /// Pulls the parts towards their targets in the coming step.
+    void drive(Tension tension, float step);
+    /// Shares out among all parts what would send one off faster than its joints can follow.
+    void spreadPushes(float step);
     /// Metres a second that the world gave the body as a whole in the last step; zero unless it was pinned.
     Vec3 blowTaken() const;
     /// Metres that the trunk is from its target.
@@ -51,6 +60,7 @@ private:
         HumanBone bone;
         int parent = -1;
         float load = 0;  ///< Kilograms of the part with all that hangs on it.
+        bool isUpperBody = false;
         bool isConnected = true;
 
         BonePose target;
