@@ -154,7 +154,8 @@ void ClipPlayer::advance(float seconds) {
     const AnimationClip& clip = *playback.clip;
     const double length = std::max<double>(clip.length, shortestLength), step = seconds * playback.speed;
     const auto phaseOf = [&](double time) { return clip.loop ? time / length : std::clamp(time / length, 0.0, 1.0); };
-    const ClipStretch stretch{phaseOf(playback.time), phaseOf(playback.time + step), clip.loop, playback.isFresh};
+    const ClipStretch stretch{phaseOf(playback.time), phaseOf(playback.time + step), clip.loop, playback.isFresh,
+                              playback.speed < 0};
 
     playback.time += step;
     playback.isFresh = false;

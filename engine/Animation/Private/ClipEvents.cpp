@@ -21,7 +21,7 @@ void collectEvents(const AnimationClip& clip, const ClipStretch& stretch, std::v
     if (clip.events.empty()) return;
 
     // Backwards is forwards through the mirrored clip.
-    const bool backwards = stretch.to < stretch.from;
+    const bool backwards = stretch.to == stretch.from ? stretch.facesBackwards : stretch.to < stretch.from;
     const double from = backwards ? 1 - stretch.from : stretch.from, to = backwards ? 1 - stretch.to : stretch.to;
     const double firstRound = stretch.loops ? std::floor(from) : 0;
     const double lastRound = stretch.loops ? std::min(std::floor(to), firstRound + mostRounds) : 0;

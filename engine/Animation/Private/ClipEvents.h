@@ -12,6 +12,7 @@ struct ClipStretch {
     double to = 0;
     bool loops = false;
     bool includesStart = false;  ///< For the first stretch; each later one starts where the last one ended.
+    bool facesBackwards = false;  ///< The direction of a stretch of no length.
 };
 
 /// Appends the events that the stretch passes, in the order in which it does.

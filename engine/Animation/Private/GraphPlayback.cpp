@@ -234,7 +234,8 @@ void GraphPlayback::advanceVisit(int layer, Visit& visit, float seconds, float w
 
 void GraphPlayback::noteEvents(const ClipSample& sample, bool includesStart) {
     std::vector<const ClipEvent*> events;
-    collectEvents(*sample.clip->source, {sample.from, sample.to, sample.loops, includesStart}, events);
+    collectEvents(*sample.clip->source, {sample.from, sample.to, sample.loops, includesStart, sample.motion->speed < 0},
+                  events);
     for (const ClipEvent* event : events) notices.push_back({.event = event});
 }
 

@@ -1,12 +1,14 @@
 #include "tools/Art/Baking/Bakers.h"
 
 #include "tools/Art/Model/ModelBaker.h"
+#include "tools/Art/Sound/SoundBaker.h"
 
 namespace art {
 
 std::span<const Baker> allBakers() {
     static constexpr Baker bakers[] = {
         {".model.yaml", bakeModels},
+        {".sound.yaml", bakeSounds},
     };
     return bakers;
 }
