@@ -58,7 +58,7 @@ TouchedSides CharacterController::move(Vec3 motion) {
     CharacterMover mover(*this, capsule, 1.5f * motion.length() + carried.length());
     mover.settle(carried);
     const Vec3 settled = mover.result().position;
-    mover.move(motion, lastTouched.below);
+    mover.move(motion, lastTouched.below || motion.y <= 0);
 
     const CharacterMover::Progress& result = mover.result();
     if (result.position != capsule.position) transform().setPosition(start + (result.position - capsule.position));

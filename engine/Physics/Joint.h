@@ -61,6 +61,8 @@ protected:
 
     /// Says what the joint demands of the coming step.
     virtual void constrain(simulation::JointRows& rows) const = 0;
+    /// Metres by which the anchors may part before the body is simply put back.
+    virtual float widestTear() const { return infinity; }
     /// The joint's axes in the object's space.
     virtual Quat frame() const;
     /// x along `axis`, y as near as it gets to `secondary`.

@@ -16,6 +16,9 @@ public:
     /// The stiffness of flesh, which brings a limp body to rest: newton metres for each kilogram of the limb.
     float friction = 0.15f;
 
+    /// Metres by which a violent blow may pull the limb out of its socket.
+    float projectionDistance = 0.08f;
+
     /// Pulls the limb towards `targetRotation`.
     JointDrive muscle;
     /// The rotation that the object should have relative to the connected body. Unset means the rest pose.
@@ -23,6 +26,7 @@ public:
 
 protected:
     void constrain(simulation::JointRows& rows) const override;
+    float widestTear() const override { return projectionDistance; }
     Quat frame() const override { return frameWith(swingAxis); }
 };
 

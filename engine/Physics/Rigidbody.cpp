@@ -1,7 +1,6 @@
 #include "engine/Physics/Rigidbody.h"
 
 #include "engine/Physics/Private/Casts.h"
-#include "engine/Physics/Private/Coupling.h"
 #include "engine/Physics/Private/Finite.h"
 #include "engine/Physics/Private/Simulation.h"
 #include "engine/Scene/Scene.h"
@@ -33,7 +32,8 @@ Body& current(Body& body) {
 
 Rigidbody::Rigidbody() : state(std::make_unique<Body>(*this)) {}
 
-Rigidbody::~Rigidbody() = default;
+// A body that was never active gets no `onDestroy`, and may still have joints connected to it.
+Rigidbody::~Rigidbody() { state->releaseJoints(); }
 
 void Rigidbody::onEnable() {
     Simulation::get().add(*state);
@@ -44,7 +44,7 @@ void Rigidbody::onDisable() {
 }
 
 void Rigidbody::onDestroy() {
-    while (!state->couplings.empty()) state->couplings.back()->detach();
+    state->releaseJoints();
 }
 
 void Rigidbody::setMass(float mass) {

@@ -60,12 +60,16 @@ protected:
     void onPhysicsStep() override;
 
 private:
+    /// Along the vehicle's axes, in metres.
+    Vec3 placeOf(const VehicleWheel& wheel) const;
     void measureWheels();
     void tuneWheel(VehicleWheel& wheel) const;
     bool isFront(const VehicleWheel& wheel) const;
     bool isDriven(const VehicleWheel& wheel) const;
     void steer(float wanted);
     void workPedals(const VehicleControls& controls);
+    float motorForce(const VehicleWheel& wheel) const;
+    void pullHandBrake(VehicleWheel& wheel, float amount) const;
     void shiftGears();
     void straightenSlide(float handBrake);
     void levelInTheAir();

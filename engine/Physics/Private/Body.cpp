@@ -157,6 +157,10 @@ void Body::stop() {
     force = torque = impulse = angularImpulse = velocityBefore = spinBefore = {};
 }
 
+void Body::releaseJoints() {
+    while (!couplings.empty()) couplings.back()->detach();
+}
+
 bool Body::isKeptFromColliding(const Body& other) const {
     return std::ranges::any_of(couplings, [&](const Coupling* coupling) {
         return (coupling->own == &other || coupling->connected == &other) && !coupling->joint.bodiesCollide();

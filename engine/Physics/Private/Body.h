@@ -33,6 +33,7 @@ struct Body {
     void invalidateMass();
     void wake();
     void stop();
+    void releaseJoints();
     bool isAwake() const { return isDynamic && rigid.isActive(); }
     bool isKeptFromColliding(const Body& other) const;
 

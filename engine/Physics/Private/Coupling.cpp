@@ -49,17 +49,20 @@ void Coupling::wakeBodies() const {
     if (connected) connected->wake();
 }
 
-JointEnd Coupling::ownEnd() const {
-    return {own->position + own->rotation * (joint.ownAnchor * joint.transform().worldScale()), own->rotation * joint.frame(),
-            own->worldCenter()};
+Vec3 Coupling::ownAnchor() const {
+    return own->position + own->rotation * (joint.anchor() * joint.transform().worldScale());
 }
 
-JointEnd Coupling::connectedEnd() const {
-    const Quat restFrame = joint.restFrame();
-    if (!connected) return {joint.connectedAnchor(), restFrame, {}};
+Vec3 Coupling::connectedAnchor() const {
+    if (!connected) return joint.connectedAnchor();
+    return connected->position + connected->rotation * (joint.connectedAnchor() * connected->owner.transform().worldScale());
+}
 
-    const Vec3 anchor = joint.connectedAnchor() * connected->owner.transform().worldScale();
-    return {connected->position + connected->rotation * anchor, connected->rotation * restFrame, connected->worldCenter()};
+JointEnd Coupling::ownEnd() const { return {ownAnchor(), own->rotation * joint.frame(), own->worldCenter()}; }
+
+JointEnd Coupling::connectedEnd() const {
+    if (!connected) return {connectedAnchor(), joint.restFrame(), {}};
+    return {connectedAnchor(), connected->rotation * joint.restFrame(), connected->worldCenter()};
 }
 
 Link* Coupling::prepare(float seconds) {
@@ -83,6 +86,16 @@ Link* Coupling::prepare(float seconds) {
     if (isDragged || rows.isRestless()) wakeBodies();
     if (!hasComplained) hasComplained = !accepts(joint, "setting", !rows.hasRefusals());
     return link.get();
+}
+
+void Coupling::mendTear() {
+    if (!own->movedInLastStep || joint.widestTear() == infinity) return;
+
+    const Vec3 tear = ownAnchor() - connectedAnchor();
+    if (!(tear.length() > joint.widestTear())) return;
+
+    own->position -= tear - tear.clampedLength(joint.widestTear());
+    own->solverPoseIsStale = true;
 }
 
 Vec3 Coupling::force() const {

@@ -17,6 +17,8 @@ struct Coupling {
     Link* prepare(float seconds);
     /// After solving.
     bool isOverloaded() const;
+    /// After the bodies have moved: puts the own one back if it has been torn too far away.
+    void mendTear();
     Vec3 force() const;
     Vec3 torque() const;
     void wakeBodies() const;
@@ -26,6 +28,8 @@ struct Coupling {
     Body* connected = nullptr;  ///< Null for the world.
 
 private:
+    Vec3 ownAnchor() const;
+    Vec3 connectedAnchor() const;
     JointEnd ownEnd() const;
     JointEnd connectedEnd() const;
     void refreshPairs() const;

@@ -83,7 +83,7 @@ private:
     std::vector<Ref<Rigidbody>> travellers;
     std::vector<Ref<Rigidbody>> arrived;  ///< The travellers of the last step, which still have its velocity.
     std::vector<Wheel*> wheels;
-    std::vector<Coupling*> couplings;  ///< Those in the present step.
+    std::vector<Coupling*> couplings;  ///< Those in the present step, parents' first.
     std::vector<Link*> links;
     bool dynamicBodiesAreSorted = true;
     bool stepping = false;

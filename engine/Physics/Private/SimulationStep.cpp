@@ -73,6 +73,7 @@ void Simulation::step(float seconds) {
     for (Wheel* wheel : wheels) wheel->finish(seconds);
 
     advanceBodies(seconds);
+    for (Coupling* coupling : couplings) coupling->mendTear();
     solver.updateSleep(seconds);
     writeTransforms();
 

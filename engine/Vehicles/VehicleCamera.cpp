@@ -1,0 +1,58 @@
+#include "engine/Vehicles/VehicleCamera.h"
+
+#include "engine/Physics/CharacterController.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Scene/Scene.h"
+
+namespace engine {
+namespace {
+
+constexpr float wallClearance = 0.3f;
+/// How fast the camera follows bumps and backs away again, for each second.
+constexpr float heightPace = 10;
+constexpr float reachPace = 3;
+
+float approach(float current, float wanted, float pace) { return lerp(current, wanted, 1 - std::exp(-pace * Time::delta())); }
+
+}  // namespace
+
+void VehicleCamera::onLateUpdate() {
+    if (!target) {
+        followed = nullptr;
+        return;
+    }
+    const bool isNew = std::exchange(followed, target) != target;
+    const Vec3 position = target->position();
+    if (isNew) headingSpeed = 0;
+    heading = isNew ? targetHeading() : smoothDampAngle(heading, targetHeading(), headingSpeed, turnTime, Time::delta());
+    focusHeight = isNew ? position.y : clamp(approach(focusHeight, position.y, heightPace), position.y - lookHeight / 2, position.y + lookHeight);
+
+    const Ref<Rigidbody> body = target->getComponentInParent<Rigidbody>();
+    const float behind = distance + (body ? body->velocity().length() * pullBack : 0);
+    const Vec3 focus = position.withY(focusHeight + lookHeight);
+    const Vec3 offset = Quat::euler(0, heading, 0) * Vec3{0, height - lookHeight, -behind};
+    const float free = freeDistance(focus, offset);
+    reach = isNew ? free : std::min(free, approach(reach, free, reachPace));
+    movedTransform().setPose(focus + offset.normalized() * reach, Quat::lookRotation(-offset));
+}
+
+Transform& VehicleCamera::movedTransform() const {
+    if (view) return *view;
+    const Ref<Camera> main = Camera::main();
+    return getComponentInChildren<Camera>() || !main ? transform() : main->transform();
+}
+
+float VehicleCamera::targetHeading() const {
+    const Vec3 forward = target->forward();
+    const bool pointsUpOrDown = std::abs(forward.y) > 0.9f;
+    return pointsUpOrDown ? heading : std::atan2(forward.x, forward.z) * radiansToDegrees;
+}
+
+float VehicleCamera::freeDistance(Vec3 from, Vec3 offset) const {
+    for (const RayHit& hit : Physics::castSphereAll(from, wallClearance, offset, offset.length(), obstacles, Triggers::Ignore))
+        if (hit.distance > 0 && !hit.body() && !hit.collider.as<CharacterController>()) return hit.distance;
+    return offset.length();
+}
+
+}  // namespace engine

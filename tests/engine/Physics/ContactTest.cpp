@@ -1,0 +1,142 @@
+#include "engine/Physics/CharacterController.h"
+#include "engine/Physics/PhysicsSetup.h"
+#include "engine/Rendering/ParticleSystem.h"
+#include "tests/engine/Physics/Private/PhysicsTest.h"
+
+namespace engine {
+namespace {
+
+class ContactTest : public PhysicsTest {
+protected:
+    static BoxCollider& zone() {
+        BoxCollider& trigger = box({}, Vec3::one * 4, "Zone");
+        trigger.setTrigger(true);
+        return trigger;
+    }
+};
+
+TEST_F(ContactTest, TriggersReportEveryKindOfCollider) {
+    ContactLog& log = logOf(zone());
+    const Vec3 outside{10, 0, 0};
+    const std::function<Component&()> visitors[] = {
+        [&]() -> Component& { return box(outside, Vec3::one, "Thing"); },
+        [&]() -> Component& { return floating(bodyOn(place<SphereCollider>(outside))); },
+        [&]() -> Component& { return bodyOn(place<CapsuleCollider>(outside)).setKinematic(true), *findComponent<CapsuleCollider>(); },
+        [&]() -> Component& { return place<CharacterController>(outside); },
+        [&]() -> Component& { return place<SphereCollider>(outside).setTrigger(true), *findComponent<SphereCollider>(); }};
+    for (const auto& make : visitors) {
+        SCOPED_TRACE(&make - visitors);
+        Component& visitor = make();
+        ContactLog& visitorLog = logOf(visitor);
+        step();
+        visitor.transform().setPosition({});
+        log.stays = 0;
+        step(100);
+        EXPECT_EQ(log.stays, 99);
+        visitor.transform().setPosition(outside);
+        step(2);
+        EXPECT_EQ(log.take(), "+Thing -Thing");
+        EXPECT_EQ(visitorLog.take(), "+Zone -Zone");
+        destroyNow(visitor.object());
+    }
+}
+
+TEST_F(ContactTest, SwitchingRaisesAFreshEnterAndNoExitAndReparentingRaisesNothing) {
+    ContactLog& log = logOf(zone());
+    BoxCollider& visitor = box({});
+    const auto afterAStep = [&] { return step(), log.take(); };
+    EXPECT_EQ(afterAStep(), "+Box");
+    visitor.setEnabled(false);
+    visitor.setEnabled(true);
+    EXPECT_EQ(afterAStep(), "+Box");
+
+    Rigidbody& carrier = floating(place<Rigidbody>({0, 9, 0}));
+    visitor.transform().setParent(carrier.transform());
+    EXPECT_EQ(afterAStep(), "");
+    EXPECT_TRUE(visitor.body() == carrier);
+    carrier.setKinematic(true);
+    EXPECT_EQ(afterAStep(), "");
+
+    visitor.object().setActive(false);
+    EXPECT_EQ(afterAStep(), "");
+    visitor.object().setActive(true);
+    EXPECT_EQ(afterAStep(), "+Box");
+    destroyNow(carrier.object());
+    EXPECT_EQ(afterAStep(), "");
+}
+
+TEST_F(ContactTest, ACompoundReportsEachColliderToItsObjectAndToTheBody) {
+    ContactLog& floorLog = logOf(floor());
+    Rigidbody& table = place<Rigidbody>({0, 0.55f, 0}, "Table");
+    BoxCollider& left = place<BoxCollider>({-1, 0, 0}, "Left", table.transform());
+    place<BoxCollider>({3, 0, 0}, "Right", table.transform());
+    ContactLog& tableLog = logOf(table);
+    ContactLog& leftLog = logOf(left);
+    EXPECT_TRUE(isNear(table.centerOfMass(), {1, 0, 0}));
+    const RayHit hit = *Physics::castRay({-1, 5, 0}, Vec3::down);
+    EXPECT_TRUE(hit.collider == left && hit.body() == table && hit.transform() == table.transform());
+
+    table.setVelocity({0, -3, 0});
+    step(20);
+    EXPECT_EQ(floorLog.take(), "+Left +Right");
+    EXPECT_EQ(tableLog.take(), "+Floor +Floor");
+    EXPECT_EQ(leftLog.take(), "+Floor");
+    EXPECT_NEAR(leftLog.lastEnter.relativeVelocity.y, 3.2f, 0.3f);
+    EXPECT_NEAR(floorLog.lastEnter.relativeVelocity.y, -3.2f, 0.3f);
+    EXPECT_EQ(floorLog.lastEnter.object().name(), "Table");
+    ASSERT_EQ(leftLog.lastStay.contacts.count(), 4);
+    EXPECT_TRUE(isNear(leftLog.lastStay.contacts[0].normal, Vec3::up));
+    EXPECT_TRUE(isNear(floorLog.lastStay.contacts[0].normal, Vec3::down));
+
+    table.setVelocity({0, 5, 0});
+    step(5);
+    EXPECT_EQ(floorLog.take(), "-Left -Right");
+}
+
+TEST_F(ContactTest, SettingsGiveGravityAndTheLayerMatrix) {
+    const auto settings = makeShared<PhysicsSettings>();
+    settings->gravity = {0, -20, 0};
+    settings->exceptions = {{LayerMask::of(8) | LayerMask::of(9), LayerMask::of(Layers::standard)}};
+    make<PhysicsSetup>([&](PhysicsSetup& setup) { setup.settings = settings; });
+    floor();
+    Rigidbody& ghost = crate({0, 0.5f, 0});
+    ghost.object().setLayer(9);
+    step(50);
+    EXPECT_NEAR(ghost.velocity().y, -20, 0.01f);
+    EXPECT_FALSE(Physics::isLayerCollisionIgnored(8, 9));
+}
+
+TEST_F(ContactTest, ParticlesHitColliders) {
+    ContactLog& log = logOf(box({0, 0, 3}, {20, 20, 1}));
+    make<ParticleSystem>([](ParticleSystem& sparks) {
+        sparks.burst = 1;
+        sparks.speed = 20;
+        sparks.collidesWith = LayerMask::all;
+        sparks.dieOnCollision = true;
+    });
+    run(0.5s);
+    EXPECT_EQ(log.take(), "sprayed");
+}
+
+class Pickup : public Component {
+public:
+    int* takers = nullptr;
+
+protected:
+    void onTriggerEnter(Collider&) override {
+        ++*takers;
+        destroyNow(object());
+    }
+};
+
+TEST_F(ContactTest, AHookMayDestroyWhatHasMoreReportsComing) {
+    int takers = 0;
+    zone().object().addComponent<Pickup>().takers = &takers;
+    box({});
+    crate({1, 0, 0});
+    step(2);
+    EXPECT_EQ(takers, 1);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/Assets/TerrainData.h"
+#include "engine/Physics/TerrainCollider.h"
+#include "tests/engine/Physics/Private/PhysicsTest.h"
+
+namespace engine {
+namespace {
+
+using QueryTest = PhysicsTest;
+
+TEST_F(QueryTest, EveryCastMeetsEveryShapeWhereItsSurfaceIs) {
+    const Ref<Collider> targets[] = {box({0, 0, 0}), place<SphereCollider>({10, 0, 0}), place<CapsuleCollider>({20, 0, 0}),
+                                     mesh({30, 0, 0}, Primitive::Cube, true), mesh({40, 0, 0}, Primitive::Cube)};
+    for (const Ref<Collider> target : targets) {
+        const Vec3 middle = target->transform().position(), from = middle + Vec3{0, 0, -5}, way{0, 0, 7};
+        SCOPED_TRACE(middle.x);
+        const std::pair<std::optional<RayHit>, float> casts[] = {
+            {Physics::castRay(from, way), 4.5f},
+            {Physics::castLine(from, middle), 4.5f},
+            {target->castRay({from, way}), 4.5f},
+            {Physics::castSphere(from, 0.25f, way), 4.25f},
+            {Physics::castCapsule(from + Vec3::left, from + Vec3::right, 0.25f, way), 4.25f},
+            {Physics::castBox(from, Vec3::one / 4, {}, way), 4.25f}};
+        for (const auto& [hit, expected] : casts) {
+            ASSERT_TRUE(hit);
+            EXPECT_TRUE(hit->collider == target);
+            EXPECT_NEAR(hit->distance, expected, 2e-3f);
+            EXPECT_NEAR(hit->point.z, -0.5f, 2e-3f);
+            EXPECT_TRUE(isNear(hit->normal, Vec3::back, 0.01f));
+        }
+        EXPECT_FALSE(Physics::castRay(from, way, 4.4f));
+        EXPECT_FALSE(Physics::castRay(from + Vec3::right * 0.51f, way));
+        EXPECT_FALSE(Physics::castSphere(from + Vec3::right * 0.76f, 0.25f, way));
+        EXPECT_TRUE(isNear(target->closestPoint(from), middle + Vec3{0, 0, -0.5f}, 2e-3f));
+        EXPECT_EQ(Physics::overlapSphere(from, 4.55f).count(), 1);
+        EXPECT_EQ(Physics::overlapSphere(from, 4.45f).count(), 0);
+        EXPECT_EQ(Physics::overlapBox(from, {1, 1, 4.55f}).count(), 1);
+        EXPECT_EQ(Physics::overlapCapsule(from, middle, 0.1f).count(), 1);
+
+        std::vector<Vec3> corners;
+        target->appendTriangles(corners);
+        ASSERT_FALSE(corners.empty());
+        for (std::size_t first = 0; first < corners.size(); first += 3) {
+            const Vec3* corner = &corners[first];
+            EXPECT_GE(dot(cross(corner[1] - corner[0], corner[2] - corner[0]), corner[0] - middle), -1e-5f);
+        }
+    }
+}
+
+TEST_F(QueryTest, SeesWhatChangedEarlierInTheSameCall) {
+    SceneObject& parent = SceneObject::create("Parent");
+    BoxCollider& target = place<BoxCollider>({}, "Box", parent.transform());
+    const auto isAt = [](float x) { return Physics::castRay({x, 5, 0}, Vec3::down).has_value(); };
+    EXPECT_TRUE(isAt(0));
+    parent.transform().setPosition({10, 0, 0});
+    EXPECT_TRUE(isAt(10) && !isAt(0));
+    target.setSize({6, 1, 1});
+    EXPECT_TRUE(isAt(12.9f));
+    parent.transform().setLocalScale(Vec3::zero);
+    EXPECT_FALSE(isAt(10));
+    parent.transform().setLocalScale(Vec3::one * -2);
+    EXPECT_TRUE(isAt(15.9f));
+    target.setEnabled(false);
+    EXPECT_FALSE(isAt(10));
+    target.setEnabled(true);
+    target.object().setLayer(Layers::ignoreRaycast);
+    EXPECT_FALSE(isAt(10));
+    EXPECT_TRUE(Physics::castRay({10, 5, 0}, Vec3::down, infinity, LayerMask::all));
+    destroyNow(parent);
+    EXPECT_TRUE(Physics::overlapSphere({}, 100, LayerMask::all).empty());
+}
+
+TEST_F(QueryTest, OnlyAllHitsShapeCastsReportWhatTheyStartIn) {
+    BoxCollider& far = box({0, 0, 5});
+    BoxCollider& near = box({});
+    near.setTrigger(true);
+    for (const Vec3 start : {Vec3(), Vec3{0, 0, -0.5f}}) {
+        EXPECT_TRUE(Physics::castRay(start, Vec3::forward)->collider == far);
+        EXPECT_TRUE(Physics::castSphere(start, 0.1f, Vec3::forward)->collider == far);
+        EXPECT_EQ(Physics::castRayAll(start, Vec3::forward).count(), 1);
+    }
+    const List<RayHit> hits = Physics::castSphereAll({}, 0.1f, Vec3::forward);
+    ASSERT_EQ(hits.count(), 2);
+    EXPECT_TRUE(hits[0].collider == near && hits[0].distance == 0);
+    EXPECT_EQ(Physics::castSphereAll({}, 0.1f, Vec3::up, 0).count(), 1);
+    EXPECT_TRUE(Physics::castSphereAll({}, 0.1f, Vec3::zero).empty());
+
+    EXPECT_TRUE(Physics::castRay({0, 0, -5}, Vec3::forward)->collider == near);
+    EXPECT_TRUE(Physics::castRay({0, 0, -5}, Vec3::forward, 20, LayerMask::all, Triggers::Ignore)->collider == far);
+}
+
+TEST_F(QueryTest, PenetrationGivesTheShortestWayOut) {
+    const BoxCollider& wall = box({}, {1, 10, 10});
+    for (const Ref<Collider> thing : {Ref<Collider>(place<SphereCollider>({})), Ref<Collider>(box({}))}) {
+        for (const float x : {0.8f, 0.3f}) {
+            const auto way = Physics::penetration(*thing, {x, 0, 0}, {}, wall, {}, {});
+            ASSERT_TRUE(way);
+            EXPECT_TRUE(isNear(way->direction * way->distance, {1 - x, 0, 0}));
+        }
+        EXPECT_FALSE(Physics::penetration(*thing, {1.1f, 0, 0}, {}, wall, {}, {}));
+    }
+}
+
+TEST_F(QueryTest, TerrainIsHitAtItsOwnHeights) {
+    const auto data = makeShared<TerrainData>();
+    data->noise = {.height = 5, .size = 10};
+    data->onLoaded();
+    place<TerrainCollider>({0, 2, 0}).setData(data);
+    for (int count = 0; count < 50; ++count) {
+        const Vec2 point = Random::insideUnitCircle() * 49;
+        const auto hit = Physics::castRay({point.x, 50, point.y}, Vec3::down);
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->point.y, data->heightAt(point) + 2, 1e-3f);
+    }
+}
+
+TEST_F(QueryTest, ABoxFitsTheMeshesBelowIt) {
+    SceneObject& table = SceneObject::create("Table");
+    table.transform().setLocalScale(Vec3::one * 2);
+    for (const float x : {0.0f, 3.0f}) place<MeshSource>({x, 1, 0}, "Part", table.transform()).mesh = Mesh::primitive(Primitive::Cube);
+    const Bounds bounds = table.addComponent<BoxCollider>([](BoxCollider& collider) { collider.fit = true; }).bounds();
+    EXPECT_TRUE(isNear(bounds.min(), {-1, 1, -1}));
+    EXPECT_TRUE(isNear(bounds.max(), {7, 3, 1}));
+}
+
+}  // namespace
+}  // namespace engine

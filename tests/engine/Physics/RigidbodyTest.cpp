@@ -1,0 +1,242 @@
+#include "engine/Physics/ConstantForce.h"
+#include "tests/engine/Physics/Private/PhysicsTest.h"
+
+namespace engine {
+namespace {
+
+using RigidbodyTest = PhysicsTest;
+
+TEST_F(RigidbodyTest, AStackOfTenCratesStandsStill) {
+    floor();
+    Ref<Rigidbody> top;
+    for (int level = 0; level < 10; ++level) top = crate({0.02f * static_cast<float>(level % 3), 0.5f + static_cast<float>(level), 0});
+    step(500);
+    EXPECT_TRUE(isNear(top->position(), {0, 9.5f, 0}, 0.08f));
+    EXPECT_TRUE(top->isSleeping());
+}
+
+TEST_F(RigidbodyTest, EveryShapeComesToRestOnEveryGround) {
+    for (const bool onMesh : {false, true}) {
+        restart();
+        onMesh ? static_cast<void>(meshFloor()) : static_cast<void>(floor());
+        const Ref<Collider> things[] = {box({0, 20, 0}), place<SphereCollider>({5, 20, 0}), place<CapsuleCollider>({10, 20, 0}),
+                                        mesh({15, 20, 0}, Primitive::Cube), mesh({20, 20, 0}, Primitive::Cylinder, true)};
+        for (const Ref<Collider> thing : things) {
+            thing->transform().setEulerAngles({70, 20, 10});
+            bodyOn(*thing).angularDrag = 1;
+        }
+        step(700);
+        for (const Ref<Collider> thing : things) {
+            SCOPED_TRACE(fmt::format("on mesh {}, thing {}", onMesh, &thing - things));
+            EXPECT_NEAR(thing->transform().position().y, 0.5f, 0.04f);
+            EXPECT_TRUE(thing->body()->isSleeping());
+        }
+    }
+}
+
+TEST_F(RigidbodyTest, AFastBodyDoesNotPassAThinWall) {
+    box({0, 0, 11}, {50, 50, 0.02f});
+    Rigidbody& board = floating(bodyOn(box({100, 0, 11}, {5, 5, 0.02f})));
+    board.setMass(1000);
+    for (const Ref<Collider> bullet : {Ref<Collider>(place<SphereCollider>({})), Ref<Collider>(box({3, 0, 0})), Ref<Collider>(place<SphereCollider>({100, 0, 0}))}) {
+        bullet->transform().setLocalScale(Vec3::one * 0.1f);
+        Rigidbody& body = floating(bodyOn(*bullet));
+        ContactLog& log = logOf(body);
+        body.collisionDetection = CollisionDetection::Continuous;
+        body.setVelocity({0, 0, 100});
+        step(12);
+        EXPECT_LT(body.position().z, 11.1f);
+        EXPECT_NEAR(log.lastEnter.relativeVelocity.z, -100, 1);
+    }
+}
+
+TEST_F(RigidbodyTest, ForcesAddUpLastOneStepAndSurviveAVelocityWrite) {
+    const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.05f}, {ForceMode::Acceleration, 0.2f},
+                                                 {ForceMode::Impulse, 2.5f}, {ForceMode::VelocityChange, 10}};
+    for (const auto& [mode, gain] : cases) {
+        Rigidbody& body = floating(crate({}));
+        body.setMass(4);
+        body.addForce({4, 0, 0}, mode);
+        body.addForce({6, 0, 0}, mode);
+        body.setVelocity({0, 1, 0});
+        step(3);
+        EXPECT_TRUE(isNear(body.velocity(), {gain, 1, 0}));
+        destroyNow(body.object());
+    }
+}
+
+TEST_F(RigidbodyTest, OffCentreForcesTurnAndExplosionsFade) {
+    Rigidbody& struck = floating(crate({0, 50, 0}));
+    struck.angularDrag = 0;
+    struck.addForceAt({0, 0, 1}, {0.5f, 50, 0}, ForceMode::Impulse);
+    Rigidbody& near = floating(crate({2.5f, 0, 0}));
+    Rigidbody& lifted = floating(crate({-2.5f, 0, 0}));
+    Rigidbody& far = floating(crate({0, 0, 6}));
+    near.addExplosionForce(10, {}, 4, 0, ForceMode::Impulse);
+    lifted.addExplosionForce(10, {}, 4, 2.5f, ForceMode::Impulse);
+    far.addExplosionForce(10, {}, 4, 0, ForceMode::Impulse);
+    step();
+    EXPECT_TRUE(isNear(struck.angularVelocity(), {0, -3, 0}));
+    EXPECT_TRUE(isNear(near.velocity(), {5, 0, 0}));
+    EXPECT_TRUE(isNear(lifted.velocity(), Vec3{-1, 1, 0}.normalized() * 5));
+    EXPECT_EQ(far.velocity(), Vec3::zero);
+}
+
+TEST_F(RigidbodyTest, FrozenAxesHoldAndAConstantForcePushes) {
+    Rigidbody& body = crate({});
+    body.setFrozen({.positionY = true, .rotationX = true});
+    ConstantForce& push = body.object().addComponent<ConstantForce>();
+    push.force = {2, 0, 0};
+    push.torque = {1, 0, 0};
+    run(1s);
+    EXPECT_TRUE(isNear(body.velocity(), {2, 0, 0}, 0.05f));
+    EXPECT_EQ(body.rotation(), Quat());
+}
+
+TEST_F(RigidbodyTest, TransformWritesTeleportAndParentsCarryButDynamicParentsDoNot) {
+    SceneObject& platform = SceneObject::create("Platform");
+    Rigidbody& parent = floating(bodyOn(place<BoxCollider>({}, "Parent", platform.transform())));
+    Rigidbody& child = floating(bodyOn(place<BoxCollider>({0, 5, 0}, "Child", parent.transform())));
+    step(60);
+    ASSERT_TRUE(child.isSleeping());
+    parent.setVelocity({1, 0, 0});
+    step(50);
+    EXPECT_TRUE(isNear(child.transform().position(), {0, 5, 0}));
+    platform.transform().setPosition({0, 0, 7});
+    step();
+    EXPECT_TRUE(isNear(parent.position(), {1.02f, 0, 7}));
+    EXPECT_TRUE(isNear(child.position(), {0, 5, 7}));
+}
+
+TEST_F(RigidbodyTest, SleepersWakeWhenTheirSupportChanges) {
+    const std::function<void(BoxCollider&, Rigidbody&)> changes[] = {
+        [](BoxCollider& shelf, Rigidbody&) { shelf.setEnabled(false); },
+        [](BoxCollider& shelf, Rigidbody&) { destroyNow(shelf.object()); },
+        [](BoxCollider& shelf, Rigidbody&) { shelf.setTrigger(true); },
+        [](BoxCollider& shelf, Rigidbody&) { shelf.transform().setPosition({1.2f, 0, 0}); },
+        [](BoxCollider& shelf, Rigidbody&) { shelf.transform().setLocalScale({}); },
+        [](BoxCollider& shelf, Rigidbody&) { bodyOn(shelf).setMass(0); },
+        [](BoxCollider& shelf, Rigidbody&) { shelf.object().setLayer(9); },
+        [](BoxCollider&, Rigidbody&) { Physics::ignoreLayerCollision(0, 0); },
+        [](BoxCollider&, Rigidbody& body) { body.setDetectCollisions(false); },
+        [](BoxCollider& shelf, Rigidbody& body) { Physics::ignoreCollision(shelf, *body.colliders()[0]); },
+        [](BoxCollider& shelf, Rigidbody& body) { shelf.transform().setParent(body.transform()); },
+        [](BoxCollider& shelf, Rigidbody& body) {
+            shelf.setIgnoreGroup(body.object());
+            body.colliders()[0]->setIgnoreGroup(body.object());
+        }};
+    for (const auto& change : changes) {
+        SCOPED_TRACE(&change - changes);
+        restart();
+        Physics::ignoreLayerCollision(0, 9);
+        BoxCollider& shelf = box({});
+        Rigidbody& body = crate({0, 1, 0});
+        step(100);
+        ASSERT_TRUE(body.isSleeping());
+        change(shelf, body);
+        step(30);
+        EXPECT_LT(body.position().y, 0);
+    }
+}
+
+TEST_F(RigidbodyTest, AKinematicBodyStaysPutAndCarriesWhatLiesOnIt) {
+    Rigidbody& platform = bodyOn(box({}, {4, 1, 4}));
+    platform.setKinematic(true);
+    Rigidbody& load = crate({0, 1, 0});
+    step(100);
+    for (int count = 1; count <= 100; ++count) {
+        platform.moveTo({0.02f * static_cast<float>(count), 0, 0});
+        step();
+    }
+    step(50);
+    EXPECT_TRUE(isNear(platform.position(), {2, 0, 0}));
+    EXPECT_TRUE(isNear(load.position(), {2, 1, 0}, 0.1f));
+    platform.setKinematic(false);
+    step(30);
+    EXPECT_LT(load.position().y, 0);
+}
+
+TEST_F(RigidbodyTest, MaterialsBounceAndSlide) {
+    meshFloor();
+    const auto material = makeShared<PhysicsMaterial>();
+    material->bounciness = 0.8f;
+    material->bounceMix = MaterialMix::Maximum;
+    material->staticFriction = material->dynamicFriction = 0;
+    material->frictionMix = MaterialMix::Minimum;
+    Rigidbody& ball = bodyOn(place<SphereCollider>({0, 0.6f, 20}));
+    Rigidbody& icy = crate({-9, 0.5f, 5});
+    Rigidbody& rough = crate({0, 0.5f, -5});
+    ball.colliders()[0]->material = icy.colliders()[0]->material = material;
+    ball.setVelocity({0, -10, 0});
+    icy.setVelocity({10, 0, 0});
+    rough.setVelocity({3, 0, 0});
+    step(2);
+    EXPECT_NEAR(ball.velocity().y, 8, 0.5f);
+    step(100);
+    EXPECT_TRUE(isNear(icy.velocity(), {10, 0, 0}, 0.05f)) << "and no seam of the mesh tripped it";
+    EXPECT_NEAR(rough.position().x, 0.76f, 0.15f);
+}
+
+TEST_F(RigidbodyTest, InterpolationMovesEvenlyEvenWhileTheBodyIsTurned) {
+    Rigidbody& body = floating(crate({}));
+    body.interpolate = true;
+    body.setVelocity({6, 0, 0});
+    runFrames(5);
+    for (int frame = 0; frame < 20; ++frame) {
+        const float before = body.transform().position().x;
+        body.transform().rotate({0, 1, 0});
+        runFrames();
+        EXPECT_NEAR(body.transform().position().x - before, 0.1f, 1e-3f);
+    }
+    Physics::setSimulatesAutomatically(false);
+    const Vec3 stopped = body.position();
+    runFrames(5);
+    EXPECT_EQ(body.position(), stopped);
+}
+
+TEST_F(RigidbodyTest, WhatIsNotFiniteIsRefusedAndHarmsNobody) {
+    floor();
+    Rigidbody& body = crate({0, 0.5f, 0});
+    Rigidbody& neighbour = crate({0, 1.5f, 0});
+    expectError("not finite");
+    for (const float bad : {std::nanf(""), infinity}) {
+        const Vec3 vector{bad, 0, 0};
+        body.addForce(vector);
+        body.addForceAt(Vec3::up, vector);
+        body.addTorque(vector);
+        body.addExplosionForce(bad, {}, 5);
+        body.setVelocity(vector);
+        body.setPosition(vector);
+        body.setMass(bad);
+        body.getComponent<BoxCollider>()->setSize(vector);
+        Physics::setGravity(vector);
+        EXPECT_FALSE(Physics::castRay(vector, Vec3::down));
+        EXPECT_TRUE(Physics::overlapSphere({}, bad).empty());
+    }
+    EXPECT_EQ(timesLogged("not finite"), 22);
+    step(50);
+    EXPECT_TRUE(isNear(neighbour.position(), {0, 1.5f, 0}, 0.02f));
+}
+
+TEST_F(RigidbodyTest, TheSameSceneRunsTheSameWayWhereverItLiesInMemory) {
+    std::vector<std::unique_ptr<char[]>> clutter;
+    const auto outcome = [&] {
+        restart();
+        RandomStream random(1);
+        floor();
+        List<Ref<Rigidbody>> bodies;
+        for (int count = 0; count < 60; ++count) {
+            const Vec3 position = random.insideUnitSphere() * 3 + Vec3::up * 4;
+            bodies.add(count % 2 ? crate(position) : bodyOn(place<CapsuleCollider>(position)));
+            clutter.push_back(std::make_unique<char[]>(clutter.size() * 37 % 900));
+        }
+        step(150);
+        std::vector<float> places;
+        for (const Ref<Rigidbody> body : bodies) places.push_back(body->position().x);
+        return places;
+    };
+    EXPECT_EQ(outcome(), outcome());
+}
+
+}  // namespace
+}  // namespace engine

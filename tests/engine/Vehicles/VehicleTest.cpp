@@ -1,0 +1,163 @@
+#include "engine/Audio/AudioSource.h"
+#include "engine/Vehicles/VehicleBody.h"
+#include "engine/Vehicles/VehicleCamera.h"
+#include "engine/Vehicles/VehicleInput.h"
+#include "engine/Vehicles/VehicleSound.h"
+#include "engine/Vehicles/VehicleWheel.h"
+#include "tests/engine/Physics/Private/PhysicsTest.h"
+
+namespace engine {
+namespace {
+
+struct Tuning {
+    const char* name;
+    float mass;
+    Drivetrain drivetrain;
+    Suspension suspension;
+    float grip;
+    float wheelRadius;
+};
+
+void PrintTo(const Tuning& tuning, std::ostream* stream) { *stream << tuning.name; }
+
+const Tuning tunings[] = {
+    {"Saloon", 1200, {}, {}, 1.6f, 0.35f},
+    {"Racer", 700, {.driven = DrivenWheels::Rear, .acceleration = 11, .topSpeed = 42}, {.travel = 0.2f, .frequency = 2.4f, .lean = 0.2f}, 2.2f, 0.33f},
+    {"Truck", 4500, {.driven = DrivenWheels::Front, .acceleration = 5.5f, .topSpeed = 20}, {.travel = 0.5f, .frequency = 1.3f, .lean = 0.6f}, 1.3f, 0.55f}};
+
+class VehicleTest : public PhysicsTest, public testing::WithParamInterface<Tuning> {
+protected:
+    VehicleTest() {
+        const Tuning& tuning = GetParam();
+        box({0, -0.5f, 0}, {3000, 1, 3000});
+        BoxCollider& hull = box({}, {1.8f, 1.1f, 4}, "Car");
+        hull.setCenter({0, tuning.wheelRadius + 0.55f, 0});
+        body = bodyOn(hull);
+        body->setMass(tuning.mass);
+        for (const float x : {-0.85f, 0.85f}) {
+            for (const float z : {-1.35f, 1.35f}) {
+                VehicleWheel& wheel = place<VehicleWheel>({x, tuning.wheelRadius, z}, "Wheel", hull.transform());
+                wheel.radius = tuning.wheelRadius;
+                SceneObject::create("Tyre", wheel.transform());
+            }
+        }
+        car = hull.object().addComponent<VehicleBody>();
+        car->drivetrain = tuning.drivetrain;
+        car->suspension = tuning.suspension;
+        car->grip = tuning.grip;
+        hull.object().addComponent<VehicleInput>().setter = pedals;
+        run(1s);
+    }
+
+    /// Answers the most degrees that the car leaned on the way.
+    float leanOver(std::chrono::duration<double> time) const {
+        float most = 0;
+        runUntil([&] { return (most = std::max(most, angle(car->transform().up(), Vec3::up))) > 90; }, time);
+        return most;
+    }
+    float slideAngle() const { return angle(body->velocity(), car->transform().forward()); }
+
+    VehicleInputSetter& pedals = make<VehicleInputSetter>();
+    Ref<Rigidbody> body;
+    Ref<VehicleBody> car;
+};
+
+TEST_P(VehicleTest, StandsAtItsAuthoredHeightThenAcceleratesBrakesAndReverses) {
+    run(2s);
+    EXPECT_TRUE(isNear(body->position(), {}, 0.02f));
+    EXPECT_TRUE(body->isSleeping());
+    const Transform& tyre = *car->wheels()[0]->visual;
+    EXPECT_NEAR(tyre.position().y, GetParam().wheelRadius, 0.005f);
+
+    pedals.setAccelerate(1);
+    run(2s);
+    EXPECT_GT(car->speed(), 1.4f * car->drivetrain.acceleration);
+    run(10s);
+    EXPECT_NEAR(car->speed(), car->drivetrain.topSpeed, 1.5f);
+    EXPECT_EQ(car->gear(), 4);
+    EXPECT_NEAR(body->position().x, 0, 1);
+
+    pedals.setAccelerate(0);
+    pedals.setBrake(1);
+    EXPECT_TRUE(runUntil([&] { return car->speed() < 0; }, 3.5s));
+    run(5s);
+    EXPECT_NEAR(car->speed(), -car->drivetrain.reverseSpeed, 1);
+}
+
+TEST_P(VehicleTest, TurnsAtSpeedWithoutRollingOverOrSpinning) {
+    pedals.setAccelerate(1);
+    run(8s);
+    for (const float side : {1.0f, -1.0f, 1.0f}) {
+        pedals.setSteer(side);
+        EXPECT_LT(leanOver(2s), 14);
+        EXPECT_GT(body->angularVelocity().y * side * car->speed(), 0.6f * car->grip * 9.81f);
+        EXPECT_LT(slideAngle(), 15);
+    }
+    pedals.setHandBrake(1);
+    EXPECT_LT(leanOver(0.7s), 14);
+    EXPECT_GT(slideAngle(), 15) << "the hand brake swings the tail out";
+    pedals.setHandBrake(0);
+    pedals.setSteer(0);
+    run(2s);
+    EXPECT_LT(slideAngle(), 3);
+}
+
+TEST_P(VehicleTest, ClimbsARampAndParksOnIt) {
+    box({0, 0, 8}, {20, 0.01f, 200}).transform().setEulerAngles({-20, 0, 0});
+    pedals.setAccelerate(1);
+    ASSERT_TRUE(runUntil([&] { return body->position().y > 6; }, 8s));
+    pedals.setEnabled(false);
+    run(4s);
+    const Vec3 parkedAt = body->position();
+    run(5s);
+    EXPECT_GT(parkedAt.y, 6);
+    EXPECT_TRUE(isNear(body->position(), parkedAt, 0.02f));
+}
+
+TEST_P(VehicleTest, LandsAJumpAndRollsBackOffItsRoof) {
+    for (const Vec3 turn : {Vec3{25, 0, 15}, Vec3{0, 0, 180}, Vec3{0, 0, 90}}) {
+        car->transform().setPose({0, 6, 0}, Quat::euler(turn));
+        run(8s);
+        EXPECT_EQ(car->groundedWheelCount(), 4) << turn.z;
+        EXPECT_NEAR(body->position().y, 0, 0.03f);
+    }
+}
+
+TEST_P(VehicleTest, TheCameraFollowsFromBehindAndStaysOutOfWalls) {
+    VehicleCamera& camera = make<VehicleCamera>();
+    camera.target = car->transform();
+    runFrames();
+    EXPECT_TRUE(isNear(camera.transform().position(), {0, 2.6f, -6.5f}, 0.05f));
+    box({0, 0, -5}, {20, 20, 1});
+    runFrames();
+    EXPECT_GT(camera.transform().position().z, -4.3f);
+    car->transform().setPose({50, 0, 0}, Quat::euler(0, 90, 0));
+    run(3s);
+    EXPECT_TRUE(isNear(camera.transform().position(), {43.5f, 2.6f, 0}, 0.1f));
+}
+
+TEST_P(VehicleTest, TheMotorIsHeardWhileDrivenAndACrashWhenItHappens) {
+    const auto clip = makeShared<AudioClip>(std::vector<std::int16_t>(8000), 1, 8000);
+    car->object().addComponent<VehicleSound>().motor = clip;
+    car->crashSounds = {clip};
+    box({0, 0, 15}, {20, 20, 0.1f});
+    runFrames(2);
+    const List<Ref<AudioSource>> sources = car->getComponentsInChildren<AudioSource>();
+    const AudioSource& motor = *sources.front();
+    const AudioSource& crash = *sources.back();
+    const float idlePitch = motor.pitch;
+
+    pedals.setAccelerate(1);
+    run(1s);
+    EXPECT_TRUE(motor.isPlaying() && motor.pitch > idlePitch && !crash.isPlaying());
+    EXPECT_TRUE(runUntil([&] { return crash.isPlaying(); }, 3s));
+    pedals.setEnabled(false);
+    runFrames();
+    EXPECT_FALSE(motor.isPlaying());
+    EXPECT_LT(body->position().z, 13.2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cars, VehicleTest, testing::ValuesIn(tunings), [](const auto& test) { return test.param.name; });
+
+}  // namespace
+}  // namespace engine
