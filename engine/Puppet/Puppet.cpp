@@ -16,6 +16,7 @@ constexpr float joltedTime = 0.5f;  ///< The same after the last push.
 constexpr float flinchTension = 0.1f;  ///< What the upper body keeps of its firmness just after a push.
 constexpr float calmBlendTime = 0.2f;
 constexpr float limpTime = 0.3f;
+constexpr float hurtlingSpeed = 4.5f;  ///< Metres a second.
 constexpr float faintestBlow = 0.3f;  ///< Metres a second that a collision must give the body to be seen.
 
 Ref<Transform> siblingWithSkeleton(Transform& puppet) {
@@ -37,6 +38,7 @@ void Puppet::onCreate() {
     if (!character) throw Error("there is no character with a skeleton beside the puppet");
 
     ragdoll = std::make_unique<Ragdoll>(*this);
+    ignoreWhatIsCarried(*this);
     for (int index = 0; index < puppetPartCount; ++index)
         body(static_cast<PuppetPart>(index))->aboutToBePushed.subscribe(this, &Puppet::jolt);
 }
@@ -111,6 +113,10 @@ bool Puppet::isOnItsFeet() const {
     return !isDead() && !(balance && balance->state() == BalanceState::Fallen);
 }
 
+bool Puppet::isHurtling() const {
+    return !isOnItsFeet() && isBuilt() && body(PuppetPart::Hips)->velocity().length() > hurtlingSpeed;
+}
+
 bool Puppet::needsSimulation() const {
     if (!isOnItsFeet()) return true;
     return chosenMode == PuppetMode::Active && (pin < 1 || rousedFor > 0 || joltedFor > 0);
@@ -128,7 +134,7 @@ void Puppet::updateSimulation() {
     if (!needsSimulation()) return ragdoll->stopSimulating();
     if (isSimulated()) return;
 
-    keepFromTouchingItself(*this);
+    ignoreWhatIsCarried(*this);
     ragdoll->startSimulating();
 }
 

@@ -32,6 +32,7 @@ public:
     Ref<Transform> character;  ///< Holds the animator and the skeleton; when unset, the sibling that has a "Hips" bone.
     float mass = 70;  ///< Kilograms, of all parts together.
     float girth = 1;  ///< Thickens or thins the colliders.
+    float headRadius = 0.17f;  ///< Metres at scale 1, of a ball that sits on the head bone.
     float muscleWeight = 1;  ///< How firmly the joints hold the animated pose, from 0 to 1.
 
     PuppetState state() const { return lifeState; }
@@ -76,6 +77,8 @@ private:
 
     bool isBuilt() const;
     bool isOnItsFeet() const;
+    /// Off its feet, and fast enough to take others with it.
+    bool isHurtling() const;
     bool needsSimulation() const;
     bool showsParts() const;
     void updateSimulation();

@@ -27,8 +27,8 @@ struct PartAnatomy {
     std::optional<PuppetPart> parent;
     float massShare;
     Form form;
-    float radius;  ///< Metres; half the depth of the trunk.
-    float overhang;  ///< Metres that it reaches past the tip; for the skull, up to its centre.
+    float radius;  ///< Metres; half the depth of the trunk. The puppet gives that of the skull.
+    float overhang;  ///< Metres that it reaches past the tip.
     Vec3 neutralTurn;  ///< Euler angles from the T-pose to the middle of the joint's swing.
     JointRange range;
 };

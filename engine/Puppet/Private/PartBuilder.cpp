@@ -2,6 +2,7 @@
 
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/CapsuleCollider.h"
+#include "engine/Physics/Physics.h"
 #include "engine/Physics/RagdollJoint.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/SphereCollider.h"
@@ -14,11 +15,14 @@ namespace engine {
 namespace {
 
 constexpr float seatDepth = 0.11f;  ///< Metres that the pelvis reaches below its bone.
+constexpr float skullLift = 0.85f;  ///< Radii from the head bone up to the centre of the skull.
 constexpr float airDrag = 0.05f;
 constexpr float spinDrag = 1.5f;
 /// Parts resist turning as if their mass lay at least this many metres out. Thin limbs would otherwise make joints
 /// shake.
 constexpr float leastGyration = 0.12f;
+
+constexpr PuppetPart forearms[] = {PuppetPart::LeftLowerArm, PuppetPart::RightLowerArm};
 
 class PartBuilder {
 public:
@@ -37,7 +41,7 @@ public:
             steady(*bodies[index]);
             if (anatomy.parent && !part.getComponent<RagdollJoint>()) addJoint(part, anatomy);
         }
-        keepFromTouchingItself(puppet);
+        groupColliders();
         return bodies;
     }
 
@@ -82,8 +86,8 @@ private:
             case PartAnatomy::Form::Limb: return addLimb(part, anatomy, radius);
             case PartAnatomy::Form::Skull:
                 part.addComponent<SphereCollider>([&](SphereCollider& skull) {
-                    skull.setCenter(Vec3::up * anatomy.overhang * stature);
-                    skull.setRadius(anatomy.radius * stature);
+                    skull.setCenter(Vec3::up * puppet.headRadius * skullLift);
+                    skull.setRadius(puppet.headRadius);
                 });
         }
     }
@@ -123,6 +127,16 @@ private:
         });
     }
 
+    /// Parts that touch each other shake, so only the forearms do: they would be seen to sink into the trunk.
+    void groupColliders() const {
+        for (int index = 0; index < puppetPartCount; ++index) {
+            const auto part = static_cast<PuppetPart>(index);
+            const bool isForearm = std::ranges::count(forearms, part) > 0;
+            for (const Ref<Collider> collider : bodies[index]->getComponents<Collider>())
+                collider->setIgnoreGroup(isForearm ? collider->object() : puppet.object());
+        }
+    }
+
     Puppet& puppet;
     const Skeleton& skeleton;
     /// The skeleton's own size beside the average, whatever its scale.
@@ -136,10 +150,17 @@ std::array<Ref<Rigidbody>, puppetPartCount> buildParts(Puppet& puppet, const Ske
     return PartBuilder(puppet, skeleton).build();
 }
 
-void keepFromTouchingItself(Puppet& puppet) {
-    for (const Ref<Transform> tree : {Ref<Transform>(puppet.transform()), puppet.character})
-        for (const Ref<Collider> collider : tree->getComponentsInChildren<Collider>(Inactive::Include))
-            if (!collider->ignoreGroup()) collider->setIgnoreGroup(puppet.object());
+void ignoreWhatIsCarried(Puppet& puppet) {
+    for (const Ref<Transform> tree : {Ref<Transform>(puppet.transform()), puppet.character}) {
+        for (const Ref<Collider> carried : tree->getComponentsInChildren<Collider>(Inactive::Include)) {
+            if (carried->ignoreGroup() && tree != puppet.character) continue;
+
+            if (!carried->ignoreGroup()) carried->setIgnoreGroup(puppet.object());
+            for (const PuppetPart forearm : forearms)
+                for (const Ref<Collider> own : puppet.body(forearm)->getComponents<Collider>())
+                    Physics::ignoreCollision(*own, *carried);
+        }
+    }
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ class Skeleton;
 /// and in the order of `PuppetPart`.
 std::array<Ref<Rigidbody>, puppetPartCount> buildParts(Puppet& puppet, const Skeleton& skeleton);
 
-/// Lets the parts pass through each other, and through whatever the character carries just now.
-void keepFromTouchingItself(Puppet& puppet);
+/// Lets the parts pass through whatever the character carries just now.
+void ignoreWhatIsCarried(Puppet& puppet);
 
 }  // namespace engine

@@ -31,7 +31,7 @@ const FrameStage afterAnimationStage(FramePhase::AfterAnimation, PuppetStages::a
 
 /// The puppet that a collider is a part of, or whose character carries it.
 Ref<Puppet> ownerOf(const Collider& collider) {
-    return collider.ignoreGroup() ? collider.ignoreGroup()->getComponent<Puppet>() : nullptr;
+    return collider.ignoreGroup() ? collider.ignoreGroup()->getComponentInParent<Puppet>() : nullptr;
 }
 
 Ref<Rigidbody> dynamicBodyOf(const Collider& collider) {
@@ -98,9 +98,9 @@ void PuppetStages::rouseThoseInTheWay() {
             {puppet->body(PuppetPart::Hips)->position(), roomRoundHips * puppet->ragdoll->skeleton.scale()});
 
     for (const Ref<Collider> collider : Physics::collidersSeekingContact()) {
-        // Puppets on their feet would keep a whole crowd awake.
+        // Any puppet but one in flight would keep a whole crowd awake, and falling over each other.
         const Ref<Puppet> owner = ownerOf(*collider);
-        if (owner && owner->isOnItsFeet()) continue;
+        if (owner && !owner->isHurtling()) continue;
 
         const Ref<Rigidbody> body = dynamicBodyOf(*collider);
         if (body && !hasMomentum(*body)) continue;

@@ -16,6 +16,7 @@ constexpr float hardestPush = 10;  ///< Metres a second that one part takes for 
 constexpr float pinRate = 15;  ///< The part of its error that a pin would undo in a second.
 constexpr float pinAcceleration = 60;  ///< The most that a full pin gives, in metres a second each second.
 constexpr float pinSpinAcceleration = 400;  ///< The same in radians.
+constexpr float buckleSpeed = 3;  ///< Radians a second.
 constexpr float muscleSpring = 25;  ///< Newton metres for each radian and each kilogram of load.
 constexpr float muscleLag = 0.08f;  ///< Seconds: the damper beside the spring.
 
@@ -78,7 +79,7 @@ void Ragdoll::setTangible(bool tangible) {
 void Ragdoll::startSimulating() {
     if (std::exchange(simulated, true)) return;
 
-    wasPinned = false;
+    wasPinned = hasBuckled = false;
     // The character may have been moved since the last frame.
     const bool wasNear = readTargets(0);
     placePartsOnTargets();
@@ -154,6 +155,7 @@ void Ragdoll::showLooseParts() {
 
 void Ragdoll::drive(Tension tension, float step) {
     wasPinned = tension.pin > 0;
+    if (!std::exchange(hasBuckled, !wasPinned) && !wasPinned) buckleKnees();
     for (Muscle& muscle : muscles) {
         if (!muscle.isConnected) continue;
 
@@ -161,6 +163,20 @@ void Ragdoll::drive(Tension tension, float step) {
         flex(muscle, tension.muscles * share);
         if (wasPinned) pin(muscle, square(tension.pin) * share, step);
     }
+}
+
+void Ragdoll::buckleKnees() {
+    const auto turn = [&](PuppetPart part, float speed) {
+        Rigidbody& limb = *body(part);
+        limb.setAngularVelocity(limb.angularVelocity() + limb.transform().right() * speed);
+    };
+    // One gives way faster, so that the body topples instead of kneeling.
+    const float leftSpeed = buckleSpeed * (Random::range(0, 2) == 0 ? 0.5f : 1.5f);
+    const float rightSpeed = 2 * buckleSpeed - leftSpeed;
+    turn(PuppetPart::LeftUpperLeg, -leftSpeed);
+    turn(PuppetPart::LeftLowerLeg, leftSpeed);
+    turn(PuppetPart::RightUpperLeg, -rightSpeed);
+    turn(PuppetPart::RightLowerLeg, rightSpeed);
 }
 
 void Ragdoll::spreadPushes(float step) {
@@ -189,7 +205,9 @@ void Ragdoll::pin(Muscle& muscle, float weight, float step) {
     const Vec3 fall = Physics::gravity() * step;
     const float rate = std::min(pinRate, 1 / step);
 
-    const Vec3 wanted = muscle.targetVelocity + error * rate - fall;
+    // No faster than it can brake again, or a weak pin would swing.
+    const Vec3 approach = (error * rate).clampedLength(std::sqrt(pinAcceleration * weight * error.length()));
+    const Vec3 wanted = muscle.targetVelocity + approach - fall;
     body.setVelocity(moveTowards(body.velocity(), wanted, pinAcceleration * weight * step));
     muscle.expectedVelocity = body.velocity() + fall;
 

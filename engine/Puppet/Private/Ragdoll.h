@@ -72,10 +72,13 @@ private:
     void release(Muscle& muscle);
     void pin(Muscle& muscle, float weight, float step);
     void flex(Muscle& muscle, float weight);
+    /// On straight legs a limp body could stay standing.
+    void buckleKnees();
 
     std::array<Muscle, puppetPartCount> muscles;
     bool simulated = false;
     bool wasPinned = false;
+    bool hasBuckled = false;  ///< Since it was last pinned or carried.
 };
 
 }  // namespace engine
