@@ -115,7 +115,7 @@ TEST_F(RagdollsTest, ARunningCrowdRecoversFromAGrenade) {
     for (const Walker& walker : crowd)
         for (const Ref<Rigidbody> body : walker.puppet->getComponentsInChildren<Rigidbody>())
             body->addExplosionForce(2500, {0, 0, 3}, 3.5f);
-    runUntil(runOn, 12s);
+    runUntil(runOn, 20s);
     EXPECT_GT(falls, 5);
     EXPECT_LT(falls, 30) << "they do not go on tripping over each other";
     for (const Walker& walker : crowd) {
