@@ -1,13 +1,105 @@
 #pragma once
 
-#include "game/Game.h"
+#include "game/ConstructObjects/ConstructType.h"
+#include "game/ConstructObjects/DeckBase.h"
+#include "game/ConstructObjects/ManagerSystem.h"
+
+namespace ScreenJoystick_Pelvar {
+class ScreenJoystick;
+}
 
 namespace Quillmark {
 
+class UIDestroyButton;
+
+class ConstructControlSetting : public engine::Asset {
+public:
+    float salesPercentage = 0.6f;  ///< The part of its price that a removed object pays back.
+    Ref<SceneObject> createHologramPrefab;  ///< Carries a `CreateHologram`.
+    Ref<SceneObject> destroyHologramPrefab;  ///< Carries a `DestroyHologram`.
+
+    float SalesPercentage() const { return salesPercentage; }
+    Ref<SceneObject> CreateHologramPrefab() const { return createHologramPrefab; }
+    Ref<SceneObject> DestroyHologramPrefab() const { return destroyHologramPrefab; }
+};
+
+/// Builds the chosen catalogue entry where the centre of the view points, or sells what stands there.
+/// Place it among the objects that are active in construct mode only.
 class ConstructControl : public engine::Component {
 public:
-    static constexpr float HightCreateEnemy = 0.75f;
+    using Entry = Shared<DeckBase::PrefabConstruct>;
+
+    static constexpr float HightCreateEnemy = 0.75f;  ///< Metres by which a restored NPC body is lifted.
+    static constexpr float ANGLE_ROTATE = 45;
+    static constexpr float TIME_UPDATE = 0.12f;  ///< Real seconds between looks.
+    static constexpr float HALF = 0.5f;
+    static constexpr float SCALE_NORM = 0.01f;  ///< Makes a point on a surface round to the camera's side of it.
+
+    Ref<ScreenJoystick_Pelvar::ScreenJoystick> leftScreenJoystick;  ///< Not read, nor is the next.
+    Ref<ScreenJoystick_Pelvar::ScreenJoystick> rightScreenJoystick;
+    Ref<UIDestroyButton> destroyButton;
+    Ref<Transform> transformCreate;  ///< The parent of the holograms and of all that is built.
+    LayerMask layerMask;
+    Shared<ConstructControlSetting> setting;
+
+    /// The object, its catalogue id and its group.
     static inline Event<Ref<SceneObject>, int, int> OnCreateObjectStaticEvent;
+    static inline Event<Ref<SceneObject>> OnDestroyObjectStaticEvent;
+
+    void Construct(Shared<engine::Container> container, Shared<IAnalyticsProvider> analyticsProvider,
+                   Shared<CashCoinsModule> cashCoinsModule, Shared<WorldSystemModule> worldSystemModule);
+
+    Quillmark::ConstructType ConstructType() const { return constructType; }
+    void SetConstructType(Quillmark::ConstructType type);
+    static Vec2 ScreenPos();
+    /// To whole metres, and a little above.
+    static Vec3 AdjustmentGrid(Vec3 position);
+
+    void OnActiveConstructUnit(Entry entry);
+    bool CreateHologram();
+    void DestroyCreateHologram();
+    void OnClickRotateButton() { turnHologram({0, ANGLE_ROTATE, 0}); }
+    void OnClickRotate2Button() { turnHologram({2 * ANGLE_ROTATE, 0, 0}); }
+    void OnClickApplyCreateButton();
+    bool CreateConstruct();
+
+    void OnClickApplyDestroyButton();
+    /// Sells a recorded object.
+    void DestroyObject(Ref<SceneObject> sold);
+    /// The refund, or -1. An object whose entry has left the catalogue is removed on the spot.
+    float GetSalesPercentageCashCoins(Ref<SceneObject> priced);
+    float GetSalesPercentageCashCoins(Entry entry) const;
+
+    void OnClickSwitchTypeButtonUIManagerSystem(ManagerSystem::ManagerType type);
+    void OnClickDestroyBytton(Quillmark::ConstructType type) { SetConstructType(type); }
+
+protected:
+    void onStart() override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    Routine UpdateHologram();
+    std::optional<engine::RayHit> castCentreRay() const;
+    void followView();
+    void offerForRemoval(const engine::RayHit& hit);
+    void clearHighlight();
+    void turnHologram(Vec3 degrees);
+    void makeRoomInGroup(WorldSystem& world, int group);
+    static void remove(WorldSystem& world, Ref<SceneObject> removed);
+
+    Quillmark::ConstructType constructType = Quillmark::ConstructType::Create;
+    Shared<engine::Container> _container;
+    Shared<IAnalyticsProvider> _analyticsProvider;
+    Shared<CashCoinsModule> _cashCoinsModule;
+    Shared<WorldSystemModule> _worldSystemModule;
+    RoutineHandle updating;
+    Entry currentPrefabConstruct;
+    Ref<SceneObject> createHologramObj;
+    Ref<SceneObject> destroyHologramObj;
+    Ref<SceneObject> createObj;  ///< The copy inside the hologram; after a build, what was built.
+    Ref<SceneObject> destroyObject;  ///< What is offered for removal.
+    Quat rotateObj;
 };
 
 }  // namespace Quillmark

@@ -1,12 +1,91 @@
 #pragma once
 
-#include "game/Game.h"
+#include "game/ConstructObjects/BezierCurve.h"
+#include "game/shooter/AI/CombatUnitData.h"
+
+namespace engine {
+class LineRenderer;
+class SpringJoint;
+}  // namespace engine
 
 namespace Quillmark {
 
+class OpenConstructPrefab;
+class OpenConstructPrefabDialogPanel;
+
+/// Drags bodies about on a spring while its button is held, and discovers the marked objects that it grabs.
+/// Bind `OnClick` and `OffClick` to the press and the release of a control. One gun is active at a time.
 class GravityGun : public engine::Component {
 public:
+    float Spring = 50;
+    float Damper = 5;
+    float Distance = 0.2f;  ///< Metres of slack.
+    float Drag = 10;  ///< Given to a body while it is held; so is the next.
+    float AngularDrag = 5;
+    float ScrollWheelSensitivity = 5;
+    float RotateSpringSpeed = 10;  ///< Not used.
+    int maxSegments = 15;  ///< Of the beam.
+    float maxDistanceRaycast = 16;
+    float maxDistanceRaycastNoPhysics = 16;  ///< Where the beam ends when it meets nothing.
+    LayerMask layerMask;
+    Ref<engine::LineRenderer> SpringRenderer;  ///< The beam's template; optional.
+    CombatUnitType unavailableCombatUnitType = CombatUnitType::BigMutant;  ///< Too much to lift.
+    Ref<Transform> startTransform;  ///< The muzzle.
+    Ref<Transform> pointStartVisual;
+    Ref<Transform> pointFinishVisual;
+    Ref<engine::AudioSource> audioSource;
+    Ref<OpenConstructPrefabDialogPanel> ocpDialogPanel;  ///< Without it, discoveries are not recorded.
+
+    /// The object, its catalogue id, and how many ids are discovered now.
     static inline Event<Ref<SceneObject>, int, int> OnOpenCreatePrefabStaticEvent;
+
+    void Construct(Shared<IAnalyticsProvider> analyticsProvider) { _analyticsProvider = analyticsProvider; }
+
+    /// The NPC that was last found under the ray.
+    static Ref<ZombieBehaviour> GravityZombieBehaviour() { return _gravityZombieBehaviour; }
+    static void SetGravityZombieBehaviour(Ref<ZombieBehaviour> npc) { _gravityZombieBehaviour = npc; }
+    static bool IsClick() { return isClick; }
+    static void SetIsClick(bool held) { isClick = held; }
+    static Ref<engine::Camera> MainCamera();
+    static Vec3 ScreenCenter() { return {0.5f, 0.5f, 0}; }
+    /// What lies under the centre of the view. A miss has only a point.
+    engine::RayHit Hit() const;
+
+    void OnClick();
+    void OffClick() { isClick = false; }
+    void OnEndClick();
+    /// Grabs the body that was hit, if it can.
+    bool IsRigidbodyRaycastHit(const engine::RayHit& hit);
+    void OnOpenPrefab(const engine::RayHit& hit);
+    void UpdatePinnedSprings();
+
+protected:
+    void onCreate() override;
+    void onEnable() override { isClick = false; }
+    void onDisable() override;
+    void onUpdate() override;
+
+private:
+    Routine DragObject(float distance);
+    void createDragger();
+    void hold(engine::Rigidbody& body);
+    void letGo();
+    void showBeam(bool shown);
+    void announceDiscovery(Ref<SceneObject> discovered, int id, const std::string& name, Shared<engine::Texture> icon);
+
+    Ref<engine::SpringJoint> m_SpringJoint;
+    Ref<engine::LineRenderer> m_SpringRenderer;
+    Ref<SceneObject> objConnectedRigidbody;  ///< Held in place of a body while there is none to grab.
+    Ref<SceneObject> objDragger;
+    RoutineHandle dragging;
+    BezierCurve bezierCurve;
+    float oldDrag = 0;
+    float oldAngularDrag = 0;
+    Shared<IAnalyticsProvider> _analyticsProvider;
+    Ref<engine::LineRenderer> rendererLine;
+
+    static inline Ref<ZombieBehaviour> _gravityZombieBehaviour;
+    static inline bool isClick = false;
 };
 
 }  // namespace Quillmark

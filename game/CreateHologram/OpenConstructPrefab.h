@@ -1,9 +1,48 @@
 #pragma once
 
-#include "game/Game.h"
+#include <map>
+
+#include "game/CreateHologram/SearchHologramData.h"
 
 namespace Quillmark {
 
-class OpenConstructPrefab : public engine::Component {};
+class HologramRenderer;
+
+/// Marks the root of a catalogue template as something to discover. Until the player's record holds its id, an instance
+/// stays frozen and unhurt, and shows as a hologram when the player aims near it. Discovery removes the marker.
+class OpenConstructPrefab : public engine::Component {
+public:
+    bool isOpenTest = false;  ///< It discovers itself as soon as it stands in the scene.
+
+    /// With the catalogue id, when the object turns out to be discovered.
+    Event<int> OnFindIDEvent;
+
+    void Construct(Shared<SearchHologramData> hologramData) { _hologramData = hologramData; }
+
+    void OnKinematic();
+    void OffKinematic();
+    /// Makes it an ordinary object: mortal, free to move and no longer marked.
+    void release();
+    void ActivateHologram();
+    void DeactivateHologram();
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+    void onLateUpdate() override;
+    void onDestroy() override { DeactivateHologram(); }
+
+private:
+    void makeInvulnerable();
+    void setPuppetOn(bool on);
+
+    std::map<Ref<engine::Rigidbody>, bool> dictionaryRigidbody;  ///< Whether each was kinematic before the freeze.
+    Shared<SearchHologramData> _hologramData;
+    Ref<HologramRenderer> _hologramRenderer;
+    Ref<engine::Camera> _mainCamera;
+    Vec3 _screenCenter;
+    bool _isChecked = false;
+    bool _previousState = false;
+};
 
 }  // namespace Quillmark

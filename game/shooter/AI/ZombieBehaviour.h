@@ -10,6 +10,10 @@ public:
     Event<Ref<Brackwater::CombatUnit>, Ref<Brackwater::CombatUnit>, float>
         OnHealthEvent;  ///< The unit, its attacker and the damage.
 
+    static Ref<ZombieBehaviour> GetZombieBehaviourRagdoll(Ref<Transform> hitRagdollTransform);
+    void SetIsActiveTethrig(bool on);
+    void SetIsImmortality(bool immortal);
+    void SetIsGravityGunControl(bool held);
     bool IsActive() const { return isActive; }
     void SetIsActive(bool active) { isActive = active; }
 

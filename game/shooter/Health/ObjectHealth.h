@@ -7,6 +7,8 @@ namespace Brackwater {
 class ObjectHealth : public engine::Component {
 public:
     Event<Ref<CombatUnit>> OnDiedEvent;
+
+    void SetIsImmortality(bool immortal);
 };
 
 }  // namespace Brackwater

@@ -1,0 +1,277 @@
+#include "game/ConstructObjects/ConstructControl.h"
+
+#include "engine/Core/Options.h"
+#include "engine/Injection/Container.h"
+#include "engine/Physics/Collider.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Scene/Scene.h"
+#include "game/Analytics/IAnalyticsProvider.h"
+#include "game/ConstructObjects/ConstructObject.h"
+#include "game/ConstructObjects/ConstructPrefabDeck.h"
+#include "game/ConstructObjects/UIConstructUnit.h"
+#include "game/ConstructObjects/UIDestroyButton.h"
+#include "game/ConstructObjects/UIManagerSystem.h"
+#include "game/CreateHologram/CreateHologram.h"
+#include "game/CreateHologram/DestroyHologram.h"
+#include "game/CreateHologram/HologramRenderer.h"
+#include "game/CreateHologram/OpenConstructPrefab.h"
+#include "game/CreateHologram/UICreateHologram.h"
+#include "game/CreateHologram/UIDestroyHologram.h"
+#include "game/DataSystem/WorldSystem.h"
+#include "game/Modules/CashCoinsModule.h"
+#include "game/Modules/WorldSystemModule.h"
+
+using namespace engine;
+
+namespace Quillmark {
+
+namespace {
+
+constexpr float heightAboveGrid = 0.1f;
+
+void show(Ref<SceneObject> hologram, bool shown) {
+    if (hologram) hologram->setActive(shown);
+}
+
+}  // namespace
+
+void ConstructControl::Construct(Shared<Container> container, Shared<IAnalyticsProvider> analyticsProvider,
+                                 Shared<CashCoinsModule> cashCoinsModule, Shared<WorldSystemModule> worldSystemModule) {
+    _container = container;
+    _analyticsProvider = analyticsProvider;
+    _cashCoinsModule = cashCoinsModule;
+    _worldSystemModule = worldSystemModule;
+}
+
+void ConstructControl::onStart() {
+    UIManagerSystem::OnClickSwitchTypeButtonEvent.subscribe(this,
+                                                            &ConstructControl::OnClickSwitchTypeButtonUIManagerSystem);
+}
+
+void ConstructControl::onEnable() {
+    OnActiveConstructUnit(currentPrefabConstruct);
+    UIConstructUnit::OnActiveConstructUnitEvent.subscribe(this, &ConstructControl::OnActiveConstructUnit);
+    UICreateHologram::OnClickRotateButtonEvent.subscribe(this, &ConstructControl::OnClickRotateButton);
+    UICreateHologram::OnClickRotate2ButtonEvent.subscribe(this, &ConstructControl::OnClickRotate2Button);
+    UICreateHologram::OnClickApplyButtonEvent.subscribe(this, &ConstructControl::OnClickApplyCreateButton);
+    UIDestroyHologram::OnClickApplyButtonEvent.subscribe(this, &ConstructControl::OnClickApplyDestroyButton);
+    destroyButton->OnClickDestroyByttonEvent.subscribe(this, &ConstructControl::OnClickDestroyBytton);
+
+    if (!destroyHologramObj) {
+        destroyHologramObj = instantiate(setting->destroyHologramPrefab, {transformCreate});
+        destroyHologramObj->setActive(false);
+    }
+    restart(updating, UpdateHologram());
+}
+
+void ConstructControl::onDisable() {
+    updating.stop();
+    UIConstructUnit::OnActiveConstructUnitEvent.unsubscribe(this);
+    UICreateHologram::OnClickRotateButtonEvent.unsubscribe(this);
+    UICreateHologram::OnClickRotate2ButtonEvent.unsubscribe(this);
+    UICreateHologram::OnClickApplyButtonEvent.unsubscribe(this);
+    UIDestroyHologram::OnClickApplyButtonEvent.unsubscribe(this);
+    destroyButton->OnClickDestroyByttonEvent.unsubscribe(this);
+
+    clearHighlight();
+    show(destroyHologramObj, false);
+    destroy(std::exchange(destroyHologramObj, nullptr));
+}
+
+void ConstructControl::SetConstructType(Quillmark::ConstructType type) {
+    constructType = type;
+    const bool removing = type == Quillmark::ConstructType::Destroy;
+    show(createHologramObj, !removing);
+    if (!removing) clearHighlight();
+    show(destroyHologramObj, removing);
+    destroyButton->SetIsOn(removing);
+}
+
+void ConstructControl::OnClickSwitchTypeButtonUIManagerSystem(ManagerSystem::ManagerType type) {
+    if (type == ManagerSystem::ManagerType::Construct) DestroyCreateHologram();
+}
+
+Vec2 ConstructControl::ScreenPos() {
+    return Vec2(options().width, options().height) * HALF;
+}
+
+Vec3 ConstructControl::AdjustmentGrid(Vec3 position) {
+    const Vec3 nudged = position + (Camera::main()->transform().position() - position).normalized() * SCALE_NORM;
+    return {roundToEven(nudged.x), roundToEven(nudged.y) + heightAboveGrid, roundToEven(nudged.z)};
+}
+
+std::optional<RayHit> ConstructControl::castCentreRay() const {
+    return Physics::castRay(Camera::main()->screenRay(ScreenPos()), infinity, layerMask);
+}
+
+Routine ConstructControl::UpdateHologram() {
+    while (true) {
+        followView();
+        co_await realSeconds(TIME_UPDATE);
+    }
+}
+
+void ConstructControl::followView() {
+    const std::optional<RayHit> hit = castCentreRay();
+    if (!hit) {
+        show(createHologramObj, false);
+        show(destroyHologramObj, false);
+    } else if (constructType == Quillmark::ConstructType::Destroy) {
+        offerForRemoval(*hit);
+    } else if (createHologramObj) {
+        createHologramObj->setActive(true);
+        createHologramObj->transform().setPosition(AdjustmentGrid(AdjustmentGrid(hit->point)));
+    }
+}
+
+void ConstructControl::offerForRemoval(const RayHit& hit) {
+    const Ref<DestroyHologram> hologram =
+        destroyHologramObj ? destroyHologramObj->getComponent<DestroyHologram>() : nullptr;
+    if (!hologram || !WorldSystem::Instance()) return;
+
+    clearHighlight();
+    UIDestroyHologram& panel = *hologram->uIDestroyHologram;
+    const Ref<ConstructObject> built = hit.collider->getComponentInParent<ConstructObject>();
+    if (!built) return panel.SetCoins(false, "");
+
+    const bool recorded = WorldSystem::Instance()->IsFindInWorldGameObject(built->object());
+    destroyObject = recorded ? Ref(built->object()) : nullptr;
+    panel.object().setActive(recorded);
+    if (!recorded) return panel.SetCoins(false, "");
+
+    const float refund = GetSalesPercentageCashCoins(destroyObject);
+    panel.SetCoins(refund > 0, refund > 0 ? toText(refund) : "");
+    destroyHologramObj->setActive(true);
+    if (refund > 0) panel.SetCashCoinsPosition(AdjustmentGrid(hit.point));
+    hologram->hologramRenderer->CreateHologram(destroyObject);
+}
+
+void ConstructControl::clearHighlight() {
+    if (!destroyHologramObj) return;
+    if (const Ref<DestroyHologram> hologram = destroyHologramObj->getComponent<DestroyHologram>())
+        hologram->hologramRenderer->DestroyHologram();
+}
+
+void ConstructControl::OnActiveConstructUnit(Entry entry) {
+    if (!entry) return;
+    SetConstructType(Quillmark::ConstructType::Create);
+    currentPrefabConstruct = entry;
+    CreateHologram();
+}
+
+bool ConstructControl::CreateHologram() {
+    if (!currentPrefabConstruct) return false;
+
+    DestroyCreateHologram();
+    createHologramObj = instantiate(setting->createHologramPrefab, {transformCreate});
+    const Ref<Quillmark::CreateHologram> hologram = createHologramObj->getComponent<Quillmark::CreateHologram>();
+    if (!hologram) return false;
+
+    // Stripped while it is dormant, so that none of its behaviour ever runs.
+    createObj = instantiateNode(*currentPrefabConstruct->prefab, {hologram->transform()}, [](SceneObject& copy) {
+                    HologramRenderer::FilterRenderer(copy);
+                }).object();
+    hologram->hologramRenderer->CreateHologram(createObj);
+
+    const std::optional<RayHit> hit = castCentreRay();
+    createHologramObj->setActive(hit.has_value());
+    createHologramObj->transform().setPosition(AdjustmentGrid(hit ? hit->point : Vec3::zero));
+    return true;
+}
+
+void ConstructControl::DestroyCreateHologram() {
+    show(createHologramObj, false);
+    destroy(std::exchange(createHologramObj, nullptr));
+}
+
+void ConstructControl::turnHologram(Vec3 degrees) {
+    if (!createHologramObj) return;
+    Transform& hologram = createHologramObj->transform();
+    hologram.setEulerAngles(hologram.eulerAngles() + degrees);
+    rotateObj = hologram.rotation();
+}
+
+void ConstructControl::OnClickApplyCreateButton() {
+    const Ref<WorldSystem> world = WorldSystem::Instance();
+    if (!createHologramObj || !world) return;
+
+    const DeckBase::PrefabConstruct& entry = *currentPrefabConstruct;
+    if (!_cashCoinsModule->TrySpend(toInt(entry.price))) return Log::info("Added UI No coints!");
+
+    makeRoomInGroup(*world, entry.idGroup);
+    _worldSystemModule->AddMaxConstruct(entry.idGroup);
+    CreateConstruct();
+
+    const Transform& place = createHologramObj->transform();
+    createObj->transform().setPose(place.position(), place.rotation());
+    createObj->transform().setLocalScale(Vec3::one);
+    createObj->setActive(true);
+    world->AddGameObject(createObj, entry.idIndex, entry.idGroup);
+    OnCreateObjectStaticEvent(createObj, entry.idIndex, entry.idGroup);
+    world->Save();
+}
+
+void ConstructControl::makeRoomInGroup(WorldSystem& world, int group) {
+    const int limit = world.constructPrefabDeck->groupPrefabsSetting->groupPrefabs[group].maxPrefabConstruct;
+    if (_worldSystemModule->GetMaxConstruct(group) < limit) return;
+    if (const WorldSystem::Record oldest = world.FindFirstCreateObectInGroupt(group)) DestroyObject(oldest->gameObject);
+}
+
+bool ConstructControl::CreateConstruct() {
+    if (!currentPrefabConstruct || !createHologramObj) return false;
+
+    const Vec3 position = createHologramObj->transform().position();
+    createObj = _container->instantiate(currentPrefabConstruct->prefab, position, rotateObj, transformCreate);
+
+    std::string name = currentPrefabConstruct->iconName;
+    std::ranges::replace(name, ' ', '_');
+    _analyticsProvider->TrackEvent("Build_object_" + name);
+    _analyticsProvider->TrackEvent("Build_object");
+
+    createObj->getOrAddComponent<ConstructObject>();
+    if (const Ref<OpenConstructPrefab> marker = createObj->getComponent<OpenConstructPrefab>()) {
+        marker->OffKinematic();
+        destroyNow(marker);
+    }
+    createObj->setActive(false);
+    createObj->transform().setPose(position, rotateObj);
+    createObj->setActive(true);
+    return true;
+}
+
+void ConstructControl::OnClickApplyDestroyButton() {
+    if (!destroyObject) return;
+    _analyticsProvider->TrackEvent("Object_deleted", {{"ObjectDeleted", destroyObject->name()}});
+    DestroyObject(destroyObject);
+}
+
+void ConstructControl::DestroyObject(Ref<SceneObject> sold) {
+    if (!WorldSystem::currentPlayerSystem()) return;
+    const float refund = GetSalesPercentageCashCoins(sold);
+    if (refund < 0) return;
+
+    _cashCoinsModule->AddCoins(toInt(refund));
+    remove(*WorldSystem::Instance(), sold);
+}
+
+float ConstructControl::GetSalesPercentageCashCoins(Ref<SceneObject> priced) {
+    const Ref<WorldSystem> world = WorldSystem::Instance();
+    const WorldSystem::Record record = priced && world ? world->GetCreateObect(priced) : std::nullopt;
+    if (!record) return -1;
+
+    const Entry entry = world->constructPrefabDeck->GetPrefabConstruct(record->idIndexPrefab);
+    if (!entry) remove(*world, priced);
+    return GetSalesPercentageCashCoins(entry);
+}
+
+float ConstructControl::GetSalesPercentageCashCoins(Entry entry) const {
+    return entry ? roundToEven(entry->price * setting->salesPercentage) : -1;
+}
+
+void ConstructControl::remove(WorldSystem& world, Ref<SceneObject> removed) {
+    OnDestroyObjectStaticEvent(removed);
+    world.DestroyGameObject(removed);
+}
+
+}  // namespace Quillmark

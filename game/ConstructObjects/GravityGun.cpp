@@ -1,0 +1,205 @@
+#include "game/ConstructObjects/GravityGun.h"
+
+#include "engine/Audio/AudioSource.h"
+#include "engine/Input/Input.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Physics/Rigidbody.h"
+#include "engine/Physics/SpringJoint.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Rendering/LineRenderer.h"
+#include "engine/Scene/Scene.h"
+#include "game/Analytics/IAnalyticsProvider.h"
+#include "game/ConstructObjects/ConstructPrefabDeck.h"
+#include "game/ConstructObjects/OpenConstructPrefabDialogPanel.h"
+#include "game/CreateHologram/OpenConstructPrefab.h"
+#include "game/DataSystem/PlayerSystem.h"
+#include "game/DataSystem/WorldSystem.h"
+#include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/AI/ZombieBehaviour.h"
+
+using namespace engine;
+
+namespace Quillmark {
+
+namespace {
+
+const StateReset reset([] { GravityGun::SetIsClick(false); });
+
+Ray aimRay() {
+    return GravityGun::MainCamera()->viewportRay(GravityGun::ScreenCenter().xy());
+}
+
+Ref<OpenConstructPrefab> markerOf(Ref<Transform> hit) {
+    if (const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(hit)) {
+        Log::info("{}", npc->object().name());
+        return npc->getComponentInParent<OpenConstructPrefab>();
+    }
+    const Ref<OpenConstructPrefab> above = hit->getComponentInParent<OpenConstructPrefab>();
+    return above ? above : hit->getComponentInChildren<OpenConstructPrefab>();
+}
+
+}  // namespace
+
+void GravityGun::onCreate() {
+    pointStartVisual->setPosition(startTransform->position());
+}
+
+void GravityGun::onDisable() {
+    isClick = false;
+    stopAllRoutines();
+    OnEndClick();
+}
+
+void GravityGun::onUpdate() {
+    if (isClick) UpdatePinnedSprings();
+}
+
+Ref<Camera> GravityGun::MainCamera() {
+    return Camera::main();
+}
+
+RayHit GravityGun::Hit() const {
+    const Ray ray = aimRay();
+    return Physics::castRay(ray, maxDistanceRaycast, layerMask)
+        .value_or(RayHit{.point = ray.at(maxDistanceRaycastNoPhysics)});
+}
+
+void GravityGun::OnClick() {
+    if (!object().isActiveInHierarchy()) return;
+    if (!m_SpringJoint) createDragger();
+
+    const RayHit hit = Hit();
+    objDragger->transform().setPosition(hit.point);
+    m_SpringJoint->setAnchor(Vec3::zero);
+    m_SpringJoint->spring = Spring;
+    m_SpringJoint->damper = Damper;
+    m_SpringJoint->maxDistance = Distance;
+
+    if (!IsRigidbodyRaycastHit(hit) && !objConnectedRigidbody) {
+        objConnectedRigidbody = SceneObject::create("Placeholder", objDragger->transform());
+        hold(objConnectedRigidbody->addComponent<Rigidbody>());
+    }
+
+    showBeam(true);
+    UpdatePinnedSprings();
+    audioSource->play();
+    isClick = true;
+    if (!dragging.isRunning()) restart(dragging, DragObject(hit.distance));
+}
+
+void GravityGun::createDragger() {
+    objDragger = SceneObject::create("Rigidbody dragger", transform());
+    objDragger->addComponent<Rigidbody>([](Rigidbody& body) { body.setKinematic(true); });
+    m_SpringJoint = objDragger->addComponent<SpringJoint>();
+    if (SpringRenderer)
+        m_SpringRenderer = instantiate(SpringRenderer, SpringRenderer->transform().position(),
+                                       SpringRenderer->transform().rotation(), objDragger->transform());
+}
+
+bool GravityGun::IsRigidbodyRaycastHit(const RayHit& hit) {
+    const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(hit.transform());
+    _gravityZombieBehaviour = npc;
+    if (!hit.body()) return false;
+
+    OnOpenPrefab(hit);
+    if (npc) {
+        if (npc->getComponent<CombatUnit>()->type() == unavailableCombatUnitType) return false;
+        npc->SetIsGravityGunControl(true);
+    }
+    hold(*hit.body());
+    destroy(std::exchange(objConnectedRigidbody, nullptr));
+    return true;
+}
+
+void GravityGun::hold(Rigidbody& body) {
+    letGo();
+    oldDrag = std::exchange(body.drag, Drag);
+    oldAngularDrag = std::exchange(body.angularDrag, AngularDrag);
+    m_SpringJoint->setConnectedBody(body);
+}
+
+void GravityGun::letGo() {
+    const Ref<Rigidbody> body = m_SpringJoint ? m_SpringJoint->connectedBody() : nullptr;
+    if (!body) return;
+
+    body->drag = oldDrag;
+    body->angularDrag = oldAngularDrag;
+    m_SpringJoint->setConnectedBody(nullptr);
+}
+
+Routine GravityGun::DragObject(float distance) {
+    while (m_SpringJoint && isClick) {
+        if (objConnectedRigidbody) {
+            const RayHit hit = Hit();
+            objDragger->transform().setPosition(hit.point);
+            IsRigidbodyRaycastHit(hit);
+            distance = hit.distance;
+        } else {
+            distance += Input::axis("Mouse ScrollWheel") * ScrollWheelSensitivity;
+            objDragger->transform().setPosition(aimRay().at(distance));
+        }
+        co_await nextFrame();
+    }
+    OnEndClick();
+}
+
+void GravityGun::OnEndClick() {
+    letGo();
+    showBeam(false);
+    if (_gravityZombieBehaviour) _gravityZombieBehaviour->SetIsGravityGunControl(false);
+    dragging.stop();
+    destroyNow(objDragger);
+}
+
+void GravityGun::showBeam(bool shown) {
+    if (!m_SpringRenderer) return;
+    m_SpringRenderer->object().setActive(shown);
+    pointStartVisual->object().setActive(shown);
+    pointFinishVisual->object().setActive(shown);
+}
+
+void GravityGun::UpdatePinnedSprings() {
+    for (const Ref<Transform> child : transform().children()) {
+        const Ref<SpringJoint> joint = child->getComponent<SpringJoint>();
+        if (!joint || !joint->connectedBody()) continue;
+        rendererLine = child->getComponentInChildren<LineRenderer>();
+        if (!rendererLine || !objDragger) continue;
+
+        const Vec3 muzzle = startTransform->position();
+        const Vec3 finish = joint->connectedBody()->transform().pointToWorld(joint->connectedAnchor());
+        bezierCurve = BezierCurve({muzzle, muzzle, objDragger->transform().position() + Vec3::up, finish});
+        rendererLine->points = bezierCurve.GetSegments(maxSegments, finish);
+        pointFinishVisual->setPosition(finish);
+        pointStartVisual->setPosition(muzzle);
+    }
+}
+
+void GravityGun::OnOpenPrefab(const RayHit& hit) {
+    const Ref<OpenConstructPrefab> marker = markerOf(hit.transform());
+    const Ref<PlayerSystem> playerSystem = WorldSystem::currentPlayerSystem();
+    if (!marker || !playerSystem) return;
+
+    const int id = WorldSystem::GetIDPrefabInScene(marker->object());
+    if (playerSystem->PlayerData().IsFindID(id)) return marker->release();
+    Log::info("id ========== {}", id);
+
+    const Shared<DeckBase::PrefabConstruct> entry =
+        WorldSystem::Instance()->constructPrefabDeck->GetPrefabConstruct(id);
+    if (!entry) return;
+    if (ocpDialogPanel) announceDiscovery(marker->object(), id, entry->iconName, entry->iconTexture);
+    marker->release();
+}
+
+void GravityGun::announceDiscovery(Ref<SceneObject> discovered, int id, const std::string& name, Shared<Texture> icon) {
+    ocpDialogPanel->SetAction([discovered, id] {
+        List<int>& known = WorldSystem::currentPlayerSystem()->PlayerData().openIDCreatePrefabs;
+        known.add(id);
+        WorldSystem::Instance()->constructPrefabDeck->CreateMenu();
+        OnOpenCreatePrefabStaticEvent(discovered, id, known.count());
+    });
+    ocpDialogPanel->SetImage(icon);
+    ocpDialogPanel->SetText(name);
+    _analyticsProvider->TrackEvent("Object_opened_" + name);
+}
+
+}  // namespace Quillmark
