@@ -63,7 +63,10 @@ public:
     void Remove(Ref<engine::Object> owner, Operation Class::*handler) {
         remove(owner, keyOf(handler));
     }
-    void Call(Argument... value) { call((nullptr, ..., &value)); }
+    void Call(Argument... value) {
+        const void* const addresses[] = {&value..., nullptr};
+        call(addresses[0]);
+    }
 
 private:
     template <class Function>
