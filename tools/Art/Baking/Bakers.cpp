@@ -1,5 +1,6 @@
 #include "tools/Art/Baking/Bakers.h"
 
+#include "tools/Art/Drawing/ImageBaker.h"
 #include "tools/Art/Model/ModelBaker.h"
 #include "tools/Art/Sound/SoundBaker.h"
 
@@ -7,6 +8,7 @@ namespace art {
 
 std::span<const Baker> allBakers() {
     static constexpr Baker bakers[] = {
+        {".image.yaml", bakeImages},
         {".model.yaml", bakeModels},
         {".sound.yaml", bakeSounds},
     };
