@@ -1,16 +1,87 @@
 #pragma once
 
-#include "game/Game.h"
+#include <optional>
+
+#include "game/shooter/Bullet/BulletOwnerType.h"
 
 namespace Brackwater {
 
+/// A pooled shot. A gun puts it at the muzzle, looking at the aim point, and calls `Initialize`; from then on it flies
+/// by itself and tests every stretch before it covers it, until a hit, its range or its lifetime ends the flight.
 class AbstractProjectile : public engine::Component {
 public:
-    Ref<Transform> MasterOfBullet() const { return masterOfBullet; }
-    void SetMasterOfBullet(Ref<Transform> gun) { masterOfBullet = gun; }
+    static constexpr float Offset = 0.01f;  ///< Metres by which an impact effect is lifted off the surface.
+
+    void Construct(Ref<ObjectPool> pool, Shared<Brackwater::DamageRegistrationHelper> damageRegistrationHelper);
+
+    /// Only ballistic projectiles use `launchPoint` and `launchVelocity`.
+    void Initialize(Ref<Transform> ownerTransform, BulletOwnerType ownerType, Ref<Transform> masterOfBullet,
+                    Vec3 launchPoint, Vec3 targetPoint, Vec3 launchVelocity);
+    /// Ends the flight and returns the projectile to the pool.
+    virtual void TryRemove();
+
+    /// Of this shot, with its critical roll.
+    int Damage();
+    /// The shooter.
+    virtual Ref<Transform> OwnerTransform() const { return owner; }
+    void SetOwnerTransform(Ref<Transform> shooter) { owner = shooter; }
+    /// The gun of an NPC; unset for the player's shots.
+    Ref<Transform> MasterOfBullet() const { return master; }
+    void SetMasterOfBullet(Ref<Transform> gun) { master = gun; }
+    Shared<Brackwater::DamageRegistrationHelper> DamageRegistrationHelper() const { return _damageRegistrationHelper; }
+
+protected:
+    /// Tests one stretch of the flight, and deals with what it meets.
+    virtual void TryHitTarget(Vec3 origin, Vec3 direction, float maxDistance) = 0;
+
+    void onCreate() override;
+    void onEnable() override;
+    void onPhysicsStep() override;
+
+    std::optional<engine::RayHit> castStretch(Vec3 origin, Vec3 direction, float maxDistance) const;
+    void stopAt(const engine::RayHit& hit);
+    int rolledDamage() const;
+    /// `Damage`, lessened by the armour of a health that lies on `target` itself.
+    float damageAgainst(const Transform& target);
+    /// Hands the hit to the player or to an NPC's body part, if it is one of them.
+    void hitCharacter(const engine::RayHit& hit);
+    /// Throws the body that was hit forward and up, and staggers the NPC that it may belong to.
+    void throwUpward(const engine::RayHit& hit);
+    /// Loosens the hold of an NPC's animation on its ragdoll for a while. Does nothing without an NPC.
+    void stagger(Ref<ZombieBehaviour> npc, float pinWeight = 0.6f, float duration = 1);
+    /// Shows a pooled effect on the surface, looking along its normal.
+    void showImpact(Ref<engine::ParticleSystem> effect, const engine::RayHit& hit, Ref<Transform> parent = nullptr);
+    void RegisterPlayerHit() const;
+
+    int _baseDamage = 0;
+    float _criticalChance = 0;  ///< The chance that a shot is *not* critical: tuned templates rely on that.
+    int _criticalMultiplier = 0;  ///< 0 counts as 1.
+    float _force = 1800;  ///< The push given to rigid bodies.
+    LayerMask _hitLayers;
+    float _lifeTime = 0;  ///< Seconds. Every template must set it: at 0 the first physics step ends the flight.
+    float _speed = 100;  ///< Metres a second of straight flight.
+    float _distance = 100;  ///< Metres of straight flight that are left.
+
+    BulletOwnerType _ownerType = BulletOwnerType::Enemy;
+    Ref<ObjectPool> _pool;
+    Shared<Brackwater::DamageRegistrationHelper> _damageRegistrationHelper;
+    bool _isCritical = false;
+    bool _isBallistic = false;
 
 private:
-    Ref<Transform> masterOfBullet;
+    void TrySetCriticalDamage();
+    void flyStraight();
+    void flyArc();
+    Routine ReturnChangedPinWeight(float delay, Ref<ZombieBehaviour> npc);
+
+    Ref<Transform> owner;
+    Ref<Transform> master;
+    Vec3 _targetPoint;
+    Vec3 _launchPoint;
+    Vec3 _launchVelocity;
+    bool _initialized = false;  ///< In flight.
+    float _currentLifeTime = 0;
+    float _startDistance = 0;
 };
 
 }  // namespace Brackwater

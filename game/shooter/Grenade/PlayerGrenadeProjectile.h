@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Rendering/LineRenderer.h"
+#include "game/Game.h"
+
+namespace Brackwater {
+
+/// Draws the arc that a grenade would fly while the player aims a throw.
+class PlayerGrenadeProjectile : public engine::Component {
+public:
+    static constexpr float timeStep = 0.06f;  ///< Seconds of flight between two points.
+    static constexpr float longestFlight = 10;  ///< Seconds after which an arc that meets nothing ends.
+
+    Ref<engine::LineRenderer> lineRenderer;  ///< The one on this object, unless set.
+
+    /// From `start` to the first thing in the way.
+    static List<Vec3> CalculateGrenadePositions(Vec3 start, Vec3 velocity);
+    static Vec3 CalculatePositionInTime(Vec3 start, Vec3 velocity, float time);
+
+protected:
+    void onCreate() override;
+
+private:
+    void showPreview();
+    void hidePreview();
+    Routine followAim();
+
+    RoutineHandle throwCoroutine;
+};
+
+}  // namespace Brackwater
