@@ -1,14 +1,51 @@
 #pragma once
 
-#include "game/Game.h"
+#include "game/shooter/Health/ObjectHealthSetting.h"
 
 namespace Brackwater {
 
+class VehicleHealthBar;
+
+/// The hit points of a destructible object or a vehicle. Shortly after the last one is gone, a wreck takes its place.
+/// The wreck only blasts and cleans itself up if the object has a `MeshCollider`.
 class ObjectHealth : public engine::Component {
 public:
-    Event<Ref<CombatUnit>> OnDiedEvent;
+    float health = 100;
+    float armorFactor = 1;  ///< Multiplies the damage: lower is tougher.
+    Shared<ObjectHealthSetting> healthSetting = std::make_shared<ObjectHealthSetting>();
+    Ref<VehicleHealthBar> vehicleHealthBar;  ///< Optional.
 
+    static inline Event<Ref<ObjectHealth>> OnDeadVehicleEvent;
+    /// Once, with the object's unit, which may be unset.
+    Event<Ref<CombatUnit>> OnDiedEvent;
+    /// The object's unit and the hit points lost.
+    Event<Ref<CombatUnit>, float> OnHealthEvent;
+
+    /// Damages the health at or above `targetTransform`. False when there is none.
+    static bool OnHealth(Ref<Transform> targetTransform, float damage);
+
+    float Health() const { return health; }
+    /// Ignored while the object is immortal.
+    void SetHealth(float value);
+    float ArmorFactorOnly() const { return armorFactor; }
+    /// For projectiles, which multiply by it before `OnHealth`: `armorFactor` counts twice against them.
+    float ArmorFactor() const { return armorFactor * healthSetting->armorLifeTime; }
+    bool IsImmortality() const { return isImmortality; }
     void SetIsImmortality(bool immortal);
+
+    /// Replaces the object by its wreck now, whatever its health. Only the first call does anything.
+    void OnDead();
+
+protected:
+    void onCreate() override;
+
+private:
+    void leaveWreck();
+
+    Ref<CombatUnit> combatUnit;
+    bool isImmortality = false;
+    Ref<SceneObject> deadObj;
+    bool hasDied = false;
 };
 
 }  // namespace Brackwater

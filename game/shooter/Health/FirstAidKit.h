@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace Brackwater {
+
+/// A trigger that heals a wounded player once.
+class FirstAidKit : public engine::Component {
+public:
+    static constexpr float timeLifeVFX = 2.5f;  ///< Seconds.
+
+    float health = 100;  ///< Hit points that it gives.
+    Ref<SceneObject> vfxObj;  ///< Left behind and shown when the kit is taken. Its audio source, if any, plays.
+
+protected:
+    void onTriggerEnter(engine::Collider& visitor) override;
+
+private:
+    void leaveEffect();
+
+    bool isUsed = false;
+};
+
+}  // namespace Brackwater

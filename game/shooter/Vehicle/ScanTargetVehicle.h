@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace engine {
+class VehicleInput;
+class VehicleInputSetter;
+}  // namespace engine
+
+namespace Quillmark {
+class UIManagerSystem;
+}
+
+namespace Brackwater {
+
+class BrackwaterCamera;
+
+/// Offers the vehicle under the crosshair, if the player has discovered its kind, and gets the player in and out.
+/// It belongs to the on-foot HUD, so that it rests while the player drives or builds.
+class ScanTargetVehicle : public engine::Component {
+public:
+    float detectionDistance = 5;  ///< Metres from the camera, not from the player.
+    float waitTimeScanTarget = 0.5f;  ///< Real seconds between scans.
+    LayerMask layerMask = LayerMask::all;
+    Ref<CombatUnit> combatUnitMy;  ///< The player's.
+    Ref<engine::VehicleInputSetter> setter;  ///< The one that `UIVehicleControl` writes.
+    Ref<engine::Camera> mainCamera;
+    Ref<SceneObject> objButtonInVehicle;
+    Ref<SceneObject> objVehicleSystem;  ///< The vehicle controls and the vehicle camera.
+    Ref<UIManagerSystem> uiManagerSystem;
+    Ref<SceneObject> objPlayer;
+    Ref<SceneObject> objUIPlayer;  ///< The on-foot HUD.
+    Ref<BrackwaterCamera> brackwaterCamera;
+    Ref<Transform> parentPlayerTransform;  ///< The player's parent on foot.
+
+    /// The vehicle, and whether the player is now in it.
+    static inline Event<Ref<engine::VehicleInput>, bool> OnInVehicleEvent;
+
+    void Construct(Shared<IAnalyticsProvider> analyticsProvider) { _analyticsProvider = analyticsProvider; }
+
+    bool InVehicle() const { return inVehicle; }
+    /// The vehicle being driven; unset on foot.
+    Ref<engine::VehicleInput> drivenVehicle() const { return inVehicle ? vehicleInputReader : nullptr; }
+
+    void OnScanTarget();
+    /// Gets into the vehicle that the last successful scan found.
+    void OnInVehicle();
+    void OnOutVehicle();
+
+protected:
+    void onEnable() override;
+    void onStart() override;
+    void onDisable() override;
+
+private:
+    Routine scan();
+    Ref<engine::VehicleInput> vehicleInSight() const;
+    void SetInVehicle(bool inside);
+    void aimVehicleCamera(Ref<Transform> target) const;
+    void onVehicleDied(Ref<ObjectHealth> health);
+
+    Ref<engine::VehicleInput> vehicleInputReader;
+    RoutineHandle coroutineScanTarget;
+    bool inVehicle = false;
+    Shared<IAnalyticsProvider> _analyticsProvider;
+};
+
+}  // namespace Brackwater

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace Brackwater {
+
+/// The bar over a vehicle. It faces the player on foot, and gives way to `progressBarHP` while the player drives.
+class VehicleHealthBar : public engine::Component {
+public:
+    static constexpr float scaleFactor = 0.8f;
+    static constexpr float fullHealth = 100;
+
+    Ref<Transform> holder;  ///< Its z axis is turned towards the viewer.
+    Ref<engine::Picture> fillImage;
+    Ref<ProgressBar> progressBarHP;  ///< Optional.
+
+    void UpdateHP(float hp);
+
+protected:
+    void onStart() override;
+    void onUpdate() override;
+
+private:
+    Ref<Transform> player;
+    Ref<Transform> cameraTransform;
+    Vec3 startScale;
+    Vec3 endScale;
+};
+
+}  // namespace Brackwater
