@@ -95,13 +95,17 @@ struct Window::State {
     WindowHandle window;
     ContextHandle context;
     EventPump events;
+    bool maySync;
     Clock::time_point frameStart = Clock::now();
 
     static inline State* open = nullptr;
     static const FrameStage eventStage, drawStage;
 
     explicit State(const WindowSettings& settings)
-        : window(openWindow(settings)), context(openContext(window.get(), settings)), events(window.get()) {}
+        : window(openWindow(settings)),
+          context(openContext(window.get(), settings)),
+          events(window.get()),
+          maySync(settings.verticalSync) {}
 
     static void pumpEvents() {
         if (open) open->events.run();
@@ -127,6 +131,10 @@ Window::Window(const WindowSettings& settings) {
 Window::~Window() {
     State::open = nullptr;
     Graphics::detachFromContext();
+}
+
+void Window::setVerticalSyncCount(int count) {
+    if (State::open && State::open->maySync) SDL_GL_SetSwapInterval(count);
 }
 
 double Window::waitForNextFrame() {

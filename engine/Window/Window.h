@@ -29,6 +29,10 @@ public:
     /// Sleeps as long as the target frame rate asks, and answers the real seconds since the last call.
     double waitForNextFrame();
 
+    /// Refreshes of the display that each picture waits for; 0 waits for none. Does nothing without a window, or to one
+    /// that was opened without `verticalSync`.
+    static void setVerticalSyncCount(int count);
+
 private:
     struct State;
 

@@ -1,0 +1,44 @@
+#include "game/shooter/World/InfoReader.h"
+
+#include "engine/Scene/Scene.h"
+#include "game/DataSystem/PlayerSystem.h"
+#include "game/DataSystem/WorldSystem.h"
+#include "game/shooter/World/BasePageReader.h"
+
+using namespace engine;
+
+namespace Brackwater {
+
+namespace {
+
+constexpr float removalDelay = 3;
+
+}  // namespace
+
+void InfoReader::onStart() {
+    playerSystem = WorldSystem::currentPlayerSystem();
+    callLater("OnStart", timeWaitStart);
+}
+
+void InfoReader::SetCurrentIndex(int index) {
+    currentIndex = index;
+    OnStart();
+}
+
+void InfoReader::OnStart() {
+    if (!playerSystem || playerSystem->PlayerData().isStarted) return;
+
+    if (currentIndex >= pageReaders.count()) {
+        finish();
+    } else if (const Ref<BasePageReader> page = pageReaders[currentIndex]) {
+        page->SetInfoReader(this);
+        page->begin();
+    }
+}
+
+void InfoReader::finish() {
+    playerSystem->PlayerData().isStarted = true;
+    if (isFinishDestroy) destroy(&object(), removalDelay);
+}
+
+}  // namespace Brackwater

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace Brackwater {
+
+class BasePageReader;
+
+/// Shows the introduction pages one after another, unless the player's record says that they have been read.
+class InfoReader : public engine::Component {
+public:
+    float timeWaitStart = 3;  ///< Seconds before the first page.
+    bool isFinishDestroy = true;  ///< Its object goes soon after the last page.
+    bool isActiveAfterFirst = true;
+    List<Ref<BasePageReader>> pageReaders;
+
+    int CurrentIndex() const { return currentIndex; }
+    /// Also starts that page.
+    void SetCurrentIndex(int index);
+
+protected:
+    void onStart() override;
+
+private:
+    void OnStart();
+    void finish();
+
+    int currentIndex = 0;
+    Ref<PlayerSystem> playerSystem;
+};
+
+}  // namespace Brackwater
