@@ -1,9 +1,50 @@
 #pragma once
 
-#include "game/Game.h"
+#include "game/shooter/Framework/BaseBehaviour.h"
+#include "game/shooter/Player/CameraSettings.h"
 
 namespace Brackwater {
 
-class BrackwaterCamera : public engine::Component {};
+class CameraState;
+
+/// The over-the-shoulder camera. Its own object stands at the player and carries the yaw; the three transforms below
+/// it are each the child of the one before.
+class BrackwaterCamera : public BaseBehaviour {
+public:
+    static constexpr const char* CrouchSequenceID = "crouch";
+    static constexpr const char* FireShakeSequenceID = "fireSh";
+
+    Ref<Transform> target;  ///< The player.
+    Ref<Transform> pivot;  ///< Carries the pitch, and sinks when the player crouches.
+    Ref<Transform> cameraContainer;  ///< Carries the distance; walls pull it in.
+    Ref<Transform> cameraTransform;  ///< Carries the camera, and the shake.
+    PlayerCameraSettings playerCameraSettings;
+    VehicleCameraSettings vehicleCameraSettings;
+
+    Ref<engine::Camera> camera() const { return _camera; }
+    /// After whatever else moves late in the frame.
+    int executionOrder() const override { return 100; }
+
+protected:
+    void onCreate() override;
+    void onLateUpdate() override;
+
+private:
+    void listenToHub();
+    /// Also leaves and enters a state that is already the current one.
+    void ChangeState(Shared<CameraState> state);
+    void movePivotTo(Vec3 localPosition);
+    void onPlayerFire();
+    void shake(const PlayerWeapon& weapon);
+
+    Ref<engine::Camera> _camera;
+    Vec3 cachedPivotLocalPos;  ///< At standing height.
+    Shared<CameraState> playerState;
+    Shared<CameraState> playerAimingState;
+    Shared<CameraState> vehicleState;
+    Shared<CameraState> noMovementState;
+    Shared<CameraState> currentState;
+    engine::Tween shaking;
+};
 
 }  // namespace Brackwater

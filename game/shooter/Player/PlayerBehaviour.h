@@ -1,26 +1,244 @@
 #pragma once
 
-#include "game/Game.h"
+#include "game/shooter/Framework/BaseBehaviour.h"
+#include "game/shooter/Player/PlayerSettings.h"
+
+namespace engine {
+class CharacterController;
+}
 
 namespace Brackwater {
 
-struct PlayerWeaponSettings {
-    Ref<PlayerWeapon> CurrentWeapon;
-    List<Ref<PlayerWeapon>> AllWeapons;
-};
+class HandHitWeapons;
+class IGrenade;
+class TimeClick;
+class UIHitButton;
+struct HandHitAttackData;
+enum class BulletOwnerType;
 
-class PlayerBehaviour : public engine::Component {
+/// The character that the user plays; one to a scene, beside a character controller and an animator.
+/// It moves as `InputController` says, obeys the requests of the hub, and reports on the hub what it does.
+class PlayerBehaviour : public BaseBehaviour {
 public:
-    PlayerWeaponSettings weaponSettings;
-    float hp = 100;
-    int currentWeaponIndex = 0;
-    bool isDrivingVehicle = false;
-    bool isUnarmedMode = false;
+    struct DamageFallPlayer {
+        float _damageFall = 1;  ///< Times `damageFactor`, the damage for each metre a second of the landing.
+        float damageFactor = 1;
+        float limitFall = 20;  ///< Metres a second up to which a landing is harmless.
+        bool isFall = false;
+    };
 
-    bool IsDrivingVehicle() const { return isDrivingVehicle; }
-    bool IsUnarmedMode() const { return isUnarmedMode; }
+    static constexpr float MaxHP = 100;
+    static constexpr int noWeapon = -1;
 
     static inline Ref<PlayerBehaviour> instance;
+    /// Nothing raises it yet.
+    static inline Event<> OnHandHitWeaponAttackerEvent;
+
+    PlayerMovementSettings movementSettings;
+    PlayerCrouchSettings crouchSettings;
+    PlayerGrenadeSettings grenadeSettings;
+    PlayerWeaponSettings weaponSettings;
+    PlayerSettingsIK ikSettings;
+    PlayerSounds sounds;
+    PlayerAnimationParameters animationParameters;
+    DamageFallPlayer damageFallPlayer;
+    int MaxWeaponCount = 9;
+    Ref<TimeClick> timeClickJumpButton;
+    Ref<UIHitButton> uiHitButton;
+    Ref<Brackwater::HandHitWeapons> handHitWeapons;  ///< The unarmed attacks.
+    Ref<CombatUnit> CombatUnitMy;
+
+    void Construct(Ref<ObjectPool> pool, Shared<IAnalyticsProvider> analyticsProvider,
+                   Shared<GrenadeModule> grenadeModule, Shared<AdvertisingModule> advertisingModule);
+    void Construct(Shared<DamageRegistrationHelper> damageRegistrationHelper);
+    static Ref<PlayerBehaviour> GetInstance() { return instance; }
+
+    // State
+    bool IsAlive() const { return alive; }
+    bool IsAiming() const { return aiming; }
+    bool IsRunning() const { return running; }
+    bool IsCrouching() const { return crouching; }
+    bool IsJumping() const { return jumping; }
+    bool IsGrounded() const { return grounded; }
+    bool IsThrowingGrenade() const { return throwingGrenade; }
+    bool IsReloading() const { return reloading; }
+    bool IsSwapingWeapon() const { return swappingWeapon; }
+    bool IsUnarmedMode() const { return unarmed; }
+    /// Stays false: real vehicles take the whole character out of play instead.
+    bool IsDrivingVehicle() const { return driving; }
+    /// The player does not set these three itself.
+    bool IsFire() const { return firing; }
+    void SetIsFire(bool value) { firing = value; }
+    Vec3 FirePoint() const { return firePoint; }
+    void SetFirePoint(Vec3 point) { firePoint = point; }
+    Ref<SceneObject> FireHitObject() const { return fireHitObject; }
+    void SetFireHitObject(Ref<SceneObject> target) { fireHitObject = target; }
+
+    // Movement
+    /// How loud the character is, from 0 to 30.
+    float Noise() const;
+    void OnStartTimeClickJumpButton(float time);
+    void OnEndTimeClickJumpButton(float /*time*/) { _jumpingTriggered = false; }
+
+    // Weapons. A change sets the mode and the index at once; the weapon in the hands follows at `UnequipEvent`.
+    Ref<PlayerWeapon> CurrentWeaponBehaviour() const { return weaponSettings.CurrentWeapon; }
+    int CurrentWeaponIndex() const { return currentWeaponIndex; }
+    void SetCurrentWeaponIndex(int index);
+    /// Ignores a slot that is empty or not there.
+    void SetCurrentWeapon(int weaponIndex);
+    /// The same without the checks.
+    void SetCurrentWeaponUtiliy(int weaponIndex);
+    void HideCurrentWeapon() { ChangeWeaponUtility(true); }
+    void ChangeWeaponUtility(bool hideWeapon);
+    bool CanPickUpWeapon() const;
+    /// Ask `CanPickUpWeapon` first: without an empty slot the weapon is not stored.
+    void PickUpWeapon(Ref<PlayerWeapon> newWeapon);
+    /// Only a weapon with a `WeaponPickUp` can be dropped.
+    void DropWeapon(int dropWeaponIndex);
+    /// Makes the number of slots `MaxWeaponCount`.
+    void ValidateWeapons();
+    /// Aiming with a weapon that has a first-person view.
+    bool isLookingThroughScope() const;
+
+    // Unarmed attacks
+    Ref<Brackwater::HandHitWeapons> HandHitWeapons() const { return handHitWeapons; }
+    int IndexHitWeapon() const { return indexHitWeapon; }
+    void SetIndexHitWeapon(int index) { indexHitWeapon = index; }
+    /// Where a blow would land.
+    Vec3 PositionAttack() const { return positionAttack; }
+    /// Strikes, unless a blow is under way.
+    void OnHit();
+
+    // Grenades
+    Vec3 GetGreandeVelocity() const;
+
+    // Health
+    float GetMaxHP() const { return MaxHP; }
+    float GetCurrentHP() const { return hp; }
+    void AddDeltaHP(float deltaHP);
+    void IncreaseHP(float deltaHP) { AddDeltaHP(deltaHP); }
+    void DecreaseHP(float damage) { AddDeltaHP(-damage); }
+    void OnBulletHit(Ref<AbstractProjectile> bullet, BulletOwnerType ownerType);
+    void GetProjectileDamage(Ref<AbstractProjectile> projectile, BulletOwnerType ownerType);
+    /// Hurts at most once in `damageInterval` seconds.
+    void OnGasHit(Ref<AbstractProjectile> projectile, float damageInterval, BulletOwnerType ownerType);
+    void GetGasDamage(Ref<AbstractProjectile> projectile, BulletOwnerType ownerType);
+    void OnDamageHit(float damage);
+    /// Deadly within two metres, and harmless beyond.
+    void OnGrenadeHit(Ref<IGrenade> grenade);
+    void OnZombieHit(Ref<ZombieBehaviour> zombie);
+    void Die();
+
+    // Events of the animation clips
+    void StartJumping() { jumping = true; }
+    void FinishedJumping() { jumping = false; }
+    void LandSound() { sounds.PlaySound(sounds.LandSound); }
+    void StartChangingWeapon() { swappingWeapon = true; }
+    void FinishChangingWeapon() { swappingWeapon = false; }
+    void UnequipEvent();
+    void FinishedReloading();
+    void GrenadeStartFlying();
+    void GrenadeThrown() { throwingGrenade = false; }
+
+protected:
+    void onCreate() override;
+    void onEnable() override;
+    void onUpdate() override;
+    void onAnimatorIk(int layer) override;
+    void onLateUpdate() override;
+    void onDisable() override;
+
+private:
+    bool isOnFoot() const { return alive && !driving; }
+    void listenToHub();
+    void onGetInVehicle();
+    void onGetOutVehicle();
+
+    // Movement
+    void checkGround();
+    void walk();
+    void run();
+    Vec3 localVelocity() const;
+    void updateGravity();
+    void move();
+    void onJumpRequested();
+    void onCrouchRequested();
+    void crouch();
+    void stand();
+
+    // Weapons
+    void takeStartingWeapon();
+    bool hasWeaponIn(int slot) const;
+    void setUnarmed(bool value);
+    void showCurrentWeapon(bool shown);
+    void onAimRequested();
+    void startAiming();
+    void stopAiming();
+    void onFireRequested();
+    void onReloadRequested();
+    void reload();
+    void onSwapWeaponRequested(int slot);
+    void onDropWeaponRequested(int slot);
+    void onGrenadeStartThrowRequest();
+    void onGrenadeFinishThrowRequest();
+
+    // Unarmed attacks
+    Routine trackAttackPoint();
+    Routine attack(int index);
+    void windUp(int index, const HandHitAttackData& blow);
+    void playHitClip(const HandHitAttackData& blow);
+    void strike(engine::Collider& target, const HandHitAttackData& blow);
+    void strikeNpc(engine::Collider& target, const CombatUnit& unit, const HandHitAttackData& blow);
+    void dent(Ref<ObjectHealth> health, float share, const HandHitAttackData& blow);
+
+    // Health
+    void hurt(float damage);
+
+    Ref<engine::CharacterController> controller;
+    Ref<engine::Animator> animator;
+    Ref<SceneObject> _gravityGun;  ///< Not consulted.
+    Ref<ObjectPool> _pool;
+    Shared<IAnalyticsProvider> _analyticsProvider;
+    Shared<GrenadeModule> _grenadeModule;
+    Shared<AdvertisingModule> _advertisingModule;
+    Shared<DamageRegistrationHelper> _damageRegistrationHelper;
+
+    bool alive = true;
+    bool aiming = false;
+    bool running = false;
+    bool crouching = false;
+    bool jumping = false;  ///< From leaving the ground to landing, as the clips tell it.
+    bool grounded = false;
+    bool throwingGrenade = false;
+    bool reloading = false;
+    bool swappingWeapon = false;
+    bool unarmed = false;
+    bool driving = false;
+    bool firing = false;
+    Vec3 firePoint;
+    Ref<SceneObject> fireHitObject;
+
+    Vec3 movement;  ///< The level velocity, in the world.
+    float _forward = 0;  ///< The smoothed input; so is the next.
+    float _strafe = 0;
+    float _movementLerpSpeed = 100;
+    float _gravity = 0;  ///< The downward speed.
+    bool _resetGravity = false;  ///< The present fall has got its starting speed.
+    float _resetGravityValue = 1.2f;  ///< That speed.
+    bool _jumpingTriggered = false;  ///< The jump is held, and the character rises.
+    float _characterControllerInitialHeight = 0;
+    Vec3 _characterControllerInitialCenter;
+
+    int currentWeaponIndex = noWeapon;
+    Ref<SceneObject> _currentGrenade;
+    int indexHitWeapon = 0;
+    Vec3 positionAttack;
+    int rnd = 0;  ///< The animation of the present blow.
+    RoutineHandle tracking;
+    RoutineHandle attacking;
+
+    float hp = MaxHP;
+    float _lastGasDamageTime = 0;  ///< 0 for never.
 };
 
 }  // namespace Brackwater

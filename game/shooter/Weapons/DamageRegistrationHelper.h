@@ -4,6 +4,7 @@
 
 namespace Brackwater {
 
+/// Announces that the player has hit something that can be hurt.
 class DamageRegistrationHelper {
 public:
     Event<> OnHitHealthObject;

@@ -4,10 +4,10 @@
 
 namespace Brackwater {
 
-/// The identity of a weapon.
+/// Which weapon something is.
 struct WeaponModelData {
-    WeaponUnitType weaponUnitType = WeaponUnitType::W_00_Melee;  ///< Also the index of its slot in the bar.
-    int idTag = 0;  ///< The index of a gun among the player's guns, or of a set of hand-to-hand attacks.
+    WeaponUnitType weaponUnitType = WeaponUnitType::W_00_Melee;  ///< Also its slot in the inventory bar.
+    int idTag = 0;  ///< Its place among the player's guns or, for melee, among the unarmed attacks.
     Shared<engine::Texture> sprite;
     std::string name;
 };

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace Brackwater {
+
+class BrackwaterCamera;
+
+/// One way in which the third-person camera behaves.
+class CameraState {
+public:
+    explicit CameraState(Ref<BrackwaterCamera> camera) : brackwaterCamera(camera) {}
+    virtual ~CameraState() = default;
+
+    virtual void OnEnter() {}
+    virtual void OnExit() {}
+    virtual void OnUpdate() {}
+    /// Turns the view right and up by these degrees, if it can be steered.
+    virtual void turn(float /*yaw*/, float /*pitch*/) {}
+
+protected:
+    /// Puts the camera in front of a wall within `reach` of the pivot; false when there is none.
+    bool stopAtWall(Vec3 direction, float reach, LayerMask walls) const;
+    /// `speed` is the share of the difference for each second.
+    void zoomTowards(float fieldOfView, float speed) const;
+
+    Ref<BrackwaterCamera> brackwaterCamera;
+};
+
+/// Follows the player, turns with the look input, and turns the player along.
+class CameraFollowState : public CameraState {
+public:
+    using CameraState::CameraState;
+
+    void OnEnter() override;
+    void turn(float yaw, float pitch) override;
+
+protected:
+    /// `place` is where the container belongs, in the pivot's space.
+    void follow(Vec3 place);
+
+private:
+    Vec3 pivotCurrentLocalRotation;  ///< What the pivot is steered to.
+};
+
+/// Over the shoulder.
+class CameraPlayerState : public CameraFollowState {
+public:
+    CameraPlayerState(Ref<BrackwaterCamera> camera, Vec3 containerLocalPosition)
+        : CameraFollowState(camera), cachedContainerLocalPos(containerLocalPosition) {}
+
+    void OnEnter() override;
+    void OnUpdate() override;
+
+private:
+    Vec3 cachedContainerLocalPos;
+};
+
+/// At the place and the zoom that the weapon in the hands asks for.
+class CameraPlayerAimingState : public CameraFollowState {
+public:
+    static constexpr const char* StartMovementSequence = "aimS";
+
+    using CameraFollowState::CameraFollowState;
+
+    void OnEnter() override;
+    void OnExit() override;
+    void OnUpdate() override;
+};
+
+/// Far behind the pivot, following nothing.
+class CameraVehicleState : public CameraState {
+public:
+    using CameraState::CameraState;
+
+    void OnEnter() override;
+    void OnExit() override;
+    void OnUpdate() override;
+
+private:
+    Vec3 currentPivotRotation;
+    Vec3 cachedPivotLocalPos;
+};
+
+/// Frozen for good.
+class NoMovementState : public CameraState {
+public:
+    using CameraState::CameraState;
+};
+
+}  // namespace Brackwater
