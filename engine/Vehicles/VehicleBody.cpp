@@ -20,7 +20,9 @@ constexpr float corneringSlip = 0.09f;
 constexpr float tractionControl = 0.9f;
 constexpr VehicleControls parked{.handBrake = 1};
 
-float radiusOf(const VehicleWheel& wheel) { return wheel.radius * std::abs(wheel.transform().worldScale().y); }
+float radiusOf(const VehicleWheel& wheel) {
+    return wheel.radius * std::abs(wheel.transform().worldScale().y);
+}
 
 }  // namespace
 
@@ -52,12 +54,21 @@ void VehicleBody::onPhysicsStep() {
     rightWhenOverturned();
 }
 
-float VehicleBody::speed() const { return body ? dot(body->velocity(), transform().forward()) : 0; }
+void VehicleBody::onUpdate() {
+    if (whileDriven) whileDriven->setActive(hasDriver());
+}
 
-bool VehicleBody::hasDriver() const { return input && input->hasDriver(); }
+float VehicleBody::speed() const {
+    return body ? dot(body->velocity(), transform().forward()) : 0;
+}
+
+bool VehicleBody::hasDriver() const {
+    return input && input->hasDriver();
+}
 
 int VehicleBody::groundedWheelCount() const {
-    return static_cast<int>(std::ranges::count_if(ownWheels, [](Ref<VehicleWheel> wheel) { return wheel && wheel->isGrounded(); }));
+    return static_cast<int>(
+        std::ranges::count_if(ownWheels, [](Ref<VehicleWheel> wheel) { return wheel && wheel->isGrounded(); }));
 }
 
 Vec3 VehicleBody::placeOf(const VehicleWheel& wheel) const {
@@ -74,7 +85,9 @@ void VehicleBody::measureWheels() {
     wheelBase = std::max(all.size().z, 0.5f);
 }
 
-bool VehicleBody::isFront(const VehicleWheel& wheel) const { return placeOf(wheel).z > wheelsMiddle.z + 0.01f; }
+bool VehicleBody::isFront(const VehicleWheel& wheel) const {
+    return placeOf(wheel).z > wheelsMiddle.z + 0.01f;
+}
 
 bool VehicleBody::isDriven(const VehicleWheel& wheel) const {
     return drivetrain.driven == DrivenWheels::All || isFront(wheel) == (drivetrain.driven == DrivenWheels::Front);
@@ -86,12 +99,14 @@ void VehicleBody::tuneWheel(VehicleWheel& wheel) const {
     wheel.spring = carried * square(pace);
     wheel.damper = 2 * suspension.damping * carried * pace;
     wheel.suspensionDistance = suspension.travel;
-    wheel.center = Vec3::up * (suspension.travel * wheel.restExtension / std::max(wheel.transform().worldScale().y, 0.01f));
+    wheel.center =
+        Vec3::up * (suspension.travel * wheel.restExtension / std::max(wheel.transform().worldScale().y, 0.01f));
     wheel.forceHeight = (radiusOf(wheel) + centerOfMassAboveAxles) * (1 - clamp01(suspension.lean));
     wheel.mass = carried * wheelMassShare;
     wheel.rollingDrag = 0;
     wheel.forwardGrip = {.stiffness = grip};
-    wheel.sidewaysGrip = {.peakSlip = corneringSlip, .slideGrip = 0.85f, .stiffness = isFront(wheel) ? grip : grip * rearGripBonus};
+    wheel.sidewaysGrip = {
+        .peakSlip = corneringSlip, .slideGrip = 0.85f, .stiffness = isFront(wheel) ? grip : grip * rearGripBonus};
 }
 
 void VehicleBody::steer(float wanted) {
@@ -110,7 +125,8 @@ void VehicleBody::workPedals(const VehicleControls& controls) {
     if (pedals == 0) deceleration = std::max(drivetrain.coastDeceleration, controls.brake * brakeDeceleration);
 
     const auto wheelCount = static_cast<float>(ownWheels.count());
-    const auto drivenCount = static_cast<float>(std::ranges::count_if(ownWheels, [&](Ref<VehicleWheel> wheel) { return isDriven(*wheel); }));
+    const auto drivenCount =
+        static_cast<float>(std::ranges::count_if(ownWheels, [&](Ref<VehicleWheel> wheel) { return isDriven(*wheel); }));
     for (const Ref<VehicleWheel> wheel : ownWheels) {
         const float radius = radiusOf(*wheel);
         const float traction = wheel->isGrounded() ? wheel->contact()->load * grip * tractionControl : infinity;
@@ -132,7 +148,9 @@ void VehicleBody::pullHandBrake(VehicleWheel& wheel, float amount) const {
     constexpr float fullDriftSpeed = 8;
     wheel.brakeTorque += amount * body->mass() * earthGravity * radiusOf(wheel);
     wheel.motorTorque *= 1 - amount;
-    if (hasDriver()) wheel.sidewaysGrip.stiffness *= lerp(1, handBrakeGrip, amount * clamp01(body->velocity().length() / fullDriftSpeed));
+    if (hasDriver())
+        wheel.sidewaysGrip.stiffness *=
+            lerp(1, handBrakeGrip, amount * clamp01(body->velocity().length() / fullDriftSpeed));
 }
 
 void VehicleBody::shiftGears() {
@@ -145,7 +163,8 @@ void VehicleBody::shiftGears() {
 
     float wanted = reversing ? -speed() / drivetrain.reverseSpeed : inGears / static_cast<float>(currentGear);
     if (groundedWheelCount() == 0) wanted = throttle();
-    motorRevs = moveTowards(motorRevs, clamp01(wanted) * (1 - revsUnderLoad) + throttle() * revsUnderLoad, revsPerSecond * Time::delta());
+    motorRevs = moveTowards(motorRevs, clamp01(wanted) * (1 - revsUnderLoad) + throttle() * revsUnderLoad,
+                            revsPerSecond * Time::delta());
 }
 
 /// Damps the turning that makes a slide worse, and turns the nose towards where the car is going.
@@ -168,7 +187,8 @@ void VehicleBody::levelInTheAir() {
     constexpr float pull = 5;
     constexpr float damping = 2.5f;
     if (groundedWheelCount() > 0 || transform().up().y < 0.3f) return;
-    body->addTorque(cross(transform().up(), Vec3::up) * pull - body->angularVelocity().withY(0) * damping, ForceMode::Acceleration);
+    body->addTorque(cross(transform().up(), Vec3::up) * pull - body->angularVelocity().withY(0) * damping,
+                    ForceMode::Acceleration);
 }
 
 void VehicleBody::rightWhenOverturned() {
@@ -178,10 +198,13 @@ void VehicleBody::rightWhenOverturned() {
     const Vec3 up = transform().up();
     const bool isRolling = overturnedTime > rightingDelay;
     const bool isOverturned = isRolling ? up.y < 0.9f : up.y < 0.4f && body->velocity().length() < 2;
-    overturnedTime = isOverturned && rightingDelay > 0 && overturnedTime < rightingDelay + longestRoll ? overturnedTime + Time::delta() : 0;
+    overturnedTime = isOverturned && rightingDelay > 0 && overturnedTime < rightingDelay + longestRoll
+                         ? overturnedTime + Time::delta()
+                         : 0;
     if (overturnedTime <= rightingDelay) return;
 
-    const Vec3 axis = up.y < -0.8f ? transform().forward() * sign(dot(cross(up, Vec3::up), transform().forward())) : cross(up, Vec3::up).normalized();
+    const Vec3 axis = up.y < -0.8f ? transform().forward() * sign(dot(cross(up, Vec3::up), transform().forward()))
+                                   : cross(up, Vec3::up).normalized();
     body->setAngularVelocity(axis * rollSpeed);
     body->setVelocity(Vec3::up * liftSpeed);
 }

@@ -42,6 +42,7 @@ public:
     float stability = 3;  ///< How firmly a slide is straightened out; 0 lets the car spin.
     float rightingDelay = 2;  ///< Seconds that a driven car lies overturned before it rolls back; 0 never does.
     List<Shared<AudioClip>> crashSounds;
+    Ref<SceneObject> whileDriven;  ///< Optional. Switched on only with a driver: the figure at the wheel, the exhaust.
 
     /// Metres a second along its own forward axis; negative backwards.
     float speed() const;
@@ -58,6 +59,7 @@ public:
 protected:
     void onStart() override;
     void onPhysicsStep() override;
+    void onUpdate() override;
 
 private:
     /// Along the vehicle's axes, in metres.

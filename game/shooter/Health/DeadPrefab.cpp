@@ -1,0 +1,98 @@
+#include "game/shooter/Health/DeadPrefab.h"
+
+#include "engine/Assets/MeshSource.h"
+#include "engine/Destruction/Bomb.h"
+#include "engine/Physics/MeshCollider.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Rendering/MeshRenderer.h"
+#include "engine/Rendering/ParticleSystem.h"
+#include "engine/Scene/Scene.h"
+#include "game/shooter/AI/ZombieBehaviour.h"
+#include "game/shooter/Health/ObjectHealth.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
+
+using namespace engine;
+
+namespace Brackwater {
+
+void DeadPrefab::onCreate() {
+    if (const Ref<MeshSource> own = getComponent<MeshSource>()) _meshFilter = own;
+    if (const Ref<MeshCollider> own = getComponent<MeshCollider>()) _meshCollider = own;
+    if (const Ref<Rigidbody> own = getComponent<Rigidbody>()) _rb = own;
+}
+
+void DeadPrefab::onUpdate() {
+    if (objVFX) objVFX->transform().setPosition(transform().position());
+}
+
+void DeadPrefab::Set(Shared<Mesh> mesh) {
+    if (!mesh) return;
+
+    moveEffectUnder(transform().parent());
+    if (isSetRendererAndCollider) {
+        if (_meshCollider) _meshCollider->setMesh(mesh);
+        if (_meshFilter) _meshFilter->mesh = mesh;
+    }
+    Explode();
+    if (isMyAddForce) leap();
+    callLater("InParent", timeInParent);
+}
+
+void DeadPrefab::leap() {
+    const Vec3 aside = Vec3{Random::range(-1.0f, 1.0f), 0, Random::range(-1.0f, 1.0f)}.normalized();
+    _rb->setKinematic(false);
+    _rb->setCenterOfMass(aside);
+    _rb->addForce((aside + Vec3::up) * forceUp);
+}
+
+void DeadPrefab::Explode() {
+    if (_destructionBomb) _destructionBomb->explode();
+    for (const Ref<Collider> victim : Physics::overlapSphere(transform().position(), explosionRadius))
+        if (victim) blast(*victim);
+}
+
+void DeadPrefab::blast(Collider& victim) const {
+    const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(victim.transform());
+    if (const Ref<Rigidbody> body = victim.body()) {
+        if (npc) npc->SetIsActiveTethrig(false);
+        body->addExplosionForce(explosionForce, transform().position(), explosionRadius);
+    }
+
+    if (ObjectHealth::OnHealth(victim.transform(), explosionDamage)) return;
+    if (const Ref<PlayerBehaviour> player = victim.getComponent<PlayerBehaviour>())
+        player->DecreaseHP(explosionDamage);
+    else if (const Ref<ZombieBehaviour> struck = victim.getComponent<ZombieBehaviour>())
+        struck->OnDamageHit(victim.transform(), explosionDamage, nullptr);
+}
+
+void DeadPrefab::InParent() {
+    if (_rb) _rb->setCenterOfMass(Vec3::zero);
+    if (objVFX) {
+        moveEffectUnder(transform());
+        callLater("StopVFX", timePlayVFX + Random::range(-timePlayRandom, timePlayRandom));
+        destroy(objVFX, timeLifeVFX);
+        callLater("OffActive", timeActiveObj);
+    }
+    destroy(object(), timeLifeVFX);
+}
+
+void DeadPrefab::OffActive() {
+    moveEffectUnder(transform().parent());
+    if (const Ref<MeshRenderer> renderer = getComponent<MeshRenderer>()) renderer->setEnabled(false);
+    if (_meshCollider) _meshCollider->setEnabled(false);
+    if (_rb) _rb->setKinematic(true);
+}
+
+void DeadPrefab::StopVFX() {
+    if (!objVFX) return;
+    for (const Ref<ParticleSystem> particles : objVFX->getComponentsInChildren<ParticleSystem>())
+        particles->stop(Children::Skip);
+}
+
+void DeadPrefab::moveEffectUnder(Ref<Transform> parent) {
+    if (!objVFX) return;
+    objVFX->transform().setParent(parent);
+    objVFX->transform().setPosition(transform().position());
+}
+
+}  // namespace Brackwater

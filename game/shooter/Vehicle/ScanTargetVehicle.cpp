@@ -1,0 +1,139 @@
+#include "game/shooter/Vehicle/ScanTargetVehicle.h"
+
+#include "engine/Physics/CharacterController.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Vehicles/VehicleCamera.h"
+#include "engine/Vehicles/VehicleInput.h"
+#include "game/Analytics/IAnalyticsProvider.h"
+#include "game/ConstructObjects/UIManagerSystem.h"
+#include "game/DataSystem/PlayerSystem.h"
+#include "game/DataSystem/WorldSystem.h"
+#include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/Health/ObjectHealth.h"
+#include "game/shooter/Player/BrackwaterCamera.h"
+
+using namespace engine;
+
+namespace Brackwater {
+
+namespace {
+
+/// Where the player gets out, along the vehicle's axes.
+constexpr Vec3 doorstep{-1.85f, 0.35f, 0};
+constexpr Vec2 screenCenter{0.5f, 0.5f};
+
+const StateReset reset([] { ScanTargetVehicle::OnInVehicleEvent.unsubscribeAll(); });
+
+bool isWalledOff(Vec3 from, Vec3 to) {
+    const List<RayHit> hits =
+        Physics::castRayAll(from, to - from, distance(from, to), Physics::defaultLayers, Triggers::Ignore);
+    return std::ranges::any_of(
+        hits, [](const RayHit& hit) { return !hit.body() && !hit.collider.as<CharacterController>(); });
+}
+
+/// Beside the vehicle; or on top of it, where that would be in a wall or under the ground.
+Vec3 exitPoint(const Transform& vehicle) {
+    const Vec3 beside = vehicle.position() + vehicle.directionToWorld(doorstep);
+    const Ref<Collider> hull = vehicle.getComponentInChildren<Collider>();
+    if (!hull) return beside;
+
+    const Bounds bounds = hull->bounds();
+    return isWalledOff(bounds.center, beside) ? bounds.center.withY(bounds.max().y + doorstep.y) : beside;
+}
+
+}  // namespace
+
+void ScanTargetVehicle::onEnable() {
+    objButtonInVehicle->setActive(false);
+    restart(coroutineScanTarget, scan());
+}
+
+void ScanTargetVehicle::onStart() {
+    ObjectHealth::OnDeadVehicleEvent.subscribe(this, &ScanTargetVehicle::onVehicleDied);
+}
+
+void ScanTargetVehicle::onDisable() {
+    coroutineScanTarget.stop();
+}
+
+Routine ScanTargetVehicle::scan() {
+    while (true) {
+        co_await realSeconds(waitTimeScanTarget);
+        OnScanTarget();
+    }
+}
+
+void ScanTargetVehicle::OnScanTarget() {
+    const Ref<VehicleInput> found = inVehicle ? nullptr : vehicleInSight();
+    if (found) {
+        if (vehicleInputReader && vehicleInputReader != found) vehicleInputReader->setter = nullptr;
+        vehicleInputReader = found;
+    }
+    objButtonInVehicle->setActive(static_cast<bool>(found));
+}
+
+Ref<VehicleInput> ScanTargetVehicle::vehicleInSight() const {
+    const std::optional<RayHit> hit =
+        Physics::castRay(mainCamera->viewportRay(screenCenter), detectionDistance, layerMask);
+    if (!hit) return nullptr;
+
+    const Ref<Transform> seen = hit->transform();
+    const Ref<CombatUnit> unit = seen->getComponentInParent<CombatUnit>();
+    if (!unit || !combatUnitMy || unit->IsEnemy(combatUnitMy)) return nullptr;
+
+    const Ref<PlayerSystem> playerSystem = WorldSystem::currentPlayerSystem();
+    if (!playerSystem || !playerSystem->PlayerData().IsFindID(WorldSystem::GetIDPrefabInScene(seen->object())))
+        return nullptr;
+    return seen->getComponentInParent<VehicleInput>();
+}
+
+void ScanTargetVehicle::OnInVehicle() {
+    if (!vehicleInputReader || inVehicle) return;
+
+    objButtonInVehicle->setActive(false);
+    objUIPlayer->setActive(false);
+    objPlayer->setActive(false);
+    objPlayer->transform().setParent(vehicleInputReader->transform());
+    objVehicleSystem->setActive(true);
+    uiManagerSystem->object().setActive(false);
+    brackwaterCamera->setEnabled(false);
+    aimVehicleCamera(vehicleInputReader->transform());
+    vehicleInputReader->setter = setter;
+    SetInVehicle(true);
+    _analyticsProvider->TrackEvent("In_vehicle");
+}
+
+void ScanTargetVehicle::OnOutVehicle() {
+    if (!parentPlayerTransform) return;
+
+    objVehicleSystem->setActive(false);
+    aimVehicleCamera(nullptr);
+    objButtonInVehicle->setActive(false);
+    objUIPlayer->setActive(true);
+    objPlayer->transform().setParent(parentPlayerTransform);
+    if (vehicleInputReader) objPlayer->transform().setPose(exitPoint(vehicleInputReader->transform()), Quat::identity);
+    objPlayer->setActive(true);
+    mainCamera->transform().setLocalPose(Vec3::zero, Quat::identity);
+    brackwaterCamera->setEnabled(true);
+    uiManagerSystem->object().setActive(true);
+    SetInVehicle(false);
+}
+
+void ScanTargetVehicle::SetInVehicle(bool inside) {
+    inVehicle = inside;
+    OnInVehicleEvent(vehicleInputReader, inside);
+}
+
+void ScanTargetVehicle::aimVehicleCamera(Ref<Transform> target) const {
+    // The camera of the last ride may linger until the end of the frame.
+    for (const Ref<VehicleCamera> camera : objVehicleSystem->getComponentsInChildren<VehicleCamera>(Inactive::Include))
+        camera->target = target;
+}
+
+void ScanTargetVehicle::onVehicleDied(Ref<ObjectHealth> health) {
+    if (inVehicle && health->getComponent<VehicleInput>() == vehicleInputReader) OnOutVehicle();
+}
+
+}  // namespace Brackwater
