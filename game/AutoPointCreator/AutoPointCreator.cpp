@@ -22,6 +22,8 @@ constexpr float stepWithoutCountdown = 0.01f;
 constexpr float timeBetweenUnits = 0.1f;
 constexpr float bonusHeight = 0.5f;
 
+List<Ref<AutoPointCreator>> activeSpawners;
+
 /// Unset unless the record's object still has a unit that is alive and was made by a spawner.
 Ref<CombatUnit> livingUnitOf(const WorldSystem::CreateObect& record) {
     const Ref<CombatUnit> unit = record.gameObject ? record.gameObject->getComponentInChildren<CombatUnit>() : nullptr;
@@ -33,6 +35,19 @@ Ref<CombatUnit> livingUnitOf(const WorldSystem::CreateObect& record) {
 void AutoPointCreator::Construct(Ref<ObjectPool> pool, Shared<Container> container) {
     _pool = pool;
     _container = container;
+}
+
+const List<Ref<AutoPointCreator>>& AutoPointCreator::active() {
+    return activeSpawners;
+}
+
+void AutoPointCreator::onEnable() {
+    activeSpawners.add(this);
+}
+
+void AutoPointCreator::onDisable() {
+    activeSpawners.remove(this);
+    Stop();
 }
 
 void AutoPointCreator::onStart() {

@@ -22,6 +22,9 @@ public:
 
     void Construct(Ref<ObjectPool> pool, Shared<engine::Container> container);
 
+    /// The enabled spawners. The world asks at every death, which is too often to search the scene.
+    static const List<Ref<AutoPointCreator>>& active();
+
     WorldSystem::Records& CreateObects() { return createObects; }
     /// The stored index, where there is one, comes first. The number of waves means that the scenario is finished.
     int CurrentIndexScenario();
@@ -48,7 +51,8 @@ public:
 
 protected:
     void onStart() override;
-    void onDisable() override { Stop(); }
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     int waveCount() const { return setting->autoPointCreatorDatas.count(); }

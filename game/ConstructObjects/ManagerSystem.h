@@ -4,9 +4,7 @@
 
 namespace Brackwater {
 class BrackwaterCamera;
-namespace UI {
 class PlayerWeaponMobileInput;
-}
 }  // namespace Brackwater
 
 namespace Quillmark {
@@ -23,7 +21,7 @@ public:
     List<Ref<SceneObject>> constructObjs;  ///< Active in construct mode only.
     List<Ref<SceneObject>> playerObjs;
     Ref<BrackwaterCamera> brackwaterCamera;
-    Ref<UI::PlayerWeaponMobileInput> playerWeaponMobileInput;
+    Ref<PlayerWeaponMobileInput> playerWeaponMobileInput;
     Ref<ResetCameraTransform> resetCameraTransform;
 
     /// False when NPCs are to stand still, true when they may act again.

@@ -81,7 +81,7 @@ void WorldSystem::resetLocation() {
 
 void WorldSystem::Save() {
     SaveModule(createObects, NAME_WORLD);
-    autoPointCreators = findComponents<AutoPointCreator>();
+    autoPointCreators = AutoPointCreator::active();
     for (const Ref<AutoPointCreator> spawner : autoPointCreators) spawner->OnSave();
 }
 
@@ -117,7 +117,7 @@ void WorldSystem::DestroyGameObject(Ref<SceneObject> gameObj) {
         return;
     }
 
-    autoPointCreators = findComponents<AutoPointCreator>();
+    autoPointCreators = AutoPointCreator::active();
     for (const Ref<AutoPointCreator> spawner : autoPointCreators) {
         if (!GetCreateObect(spawner->CreateObects(), gameObj)) continue;
         forget(spawner->CreateObects(), gameObj);
@@ -228,7 +228,7 @@ WorldSystem::Record WorldSystem::GetCreateObect(const Records& records, Ref<Scen
 
 int WorldSystem::GetIDPrefabInScene(Ref<SceneObject> gameObject) {
     if (!instance) return -1;
-    for (const Ref<AutoPointCreator> spawner : findComponents<AutoPointCreator>())
+    for (const Ref<AutoPointCreator> spawner : AutoPointCreator::active())
         if (const int id = GetIDPrefab(spawner->CreateObects(), gameObject); id >= 0) return id;
     return instance->GetIDPrefab(gameObject);
 }
