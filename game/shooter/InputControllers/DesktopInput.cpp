@@ -67,7 +67,7 @@ void DesktopInput::readActions() const {
     if (Input::isHeld(Key::MouseLeft)) Events::FireRequested.Call();
     if (Input::wasPressed(reloadKeyCode)) Events::ReloadRequested.Call();
     if (Input::wasPressed(dropWeaponKeyCode))
-        Events::DropWeaponRequested.Call(PlayerBehaviour::instance->currentWeaponIndex);
+        Events::DropWeaponRequested.Call(PlayerBehaviour::instance->CurrentWeaponIndex());
     if (Input::wasPressed(Key::MouseRight)) Events::AimActivateRequested.Call();
     readWeaponSlots();
     if (Input::wasPressed(grenadeKeyCode))

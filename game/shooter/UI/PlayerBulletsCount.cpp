@@ -39,8 +39,8 @@ void PlayerBulletsCount::refresh() {
     const Ref<PlayerWeapon> weapon = weaponInHand();
     if (!weapon) return;
 
-    const int reserve = std::max(weapon->bulletAll, 0);
-    const int magazine = std::max(weapon->BulletsInMag(), 0);
+    const int reserve = std::max(weapon->BulletAll(), 0);
+    const int magazine = std::max(weapon->BulletsInMag, 0);
     bulletsCountText->text = fmt::format("{1}/{0}", reserve, magazine);
 }
 

@@ -29,8 +29,8 @@ void PlayerHP::refresh() {
     const Ref<PlayerBehaviour> player = PlayerBehaviour::instance;
     if (!player) return;
 
-    healthBar->setFill(player->hp / fullHp);
-    percentText->text = fmt::format("{}{}", roundToInt(player->hp), prefix);
+    healthBar->setFill(player->GetCurrentHP() / fullHp);
+    percentText->text = fmt::format("{}{}", roundToInt(player->GetCurrentHP()), prefix);
     if (_startScaleText == Vec3::zero) _startScaleText = Vec3::one;
     _progressBar->ChangeScale(percentText, _startScaleText);
 }

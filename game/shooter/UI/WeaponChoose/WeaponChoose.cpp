@@ -42,7 +42,7 @@ void WeaponChoose::OnStartShowing() {
 void WeaponChoose::showSlot(int slot) {
     WeaponChooseButton& button = *buttons[slot];
     const Ref<PlayerWeapon> weapon = weaponIn(slot);
-    button.SetInfo(weapon ? std::to_string(weapon->BulletsInMag() + weapon->bulletAll) : "");
+    button.SetInfo(weapon ? std::to_string(weapon->BulletsInMag + weapon->BulletAll()) : "");
     button.SetWeaponIcon(weapon ? weaponIcons->GetIconByGameObjectTag(weapon->object().tag()) : nullptr);
     button.buttonID = weapon ? slot : -1;
 }
