@@ -1,0 +1,44 @@
+#include "game/shooter/AI/Weapons/Fireball.h"
+
+#include "engine/Physics/Collider.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Vehicles/VehicleBody.h"
+#include "game/Utils/Pool/ObjectPool.h"
+#include "game/shooter/AI/ZombieDamagable.h"
+#include "game/shooter/Health/ObjectHealth.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
+
+using namespace engine;
+
+namespace Brackwater {
+
+void Fireball::onEnable() {
+    callLater("Release", timeLife);
+}
+
+void Fireball::onDisable() {
+    cancelCalls("Release");
+}
+
+void Fireball::Release() {
+    _pool->Release(Ref<SceneObject>(object()));
+}
+
+void Fireball::onUpdate() {
+    transform().translate(Vec3::forward * (speed * Time::delta()));
+}
+
+void Fireball::onTriggerEnter(Collider& other) {
+    if (other.getComponentInParent<VehicleBody>()) {
+        Log::info("A fireball burns the vehicle part {}", other.object().name());
+        ObjectHealth::OnHealth(&other.transform(), damage);
+    } else if (const Ref<PlayerBehaviour> player = other.getComponent<PlayerBehaviour>()) {
+        player->OnDamageHit(damage);
+    } else if (const Ref<ZombieDamagable> bodyPart = other.getComponent<ZombieDamagable>()) {
+        bodyPart->OnDamageHit(damage);
+    } else if (other.getComponent<ObjectHealth>()) {
+        ObjectHealth::OnHealth(&other.transform(), damage);
+    }
+}
+
+}  // namespace Brackwater

@@ -1,0 +1,48 @@
+#include "game/shooter/AI/Weapons/Flamethrower.h"
+
+#include "engine/Scene/Scene.h"
+#include "game/Utils/Pool/ObjectPool.h"
+#include "game/shooter/AI/ZombieBehaviour.h"
+
+using namespace engine;
+
+namespace Brackwater {
+
+void Flamethrower::onEnable() {
+    if (_zombieBehaviour) _zombieBehaviour->OnAttackHitEvent.subscribe(this, &Flamethrower::ZombieBehaviourOnAttackHit);
+}
+
+void Flamethrower::onDisable() {
+    if (_zombieBehaviour) _zombieBehaviour->OnAttackHitEvent.unsubscribe(this);
+    // It would never hear of the attack's end now.
+    Stop();
+}
+
+void Flamethrower::ZombieBehaviourOnAttackHit(bool isAttack) {
+    if (isAttack)
+        Play();
+    else
+        Stop();
+}
+
+void Flamethrower::Play() {
+    if (spraying.isEmpty()) spraying = start(spray());
+}
+
+void Flamethrower::Stop() {
+    if (spraying.isEmpty()) return;
+
+    std::exchange(spraying, {}).stop();
+    if (objLight) objLight->setActive(false);
+}
+
+Routine Flamethrower::spray() {
+    if (objLight) objLight->setActive(true);
+    while (true) {
+        const Ref<SceneObject> fireball = _pool->Get(fireballPrefab);
+        fireball->transform().setPose(transformStartFire->position(), transformStartFire->rotation());
+        co_await realSeconds(speedFire);
+    }
+}
+
+}  // namespace Brackwater

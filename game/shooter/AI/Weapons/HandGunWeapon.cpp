@@ -1,0 +1,75 @@
+#include "game/shooter/AI/Weapons/HandGunWeapon.h"
+
+#include "engine/Audio/AudioSource.h"
+#include "engine/Rendering/ParticleSystem.h"
+#include "engine/Scene/Scene.h"
+#include "game/Utils/Pool/ObjectPool.h"
+#include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/AI/ZombieBehaviour.h"
+#include "game/shooter/Bullet/AbstractProjectile.h"
+#include "game/shooter/Bullet/BallisticsUtils.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
+
+using namespace engine;
+
+namespace Brackwater {
+
+namespace {
+
+/// Seconds. It keeps NPCs that start together from firing in step.
+constexpr float longestFirstWait = 0.25f;
+/// For a target that lies on the ground, or is no character.
+constexpr Vec3 lowAim = {0, 0.2f, 0};
+constexpr Vec3 bigMutantRise = {0, 1, 0};
+constexpr float arcSpeed = 11;
+constexpr float arcGravity = 9.81f;
+
+}  // namespace
+
+void HandGunWeapon::Play() {
+    if (!firing.isRunning() && object().isActiveInHierarchy()) firing = start(keepFiring());
+}
+
+Routine HandGunWeapon::keepFiring() {
+    co_await realSeconds(Random::range(0.0f, longestFirstWait));
+    while (true) {
+        fire();
+        const float limit = handGunAttackData.intervalAttackRandomLimit;
+        co_await realSeconds(handGunAttackData.intervalAttack + Random::range(-limit, limit));
+    }
+}
+
+void HandGunWeapon::fire() {
+    if (fireSound) fireSound->play();
+    if (fireParticleSystem) fireParticleSystem->replay();
+    if (!targetTransform) return;
+
+    const Vec3 centre = targetTransform->position() + aimOffset();
+    launchAt(centre + Vec3::up * Random::range(-handGunAttackData.spreadingY, handGunAttackData.spreadingY));
+}
+
+Vec3 HandGunWeapon::aimOffset() const {
+    const Vec3 trunk = handGunAttackData.centerTargetPoint;
+    const Ref<ZombieBehaviour> npc = targetTransform->getComponent<ZombieBehaviour>();
+    if (!npc) return targetTransform->getComponent<PlayerBehaviour>() ? trunk : lowAim;
+
+    const bool isDown = npc->ResumeNavMeshAgent();
+    if (isDown) return lowAim;
+    return npc->CombatUnitMy()->type() == CombatUnitType::BigMutant ? trunk + bigMutantRise : trunk;
+}
+
+void HandGunWeapon::launchAt(Vec3 aimPoint) {
+    const Vec3 muzzle = bulletPosition->position();
+    _dir = (aimPoint - muzzle).normalized();
+    bulletPosition->setForward(_dir);
+
+    const Ref<AbstractProjectile> bullet = _pool->Get(bulletPrefab, nullptr, false);
+    bullet->transform().setPose(muzzle, Quat::lookRotation(_dir));
+
+    const Vec3 targetPoint = targetTransform->position() + Vec3::up * targetTransform->localScale().y;
+    const Vec3 velocity =
+        BallisticsUtils::LaunchVelocity(BallisticTrajectoryType::Low, muzzle, aimPoint, arcSpeed, arcGravity);
+    bullet->Initialize(ownerTransform, BulletOwnerType::Enemy, &transform(), muzzle, targetPoint, velocity);
+}
+
+}  // namespace Brackwater

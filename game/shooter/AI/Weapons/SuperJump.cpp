@@ -1,0 +1,88 @@
+#include "game/shooter/AI/Weapons/SuperJump.h"
+
+#include "engine/Audio/AudioSource.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Scene/Scene.h"
+#include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/AI/Kinds/BigMutantNPC.h"
+#include "game/shooter/AI/ZombieBehaviour.h"
+#include "game/shooter/Health/ObjectHealth.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
+
+using namespace engine;
+
+namespace Brackwater {
+
+namespace {
+
+/// Game seconds, which match the animation.
+constexpr float windUpTime = 1.55f;
+constexpr float recoveryTime = 2.5f;
+constexpr float damageShareOfBodyPart = 0.2f;
+
+}  // namespace
+
+void SuperJump::onEnable() {
+    showBlast(false);
+    if (_zombieBehaviour)
+        _zombieBehaviour->OnAttackSuperJumpEvent.subscribe(this, &SuperJump::ZombieBehaviourOnAttackSuperJumpEvent);
+}
+
+void SuperJump::onDisable() {
+    if (_zombieBehaviour) _zombieBehaviour->OnAttackSuperJumpEvent.unsubscribe(this);
+    jumping.stop();
+}
+
+void SuperJump::ZombieBehaviourOnAttackSuperJumpEvent() {
+    if (!jumping.isRunning()) jumping = start(jump());
+}
+
+Routine SuperJump::jump() {
+    if (startSoundAudioSource) startSoundAudioSource->play();
+    co_await seconds(windUpTime);
+
+    Explode();
+    if (const Shared<BaseNPC> logic = _zombieBehaviour->NPC()) logic->OffAttack();
+    co_await seconds(recoveryTime);
+
+    showBlast(false);
+    if (auto* bigMutant = dynamic_cast<BigMutantNPC*>(_zombieBehaviour->NPC().get()))
+        bigMutant->SetIsAttackSuperJump(false);
+}
+
+void SuperJump::showBlast(bool shown) {
+    if (objVFX) objVFX->setActive(shown);
+}
+
+void SuperJump::Explode() {
+    showBlast(true);
+    for (const Ref<Collider> collider : Physics::overlapSphere(transform().position(), explosionRadius))
+        if (collider) blast(*collider);
+}
+
+void SuperJump::blast(Collider& collider) {
+    const Ref<Rigidbody> body = collider.body();
+    if (!body) {
+        if (const Ref<PlayerBehaviour> player = collider.getComponent<PlayerBehaviour>())
+            player->DecreaseHP(explosionDamage);
+    } else if (const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(&body->transform())) {
+        blastNpc(*npc, collider);
+    } else {
+        if (collider.getComponent<ObjectHealth>()) ObjectHealth::OnHealth(&collider.transform(), explosionDamage);
+        push(*body);
+    }
+}
+
+void SuperJump::blastNpc(ZombieBehaviour& npc, Collider& part) {
+    if (!_zombieBehaviour->CombatUnitMy()->IsEnemy(npc.CombatUnitMy())) return;
+
+    npc.SetIsActiveTethrig(false);
+    push(*part.body());
+    npc.OnDamageHit(&part.transform(), explosionDamage * damageShareOfBodyPart, nullptr);
+}
+
+void SuperJump::push(Rigidbody& body) const {
+    body.addExplosionForce(explosionForce, transform().position(), explosionRadius);
+}
+
+}  // namespace Brackwater
