@@ -72,7 +72,7 @@ void ConstructControl::onDisable() {
     UICreateHologram::OnClickRotate2ButtonEvent.unsubscribe(this);
     UICreateHologram::OnClickApplyButtonEvent.unsubscribe(this);
     UIDestroyHologram::OnClickApplyButtonEvent.unsubscribe(this);
-    destroyButton->OnClickDestroyByttonEvent.unsubscribe(this);
+    if (destroyButton) destroyButton->OnClickDestroyByttonEvent.unsubscribe(this);
 
     clearHighlight();
     show(destroyHologramObj, false);
@@ -165,6 +165,7 @@ bool ConstructControl::CreateHologram() {
 
     DestroyCreateHologram();
     createHologramObj = instantiate(setting->createHologramPrefab, {transformCreate});
+    hologramAngles = createHologramObj->transform().eulerAngles();
     const Ref<Quillmark::CreateHologram> hologram = createHologramObj->getComponent<Quillmark::CreateHologram>();
     if (!hologram) return false;
 
@@ -188,7 +189,9 @@ void ConstructControl::DestroyCreateHologram() {
 void ConstructControl::turnHologram(Vec3 degrees) {
     if (!createHologramObj) return;
     Transform& hologram = createHologramObj->transform();
-    hologram.setEulerAngles(hologram.eulerAngles() + degrees);
+    // Added up here: angles read back from a tipped rotation fold over, and it would never come upright again.
+    hologramAngles += degrees;
+    hologram.setEulerAngles(hologramAngles);
     rotateObj = hologram.rotation();
 }
 

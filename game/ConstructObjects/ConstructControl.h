@@ -99,6 +99,7 @@ private:
     Ref<SceneObject> destroyHologramObj;
     Ref<SceneObject> createObj;  ///< The copy inside the hologram; after a build, what was built.
     Ref<SceneObject> destroyObject;  ///< What is offered for removal.
+    Vec3 hologramAngles;
     Quat rotateObj;
 };
 

@@ -19,6 +19,16 @@ namespace {
 
 constexpr float effectDrop = 0.5f;
 
+/// A hologram material that knows what it stands in for. Two renderers may show one object at once (an undiscovered
+/// wall that is offered for sale), and neither may take the other's look for the object's own.
+struct Ghost : Material {
+    Ghost(const Material& look, Shared<Material> replaced) : Material(look), original(std::move(replaced)) {
+        if (original) texture = original->texture;
+    }
+
+    Shared<Material> original;
+};
+
 template <class... Kinds>
 bool isAnyOf(const Component& component) {
     return (SceneNode::isA<Kinds>(component) || ...);
@@ -37,14 +47,12 @@ void HologramRenderer::CreateHologram(Ref<SceneObject> shown) {
 }
 
 void HologramRenderer::swapMaterials(Renderer& renderer) {
-    dictRenderers[renderer] = renderer.materials;
     if (renderer.materials.empty()) renderer.materials.add(nullptr);
-
     for (Shared<Material>& material : renderer.materials) {
-        if (material == _hologramMaterial) continue;
-        const Shared<Material> ghost = _hologramMaterial->copy();
-        if (material) ghost->texture = material->texture;
-        material = ghost;
+        if (const auto* ghost = dynamic_cast<const Ghost*>(material.get()))
+            material = Shared<Material>(ghost->original);
+        dictRenderers[renderer].add(material);
+        if (material != _hologramMaterial) material = std::make_shared<Ghost>(*_hologramMaterial, material);
     }
 }
 

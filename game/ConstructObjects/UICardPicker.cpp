@@ -1,0 +1,50 @@
+#include "game/ConstructObjects/UICardPicker.h"
+
+#include "engine/Input/Input.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Ui/Button.h"
+#include "engine/Ui/KeyBinding.h"
+#include "engine/Ui/ScrollView.h"
+#include "engine/Ui/Widget.h"
+#include "game/ConstructObjects/UIConstructUnit.h"
+#include "game/ConstructObjects/UIGroupUnit.h"
+
+using namespace engine;
+
+namespace Quillmark {
+
+void UICardPicker::onStart() {
+    int digit = static_cast<int>(Key::Digit1);
+    for (const Ref<KeyPress> binding : groups->getComponentsInChildren<KeyPress>())
+        if (digit <= static_cast<int>(Key::Digit9)) binding->key = static_cast<Key>(digit++);
+    UIGroupUnit::OnActiveGroupEvent.subscribe(this, [this](int) { strip->setPosition(Vec2::zero); });
+}
+
+void UICardPicker::onUpdate() {
+    const float wheel = Input::mouseScroll().y;
+    if (wheel != 0 && Input::isCursorLocked()) Step(wheel < 0 ? 1 : -1);
+}
+
+void UICardPicker::Step(int places) {
+    List<Ref<UIConstructUnit>> cards = strip->getComponentsInChildren<UIConstructUnit>();
+    cards.removeWhere(
+        [](Ref<UIConstructUnit> card) { return !card->IsFound() || card->lockImage->isActiveInHierarchy(); });
+    if (cards.empty()) return;
+
+    const auto chosen =
+        std::ranges::find_if(cards, [](Ref<UIConstructUnit> card) { return card->IsActiveConstructUnit(); });
+    const int count = cards.count();
+    const int index =
+        chosen == cards.end() ? 0 : (static_cast<int>(chosen - cards.begin()) + places % count + count) % count;
+    cards[index]->button->click();
+    scrollTo(*cards[index]);
+}
+
+void UICardPicker::scrollTo(const UIConstructUnit& card) {
+    const Rect row = Widget::of(*card.transform().parent()).rect();
+    const float window = Widget::of(*strip).rect().width;
+    const float centred = card.transform().localPosition().x - row.x - window / 2;
+    if (row.width > window) strip->setPosition({clamp01(centred / (row.width - window)), 0});
+}
+
+}  // namespace Quillmark
