@@ -1,0 +1,82 @@
+#include "game/shooter/Player/BrackwaterCamera.h"
+
+#include "engine/Rendering/Camera.h"
+#include "engine/Scene/Scene.h"
+#include "game/shooter/Framework/Events/Events.h"
+#include "game/shooter/Player/CameraState.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
+#include "game/shooter/Weapons/PlayerWeapon.h"
+
+using namespace engine;
+
+namespace Brackwater {
+
+namespace {
+
+constexpr float crouchTime = 0.6f;  ///< Seconds.
+
+}  // namespace
+
+void BrackwaterCamera::onCreate() {
+    playerCameraSettings.validate();
+    vehicleCameraSettings.validate();
+    listenToHub();
+    _camera = cameraTransform->getComponent<Camera>();
+    cachedPivotLocalPos = pivot->localPosition();
+    playerState = makeShared<CameraPlayerState>(this, cameraContainer->localPosition());
+    playerAimingState = makeShared<CameraPlayerAimingState>(this);
+    vehicleState = makeShared<CameraVehicleState>(this);
+    noMovementState = makeShared<NoMovementState>(this);
+
+    // The rig turns the player, so it starts out the way in which the scene has placed the player.
+    transform().setPose(target->position(), target->rotation());
+    ChangeState(playerState);
+}
+
+void BrackwaterCamera::listenToHub() {
+    Events::PlayerAimActivated.Add(this, [this] { ChangeState(playerAimingState); });
+    Events::PlayerAimDeactivated.Add(this, [this] { ChangeState(playerState); });
+    Events::PlayerGetInVehicle.Add(this, [this] { ChangeState(vehicleState); });
+    Events::PlayerGetOutVehicle.Add(this, [this] { ChangeState(playerState); });
+    Events::PlayerDied.Add(this, [this] { ChangeState(noMovementState); });
+    Events::PlayerCrouch.Add(
+        this, [this] { movePivotTo(cachedPivotLocalPos + playerCameraSettings.crouchPivotPositionOffset); });
+    Events::PlayerStand.Add(this, [this] { movePivotTo(cachedPivotLocalPos); });
+    Events::PlayerFire.Add(this, &BrackwaterCamera::onPlayerFire);
+}
+
+void BrackwaterCamera::onLateUpdate() {
+    currentState->OnUpdate();
+}
+
+void BrackwaterCamera::ChangeState(Shared<CameraState> state) {
+    if (currentState == noMovementState) return;
+
+    if (currentState) currentState->OnExit();
+    currentState = state;
+    currentState->OnEnter();
+}
+
+void BrackwaterCamera::movePivotTo(Vec3 localPosition) {
+    KillSequences(CrouchSequenceID);
+    Sequence(CrouchSequenceID).then(moveLocallyTo(pivot, localPosition, crouchTime, Ease::InSine));
+}
+
+void BrackwaterCamera::onPlayerFire() {
+    const PlayerWeapon& weapon = *PlayerBehaviour::instance->CurrentWeaponBehaviour();
+    if (!shaking.isRunning()) shake(weapon);
+
+    const float pitch = Random::range(weapon.MinDeviationAlongY, weapon.MaxDeviationAlongY);
+    const float yaw = Random::range(-weapon.DeviationAlongX, weapon.DeviationAlongX);
+    currentState->turn(yaw, pitch);
+}
+
+void BrackwaterCamera::shake(const PlayerWeapon& weapon) {
+    const float half = weapon.ShootFrequency / 2;
+    const float roll = Random::range(0, 100) > 50 ? weapon.CameraShakeForce : -weapon.CameraShakeForce;
+    shaking = Sequence(FireShakeSequenceID)
+                  .then(rotateLocallyTo(cameraTransform, Quat::euler(0, 0, roll), half, Ease::OutSine))
+                  .then(rotateLocallyTo(cameraTransform, Quat::identity, half, Ease::InSine));
+}
+
+}  // namespace Brackwater

@@ -1,0 +1,84 @@
+#include "game/shooter/Player/PlayerBehaviour.h"
+
+#include "engine/Animation/Animator.h"
+#include "engine/Physics/CharacterController.h"
+#include "engine/Scene/Scene.h"
+#include "game/Analytics/IAnalyticsProvider.h"
+#include "game/shooter/AI/Weapons/HandHitAttackData.h"
+#include "game/shooter/AI/ZombieBehaviour.h"
+#include "game/shooter/Bullet/AbstractProjectile.h"
+#include "game/shooter/Framework/Events/Events.h"
+#include "game/shooter/Grenade/IGrenade.h"
+
+using namespace engine;
+
+namespace Brackwater {
+
+namespace {
+
+constexpr float deadlyGrenadeDistance = 2;
+
+}  // namespace
+
+void PlayerBehaviour::AddDeltaHP(float deltaHP) {
+    hp = clamp(hp + deltaHP, 0, MaxHP);
+    Events::PlayerChangedHP.Call();
+    if (hp <= 0) Die();
+}
+
+void PlayerBehaviour::hurt(float damage) {
+    sounds.PlaySound(sounds.HitSound);
+    AddDeltaHP(-damage);
+}
+
+void PlayerBehaviour::OnBulletHit(Ref<AbstractProjectile> bullet, BulletOwnerType ownerType) {
+    GetProjectileDamage(bullet, ownerType);
+}
+
+void PlayerBehaviour::GetProjectileDamage(Ref<AbstractProjectile> projectile, BulletOwnerType ownerType) {
+    hurt(static_cast<float>(projectile->Damage()));
+    if (ownerType == BulletOwnerType::Player)
+        Events::PlayerBulletHit.Call(projectile);
+    else
+        Events::EnemyBulletHit.Call(projectile);
+}
+
+void PlayerBehaviour::OnGasHit(Ref<AbstractProjectile> projectile, float damageInterval, BulletOwnerType ownerType) {
+    if (_lastGasDamageTime == 0 || Time::now() - _lastGasDamageTime >= damageInterval)
+        GetGasDamage(projectile, ownerType);
+}
+
+void PlayerBehaviour::GetGasDamage(Ref<AbstractProjectile> projectile, BulletOwnerType ownerType) {
+    GetProjectileDamage(projectile, ownerType);
+    _lastGasDamageTime = Time::now();
+}
+
+void PlayerBehaviour::OnDamageHit(float damage) {
+    hurt(damage);
+    Events::EnemyBulletHit.Call(nullptr);
+}
+
+void PlayerBehaviour::OnGrenadeHit(Ref<IGrenade> grenade) {
+    if (distance(grenade->Transform()->position(), transform().position()) < deadlyGrenadeDistance) Die();
+}
+
+void PlayerBehaviour::OnZombieHit(Ref<ZombieBehaviour> zombie) {
+    const HandHitAttackData* blow = zombie->CurrentHandHitAttackData();
+    hurt(blow ? blow->damage : 0);
+    Events::PlayerZombieHit.Call(zombie);
+}
+
+void PlayerBehaviour::Die() {
+    if (!alive) return;
+
+    alive = false;
+    controller->setEnabled(false);
+    if (!driving) animator->setTrigger(animationParameters.dieTrigger);
+    animator->setBool(animationParameters.aimingBool, false);
+    if (throwingGrenade) Events::GrenadeFinishThrowRequest.Call();
+    stopAiming();
+    Events::PlayerDied.Call();
+    _analyticsProvider->TrackEvent("Player_died");
+}
+
+}  // namespace Brackwater

@@ -1,0 +1,136 @@
+#include "game/shooter/Player/PlayerBehaviour.h"
+
+#include "engine/Animation/Animator.h"
+#include "engine/Physics/CharacterController.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Scene/Scene.h"
+#include "game/shooter/Framework/Events/Events.h"
+#include "game/shooter/InputControllers/InputController.h"
+#include "game/shooter/Inventory/TimeClick.h"
+
+using namespace engine;
+
+namespace Brackwater {
+
+namespace {
+
+constexpr float groundProbeShare = 0.6f;  ///< Of the controller's height.
+constexpr float leastForwardToRunArmed = 0.25f;
+
+constexpr float drivingNoise = 30;
+constexpr float jumpingNoise = 7;
+constexpr float walkingNoise = 5;
+constexpr float faintNoise = 3;
+
+}  // namespace
+
+void PlayerBehaviour::checkGround() {
+    grounded = Physics::castSphere(transform().position() + transform().up(), controller->radius(), Vec3::down,
+                                   controller->height() * groundProbeShare, LayerMask::all)
+                   .has_value();
+    animator->setBool(animationParameters.groundedBool, grounded);
+    animator->setBool(animationParameters.jumpBool, jumping);
+}
+
+void PlayerBehaviour::walk() {
+    const float step = _movementLerpSpeed * Time::delta();
+    _forward = moveTowards(_forward, InputController::VerticalMovement, step);
+    _strafe = moveTowards(_strafe, InputController::HorizontalMovement, step);
+    animator->setFloat(animationParameters.verticalMovementFloat, _forward);
+    animator->setFloat(animationParameters.horizontalMovementFloat, _strafe);
+}
+
+void PlayerBehaviour::run() {
+    const bool busy = reloading || throwingGrenade || jumping || crouching || aiming;
+    running = InputController::IsRun && (unarmed || _forward > leastForwardToRunArmed) && !busy;
+    animator->setBool(animationParameters.runBool, running);
+}
+
+Vec3 PlayerBehaviour::localVelocity() const {
+    const PlayerMovementSettings& settings = movementSettings;
+    const Vec3 direction = Vec3(_strafe, 0, _forward).normalized();
+    if (!grounded) {
+        const float held = timeClickJumpButton ? timeClickJumpButton->TimeButtonClick() : 0;
+        return direction * (settings.AirSpeed + held);
+    }
+    if (settings.ApplyRootMotion) return direction;
+    if (crouching) return direction * Vec3(settings.CrouchStrafeSpeed, 0, settings.CrouchForwardSpeed);
+    return direction * Vec3(settings.StrafeSpeed, 0, running ? settings.SprintSpeed : settings.ForwardSpeed);
+}
+
+void PlayerBehaviour::updateGravity() {
+    DamageFallPlayer& fall = damageFallPlayer;
+    if (grounded) {
+        if (fall.isFall && _gravity > fall.limitFall) OnDamageHit(fall._damageFall * _gravity * fall.damageFactor);
+        fall.isFall = false;
+        _resetGravity = false;
+        _gravity = movementSettings.BaseGravity;
+        return;
+    }
+    if (!_resetGravity) _gravity = _resetGravityValue;
+    _resetGravity = true;
+    _gravity += movementSettings.GravityDown * Time::delta();
+    fall.isFall = true;
+}
+
+void PlayerBehaviour::move() {
+    const float delta = Time::delta();
+    const float rise = _jumpingTriggered
+                           ? moveTowards(movement.y, movementSettings.JumpForce, movementSettings.JumpUpSpeed * delta)
+                           : movement.y - _gravity * delta;
+    controller->move((movement * delta).withY(rise));
+}
+
+void PlayerBehaviour::OnStartTimeClickJumpButton(float) {
+    if (_jumpingTriggered || !grounded) return;
+
+    sounds.PlaySound(sounds.JumpSound);
+    _jumpingTriggered = true;
+}
+
+// The jump itself belongs to the jump button.
+void PlayerBehaviour::onJumpRequested() {
+    if (!isOnFoot()) return;
+
+    if (crouching)
+        stand();
+    else
+        stopAiming();
+}
+
+void PlayerBehaviour::onCrouchRequested() {
+    if (!isOnFoot()) return;
+
+    if (crouching)
+        stand();
+    else
+        crouch();
+}
+
+void PlayerBehaviour::crouch() {
+    crouching = true;
+    animator->setBool(animationParameters.crouchBool, true);
+    controller->setCenter(crouchSettings.CharacterCenterCrouching);
+    controller->setHeight(crouchSettings.CharacterHeightCrouching);
+    Events::PlayerCrouch.Call();
+}
+
+void PlayerBehaviour::stand() {
+    crouching = false;
+    animator->setBool(animationParameters.crouchBool, false);
+    controller->setCenter(_characterControllerInitialCenter);
+    controller->setHeight(_characterControllerInitialHeight);
+    Events::PlayerStand.Call();
+}
+
+float PlayerBehaviour::Noise() const {
+    if (driving) return drivingNoise;
+    if (_jumpingTriggered) return jumpingNoise;
+
+    const bool still = animator->getFloat(animationParameters.verticalMovementFloat) == 0 &&
+                       animator->getFloat(animationParameters.horizontalMovementFloat) == 0;
+    if (still) return reloading ? faintNoise : 0;
+    return crouching ? faintNoise : walkingNoise;
+}
+
+}  // namespace Brackwater

@@ -1,0 +1,241 @@
+#include "game/shooter/Player/PlayerBehaviour.h"
+
+#include "engine/Animation/Animator.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Scene/Scene.h"
+#include "game/Advertising/AdvertisingModule.h"
+#include "game/Analytics/IAnalyticsProvider.h"
+#include "game/Utils/Pool/ObjectPool.h"
+#include "game/shooter/AI/Weapons/HandHitWeapons.h"
+#include "game/shooter/Framework/Events/Events.h"
+#include "game/shooter/Grenade/AbstractGrenade.h"
+#include "game/shooter/Grenade/GrenadeModule.h"
+#include "game/shooter/Inventory/UIHitButton.h"
+#include "game/shooter/Inventory/WeaponPickUp.h"
+#include "game/shooter/Weapons/PlayerWeapon.h"
+
+using namespace engine;
+
+namespace Brackwater {
+
+namespace {
+
+constexpr int unarmedMode = -1;
+constexpr int armedMode = 0;
+constexpr float throwSpeed = 10;  ///< Metres a second along the view.
+constexpr Vec3 throwLift{0, 7, 0};
+
+}  // namespace
+
+void PlayerBehaviour::takeStartingWeapon() {
+    for (const Ref<PlayerWeapon> weapon : weaponSettings.AllWeapons)
+        if (weapon) weapon->object().setActive(false);
+
+    const Ref<PlayerWeapon> wanted = weaponSettings.CurrentWeapon;
+    const int slot = weaponSettings.AllWeapons.indexWhere(
+        [&](Ref<PlayerWeapon> weapon) { return wanted && weapon && weapon->object().tag() == wanted->object().tag(); });
+    if (slot >= 0)
+        SetCurrentWeapon(slot);
+    else
+        HideCurrentWeapon();
+}
+
+void PlayerBehaviour::ValidateWeapons() {
+    weaponSettings.AllWeapons.resize(std::max(MaxWeaponCount, 0));
+}
+
+bool PlayerBehaviour::hasWeaponIn(int slot) const {
+    return weaponSettings.AllWeapons.hasIndex(slot) && weaponSettings.AllWeapons[slot];
+}
+
+void PlayerBehaviour::SetCurrentWeaponIndex(int index) {
+    currentWeaponIndex = index;
+    if (index != noWeapon)
+        tracking.stop();
+    else if (!tracking.isRunning() && object().isActiveInHierarchy())
+        tracking = start(trackAttackPoint());
+}
+
+void PlayerBehaviour::SetCurrentWeapon(int weaponIndex) {
+    if (hasWeaponIn(weaponIndex)) SetCurrentWeaponUtiliy(weaponIndex);
+}
+
+void PlayerBehaviour::SetCurrentWeaponUtiliy(int weaponIndex) {
+    ChangeWeaponUtility(false);
+    SetCurrentWeaponIndex(weaponIndex);
+}
+
+void PlayerBehaviour::ChangeWeaponUtility(bool hideWeapon) {
+    stopAiming();
+    if (uiHitButton) uiHitButton->object().setActive(hideWeapon);
+    if (handHitWeapons) handHitWeapons->SetIsActive(hideWeapon);
+    sounds.PlaySound(sounds.ChangeWeaponSound);
+    animator->setTrigger(animationParameters.changeWeaponTrigger);
+    setUnarmed(hideWeapon);
+}
+
+void PlayerBehaviour::setUnarmed(bool value) {
+    unarmed = value;
+    animator->setInt(animationParameters.weaponInt, value ? unarmedMode : armedMode);
+}
+
+void PlayerBehaviour::showCurrentWeapon(bool shown) {
+    if (weaponSettings.CurrentWeapon) weaponSettings.CurrentWeapon->object().setActive(shown);
+}
+
+void PlayerBehaviour::UnequipEvent() {
+    // Aiming can begin in the frame between a change and the start of its clip.
+    stopAiming();
+    showCurrentWeapon(false);
+    if (unarmed) {
+        SetCurrentWeaponIndex(noWeapon);
+        weaponSettings.CurrentWeapon = nullptr;
+        Events::PlayerHideWeapon.Call();
+        return;
+    }
+    weaponSettings.CurrentWeapon = weaponSettings.AllWeapons[currentWeaponIndex];
+    showCurrentWeapon(true);
+    Events::PlayerShowWeapon.Call();
+}
+
+void PlayerBehaviour::onSwapWeaponRequested(int slot) {
+    if (isOnFoot() && !swappingWeapon && !reloading && !throwingGrenade) SetCurrentWeapon(slot);
+}
+
+void PlayerBehaviour::onDropWeaponRequested(int slot) {
+    if (isOnFoot() && !unarmed) DropWeapon(slot);
+}
+
+void PlayerBehaviour::DropWeapon(int dropWeaponIndex) {
+    if (!hasWeaponIn(dropWeaponIndex)) return;
+    const Ref<PlayerWeapon> weapon = weaponSettings.AllWeapons[dropWeaponIndex];
+    const Ref<WeaponPickUp> pickUp = weapon->getComponent<WeaponPickUp>();
+    if (!pickUp) return;
+
+    stopAiming();
+    sounds.PlaySound(sounds.ChangeWeaponSound);
+    if (dropWeaponIndex == currentWeaponIndex) {
+        setUnarmed(true);
+        weaponSettings.CurrentWeapon = nullptr;
+        SetCurrentWeaponIndex(noWeapon);
+    }
+    pickUp->object().setActive(true);
+    pickUp->DropWeapon();
+    weaponSettings.AllWeapons[dropWeaponIndex] = nullptr;
+    Events::PlayerDropWeapon.Call(weapon);
+}
+
+bool PlayerBehaviour::CanPickUpWeapon() const {
+    return weaponSettings.AllWeapons.contains(nullptr);
+}
+
+void PlayerBehaviour::PickUpWeapon(Ref<PlayerWeapon> newWeapon) {
+    const int emptySlot = weaponSettings.AllWeapons.indexOf(nullptr);
+    if (emptySlot >= 0) weaponSettings.AllWeapons[emptySlot] = newWeapon;
+    SetCurrentWeapon(std::max(emptySlot, 0));
+    Events::PlayerPickedUpWeapon.Call(newWeapon);
+}
+
+bool PlayerBehaviour::isLookingThroughScope() const {
+    return aiming && weaponSettings.CurrentWeapon && weaponSettings.CurrentWeapon->ScopeSettings.IsFPS;
+}
+
+void PlayerBehaviour::onAimRequested() {
+    const Ref<PlayerWeapon> weapon = weaponSettings.CurrentWeapon;
+    if (!isOnFoot() || !weapon || !weapon->ScopeSettings.IsAimingAvailable || reloading || swappingWeapon) return;
+
+    if (aiming)
+        stopAiming();
+    else
+        startAiming();
+}
+
+void PlayerBehaviour::startAiming() {
+    aiming = true;
+    weaponSettings.CurrentWeapon->ScopeActive();
+    sounds.PlaySound(sounds.ZoomInSound);
+    Events::PlayerAimActivated.Call();
+}
+
+void PlayerBehaviour::stopAiming() {
+    if (!aiming) return;
+
+    aiming = false;
+    weaponSettings.CurrentWeapon->ScopeDisactivate();
+    sounds.PlaySound(sounds.ZoomOutSound);
+    Events::PlayerAimDeactivated.Call();
+}
+
+void PlayerBehaviour::onFireRequested() {
+    const Ref<PlayerWeapon> weapon = weaponSettings.CurrentWeapon;
+    if (!alive || !weapon || throwingGrenade) return;
+
+    if (weapon->CanShoot()) {
+        if (driving || !weapon->object().isActiveInHierarchy()) return;
+        weapon->Fire();
+        Events::PlayerFire.Call();
+        if (weapon->BulletsInMag == 0) Events::ReloadRequested.Call();
+    } else if (weapon->BulletsInMag == 0 && weapon->BulletAll() > 0 && !weapon->IsReloading() && weapon->CanReload()) {
+        reload();
+    }
+}
+
+void PlayerBehaviour::onReloadRequested() {
+    const Ref<PlayerWeapon> weapon = weaponSettings.CurrentWeapon;
+    if (isOnFoot() && weapon && !reloading && !throwingGrenade && weapon->CanReload()) reload();
+}
+
+void PlayerBehaviour::reload() {
+    reloading = true;
+    animator->setTrigger(animationParameters.reloadTrigger);
+    weaponSettings.CurrentWeapon->Reload();
+    stopAiming();
+}
+
+void PlayerBehaviour::FinishedReloading() {
+    // The weapon may have been dropped meanwhile.
+    if (weaponSettings.CurrentWeapon) weaponSettings.CurrentWeapon->ReloadFinished();
+    reloading = false;
+    Events::PlayerReloaded.Call();
+}
+
+void PlayerBehaviour::onGrenadeStartThrowRequest() {
+    if (!isOnFoot() || !grenadeSettings.GrenadePrefab || throwingGrenade || reloading) return;
+    if (_grenadeModule->OutOfGrenades()) {
+        _advertisingModule->ShowAd(AdKind::Rewarded, RewardType::Grenade);
+        return;
+    }
+    stopAiming();
+    animator->setTrigger(animationParameters.standGrenadeTrigger);
+    throwingGrenade = true;
+
+    _currentGrenade = _pool->Get(grenadeSettings.GrenadePrefab, grenadeSettings.GrenadeArmParent);
+    const Transform& place = *grenadeSettings.GrenadePosition;
+    _currentGrenade->transform().setPose(place.position(), place.rotation());
+    AbstractGrenade& grenade = *_currentGrenade->getComponent<AbstractGrenade>();
+    grenade.SetOwnerTransform(transform());
+    grenade.OnReady();
+    Events::PlayerStartGrenadeThrow.Call();
+}
+
+void PlayerBehaviour::onGrenadeFinishThrowRequest() {
+    if (!throwingGrenade) return;
+
+    _analyticsProvider->TrackEvent("Thrown_grenade");
+    animator->setTrigger(animationParameters.standThrowGrenadeTrigger);
+}
+
+void PlayerBehaviour::GrenadeStartFlying() {
+    const Ref<SceneObject> grenade = std::exchange(_currentGrenade, nullptr);
+    if (!grenade) return;
+
+    grenade->getComponent<AbstractGrenade>()->Throw(GetGreandeVelocity());
+    Events::PlayerFinishGreandeThrow.Call();
+    _grenadeModule->GrenadeWasThrown();
+}
+
+Vec3 PlayerBehaviour::GetGreandeVelocity() const {
+    return Camera::main()->transform().forward() * throwSpeed + throwLift;
+}
+
+}  // namespace Brackwater

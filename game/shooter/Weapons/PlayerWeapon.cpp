@@ -1,0 +1,178 @@
+#include "game/shooter/Weapons/PlayerWeapon.h"
+
+#include "engine/Audio/AudioSource.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Rendering/ParticleSystem.h"
+#include "engine/Scene/Scene.h"
+#include "game/Utils/Pool/ObjectPool.h"
+#include "game/shooter/Bullet/AbstractProjectile.h"
+#include "game/shooter/Bullet/BallisticsUtils.h"
+#include "game/shooter/Inventory/InventoryWeaponUp.h"
+#include "game/shooter/Weapons/AimButtonCheckHelper.h"
+
+using namespace engine;
+
+namespace Brackwater {
+
+namespace {
+
+constexpr float dryClickDelay = 0.4f;  ///< Real seconds.
+constexpr float settledAngle = 0.005f;  ///< Degrees.
+
+// Metres
+constexpr float straightAimDistance = 100;
+constexpr float ballisticAimDistance = 30;
+constexpr float ballisticSearchDistance = 20;
+
+constexpr float ballisticSpeed = 16;
+constexpr float ballisticGravity = 9.81f;
+
+}  // namespace
+
+void PlayerWeapon::Construct(Ref<ObjectPool> pool, Shared<AimButtonCheckHelper> aimButtonCheckHelper) {
+    _pool = pool;
+    _aimButtonCheckHelper = aimButtonCheckHelper;
+}
+
+void PlayerWeapon::onCreate() {
+    validate();
+    _mainCamera = Camera::main();
+    _distanceOfPhysic = _isBallisticWeapon ? ballisticAimDistance : straightAimDistance;
+}
+
+void PlayerWeapon::validate() {
+    ShootFrequency = std::max(ShootFrequency, 0.0f);
+    MaxDeviationAlongY = std::max(MaxDeviationAlongY, 0.0f);
+    MinDeviationAlongY = clamp(MinDeviationAlongY, 0, MaxDeviationAlongY);
+    MagCapacity = std::max(MagCapacity, 0);
+    BulletsInMag = clampInt(BulletsInMag, 0, MagCapacity);
+    bulletsAmount = std::max(bulletsAmount, 0);
+}
+
+void PlayerWeapon::onEnable() {
+    reportAimButton(true);
+    OnCanShoot();
+    if (_isReloading) ReloadFinished();
+}
+
+void PlayerWeapon::onStart() {
+    OnCanShoot();
+    if (ScopeSettings.IsAimingAvailable) UpdateParent();
+}
+
+void PlayerWeapon::reportAimButton(bool active) {
+    if (!inventoryWeaponUp) return;
+
+    const WeaponUnitType kind = inventoryWeaponUp->WeaponModelData().weaponUnitType;
+    if (kind == WeaponUnitType::W_01_Assault_Rifle || kind == WeaponUnitType::W_05_Sniper)
+        _aimButtonCheckHelper->SetAimButtonState(active);
+}
+
+void PlayerWeapon::SetBullet(int reserve, int bulletsInMag) {
+    bulletAll = reserve;
+    BulletsInMag = bulletsInMag;
+    OnCanShoot();
+}
+
+void PlayerWeapon::Fire() {
+    coroutineWaitShoot = start(SubWaitShoot());
+}
+
+Routine PlayerWeapon::SubWaitShoot() {
+    const bool loaded = CanShoot();
+    _canShoot = false;
+    if (loaded) {
+        --BulletsInMag;
+        OnFireOutBulletEvent(inventoryWeaponUp, bulletAll, BulletsInMag);
+        PlayFireSound();
+        FireParticleSystem->stop();
+        FireParticleSystem->play();
+        launchProjectile();
+        co_await realSeconds(ShootFrequency);
+    } else {
+        co_await realSeconds(dryClickDelay);
+        IdleSound->play();
+    }
+    // A reload that began during the wait must not be fired through.
+    _canShoot = !_isReloading;
+}
+
+void PlayerWeapon::PlayFireSound() {
+    FireSound->stop();
+    if (!FireSounds.empty()) FireSound->clip = FireSounds[Random::range(0, FireSounds.count())];
+    FireSound->play();
+}
+
+Vec3 PlayerWeapon::aimPoint() const {
+    const Ray view = _mainCamera->viewportRay({0.5f, 0.5f});
+    const auto hit = Physics::castRay(view, _isBallisticWeapon ? ballisticSearchDistance : infinity);
+    return hit ? hit->point : view.at(_distanceOfPhysic);
+}
+
+void PlayerWeapon::launchProjectile() {
+    if (!_mainCamera) _mainCamera = Camera::main();
+    const Vec3 muzzle = BulletPosition->position();
+    const Vec3 target = aimPoint();
+    const Vec3 velocity =
+        BallisticsUtils::LaunchVelocity(BallisticTrajectoryType::Low, muzzle, target, ballisticSpeed, ballisticGravity);
+
+    const Ref<AbstractProjectile> projectile = _pool->Get(BulletPrefab, nullptr, false);
+    projectile->transform().setPose(muzzle, Quat::lookRotation((target - muzzle).normalized()));
+    projectile->Initialize(ownerTransform, BulletOwnerType::Player, nullptr, muzzle, target, velocity);
+}
+
+void PlayerWeapon::Reload() {
+    _canShoot = false;
+    _canReload = false;
+    _isReloading = true;
+}
+
+void PlayerWeapon::ReloadFinished() {
+    const int add = std::min(MagCapacity - BulletsInMag, bulletAll);
+    BulletsInMag += add;
+    bulletAll -= add;
+    OnFireOutBulletEvent(inventoryWeaponUp, bulletAll, BulletsInMag);
+    _canShoot = true;
+    _canReload = true;
+    _isReloading = false;
+}
+
+void PlayerWeapon::UpdateParent() {
+    _startParent = transform().parent();
+    _startLocalPosition = transform().localPosition();
+    _startLocalRotation = transform().localEulerAngles();
+}
+
+void PlayerWeapon::ScopeActive() {
+    if (!hasScopeView()) return;
+
+    const Transform& pose = *ScopeSettings.WeaponLocalPositionRotation;
+    transform().setParent(ScopeSettings.WeaponParent);
+    transform().setLocalPose(pose.localPosition(), pose.localRotation());
+    if (ScopeSettings.Hands) ScopeSettings.Hands->setActive(true);
+    _isScoping = true;
+}
+
+void PlayerWeapon::ScopeDisactivate() {
+    if (!hasScopeView()) return;
+
+    transform().setParent(_startParent);
+    transform().setLocalPose(_startLocalPosition, Quat::euler(_startLocalRotation));
+    if (ScopeSettings.Hands) ScopeSettings.Hands->setActive(false);
+    _isScoping = false;
+}
+
+Routine PlayerWeapon::ReturnRotationBack() {
+    while (_isScoping) {
+        const Transform& pose = *ScopeSettings.WeaponLocalPositionRotation;
+        if (std::abs(deltaAngle(transform().localEulerAngles().x, pose.localEulerAngles().x)) <= settledAngle) {
+            transform().setLocalRotation(pose.localRotation());
+            co_return;
+        }
+        transform().setLocalRotation(slerp(transform().localRotation(), pose.localRotation(), BackSpeed));
+        co_await nextFrame();
+    }
+}
+
+}  // namespace Brackwater
