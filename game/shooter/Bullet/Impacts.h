@@ -13,6 +13,8 @@ Ref<engine::ParticleSystem> showEffect(ObjectPool& pool, Ref<engine::ParticleSys
                                        Quat rotation = {});
 /// Returns `effect` to the pool after `delay` game seconds, counted in whole milliseconds.
 void ReleaseEffectAfterDelay(ObjectPool& pool, Ref<engine::ParticleSystem> effect, float delay);
+/// Rounded down.
+float wholeMilliseconds(float seconds);
 /// Plays the source's clip through the scene's sound player, so that it outlasts the source's object.
 void playSound(Ref<engine::AudioSource> source);
 /// The layers of a mask, the lowest first.

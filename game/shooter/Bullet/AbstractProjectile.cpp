@@ -1,0 +1,164 @@
+#include "game/shooter/Bullet/AbstractProjectile.h"
+
+#include "engine/Physics/Collider.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Rendering/ParticleSystem.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Storage/DateTime.h"
+#include "game/Utils/Pool/ObjectPool.h"
+#include "game/shooter/AI/ZombieBehaviour.h"
+#include "game/shooter/AI/ZombieDamagable.h"
+#include "game/shooter/Bullet/Impacts.h"
+#include "game/shooter/Health/ObjectHealth.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
+#include "game/shooter/Weapons/DamageRegistrationHelper.h"
+
+using namespace engine;
+
+namespace Brackwater {
+
+namespace {
+
+constexpr float gravity = 9.81f;
+constexpr float dropPerSecondSquared = 4.9f;
+constexpr float throwLift = 1.2f;  ///< Upward parts of a throw for each forward part.
+
+}  // namespace
+
+void AbstractProjectile::Construct(Ref<ObjectPool> pool,
+                                   Shared<Brackwater::DamageRegistrationHelper> damageRegistrationHelper) {
+    _pool = pool;
+    _damageRegistrationHelper = damageRegistrationHelper;
+}
+
+void AbstractProjectile::onCreate() {
+    _startDistance = _distance;
+}
+
+void AbstractProjectile::Initialize(Ref<Transform> ownerTransform, BulletOwnerType ownerType,
+                                    Ref<Transform> masterOfBullet, Vec3 launchPoint, Vec3 targetPoint,
+                                    Vec3 launchVelocity) {
+    object().setActive(true);
+    _targetPoint = targetPoint;
+    owner = ownerTransform;
+    _initialized = true;
+    _currentLifeTime = 0;
+    _ownerType = ownerType;
+    _distance = _startDistance;
+    master = masterOfBullet;
+    _launchPoint = launchPoint;
+    _launchVelocity = launchVelocity;
+    TrySetCriticalDamage();
+}
+
+void AbstractProjectile::TrySetCriticalDamage() {
+    RandomStream dice(static_cast<std::uint32_t>(DateTime::now().ticks));
+    _isCritical = dice.value() > _criticalChance;
+}
+
+int AbstractProjectile::Damage() {
+    if (_isCritical && _criticalMultiplier == 0) _criticalMultiplier = 1;
+    return rolledDamage();
+}
+
+int AbstractProjectile::rolledDamage() const {
+    return _isCritical && _criticalMultiplier != 0 ? _criticalMultiplier * _baseDamage : _baseDamage;
+}
+
+void AbstractProjectile::onEnable() {
+    if (_initialized) TryHitTarget(transform().position() - transform().forward(), transform().forward(), 1);
+}
+
+void AbstractProjectile::onPhysicsStep() {
+    if (!_initialized) return;
+
+    _currentLifeTime += Time::delta();
+    if (_currentLifeTime > _lifeTime)
+        TryRemove();
+    else if (_isBallistic)
+        flyArc();
+    else
+        flyStraight();
+}
+
+void AbstractProjectile::flyStraight() {
+    const float step = _speed * Time::physicsStep();
+    const Vec3 position = transform().position();
+    TryHitTarget(position, (_targetPoint - position).normalized(), std::max(step, 0.0f));
+    if (!_initialized) return;
+
+    transform().setPosition(position + transform().forward() * step);
+    _distance -= step;
+    if (_distance <= 0) TryRemove();
+}
+
+void AbstractProjectile::flyArc() {
+    const float time = _currentLifeTime;
+    transform().setLocalRotation(Quat::lookRotation(_launchVelocity + Vec3::down * (gravity * time)));
+
+    const Vec3 position = transform().position();
+    const Vec3 next = _launchPoint + _launchVelocity * time + Vec3::down * (dropPerSecondSquared * square(time));
+    TryHitTarget(position, transform().forward(), distance(position, next));
+    if (_initialized) transform().setPosition(next);
+}
+
+void AbstractProjectile::TryRemove() {
+    _pool->Release(Ref<Component>(this));
+    _initialized = false;
+}
+
+std::optional<RayHit> AbstractProjectile::castStretch(Vec3 origin, Vec3 direction, float maxDistance) const {
+    return Physics::castRay(origin, direction.normalized(), maxDistance, _hitLayers);
+}
+
+void AbstractProjectile::stopAt(const RayHit& hit) {
+    transform().setPosition(hit.point);
+    TryRemove();
+}
+
+float AbstractProjectile::damageAgainst(const Transform& target) {
+    const Ref<ObjectHealth> health = target.getComponent<ObjectHealth>();
+    return static_cast<float>(Damage()) * (health ? health->ArmorFactor() : 1);
+}
+
+void AbstractProjectile::hitCharacter(const RayHit& hit) {
+    if (const Ref<PlayerBehaviour> player = hit.collider->getComponent<PlayerBehaviour>()) {
+        player->OnBulletHit(this, _ownerType);
+        RegisterPlayerHit();
+    } else if (const Ref<ZombieDamagable> bodyPart = hit.collider->getComponent<ZombieDamagable>()) {
+        bodyPart->OnBulletHit(this, hit);
+        RegisterPlayerHit();
+    }
+}
+
+void AbstractProjectile::throwUpward(const RayHit& hit) {
+    const Ref<Rigidbody> body = hit.collider->getComponent<Rigidbody>();
+    if (!body) return;
+
+    stagger(ZombieBehaviour::GetZombieBehaviourRagdoll(body->transform()));
+    body->addForce((transform().forward() + Vec3::up * throwLift).normalized() * _force, ForceMode::Impulse);
+}
+
+void AbstractProjectile::stagger(Ref<ZombieBehaviour> npc, float pinWeight, float duration) {
+    if (!npc) return;
+
+    npc->SetTethrigPinWeight(pinWeight);
+    startTask(ReturnChangedPinWeight(duration, npc));
+}
+
+Routine AbstractProjectile::ReturnChangedPinWeight(float delay, Ref<ZombieBehaviour> npc) {
+    co_await seconds(delay);
+    if (npc) npc->SetTethrigPinWeight(1);
+}
+
+void AbstractProjectile::showImpact(Ref<ParticleSystem> effect, const RayHit& hit, Ref<Transform> parent) {
+    const Ref<ParticleSystem> shown =
+        Impacts::showEffect(*_pool, effect, hit.point + hit.normal * Offset, Quat::lookRotation(hit.normal));
+    if (shown && parent) shown->transform().setParent(parent);
+}
+
+void AbstractProjectile::RegisterPlayerHit() const {
+    if (_ownerType == BulletOwnerType::Player) _damageRegistrationHelper->HitHealthObject();
+}
+
+}  // namespace Brackwater

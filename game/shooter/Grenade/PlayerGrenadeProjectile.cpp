@@ -1,0 +1,52 @@
+#include "game/shooter/Grenade/PlayerGrenadeProjectile.h"
+
+#include "engine/Physics/Physics.h"
+#include "engine/Scene/Scene.h"
+#include "game/shooter/Framework/Events/Events.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
+
+using namespace engine;
+
+namespace Brackwater {
+
+void PlayerGrenadeProjectile::onCreate() {
+    if (!lineRenderer) lineRenderer = getComponent<LineRenderer>();
+    lineRenderer->worldSpace = true;
+    lineRenderer->points.clear();
+    Events::PlayerStartGrenadeThrow.Add(this, &PlayerGrenadeProjectile::showPreview);
+    Events::PlayerFinishGreandeThrow.Add(this, &PlayerGrenadeProjectile::hidePreview);
+}
+
+void PlayerGrenadeProjectile::showPreview() {
+    restart(throwCoroutine, followAim());
+}
+
+void PlayerGrenadeProjectile::hidePreview() {
+    throwCoroutine.stop();
+    lineRenderer->points.clear();
+}
+
+Routine PlayerGrenadeProjectile::followAim() {
+    while (const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance()) {
+        lineRenderer->points = CalculateGrenadePositions(player->grenadeSettings.GrenadePosition->position(),
+                                                         player->GetGreandeVelocity());
+        co_await nextFrame();
+    }
+}
+
+List<Vec3> PlayerGrenadeProjectile::CalculateGrenadePositions(Vec3 start, Vec3 velocity) {
+    List<Vec3> points{start};
+    for (float time = timeStep; time <= longestFlight; time += timeStep) {
+        const Vec3 next = CalculatePositionInTime(start, velocity, time);
+        const std::optional<RayHit> contact = Physics::castLine(points.back(), next);
+        points.add(contact ? contact->point : next);
+        if (contact) break;
+    }
+    return points;
+}
+
+Vec3 PlayerGrenadeProjectile::CalculatePositionInTime(Vec3 start, Vec3 velocity, float time) {
+    return start + velocity * time + Physics::gravity() * (square(time) / 2);
+}
+
+}  // namespace Brackwater

@@ -1,0 +1,204 @@
+#include "game/shooter/Inventory/InventoryWeaponSystem.h"
+
+#include "engine/Scene/Scene.h"
+#include "game/DataSystem/WorldSystem.h"
+#include "game/Modules/WeaponsModule.h"
+#include "game/shooter/AI/Weapons/HandHitWeapons.h"
+#include "game/shooter/Inventory/DoubleButton.h"
+#include "game/shooter/Inventory/InventoryWeaponUp.h"
+#include "game/shooter/Inventory/UIInventoryWeaponUnit.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
+#include "game/shooter/Weapons/PlayerWeapon.h"
+
+using namespace engine;
+
+namespace Brackwater {
+
+using enum WeaponUnitType;
+
+namespace {
+
+constexpr int noAmmunition = -1;  ///< The reserve of the unarmed kind.
+
+constexpr int bareHands = 0;
+constexpr int gravityGun = 0;
+constexpr int firstAssaultRifle = 2;
+
+constexpr int indexOf(WeaponUnitType kind) {
+    return static_cast<int>(kind);
+}
+
+}  // namespace
+
+void InventoryWeaponSystem::onEnable() {
+    PlayerWeapon::OnFireOutBulletEvent.subscribe(this, &InventoryWeaponSystem::OnFireOutBulletPlayerWeapon);
+    InventoryWeaponUp::OnTriggerEnterInventoryWeaponEvent.subscribe(
+        this, &InventoryWeaponSystem::OnTriggerEnterInventoryWeapon);
+    UIInventoryWeaponUnit::OnActiveInventoryWeaponUnitEvent.subscribe(
+        this, &InventoryWeaponSystem::OnActiveInventoryWeaponUnit);
+}
+
+void InventoryWeaponSystem::onDisable() {
+    PlayerWeapon::OnFireOutBulletEvent.unsubscribe(this);
+    InventoryWeaponUp::OnTriggerEnterInventoryWeaponEvent.unsubscribe(this);
+    UIInventoryWeaponUnit::OnActiveInventoryWeaponUnitEvent.unsubscribe(this);
+}
+
+void InventoryWeaponSystem::onStart() {
+    indexObjectWeapons.assign(uIInventoryWeaponUnits.size(), {});
+    for (const Ref<UIInventoryWeaponUnit>& slot : uIInventoryWeaponUnits) slot->object().setActive(false);
+    makeCurrent(slotOf(W_02_Gravity));
+
+    if (_weaponsModule->AreThereAnyWeapons()) {
+        LoadWeapons();
+        return;
+    }
+    SetStartWeapon(W_00_Melee, bareHands);
+    SetStartWeapon(W_02_Gravity, gravityGun);
+    SetStartWeapon(W_01_Assault_Rifle, firstAssaultRifle);
+}
+
+void InventoryWeaponSystem::LoadWeapons() {
+    for (int index = indexOf(W_00_Melee); index <= indexOf(W_07_Special_Weapon); ++index) {
+        const auto kind = static_cast<WeaponUnitType>(index);
+        WeaponInfo saved;
+        if (!_weaponsModule->TryGetWeaponsInfo(kind, saved)) continue;
+
+        AddWeaponInventoryWeapon(kind, saved.Id, saved.AmmoCount, saved.MagazineCount);
+        TakeWeapon(FindWeaponModelData(kind, saved.Id));
+    }
+}
+
+void InventoryWeaponSystem::SetStartWeapon(WeaponUnitType kind, int idTag) {
+    OnRestartBulletWeaponInventoryWeapon(kind, idTag);
+    TakeWeapon(FindWeaponModelData(kind, idTag));
+}
+
+void InventoryWeaponSystem::AddWeaponInventoryWeapon(WeaponUnitType kind, int idTag, int ammo, int mag) {
+    if (!WorldSystem::currentPlayerSystem()) return;
+
+    if (kind == W_00_Melee) {
+        replaceRecord(kind, idTag, noAmmunition, 0);
+    } else {
+        playerWeaponsGun[idTag]->ResetBullet();
+        replaceRecord(kind, idTag, ammo, mag);
+        playerWeaponsGun[idTag]->SetBullet(ammo, mag);
+    }
+    SetBulletCountInUIInventory(slotOf(kind), ammo, mag);
+}
+
+void InventoryWeaponSystem::OnRestartBulletWeaponInventoryWeapon(WeaponUnitType kind, int idTag) {
+    if (!WorldSystem::currentPlayerSystem()) return;
+
+    WeaponInfo full{noAmmunition, 0, idTag};
+    if (kind != W_00_Melee) {
+        PlayerWeapon& gun = *playerWeaponsGun[idTag];
+        gun.ResetBullet();
+        full = {gun.BulletsAmount(), gun.MagCapacity, idTag};
+    }
+    replaceRecord(kind, idTag, full.AmmoCount, full.MagazineCount);
+    SetBulletCountInUIInventory(slotOf(kind), full.AmmoCount, full.MagazineCount);
+    _weaponsModule->SetWeaponsInfo(kind, full);
+}
+
+void InventoryWeaponSystem::replaceRecord(WeaponUnitType kind, int idTag, int bullet, int bulletsInMag) {
+    _weaponsModule->CurrentWeapons().remove(_weaponsModule->GetWeaponInventary(indexOf(kind)));
+    _weaponsModule->TryAddWeaponInventary(makeShared<PlayerData::WeaponInventary>(PlayerData::WeaponInventary{
+        .idWeaponUnitType = indexOf(kind), .idTag = idTag, .bullet = bullet, .bulletsInMag = bulletsInMag}));
+}
+
+InventoryWeaponSystem::Model InventoryWeaponSystem::FindWeaponModelData(WeaponUnitType kind, int idTag) const {
+    for (const Ref<InventoryWeaponUp>& stand : inventoryWeaponUps) {
+        const WeaponModelData& model = stand->WeaponModelData();
+        if (model.weaponUnitType == kind && model.idTag == idTag) return model;
+    }
+    return std::nullopt;
+}
+
+void InventoryWeaponSystem::TakeWeapon(Model model) {
+    if (!model) return;
+
+    currentWeaponModelData = model;
+    UIInventoryWeaponUnit& slot = slotOf(model->weaponUnitType);
+    slot.SetSprite(model->sprite);
+    slot.SetText(model->name);
+    if (model->weaponUnitType == W_00_Melee)
+        ActiveTakeHitWapon(model->idTag);
+    else
+        ActiveTakeGunWapon(model->idTag);
+    indexObjectWeapons[indexOf(model->weaponUnitType)].index = model->idTag;
+    makeCurrent(slot);
+}
+
+void InventoryWeaponSystem::ActiveTakeHitWapon(int idTag) {
+    player->HideCurrentWeapon();
+    player->SetCurrentWeaponIndex(PlayerBehaviour::noWeapon);
+    player->SetIndexHitWeapon(idTag);
+    player->HandHitWeapons()->SetHandHitAttackData(idTag);
+}
+
+void InventoryWeaponSystem::ActiveTakeGunWapon(int idTag) {
+    player->SetCurrentWeapon(idTag);
+}
+
+UIInventoryWeaponUnit& InventoryWeaponSystem::slotOf(WeaponUnitType kind) const {
+    return *uIInventoryWeaponUnits[indexOf(kind)];
+}
+
+void InventoryWeaponSystem::makeCurrent(UIInventoryWeaponUnit& slot) {
+    if (currentuIInventoryWeaponUnit) currentuIInventoryWeaponUnit->SetIsActiveUnit(false);
+    currentuIInventoryWeaponUnit = slot;
+    slot.object().setActive(true);
+    slot.SetIsActiveUnit(true);
+}
+
+void InventoryWeaponSystem::SetBulletCountInUIInventory(UIInventoryWeaponUnit& slot, int bullet, int bulletsInMag) {
+    if (bullet == noAmmunition)
+        slot.SetBulletCountText(false, "");
+    else
+        slot.SetBulletCountText(true, fmt::format("{}/{}", bullet, bulletsInMag));
+}
+
+void InventoryWeaponSystem::OnFireOutBulletPlayerWeapon(Ref<InventoryWeaponUp> stand, int bullet, int bulletInMag) {
+    const WeaponUnitType kind = stand->WeaponModelData().weaponUnitType;
+    const int idTag = stand->WeaponModelData().idTag;
+    if (kind == W_00_Melee || kind == W_02_Gravity) return;
+
+    const WeaponsModule::Carried record = _weaponsModule->GetWeaponInventary(indexOf(kind), idTag);
+    if (!record) return;
+
+    record->bullet = std::max(bullet, 0);
+    record->bulletsInMag = std::max(bulletInMag, 0);
+    SetBulletCountInUIInventory(*currentuIInventoryWeaponUnit, record->bullet, record->bulletsInMag);
+    _weaponsModule->SetWeaponsInfo(kind, {record->bullet, record->bulletsInMag, idTag});
+}
+
+void InventoryWeaponSystem::OnTriggerEnterInventoryWeapon(Ref<SceneObject> standObject) {
+    const Ref<InventoryWeaponUp> stand = standObject ? standObject->getComponent<InventoryWeaponUp>() : nullptr;
+    if (!stand) return;
+
+    const WeaponModelData& model = stand->WeaponModelData();
+    TakeWeapon(model);
+    OnRestartBulletWeaponInventoryWeapon(model.weaponUnitType, model.idTag);
+}
+
+void InventoryWeaponSystem::OnActiveInventoryWeaponUnit(Ref<UIInventoryWeaponUnit> slot) {
+    callLater("HideTime", TIME_SHOW);
+    const int index = uIInventoryWeaponUnits.indexOf(slot);
+    if (slot == currentuIInventoryWeaponUnit || !indexObjectWeapons.hasIndex(index)) return;
+
+    makeCurrent(*slot);
+    const auto kind = static_cast<WeaponUnitType>(index);
+    const int idTag = indexObjectWeapons[index].index;
+    if (kind == W_00_Melee)
+        ActiveTakeHitWapon(idTag);
+    else
+        ActiveTakeGunWapon(idTag);
+    if (const Model model = FindWeaponModelData(kind, idTag)) currentWeaponModelData = model;
+}
+
+void InventoryWeaponSystem::HideTime() {
+    doubleButton->SetIsActive(false);
+}
+
+}  // namespace Brackwater

@@ -1,0 +1,65 @@
+#include "game/shooter/Inventory/InventoryWeaponUp.h"
+
+#include "engine/Physics/Collider.h"
+#include "engine/Rendering/ParticleSystem.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Ui/Button.h"
+#include "game/Advertising/AdvertisingModule.h"
+#include "game/Advertising/WeaponDialogPanel.h"
+#include "game/Utils/Pool/ObjectPool.h"
+#include "game/shooter/Inventory/InventoryWeaponSystem.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
+
+using namespace engine;
+
+namespace Brackwater {
+
+void InventoryWeaponUp::Construct(Ref<ObjectPool> pool, Shared<AdvertisingModule> advertisingModule) {
+    _pool = pool;
+    _advertisingModule = advertisingModule;
+}
+
+void InventoryWeaponUp::onStart() {
+    if (!_collider) _collider = getComponent<Collider>();
+    _collider->setTrigger(true);
+    _collider->setEnabled(true);
+    _advertisingModule->OnWeaponTaken.subscribe(this, &InventoryWeaponUp::SpawnTakeEffect);
+}
+
+Ref<WeaponDialogPanel> InventoryWeaponUp::panelFor(const Collider& visitor) {
+    if (!visitor.getComponent<PlayerBehaviour>() || !InventoryWeaponSystem::Instance()) return nullptr;
+
+    const Ref<WeaponDialog> dialog = visitor.getComponent<WeaponDialog>();
+    return dialog ? dialog->WeaponDialogPanel() : nullptr;
+}
+
+void InventoryWeaponUp::onTriggerEnter(Collider& visitor) {
+    const Ref<WeaponDialogPanel> panel = panelFor(visitor);
+    if (!panel) return;
+
+    panel->object().setActive(true);
+    panel->SetText(weaponModelData.name);
+    panel->SetImage(weaponModelData.sprite);
+    // A player who is switched off on the stand raises no exit.
+    panel->ApplyButton()->onClick.unsubscribe(this);
+    panel->ApplyButton()->onClick.subscribe(this, &InventoryWeaponUp::SetActionForWeaponReward);
+}
+
+void InventoryWeaponUp::onTriggerExit(Collider& visitor) {
+    const Ref<WeaponDialogPanel> panel = panelFor(visitor);
+    if (!panel) return;
+
+    panel->ApplyButton()->onClick.unsubscribe(this);
+    panel->object().setActive(false);
+}
+
+void InventoryWeaponUp::SetActionForWeaponReward() {
+    _advertisingModule->SetActionForWeaponReward(
+        [stand = Ref<SceneObject>(object())] { OnTriggerEnterInventoryWeaponEvent(stand); });
+}
+
+void InventoryWeaponUp::SpawnTakeEffect() {
+    _pool->releaseLater(_pool->Get(_takeWeaponEffect, _transformViewModel), _takeWeaponEffect->lifetime);
+}
+
+}  // namespace Brackwater

@@ -1,0 +1,44 @@
+#include "game/shooter/Inventory/WeaponPickUp.h"
+
+#include "engine/Physics/Collider.h"
+#include "engine/Scene/Scene.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
+#include "game/shooter/Weapons/PlayerWeapon.h"
+
+using namespace engine;
+
+namespace Brackwater {
+
+namespace {
+
+constexpr float dropDistance = 3;
+
+}  // namespace
+
+void WeaponPickUp::onCreate() {
+    _collider = getComponent<Collider>();
+    _collider->setTrigger(true);
+    _playerWeapon = getComponent<PlayerWeapon>();
+}
+
+void WeaponPickUp::DropWeapon() {
+    const Vec3 ahead = getComponentInParent<PlayerBehaviour>()->transform().forward() * dropDistance;
+    transform().setPosition((transform().position() + ahead).withY(transform().parent()->position().y));
+    transform().setParent(nullptr);
+    // A weapon that was never drawn has not been created yet.
+    getComponent<Collider>()->setEnabled(true);
+    OnWeaponDroppedEvent();
+}
+
+void WeaponPickUp::PickUpWeapon(Ref<PlayerBehaviour> player) {
+    if (!player->CanPickUpWeapon()) return;
+
+    player->PickUpWeapon(_playerWeapon);
+    _collider->setEnabled(false);
+    transform().setParent(parentBone);
+    transform().setLocalPose(localPosition, Quat::euler(localEulerAngles));
+    _playerWeapon->UpdateParent();
+    OnWeaponPickedUpEvent();
+}
+
+}  // namespace Brackwater
