@@ -19,6 +19,7 @@ void ScreenJoystickView::onDisable() {
 }
 
 void ScreenJoystickView::OnPointerDown(const PointerEvent& event) {
+    returning.stop();
     startPositionBigCircle = event.position;
     BigCircle->setPosition({event.position.x, event.position.y, 0});
     SetPositionControlCircle(event.position);
