@@ -1,9 +1,8 @@
-#include <btBulletDynamicsCommon.h>
-
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Scene/Application.h"
 #include "engine/Scene/Scene.h"
+#include "tools/Bench/BareBullet.h"
 #include "tools/Bench/Benchmark.h"
 
 namespace bench {
@@ -12,10 +11,6 @@ namespace {
 using namespace engine;
 
 constexpr int side = 10;
-constexpr float stepTime = 0.02f;
-constexpr float friction = 0.6f;
-constexpr Vec3 groundCenter{0, -0.5f, 0};
-constexpr Vec3 groundSize{200, 1, 200};
 
 /// A hundred stacks of ten.
 std::vector<Vec3> boxPositions() {
@@ -25,36 +20,6 @@ std::vector<Vec3> boxPositions() {
     return positions;
 }
 
-class BareBullet {
-public:
-    BareBullet() {
-        world.setGravity({0, -9.81f, 0});
-        add(groundShape, 0, groundCenter);
-        for (const Vec3 position : boxPositions()) add(boxShape, 1, position).setActivationState(DISABLE_DEACTIVATION);
-    }
-
-    void step() { world.stepSimulation(stepTime, 0); }
-
-private:
-    btRigidBody& add(btBoxShape& shape, float mass, Vec3 position) {
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape);
-        shape.calculateLocalInertia(mass, info.m_localInertia);
-        info.m_startWorldTransform.setOrigin({position.x, position.y, position.z});
-        info.m_friction = std::sqrt(friction);  // Bullet multiplies the two sides.
-        world.addRigidBody(&bodies.emplace_back(info));
-        return bodies.back();
-    }
-
-    btBoxShape groundShape{btVector3(groundSize.x, groundSize.y, groundSize.z) / 2};
-    btBoxShape boxShape{btVector3(0.5f, 0.5f, 0.5f)};
-    std::deque<btRigidBody> bodies;
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-};
-
 SceneObject& addBox(Vec3 position, Vec3 size) {
     SceneObject& box = SceneObject::create("Box");
     box.transform().setPosition(position);
@@ -63,15 +28,17 @@ SceneObject& addBox(Vec3 position, Vec3 size) {
 }
 
 double run() {
-    addBox(groundCenter, groundSize);
+    addBox(BareBullet::groundCenter, BareBullet::groundSize);
     List<Ref<Rigidbody>> bodies;
     for (const Vec3 position : boxPositions()) bodies.add(addBox(position, Vec3::one).addComponent<Rigidbody>());
     const auto frame = [&] {
         for (const Ref<Rigidbody> body : bodies) body->wakeUp();
-        Application::runFrame(stepTime);
+        Application::runFrame(BareBullet::stepTime);
     };
 
+    btBoxShape box({0.5f, 0.5f, 0.5f});
     BareBullet bullet;
+    for (const Vec3 position : boxPositions()) bullet.add(box, 1, position);
     return compare({"engine frame", frame}, {"bare Bullet step", [&] { bullet.step(); }});
 }
 

@@ -1,4 +1,6 @@
+#include "engine/Core/Format.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Options.h"
 #include "engine/Scene/Application.h"
 #include "tools/Bench/Benchmark.h"
 
@@ -8,18 +10,21 @@ using bench::Benchmark;
 namespace {
 
 void printUsage() {
-    fmt::print(stderr, "Usage: bench NAME\n");
+    fmt::print(stderr, "Usage: bench NAME [SEED]\n");
     for (const auto& [name, benchmark] : Benchmark::all()) fmt::print(stderr, "  {:12} {}\n", name, benchmark->summary);
 }
 
 }  // namespace
 
 int main(int count, char** arguments) {
-    const auto found = count == 2 ? Benchmark::all().find(arguments[1]) : Benchmark::all().end();
+    const auto found = count == 2 || count == 3 ? Benchmark::all().find(arguments[1]) : Benchmark::all().end();
     if (found == Benchmark::all().end()) {
         printUsage();
         return 2;
     }
+
+    if (count == 3) options().seed = parseInt(arguments[2]).value_or(0);
+    Log::printFrom(LogLevel::Warning);
 
     bool failed = false;
     const Connection watch =

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Scene/Vocabulary.h"
+
+namespace bench {
+
+/// Starts the game afresh, on an empty data folder, and plays the first two seconds of a location.
+void enterLocation(const std::string& name);
+void runFor(float seconds);
+
+/// A data folder for the length of a run.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ~ScratchFolder();
+
+private:
+    std::string path;
+    std::string earlier;
+};
+
+/// NPCs of all kinds and alliances that fight around the origin. The fallen are replaced, and the player is kept alive.
+class Crowd {
+public:
+    Crowd(int size, float radius);
+
+    /// Call it in every frame.
+    void keepUp();
+    int deaths() const { return made - fighters.count(); }
+
+private:
+    Ref<engine::Component> spawn();
+
+    List<Ref<SceneObject>> kinds;
+    List<Ref<engine::Component>> fighters;
+    float radius;
+    int made = 0;
+};
+
+}  // namespace bench
