@@ -139,6 +139,8 @@ public:
     /// For falls and flames: nobody is blamed.
     void OnDamageHit(Ref<Transform> hitTransform, float damageMultiplier);
     void OnBulletHit(Ref<AbstractProjectile> bullet, float damageMultiplier, const engine::RayHit& hit);
+    /// It is immortal, or the bullet is a friend's that may not hurt it.
+    bool isProofAgainst(const AbstractProjectile& bullet) const;
     void OnGrenadeHit(Ref<IGrenade> grenade);
     /// Hurts at most once in `damageInterval` game seconds.
     void OnGasHit(Ref<AbstractProjectile> projectile, float damageInterval);
@@ -153,15 +155,16 @@ private:
     void varySpeeds();
     void findParts();
     void OnTargetCombatUnitFound(Ref<Brackwater::CombatUnit> found);
+    bool isHeld() const;
     void OnStartTethrig(float timeWait);
     void OnStartTethrig();
     /// Enables the agent exactly while the NPC is on its feet, and says whether it is.
     bool matchAgentToBalance();
 
     Routine attackInMelee();
-    void strike();
-    /// False when the blow passes on to the next collider.
-    bool strikeUnit(Ref<Brackwater::CombatUnit> victim, float damage);
+    /// Hits the first enemy in the weapon's sphere.
+    void strike(const HandHitAttackData& weapon);
+    void strikeUnit(Ref<Brackwater::CombatUnit> victim, float damage);
 
     bool ignoresDamage() const;
     void loseHp(float damage);
@@ -178,6 +181,7 @@ private:
 
     /// False without a blood effect.
     bool bleedAt(Ref<Transform> wound);
+    void bleedFromBlow(Ref<Transform> wound);
     void SpawnBloodPoolEffect(Ref<Transform> hitTransform);
     void SpawnBloodShowerEffect(const engine::RayHit& hit, Ref<Transform> bulletTransform);
     void SpawnBloodShowerEffectAfterMeleeAttack(Ref<Transform> hit);
@@ -197,6 +201,7 @@ private:
     bool isImmortality = false;
     bool isGravityGunControl = false;
     bool isActiveTethrig = true;
+    bool isDying = false;  ///< From the fatal hit on: its unit is marked dead only after the listeners have run.
     Vec3 posBackEnemy;  ///< Where it flees to.
     Ref<Transform> killerTransform;
     Shared<BaseNPC> npc;

@@ -89,7 +89,7 @@ private:
     /// False when it is off its feet.
     bool setOff(Gait gait);
     void approach(Ref<CombatUnit> unit, Gait gait);
-    void headFor(Vec3 destination);
+    Vec3 position() const;
     Vec3 ambientDirection() const;
 
     Ref<ZombieBehaviour> myZombieBehaviour;

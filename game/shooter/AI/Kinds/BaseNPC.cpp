@@ -1,0 +1,296 @@
+#include "game/shooter/AI/Kinds/BaseNPC.h"
+
+#include "engine/Animation/Animator.h"
+#include "engine/Navigation/NavigationAgent.h"
+#include "engine/Scene/Scene.h"
+#include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/AI/Kinds/BigMutantNPC.h"
+#include "game/shooter/AI/Kinds/HumanNPC.h"
+#include "game/shooter/AI/Kinds/MutantNPC.h"
+#include "game/shooter/AI/Kinds/SoldierNPC.h"
+#include "game/shooter/AI/Kinds/ZombieNPC.h"
+#include "game/shooter/AI/Movers/AutoMover.h"
+#include "game/shooter/AI/ScanTargetCombatUnit.h"
+#include "game/shooter/AI/Weapons/HandGunWeapon.h"
+#include "game/shooter/AI/Weapons/HandHitWeapons.h"
+#include "game/shooter/AI/ZombieBehaviour.h"
+
+using namespace engine;
+
+namespace Brackwater {
+
+namespace {
+constexpr float facingTolerance = 5;  ///< Degrees.
+constexpr float fleeMargin = 0.5f;  ///< Metres that it flees beyond the distance at which it feels safe.
+constexpr float leastWanderLength = 0.1f;
+}  // namespace
+
+Shared<BaseNPC> BaseNPC::Create(Ref<ZombieBehaviour> zombieBehaviour, CombatUnitType combatUnitType) {
+    switch (combatUnitType) {
+        case CombatUnitType::Human:
+        case CombatUnitType::Dummy: return makeShared<HumanNPC>(zombieBehaviour);
+        case CombatUnitType::Zombie: return makeShared<ZombieNPC>(zombieBehaviour);
+        case CombatUnitType::Soldier: return makeShared<SoldierNPC>(zombieBehaviour);
+        case CombatUnitType::Mutant: return makeShared<MutantNPC>(zombieBehaviour);
+        case CombatUnitType::BigMutant: return makeShared<BigMutantNPC>(zombieBehaviour);
+        default: return nullptr;
+    }
+}
+
+void BaseNPC::hunt() {
+    const Ref<CombatUnit> target = ZB()->CombatUnit();
+    if (!target) return StateIdle();
+
+    const float gap = distanceTo(*target);
+    if (!target->IsDeath() && isInHitReach(gap)) {
+        strikeIfStanding();
+    } else if (!target->IsDeath() && gap < ZB()->DistanceLostTarget()) {
+        StateMoveRunToEnemy();
+    } else {
+        StateIdle();
+        ZB()->SetCombatUnit(nullptr);
+    }
+}
+
+bool BaseNPC::strikeIfStanding() {
+    if (!canMove()) {
+        StateIdle();
+        return false;
+    }
+    StateLookAtEnemy();
+    StateAttackHitToEnemy();
+    return true;
+}
+
+void BaseNPC::StateIdle() {
+    ZB()->StopNavMeshAgent();
+    OffAttack();
+    OffMove();
+    ZB()->OnAttackState(false);
+    ZB()->stopGun();
+}
+
+bool BaseNPC::StateLookAtEnemy() {
+    return LookAtLerp(ZB()->CombatUnit()->transform().position());
+}
+
+bool BaseNPC::StateLookAtFriend() {
+    return LookAtLerp(ZB()->CombatUnitFriend()->transform().position());
+}
+
+void BaseNPC::StateAttackHitToEnemy() {
+    ZB()->StopNavMeshAgent();
+    OffMove();
+    OnAttack();
+    ZB()->OnAttackState(true);
+}
+
+void BaseNPC::StateAttackKickToEnemy() {
+    ZB()->StopNavMeshAgent();
+    OffMove();
+    OnAttackKick();
+    ZB()->OnAttackState(true);
+}
+
+void BaseNPC::StateAttackSuperJump() {
+    ZB()->StopNavMeshAgent();
+    OffAttack();
+    OffMove();
+    OnAttackSuperJump();
+}
+
+void BaseNPC::StateAttackGunToEnemy() {
+    ZB()->StopNavMeshAgent();
+    OffMove();
+    OnAttack();
+    if (const Ref<HandGunWeapon> gun = ZB()->HandGunWeapon()) {
+        gun->SetTargetTransform(ZB()->CombatUnit()->transform());
+        gun->Play();
+    }
+}
+
+void BaseNPC::StateMoveRunBackEnemy() {
+    disengage();
+    OnSetPositionBackEnemy();
+    OnRunBackEnemy();
+}
+
+void BaseNPC::StateMoveRunToEnemyFriend() {
+    disengage();
+    OnRunToEnemyFriend();
+}
+
+void BaseNPC::StateMoveRunToEnemy() {
+    disengage();
+    OnRunToEnemy();
+}
+
+void BaseNPC::StateMoveWalkToEnemy() {
+    disengage();
+    OnWalkToEnemy();
+}
+
+void BaseNPC::StateMoveRunToFriend() {
+    disengage();
+    OnRunToFriend();
+}
+
+void BaseNPC::StateMoveWalkToFriend() {
+    holdFire();
+    OffMove();
+    OnWalkToFriend();
+}
+
+void BaseNPC::StateMoveWalkToDir() {
+    disengage();
+    OnWalkToDir();
+}
+
+void BaseNPC::holdFire() {
+    ZB()->stopGun();
+    ZB()->OnAttackState(false);
+}
+
+void BaseNPC::disengage() {
+    holdFire();
+    OffAttack();
+    OffMove();
+}
+
+void BaseNPC::OffMove() {
+    set(RunHash, false);
+    set(WalkHash, false);
+}
+
+void BaseNPC::OnAttack() {
+    set(AttackHash, true);
+}
+
+void BaseNPC::OffAttack() {
+    set(AttackHash, false);
+}
+
+void BaseNPC::OnAttackKick() {
+    set(AttackHash, false);
+}
+
+void BaseNPC::OnAttackSuperJump() {
+    set(AttackHash, false);
+}
+
+void BaseNPC::OnSetPositionBackEnemy() {
+    const Ref<CombatUnit> target = ZB()->CombatUnit();
+    if (!target) return;
+
+    const Vec3 towardsTarget = (target->transform().position() - position()).normalized();
+    ZB()->SetPosBackEnemy(position() - towardsTarget * (ZB()->DistanceBackEnemy() + fleeMargin));
+}
+
+void BaseNPC::OnRunBackEnemy() {
+    const Vec3 refuge = ZB()->PosBackEnemy() + ambientDirection();
+    OnSetPositionBackEnemy();
+    if (setOff(Gait::Run)) MoveDestinationPosition(refuge);
+}
+
+void BaseNPC::OnRunToEnemyFriend() {
+    const Ref<CombatUnit> ally = ZB()->CombatUnitFriend();
+    const Ref<ScanTargetCombatUnit> scanner = ally ? ally->ScanTargetCombatUnit() : nullptr;
+    approach(scanner ? scanner->CombatUnit() : nullptr, Gait::Run);
+}
+
+void BaseNPC::OnRunToEnemy() {
+    approach(ZB()->CombatUnit(), Gait::Run);
+}
+
+void BaseNPC::OnWalkToEnemy() {
+    approach(ZB()->CombatUnit(), Gait::Walk);
+}
+
+void BaseNPC::OnWalkToFriend() {
+    approach(ZB()->CombatUnitFriend(), Gait::Walk);
+}
+
+void BaseNPC::OnRunToFriend() {
+    approach(ZB()->CombatUnitFriend(), Gait::Run);
+}
+
+void BaseNPC::OnWalkToDir() {
+    const Vec3 direction = ambientDirection();
+    if (direction.length() <= leastWanderLength)
+        ZB()->StopNavMeshAgent();  // Or it would glide on to its last destination while it seems to stand.
+    else if (setOff(Gait::Walk))
+        MoveDestinationPosition(position() + direction);
+}
+
+bool BaseNPC::setOff(Gait gait) {
+    set(gait == Gait::Run ? RunHash : WalkHash, true);
+    if (!canMove()) return false;
+
+    ZB()->NavMeshAgent()->speed = gait == Gait::Run ? ZB()->SpeedRun() : ZB()->SpeedWalk();
+    return true;
+}
+
+void BaseNPC::approach(Ref<CombatUnit> unit, Gait gait) {
+    if (setOff(gait) && unit) MoveDestinationPosition(unit->transform().position());
+}
+
+void BaseNPC::MoveDestinationPosition(Vec3 pos) {
+    CombatUnit& own = *ZB()->CombatUnitMy();
+    const ScanTargetCombatUnit& scanner = *ZB()->ScanTargetCombatUnit();
+    const float fromHome = distance(position(), scanner.StartPos());
+    if (own.IsBarrier()) own.SetIsMoveStart(true);
+
+    if (!own.IsMoveStart()) {
+        own.SetIsMoveStart(fromHome > scanner.DetectionRadiusEnemy());
+    } else if (fromHome < scanner.DetectionRadiusEnemyRevert()) {
+        own.SetIsMoveStart(false);
+        ZB()->SetCombatUnit(nullptr);
+    }
+
+    const Vec3 destination = own.IsMoveStart() ? scanner.StartPos() : pos;
+    ZB()->NavMeshAgent()->setDestination(destination);
+    LookAtLerp(destination);
+}
+
+bool BaseNPC::LookAtLerp(Vec3 lookAt) {
+    Transform& body = ZB()->transform();
+    const Vec3 way = lookAt - body.position();
+    const Quat facing = Quat::lookRotation(Vec3(way.x, 0, way.z).normalized());
+
+    // The weight lies on the old rotation, which makes the turn very quick; the fights are tuned for that.
+    const Quat turned = lerp(facing, body.rotation(), TIME_LERP_LOOKAT * Time::delta());
+    body.setRotation(turned);
+    return angle(facing, turned) <= facingTolerance;
+}
+
+Vec3 BaseNPC::ambientDirection() const {
+    const Ref<AutoMover> mover = ZB()->AutoMover();
+    return mover ? mover->Dir() : Vec3::zero;
+}
+
+Vec3 BaseNPC::position() const {
+    return ZB()->transform().position();
+}
+
+bool BaseNPC::canMove() const {
+    return !ZB()->ResumeNavMeshAgent();
+}
+
+float BaseNPC::distanceTo(const CombatUnit& unit) const {
+    return distance(position(), unit.transform().position());
+}
+
+bool BaseNPC::isInHitReach(float gap) const {
+    const HandHitAttackData* weapon = ZB()->CurrentHandHitAttackData();
+    return weapon && gap <= weapon->distanceAttack;
+}
+
+bool BaseNPC::isSet(NameId parameter) const {
+    return ZB()->Animator()->getBool(parameter);
+}
+
+void BaseNPC::set(NameId parameter, bool value) const {
+    ZB()->Animator()->setBool(parameter, value);
+}
+
+}  // namespace Brackwater

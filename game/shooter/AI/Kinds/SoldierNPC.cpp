@@ -1,0 +1,73 @@
+#include "game/shooter/AI/Kinds/SoldierNPC.h"
+
+#include "engine/Scene/Scene.h"
+#include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/AI/ScanTargetCombatUnit.h"
+#include "game/shooter/AI/ViewEnemy.h"
+#include "game/shooter/AI/Weapons/HandGunWeapon.h"
+#include "game/shooter/AI/ZombieBehaviour.h"
+
+using namespace engine;
+
+namespace Brackwater {
+
+namespace {
+constexpr float friendMargin = 3.5f;  ///< It closes up this many metres before the friend would be out of its sight.
+constexpr float leastChase = 1.5f;  ///< An enemy that it cannot see from nearer than this is given up.
+}  // namespace
+
+void SoldierNPC::UpdateControl() {
+    const Ref<CombatUnit> target = ZB()->CombatUnit();
+    if (!target) return patrol();
+    if (target->IsDeath()) return giveUp();
+
+    const float gap = distanceTo(*target);
+    const HandGunAttackData* gun = ZB()->CurrentHandGunAttackData();
+    const bool isBeyondReach = gun ? gap > gun->distanceAttack : !isInHitReach(gap);
+    if (isBeyondReach) return gap >= ZB()->DistanceLostTarget() ? giveUp() : StateMoveRunToEnemy();
+    if (!isInHitReach(gap)) return fightAtGunRange(gap);
+
+    StateLookAtEnemy();
+    StateAttackKickToEnemy();
+}
+
+void SoldierNPC::patrol() {
+    const Ref<CombatUnit> ally = ZB()->CombatUnitFriend();
+    const float near = ZB()->ScanTargetCombatUnit()->DetectionRadiusFriend() - friendMargin;
+    if (ally && !ally->IsDeath() && distanceTo(*ally) > near)
+        StateMoveWalkToFriend();
+    else
+        StateMoveWalkToDir();
+}
+
+void SoldierNPC::giveUp() {
+    ZB()->SetCombatUnit(nullptr);
+    StateMoveWalkToDir();
+}
+
+void SoldierNPC::fightAtGunRange(float gap) {
+    const Ref<ViewEnemy> eyes = ZB()->ViewEnemy();
+    if (eyes && !eyes->IsViewEnemy()) return gap >= leastChase ? StateMoveRunToEnemy() : giveUp();
+
+    if (!canMove())
+        StateIdle();
+    else if (StateLookAtEnemy())
+        StateAttackGunToEnemy();
+}
+
+void SoldierNPC::OnAttack() {
+    set(AttackHash, true);
+    set(AttackKickHash, false);
+}
+
+void SoldierNPC::OffAttack() {
+    set(AttackHash, false);
+    set(AttackKickHash, false);
+}
+
+void SoldierNPC::OnAttackKick() {
+    set(AttackHash, false);
+    set(AttackKickHash, true);
+}
+
+}  // namespace Brackwater

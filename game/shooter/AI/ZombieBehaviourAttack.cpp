@@ -1,0 +1,102 @@
+#include "game/shooter/AI/ZombieBehaviour.h"
+
+#include "engine/Audio/AudioSource.h"
+#include "engine/Physics/Collider.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Scene/Scene.h"
+#include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/AI/Weapons/HandGunWeapon.h"
+#include "game/shooter/AI/Weapons/HandGunWeapons.h"
+#include "game/shooter/AI/Weapons/HandHitWeapons.h"
+#include "game/shooter/Health/ObjectHealth.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
+
+using namespace engine;
+
+namespace Brackwater {
+
+Ref<HandGunWeapon> ZombieBehaviour::HandGunWeapon() {
+    if (!handGunWeapons) return nullptr;
+    return handGunWeapons->GetHandGun(static_cast<int>(CombatUnitMy()->combatUnitData.handGunType));
+}
+
+const HandHitAttackData* ZombieBehaviour::CurrentHandHitAttackData() {
+    if (!handHitWeapons) return nullptr;
+    return handHitWeapons->SetHandHitAttackData(static_cast<int>(CombatUnitMy()->combatUnitData.handHitType));
+}
+
+const HandGunAttackData* ZombieBehaviour::CurrentHandGunAttackData() {
+    if (!handGunWeapons) return nullptr;
+    return handGunWeapons->GetHandGunAttackData(static_cast<int>(CombatUnitMy()->combatUnitData.handGunType));
+}
+
+void ZombieBehaviour::stopGun() {
+    if (const Ref<Brackwater::HandGunWeapon> gun = HandGunWeapon()) gun->Stop();
+}
+
+void ZombieBehaviour::OnAttackState(bool isAttack) {
+    if (isAttack) {
+        if (!meleeAttack.isRunning()) meleeAttack = start(attackInMelee());
+    } else if (!meleeAttack.isEmpty()) {
+        std::exchange(meleeAttack, {}).stop();
+        OnAttackHitEvent(false);
+    }
+}
+
+Routine ZombieBehaviour::attackInMelee() {
+    if (!CurrentHandHitAttackData()) co_return;
+
+    co_await realSeconds(CurrentHandHitAttackData()->timeWaitOneAttack);
+    OnAttackHitEvent(true);
+
+    // The weapon can change, or go, during any wait.
+    while (const HandHitAttackData* weapon = CurrentHandHitAttackData()) {
+        if (isActiveTethrig) {
+            co_await realSeconds(weapon->timeWaitOneAttack);
+            if (weapon = CurrentHandHitAttackData(); !weapon) break;
+            strike(*weapon);
+        }
+        const float spread = weapon->intervalAttackRandomLimit;
+        co_await realSeconds(weapon->intervalAttack + Random::range(-spread, spread));
+    }
+}
+
+void ZombieBehaviour::strike(const HandHitAttackData& weapon) {
+    const Ref<Brackwater::CombatUnit> own = CombatUnitMy();
+    const Vec3 centre = transform().position() + transform().directionToWorld(weapon.attackSphereOffset);
+    for (const Ref<Collider> collider : Physics::overlapSphere(centre, weapon.attackSphereRadius)) {
+        const Ref<Brackwater::CombatUnit> victim = collider->getComponent<Brackwater::CombatUnit>();
+        if (own && own->IsEnemy(victim)) return strikeUnit(victim, weapon.damage);
+    }
+}
+
+void ZombieBehaviour::strikeUnit(Ref<Brackwater::CombatUnit> victim, float damage) {
+    PlaySoundAttack(true);
+
+    Ref<ZombieBehaviour> other = victim->getComponent<ZombieBehaviour>();
+    if (!other) other = GetZombieBehaviourRagdoll(victim->transform());
+    if (other) {
+        if (!other->CombatUnitMy()->IsDeath()) return other->OnDamageHit(victim->transform(), damage, CombatUnitMy());
+        SetCombatUnit(nullptr);
+    }
+
+    if (const Ref<PlayerBehaviour> player = victim->getComponent<PlayerBehaviour>()) return player->OnZombieHit(this);
+
+    SetCombatUnit(victim);
+    if (const Ref<ObjectHealth> health = victim->getComponent<ObjectHealth>())
+        health->SetHealth(health->Health() - damage);
+}
+
+void ZombieBehaviour::PlaySoundAttack(bool isPlaying) {
+    if (!isPlaying || !audioSource) return;
+
+    // Doubled, the first blow after a silence is the loudest.
+    if (!audioSource->isPlaying()) PlaySoundAttack();
+    PlaySoundAttack();
+}
+
+void ZombieBehaviour::PlaySoundAttack() {
+    if (audioSource) audioSource->playOneShot(hitSound);
+}
+
+}  // namespace Brackwater
