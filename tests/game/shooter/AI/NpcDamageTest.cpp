@@ -22,17 +22,21 @@ class NpcDamageTest : public NpcTest {
 protected:
     /// A bullet that does 10 and is never critical.
     static Ref<AbstractProjectile> bulletOf(Unit shooter) {
-        ContentFiles::provide("tests/bullet.yaml", "{from: game/projectiles/bullet.yaml, with: {damage: 10, steady: 1}}");
+        ContentFiles::provide("tests/bullet.yaml",
+                              "{from: game/projectiles/bullet.yaml, with: {damage: 10, steady: 1}}");
         const auto bullet = place("tests/bullet.yaml", {0, 50, 0})->getComponent<AbstractProjectile>();
         bullet->SetOwnerTransform(shooter->transform());
         return bullet;
     }
 
-    static Ref<ZombieDamagable> partOf(Npc npc, PuppetPart part) { return npc->tethrig->body(part)->getComponent<ZombieDamagable>(); }
+    static Ref<ZombieDamagable> partOf(Npc npc, PuppetPart part) {
+        return npc->tethrig->body(part)->getComponent<ZombieDamagable>();
+    }
 
     static void shoot(Npc npc, PuppetPart part, Unit shooter) {
         const Ref<Collider> collider = partOf(npc, part)->getComponent<Collider>();
-        partOf(npc, part)->OnBulletHit(bulletOf(shooter), {.collider = collider, .point = collider->transform().position()});
+        partOf(npc, part)->OnBulletHit(bulletOf(shooter),
+                                       {.collider = collider, .point = collider->transform().position()});
     }
 
     static bool hasHead(Npc npc) { return npc->tethrig->bone(PuppetPart::Head)->localScale() != Vec3::zero; }

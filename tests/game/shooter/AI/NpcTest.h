@@ -24,21 +24,24 @@ objects:
     }
 
     static Ref<SceneObject> place(const std::string& path, Vec3 position) {
-        return engine::SceneContext::current()->instantiate(engine::loadTemplate(path), {nullptr, position, Quat::identity});
+        return engine::SceneContext::current()->instantiate(engine::loadTemplate(path),
+                                                            {nullptr, position, Quat::identity});
     }
 
     /// It has started by the time that this returns.
     static Npc spawn(const std::string& kind, Vec3 position = {}) {
-        const Npc npc = place("game/npcs/" + kind + ".yaml", position)->getComponentInChildren<Brackwater::ZombieBehaviour>();
+        const Npc npc =
+            place("game/npcs/" + kind + ".yaml", position)->getComponentInChildren<Brackwater::ZombieBehaviour>();
         runFrames();
         return npc;
     }
 
     /// Something to be found and struck, which does nothing itself.
     static Unit post(std::string_view type, int alliance, Vec3 position) {
-        const Ref<SceneObject> object = engine::spawnFromText(fmt::format(
-            "{{layer: Prop, CapsuleCollider: {{center: [0, 0.9, 0], height: 1.8, radius: 0.3}}, "
-            "CombatUnit: {{combatUnitData: {{unionID: {}, combatUnitType: {}}}}}}}", alliance, type));
+        const Ref<SceneObject> object = engine::spawnFromText(
+            fmt::format("{{layer: Prop, CapsuleCollider: {{center: [0, 0.9, 0], height: 1.8, radius: 0.3}}, "
+                        "CombatUnit: {{combatUnitData: {{unionID: {}, combatUnitType: {}}}}}}}",
+                        alliance, type));
         object->transform().setPosition(position);
         return object->getComponent<Brackwater::CombatUnit>();
     }
