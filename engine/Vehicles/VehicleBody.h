@@ -41,6 +41,7 @@ public:
     float steerTime = 0.22f;  ///< Seconds from straight to full lock.
     float stability = 3;  ///< How firmly a slide is straightened out; 0 lets the car spin.
     float rightingDelay = 2;  ///< Seconds that a driven car lies overturned before it rolls back; 0 never does.
+    float viewScale = 1;  ///< Multiplies the distances of a `VehicleCamera` that follows it: more for a big vehicle.
     List<Shared<AudioClip>> crashSounds;
     Ref<SceneObject> whileDriven;  ///< Optional. Switched on only with a driver: the figure at the wheel, the exhaust.
 

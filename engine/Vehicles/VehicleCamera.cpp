@@ -4,6 +4,7 @@
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Vehicles/VehicleBody.h"
 
 namespace engine {
 namespace {
@@ -13,7 +14,9 @@ constexpr float wallClearance = 0.3f;
 constexpr float heightPace = 10;
 constexpr float reachPace = 3;
 
-float approach(float current, float wanted, float pace) { return lerp(current, wanted, 1 - std::exp(-pace * Time::delta())); }
+float approach(float current, float wanted, float pace) {
+    return lerp(current, wanted, 1 - std::exp(-pace * Time::delta()));
+}
 
 }  // namespace
 
@@ -25,13 +28,18 @@ void VehicleCamera::onLateUpdate() {
     const bool isNew = std::exchange(followed, target) != target;
     const Vec3 position = target->position();
     if (isNew) headingSpeed = 0;
-    heading = isNew ? targetHeading() : smoothDampAngle(heading, targetHeading(), headingSpeed, turnTime, Time::delta());
-    focusHeight = isNew ? position.y : clamp(approach(focusHeight, position.y, heightPace), position.y - lookHeight / 2, position.y + lookHeight);
+    heading =
+        isNew ? targetHeading() : smoothDampAngle(heading, targetHeading(), headingSpeed, turnTime, Time::delta());
+    focusHeight = isNew ? position.y
+                        : clamp(approach(focusHeight, position.y, heightPace), position.y - lookHeight / 2,
+                                position.y + lookHeight);
 
     const Ref<Rigidbody> body = target->getComponentInParent<Rigidbody>();
-    const float behind = distance + (body ? body->velocity().length() * pullBack : 0);
-    const Vec3 focus = position.withY(focusHeight + lookHeight);
-    const Vec3 offset = Quat::euler(0, heading, 0) * Vec3{0, height - lookHeight, -behind};
+    const Ref<VehicleBody> vehicle = target->getComponentInParent<VehicleBody>();
+    const float scale = vehicle ? vehicle->viewScale : 1;
+    const float behind = distance * scale + (body ? body->velocity().length() * pullBack : 0);
+    const Vec3 focus = position.withY(focusHeight + lookHeight * scale);
+    const Vec3 offset = Quat::euler(0, heading, 0) * Vec3{0, (height - lookHeight) * scale, -behind};
     const float free = freeDistance(focus, offset);
     reach = isNew ? free : std::min(free, approach(reach, free, reachPace));
     movedTransform().setPose(focus + offset.normalized() * reach, Quat::lookRotation(-offset));
@@ -50,7 +58,8 @@ float VehicleCamera::targetHeading() const {
 }
 
 float VehicleCamera::freeDistance(Vec3 from, Vec3 offset) const {
-    for (const RayHit& hit : Physics::castSphereAll(from, wallClearance, offset, offset.length(), obstacles, Triggers::Ignore))
+    for (const RayHit& hit :
+         Physics::castSphereAll(from, wallClearance, offset, offset.length(), obstacles, Triggers::Ignore))
         if (hit.distance > 0 && !hit.body() && !hit.collider.as<CharacterController>()) return hit.distance;
     return offset.length();
 }
