@@ -14,6 +14,7 @@
 #include "game/shooter/Health/ObjectExplosive.h"
 #include "game/shooter/Health/ObjectHealth.h"
 #include "game/shooter/Inventory/UIHitButton.h"
+#include "game/shooter/Player/ViewRay.h"
 #include "game/shooter/Weapons/DamageRegistrationHelper.h"
 
 using namespace engine;
@@ -39,7 +40,7 @@ Routine PlayerBehaviour::trackAttackPoint() {
         const HandHitAttackData* blow = handHitWeapons ? handHitWeapons->SetHandHitAttackData(indexHitWeapon) : nullptr;
         const Ref<Camera> camera = Camera::main();
         if (blow && camera) {
-            const auto hit = Physics::castRay(camera->viewportRay(viewCenter), infinity, LayerMask::all);
+            const auto hit = castPast(transform(), viewRay(*camera), infinity, LayerMask::all);
             if (!hit)
                 positionAttack = camera->viewportToWorld(Vec3(viewCenter, blow->distanceAttack));
             else if (distance(hit->point, transform().position() + Vec3::up) <= 2 * blow->distanceAttack)

@@ -9,6 +9,7 @@
 #include "game/shooter/Bullet/AbstractProjectile.h"
 #include "game/shooter/Bullet/BallisticsUtils.h"
 #include "game/shooter/Inventory/InventoryWeaponUp.h"
+#include "game/shooter/Player/ViewRay.h"
 #include "game/shooter/Weapons/AimButtonCheckHelper.h"
 
 using namespace engine;
@@ -105,8 +106,9 @@ void PlayerWeapon::PlayFireSound() {
 }
 
 Vec3 PlayerWeapon::aimPoint() const {
-    const Ray view = _mainCamera->viewportRay({0.5f, 0.5f});
-    const auto hit = Physics::castRay(view, _isBallisticWeapon ? ballisticSearchDistance : infinity);
+    const Ray view = viewRay(*_mainCamera);
+    const auto hit =
+        castPast(ownerTransform, view, _isBallisticWeapon ? ballisticSearchDistance : infinity, Physics::defaultLayers);
     return hit ? hit->point : view.at(_distanceOfPhysic);
 }
 
