@@ -1,0 +1,63 @@
+#include "engine/Physics/Rigidbody.h"
+#include "game/CreateHologram/OpenConstructPrefab.h"
+#include "game/CreateHologram/ScanViewHologram.h"
+#include "game/shooter/AI/CombatUnit.h"
+#include "tests/game/ConstructObjects/WorkshopTest.h"
+
+using namespace engine;
+using namespace Quillmark;
+
+namespace {
+
+using DiscoverableTest = WorkshopTest;
+
+TEST_F(DiscoverableTest, ShowsAsAHologramOnlyNearTheAimAndNearTheCamera) {
+    const Ref<SceneObject> hidden = place(radio, Vec3::zero);
+    lookDownAt(0, 0);
+    EXPECT_TRUE(isHologram(*hidden));
+    EXPECT_TRUE(hidden->transform().find("Beat")->getComponent<Renderer>()->materials.empty());
+    lookDownAt(5, 0);
+    EXPECT_FALSE(isHologram(*hidden));
+    Camera::main()->transform().setPosition({0, 200, 0});
+    runFrames();
+    EXPECT_FALSE(isHologram(*hidden));
+}
+
+TEST_F(DiscoverableTest, AKnownKindIsOrdinaryFromTheStart) {
+    record().openIDCreatePrefabs = {radio};
+    const Ref<SceneObject> known = place(radio, Vec3::zero);
+    EXPECT_FALSE(known->getComponent<OpenConstructPrefab>());
+    EXPECT_FALSE(known->getComponent<Rigidbody>()->isKinematic());
+    EXPECT_EQ(known->getComponent<CombatUnit>()->type(), CombatUnitType::Radio);
+}
+
+TEST_F(DiscoverableTest, ATestObjectDiscoversItself) {
+    loadTemplate("game/props/crate.yaml")->getComponent<OpenConstructPrefab>()->isOpenTest = true;
+    EXPECT_FALSE(place(crate, Vec3::zero)->getComponent<OpenConstructPrefab>());
+    EXPECT_EQ(record().openIDCreatePrefabs, List<int>{crate});
+}
+
+TEST_F(DiscoverableTest, TheScannerShowsWhatIsAroundTheAimAndFreesWhatIsKnownByNow) {
+    const Ref<SceneObject> near = place(crate, {3, 0, 0});
+    const Ref<SceneObject> far = place(crate, {13, 0, 0});
+    lookDownAt(0, 0);
+    SceneObject& scanner = the<ScanViewHologram>().object();
+    scanner.setActive(true);
+    EXPECT_TRUE(isHologram(*near));
+    EXPECT_FALSE(isHologram(*far));
+
+    lookDownAt(10, 0);
+    run(0.5s);
+    EXPECT_FALSE(isHologram(*near));
+    EXPECT_TRUE(isHologram(*far));
+    scanner.setActive(false);
+    EXPECT_FALSE(isHologram(*far));
+
+    record().openIDCreatePrefabs = {crate};
+    scanner.setActive(true);
+    runFrames();
+    EXPECT_FALSE(far->getComponent<OpenConstructPrefab>());
+    EXPECT_FALSE(far->getComponent<Rigidbody>()->isKinematic());
+}
+
+}  // namespace
