@@ -1,0 +1,167 @@
+#include "engine/Ui/Label.h"
+#include "engine/Ui/Picture.h"
+#include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/Bullet/AbstractProjectile.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
+#include "game/shooter/Weapons/PlayerWeapon.h"
+#include "engine/Ui/WidgetGroup.h"
+#include "tests/game/shooter/ScreenTest.h"
+
+using namespace engine;
+using namespace Brackwater;
+
+namespace {
+
+/// The screen of a real location.
+class HudTest : public ScreenTest {
+protected:
+    static constexpr int rifleSlot = 2;
+
+    static void enter(const std::string& objects = "") {
+        enterScene("Range", "include: [game/scenes/range.yaml]\nobjects:\n  " + objects);
+        run(1s);
+    }
+
+    static PlayerBehaviour& player() { return *PlayerBehaviour::instance; }
+    static Vec3 nearPlayer(Vec3 local) { return player().transform().pointToWorld(local); }
+    static PlayerWeapon& takeRifle() {
+        player().SetCurrentWeapon(rifleSlot);
+        run(1s);
+        return *player().CurrentWeaponBehaviour();
+    }
+};
+
+TEST_F(HudTest, HitPointsAreRoundedToTheEvenNeighbour) {
+    enter();
+    for (const auto& [hp, text] : {std::pair{72.5f, "72HP"}, {73.5f, "74HP"}, {0.0f, "0HP"}}) {
+        player().AddDeltaHP(hp - player().GetCurrentHP());
+        EXPECT_EQ(get<Label>("HealthBar/Text").text, text);
+        EXPECT_FLOAT_EQ(get<Picture>("HealthBar/Fill").fill, hp / 100);
+    }
+}
+
+TEST_F(HudTest, TheCounterAndTheWeaponControlsShowOnlyWithAWeaponInHand) {
+    const auto pauseAndResume = [] {
+        Events::GamePauseRequested.Call();
+        EXPECT_FALSE(shown("Ammo") || shown("Armed"));
+        Events::GameResumeRequested.Call();
+    };
+    enter();
+    PlayerWeapon& rifle = takeRifle();
+    rifle.SetBullet(40, 7);
+    pauseAndResume();
+    EXPECT_TRUE(shown("Ammo") && shown("Armed"));
+    EXPECT_EQ(get<Label>("Ammo/Text").text, "7/40");
+
+    rifle.SetBullet(-3, -1);
+    Events::PlayerFire.Call();
+    EXPECT_EQ(get<Label>("Ammo/Text").text, "0/0");
+
+    player().HideCurrentWeapon();
+    run(1s);
+    pauseAndResume();
+    EXPECT_FALSE(shown("Ammo") || shown("Armed"));
+}
+
+TEST_F(HudTest, MarkersPointAtTheShooterForASecondAndABulletWithoutOneLeavesNone) {
+    enter();
+    player().transform().setEulerAngles({0, 30, 0});
+    const Transform& markers = object("HitMarkers").transform();
+    const Ref<AbstractProjectile> bullet = instantiate(loadTemplate("game/projectiles/bullet.yaml"))->getComponent<AbstractProjectile>();
+    Events::PlayerBulletHit.Call(bullet);
+    EXPECT_EQ(markers.childCount(), 0);
+
+    Transform& shooter = SceneObject::create("Shooter").transform();
+    bullet->SetMasterOfBullet(shooter);
+    for (const auto& [place, turn] : {std::pair{Vec3(0, 0, -5), 180.0f}, {Vec3(5, 0, 0), -90.0f}}) {
+        shooter.setPosition(nearPlayer(place));
+        Events::PlayerBulletHit.Call(bullet);
+        EXPECT_NEAR(deltaAngle(markers.children().back()->eulerAngles().z, turn), 0, 0.1f);
+    }
+    run(0.9s);
+    EXPECT_EQ(markers.childCount(), 2);
+    run(0.2s);
+    EXPECT_EQ(markers.childCount(), 0);
+}
+
+TEST_F(HudTest, BlipsTurnWithThePlayerStopAtTheRimAndGoWithTheirObjects) {
+    enter();
+    const Transform& blips = object("Blips").transform();
+    const int others = blips.childCount();
+    const Ref<SceneObject> target = spawnFromText(R"(
+CombatUnit: {combatUnitImageSetting: game/settings/alliances.yaml}
+ObjectRadarableObject: {RadarableImagePrefab: game/ui/blips/unit.yaml}
+)");
+    runFrames();
+    const Transform& blip = blips.child(others);
+    EXPECT_EQ(blip.getComponent<Picture>()->color, target->getComponent<CombatUnit>()->CombatUnitImageData()->color);
+
+    const float room = (Widget::of(blips).size().y - Widget::of(blip).size().y) / 2;
+    player().transform().setEulerAngles({0, 70, 0});
+    for (const auto& [place, expected] : {std::pair{Vec3(0, 0, 25), Vec3(0, 0.5f, 0)}, {Vec3(80, 0, 0), Vec3(1, 0, 0)}}) {
+        target->transform().setPosition(nearPlayer(place));
+        runFrames();
+        EXPECT_TRUE(isNear(blip.localPosition(), expected * room, 0.2f));
+    }
+
+    destroy(target);
+    runFrames(2);
+    EXPECT_EQ(blips.childCount(), others);
+
+    expectError("RadarableObject: RadarableImagePrefab has to have Image Component.");
+    spawnFromText("ObjectRadarableObject: {RadarableImagePrefab: game/ui/title.yaml}");
+    runFrames();
+    EXPECT_EQ(blips.childCount(), others);
+}
+
+TEST_F(HudTest, TheHeadshotNoticeFadesInHoldsAndFadesOut) {
+    enter();
+    const WidgetGroup& notice = get<WidgetGroup>("Headshot/Notice");
+    EXPECT_EQ(notice.alpha, 0);
+    Events::EnemyHeadshot.Call();
+    run(1s);
+    Events::ZombieHeadshot.Call();
+    run(1.7s);
+    EXPECT_EQ(notice.alpha, 1);
+    run(0.5s);
+    EXPECT_EQ(notice.alpha, 0);
+}
+
+TEST_F(HudTest, TheWheelTakesTheSlotUnderTheCursorWhenItsKeyIsLetGo) {
+    enter("Desktop: game/ui/controls/desktop.yaml\nedit: {Hud: {active: false}}");
+    hear(Events::SwapWeaponRequested);
+    for (const Vec2 cursor : {Vec2(5, 5), centreOf("WheelSlot 2")}) {
+        InputFeed::press(Key::P);
+        runFrames(2);
+        InputFeed::moveMouseTo(cursor);
+        runFrames(2);
+        InputFeed::release(Key::P);
+        runFrames(2);
+    }
+    EXPECT_EQ(heard, (Heard{"SwapWeaponRequested -1", "SwapWeaponRequested 2"}));
+    EXPECT_FALSE(shown("Desktop/Wheel"));
+}
+
+TEST_F(HudTest, OnThePanelATapTakesAWeaponAndALongPressDropsItButNeverBoth) {
+    enter("WeaponPanel: game/ui/controls/weaponPanel.yaml");
+    takeRifle().SetBullet(40, 7);
+    player().weaponSettings.AllWeapons.resize(rifleSlot + 1);
+    hear(Events::SwapWeaponRequested);
+    hear(Events::DropWeaponRequested);
+
+    for (const auto held : {0.9s, 1.5s}) {
+        Events::WeaponChooseStartRequest.Call();
+        runFrames(2);
+        EXPECT_EQ(get<Label>("PanelSlot 2/Rounds").text, "47");
+        EXPECT_GT(get<Picture>("PanelSlot 2/Weapon").alpha(), 0);
+        EXPECT_EQ(get<Label>("PanelSlot 3/Rounds").text, "");
+        EXPECT_EQ(get<Picture>("PanelSlot 3/Weapon").alpha(), 0);
+        touch(centreOf("PanelSlot 2"));
+        run(held);
+        lift();
+        EXPECT_FALSE(shown("WeaponPanel/Slots"));
+    }
+    EXPECT_EQ(heard, (Heard{"SwapWeaponRequested 2", "DropWeaponRequested 2"}));
+}
+
+}  // namespace
