@@ -29,8 +29,8 @@ bool ViewEnemy::IsViewEnemyLinecast() const {
     if (!target) return false;
 
     const Ref<CombatUnit> own = zombieBehaviour->CombatUnitMy();
-    const std::optional<RayHit> hit = Physics::castLine(own->transform().position() + posEyesMy,
-                                                        target->transform().position() + posTarget, LayerMask::all);
+    const std::optional<RayHit> hit =
+        Physics::castLine(own->transform().position() + posEyesMy, target->transform().position() + posTarget);
     return hit && own->IsEnemy(hit->transform()->getComponent<CombatUnit>());
 }
 
