@@ -19,6 +19,7 @@ void WeaponPickUp::onCreate() {
     _collider = getComponent<Collider>();
     _collider->setTrigger(true);
     _playerWeapon = getComponent<PlayerWeapon>();
+    if (!parentBone) parentBone = transform().parent();
 }
 
 void WeaponPickUp::DropWeapon() {

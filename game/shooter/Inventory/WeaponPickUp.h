@@ -7,7 +7,7 @@ namespace Brackwater {
 /// Lets the `PlayerWeapon` on this object be dropped and picked up again. It needs a collider, which becomes a trigger.
 class WeaponPickUp : public engine::Component {
 public:
-    Ref<Transform> parentBone;  ///< The hand that holds it.
+    Ref<Transform> parentBone;  ///< The hand that holds it; its first parent, unless set.
     Vec3 localPosition;  ///< Its pose in that hand.
     Vec3 localEulerAngles;
 
