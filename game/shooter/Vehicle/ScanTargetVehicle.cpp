@@ -76,7 +76,7 @@ void ScanTargetVehicle::OnScanTarget() {
 
 Ref<VehicleInput> ScanTargetVehicle::vehicleInSight() const {
     const std::optional<RayHit> hit =
-        Physics::castRay(mainCamera->viewportRay(screenCenter), detectionDistance, layerMask);
+        Physics::castRay(mainCamera->viewportRay(screenCenter), detectionDistance, layerMask, Triggers::Hit);
     if (!hit) return nullptr;
 
     const Ref<Transform> seen = hit->transform();

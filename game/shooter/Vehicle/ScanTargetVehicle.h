@@ -21,7 +21,7 @@ class ScanTargetVehicle : public engine::Component {
 public:
     float detectionDistance = 5;  ///< Metres from the camera, not from the player.
     float waitTimeScanTarget = 0.5f;  ///< Real seconds between scans.
-    LayerMask layerMask = LayerMask::all;
+    LayerMask layerMask = LayerMask::all;  ///< Triggers count too, so that one can make a low car easier to aim at.
     Ref<CombatUnit> combatUnitMy;  ///< The player's.
     Ref<engine::VehicleInputSetter> setter;  ///< The one that `UIVehicleControl` writes.
     Ref<engine::Camera> mainCamera;

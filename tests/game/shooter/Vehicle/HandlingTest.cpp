@@ -1,4 +1,4 @@
-#include "engine/Physics/Rigidbody.h"
+#include "engine/Physics/Collider.h"
 #include "engine/Vehicles/VehicleBody.h"
 #include "engine/Vehicles/VehicleInput.h"
 #include "tests/game/GameTest.h"
@@ -71,6 +71,20 @@ TEST_F(HandlingTest, TheCarsDifferAndNoneRollsOverOnFlatGround) {
         EXPECT_GT(car.topSpeed, 15);
         EXPECT_LT(car.brakingDistance, 45);
         EXPECT_GT(car.leastUprightness, 0.9f);
+    }
+}
+
+TEST_F(HandlingTest, ShotsFromEverySideHitTheBodies) {
+    for (const std::string name :
+         {"vehicles/buggy", "vehicles/racer", "vehicles/truck", "hazards/explosiveBarrel", "hazards/gasTank"}) {
+        const Ref<SceneObject> target = spawnFromText("from: game/" + name + ".yaml");
+        const Ref<Collider> hull = target->getComponent<Collider>();
+        for (float heading = 0; heading < 360; heading += 20) {
+            const Vec3 direction = Quat::euler(15, heading, 0) * Vec3::forward;
+            EXPECT_TRUE(hull->castRay({hull->bounds().center - direction * 10, direction}))
+                << name << " from " << heading;
+        }
+        destroyNow(target);
     }
 }
 
