@@ -2,8 +2,8 @@
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Scene/Application.h"
 #include "engine/Scene/Scene.h"
-#include "tools/Bench/BareBullet.h"
 #include "tools/Bench/Benchmark.h"
+#include "tools/Bench/Private/BareBullet.h"
 
 namespace bench {
 namespace {
