@@ -9,6 +9,7 @@
 #include "game/ConstructObjects/UICreatePrefabCount.h"
 #include "game/CreateHologram/OpenConstructPrefab.h"
 #include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/AI/ZombieBehaviour.h"
 #include "game/shooter/Health/ObjectHealth.h"
 #include "tests/game/ConstructObjects/WorkshopTest.h"
 
@@ -78,6 +79,22 @@ TEST_F(GravityGunTest, EveryBodyGetsItsOwnDragBack) {
         way();
         EXPECT_EQ(body.drag, 0.7f) << name;
         EXPECT_EQ(body.angularDrag, 1.3f) << name;
+    }
+}
+
+TEST_F(GravityGunTest, HoldsAnNpcLimpButNotTheBigMutant) {
+    for (const auto& [kind, grabbable] : {std::pair{"dummy", true}, {"bigMutant", false}}) {
+        const Ref<SceneObject> root =
+            SceneContext::current()->instantiate(loadTemplate(fmt::format("game/npcs/{}.yaml", kind)));
+        const Ref<ZombieBehaviour> npc = root->getComponentInChildren<ZombieBehaviour>();
+        gun().layerMask = LayerMask::of(root->transform().find("Body/Puppet")->object().layer());
+        grabAt(0, 0);
+        run(0.5s);
+        EXPECT_EQ(GravityGun::GravityZombieBehaviour(), npc) << kind;
+        EXPECT_EQ(npc->IsActiveTethrig(), !grabbable) << kind;
+        letGo();
+        EXPECT_TRUE(npc->IsActiveTethrig()) << kind;
+        destroy(root);
     }
 }
 
