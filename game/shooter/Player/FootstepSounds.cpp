@@ -1,5 +1,6 @@
 #include "game/shooter/Player/FootstepSounds.h"
 
+#include "engine/Assets/Image.h"
 #include "engine/Assets/TerrainData.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Physics/Collider.h"
@@ -21,8 +22,10 @@ constexpr float lowestPitch = 0.9f;
 constexpr float highestMeshPitch = 1;
 constexpr float highestTerrainPitch = 1.1f;
 
-Shared<Image> imageOf(const Shared<Texture>& texture) {
-    return texture ? texture->image() : nullptr;
+/// A terrain layer loads its file as an asset of its own, so the paths count too.
+bool isSameTexture(const Asset* first, const Asset* second) {
+    if (first == second) return true;
+    return first && second && !first->assetPath.empty() && first->assetPath == second->assetPath;
 }
 
 Shared<Image> dominantTexture(const Terrain& terrain, Vec3 point) {
@@ -42,9 +45,9 @@ void FootstepSounds::PlayFootstepSound() {
     if (!ground) return;
 
     if (const auto mesh = ground->collider->getComponent<MeshRenderer>())
-        playFor(imageOf(mesh->material()->texture), highestMeshPitch);
+        playFor(mesh->material()->texture.get(), highestMeshPitch);
     else if (const auto terrain = ground->collider->getComponent<Terrain>())
-        playFor(dominantTexture(*terrain, ground->point), highestTerrainPitch);
+        playFor(dominantTexture(*terrain, ground->point).get(), highestTerrainPitch);
 }
 
 Routine FootstepSounds::coolDown() {
@@ -53,10 +56,11 @@ Routine FootstepSounds::coolDown() {
     canPlaySound = true;
 }
 
-void FootstepSounds::playFor(const Shared<Image>& texture, float highestPitch) {
+void FootstepSounds::playFor(const Asset* texture, float highestPitch) {
     for (const TextureType& type : footsetpData->textureTypes) {
         if (type.footstepSounds.empty()) return;
-        if (!type.textures.find([&](const Shared<Texture>& known) { return imageOf(known) == texture; })) continue;
+        if (!type.textures.find([&](const Shared<Texture>& known) { return isSameTexture(known.get(), texture); }))
+            continue;
 
         audioSource->clip = type.footstepSounds[Random::range(0, type.footstepSounds.count())];
         audioSource->pitch = Random::range(lowestPitch, highestPitch);

@@ -2,10 +2,6 @@
 
 #include "game/shooter/Player/FootsetpData.h"
 
-namespace engine {
-class Image;
-}
-
 namespace Brackwater {
 
 /// Plays steps that suit the ground under the character. Place it beside the animator, whose clips call it.
@@ -19,8 +15,8 @@ public:
 
 private:
     Routine coolDown();
-    /// `texture` is unset for plain ground.
-    void playFor(const Shared<engine::Image>& texture, float highestPitch);
+    /// `texture` is null for plain ground.
+    void playFor(const engine::Asset* texture, float highestPitch);
 
     bool canPlaySound = true;
 };

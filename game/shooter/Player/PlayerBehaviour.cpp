@@ -61,6 +61,8 @@ void PlayerBehaviour::onEnable() {
 
 void PlayerBehaviour::onDisable() {
     KillAllSequences();
+    // A scope view hangs below the camera, and would stay there while the user drives or builds.
+    stopAiming();
     if (timeClickJumpButton) {
         timeClickJumpButton->OnStartTimeClickButtonEvent.unsubscribe(this);
         timeClickJumpButton->OnEndTimeClickButtonEvent.unsubscribe(this);

@@ -1,0 +1,186 @@
+#include "engine/Physics/CharacterController.h"
+#include "engine/Physics/Rigidbody.h"
+#include "engine/Physics/SphereCollider.h"
+#include "game/shooter/AI/Weapons/HandHitWeapon.h"
+#include "game/shooter/Bullet/AbstractProjectile.h"
+#include "game/shooter/Grenade/AbstractGrenade.h"
+#include "game/shooter/Grenade/GrenadeModule.h"
+#include "game/shooter/Health/ObjectHealth.h"
+#include "game/shooter/Inventory/WeaponPickUp.h"
+#include "tests/game/shooter/PlayerTest.h"
+
+using namespace engine;
+using namespace Brackwater;
+
+TEST_F(PlayerTest, MovesAtTheSpeedOfItsGaitHoweverFarTheStickIsPushed) {
+    struct Case {
+        Vec2 stick;
+        bool run, crouch;
+        Vec3 velocity;
+    };
+    const float diagonal = std::sqrt(0.5f);
+    for (const Case& test :
+         {Case{{0, 0.1f}, false, false, {0, 0, 4}}, Case{{0, 1}, true, false, {0, 0, 7}},
+          Case{{1, 1}, true, false, {4 * diagonal, 0, 7 * diagonal}}, Case{{0, -1}, true, false, {0, 0, -4}},
+          Case{{0, 0.25f}, true, false, {0, 0, 4}}, Case{{-1, 0}, true, true, {-2.5f, 0, 0}}}) {
+        InputController::HorizontalMovement = test.stick.x;
+        InputController::VerticalMovement = test.stick.y;
+        InputController::IsRun = test.run;
+        if (test.crouch) Events::CrouchRequested.Call();
+        runFrames(3);
+        EXPECT_TRUE(isNear(player().getComponent<CharacterController>()->velocity(), test.velocity, 0.02f));
+        EXPECT_EQ(player().Noise(), test.crouch ? 3 : 5);
+    }
+}
+
+TEST_F(PlayerTest, CannotJumpAgainInTheAir) {
+    player().OnStartTimeClickJumpButton(0);
+    run(0.2s);
+    player().OnEndTimeClickJumpButton(0.2f);
+    const float top = player().transform().position().y;
+    EXPECT_NEAR(top, 0.2f * player().movementSettings.JumpUpSpeed, 0.05f);
+
+    player().OnStartTimeClickJumpButton(0);
+    runFrames(3);
+    EXPECT_LT(player().transform().position().y, top);
+    EXPECT_EQ(timesPlayed("jump"), 1);
+}
+
+TEST_F(PlayerTest, StaysOnTheGroundAfterLeavingPlayInMidJump) {
+    player().OnStartTimeClickJumpButton(0);
+    runFrames(2);
+    player().object().setActive(false);
+    player().object().setActive(true);
+    run(1s);
+    EXPECT_LT(player().transform().position().y, 0.1f);
+}
+
+TEST_F(PlayerTest, IsHurtByItsLandingSpeedAboveTheLimit) {
+    player().damageFallPlayer = {.limitFall = 20};
+    player().movementSettings.GravityDown = 20;
+    for (const auto& [height, damage] : {std::pair{9.0f, 0.0f}, std::pair{23.0f, 30.0f}}) {
+        player().transform().setPosition({0, height, 0});
+        run(2s);
+        EXPECT_NEAR(player().GetCurrentHP(), 100 - damage, 1);
+    }
+}
+
+TEST_F(PlayerTest, HealsUpToTheMaximumAndDiesOnce) {
+    player().OnDamageHit(30);
+    player().IncreaseHP(50);
+    EXPECT_EQ(player().GetCurrentHP(), 100);
+
+    Events::AimActivateRequested.Call();
+    hear(Events::PlayerDied);
+    hear(Events::PlayerFire);
+    player().DecreaseHP(150);
+    player().DecreaseHP(1);
+    Events::FireRequested.Call();
+    InputController::VerticalMovement = 1;
+    run(0.3s);
+    EXPECT_EQ(takeHeard(), Heard{"PlayerDied"});
+    EXPECT_EQ(player().GetCurrentHP(), 0);
+    EXPECT_FALSE(player().IsAiming());
+    EXPECT_EQ(player().transform().position().z, 0);
+}
+
+TEST_F(PlayerTest, IsKilledByAGrenadeOnlyWithinTwoMetres) {
+    const Ref<IGrenade> grenade = spawn("from: game/projectiles/grenade.yaml").getComponent<IGrenade>();
+    for (const auto& [away, survives] : {std::pair{2.0f, true}, std::pair{1.99f, false}}) {
+        grenade->Transform()->setPosition(player().transform().position() + Vec3::right * away);
+        player().OnGrenadeHit(grenade);
+        EXPECT_EQ(player().IsAlive(), survives);
+    }
+}
+
+TEST_F(PlayerTest, TakesGasDamageOnceAnInterval) {
+    const auto gas = spawn("RangeProjectile: {_baseDamage: 10}").getComponent<AbstractProjectile>();
+    for (const float expected : {90, 90, 80}) {
+        player().OnGasHit(gas, 1, BulletOwnerType::Enemy);
+        EXPECT_EQ(player().GetCurrentHP(), expected);
+        run(0.6s);
+    }
+}
+
+TEST_F(PlayerTest, IgnoresSwapsToNowhereAndWhileReloading) {
+    Events::SwapWeaponRequested.Call(-1);
+    Events::SwapWeaponRequested.Call(99);
+    weapon().SetBullet(30, 5);
+    Events::ReloadRequested.Call();
+    Events::SwapWeaponRequested.Call(shotgun);
+    EXPECT_EQ(player().CurrentWeaponIndex(), assaultRifle);
+
+    ASSERT_TRUE(runUntil([] { return !player().IsReloading(); }));
+    Events::SwapWeaponRequested.Call(shotgun);
+    EXPECT_TRUE(shown("AssaultRifle"));
+    run(0.6s);
+    EXPECT_TRUE(shown("Shotgun"));
+    EXPECT_FALSE(shown("AssaultRifle"));
+}
+
+TEST_F(PlayerTest, DropsAWeaponAndPicksItUpIntoTheFreeSlot) {
+    const Ref<PlayerWeapon> rifle = weapon();
+    EXPECT_FALSE(player().CanPickUpWeapon());
+    player().PickUpWeapon(rifle);
+    EXPECT_EQ(player().CurrentWeaponIndex(), 0);
+
+    take(assaultRifle);
+    rifle->object().getOrAddComponent<SphereCollider>();
+    rifle->object().getOrAddComponent<WeaponPickUp>();
+    Events::DropWeaponRequested.Call(assaultRifle);
+    run(0.2s);
+    EXPECT_TRUE(player().IsUnarmedMode());
+    EXPECT_FALSE(shown("HitButton"));
+    EXPECT_FALSE(rifle->transform().parent());
+
+    player().PickUpWeapon(rifle);
+    run(0.6s);
+    EXPECT_EQ(player().CurrentWeaponIndex(), assaultRifle);
+    EXPECT_EQ(player().CurrentWeaponBehaviour(), rifle);
+}
+
+TEST_F(PlayerTest, ThrowsAGrenadeAlongTheViewAndCannotFireMeanwhile) {
+    const int stock = service<GrenadeModule>().Count();
+    Events::GrenadeStartThrowRequest.Call();
+    run(0.3s);
+    Events::FireRequested.Call();
+    EXPECT_EQ(weapon().BulletsInMag, weapon().MagCapacity);
+
+    const Ref<Rigidbody> body = player().getComponentInChildren<AbstractGrenade>()->getComponent<Rigidbody>();
+    Events::GrenadeFinishThrowRequest.Call();
+    ASSERT_TRUE(runUntil([&] { return service<GrenadeModule>().Count() == stock - 1; }, 1s));
+    runFrames(2);
+    EXPECT_TRUE(isNear(body->velocity(), player().GetGreandeVelocity(), 0.6f));
+    EXPECT_TRUE(runUntil([] { return !player().IsThrowingGrenade(); }, 1s));
+}
+
+TEST_F(PlayerTest, PunchesDentVehiclesByATenthAndExplosivesByAQuarter) {
+    const std::string block = "position: [0.8, 1, 2]\nBoxCollider: {size: 2}\nObjectHealth: {health: 100}\n";
+    player().HideCurrentWeapon();
+    get<HandHitWeapon>("Fists").handHitAttackData.damage = 20;
+    for (const auto& [kind, left] :
+         {std::pair{"Rigidbody: {kinematic: true}\nVehicleInput:\nVehicleBody: {enabled: false}", 98},
+          std::pair{"CombatUnit:\nObjectExplosive:", 95}, std::pair{"", 100}}) {
+        SceneObject& target = spawn(block + kind);
+        run(0.8s);
+        player().OnHit();
+        player().OnHit();
+        run(0.8s);
+        EXPECT_EQ(target.getComponent<ObjectHealth>()->Health(), left) << kind;
+        destroyNow(target);
+    }
+}
+
+TEST_F(PlayerTest, LeavesTheScopeViewWhenItLeavesPlay) {
+    take(sniperRifle);
+    Events::AimActivateRequested.Call();
+    player().object().setActive(false);
+    EXPECT_FALSE(shown("ScopeView"));
+    EXPECT_TRUE(weapon().transform().isWithin(player().transform()));
+
+    player().object().setActive(true);
+    take(sniperRifle);
+    Events::AimActivateRequested.Call();
+    enterRange();
+    EXPECT_FALSE(player().IsAiming());
+}

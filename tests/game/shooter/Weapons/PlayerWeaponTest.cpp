@@ -1,0 +1,132 @@
+#include "engine/Rendering/Camera.h"
+#include "engine/Ui/Picture.h"
+#include "game/shooter/AI/ZombieBehaviour.h"
+#include "game/shooter/Bullet/AbstractProjectile.h"
+#include "game/shooter/Weapons/AimButtonCheckHelper.h"
+#include "game/shooter/Weapons/DamageRegistrationHelper.h"
+#include "tests/game/shooter/PlayerTest.h"
+
+using namespace engine;
+using namespace Brackwater;
+
+class PlayerWeaponTest : public PlayerTest {
+protected:
+    using Counts = List<std::pair<int, int>>;
+
+    static void holdFire(std::chrono::duration<double> time) {
+        for (int frame = 0; frame < time.count() * 60; ++frame) {
+            Events::FireRequested.Call();
+            runFrames();
+        }
+    }
+    /// The degrees by which a shot fired now would miss the point that far along the view.
+    static float missAt(float distanceAlongView) {
+        const Vec3 point = Camera::main()->viewportRay({0.5f, 0.5f}).at(distanceAlongView);
+        weapon().Fire();
+        const Transform& shot = findComponent<AbstractProjectile>()->transform();
+        return angle(shot.forward(), point - shot.position());
+    }
+
+    Counts reported;  ///< Reserve and magazine.
+    Connection watching =
+        PlayerWeapon::OnFireOutBulletEvent.connect([this](Ref<InventoryWeaponUp>, int reserve, int magazine) {
+            reported.add({reserve, magazine});
+        });
+};
+
+TEST_F(PlayerWeaponTest, FiresAtItsRateAndReloadsWhatTheReserveHolds) {
+    weapon().ShootFrequency = 0.14f;
+    weapon().SetBullet(1, 2);
+    holdFire(0.1s);
+    EXPECT_EQ(reported, (Counts{{1, 1}}));
+
+    // The last shot starts one more reload, which finds nothing; after that the trigger does nothing.
+    holdFire(5s);
+    EXPECT_EQ(reported, (Counts{{1, 1}, {1, 0}, {0, 1}, {0, 0}, {0, 0}}));
+    EXPECT_FALSE(player().IsReloading());
+}
+
+TEST_F(PlayerWeaponTest, CannotBeFiredThroughAReloadThatBeganRightAfterAShot) {
+    weapon().SetBullet(30, 20);
+    Events::FireRequested.Call();
+    Events::ReloadRequested.Call();
+    holdFire(1s);
+    EXPECT_EQ(reported, (Counts{{30, 19}}));
+}
+
+TEST_F(PlayerWeaponTest, FinishesAReloadAtOnceWhenItIsTakenOutAgain) {
+    weapon().SetBullet(10, 0);
+    weapon().Reload();
+    weapon().object().setActive(false);
+    weapon().object().setActive(true);
+    EXPECT_EQ(reported, (Counts{{0, 10}}));
+    EXPECT_TRUE(weapon().CanShoot());
+}
+
+TEST_F(PlayerWeaponTest, ClicksWhenFiredEmpty) {
+    weapon().SetBullet(0, 0);
+    weapon().Fire();
+    run(0.35s);
+    EXPECT_EQ(timesPlayed("emptyClick"), 0);
+    run(0.1s);
+    EXPECT_EQ(timesPlayed("emptyClick"), 1);
+    EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(PlayerWeaponTest, ABallisticWeaponLooksPastWhatLiesBeyondTwentyMetres) {
+    object("Pivot").transform().setLocalRotation({});
+    Events::PlayerAimDeactivated.Call();
+    take(chickenLauncher);
+    spawn("{position: [0, 0, 22], BoxCollider: {size: [20, 20, 1]}}");
+    EXPECT_LT(missAt(30), 0.05f);
+}
+
+TEST_F(PlayerWeaponTest, DoesNotAimAtThePlayersBackWhenAWallPushesTheCameraThere) {
+    spawn("{layer: Earth, position: [0, 2, -1.3], BoxCollider: {size: [10, 10, 1]}}");
+    runFrames(2);
+    EXPECT_LT(missAt(16), 2);
+}
+
+TEST_F(PlayerWeaponTest, OnlyRiflesOfferTheAimButton) {
+    for (const auto& [gun, offered] :
+         {std::pair{shotgun, false}, {sniperRifle, true}, {gravityGun, false}, {assaultRifle, true}}) {
+        take(gun);
+        EXPECT_EQ(service<AimButtonCheckHelper>().GetAimButtonState(), offered) << gun;
+    }
+}
+
+TEST_F(PlayerWeaponTest, EasesBackAfterAKickInTheScopeViewAndReturnsToTheHand) {
+    const Ref<Transform> hand = weapon().transform().parent();
+    Events::AimActivateRequested.Call();
+    EXPECT_TRUE(weapon().transform().isWithin(Camera::main()->transform()));
+    weapon().transform().setLocalEulerAngles({-3, 0, 0});
+    const RoutineHandle easing = weapon().start(weapon().ReturnRotationBack());
+    EXPECT_TRUE(runUntil([&] { return !easing.isRunning(); }, 2s));
+    EXPECT_EQ(weapon().transform().localRotation(), Quat::identity);
+
+    Events::AimActivateRequested.Call();
+    EXPECT_EQ(weapon().transform().parent(), hand);
+    EXPECT_EQ(weapon().transform().localPosition(), Vec3::zero);
+}
+
+TEST_F(PlayerWeaponTest, TheCrosshairPulsesOnAHitTurnsRedForAnNpcAndHidesInTheScopeView) {
+    Picture& peaceful = get<Picture>("CrosshairPeaceful");
+    Picture& enemy = get<Picture>("CrosshairEnemy");
+    service<DamageRegistrationHelper>().HitHealthObject();
+    run(0.1s);
+    EXPECT_NEAR(peaceful.transform().localScale().x, 1.2f, 0.07f);
+    run(0.3s);
+    EXPECT_EQ(peaceful.transform().localScale(), Vec3::one);
+    EXPECT_EQ(peaceful.color, Color::white);
+    EXPECT_FALSE(shown("hitSparks"));
+    EXPECT_TRUE(peaceful.enabled() && !enemy.enabled());
+
+    const SceneObject& npc = spawn("{from: game/npcs/dummy.yaml, position: [0, 0, 9]}");
+    player().SetFireHitObject(npc.getComponentInChildren<ZombieBehaviour>()->object());
+    runFrames();
+    EXPECT_TRUE(enemy.enabled() && !peaceful.enabled());
+
+    Events::AimActivateRequested.Call();
+    runFrames();
+    EXPECT_FALSE(enemy.enabled() || peaceful.enabled());
+}
