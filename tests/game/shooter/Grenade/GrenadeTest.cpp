@@ -1,0 +1,147 @@
+#include "engine/Animation/Animator.h"
+#include "engine/Storage/Preferences.h"
+#include "engine/Ui/Label.h"
+#include "engine/Ui/Picture.h"
+#include "game/shooter/Grenade/ChickenGrenade.h"
+#include "game/shooter/Grenade/GrenadeModule.h"
+#include "game/shooter/Grenade/PlayerGrenade.h"
+#include "game/shooter/Grenade/PlayerGrenadeProjectile.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
+#include "tests/game/shooter/Bullet/FiringRangeTest.h"
+
+using namespace engine;
+using namespace Brackwater;
+
+namespace {
+
+class GrenadeTest : public FiringRangeTest {
+protected:
+    /// With a fuse of 5 s and 50 damage, in the hand of `Shooter`.
+    static PlayerGrenade& ready(Vec3 position) {
+        const Ref<SceneObject> taken = pool().Get(loadTemplate("game/projectiles/grenade.yaml"), hand());
+        taken->transform().setPosition(position);
+        PlayerGrenade& grenade = *taken->getComponent<PlayerGrenade>();
+        grenade.delay = 5;
+        grenade.damage = 50;
+        grenade.SetOwnerTransform(hand());
+        grenade.OnReady();
+        return grenade;
+    }
+    static Ref<Transform> hand() { return object("Shooter").transform(); }
+    static bool hasExploded(const PlayerGrenade& grenade) { return grenade.explosionParticle->object().active(); }
+
+    static ChickenGrenade& releaseChicken(Vec3 position) {
+        const Ref<ChickenGrenade> chicken =
+            pool().Get(loadTemplate("game/projectiles/chicken.yaml")->getComponent<ChickenGrenade>());
+        chicken->transform().setPosition(position);
+        return *chicken;
+    }
+
+    static constexpr char targets[] = R"(
+  Dummy: {from: game/npcs/dummy.yaml, with: {toughness: 1}, position: [-3, 0, 20]}
+  Crate: {position: [2, 0.5, 20], BoxCollider: , Rigidbody: {mass: 10}, ObjectHealth: {health: 500}}
+  Far: {position: [20, 0.5, 20], BoxCollider: , ObjectHealth: }
+)";
+};
+
+TEST_F(GrenadeTest, TheStockRunsOutSurvivesARestartAndIsRefilled) {
+    const auto expectView = [](const char* count, bool out) {
+        EXPECT_EQ(get<Label>("Count").text, count);
+        EXPECT_EQ(shown("Ad"), out);
+    };
+    const std::string view = "  Ad:\n  Count: {Label: , GrenadeView: {_adIcon: Ad, _countText: .}}";
+    enterRange(view);
+    expectView("3x", false);
+    service<GrenadeModule>().GrenadeWasThrown();
+    expectView("2x", false);
+    for (int count = 0; count < 3; ++count) service<GrenadeModule>().GrenadeWasThrown();
+    expectView("0x", true);
+
+    restartGame();
+    enterRange(view);
+    expectView("0x", true);
+    service<GrenadeModule>().ReplenishGrenades();
+    expectView("3x", false);
+    EXPECT_EQ(Preferences::getInt("StartGrenadeState"), 3);
+    EXPECT_EQ(Preferences::getInt("OutOfGrenadesName", -1), 0);
+}
+
+TEST_F(GrenadeTest, TheFuseRunsFromReadyingAndTheBlastPushesAndHurts) {
+    enterRange(targets);
+    PlayerGrenade& grenade = ready({0, 1, 20});
+    runFrames();
+    EXPECT_EQ(grenade.infoText->text, "05s");
+    run(2.5s);
+    EXPECT_NEAR(grenade.fillImage->fill, 0.5f, 0.02f);
+    EXPECT_TRUE(isNear(grenade.transform().position(), {0, 1, 20}));
+
+    grenade.Throw(Vec3::down);
+    run(2.3s);
+    EXPECT_EQ(grenade.infoText->text, "01s");
+    EXPECT_LT(grenade.transform().position().y, 0.2f);
+    EXPECT_FALSE(hasExploded(grenade));
+
+    ASSERT_TRUE(runUntil([&] { return hasExploded(grenade); }, 0.3s));
+    runFrames(2);
+    EXPECT_EQ(healthOf("Crate"), 450);
+    EXPECT_GT(velocityOf("Crate").x, 1);
+    EXPECT_EQ(healthOf("Far"), 100);
+    EXPECT_EQ(npc("Dummy").Hp(), 50);
+    EXPECT_FALSE(npc("Dummy").IsActiveTethrig());
+
+    run(2.1s);
+    EXPECT_FALSE(grenade.object().active());
+    EXPECT_EQ(&ready({0, 1, 0}), &grenade);
+    EXPECT_FALSE(hasExploded(grenade));
+    EXPECT_TRUE(grenade.casing->isActiveInHierarchy());
+}
+
+TEST_F(GrenadeTest, OneThatIsHeldTooLongKillsThePlayer) {
+    enterLocation();
+    ready({0.5f, 1, 0});
+    run(4.9s);
+    EXPECT_TRUE(PlayerBehaviour::GetInstance()->IsAlive());
+    run(0.2s);
+    EXPECT_FALSE(PlayerBehaviour::GetInstance()->IsAlive());
+}
+
+TEST_F(GrenadeTest, ThePreviewEndsOnTheGroundOrAfterTenSecondsOverTheEdge) {
+    enterRange();
+    const Vec3 landing = PlayerGrenadeProjectile::CalculateGrenadePositions({0, 1, 0}, {0, 7, 10}).back();
+    EXPECT_TRUE(isNear(landing, {0, 0, 15.58f}, 0.02f));
+    EXPECT_NEAR(PlayerGrenadeProjectile::CalculateGrenadePositions({0, 1, 70}, {0, 7, 10}).back().z, 170, 0.6f);
+}
+
+TEST_F(GrenadeTest, AChickenExplodesAfterItsFuseUnlessItIsDestroyed) {
+    enterRange(targets);
+    ChickenGrenade& doomed = releaseChicken({0, 0, 20});
+    doomed.Initialize(hand());
+    destroy(doomed.object());
+    run(3s);
+    EXPECT_EQ(healthOf("Crate"), 500);
+
+    ChickenGrenade& chicken = releaseChicken({0, 0, 20});
+    chicken.Initialize(hand());
+    run(2.4s);
+    EXPECT_NE(chicken.transform().position(), Vec3(0, 0, 20));
+    chicken.transform().setPosition({0, 0, 20});
+    run(0.2s);
+    EXPECT_FALSE(chicken.object().active());
+    EXPECT_EQ(healthOf("Crate"), 500 - chicken.Damage());
+    EXPECT_GT(velocityOf("Crate").y, 1);
+    EXPECT_EQ(npc("Dummy").Hp(), 100 - chicken.Damage());
+    EXPECT_EQ(effects("chickenBlast").front()->transform().localScale(), Vec3::one * 2.2f);
+}
+
+TEST_F(GrenadeTest, AChickenStopsAtLedges) {
+    enterRange("  Pillar: {position: [0, 5, 0], BoxCollider: {size: [1, 10, 1]}}");
+    ChickenGrenade& chicken = releaseChicken({0, 10, 0});
+    const Animator& animator = *chicken.getComponentInChildren<Animator>();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_TRUE(runUntil([&] { return animator.getBool("Walk"); }));
+        EXPECT_TRUE(runUntil([&] { return !animator.getBool("Walk"); }));
+        EXPECT_TRUE(isNear(chicken.transform().position(), {0, 10, 0}, 0.75f));
+    }
+}
+
+}  // namespace
