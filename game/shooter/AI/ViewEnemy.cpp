@@ -29,9 +29,14 @@ bool ViewEnemy::IsViewEnemyLinecast() const {
     if (!target) return false;
 
     const Ref<CombatUnit> own = zombieBehaviour->CombatUnitMy();
-    const std::optional<RayHit> hit =
-        Physics::castLine(own->transform().position() + posEyesMy, target->transform().position() + posTarget);
-    return hit && own->IsEnemy(hit->transform()->getComponent<CombatUnit>());
+    const Vec3 eyes = own->transform().position() + posEyesMy;
+    const Vec3 sight = target->transform().position() + posTarget - eyes;
+    for (const RayHit& hit : Physics::castRayAll(eyes, sight, sight.length())) {
+        // Leaning into a run puts the NPC's own head and arms in front of its eyes.
+        if (ZombieBehaviour::GetZombieBehaviourRagdoll(hit.transform()) == zombieBehaviour) continue;
+        return own->IsEnemy(hit.transform()->getComponent<CombatUnit>());
+    }
+    return false;
 }
 
 }  // namespace Brackwater
