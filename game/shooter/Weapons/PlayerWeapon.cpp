@@ -1,7 +1,6 @@
 #include "game/shooter/Weapons/PlayerWeapon.h"
 
 #include "engine/Audio/AudioSource.h"
-#include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
@@ -107,8 +106,7 @@ void PlayerWeapon::PlayFireSound() {
 
 Vec3 PlayerWeapon::aimPoint() const {
     const Ray view = viewRay(*_mainCamera);
-    const auto hit =
-        castPast(ownerTransform, view, _isBallisticWeapon ? ballisticSearchDistance : infinity, Physics::defaultLayers);
+    const auto hit = castPast(ownerTransform, view, _isBallisticWeapon ? ballisticSearchDistance : infinity, aimLayers);
     return hit ? hit->point : view.at(_distanceOfPhysic);
 }
 

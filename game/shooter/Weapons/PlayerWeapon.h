@@ -14,6 +14,9 @@ public:
     Ref<AbstractProjectile> BulletPrefab;
     Ref<Transform> BulletPosition;  ///< The muzzle.
     Ref<Transform> ownerTransform;
+    /// What the centre of the screen can point at. Leave out whatever the projectile passes through: the muzzle is
+    /// beside the view, so a shot at a near NPC's walking capsule goes past its body.
+    LayerMask aimLayers = ~LayerMask::of(engine::Layers::ignoreRaycast);
     int MagCapacity = 30;
     int BulletsInMag = 30;
     int bulletsAmount = 30;  ///< The reserve that a refill gives.
