@@ -89,7 +89,7 @@ protected:
 
 TEST_F(WorldTest, AFirstVisitElsewhereAndLeavingLoseNothing) {
     for (const bool builtFirst : {false, true}) {
-        const std::string town = builtFirst ? "TownA" : "TownB";
+        const std::string town = builtFirst ? "VillageA" : "VillageB";
         const int countBefore = service<WorldSystemModule>().GetMaxConstruct(0);
         visit(town, "", builtFirst);
         build(crate, {1, 0, 0});
@@ -106,51 +106,51 @@ TEST_F(WorldTest, AFirstVisitElsewhereAndLeavingLoseNothing) {
 }
 
 TEST_F(WorldTest, RemovedAndKilledObjectsStayAwayAndMovesAreSavedOnPause) {
-    visit("Town");
+    visit("Village");
     build(crate, {1, 0, 0});
     const Ref<SceneObject> removed = build(crate, {2, 0, 0});
     build(barrel, {3, 0, 0})->getComponent<CombatUnit>()->SetIsDeath(true);
     world().DestroyGameObject(removed);
-    visit("Town");
+    visit("Village");
     EXPECT_EQ(builtPositions(), List<Vec3>{Vec3(1, 0, 0)});
 
     world().CreateObects()[0].gameObject->transform().setPosition({5, 6, 7});
     Application::shutDown();
     provideTemplates();
-    visit("Town");
+    visit("Village");
     EXPECT_EQ(builtPositions(), List<Vec3>{Vec3(5, 6, 7)});
 }
 
 TEST_F(WorldTest, AnUnknownIdIsSkippedAndSoIsARecordWhoseObjectIsGone) {
-    visit("Town");
-    service<WorldSystemModule>().SetWorldSystemInfo("Town",
+    visit("Village");
+    service<WorldSystemModule>().SetWorldSystemInfo("Village",
                                                     {{{crate, 0, {{1, 0, 0}}}, {999, 0}, {crate, 0, {{3, 0, 0}}}}});
     expectError("Error data WorldSystem.sLoad()");
-    visit("Town");
+    visit("Village");
     EXPECT_EQ(builtPositions(), (List<Vec3>{{1, 0, 0}, {3, 0, 0}}));
 
     const Ref<SceneObject> unmarked = SceneObject::create("Bonus");
     world().AddGameObject(unmarked, crate, 0);
     destroyNow(unmarked);
     world().Save();
-    visit("Town");
+    visit("Village");
     EXPECT_EQ(builtPositions().count(), 2);
 }
 
 TEST_F(WorldTest, ClearingWipesEveryPreferenceButTheConsent) {
-    visit("Town");
+    visit("Village");
     const Ref<SceneObject> built = build(crate, {1, 0, 0});
     Preferences::setInt("PrivacyPolicyAccept", 0);
     world().Clear();
     runFrames();
 
     EXPECT_FALSE(built);
-    EXPECT_FALSE(Preferences::has("Town"));
+    EXPECT_FALSE(Preferences::has("Village"));
     EXPECT_TRUE(Preferences::has("PrivacyPolicyAccept"));
 }
 
 TEST_F(WorldTest, EachChangeOfExperienceGainsAtMostOneLevel) {
-    visit("Town");
+    visit("Village");
     PlayerExperienceBehavior& behaviour = *findComponent<PlayerExperienceBehavior>();
     const struct {
         float experience;
@@ -173,7 +173,7 @@ TEST_F(WorldTest, EachChangeOfExperienceGainsAtMostOneLevel) {
 }
 
 TEST_F(WorldTest, AWaveComesAfterItsCountdownWhichConstructModeHoldsAndOnlyTopsUp) {
-    visitWithSpawner("Town", "{autoPointCreatorDatas: [[barrel.yaml, 3, 5]]}");
+    visitWithSpawner("Village", "{autoPointCreatorDatas: [[barrel.yaml, 3, 5]]}");
     run(3.5s);
     ManagerSystem::OnActiveNPCEvent(false);
     run(20s);
@@ -191,18 +191,19 @@ TEST_F(WorldTest, AWaveComesAfterItsCountdownWhichConstructModeHoldsAndOnlyTopsU
 }
 
 TEST_F(WorldTest, AFinishedScenarioStaysFinishedAndItsUnitsComeBack) {
-    visitWithSpawner("Town",
+    visitWithSpawner("Village",
                      "{isLoop: false, isTimeWait: false, isSaveCount: false, autoPointCreatorDatas: [[barrel.yaml, 1], "
                      "[barrel.yaml, 2]]}");
     run(5s);
     EXPECT_EQ(Preferences::getInt("Waves"), 2);
-    visit("Town");
+    visit("Village");
     run(5s);
     EXPECT_EQ(spawned(barrel), 3);
 }
 
 TEST_F(WorldTest, ALivingBossHoldsTheScenarioAndLeavesABonus) {
-    visitWithSpawner("Town", "{autoPointCreatorDatas: [[boss.yaml, 1, 0], [barrel.yaml, 1, 1], [crate.yaml, 0, 100]]}");
+    visitWithSpawner("Village",
+                     "{autoPointCreatorDatas: [[boss.yaml, 1, 0], [barrel.yaml, 1, 1], [crate.yaml, 0, 100]]}");
     run(20s);
     ASSERT_EQ(spawned(boss), 1);
     EXPECT_EQ(spawned(barrel), 0);
