@@ -1,0 +1,90 @@
+#include "engine/Navigation/Navigation.h"
+#include "engine/Physics/Physics.h"
+#include "tests/game/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct Gateway {
+    Vec3 middle;
+    Vec3 across;
+};
+
+/// What the map at the top of a location's scenery promises.
+struct Map {
+    std::string location;
+    List<Gateway> gateways;
+    List<Vec3> nearSpots;
+    List<Vec3> gatedSpots;
+};
+
+void PrintTo(const Map& map, std::ostream* stream) {
+    *stream << map.location;
+}
+
+class SceneryTest : public GameTest, public testing::WithParamInterface<Map> {
+protected:
+    SceneryTest() {
+        enterScene("Scenery", "include: [game/scenes/" + GetParam().location + "/scenery.parts.yaml]\nobjects: {}");
+    }
+
+    static bool canWalkTo(Vec3 spot) {
+        const NavigationPath path = Navigation::findPath(Vec3::zero, spot);
+        return path.status == PathStatus::Complete && distance(path.corners.back(), spot) < 0.5f;
+    }
+
+    static List<Vec3> allSpots() {
+        List<Vec3> spots = GetParam().nearSpots;
+        for (const Vec3 spot : GetParam().gatedSpots) spots.push_back(spot);
+        return spots;
+    }
+};
+
+TEST_P(SceneryTest, EverySpotCanBeWalkedToThroughGatewaysThatFitAGate) {
+    for (const Vec3 spot : allSpots()) EXPECT_TRUE(canWalkTo(spot)) << testing::PrintToString(spot);
+
+    for (const auto& [middle, across] : GetParam().gateways) {
+        for (const Vec3 side : {across, -across}) {
+            const auto pier = Physics::castRay(middle + Vec3::up, side);
+            ASSERT_TRUE(pier);
+            EXPECT_NEAR(pier->distance, 4, 0.01f);
+        }
+    }
+}
+
+TEST_P(SceneryTest, TheEdgesAndTheWallsBetweenAreasHaveNoGaps) {
+    constexpr int fenceLayer = 16;
+    constexpr float aboveTheRoofs = 40;
+    const LayerMask fences = LayerMask::of(fenceLayer);
+
+    for (const Vec3 spot : allSpots()) {
+        for (float degrees = 0; degrees < 360; degrees += 0.25f) {
+            const Vec3 outwards{std::sin(degrees * degreesToRadians), 0, std::cos(degrees * degreesToRadians)};
+            const auto fence = Physics::castRay(spot.withY(aboveTheRoofs), outwards, infinity, fences);
+            ASSERT_TRUE(fence) << testing::PrintToString(spot) << " towards " << degrees;
+            EXPECT_TRUE(Physics::castRay(fence->point - outwards * 0.1f, Vec3::down)) << "No ground at the fence";
+        }
+    }
+    for (const Vec3 spot : GetParam().gatedSpots)
+        EXPECT_TRUE(Physics::castLine(Vec3::up * aboveTheRoofs, spot.withY(aboveTheRoofs), fences));
+}
+
+const Map maps[] = {
+    {"town",
+     {{{42, 0, -19}, Vec3::forward}, {{-22, 0, 58}, Vec3::right}},
+     {{0, 0, 48}, {-49, 0, 14}, {34, 0, 47}, {-47, 0, -29}, {-34, 0, 23}, {27, 0, -34}},
+     {{66, 0, 2}, {66, 0, -35}, {78, 0.2f, 48}, {4, 0, 66}, {74, 0, 74}, {44, 0, 97}, {-22, 0, 94}}},
+    {"desert",
+     {{{0, 0, 44}, Vec3::right}, {{40, 0, 0}, Vec3::forward}},
+     {{25, 0, 16}, {18, 0, -27}, {-20, 0, -28}, {-17, 0, 29}, {-37, 0, 18}, {33, 6, 37}, {-41, 6, -37}, {33, 6, -37}},
+     {{-30, 0, 94}, {-2, 0, 94}, {50, 0, 0}, {80, 0, -14}, {84, 5, 36}, {80, 1, 80}}},
+    {"harbour",
+     {{{-40, 0, -18}, Vec3::forward}, {{40, 0, -18}, Vec3::forward}},
+     {{24, 0, 26}, {-22, 0, -50}, {22, 0, -50}, {0, 0, -50}},
+     {{-65, 0, 2}, {-52, 0, 26}, {-76, 0, -50}, {-52, 3, -49}, {60, 0, -14}, {60, 0, 76}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Locations, SceneryTest, testing::ValuesIn(maps));
+
+}  // namespace
