@@ -1,6 +1,7 @@
 #include "engine/Content/Content.h"
 #include "engine/Content/ContentFiles.h"
 #include "engine/Content/Yaml.h"
+#include "engine/Reflection/Type.h"
 #include "tests/Support/EngineTest.h"
 
 namespace engine {
@@ -14,28 +15,68 @@ bool isLoadable(const std::string& path) {
            !std::filesystem::path(path).stem().has_extension();
 }
 
-void load(const std::string& path) {
-    const YamlNode file = YamlNode::parse(ContentFiles::read(path), path);
-    if (file.find("objects"))
-        for (const Ref<SceneObject> root : buildScene(path)) destroyNow(root);
-    else if (file.find("type") || file.find("class"))
-        loadAsset<Asset>(path);
-    else
-        loadTemplate(path);
+using Classes = std::set<const reflection::Type*>;
+
+void noteClasses(const SceneObject& root, Classes& placed) {
+    for (const Ref<Component> component : root.getComponentsInChildren<Component>(Inactive::Include))
+        placed.insert(reflection::Type::find(typeid(*component.get())));
 }
 
-TEST_F(AllContentTest, EverySceneTemplateAndDataAssetLoads) {
-    loadProject();
-    std::vector<std::string> paths = ContentFiles::list(".yaml");
-    std::erase_if(paths, std::not_fn(isLoadable));
-    ASSERT_FALSE(paths.empty());
+void load(const std::string& path, Classes& placed) {
+    const YamlNode file = YamlNode::parse(ContentFiles::read(path), path);
+    if (file.find("objects")) {
+        for (const Ref<SceneObject> root : buildScene(path)) {
+            noteClasses(*root, placed);
+            destroyNow(root);
+        }
+    } else if (file.find("type") || file.find("class")) {
+        loadAsset<Asset>(path);
+    } else {
+        noteClasses(*loadTemplate(path), placed);
+    }
+}
 
-    for (const std::string& path : paths) {
+/// Answers the classes of the components that the files hold.
+Classes loadEverything() {
+    loadProject();
+    Classes placed;
+    for (const std::string& path : ContentFiles::list(".yaml")) {
         try {
-            load(path);
+            if (isLoadable(path)) load(path, placed);
         } catch (const Error& failure) {
             ADD_FAILURE() << path << " does not load:\n" << failure.what();
         }
+    }
+    return placed;
+}
+
+bool isGameComponent(const reflection::Type& type) {
+    return type.isA(*reflection::Type::find(typeid(Component))) && !type.name.starts_with("engine::");
+}
+
+TEST_F(AllContentTest, EverySceneTemplateAndDataAssetLoads) {
+    EXPECT_FALSE(loadEverything().empty());
+}
+
+TEST_F(AllContentTest, EveryComponentOfTheGameIsPlacedSomewhere) {
+    const std::map<std::string_view, std::string_view> exceptions{
+        {"AppRoot", "the project's context makes it"},
+        {"PauseListener", "made by AppRoot"},
+        {"ObjectPool", "made by PoolInstaller"},
+        {"LoadingSceneStarter", "made by LoadingSceneInstaller"},
+        {"ConstructObject", "added to what is built or restored"},
+        {"ActivatorAimCamera", "it follows the player's fire point, which nothing sets"},
+        {"AimHit", "nothing calls its one operation"},
+        {"OpenURL", "the game has no web address to link to"},
+        {"SaveResetter", "it would wipe the player's preferences"},
+    };
+
+    const Classes placed = loadEverything();
+    for (const reflection::Type* type : reflection::Type::all()) {
+        if (!isGameComponent(*type)) continue;
+        const bool isPlaced = std::ranges::any_of(placed, [&](const auto* found) { return found->isA(*type); });
+        EXPECT_NE(isPlaced, exceptions.contains(type->shortName()))
+            << type->name << (isPlaced ? " is placed, and need not be an exception" : " is placed nowhere");
     }
 }
 

@@ -1,0 +1,74 @@
+#include "engine/Navigation/Navigation.h"
+#include "game/AutoPointCreator/AutoPointCreator.h"
+#include "game/AutoPointCreator/CreatePoint.h"
+#include "game/ConstructObjects/ConstructPrefabDeck.h"
+#include "game/CreateHologram/OpenConstructPrefab.h"
+#include "game/Levels/Gates/OpenLocationCollider.h"
+#include "game/shooter/Inventory/InventoryWeaponUp.h"
+#include "tests/game/GameTest.h"
+
+using namespace engine;
+using namespace Quillmark;
+
+namespace {
+
+constexpr const char* locations[] = {"Town", "Desert", "Harbour"};
+
+class LocationsTest : public GameTest {
+protected:
+    static void enter(const std::string& name) {
+        Scenes::load(name);
+        runFrames(2);
+    }
+    static bool isSupply(Ref<AutoPointCreator> spawner) { return !spawner->setting->isSaveProgress; }
+    static bool canWalkTo(Vec3 goal) {
+        const std::optional<Vec3> spot = Navigation::nearestPoint(goal, 1.5f);
+        return spot && Navigation::findPath(Vec3::zero, *spot).status == PathStatus::Complete;
+    }
+};
+
+TEST_F(LocationsTest, EveryCardCanBeDiscoveredSomewhereAndSpawnersKeepTheirSavesApart) {
+    std::set<int> offered;
+    std::set<std::string> keys;
+    for (const char* name : locations) {
+        enter(name);
+        for (const auto spawner : findComponents<AutoPointCreator>(Inactive::Include)) {
+            EXPECT_TRUE(isSupply(spawner) || keys.insert(spawner->fileName).second) << spawner->describe();
+            for (const AutoPointCreatorData& wave : spawner->setting->autoPointCreatorDatas) {
+                const int id = WorldSystem::Instance()->constructPrefabDeck->GetID(wave.prefab);
+                EXPECT_GE(id, 0) << spawner->describe() << " names a template that the catalogue lacks";
+                offered.insert(id);
+            }
+        }
+    }
+    for (const auto& group : WorldSystem::Instance()->constructPrefabDeck->groupPrefabsSetting->groupPrefabs)
+        for (const auto& entry : group.constructPrefabs)
+            EXPECT_TRUE(!entry->prefab->getComponent<OpenConstructPrefab>() || offered.contains(entry->idIndex))
+                << entry->iconName;
+}
+
+TEST_F(LocationsTest, GatesCloseTheirAreasAndOnceOpenEverythingIsWithinWalkingReach) {
+    for (const char* name : locations) {
+        SCOPED_TRACE(name);
+        enter(name);
+        run(0.9s);
+        for (const auto spawner : findComponents<AutoPointCreator>(Inactive::Include)) {
+            if (isSupply(spawner)) continue;
+            for (const auto point : spawner->getComponentsInChildren<CreatePoint>())
+                EXPECT_EQ(canWalkTo(point->transform().position()), spawner->isActiveAndEnabled()) << point->describe();
+        }
+
+        for (const auto spawner : findComponents<AutoPointCreator>(Inactive::Include)) destroyNow(spawner);
+        for (const auto gate : findComponents<OpenLocationCollider>()) gate->OnDestroyObj();
+        run(1s);
+        for (const auto point : findComponents<CreatePoint>()) {
+            const Vec3 position = point->transform().position();
+            const bool hangsOverARamp = point->object().name() == "CoinsInTheAir";
+            EXPECT_TRUE(hangsOverARamp || canWalkTo(position)) << point->describe() << toText(position);
+        }
+        for (const auto stand : findComponents<InventoryWeaponUp>())
+            EXPECT_TRUE(canWalkTo(stand->transform().position())) << stand->describe();
+    }
+}
+
+}  // namespace
