@@ -1,6 +1,7 @@
 #include "engine/Physics/MeshCollider.h"
 
 #include "engine/Assets/MeshSource.h"
+#include "engine/Core/Log.h"
 #include "engine/Physics/Private/MeshGeometry.h"
 #include "engine/Physics/Private/Shape.h"
 
@@ -21,6 +22,10 @@ void MeshCollider::setMesh(Shared<Mesh> mesh) {
 
 void MeshCollider::setConvex(bool convex) {
     if (std::exchange(hull, convex) != convex) reshape();
+}
+
+void MeshCollider::onStart() {
+    if (!mesh()) Log::error("{} has no mesh: set `mesh`, or put it on the object that draws one", describe());
 }
 
 Shape MeshCollider::makeShape(Vec3 scale) const {

@@ -7,6 +7,7 @@ namespace engine {
 class Mesh;
 
 /// Collides as the triangles of a mesh, or as their convex hull. On a dynamic body it is always the hull.
+/// It is an error to have no mesh by the time it starts.
 class MeshCollider : public Collider {
 public:
     /// The mesh that was set, or else the one that the object draws.
@@ -17,6 +18,7 @@ public:
     void setConvex(bool convex);
 
 protected:
+    void onStart() override;
     simulation::Shape makeShape(Vec3 scale) const override;
 
 private:

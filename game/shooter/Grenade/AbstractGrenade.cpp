@@ -57,13 +57,18 @@ void AbstractGrenade::Explode() {
 }
 
 void AbstractGrenade::showBlast() {
-    if (casing) casing->setActive(false);
+    setIntact(false);
     // The effect is a child: it must neither roll on with the grenade nor point the way that it happens to lie.
     getComponent<Rigidbody>()->setKinematic(true);
     explosionParticle->transform().setForward(Vec3::up);
     explosionParticle->object().setActive(true);
     explosionParticle->play();
     Impacts::playSound(explosionSound);
+}
+
+void AbstractGrenade::setIntact(bool intact) {
+    if (casing) casing->setActive(intact);
+    getComponent<Rigidbody>()->setDetectCollisions(intact);
 }
 
 void AbstractGrenade::CollidersImpact(const List<Ref<Collider>>& colliders) {
@@ -76,7 +81,7 @@ void AbstractGrenade::CollidersImpact(const List<Ref<Collider>>& colliders) {
 void AbstractGrenade::Release() {
     explosionParticle->stop();
     explosionParticle->object().setActive(false);
-    if (casing) casing->setActive(true);
+    setIntact(true);
     _pool->Release(Ref<SceneObject>(object()));
 }
 

@@ -41,6 +41,8 @@ private:
     Routine ExplosionTimer();
     void Explode();
     void showBlast();
+    /// While only its effect is left, a grenade is neither seen nor in anything's way.
+    void setIntact(bool intact);
     void CollidersImpact(const List<Ref<engine::Collider>>& colliders);
     void Release();
 

@@ -8,8 +8,9 @@ namespace {
 using QueryTest = PhysicsTest;
 
 TEST_F(QueryTest, EveryCastMeetsEveryShapeWhereItsSurfaceIs) {
-    const Ref<Collider> targets[] = {box({0, 0, 0}), place<SphereCollider>({10, 0, 0}), place<CapsuleCollider>({20, 0, 0}),
-                                     mesh({30, 0, 0}, Primitive::Cube, true), mesh({40, 0, 0}, Primitive::Cube)};
+    const Ref<Collider> targets[] = {box({0, 0, 0}), place<SphereCollider>({10, 0, 0}),
+                                     place<CapsuleCollider>({20, 0, 0}), mesh({30, 0, 0}, Primitive::Cube, true),
+                                     mesh({40, 0, 0}, Primitive::Cube)};
     for (const Ref<Collider> target : targets) {
         const Vec3 middle = target->transform().position(), from = middle + Vec3{0, 0, -5}, way{0, 0, 7};
         SCOPED_TRACE(middle.x);
@@ -113,10 +114,19 @@ TEST_F(QueryTest, TerrainIsHitAtItsOwnHeights) {
     }
 }
 
+TEST_F(QueryTest, AMeshColliderIsReportedIfItStartsWithoutAMesh) {
+    place<MeshCollider>({}, "Late").setMesh(Mesh::primitive(Primitive::Cube));
+    const MeshCollider& root = place<MeshCollider>({}, "Car");
+    place<MeshSource>({}, "Body", root.transform()).mesh = Mesh::primitive(Primitive::Cube);
+    expectError(root.describe() + " has no mesh");
+    runFrames();
+}
+
 TEST_F(QueryTest, ABoxFitsTheMeshesBelowIt) {
     SceneObject& table = SceneObject::create("Table");
     table.transform().setLocalScale(Vec3::one * 2);
-    for (const float x : {0.0f, 3.0f}) place<MeshSource>({x, 1, 0}, "Part", table.transform()).mesh = Mesh::primitive(Primitive::Cube);
+    for (const float x : {0.0f, 3.0f})
+        place<MeshSource>({x, 1, 0}, "Part", table.transform()).mesh = Mesh::primitive(Primitive::Cube);
     const Bounds bounds = table.addComponent<BoxCollider>([](BoxCollider& collider) { collider.fit = true; }).bounds();
     EXPECT_TRUE(isNear(bounds.min(), {-1, 1, -1}));
     EXPECT_TRUE(isNear(bounds.max(), {7, 3, 1}));

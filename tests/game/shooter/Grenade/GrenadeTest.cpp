@@ -1,4 +1,6 @@
 #include "engine/Animation/Animator.h"
+#include "engine/Physics/Collider.h"
+#include "engine/Physics/Physics.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
@@ -29,6 +31,9 @@ protected:
     }
     static Ref<Transform> hand() { return object("Shooter").transform(); }
     static bool hasExploded(const PlayerGrenade& grenade) { return grenade.explosionParticle->object().active(); }
+    static bool isInTheWay(const PlayerGrenade& grenade) {
+        return Physics::overlapSphere(grenade.transform().position(), 0.1f).contains(grenade.getComponent<Collider>());
+    }
 
     static ChickenGrenade& releaseChicken(Vec3 position) {
         const Ref<ChickenGrenade> chicken =
@@ -88,12 +93,15 @@ TEST_F(GrenadeTest, TheFuseRunsFromReadyingAndTheBlastPushesAndHurts) {
     EXPECT_EQ(healthOf("Far"), 100);
     EXPECT_EQ(npc("Dummy").Hp(), 50);
     EXPECT_FALSE(npc("Dummy").IsActiveTethrig());
+    EXPECT_FALSE(grenade.casing->active());
+    EXPECT_FALSE(isInTheWay(grenade));
 
     run(2.1s);
     EXPECT_FALSE(grenade.object().active());
     EXPECT_EQ(&ready({0, 1, 0}), &grenade);
     EXPECT_FALSE(hasExploded(grenade));
     EXPECT_TRUE(grenade.casing->isActiveInHierarchy());
+    EXPECT_TRUE(isInTheWay(grenade));
 }
 
 TEST_F(GrenadeTest, OneThatIsHeldTooLongKillsThePlayer) {
