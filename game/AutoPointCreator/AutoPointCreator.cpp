@@ -146,9 +146,11 @@ Routine AutoPointCreator::playWaves() {
         }
 
         const Ref<WorldSystem> world = WorldSystem::Instance();
-        if (world && !world->constructPrefabDeck) Stop();
-        if (world && world->constructPrefabDeck)
-            co_await playWave(setting->autoPointCreatorDatas[CurrentIndexScenario()], world);
+        const int index = CurrentIndexScenario();
+        if (world && !world->constructPrefabDeck)
+            Stop();
+        else if (world && index < waveCount())
+            co_await playWave(setting->autoPointCreatorDatas[index], world);
         finishWave();
         co_await nextFrame();
     }
@@ -248,6 +250,7 @@ void AutoPointCreator::OnDieBigMutant(Ref<CombatUnit> unit, Ref<CombatUnit>) {
     const Vec3 position = unit->transform().position() + Vec3::up * bonusHeight;
     world->AddGameObject(_container->instantiate(bonus, position, Quat::identity, world->createTransform),
                          world->constructPrefabDeck->GetID(bonus), world->constructPrefabDeck->GetIDGroup(bonus));
+    world->Save();  // The world ignores the death of a spawner's unit, so nothing else would save the bonus.
 }
 
 }  // namespace Quillmark

@@ -15,8 +15,8 @@ protected:
 private:
     Ref<engine::Button> _playBtn;
     Ref<engine::Button> _privacyPolicyBtn;
-    std::string
-        _privacyPolicyUrl;  ///< Opened in the browser, unless it is empty because the button shows the policy itself.
+    /// Opened in the browser, unless it is empty because the button shows the policy itself.
+    std::string _privacyPolicyUrl;
 };
 
 }  // namespace Quillmark

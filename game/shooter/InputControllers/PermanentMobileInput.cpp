@@ -33,8 +33,8 @@ void PermanentMobileInput::onUpdate() {
     }
 }
 
-/// Or the camera would repeat its last turn in every frame of a pause.
 void PermanentMobileInput::onDisable() {
+    // Or the camera would repeat its last turn in every frame of a pause.
     InputController::VerticalRotation = InputController::HorizontalRotation = 0;
 }
 

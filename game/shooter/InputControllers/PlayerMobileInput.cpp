@@ -25,10 +25,4 @@ void PlayerMobileInput::onUpdate() {
     InputController::IsRun = joystick->IsRun();
 }
 
-/// Or a player whose stick is hidden while it is pushed would walk on with nobody steering.
-void PlayerMobileInput::onDisable() {
-    InputController::HorizontalMovement = InputController::VerticalMovement = 0;
-    InputController::IsRun = false;
-}
-
 }  // namespace Brackwater

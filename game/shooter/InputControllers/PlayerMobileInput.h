@@ -27,7 +27,6 @@ public:
 
 protected:
     void onUpdate() override;
-    void onDisable() override;
 
 private:
     void showUnlessDriving();

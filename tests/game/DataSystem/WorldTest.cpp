@@ -1,5 +1,6 @@
 #include "engine/Scene/Application.h"
 #include "engine/Storage/Preferences.h"
+#include "engine/Ui/Button.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
 #include "game/AutoPointCreator/AutoPointCreator.h"
@@ -8,6 +9,7 @@
 #include "game/ConstructObjects/ConstructPrefabDeck.h"
 #include "game/ConstructObjects/ManagerSystem.h"
 #include "game/DataSystem/PlayerSystem.h"
+#include "game/DataSystem/ResourcesDataUtil.h"
 #include "game/DataSystem/WorldSystem.h"
 #include "game/Modules/CashCoinsModule.h"
 #include "game/Modules/WorldSystemModule.h"
@@ -137,16 +139,33 @@ TEST_F(WorldTest, AnUnknownIdIsSkippedAndSoIsARecordWhoseObjectIsGone) {
     EXPECT_EQ(builtPositions().count(), 2);
 }
 
-TEST_F(WorldTest, ClearingWipesEveryPreferenceButTheConsent) {
-    visit("Village");
+TEST_F(WorldTest, TheClearButtonWipesEveryPreferenceButTheConsent) {
+    visit("Village", "Resets: {Button: , UISelectWork: {clearButton: .}}");
     const Ref<SceneObject> built = build(crate, {1, 0, 0});
     Preferences::setInt("PrivacyPolicyAccept", 0);
-    world().Clear();
+    findComponent<Button>()->onClick();
     runFrames();
 
     EXPECT_FALSE(built);
     EXPECT_FALSE(Preferences::has("Village"));
     EXPECT_TRUE(Preferences::has("PrivacyPolicyAccept"));
+}
+
+TEST_F(WorldTest, TheSetUpCommandReadsTheRecordFromItsFileOrElseClearsIt) {
+    visit("Village");
+    PlayerSystem& player = *world().playerSystem;
+    ResourcesDataUtil::SaveData(PlayerData{.experience = 120, .experienceLevel = 1, .openIDCreatePrefabs = {crate}},
+                                "PlayerSystemContent");
+    player.Load();
+    EXPECT_EQ(player.PlayerExperienceBehavior()->IndexLevel(), 1);
+    EXPECT_TRUE(player.PlayerData().IsFindID(crate));
+
+    player.fileName = "Missing";
+    player.Load();
+    EXPECT_EQ(timesLogged("Error LoadData"), 1);
+    EXPECT_EQ(timesLogged("No data PlayerSystem"), 1);
+    EXPECT_EQ(player.PlayerExperienceBehavior()->Experience(), 0);
+    EXPECT_FALSE(player.PlayerData().IsFindID(crate));
 }
 
 TEST_F(WorldTest, EachChangeOfExperienceGainsAtMostOneLevel) {
@@ -170,6 +189,9 @@ TEST_F(WorldTest, EachChangeOfExperienceGainsAtMostOneLevel) {
         EXPECT_EQ(behaviour.IsLocationOpen(), change.canOpen);
         EXPECT_EQ(findObject("Bar")->getComponent<Label>()->text, change.text);
     }
+
+    visit("Village");
+    EXPECT_EQ(findObject("Bar")->getComponent<Label>()->text, "0 xp   [0 %]");
 }
 
 TEST_F(WorldTest, AWaveComesAfterItsCountdownWhichConstructModeHoldsAndOnlyTopsUp) {
@@ -199,6 +221,14 @@ TEST_F(WorldTest, AFinishedScenarioStaysFinishedAndItsUnitsComeBack) {
     visit("Village");
     run(5s);
     EXPECT_EQ(spawned(barrel), 3);
+}
+
+TEST_F(WorldTest, AStoredWaveBeyondAShortenedScenarioBeginsTheLoopAgain) {
+    Preferences::setInt("Village", 1);
+    Preferences::setInt("Waves", 7);
+    visitWithSpawner("Village", "{autoPointCreatorDatas: [[barrel.yaml, 1, 0], [boss.yaml, 1, 100]]}");
+    run(3s);
+    EXPECT_EQ(spawned(barrel), 1);
 }
 
 TEST_F(WorldTest, ALivingBossHoldsTheScenarioAndLeavesABonus) {

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "engine/Scene/Application.h"
 #include "engine/Storage/Files.h"
 #include "game/Modules/CashCoinsModule.h"
@@ -51,6 +53,19 @@ TEST_F(ModulesTest, AnUnreadableFileIsKeptAndOnlyItsModuleStartsAfresh) {
     EXPECT_TRUE(service<WorldSystemModule>().MaxConstructs().empty());
     Application::setPaused(true);
     EXPECT_EQ(Files::read(stateFile("WorldSystemState").string() + ".unreadable"), R"({"MaxConstructs":[4)");
+}
+
+TEST_F(ModulesTest, AFailedWriteLeavesTheOldFileAndTheOtherModulesAreStillSaved) {
+    const std::string old = R"({"CoinsCount":77,"FirstStart":true})";
+    Files::write(stateFile("CashCoinsState"), old);
+    // A folder stands where the new content is written before it replaces the old.
+    Files::createFolder(fmt::format("{}.{}.part", stateFile("CashCoinsState").string(), getpid()));
+    expectError("Cannot write");
+
+    service<CashCoinsModule>().AddCoins(1);
+    Application::setPaused(true);
+    EXPECT_EQ(Files::read(stateFile("CashCoinsState")), old);
+    EXPECT_TRUE(Files::exists(stateFile("WeaponsState")));
 }
 
 TEST_F(ModulesTest, CoinsAreSpentOnlyWhenThereAreEnoughAndNeverOverflow) {

@@ -114,4 +114,19 @@ TEST_F(ServicesTest, TheHubCallsTheLatestSubscriberFirstAndReportsDuplicates) {
     EXPECT_EQ(heard, "early2late2early2");
 }
 
+TEST_F(ServicesTest, AHandlerThatSubscribesAnotherRunsOnceAlthoughAnEarlierOwnerIsGone) {
+    SceneObject& gone = SceneObject::create("Gone");
+    SceneObject& owner = SceneObject::create("Owner");
+    int calls = 0;
+    Events::PlayerFire.Add(&gone, [] {});
+    Events::PlayerFire.Add(&owner, [&] {
+        ++calls;
+        Events::PlayerFire.Add(&owner, [] {});
+    });
+    destroyNow(gone);
+
+    Events::PlayerFire.Call();
+    EXPECT_EQ(calls, 1);
+}
+
 }  // namespace

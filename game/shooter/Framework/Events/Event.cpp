@@ -5,9 +5,22 @@
 using namespace engine;
 
 namespace Brackwater::Framework {
+namespace {
+
+/// Lives for the length of a call, however that ends.
+struct CallUnderWay {
+    CallUnderWay() { ++count; }
+    ~CallUnderWay() { --count; }
+
+    static inline int count = 0;
+};
+
+}  // namespace
 
 void Subscribers::add(Ref<Object> owner, Key key, Handler handler) {
-    subscribers.removeWhere([](const Subscriber& subscriber) { return !subscriber.owner; });
+    // Not during a call, whose walk would come upon the same handlers again once they had moved down.
+    if (CallUnderWay::count == 0)
+        subscribers.removeWhere([](const Subscriber& subscriber) { return !subscriber.owner; });
     if (key != Key() &&
         subscribers.find([&](const Subscriber& other) { return other.owner == owner && other.key == key; }))
         Log::error("Event duplicate subscription detected: {}", name);
@@ -21,6 +34,7 @@ void Subscribers::remove(Ref<Object> owner, Key key) {
 }
 
 void Subscribers::call(const void* argument) {
+    const CallUnderWay call;
     for (int index = subscribers.count() - 1; index >= 0; index = std::min(index, subscribers.count()) - 1) {
         const Subscriber subscriber = subscribers[index];  // A copy, since the handler may remove itself.
         if (subscriber.owner) (*subscriber.handler)(argument);

@@ -79,9 +79,9 @@ TEST_F(TouchInputTest, TheStickRunsOnlyInTheNarrowZoneAboveIt) {
     };
     const Vec2 centre = centreOf("Stick");
     touch(centre);
-    for (const Case& each : {Case{{25, 0}, {0.5f, 0}, false}, Case{{0, 49}, {0, 0.98f}, false},
-                             Case{{60, 80}, {0.6f, 0.8f}, false}, Case{{0, -200}, {0, -1}, false},
-                             Case{{0, 200}, {0, 1}, true}}) {
+    for (const Case& each :
+         {Case{{25, 0}, {0.5f, 0}, false}, Case{{0, 49}, {0, 0.98f}, false}, Case{{60, 80}, {0.6f, 0.8f}, false},
+          Case{{0, -200}, {0, -1}, false}, Case{{0, 200}, {0, 1}, true}}) {
         slide(centre + each.finger);
         EXPECT_EQ(movement(), each.movement);
         EXPECT_EQ(InputController::IsRun, each.run);
@@ -92,7 +92,7 @@ TEST_F(TouchInputTest, TheStickRunsOnlyInTheNarrowZoneAboveIt) {
     EXPECT_FALSE(InputController::IsRun);
 }
 
-TEST_F(TouchInputTest, ControlsThatAreHiddenInUseLeaveNoMotionBehind) {
+TEST_F(TouchInputTest, APauseEndsTheTurnAndAStickThatWasLetGoMeanwhileRestsAfterIt) {
     touch(centreOf("Stick") + Vec2(0, 90), 0);
     touch(upper, 1);
     slide(upper + Vec2(40, 0), 1);
@@ -101,6 +101,10 @@ TEST_F(TouchInputTest, ControlsThatAreHiddenInUseLeaveNoMotionBehind) {
 
     Events::GamePauseRequested.Call();
     EXPECT_EQ(look(), Vec2::zero);
+
+    lift(0);
+    Events::GameResumeRequested.Call();
+    runFrames();
     EXPECT_EQ(movement(), Vec2::zero);
 }
 
@@ -140,8 +144,8 @@ protected:
 };
 
 TEST_F(DesktopInputTest, KeysRaiseTheirRequests) {
-    for (auto* event : {&Events::JumpRequested, &Events::CrouchRequested, &Events::FireRequested, &Events::ReloadRequested,
-                        &Events::AimActivateRequested, &Events::GrenadeStartThrowRequest,
+    for (auto* event : {&Events::JumpRequested, &Events::CrouchRequested, &Events::FireRequested,
+                        &Events::ReloadRequested, &Events::AimActivateRequested, &Events::GrenadeStartThrowRequest,
                         &Events::GrenadeFinishThrowRequest, &Events::UseVehicleRequested})
         hear(*event);
     hear(Events::SwapWeaponRequested);
