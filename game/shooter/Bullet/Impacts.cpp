@@ -43,7 +43,7 @@ List<int> layersOf(LayerMask mask) {
 List<Ref<Rigidbody>> bodiesOf(const List<Ref<Collider>>& colliders) {
     List<Ref<Rigidbody>> bodies;
     for (const Ref<Collider>& collider : colliders)
-        if (const Ref<Rigidbody> body = collider->body(); body && !bodies.contains(body)) bodies.add(body);
+        if (const Ref<Rigidbody> body = collider->body()) bodies.add(body);
     return bodies;
 }
 

@@ -19,7 +19,7 @@ float wholeMilliseconds(float seconds);
 void playSound(Ref<engine::AudioSource> source);
 /// The layers of a mask, the lowest first.
 List<int> layersOf(LayerMask mask);
-/// The bodies that the colliders belong to, each once.
+/// The body of each collider that has one. A body with two colliders comes twice, and so takes a blast twice.
 List<Ref<engine::Rigidbody>> bodiesOf(const List<Ref<engine::Collider>>& colliders);
 /// Switches off the puppet of the NPC that `part` belongs to, if any.
 void makeLimp(Transform& part);

@@ -8,6 +8,7 @@
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
+#include "game/shooter/Bullet/Impacts.h"
 #include "game/shooter/Health/ObjectHealth.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 
@@ -52,17 +53,16 @@ void DeadPrefab::Explode() {
 }
 
 void DeadPrefab::blast(Collider& victim) const {
-    const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(victim.transform());
     if (const Ref<Rigidbody> body = victim.body()) {
-        if (npc) npc->SetIsActiveTethrig(false);
+        Impacts::makeLimp(body->transform());
         body->addExplosionForce(explosionForce, transform().position(), explosionRadius);
     }
 
     if (ObjectHealth::OnHealth(victim.transform(), explosionDamage)) return;
     if (const Ref<PlayerBehaviour> player = victim.getComponent<PlayerBehaviour>())
         player->DecreaseHP(explosionDamage);
-    else if (const Ref<ZombieBehaviour> struck = victim.getComponent<ZombieBehaviour>())
-        struck->OnDamageHit(victim.transform(), explosionDamage, nullptr);
+    else if (const Ref<ZombieBehaviour> npc = victim.getComponent<ZombieBehaviour>())
+        npc->OnDamageHit(victim.transform(), explosionDamage, nullptr);
 }
 
 void DeadPrefab::InParent() {

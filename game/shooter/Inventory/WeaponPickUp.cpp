@@ -26,8 +26,7 @@ void WeaponPickUp::DropWeapon() {
     const Vec3 ahead = getComponentInParent<PlayerBehaviour>()->transform().forward() * dropDistance;
     transform().setPosition((transform().position() + ahead).withY(transform().parent()->position().y));
     transform().setParent(nullptr);
-    // A weapon that was never drawn has not been created yet.
-    getComponent<Collider>()->setEnabled(true);
+    _collider->setEnabled(true);
     OnWeaponDroppedEvent();
 }
 

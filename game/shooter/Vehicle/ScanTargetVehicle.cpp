@@ -26,11 +26,15 @@ constexpr Vec2 screenCenter{0.5f, 0.5f};
 
 const StateReset reset([] { ScanTargetVehicle::OnInVehicleEvent.unsubscribeAll(); });
 
+/// Scenery, and the pieces that the player builds with.
+bool isFixed(const RayHit& hit) {
+    return hit.body() ? hit.body()->isKinematic() : !hit.collider.as<CharacterController>();
+}
+
 bool isWalledOff(Vec3 from, Vec3 to) {
     const List<RayHit> hits =
         Physics::castRayAll(from, to - from, distance(from, to), Physics::defaultLayers, Triggers::Ignore);
-    return std::ranges::any_of(
-        hits, [](const RayHit& hit) { return !hit.body() && !hit.collider.as<CharacterController>(); });
+    return std::ranges::any_of(hits, isFixed);
 }
 
 /// Beside the vehicle; or on top of it, where that would be in a wall or under the ground.

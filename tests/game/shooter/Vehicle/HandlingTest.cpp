@@ -1,6 +1,7 @@
 #include "engine/Physics/Collider.h"
 #include "engine/Vehicles/VehicleBody.h"
 #include "engine/Vehicles/VehicleInput.h"
+#include "game/shooter/Health/ObjectHealth.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;
@@ -17,17 +18,29 @@ protected:
         float leastUprightness = 1;  ///< In a slalom at top speed, with the hand brake now and then.
     };
 
-    static Figures testDrive(const std::string& name) {
+    static Ref<VehicleBody> spawnCar(const std::string& name) {
+        return spawnFromText("from: game/vehicles/" + name + ".yaml")->getComponent<VehicleBody>();
+    }
+
+    static Ref<VehicleBody> startOnFlatGround(const std::string& name) {
         restartGame();
         spawnFromText("{position: [0, -0.5, 0], BoxCollider: {size: [2000, 1, 2000]}}");
-        const Ref<VehicleBody> car =
-            spawnFromText("from: game/vehicles/" + name + ".yaml")->getComponent<VehicleBody>();
+        return spawnCar(name);
+    }
+
+    static VehicleInputSetter& takeTheWheel(const VehicleBody& car) {
         VehicleInputSetter& driver = make<VehicleInputSetter>();
+        car.getComponent<VehicleInput>()->setter = driver;
+        return driver;
+    }
+
+    static Figures testDrive(const std::string& name) {
+        const Ref<VehicleBody> car = startOnFlatGround(name);
         run(2s);
         EXPECT_TRUE(isNear(car->transform().position(), {}, 0.08f)) << name << " does not stand on its wheels";
 
         Figures figures;
-        car->getComponent<VehicleInput>()->setter = driver;
+        VehicleInputSetter& driver = takeTheWheel(*car);
         driver.setAccelerate(1);
         run(1s);
         figures.launchSpeed = car->speed();
@@ -59,6 +72,34 @@ protected:
         }
         return least;
     }
+
+    /// Follows `route` (x, z) through a location's scenery at `pace` metres a second, and must neither stick nor scrape
+    /// along.
+    static void driveRoute(const std::string& name, const std::string& location, const List<Vec2>& route, float pace) {
+        constexpr float nearEnough = 5;
+        SCOPED_TRACE(name + " in the " + location);
+        restartGame();
+        enterScene("Route", "include: [game/scenes/" + location + "/scenery.parts.yaml]\nobjects: {}");
+        const Ref<VehicleBody> car = spawnCar(name);
+        const auto wayTo = [&](Vec2 place) {
+            return (Vec3(place.x, 0, place.y) - car->transform().position()).withY(0);
+        };
+        car->transform().setPosition({route[0].x, 0.2f, route[0].y});
+        car->transform().setForward(wayTo(route[1]));
+        VehicleInputSetter& driver = takeTheWheel(*car);
+
+        for (const Vec2 place : route) {
+            const auto steerAndSeeIfThere = [&] {
+                const Vec3 way = car->transform().directionToLocal(wayTo(place));
+                driver.setSteer(clamp(2 * std::atan2(way.x, way.z), -1, 1));
+                driver.setAccelerate(car->speed() < pace ? 1.0f : 0.0f);
+                return way.length() < nearEnough;
+            };
+            ASSERT_TRUE(runUntil(steerAndSeeIfThere, 12s)) << "stuck before " << place.x << ", " << place.y << " at "
+                                                           << testing::PrintToString(car->transform().position());
+        }
+        EXPECT_GT(car->getComponent<Brackwater::ObjectHealth>()->Health(), 99.5f);
+    }
 };
 
 TEST_F(HandlingTest, TheCarsDifferAndNoneRollsOverOnFlatGround) {
@@ -71,6 +112,47 @@ TEST_F(HandlingTest, TheCarsDifferAndNoneRollsOverOnFlatGround) {
         EXPECT_GT(car.topSpeed, 15);
         EXPECT_LT(car.brakingDistance, 45);
         EXPECT_GT(car.leastUprightness, 0.9f);
+    }
+}
+
+TEST_F(HandlingTest, EveryCarGetsRoundTheTownAndTheCanyonAndOverTheLookout) {
+    const List<Vec2> streets{{22, -10}, {22, 31}, {-20, 33}, {-22, -17}, {0, -19}, {0, 0}};
+    const List<Vec2> track{{54, 0},    {56, 24},  {56, 76},  {62, 93},  {80, 100}, {98, 94}, {104, 76},
+                           {104, -18}, {98, -31}, {80, -35}, {63, -30}, {56, -17}, {54, 0}};
+    const List<Vec2> lookout{{84, -8}, {88, 8}, {85, 27}, {84, 36}, {80, 46}, {72, 64}};
+    for (const std::string name : {"buggy", "racer", "truck"}) {
+        driveRoute(name, "town", streets, 9);
+        driveRoute(name, "desert", track, 13);
+        driveRoute(name, "desert", lookout, 13);
+    }
+}
+
+TEST_F(HandlingTest, AtFullSpeedAKerbIsRiddenOverAndAWallOrAPostStopsTheCar) {
+    struct Case {
+        Vec3 size;
+        bool stops;
+    };
+    for (const std::string name : {"buggy", "racer", "truck"}) {
+        for (const Case obstacle : {Case{{40, 0.2f, 4}, false}, {{40, 8, 0.3f}, true}, {{0.25f, 8, 0.25f}, true}}) {
+            SCOPED_TRACE(name + " against " + testing::PrintToString(obstacle.size));
+            const Ref<VehicleBody> car = startOnFlatGround(name);
+            spawnFromText(fmt::format("{{position: [0, {}, 150], BoxCollider: {{size: [{}, {}, {}]}}}}",
+                                      obstacle.size.y / 2, obstacle.size.x, obstacle.size.y, obstacle.size.z));
+            takeTheWheel(*car).setAccelerate(1);
+            ASSERT_TRUE(runUntil([&] { return car->transform().position().z > 145; }, 15s));
+
+            float highest = 0;
+            for (int frame = 0; frame < 120; ++frame) {
+                runFrames();
+                highest = std::max(highest, car->transform().position().y);
+            }
+            EXPECT_LT(highest, 2);
+            EXPECT_GT(car->transform().up().y, 0.9f);
+            if (obstacle.stops)
+                EXPECT_LT(car->transform().position().z, 150);
+            else
+                EXPECT_GT(car->speed(), 15);
+        }
     }
 }
 

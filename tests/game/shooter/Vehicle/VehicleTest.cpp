@@ -59,7 +59,10 @@ children: {L: &button {EventsButton: }, R: *button, B: *button, M: *button, E: *
     panel->rightRotateButton->OnPointerDown();
     panel->leftRotateButton->OnPointerUp();
     EXPECT_EQ(controls.steer, 1);
+    panel->rightRotateButton->OnPointerUp();
+    EXPECT_EQ(controls.steer, 0);
 
+    panel->leftRotateButton->OnPointerDown();
     panel->moveButton->OnPointerDown();
     panel->object().setActive(false);
     panel->object().setActive(true);
