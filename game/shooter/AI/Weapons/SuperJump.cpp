@@ -41,7 +41,7 @@ Routine SuperJump::jump() {
     if (startSoundAudioSource) startSoundAudioSource->play();
     co_await seconds(windUpTime);
 
-    Explode();
+    if (!_zombieBehaviour->CombatUnitMy()->IsDeath()) Explode();  // It can be shot out of the air.
     if (const Shared<BaseNPC> logic = _zombieBehaviour->NPC()) logic->OffAttack();
     co_await seconds(recoveryTime);
 

@@ -1,7 +1,11 @@
 #include <set>
 
+#include "engine/Navigation/NavigationAgent.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Puppet/PuppetBalance.h"
 #include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Vehicles/VehicleInput.h"
+#include "game/shooter/AI/Movers/AutoMover.h"
 #include "game/shooter/AI/RenderRagdoll.h"
 #include "game/shooter/AI/ViewEnemy.h"
 #include "game/shooter/Vehicle/ScanTargetVehicle.h"
@@ -61,6 +65,13 @@ TEST_F(NpcMindTest, OnlyAHardNpcGoesForTheVehicleThatThePlayerEnters) {
 
     ScanTargetVehicle::OnInVehicleEvent(input, false);
     EXPECT_TRUE(runUntil([&] { return hard->CombatUnit() == player; }, 3s));
+
+    hard->OnDamageHit(nullptr, hard->Hp());
+    for (const bool isInVehicle : {true, false}) {
+        ScanTargetVehicle::OnInVehicleEvent(input, isInVehicle);
+        run(3s);
+        EXPECT_FALSE(hard->CombatUnit()) << "A corpse hunts nobody.";
+    }
 }
 
 TEST_F(NpcMindTest, TurnsBackAtTheEndOfItsLeashAndForgetsItsTargetAtHome) {
@@ -83,6 +94,46 @@ TEST_F(NpcMindTest, StandsStillWhileConstructModeHoldsIt) {
     zombie->SetIsActive(true);
     run(1s);
     EXPECT_GT(zombie->transform().position().x, 1.5f);
+}
+
+TEST_F(NpcMindTest, AWandererWithoutADirectionDoesNotGlideOn) {
+    const Npc human = spawn("human");
+    ASSERT_TRUE(runUntil([&] { return human->NavMeshAgent()->velocity().length() > 1; }));
+    destroy(human->AutoMover()->object());
+    runFrames(2);
+    const Vec3 stoppedAt = human->transform().position();
+    run(1s);
+    EXPECT_TRUE(isNear(human->transform().position(), stoppedAt, 0.05f));
+}
+
+TEST_F(NpcMindTest, WalksRoundBuiltWallsAndParkedCarsWithoutFalling) {
+    post("Player", 0, Vec3::zero);
+    for (const char* obstacle : {"game/props/wall.yaml", "game/vehicles/truck.yaml"}) {
+        SCOPED_TRACE(obstacle);
+        const Ref<SceneObject> placed = place(obstacle, {0, 0.1f, 7});
+        run(1.5s);
+        const Npc zombie = spawn("zombie", {0.3f, 0, 14});
+        float widestDetour = 0;
+        runUntil([&] {
+            widestDetour = std::max(widestDetour, std::abs(zombie->transform().position().x));
+            return plays(zombie, "Attack") || !zombie->Balance()->isStanding();
+        });
+        EXPECT_TRUE(plays(zombie, "Attack"));
+        EXPECT_GT(widestDetour, 1.5f);
+        destroy(zombie->transform().root().object());
+        destroy(placed);
+    }
+}
+
+TEST_F(NpcMindTest, ASoldiersOwnBodyDoesNotBlockItsSight) {
+    const Npc soldier = spawn("soldier");
+    soldier->SetIsActive(false);
+    soldier->SetCombatUnit(post("Zombie", 1, {0, 0, 10}));
+    const Vec3 onTheLine = ViewEnemy::posEyesMy + Vec3(0, -0.125f, 1);
+    soldier->tethrig->body(PuppetPart::Head)->transform().setPosition(onTheLine);
+    const std::optional<RayHit> first = Physics::castLine(ViewEnemy::posEyesMy, onTheLine);
+    ASSERT_TRUE(first && ZombieBehaviour::GetZombieBehaviourRagdoll(first->transform()) == soldier);
+    EXPECT_TRUE(soldier->ViewEnemy()->IsViewEnemyLinecast());
 }
 
 TEST_F(NpcMindTest, ASoldierClosesInShootsWhatItSeesAndKicksWhatIsNear) {

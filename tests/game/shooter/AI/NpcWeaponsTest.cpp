@@ -1,6 +1,7 @@
 #include "engine/Physics/Physics.h"
 #include "engine/Puppet/PuppetBalance.h"
 #include "game/shooter/AI/Weapons/Fireball.h"
+#include "game/shooter/AI/Weapons/Flamethrower.h"
 #include "game/shooter/AI/Weapons/HandGunWeapons.h"
 #include "game/shooter/AI/Weapons/HandHitWeapons.h"
 #include "game/shooter/AI/Weapons/SuperJump.h"
@@ -138,6 +139,12 @@ TEST_F(NpcWeaponsTest, AFlamethrowerReusesItsFireballsAndStopsWithTheAttack) {
     run(1s);
     EXPECT_FALSE(findObject("Blaze"));
     EXPECT_FALSE(findComponent<Fireball>());
+
+    soldier.OnAttackState(true);
+    ASSERT_TRUE(runUntil([] { return bool(findComponent<Fireball>()); }));
+    soldier.getComponentInChildren<Flamethrower>()->setEnabled(false);
+    run(1s);
+    EXPECT_FALSE(findComponent<Fireball>()) << "Disabled, it would not hear of the attack's end.";
 }
 
 TEST_F(NpcWeaponsTest, ASuperJumpLandsOnEverybodyButFriends) {
@@ -167,6 +174,11 @@ TEST_F(NpcWeaponsTest, ASuperJumpLandsOnEverybodyButFriends) {
     run(2.5s);
     EXPECT_EQ(crate->Health(), 75);
     EXPECT_FALSE(findObject("Landing"));
+
+    mutant.OnAttackSuperJumpEvent();
+    mutant.OnDamageHit(nullptr, fullHp);
+    run(2s);
+    EXPECT_FALSE(findObject("Landing")) << "A corpse does not land.";
 }
 
 TEST_F(NpcWeaponsTest, AFistIsSolidForOneBlowAndFlingsWhatItMeets) {

@@ -1,0 +1,62 @@
+#include "game/AutoPointCreator/AutoPointCreator.h"
+#include "game/AutoPointCreator/CreatePoint.h"
+#include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/AI/ZombieBehaviour.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
+#include "tests/game/GameTest.h"
+
+using namespace engine;
+
+namespace Brackwater {
+namespace {
+
+class WavesInLocationsTest : public GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    static Ref<AutoPointCreator> bossSpawner() {
+        for (const Ref<AutoPointCreator> spawner : AutoPointCreator::active())
+            if (spawner->bossSetting) return spawner;
+        return nullptr;
+    }
+
+    /// Sends one from each of the spawner's points.
+    static List<Ref<ZombieBehaviour>> send(const AutoPointCreator& spawner, Ref<SceneObject> kind) {
+        List<Ref<ZombieBehaviour>> sent;
+        for (const Ref<CreatePoint> point : spawner.getComponentsInChildren<CreatePoint>()) {
+            const Transform& start = point->transform();
+            sent.add(SceneContext::current()
+                         ->instantiate(kind, {nullptr, start.position(), start.rotation()})
+                         ->getComponentInChildren<ZombieBehaviour>());
+        }
+        return sent;
+    }
+};
+
+TEST_P(WavesInLocationsTest, EveryKindGetsFromEveryPointToThePlayerPastTheLocals) {
+    constexpr float arrivalDistance = 18;  // Riflemen stop a little nearer than this.
+    Scenes::load(GetParam());
+    run(6s);
+    for (const Ref<AutoPointCreator> spawner : AutoPointCreator::active()) spawner->Stop();
+    for (const Ref<ZombieBehaviour> local : findComponents<ZombieBehaviour>()) local->SetIsActive(false);
+    const Ref<PlayerBehaviour> player = findComponent<PlayerBehaviour>();
+    player->transform().setPosition({6, 0.2f, -4});
+
+    for (const AutoPointCreatorData& wave : bossSpawner()->setting->autoPointCreatorDatas) {
+        List<Ref<ZombieBehaviour>> onTheWay = send(*bossSpawner(), wave.prefab);
+        const auto haveAllArrived = [&] {
+            player->IncreaseHP(100);
+            for (const Ref<ZombieBehaviour> npc : onTheWay.snapshot()) {
+                if (distance(npc->transform().position(), player->transform().position()) > arrivalDistance) continue;
+                EXPECT_EQ(npc->CombatUnit(), player->getComponent<CombatUnit>());
+                onTheWay.remove(npc);
+                destroy(npc->transform().root().object());
+            }
+            return onTheWay.empty();
+        };
+        ASSERT_TRUE(runUntil(haveAllArrived, 25s)) << wave.prefab->name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locations, WavesInLocationsTest, testing::Values("Town", "Desert", "Harbour"));
+
+}  // namespace
+}  // namespace Brackwater
