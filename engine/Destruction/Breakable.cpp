@@ -29,7 +29,8 @@ Chunk gatherSurface(const Transform& root, Materials& materials) {
     for (const Ref<MeshRenderer> renderer : root.getComponentsInChildren<MeshRenderer>()) {
         if (!renderer->enabled() || !renderer->mesh()) continue;
         const Materials own = renderer->materials.empty() ? Materials{nullptr} : renderer->materials;
-        whole.add(*renderer->mesh(), toRoot * renderer->transform().localToWorld(), renderer->tint, materials.count(), own.count());
+        whole.add(*renderer->mesh(), toRoot * renderer->transform().localToWorld(), renderer->tint, materials.count(),
+                  own.count());
         materials.insert(materials.end(), own.begin(), own.end());
     }
     return whole;
@@ -95,7 +96,8 @@ void Breakable::shatter(Vec3 origin, float speed) {
     for (const Chunk& chunk : chunks) {
         Rigidbody& piece = makePiece(*this, chunk, materials);
         const Vec3 away = (piece.position() - origin).normalized() + Vec3::up * 0.6f + random.insideUnitSphere() * 0.4f;
-        piece.setVelocity(away.normalized() * (speed * random.range(0.6f, 1.1f)) + (whole ? whole->velocity() : Vec3()));
+        piece.setVelocity(away.normalized() * (speed * random.range(0.6f, 1.1f)) +
+                          (whole ? whole->velocity() : Vec3()));
         piece.setAngularVelocity(random.insideUnitSphere() * fastestTumble);
         piece.start(shrinkAway(piece.object(), pieceLifetime * random.range(0.75f, 1.25f)));
     }

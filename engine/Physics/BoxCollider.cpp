@@ -28,7 +28,8 @@ void BoxCollider::onCreate() {
 void BoxCollider::fitToMeshes() {
     std::optional<Bounds> all;
     // Goes by local poses and switches, which also holds at scale 0 and while the object is dormant.
-    const std::function<void(const Transform&, const Affine&)> include = [&](const Transform& part, const Affine& placement) {
+    const std::function<void(const Transform&, const Affine&)> include = [&](const Transform& part,
+                                                                             const Affine& placement) {
         if (const Ref<MeshSource> source = part.getComponent<MeshSource>(); source && source->mesh) {
             const Bounds box = placement.bounds(source->mesh->bounds());
             if (!all) all = box;
@@ -36,7 +37,8 @@ void BoxCollider::fitToMeshes() {
         }
         for (const Transform* child : part.childrenView())
             if (child->object().active())
-                include(*child, placement * Affine::from(child->localPosition(), child->localRotation(), child->localScale()));
+                include(*child,
+                        placement * Affine::from(child->localPosition(), child->localRotation(), child->localScale()));
     };
     include(transform(), {});
     if (!all) return;
@@ -45,6 +47,8 @@ void BoxCollider::fitToMeshes() {
     setSize(all->size());
 }
 
-Shape BoxCollider::makeShape(Vec3 scale) const { return Shape::box(middle * scale, dimensions * scale / 2); }
+Shape BoxCollider::makeShape(Vec3 scale) const {
+    return Shape::box(middle * scale, dimensions * scale / 2);
+}
 
 }  // namespace engine

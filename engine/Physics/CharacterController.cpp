@@ -68,7 +68,8 @@ TouchedSides CharacterController::move(Vec3 motion) {
 
     for (const CharacterMover::Touch& touch : result.touches) {
         if (!isAlive() || !touch.collider) continue;
-        const ControllerHit hit{this, touch.collider, touch.collider->body(), touch.point, touch.normal, touch.direction, motion.length()};
+        const ControllerHit hit{this,         touch.collider,  touch.collider->body(), touch.point,
+                                touch.normal, touch.direction, motion.length()};
         Hooks::controllerHit(object(), hit);
         if (hit.controller && hit.collider) anyHit(hit);
     }
@@ -77,7 +78,8 @@ TouchedSides CharacterController::move(Vec3 motion) {
 
 Vec3 CharacterController::groundMovement() const {
     constexpr float farthestRide = 5;  // Ground that jumps further than this in one frame was teleported.
-    const bool stillStandsThere = ground && ground->object().isActiveInHierarchy() && transform().position() == placeInWorld;
+    const bool stillStandsThere =
+        ground && ground->object().isActiveInHierarchy() && transform().position() == placeInWorld;
     if (!stillStandsThere || ground->poseVersion() == groundVersion) return {};
 
     const Vec3 movement = ground->pointToWorld(placeOnGround) - placeInWorld;
@@ -86,7 +88,8 @@ Vec3 CharacterController::groundMovement() const {
 
 void CharacterController::rememberGround(Ref<Collider> collider) {
     // Only what is steered carries a character: not a crate that tumbles under it, nor the head of another.
-    const bool carries = collider && !Fixture::of(*collider).isDynamic() && collider->ignoreGroup() == nullptr && !collider.as<CharacterController>();
+    const bool carries = collider && !Fixture::of(*collider).isDynamic() && collider->ignoreGroup() == nullptr &&
+                         !collider.as<CharacterController>();
     ground = carries ? &collider->transform() : nullptr;
     if (!ground) return;
 

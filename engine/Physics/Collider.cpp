@@ -14,7 +14,9 @@ Collider::Collider() : fixture(std::make_unique<Fixture>(*this)) {}
 
 Collider::~Collider() = default;
 
-void Collider::onEnable() { Simulation::get().add(*fixture); }
+void Collider::onEnable() {
+    Simulation::get().add(*fixture);
+}
 
 void Collider::onDisable() {
     if (fixture->active) Simulation::get().remove(*fixture);
@@ -51,7 +53,8 @@ Vec3 Collider::closestPoint(Vec3 point) const {
 }
 
 std::optional<RayHit> Collider::castRay(const Ray& ray, float maxDistance) const {
-    if (!accepts(*this, "query", ray.origin.isFinite() && ray.direction.isFinite() && !std::isnan(maxDistance))) return {};
+    if (!accepts(*this, "query", ray.origin.isFinite() && ray.direction.isFinite() && !std::isnan(maxDistance)))
+        return {};
     Simulation::synced();
     if (!fixture->leaf || unit(ray.direction) == Vec3::zero) return {};
 

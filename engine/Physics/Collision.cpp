@@ -6,8 +6,12 @@
 
 namespace engine {
 
-SceneObject& Collision::object() const { return body ? body->object() : collider->object(); }
+SceneObject& Collision::object() const {
+    return body ? body->object() : collider->object();
+}
 
-Transform& Collision::transform() const { return object().transform(); }
+Transform& Collision::transform() const {
+    return object().transform();
+}
 
 }  // namespace engine

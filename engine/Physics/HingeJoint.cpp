@@ -6,7 +6,9 @@ namespace engine {
 
 using namespace simulation;
 
-float HingeJoint::angle() const { return twistOf(turnFromRest()); }
+float HingeJoint::angle() const {
+    return twistOf(turnFromRest());
+}
 
 void HingeJoint::constrain(JointRows& rows) const {
     rows.driveTwist(spring, targetAngle);

@@ -20,9 +20,13 @@ void Joint::onCreate() {
     if (!restRotation || !partner) captureRestPose();
 }
 
-void Joint::onEnable() { coupling->attach(); }
+void Joint::onEnable() {
+    coupling->attach();
+}
 
-void Joint::onDisable() { coupling->detach(); }
+void Joint::onDisable() {
+    coupling->detach();
+}
 
 void Joint::setConnectedBody(Ref<Rigidbody> body) {
     if (body && body == partner) return;
@@ -60,11 +64,17 @@ void Joint::captureAnchor() {
     wakeBodies();
 }
 
-Vec3 Joint::currentForce() const { return coupling->force(); }
+Vec3 Joint::currentForce() const {
+    return coupling->force();
+}
 
-Vec3 Joint::currentTorque() const { return coupling->torque(); }
+Vec3 Joint::currentTorque() const {
+    return coupling->torque();
+}
 
-Quat Joint::frame() const { return frameWith(Vec3::up); }
+Quat Joint::frame() const {
+    return frameWith(Vec3::up);
+}
 
 Quat Joint::frameWith(Vec3 secondary) const {
     const Vec3 x = axis == Vec3::zero ? Vec3::right : unit(axis);
@@ -73,13 +83,17 @@ Quat Joint::frameWith(Vec3 secondary) const {
     return Quat::lookRotation(z, cross(z, x));
 }
 
-Quat Joint::restFrame() const { return restRotation.value_or(Quat()) * frame(); }
+Quat Joint::restFrame() const {
+    return restRotation.value_or(Quat()) * frame();
+}
 
 Quat Joint::turnFromRest() const {
     const Quat connectedFrame = (partner ? partner->rotation() : Quat()) * restFrame();
     return connectedFrame.inverse() * transform().rotation() * frame();
 }
 
-void Joint::wakeBodies() { coupling->wakeBodies(); }
+void Joint::wakeBodies() {
+    coupling->wakeBodies();
+}
 
 }  // namespace engine

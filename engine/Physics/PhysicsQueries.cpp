@@ -16,19 +16,29 @@ bool acceptsQuery(bool finite) {
 }
 
 bool isFinite(const Shape& shape) {
-    return (shape.position + shape.reach + shape.halfSize).isFinite() && std::isfinite(shape.radius) && shape.rotation.isFinite();
+    return (shape.position + shape.reach + shape.halfSize).isFinite() && std::isfinite(shape.radius) &&
+           shape.rotation.isFinite();
 }
 
-bool includes(Triggers triggers) { return triggers == Triggers::UseGlobal ? queriesHitTriggers() : triggers == Triggers::Hit; }
+bool includes(Triggers triggers) {
+    return triggers == Triggers::UseGlobal ? queriesHitTriggers() : triggers == Triggers::Hit;
+}
 
 Shape capsuleShape(Vec3 end1, Vec3 end2, float radius) {
-    return {.kind = Shape::Kind::Round, .position = (end1 + end2) / 2, .radius = std::max(radius, 0.0f), .reach = (end2 - end1) / 2};
+    return {.kind = Shape::Kind::Round,
+            .position = (end1 + end2) / 2,
+            .radius = std::max(radius, 0.0f),
+            .reach = (end2 - end1) / 2};
 }
 
-Shape sphereShape(Vec3 center, float radius) { return capsuleShape(center, center, radius); }
+Shape sphereShape(Vec3 center, float radius) {
+    return capsuleShape(center, center, radius);
+}
 
 Shape boxShape(Vec3 center, Vec3 halfSize, Quat rotation) {
-    return {.kind = Shape::Kind::Box, .position = center, .rotation = rotation.isFinite() ? rotation.normalized() : rotation,
+    return {.kind = Shape::Kind::Box,
+            .position = center,
+            .rotation = rotation.isFinite() ? rotation.normalized() : rotation,
             .halfSize = absPerAxis(halfSize)};
 }
 
@@ -52,12 +62,17 @@ struct Cast {
         direction = unit(direction);
         if (direction == Vec3::zero || maxDistance < 0) return;
 
-        Simulation::synced().broadphase.visitAlong(shape.bounds(), direction, maxDistance, includes(triggers), [&](const Fixture& fixture) {
-            if (!layers.contains(fixture.layer)) return;
-            const std::optional<ShapeHit> hit = isRay ? castRayAt(fixture.shape, shape.position, direction, maxDistance)
-                                                      : castShapeAt(fixture.shape, shape, direction, maxDistance);
-            if (hit) take(RayHit{fixture.collider, hit->point, hit->overlapsAtStart ? -direction : hit->normal, hit->distance, hit->triangle}, hit->overlapsAtStart);
-        });
+        Simulation::synced().broadphase.visitAlong(
+            shape.bounds(), direction, maxDistance, includes(triggers), [&](const Fixture& fixture) {
+                if (!layers.contains(fixture.layer)) return;
+                const std::optional<ShapeHit> hit =
+                    isRay ? castRayAt(fixture.shape, shape.position, direction, maxDistance)
+                          : castShapeAt(fixture.shape, shape, direction, maxDistance);
+                if (hit)
+                    take(RayHit{fixture.collider, hit->point, hit->overlapsAtStart ? -direction : hit->normal,
+                                hit->distance, hit->triangle},
+                         hit->overlapsAtStart);
+            });
     }
 
     std::optional<RayHit> nearest() {
@@ -85,8 +100,10 @@ List<Ref<Collider>> overlap(const Shape& shape, LayerMask layers, Triggers trigg
     const Bounds area = shape.bounds();
     Simulation::synced().broadphase.visitWithin(area, includes(triggers), [&](const Fixture& fixture) {
         if (!layers.contains(fixture.layer)) return;
-        const bool isSwallowed = shape.kind == Shape::Kind::Round &&
-                                 (absPerAxis(fixture.bounds.center - shape.position) + fixture.bounds.extents).lengthSquared() < square(shape.radius);
+        const bool isSwallowed =
+            shape.kind == Shape::Kind::Round &&
+            (absPerAxis(fixture.bounds.center - shape.position) + fixture.bounds.extents).lengthSquared() <
+                square(shape.radius);
         if (isSwallowed || gapWithin(shape, fixture.shape, 0)) found.add(fixture.collider);
     });
     std::sort(found.begin(), found.end());
@@ -112,15 +129,18 @@ std::optional<RayHit> castLine(Vec3 from, Vec3 to, LayerMask layers, Triggers tr
     return castRay(from, to - from, distance(from, to), layers, triggers);
 }
 
-std::optional<RayHit> castSphere(Vec3 center, float radius, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
+std::optional<RayHit> castSphere(Vec3 center, float radius, Vec3 direction, float maxDistance, LayerMask layers,
+                                 Triggers triggers) {
     return Cast{sphereShape(center, radius), false, direction, maxDistance, layers, triggers}.nearest();
 }
 
-std::optional<RayHit> castCapsule(Vec3 end1, Vec3 end2, float radius, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
+std::optional<RayHit> castCapsule(Vec3 end1, Vec3 end2, float radius, Vec3 direction, float maxDistance,
+                                  LayerMask layers, Triggers triggers) {
     return Cast{capsuleShape(end1, end2, radius), false, direction, maxDistance, layers, triggers}.nearest();
 }
 
-std::optional<RayHit> castBox(Vec3 center, Vec3 halfSize, Quat rotation, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
+std::optional<RayHit> castBox(Vec3 center, Vec3 halfSize, Quat rotation, Vec3 direction, float maxDistance,
+                              LayerMask layers, Triggers triggers) {
     return Cast{boxShape(center, halfSize, rotation), false, direction, maxDistance, layers, triggers}.nearest();
 }
 
@@ -128,15 +148,18 @@ List<RayHit> castRayAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMas
     return Cast{Shape::point(origin), true, direction, maxDistance, layers, triggers}.all();
 }
 
-List<RayHit> castSphereAll(Vec3 center, float radius, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
+List<RayHit> castSphereAll(Vec3 center, float radius, Vec3 direction, float maxDistance, LayerMask layers,
+                           Triggers triggers) {
     return Cast{sphereShape(center, radius), false, direction, maxDistance, layers, triggers}.all();
 }
 
-List<RayHit> castCapsuleAll(Vec3 end1, Vec3 end2, float radius, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
+List<RayHit> castCapsuleAll(Vec3 end1, Vec3 end2, float radius, Vec3 direction, float maxDistance, LayerMask layers,
+                            Triggers triggers) {
     return Cast{capsuleShape(end1, end2, radius), false, direction, maxDistance, layers, triggers}.all();
 }
 
-List<RayHit> castBoxAll(Vec3 center, Vec3 halfSize, Quat rotation, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
+List<RayHit> castBoxAll(Vec3 center, Vec3 halfSize, Quat rotation, Vec3 direction, float maxDistance, LayerMask layers,
+                        Triggers triggers) {
     return Cast{boxShape(center, halfSize, rotation), false, direction, maxDistance, layers, triggers}.all();
 }
 
@@ -157,9 +180,10 @@ Vec3 closestPoint(Vec3 point, const Collider& collider, Vec3 position, Quat rota
     return acceptsQuery(point.isFinite() && isFinite(shape)) ? closestPointOn(shape, point) : point;
 }
 
-std::optional<Penetration> penetration(const Collider& first, Vec3 firstPosition, Quat firstRotation, const Collider& second,
-                                       Vec3 secondPosition, Quat secondRotation) {
-    const Shape one = shapeAt(first, firstPosition, firstRotation), another = shapeAt(second, secondPosition, secondRotation);
+std::optional<Penetration> penetration(const Collider& first, Vec3 firstPosition, Quat firstRotation,
+                                       const Collider& second, Vec3 secondPosition, Quat secondRotation) {
+    const Shape one = shapeAt(first, firstPosition, firstRotation),
+                another = shapeAt(second, secondPosition, secondRotation);
     if (!acceptsQuery(isFinite(one) && isFinite(another))) return {};
 
     const std::optional<Gap> gap = gapWithin(one, another, 0);

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Ref<Rigidbody> RayHit::body() const { return collider ? collider->body() : nullptr; }
+Ref<Rigidbody> RayHit::body() const {
+    return collider ? collider->body() : nullptr;
+}
 
 Ref<Transform> RayHit::transform() const {
     if (const Ref<Rigidbody> owner = body()) return owner->transform();

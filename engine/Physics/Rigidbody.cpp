@@ -33,7 +33,9 @@ Body& current(Body& body) {
 Rigidbody::Rigidbody() : state(std::make_unique<Body>(*this)) {}
 
 // A body that was never active gets no `onDestroy`, and may still have joints connected to it.
-Rigidbody::~Rigidbody() { state->releaseJoints(); }
+Rigidbody::~Rigidbody() {
+    state->releaseJoints();
+}
 
 void Rigidbody::onEnable() {
     Simulation::get().add(*state);

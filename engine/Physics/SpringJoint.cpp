@@ -6,6 +6,8 @@ namespace engine {
 
 using namespace simulation;
 
-void SpringJoint::constrain(JointRows& rows) const { rows.springDistance({spring, damper}, minDistance, maxDistance); }
+void SpringJoint::constrain(JointRows& rows) const {
+    rows.springDistance({spring, damper}, minDistance, maxDistance);
+}
 
 }  // namespace engine

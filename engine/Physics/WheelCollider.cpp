@@ -28,18 +28,28 @@ void WheelCollider::onDisable() {
     if (const Ref<Rigidbody> vehicle = body()) vehicle->wakeUp();
 }
 
-Ref<Rigidbody> WheelCollider::body() const { return getComponentInParent<Rigidbody>(); }
+Ref<Rigidbody> WheelCollider::body() const {
+    return getComponentInParent<Rigidbody>();
+}
 
-const std::optional<WheelContact>& WheelCollider::contact() const { return state->contact; }
+const std::optional<WheelContact>& WheelCollider::contact() const {
+    return state->contact;
+}
 
-float WheelCollider::rpm() const { return state->spin * 60 / (2 * pi); }
+float WheelCollider::rpm() const {
+    return state->spin * 60 / (2 * pi);
+}
 
-float WheelCollider::extension() const { return state->extension; }
+float WheelCollider::extension() const {
+    return state->extension;
+}
 
 Vec3 WheelCollider::wheelPosition() const {
     return transform().pointToWorld(center) - transform().up() * (state->extension * suspensionDistance);
 }
 
-Quat WheelCollider::wheelRotation() const { return transform().rotation() * Quat::euler(state->rolled, steerAngle, 0); }
+Quat WheelCollider::wheelRotation() const {
+    return transform().rotation() * Quat::euler(state->rolled, steerAngle, 0);
+}
 
 }  // namespace engine

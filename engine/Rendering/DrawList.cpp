@@ -59,7 +59,9 @@ void DrawList::addPolygon(const Shared<Texture>& texture, std::span<const Vertex
 }
 
 void DrawList::addRect(const Shared<Texture>& texture, Rect rect, Color color, Rect uv) {
-    const auto corner = [&](Vec2 at) { return Vertex{Vec3(rect.min() + rect.size() * at), uv.min() + uv.size() * at, color}; };
+    const auto corner = [&](Vec2 at) {
+        return Vertex{Vec3(rect.min() + rect.size() * at), uv.min() + uv.size() * at, color};
+    };
     addPolygon(texture, std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
 }
 
@@ -76,7 +78,8 @@ void DrawList::addFan(const Shared<Texture>& texture, std::span<const Vertex> co
 
     extendBatch(texture, 3 * (count - 2));
     const int first = static_cast<int>(points.size());
-    for (int corner = 2; corner < count; ++corner) order.insert(order.end(), {first, first + corner - 1, first + corner});
+    for (int corner = 2; corner < count; ++corner)
+        order.insert(order.end(), {first, first + corner - 1, first + corner});
     points.insert(points.end(), corners.begin(), corners.end());
 }
 

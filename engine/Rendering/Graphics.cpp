@@ -35,7 +35,8 @@ const QualitySettings& settings() {
 }
 
 void drawInto(const RenderTexture& target, const List<Ref<Camera>>& cameras) {
-    painter().drawCameras(cameras, {target.framebuffer().name(), target.width(), target.height()}, Color::clear, settings());
+    painter().drawCameras(cameras, {target.framebuffer().name(), target.width(), target.height()}, Color::clear,
+                          settings());
 }
 
 /// Takes the cameras with that target out of `cameras`.
@@ -65,7 +66,8 @@ void drawScreen(const Destination& screen) {
 }  // namespace
 
 void drawFrame() {
-    const Framebuffer& buffer = Framebuffer::ensure(offScreen, options().width, options().height, Framebuffer::Layout::Color);
+    const Framebuffer& buffer =
+        Framebuffer::ensure(offScreen, options().width, options().height, Framebuffer::Layout::Color);
     drawScreen({buffer.name(), buffer.width(), buffer.height()});
     glFinish();
 }

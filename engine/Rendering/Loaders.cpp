@@ -25,7 +25,8 @@ Shared<Material> makeMaterial(const MaterialDescription& description) {
     Shared<Material> material = makeShared<Material>();
     material->name = description.name;
     material->shading = description.unlit ? Shading::Unlit : Shading::Lit;
-    if (description.alpha != Alpha::Opaque) material->blend = description.alpha == Alpha::Blend ? Blend::Alpha : Blend::Cutout;
+    if (description.alpha != Alpha::Opaque)
+        material->blend = description.alpha == Alpha::Blend ? Blend::Alpha : Blend::Cutout;
     material->color = description.color;
     material->emission = description.emission;
     material->doubleSided = description.doubleSided;

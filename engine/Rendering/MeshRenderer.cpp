@@ -38,7 +38,8 @@ void MeshRenderer::submit(RenderQueue& queue) {
     if (!sighting) return;
 
     const Mesh& shown = *meshAtDistance(cache->source->mesh, detailLevels, sighting.distance);
-    cache->placed.submitRigid(queue, sighting, shown, [&](int part) { return Appearance::of(*this, part); }, transform());
+    cache->placed.submitRigid(
+        queue, sighting, shown, [&](int part) { return Appearance::of(*this, part); }, transform());
 }
 
 const Shared<Mesh>& meshAtDistance(const Shared<Mesh>& full, const List<DetailLevel>& levels, float distance) {

@@ -31,7 +31,7 @@ float flash(Vec2 point) {
 
 float flame(Vec2 point) {
     const float width = 0.62f * (point.y < -0.35f ? std::sqrt(clamp01(1 - square((point.y + 0.35f) / 0.65f)))
-                                                 : 1 - smoothStep(0, 1, (point.y + 0.35f) / 1.6f));
+                                                  : 1 - smoothStep(0, 1, (point.y + 0.35f) / 1.6f));
     return softEdge(width - std::abs(point.x), 0.25f) * softEdge(1 - point.y, 0.2f);
 }
 

@@ -33,9 +33,7 @@ Ray launch(const ParticleSystem& system, RandomStream& random) {
             const float tilt = system.angle * degreesToRadians * onDisc.length();
             return {Vec3(onDisc * system.radius), Vec3(onDisc.normalized() * std::sin(tilt), std::cos(tilt))};
         }
-        case Emitter::Circle:
-            outwards = outwards.withY(0).normalized();
-            return {outwards * system.radius, outwards};
+        case Emitter::Circle: outwards = outwards.withY(0).normalized(); return {outwards * system.radius, outwards};
         case Emitter::Box: return {system.box * (Vec3{random.value(), random.value(), random.value()} - Vec3::one / 2)};
         case Emitter::Hemisphere: outwards.z = std::abs(outwards.z); break;
         case Emitter::Sphere: break;
@@ -134,7 +132,8 @@ void ParticleSystem::enlist() {
 
 void ParticleSystem::emit(int count) {
     if (!isActiveAndEnabled()) return;
-    for (count = std::min(count, maxParticles - particleCount()); count > 0; --count) state->particles.push_back(spawn());
+    for (count = std::min(count, maxParticles - particleCount()); count > 0; --count)
+        state->particles.push_back(spawn());
     enlist();
 }
 

@@ -21,8 +21,8 @@ float presence(const ParticleSystem& system, const Particle& particle) {
 }
 
 /// The corners of a particle's picture in the plane that the unit vectors `right` and `up` span.
-std::array<DrawList::Vertex, 4> spriteOf(const ParticleSystem& system, const Particle& particle, const Affine& placement,
-                                         Vec3 right, Vec3 up, Rect uv, Color tint) {
+std::array<DrawList::Vertex, 4> spriteOf(const ParticleSystem& system, const Particle& particle,
+                                         const Affine& placement, Vec3 right, Vec3 up, Rect uv, Color tint) {
     const float half = system.sizeOf(particle) * placement.x.length() / 2;
     const Vec3 flight = placement.vector(particle.velocity) * (system.stretch / 2);
     const Vec2 streak{dot(flight, right), dot(flight, up)};
@@ -138,7 +138,8 @@ void ParticleSystem::submitMeshes(RenderQueue& queue) const {
     Triangles& pieces = queue.scratch();
     for (const Particle& particle : particles()) {
         const Quat turn = Quat::angleAxis(particle.angle, particle.axis);
-        const Affine placement = particlesToWorld() * Affine::from(particle.position, turn, Vec3::one * sizeOf(particle));
+        const Affine placement =
+            particlesToWorld() * Affine::from(particle.position, turn, Vec3::one * sizeOf(particle));
         const Color shade = colorOf(particle) * look.paint.color;
         const auto first = static_cast<std::uint32_t>(pieces.vertices.size());
         for (const std::uint32_t index : model.indices) pieces.indices.push_back(first + index);

@@ -46,7 +46,8 @@ const List<Shared<Material>>& Renderer::ownMaterials() {
 void Renderer::makeOwn(Shared<Material>& material) {
     if (!copies) copies = std::make_unique<Copies>();
     std::erase_if(copies->materials, [](const auto& copy) { return copy.expired(); });
-    if (std::ranges::any_of(copies->materials, [&](const auto& copy) { return copy.lock() == material.owner(); })) return;
+    if (std::ranges::any_of(copies->materials, [&](const auto& copy) { return copy.lock() == material.owner(); }))
+        return;
 
     material = (material ? *material : Material::standard()).copy();
     copies->materials.push_back(material.owner());

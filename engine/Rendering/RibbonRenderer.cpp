@@ -60,13 +60,15 @@ void RibbonRenderer::submit(RenderQueue& queue) {
             band.indices.insert(band.indices.end(), {first, first + 1, first + 3, first, first + 3, first + 2});
         }
         const float part = travelled / length;
-        const Vec3 side = acrossAt(points, index, queue.view().volume().viewpoint()) * (lerp(startWidth, endWidth, part) / 2);
+        const Vec3 side =
+            acrossAt(points, index, queue.view().volume().viewpoint()) * (lerp(startWidth, endWidth, part) / 2);
         const PackedColor color = pack(lerp(startColor, endColor, part) * look.paint.color);
         const float u = uv.x + uv.width * part;
         band.vertices.push_back({points[index] - side, {}, {u, uv.y}, color, light});
         band.vertices.push_back({points[index] + side, {}, {u, uv.max().y}, color, light});
     }
-    queue.add(band, Surface::sprite(look.surface.texture ? look.surface.texture : particleAtlas(), look.surface.onTop), sighting);
+    queue.add(band, Surface::sprite(look.surface.texture ? look.surface.texture : particleAtlas(), look.surface.onTop),
+              sighting);
 }
 
 }  // namespace engine

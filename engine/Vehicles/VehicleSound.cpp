@@ -27,7 +27,8 @@ void VehicleSound::onStart() {
     // A copy of a running vehicle brings them along.
     if (motorSource) return;
     SceneObject& speakers = SceneObject::create("Sounds", transform());
-    for (Ref<AudioSource>* source : {&motorSource, &skidSource, &crashSource}) *source = speakers.addComponent<AudioSource>();
+    for (Ref<AudioSource>* source : {&motorSource, &skidSource, &crashSource})
+        *source = speakers.addComponent<AudioSource>();
 }
 
 void VehicleSound::onUpdate() {
@@ -51,7 +52,8 @@ float VehicleSound::skidding() const {
     float slip = 0;
     for (const Ref<VehicleWheel> wheel : vehicle->wheels())
         if (wheel && wheel->isGrounded())
-            slip = std::max({slip, std::abs(wheel->contact()->sidewaysSlip), std::abs(wheel->contact()->forwardSlip) / 2});
+            slip =
+                std::max({slip, std::abs(wheel->contact()->sidewaysSlip), std::abs(wheel->contact()->forwardSlip) / 2});
     return inverseLerp(quietSlip, loudSlip, slip) * inverseLerp(1, loudSpeed, std::abs(vehicle->speed()));
 }
 
@@ -61,7 +63,8 @@ void VehicleSound::onCollisionEnter(const Collision& collision) {
     if (impact < crashSpeed) return;
 
     nextCrashTime = Time::now() + secondsBetweenCrashes;
-    crashSource->playOneShot(vehicle->crashSounds[crashCount++ % vehicle->crashSounds.count()], clamp01(impact / (4 * crashSpeed)));
+    crashSource->playOneShot(vehicle->crashSounds[crashCount++ % vehicle->crashSounds.count()],
+                             clamp01(impact / (4 * crashSpeed)));
 }
 
 }  // namespace engine

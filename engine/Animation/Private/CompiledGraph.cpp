@@ -143,7 +143,8 @@ private:
         if (source.clip.empty() && source.motions.empty()) {
             if (const Shared<AnimationClip> clip = findClip(source.name)) state.motion.clip = clipIndex(clip);
         }
-        if (source.steerTime > 0 && source.blend.count() != 2) throw Error("`steerTime` needs a blend of two parameters.");
+        if (source.steerTime > 0 && source.blend.count() != 2)
+            throw Error("`steerTime` needs a blend of two parameters.");
         state.steerTime = source.steerTime;
         if (!source.speedParameter.empty()) state.speedParameter = parameter(source.speedParameter);
         for (const Shared<StateBehaviour>& behaviour : source.behaviours) {

@@ -207,7 +207,8 @@ const ClipSample* GraphPlayback::weigh(Visit& visit, std::vector<ClipSample>& sa
 
 void GraphPlayback::steer(Visit& visit, float seconds) const {
     const std::vector<int>& axes = visit.state->motion.axes;
-    const Vec2 wanted = Vec2(static_cast<float>(parameters[axes[0]]), static_cast<float>(parameters[axes[1]])).normalized();
+    const Vec2 wanted =
+        Vec2(static_cast<float>(parameters[axes[0]]), static_cast<float>(parameters[axes[1]])).normalized();
     if (wanted == Vec2()) return;
     const float share = 1 - std::exp(-std::abs(seconds) / visit.state->steerTime);
     visit.direction = lerp(visit.direction.value_or(wanted), wanted, share);

@@ -4,11 +4,14 @@ namespace engine::destruction {
 
 void Chunk::add(const Mesh& mesh, const Affine& placement, Color tint, int firstMaterial, int materialCount) {
     const bool mirrored = dot(cross(placement.x, placement.y), placement.z) < 0;
-    const Affine normals{cross(placement.y, placement.z), cross(placement.z, placement.x), cross(placement.x, placement.y)};
+    const Affine normals{cross(placement.y, placement.z), cross(placement.z, placement.x),
+                         cross(placement.x, placement.y)};
     const auto cornerAt = [&](std::uint32_t index) {
-        const Vec3 normal = normals.vector(mesh.normals.empty() ? Vec3::up : mesh.normals[index]) * (mirrored ? -1.0f : 1.0f);
+        const Vec3 normal =
+            normals.vector(mesh.normals.empty() ? Vec3::up : mesh.normals[index]) * (mirrored ? -1.0f : 1.0f);
         return Corner{placement.point(mesh.positions[index]), normal.normalized(),
-                      mesh.colors.empty() ? tint : mesh.colors[index] * tint, mesh.uvs.empty() ? Vec2() : mesh.uvs[index]};
+                      mesh.colors.empty() ? tint : mesh.colors[index] * tint,
+                      mesh.uvs.empty() ? Vec2() : mesh.uvs[index]};
     };
 
     for (int part = 0; part < mesh.subMeshCount(); ++part) {
@@ -45,7 +48,8 @@ Chunk Chunk::clipped(const Plane& plane) const {
             if ((fromHeight < 0) == (toHeight < 0)) continue;
 
             const float t = fromHeight / (fromHeight - toHeight);
-            const Corner cut{lerp(from.position, to.position, t), lerp(from.normal, to.normal, t), lerp(from.color, to.color, t), lerp(from.uv, to.uv, t)};
+            const Corner cut{lerp(from.position, to.position, t), lerp(from.normal, to.normal, t),
+                             lerp(from.color, to.color, t), lerp(from.uv, to.uv, t)};
             kept.corners.push_back(cut);
             cap.corners.push_back({cut.position, plane.normal, cut.color, cut.uv});
             cap.material = face.material;

@@ -20,12 +20,18 @@ constexpr SleepSpeeds looseSleepSpeeds{0.06f, 0.15f};
 constexpr SleepSpeeds jointedSleepSpeeds{0.12f, 0.6f};
 
 bool isSame(Quat first, Quat second) {
-    return square(first.x - second.x) + square(first.y - second.y) + square(first.z - second.z) + square(first.w - second.w) < 1e-13f;
+    return square(first.x - second.x) + square(first.y - second.y) + square(first.z - second.z) +
+               square(first.w - second.w) <
+           1e-13f;
 }
 
-Vec3 freeAxes(bool x, bool y, bool z) { return {x ? 0.0f : 1.0f, y ? 0.0f : 1.0f, z ? 0.0f : 1.0f}; }
+Vec3 freeAxes(bool x, bool y, bool z) {
+    return {x ? 0.0f : 1.0f, y ? 0.0f : 1.0f, z ? 0.0f : 1.0f};
+}
 
-Vec3 limited(Vec3 vector, float most) { return vector.isFinite() ? vector.clampedLength(most) : Vec3::zero; }
+Vec3 limited(Vec3 vector, float most) {
+    return vector.isFinite() ? vector.clampedLength(most) : Vec3::zero;
+}
 
 }  // namespace
 
@@ -94,8 +100,9 @@ void Body::measureMass() {
     Vec3 mean, meanSquare;
     for (const Fixture* fixture : fixtures) {
         if (fixture->role == Role::Trigger || fixture->shape.kind == Shape::Kind::Empty) continue;
-        const MassSpread part = massSpread(isDynamic ? fixture->localShape.placed(fixture->offsetInBody, fixture->turnInBody)
-                                                     : fixture->shape.placed(rotation.inverse() * -position, rotation.inverse()));
+        const MassSpread part =
+            massSpread(isDynamic ? fixture->localShape.placed(fixture->offsetInBody, fixture->turnInBody)
+                                 : fixture->shape.placed(rotation.inverse() * -position, rotation.inverse()));
         volume += part.volume;
         mean += part.center * part.volume;
         meanSquare += (part.center * part.center + part.variance) * part.volume;
@@ -108,10 +115,13 @@ void Body::measureMass() {
     }
     Vec3 perKilogram{variance.y + variance.z, variance.x + variance.z, variance.x + variance.y};
     // A slender limb spins so easily around its length that joints could not hold it.
-    if (!couplings.empty()) perKilogram = maxPerAxis(perKilogram, Vec3::one * (std::max({perKilogram.x, perKilogram.y, perKilogram.z}) / 2));
+    if (!couplings.empty())
+        perKilogram =
+            maxPerAxis(perKilogram, Vec3::one * (std::max({perKilogram.x, perKilogram.y, perKilogram.z}) / 2));
 
     const Vec3 previousCenter = std::exchange(center, owner.givenCenter.value_or(mean));
-    inertia = owner.givenInertia.value_or(maxPerAxis(perKilogram, Vec3::one * smallestInertiaPerKilogram) * owner.mass());
+    inertia =
+        owner.givenInertia.value_or(maxPerAxis(perKilogram, Vec3::one * smallestInertiaPerKilogram) * owner.mass());
     if (center == previousCenter) return;
     for (Fixture* fixture : fixtures) Simulation::get().broadphase.forgetContacts(*fixture);
 }
@@ -176,9 +186,11 @@ void Body::beginStep(float seconds, Vec3 gravity) {
     }
 
     const Vec3 pushed = velocity() + (impulse + force * seconds) * rigid.getInvMass();
-    velocityBefore = limited(pushed, topSpeed) * fromBullet(rigid.getLinearFactor()) / (1 + std::max(0.0f, owner.drag) * seconds);
+    velocityBefore =
+        limited(pushed, topSpeed) * fromBullet(rigid.getLinearFactor()) / (1 + std::max(0.0f, owner.drag) * seconds);
 
-    Vec3 spin = angularVelocity() + fromBullet(rigid.getInvInertiaTensorWorld() * toBullet(angularImpulse + torque * seconds));
+    Vec3 spin =
+        angularVelocity() + fromBullet(rigid.getInvInertiaTensorWorld() * toBullet(angularImpulse + torque * seconds));
     if (const FrozenAxes frozen = owner.frozen(); frozen != FrozenAxes::none)
         spin = rotation * (rotation.inverse() * spin * freeAxes(frozen.rotationX, frozen.rotationY, frozen.rotationZ));
     spinBefore = limited(spin, owner.maxAngularSpeed) / (1 + std::max(0.0f, owner.angularDrag) * seconds);

@@ -23,7 +23,9 @@ public:
 
     template <class Visit>
     void visitWithin(const btDbvtVolume& area, Visit&& visit) const {
-        if (tree.m_root) descend(*tree.m_root, [&](const btDbvtVolume& volume) { return Intersect(volume, area); }, visit);
+        if (tree.m_root)
+            descend(
+                *tree.m_root, [&](const btDbvtVolume& volume) { return Intersect(volume, area); }, visit);
     }
 
     /// Visits what `area` may touch on its way. `visit` may shorten `maxDistance`.
@@ -35,7 +37,8 @@ public:
         const Vec3 pace{inverse(direction.x), inverse(direction.y), inverse(direction.z)};
         const Vec3 high = area.max(), low = area.min();
         const auto isOnTheWay = [&](const btDbvtVolume& volume) {
-            const Vec3 toLow = (fromBullet(volume.Mins()) - high) * pace, toHigh = (fromBullet(volume.Maxs()) - low) * pace;
+            const Vec3 toLow = (fromBullet(volume.Mins()) - high) * pace,
+                       toHigh = (fromBullet(volume.Maxs()) - low) * pace;
             const Vec3 entries = minPerAxis(toLow, toHigh), exits = maxPerAxis(toLow, toHigh);
             return std::max(std::max(entries.x, entries.y), std::max(entries.z, 0.0f)) <=
                    std::min(std::min(exits.x, exits.y), std::min(exits.z, maxDistance));

@@ -12,7 +12,9 @@ constexpr float slack[roleCount] = {0.01f, 0.3f, 0.06f, 0.15f};
 constexpr float movesAhead = 3;
 constexpr float farthestAhead = 1;
 
-bool seeksEverybody(Role role) { return role == Role::Dynamic || role == Role::Trigger; }
+bool seeksEverybody(Role role) {
+    return role == Role::Dynamic || role == Role::Trigger;
+}
 
 bool mayPair(const Fixture& one, const Fixture& another) {
     return (seeksEverybody(one.role) || seeksEverybody(another.role)) && one.mayMeet(another);
@@ -28,7 +30,9 @@ auto precedence(const Fixture& fixture) {
     return std::tuple(fixture.role, fixture.shape.kind == Shape::Kind::Round, fixture.serial);
 }
 
-bool isAwake(const Fixture& fixture) { return fixture.isDynamic() && fixture.body->isAwake(); }
+bool isAwake(const Fixture& fixture) {
+    return fixture.isDynamic() && fixture.body->isAwake();
+}
 
 }  // namespace
 

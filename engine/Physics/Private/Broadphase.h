@@ -38,12 +38,15 @@ public:
     }
     /// `visit` may shorten `maxDistance`.
     template <class Visit>
-    void visitAlong(const Bounds& area, Vec3 direction, const float& maxDistance, bool withTriggers, Visit visit) const {
+    void visitAlong(const Bounds& area, Vec3 direction, const float& maxDistance, bool withTriggers,
+                    Visit visit) const {
         for (const BoundsTree& each : searched(withTriggers)) each.visitAlong(area, direction, maxDistance, visit);
     }
 
 private:
-    std::span<const BoundsTree> searched(bool withTriggers) const { return std::span(trees).first(withTriggers ? roleCount : roleCount - 1); }
+    std::span<const BoundsTree> searched(bool withTriggers) const {
+        return std::span(trees).first(withTriggers ? roleCount : roleCount - 1);
+    }
     BoundsTree& treeOf(const Fixture& fixture) { return trees[static_cast<int>(fixture.role)]; }
     void findPairsOf(Fixture& fixture);
     void addPair(Fixture& one, Fixture& another);

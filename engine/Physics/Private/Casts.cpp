@@ -122,7 +122,8 @@ std::optional<ShapeHit> castRayAt(const Shape& target, Vec3 origin, Vec3 directi
         const Vec3 localOrigin = target.toLocal(origin), localDirection = target.rotation.inverse() * direction;
         if (target.kind == Kind::Box) entry = enterBox(target.halfSize, localOrigin, localDirection);
         if (target.kind == Kind::Hull) entry = enterFaces(target.geometry->hull().faces, localOrigin, localDirection);
-        if (target.kind == Kind::Triangle) entry = enterTriangle({Vec3(), target.edges[0], target.edges[1]}, localOrigin, localDirection);
+        if (target.kind == Kind::Triangle)
+            entry = enterTriangle({Vec3(), target.edges[0], target.edges[1]}, localOrigin, localDirection);
         if (target.kind == Kind::Mesh) {
             visitTrianglesAlong(target, {origin, {}}, direction, maxDistance, [&](int index) {
                 const Entry candidate = enterTriangle(target.geometry->triangle(index), localOrigin, localDirection);
@@ -145,7 +146,8 @@ std::optional<ShapeHit> castShapeAt(const Shape& target, const Shape& shape, Vec
     visitTrianglesAlong(target, shape.bounds(), direction, maxDistance, [&](int index) {
         if (nearest && nearest->overlapsAtStart) return;
         const Shape triangle = triangleOf(target, index);
-        const std::optional<ShapeHit> hit = castAtConvex(triangle, shape, direction, nearest ? nearest->distance : maxDistance);
+        const std::optional<ShapeHit> hit =
+            castAtConvex(triangle, shape, direction, nearest ? nearest->distance : maxDistance);
         if (!hit || (!hit->overlapsAtStart && dot(hit->normal, triangle.faceNormal()) < -0.5f)) return;
         nearest = hit;
         nearest->triangle = index;

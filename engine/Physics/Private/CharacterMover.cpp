@@ -14,7 +14,9 @@ constexpr float negligible = 1e-5f;
 /// How far behind an edge the surface is looked at.
 constexpr float edgeProbe = 0.02f;
 
-Vec3 flat(Vec3 vector) { return vector.withY(0); }
+Vec3 flat(Vec3 vector) {
+    return vector.withY(0);
+}
 
 }  // namespace
 
@@ -31,7 +33,9 @@ CharacterMover::CharacterMover(const CharacterController& controller, const Shap
     Simulation::get().broadphase.visitWithin(area, false, [&](const Fixture& fixture) {
         if (!fixture.bounds.intersects(area) || !own.mayMeet(fixture)) return;
         if (fixture.collider.transform().isWithin(controller.transform())) return;
-        visitConvexPieces(fixture.shape, area, [&](const Shape& piece) { obstacles.push_back({piece, piece.bounds(), &fixture}); });
+        visitConvexPieces(fixture.shape, area, [&](const Shape& piece) {
+            obstacles.push_back({piece, piece.bounds(), &fixture});
+        });
     });
     std::ranges::stable_sort(obstacles, {}, [](const Obstacle& obstacle) { return obstacle.fixture->serial; });
 }
@@ -42,7 +46,9 @@ Shape CharacterMover::capsuleHere() const {
     return here;
 }
 
-float CharacterMover::feetHeight() const { return progress.position.y - capsule.reach.y - capsule.radius; }
+float CharacterMover::feetHeight() const {
+    return progress.position.y - capsule.reach.y - capsule.radius;
+}
 
 void CharacterMover::settle(Vec3 groundMovement) {
     progress.position.y += groundMovement.y;
@@ -82,7 +88,8 @@ std::optional<CharacterMover::Blow> CharacterMover::advance(Vec3& motion) {
     std::optional<Blow> first;
     for (const Obstacle& obstacle : obstacles) {
         if (!obstacle.bounds.intersects(swept)) continue;
-        const std::optional<ShapeHit> hit = castShapeAt(obstacle.shape, here, direction, first ? first->distance : length + clearance);
+        const std::optional<ShapeHit> hit =
+            castShapeAt(obstacle.shape, here, direction, first ? first->distance : length + clearance);
         if (hit && dot(hit->normal, direction) < -clearance) first = Blow{*hit, &obstacle};
     }
 

@@ -57,17 +57,21 @@ void addCornersOn(const Shape& base, const Plane& surface, const Shape& standing
 void collideConvex(const Shape& first, const Shape& second, const Gap& nearest, std::vector<Gap>& points) {
     const Vec3 normal = nearest.normal;
     const std::size_t before = points.size();
-    addCornersOn(second, Plane::through(nearest.point, normal), first,
-                 [&](float distance, Vec3 foot) { points.push_back({distance, normal, foot}); });
+    addCornersOn(second, Plane::through(nearest.point, normal), first, [&](float distance, Vec3 foot) {
+        points.push_back({distance, normal, foot});
+    });
     if (first.kind != Kind::Round) {
         addCornersOn(first, Plane::through(nearest.point + normal * nearest.distance, -normal), second,
-                     [&](float distance, Vec3 foot) { points.push_back({distance, normal, foot - normal * distance}); });
+                     [&](float distance, Vec3 foot) {
+                         points.push_back({distance, normal, foot - normal * distance});
+                     });
     }
 
     // The nearest point wanders about on a flat contact, so it is only used where the corners do not already hold.
     const std::span corners = std::span(points).subspan(before);
     const std::size_t enough = first.kind == Kind::Round ? 2 : 3;
-    const bool reachesAsDeep = std::ranges::any_of(corners, [&](const Gap& corner) { return corner.distance < nearest.distance + flush; });
+    const bool reachesAsDeep =
+        std::ranges::any_of(corners, [&](const Gap& corner) { return corner.distance < nearest.distance + flush; });
     if (corners.size() < enough || !reachesAsDeep) points.push_back(nearest);
 }
 
@@ -93,7 +97,8 @@ void collideWithMesh(const Shape& shape, const Shape& mesh, std::vector<Gap>& po
     });
 
     for (const Gap& gap : onEdges) {
-        const bool isSeam = std::ranges::any_of(touchedFaces, [&](const Plane& face) { return face.signedDistance(gap.point) < flush; });
+        const bool isSeam = std::ranges::any_of(
+            touchedFaces, [&](const Plane& face) { return face.signedDistance(gap.point) < flush; });
         if (!isSeam) points.push_back(gap);
     }
 }

@@ -11,20 +11,28 @@ namespace engine::simulation {
 namespace {
 
 bool listens(const Fixture& fixture, Hook hook) {
-    return fixture.collider.object().listensTo(hookSet(hook)) || (fixture.body && fixture.body->owner.object().listensTo(hookSet(hook)));
+    return fixture.collider.object().listensTo(hookSet(hook)) ||
+           (fixture.body && fixture.body->owner.object().listensTo(hookSet(hook)));
 }
 
-Ref<Rigidbody> bodyOf(const Fixture& fixture) { return fixture.body ? &fixture.body->owner : nullptr; }
+Ref<Rigidbody> bodyOf(const Fixture& fixture) {
+    return fixture.body ? &fixture.body->owner : nullptr;
+}
 
-Vec3 velocityOf(const Fixture& fixture) { return fixture.body ? fixture.body->velocityBefore : Vec3::zero; }
+Vec3 velocityOf(const Fixture& fixture) {
+    return fixture.body ? fixture.body->velocityBefore : Vec3::zero;
+}
 
-bool isAwake(const Fixture& fixture) { return fixture.body && fixture.body->isAwake(); }
+bool isAwake(const Fixture& fixture) {
+    return fixture.body && fixture.body->isAwake();
+}
 
 Collision mirrored(const Collision& collision) {
     Collision mirror{collision.ownCollider, bodyOf(Fixture::of(*collision.ownCollider)), collision.collider,
                      -collision.relativeVelocity, -collision.impulse};
     for (const Contact& contact : collision.contacts)
-        mirror.contacts.add({contact.point, -contact.normal, contact.separation, contact.otherCollider, contact.ownCollider});
+        mirror.contacts.add(
+            {contact.point, -contact.normal, contact.separation, contact.otherCollider, contact.ownCollider});
     return mirror;
 }
 
@@ -74,7 +82,8 @@ void ContactReports::note(const Pair& pair, Hook hook) {
     for (int index = 0; pair.manifold && index < pair.manifold->getNumContacts(); ++index) {
         const btManifoldPoint& point = pair.manifold->getContactPoint(index);
         const Vec3 normal = fromBullet(point.m_normalWorldOnB);
-        collision.contacts.add({fromBullet(point.m_positionWorldOnB), normal, point.getDistance(), first.collider, second.collider});
+        collision.contacts.add(
+            {fromBullet(point.m_positionWorldOnB), normal, point.getDistance(), first.collider, second.collider});
         collision.impulse += normal * point.getAppliedImpulse();
     }
     reports.push_back({hook, pair.isTrigger, first.activation, second.activation, std::move(collision)});
@@ -83,7 +92,9 @@ void ContactReports::note(const Pair& pair, Hook hook) {
 void ContactReports::raise() const {
     for (const Report& report : reports) {
         const Collision& collision = report.collision;
-        if (!isStillOn(collision.ownCollider, report.firstActivation) || !isStillOn(collision.collider, report.secondActivation)) continue;
+        if (!isStillOn(collision.ownCollider, report.firstActivation) ||
+            !isStillOn(collision.collider, report.secondActivation))
+            continue;
 
         deliver(report.hook, report.isTrigger, collision);
         if (collision.ownCollider && collision.collider && listens(Fixture::of(*collision.collider), report.hook))

@@ -7,7 +7,9 @@
 namespace engine::simulation {
 namespace {
 
-bool hasMoved(const JointEnd& now, const JointEnd& before) { return now.anchor != before.anchor || now.frame != before.frame; }
+bool hasMoved(const JointEnd& now, const JointEnd& before) {
+    return now.anchor != before.anchor || now.frame != before.frame;
+}
 
 }  // namespace
 
@@ -55,10 +57,13 @@ Vec3 Coupling::ownAnchor() const {
 
 Vec3 Coupling::connectedAnchor() const {
     if (!connected) return joint.connectedAnchor();
-    return connected->position + connected->rotation * (joint.connectedAnchor() * connected->owner.transform().worldScale());
+    return connected->position +
+           connected->rotation * (joint.connectedAnchor() * connected->owner.transform().worldScale());
 }
 
-JointEnd Coupling::ownEnd() const { return {ownAnchor(), own->rotation * joint.frame(), own->worldCenter()}; }
+JointEnd Coupling::ownEnd() const {
+    return {ownAnchor(), own->rotation * joint.frame(), own->worldCenter()};
+}
 
 JointEnd Coupling::connectedEnd() const {
     if (!connected) return {connectedAnchor(), joint.restFrame(), {}};
@@ -76,7 +81,8 @@ Link* Coupling::prepare(float seconds) {
     if (!link) link = std::make_unique<Link>(first, second);
 
     const JointEnd ownNow = ownEnd(), connectedNow = connectedEnd();
-    const bool isDragged = !bothDynamic && (own->isDynamic ? hasMoved(connectedNow, lastConnectedEnd) : hasMoved(ownNow, lastOwnEnd));
+    const bool isDragged =
+        !bothDynamic && (own->isDynamic ? hasMoved(connectedNow, lastConnectedEnd) : hasMoved(ownNow, lastOwnEnd));
     lastOwnEnd = ownNow;
     lastConnectedEnd = connectedNow;
     lastStep = seconds;

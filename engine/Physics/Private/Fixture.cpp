@@ -8,14 +8,17 @@ namespace engine::simulation {
 namespace {
 
 /// The scale of a turning object flickers in its last digits.
-bool isSameScale(Vec3 first, Vec3 second) { return (first - second).lengthSquared() <= 1e-8f * first.lengthSquared(); }
+bool isSameScale(Vec3 first, Vec3 second) {
+    return (first - second).lengthSquared() <= 1e-8f * first.lengthSquared();
+}
 
 }  // namespace
 
 Shape Fixture::currentShape() const {
     Shape current = collider.makeShape(collider.transform().worldScale());
     // Triangles have no inside, which both of these need.
-    if (current.kind == Shape::Kind::Mesh && (collider.isTrigger() || (body && body->isDynamic))) current.kind = Shape::Kind::Hull;
+    if (current.kind == Shape::Kind::Mesh && (collider.isTrigger() || (body && body->isDynamic)))
+        current.kind = Shape::Kind::Hull;
     return current;
 }
 

@@ -28,7 +28,9 @@ struct PointPair {
     float distanceSquared() const { return (onFirst - onSecond).lengthSquared(); }
 };
 
-Segment coreOf(const Shape& round) { return {round.position - round.reach, round.reach * 2}; }
+Segment coreOf(const Shape& round) {
+    return {round.position - round.reach, round.reach * 2};
+}
 
 Gap gapOf(const PointPair& points, Vec3 fallbackNormal) {
     const Vec3 apart = points.onFirst - points.onSecond;
@@ -36,7 +38,9 @@ Gap gapOf(const PointPair& points, Vec3 fallbackNormal) {
     return {distance, distance > coincident ? apart / distance : fallbackNormal, points.onSecond};
 }
 
-Gap reversed(const Gap& gap) { return {gap.distance, -gap.normal, gap.point + gap.normal * gap.distance}; }
+Gap reversed(const Gap& gap) {
+    return {gap.distance, -gap.normal, gap.point + gap.normal * gap.distance};
+}
 
 PointPair nearestOnSegments(const Segment& first, const Segment& second) {
     const Vec3 apart = first.start - second.start;
@@ -52,7 +56,8 @@ PointPair nearestOnSegments(const Segment& first, const Segment& second) {
     return {first.at(clamp01((alike * onSecond - alongFirst) / firstLength)), second.at(onSecond)};
 }
 
-/// The squared distance to a box is convex along a segment, with a slope that is straight between the planes of the faces.
+/// The squared distance to a box is convex along a segment, with a slope that is straight between the planes of the
+/// faces.
 float nearestToBox(const Segment& segment, const Bounds& box) {
     const auto slopeAt = [&](float t) { return dot(segment.at(t) - box.closestPoint(segment.at(t)), segment.span); };
     float low = 0, lowSlope = slopeAt(0);
@@ -103,8 +108,8 @@ Gap segmentToTriangle(const Segment& world, const Shape& triangle) {
     const Vec3 normal = triangle.faceNormal();
     const auto liesOver = [&](Vec3 point) {
         return normal != Vec3::zero && std::ranges::all_of(sides, [&](const Segment& side) {
-            return dot(cross(side.span, point - side.start), normal) >= 0;
-        });
+                   return dot(cross(side.span, point - side.start), normal) >= 0;
+               });
     };
 
     const float startHeight = dot(segment.start, normal), endHeight = dot(segment.at(1), normal);
@@ -142,7 +147,8 @@ public:
     }
     void batchedUnitVectorGetSupportingVertexWithoutMargin(const btVector3* directions, btVector3* points,
                                                            int count) const override {
-        for (int index = 0; index < count; ++index) points[index] = localGetSupportingVertexWithoutMargin(directions[index]);
+        for (int index = 0; index < count; ++index)
+            points[index] = localGetSupportingVertexWithoutMargin(directions[index]);
     }
     void calculateLocalInertia(btScalar, btVector3& inertia) const override { inertia.setZero(); }
     const char* getName() const override { return "Core"; }
@@ -168,7 +174,8 @@ Gap generalGap(const Shape& first, const Shape& second) {
 
     btGjkEpaSolver2::sResults result;
     const bool apart = btGjkEpaSolver2::Distance(&firstCore, identity, &secondCore, identity, toBullet(guess), result);
-    if (!apart && !btGjkEpaSolver2::Penetration(&firstCore, identity, &secondCore, identity, toBullet(guess), result, false))
+    if (!apart &&
+        !btGjkEpaSolver2::Penetration(&firstCore, identity, &secondCore, identity, toBullet(guess), result, false))
         return {0, guess, first.position + first.support(-guess)};
 
     const Vec3 normal = unit(fromBullet(result.normal));
@@ -228,7 +235,8 @@ Vec3 closestPointOn(const Shape& shape, Vec3 point) {
 void visitConvexPieces(const Shape& shape, const Bounds& area, const std::function<void(const Shape&)>& visit) {
     if (shape.kind != Kind::Mesh) return visit(shape);
 
-    const Bounds localArea = Affine::from(shape.toLocal(area.center), shape.rotation.inverse()).bounds({{}, area.extents});
+    const Bounds localArea =
+        Affine::from(shape.toLocal(area.center), shape.rotation.inverse()).bounds({{}, area.extents});
     shape.geometry->visitWithin(localArea, [&](int index) { visit(triangleOf(shape, index)); });
 }
 

@@ -22,7 +22,9 @@ constexpr float angleLookAhead = 0.6f;
 /// A cone narrower than this many degrees is crossed in one step, and holds better as two separate limits.
 constexpr float narrowestCone = 15;
 
-Vec3 column(const Affine& axes, int axis) { return axis == 0 ? axes.x : axis == 1 ? axes.y : axes.z; }
+Vec3 column(const Affine& axes, int axis) {
+    return axis == 0 ? axes.x : axis == 1 ? axes.y : axes.z;
+}
 
 /// The axis, as long as the angle in radians, the short way round.
 Vec3 rotationVector(Quat rotation) {
@@ -32,10 +34,17 @@ Vec3 rotationVector(Quat rotation) {
 
 }  // namespace
 
-float twistOf(Quat rotation) { return 2 * std::atan2(rotation.x * sign(rotation.w), std::abs(rotation.w)) * radiansToDegrees; }
+float twistOf(Quat rotation) {
+    return 2 * std::atan2(rotation.x * sign(rotation.w), std::abs(rotation.w)) * radiansToDegrees;
+}
 
 JointRows::JointRows(Link& link, const JointEnd& own, const JointEnd& connected, float ownMass, float seconds)
-    : link(link), own(own), connected(connected), mass(ownMass), seconds(seconds), axes(Affine::from({}, connected.frame)) {
+    : link(link),
+      own(own),
+      connected(connected),
+      mass(ownMass),
+      seconds(seconds),
+      axes(Affine::from({}, connected.frame)) {
     link.rows.clear();
     const Quat turn = connected.frame.inverse() * own.frame;
     const Quat swing = turn * Quat(turn.x, 0, 0, turn.w).normalized().inverse();
@@ -44,10 +53,13 @@ JointRows::JointRows(Link& link, const JointEnd& own, const JointEnd& connected,
 }
 
 Row JointRows::linearRow(int slot, Vec3 direction) const {
-    return {slot, direction, cross(own.anchor - own.centerOfMass, direction), cross(own.anchor - connected.centerOfMass, direction)};
+    return {slot, direction, cross(own.anchor - own.centerOfMass, direction),
+            cross(own.anchor - connected.centerOfMass, direction)};
 }
 
-Row JointRows::angularRow(int slot, Vec3 axis) const { return {slot, {}, axis, axis}; }
+Row JointRows::angularRow(int slot, Vec3 axis) const {
+    return {slot, {}, axis, axis};
+}
 
 /// A gap may close within the step; an overshoot is mended bit by bit.
 float JointRows::speedToClose(float gap) const {
@@ -79,15 +91,16 @@ void JointRows::lockPosition() {
 
 void JointRows::limitPosition(int axis, float low, float high) {
     const Vec3 direction = column(axes, axis);
-    limit(linearRow(positionLimitSlots + 2 * axis, direction), dot(own.anchor - connected.anchor, direction), low, high, infinity);
+    limit(linearRow(positionLimitSlots + 2 * axis, direction), dot(own.anchor - connected.anchor, direction), low, high,
+          infinity);
 }
 
 void JointRows::limitAngle(int axis, float low, float high) {
     // Measured from the middle of the range, so that an overshoot past half a turn is pushed back the way it came.
     const float middle = (low + high) / 2;
     const float angle = middle + deltaAngle(middle, angles[axis] * radiansToDegrees);
-    limit(angularRow(angleLimitSlots + 2 * axis, column(turnAxes, axis)), angle * degreesToRadians, low * degreesToRadians,
-          high * degreesToRadians, angleLookAhead);
+    limit(angularRow(angleLimitSlots + 2 * axis, column(turnAxes, axis)), angle * degreesToRadians,
+          low * degreesToRadians, high * degreesToRadians, angleLookAhead);
 }
 
 void JointRows::limitSwing(float aroundY, float aroundZ) {
@@ -126,11 +139,13 @@ void JointRows::drive(Row row, const JointDrive& settings, float error) {
 
 void JointRows::drivePosition(int axis, const JointDrive& settings, float target) {
     const Vec3 direction = column(axes, axis);
-    drive(linearRow(positionDriveSlots + axis, direction), settings, dot(own.anchor - connected.anchor, direction) - target);
+    drive(linearRow(positionDriveSlots + axis, direction), settings,
+          dot(own.anchor - connected.anchor, direction) - target);
 }
 
 void JointRows::driveTwist(const JointDrive& settings, float target) {
-    drive(angularRow(angleDriveSlots, turnAxes.x), settings, deltaAngle(target, angles.x * radiansToDegrees) * degreesToRadians);
+    drive(angularRow(angleDriveSlots, turnAxes.x), settings,
+          deltaAngle(target, angles.x * radiansToDegrees) * degreesToRadians);
 }
 
 void JointRows::driveRotation(const JointDrive& settings, Quat target) {

@@ -62,6 +62,8 @@ private:
     bool restless = false;
 };
 
-inline bool isOn(const JointDrive& drive) { return drive.spring != 0 || drive.damper != 0; }
+inline bool isOn(const JointDrive& drive) {
+    return drive.spring != 0 || drive.damper != 0;
+}
 
 }  // namespace engine::simulation

@@ -33,7 +33,8 @@ struct Row {
     }
 };
 
-/// The rows of one joint or wheel. `Solver` reads them itself, since Bullet's own way has neither soft rows nor a warm start.
+/// The rows of one joint or wheel. `Solver` reads them itself, since Bullet's own way has neither soft rows nor a warm
+/// start.
 class Link final : public btTypedConstraint {
 public:
     static constexpr int slotCount = 24;

@@ -86,7 +86,8 @@ std::vector<Vec3> thickened(const std::vector<Vec3>& corners) {
     std::vector<Vec3> thick;
     for (const Vec3 corner : corners)
         for (const Vec3 axis : {Vec3::right, Vec3::up, Vec3::forward})
-            thick.insert(thick.end(), {corner + axis * (flatHullThickness / 2), corner - axis * (flatHullThickness / 2)});
+            thick.insert(thick.end(),
+                         {corner + axis * (flatHullThickness / 2), corner - axis * (flatHullThickness / 2)});
     return thick;
 }
 
@@ -169,9 +170,11 @@ btBvhTriangleMeshShape& MeshGeometry::tree() {
     if (triangleTree) return *triangleTree;
 
     constexpr int mostQuantizedTriangles = 1 << 21;
-    triangleView = std::make_unique<btTriangleIndexVertexArray>(
-        triangleCount(), indices.data(), 3 * sizeof(int), static_cast<int>(positions.size()), &positions[0].x, sizeof(Vec3));
-    triangleTree = std::make_unique<btBvhTriangleMeshShape>(triangleView.get(), triangleCount() < mostQuantizedTriangles);
+    triangleView =
+        std::make_unique<btTriangleIndexVertexArray>(triangleCount(), indices.data(), 3 * sizeof(int),
+                                                     static_cast<int>(positions.size()), &positions[0].x, sizeof(Vec3));
+    triangleTree =
+        std::make_unique<btBvhTriangleMeshShape>(triangleView.get(), triangleCount() < mostQuantizedTriangles);
     return *triangleTree;
 }
 

@@ -26,7 +26,8 @@ float mix(float first, float second, MaterialMix how) {
 void remember(btPersistentManifold& manifold, const Gap& gap) {
     const btVector3 onSecond = toBullet(gap.point), onFirst = toBullet(gap.point + gap.normal * gap.distance);
     btManifoldPoint point(manifold.getBody0()->getWorldTransform().invXform(onFirst),
-                          manifold.getBody1()->getWorldTransform().invXform(onSecond), toBullet(gap.normal), gap.distance);
+                          manifold.getBody1()->getWorldTransform().invXform(onSecond), toBullet(gap.normal),
+                          gap.distance);
     point.m_positionWorldOnA = onFirst;
     point.m_positionWorldOnB = onSecond;
     if (const int known = manifold.getCacheEntry(point); known >= 0)
@@ -51,7 +52,8 @@ void Pair::updateContacts(Solver& solver, int step) {
 
     static std::vector<Gap> points;
     points.clear();
-    if (grown(first->bounds, contactMargin).intersects(second->bounds)) findContactPoints(first->shape, second->shape, points);
+    if (grown(first->bounds, contactMargin).intersects(second->bounds))
+        findContactPoints(first->shape, second->shape, points);
     if (!manifold && !points.empty()) manifold = solver.addManifold(firstBody, secondBody);
 
     if (manifold) {
@@ -69,7 +71,8 @@ void Pair::applyMaterials() const {
     const MaterialMix frictionMix = std::max(one.frictionMix, another.frictionMix);
     const float sticking = mix(one.staticFriction, another.staticFriction, frictionMix);
     const float sliding = mix(one.dynamicFriction, another.dynamicFriction, frictionMix);
-    const float bounciness = clamp01(mix(one.bounciness, another.bounciness, std::max(one.bounceMix, another.bounceMix)));
+    const float bounciness =
+        clamp01(mix(one.bounciness, another.bounciness, std::max(one.bounceMix, another.bounceMix)));
 
     for (int index = 0; index < manifold->getNumContacts(); ++index) {
         btManifoldPoint& point = manifold->getContactPoint(index);
@@ -78,7 +81,8 @@ void Pair::applyMaterials() const {
         if (sticking == sliding) continue;
 
         const Vec3 place = fromBullet(point.m_positionWorldOnB);
-        const Vec3 slip = first->body->velocityBeforeStepAt(place) - (second->body ? second->body->velocityBeforeStepAt(place) : Vec3());
+        const Vec3 slip = first->body->velocityBeforeStepAt(place) -
+                          (second->body ? second->body->velocityBeforeStepAt(place) : Vec3());
         if (slip.lengthSquared() > square(slidingSpeed)) point.m_combinedFriction = std::max(0.0f, sliding);
     }
 }

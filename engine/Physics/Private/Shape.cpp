@@ -8,8 +8,12 @@ namespace {
 
 constexpr float smallestSize = 1e-5f;
 
-float largest(Vec3 vector) { return std::max({vector.x, vector.y, vector.z}); }
-float smallest(Vec3 vector) { return std::min({vector.x, vector.y, vector.z}); }
+float largest(Vec3 vector) {
+    return std::max({vector.x, vector.y, vector.z});
+}
+float smallest(Vec3 vector) {
+    return std::min({vector.x, vector.y, vector.z});
+}
 
 template <class Place>
 void appendPrimitive(Primitive primitive, std::vector<Vec3>& corners, Place place) {
@@ -33,7 +37,9 @@ Shape Shape::round(Vec3 center, Vec3 reach, float radius) {
 Shape Shape::box(Vec3 center, Vec3 halfSize, Quat rotation) {
     halfSize = absPerAxis(halfSize);
     if (largest(halfSize) < smallestSize) return {};
-    return {.kind = Kind::Box, .position = center, .rotation = rotation,
+    return {.kind = Kind::Box,
+            .position = center,
+            .rotation = rotation,
             .halfSize = maxPerAxis(halfSize, Vec3::one * smallestSize)};
 }
 
@@ -83,7 +89,9 @@ Vec3 Shape::support(Vec3 direction) const {
     return rotation * std::ranges::max(geometry->hull().corners, {}, [&](Vec3 corner) { return dot(corner, local); });
 }
 
-Vec3 Shape::faceNormal() const { return unit(cross(edges[0], edges[1])); }
+Vec3 Shape::faceNormal() const {
+    return unit(cross(edges[0], edges[1]));
+}
 
 float Shape::thinness() const {
     return kind == Kind::Round ? radius : smallest(geometry ? geometry->bounds().extents : halfSize);

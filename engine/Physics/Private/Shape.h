@@ -69,7 +69,9 @@ struct MassSpread {
 /// A hull counts as its bounding box.
 MassSpread massSpread(const Shape& shape);
 
-inline Bounds grown(const Bounds& bounds, float margin) { return {bounds.center, bounds.extents + Vec3::one * margin}; }
+inline Bounds grown(const Bounds& bounds, float margin) {
+    return {bounds.center, bounds.extents + Vec3::one * margin};
+}
 
 /// Unlike `Vec3::normalized`, this holds for very short vectors.
 inline Vec3 unit(Vec3 vector) {

@@ -43,8 +43,10 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         converted.m_contactNormal2 = toBullet(-row.linear);
         converted.m_relpos1CrossNormal = toBullet(row.angularOnFirst);
         converted.m_relpos2CrossNormal = toBullet(-row.angularOnSecond);
-        converted.m_angularComponentA = link.getRigidBodyA().getInvInertiaTensorWorld() * converted.m_relpos1CrossNormal;
-        converted.m_angularComponentB = link.getRigidBodyB().getInvInertiaTensorWorld() * converted.m_relpos2CrossNormal;
+        converted.m_angularComponentA =
+            link.getRigidBodyA().getInvInertiaTensorWorld() * converted.m_relpos1CrossNormal;
+        converted.m_angularComponentB =
+            link.getRigidBodyB().getInvInertiaTensorWorld() * converted.m_relpos2CrossNormal;
 
         const btSolverBody& first = m_tmpSolverBodyPool[converted.m_solverBodyIdA];
         const btSolverBody& second = m_tmpSolverBodyPool[converted.m_solverBodyIdB];
@@ -71,7 +73,8 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         second.internalApplyImpulse(row.m_contactNormal2 * second.m_invMass, row.m_angularComponentB, impulse);
     }
 
-    btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count, const btContactSolverInfo& settings) override {
+    btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count,
+                                           const btContactSolverInfo& settings) override {
         for (int index = 0; index < m_tmpSolverNonContactConstraintPool.size(); ++index)
             *results[index] = m_tmpSolverNonContactConstraintPool[index].m_appliedImpulse;
         return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyFinish(bodies, count, settings);
@@ -143,12 +146,16 @@ btPersistentManifold* Solver::addManifold(const btRigidBody& first, const btRigi
     return parts->dispatcher.getNewManifold(&first, &second);
 }
 
-void Solver::removeManifold(btPersistentManifold* manifold) { parts->dispatcher.releaseManifold(manifold); }
+void Solver::removeManifold(btPersistentManifold* manifold) {
+    parts->dispatcher.releaseManifold(manifold);
+}
 
 void Solver::solve(std::span<Body* const> bodies, std::span<Link* const> links, float seconds) {
     parts->world.solve(bodies, links, seconds);
 }
 
-void Solver::updateSleep(float seconds) { parts->world.finishStep(seconds); }
+void Solver::updateSleep(float seconds) {
+    parts->world.finishStep(seconds);
+}
 
 }  // namespace engine::simulation

@@ -25,12 +25,17 @@ constexpr float fastestSpin = 600;
 
 }  // namespace
 
-float Wheel::radius() const { return std::max(0.01f, collider.radius * std::abs(collider.transform().worldScale().y)); }
+float Wheel::radius() const {
+    return std::max(0.01f, collider.radius * std::abs(collider.transform().worldScale().y));
+}
 
-float Wheel::inertia() const { return std::max(0.01f, collider.mass) * square(radius()) / 2; }
+float Wheel::inertia() const {
+    return std::max(0.01f, collider.mass) * square(radius()) / 2;
+}
 
 Link* Wheel::prepare(float seconds) {
-    if (!accepts(collider, "torque or angle", std::isfinite(collider.motorTorque + collider.steerAngle) && !std::isnan(collider.brakeTorque)))
+    if (!accepts(collider, "torque or angle",
+                 std::isfinite(collider.motorTorque + collider.steerAngle) && !std::isnan(collider.brakeTorque)))
         collider.motorTorque = collider.steerAngle = collider.brakeTorque = 0;
 
     spin = (spin + collider.motorTorque / inertia() * seconds) / (1 + collider.rollingDrag / inertia() * seconds);
@@ -46,7 +51,8 @@ Link* Wheel::prepare(float seconds) {
 
     btRigidBody& own = body->solverBody();
     btRigidBody& ground = groundBody ? groundBody->solverBody() : Simulation::get().solver.ground;
-    if (!link || &link->getRigidBodyA() != &own || &link->getRigidBodyB() != &ground) link = std::make_unique<Link>(own, ground);
+    if (!link || &link->getRigidBodyA() != &own || &link->getRigidBodyB() != &ground)
+        link = std::make_unique<Link>(own, ground);
     link->rows.clear();
     measureSlip();
     addSuspension(seconds);
@@ -83,18 +89,21 @@ void Wheel::findGround() {
     groundBody = ground->body;
     const Vec3 axle = transform.rotation() * Quat::euler(0, collider.steerAngle, 0) * Vec3::right;
     const Vec3 forward = unit(cross(axle, nearest.normal));
-    contact = WheelContact{ground->collider, nearest.point, nearest.normal, forward, cross(nearest.normal, forward), load};
+    contact =
+        WheelContact{ground->collider, nearest.point, nearest.normal, forward, cross(nearest.normal, forward), load};
 }
 
 void Wheel::measureSlip() {
-    const Vec3 velocity = body->velocityBeforeStepAt(contact->point) - (groundBody ? groundBody->velocityBeforeStepAt(contact->point) : Vec3());
+    const Vec3 velocity = body->velocityBeforeStepAt(contact->point) -
+                          (groundBody ? groundBody->velocityBeforeStepAt(contact->point) : Vec3());
     forwardSpeed = dot(velocity, contact->forward);
     contact->sidewaysSlip = dot(velocity, contact->sideways) / std::max(velocity.length(), slowestSlipSpeed);
 }
 
 Row Wheel::rowAlong(int slot, Vec3 direction, Vec3 point) const {
     const Vec3 groundCenter = groundBody ? groundBody->worldCenter() : Vec3();
-    return {slot, direction, cross(point - body->worldCenter(), direction), cross(contact->point - groundCenter, direction)};
+    return {slot, direction, cross(point - body->worldCenter(), direction),
+            cross(contact->point - groundCenter, direction)};
 }
 
 void Wheel::addSuspension(float seconds) {
@@ -106,7 +115,8 @@ void Wheel::addSuspension(float seconds) {
 
     Row bumpStop = row;
     bumpStop.slot = bumpStopSlot;
-    bumpStop.speed = clearance > 0 ? -clearance / seconds : std::min(-clearance * bumpStopCorrection / seconds, fastestBumpStop);
+    bumpStop.speed =
+        clearance > 0 ? -clearance / seconds : std::min(-clearance * bumpStopCorrection / seconds, fastestBumpStop);
 
     row.makeSpring(std::max(clearance, 0.0f) - relaxed, spring, std::max(0.0f, collider.damper), seconds);
     link->add(row);
@@ -134,7 +144,8 @@ void Wheel::addTyre(float seconds) {
     link->add(forward);
 
     const float tractionUsed = clamp01(std::abs(link->impulses[forwardSlot]) / traction);
-    const float grip = load * collider.sidewaysGrip.at(contact->sidewaysSlip) * (1 - gripLostToTraction * square(tractionUsed)) * seconds;
+    const float grip = load * collider.sidewaysGrip.at(contact->sidewaysSlip) *
+                       (1 - gripLostToTraction * square(tractionUsed)) * seconds;
     if (grip <= 0) return;
 
     // A rolling tyre gives way in proportion to the force on it, until it has reached its peak slip.

@@ -8,7 +8,8 @@ using namespace engine;
 namespace Brackwater {
 
 void PlayerWeaponMobileInput::Subscribe() {
-    for (auto* event : {&Events::SceneLoaded, &Events::GameResumed, &Events::PlayerGetOutVehicle, &Events::PlayerShowWeapon})
+    for (auto* event :
+         {&Events::SceneLoaded, &Events::GameResumed, &Events::PlayerGetOutVehicle, &Events::PlayerShowWeapon})
         listen(*event, &PlayerWeaponMobileInput::showIfArmed);
     hideOn(Events::PlayerHideWeapon, Events::PlayerDropWeapon, Events::GamePaused, Events::GameFinished,
            Events::PlayerGetInVehicle);

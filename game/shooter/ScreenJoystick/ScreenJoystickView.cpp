@@ -30,7 +30,8 @@ void ScreenJoystickView::OnDrag(const PointerEvent& event) {
 }
 
 void ScreenJoystickView::SetPositionControlCircle(Vec2 position) {
-    const Vec2 knob = startPositionBigCircle + (position - startPositionBigCircle).clampedLength(radiusClampControlCircle);
+    const Vec2 knob =
+        startPositionBigCircle + (position - startPositionBigCircle).clampedLength(radiusClampControlCircle);
     ControlCircle->setPosition({knob.x, knob.y, 0});
 }
 

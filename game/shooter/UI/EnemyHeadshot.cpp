@@ -25,7 +25,8 @@ void EnemyHeadshot::announce() {
 
 Motion EnemyHeadshot::fadeTo(float alpha) const {
     return changeTo(
-        info, [this] { return info->alpha; }, [this](float value) { info->alpha = value; }, alpha, fadeTime, Ease::InSine);
+        info, [this] { return info->alpha; }, [this](float value) { info->alpha = value; }, alpha, fadeTime,
+        Ease::InSine);
 }
 
 }  // namespace Brackwater::UI

@@ -57,7 +57,8 @@ TEST_F(CharacterControllerTest, ClimbsAndStandsOnGentleSlopesButNotSteepOnes) {
 
 TEST_F(CharacterControllerTest, SlidesAlongWallsAndLeavesCornersAgain) {
     floor();
-    for (const float side : {-1.0f, 1.0f}) box({side, 1, 5}, {0.02f, 2, 10}).transform().setEulerAngles({0, -15 * side, 0});
+    for (const float side : {-1.0f, 1.0f})
+        box({side, 1, 5}, {0.02f, 2, 10}).transform().setEulerAngles({0, -15 * side, 0});
     CharacterController& walker = character({1, 0, 0});
     const Vec3 wedged = walk(walker, {0, 0, 0.1f}, 150);
     EXPECT_TRUE(isNear(wedged, {0, 0.02f, 7.45f}, 0.05f));
@@ -74,7 +75,8 @@ TEST_F(CharacterControllerTest, StopsAtCeilingsAndThinWallsAndReportsThem) {
     CharacterController& walker = character();
     place<BoxCollider>({0, 1, 0.5f}, "Held", walker.transform());
     std::string hits;
-    const Connection listener = CharacterController::anyHit.connect([&](const ControllerHit& hit) { hits += hit.collider->object().name(); });
+    const Connection listener =
+        CharacterController::anyHit.connect([&](const ControllerHit& hit) { hits += hit.collider->object().name(); });
     EXPECT_TRUE(walker.move({0, 50, 0}).above);
     EXPECT_FALSE(walker.isGrounded());
     EXPECT_TRUE(walker.move({0, 0, 500}).sides);

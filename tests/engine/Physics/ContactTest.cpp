@@ -21,9 +21,13 @@ TEST_F(ContactTest, TriggersReportEveryKindOfCollider) {
     const std::function<Component&()> visitors[] = {
         [&]() -> Component& { return box(outside, Vec3::one, "Thing"); },
         [&]() -> Component& { return floating(bodyOn(place<SphereCollider>(outside))); },
-        [&]() -> Component& { return bodyOn(place<CapsuleCollider>(outside)).setKinematic(true), *findComponent<CapsuleCollider>(); },
+        [&]() -> Component& {
+            return bodyOn(place<CapsuleCollider>(outside)).setKinematic(true), *findComponent<CapsuleCollider>();
+        },
         [&]() -> Component& { return place<CharacterController>(outside); },
-        [&]() -> Component& { return place<SphereCollider>(outside).setTrigger(true), *findComponent<SphereCollider>(); }};
+        [&]() -> Component& {
+            return place<SphereCollider>(outside).setTrigger(true), *findComponent<SphereCollider>();
+        }};
     for (const auto& make : visitors) {
         SCOPED_TRACE(&make - visitors);
         Component& visitor = make();

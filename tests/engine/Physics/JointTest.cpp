@@ -50,7 +50,9 @@ protected:
     static float widestTear(const Rigidbody& root) {
         float widest = 0;
         for (const Ref<Joint> joint : root.getComponentsInChildren<Joint>())
-            widest = std::max(widest, distance(joint->transform().position(), joint->connectedBody()->transform().pointToWorld(joint->connectedAnchor())));
+            widest =
+                std::max(widest, distance(joint->transform().position(),
+                                          joint->connectedBody()->transform().pointToWorld(joint->connectedAnchor())));
         return widest;
     }
 };

@@ -9,7 +9,8 @@ using RigidbodyTest = PhysicsTest;
 TEST_F(RigidbodyTest, AStackOfTenCratesStandsStill) {
     floor();
     Ref<Rigidbody> top;
-    for (int level = 0; level < 10; ++level) top = crate({0.02f * static_cast<float>(level % 3), 0.5f + static_cast<float>(level), 0});
+    for (int level = 0; level < 10; ++level)
+        top = crate({0.02f * static_cast<float>(level % 3), 0.5f + static_cast<float>(level), 0});
     step(500);
     EXPECT_TRUE(isNear(top->position(), {0, 9.5f, 0}, 0.08f));
     EXPECT_TRUE(top->isSleeping());
@@ -19,8 +20,9 @@ TEST_F(RigidbodyTest, EveryShapeComesToRestOnEveryGround) {
     for (const bool onMesh : {false, true}) {
         restart();
         onMesh ? static_cast<void>(meshFloor()) : static_cast<void>(floor());
-        const Ref<Collider> things[] = {box({0, 20, 0}), place<SphereCollider>({5, 20, 0}), place<CapsuleCollider>({10, 20, 0}),
-                                        mesh({15, 20, 0}, Primitive::Cube), mesh({20, 20, 0}, Primitive::Cylinder, true)};
+        const Ref<Collider> things[] = {box({0, 20, 0}), place<SphereCollider>({5, 20, 0}),
+                                        place<CapsuleCollider>({10, 20, 0}), mesh({15, 20, 0}, Primitive::Cube),
+                                        mesh({20, 20, 0}, Primitive::Cylinder, true)};
         for (const Ref<Collider> thing : things) {
             thing->transform().setEulerAngles({70, 20, 10});
             bodyOn(*thing).angularDrag = 1;
@@ -38,7 +40,8 @@ TEST_F(RigidbodyTest, AFastBodyDoesNotPassAThinWall) {
     box({0, 0, 11}, {50, 50, 0.02f});
     Rigidbody& board = floating(bodyOn(box({100, 0, 11}, {5, 5, 0.02f})));
     board.setMass(1000);
-    for (const Ref<Collider> bullet : {Ref<Collider>(place<SphereCollider>({})), Ref<Collider>(box({3, 0, 0})), Ref<Collider>(place<SphereCollider>({100, 0, 0}))}) {
+    for (const Ref<Collider> bullet : {Ref<Collider>(place<SphereCollider>({})), Ref<Collider>(box({3, 0, 0})),
+                                       Ref<Collider>(place<SphereCollider>({100, 0, 0}))}) {
         bullet->transform().setLocalScale(Vec3::one * 0.1f);
         Rigidbody& body = floating(bodyOn(*bullet));
         ContactLog& log = logOf(body);
@@ -51,8 +54,10 @@ TEST_F(RigidbodyTest, AFastBodyDoesNotPassAThinWall) {
 }
 
 TEST_F(RigidbodyTest, ForcesAddUpLastOneStepAndSurviveAVelocityWrite) {
-    const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.05f}, {ForceMode::Acceleration, 0.2f},
-                                                 {ForceMode::Impulse, 2.5f}, {ForceMode::VelocityChange, 10}};
+    const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.05f},
+                                                 {ForceMode::Acceleration, 0.2f},
+                                                 {ForceMode::Impulse, 2.5f},
+                                                 {ForceMode::VelocityChange, 10}};
     for (const auto& [mode, gain] : cases) {
         Rigidbody& body = floating(crate({}));
         body.setMass(4);
@@ -113,7 +118,9 @@ TEST_F(RigidbodyTest, SleepersWakeWhenTheirSupportChanges) {
         [](BoxCollider& shelf, Rigidbody&) { shelf.setEnabled(false); },
         [](BoxCollider& shelf, Rigidbody&) { destroyNow(shelf.object()); },
         [](BoxCollider& shelf, Rigidbody&) { shelf.setTrigger(true); },
-        [](BoxCollider& shelf, Rigidbody&) { shelf.transform().setPosition({1.2f, 0, 0}); },
+        [](BoxCollider& shelf, Rigidbody&) {
+            shelf.transform().setPosition({1.2f, 0, 0});
+        },
         [](BoxCollider& shelf, Rigidbody&) { shelf.transform().setLocalScale({}); },
         [](BoxCollider& shelf, Rigidbody&) { bodyOn(shelf).setMass(0); },
         [](BoxCollider& shelf, Rigidbody&) { shelf.object().setLayer(9); },

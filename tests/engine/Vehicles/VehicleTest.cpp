@@ -18,12 +18,23 @@ struct Tuning {
     float wheelRadius;
 };
 
-void PrintTo(const Tuning& tuning, std::ostream* stream) { *stream << tuning.name; }
+void PrintTo(const Tuning& tuning, std::ostream* stream) {
+    *stream << tuning.name;
+}
 
-const Tuning tunings[] = {
-    {"Saloon", 1200, {}, {}, 1.6f, 0.35f},
-    {"Racer", 700, {.driven = DrivenWheels::Rear, .acceleration = 11, .topSpeed = 42}, {.travel = 0.2f, .frequency = 2.4f, .lean = 0.2f}, 2.2f, 0.33f},
-    {"Truck", 4500, {.driven = DrivenWheels::Front, .acceleration = 5.5f, .topSpeed = 20}, {.travel = 0.5f, .frequency = 1.3f, .lean = 0.6f}, 1.3f, 0.55f}};
+const Tuning tunings[] = {{"Saloon", 1200, {}, {}, 1.6f, 0.35f},
+                          {"Racer",
+                           700,
+                           {.driven = DrivenWheels::Rear, .acceleration = 11, .topSpeed = 42},
+                           {.travel = 0.2f, .frequency = 2.4f, .lean = 0.2f},
+                           2.2f,
+                           0.33f},
+                          {"Truck",
+                           4500,
+                           {.driven = DrivenWheels::Front, .acceleration = 5.5f, .topSpeed = 20},
+                           {.travel = 0.5f, .frequency = 1.3f, .lean = 0.6f},
+                           1.3f,
+                           0.55f}};
 
 class VehicleTest : public PhysicsTest, public testing::WithParamInterface<Tuning> {
 protected:
@@ -157,7 +168,8 @@ TEST_P(VehicleTest, TheMotorIsHeardWhileDrivenAndACrashWhenItHappens) {
     EXPECT_LT(body->position().z, 13.2f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cars, VehicleTest, testing::ValuesIn(tunings), [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cars, VehicleTest, testing::ValuesIn(tunings),
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace engine

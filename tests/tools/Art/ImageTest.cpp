@@ -51,7 +51,8 @@ TEST_F(ImageTest, TheOutlineSurroundsTheWholeAndEdgesAreSmooth) {
 }
 
 TEST_F(ImageTest, MistakesAreReported) {
-    for (const char* definition : {"{cirle: 4}", "{use: a}", "{use: nothing}", "{line: [[0, 0], [1, 1]]}", "{use: dot, scale: 0}"})
+    for (const char* definition :
+         {"{cirle: 4}", "{use: a}", "{use: nothing}", "{line: [[0, 0], [1, 1]]}", "{use: dot, scale: 0}"})
         EXPECT_THROW(draw(definition), SourceError) << definition;
 }
 

@@ -88,7 +88,8 @@ Figure readSolid(const Value& item) {
 }  // namespace
 
 const std::vector<std::string_view>& figureKeys() {
-    static const std::vector<std::string_view> keys{"circle", "box", "polygon", "star", "line", "arc", "round", "width"};
+    static const std::vector<std::string_view> keys{"circle", "box", "polygon", "star",
+                                                    "line",   "arc", "round",   "width"};
     return keys;
 }
 

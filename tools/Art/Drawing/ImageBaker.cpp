@@ -43,7 +43,8 @@ Layers placed(const Layers& layers, const Value& item) {
     if (scale <= 0) item["scale"].fail("a scale must be above 0");
     const vec2 flip(item.flag("flip", false) ? -1 : 1, 1);
     const auto turn = turnedBack(item.number("rotate", 0));
-    return moved(layers, [=](vec2 point) { return turn(point - at) * flip / scale; }, scale);
+    return moved(
+        layers, [=](vec2 point) { return turn(point - at) * flip / scale; }, scale);
 }
 
 Layers multiplied(const Layers& layers, const Value& item) {
@@ -68,7 +69,8 @@ public:
     Image draw() const {
         Image image(size, size);
         for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) image.at(x, y) = colorAt(vec2(x + 0.5f, size - y - 0.5f) * pixel() - unitsAcross / 2);
+            for (int x = 0; x < size; ++x)
+                image.at(x, y) = colorAt(vec2(x + 0.5f, size - y - 0.5f) * pixel() - unitsAcross / 2);
         }
         return image;
     }
@@ -83,8 +85,9 @@ private:
     /// `layer` holds what is handed down from the items around this one.
     Layers read(const Value& item, Layer layer, int depth) const {
         if (depth > deepestNesting) item.fail("an image uses itself");
-        std::vector<std::string_view> keys{"shapes", "use",    "at",  "rotate", "scale", "flip",    "mirror",       "around",
-                                           "color",  "cut",    "edge", "size",  "drop",  "outline", "outlineColor"};
+        std::vector<std::string_view> keys{"shapes", "use",    "at",     "rotate",  "scale",
+                                           "flip",   "mirror", "around", "color",   "cut",
+                                           "edge",   "size",   "drop",   "outline", "outlineColor"};
         keys.insert(keys.end(), figureKeys().begin(), figureKeys().end());
         item.allowKeys(keys);
 
@@ -115,7 +118,9 @@ private:
     Color colorAt(vec2 point) const {
         // Multiplied by its opacity until the end.
         Color paint(0);
-        const auto lay = [&](Color color, float share) { paint = glm::mix(paint, Color(vec3(color), 1), share * color.a); };
+        const auto lay = [&](Color color, float share) {
+            paint = glm::mix(paint, Color(vec3(color), 1), share * color.a);
+        };
         for (const Layer& layer : layers) {
             const float distance = layer.figure(point);
             if (layer.edged) lay(outlineColor, coverage(distance - outline));

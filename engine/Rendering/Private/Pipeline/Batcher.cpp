@@ -45,7 +45,8 @@ void Batcher::prepare(std::span<const RenderItem> items, const SceneView* view) 
     for (const RenderItem* item : seeThroughItems) append(seeThrough, item->surface, *item, eye);
 
     moving.bind();
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices))), indices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices))), indices.data(),
+                 GL_STREAM_DRAW);
 }
 
 const VertexStore& Batcher::storeOf(const RenderItem& item) const {
@@ -85,7 +86,8 @@ void Batcher::batchBySurface(std::vector<Batch>& batches, const Items& items, Su
     for (const RenderItem* item : items) {
         const Surface surface = surfaceOf(*item);
         const VertexStore* store = &storeOf(*item);
-        auto group = std::ranges::find_if(groups, [&](const Group& g) { return g.store == store && g.surface == surface; });
+        auto group =
+            std::ranges::find_if(groups, [&](const Group& g) { return g.store == store && g.surface == surface; });
         if (group == groups.end()) group = groups.insert(group, {surface, store});
         group->items.push_back(item);
     }

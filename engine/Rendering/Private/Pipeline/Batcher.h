@@ -13,8 +13,8 @@ struct Batch {
     std::size_t indexCount = 0;
 };
 
-/// Turns a queue into a few draw calls. The vertices of what stands still stay on the device and those of what moves are
-/// sent again; a picture then is a list of indices that picks the visible triangles, surface by surface.
+/// Turns a queue into a few draw calls. The vertices of what stands still stay on the device and those of what moves
+/// are sent again; a picture then is a list of indices that picks the visible triangles, surface by surface.
 class Batcher {
 public:
     std::vector<Batch> shadows;

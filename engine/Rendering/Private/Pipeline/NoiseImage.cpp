@@ -29,7 +29,8 @@ public:
         float nearest = 1;
         for (int y = row - 1; y <= row + 1; ++y) {
             for (int x = column - 1; x <= column + 1; ++x) {
-                const Vec2 centre = centres[static_cast<std::size_t>((y + cells) % cells * cells + (x + cells) % cells)];
+                const Vec2 centre =
+                    centres[static_cast<std::size_t>((y + cells) % cells * cells + (x + cells) % cells)];
                 const Vec2 corner{static_cast<float>(x), static_cast<float>(y)};
                 nearest = std::min(nearest, (corner + centre - point).lengthSquared());
             }

@@ -10,10 +10,12 @@ void buildOutline(const Triangles& shape, const Appearance& appearance, Triangle
     // Faces have corners of their own, which must move together or the copy would come apart at the edges.
     const auto key = [](Vec3 point) {
         constexpr float perMetre = 1000;
-        return std::array{roundToInt(point.x * perMetre), roundToInt(point.y * perMetre), roundToInt(point.z * perMetre)};
+        return std::array{roundToInt(point.x * perMetre), roundToInt(point.y * perMetre),
+                          roundToInt(point.z * perMetre)};
     };
     std::map<std::array<int, 3>, Vec3> outwards;
-    for (const WorldVertex& vertex : shape.vertices) outwards[key(vertex.position)] += vertex.normal / vertex.normal.length();
+    for (const WorldVertex& vertex : shape.vertices)
+        outwards[key(vertex.position)] += vertex.normal / vertex.normal.length();
 
     for (const WorldVertex& vertex : shape.vertices) {
         const Vec3 position = vertex.position + outwards[key(vertex.position)].normalized() * appearance.outlineWidth;
@@ -43,7 +45,8 @@ bool mirrors(const Affine& placement) {
     return dot(cross(placement.x, placement.y), placement.z) < 0;
 }
 
-void PlacedMesh::submitRigid(RenderQueue& queue, const Sighting& sighting, const Mesh& mesh, const Looks& looks, const Transform& transform) {
+void PlacedMesh::submitRigid(RenderQueue& queue, const Sighting& sighting, const Mesh& mesh, const Looks& looks,
+                             const Transform& transform) {
     const Affine& placement = transform.localToWorld();
     const bool moved = poseVersion != transform.poseVersion();
     poseVersion = transform.poseVersion();
@@ -103,8 +106,8 @@ void PlacedMesh::build(Part& part, const Mesh& mesh, SubMesh range, bool mirrore
     triangles.vertices.reserve(last - first + 1);
     for (std::size_t vertex = first; vertex <= last; ++vertex) {
         const Vec2 uv = mesh.uvs.empty() ? Vec2::zero : mesh.uvs[vertex];
-        triangles.vertices.push_back(
-            {.uv = uv * part.paint->tiling + part.paint->offset, .color = pack(vertexColor(mesh, vertex, *part.paint))});
+        triangles.vertices.push_back({.uv = uv * part.paint->tiling + part.paint->offset,
+                                      .color = pack(vertexColor(mesh, vertex, *part.paint))});
     }
 }
 

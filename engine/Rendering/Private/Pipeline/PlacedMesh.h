@@ -16,7 +16,8 @@ public:
     using Looks = std::function<Appearance(int part)>;
 
     /// For a mesh that moves with `transform`.
-    void submitRigid(RenderQueue& queue, const Sighting& sighting, const Mesh& mesh, const Looks& looks, const Transform& transform);
+    void submitRigid(RenderQueue& queue, const Sighting& sighting, const Mesh& mesh, const Looks& looks,
+                     const Transform& transform);
     /// `place` is called when `moved`, or when the mesh or its paint has changed.
     void submit(RenderQueue& queue, const Sighting& sighting, const Mesh& mesh, const Looks& looks, bool mirrored,
                 bool moved, const Place& place);

@@ -14,7 +14,8 @@ struct QualitySettings {
     float mostPixels = 0;  ///< A larger picture of the scene is drawn smaller and stretched.
     float smallestSize = 0;  ///< What has a smaller radius, as a part of half the view's height, is not drawn.
     float smallestCasterSize = 0;  ///< The same for casting a shadow.
-    /// Drops the triangles that face away before the device sees them, which halves a software rasteriser's vertex work.
+    /// Drops the triangles that face away before the device sees them, which halves a software rasteriser's vertex
+    /// work.
     bool cullsFacesFirst = false;
 
     static const QualitySettings& of(Quality quality);

@@ -54,7 +54,8 @@ void RenderQueue::add(Triangles& triangles, Surface surface, const Sighting& sig
         surface.lamplit = view().isLamplit(sighting.bounds);
         surface.shadowed = view().shadowVolume() && view().shadowVolume()->touches(sighting.bounds);
     }
-    const float depth = distance(sighting.bounds.center, view().volume().pose.origin) + sighting.bounds.extents.length();
+    const float depth =
+        distance(sighting.bounds.center, view().volume().pose.origin) + sighting.bounds.extents.length();
     triangles.noteDrawn();
     queued.push_back({&triangles, std::move(surface), depth, sighting.sortingOrder, sighting.inPicture, castsShadow});
 }
@@ -79,7 +80,8 @@ Triangles& RenderQueue::copyBatch(const DrawList& list, const DrawList::Batch& b
     const auto [first, last] = std::ranges::minmax(indices);
     Triangles& triangles = scratch();
     for (const DrawList::Vertex& vertex : list.vertices().subspan(first, last - first + 1))
-        triangles.vertices.push_back({placement.point(vertex.position), {}, vertex.uv, pack(vertex.color), vertex.glow});
+        triangles.vertices.push_back(
+            {placement.point(vertex.position), {}, vertex.uv, pack(vertex.color), vertex.glow});
     for (const int index : indices) triangles.indices.push_back(static_cast<std::uint32_t>(index - first));
     return triangles;
 }

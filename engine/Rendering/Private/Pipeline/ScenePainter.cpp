@@ -71,7 +71,7 @@ ScenePainter::ScenePainter() {
 }
 
 void ScenePainter::drawCameras(const List<Ref<Camera>>& cameras, const Destination& destination, Color backdrop,
-                          const QualitySettings& quality) {
+                               const QualitySettings& quality) {
     if (cameras.empty()) {
         glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
         return clear(GL_COLOR_BUFFER_BIT, backdrop);
@@ -80,9 +80,9 @@ void ScenePainter::drawCameras(const List<Ref<Camera>>& cameras, const Destinati
     const Vec2 size{static_cast<float>(destination.width), static_cast<float>(destination.height)};
     const Vec2 drawnSize = size * std::min(1.0f, std::sqrt(quality.mostPixels / (size.x * size.y)));
     SceneBuffers& buffers = cameras.front()->target ? textureBuffers : screenBuffers;
-    const Framebuffer* scene =
-        &Framebuffer::ensure(buffers.drawn, ceilToInt(drawnSize.x), ceilToInt(drawnSize.y),
-                             quality.multisampling ? Framebuffer::Layout::Multisampled : Framebuffer::Layout::ColorAndDepth);
+    const Framebuffer* scene = &Framebuffer::ensure(
+        buffers.drawn, ceilToInt(drawnSize.x), ceilToInt(drawnSize.y),
+        quality.multisampling ? Framebuffer::Layout::Multisampled : Framebuffer::Layout::ColorAndDepth);
     scene->bind();
     clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, backdrop);
     for (const Ref<Camera>& camera : cameras) drawCamera(*camera, *scene, quality);
@@ -171,8 +171,8 @@ void ScenePainter::drawBatches(const std::vector<Batch>& batches, const QualityS
     }
 }
 
-void ScenePainter::finish(const Framebuffer& scene, const Destination& destination, Rect region, const ScreenEffect& effect,
-                     bool smoothEdges) {
+void ScenePainter::finish(const Framebuffer& scene, const Destination& destination, Rect region,
+                          const ScreenEffect& effect, bool smoothEdges) {
     glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
     restrictTo(region, destination.width, destination.height);
     glDisable(GL_DEPTH_TEST);

@@ -37,7 +37,8 @@ std::vector<std::optional<Bounds>> boundsByBone(const Mesh& mesh) {
     std::vector<std::optional<Bounds>> boxes(std::max<std::size_t>(mesh.bindPoses.size(), 1));
     for (std::size_t vertex = 0; vertex < mesh.positions.size(); ++vertex) {
         Bounds reach{mesh.positions[vertex]};
-        for (const BlendShape& shape : mesh.blendShapes) reach.include(mesh.positions[vertex] + shape.positions[vertex]);
+        for (const BlendShape& shape : mesh.blendShapes)
+            reach.include(mesh.positions[vertex] + shape.positions[vertex]);
 
         const SkinWeights& influences = weightsOf(mesh, vertex);
         for (std::size_t slot = 0; slot < influences.bones.size(); ++slot) {

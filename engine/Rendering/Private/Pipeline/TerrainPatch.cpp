@@ -63,7 +63,8 @@ Shared<Mesh> TerrainPatch::makeMesh(int step) const {
 
 void TerrainPatch::addGround(Mesh& mesh, const std::array<Vec3, 3>& corners) const {
     const Vec3 faceNormal = cross(corners[1] - corners[0], corners[2] - corners[0]).normalized();
-    for (const Vec3 corner : corners) addCorner(mesh, corner, faceted ? faceNormal : data.normalAt({corner.x, corner.z}));
+    for (const Vec3 corner : corners)
+        addCorner(mesh, corner, faceted ? faceNormal : data.normalAt({corner.x, corner.z}));
 }
 
 void TerrainPatch::addSkirt(Mesh& mesh, Vec3 from, Vec3 to) const {

@@ -32,7 +32,8 @@ bool RadarableObject::checkBlipTemplate() {
 
 void RadarableObject::tintByAlliance(Picture& blip) const {
     const Ref<CombatUnit> unit = getComponent<CombatUnit>();
-    if (const CombatUnitImageData* look = unit ? unit->CombatUnitImageData() : nullptr) blip.color = look->color.withAlpha(1);
+    if (const CombatUnitImageData* look = unit ? unit->CombatUnitImageData() : nullptr)
+        blip.color = look->color.withAlpha(1);
 }
 
 void RadarableObject::SetRectLocalPosition(Vec2 position) {

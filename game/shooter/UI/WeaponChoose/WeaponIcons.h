@@ -16,7 +16,8 @@ public:
 
     /// Null for an unknown tag.
     Shared<engine::Texture> GetIconByGameObjectTag(const std::string& tag) const {
-        const WeaponIconInfo* info = weaponIconInfos.find([&](const auto& entry) { return entry.gameObjectTag == tag; });
+        const WeaponIconInfo* info =
+            weaponIconInfos.find([&](const auto& entry) { return entry.gameObjectTag == tag; });
         return info ? info->weaponIcon : nullptr;
     }
 };

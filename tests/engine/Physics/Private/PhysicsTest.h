@@ -31,7 +31,9 @@ protected:
     void onJointBreak(float) override { changes += "broke"; }
 
 private:
-    void note(char sign, const Collider& other) { changes += (changes.empty() ? "" : " ") + (sign + other.object().name()); }
+    void note(char sign, const Collider& other) {
+        changes += (changes.empty() ? "" : " ") + (sign + other.object().name());
+    }
 
     std::string changes;
 };

@@ -20,12 +20,9 @@ TEST(BallisticsUtilsTest, FindsBothArcsAndShootsStraightAtWhatIsAboveOrBelow) {
         Vec3 offset;
         Vec3 velocity;
     } cases[] = {
-        {Low, {10, 0, 0}, atDegrees(11.27f)},
-        {High, {10, 0, 0}, atDegrees(78.73f)},
-        {Low, {10, 3, 0}, atDegrees(28.75f)},
-        {Low, {30, 0, 0}, atDegrees(41.02f)},  // out of reach
-        {Low, {0, 5, 0}, {0, 16, 0}},
-        {High, {0, -5, 0}, {0, -16, 0}},
+        {Low, {10, 0, 0}, atDegrees(11.27f)}, {High, {10, 0, 0}, atDegrees(78.73f)},
+        {Low, {10, 3, 0}, atDegrees(28.75f)}, {Low, {30, 0, 0}, atDegrees(41.02f)},  // out of reach
+        {Low, {0, 5, 0}, {0, 16, 0}},         {High, {0, -5, 0}, {0, -16, 0}},
         {Low, {0, 0, 0}, {0, 16, 0}},
     };
     const Vec3 muzzle(3, 1, -2);
@@ -65,11 +62,13 @@ protected:
     }
 
     static std::string crate(const std::string& name, float x, const std::string& more = "") {
-        return fmt::format("  {}: {{layer: Prop, position: [{}, 1.25, 5], BoxCollider: , "
-                           "Rigidbody: {{mass: 10, useGravity: false}}, {}}}\n",
-                           name, x, more);
+        return fmt::format(
+            "  {}: {{layer: Prop, position: [{}, 1.25, 5], BoxCollider: , "
+            "Rigidbody: {{mass: 10, useGravity: false}}, {}}}\n",
+            name, x, more);
     }
-    static constexpr char dummy[] = "  Dummy: {from: game/npcs/dummy.yaml, with: {toughness: 1}, position: [0, 0, 5]}\n";
+    static constexpr char dummy[] =
+        "  Dummy: {from: game/npcs/dummy.yaml, with: {toughness: 1}, position: [0, 0, 5]}\n";
 
     int hits = 0;
     Connection hitCounter;
@@ -135,8 +134,8 @@ TEST_F(ProjectileTest, WhatABulletDoesToAnObjectDependsOnItsOwner) {
         EXPECT_NEAR(velocityOf(shot.target).z, shot.speed, 0.01f);
         EXPECT_EQ(hits, shot.hits);
         if (shot.health) {
- EXPECT_FLOAT_EQ(healthOf(shot.target), *shot.health);
-}
+            EXPECT_FLOAT_EQ(healthOf(shot.target), *shot.health);
+        }
     }
 }
 

@@ -74,9 +74,12 @@ TEST_F(CanvasElementTest, SequencesAreKilledByIdAndOnlyThoseOfTheInterfaceRunInA
     BaseBehaviour& screen = make<BaseBehaviour>();
     screen.object().setLayer(Layers::ui);
     world.DelayAction(1, [&] { done += "world "; });
-    screen.DelayAction(1, [&] { done += "killed "; }, "aim");
-    screen.DelayAction(1, [&] { done += "killed "; }, "aim");
-    screen.DelayAction(1, [&] { done += "screen "; }, "fire");
+    screen.DelayAction(
+        1, [&] { done += "killed "; }, "aim");
+    screen.DelayAction(
+        1, [&] { done += "killed "; }, "aim");
+    screen.DelayAction(
+        1, [&] { done += "screen "; }, "fire");
     screen.KillSequences("aim");
 
     Time::setScale(0);

@@ -1,10 +1,10 @@
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
+#include "engine/Ui/WidgetGroup.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/Bullet/AbstractProjectile.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 #include "game/shooter/Weapons/PlayerWeapon.h"
-#include "engine/Ui/WidgetGroup.h"
 #include "tests/game/shooter/ScreenTest.h"
 
 using namespace engine;
@@ -67,7 +67,8 @@ TEST_F(HudTest, MarkersPointAtTheShooterForASecondAndABulletWithoutOneLeavesNone
     enter();
     player().transform().setEulerAngles({0, 30, 0});
     const Transform& markers = object("HitMarkers").transform();
-    const Ref<AbstractProjectile> bullet = instantiate(loadTemplate("game/projectiles/bullet.yaml"))->getComponent<AbstractProjectile>();
+    const Ref<AbstractProjectile> bullet =
+        instantiate(loadTemplate("game/projectiles/bullet.yaml"))->getComponent<AbstractProjectile>();
     Events::PlayerBulletHit.Call(bullet);
     EXPECT_EQ(markers.childCount(), 0);
 
@@ -98,7 +99,8 @@ ObjectRadarableObject: {RadarableImagePrefab: game/ui/blips/unit.yaml}
 
     const float room = (Widget::of(blips).size().y - Widget::of(blip).size().y) / 2;
     player().transform().setEulerAngles({0, 70, 0});
-    for (const auto& [place, expected] : {std::pair{Vec3(0, 0, 25), Vec3(0, 0.5f, 0)}, {Vec3(80, 0, 0), Vec3(1, 0, 0)}}) {
+    for (const auto& [place, expected] :
+         {std::pair{Vec3(0, 0, 25), Vec3(0, 0.5f, 0)}, {Vec3(80, 0, 0), Vec3(1, 0, 0)}}) {
         target->transform().setPosition(nearPlayer(place));
         runFrames();
         EXPECT_TRUE(isNear(blip.localPosition(), expected * room, 0.2f));

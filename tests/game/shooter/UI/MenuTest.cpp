@@ -15,7 +15,9 @@ namespace {
 class RunStateTest : public ScreenTest {
 protected:
     RunStateTest() {
-        enterScene("Location", "{include: [game/scenes/location/menus.parts.yaml], objects: {Game: {SceneContext: , GameManager: }}}");
+        enterScene(
+            "Location",
+            "{include: [game/scenes/location/menus.parts.yaml], objects: {Game: {SceneContext: , GameManager: }}}");
         for (auto* event : {&Events::GamePaused, &Events::GameResumed, &Events::GameFinished, &Events::GameReplay,
                             &Events::GameLoadHomeScene, &Events::SceneUnload})
             hear(*event);
