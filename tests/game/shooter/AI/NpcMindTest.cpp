@@ -168,6 +168,19 @@ TEST_F(NpcMindTest, AHumanFleesUnlessAFriendIsFighting) {
     EXPECT_TRUE(human->CombatUnitMy()->IsHelp());
 }
 
+TEST_F(NpcMindTest, ASoldierHoldsItsGunFromTheStartAndNoNeighbourDisarmsIt) {
+    // Built objects share a parent with the NPCs, and a radio's unit is for bare hands.
+    Transform& holder = spawnFromText("name: Built")->transform();
+    for (const auto& [path, at] :
+         {std::pair{"game/npcs/soldier.yaml", Vec3::zero}, {"game/props/radio.yaml", {3, 0, 0}}})
+        SceneContext::current()->instantiate(loadTemplate(path), {&holder, at, Quat::identity});
+    runFrames();
+
+    const RenderRagdoll& look = *holder.getComponentInChildren<RenderRagdoll>();
+    EXPECT_TRUE(look.rWeaponGunTransform->object().isActiveInHierarchy());
+    EXPECT_FALSE(look.rWeaponHitTransform->object().active());
+}
+
 TEST_F(NpcMindTest, ZombiesComeInEveryBody) {
     std::set<Mesh*> bodies;
     for (int index = 0; index < 24; ++index)
