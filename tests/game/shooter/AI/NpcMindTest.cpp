@@ -5,6 +5,7 @@
 #include "engine/Puppet/PuppetBalance.h"
 #include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Vehicles/VehicleInput.h"
+#include "game/shooter/AI/Kinds/BaseNPC.h"
 #include "game/shooter/AI/Movers/AutoMover.h"
 #include "game/shooter/AI/RenderRagdoll.h"
 #include "game/shooter/AI/ViewEnemy.h"
@@ -150,6 +151,19 @@ TEST_F(NpcMindTest, ASoldierClosesInShootsWhatItSeesAndKicksWhatIsNear) {
 
     enemy->transform().setPosition(soldier->transform().position() + Vec3::right);
     EXPECT_TRUE(runUntil([&] { return plays(soldier, "AttackKick"); }, 1s));
+}
+
+TEST_F(NpcMindTest, ABigMutantJumpsAgainOnlyOnceItsLastJumpHasEnded) {
+    const Npc boss = spawn("bigMutant");
+    List<float> jumps;
+    boss->OnAttackSuperJumpEvent.subscribe(boss.get(), [&] { jumps.add(Time::now()); });
+    post("Player", 0, {0, 0, 3.5f});
+    ASSERT_TRUE(runUntil([&] { return jumps.size() == 1; }));
+
+    // Until the jump has ended it hunts as a zombie does.
+    EXPECT_TRUE(runUntil([&] { return boss->Animator()->getBool(BaseNPC::AttackHash); }, 2s));
+    ASSERT_TRUE(runUntil([&] { return jumps.size() == 2; }, 5s));
+    EXPECT_NEAR(jumps[1] - jumps[0], 1.55f + 2.5f, 0.05f);
 }
 
 TEST_F(NpcMindTest, AHumanFleesUnlessAFriendIsFighting) {
