@@ -53,9 +53,10 @@ Vec3 HandGunWeapon::aimOffset() const {
     const Ref<ZombieBehaviour> npc = targetTransform->getComponent<ZombieBehaviour>();
     if (!npc) return targetTransform->getComponent<PlayerBehaviour>() ? trunk : lowAim;
 
+    // The big mutant is aimed higher also while it lies on the ground.
     const bool isDown = npc->ResumeNavMeshAgent();
-    if (isDown) return lowAim;
-    return npc->CombatUnitMy()->type() == CombatUnitType::BigMutant ? trunk + bigMutantRise : trunk;
+    const Vec3 offset = isDown ? lowAim : trunk;
+    return npc->CombatUnitMy()->type() == CombatUnitType::BigMutant ? offset + bigMutantRise : offset;
 }
 
 void HandGunWeapon::launchAt(Vec3 aimPoint) {

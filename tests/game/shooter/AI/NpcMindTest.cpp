@@ -5,6 +5,7 @@
 #include "engine/Puppet/PuppetBalance.h"
 #include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Vehicles/VehicleInput.h"
+#include "game/shooter/AI/Kinds/BaseNPC.h"
 #include "game/shooter/AI/Movers/AutoMover.h"
 #include "game/shooter/AI/RenderRagdoll.h"
 #include "game/shooter/AI/ViewEnemy.h"
@@ -152,6 +153,19 @@ TEST_F(NpcMindTest, ASoldierClosesInShootsWhatItSeesAndKicksWhatIsNear) {
     EXPECT_TRUE(runUntil([&] { return plays(soldier, "AttackKick"); }, 1s));
 }
 
+TEST_F(NpcMindTest, ABigMutantJumpsAgainOnlyOnceItsLastJumpHasEnded) {
+    const Npc boss = spawn("bigMutant");
+    List<float> jumps;
+    boss->OnAttackSuperJumpEvent.subscribe(boss.get(), [&] { jumps.add(Time::now()); });
+    post("Player", 0, {0, 0, 3.5f});
+    ASSERT_TRUE(runUntil([&] { return jumps.size() == 1; }));
+
+    // Until the jump has ended it hunts as a zombie does.
+    EXPECT_TRUE(runUntil([&] { return boss->Animator()->getBool(BaseNPC::AttackHash); }, 2s));
+    ASSERT_TRUE(runUntil([&] { return jumps.size() == 2; }, 5s));
+    EXPECT_NEAR(jumps[1] - jumps[0], 1.55f + 2.5f, 0.05f);
+}
+
 TEST_F(NpcMindTest, AHumanFleesUnlessAFriendIsFighting) {
     const Npc human = spawn("human");
     const Unit enemy = post("Zombie", 1, {2.2f, 0, 0});
@@ -166,6 +180,19 @@ TEST_F(NpcMindTest, AHumanFleesUnlessAFriendIsFighting) {
     ally->SetIsAttack(true);
     EXPECT_TRUE(runUntil([&] { return plays(human, "Attack"); }, 15s));
     EXPECT_TRUE(human->CombatUnitMy()->IsHelp());
+}
+
+TEST_F(NpcMindTest, ASoldierHoldsItsGunFromTheStartAndNoNeighbourDisarmsIt) {
+    // Built objects share a parent with the NPCs, and a radio's unit is for bare hands.
+    Transform& holder = spawnFromText("name: Built")->transform();
+    for (const auto& [path, at] :
+         {std::pair{"game/npcs/soldier.yaml", Vec3::zero}, {"game/props/radio.yaml", {3, 0, 0}}})
+        SceneContext::current()->instantiate(loadTemplate(path), {&holder, at, Quat::identity});
+    runFrames();
+
+    const RenderRagdoll& look = *holder.getComponentInChildren<RenderRagdoll>();
+    EXPECT_TRUE(look.rWeaponGunTransform->object().isActiveInHierarchy());
+    EXPECT_FALSE(look.rWeaponHitTransform->object().active());
 }
 
 TEST_F(NpcMindTest, ZombiesComeInEveryBody) {

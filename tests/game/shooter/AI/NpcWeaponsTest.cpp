@@ -91,12 +91,15 @@ TEST_F(NpcWeaponsTest, AGunAimsAtTheTrunkOfWhoeverStandsAndLowAtTheRest) {
         return from.y + aim.y * (target.position().z - from.z) / aim.z - target.position().y;
     };
     ZombieBehaviour& zombie = npc("zombie", 1, {0, 0, 8});
+    ZombieBehaviour& bigMutant = npc("bigMutant", 1, {0, 0, 12});
 
     EXPECT_NEAR(aimHeight(zombie.transform()), 1, 0.01f);
-    EXPECT_NEAR(aimHeight(npc("bigMutant", 1, {0, 0, 12}).transform()), 2, 0.01f);
+    EXPECT_NEAR(aimHeight(bigMutant.transform()), 2, 0.01f);
     EXPECT_NEAR(aimHeight(playerAt({0, 0, 4}).transform()), 1, 0.01f);
     zombie.Balance()->loseBalance();
     EXPECT_NEAR(aimHeight(zombie.transform()), 0.2f, 0.01f);
+    bigMutant.Balance()->loseBalance();
+    EXPECT_NEAR(aimHeight(bigMutant.transform()), 1.2f, 0.01f);
 }
 
 TEST_F(NpcWeaponsTest, AnArcingShotComesDownOnItsTarget) {
