@@ -1,5 +1,6 @@
 #include "engine/Assets/MeshSource.h"
 #include "engine/Assets/TerrainData.h"
+#include "engine/Rendering/DetailGroup.h"
 #include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Rendering/Terrain.h"
 #include "engine/Scene/Tween.h"
@@ -181,6 +182,29 @@ TEST_F(MeshDrawingTest, TerrainShowsItsLayersWithoutGapsAndIsCoarserFarAway) {
     EXPECT_TRUE(looks(colorAt(*picture, {-10, 0, 0}), Color::green));
     for (int y = 0; y < picture->height(); ++y)
         for (int x = 0; x < picture->width(); ++x) ASSERT_GT(picture->pixel(x, y).r + picture->pixel(x, y).g, 0.9f);
+}
+
+TEST_F(MeshDrawingTest, AGroupShowsOneLevelForTheDistanceAndAllOfThemWhenDisabled) {
+    MeshRenderer& near = place(Primitive::Cube, ahead, Color::red);
+    MeshRenderer& far = place(Primitive::Cube, ahead, Color::blue);
+    DetailGroup& group = make<DetailGroup>();
+    group.cullDistance = 30;
+    group.setLevels({{0, {near}}, {10, {far}}});
+
+    const std::tuple<float, Color> cases[] = {{5, Color::red}, {15, Color::blue}, {40, Color::black}};
+    for (const auto& [distance, seen] : cases) {
+        // The simpler level stands a little nearer, so that it would cover the other if both were drawn.
+        near.transform().setPosition({0, 0, distance});
+        far.transform().setPosition({0, 0, distance - 0.1f});
+        EXPECT_TRUE(looks(colorAt({0, 0, distance - 0.6f}), seen)) << distance;
+    }
+
+    for (MeshRenderer* renderer : {&near, &far}) renderer->transform().setPosition({0, 0, 15});
+    Graphics::drawFrame();
+    const int oneLevel = Graphics::statistics().triangles;
+    group.setEnabled(false);
+    Graphics::drawFrame();
+    EXPECT_GT(Graphics::statistics().triangles, oneLevel) << "both cubes";
 }
 
 }  // namespace
