@@ -146,6 +146,30 @@ TEST_F(MeshDrawingTest, OutlinesSurroundAndHologramsLetTheBackgroundThrough) {
     EXPECT_GT(through.g, 0.3f);
 }
 
+TEST_F(MeshDrawingTest, AStippledSurfaceShowsItsShareOfPixelsUntilItsShaderIsSwappedBack) {
+    camera.backgroundColor = Color::blue;
+    MeshRenderer& front = place(Primitive::Quad, {0, 0, 2}, Color::red, Shading::Stippled);
+    front.transform().setLocalScale(Vec3::one * 3);
+    const auto redShare = [&] {
+        const Shared<Image> picture = Graphics::screenshot();
+        float sum = 0;
+        for (int y = 40; y < 72; ++y)
+            for (int x = 60; x < 92; ++x) sum += picture->pixel(x, y).r;
+        return sum / (32 * 32);
+    };
+    const float whole = redShare();
+    EXPECT_GT(whole, 0.5f);
+    const Shared<Material> material = front.material();
+    for (const float share : {0.5f, 0.25f, 0.0f}) {
+        material->setNumber("_TransparentAmount", share);
+        EXPECT_NEAR(redShare(), share * whole, 0.03f) << share;
+    }
+    EXPECT_EQ(material->transparentAmount, 0);
+
+    material->shading = Shading::Lit;
+    EXPECT_NEAR(redShare(), whole, 0.01f);
+}
+
 TEST_F(MeshDrawingTest, TintingAnOwnMaterialLeavesOtherRenderersAndCopiesAlone) {
     MeshRenderer& cube = place(Primitive::Cube, ahead, Color::red);
     const Shared<Material> shared = cube.material();

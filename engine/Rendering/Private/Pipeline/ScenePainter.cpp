@@ -159,6 +159,7 @@ void ScenePainter::drawBatches(const std::vector<Batch>& batches, const QualityS
         const Program& program = shaders.surface(surface, quality);
         program.use();
         program.set("emission", {surface.emission.r, surface.emission.g, surface.emission.b});
+        if (surface.stippled) program.set("stipple", {surface.shownShare, surface.stippleSize, 0, 0});
         applyState(surface);
         if (surface.shading == Shading::Hologram) {
             // Its depth goes first, so that its inner faces do not show.

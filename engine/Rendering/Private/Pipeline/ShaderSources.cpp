@@ -51,8 +51,23 @@ float saturate(float value) {
     return clamp(value, 0.0, 1.0);
 }
 
+#ifdef STIPPLED
+uniform vec4 stipple;  // The share of pixels that are drawn, and the size of a dot in pixels.
+
+// An ordered pattern, which spreads any share of the pixels evenly.
+const float orderOfDots[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
+
+bool isStippledAway() {
+    ivec2 dot = ivec2(floor(gl_FragCoord.xy / stipple.y)) & 3;
+    return (orderOfDots[dot.y * 4 + dot.x] + 0.5) / 16.0 > stipple.x;
+}
+#endif
+
 // Applies the texture, the fog and the way of blending.
 vec4 compose(vec3 rgb, float alpha, float glow, float fog) {
+#ifdef STIPPLED
+    if (isStippledAway()) discard;
+#endif
     float coverage = 1.0;
 #ifdef TEXTURED
     vec4 texel = texture(mainMap, mapPoint);
