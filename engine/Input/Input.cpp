@@ -1,5 +1,8 @@
 #include "engine/Input/Input.h"
 
+#include <optional>
+
+#include "engine/Core/Format.h"
 #include "engine/Core/Options.h"
 #include "engine/Core/StateReset.h"
 #include "engine/Input/Private/InputState.h"
@@ -149,6 +152,56 @@ bool Input::wasPressed(PadButton button, int pad) {
 
 bool Input::wasReleased(PadButton button, int pad) {
     return onPad(pad, button, &ButtonState::wasReleased);
+}
+
+namespace {
+
+constexpr std::string_view buttonNameStart = "joystick ";
+constexpr std::string_view buttonNameMiddle = "button ";
+constexpr int padButtonCount = static_cast<int>(PadButton::Right) + 1;
+
+struct NamedButton {
+    PadButton button;
+    int pad = Input::anyPad;
+};
+
+/// Reads "joystick [N ]button K".
+std::optional<NamedButton> buttonNamed(std::string_view name) {
+    if (!name.starts_with(buttonNameStart)) return std::nullopt;
+    name.remove_prefix(buttonNameStart.size());
+    NamedButton named{PadButton::A};
+    if (!name.starts_with(buttonNameMiddle)) {
+        const std::size_t blank = name.find(' ');
+        const std::optional<int> pad = parseInt(name.substr(0, blank));
+        if (blank == name.npos || !pad || *pad < 1 || *pad > Input::maxPads) return std::nullopt;
+        named.pad = *pad;
+        name.remove_prefix(blank + 1);
+    }
+    if (!name.starts_with(buttonNameMiddle)) return std::nullopt;
+    const std::optional<int> button = parseInt(name.substr(buttonNameMiddle.size()));
+    if (!button || *button < 0 || *button >= padButtonCount) return std::nullopt;
+    named.button = static_cast<PadButton>(*button);
+    return named;
+}
+
+template <class Test>
+bool onNamedButton(std::string_view name, Test test) {
+    const std::optional<NamedButton> named = buttonNamed(name);
+    return named && test(named->button, named->pad);
+}
+
+}  // namespace
+
+bool Input::isHeld(std::string_view button) {
+    return onNamedButton(button, [](PadButton which, int pad) { return isHeld(which, pad); });
+}
+
+bool Input::wasPressed(std::string_view button) {
+    return onNamedButton(button, [](PadButton which, int pad) { return wasPressed(which, pad); });
+}
+
+bool Input::wasReleased(std::string_view button) {
+    return onNamedButton(button, [](PadButton which, int pad) { return wasReleased(which, pad); });
 }
 
 float Input::padAxis(PadAxis axis, int pad) {

@@ -67,6 +67,11 @@ bool wasPressed(PadButton button, int pad = anyPad);
 bool wasReleased(PadButton button, int pad = anyPad);
 /// 0 inside the dead zone.
 float padAxis(PadAxis axis, int pad = anyPad);
+/// A pad button by name: "joystick 2 button 0" for button 0 of pad 2, or "joystick button 0" for that of any pad. The
+/// number is that of `PadButton`. A name that means no button, the empty one too, is never held.
+bool isHeld(std::string_view button);
+bool wasPressed(std::string_view button);
+bool wasReleased(std::string_view button);
 
 /// An axis by name; an unknown name throws.
 /// - "Horizontal", "Vertical": WASD, the arrows and any left stick, from -1 to 1. Keys ease in and out over 1/3 s.

@@ -5,6 +5,7 @@
 namespace engine {
 
 class RenderTexture;
+class Texture;
 
 /// What a camera does to its finished picture.
 struct ScreenEffect {
@@ -12,6 +13,10 @@ struct ScreenEffect {
     float saturation = 1;  ///< 0 is grey.
     float brightness = 1;
     float vignette = 0;  ///< How much darker the corners are, from 0 to 1.
+    /// Above 0, the picture is made of square blocks of one colour each, this many across its width.
+    float blocks = 0;
+    /// Shown in every block, tinted by the block's colour: tiles, stitches, letters. White leaves the block as it is.
+    Shared<Texture> blockPicture;
 
     bool operator==(const ScreenEffect&) const = default;
 };

@@ -5,7 +5,13 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view outlineWidthName = "_OutlineWidth";
+/// Null when the name is not that of a field.
+float Material::*numberField(std::string_view property) {
+    if (property == "_OutlineWidth") return &Material::outlineWidth;
+    if (property == "_TransparentAmount") return &Material::transparentAmount;
+    if (property == "_StippleSize") return &Material::stippleSize;
+    return nullptr;
+}
 
 /// Null when the name is not that of a field.
 Color Material::*colorField(std::string_view property) {
@@ -39,7 +45,7 @@ Shared<Material> Material::copy() const {
 }
 
 bool Material::hasProperty(const std::string& property) const {
-    return colorField(property) || namesMainTexture(property) || property == outlineWidthName ||
+    return colorField(property) || namesMainTexture(property) || numberField(property) ||
            others.colors.contains(property) || others.numbers.contains(property) || others.textures.contains(property);
 }
 
@@ -49,7 +55,8 @@ Color Material::getColor(const std::string& property) const {
 }
 
 float Material::getNumber(const std::string& property) const {
-    return property == outlineWidthName ? outlineWidth : valueOrDefault(others.numbers, property);
+    const auto field = numberField(property);
+    return field ? this->*field : valueOrDefault(others.numbers, property);
 }
 
 Shared<Texture> Material::getTexture(const std::string& property) const {
@@ -62,7 +69,8 @@ void Material::setColor(const std::string& property, Color value) {
 }
 
 void Material::setNumber(const std::string& property, float value) {
-    (property == outlineWidthName ? outlineWidth : others.numbers[property]) = value;
+    const auto field = numberField(property);
+    (field ? this->*field : others.numbers[property]) = value;
 }
 
 void Material::setTexture(const std::string& property, Shared<Texture> value) {

@@ -17,6 +17,9 @@ enum class Shading {
     Hologram,  ///< See-through, with a bright rim and moving scan lines.
     Outline,  ///< Lit, with a border of `outlineColor`.
     Water,  ///< Lit, with moving ripples and a glint of the sky.
+    /// Lit, drawn in only `transparentAmount` of its pixels, an even stipple: it fades without being sorted, and what
+    /// stands behind it shows through whole.
+    Stippled,
 };
 
 /// How a surface combines with what lies behind it.
@@ -50,6 +53,8 @@ public:
     Vec2 offset;
     Color outlineColor = Color::black;  ///< "_OutlineColor".
     float outlineWidth = 0.03f;  ///< "_OutlineWidth", in metres.
+    float transparentAmount = 1;  ///< "_TransparentAmount": the share of its pixels that a stippled surface shows.
+    float stippleSize = 2;  ///< "_StippleSize": pixels of each dot of the stipple.
     bool doubleSided = false;
     bool onTop = false;  ///< Drawn after the rest and through it.
     PropertyBlock others;

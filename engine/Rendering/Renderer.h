@@ -17,6 +17,7 @@ public:
     bool castsShadows = true;
     /// Metres beyond which it is not drawn. At 0 it goes when it has become a speck in the picture.
     float drawDistance = 0;
+    float drawFrom = 0;  ///< Metres within which it is not drawn, since something more detailed stands in for it.
     int sortingOrder = 0;  ///< Among see-through things higher numbers are drawn later, whatever their distance.
 
     Renderer();

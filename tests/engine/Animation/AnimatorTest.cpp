@@ -1,4 +1,5 @@
 #include "engine/Animation/AnimatorGraph.h"
+#include "engine/Animation/LimbTarget.h"
 #include "engine/Content/Content.h"
 #include "engine/Content/ContentFiles.h"
 #include "tests/Support/EngineTest.h"
@@ -303,6 +304,31 @@ TEST_F(AnimatorTest, IkReachesItsGoalWithTheElbowTowardsTheHint) {
     performer->pose = [](IkPass& pass) { pass.bodyPosition.y -= 0.5f; };
     runFrames(2);
     EXPECT_TRUE(isNear(bone("LeftHand").position(), restHand.withY(1)));
+}
+
+TEST_F(AnimatorTest, ALimbTargetHoldsTheHandWithTheElbowTowardsItsHint) {
+    use("");
+    const Vec3 restHand{-0.8f, 1.5f, 0}, goal{-0.2f, 1.5f, 0.4f};
+    const Ref<SceneObject> rail = SceneObject::create("Rail");
+    const Ref<SceneObject> elbow = SceneObject::create("Elbow");
+    rail->transform().setPosition(goal);
+    elbow->transform().setPosition({-0.2f, 0, 0});
+    LimbTarget& grip = actor->addComponent<LimbTarget>([&](LimbTarget& limb) {
+        limb.limb = IkGoal::LeftHand;
+        limb.target = rail->transform();
+        limb.hint = elbow->transform();
+    });
+    runFrames();
+    EXPECT_TRUE(isNear(bone("LeftHand").position(), goal));
+    EXPECT_TRUE(isNear(bone("LeftLowerArm").position(), {-0.2f, 1.2764f, 0.2f}));
+
+    grip.weight = 0.5f;
+    grip.hint = {};
+    runFrames();
+    EXPECT_TRUE(isNear(bone("LeftHand").position(), (goal + restHand) / 2));
+    grip.setEnabled(false);
+    runFrames();
+    EXPECT_TRUE(isNear(bone("LeftHand").position(), restHand));
 }
 
 TEST_F(AnimatorTest, LookAtSharesTheTurnAndKeepsToItsLimit) {

@@ -104,9 +104,18 @@ TEST_F(InputTest, PadsAreToldApartAndLetGoWhenUnplugged) {
     EXPECT_EQ(Input::axis("Vertical"), 1);
     EXPECT_EQ(Input::axis("Horizontal"), 0);
 
+    const std::tuple<std::string_view, bool> names[] = {
+        {"joystick 2 button 10", true},  {"joystick button 10", true},
+        {"joystick 1 button 10", false}, {"joystick 2 button 0", false},
+        {"joystick 9 button 10", false}, {"joystick 2 button 14", false},
+        {"joystick 2 button", false},    {"", false}};
+    for (const auto& [name, held] : names) EXPECT_EQ(Input::isHeld(name), held) << name;
+    EXPECT_TRUE(Input::wasPressed("joystick 2 button 10"));
+
     InputFeed::disconnectPad(2);
     runFrames();
     EXPECT_TRUE(Input::wasReleased(PadButton::Up));
+    EXPECT_TRUE(Input::wasReleased("joystick button 10"));
     EXPECT_EQ(Input::axis("Vertical"), 0);
     EXPECT_TRUE(Input::padNames().empty());
 }

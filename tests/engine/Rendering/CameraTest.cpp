@@ -1,4 +1,5 @@
 #include "engine/Rendering/RenderTexture.h"
+#include "engine/Rendering/Texture.h"
 #include "tests/engine/Rendering/PictureTest.h"
 
 namespace engine {
@@ -63,6 +64,28 @@ TEST_F(CameraTest, AnEffectHoldsWithinItsViewport) {
     const Shared<Image> picture = Graphics::screenshot();
     EXPECT_TRUE(looks(picture->pixel(70, 60), Color::green));
     EXPECT_TRUE(looks(picture->pixel(90, 60), {0.3f, 0.3f, 0.3f}));
+}
+
+TEST_F(CameraTest, BlocksTakeTheColourOfTheirMiddleAndShowTheirPicture) {
+    // White up to x = 70: the block from 40 to 80 is white, as its middle is.
+    const Vec3 edge = camera.screenToWorld({70, 60, 2});
+    place(Primitive::Quad, {edge.x - 2, 0, 2}, Color::white).transform().setLocalScale(Vec3::one * 4);
+    EXPECT_TRUE(looks(Graphics::screenshot()->pixel(75, 60), Color::black));
+
+    camera.effect.blocks = 4;
+    Shared<Image> picture = Graphics::screenshot();
+    EXPECT_TRUE(looks(picture->pixel(75, 60), Color::white));
+    EXPECT_TRUE(looks(picture->pixel(85, 60), Color::black));
+    EXPECT_TRUE(looks(picture->pixel(75, 110), Color::white)) << "square blocks, three up";
+
+    // A picture of a block with a dark left half.
+    const Shared<Image> tile = makeShared<Image>(2, 1, Color::white);
+    tile->setPixel(0, 0, Color::black);
+    tile->smooth = false;
+    camera.effect.blockPicture = makeShared<Texture>(tile);
+    picture = Graphics::screenshot();
+    EXPECT_TRUE(looks(picture->pixel(45, 60), Color::black));
+    EXPECT_TRUE(looks(picture->pixel(75, 60), Color::white));
 }
 
 TEST_F(CameraTest, ARenderTextureCanBeShownAndReadBackWithItsTransparency) {

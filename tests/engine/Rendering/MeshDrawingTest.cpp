@@ -1,5 +1,6 @@
 #include "engine/Assets/MeshSource.h"
 #include "engine/Assets/TerrainData.h"
+#include "engine/Rendering/DetailGroup.h"
 #include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Rendering/Terrain.h"
 #include "engine/Scene/Tween.h"
@@ -145,6 +146,30 @@ TEST_F(MeshDrawingTest, OutlinesSurroundAndHologramsLetTheBackgroundThrough) {
     EXPECT_GT(through.g, 0.3f);
 }
 
+TEST_F(MeshDrawingTest, AStippledSurfaceShowsItsShareOfPixelsUntilItsShaderIsSwappedBack) {
+    camera.backgroundColor = Color::blue;
+    MeshRenderer& front = place(Primitive::Quad, {0, 0, 2}, Color::red, Shading::Stippled);
+    front.transform().setLocalScale(Vec3::one * 3);
+    const auto redShare = [&] {
+        const Shared<Image> picture = Graphics::screenshot();
+        float sum = 0;
+        for (int y = 40; y < 72; ++y)
+            for (int x = 60; x < 92; ++x) sum += picture->pixel(x, y).r;
+        return sum / (32 * 32);
+    };
+    const float whole = redShare();
+    EXPECT_GT(whole, 0.5f);
+    const Shared<Material> material = front.material();
+    for (const float share : {0.5f, 0.25f, 0.0f}) {
+        material->setNumber("_TransparentAmount", share);
+        EXPECT_NEAR(redShare(), share * whole, 0.03f) << share;
+    }
+    EXPECT_EQ(material->transparentAmount, 0);
+
+    material->shading = Shading::Lit;
+    EXPECT_NEAR(redShare(), whole, 0.01f);
+}
+
 TEST_F(MeshDrawingTest, TintingAnOwnMaterialLeavesOtherRenderersAndCopiesAlone) {
     MeshRenderer& cube = place(Primitive::Cube, ahead, Color::red);
     const Shared<Material> shared = cube.material();
@@ -181,6 +206,29 @@ TEST_F(MeshDrawingTest, TerrainShowsItsLayersWithoutGapsAndIsCoarserFarAway) {
     EXPECT_TRUE(looks(colorAt(*picture, {-10, 0, 0}), Color::green));
     for (int y = 0; y < picture->height(); ++y)
         for (int x = 0; x < picture->width(); ++x) ASSERT_GT(picture->pixel(x, y).r + picture->pixel(x, y).g, 0.9f);
+}
+
+TEST_F(MeshDrawingTest, AGroupShowsOneLevelForTheDistanceAndAllOfThemWhenDisabled) {
+    MeshRenderer& near = place(Primitive::Cube, ahead, Color::red);
+    MeshRenderer& far = place(Primitive::Cube, ahead, Color::blue);
+    DetailGroup& group = make<DetailGroup>();
+    group.cullDistance = 30;
+    group.setLevels({{0, {near}}, {10, {far}}});
+
+    const std::tuple<float, Color> cases[] = {{5, Color::red}, {15, Color::blue}, {40, Color::black}};
+    for (const auto& [distance, seen] : cases) {
+        // The simpler level stands a little nearer, so that it would cover the other if both were drawn.
+        near.transform().setPosition({0, 0, distance});
+        far.transform().setPosition({0, 0, distance - 0.1f});
+        EXPECT_TRUE(looks(colorAt({0, 0, distance - 0.6f}), seen)) << distance;
+    }
+
+    for (MeshRenderer* renderer : {&near, &far}) renderer->transform().setPosition({0, 0, 15});
+    Graphics::drawFrame();
+    const int oneLevel = Graphics::statistics().triangles;
+    group.setEnabled(false);
+    Graphics::drawFrame();
+    EXPECT_GT(Graphics::statistics().triangles, oneLevel) << "both cubes";
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ class Image;
 class GpuTexture : public GpuObject {
 public:
     /// The texture units, each with its one job.
-    enum class Unit { Main, Shadow, Noise };
+    enum class Unit { Main, Shadow, Noise, Pattern };
 
     GpuTexture() : GpuObject(Kind::Texture) {}
 

@@ -34,6 +34,7 @@ Program::Program(const std::string& source) : GpuObject(Kind::Program) {
     glUniform1i(glGetUniformLocation(name(), "mainMap"), static_cast<int>(GpuTexture::Unit::Main));
     glUniform1i(glGetUniformLocation(name(), "shadowMap"), static_cast<int>(GpuTexture::Unit::Shadow));
     glUniform1i(glGetUniformLocation(name(), "noiseMap"), static_cast<int>(GpuTexture::Unit::Noise));
+    glUniform1i(glGetUniformLocation(name(), "patternMap"), static_cast<int>(GpuTexture::Unit::Pattern));
     const GLuint block = glGetUniformBlockIndex(name(), "Scene");
     if (block != GL_INVALID_INDEX) glUniformBlockBinding(name(), block, 0);
 }

@@ -13,12 +13,16 @@ const Material& materialOf(const Renderer& renderer, int part) {
 
 Appearance resolve(const Material& material, Color tint) {
     const bool outlined = material.shading == Shading::Outline;
+    const bool stippled = material.shading == Shading::Stippled;
     return {.surface = {.texture = material.texture,
-                        .shading = outlined ? Shading::Lit : material.shading,
+                        .shading = outlined || stippled ? Shading::Lit : material.shading,
                         .blend = material.shading == Shading::Hologram ? Blend::Alpha : material.blend,
                         .emission = material.emission,
                         .doubleSided = material.doubleSided,
-                        .onTop = material.onTop},
+                        .onTop = material.onTop,
+                        .stippled = stippled,
+                        .shownShare = stippled ? clamp01(material.transparentAmount) : 1,
+                        .stippleSize = stippled ? std::max(material.stippleSize, 1.0f) : 1},
             .paint = {material.color * tint, material.tiling, material.offset, material.shading == Shading::Hologram},
             .outlineColor = material.outlineColor,
             .outlineWidth = outlined ? material.outlineWidth : 0};

@@ -16,6 +16,9 @@ struct Surface {
     bool onTop = false;
     bool lamplit = false;  ///< A lamp reaches it. The queue sets this and the next.
     bool shadowed = false;  ///< A shadow can fall on it.
+    bool stippled = false;
+    float shownShare = 1;  ///< Of the pixels of a stippled surface.
+    float stippleSize = 1;  ///< Pixels.
 
     /// That of particles, ribbons and draw lists.
     static Surface sprite(Shared<Texture> texture, bool onTop = false);

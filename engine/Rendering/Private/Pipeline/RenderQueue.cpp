@@ -23,7 +23,8 @@ Sighting RenderQueue::sightEffect(const Renderer& renderer, const Bounds& bounds
     const Vec3 eye = view().volume().pose.origin;
     Sighting sighting{bounds, distance(bounds.closestPoint(eye), eye), renderer.sortingOrder};
     const bool tooFar = renderer.drawDistance > 0 && sighting.distance > renderer.drawDistance;
-    sighting.inPicture = !tooFar && view().volume().touches(bounds);
+    const bool tooNear = sighting.distance < renderer.drawFrom;
+    sighting.inPicture = !tooFar && !tooNear && view().volume().touches(bounds);
     return sighting;
 }
 
@@ -32,7 +33,8 @@ Sighting RenderQueue::sight(const Renderer& renderer, const Bounds& bounds) cons
     const float size = view().volume().apparentSize(bounds.extents.length(), sighting.distance);
     const QualitySettings& quality = view().quality();
     const bool dropped =
-        renderer.drawDistance > 0 ? sighting.distance > renderer.drawDistance : size < quality.smallestSize;
+        sighting.distance < renderer.drawFrom ||
+        (renderer.drawDistance > 0 ? sighting.distance > renderer.drawDistance : size < quality.smallestSize);
     if (dropped) return {};
 
     sighting.castsShadow = renderer.castsShadows && size >= quality.smallestCasterSize && view().seesShadowOf(bounds);

@@ -159,6 +159,7 @@ void ScenePainter::drawBatches(const std::vector<Batch>& batches, const QualityS
         const Program& program = shaders.surface(surface, quality);
         program.use();
         program.set("emission", {surface.emission.r, surface.emission.g, surface.emission.b});
+        if (surface.stippled) program.set("stipple", {surface.shownShare, surface.stippleSize, 0, 0});
         applyState(surface);
         if (surface.shading == Shading::Hologram) {
             // Its depth goes first, so that its inner faces do not show.
@@ -173,6 +174,9 @@ void ScenePainter::drawBatches(const std::vector<Batch>& batches, const QualityS
 
 void ScenePainter::finish(const Framebuffer& scene, const Destination& destination, Rect region,
                           const ScreenEffect& effect, bool smoothEdges) {
+    // Making a texture on the device can change the bound framebuffer, so that goes first.
+    const bool showsBlockPicture = effect.blocks > 0 && effect.blockPicture;
+    if (showsBlockPicture) effect.blockPicture->onDevice().bind(GpuTexture::Unit::Pattern);
     glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
     restrictTo(region, destination.width, destination.height);
     glDisable(GL_DEPTH_TEST);
@@ -186,6 +190,10 @@ void ScenePainter::finish(const Framebuffer& scene, const Destination& destinati
     program.set("pictureSize", {size.x, size.y, 1 / size.x, 1 / size.y});
     program.set("tint", {effect.tint.r, effect.tint.g, effect.tint.b, effect.tint.a});
     program.set("grading", {effect.saturation, effect.brightness, effect.vignette});
+    const float aspect = (region.width * static_cast<float>(destination.width)) /
+                         std::max(region.height * static_cast<float>(destination.height), 1.0f);
+    const float across = std::max(effect.blocks, 0.0f);
+    program.set("blocks", {across, across / aspect, 0, showsBlockPicture ? 1.0f : 0.0f});
     coverViewport();
 }
 

@@ -51,8 +51,23 @@ float saturate(float value) {
     return clamp(value, 0.0, 1.0);
 }
 
+#ifdef STIPPLED
+uniform vec4 stipple;  // The share of pixels that are drawn, and the size of a dot in pixels.
+
+// An ordered pattern, which spreads any share of the pixels evenly.
+const float orderOfDots[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
+
+bool isStippledAway() {
+    ivec2 dot = ivec2(floor(gl_FragCoord.xy / stipple.y)) & 3;
+    return (orderOfDots[dot.y * 4 + dot.x] + 0.5) / 16.0 > stipple.x;
+}
+#endif
+
 // Applies the texture, the fog and the way of blending.
 vec4 compose(vec3 rgb, float alpha, float glow, float fog) {
+#ifdef STIPPLED
+    if (isStippledAway()) discard;
+#endif
     float coverage = 1.0;
 #ifdef TEXTURED
     vec4 texel = texture(mainMap, mapPoint);
@@ -280,6 +295,7 @@ uniform vec4 region;  // The middle and the half size of what is copied, as part
 uniform vec4 pictureSize;  // In pixels, and its inverse.
 uniform vec4 tint;
 uniform vec4 grading;  // Saturation, brightness and vignette.
+uniform vec4 blocks;  // How many across and up, or 0; and 1 with a picture for each block.
 varying vec2 point;
 varying vec2 fromMiddle;
 
@@ -289,6 +305,8 @@ void main() {
     point = region.xy + region.zw * fromMiddle;
 }
 #else
+uniform sampler2D patternMap;
+
 float lightness(vec3 rgb) {
     return dot(rgb, vec3(0.3, 0.59, 0.11));
 }
@@ -300,7 +318,7 @@ float neighbour(ivec2 here, int x, int y) {
 }
 
 // Finds the direction of an edge from the four diagonal neighbours, and blurs along it.
-vec4 scene() {
+vec4 scene(vec2 point) {
     ivec2 here = ivec2(point * pictureSize.xy);
     float rising = neighbour(here, 1, 1) - neighbour(here, -1, -1);
     float falling = neighbour(here, 1, -1) - neighbour(here, -1, 1);
@@ -313,17 +331,27 @@ vec4 scene() {
     return color;
 }
 #else
-vec4 scene() {
+vec4 scene(vec2 point) {
     return texture(mainMap, point);
 }
 #endif
 
 void main() {
-    pixel = scene();
 #ifdef EFFECT
+    vec2 inBlock = vec2(0.5);
+    vec2 at = point;
+    if (blocks.x > 0.0) {
+        vec2 cell = (fromMiddle * 0.5 + 0.5) * blocks.xy;
+        inBlock = fract(cell);
+        at = region.xy + region.zw * ((floor(cell) + 0.5) / blocks.xy * 2.0 - 1.0);
+    }
+    pixel = scene(at);
+    if (blocks.w > 0.0) pixel.rgb *= texture(patternMap, inBlock).rgb;
     vec3 rgb = mix(vec3(lightness(pixel.rgb)), pixel.rgb, grading.x) * grading.y;
     rgb *= 1.0 - grading.z * smoothstep(0.3, 2.0, dot(fromMiddle, fromMiddle));
     pixel.rgb = mix(rgb, tint.rgb * pixel.a, tint.a);
+#else
+    pixel = scene(point);
 #endif
 }
 #endif

@@ -5,9 +5,9 @@
 namespace engine {
 namespace {
 
-enum Feature { Textured, Cutout, Blended, Additive, Shadowed, Soft, Lamplit, ManyLamps, SmoothEdges, Effect };
-constexpr const char* featureMacros[] = {"TEXTURED", "CUTOUT",  "BLENDED",    "ADDITIVE",     "SHADOWED",
-                                         "SOFT",     "LAMPLIT", "MANY_LAMPS", "SMOOTH_EDGES", "EFFECT"};
+enum Feature { Textured, Cutout, Blended, Additive, Shadowed, Soft, Lamplit, ManyLamps, SmoothEdges, Effect, Stippled };
+constexpr const char* featureMacros[] = {"TEXTURED", "CUTOUT",     "BLENDED",      "ADDITIVE", "SHADOWED", "SOFT",
+                                         "LAMPLIT",  "MANY_LAMPS", "SMOOTH_EDGES", "EFFECT",   "STIPPLED"};
 /// As many as a program shades without MANY_LAMPS.
 constexpr int fewLamps = 2;
 
@@ -33,7 +33,8 @@ const Program& Shaders::surface(const Surface& surface, const QualitySettings& q
                        when(surface.blend == Blend::Alpha || additive, Blended) | when(additive, Additive) |
                        when(surface.shadowed, Shadowed) | when(surface.shadowed && quality.softShadows, Soft) |
                        when(surface.lamplit, Lamplit) |
-                       when(surface.lamplit && quality.mostLamps > fewLamps, ManyLamps));
+                       when(surface.lamplit && quality.mostLamps > fewLamps, ManyLamps) |
+                       when(surface.stippled, Stippled));
 }
 
 const Program& Shaders::shadowCaster(bool cutout) {
