@@ -1,4 +1,8 @@
+#include "engine/Physics/CharacterController.h"
 #include "engine/Physics/ConstantForce.h"
+#include "engine/Physics/FixedJoint.h"
+#include "engine/Physics/HingeJoint.h"
+#include "engine/Physics/WheelCollider.h"
 #include "tests/engine/Physics/Private/PhysicsTest.h"
 
 namespace engine {
@@ -205,24 +209,96 @@ TEST_F(RigidbodyTest, WhatIsNotFiniteIsRefusedAndHarmsNobody) {
     floor();
     Rigidbody& body = crate({0, 0.5f, 0});
     Rigidbody& neighbour = crate({0, 1.5f, 0});
-    expectError("not finite");
-    for (const float bad : {std::nanf(""), infinity}) {
+    CharacterController& walker = place<CharacterController>({5, 1.1f, 0});
+    FixedJoint& joint = body.object().addComponent<FixedJoint>();
+    Collider& shape = *body.colliders()[0];
+    const auto badCalls = [&](float bad) {
         const Vec3 vector{bad, 0, 0};
-        body.addForce(vector);
-        body.addForceAt(Vec3::up, vector);
-        body.addTorque(vector);
-        body.addExplosionForce(bad, {}, 5);
-        body.setVelocity(vector);
-        body.setPosition(vector);
-        body.setMass(bad);
-        body.getComponent<BoxCollider>()->setSize(vector);
-        Physics::setGravity(vector);
-        EXPECT_FALSE(Physics::castRay(vector, Vec3::down));
-        EXPECT_TRUE(Physics::overlapSphere({}, bad).empty());
-    }
-    EXPECT_EQ(timesLogged("not finite"), 22);
+        const Quat turn{bad, 0, 0, 1};
+        const std::pair<const char*, std::function<void()>> calls[] = {
+            {"force", [&] { body.addForce(vector); }},
+            {"local force", [&] { body.addLocalForce(vector, ForceMode::Impulse); }},
+            {"force at a point", [&] { body.addForceAt(Vec3::up, vector); }},
+            {"torque", [&] { body.addTorque(vector); }},
+            {"local torque", [&] { body.addLocalTorque(vector); }},
+            {"explosion", [&] { body.addExplosionForce(bad, {}, 5); }},
+            {"explosion centre", [&] { body.addExplosionForce(10, vector, 5); }},
+            {"velocity", [&] { body.setVelocity(vector); }},
+            {"spin", [&] { body.setAngularVelocity(vector); }},
+            {"position", [&] { body.setPosition(vector); }},
+            {"rotation", [&] { body.setRotation(turn); }},
+            {"move", [&] { body.moveTo(vector); }},
+            {"turn", [&] { body.turnTo(turn); }},
+            {"mass", [&] { body.setMass(bad); }},
+            {"centre of mass", [&] { body.setCenterOfMass(vector); }},
+            {"inertia", [&] { body.setInertia(vector); }},
+            {"size", [&] { body.getComponent<BoxCollider>()->setSize(vector); }},
+            {"anchor", [&] { joint.setAnchor(vector); }},
+            {"gravity", [&] { Physics::setGravity(vector); }},
+            {"step", [&] { Physics::simulate(bad); }},
+            {"walk", [&] { walker.move(vector); }},
+            {"sweep", [&] { EXPECT_FALSE(body.sweep(vector)); }},
+            {"ray", [&] { EXPECT_FALSE(Physics::castRay(vector, Vec3::down)); }},
+            {"ray way", [&] { EXPECT_FALSE(Physics::castRay({}, vector)); }},
+            {"ray on one",
+             [&] {
+                 EXPECT_FALSE(shape.castRay({vector, Vec3::down}));
+             }},
+            {"sphere",
+             [&] {
+                 EXPECT_FALSE(Physics::castSphere({0, 5, 0}, bad, Vec3::down));
+             }},
+            {"capsule", [&] { EXPECT_TRUE(Physics::castCapsuleAll(vector, {}, 1, Vec3::down).empty()); }},
+            {"box",
+             [&] {
+                 EXPECT_FALSE(Physics::castBox({0, 5, 0}, Vec3::one, turn, Vec3::down));
+             }},
+            {"overlap", [&] { EXPECT_TRUE(Physics::overlapSphere({}, bad).empty()); }},
+            {"box overlap", [&] { EXPECT_TRUE(Physics::overlapBox(vector, Vec3::one).empty()); }},
+            {"closest point", [&] { shape.closestPoint(vector); }},
+            {"closest point of a pose", [&] { Physics::closestPoint({}, shape, vector, {}); }},
+            {"penetration", [&] { EXPECT_FALSE(Physics::penetration(shape, vector, {}, shape, {}, {})); }},
+        };
+        for (const auto& [name, call] : calls) {
+            SCOPED_TRACE(name);
+            const int before = timesLogged("not finite");
+            call();
+            EXPECT_EQ(timesLogged("not finite"), before + 1);
+        }
+    };
+    expectError("not finite");
+    for (const float bad : {std::nanf(""), infinity, -infinity}) badCalls(bad);
+
     step(50);
+    EXPECT_TRUE(isNear(body.position(), {0, 0.5f, 0}, 0.02f));
     EXPECT_TRUE(isNear(neighbour.position(), {0, 1.5f, 0}, 0.02f));
+    EXPECT_TRUE(isNear(Physics::gravity(), {0, -9.81f, 0}));
+    EXPECT_TRUE(isNear(walker.transform().position(), {5, 1.1f, 0}));
+}
+
+TEST_F(RigidbodyTest, SettingsThatAreNotFiniteHarmNoOtherBody) {
+    floor();
+    Rigidbody& body = crate({0, 0.5f, 0});
+    Rigidbody& neighbour = crate({0, 1.5f, 0});
+    body.drag = body.angularDrag = body.maxAngularSpeed = std::nanf("");
+    HingeJoint& hinge = body.object().addComponent<HingeJoint>();
+    hinge.setConnectedBody(neighbour);
+    hinge.useLimits = true;
+    hinge.minAngle = -infinity;
+    hinge.maxAngle = std::nanf("");
+    hinge.spring = {std::nanf(""), infinity};
+    hinge.motorSpeed = infinity;
+    hinge.motorTorque = std::nanf("");
+    hinge.breakForce = std::nanf("");
+    WheelCollider& wheel = place<WheelCollider>({0, -0.3f, 0}, "Wheel", body.transform());
+    wheel.motorTorque = wheel.steerAngle = std::nanf("");
+    wheel.brakeTorque = wheel.spring = infinity;
+    expectError("that is not finite");
+    step(100);
+    for (const Ref<Rigidbody> one : {Ref(body), Ref(neighbour)}) {
+        EXPECT_TRUE(one->position().isFinite() && one->velocity().isFinite() && one->rotation().isFinite());
+        EXPECT_GT(one->position().y, 0.4f);
+    }
 }
 
 TEST_F(RigidbodyTest, TheSameSceneRunsTheSameWayWhereverItLiesInMemory) {
