@@ -110,6 +110,28 @@ TEST_F(ContactTest, SettingsGiveGravityAndTheLayerMatrix) {
     EXPECT_FALSE(Physics::isLayerCollisionIgnored(8, 9));
 }
 
+/// Steps the world itself, as a manager of the simulation does.
+class Stepper : public Component {
+protected:
+    void onPhysicsStep() override { Physics::simulate(Time::physicsStep()); }
+};
+
+TEST_F(ContactTest, AComponentMayTakeOverTheStepping) {
+    floor();
+    Rigidbody& body = crate({0, 3, 0});
+    ContactLog& log = logOf(body);
+    Physics::setSimulatesAutomatically(false);
+    run(1s);
+    EXPECT_TRUE(isNear(body.position(), {0, 3, 0}));
+
+    make<Stepper>();
+    run(0.5s);
+    EXPECT_NEAR(body.velocity().y, -9.81f * 0.5f, 0.25f) << "one step for each step of the clock";
+    run(2s);
+    EXPECT_EQ(log.take(), "+Floor");
+    EXPECT_NEAR(body.position().y, 0.5f, 0.01f);
+}
+
 /// Notes where the particles of its object struck.
 class SprayLog : public Component {
 public:
