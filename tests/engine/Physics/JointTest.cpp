@@ -141,7 +141,7 @@ TEST_F(JointTest, ACopyOfALiveRagdollHasItsOwnJointsAndAPinnedOneFallsWhenReleas
     EXPECT_TRUE(isNear(original.position(), {0, 0.9f, 0}));
 }
 
-TEST_F(JointTest, AFixedJointHoldsUntilItsBreakForce) {
+TEST_F(JointTest, AFixedJointHoldsUntilItsBreakForceOrTorque) {
     Rigidbody& wall = crate({});
     wall.setKinematic(true);
     Rigidbody& sign = crate({0.8f, 0, 0});
@@ -159,6 +159,17 @@ TEST_F(JointTest, AFixedJointHoldsUntilItsBreakForce) {
     step();
     EXPECT_EQ(log.take(), "broke");
     EXPECT_FALSE(joint);
+
+    const Ref<FixedJoint> twisted = join<FixedJoint>(sign, wall);
+    twisted->breakTorque = 20;
+    step(10);
+    sign.addTorque({0, 0, 15});
+    step();
+    EXPECT_TRUE(twisted);
+    sign.addTorque({0, 0, 25});
+    step();
+    EXPECT_EQ(log.take(), "broke");
+    EXPECT_FALSE(twisted);
 }
 
 TEST_F(JointTest, AHingeSwingsToItsLimitAndItsMotorTurnsIt) {

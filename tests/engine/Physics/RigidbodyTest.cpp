@@ -186,6 +186,11 @@ TEST_F(RigidbodyTest, MaterialsBounceAndSlide) {
     step(100);
     EXPECT_TRUE(isNear(icy.velocity(), {10, 0, 0}, 0.05f)) << "and no seam of the mesh tripped it";
     EXPECT_NEAR(rough.position().x, 0.76f, 0.15f);
+
+    rough.colliders()[0]->material = material;
+    rough.setVelocity({3, 0, 0});
+    step(50);
+    EXPECT_NEAR(rough.velocity().x, 3, 0.05f) << "a material given in play takes effect at once";
 }
 
 TEST_F(RigidbodyTest, InterpolationMovesEvenlyEvenWhileTheBodyIsTurned) {
