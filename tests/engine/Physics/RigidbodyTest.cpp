@@ -11,13 +11,31 @@ namespace {
 using RigidbodyTest = PhysicsTest;
 
 TEST_F(RigidbodyTest, AStackOfTenCratesStandsStill) {
-    floor();
-    Ref<Rigidbody> top;
-    for (int level = 0; level < 10; ++level)
-        top = crate({0.02f * static_cast<float>(level % 3), 0.5f + static_cast<float>(level), 0});
-    step(500);
-    EXPECT_TRUE(isNear(top->position(), {0, 9.5f, 0}, 0.08f));
-    EXPECT_TRUE(top->isSleeping());
+    const struct {
+        const char* name;
+        bool onMesh;  ///< Over a vertex where four cells of the mesh meet.
+        float size;
+        float turn;  ///< Degrees about y, more for each crate.
+        float drift;  ///< Of the top crate, in crate sizes. Small ones rock a little before they settle.
+    } cases[] = {{"crates", false, 1, 0, 0.08f},
+                 {"on a mesh", true, 1, 0, 0.08f},
+                 {"small crates", false, 0.3f, 0, 0.5f},
+                 {"crates turned against each other", false, 1, 2, 0.08f}};
+    for (const auto& [name, onMesh, size, turn, drift] : cases) {
+        SCOPED_TRACE(name);
+        restart();
+        onMesh ? static_cast<void>(meshFloor()) : static_cast<void>(floor());
+        Ref<Rigidbody> top;
+        for (int level = 0; level < 10; ++level) {
+            const float height = static_cast<float>(level);
+            top = bodyOn(box(Vec3{0.02f * static_cast<float>(level % 3), 0.5f + height, 0} * size, Vec3::one * size));
+            top->transform().setEulerAngles({0, turn * height, 0});
+        }
+        step(500);
+        EXPECT_TRUE(isNear(top->position(), Vec3{0, 9.5f, 0} * size, drift * size));
+        EXPECT_NEAR(top->position().y, 9.5f * size, 0.03f) << "it stands";
+        EXPECT_TRUE(top->isSleeping());
+    }
 }
 
 TEST_F(RigidbodyTest, EveryShapeComesToRestOnEveryGround) {
