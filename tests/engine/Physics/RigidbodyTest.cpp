@@ -1,7 +1,9 @@
+#include "engine/Assets/TerrainData.h"
 #include "engine/Physics/CharacterController.h"
 #include "engine/Physics/ConstantForce.h"
 #include "engine/Physics/FixedJoint.h"
 #include "engine/Physics/HingeJoint.h"
+#include "engine/Physics/TerrainCollider.h"
 #include "engine/Physics/WheelCollider.h"
 #include "tests/engine/Physics/Private/PhysicsTest.h"
 
@@ -39,9 +41,20 @@ TEST_F(RigidbodyTest, AStackOfTenCratesStandsStill) {
 }
 
 TEST_F(RigidbodyTest, EveryShapeComesToRestOnEveryGround) {
-    for (const bool onMesh : {false, true}) {
+    const std::pair<const char*, std::function<void()>> grounds[] = {
+        {"box", [] { floor(); }},
+        {"mesh", [] { meshFloor(); }},
+        {"terrain",
+         [] {
+             const auto flat = makeShared<TerrainData>();
+             flat->noise = {.height = 0.001f};
+             flat->onLoaded();
+             place<TerrainCollider>({}).setData(flat);
+         }},
+    };
+    for (const auto& [ground, make] : grounds) {
         restart();
-        onMesh ? static_cast<void>(meshFloor()) : static_cast<void>(floor());
+        make();
         const Ref<Collider> things[] = {box({0, 20, 0}), place<SphereCollider>({5, 20, 0}),
                                         place<CapsuleCollider>({10, 20, 0}), mesh({15, 20, 0}, Primitive::Cube),
                                         mesh({20, 20, 0}, Primitive::Cylinder, true)};
@@ -50,10 +63,10 @@ TEST_F(RigidbodyTest, EveryShapeComesToRestOnEveryGround) {
             bodyOn(*thing).angularDrag = 1;
         }
         step(700);
-        for (const Ref<Collider> thing : things) {
-            SCOPED_TRACE(fmt::format("on mesh {}, thing {}", onMesh, &thing - things));
-            EXPECT_NEAR(thing->transform().position().y, 0.5f, 0.04f);
-            EXPECT_TRUE(thing->body()->isSleeping());
+        for (int index = 0; index < std::ssize(things); ++index) {
+            SCOPED_TRACE(fmt::format("on the {}, thing {}", ground, index));
+            EXPECT_NEAR(things[index]->transform().position().y, 0.5f, 0.04f);
+            EXPECT_TRUE(things[index]->body()->isSleeping());
         }
     }
 }
