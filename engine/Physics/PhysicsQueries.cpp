@@ -27,7 +27,7 @@ bool includes(Triggers triggers) {
 Shape capsuleShape(Vec3 end1, Vec3 end2, float radius) {
     return {.kind = Shape::Kind::Round,
             .position = (end1 + end2) / 2,
-            .radius = std::max(radius, 0.0f),
+            .radius = std::isfinite(radius) ? std::max(radius, 0.0f) : radius,  // An infinite one is refused later.
             .reach = (end2 - end1) / 2};
 }
 

@@ -16,7 +16,9 @@ public:
     /// The stiffness of flesh, which brings a limp body to rest: newton metres for each kilogram of the limb.
     float friction = 0.15f;
 
-    /// Metres by which a violent blow may pull the limb out of its socket.
+    /// Puts a limb that a violent blow pulls out of its socket back, beyond `projectionDistance` metres. Without it
+    /// only the joint's own pull brings the limb back.
+    bool enableProjection = true;
     float projectionDistance = 0.08f;
 
     /// Pulls the limb towards `targetRotation`.
@@ -26,7 +28,7 @@ public:
 
 protected:
     void constrain(simulation::JointRows& rows) const override;
-    float widestTear() const override { return projectionDistance; }
+    float widestTear() const override { return enableProjection ? projectionDistance : infinity; }
     Quat frame() const override { return frameWith(swingAxis); }
 };
 

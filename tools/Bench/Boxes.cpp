@@ -11,6 +11,7 @@ namespace {
 using namespace engine;
 
 constexpr int side = 10;
+constexpr float standingHeight = side - 1;  ///< Metres that the top box of a stack that stands is above.
 
 /// A hundred stacks of ten.
 std::vector<Vec3> boxPositions() {
@@ -39,7 +40,15 @@ double run() {
     btBoxShape box({0.5f, 0.5f, 0.5f});
     BareBullet bullet;
     for (const Vec3 position : boxPositions()) bullet.add(box, 1, position);
-    return compare({"engine frame", frame}, {"bare Bullet step", [&] { bullet.step(); }});
+    const double ratio = compare({"engine frame", frame}, {"bare Bullet step", [&] { bullet.step(); }});
+
+    // A stack that fell would change the work, so both must still stand at the end.
+    int standing = 0;
+    for (int top = side - 1; top < bodies.count(); top += side)
+        standing += bodies[top]->position().y > standingHeight ? 1 : 0;
+    fmt::print("stacks standing: {} in the engine, {} in Bullet, of {}\n", standing,
+               bullet.countAbove(standingHeight, side), side * side);
+    return ratio;
 }
 
 const Benchmark boxes("boxes", "A whole frame with 1,000 awake, stacked boxes, against Bullet stepping the same", run);

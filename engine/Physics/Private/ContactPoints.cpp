@@ -54,32 +54,61 @@ void addCornersOn(const Shape& base, const Plane& surface, const Shape& standing
     }
 }
 
-void collideConvex(const Shape& first, const Shape& second, const Gap& nearest, std::vector<Gap>& points) {
+/// Adds the corners of `first` that reach the surface of `second` at the nearest point.
+void addOwnCorners(const Shape& first, const Shape& second, const Gap& nearest, std::vector<Gap>& points) {
     const Vec3 normal = nearest.normal;
-    const std::size_t before = points.size();
     addCornersOn(second, Plane::through(nearest.point, normal), first, [&](float distance, Vec3 foot) {
         points.push_back({distance, normal, foot});
     });
-    if (first.kind != Kind::Round) {
-        addCornersOn(first, Plane::through(nearest.point + normal * nearest.distance, -normal), second,
-                     [&](float distance, Vec3 foot) {
-                         points.push_back({distance, normal, foot - normal * distance});
-                     });
-    }
-
-    // The nearest point wanders about on a flat contact, so it is only used where the corners do not already hold.
-    const std::span corners = std::span(points).subspan(before);
-    const std::size_t enough = first.kind == Kind::Round ? 2 : 3;
-    const bool reachesAsDeep =
-        std::ranges::any_of(corners, [&](const Gap& corner) { return corner.distance < nearest.distance + flush; });
-    if (corners.size() < enough || !reachesAsDeep) points.push_back(nearest);
 }
 
+/// Adds the corners of `second` that reach the surface of `first` at the nearest point.
+void addOtherCorners(const Shape& first, const Shape& second, const Gap& nearest, std::vector<Gap>& points) {
+    if (first.kind == Kind::Round) return;
+    const Vec3 normal = nearest.normal;
+    addCornersOn(first, Plane::through(nearest.point + normal * nearest.distance, -normal), second,
+                 [&](float distance, Vec3 foot) {
+                     points.push_back({distance, normal, foot - normal * distance});
+                 });
+}
+
+/// The nearest point wanders about on a flat contact, so it is only used where the corners do not already hold.
+bool cornersHold(const Shape& first, std::span<const Gap> corners, const Gap& nearest) {
+    const std::size_t enough = first.kind == Kind::Round ? 2 : 3;
+    return corners.size() >= enough &&
+           std::ranges::any_of(corners, [&](const Gap& corner) { return corner.distance < nearest.distance + flush; });
+}
+
+void collideConvex(const Shape& first, const Shape& second, const Gap& nearest, std::vector<Gap>& points) {
+    const std::size_t before = points.size();
+    addOwnCorners(first, second, nearest, points);
+    addOtherCorners(first, second, nearest, points);
+    if (!cornersHold(first, std::span(points).subspan(before), nearest)) points.push_back(nearest);
+}
+
+/// A triangle of a mesh that a shape lies on, and the shape's corners that stand on it.
+struct TouchedFace {
+    Shape triangle;
+    Plane plane;
+    Gap nearest;
+    std::size_t firstCorner;
+    std::size_t endOfCorners;
+
+    bool isFlushWith(const TouchedFace& other) const {
+        constexpr float facingSquarely = 0.9995f;
+        return dot(plane.normal, other.plane.normal) > facingSquarely &&
+               std::abs(plane.offset - other.plane.offset) < flush;
+    }
+};
+
 /// An edge or corner that does not stand out from a face which is touched too is a seam, and must not trip anything.
+/// The triangles of one flat floor count as one face: a box across a vertex of it rests on its own corners alone, since
+/// a fifth point in the middle would take turns with them in the contact cache, and rock it.
 void collideWithMesh(const Shape& shape, const Shape& mesh, std::vector<Gap>& points) {
     constexpr float facingSquarely = 0.9995f;
-    static std::vector<Plane> touchedFaces;
+    static std::vector<TouchedFace> touchedFaces;
     static std::vector<Gap> onEdges;
+    static std::vector<Gap> cornersOnFloor;
     touchedFaces.clear();
     onEdges.clear();
 
@@ -92,13 +121,30 @@ void collideWithMesh(const Shape& shape, const Shape& mesh, std::vector<Gap>& po
         const float facing = dot(gap.normal, normal);
         if (gap.distance > contactMargin || facing < -0.1f) return;
         if (facing < facingSquarely) return onEdges.push_back(gap);
-        touchedFaces.push_back(face);
-        collideConvex(shape, triangle, {gap.distance, normal, gap.point}, points);
+
+        const Gap nearest{gap.distance, normal, gap.point};
+        const std::size_t before = points.size();
+        addOwnCorners(shape, triangle, nearest, points);
+        touchedFaces.push_back({triangle, face, nearest, before, points.size()});
     });
 
+    for (const TouchedFace& touched : touchedFaces) {
+        cornersOnFloor.clear();
+        for (const TouchedFace& other : touchedFaces)
+            if (other.isFlushWith(touched))
+                cornersOnFloor.insert(cornersOnFloor.end(),
+                                      points.begin() + static_cast<std::ptrdiff_t>(other.firstCorner),
+                                      points.begin() + static_cast<std::ptrdiff_t>(other.endOfCorners));
+        if (cornersHold(shape, cornersOnFloor, touched.nearest)) continue;
+
+        const std::size_t before = points.size();
+        addOtherCorners(shape, touched.triangle, touched.nearest, points);
+        cornersOnFloor.insert(cornersOnFloor.end(), points.begin() + static_cast<std::ptrdiff_t>(before), points.end());
+        if (!cornersHold(shape, cornersOnFloor, touched.nearest)) points.push_back(touched.nearest);
+    }
     for (const Gap& gap : onEdges) {
         const bool isSeam = std::ranges::any_of(
-            touchedFaces, [&](const Plane& face) { return face.signedDistance(gap.point) < flush; });
+            touchedFaces, [&](const TouchedFace& face) { return face.plane.signedDistance(gap.point) < flush; });
         if (!isSeam) points.push_back(gap);
     }
 }

@@ -86,7 +86,14 @@ void JointRows::limit(Row row, float value, float low, float high, float lookAhe
 }
 
 void JointRows::lockPosition() {
-    for (int axis = 0; axis < 3; ++axis) limitPosition(axis, 0, 0);
+    // Each side is held at its own anchor. Measured at one point, as the other rows are, a limb that has been torn
+    // out would swing its parent round on a lever as long as the tear, and be flung further out.
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vec3 direction = column(axes, axis);
+        Row row{positionLimitSlots + 2 * axis, direction, cross(own.anchor - own.centerOfMass, direction),
+                cross(connected.anchor - connected.centerOfMass, direction)};
+        limit(row, dot(own.anchor - connected.anchor, direction), 0, 0, infinity);
+    }
 }
 
 void JointRows::limitPosition(int axis, float low, float high) {

@@ -22,14 +22,17 @@ float mix(float first, float second, MaterialMix how) {
     return (first + second) / 2;
 }
 
-/// A point near one of the last step takes its place, and with it the impulse that the solver starts from.
-void remember(btPersistentManifold& manifold, const Gap& gap) {
+/// A point near one of the last step takes its place, and with it the impulse that the solver starts from. An anchored
+/// point stays where it was while friction holds, and the solver pulls back whatever slid off it: that keeps a stack
+/// of boxes from creeping apart.
+void remember(btPersistentManifold& manifold, const Gap& gap, bool anchored) {
     const btVector3 onSecond = toBullet(gap.point), onFirst = toBullet(gap.point + gap.normal * gap.distance);
     btManifoldPoint point(manifold.getBody0()->getWorldTransform().invXform(onFirst),
                           manifold.getBody1()->getWorldTransform().invXform(onSecond), toBullet(gap.normal),
                           gap.distance);
     point.m_positionWorldOnA = onFirst;
     point.m_positionWorldOnB = onSecond;
+    if (anchored) point.m_contactPointFlags |= BT_CONTACT_FLAG_FRICTION_ANCHOR;
     if (const int known = manifold.getCacheEntry(point); known >= 0)
         manifold.replaceContactPoint(point, known);
     else
@@ -57,12 +60,21 @@ void Pair::updateContacts(Solver& solver, int step) {
     if (!manifold && !points.empty()) manifold = solver.addManifold(firstBody, secondBody);
 
     if (manifold) {
-        for (const Gap& point : points) remember(*manifold, point);
+        const bool anchored = holdsByFriction();
+        for (const Gap& point : points) remember(*manifold, point, anchored);
         manifold->refreshContactPoints(firstBody.getWorldTransform(), secondBody.getWorldTransform());
         if (manifold->getNumContacts() == 0) dropContacts(solver);
     }
     if (manifold) applyMaterials();
     if (wasPushed && (wasInContact || manifold)) wakeBodies();
+}
+
+bool Pair::holdsByFriction() const {
+    // A round shape rolls, so its point of contact must move on.
+    if (first->shape.kind == Shape::Kind::Round || second->shape.kind == Shape::Kind::Round) return false;
+    const PhysicsMaterial& one = first->material();
+    const PhysicsMaterial& another = second->material();
+    return mix(one.staticFriction, another.staticFriction, std::max(one.frictionMix, another.frictionMix)) > 0;
 }
 
 void Pair::applyMaterials() const {

@@ -35,6 +35,7 @@ struct Pair {
     btPersistentManifold* manifold = nullptr;
 
 private:
+    bool holdsByFriction() const;
     void applyMaterials() const;
 };
 

@@ -110,16 +110,58 @@ TEST_F(ContactTest, SettingsGiveGravityAndTheLayerMatrix) {
     EXPECT_FALSE(Physics::isLayerCollisionIgnored(8, 9));
 }
 
-TEST_F(ContactTest, ParticlesHitColliders) {
-    ContactLog& log = logOf(box({0, 0, 3}, {20, 20, 1}));
-    make<ParticleSystem>([](ParticleSystem& sparks) {
-        sparks.burst = 1;
+/// Steps the world itself, as a manager of the simulation does.
+class Stepper : public Component {
+protected:
+    void onPhysicsStep() override { Physics::simulate(Time::physicsStep()); }
+};
+
+TEST_F(ContactTest, AComponentMayTakeOverTheStepping) {
+    floor();
+    Rigidbody& body = crate({0, 3, 0});
+    ContactLog& log = logOf(body);
+    Physics::setSimulatesAutomatically(false);
+    run(1s);
+    EXPECT_TRUE(isNear(body.position(), {0, 3, 0}));
+
+    make<Stepper>();
+    run(0.5s);
+    EXPECT_NEAR(body.velocity().y, -9.81f * 0.5f, 0.25f) << "one step for each step of the clock";
+    run(2s);
+    EXPECT_EQ(log.take(), "+Floor");
+    EXPECT_NEAR(body.position().y, 0.5f, 0.01f);
+}
+
+/// Notes where the particles of its object struck.
+class SprayLog : public Component {
+public:
+    List<ParticleHit> hits;
+
+protected:
+    void onParticleCollision(SceneObject& other) override {
+        for (const ParticleHit& hit : getComponent<ParticleSystem>()->collisionsWith(other)) hits.add(hit);
+    }
+};
+
+TEST_F(ContactTest, ParticlesHitCollidersAndSayWhere) {
+    BoxCollider& wall = box({0, 0, 3}, {20, 20, 1});
+    ContactLog& log = logOf(wall);
+    ParticleSystem& sparks = make<ParticleSystem>([](ParticleSystem& sparks) {
+        sparks.burst = 3;
         sparks.speed = 20;
+        sparks.variation = sparks.angle = 0;  // So that all strike in one frame.
         sparks.collidesWith = LayerMask::all;
         sparks.dieOnCollision = true;
     });
+    const SprayLog& spray = sparks.object().addComponent<SprayLog>();
     run(0.5s);
     EXPECT_EQ(log.take(), "sprayed");
+    ASSERT_EQ(spray.hits.count(), 3);
+    for (const ParticleHit& hit : spray.hits) {
+        EXPECT_TRUE(hit.collider == wall);
+        EXPECT_NEAR(hit.point.z, 2.5f, 1e-3f);
+        EXPECT_TRUE(isNear(hit.normal, Vec3::back));
+    }
 }
 
 class Pickup : public Component {

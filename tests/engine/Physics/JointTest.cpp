@@ -103,6 +103,30 @@ TEST_F(JointTest, ARagdollJointKeepsItsLimitsAndItsMuscleFindsTheTarget) {
     EXPECT_LT(angle(body.rotation(), *joint.targetRotation), 1);
 }
 
+TEST_F(JointTest, ProjectionKeepsAViolentlyStruckLimbInItsSocket) {
+    for (const bool projected : {true, false}) {
+        restart();
+        Rigidbody& hips = ragdoll();
+        for (const Ref<RagdollJoint> joint : hips.getComponentsInChildren<RagdollJoint>())
+            joint->enableProjection = projected;
+        step();
+        const List<Ref<Rigidbody>> parts = hips.getComponentsInChildren<Rigidbody>();
+        parts.back()->addForce({0, 300, 600}, ForceMode::Impulse);
+        float worstTear = 0;
+        for (int count = 0; count < 10; ++count) {
+            step();
+            worstTear = std::max(worstTear, widestTear(hips));
+        }
+        SCOPED_TRACE(projected);
+        if (projected)
+            EXPECT_LT(worstTear, 0.1f);
+        else
+            EXPECT_GT(worstTear, 0.2f);
+        step(100);
+        EXPECT_LT(widestTear(hips), 0.01f) << "the joints draw it back by themselves";
+    }
+}
+
 TEST_F(JointTest, ACopyOfALiveRagdollHasItsOwnJointsAndAPinnedOneFallsWhenReleased) {
     floor();
     Rigidbody& original = ragdoll();
@@ -117,7 +141,7 @@ TEST_F(JointTest, ACopyOfALiveRagdollHasItsOwnJointsAndAPinnedOneFallsWhenReleas
     EXPECT_TRUE(isNear(original.position(), {0, 0.9f, 0}));
 }
 
-TEST_F(JointTest, AFixedJointHoldsUntilItsBreakForce) {
+TEST_F(JointTest, AFixedJointHoldsUntilItsBreakForceOrTorque) {
     Rigidbody& wall = crate({});
     wall.setKinematic(true);
     Rigidbody& sign = crate({0.8f, 0, 0});
@@ -135,6 +159,17 @@ TEST_F(JointTest, AFixedJointHoldsUntilItsBreakForce) {
     step();
     EXPECT_EQ(log.take(), "broke");
     EXPECT_FALSE(joint);
+
+    const Ref<FixedJoint> twisted = join<FixedJoint>(sign, wall);
+    twisted->breakTorque = 20;
+    step(10);
+    sign.addTorque({0, 0, 15});
+    step();
+    EXPECT_TRUE(twisted);
+    sign.addTorque({0, 0, 25});
+    step();
+    EXPECT_EQ(log.take(), "broke");
+    EXPECT_FALSE(twisted);
 }
 
 TEST_F(JointTest, AHingeSwingsToItsLimitAndItsMotorTurnsIt) {

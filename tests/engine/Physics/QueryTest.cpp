@@ -89,7 +89,7 @@ TEST_F(QueryTest, OnlyAllHitsShapeCastsReportWhatTheyStartIn) {
     EXPECT_TRUE(Physics::castRay({0, 0, -5}, Vec3::forward, 20, LayerMask::all, Triggers::Ignore)->collider == far);
 }
 
-TEST_F(QueryTest, PenetrationGivesTheShortestWayOut) {
+TEST_F(QueryTest, PenetrationAndClosestPointsAtAnyPose) {
     const BoxCollider& wall = box({}, {1, 10, 10});
     for (const Ref<Collider> thing : {Ref<Collider>(place<SphereCollider>({})), Ref<Collider>(box({}))}) {
         for (const float x : {0.8f, 0.3f}) {
@@ -99,6 +99,8 @@ TEST_F(QueryTest, PenetrationGivesTheShortestWayOut) {
         }
         EXPECT_FALSE(Physics::penetration(*thing, {1.1f, 0, 0}, {}, wall, {}, {}));
     }
+    EXPECT_TRUE(isNear(Physics::closestPoint({5, 0, 0}, wall, {1, 0, 0}, {}), {1.5f, 0, 0}));
+    EXPECT_TRUE(isNear(Physics::closestPoint({0, 0, 9}, wall, {}, Quat::euler(0, 90, 0)), {0, 0, 0.5f}));
 }
 
 TEST_F(QueryTest, TerrainIsHitAtItsOwnHeights) {

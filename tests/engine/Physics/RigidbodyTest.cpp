@@ -1,4 +1,10 @@
+#include "engine/Assets/TerrainData.h"
+#include "engine/Physics/CharacterController.h"
 #include "engine/Physics/ConstantForce.h"
+#include "engine/Physics/FixedJoint.h"
+#include "engine/Physics/HingeJoint.h"
+#include "engine/Physics/TerrainCollider.h"
+#include "engine/Physics/WheelCollider.h"
 #include "tests/engine/Physics/Private/PhysicsTest.h"
 
 namespace engine {
@@ -7,19 +13,48 @@ namespace {
 using RigidbodyTest = PhysicsTest;
 
 TEST_F(RigidbodyTest, AStackOfTenCratesStandsStill) {
-    floor();
-    Ref<Rigidbody> top;
-    for (int level = 0; level < 10; ++level)
-        top = crate({0.02f * static_cast<float>(level % 3), 0.5f + static_cast<float>(level), 0});
-    step(500);
-    EXPECT_TRUE(isNear(top->position(), {0, 9.5f, 0}, 0.08f));
-    EXPECT_TRUE(top->isSleeping());
+    const struct {
+        const char* name;
+        bool onMesh;  ///< Over a vertex where four cells of the mesh meet.
+        float size;
+        float turn;  ///< Degrees about y, more for each crate.
+        float drift;  ///< Of the top crate, in crate sizes. Small ones rock a little before they settle.
+    } cases[] = {{"crates", false, 1, 0, 0.08f},
+                 {"on a mesh", true, 1, 0, 0.08f},
+                 {"small crates", false, 0.3f, 0, 0.5f},
+                 {"crates turned against each other", false, 1, 2, 0.08f}};
+    for (const auto& [name, onMesh, size, turn, drift] : cases) {
+        SCOPED_TRACE(name);
+        restart();
+        onMesh ? static_cast<void>(meshFloor()) : static_cast<void>(floor());
+        Ref<Rigidbody> top;
+        for (int level = 0; level < 10; ++level) {
+            const float height = static_cast<float>(level);
+            top = bodyOn(box(Vec3{0.02f * static_cast<float>(level % 3), 0.5f + height, 0} * size, Vec3::one * size));
+            top->transform().setEulerAngles({0, turn * height, 0});
+        }
+        step(500);
+        EXPECT_TRUE(isNear(top->position(), Vec3{0, 9.5f, 0} * size, drift * size));
+        EXPECT_NEAR(top->position().y, 9.5f * size, 0.03f) << "it stands";
+        EXPECT_TRUE(top->isSleeping());
+    }
 }
 
 TEST_F(RigidbodyTest, EveryShapeComesToRestOnEveryGround) {
-    for (const bool onMesh : {false, true}) {
+    const std::pair<const char*, std::function<void()>> grounds[] = {
+        {"box", [] { floor(); }},
+        {"mesh", [] { meshFloor(); }},
+        {"terrain",
+         [] {
+             const auto flat = makeShared<TerrainData>();
+             flat->noise = {.height = 0.001f};
+             flat->onLoaded();
+             place<TerrainCollider>({}).setData(flat);
+         }},
+    };
+    for (const auto& [ground, make] : grounds) {
         restart();
-        onMesh ? static_cast<void>(meshFloor()) : static_cast<void>(floor());
+        make();
         const Ref<Collider> things[] = {box({0, 20, 0}), place<SphereCollider>({5, 20, 0}),
                                         place<CapsuleCollider>({10, 20, 0}), mesh({15, 20, 0}, Primitive::Cube),
                                         mesh({20, 20, 0}, Primitive::Cylinder, true)};
@@ -28,10 +63,10 @@ TEST_F(RigidbodyTest, EveryShapeComesToRestOnEveryGround) {
             bodyOn(*thing).angularDrag = 1;
         }
         step(700);
-        for (const Ref<Collider> thing : things) {
-            SCOPED_TRACE(fmt::format("on mesh {}, thing {}", onMesh, &thing - things));
-            EXPECT_NEAR(thing->transform().position().y, 0.5f, 0.04f);
-            EXPECT_TRUE(thing->body()->isSleeping());
+        for (int index = 0; index < std::ssize(things); ++index) {
+            SCOPED_TRACE(fmt::format("on the {}, thing {}", ground, index));
+            EXPECT_NEAR(things[index]->transform().position().y, 0.5f, 0.04f);
+            EXPECT_TRUE(things[index]->body()->isSleeping());
         }
     }
 }
@@ -182,6 +217,11 @@ TEST_F(RigidbodyTest, MaterialsBounceAndSlide) {
     step(100);
     EXPECT_TRUE(isNear(icy.velocity(), {10, 0, 0}, 0.05f)) << "and no seam of the mesh tripped it";
     EXPECT_NEAR(rough.position().x, 0.76f, 0.15f);
+
+    rough.colliders()[0]->material = material;
+    rough.setVelocity({3, 0, 0});
+    step(50);
+    EXPECT_NEAR(rough.velocity().x, 3, 0.05f) << "a material given in play takes effect at once";
 }
 
 TEST_F(RigidbodyTest, InterpolationMovesEvenlyEvenWhileTheBodyIsTurned) {
@@ -205,24 +245,96 @@ TEST_F(RigidbodyTest, WhatIsNotFiniteIsRefusedAndHarmsNobody) {
     floor();
     Rigidbody& body = crate({0, 0.5f, 0});
     Rigidbody& neighbour = crate({0, 1.5f, 0});
-    expectError("not finite");
-    for (const float bad : {std::nanf(""), infinity}) {
+    CharacterController& walker = place<CharacterController>({5, 1.1f, 0});
+    FixedJoint& joint = body.object().addComponent<FixedJoint>();
+    Collider& shape = *body.colliders()[0];
+    const auto badCalls = [&](float bad) {
         const Vec3 vector{bad, 0, 0};
-        body.addForce(vector);
-        body.addForceAt(Vec3::up, vector);
-        body.addTorque(vector);
-        body.addExplosionForce(bad, {}, 5);
-        body.setVelocity(vector);
-        body.setPosition(vector);
-        body.setMass(bad);
-        body.getComponent<BoxCollider>()->setSize(vector);
-        Physics::setGravity(vector);
-        EXPECT_FALSE(Physics::castRay(vector, Vec3::down));
-        EXPECT_TRUE(Physics::overlapSphere({}, bad).empty());
-    }
-    EXPECT_EQ(timesLogged("not finite"), 22);
+        const Quat turn{bad, 0, 0, 1};
+        const std::pair<const char*, std::function<void()>> calls[] = {
+            {"force", [&] { body.addForce(vector); }},
+            {"local force", [&] { body.addLocalForce(vector, ForceMode::Impulse); }},
+            {"force at a point", [&] { body.addForceAt(Vec3::up, vector); }},
+            {"torque", [&] { body.addTorque(vector); }},
+            {"local torque", [&] { body.addLocalTorque(vector); }},
+            {"explosion", [&] { body.addExplosionForce(bad, {}, 5); }},
+            {"explosion centre", [&] { body.addExplosionForce(10, vector, 5); }},
+            {"velocity", [&] { body.setVelocity(vector); }},
+            {"spin", [&] { body.setAngularVelocity(vector); }},
+            {"position", [&] { body.setPosition(vector); }},
+            {"rotation", [&] { body.setRotation(turn); }},
+            {"move", [&] { body.moveTo(vector); }},
+            {"turn", [&] { body.turnTo(turn); }},
+            {"mass", [&] { body.setMass(bad); }},
+            {"centre of mass", [&] { body.setCenterOfMass(vector); }},
+            {"inertia", [&] { body.setInertia(vector); }},
+            {"size", [&] { body.getComponent<BoxCollider>()->setSize(vector); }},
+            {"anchor", [&] { joint.setAnchor(vector); }},
+            {"gravity", [&] { Physics::setGravity(vector); }},
+            {"step", [&] { Physics::simulate(bad); }},
+            {"walk", [&] { walker.move(vector); }},
+            {"sweep", [&] { EXPECT_FALSE(body.sweep(vector)); }},
+            {"ray", [&] { EXPECT_FALSE(Physics::castRay(vector, Vec3::down)); }},
+            {"ray way", [&] { EXPECT_FALSE(Physics::castRay({}, vector)); }},
+            {"ray on one",
+             [&] {
+                 EXPECT_FALSE(shape.castRay({vector, Vec3::down}));
+             }},
+            {"sphere",
+             [&] {
+                 EXPECT_FALSE(Physics::castSphere({0, 5, 0}, bad, Vec3::down));
+             }},
+            {"capsule", [&] { EXPECT_TRUE(Physics::castCapsuleAll(vector, {}, 1, Vec3::down).empty()); }},
+            {"box",
+             [&] {
+                 EXPECT_FALSE(Physics::castBox({0, 5, 0}, Vec3::one, turn, Vec3::down));
+             }},
+            {"overlap", [&] { EXPECT_TRUE(Physics::overlapSphere({}, bad).empty()); }},
+            {"box overlap", [&] { EXPECT_TRUE(Physics::overlapBox(vector, Vec3::one).empty()); }},
+            {"closest point", [&] { shape.closestPoint(vector); }},
+            {"closest point of a pose", [&] { Physics::closestPoint({}, shape, vector, {}); }},
+            {"penetration", [&] { EXPECT_FALSE(Physics::penetration(shape, vector, {}, shape, {}, {})); }},
+        };
+        for (const auto& [name, call] : calls) {
+            SCOPED_TRACE(name);
+            const int before = timesLogged("not finite");
+            call();
+            EXPECT_EQ(timesLogged("not finite"), before + 1);
+        }
+    };
+    expectError("not finite");
+    for (const float bad : {std::nanf(""), infinity, -infinity}) badCalls(bad);
+
     step(50);
+    EXPECT_TRUE(isNear(body.position(), {0, 0.5f, 0}, 0.02f));
     EXPECT_TRUE(isNear(neighbour.position(), {0, 1.5f, 0}, 0.02f));
+    EXPECT_TRUE(isNear(Physics::gravity(), {0, -9.81f, 0}));
+    EXPECT_TRUE(isNear(walker.transform().position(), {5, 1.1f, 0}));
+}
+
+TEST_F(RigidbodyTest, SettingsThatAreNotFiniteHarmNoOtherBody) {
+    floor();
+    Rigidbody& body = crate({0, 0.5f, 0});
+    Rigidbody& neighbour = crate({0, 1.5f, 0});
+    body.drag = body.angularDrag = body.maxAngularSpeed = std::nanf("");
+    HingeJoint& hinge = body.object().addComponent<HingeJoint>();
+    hinge.setConnectedBody(neighbour);
+    hinge.useLimits = true;
+    hinge.minAngle = -infinity;
+    hinge.maxAngle = std::nanf("");
+    hinge.spring = {std::nanf(""), infinity};
+    hinge.motorSpeed = infinity;
+    hinge.motorTorque = std::nanf("");
+    hinge.breakForce = std::nanf("");
+    WheelCollider& wheel = place<WheelCollider>({0, -0.3f, 0}, "Wheel", body.transform());
+    wheel.motorTorque = wheel.steerAngle = std::nanf("");
+    wheel.brakeTorque = wheel.spring = infinity;
+    expectError("that is not finite");
+    step(100);
+    for (const Ref<Rigidbody> one : {Ref(body), Ref(neighbour)}) {
+        EXPECT_TRUE(one->position().isFinite() && one->velocity().isFinite() && one->rotation().isFinite());
+        EXPECT_GT(one->position().y, 0.4f);
+    }
 }
 
 TEST_F(RigidbodyTest, TheSameSceneRunsTheSameWayWhereverItLiesInMemory) {

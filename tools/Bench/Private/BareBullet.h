@@ -46,6 +46,16 @@ public:
 
     void step() { world.stepSimulation(stepTime, 0); }
 
+    /// Of every `stride`th body with mass, counting from the last of the first `stride`: how many are that high.
+    int countAbove(float height, int stride) const {
+        int above = 0, index = 0;
+        for (const btRigidBody& body : bodies) {
+            if (body.getInvMass() == 0 || ++index % stride != 0) continue;
+            above += body.getCenterOfMassPosition().y() > height ? 1 : 0;
+        }
+        return above;
+    }
+
 private:
     static btVector3 toBullet(engine::Vec3 vector) { return {vector.x, vector.y, vector.z}; }
 
