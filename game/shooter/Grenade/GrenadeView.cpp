@@ -14,7 +14,7 @@ void GrenadeView::onStart() {
 }
 
 void GrenadeView::refresh() {
-    _countText->text = fmt::format("{}x", _grenadeModule->Count());
+    _countText->text = fmt::format("{0}x", _grenadeModule->Count());
     _adIcon->setActive(_grenadeModule->OutOfGrenades());
 }
 

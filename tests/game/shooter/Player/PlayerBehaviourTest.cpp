@@ -118,6 +118,28 @@ TEST_F(PlayerTest, IgnoresSwapsToNowhereAndWhileReloading) {
     EXPECT_FALSE(shown("AssaultRifle"));
 }
 
+TEST_F(PlayerTest, HoldingFireOnAnEmptyMagazineReloadsOnceAndOnlyFromAReserve) {
+    hear(Events::PlayerFire);
+    hear(Events::ReloadRequested);
+    hear(Events::PlayerReloaded);
+    weapon().SetBullet(0, 0);
+    for (int frame = 0; frame < 60; ++frame) {
+        Events::FireRequested.Call();
+        runFrames();
+    }
+    EXPECT_FALSE(player().IsReloading());
+    EXPECT_TRUE(takeHeard().empty());
+
+    weapon().SetBullet(10, 1);
+    Events::FireRequested.Call();
+    EXPECT_EQ(takeHeard(), (Heard{"PlayerFire", "ReloadRequested"}));
+    EXPECT_TRUE(player().IsReloading());
+    ASSERT_TRUE(runUntil([] { return !player().IsReloading(); }, 3s));
+    EXPECT_EQ(weapon().BulletsInMag, 10);
+    EXPECT_EQ(weapon().BulletAll(), 0);
+    EXPECT_EQ(takeHeard(), Heard{"PlayerReloaded"});
+}
+
 TEST_F(PlayerTest, DropsAWeaponAndPicksItUpIntoTheFreeSlot) {
     const Ref<PlayerWeapon> rifle = weapon();
     EXPECT_FALSE(player().CanPickUpWeapon());
