@@ -16,7 +16,9 @@ protected:
         engine::ContentFiles::provide("test/layout.yaml", R"(
 Canvas:
 InputConfigurationController:
+LayoutSwitchUI:
 children:
+  Prompts: {Widget: {anchor: Top, size: [600, 200]}, Label: , MechanicalPromptsUI: }
   Jump:
     InputHubController: {Keyboard: Keyboard, Touchscreen: Touchscreen}
     InputPostprocessController: {AvatarInputName: Jump}
@@ -30,7 +32,15 @@ children:
       Keyboard:
         MechanicalDirection2DController:
           {HorizontalNegativeName: A, HorizontalPositiveName: D, VerticalNegativeName: S, VerticalPositiveName: W}
-      Touchscreen: {Widget: {anchorMin: [0, 0], anchorMax: [0.5, 0.5]}, TouchscreenJoystickController: }
+      Touchscreen:
+        Widget: {anchorMin: [0, 0], anchorMax: [0.5, 0.5]}
+        TouchscreenJoystickController:
+        TouchscreenJoystickAnimator: {Base: StickBase, Button: Knob, Controller: .}
+        children:
+          StickBase:
+            Widget: {size: 120}
+            Picture: {color: "#ffffff88", takesPointer: false}
+            children: {Knob: {Widget: {size: 60}, Picture: {color: "#ffffff", takesPointer: false}}}
   Throttle:
     InputHubController: {Keyboard: Keyboard}
     InputPostprocessController: {AvatarInputName: Throttle}
