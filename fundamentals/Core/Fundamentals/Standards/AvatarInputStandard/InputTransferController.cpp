@@ -27,6 +27,8 @@ void InputTransferController::setOtherAvatar(Ref<AvatarOverallInput> avatar) {
 }
 
 void InputTransferController::onUpdate() {
+    // A counterpart that was destroyed has nothing left to give or take.
+    if (!OtherAvatar) return;
     // A press may reconnect the controller, so the names are walked as they were.
     for (const std::string& name : List<std::string>(ConnectedInputs)) {
         VirtualInputComponent& to = destination()->input(name);

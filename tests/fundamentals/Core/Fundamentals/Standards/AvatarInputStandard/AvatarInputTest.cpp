@@ -140,6 +140,14 @@ TEST_F(AvatarInputTest, ReplacingTheCounterpartReleasesAndZeroesWhatTheOldOneWas
     EXPECT_EQ(car->input("Movement").Direction, Vec2());
 }
 
+TEST_F(AvatarInputTest, ADestroyedCounterpartIsLeftAlone) {
+    transfer->setOtherAvatar(car);
+    destroyNow(car->object());
+    runFrames(2);
+    transfer->setOtherAvatar(driver);
+    EXPECT_FALSE(transfer->enabled());
+}
+
 TEST_F(AvatarInputTest, ACounterpartThatIsTheAvatarItselfOrNoneSwitchesTheTransferOff) {
     transfer->setOtherAvatar(driver);
     EXPECT_FALSE(transfer->enabled());
