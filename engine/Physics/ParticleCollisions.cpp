@@ -8,7 +8,7 @@ namespace {
 std::optional<ParticleHit> collideParticle(Vec3 from, Vec3 to, LayerMask layers) {
     const std::optional<RayHit> hit = Physics::castLine(from, to, layers, Triggers::Ignore);
     if (!hit) return {};
-    return ParticleHit{hit->point, hit->normal, hit->collider->object()};
+    return ParticleHit{hit->point, hit->normal, hit->collider->object(), hit->collider};
 }
 
 [[maybe_unused]] const bool registered = (ParticleSystem::setCollider(collideParticle), true);

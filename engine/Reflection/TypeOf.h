@@ -197,6 +197,20 @@ const Type& describe(CallbackList<Args...>**) {
     return composedType(typeid(Callbacks*), {Kind::CallbackList, sizeof(Callbacks), &callbackOperations<Callbacks>,
                                              nullptr, nullptr, -1, arguments});
 }
+/// A class derived from a `CallbackList` is authored and copied as one; its own fields are not data.
+template <class Derived, class... Args>
+const Type& derivedCallbackType(CallbackList<Args...>*) {
+    const Type* const arguments[] = {&typeOf<std::remove_cvref_t<Args>>()..., nullptr};
+    return composedType(typeid(Derived*), {Kind::CallbackList, sizeof(Derived), &callbackOperations<Derived>, nullptr,
+                                           nullptr, -1, arguments});
+}
+template <class T>
+requires requires(T* list) {
+    derivedCallbackType<T>(list);
+}
+const Type& describe(T**) {
+    return derivedCallbackType<T>(static_cast<T*>(nullptr));
+}
 template <class... Args>
 const Type& describe(Event<Args...>**) {
     return composedType(typeid(Event<Args...>*), {Kind::Event, sizeof(EventBase)});

@@ -52,6 +52,7 @@ Vec3 wander(const Particle& particle) {
 struct ParticleSystem::State {
     std::vector<Particle> particles;
     std::vector<Ref<SceneObject>> struck;  ///< In this step.
+    std::vector<ParticleHit> hits;  ///< In the latest step.
     RandomStream random{++systemsSeeded};
     std::optional<Vec3> lastPosition;
     float clock = 0;  ///< Seconds into the round; negative during the delay.
@@ -175,6 +176,7 @@ void ParticleSystem::simulate(float seconds) {
     if (std::exchange(state->fresh, false) && prewarm && loop)
         for (int steps = ceilToInt(lifetime / prewarmStep); steps > 0; --steps) simulate(prewarmStep);
 
+    state->hits.clear();
     advanceParticles(seconds);
     if (state->emitting) runEmitter(seconds);
     for (const Ref<SceneObject>& other : std::exchange(state->struck, {})) {
@@ -271,6 +273,14 @@ void ParticleSystem::collide(Particle& particle, Vec3 from) {
     particle.spin *= bounce;
     if (dieOnCollision) particle.age = particle.lifetime;
     if (std::ranges::find(state->struck, hit->object) == state->struck.end()) state->struck.push_back(hit->object);
+    state->hits.push_back(*hit);
+}
+
+List<ParticleHit> ParticleSystem::collisionEvents(const SceneObject& other) const {
+    List<ParticleHit> found;
+    for (const ParticleHit& hit : state->hits)
+        if (hit.object == other) found.add(hit);
+    return found;
 }
 
 Affine ParticleSystem::particlesToWorld() const {

@@ -19,7 +19,7 @@ void TableWriter::add(Cursor declaration) {
     if (!clang_isCursorDefinition(declaration) || clang_isInvalidDeclaration(declaration)) return;
     if (!declaration.isRecord() && declaration.kind() != CXCursor_EnumDecl) return;
     const CppType type = CppType::of(declaration.type());
-    if (type.spelling.empty() || type.isInstance) return;
+    if (type.spelling.empty() || type.isInstance || TypeRules::callbackListBase(type)) return;
 
     rules.headers.insert(declaration.file());
     if (type.form == CppType::Form::Enum) return writeEnum(type);

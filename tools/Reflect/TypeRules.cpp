@@ -72,10 +72,24 @@ bool TypeRules::isData(const CppType& type) {
     if (maps.contains(type.name))
         return isElement(type.inner()) && isCopyable(type.inner()) && isElement(type.arguments[1]);
     if (!isOwnRecord(type) || !includeDefinition(type)) return false;
+    if (const std::optional<CppType> callbacks = callbackListBase(type))
+        return holdsForArguments(*callbacks, &TypeRules::isCallbackArgument);
     if (!type.isInstance) return true;
     if (!holdsForArguments(type, &TypeRules::isWhole)) return false;
     instances.emplace(type.spelling, type);
     return true;
+}
+
+std::optional<CppType> TypeRules::callbackListBase(const CppType& type) {
+    if (type.form != Form::Record || type.definition.isNull()) return {};
+    for (const Cursor member : type.definition.children()) {
+        if (member.kind() != CXCursor_CXXBaseSpecifier) continue;
+        CppType base = type.typeOf(member);
+        if (base.name == "engine::CallbackList") return base;
+        if (isOwnRecord(base))
+            if (std::optional<CppType> found = callbackListBase(base)) return found;
+    }
+    return {};
 }
 
 bool TypeRules::isElement(const CppType& type) {

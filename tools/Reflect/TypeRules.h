@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "tools/Reflect/CppType.h"
@@ -18,6 +19,8 @@ public:
     /// A class or struct of the project, as opposed to a container, a reference or a class of a library.
     static bool isOwnRecord(const CppType& type);
     static bool isEvent(const CppType& type) { return type.name == "engine::Event"; }
+    /// The `engine::CallbackList` that a class of the project derives from, if any: such a class is authored as one.
+    static std::optional<CppType> callbackListBase(const CppType& type);
 
     std::set<std::string> headers;
     /// The instances of the project's own templates that were accepted as data. They need tables too.
