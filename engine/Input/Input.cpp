@@ -105,15 +105,23 @@ Vec2 Input::mouseScroll() {
 
 bool Input::isCursorLocked() {
     // A mouse that stands for a finger has to stay free, or nothing could be touched.
-    return state().cursorLocked && !isTouchDevice();
+    return state().cursorMode == CursorMode::Locked && !isTouchDevice();
 }
 
 void Input::setCursorLocked(bool locked) {
-    state().cursorLocked = locked;
+    state().cursorMode = locked ? CursorMode::Locked : CursorMode::Free;
+}
+
+CursorMode Input::cursorMode() {
+    return state().cursorMode;
+}
+
+void Input::setCursorMode(CursorMode mode) {
+    state().cursorMode = mode;
 }
 
 bool Input::isCursorVisible() {
-    return isTouchDevice() || (state().cursorVisible && !state().cursorLocked);
+    return isTouchDevice() || (state().cursorVisible && state().cursorMode != CursorMode::Locked);
 }
 
 void Input::setCursorVisible(bool visible) {

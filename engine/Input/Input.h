@@ -23,6 +23,13 @@ struct Touch {
     bool isOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 };
 
+/// Where the cursor may go. The numbers are those of settings.
+enum class CursorMode {
+    Free = 0,
+    Locked = 1,  ///< Hidden, in the middle of the picture.
+    Confined = 2,  ///< Kept inside the window.
+};
+
 /// What the player is doing. It changes only at the start of a frame; events come in through `InputFeed`.
 namespace Input {
 
@@ -46,7 +53,10 @@ Vec2 mouseScroll();
 
 /// A locked cursor is hidden and stays in the middle of the picture.
 bool isCursorLocked();
+/// Locks it, or frees it.
 void setCursorLocked(bool locked);
+CursorMode cursorMode();
+void setCursorMode(CursorMode mode);
 bool isCursorVisible();
 void setCursorVisible(bool visible);
 

@@ -24,5 +24,7 @@ void vibrate(int milliseconds, float strength = 1);
 void vibratePattern(List<int> milliseconds, int repeatFrom = -1);
 void stopVibrating();
 bool isVibrating();
+/// Whether anything here can shake: the machine's own motor or a pad that rumbles. Without a window, nothing.
+bool hasVibrator();
 
 }  // namespace engine::Device

@@ -86,4 +86,13 @@ bool isVibrating() {
     return playing && playing->step % 2 == 1;
 }
 
+bool hasVibrator() {
+    if (options().headless) return false;
+    if (builtInMotor()) return true;
+    for (int index = 0; index < SDL_NumJoysticks(); ++index)
+        if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(index)))
+            if (SDL_GameControllerHasRumble(pad)) return true;
+    return false;
+}
+
 }  // namespace engine::Device

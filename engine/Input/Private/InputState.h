@@ -29,7 +29,7 @@ struct InputState {
     Vec2 mousePosition;
     Vec2 mouseDelta;
     Vec2 mouseScroll;
-    bool cursorLocked = false;
+    CursorMode cursorMode = CursorMode::Free;
     bool cursorVisible = true;
     List<Touch> touches;
     List<std::int64_t> touchIds;  ///< What the feed calls each of `touches`.

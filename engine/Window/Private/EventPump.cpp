@@ -121,6 +121,9 @@ void EventPump::updateCursor() {
     const bool lock = wantsLock() && !inBackground;
     if (lock != cursorLocked) SDL_SetRelativeMouseMode(lock ? SDL_TRUE : SDL_FALSE);
     cursorLocked = lock;
+    const bool confine = Input::cursorMode() == CursorMode::Confined && !Input::isTouchDevice() && !inBackground;
+    if (confine != cursorConfined) SDL_SetWindowGrab(window, confine ? SDL_TRUE : SDL_FALSE);
+    cursorConfined = confine;
     SDL_ShowCursor(Input::isCursorVisible() || Input::isTouchDevice() ? SDL_ENABLE : SDL_DISABLE);
 }
 

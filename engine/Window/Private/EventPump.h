@@ -30,6 +30,7 @@ private:
     float pixelsPerPoint = 1;
     bool inBackground = false;
     bool cursorLocked = false;
+    bool cursorConfined = false;
 };
 
 }  // namespace engine

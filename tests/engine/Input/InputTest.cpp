@@ -79,6 +79,21 @@ TEST_F(InputTest, ALockedCursorStaysInTheMiddleWhileTheMouseTurns) {
     EXPECT_EQ(Input::axis("Mouse X"), 0);
 }
 
+TEST_F(InputTest, AConfinedCursorIsSeenAndMovesButIsNotLocked) {
+    Input::setCursorMode(CursorMode::Confined);
+    InputFeed::moveMouseTo({100, 50});
+    runFrames();
+    EXPECT_FALSE(Input::isCursorLocked());
+    EXPECT_TRUE(Input::isCursorVisible());
+    EXPECT_EQ(Input::mousePosition(), Vec2(100, 50));
+
+    Input::setCursorLocked(true);
+    EXPECT_EQ(Input::cursorMode(), CursorMode::Locked);
+    EXPECT_FALSE(Input::isCursorVisible());
+    Input::setCursorLocked(false);
+    EXPECT_EQ(Input::cursorMode(), CursorMode::Free);
+}
+
 TEST_F(InputTest, KeysEaseAnAxisAndSnapOnTurningRound) {
     InputFeed::press(Key::D);
     runFrames(10);

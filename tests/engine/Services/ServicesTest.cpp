@@ -107,6 +107,7 @@ TEST_F(ServicesTest, AVibrationPatternRestsShakesAndRepeatsUntilStopped) {
     runFrames();  // Must not spin.
     Device::stopVibrating();
     EXPECT_FALSE(Device::isVibrating());
+    EXPECT_FALSE(Device::hasVibrator()) << "nothing shakes without a window";
 }
 
 }  // namespace

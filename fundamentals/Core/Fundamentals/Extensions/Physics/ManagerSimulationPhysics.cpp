@@ -12,12 +12,18 @@ Ref<ManagerSimulationPhysics> ManagerSimulationPhysics::Instance;
 
 namespace {
 
-const StateReset forgetManager([] { ManagerSimulationPhysics::Instance = nullptr; });
+int managersAlive = 0;  ///< Created and not yet destroyed: while there is one, the world is stepped by hand.
+
+const StateReset forgetManagers([] {
+    ManagerSimulationPhysics::Instance = nullptr;
+    managersAlive = 0;
+});
 
 }  // namespace
 
 void ManagerSimulationPhysics::onCreate() {
     Instance = *this;
+    ++managersAlive;
     Physics::setSimulatesAutomatically(false);
 }
 
@@ -42,9 +48,7 @@ void ManagerSimulationPhysics::onUpdate() {
 void ManagerSimulationPhysics::onDestroy() {
     if (Instance == *this) Instance = nullptr;
     // Left off, every later scene would stand still.
-    const List<Ref<ManagerSimulationPhysics>> managers = findComponents<ManagerSimulationPhysics>(Inactive::Include);
-    const bool othersRemain = std::ranges::any_of(managers, [this](const auto& other) { return other != *this; });
-    if (!othersRemain) Physics::setSimulatesAutomatically(true);
+    if (--managersAlive == 0) Physics::setSimulatesAutomatically(true);
 }
 
 }  // namespace Fundamentals

@@ -100,6 +100,15 @@ TEST_F(SimulationTest, TheLatestManagerTakesNewcomersWhileBothStepAndTheLastToGo
     EXPECT_NEAR(body->transform().position().x - later, 0.1f, 1e-4f);
 }
 
+TEST_F(SimulationTest, ManagersThatGoTogetherHandSteppingBack) {
+    const Ref<SceneObject> scene = SceneObject::create("Scene");
+    for (int made = 0; made < 2; ++made)
+        SceneObject::create("Manager", scene->transform()).addComponent<ManagerSimulationPhysics>();
+    destroy(scene);
+    runFrames(1);
+    EXPECT_TRUE(Physics::simulatesAutomatically());
+}
+
 TEST_F(SimulationTest, WithoutAManagerAnInterpolatorStaysUnregistered) {
     const Ref<Rigidbody> body = glider();
     run(0.5s);
