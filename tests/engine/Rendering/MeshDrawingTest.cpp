@@ -1,5 +1,6 @@
 #include "engine/Assets/MeshSource.h"
 #include "engine/Assets/TerrainData.h"
+#include "engine/Rendering/DetailGroup.h"
 #include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Rendering/Terrain.h"
 #include "engine/Scene/Tween.h"
@@ -87,6 +88,33 @@ TEST_F(MeshDrawingTest, AFarMeshGivesWayToItsSimplerLevel) {
     ball.transform().setPosition(ahead);
     Graphics::drawFrame();
     EXPECT_GT(Graphics::statistics().triangles, 20);
+}
+
+TEST_F(MeshDrawingTest, AGroupShowsTheRenderersOfOneLevelByTheMainCamerasDistance) {
+    MeshRenderer& near = place(Primitive::Sphere, {0, 0, 12}, Color::red);
+    MeshRenderer& far = place(Primitive::Quad, {0, 0, 12}, Color::green);
+    DetailGroup& group = make<DetailGroup>([&](DetailGroup& made) {
+        made.levels = {{0, {Ref<Renderer>(near)}}, {10, {Ref<Renderer>(far)}}};
+    });
+    group.transform().setPosition({0, 0, 12});
+
+    // Without a main camera the first level shows.
+    runFrames();
+    EXPECT_EQ(group.currentLevel(), 0);
+    EXPECT_TRUE(near.enabled());
+    EXPECT_FALSE(far.enabled());
+
+    camera.object().setTag("MainCamera");
+    runFrames();
+    EXPECT_EQ(group.currentLevel(), 1);
+    EXPECT_FALSE(near.enabled());
+    EXPECT_TRUE(far.enabled());
+    EXPECT_TRUE(looks(colorAt({0, 0, 12}), Color::green));
+
+    group.transform().setPosition(ahead);
+    runFrames();
+    EXPECT_TRUE(near.enabled());
+    EXPECT_FALSE(far.enabled());
 }
 
 TEST_F(MeshDrawingTest, ASkinFollowsItsBonesAndShapesEvenFarFromItsObject) {
