@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Rendering/DetailGroup.h"
 #include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Scene/Scene.h"
 #include "fundamentals/Core/Fundamentals/Extensions/MeshExtensions.h"
@@ -87,6 +88,7 @@ Routine RagdollDismembermentVisual::manageOperations() {
         }
         if (fragment->bone) {
             spawnEffects(*fragment);
+            cloneDetailGroup(*fragment);
             // The piece leaves the body's hierarchy, so that it can fall and later cuts below it start from it.
             fragment->bone->setParent(Fragments.front()->bone ? Fragments.front()->bone->parent() : nullptr);
             OnDismemberCompleted(fragment->Name);
@@ -136,6 +138,22 @@ void RagdollDismembermentVisual::spawnEffects(const BodyFragment& fragment) cons
                 fragment.BoneEffectSize);
     spawnEffect(fragment.BoneParentEffect, fragment.bone->parent(), fragment.BoneParentEffectPosition,
                 fragment.BoneParentEffectRotation, fragment.BoneParentEffectSize);
+}
+
+void RagdollDismembermentVisual::cloneDetailGroup(const BodyFragment& fragment) const {
+    const Ref<DetailGroup> original = getComponentInChildren<DetailGroup>(Inactive::Include);
+    if (!original) return;
+    // A renderer belongs to the level of the digit that ends its name, so only levels 0 to 9 get any.
+    List<DetailGroupLevel> levels = original->levels;
+    for (int level = 0; level < levels.count(); ++level) {
+        levels[level].renderers.clear();
+        for (const Ref<SkinnedMeshRenderer>& renderer : fragment.SkinnedMeshes) {
+            const std::string& name = renderer ? renderer->object().name() : std::string();
+            if (level < 10 && !name.empty() && name.back() == char('0' + level))
+                levels[level].renderers.add(Ref<Renderer>(renderer));
+        }
+    }
+    fragment.bone->object().addComponent<DetailGroup>([&](DetailGroup& group) { group.levels = levels; });
 }
 
 void RagdollDismembermentVisual::GetSelection(Ref<SkinnedMeshRenderer> skinnedMesh, Shared<BodyFragment> fragment,

@@ -59,6 +59,8 @@ private:
     /// Sets `cutTookRenderer` when all of the renderer went to the fragment.
     Routine cut(Ref<engine::SkinnedMeshRenderer> renderer, Shared<BodyFragment> fragment);
     void spawnEffects(const BodyFragment& fragment) const;
+    /// Gives the piece a level-of-detail group like the body's, when the body has one.
+    void cloneDetailGroup(const BodyFragment& fragment) const;
 
     bool isInitialized = false;
     List<Shared<BodyFragment>> operations;  ///< First in, first cut; the head stays while it is cut.

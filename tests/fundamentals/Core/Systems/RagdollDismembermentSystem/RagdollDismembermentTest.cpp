@@ -1,6 +1,7 @@
 #include "engine/Assets/Mesh.h"
 #include "engine/Physics/FixedJoint.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/Rendering/DetailGroup.h"
 #include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "fundamentals/Core/Systems/RagdollDismembermentSystem/JointDismemberPhysics.h"
 #include "fundamentals/Core/Systems/RagdollDismembermentSystem/RagdollDismembermentVisual.h"
@@ -198,6 +199,26 @@ TEST_F(RagdollDismembermentTest, AGloveMovesWholeAndASkinOutsideEveryBoxIsReboun
     EXPECT_EQ(halo->mesh->triangleCount(), 8);
     EXPECT_EQ(halo->bones, (List<Ref<Transform>>{bones[0], bones[1], bones[2], bones[2]}));
     EXPECT_EQ(named("ROOT")->SkinnedMeshes.count(), 2);
+}
+
+TEST_F(RagdollDismembermentTest, APieceGetsTheLevelsOfDetailOfTheBodyByTheLastDigitOfItsRenderersNames) {
+    const Ref<SkinnedMeshRenderer> near = addSkin("Coat0", stripMesh(2, 4, 0));
+    const Ref<SkinnedMeshRenderer> far = addSkin("Coat1", stripMesh(2, 4, 0));
+    visual->object().addComponent<DetailGroup>([&](DetailGroup& group) {
+        group.levels = {{0, {Ref<Renderer>(near)}}, {12, {Ref<Renderer>(far)}}, {30, {}}};
+    });
+
+    cutOff("Hand");
+    const Ref<DetailGroup> pieces = bones[3]->getComponent<DetailGroup>();
+    ASSERT_TRUE(pieces);
+    ASSERT_EQ(pieces->levels.count(), 3);
+    EXPECT_EQ(pieces->levels[1].distance, 12);
+    const Shared<BodyFragment> hand = named("Hand");
+    ASSERT_EQ(hand->SkinnedMeshes.count(), 3);
+    EXPECT_EQ(pieces->levels[0].renderers, (List<Ref<Renderer>>{Ref<Renderer>(hand->SkinnedMeshes[1])}));
+    EXPECT_EQ(pieces->levels[1].renderers, (List<Ref<Renderer>>{Ref<Renderer>(hand->SkinnedMeshes[2])}));
+    EXPECT_EQ(hand->SkinnedMeshes[2]->object().name(), "Coat1");
+    EXPECT_TRUE(pieces->levels[2].renderers.empty());
 }
 
 TEST_F(RagdollDismembermentTest, SelectionsAddUpAndAreFullOnlyWhenEveryVertexIsIn) {
