@@ -262,6 +262,22 @@ TEST_F(RagdollDismembermentTest, SelectionsAddUpAndAreFullOnlyWhenEveryVertexIsI
     EXPECT_EQ(visual->GetSelectionStatus(), SelectionStatus::Empty);
 }
 
+TEST_F(RagdollDismembermentTest, ReBindingLeavesARendererAloneThatLacksTheBoneWhosePoseItWouldCopy) {
+    // Without the forearm among its bones, the hand's parent has no pose in it to hand on, nor has the forearm.
+    skin->bones = {bones[0], bones[1], bones[3], bones[3]};
+    const List<Ref<Transform>> before = skin->bones;
+    for (const BindposeReplacementMode mode :
+         {BindposeReplacementMode::ReplaceChildren, BindposeReplacementMode::ReplaceParents}) {
+        RagdollDismembermentVisual::ReplaceBindposes(
+            skin, mode == BindposeReplacementMode::ReplaceChildren ? bones[3] : bones[2], mode);
+        EXPECT_EQ(skin->bones, before);
+        EXPECT_TRUE(isNear(skin->mesh->bindPoses[3].origin, {-3, 0, 0}));
+    }
+    // Cracked at the forearm, whose parent it has, the hand's vertices go to the upper arm as they were at rest.
+    RagdollDismembermentVisual::ReplaceBindposes(skin, bones[2], BindposeReplacementMode::ReplaceChildren);
+    EXPECT_EQ(skin->bones, (List<Ref<Transform>>{bones[0], bones[1], bones[1], bones[1]}));
+}
+
 TEST_F(RagdollDismembermentTest, UnknownNamesAndFragmentsWithoutAParentCutNothing) {
     expectError("Fragment with name Tail not found!");
     visual->Dismember("Tail");
