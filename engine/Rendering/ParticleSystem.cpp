@@ -51,8 +51,7 @@ Vec3 wander(const Particle& particle) {
 
 struct ParticleSystem::State {
     std::vector<Particle> particles;
-    std::vector<Ref<SceneObject>> struck;  ///< In this step.
-    std::vector<ParticleHit> hits;  ///< In the latest step.
+    std::vector<ParticleHit> hits;  ///< In the last advance.
     RandomStream random{++systemsSeeded};
     std::optional<Vec3> lastPosition;
     float clock = 0;  ///< Seconds into the round; negative during the delay.
@@ -179,10 +178,21 @@ void ParticleSystem::simulate(float seconds) {
     state->hits.clear();
     advanceParticles(seconds);
     if (state->emitting) runEmitter(seconds);
-    for (const Ref<SceneObject>& other : std::exchange(state->struck, {})) {
+
+    std::vector<Ref<SceneObject>> struck;
+    for (const ParticleHit& hit : state->hits)
+        if (std::ranges::find(struck, hit.object) == struck.end()) struck.push_back(hit.object);
+    for (const Ref<SceneObject>& other : struck) {
         if (other) Hooks::particleCollision(object(), *other);
         if (other) Hooks::particleCollision(*other, object());
     }
+}
+
+List<ParticleHit> ParticleSystem::collisionsWith(const SceneObject& other) const {
+    List<ParticleHit> hits;
+    for (const ParticleHit& hit : state->hits)
+        if (hit.object == other) hits.add(hit);
+    return hits;
 }
 
 void ParticleSystem::advanceParticles(float seconds) {
@@ -272,15 +282,7 @@ void ParticleSystem::collide(Particle& particle, Vec3 from) {
     particle.velocity = reflect(particle.velocity, fromWorld.vector(hit->normal).normalized()) * bounce;
     particle.spin *= bounce;
     if (dieOnCollision) particle.age = particle.lifetime;
-    if (std::ranges::find(state->struck, hit->object) == state->struck.end()) state->struck.push_back(hit->object);
     state->hits.push_back(*hit);
-}
-
-List<ParticleHit> ParticleSystem::collisionEvents(const SceneObject& other) const {
-    List<ParticleHit> found;
-    for (const ParticleHit& hit : state->hits)
-        if (hit.object == other) found.add(hit);
-    return found;
 }
 
 Affine ParticleSystem::particlesToWorld() const {

@@ -8,7 +8,6 @@
 
 namespace engine {
 
-class Collider;
 class DrawList;
 class FrameStage;
 class Mesh;
@@ -30,7 +29,7 @@ struct ParticleHit {
     Vec3 point;
     Vec3 normal;
     Ref<SceneObject> object;
-    Ref<Collider> collider;
+    Ref<Component> collider;  ///< The collider of `object` that was hit.
 };
 
 /// Whether an operation also reaches the particle systems on the objects below.
@@ -133,8 +132,8 @@ public:
     /// Whether it, or one below it, emits or has particles.
     bool isRunning(Children children = Children::Include) const;
     std::span<const Particle> particles() const;
-    /// Where its particles struck colliders of `other` in its latest step: for `onParticleCollision`.
-    List<ParticleHit> collisionEvents(const SceneObject& other) const;
+    /// Each hit of a particle on `other` in the last advance, in order: what `onParticleCollision` reports.
+    List<ParticleHit> collisionsWith(const SceneObject& other) const;
     int particleCount() const { return static_cast<int>(particles().size()); }
     /// How a particle looks at its age.
     float sizeOf(const Particle& particle) const;

@@ -77,6 +77,20 @@ TEST_F(CopyAndCallTest, SharedRecordsAreCopiedOnceButAssetsAndServicesAreNot) {
     probe.start->next = copy->start->next = nullptr;
 }
 
+TEST_F(CopyAndCallTest, AClassDerivedFromACallbackListIsCopiedAsOne) {
+    const reflection::Type& type = reflection::typeOf<GuardedCalls>();
+    EXPECT_EQ(type.kind, reflection::Kind::CallbackList);
+    ASSERT_EQ(type.arguments.size(), 1u);
+    EXPECT_EQ(type.arguments[0], &reflection::typeOf<int>());
+
+    AuthoredCall passing = entry(outsider, "hear", Value::of(0));
+    passing.passesArguments = true;
+    probe.onGuardedHit.setAuthored({passing});
+    const Ref<Probe> copy = instantiate(Ref(probe));
+    copy->onGuardedHit(3);
+    EXPECT_EQ(outsider.heard, Texts{"int 3"});
+}
+
 TEST_F(CopyAndCallTest, AComponentWithoutATableIsReported) {
     struct Local : Component {};
     child.addComponent<Local>();

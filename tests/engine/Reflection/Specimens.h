@@ -67,6 +67,11 @@ public:
     std::string label;
 };
 
+/// A callback list with a state of its own, which is not data.
+struct GuardedCalls : CallbackList<int> {
+    bool shut = false;
+};
+
 class Probe : public virtual IDamageable, public NamedHolder<float> {
 public:
     void Damage(int amount) override { health -= amount; }
@@ -106,6 +111,7 @@ public:
     Ref<IDamageable> victim;
     Ref<NeverDefined> stranger;
     CallbackList<int> onHit;
+    GuardedCalls onGuardedHit;
     Event<> changed;
     std::unique_ptr<int> scratch;
     Probe* raw = nullptr;

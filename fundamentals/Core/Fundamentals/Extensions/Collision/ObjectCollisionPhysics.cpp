@@ -5,6 +5,10 @@
 
 namespace Fundamentals {
 
+void ObjectCollisionPhysics::onCreate() {
+    Collisions.clear();
+}
+
 Shared<CollisionData> ObjectCollisionPhysics::track(const Ref<engine::Collider>& collider) {
     if (Collisions.contains(collider)) return nullptr;
     return Collisions[collider] = engine::makeShared<CollisionData>();

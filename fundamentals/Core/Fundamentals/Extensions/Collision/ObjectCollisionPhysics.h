@@ -21,6 +21,9 @@ public:
     bool IsColliding() const { return !Collisions.empty(); }
 
 protected:
+    /// A copy of a live sensor starts with an empty table too.
+    void onCreate() override;
+
     /// A new record for a collider that is not tracked yet; unset when it is.
     Shared<CollisionData> track(const Ref<engine::Collider>& collider);
     /// Raises the exit event and drops the record; does nothing for a collider that is not tracked.

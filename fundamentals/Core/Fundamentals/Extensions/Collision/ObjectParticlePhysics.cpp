@@ -14,9 +14,9 @@ void ObjectParticlePhysics::onStart() {
 
 void ObjectParticlePhysics::onParticleCollision(SceneObject& other) {
     if (!particles) return;
-    for (const ParticleHit& hit : particles->collisionEvents(other)) {
+    for (const ParticleHit& hit : particles->collisionsWith(other)) {
         const Shared<CollisionData> record = makeShared<CollisionData>();
-        record->OtherCollider = hit.collider;
+        record->OtherCollider = hit.collider.as<Collider>();
         record->Point = hit.point;
         OnCollisionEnterEvent.Invoke(record);
     }

@@ -9,6 +9,12 @@ using namespace engine;
 
 namespace Fundamentals {
 
+void CollisionHealthController::onCreate() {
+    touching.clear();
+    lastCollider = nullptr;
+    lastHealth = nullptr;
+}
+
 void CollisionHealthController::SetHealth(Shared<CollisionData> collision) {
     const Ref<Collider> collider = collision->OtherCollider;
     if (collider != lastCollider) {

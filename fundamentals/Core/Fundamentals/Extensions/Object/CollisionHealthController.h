@@ -20,6 +20,8 @@ public:
     void RemoveCollision(Shared<CollisionData> collision);
 
 protected:
+    /// A copy of a live one starts without contacts.
+    void onCreate() override;
     void onPhysicsStep() override;
 
 private:

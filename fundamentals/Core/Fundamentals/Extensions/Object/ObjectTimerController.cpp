@@ -7,6 +7,9 @@ using namespace engine;
 namespace Fundamentals {
 
 void ObjectTimerController::onCreate() {
+    // A copy of a running timer starts idle: its countdown stays with the original.
+    timer = 0;
+    currentSection = 0;
     if (PlayOnAwake) StartTimer();
 }
 

@@ -16,6 +16,9 @@ public:
 
     List<Ref<RigidbodyInterpolationPhysics>> Interpolators;  ///< Filled by the interpolation components.
 
+    /// After the others, so that the world steps with what they did in the same physics step, as it does by itself.
+    int executionOrder() const override { return 1000; }
+
 protected:
     void onCreate() override;
     void onPhysicsStep() override;

@@ -8,6 +8,10 @@ using namespace engine;
 
 namespace Fundamentals {
 
+void ObjectSnapPhysics::onCreate() {
+    attached.clear();
+}
+
 void ObjectSnapPhysics::Attach(Shared<CollisionData> data) {
     const Ref<Collider> collider = data->OtherCollider;
     if (!collider || attached.contains(collider)) return;

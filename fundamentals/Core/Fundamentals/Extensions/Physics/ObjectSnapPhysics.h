@@ -15,6 +15,10 @@ public:
     void Attach(Shared<CollisionData> data);
     void Detach(Shared<CollisionData> data);
 
+protected:
+    /// A copy of a live one carries nothing.
+    void onCreate() override;
+
 private:
     std::map<Ref<engine::Collider>, Ref<Transform>> attached;  ///< The outermost body's transform, by collider.
 };

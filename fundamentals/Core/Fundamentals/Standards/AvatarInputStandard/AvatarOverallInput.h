@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "fundamentals/Core/Fundamentals/Extensions/FieldAnnotations.h"
 #include "fundamentals/Core/Fundamentals/Standards/AvatarInputStandard/VirtualInputComponent.h"
 
 namespace Fundamentals {
@@ -38,6 +39,10 @@ public:
     /// The input layout that the player camera places while it controls this avatar.
     Ref<SceneObject> AvatarLayoutPrefab;
     List<InputEntry> Inputs;
+
+    // How the editor shows them.
+    static constexpr FieldAnnotation<ReadOnlyField> annotations[] = {{"hasPlayer", {false}}};
+    static constexpr FieldAnnotation<QuaternionField> quaternionAnnotations[] = {{"LookRotation", {}}};
 
     /// Built from `Inputs` at the first read and never again, so entries added later are not seen. Throws when two
     /// entries share a key.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scene/Component.h"
+#include "fundamentals/Core/Fundamentals/Extensions/FieldAnnotations.h"
 
 namespace Fundamentals {
 
@@ -18,6 +19,7 @@ enum class TransferMode {
 class InputTransferController : public engine::Component {
 public:
     TransferMode mode = TransferMode::Send;
+    static constexpr FieldAnnotation<ReadOnlyField> annotations[] = {{"OtherAvatar", {false}}};
 
     Ref<AvatarOverallInput> otherAvatar() const { return OtherAvatar; }
     /// Releases and zeroes what the old connection fed, then connects the inputs that both avatars have. The

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fundamentals/Core/Fundamentals/Extensions/FieldAnnotations.h"
 #include "fundamentals/Core/Fundamentals/Standards/InputComponentsStandard/InputComponentController.h"
 
 namespace Fundamentals {
@@ -25,6 +26,7 @@ public:
     Ref<InputComponentController> Mouse;
     Ref<InputComponentController> Gamepad;
     Ref<InputComponentController> Touchscreen;
+    static constexpr FieldAnnotation<ReadOnlyField> annotations[] = {{"InputMode", {false}}};
 
     Mode inputMode() const { return InputMode; }
     /// Reads every device and picks the one in use. The postprocessor next to it calls this every physics step.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Scene/Component.h"
+#include "fundamentals/Core/Fundamentals/Extensions/FieldAnnotations.h"
 
 namespace engine {
 class Collider;
@@ -21,6 +22,7 @@ public:
     Ref<Transform> RayOrigin;  ///< Where the cast starts; it goes towards where the avatar looks.
     float RayLength = 0;  ///< Metres.
     float RayThickness = 0;  ///< The radius of the cast; 0 casts a thin ray.
+    static constexpr FieldAnnotation<ReadOnlyField> annotations[] = {{"receiver", {false}}};
 
     bool HasReceiver() const { return bool(receiver); }
     Ref<InteractionReceiverController> Receiver() const { return receiver; }

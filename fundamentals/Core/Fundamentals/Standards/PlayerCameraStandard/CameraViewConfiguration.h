@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fundamentals/Core/Fundamentals/Extensions/FieldAnnotations.h"
 #include "fundamentals/Core/Fundamentals/Standards/ComponentConfigurationStandard/ComponentBaseConfiguration.h"
 #include "fundamentals/Core/Fundamentals/Standards/ComponentConfigurationStandard/ConfigurationBase.h"
 #include "fundamentals/Core/Fundamentals/Standards/PlayerCameraStandard/CameraConfiguration.h"
@@ -14,6 +15,9 @@ public:
     struct Entry : ConfigurationBase<CameraConfiguration> {};
 
     List<Entry> Configurations;
+    /// On the angle limits of each mode's settings.
+    static constexpr FieldAnnotation<MinMaxField> minMaxAnnotations[] = {{"Configurations.value.XLimit", {-180, 180}},
+                                                                         {"Configurations.value.YLimit", {-180, 180}}};
 
     std::string activeMode() const override { return ActiveMode; }
     /// Switches the camera below the avatar to the mode of that name. An unknown name keeps the present mode, or

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "fundamentals/Core/Fundamentals/Extensions/FieldAnnotations.h"
 #include "fundamentals/Core/Fundamentals/Standards/PlayerCameraStandard/CameraConfiguration.h"
 
 namespace engine {
@@ -31,6 +32,9 @@ public:
     Vec3 PositionOffset;  ///< Along the view's axes.
     Quat RotationOffset;
     float FOVOffset = 0;  ///< Degrees.
+
+    static constexpr FieldAnnotation<ReadOnlyField> annotations[] = {{"Collision", {false}},
+                                                                     {"constantForce", {false}}};
 
     /// Blends `rotation` by `slerp` towards looking along `forward` in the plane at right angles to `up`. A zero `up`
     /// leaves it as it is.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scene/Component.h"
+#include "fundamentals/Core/Fundamentals/Extensions/FieldAnnotations.h"
 
 namespace Fundamentals {
 
@@ -14,6 +15,7 @@ class PlayerCameraController : public engine::Component {
 public:
     Ref<Transform> AvatarLayoutParent;  ///< Where the input layout of the controlled avatar is placed.
     int PlayerIndex = 0;  ///< Which player's input configuration the layout takes.
+    static constexpr FieldAnnotation<ReadOnlyField> annotations[] = {{"controllableAvatar", {false}}};
 
     Ref<AvatarOverallInput> ControllableAvatar() const { return controllableAvatar; }
 

@@ -66,6 +66,19 @@ TEST_F(SensorsTest, ATriggerTracksVisitorsAndLetsGoOfThoseThatVanishInside) {
     EXPECT_FALSE(sensor->IsColliding());
 }
 
+TEST_F(SensorsTest, ACopyOfALiveSensorStartsWithNothingTracked) {
+    const Ref<ObjectTriggerPhysics> sensor =
+        spawnFromText("{BoxCollider: {trigger: true, size: 4}, ObjectTriggerPhysics: }")
+            ->getComponent<ObjectTriggerPhysics>();
+    spawnFromText("{SphereCollider: {radius: 0.5}}");
+    runFrames(2);
+    ASSERT_TRUE(sensor->IsColliding());
+    const Ref<ObjectTriggerPhysics> copy = instantiate(sensor, {.position = Vec3{50, 0, 0}});
+    runFrames(2);
+    EXPECT_FALSE(copy->IsColliding());
+    EXPECT_TRUE(sensor->IsColliding());
+}
+
 TEST_F(SensorsTest, ATriggersRayFindsTheSurfaceAheadOfTheSensor) {
     const Ref<ObjectTriggerPhysics> sensor =
         spawnFromText("{BoxCollider: {trigger: true, size: 6}, ObjectTriggerPhysics: {RaycastDistance: 5}}")

@@ -66,11 +66,14 @@ children:
 )");
     const Ref<SceneObject> figure = findObject("Figure");
     const Ref<Animator> animator = figure->getComponent<Animator>();
+    float fastest = 0;
     for (int frame = 0; frame < 60; ++frame) {
         platform->transform().translate({0, 0, 0.05f}, Space::World);
         runFrames(1);
+        fastest = std::max(fastest, std::abs(animator->getFloat("DX")) + std::abs(animator->getFloat("DZ")));
     }
-    EXPECT_NEAR(animator->getFloat("DZ"), 0, 1e-3f);
+    // Not even the first physics step sees the ride.
+    EXPECT_LT(fastest, 1e-3f);
     EXPECT_NEAR(animator->getFloat("DX"), 0, 1e-3f);
 
     // A metre a second along its own forward axis, which points along the world's x.

@@ -5,6 +5,7 @@
 #include "fundamentals/Core/Fundamentals/Extensions/Physics/ManagerSimulationPhysics.h"
 #include "fundamentals/Core/Fundamentals/Extensions/Physics/RigidbodyInterpolationPhysics.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/fundamentals/Core/Fundamentals/Extensions/Physics/SimulationProbes.h"
 
 using namespace engine;
 using namespace Fundamentals;
@@ -107,6 +108,14 @@ TEST_F(SimulationTest, ManagersThatGoTogetherHandSteppingBack) {
     destroy(scene);
     runFrames(1);
     EXPECT_TRUE(Physics::simulatesAutomatically());
+}
+
+TEST_F(SimulationTest, TheWorldStepsWithWhatOthersDidInTheSameStep) {
+    Time::setPhysicsStep(1 / 60.0f);
+    make<ManagerSimulationPhysics>();
+    const Ref<SceneObject> body = spawnFromText("{SphereCollider: , Rigidbody: {useGravity: false}, StepPusher: }");
+    runFrames(1);
+    EXPECT_NEAR(body->transform().position().x, 1 / 60.0f, 1e-5f);
 }
 
 TEST_F(SimulationTest, WithoutAManagerAnInterpolatorStaysUnregistered) {

@@ -1,9 +1,12 @@
+#include "engine/Animation/Animator.h"
+#include "engine/Animation/AnimatorGraph.h"
 #include "engine/Services/Device.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
 #include "engine/Ui/Widget.h"
 #include "fundamentals/Core/Fundamentals/Standards/InputComponentsStandard/ConstraintRectUI.h"
 #include "fundamentals/Core/Fundamentals/Standards/InputComponentsStandard/CursorModeInput.h"
+#include "fundamentals/Core/Fundamentals/Standards/InputComponentsStandard/InputButtonAnimator.h"
 #include "fundamentals/Core/Fundamentals/Standards/InputComponentsStandard/InputHubController.h"
 #include "fundamentals/Core/Fundamentals/Standards/InputComponentsStandard/InputVibrationController.h"
 #include "fundamentals/Core/Fundamentals/Standards/InputComponentsStandard/LayoutSwitchUI.h"
@@ -101,6 +104,22 @@ children:
     EXPECT_FLOAT_EQ(steer.VirtualInput->Axis, -0.5f);
     EXPECT_NEAR(rim->transform().localEulerAngles().z, 360 - 22.5f, 1e-3f);
     EXPECT_NE(rim->color, Color::clear);
+}
+
+TEST_F(InputPresentationTest, AButtonsAnimatorHearsWhetherItsInputIsDown) {
+    ContentFiles::provide("test/button.yaml",
+                          "{type: AnimatorGraph, bools: [IsPressed], layers: [{name: Base, states: [{name: Up}]}]}");
+    auto& animator = find("Jump")->addComponent<Animator>();
+    animator.setGraph(loadAsset<AnimatorGraph>("test/button.yaml"));
+    auto& button = find("Jump")->addComponent<InputButtonAnimator>(
+        [this](InputButtonAnimator& added) { added.hub = find("Jump")->getComponent<InputHubController>(); });
+    InputFeed::press(Key::Space);
+    runFrames(3);
+    EXPECT_TRUE(animator.getBool("IsPressed"));
+    InputFeed::release(Key::Space);
+    runFrames(3);
+    EXPECT_FALSE(animator.getBool("IsPressed"));
+    EXPECT_TRUE(button.enabled());
 }
 
 TEST_F(InputPresentationTest, ARectangleFollowsItsSource) {

@@ -105,6 +105,18 @@ TEST_F(PlayerCameraTest, AvatarVelocitySwingsTheViewBehindTheWayOfTravel) {
     EXPECT_TRUE(isNear(view(), Vec3::right, 1e-3f));
 }
 
+TEST_F(PlayerCameraTest, TrackingTheParentTurnsTheViewWithATurningPlatformButNotWithANewParent) {
+    rig->Mode.OriginForwardSource = ForwardAxisSource::TrackParentDelta;
+    const Ref<SceneObject> turntable = spawnFromText("{rotation: [0, 30, 0]}");
+    walker->transform().setParent(turntable->transform());
+    runFrames();
+    EXPECT_TRUE(isNear(view(), Vec3::forward)) << "no jump on the new parent";
+
+    turntable->transform().setRotation(Quat::euler(0, 120, 0));
+    runFrames();
+    EXPECT_TRUE(isNear(view(), Quat::euler(0, 90, 0) * Vec3::forward));
+}
+
 TEST_F(PlayerCameraTest, AWallPullsTheCameraInAtOnceAndItEasesBackOut) {
     run(1s);
     EXPECT_NEAR(cameraDistance(), 4, 0.01f);
