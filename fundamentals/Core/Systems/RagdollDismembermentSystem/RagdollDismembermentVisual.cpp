@@ -99,6 +99,7 @@ Routine RagdollDismembermentVisual::manageOperations() {
 
 Routine RagdollDismembermentVisual::cut(Ref<SkinnedMeshRenderer> renderer, Shared<BodyFragment> fragment) {
     cutTookRenderer = false;
+    if (!renderer->mesh) co_return;
     // The fragment's part together with every part still hanging below it.
     bool first = true;
     for (const Shared<BodyFragment>& part : Fragments.snapshot()) {

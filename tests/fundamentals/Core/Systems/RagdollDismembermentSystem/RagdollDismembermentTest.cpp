@@ -183,6 +183,7 @@ TEST_F(RagdollDismembermentTest, LaterCutsStartFromTheNearestFragmentThatStillHa
 
 TEST_F(RagdollDismembermentTest, AGloveMovesWholeAndASkinOutsideEveryBoxIsReboundToTheStump) {
     const Ref<SkinnedMeshRenderer> glove = addSkin("Glove", stripMesh(3, 4, 0));
+    const Ref<SkinnedMeshRenderer> bare = addSkin("Bare", nullptr);
     // High above the boxes, but weighted to the hand at its far end.
     const Ref<SkinnedMeshRenderer> halo = addSkin("Halo", stripMesh(2, 4, 5));
 
@@ -198,7 +199,9 @@ TEST_F(RagdollDismembermentTest, AGloveMovesWholeAndASkinOutsideEveryBoxIsReboun
     ASSERT_TRUE(halo);
     EXPECT_EQ(halo->mesh->triangleCount(), 8);
     EXPECT_EQ(halo->bones, (List<Ref<Transform>>{bones[0], bones[1], bones[2], bones[2]}));
-    EXPECT_EQ(named("ROOT")->SkinnedMeshes.count(), 2);
+    // One without a mesh has nothing to give.
+    EXPECT_TRUE(bare);
+    EXPECT_EQ(named("ROOT")->SkinnedMeshes.count(), 3);
 }
 
 TEST_F(RagdollDismembermentTest, APieceGetsTheLevelsOfDetailOfTheBodyByTheLastDigitOfItsRenderersNames) {
