@@ -3,13 +3,19 @@
 #include <array>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace engine::ComponentMemory {
 namespace {
 
-// The sanitizers have to see every allocation to find a use after freeing.
-#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer has to see every allocation to find a use after freeing. GCC and Clang tell of it apart.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRACKWATER_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(BRACKWATER_ADDRESS_SANITIZER)
 constexpr bool pooled = false;
 #else
 constexpr bool pooled = true;
