@@ -46,7 +46,7 @@ void declareOptions(CLI::App& parser, Request& request) {
     parser.add_flag("--headless", request.headless, "Run without a window and sound, as fast as possible");
     parser.add_option("--frames", request.frames, "Quit after this many frames")
         ->type_name("N")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()).description(""));
 }
 
 void play(const Request& request, std::optional<Window>& window) {

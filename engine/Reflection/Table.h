@@ -86,6 +86,7 @@ struct RecordTable {
     std::shared_ptr<void> (*makeShared)() = nullptr;  ///< For a class that must know its own owner.
     WholeInstance (*whole)(void* instance) = nullptr;  ///< These two for a class with virtual operations.
     void* (*fromObject)(Object* object) = nullptr;
+    Object* (*makeObject)() = nullptr;  ///< For components, whose class has its own `new` and `delete`.
 };
 
 /// Announces the tables of one file. Nothing is read from them until a type is first asked for.
@@ -125,6 +126,7 @@ constexpr RecordTable recordTable(const char* name, MemberRows members) {
         if constexpr (requires(T * instance) { instance->~T(); }) table.destroy = detail::destroy<T>;
         if constexpr (requires { T(); }) {
             table.construct = detail::construct<T>;
+            if constexpr (std::is_convertible_v<T*, Object*>) table.makeObject = []() -> Object* { return new T(); };
             if constexpr (requires(T * instance) { instance->weak_from_this(); })
                 table.makeShared = []() -> std::shared_ptr<void> { return std::shared_ptr<T>(new T()); };
         }

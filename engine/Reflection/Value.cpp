@@ -87,7 +87,9 @@ Value createShared(const Type& type) {
 
 std::unique_ptr<Object> createObject(const Type& type) {
     if (!type.isObject()) throw Error(type.name + " is not a component");
-    return std::unique_ptr<Object>(View(type, allocate(type)).as<Object>());
+    if (!type.isConstructible() || !type.table->makeObject)
+        throw Error(type.name + (type.isAbstract() ? " is abstract" : " cannot be made without arguments"));
+    return std::unique_ptr<Object>(type.table->makeObject());
 }
 
 }  // namespace engine::reflection

@@ -1,10 +1,19 @@
 #include "engine/Scene/Component.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Scene/Private/ComponentMemory.h"
 #include "engine/Scene/Private/Scheduler.h"
 #include "engine/Scene/Private/World.h"
 
 namespace engine {
+
+void* Component::operator new(std::size_t size) {
+    return ComponentMemory::allocate(size);
+}
+
+void Component::operator delete(void* memory, std::size_t size) noexcept {
+    ComponentMemory::release(memory, size);
+}
 
 void Component::setEnabled(bool enabled) {
     if (std::exchange(switchedOn, enabled) != enabled && created) World::instance().settle(*this);

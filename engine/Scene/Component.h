@@ -1,5 +1,7 @@
 #pragma once
 
+#include <new>
+
 #include "engine/Scene/Hook.h"
 #include "engine/Scene/SceneNode.h"
 
@@ -15,6 +17,14 @@ struct PointerEvent;
 /// Source files of components include "engine/Scene/Scene.h".
 class Component : public SceneNode {
 public:
+    /// From slabs, so that the components of a class lie side by side and a pass over them reads memory in order.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* memory, std::align_val_t alignment) noexcept {
+        ::operator delete(memory, alignment);
+    }
+
     /// The component's own switch. A disabled one loses its hooks, but still takes calls and runs routines.
     bool enabled() const { return switchedOn; }
     void setEnabled(bool enabled);

@@ -104,18 +104,23 @@ bool load(const fs::path& path, const std::function<void(std::string_view)>& par
 bool write(const fs::path& path, std::string_view bytes) {
     // Named after the process, so that two programs on one data folder never write into the same file.
     const fs::path aside = fmt::format("{}.{}.part", path.string(), ::getpid());
+    fs::path folder;
     try {
-        const fs::path folder = fs::absolute(path).parent_path();
+        folder = fs::absolute(path).parent_path();
         fs::create_directories(folder);
         writeAndSync(aside, bytes);
         fs::rename(aside, path);
-        ::fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).number);  // Not every file system can; the data is safe.
-        return true;
     } catch (const std::exception& failure) {
         ::unlink(aside.c_str());
         Log::error("Cannot write {}: {}", path.string(), failure.what());
         return false;
     }
+    // Makes the rename last through a loss of power. Not every file system can, and the new file is in place anyway.
+    if (const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); handle >= 0) {
+        ::fsync(handle);
+        ::close(handle);
+    }
+    return true;
 }
 
 }  // namespace engine::Files

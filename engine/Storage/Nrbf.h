@@ -3,9 +3,10 @@
 #include "engine/Reflection/View.h"
 
 /// Records and lists as object graphs in the published MS-NRBF format. A record is a class record with all its fields
-/// in order, named without its namespace and with "+" after an enclosing class; a list is the format's generic list;
-/// an enum is a class record with the member "value__"; a `DateTime` is the primitive of that name; an unset `Shared`
-/// or optional is null. Fields that hold scene objects, assets or callbacks are left out.
+/// in order, named without its namespace and with "+" after an enclosing class; the engine's own types, such as keys,
+/// keep the namespace "engine." and lie in a library of their own, as a platform's do. A list is the format's generic
+/// list; an enum is a class record with the member "value__"; a `DateTime` is the primitive of that name; an unset
+/// `Shared` or optional is null. Fields that hold scene objects, assets or callbacks are left out.
 namespace engine::Nrbf {
 
 /// Throws an `Error` for a map, and for records that lead back to themselves.

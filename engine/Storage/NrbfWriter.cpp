@@ -16,6 +16,9 @@ using reflection::View;
 constexpr std::int32_t rootId = 1;
 constexpr std::int32_t libraryId = 2;
 constexpr std::string_view libraryName = "Brackwater";
+/// The engine's own types, such as keys, are the platform's: they go under their namespace into a library apart.
+constexpr std::string_view engineLibraryName = "Engine";
+constexpr std::string_view engineNamespace = "engine::";
 constexpr std::string_view systemLibraryName = "mscorlib";
 
 /// How the file declares a member or an item.
@@ -23,6 +26,7 @@ struct Declaration {
     MemberCode code = MemberCode::Object;
     Primitive primitive = Primitive::None;
     std::string className = "System.Object";
+    bool ofEngine = false;  ///< The class lies in the engine's library.
 };
 
 struct Member {
@@ -41,15 +45,23 @@ Declaration declare(Primitive primitive) {
     return {MemberCode::Primitive, primitive, fmt::format("System.{}", nameOf(primitive))};
 }
 
+Declaration declareClass(const Type& type) {
+    const bool ofEngine = std::string_view(type.name).starts_with(engineNamespace);
+    const std::string name = classNameOf(type);
+    return {.code = MemberCode::Class, .className = ofEngine ? "engine." + name : name, .ofEngine = ofEngine};
+}
+
 Declaration declare(const Type& type) {
     if (primitiveOf(type) != Primitive::None) return declare(primitiveOf(type));
     switch (type.kind) {
         case Kind::String: return {.code = MemberCode::String, .className = "System.String"};
         case Kind::Enum:
-        case Kind::Record: return {.code = MemberCode::Class, .className = classNameOf(type)};
+        case Kind::Record: return declareClass(type);
         case Kind::List: {
             const Declaration item = declare(*type.element);
-            const std::string_view library = item.code == MemberCode::Class ? libraryName : systemLibraryName;
+            const std::string_view library = item.code != MemberCode::Class ? systemLibraryName
+                                             : item.ofEngine                ? engineLibraryName
+                                                                            : libraryName;
             return {.code = MemberCode::SystemClass,
                     .className = fmt::format("{}[[{}, {}]]", listClassPrefix, item.className, library)};
         }
@@ -66,7 +78,7 @@ Declaration declareArrayOf(const Declaration& item) {
     if (item.code == MemberCode::Primitive) return {MemberCode::PrimitiveArray, item.primitive};
     if (item.code == MemberCode::String) return {MemberCode::StringArray};
     if (item.code == MemberCode::Object) return {MemberCode::ObjectArray};
-    return {.code = item.code, .className = item.className + "[]"};
+    return {.code = item.code, .className = item.className + "[]", .ofEngine = item.ofEngine};
 }
 
 /// What an optional or a `Shared` holds, which may be nothing; any other value is itself.
@@ -133,7 +145,19 @@ private:
         const MemberCode code = declaration.code;
         if (code == MemberCode::Primitive || code == MemberCode::PrimitiveArray) put(declaration.primitive);
         if (code == MemberCode::SystemClass || code == MemberCode::Class) putString(declaration.className);
-        if (code == MemberCode::Class) put(libraryId);
+        if (code == MemberCode::Class) put(libraryOf(declaration));
+    }
+
+    std::int32_t libraryOf(const Declaration& declaration) const {
+        return declaration.ofEngine ? engineLibraryId : libraryId;
+    }
+
+    /// The format lets a library come before any record, and it has to come before the first that names it.
+    void declareEngineLibrary(const Declaration& declaration) {
+        if (!declaration.ofEngine || engineLibraryId != 0) return;
+        engineLibraryId = nextId++;
+        put(RecordCode::Library, engineLibraryId);
+        putString(engineLibraryName);
     }
 
     void writeValue(View declared) {
@@ -180,13 +204,15 @@ private:
 
         const Declaration own = declare(type);
         const std::vector<Member> members = membersOf(type);
+        declareEngineLibrary(own);
+        for (const Member& member : members) declareEngineLibrary(member.declaration);
         put(own.code == MemberCode::Class ? RecordCode::Class : RecordCode::SystemClass, id);
         putString(own.className);
         put(static_cast<std::int32_t>(members.size()));
         for (const Member& member : members) putString(member.name);
         for (const Member& member : members) put(member.declaration.code);
         for (const Member& member : members) putDetails(member.declaration);
-        if (own.code == MemberCode::Class) put(libraryId);
+        if (own.code == MemberCode::Class) put(libraryOf(own));
     }
 
     static std::vector<Member> membersOf(const Type& type) {
@@ -216,6 +242,7 @@ private:
         } else {
             constexpr std::uint8_t plainShape = 0;
             constexpr std::int32_t dimensions = 1;
+            declareEngineLibrary(item);
             put(RecordCode::Array, id, plainShape, dimensions, count, item.code);
             putDetails(item);
         }
@@ -224,6 +251,7 @@ private:
 
     std::string bytes;
     std::int32_t nextId = libraryId + 1;
+    std::int32_t engineLibraryId = 0;  ///< Until it is needed.
     std::deque<Waiting> waiting;
     std::map<std::pair<const void*, const Type*>, std::int32_t> ids;
     std::map<const Type*, std::int32_t> firstInstances;

@@ -51,3 +51,27 @@ TEST_F(EventTest, ListenersMayThrowChangeTheListAndDestroyTheEvent) {
 }
 
 }  // namespace
+
+namespace engine {
+namespace {
+
+TEST(Log, ReachesSubscribersUntilTheirConnectionEndsAndPrintsFromTheChosenLevel) {
+    std::vector<std::pair<LogLevel, std::string>> heard;
+    {
+        const Connection listening = Log::subscribe([&](LogLevel level, std::string_view text) {
+            heard.emplace_back(level, text);
+            Log::info("echo");  // Not handed round again.
+        });
+        Log::printFrom(LogLevel::Error);
+        testing::internal::CaptureStderr();
+        Log::warning("low {}", 1);
+        const std::string printed = testing::internal::GetCapturedStderr();
+        Log::printFrom(LogLevel::Info);
+        EXPECT_EQ(printed, "");
+    }
+    Log::info("unheard");
+    EXPECT_EQ(heard, (std::vector<std::pair<LogLevel, std::string>>{{LogLevel::Warning, "low 1"}}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -65,6 +65,31 @@ TEST(RandomNumbers, IntegerRangesExcludeTheTop) {
     EXPECT_EQ(random.range(4, 4), 4);
 }
 
+TEST(RandomNumbers, RepeatForTheSameSeed) {
+    Random::seed(11);
+    const float first[] = {Random::value(), Random::range(-5.0f, 5.0f), Random::onUnitSphere().x};
+    Random::seed(11);
+    const float again[] = {Random::value(), Random::range(-5.0f, 5.0f), Random::onUnitSphere().x};
+    EXPECT_EQ(std::vector(std::begin(first), std::end(first)), std::vector(std::begin(again), std::end(again)));
+    Random::seed(12);
+    EXPECT_NE(Random::value(), first[0]);
+}
+
+TEST(Noise, IsSmoothWithinTheUnitRangeAndAHalfAtWholeCoordinates) {
+    EXPECT_FLOAT_EQ(perlinNoise(3, -7), 0.5f);
+    float lowest = 1;
+    float highest = 0;
+    for (float x = -4; x < 4; x += 0.01f) {
+        const float here = perlinNoise(x, 0.37f * x + 0.5f);
+        ASSERT_LT(std::abs(perlinNoise(x + 0.01f, 0.37f * x + 0.5f) - here), 0.05f) << x;
+        lowest = std::min(lowest, here);
+        highest = std::max(highest, here);
+    }
+    EXPECT_GE(lowest, 0);
+    EXPECT_LE(highest, 1);
+    EXPECT_GT(highest - lowest, 0.3f);
+}
+
 TEST(Curves, InterpolateAndWrap) {
     Curve curve{{{0, 0, 0, 2}, {1, 2, 2, 0}}};
     EXPECT_FLOAT_EQ(curve.evaluate(0.25f), 0.5f);

@@ -155,6 +155,29 @@ TEST_F(LifecycleTest, PhysicsStepsFollowGameTime) {
     EXPECT_EQ(counter.steps, 60);
 }
 
+TEST_F(LifecycleTest, ClocksFollowTheScaleButRealTimeAndTheDateDoNot) {
+    const double start[] = {Time::preciseNow(), Time::preciseReal()};
+    const int firstFrame = Time::frame();
+    const auto firstDate = Time::date();
+    Time::setScale(0.5f);
+    run(1s);
+    EXPECT_NEAR(Time::preciseNow() - start[0], 0.5, 1e-6);
+    EXPECT_NEAR(Time::preciseReal() - start[1], 1, 1e-6);
+    EXPECT_FLOAT_EQ(Time::delta(), 0.5f / 60);
+    EXPECT_FLOAT_EQ(Time::realDelta(), 1.0f / 60);
+    EXPECT_EQ(Time::frame() - firstFrame, 60);
+    EXPECT_NEAR(std::chrono::duration<double>(Time::date() - firstDate).count(), 1, 1e-3);
+
+    Time::setScale(1);
+    Application::runFrame(1);  // A long stall slows the game down instead of making it jump.
+    EXPECT_FLOAT_EQ(Time::delta(), 0.1f);
+    EXPECT_FLOAT_EQ(Time::realDelta(), 1);
+
+    expectError("is no time scale");
+    Time::setScale(-1);
+    EXPECT_EQ(Time::scale(), 1);
+}
+
 TEST_F(LifecycleTest, SearchesSkipInactiveObjectsAndTemplates) {
     Tracer& root = tracer("root");
     Tracer& hidden = tracer("hidden", root.transform());

@@ -1,6 +1,8 @@
 #include "engine/Storage/Files.h"
 
+#include <dlfcn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +13,45 @@
 #include "tests/Support/EngineTest.h"
 
 using namespace engine;
+
+namespace {
+
+/// The system calls of a write that the test below makes fail, one at a time.
+enum class Step { None, Write, ShortWrite, Sync, Rename, FolderSync };
+Step failing = Step::None;
+
+template <class Call>
+Call real(const char* name) {
+    static void* const found = dlsym(RTLD_NEXT, name);
+    return reinterpret_cast<Call>(found);
+}
+
+int fail(int error) {
+    failing = Step::None;
+    errno = error;
+    return -1;
+}
+
+}  // namespace
+
+// These stand in for the C library's own, which they call when no failure is due.
+extern "C" ssize_t write(int file, const void* bytes, std::size_t count) {
+    if (failing == Step::Write) return fail(ENOSPC);
+    if (failing == Step::ShortWrite) count = std::min<std::size_t>(count, 7);
+    return real<ssize_t (*)(int, const void*, std::size_t)>("write")(file, bytes, count);
+}
+
+extern "C" int fsync(int file) {
+    struct stat status {};
+    fstat(file, &status);
+    if (failing == (S_ISDIR(status.st_mode) ? Step::FolderSync : Step::Sync)) return fail(EIO);
+    return real<int (*)(int)>("fsync")(file);
+}
+
+extern "C" int rename(const char* from, const char* to) {
+    if (failing == Step::Rename) return fail(EXDEV);
+    return real<int (*)(const char*, const char*)>("rename")(from, to);
+}
 
 using FilesTest = EngineTest;
 using PreferencesTest = EngineTest;
@@ -49,6 +90,35 @@ TEST_F(FilesTest, AFullDiskIsReportedAndLeavesOnlyTheOldFile) {
     EXPECT_FALSE(written);
     EXPECT_EQ(Files::read(path), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder()), {}), 1);
+}
+
+TEST_F(FilesTest, AFailureAtAnyStepIsReportedAndLeavesOnlyTheOldFile) {
+    const auto path = dataFolder() / "state";
+    Files::write(path, "old");
+    const std::pair<Step, const char*> failures[] = {
+        {Step::Write, "No space left"}, {Step::Sync, "Input/output error"}, {Step::Rename, "cross-device"}};
+    expectError("Cannot write");
+    for (const auto& [step, reason] : failures) {
+        expectError(reason);
+        failing = step;
+        EXPECT_FALSE(Files::write(path, std::string(1000, 'n')));
+        EXPECT_EQ(Files::read(path), "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder()), {}), 1);
+    }
+
+    // Neither of these is a failure.
+    for (const Step step : {Step::ShortWrite, Step::FolderSync}) {
+        failing = step;
+        EXPECT_TRUE(Files::write(path, fmt::format("new {}", static_cast<int>(step))));
+        failing = Step::None;
+        EXPECT_EQ(Files::read(path), fmt::format("new {}", static_cast<int>(step)));
+    }
+}
+
+TEST_F(FilesTest, AFolderThatCannotBeMadeIsReported) {
+    Files::write(dataFolder() / "plain", "a file");
+    expectError("Cannot write");
+    EXPECT_FALSE(Files::write(dataFolder() / "plain" / "state", "new"));
 }
 
 TEST_F(PreferencesTest, KeepTheirKindsAcrossARestartOncePaused) {

@@ -27,7 +27,7 @@ std::string stream(const Parts&... parts) {
 
 constexpr char sameClass = 1, systemClass = 4, ownClass = 5, text = 6, array = 7, reference = 9, null = 10, end = 11,
                library = 12, fewNulls = 13, manyNulls = 14, primitiveArray = 15, objectArray = 16;
-constexpr char ofPrimitive = 0, ofText = 1, ofObject = 2, ofClass = 4, ofPrimitiveArray = 7;
+constexpr char ofPrimitive = 0, ofText = 1, ofObject = 2, ofSystemClass = 3, ofClass = 4, ofPrimitiveArray = 7;
 constexpr char int32 = 8, single = 11;
 const std::string header = stream('\0', 1, -1, 1, 0);
 
@@ -69,6 +69,21 @@ TEST_F(NrbfTest, WritesNestedClassesAndEnumsUnderTheirNames) {
         Nrbf::encode(Save::Key{"Fire", Weapon::Rifle}),
         stream(header, library, 2, "Brackwater", ownClass, 1, "Save+Key", 2, "name", "action", ofText, ofClass,
                "Weapon", 2, 2, text, 3, "Fire", ownClass, -4, "Weapon", 1, "value__", ofPrimitive, int32, 2, 1, end));
+}
+
+TEST_F(NrbfTest, WritesTheEnginesTypesUnderTheirNamespaceInALibraryOfTheirOwn) {
+    const std::string bytes = Nrbf::encode(Save::Stamp{DateTime::Zone::Utc, {DateTime::Zone::Local}});
+    EXPECT_EQ(bytes, stream(header, library, 2, "Brackwater", library, 3, "Engine", ownClass, 1, "Save+Stamp", 2,
+                            "zone", "zones", ofClass, ofSystemClass, "engine.DateTime+Zone", 3,
+                            "System.Collections.Generic.List`1[[engine.DateTime+Zone, Engine]]", 2, ownClass, -4,
+                            "engine.DateTime+Zone", 1, "value__", ofPrimitive, int32, 3, 1, reference, 5, systemClass,
+                            5, "System.Collections.Generic.List`1[[engine.DateTime+Zone, Engine]]", 3, "_items",
+                            "_size", "_version", ofClass, ofPrimitive, ofPrimitive, "engine.DateTime+Zone[]", 3, int32,
+                            int32, reference, 6, 1, 0, array, 6, '\0', 1, 1, ofClass, "engine.DateTime+Zone", 3,
+                            sameClass, -7, -4, 2, end));
+    const auto read = Nrbf::decode<Save::Stamp>(bytes);
+    EXPECT_EQ(read.zone, DateTime::Zone::Utc);
+    EXPECT_EQ(read.zones, List<DateTime::Zone>{DateTime::Zone::Local});
 }
 
 TEST_F(NrbfTest, ReadsSpareCapacitySharedTextsAndOtherLibraries) {

@@ -61,6 +61,11 @@ struct Save {
         std::string name;
         Weapon action = Weapon::Melee;
     };
+    /// Of the engine's types, as the platform's own.
+    struct Stamp {
+        engine::DateTime::Zone zone = engine::DateTime::Zone::Unspecified;
+        List<engine::DateTime::Zone> zones;
+    };
 };
 
 inline Shared<Item> makePotion() {

@@ -40,6 +40,10 @@ TEST_F(RunTest, PlaysStepsThatHold) {
 - expect: ["Watch.laps == [9, 4]", Watch.position.y == 2]
 - {repeat: 2, steps: [press: Space, pad: A]}
 - expect: Watch.presses == 4
+- pause: true
+- expect: Watch.pauses == 1
+- pause: false
+- expect: Watch.pauses == 0
 - tap: Switch
 - expect: Caption.text contains Dark
 - allowError: spring

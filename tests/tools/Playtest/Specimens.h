@@ -10,6 +10,7 @@ public:
     float elapsed = 0;
     List<int> laps;
     int presses = 0;
+    int pauses = 0;
 
     void complain() { engine::Log::error("The spring is broken"); }
     int twice(int number) const { return number * 2; }
@@ -19,6 +20,7 @@ protected:
         elapsed += engine::Time::delta();
         presses += engine::Input::wasPressed(engine::Key::Space) + engine::Input::wasPressed(engine::PadButton::A);
     }
+    void onApplicationPause(bool paused) override { pauses += paused ? 1 : -1; }
 };
 
 struct Purse {
