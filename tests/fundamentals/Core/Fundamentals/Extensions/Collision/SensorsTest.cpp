@@ -178,6 +178,29 @@ TEST_F(SensorsTest, SolidContactsAreReportedWithTheirFirstPoint) {
     EXPECT_EQ(log.lines, (List<std::string>{"+Floor", "-Floor"}));
 }
 
+TEST_F(SensorsTest, ASolidContactThatVanishesStillEndsAtTheNextStep) {
+    for (const bool destroyed : {true, false}) {
+        const Ref<SceneObject> floor =
+            spawnFromText("{name: Floor, position: [0, -0.5, 0], BoxCollider: {size: [10, 1, 10]}}");
+        const Ref<SceneObject> ball =
+            spawnFromText("{position: [0, 1, 0], SphereCollider: {radius: 0.5}, Rigidbody: , ObjectColliderPhysics: }");
+        SensorLog log(*ball->getComponent<ObjectColliderPhysics>());
+        run(1s);
+        ASSERT_EQ(log.lines, (List<std::string>{"+Floor"}));
+
+        // The engine raises no exit for either.
+        if (destroyed)
+            destroy(floor);
+        else
+            floor->getComponent<Collider>()->setEnabled(false);
+        runFrames(3);
+        EXPECT_EQ(log.lines, (List<std::string>{"+Floor", destroyed ? "-gone" : "-Floor"}));
+        EXPECT_FALSE(ball->getComponent<ObjectColliderPhysics>()->IsColliding());
+        destroyNow(floor);
+        destroyNow(ball);
+    }
+}
+
 TEST_F(SensorsTest, EachParticleCollisionIsAnEnterAndNothingIsTracked) {
     wall("Wall", {0, 0, 1});
     const Ref<SceneObject> emitter = spawnFromText(R"(
