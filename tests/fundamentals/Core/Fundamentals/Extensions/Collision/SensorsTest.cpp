@@ -115,6 +115,21 @@ TEST_F(SensorsTest, ARaySwitchesFromWallToWallInOneStep) {
     EXPECT_FALSE(sensor->IsColliding());
 }
 
+TEST_F(SensorsTest, AThickCastFindsWhatAThinRayPassesBy) {
+    wall("Post", {2.5f, 0, 3});  // Its edge is half a metre beside the ray.
+    const auto hits = [](float thickness) {
+        const Ref<ObjectRaycastPhysics> sensor =
+            make<ObjectRaycastPhysics>([&](ObjectRaycastPhysics& ray) { ray.Thickness = thickness; });
+        runFrames(2);
+        const bool colliding = sensor->IsColliding();
+        destroyNow(sensor->object());
+        return colliding;
+    };
+    EXPECT_FALSE(hits(0));
+    EXPECT_FALSE(hits(-1));
+    EXPECT_TRUE(hits(0.6f));
+}
+
 TEST_F(SensorsTest, ASweepOfThePathHitsOnlyWhatTheSensorPassed) {
     const Ref<ObjectRaycastPhysics> sensor =
         make<ObjectRaycastPhysics>([](ObjectRaycastPhysics& ray) { ray.Mode = CastMode::TrackDeltaPosition; });
