@@ -65,6 +65,7 @@ Ref<Transform> TransformExtensions::FindRootParent(Ref<Transform> transform) {
 }
 
 void TransformExtensions::FollowToTarget(Ref<Transform> t, Ref<Transform> Target, float Force, bool WorldSpace) {
+    if (!t || !Target) return;
     const float share = clamp01(Force);
     if (WorldSpace)
         t->setPose(lerp(t->position(), Target->position(), share), slerp(t->rotation(), Target->rotation(), Force));

@@ -31,6 +31,7 @@ public:
         return nullptr;
     }
     /// Moves and turns `t` the part `Force` (clamped to [0, 1]) of the way to `Target`, in the world or locally.
+    /// Without either of them nothing moves.
     static void FollowToTarget(Ref<Transform> t, Ref<Transform> Target, float Force, bool WorldSpace);
 };
 

@@ -24,6 +24,14 @@ void ObjectColliderPhysics::onCollisionExit(const Collision& collision) {
     untrack(collision.collider);
 }
 
+void ObjectColliderPhysics::onPhysicsStep() {
+    // Otherwise it would go on touching them for ever.
+    leaving.clear();
+    for (const auto& [collider, record] : Collisions)
+        if (hasVanished(collider)) leaving.add(collider);
+    for (const Ref<Collider>& collider : leaving) untrack(collider);
+}
+
 void ObjectColliderPhysics::fill(CollisionData& record, const Collision& collision) const {
     record.OtherCollider = collision.collider;
     if (collision.contacts.empty()) return;

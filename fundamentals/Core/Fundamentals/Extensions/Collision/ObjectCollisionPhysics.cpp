@@ -22,4 +22,8 @@ void ObjectCollisionPhysics::untrack(const Ref<engine::Collider>& collider) {
     Collisions.erase(collider);
 }
 
+bool ObjectCollisionPhysics::hasVanished(const Ref<engine::Collider>& collider) {
+    return !collider || !collider->isActiveAndEnabled();
+}
+
 }  // namespace Fundamentals

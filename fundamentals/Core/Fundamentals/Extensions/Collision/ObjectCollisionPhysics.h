@@ -28,6 +28,8 @@ protected:
     Shared<CollisionData> track(const Ref<engine::Collider>& collider);
     /// Raises the exit event and drops the record; does nothing for a collider that is not tracked.
     void untrack(const Ref<engine::Collider>& collider);
+    /// Destroyed or switched off: the engine raises no exit for such a collider, so the sensor has to let it go.
+    static bool hasVanished(const Ref<engine::Collider>& collider);
 };
 
 }  // namespace Fundamentals

@@ -21,7 +21,7 @@ void ObjectTriggerPhysics::onTriggerExit(Collider& other) {
 void ObjectTriggerPhysics::onPhysicsStep() {
     leaving.clear();
     for (const auto& [collider, record] : Collisions) {
-        if (!collider || !collider->isActiveAndEnabled())
+        if (hasVanished(collider))
             leaving.add(collider);
         else
             fill(*record, *collider);

@@ -12,7 +12,8 @@ void ConfigurableJointExtensions::SetTargetRotationLocal(ConfigurableJoint& join
     if (joint.configuredInWorldSpace)
         Log::error(
             "SetTargetRotationLocal should not be used with joints that are configured in world space. For world "
-            "space joints, use SetTargetRotation.");
+            "space joints, use SetTargetRotation. ({})",
+            joint.describe());
     SetTargetRotationInternal(joint, targetLocalRotation, startLocalRotation, Space::Local);
 }
 
@@ -21,7 +22,8 @@ void ConfigurableJointExtensions::SetTargetRotation(ConfigurableJoint& joint, Qu
     if (!joint.configuredInWorldSpace)
         Log::error(
             "SetTargetRotation must be used with joints that are configured in world space. For local space joints, "
-            "use SetTargetRotationLocal.");
+            "use SetTargetRotationLocal. ({})",
+            joint.describe());
     SetTargetRotationInternal(joint, targetWorldRotation, startWorldRotation, Space::World);
 }
 

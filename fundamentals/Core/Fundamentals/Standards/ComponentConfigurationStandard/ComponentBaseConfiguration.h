@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Scene/Component.h"
+#include "fundamentals/Core/Fundamentals/Extensions/FieldAnnotations.h"
 
 namespace Fundamentals {
 
@@ -17,6 +18,8 @@ public:
     /// The active mode's name. Derived configurations keep it in `ActiveMode` and switch their settings with it.
     virtual std::string activeMode() const;
     virtual void setActiveMode(std::string mode);
+
+    static constexpr FieldAnnotation<ReadOnlyField> annotations[] = {{"ActiveMode", {false}}};
 
 protected:
     std::string ActiveMode;  ///< The active mode, as derived configurations store it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scene/Component.h"
+#include "fundamentals/Core/Fundamentals/Extensions/FieldAnnotations.h"
 
 namespace Fundamentals {
 
@@ -46,6 +47,8 @@ struct CameraConfiguration {
     Vec2 YLimit{-70, 70};  ///< The least and most pitch, degrees from -180 to 180; positive looks down.
     float FOV = 0;  ///< Degrees, from 0 to 180.
     float FOVLerp = 0;  ///< From 0 to 1: how far the field of view moves to `FOV` in each frame.
+
+    static constexpr FieldAnnotation<MinMaxField> annotations[] = {{"XLimit", {-180, 180}}, {"YLimit", {-180, 180}}};
 };
 
 }  // namespace Fundamentals

@@ -78,6 +78,10 @@ TEST_F(ExtensionsTest, FollowingMovesThePartOfTheWayThatTheForceSays) {
     Transform& follower = SceneObject::create("Follower", root).transform();
     TransformExtensions::FollowToTarget(follower, finger, 1, false);
     EXPECT_TRUE(isNear(follower.localPosition(), finger->localPosition()));
+    // A target that is gone is no error.
+    TransformExtensions::FollowToTarget(follower, nullptr, 1, true);
+    TransformExtensions::FollowToTarget(nullptr, finger, 1, true);
+    EXPECT_TRUE(isNear(follower.localPosition(), finger->localPosition()));
 }
 
 TEST_F(ExtensionsTest, TimeScaleIsKeptBetweenNoneAndOneAndShortensTheStep) {

@@ -115,6 +115,21 @@ TEST_F(SensorsTest, ARaySwitchesFromWallToWallInOneStep) {
     EXPECT_FALSE(sensor->IsColliding());
 }
 
+TEST_F(SensorsTest, AThickCastFindsWhatAThinRayPassesBy) {
+    wall("Post", {2.5f, 0, 3});  // Its edge is half a metre beside the ray.
+    const auto hits = [](float thickness) {
+        const Ref<ObjectRaycastPhysics> sensor =
+            make<ObjectRaycastPhysics>([&](ObjectRaycastPhysics& ray) { ray.Thickness = thickness; });
+        runFrames(2);
+        const bool colliding = sensor->IsColliding();
+        destroyNow(sensor->object());
+        return colliding;
+    };
+    EXPECT_FALSE(hits(0));
+    EXPECT_FALSE(hits(-1));
+    EXPECT_TRUE(hits(0.6f));
+}
+
 TEST_F(SensorsTest, ASweepOfThePathHitsOnlyWhatTheSensorPassed) {
     const Ref<ObjectRaycastPhysics> sensor =
         make<ObjectRaycastPhysics>([](ObjectRaycastPhysics& ray) { ray.Mode = CastMode::TrackDeltaPosition; });
@@ -176,6 +191,29 @@ TEST_F(SensorsTest, SolidContactsAreReportedWithTheirFirstPoint) {
     sensor->getComponent<Rigidbody>()->setVelocity({0, 8, 0});
     run(0.3s);
     EXPECT_EQ(log.lines, (List<std::string>{"+Floor", "-Floor"}));
+}
+
+TEST_F(SensorsTest, ASolidContactThatVanishesStillEndsAtTheNextStep) {
+    for (const bool destroyed : {true, false}) {
+        const Ref<SceneObject> floor =
+            spawnFromText("{name: Floor, position: [0, -0.5, 0], BoxCollider: {size: [10, 1, 10]}}");
+        const Ref<SceneObject> ball =
+            spawnFromText("{position: [0, 1, 0], SphereCollider: {radius: 0.5}, Rigidbody: , ObjectColliderPhysics: }");
+        SensorLog log(*ball->getComponent<ObjectColliderPhysics>());
+        run(1s);
+        ASSERT_EQ(log.lines, (List<std::string>{"+Floor"}));
+
+        // The engine raises no exit for either.
+        if (destroyed)
+            destroy(floor);
+        else
+            floor->getComponent<Collider>()->setEnabled(false);
+        runFrames(3);
+        EXPECT_EQ(log.lines, (List<std::string>{"+Floor", destroyed ? "-gone" : "-Floor"}));
+        EXPECT_FALSE(ball->getComponent<ObjectColliderPhysics>()->IsColliding());
+        destroyNow(floor);
+        destroyNow(ball);
+    }
 }
 
 TEST_F(SensorsTest, EachParticleCollisionIsAnEnterAndNothingIsTracked) {

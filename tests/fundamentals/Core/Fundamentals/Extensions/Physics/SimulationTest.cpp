@@ -137,7 +137,8 @@ TEST_F(SimulationTest, AJointIsDrivenTowardsTheChangeFromItsStartRotation) {
     ConfigurableJointExtensions::SetTargetRotationLocal(joint, Quat::euler(0, 90, 0), Quat::identity);
     EXPECT_EQ(joint.targetRotation(), Quat::euler(0, -90, 0));
 
-    expectError("SetTargetRotation must be used with joints that are configured in world space");
+    // The message names the joint.
+    expectError("use SetTargetRotationLocal. (engine::ConfigurableJoint on Object)");
     ConfigurableJointExtensions::SetTargetRotation(joint, Quat::identity, Quat::euler(0, 40, 0));
     EXPECT_EQ(joint.targetRotation(), Quat::euler(0, 40, 0));
     joint.configuredInWorldSpace = true;
