@@ -62,6 +62,17 @@ TEST_F(InputConfigurationTest, AMissingTemplateIsReportedExceptForTouchscreens) 
     EXPECT_EQ(timesLogged("device name = Touchscreen"), 0);
 }
 
+TEST_F(InputConfigurationTest, WithoutAManagerEveryDeviceKeepsItsOwnSettings) {
+    destroyNow(manager);
+    const Ref<AvatarOverallInput> walker = spawnPlayer(0);
+    runFrames();
+    EXPECT_EQ(timesLogged("Input config not found! playerIndex = 0 input name = Jump device name = Keyboard"), 1);
+
+    InputFeed::press(Key::Space);
+    runFrames(3);
+    EXPECT_TRUE(walker->input("Jump").isPressed());
+}
+
 TEST_F(InputConfigurationTest, TheLastManagerCreatedIsTheInstance) {
     const Ref<SceneObject> later = spawnFromText("ManagerInputController:");
     EXPECT_EQ(ManagerInputController::Instance(), later->getComponent<ManagerInputController>());
