@@ -10,7 +10,8 @@ public:
     int currentMoneyAmount = 0;
 
     float getCurrentMoneyAmount() const;
-    /// Adds the value, truncated toward zero; a negative value takes money. The display runs at `customMoneyChangeSpeedValue`.
+    /// Adds the value, truncated toward zero; a negative value takes money. The display runs at
+    /// `customMoneyChangeSpeedValue`.
     void increaseTotalMoneyAmount(float extraValue, float customMoneyChangeSpeedValue);
 };
 

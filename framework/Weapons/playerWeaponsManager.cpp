@@ -11,4 +11,16 @@ bool playerWeaponsManager::isPlayerCarringWeapon() {
     return false;
 }
 
+void playerWeaponsManager::checkIfDrawSingleOrDualWeapon() {
+    notBuilt();
+}
+
+void playerWeaponsManager::checkIfKeepSingleOrDualWeapon() {
+    notBuilt();
+}
+
+void playerWeaponsManager::selectWeaponByName(const std::string&, bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora
