@@ -126,11 +126,11 @@ TEST_F(UtilsTest, FindsComponentsOnInactiveObjectsToo) {
     SceneObject& hidden = SceneObject::create("Hidden");
     gameLanguageSelector& first = SceneObject::create("Inner", hidden.transform()).addComponent<gameLanguageSelector>();
     hidden.setActive(false);
-    const gameLanguageSelector& second = make<gameLanguageSelector>();
+    gameLanguageSelector& second = make<gameLanguageSelector>();
     EXPECT_FALSE(findComponent<gameLanguageSelector>() == Ref(first));
     EXPECT_EQ(VLM_Utils::FindObjectOfTypeAll<gameLanguageSelector>(), Ref(first));
     EXPECT_EQ(VLM_Utils::FindObjectsOfTypeAll<gameLanguageSelector>(),
-              (List<Ref<gameLanguageSelector>>{first, second}));
+              (List<Ref<gameLanguageSelector>>{Ref(first), Ref(second)}));
 }
 
 class SceneLoadTest : public EngineTest {
