@@ -6,6 +6,7 @@
 #include "engine/Storage/Preferences.h"
 #include "engine/Ui/Selection.h"
 #include "framework/Camera/playerCamera.h"
+#include "framework/GameManager/gameManager.h"
 #include "framework/GameManager/playerCharactersManager.h"
 #include "framework/LocalizationSystem/gameLanguageSelector.h"
 #include "tests/Support/EngineTest.h"
@@ -78,6 +79,14 @@ TEST_F(UtilsTest, FindsTheMainPlayerThroughTheRegistry) {
     EXPECT_EQ(VLM_Utils::findMainPlayerTransformOnScene(), Ref(hero.transform()));
     EXPECT_EQ(VLM_Utils::findMainPlayerCameraOnScene(), Ref(rig));
     EXPECT_EQ(VLM_Utils::findMainPlayerCameraTransformOnScene(), Ref(lens.transform()));
+}
+
+TEST_F(UtilsTest, KeepsSavesInAFolderOfTheDataFolder) {
+    EXPECT_EQ(VLM_Utils::getMainDataPath(), "");
+    make<gameManager>();
+    const std::string folder = VLM_Utils::getMainDataPath();
+    EXPECT_EQ(folder, dataFolder().string() + "/Save/");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
 TEST_F(UtilsTest, SpeaksEnglishWithoutASelector) {
