@@ -47,9 +47,12 @@ void eventTriggerSystem::checkTriggerEventType(Ref<SceneObject> object, triggerT
         isExit = !isEnter;
     }
     // Three independent tests: an object that passes two of them activates twice when activations repeat.
-    if (useObjectToTrigger && object == objectNeededToTrigger) objectDetected = object, activateEvent();
-    if (checkTag(object)) objectDetected = object, activateEvent();
-    if (justCallOnTrigger) objectDetected = object, activateEvent();
+    const bool passes[] = {useObjectToTrigger && object == objectNeededToTrigger, checkTag(object), justCallOnTrigger};
+    for (const bool passed : passes) {
+        if (!passed) continue;
+        objectDetected = object;
+        activateEvent();
+    }
 }
 
 bool eventTriggerSystem::checkTag(Ref<SceneObject> object) const {
