@@ -146,6 +146,15 @@ TEST_F(TriggerEventsTest, BroadcastsToTheTargetAndItsChildren) {
     EXPECT_EQ(zone.getObjectToCall(log.object()), Ref(log.object()));
 }
 
+TEST_F(TriggerEventsTest, KeepsTheListenersThatCodeAddedToAnEntry) {
+    zone.dontUseDelay = false;
+    zone.eventList[0].useEventFunction = true;
+    zone.eventList[0].eventFunction.subscribe(&log, [this] { log.note("heard in code"); });
+    zone.activateEvent();
+    runFrames(2);
+    EXPECT_EQ(log.heard, (List<std::string>{"heard in code"}));
+}
+
 TEST_F(TriggerEventsTest, AddsAnEntryForATag) {
     zone.useTagToTrigger = false;
     zone.eventList.clear();
