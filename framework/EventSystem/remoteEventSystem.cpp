@@ -20,7 +20,7 @@ void remoteEventSystem::setEventStateByName(List<eventInfo>& events, const std::
         entry->eventEnabled = state;
 }
 
-void remoteEventSystem::firePlain(List<eventInfo>& events, int index, const std::string& eventName, bool logBefore,
+void remoteEventSystem::firePlain(List<eventInfo>& events, int index, std::string eventName, bool logBefore,
                                   bool showDebugPrint) {
     if (showDebugPrint && logBefore) Log::info("{}", eventName);
     const eventInfo& entry = events[index];
