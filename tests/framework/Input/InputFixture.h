@@ -30,7 +30,6 @@ objects:
                     playerInput: Hero, pauseManager: Menu}}]
   Input:
     inputManager:
-      {}
       multiAxesList:
         - axesName: Player
           axes:
@@ -40,6 +39,7 @@ objects:
         - axesName: Vehicle
           axes:
             - {{Name: Horn, key: H, joystickButton: Y}}
+      {}
   Hero:
     playerController: {{playerID: 1}}
     playerInputManager:
@@ -57,6 +57,7 @@ objects:
             - {{Name: Horn, buttonPressType: getKeyDown, buttonEvent: {{Log.note: horn}}}}
       playerControllerManager: Hero
       touchPanel: Panel
+      editInputPanelPrefab: RebindPage
       touchMovementControl: Stick
       touchCameraControl: LookPad
       mouseSensitivity: 1
@@ -69,6 +70,14 @@ objects:
   Canvas:
     Canvas:
     children:
+      RebindPage:
+        editInputPanelInfo: {{editInputPanel: ., editButtonInputPrefab: Row, buttonsParent: Rows}}
+        children:
+          Rows:
+            children:
+              Row:
+                editButtonInput: {{actionNameText: Name, actionKeyText: Key}}
+                children: {{Name: {{Label: }}, Key: {{Label: }}}}
       Panel:
         active: false
         children:
