@@ -4,6 +4,7 @@
 
 #include "engine/Core/Options.h"
 #include "engine/Scene/Scene.h"
+#include "framework/Others/VLM_Utils.h"
 
 namespace Velmora {
 
@@ -15,6 +16,19 @@ std::string gameManager::getDataPath() {
     std::filesystem::create_directories(folder, failure);
     if (failure) Log::warning("The save folder {} cannot be made: {}", folder, failure.message());
     return folder + "/";
+}
+
+}  // namespace Velmora
+
+namespace Velmora {
+
+void gameManager::setUseTouchControlsStateFromEditor(bool state) {
+    useTouchControls = state;
+    VLM_Utils::updateComponent(Ref<engine::Component>(this));
+}
+
+std::string gameManager::getTouchControlsPositionFileName() const {
+    return touchControlsPositionFileName + " " + versionNumber;
 }
 
 }  // namespace Velmora

@@ -1,0 +1,37 @@
+#include "framework/Menu/menuPause.h"
+
+#include "engine/Input/Input.h"
+#include "engine/Scene/Scene.h"
+#include "framework/Mobile/editControlPosition.h"
+#include "framework/Others/VLM_Utils.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+void menuPause::reloadStart() {
+    notBuilt();
+}
+
+void menuPause::setUseTouchControlsStateFromEditor(bool state) {
+    useTouchControls = state;
+    VLM_Utils::updateComponent(Ref<Component>(this));
+}
+
+void menuPause::updateTouchButtonsComponents() {
+    if (editControlPositionManager) editControlPositionManager->getTouchButtonsComponents();
+}
+
+bool menuPause::isCursorVisible() {
+    return Input::isCursorVisible();
+}
+
+void menuPause::setCursorVisibleState(bool state) {
+    Input::setCursorVisible(state);
+}
+
+void menuPause::setCursorLockState(bool state) {
+    Input::setCursorLocked(state);
+}
+
+}  // namespace Velmora
