@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/Framework.h"
+#include "framework/Player/cameraControllerManager.h"
 
 namespace Velmora {
 
 /// The camera rig of a character.
-class playerCamera : public engine::Component {
+class playerCamera : public cameraControllerManager {
 public:
     Ref<engine::Camera> mainCamera;  ///< The rig's engine camera; the scene's main camera when left unset.
     bool changeCameraViewEnabled = false;  ///< The input that switches between first and third person is allowed.
@@ -16,7 +16,7 @@ public:
     float lookAtTargetSpeed = 0;
 
     Ref<engine::Camera> getMainCamera();
-    bool isFirstPersonActive();
+    bool isFirstPersonActive() override;
     /// First person with true, third with false; nothing when already there.
     void changeCameraToThirdOrFirstView(bool state);
     void setCameraState(const std::string& stateName);

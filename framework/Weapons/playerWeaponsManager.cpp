@@ -23,4 +23,17 @@ void playerWeaponsManager::selectWeaponByName(const std::string&, bool) {
     notBuilt();
 }
 
+bool playerWeaponsManager::isUsingWeapons() {
+    notBuilt();
+    return false;
+}
+
+void playerWeaponsManager::setWeaponsJumpStartPositionState(bool) {
+    notBuilt();
+}
+
+void playerWeaponsManager::setWeaponsJumpEndPositionState(bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -10,6 +10,12 @@ public:
     std::string currentWeaponName;  ///< Empty without a current weapon.
     bool carryWeaponInLowerPositionActive = false;
     bool fireWeaponsInputActive = false;  ///< Firing input is accepted.
+    bool running = false;  ///< The character runs; the controller writes it when a run starts and stops.
+
+    /// A weapon is carried in first or third person.
+    bool isUsingWeapons();
+    void setWeaponsJumpStartPositionState(bool state);
+    void setWeaponsJumpEndPositionState(bool state);
 
     /// The character holds its current weapon, or both in dual wielding.
     bool isPlayerCarringWeapon();
