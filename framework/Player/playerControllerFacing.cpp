@@ -1,0 +1,155 @@
+// Facing the camera, strafing and turning.
+
+#include "engine/Scene/Scene.h"
+#include "framework/Player/ExtraMovements/externalControllerBehavior.h"
+#include "framework/Player/cameraControllerManager.h"
+#include "framework/Player/playerController.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+namespace {
+
+constexpr float radiansToDegrees = 57.29578f;
+/// The extra yaw is a little stronger than the turn of the animation alone.
+constexpr float extraRotationBoost = 1.5f;
+constexpr float minimumYaw = 0.001f;
+
+}  // namespace
+
+bool playerController::hasToLookInCameraDirection() {
+    const bool wanted = lookAlwaysInCameraDirection ||
+                        (lookInCameraDirectionIfLookingAtTarget && playerCameraManager->isPlayerLookingAtTarget());
+    return wanted && lookInCameraDirectionOnFreeFireActive && (playerOnGround || !ignoreStrafeStateOnAirEnabled);
+}
+
+bool playerController::hasToLookInCameraDirectionOnFreeFire() const {
+    if (ignoreLookInCameraDirectionOnFreeFireActive) return false;
+    return (!usingFreeFireMode && !checkToKeepWeaponAfterAimingWeaponFromShooting) || lookInCameraDirectionOnFreeFire ||
+           useRelativeMovementToLockedCamera;
+}
+
+void playerController::updateStrafeModeActiveState() {
+    const bool facing = (playerIsAiming && lookInCameraDirectionOnFreeFireActive) || lookInCameraDirectionActive;
+    strafeModeActive = facing && (playerOnGround || !ignoreStrafeStateOnAirEnabled);
+}
+
+void playerController::activateStrafeMode() {
+    lookAlwaysInCameraDirection = true;
+    lookOnlyIfMoving = false;
+}
+
+void playerController::deactivateStrafeMode() {
+    lookAlwaysInCameraDirection = originalLookAlwaysInCameraDirection;
+    lookOnlyIfMoving = originalLookOnlyIfMoving;
+}
+
+void playerController::activateOrDeactivateStrafeMode(bool state) {
+    if (state)
+        activateStrafeMode();
+    else
+        deactivateStrafeMode();
+}
+
+void playerController::setOverrideTurnAmount(float newValue, bool state) {
+    overrideTurnAmount = newValue;
+    overrideTurnAmountActive = state;
+}
+
+void playerController::setIgnoreCameraDirectionOnMovementState(bool state) {
+    if (state) {
+        lastForwardDirection = playerCameraTransform->forward();
+        lastRigthDirection = mainCameraTransform ? mainCameraTransform->right() : playerCameraTransform->right();
+    }
+    ignoreCameraDirectionOnMovement = state;
+}
+
+// Turn and forward amounts from the movement vector, each physics step.
+
+void playerController::getMoveInput() {
+    const Vec3 local = playerTransform->directionToLocal(currentMoveInput);
+    turnAmount = currentMoveInput != Vec3::zero ? std::atan2(local.x, local.z) : 0.0f;
+    forwardAmount = useMoveInpuptMagnitedeToForwardAmount ? currentMoveInput.length() : local.z;
+    forwardAmount = std::clamp(forwardAmount, -walkSpeed, walkSpeed);
+}
+
+// Turning towards the camera, each physics step.
+
+void playerController::lookCameraDirection() {
+    const float step = currentFixedUpdateDeltaTime;
+    if (isPlayerInPhysicsMode()) {
+        if (wallRunningActive) {
+            if (externalControllBehaviorActive) currentExternalControllerBehavior->updateControllerBehavior();
+            return;
+        }
+        if (!characterRotatingToSurface) playerTransform->setRotation(playerCameraTransform->rotation());
+        return;
+    }
+    if (wallRunningActive) {
+        if (externalControllBehaviorActive) currentExternalControllerBehavior->updateControllerBehavior();
+        return;
+    }
+
+    const bool want = (playerOnGround && ((playerIsAiming && lookInCameraDirectionOnFreeFireActive) ||
+                                          lookInCameraDirection || lookInCameraDirectionActive)) ||
+                      (!playerOnGround && playerIsAiming && !usingFreeFireMode);
+    bool facing = want && !ignoreLookInCameraDirection;
+    if ((zeroGravityModeOn || freeFloatingModeOn) && !playerOnGround) facing = false;
+
+    if (facing) {
+        const Vec3 direction = playerCameraTransform->forward();
+        const Vec3 rootForward = playerTransform->forward();
+        const Vec3 rootUp = playerTransform->up();
+        const float difference = direction == Vec3::zero ? 0.0f : angle(direction, rootForward);
+        const Vec3 flat = (direction - project(direction, rootUp)).normalized();
+        const Quat target = flat == Vec3::zero ? playerTransform->rotation() : Quat::lookRotation(flat, rootUp);
+        Quat rotation = lerp(playerTransform->rotation(), target, aimTurnSpeed * step);
+        const bool allowed = !(lookAlwaysInCameraDirection && lookOnlyIfMoving) || playerUsingInput || playerIsAiming;
+
+        if (difference < std::abs(thresholdAngleDifference)) {
+            turnAmount = moveTowards(turnAmount, 0.0f, 2 * step);
+        } else if (!ignoreCameraDirectionOnStrafeMovement && allowed) {
+            rotation = lerp(playerTransform->rotation(), target, autoTurnSpeed * step);
+            const Vec3 local = playerTransform->directionToLocal(direction);
+            turnAmount += 0.06f * std::atan2(local.x, local.z) * radiansToDegrees;
+        }
+        if (rotateDirectlyTowardCameraOnStrafe) turnAmount = 0;
+        if (!ignoreCameraDirectionOnStrafeMovement && allowed) playerTransform->setRotation(rotation);
+    }
+
+    if ((zeroGravityModeOn || freeFloatingModeOn) && !firstPersonActive && !playerOnGround &&
+        !characterRotatingToSurface) {
+        if (lockedPlayerMovement == lockedPlayerMovementMode::world2_5d && !playerIsAiming) return;
+        playerTransform->setRotation(playerIsAiming
+                                         ? playerCameraTransform->rotation()
+                                         : lerp(playerTransform->rotation(), playerCameraTransform->rotation(), step));
+    }
+}
+
+// The yaw added on top of the animation's own turn.
+
+void playerController::addExtraRotation() {
+    if (isPlayerInPhysicsMode() || addExtraRotationPaused || wallRunningActive) return;
+    if ((playerIsAiming && lookInCameraDirectionOnFreeFireActive) || lookInCameraDirectionActive) return;
+
+    const bool canRotateOn3dWorld =
+        !(lockedCameraActive || (playerOnGround && (freeFloatingModeOn || zeroGravityModeOn)));
+    const bool canRotateOn2_5dWorld = lockedPlayerMovement == lockedPlayerMovementMode::world2_5d;
+    if (!(canRotateOn3dWorld || canRotateOn2_5dWorld) || pausePlayerTransformExtraRotationActive) return;
+
+    const float step = currentFixedUpdateDeltaTime;
+    const float speed = std::lerp(stationaryTurnSpeed, movingTurnSpeed, std::clamp(forwardAmount, 0.0f, 1.0f));
+    float yaw = 0;
+    if (lockedCameraActive) {
+        yaw = (useTankControls ? horizontalInput * speed * tankModeRotationSpeed * step : turnAmount * speed * step) *
+              extraRotationBoost;
+    } else {
+        if (playerIsAiming && !useTurnSpeedOnAim) return;
+        yaw = turnAmount * speed * step * extraRotationBoost;
+    }
+    if (ignorePlayerExtraRotationOnAirEnabled && !playerOnGround) yaw = 0;
+    if (std::abs(yaw) > minimumYaw) playerTransform->rotate(playerTransform->up(), yaw, Space::World);
+}
+
+}  // namespace Velmora

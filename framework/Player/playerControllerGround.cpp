@@ -1,0 +1,517 @@
+// Ground test, slopes and stairs, jumps, air movement, falls and landings.
+
+#include "engine/Animation/Animator.h"
+#include "engine/Physics/CapsuleCollider.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Scene/Scene.h"
+#include "framework/Camera/headBob.h"
+#include "framework/FootStep/footStepManager.h"
+#include "framework/Gravity/gravityObjectManager.h"
+#include "framework/Health/healthManagement.h"
+#include "framework/Player/ExtraMovements/externalControllerBehavior.h"
+#include "framework/Player/GenericModelController/customCharacterControllerBase.h"
+#include "framework/Player/cameraControllerManager.h"
+#include "framework/Player/playerController.h"
+#include "framework/Weapons/playerWeaponsManager.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+namespace {
+
+/// The plain ground ray starts this far above the root.
+constexpr float groundRayHeight = 1;
+constexpr float groundRaycastLength = 1.3f;
+/// The stair step ray never starts farther than this from the root.
+constexpr float maxStairRayReach = 1.1f;
+constexpr float stepConfirmRays = 5;
+constexpr float maxUpwardSpeed = 100;
+
+}  // namespace
+
+float playerController::localVerticalSpeed() const {
+    return dot(mainRigidbody->velocity(), playerTransformUp);
+}
+
+bool playerController::checkIfPlayerOnGroundWithRaycast() {
+    const Vec3 origin = playerTransform->position() + playerTransform->up() * groundRayHeight;
+    return bool(Physics::castRay(origin, -playerTransform->up(), groundRaycastLength, layer));
+}
+
+void playerController::setOnGroundState(bool state) {
+    playerOnGround = state && !checkOnGroundStatePaused;
+}
+
+void playerController::setStairsValues(float stairsMin, float stairsMax, float stairsAdherence) {
+    currentStairAdherenceSystemMinValue = stairsMin;
+    currentStairAdherenceSystemMaxValue = stairsMax;
+    currentStairAdherenceSystemAdherenceValue = stairsAdherence;
+    stairAdherenceSystemDetected = true;
+}
+
+void playerController::setLadderFoundState(bool state) {
+    ladderFound = state;
+    if (!state) jumpInput = false;
+}
+
+void playerController::setGravityMultiplierValue(bool setOriginal, float newValue) {
+    gravityMultiplier = currentGravityMultiplier = setOriginal ? originalGravityMultiplier : newValue;
+}
+
+void playerController::setGravityForceValue(bool setOriginal, float newValue) {
+    gravityForce = setOriginal ? originalGravityForce : newValue;
+}
+
+void playerController::addExternalForce(Vec3 force) {
+    mainRigidbody->addForce(force * mainRigidbody->mass(), ForceMode::Impulse);
+}
+
+void playerController::externalForce(Vec3 force) {
+    externalForceValue = force;
+    externalForceActive = true;
+}
+
+void playerController::setExternalForceOnAir(Vec3 force, float controlRate) {
+    externalForceOnAirValue = force;
+    externalForceOnAirControlValue = controlRate;
+    externalForceOnAirActive = true;
+}
+
+// The ground test, once a physics step.
+
+void playerController::checkOnGround() {
+    if (checkOnGroungPaused) {
+        currentSurfaceBelowPlayer = nullptr;
+        return;
+    }
+    if (pauseAllPlayerDownForces) return;
+    if (gravityPowerActive || usingJetpack || flyModeActive || swimModeActive ||
+        externalControlBehaviorForAirTypeActive) {
+        playerOnGround = false;
+        return;
+    }
+
+    currentPlayerPosition = playerTransform->position();
+    if (localVerticalSpeed() >= jumpPower * 0.5f) {
+        // Rising from a jump: the ground under the feet at take-off must not end it.
+        lastTimeAir = Time::now();
+        return;
+    }
+
+    previouslyOnGround = playerOnGround;
+    playerOnGround = false;
+    const bool ownGravity = !(gravityForcePaused || zeroGravityModeOn || freeFloatingModeOn || wallRunningActive ||
+                              pauseAllPlayerDownForces || externalControlBehaviorForAirTypeActive);
+    if ((jump || slowingFall) && ownGravity)
+        mainRigidbody->addForce(currentNormal * (gravityForce * mainRigidbody->mass()));
+
+    hitPoint = Vec3::zero;
+    hitAngle = 0;
+    rayPos = currentPlayerPosition + up() * groundRayHeight;
+    mainHitPoint = currentPlayerPosition;
+    RayHit hit;
+    if (findGround(hit)) {
+        hitAngle = angle(currentNormal, hit.normal);
+        playerOnGround = !checkOnGroundStatePaused;
+        jump = slowingFall = slowFallExternallyActive = false;
+        currentNumberOfDash = 0;
+        hitPoint = hit.point;
+        currentSurfaceBelowPlayer = hit.transform();
+        distanceToGround = hit.distance;
+        if (!useSphereRaycastForGroundDetection && !useCaspsuleCastForGroundDetection) distanceToGround -= 1;
+        mainHitPoint = hitPoint;
+        mainHitAngle = hitAngle;
+    } else {
+        currentSurfaceBelowPlayer = nullptr;
+    }
+
+    adhereToGround = false;
+    if (useMaxWalkSurfaceAngle && !stairStepDetected && !playerOnGround) {
+        // Off the ground it does not adhere.
+    } else if (useMaxWalkSurfaceAngle && playerOnGround && hitAngle > maxWalkSurfaceAngle &&
+               (!useMaxDistanceToCheckSurfaceAngle || distanceToGround > maxDistanceToCheckSurfaceAngle)) {
+        playerOnGround = false;
+    } else if (playerOnGround) {
+        searchSlopesAndStairs();
+    }
+
+    if (adhereToGround) {
+        const Vec3 position = mainRigidbody->position();
+        mainRigidbody->setPosition(
+            moveTowards(position, adherenceTarget, currentFixedUpdateDeltaTime * currentGroundAdherence));
+    }
+    if (!playerOnGround) lastTimeAir = Time::now();
+}
+
+bool playerController::findGround(RayHit& hit) {
+    const Vec3 down = -up();
+    if (const auto ray = Physics::castRay(rayPos, down, rayDistance, layer)) {
+        hit = *ray;
+        return true;
+    }
+    if (!useSphereRaycastForGroundDetection) return false;
+
+    if (const auto longRay = Physics::castRay(rayPos, down, rayDistance + 1.5f, layer);
+        longRay && longRay->distance < rayDistance + 0.2f) {
+        hit = *longRay;
+        return true;
+    }
+    const Vec3 sphereOrigin = currentPlayerPosition - up() * sphereCastOffset;
+    if (Physics::castSphere(sphereOrigin, sphereCastRadius, down, maxDistanceSphereCast, layer)) {
+        // Confirm the step in the direction of motion, a little farther with every ray.
+        const Vec3 ahead = mainRigidbody->velocity().normalized();
+        Vec3 origin = currentPlayerPosition + up() * 0.1f + ahead * 0.05f;
+        for (int attempt = 0; attempt < stepConfirmRays; ++attempt) {
+            if (const auto step = Physics::castRay(origin, down, 0.17f, layer)) {
+                hit = *step;
+                return true;
+            }
+            origin += ahead * 0.03f;
+        }
+    }
+    if (const auto last = Physics::castRay(rayPos, down, rayDistance + 1.5f, layer);
+        last && previouslyOnGround && last->distance < rayDistance + maxExtraRaycastDistanceToGroundDetection) {
+        hit = *last;
+        return true;
+    }
+    return false;
+}
+
+void playerController::adhereTowards(Vec3 target, float adherence) {
+    adhereToGround = true;
+    adherenceTarget = target;
+    currentGroundAdherence = adherence;
+}
+
+void playerController::searchSlopesAndStairs() {
+    slopeFound = movingOnSlopeUp = movingOnSlopeDown = stairsFound = false;
+    const bool physicsMode = isPlayerInPhysicsMode();
+    currentAdherenceInput =
+        lockedCameraActive && useRelativeMovementToLockedCamera ? lockedCameraMoveInput : currentMoveInput;
+    if (usedByAI) {
+        for (const int axis : {0, 1})
+            if (std::abs(currentAdherenceInput[axis]) > 0.1f)
+                currentAdherenceInput[axis] = currentAdherenceInput[axis] > 0 ? 1.0f : -1.0f;
+    }
+    const Vec3 down = -up();
+    const auto localHeight = [&](Vec3 point) { return dot(point - currentPlayerPosition, up()); };
+
+    // The forward ray, ahead by the movement.
+    raycastDistance = walkSpeed <= 0.5f ? rayDistance : rayDistance - 0.2f;
+    const auto forward =
+        Physics::castRay(rayPos + currentAdherenceInput * maxRayDistanceRange, down, raycastDistance, layer);
+    const float forwardAngle = forward ? angle(currentNormal, forward->normal) : 0;
+
+    // Slopes.
+    const auto tooSteep = [&](float slope) {
+        return useMaxSlopeInclination && (slope > maxSlopeInclination || slope < minSlopeInclination);
+    };
+    const bool steep = tooSteep(forwardAngle) || tooSteep(hitAngle);
+    if ((forwardAngle != 0 || hitAngle != 0) && !steep) {
+        const bool alongInput =
+            firstPersonActive || lookInCameraDirectionActive || (useTankControls && lockedCameraActive);
+        Vec3 direction = alongInput ? currentAdherenceInput : playerTransformForward;
+        if (useTankControls && lockedCameraActive && rawAxisValues.y == 0) direction = Vec3::zero;
+        if (lockedCameraActive && lockedPlayerMovement == lockedPlayerMovementMode::world2_5d)
+            direction = playerIsAiming ? currentAdherenceInput : playerTransformForward;
+        if (const auto slope =
+                Physics::castRay(rayPos + direction * maxSlopeRayDistance, down, rayDistance + 0.5f, layer)) {
+            const bool upward = localHeight(slope->point) >= localHeight(mainHitPoint);
+            movingOnSlopeUp = upward;
+            movingOnSlopeDown = !upward;
+            const float adherence =
+                upward ? (physicsMode ? noAnimatorSlopesGroundAdherenceUp : slopesGroundAdherenceUp)
+                       : (physicsMode ? noAnimatorSlopesGroundAdherenceDown : slopesGroundAdherenceDown);
+            adhereTowards(slope->point, adherence);
+            slopeFound = true;
+        }
+    }
+
+    // Stairs. A walk speed of 0 moves nothing, so it looks for no step ahead.
+    stairsMoveInput = walkSpeed > 0 ? currentAdherenceInput / walkSpeed : Vec3::zero;
+    if (const auto stair = Physics::castRay(rayPos + stairsMoveInput, down, raycastDistance, layer)) {
+        hitAngle = angle(currentNormal, stair->normal);
+        if (checkStairsWithInclination) {
+            if (!stairStepDetected) stairInclinationDetected = false;
+            if (hitAngle != 0 && hitAngle >= minStairInclination && hitAngle <= maxStairInclination)
+                stairInclinationDetected = true;
+        }
+    }
+    const bool inclinationOk = forwardAngle == 0 || !checkStairsWithInclination || stairInclinationDetected;
+    const bool stairConsidered = forward && !steep && inclinationOk &&
+                                 (!slopeFound || mainHitAngle == 0 ||
+                                  (mainHitAngle >= minStairInclination && mainHitAngle <= maxStairInclination));
+    if (stairConsidered) {
+        currentStairMinValue = stairAdherenceSystemDetected ? currentStairAdherenceSystemMinValue : stairsMinValue;
+        currentStairMaxValue = stairAdherenceSystemDetected ? currentStairAdherenceSystemMaxValue : stairsMaxValue;
+        currentStairAdherenceValue =
+            stairAdherenceSystemDetected ? currentStairAdherenceSystemAdherenceValue : stairsGroundAdherence;
+
+        Vec3 reach = stairsMoveInput * maxStairsRayDistance;
+        reach = reach.clampedLength(maxStairRayReach);
+        const auto step = Physics::castRay(rayPos + reach, down, raycastDistance, layer);
+        if (!step) {
+            stairStepDetected = false;
+        } else {
+            const float stepHeight = localHeight(step->point);
+            if (!stairStepDetected) {
+                upDistance = std::abs(stepHeight);
+                if (stepHeight > 0 && upDistance >= currentStairMinValue && upDistance <= currentStairMaxValue)
+                    stairStepDetected = true;
+            }
+            if (stairStepDetected) {
+                float adherence = physicsMode ? noAnimatorStairsGroundAdherence : currentStairAdherenceValue;
+                if (!physicsMode && walkSpeed < 1) adherence *= std::clamp(walkSpeed + 0.3f, 0.0f, 1.0f);
+                adhereTowards(step->point, adherence);
+                stairsFound = true;
+                if (std::abs(stepHeight) < 0.02f) stairStepDetected = false;
+            }
+        }
+    }
+
+    if (!slopeFound && !stairsFound) adhereTowards(hitPoint, regularGroundAdherence);
+    holdStillOnSlopes();
+}
+
+void playerController::holdStillOnSlopes() {
+    const bool idle =
+        useTankControls && lockedCameraActive ? rawAxisValues.y == 0 : rawAxisValues.x == 0 && rawAxisValues.y == 0;
+    if (idle && hitAngle == 0) {
+        adhereTowards(stairStepDetected ? currentPlayerPosition : adherenceTarget, regularGroundAdherence);
+        return;
+    }
+    const bool partialInput = std::abs(horizontalInput) <= 0.99f && std::abs(verticalInput) <= 0.99f;
+    if (!idle && !(hitAngle != 0 && partialInput && (movingOnSlopeUp || movingOnSlopeDown))) return;
+
+    adhereToGround = true;
+    const auto below = Physics::castSphere(currentPlayerPosition + up(), originalRadius, -up(), 0.75f, layer);
+    const bool close = below || distanceToGround < 0.05f;
+    const bool anyAxis = std::abs(horizontalInput) > 0.25f || std::abs(verticalInput) > 0.25f;
+    if (movingOnSlopeUp) {
+        adherenceTarget = close ? currentPlayerPosition : mainHitPoint;
+    } else if (movingOnSlopeDown && !idle) {
+        if (!anyAxis && close) adherenceTarget = currentPlayerPosition;
+    } else if (movingOnSlopeDown) {
+        const bool nudged = std::abs(horizontalInput) > 0.05f || std::abs(verticalInput) > 0.05f;
+        if (!close)
+            adherenceTarget = mainHitPoint;
+        else if (!nudged)
+            adherenceTarget = currentPlayerPosition;
+    }
+}
+
+// Velocity on the ground and in the air.
+
+void playerController::onGroundVelocity() {
+    const bool stillWanted = currentMoveInput == Vec3::zero && !actionActiveWithMovement && !movingInsideVehicle;
+    if (stillWanted && (!applyAnimatorVelocityWithoutMoving || actionActive)) currentVelocity = Vec3::zero;
+
+    bool grounded = playerOnGround;
+    if (!isPlayerInPhysicsMode() && !customCharacterControllerActive)
+        grounded =
+            (animator && animator->currentState(baseLayerIndex).is("Grounded")) || Time::now() - lastTimeGround > 0.5f;
+
+    if (grounded && jumpInput && Time::now() - lastTimeAir > readyToJumpTime) {
+        currentFootStepState = footStepState::Jumping;
+        if (stepManager && updateFootStepStateActive) stepManager->setFootStepState("Jumping");
+        if (customCharacterControllerActive)
+            currentCustomCharacterControllerBase->activateJumpAnimatorState();
+        else if (animator)
+            animator->setFloat(jumpAnimatorID, 0);
+        playerOnGround = false;
+        const float speed = isPlayerInPhysicsMode() ? noAnimatorAirSpeed : airSpeed;
+        currentVelocity = currentMoveInput * speed + up() * jumpPower;
+        jump = true;
+        lastJumpTime = Time::now();
+        sendHeadBobState(headbobState::Jump_Start);
+        if (weaponsManagerLocated) weaponsManager->setWeaponsJumpStartPositionState(true);
+        if (useEventOnJump) eventOnJump();
+    }
+    jumpInput = false;
+}
+
+void playerController::onAirVelocity() {
+    const bool taken = gravityPowerActive || usingJetpack || (flyModeActive && !enableExternalForceOnFlyMode) ||
+                       (swimModeActive && !enableExternalForceOnSwimMode) || characterRotatingToSurface ||
+                       externalControlBehaviorForAirTypeActive;
+    if (taken) {
+        if (characterRotatingToSurface) {
+            mainRigidbody->setVelocity(Vec3::zero);
+            currentVelocity = Vec3::zero;
+        }
+    } else {
+        const float step = currentFixedUpdateDeltaTime;
+        if (!zeroGravityModeOn && !freeFloatingModeOn) {
+            if (!isPlayerInPhysicsMode() && !wallRunningActive && externalForceOnAirActive) {
+                currentVelocity = lerp(currentVelocity, externalForceOnAirValue,
+                                       std::clamp(step * externalForceOnAirControlValue, 0.0f, 1.0f));
+                externalForceOnAirActive = false;
+            } else if (!ignoreInputOnAirControlActive) {
+                airMove = up() * localVerticalSpeed();
+                const bool nearGroundLate = Time::now() > lastTimeFalling + 0.5f &&
+                                            Physics::castRay(currentPlayerPosition, -up(), 0.6f, layer).has_value();
+                if (!nearGroundLate) airMove += currentMoveInput * airSpeed;
+                currentVelocity = lerp(currentVelocity, airMove, std::clamp(step * airControl, 0.0f, 1.0f));
+            }
+        }
+        if (slowingFallInput) slowingFall = true;
+        const bool ownGravity = !(gravityForcePaused || zeroGravityModeOn || freeFloatingModeOn || wallRunningActive ||
+                                  pauseAllPlayerDownForces || externalControlBehaviorForAirTypeActive);
+        if (ownGravity) {
+            mainRigidbody->addForce(up() * (gravityForce * mainRigidbody->mass()));
+            extraGravityForce = up() * (gravityForce * gravityMultiplier - gravityForce);
+            mainRigidbody->addForce(extraGravityForce);
+        }
+        if (doubleJump) {
+            const float speed = isPlayerInPhysicsMode() ? noAnimatorAirSpeed : airSpeed;
+            currentVelocity += currentMoveInput * speed;
+            if (removeVerticalSpeedOnDoubleJump) currentVelocity -= project(currentVelocity, up());
+            currentVelocity += up() * (useNewDoubleJumpPower ? doubleJumpPower : jumpPower);
+            if (!ladderFound) ++jumpsAmount;
+            lastDoubleJumpTime = Time::now();
+            if (useEventOnJump) eventOnJump();
+            doubleJump = false;
+        }
+    }
+    if (fallDamageEnabled) lastFrameAirVelocity = mainRigidbody->velocity().length();
+}
+
+void playerController::clampFallSpeed() {
+    if (!(useMaxFallSpeed || useMaxFallSpeedExternallyActive) || playerOnGround) return;
+    const float vertical = dot(currentVelocity, up());
+    if (vertical >= 0) return;
+    const float limit = customMaxFallSpeedExternally != 0 ? customMaxFallSpeedExternally : maxFallSpeed;
+    currentVelocity += up() * (std::clamp(vertical, -limit, maxUpwardSpeed) - vertical);
+}
+
+// Jumps.
+
+void playerController::inputJump() {
+    if (!playerActionsInputEnabled || !inputCanBeUsed || !enabled() || !canJumpActive || jumpInputPaused) return;
+    setJumpActive(false);
+}
+
+void playerController::setJumpActive(bool activateJumpOnAir) {
+    if (externalControllBehaviorActive && currentExternalControllerBehavior->externalControllerJumpEnabled &&
+        currentExternalControllerBehavior->behaviorCurrentlyActive) {
+        currentExternalControllerBehavior->setJumpActiveForExternalForce();
+        return;
+    }
+    if (!enabledRegularJump) return;
+    jumpInput = true;
+    jumpActivatedByInput = true;
+    if (activateJumpOnAir || ladderFound) jumpInput = false;
+
+    const bool inAir = !playerOnGround && !gravityPowerActive && !zeroGravityModeOn && !freeFloatingModeOn;
+    if (inAir && (ladderFound || enabledDoubleJump || activateJumpOnAir)) {
+        const bool ready =
+            Time::now() > lastJumpTime + readyToDoubleJumpTime && (jumpsAmount < maxNumberJumpsInAir || ladderFound);
+        if (ready || activateJumpOnAir) doubleJump = true;
+    }
+    if (addJumpForceWhileButtonPressed && (playerOnGround || useJumpForceOnAirJumpEnabled)) {
+        jumpButtonHoldActive = true;
+        lastTimeJumpButtonHoldActive = Time::now();
+    }
+}
+
+void playerController::updateHeldJumpForce() {
+    if (!jumpButtonHoldActive) return;
+    const float held = Time::now() - lastTimeJumpButtonHoldActive;
+    if (held > addJumpForceDuration) {
+        jumpButtonHoldActive = false;
+        return;
+    }
+    if (held >= minWaitToAddJumpForceAfterButtonPressed)
+        mainRigidbody->addForce(currentNormal * (jumpForceAmontWhileButtonPressed * mainRigidbody->mass()));
+}
+
+// Landing and take-off, each run once at a change between ground and air.
+
+void playerController::checkLandingAndTakeOff() {
+    if (playerOnGround) {
+        if (!onGroundChecked) onLanding();
+        onGroundChecked = true;
+        if (!physicMaterialAssigmentPaused) {
+            if (currentMoveInput != Vec3::zero)
+                setZeroFrictionMaterial();
+            else
+                setHighFrictionMaterial();
+        }
+        setCurrentFootStepsState();
+    } else {
+        if (onGroundChecked) onTakeOff();
+        onGroundChecked = false;
+        setZeroFrictionMaterial();
+        if (!wallRunningActive && !externalControlBehaviorForAirTypeActive) sendHeadBobState(headbobState::Air);
+        if (headBobManagerLocated && headBobManager->useDynamicIdle) lastTimeMoved = Time::now();
+    }
+}
+
+void playerController::onLanding() {
+    if (gravityManager) gravityManager->onGroundOrOnAir(true);
+    sendHeadBobState(headbobState::Jump_End);
+    currentFootStepState = footStepState::Air_Landing;
+    if (stepManager && updateFootStepStateActive) stepManager->setFootStepState("Air Landing");
+    jumpsAmount = 0;
+    if (weaponsManagerLocated) weaponsManager->setWeaponsJumpEndPositionState(true);
+    checkFallDamage();
+    if ((zeroGravityModeOn || freeFloatingModeOn) && stepManager) stepManager->enableOrDisableFootStepsComponents(true);
+    lastTimeGround = Time::now();
+    jumpButtonHoldActive = false;
+    if (customCharacterControllerActive) currentCustomCharacterControllerBase->updateOnGroundValue(true);
+    if (jumpActivatedByInput && useEventOnLandFromJumpInput) eventOnLandFromJumpInput();
+    jumpActivatedByInput = false;
+    if (useEventOnLand) eventOnLand();
+}
+
+void playerController::checkFallDamage() {
+    if (isDead || !canRagdollMove || !fallDamageEnabled || gravityPowerActive || fallDamageCheckPaused) return;
+    currentFallSpeed = mainRigidbody->velocity().length();
+    const float threshold =
+        firstPersonActive ? minPlayerVelocityToApplyDamageFirstPerson : minPlayerVelocityToApplyDamageThirdPerson;
+    checkFallState = currentFallSpeed > threshold || lastFrameAirVelocity > threshold;
+    if (checkFallStatePaused) {
+        checkFallState = false;
+        return;
+    }
+    if (!checkFallState) return;
+
+    currentLastTimeFalling = lastTimeFalling;
+    const float airTime = Time::now() - lastTimeFalling;
+    const float fallSpeed = currentFallSpeed;
+    if (applyFallDamageEnabled && !fallDamageCheckOnHealthPaused && healthManager &&
+        airTime > maxTimeInAirBeforeGettingDamage) {
+        float damage = fallSpeed * airTime;
+        if (fallingDamageMultiplier != 1) damage *= fallingDamageMultiplier;
+        float ceiling = healthManager->getCurrentHealthAmount();
+        if (!(ignoreShieldOnFallDamage && healthManager->isUseShieldActive()))
+            ceiling += healthManager->getCurrentShieldAmount();
+        damage = std::min(damage, ceiling);
+        if (damage > 0)
+            healthManager->setDamageWithHealthManagement(
+                damage, -mainRigidbody->velocity().normalized(), currentPlayerPosition + up(), object(), object(),
+                false, false, ignoreShieldOnFallDamage, false, false, false, -2, damageTypeIDOnFallDamage);
+    }
+    if (callEventOnFallDamage && (!isDead || !callEventOnlyIfPlayerAlive) && airTime > minTimeOnAirToUseEvent)
+        eventOnFallDamage();
+}
+
+void playerController::onTakeOff() {
+    if (gravityManager) gravityManager->onGroundOrOnAir(false);
+    lastTimeFalling = Time::now();
+    if (weaponsManagerLocated) weaponsManager->setWeaponsJumpStartPositionState(true);
+    if ((zeroGravityModeOn || freeFloatingModeOn) && stepManager)
+        stepManager->enableOrDisableFootStepsComponents(false);
+    if (customCharacterControllerActive) currentCustomCharacterControllerBase->updateOnGroundValue(false);
+}
+
+void playerController::checkRagdollOnFall() {
+    if (isDead || !canRagdollMove || !activateRagdollOnFallState) return;
+    currentFallSpeed = localVerticalSpeed();
+    if (-currentFallSpeed > minSpeedToActivateRagdollOnFall &&
+        Time::now() > lastTimeFalling + minWaitTimeToActivateRagdollOnFall)
+        eventToActivateRagdollOnFall(mainRigidbody->velocity() * pushRagdollMultiplierOnFall);
+}
+
+}  // namespace Velmora
