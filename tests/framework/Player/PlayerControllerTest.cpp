@@ -1,0 +1,265 @@
+#include "engine/Animation/Animator.h"
+#include "engine/Content/Content.h"
+#include "engine/Content/ContentFiles.h"
+#include "engine/Physics/Physics.h"
+#include "framework/Input/playerInputManager.h"
+#include "framework/Player/cameraControllerManager.h"
+#include "framework/Player/playerController.h"
+#include "tests/Support/EngineTest.h"
+#include "tests/framework/Recorder.h"
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+using testing::Recorder;
+
+// Locomotion that the controller drives through "Forward" and "OnGround": the root travels 4 m/s at full forward.
+constexpr const char* locomotion = R"(
+type: AnimatorGraph
+floats: {Forward: 0, Turn: 0, Jump: 0, JumpLeg: 0}
+bools: [OnGround, Crouch, Moving]
+clips: [{name: Stand, loop: true, length: 1}]
+layers:
+  - states:
+      - name: Grounded
+        blend: Forward
+        motions: [{clip: Stand, at: 0}, {clip: Stand, at: 1, velocity: [0, 0, 4]}, {clip: Stand, at: 2, velocity: [0, 0, 8]}]
+      - {name: Airborne, clip: Stand}
+    transitions:
+      - {from: [Grounded], to: Airborne, when: not OnGround, fade: 0.1}
+      - {from: [Airborne], to: Grounded, when: OnGround, fade: 0.1}
+)";
+
+constexpr int characterLayer = 8;
+
+class PlayerControllerTest : public EngineTest {
+protected:
+    PlayerControllerTest() {
+        ContentFiles::provide("locomotion.yaml", locomotion);
+        spawnFromText(R"(
+objects:
+  Ground: {position: [0, -0.5, 0], BoxCollider: {size: [60, 1, 60]}}
+  Rig: {cameraControllerManager: }
+)");
+    }
+
+    /// A character standing at `at`, on a real body and animator, steered by its input's override axes.
+    playerController& spawnHero(Vec3 at = Vec3::zero) {
+        const std::string name = fmt::format("Hero{}", ++heroes);
+        spawnFromText(fmt::format(R"(
+objects:
+  Log{0}: {{Recorder: }}
+  Hero{0}:
+    Rigidbody: {{mass: 70, useGravity: false, freezeRotation: true}}
+    CapsuleCollider: {{height: 1.8, radius: 0.4}}
+    Animator: {{graph: locomotion.yaml}}
+    playerInputManager: {{playerControllerManager: .}}
+    playerController:
+      playerInput: .
+      rayDistance: 1.1
+      eventOnLand: {{Log{0}.note: landed}}
+      eventOnJump: {{Log{0}.note: jumped}}
+)",
+                                  heroes));
+        const Ref<SceneObject> hero = findObject(name);
+        hero->setLayer(characterLayer);
+        hero->transform().setPosition(at);
+        playerController& controller = *hero->getComponent<playerController>();
+        controller.layer = LayerMask::of(Layers::standard);
+        controller.playerCameraManager = findComponent<cameraControllerManager>();
+        controller.playerCameraTransform = findObject("Rig")->transform();
+        controller.useEventOnLand = controller.useEventOnJump = true;
+        return controller;
+    }
+
+    static void steer(playerController& controller, Vec2 axes) {
+        controller.getPlayerInput()->overrideInputValues(axes, true);
+    }
+    static Vec3 at(const playerController& controller) { return controller.transform().position(); }
+    /// The notes of the first character.
+    Recorder& log() const { return *findObject("Log1")->getComponent<Recorder>(); }
+
+    int heroes = 0;
+
+    static void box(const char* name, Vec3 position, Vec3 size, Vec3 euler = Vec3::zero) {
+        const Ref<SceneObject> made =
+            spawnFromText(fmt::format("{{BoxCollider: {{size: [{}, {}, {}]}}}}", size.x, size.y, size.z));
+        made->setName(name);
+        made->transform().setPose(position, Quat::euler(euler));
+    }
+};
+
+TEST_F(PlayerControllerTest, WalksAlongTheCameraOnFlatGroundAndStandsStillWithoutInput) {
+    playerController& hero = spawnHero();
+    run(0.5s);
+    EXPECT_TRUE(hero.isPlayerOnGround());
+    EXPECT_TRUE(isNear(at(hero), Vec3::zero, 0.02f));
+
+    steer(hero, {0, 1});
+    run(2s);
+    EXPECT_GT(at(hero).z, 4);
+    EXPECT_NEAR(at(hero).y, 0, 0.05f);
+    EXPECT_NEAR(at(hero).x, 0, 0.05f);
+    EXPECT_TRUE(hero.isPlayerMoving(0.5f));
+    EXPECT_GT(hero.getCharacterAnimator()->getFloat("Forward"), 0.9f);
+    EXPECT_TRUE(hero.getCharacterAnimator()->getBool("Moving"));
+
+    steer(hero, {0, 0});
+    run(1s);
+    const Vec3 stopped = at(hero);
+    run(1s);
+    EXPECT_TRUE(isNear(at(hero), stopped, 0.05f));
+    EXPECT_FALSE(hero.getCharacterAnimator()->getBool("Moving"));
+}
+
+TEST_F(PlayerControllerTest, WalkSpeedScalesThePlayersMovementAndZeroHoldsItStill) {
+    struct Case {
+        float walkSpeed;
+        float least, most;  // metres after two seconds of full input
+    } const cases[] = {{1, 4, 9}, {0.5f, 1.5f, 4.5f}, {0, 0, 0.05f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.walkSpeed);
+        playerController& hero = spawnHero({c.walkSpeed * 20, 0, 0});
+        hero.setWalkSpeedValue(c.walkSpeed);
+        steer(hero, {0, 1});
+        run(2s);
+        EXPECT_GE(at(hero).z, c.least);
+        EXPECT_LE(at(hero).z, c.most);
+        EXPECT_TRUE(std::isfinite(at(hero).y));
+        destroyNow(hero.object());
+    }
+}
+
+TEST_F(PlayerControllerTest, InPhysicsModeEachStepChangesTheVelocityByAtMostTheLimit) {
+    playerController& hero = spawnHero();
+    hero.setUseFirstPersonPhysicsInThirdPersonActiveState(true);
+    hero.noAnimatorSpeed = 1;
+    hero.noAnimatorWalkMovementSpeed = 5;
+    hero.maxVelocityChange = 0.5f;
+    run(0.2s);
+    steer(hero, {0, 1});
+    runFrames(2);
+    const float early = hero.getRigidbody()->velocity().z;
+    EXPECT_GT(early, 0);
+    EXPECT_LE(early, 1.0f + 1e-3f);
+    run(2s);
+    EXPECT_NEAR(hero.getRigidbody()->velocity().z, 5, 0.3f);
+    EXPECT_GT(at(hero).z, 6);
+}
+
+TEST_F(PlayerControllerTest, ClimbsAStepWithinTheStairLimitsAndNotAWall) {
+    box("Step", {0, 0.1f, 3.5f}, {4, 0.2f, 4});
+    box("Wall", {10, 0.75f, 3.5f}, {4, 1.5f, 4});
+    playerController& stepper = spawnHero();
+    playerController& blocked = spawnHero({10, 0, 0});
+    steer(stepper, {0, 1});
+    steer(blocked, {0, 1});
+    run(1.5s);
+    EXPECT_NEAR(at(stepper).y, 0.2f, 0.05f);
+    EXPECT_GT(at(stepper).z, 2.5f);
+    EXPECT_TRUE(stepper.isPlayerOnGround());
+    EXPECT_LT(at(blocked).z, 1.6f);
+    EXPECT_LT(at(blocked).y, 0.1f);
+}
+
+TEST_F(PlayerControllerTest, GroundSteeperThanTheWalkLimitDoesNotHoldTheCharacter) {
+    struct Case {
+        float slope;
+        bool standing;
+    } const cases[] = {{20, true}, {50, false}};
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slope);
+        const float x = 20.0f * index++;
+        box("Ramp", {x, 0, 0}, {4, 0.2f, 12}, {-c.slope, 0, 0});
+        playerController& hero = spawnHero({x, std::tan(c.slope * 0.0174533f) * 1.0f + 0.3f, 1});
+        hero.useMaxWalkSurfaceAngle = true;
+        hero.maxWalkSurfaceAngle = 35;
+        run(0.5s);
+        const float height = at(hero).y;
+        EXPECT_EQ(hero.isPlayerOnGround(), c.standing);
+        run(1.5s);
+        // Held where it stands, or sliding down.
+        EXPECT_EQ(height - at(hero).y < 0.05f, c.standing);
+    }
+}
+
+TEST_F(PlayerControllerTest, JumpsOnlyWhenEnabledAndLandsWithTheJumpCountReset) {
+    playerController& hero = spawnHero();
+    run(1s);
+    hero.inputJump();
+    run(0.5s);
+    EXPECT_NEAR(at(hero).y, 0, 0.05f);
+    EXPECT_EQ(log().count("jumped"), 0);
+
+    EXPECT_EQ(log().count("landed"), 1);  // from the start, which counts as a landing
+    hero.enableOrDisableJump(true);
+    hero.setJumpsAmountValue(3);
+    hero.inputJump();
+    float highest = 0;
+    bool leftGround = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        runFrames();
+        highest = std::max(highest, at(hero).y);
+        leftGround = leftGround || !hero.isPlayerOnGround();
+    }
+    EXPECT_TRUE(leftGround);
+    EXPECT_GT(highest, 1.5f);
+    EXPECT_EQ(log().count("jumped"), 1);
+    ASSERT_TRUE(runUntil([&] { return hero.isPlayerOnGround(); }, 3s));
+    EXPECT_EQ(log().count("landed"), 2);
+    EXPECT_EQ(hero.jumpsAmount, 0);
+    EXPECT_NEAR(at(hero).y, 0, 0.1f);
+}
+
+TEST_F(PlayerControllerTest, FallsUnderItsOwnGravityWithinTheFallSpeedLimitAndLandsOnce) {
+    playerController& hero = spawnHero({0, 12, 0});
+    hero.useMaxFallSpeed = true;
+    hero.maxFallSpeed = 6;
+    float fastest = 0;
+    runFrames();
+    EXPECT_FALSE(hero.isPlayerOnGround());
+    while (!hero.isPlayerOnGround() && Time::now() < 10) {
+        runFrames();
+        fastest = std::max(fastest, -hero.getVerticalSpeed());
+    }
+    EXPECT_TRUE(hero.isPlayerOnGround());
+    EXPECT_GT(fastest, 5);
+    EXPECT_LE(fastest, 6 + 0.5f);
+    run(0.5s);
+    EXPECT_EQ(log().count("landed"), 1);
+    EXPECT_NEAR(at(hero).y, 0, 0.1f);
+}
+
+TEST_F(PlayerControllerTest, TurnsTowardsItsMovementAndFacesTheCameraInStrafeMode) {
+    playerController& hero = spawnHero();
+    run(0.5s);
+    steer(hero, {1, 0});
+    run(2s);
+    EXPECT_GT(dot(hero.transform().forward(), Vec3::right), 0.95f);
+    EXPECT_GT(at(hero).x, 2);
+
+    steer(hero, {0, 0});
+    findObject("Rig")->transform().setEulerAngles({0, 180, 0});
+    hero.activateStrafeMode();
+    run(3s);
+    EXPECT_TRUE(hero.isStrafeModeActive());
+    EXPECT_GT(dot(hero.transform().forward(), Vec3::back), 0.95f);
+}
+
+TEST_F(PlayerControllerTest, AnAICharacterMovesWhereMoveSendsItWhateverTheWalkSpeed) {
+    playerController& hero = spawnHero();
+    hero.setUsedByAIState(true);
+    hero.setWalkSpeedValue(0.5f);
+    run(0.5s);
+    AINavMeshMoveInfo order;
+    order.moveInput = Vec3(0, 0, 3);
+    hero.Move(order);
+    run(2s);
+    EXPECT_GT(at(hero).z, 3.2f);  // the full blend: walking at half speed would cover less than two metres
+    EXPECT_TRUE(isNear(hero.getMoveInputDirection(), Vec3::forward, 0.05f));
+}
+
+}  // namespace
+}  // namespace Velmora
