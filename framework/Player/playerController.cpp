@@ -97,6 +97,12 @@ void playerController::captureOriginalValues() {
     originalSprintEnabledValue = sprintEnabled;
     originalIncreaseWalkSpeedEnabledValue = increaseWalkSpeedEnabled;
     originalNoAnimatorMovementSpeedMultiplier = noAnimatorMovementSpeedMultiplier;
+    originalNoRootWalkMovementSpeed = noRootWalkMovementSpeed;
+    originalNoRootRunMovementSpeed = noRootRunMovementSpeed;
+    originalNoRootSprintMovementSpeed = noRootSprintMovementSpeed;
+    originalNoRootCrouchMovementSpeed = noRootCrouchMovementSpeed;
+    originalNoRootWalkStrafeMovementSpeed = noRootWalkStrafeMovementSpeed;
+    originalNoRootRunStrafeMovementSpeed = noRootRunStrafeMovementSpeed;
 }
 
 bool playerController::isComplete() const {
@@ -194,6 +200,9 @@ void playerController::updateFrameFlags() {
         else
             playerTransform->setPosition(position.withX(pivot.x));
     }
+
+    if (unPauseGravityForceActive && Time::now() > lastTimeGravityForcePaused + gravityForcePausedTime)
+        gravityForcePaused = unPauseGravityForceActive = false;
 
     lookInCameraDirectionActive = hasToLookInCameraDirection();
     if (crouching && !lookInCameraDirectionOnCrouchState)

@@ -11,6 +11,7 @@ class Animator;
 class CapsuleCollider;
 class PhysicsMaterial;
 class Rigidbody;
+enum class ForceMode;
 }  // namespace engine
 
 namespace Velmora {
@@ -194,6 +195,22 @@ public:
     bool useEventOnLand = false;
     CallbackList<> eventOnLand;
 
+    // Air dash
+    bool airDashEnabled = false;
+    float airDashForce = 20;  ///< Metres a second given at once.
+    float airDashColdDown = 0.5f;  ///< Seconds between two dashes.
+    bool pauseGravityForce = false;
+    float gravityForcePausedTime = 1;
+    bool resetGravityForceOnDash = false;
+    bool useDashLimit = false;
+    int dashLimit = 0;
+    bool changeCameraFovOnDash = false;
+    float cameraFovOnDash = 0;
+    float cameraFovOnDashSpeed = 0;
+    bool useEventsOnAirDash = false;
+    CallbackList<> eventOnAirDashThirdPerson;
+    CallbackList<> eventOnAirDashFirstPerson;
+
     // Gravity and falls
     float gravityMultiplier = 2;
     float gravityForce = -9.8f;  ///< Metres a second², along the character's up.
@@ -235,6 +252,12 @@ public:
     bool deactivateRootMotionOnStrafeActiveOnLockedView = false;
     bool useMoveInpuptMagnitedeToForwardAmount = false;
     float tankModeRotationSpeed = 0;
+    bool checkQuickMovementTurn180DegreesOnRun = false;
+    float minDelayToActivateQuickMovementTurn180OnRun = 2;  ///< Seconds of held input before a quick turn.
+    float quickTurnMovementDurationWalking = 1;
+    float quickTurnMovementDurationRunning = 0.8f;
+    float quickTurnMovementDurationSprinting = 2.1f;
+    float quickTurnMovementRotationSpeed = 2;
 
     // Animator parameters, hashed once when created
     int baseLayerIndex = 0;
@@ -676,6 +699,19 @@ public:
     bool isPauseAllPlayerDownForcesActive() const { return pauseAllPlayerDownForces; }
     void setCurrentNormalCharacter(Vec3 normal) { currentNormal = normal; }
 
+    void inputStartSlowDownFall();
+    void inputStopSlowDownFall();
+    void setHoldJumpSlowDownFallEnabledState(bool state) { holdJumpSlowDownFallEnabled = state; }
+    void setSlowFallExternallyActiveState(bool state) { slowFallExternallyActive = state; }
+    bool isSlowFallExternallyActive() const { return slowFallExternallyActive; }
+    void setIgnoreInputOnAirControlActiveState(bool state) { ignoreInputOnAirControlActive = state; }
+    void setGravityForcePuase(bool state);
+    bool isGravityForcePaused() const { return gravityForcePaused; }
+    void inputAirDash();
+    void doAirDash();
+    void setAirDashEnabledState(bool state) { airDashEnabled = state; }
+    void useJumpPlatform(Vec3 direction, engine::ForceMode forceMode);
+
     // Facing and strafe
     bool hasToLookInCameraDirection();
     bool hasToLookInCameraDirectionOnFreeFire() const;
@@ -700,6 +736,11 @@ public:
     void setOriginalStationaryTurnSpeed() { stationaryTurnSpeed = originalStationaryTurnSpeed; }
     bool isTankModeActive() const { return useTankControls && lockedCameraActive; }
     void setIgnoreCameraDirectionOnMovementState(bool state);
+    /// Turns the character in place until it faces along `direction`, as an action with movement.
+    void rotateCharacterTowardDirection(Ref<Transform> direction, float minRotationAngle, float minRotationAmount,
+                                        float maxRotationAmount);
+    void stopRotateCharacterTowardDirectionCoroutine();
+    void updatecheckQuickMovementTurn180DegreesOnRun(Vec3 localMovement);
 
     // Animator
     void setPlayerStatusIDValue(int newValue) { playerStatusID = newValue; }
@@ -725,6 +766,38 @@ public:
     Ref<engine::Animator> getCharacterAnimator() const { return animator; }
     void setTurnAndForwardAnimatorValuesPausedState(bool state) { turnAndForwardAnimatorValuesPaused = state; }
     void setApplyAnimatorVelocityWithoutMovingState(bool state) { applyAnimatorVelocityWithoutMoving = state; }
+    void updatePlayerStatusIDOnAnimator();
+    void updateIdleIDOnAnimator();
+    void updateStrafeIDOnAnimator();
+    void updateAirIDOnAnimator();
+    void updateAirIDAnimatorID() { updateAirIDOnAnimator(); }
+    void updateWeaponID();
+    void setCurrentWeaponID(int newValue) { currentWeaponID = newValue; }
+    void setCurrentAirSpeedValue(int newValue) { currentAirSpeed = newValue; }
+    void setCurrentShieldActiveValue(int newValue) { currentShieldActive = newValue; }
+    int getCurrentIdleID() const { return currentIdleID; }
+    int getCurrentStrafeIDValue() const { return currentStrafeID; }
+    int getCurrentCrouchIDValue() const { return currentCrouchID; }
+    int getCurrentAirID() const { return currentAirID; }
+    void overrideOnGroundAnimatorValue(float duration);
+    void disableOverrideOnGroundAnimatorValue() { overrideOnGroundAnimatorActive = false; }
+    void setPlayerOnGroundAnimatorStateOnOverrideOnGround(bool state) { onGroundAnimatorValueOnOverride = state; }
+    void setPlayerOnGroundAnimatorStateOnOverrideOnGroundWithTime(bool state) { overrideOnGroundByTime = state; }
+    void setOnGroundAnimatorIDValueWithoutCheck(bool state);
+    void resetAnimatorState();
+    void setPauseResetAnimatorStateFOrGroundAnimatorState(bool state) { pauseResetAnimatorStateForGround = state; }
+    void setDeactivateRootMotionOnStrafeActiveOnLockedViewState(bool state);
+    void setNoRootMotionValues(float walk, float run, float sprint, float crouch, float walkStrafe, float runStrafe);
+    void setOriginalNoRootMotionValues();
+    void updateCurrentAnimatorSpeed(float newValue);
+    void setNewAnimSpeedMultiplierDuringXTime(float duration);
+    void stopSetNewAnimSpeedMultiplierDuringXTime();
+    void setRegularAnimSpeedMultiplier();
+    bool isAnimSpeedMultiplierChangedDuringXTimeActive() const { return animSpeedMultiplierChangedDuringXTimeActive; }
+    void setAnimatorState(bool state);
+    void resetAnimator();
+    void setAnimatorUnscaledTimeState(bool state);
+    void playerCrossFadeInFixedTime(const std::string& stateName);
 
     // Take-over behaviours
     void setExternalControllerBehavior(Ref<externalControllerBehavior> behavior);
@@ -783,6 +856,13 @@ protected:
     void onLateUpdate() override;
 
 private:
+    Routine animSpeedMultiplierDuringXTime();
+    RoutineHandle animSpeedRoutine;
+    Routine rotateCharacterTowardDirectionRoutine(Ref<Transform> direction, float minRotationAngle,
+                                                  float minRotationAmount, float maxRotationAmount);
+    RoutineHandle turnRoutine;
+    void checkQuickTurn();
+
     // Frame loop (playerController.cpp)
     void updateFrameFlags();
     void checkWalkAndRunEvents();
@@ -1008,6 +1088,22 @@ private:
     bool animatorSpeedUpdatePaused = false;
     bool turnAndForwardAnimatorValuesPaused = false;
     bool jumpLegExternallyActiveState = false;
+    bool overrideOnGroundAnimatorActive = false;
+    bool onGroundAnimatorValueOnOverride = true;
+    bool overrideOnGroundByTime = true;
+    float overrideOnGroundEndTime = 0;
+    bool pauseResetAnimatorStateForGround = false;
+    bool animSpeedMultiplierChangedDuringXTimeActive = false;
+    float changeAnimSpeedMultiplierDuration = 0;
+    float lastTimeMovementInputPressed = 0;
+    bool checkingQuickMovementDirectionActive = false;
+    bool activateExtraRotationInQuickTurnMovement = false;
+    float quickTurnMovementDuration = 0;
+    float lastTimeQuickTurnActive = 0;
+    bool quickTurnHolding = false;
+    float lastTimeDash = 0;
+    float lastTimeGravityForcePaused = 0;
+    bool unPauseGravityForceActive = false;
     float currentJumpLeg = 0;
     bool applyAnimatorVelocityWithoutMoving = false;
     float lerpNoRootMovementSpeed = 0;
@@ -1063,6 +1159,12 @@ private:
     bool originalCanDrive = true;
     bool originalCanCharacterGetOnVehiclesState = true;
     bool originalCanMoveWhileAimLockedCamera = true;
+    float originalNoRootWalkMovementSpeed = 0;
+    float originalNoRootRunMovementSpeed = 0;
+    float originalNoRootSprintMovementSpeed = 0;
+    float originalNoRootCrouchMovementSpeed = 0;
+    float originalNoRootWalkStrafeMovementSpeed = 0;
+    float originalNoRootRunStrafeMovementSpeed = 0;
 };
 
 }  // namespace Velmora

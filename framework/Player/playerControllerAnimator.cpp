@@ -141,7 +141,12 @@ void playerController::updateAnimator() {
     writeBoolOnChange(lastTimeInputPressedAnimatorID, idle || obstacleToAvoidMovementFound,
                       previousLastTimeInputPressedValue);
 
-    writeBoolOnChange(onGroundAnimatorID, playerOnGround, previousOnGroundAnimatorValue);
+    bool groundShown = playerOnGround;
+    if (overrideOnGroundAnimatorActive) {
+        groundShown = onGroundAnimatorValueOnOverride;
+        if (overrideOnGroundByTime && Time::now() > overrideOnGroundEndTime) overrideOnGroundAnimatorActive = false;
+    }
+    writeBoolOnChange(onGroundAnimatorID, groundShown, previousOnGroundAnimatorValue);
     writeBoolOnChange(crouchAnimatorID, crouching, previousCrouchAnimatorValue);
 
     animator->setBool(strafeModeActiveAnimatorID, strafeModeActive);
@@ -298,6 +303,124 @@ void playerController::onAnimationMove() {
         }
     }
     if (actionPlaying) mainPlayerActionSystem->updateAnimationMove();
+}
+
+// Mirrors written at once, and the operations other areas use.
+
+void playerController::updatePlayerStatusIDOnAnimator() {
+    if (!customCharacterControllerActive)
+        animator->setFloat(playerStatusIDAnimatorID, static_cast<float>(playerStatusID));
+}
+
+void playerController::updateIdleIDOnAnimator() {
+    if (!customCharacterControllerActive) animator->setFloat(idleIDAnimatorID, static_cast<float>(currentIdleID));
+}
+
+void playerController::updateStrafeIDOnAnimator() {
+    if (!customCharacterControllerActive) animator->setFloat(strafeIDAnimatorID, static_cast<float>(currentStrafeID));
+}
+
+void playerController::updateAirIDOnAnimator() {
+    if (!customCharacterControllerActive) animator->setFloat(airIDAnimatorID, static_cast<float>(currentAirID));
+}
+
+void playerController::updateWeaponID() {
+    if (!customCharacterControllerActive) animator->setFloat(weaponIDAnimatorID, static_cast<float>(currentWeaponID));
+}
+
+void playerController::overrideOnGroundAnimatorValue(float duration) {
+    overrideOnGroundAnimatorActive = true;
+    overrideOnGroundEndTime = Time::now() + duration;
+}
+
+void playerController::setOnGroundAnimatorIDValueWithoutCheck(bool state) {
+    animator->setBool(onGroundAnimatorID, state);
+    previousOnGroundAnimatorValue = state;
+}
+
+void playerController::resetAnimatorState() {
+    if (customCharacterControllerActive) return;
+    if (crouching) {
+        crouching = false;
+        animator->setBool(crouchAnimatorID, false);
+        previousCrouchAnimatorValue = false;
+    }
+    for (const int id : {jumpAnimatorID, jumpLegAnimatorID, turnAnimatorID, forwardAnimatorID})
+        animator->setFloat(id, 0);
+    if (pauseResetAnimatorStateForGround)
+        pauseResetAnimatorStateForGround = false;
+    else
+        setOnGroundAnimatorIDValueWithoutCheck(true);
+}
+
+void playerController::setDeactivateRootMotionOnStrafeActiveOnLockedViewState(bool state) {
+    deactivateRootMotionOnStrafeActiveOnLockedView = state;
+    previousStrafeModeActive = false;
+    if (!state || strafeModeActive) useRootMotionActive = state ? false : originalSetUseRootMotionActiveState;
+}
+
+void playerController::setNoRootMotionValues(float walk, float run, float sprint, float crouch, float walkStrafe,
+                                             float runStrafe) {
+    noRootWalkMovementSpeed = walk;
+    noRootRunMovementSpeed = run;
+    noRootSprintMovementSpeed = sprint;
+    noRootCrouchMovementSpeed = crouch;
+    noRootWalkStrafeMovementSpeed = walkStrafe;
+    noRootRunStrafeMovementSpeed = runStrafe;
+}
+
+void playerController::setOriginalNoRootMotionValues() {
+    setNoRootMotionValues(originalNoRootWalkMovementSpeed, originalNoRootRunMovementSpeed,
+                          originalNoRootSprintMovementSpeed, originalNoRootCrouchMovementSpeed,
+                          originalNoRootWalkStrafeMovementSpeed, originalNoRootRunStrafeMovementSpeed);
+}
+
+void playerController::updateCurrentAnimatorSpeed(float newValue) {
+    currentAnimatorSpeed = newValue;
+}
+
+void playerController::setNewAnimSpeedMultiplierDuringXTime(float duration) {
+    animSpeedRoutine.stop();
+    overrideAnimationSpeedActive = animSpeedMultiplierChangedDuringXTimeActive = false;
+    changeAnimSpeedMultiplierDuration = duration;
+    restart(animSpeedRoutine, animSpeedMultiplierDuringXTime());
+}
+
+Routine playerController::animSpeedMultiplierDuringXTime() {
+    animSpeedMultiplierChangedDuringXTimeActive = overrideAnimationSpeedActive = true;
+    co_await seconds(changeAnimSpeedMultiplierDuration);
+    animSpeedMultiplier = originalAnimationSpeed;
+    animSpeedMultiplierChangedDuringXTimeActive = overrideAnimationSpeedActive = false;
+    if (usedByAI) setCanMoveAIState(true);
+}
+
+void playerController::stopSetNewAnimSpeedMultiplierDuringXTime() {
+    animSpeedRoutine.stop();
+    animSpeedMultiplierChangedDuringXTimeActive = overrideAnimationSpeedActive = false;
+}
+
+void playerController::setRegularAnimSpeedMultiplier() {
+    if (!overrideAnimationSpeedActive) return;
+    stopSetNewAnimSpeedMultiplierDuringXTime();
+    animSpeedMultiplier = originalAnimationSpeed;
+    if (usedByAI) setCanMoveAIState(true);
+}
+
+void playerController::setAnimatorState(bool state) {
+    animator->setEnabled(state);
+}
+
+void playerController::resetAnimator() {
+    animator->rebind();
+    animator->advance(0);
+}
+
+void playerController::setAnimatorUnscaledTimeState(bool state) {
+    animator->clock = state ? Animator::Clock::Real : Animator::Clock::Game;
+}
+
+void playerController::playerCrossFadeInFixedTime(const std::string& stateName) {
+    animator->crossFade(stateName, 0.1f);
 }
 
 float playerController::currentMovementSpeedLoss() const {

@@ -1,6 +1,8 @@
 // Facing the camera, strafing and turning.
 
+#include "engine/Animation/Animator.h"
 #include "engine/Scene/Scene.h"
+#include "framework/Input/playerInputManager.h"
 #include "framework/Player/ExtraMovements/externalControllerBehavior.h"
 #include "framework/Player/cameraControllerManager.h"
 #include "framework/Player/playerController.h"
@@ -72,6 +74,118 @@ void playerController::getMoveInput() {
     turnAmount = currentMoveInput != Vec3::zero ? std::atan2(local.x, local.z) : 0.0f;
     forwardAmount = useMoveInpuptMagnitedeToForwardAmount ? currentMoveInput.length() : local.z;
     forwardAmount = std::clamp(forwardAmount, -walkSpeed, walkSpeed);
+    if (checkQuickMovementTurn180DegreesOnRun) checkQuickTurn();
+}
+
+// The quick turn of 180 degrees while running.
+
+void playerController::checkQuickTurn() {
+    const bool allowed = !playerIsAiming && !firstPersonActive && playerOnGround && !actionActive &&
+                         Time::now() > lastTimeActionActive + 1;
+    if (!allowed) {
+        checkingQuickMovementDirectionActive = quickTurnHolding = false;
+        pausePlayerTransformExtraRotationActive = activateExtraRotationInQuickTurnMovement = false;
+        return;
+    }
+    updatecheckQuickMovementTurn180DegreesOnRun(playerTransform->directionToLocal(currentMoveInput));
+}
+
+void playerController::updatecheckQuickMovementTurn180DegreesOnRun(Vec3 localMovement) {
+    const float now = Time::now();
+    const bool rawIdle = rawAxisValues.x == 0 && rawAxisValues.y == 0;
+    if (rawIdle) {
+        if (checkingQuickMovementDirectionActive && std::abs(horizontalInput) <= 0.1f &&
+            std::abs(verticalInput) <= 0.1f) {
+            checkingQuickMovementDirectionActive = false;
+            if (showDebugPrint) Log::info("Resetting check");
+        }
+    } else if (!checkingQuickMovementDirectionActive && !quickTurnHolding &&
+               (std::abs(horizontalInput) > 0.95f || std::abs(verticalInput) > 0.95f)) {
+        lastTimeMovementInputPressed = now;
+        checkingQuickMovementDirectionActive = true;
+        if (showDebugPrint) Log::info("Starting to check");
+    }
+
+    if (checkingQuickMovementDirectionActive &&
+        now > lastTimeMovementInputPressed + minDelayToActivateQuickMovementTurn180OnRun) {
+        const float heading = std::atan2(localMovement.x, localMovement.z);
+        if (std::abs(heading) > 0.95f) {
+            int directionID = 1;
+            quickTurnMovementDuration = quickTurnMovementDurationSprinting;
+            activateExtraRotationInQuickTurnMovement = true;
+            if (walkSpeed < 1) {
+                directionID = 0;
+                quickTurnMovementDuration = quickTurnMovementDurationWalking;
+                activateExtraRotationInQuickTurnMovement = false;
+            } else if (running) {
+                directionID = 2;
+                quickTurnMovementDuration = quickTurnMovementDurationRunning;
+                activateExtraRotationInQuickTurnMovement = false;
+            }
+            if (animator) {
+                animator->setInt(quickTurnDirectionIDSpeedID, directionID);
+                animator->setTrigger(heading > 0 ? quickTurnRightDirectionID : quickTurnLeftDirectionID);
+            }
+            pausePlayerTransformExtraRotationActive = quickTurnHolding = true;
+            checkingQuickMovementDirectionActive = false;
+            lastTimeQuickTurnActive = now;
+            if (showDebugPrint) Log::info("quick change of direction");
+        }
+    }
+
+    if (!quickTurnHolding) return;
+    const Vec2 raw = playerInput->getPlayerRawMovementAxisWithoutCheckingEnabled();
+    const float held = now - lastTimeQuickTurnActive;
+    if (held > quickTurnMovementDuration || (held > quickTurnMovementDuration * 0.5f && raw == Vec2())) {
+        quickTurnHolding = pausePlayerTransformExtraRotationActive = activateExtraRotationInQuickTurnMovement = false;
+        lastTimeMovementInputPressed = 0;
+        if (showDebugPrint) Log::info("resume player");
+    } else if (activateExtraRotationInQuickTurnMovement && currentMoveInput != Vec3::zero) {
+        const Quat target = Quat::lookRotation(currentMoveInput, playerTransform->up());
+        playerTransform->setRotation(
+            lerp(playerTransform->rotation(), target, quickTurnMovementRotationSpeed * currentFixedUpdateDeltaTime));
+    }
+}
+
+// Turning in place towards a direction, as an action with movement.
+
+void playerController::rotateCharacterTowardDirection(Ref<Transform> direction, float minRotationAngle,
+                                                      float minRotationAmount, float maxRotationAmount) {
+    stopRotateCharacterTowardDirectionCoroutine();
+    applyRootMotionAlwaysActive = actionActiveWithMovement = actionActive = true;
+    setCanMoveState(false);
+    resetPlayerControllerInput();
+    resetOtherInputFields();
+    restart(turnRoutine,
+            rotateCharacterTowardDirectionRoutine(direction, minRotationAngle, minRotationAmount, maxRotationAmount));
+}
+
+Routine playerController::rotateCharacterTowardDirectionRoutine(Ref<Transform> direction, float minRotationAngle,
+                                                                float minRotationAmount, float maxRotationAmount) {
+    bool reached = false;
+    while (!reached) {
+        const float difference = signedAngle(playerTransform->forward(), direction->forward(), playerTransform->up());
+        if (std::abs(difference) > minRotationAngle) {
+            float amount = std::clamp(difference / radiansToDegrees, -maxRotationAmount, maxRotationAmount);
+            if (std::abs(amount) < minRotationAmount) amount = std::copysign(minRotationAmount, amount);
+            setOverrideTurnAmount(amount, true);
+        } else {
+            setOverrideTurnAmount(minRotationAmount > 0 ? minRotationAmount : 0, true);
+            setOverrideTurnAmount(0, false);
+            reached = true;
+        }
+        co_await nextFrame();
+    }
+    stopRotateCharacterTowardDirectionCoroutine();
+}
+
+void playerController::stopRotateCharacterTowardDirectionCoroutine() {
+    const bool wasTurning = actionActiveWithMovement && applyRootMotionAlwaysActive;
+    turnRoutine.stop();
+    if (!wasTurning) return;
+    applyRootMotionAlwaysActive = actionActiveWithMovement = actionActive = false;
+    lastTimeActionActive = Time::now();
+    setCanMoveState(true);
 }
 
 // Turning towards the camera, each physics step.

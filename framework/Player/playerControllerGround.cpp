@@ -78,6 +78,60 @@ void playerController::setExternalForceOnAir(Vec3 force, float controlRate) {
     externalForceOnAirActive = true;
 }
 
+void playerController::inputStartSlowDownFall() {
+    if (Time::now() < waitTimeToSlowDown) return;
+    gravityMultiplier = slowDownGravityMultiplier;
+    if (!slowingFall) slowingFallInput = true;
+}
+
+void playerController::inputStopSlowDownFall() {
+    gravityMultiplier = currentGravityMultiplier;
+    slowingFallInput = false;
+}
+
+void playerController::setGravityForcePuase(bool state) {
+    gravityForcePaused = state;
+    if (state) lastTimeGravityForcePaused = Time::now();
+}
+
+void playerController::useJumpPlatform(Vec3 direction, ForceMode forceMode) {
+    jumpInput = true;
+    if (forceMode == ForceMode::VelocityChange) mainRigidbody->setVelocity(Vec3::zero);
+    mainRigidbody->addForce(direction, forceMode);
+}
+
+// Air dash.
+
+void playerController::inputAirDash() {
+    if (!playerActionsInputEnabled || !inputCanBeUsed || !enabled() || !airDashEnabled || gravityPowerActive ||
+        playerOnGround || !canMove)
+        return;
+    if (gravityManager && gravityManager->isSearchingSurface()) return;
+    doAirDash();
+}
+
+void playerController::doAirDash() {
+    const float now = Time::now();
+    if (characterRotatingToSurface || (useDashLimit && currentNumberOfDash >= dashLimit) ||
+        now < lastTimeDash + airDashColdDown || now < lastTimeFalling + 0.5f)
+        return;
+    Vec3 direction = currentMoveInput;
+    if (direction.length() < 0.1f)
+        direction = firstPersonActive ? playerCameraTransform->forward() : playerTransformForward;
+    if (resetGravityForceOnDash) mainRigidbody->setVelocity(Vec3::zero);
+    mainRigidbody->addForce(direction * (airDashForce * mainRigidbody->mass()), ForceMode::Impulse);
+    lastTimeDash = now;
+    if (pauseGravityForce) {
+        setGravityForcePuase(true);
+        unPauseGravityForceActive = true;
+    }
+    ++currentNumberOfDash;
+    if (changeCameraFovOnDash)
+        playerCameraManager->setMainCameraFovStartAndEnd(cameraFovOnDash, playerCameraManager->getOriginalCameraFov(),
+                                                         cameraFovOnDashSpeed);
+    if (useEventsOnAirDash) (firstPersonActive ? eventOnAirDashFirstPerson : eventOnAirDashThirdPerson)();
+}
+
 // The ground test, once a physics step.
 
 void playerController::checkOnGround() {
