@@ -6,6 +6,7 @@
 #include "framework/Player/cameraControllerManager.h"
 #include "framework/Player/playerController.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Player/FallReceiver.h"
 #include "tests/framework/Recorder.h"
 
 namespace Velmora {
@@ -14,7 +15,8 @@ namespace {
 using namespace engine;
 using testing::Recorder;
 
-// Locomotion that the controller drives through "Forward" and "OnGround": the root travels 4 m/s at full forward.
+// Locomotion that the controller drives through "Forward", "Turn" and "OnGround": the root travels 4 m/s at full
+// forward and turns 180 degrees a second at a full turn.
 constexpr const char* locomotion = R"(
 type: AnimatorGraph
 floats: {Forward: 0, Turn: 0, Jump: 0, JumpLeg: 0}
@@ -23,8 +25,13 @@ clips: [{name: Stand, loop: true, length: 1}]
 layers:
   - states:
       - name: Grounded
-        blend: Forward
-        motions: [{clip: Stand, at: 0}, {clip: Stand, at: 1, velocity: [0, 0, 4]}, {clip: Stand, at: 2, velocity: [0, 0, 8]}]
+        blend: [Turn, Forward]
+        motions:
+          - {clip: Stand, at: [0, 0]}
+          - {clip: Stand, at: [0, 1], velocity: [0, 0, 4]}
+          - {clip: Stand, at: [0, 2], velocity: [0, 0, 8]}
+          - {clip: Stand, at: [1, 0], turn: 180}
+          - {clip: Stand, at: [-1, 0], turn: -180}
       - {name: Airborne, clip: Stand}
     transitions:
       - {from: [Grounded], to: Airborne, when: not OnGround, fade: 0.1}
@@ -259,6 +266,65 @@ TEST_F(PlayerControllerTest, AnAICharacterMovesWhereMoveSendsItWhateverTheWalkSp
     run(2s);
     EXPECT_GT(at(hero).z, 3.2f);  // the full blend: walking at half speed would cover less than two metres
     EXPECT_TRUE(isNear(hero.getMoveInputDirection(), Vec3::forward, 0.05f));
+}
+
+TEST_F(PlayerControllerTest, AHardLongFallHurtsBySpeedAndAirTimeUpToWhatTheCharacterHas) {
+    struct Case {
+        float height;
+        float multiplier;
+        float health;
+        bool hurt;
+    } const cases[] = {{40, 0.2f, 100, true}, {40, 1, 30, true}, {2, 0.2f, 100, false}};
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(index);
+        playerController& hero = spawnHero({30.0f * index++ - 30, c.height, -20});
+        testing::FallReceiver& receiver = hero.object().addComponent<testing::FallReceiver>();
+        receiver.health = c.health;
+        hero.healthManager = receiver;
+        hero.fallDamageEnabled = true;
+        hero.maxTimeInAirBeforeGettingDamage = 1;
+        hero.fallingDamageMultiplier = c.multiplier;
+        hero.minPlayerVelocityToApplyDamageThirdPerson = 8;
+        runFrames();
+        ASSERT_TRUE(runUntil([&] { return hero.isPlayerOnGround(); }, 8s));
+        const float airTime = Time::now() - hero.getLastTimeFalling();
+        ASSERT_EQ(receiver.damages.count(), c.hurt ? 1 : 0);
+        if (!c.hurt) continue;
+        EXPECT_EQ(receiver.lastReactionID, -2);
+        const float expected =
+            std::min(hero.currentFallSpeed * airTime * (c.multiplier == 1 ? 1 : c.multiplier), c.health);
+        EXPECT_NEAR(receiver.damages[0], expected, expected * 0.05f);
+        EXPECT_LE(receiver.damages[0], c.health);
+    }
+}
+
+TEST_F(PlayerControllerTest, TurnsInPlaceTowardsADirectionAsAnActionAndThenMovesAgain) {
+    playerController& hero = spawnHero();
+    hero.useRootMotionActive = true;
+    run(0.5s);
+    Transform& goal = findObject("Rig")->transform();
+    goal.setEulerAngles({0, 90, 0});
+    hero.rotateCharacterTowardDirection(goal, 5, 0.2f, 1);
+    runFrames();
+    EXPECT_FALSE(hero.canPlayerMove());
+    EXPECT_TRUE(hero.isActionActive());
+    ASSERT_TRUE(runUntil([&] { return !hero.isActionActive(); }, 5s));
+    EXPECT_TRUE(hero.canPlayerMove());
+    EXPECT_GT(dot(hero.transform().forward(), Vec3::right), 0.98f);
+}
+
+TEST_F(PlayerControllerTest, AQueuedPushIsAppliedOnceWithTheLastValue) {
+    playerController& hero = spawnHero({0, 30, 0});
+    runFrames();
+    hero.setPlayerVelocityToZero();
+    hero.externalForce({5, 0, 0});
+    hero.externalForce({0, 0, 3});
+    runFrames(3);
+    const Vec3 velocity = hero.getRigidbody()->velocity();
+    EXPECT_NEAR(velocity.x, 0, 1e-3f);
+    EXPECT_GT(velocity.z, 2);
+    EXPECT_LT(velocity.z, 3.01f);
 }
 
 }  // namespace
