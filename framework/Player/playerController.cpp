@@ -3,6 +3,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Physics/CapsuleCollider.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Scene/Scene.h"
 #include "framework/ActionSystem/playerActionSystem.h"
 #include "framework/Camera/headBob.h"
@@ -11,9 +12,12 @@
 #include "framework/Health/healthManagement.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Others/VLM_Utils.h"
+#include "framework/Player/AnimatorIK/IKSystem.h"
 #include "framework/Player/ExtraMovements/externalControllerBehavior.h"
+#include "framework/Player/ExtraMovements/externalControllerBehaviorManager.h"
 #include "framework/Player/GenericModelController/customCharacterControllerBase.h"
 #include "framework/Player/cameraControllerManager.h"
+#include "framework/Player/characterStateIconSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 
 namespace Velmora {
@@ -212,6 +216,14 @@ void playerController::updateFrameFlags() {
     if (strafeModeActive != previous && deactivateRootMotionOnStrafeActiveOnLockedView)
         useRootMotionActive = !strafeModeActive;
 
+    const bool speedUp = sprintEnabled ? running : walkSpeed == 1;
+    if (originalLookAlwaysInCameraDirection && disableLookAlwaysInCameraDirectionIfIncreaseWalkSpeedActive)
+        lookAlwaysInCameraDirection = !speedUp;
+    if (disableStrafeModeExternallyIfIncreaseWalkSpeedActive && speedUp != currentStrafeModeExternallyActive) {
+        lookAlwaysInCameraDirection = !speedUp;
+        currentStrafeModeExternallyActive = speedUp;
+    }
+
     if (running && !usedByAI && currentMoveInput == Vec3::zero &&
         Time::now() > lastTimeMovingOnRun + runStopDelayWhenStill)
         stopRun();
@@ -285,7 +297,7 @@ void playerController::onPhysicsStep() {
     checkLandingAndTakeOff();
     if (playerOnGround) {
         onGroundVelocity();
-        if (updateHeadbobState && headBobManagerLocated && headBobManager->headBobEnabled && !headBobPaused)
+        if (updateHeadbobState && headBobManagerLocated && headBobManager->headBobEnabled && !setHeadbodStatesPaused)
             setCurrentHeadBobState();
     } else {
         onAirVelocity();
@@ -325,6 +337,7 @@ void playerController::readAxes() {
 }
 
 void playerController::updateAIMovementVector() {
+    if (playerNavMeshEnabled) currentLockedCameraTransform = playerCameraManager->getLockedCameraTransform();
     if (moveIputPaused || (actionActive && !rootMotionCurrentlyActive)) navMeshMoveInput = Vec3::zero;
     updateOverrideInputValues(Vec2(navMeshMoveInput.x, navMeshMoveInput.z), true);
     setAIMainAxisValues();
@@ -353,7 +366,8 @@ void playerController::updateAIMovementVector() {
 
 void playerController::updatePlayerMovementVector() {
     if (lockedCameraActive) {
-        const Ref<Transform> lockedCamera = playerCameraManager->getLockedCameraTransform();
+        currentLockedCameraTransform = playerCameraManager->getLockedCameraTransform();
+        const Ref<Transform> lockedCamera = currentLockedCameraTransform;
         if (lockedPlayerMovement == lockedPlayerMovementMode::world2_5d) {
             currentForwardDirection = Vec3::zero;
             currentRightDirection = lockedCamera->right();
@@ -400,6 +414,10 @@ void playerController::updatePlayerMovementVector() {
                 currentRightDirection = lastRigthDirection;
             }
         }
+    }
+    if (overrideMainCameraTransformActive) {
+        currentForwardDirection = overrideMainCameraTransform->forward();
+        currentRightDirection = overrideMainCameraTransform->right();
     }
     moveInput = (currentForwardDirection * verticalInput + currentRightDirection * horizontalInput) * walkSpeed;
 }
@@ -1011,10 +1029,154 @@ void playerController::setZeroFrictionMaterial() {
 // Take-over behaviours.
 
 void playerController::setExternalControllerBehavior(Ref<externalControllerBehavior> behavior) {
+    const std::string previousName = currentExternalControllerBehaviorName;
     currentExternalControllerBehavior = behavior;
     externalControllBehaviorActive = bool(behavior);
     if (behavior) currentExternalControllerBehaviorName = behavior->behaviorName;
+    if (mainExternalControllerBehaviorManager) {
+        if (behavior)
+            mainExternalControllerBehaviorManager->setExternalControllerActive(currentExternalControllerBehaviorName);
+        else
+            mainExternalControllerBehaviorManager->setExternalControllerDeactive(previousName);
+    }
     if (!behavior) currentExternalControllerBehaviorName.clear();
+}
+
+// Modes, meshes, bones and the character's other components.
+
+void playerController::setCustomCharacterControllerActiveState(bool state, Ref<customCharacterControllerBase> body) {
+    customCharacterControllerActive = state;
+    currentCustomCharacterControllerBase = body;
+}
+
+void playerController::setMainColliderTriggerState(bool state) {
+    mainCollider->setTrigger(state);
+}
+
+void playerController::reactivateColliderIfPossible() {
+    if (!mainCollider || !mainCollider->enabled()) return;
+    mainCollider->setEnabled(false);
+    mainCollider->setEnabled(true);
+}
+
+namespace {
+
+float scaledSpeed(float original, float factor, bool setOriginal) {
+    return setOriginal ? original : original * factor;
+}
+
+}  // namespace
+
+void playerController::setNoAnimatorCrouchMovementSpeed(float factor, bool setOriginal) {
+    noAnimatorCrouchMovementSpeed = scaledSpeed(originalNoAnimCrouchMovementSpeed, factor, setOriginal);
+}
+
+void playerController::setNoAnimatorStrafeMovementSpeed(float factor, bool setOriginal) {
+    noAnimatorStrafeMovementSpeed = scaledSpeed(originalNoAnimStrafeMovementSpeed, factor, setOriginal);
+}
+
+void playerController::setNoAnimatorWalkBackwardMovementSpeed(float factor, bool setOriginal) {
+    noAnimatorWalkBackwardMovementSpeed = scaledSpeed(originalNoAnimWalkBackwardMovementSpeed, factor, setOriginal);
+}
+
+void playerController::setNoAnimatorRunBackwardMovementSpeed(float factor, bool setOriginal) {
+    noAnimatorRunBackwardMovementSpeed = scaledSpeed(originalNoAnimRunBackwardMovementSpeed, factor, setOriginal);
+}
+
+void playerController::setNoAnimatorCrouchBackwardMovementSpeed(float factor, bool setOriginal) {
+    noAnimatorCrouchBackwardMovementSpeed = scaledSpeed(originalNoAnimCrouchBackwardMovementSpeed, factor, setOriginal);
+}
+
+void playerController::setNoAnimatorStrafeBackwardMovementSpeed(float factor, bool setOriginal) {
+    noAnimatorStrafeBackwardMovementSpeed = scaledSpeed(originalNoAnimStrafeBackwardMovementSpeed, factor, setOriginal);
+}
+
+void playerController::checkAnimatorIsEnabled(bool firstPerson) {
+    if (!usingAnimatorInFirstMode) animator->setEnabled(!firstPerson);
+    usingAnimator = animator->enabled();
+    if (stepManager) stepManager->changeFootStespType(usingAnimator);
+}
+
+Ref<Transform> playerController::getRightHandTransform() {
+    if (animator)
+        if (const Ref<Transform> hand = animator->bone(HumanBone::RightHand)) return hand;
+    return weaponsManagerLocated ? weaponsManager->rightHandTransform : nullptr;
+}
+
+Ref<Transform> playerController::getLeftHandTransform() {
+    if (animator)
+        if (const Ref<Transform> hand = animator->bone(HumanBone::LeftHand)) return hand;
+    return weaponsManagerLocated ? weaponsManager->leftHandTransform : nullptr;
+}
+
+Ref<Transform> playerController::getCharacterHumanBone(int boneID) {
+    return animator->bone(static_cast<HumanBone>(boneID));
+}
+
+void playerController::changeHeadScale(bool state) {
+    if (drivingRemotely) return;
+    headScaleChanged = state;
+    if (head) head->setLocalScale(state ? Vec3::zero : Vec3::one);
+}
+
+void playerController::setCharacterMeshObjectState(bool state) {
+    if (!characterMeshesChecked) {
+        characterMeshesChecked = true;
+        if (checkCharacterMeshIfGeneratedOnStart && objectToCheckCharacterIfGeneratedOnStart)
+            for (const Ref<Transform>& child : objectToCheckCharacterIfGeneratedOnStart->transform().children())
+                if (child->object().getComponent<SkinnedMeshRenderer>()) extraCharacterMeshObject.add(child->object());
+    }
+    const auto show = [state](const Ref<SceneObject>& mesh) {
+        if (mesh && mesh->active() != state) mesh->setActive(state);
+    };
+    if (usingExternalCharacterMeshList) {
+        for (int index = 0; index < externalCharacterMeshList.count(); ++index) show(externalCharacterMeshList[index]);
+    } else {
+        show(characterMeshObject);
+        for (int index = 0; index < extraCharacterMeshObject.count(); ++index) show(extraCharacterMeshObject[index]);
+    }
+    if (useEventsOnEnableDisableCharacterMeshes)
+        (state ? eventOnEnableCharacterMeshes : eventOnDisableCharacterMeshes)();
+}
+
+void playerController::destroyCharacterAtOnce() {
+    if (playerManagersParentGameObject) destroy(playerManagersParentGameObject);
+    if (playerCameraGameObject) destroy(playerCameraGameObject);
+    destroy(object());
+}
+
+void playerController::setCharacterStateIcon(const std::string& stateName) {
+    if (characterStateIconManager) characterStateIconManager->setCharacterStateIcon(stateName);
+}
+
+void playerController::disableCharacterStateIcon() {
+    if (characterStateIconManager) characterStateIconManager->disableCharacterStateIcon();
+}
+
+void playerController::setIKBodyPausedState(bool state) {
+    IKSystemManager->setIKBodyPausedState(state);
+}
+
+void playerController::enableOrDisableIKSystemManagerState(bool state) {
+    IKSystemManager->enableOrDisableIKSystemManagerState(state);
+}
+
+void playerController::setWalkBydefaultFromEditor() {
+    sprintEnabled = false;
+    walkSpeed = 0.5f;
+    VLM_Utils::updateComponent(Ref<Component>(*this));
+}
+
+void playerController::setRunAndWalkToggleBydefaultFromEditor() {
+    sprintEnabled = false;
+    increaseWalkSpeedValue = 0.5f;
+    VLM_Utils::updateComponent(Ref<Component>(*this));
+}
+
+void playerController::setStrafeModeFromEditor(bool state) {
+    lookAlwaysInCameraDirection = state;
+    lookOnlyIfMoving = !state;
+    VLM_Utils::updateComponent(Ref<Component>(*this));
 }
 
 // Others.

@@ -19,6 +19,9 @@ namespace Velmora {
 class cameraControllerManager;
 class customCharacterControllerBase;
 class externalControllerBehavior;
+class externalControllerBehaviorManager;
+class IKSystem;
+class characterStateIconSystem;
 class footStepManager;
 class gravityObjectManager;
 class headBob;
@@ -63,6 +66,8 @@ public:
     Ref<playerWeaponsManager> weaponsManager;
     Ref<healthManagement> healthManager;
     Ref<gravityObjectManager> gravityManager;
+    Ref<IKSystem> IKSystemManager;
+    Ref<characterStateIconSystem> characterStateIconManager;
     Ref<playerActionSystem> mainPlayerActionSystem;
     Ref<SceneObject> AIElements;  ///< Holds the AI components of the character.
     Ref<Transform> head;  ///< The animator's head bone when left unset.
@@ -252,6 +257,10 @@ public:
     bool deactivateRootMotionOnStrafeActiveOnLockedView = false;
     bool useMoveInpuptMagnitedeToForwardAmount = false;
     float tankModeRotationSpeed = 0;
+    float zeroGravityLookCameraSpeed = 0;
+    bool crouchVerticalInput2_5dEnabled = false;
+    bool disableLookAlwaysInCameraDirectionIfIncreaseWalkSpeedActive = false;
+    bool disableStrafeModeExternallyIfIncreaseWalkSpeedActive = false;
     bool checkQuickMovementTurn180DegreesOnRun = false;
     float minDelayToActivateQuickMovementTurn180OnRun = 2;  ///< Seconds of held input before a quick turn.
     float quickTurnMovementDurationWalking = 1;
@@ -404,9 +413,35 @@ public:
     bool customCharacterControllerActive = false;
     Ref<customCharacterControllerBase> currentCustomCharacterControllerBase;
     bool crouching = false;
+    bool crouchingOnAir = false;
+    bool canUseSphereMode = false;
+    bool sphereModeActive = false;
+    bool ignoreExternalActionsActiveState = false;
+    bool pauseCameraShakeFromGravityActive = false;
+    bool movingOnPlatformActive = false;
+    bool playerSetAsChildOfParent = false;
+    Ref<Transform> currentTemporalPlayerParent;
+    Ref<SceneObject> temporalVehicle;
+    bool actionToGetOnVehicleActive = false;
+    bool actionToGetOffFromVehicleActive = false;
+    bool usingAnimatorInFirstMode = false;  ///< The animator stays on in first person.
+    bool headScaleChanged = false;
+    Ref<SceneObject> characterMeshObject;
+    List<Ref<SceneObject>> extraCharacterMeshObject;
+    bool checkCharacterMeshIfGeneratedOnStart = false;
+    Ref<SceneObject> objectToCheckCharacterIfGeneratedOnStart;
+    bool usingExternalCharacterMeshList = false;
+    List<Ref<SceneObject>> externalCharacterMeshList;
+    bool useEventsOnEnableDisableCharacterMeshes = false;
+    CallbackList<> eventOnEnableCharacterMeshes;
+    CallbackList<> eventOnDisableCharacterMeshes;
+    CallbackList<bool> characterMeshesListToDisableOnEvent;
+    float gizmoRadius = 0.1f;
+    Color gizmoColor = Color::white;
     int playerID = 0;  ///< The player number that input reads: the number of its pad, 0 for keyboard only.
 
     // Take-over behaviours
+    Ref<externalControllerBehaviorManager> mainExternalControllerBehaviorManager;
     Ref<externalControllerBehavior> currentExternalControllerBehavior;
     bool externalControllBehaviorActive = false;
     std::string currentExternalControllerBehaviorName;
@@ -736,6 +771,32 @@ public:
     void setOriginalStationaryTurnSpeed() { stationaryTurnSpeed = originalStationaryTurnSpeed; }
     bool isTankModeActive() const { return useTankControls && lockedCameraActive; }
     void setIgnoreCameraDirectionOnMovementState(bool state);
+    void setIgnoreCameraDirectionOnStrafeMovementState(bool state) { ignoreCameraDirectionOnStrafeMovement = state; }
+    void overrideMainCameraTransformDirection(Ref<Transform> newTransform, bool state) {
+        overrideMainCameraTransform = newTransform;
+        overrideMainCameraTransformActive = state;
+    }
+    void setUseForwardDirectionForCameraDirectionState(bool state) { useForwardDirectionForCameraDirection = state; }
+    void setUseRightDirectionForCameraDirectionState(bool state) { useRightDirectionForCameraDirection = state; }
+    void setLookInCameraDirectionIfLookingAtTargetState(bool state) { lookInCameraDirectionIfLookingAtTarget = state; }
+    void setOriginalLookOnlyIfMovingState() { lookOnlyIfMoving = originalLookOnlyIfMoving; }
+    void setDisableStrafeModeExternallyIfIncreaseWalkSpeedActiveState(bool state) {
+        disableStrafeModeExternallyIfIncreaseWalkSpeedActive = state;
+        currentStrafeModeExternallyActive = false;
+    }
+    void setIgnoreLookInCameraDirectionOnFreeFireActiveState(bool state) {
+        ignoreLookInCameraDirectionOnFreeFireActive = state;
+    }
+    void setIgnoreStrafeModeInputCheckActiveState(bool state) { ignoreStrafeModeInputCheckActive = state; }
+    void setRotateInCameraDirectionOnAirOnExternalActionActiveState(bool state) {
+        rotateInCameraDirectionOnAirOnExternalActionActive = state;
+    }
+    void setPausePlayerRotateToCameraDirectionOnFirstPersonActiveState(bool state) {
+        pausePlayerRotateToCameraDirectionOnFirstPersonActive = state;
+    }
+    void setCharacterRotatingToSurfaceState(bool state) { characterRotatingToSurface = state; }
+    bool isPlayerRotatingToSurface() const { return characterRotatingToSurface; }
+    void setHeadbodStatesPausedState(bool state) { setHeadbodStatesPaused = state; }
     /// Turns the character in place until it faces along `direction`, as an action with movement.
     void rotateCharacterTowardDirection(Ref<Transform> direction, float minRotationAngle, float minRotationAmount,
                                         float maxRotationAmount);
@@ -808,6 +869,94 @@ public:
     void setExternalControlBehaviorForAirTypeActiveState(bool state) {
         externalControlBehaviorForAirTypeActive = state;
     }
+
+    // Modes, parents and plain switches
+    void equipJetpack(bool state) { jetPackEquiped = state; }
+    void setUsingJetpackState(bool state) { usingJetpack = state; }
+    bool isJetpackEquiped() const { return jetPackEquiped; }
+    bool isUsingJetpack() const { return usingJetpack; }
+    void enableOrDisableSphereMode(bool state) {
+        if (canUseSphereMode) sphereModeActive = state;
+    }
+    bool isSphereModeActive() const { return sphereModeActive; }
+    void setEnableExternalForceOnSwimModeState(bool state) { enableExternalForceOnSwimMode = state; }
+    void setEnableExternalForceOnFlyModeState(bool state) { enableExternalForceOnFlyMode = state; }
+    void setChoosingGravityDirectionState(bool state) { choosingGravityDirection = state; }
+    bool isChoosingGravityDirection() const { return choosingGravityDirection; }
+    void setIgnoreExternalActionsActiveState(bool state) { ignoreExternalActionsActiveState = state; }
+    bool isIgnoreExternalActionsActiveState() const { return ignoreExternalActionsActiveState; }
+    void setJumpLegExternallyActiveState(bool state) { jumpLegExternallyActiveState = state; }
+    void setPauseCameraShakeFromGravityActiveState(bool state) { pauseCameraShakeFromGravityActive = state; }
+    bool isPauseCameraShakeFromGravityActive() const { return pauseCameraShakeFromGravityActive; }
+    bool isCustomCharacterControllerActive() const { return customCharacterControllerActive; }
+    void setCustomCharacterControllerActiveState(bool state, Ref<customCharacterControllerBase> body);
+    void setCanMoveWhileAimLockedCameraValue(bool state) { canMoveWhileAimLockedCamera = state; }
+    void setOriginalCanMoveWhileAimLockedCameraValue() {
+        canMoveWhileAimLockedCamera = originalCanMoveWhileAimLockedCamera;
+    }
+    Ref<SceneObject> getPlayerManagersParentObject() const { return playerManagersParentGameObject; }
+    void setMovingOnPlatformActiveState(bool state) { movingOnPlatformActive = state; }
+    bool isMovingOnPlatformActive() const { return movingOnPlatformActive; }
+    Ref<Transform> getCurrentTemporalPlayerParent() const { return currentTemporalPlayerParent; }
+    bool isPlayerSetAsChildOfParent() const { return playerSetAsChildOfParent; }
+    void setPlayerSetAsChildOfParentState(bool state) { playerSetAsChildOfParent = state; }
+    void setTemporalVehicle(Ref<SceneObject> vehicle) { temporalVehicle = vehicle; }
+    Ref<SceneObject> getTemporalVehicle() const { return temporalVehicle; }
+    Ref<Transform> getCurrentVehicleCameraControllerTransform() const {
+        return currentVehicleCameraControllerTransform;
+    }
+    void setActionToGetOnVehicleActiveState(bool state) { actionToGetOnVehicleActive = state; }
+    bool isActionToGetOnVehicleActive() const { return actionToGetOnVehicleActive; }
+    void setActionToGetOffFromVehicleActiveState(bool state) { actionToGetOffFromVehicleActive = state; }
+    bool isActionToGetOffFromVehicleActive() const { return actionToGetOffFromVehicleActive; }
+    void setDrivingRemotelyState(bool state) { drivingRemotely = state; }
+    void setOverridingElementState(bool state) { overridingElement = state; }
+    void setMainColliderTriggerState(bool state);
+    void reactivateColliderIfPossible();
+    void setCurrentVelocityValue(Vec3 newValue) { currentVelocity = newValue; }
+    void setVelocityChangeValue(Vec3 newValue) { velocityChange = newValue; }
+    void setNoAnimatorCrouchMovementSpeed(float factor, bool setOriginal);
+    void setNoAnimatorStrafeMovementSpeed(float factor, bool setOriginal);
+    void setNoAnimatorWalkBackwardMovementSpeed(float factor, bool setOriginal);
+    void setNoAnimatorRunBackwardMovementSpeed(float factor, bool setOriginal);
+    void setNoAnimatorCrouchBackwardMovementSpeed(float factor, bool setOriginal);
+    void setNoAnimatorStrafeBackwardMovementSpeed(float factor, bool setOriginal);
+    void setNoAnimatorCanRunState(bool state, bool setOriginal) {
+        noAnimatorCanRun = setOriginal ? originalNoAnimCanRun : state;
+    }
+    void setNoAnimatorSpeedValue(float newValue) { noAnimatorSpeed = newValue; }
+    void setNoAnimatorMovementSpeedMultiplierValue(float newValue) { noAnimatorMovementSpeedMultiplier = newValue; }
+    void setOriginalNoAnimatorMovementSpeedMultiplierValue() {
+        noAnimatorMovementSpeedMultiplier = originalNoAnimatorMovementSpeedMultiplier;
+    }
+    /// Switches the animator off in first person unless it stays on there; the footsteps follow.
+    void checkAnimatorIsEnabled(bool firstPerson);
+    Ref<cameraControllerManager> getPlayerCameraManager() const { return playerCameraManager; }
+    Ref<SceneObject> getPlayerCameraObject() const { return playerCameraGameObject; }
+    Ref<Transform> getRightHandTransform();
+    Ref<Transform> getLeftHandTransform();
+    Ref<Transform> getCharacterHumanBone(int boneID);
+    void changeHeadScale(bool state);
+    bool isHeadScaleChanged() const { return headScaleChanged; }
+    void setCharacterMeshObjectState(bool state);
+    void setCharacterMeshObjectStateOnlyIfThirdPersonActive(bool state) {
+        if (!firstPersonActive) setCharacterMeshObjectState(state);
+    }
+    void setCharacterMeshesListToDisableOnEventState(bool state) { characterMeshesListToDisableOnEvent(state); }
+    void setCharacterMeshObject(Ref<SceneObject> newObject) { characterMeshObject = newObject; }
+    Ref<SceneObject> getCharacterMeshObject() const { return characterMeshObject; }
+    void setUsingExternalCharacterMeshListState(bool state) { usingExternalCharacterMeshList = state; }
+    void setExternalCharacterMeshList(List<Ref<SceneObject>> newList) {
+        externalCharacterMeshList = std::move(newList);
+    }
+    void destroyCharacterAtOnce();
+    void setCharacterStateIcon(const std::string& stateName);
+    void disableCharacterStateIcon();
+    void setIKBodyPausedState(bool state);
+    void enableOrDisableIKSystemManagerState(bool state);
+    void setWalkBydefaultFromEditor();
+    void setRunAndWalkToggleBydefaultFromEditor();
+    void setStrafeModeFromEditor(bool state);
 
     // Others
     Ref<playerInputManager> getPlayerInput() const { return playerInput; }
@@ -902,6 +1051,7 @@ private:
     void getMoveInput();
     void lookCameraDirection();
     void addExtraRotation();
+    void turnIn2_5dWorld();
 
     // Animator (playerControllerAnimator.cpp)
     void initilizeAnimatorIDValues();
@@ -1033,6 +1183,20 @@ private:
     bool pausePlayerTransformExtraRotationActive = false;
     bool characterRotatingToSurface = false;
     bool tankModeActive = false;
+    bool scrollModeActive = false;
+    bool ignoreStrafeModeInputCheckActive = false;
+    bool rotateInCameraDirectionOnAirOnExternalActionActive = false;
+    bool pausePlayerRotateToCameraDirectionOnFirstPersonActive = false;
+    bool rotatingPlayerIn2_5dToRight = false;
+    bool rotatingPlayerIn2_5dToRLeft = false;
+    bool movingVertically = false;
+    bool currentStrafeModeExternallyActive = false;
+    bool overrideMainCameraTransformActive = false;
+    Ref<Transform> overrideMainCameraTransform;
+    Ref<Transform> currentLockedCameraTransform;
+    bool setHeadbodStatesPaused = false;
+    float currentWalkSpeedOnLockedCamera = 1;
+    Vec3 lockedMove;
 
     // Animator
     int forwardAnimatorID = 0;
@@ -1123,6 +1287,7 @@ private:
     bool weaponsManagerLocated = false;
     bool headBobManagerLocated = false;
     bool warnedIncomplete = false;
+    bool characterMeshesChecked = false;
     Ref<SceneObject> playerManagersParentGameObject;
     RoutineHandle resetInputRoutine;
     Routine smoothResetInput();

@@ -113,6 +113,10 @@ void playerController::updateAnimator() {
             animator->setFloat(turnAnimatorID, 0);
             tankModeActive = tankModeCurrentlyEnabled;
         }
+    } else if (ignoreStrafeModeInputCheckActive) {
+        ignoreStrafeModeInputCheckActive = false;
+        lastTimePlayerUserInput = 0;
+        strafeModeActive = false;
     } else {
         if (strafeModeActive) {
             if (lookAlwaysInCameraDirection && lookOnlyIfMoving && !playerIsAiming) {
@@ -150,7 +154,12 @@ void playerController::updateAnimator() {
     writeBoolOnChange(crouchAnimatorID, crouching, previousCrouchAnimatorValue);
 
     animator->setBool(strafeModeActiveAnimatorID, strafeModeActive);
-    if (in2_5d) animator->setBool(strafeModeActiveAnimatorID, false);
+    if (in2_5d) {
+        scrollModeActive = true;
+        animator->setBool(strafeModeActiveAnimatorID, false);
+    } else if (lockedCameraActive) {
+        scrollModeActive = false;
+    }
 
     writeBoolOnChange(movingAnimatorID, isMoving && !obstacleToAvoidMovementFound, previousMovingAnimatorValue);
     const bool inputActive = playerUsingInput && !obstacleToAvoidMovementFound &&
@@ -161,7 +170,11 @@ void playerController::updateAnimator() {
                       previousMovementRelativeToCameraValue);
 
     animator->setFloat(movementIDAnimatorID, playerIsAiming ? 1.0f : 0.0f, modeDamping, step);
-    animator->setFloat(playerModeIDAnimatorID, in2_5d ? 2.0f : tankModeActive ? 1.0f : 0.0f, modeDamping, step);
+    animator->setFloat(playerModeIDAnimatorID,
+                       scrollModeActive ? 2.0f
+                       : tankModeActive ? 1.0f
+                                        : 0.0f,
+                       modeDamping, step);
     writeBoolOnChange(carryingWeaponAnimatorID, isPlayerUsingWeapons(), previousCarryingWeaponValue);
 
     // Axis values.
@@ -172,14 +185,16 @@ void playerController::updateAnimator() {
         const Ref<Transform> lockedCamera = playerCameraManager->getLockedCameraTransform();
         lockedCameraMoveInput =
             (lockedCamera->forward() * verticalInput + lockedCamera->right() * horizontalInput) * speed;
-        const Vec3 locked = playerTransform->directionToLocal(lockedCameraMoveInput);
-        horizontalValue = locked.x;
-        verticalValue = locked.z;
+        lockedMove = playerTransform->directionToLocal(lockedCameraMoveInput);
+        horizontalValue = lockedMove.x;
+        verticalValue = lockedMove.z;
     } else if (tankModeActive) {
         if (running && isSprintEnabled())
             verticalValue *= 2;
-        else if (verticalValue > 0)
-            verticalValue = std::clamp(verticalValue, 0.0f, playerIsAiming ? 1.0f : walkSpeed);
+        else if (verticalValue > 0) {
+            currentWalkSpeedOnLockedCamera = playerIsAiming ? 1.0f : walkSpeed;
+            verticalValue = std::clamp(verticalValue, 0.0f, currentWalkSpeedOnLockedCamera);
+        }
     }
     const bool tank = useTankControls && lockedCameraActive;
     const float horizontalLerp = tank ? inputTankControlsHorizontalLerpSpeed : inputHorizontalLerpSpeed;

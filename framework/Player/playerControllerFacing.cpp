@@ -72,9 +72,37 @@ void playerController::setIgnoreCameraDirectionOnMovementState(bool state) {
 void playerController::getMoveInput() {
     const Vec3 local = playerTransform->directionToLocal(currentMoveInput);
     turnAmount = currentMoveInput != Vec3::zero ? std::atan2(local.x, local.z) : 0.0f;
+    if (lockedCameraActive && lockedPlayerMovement == lockedPlayerMovementMode::world2_5d) turnIn2_5dWorld();
     forwardAmount = useMoveInpuptMagnitedeToForwardAmount ? currentMoveInput.length() : local.z;
     forwardAmount = std::clamp(forwardAmount, -walkSpeed, walkSpeed);
     if (checkQuickMovementTurn180DegreesOnRun) checkQuickTurn();
+}
+
+// In a 2.5D zone the character turns in place to face along the scrolling axis, to the side it is pushed.
+void playerController::turnIn2_5dWorld() {
+    if (horizontalInput > 0) {
+        rotatingPlayerIn2_5dToRight = true;
+        rotatingPlayerIn2_5dToRLeft = false;
+    } else if (horizontalInput < 0) {
+        rotatingPlayerIn2_5dToRLeft = true;
+        rotatingPlayerIn2_5dToRight = false;
+    }
+    if (std::abs(horizontalInput) == 1) rotatingPlayerIn2_5dToRight = rotatingPlayerIn2_5dToRLeft = false;
+    if (rotatingPlayerIn2_5dToRight || rotatingPlayerIn2_5dToRLeft) {
+        const Vec3 side = currentLockedCameraTransform->right() * (rotatingPlayerIn2_5dToRight ? 1.0f : -1.0f);
+        const float degrees = signedAngle(playerTransform->forward(), side, playerTransform->up());
+        if (std::abs(degrees) > 5) {
+            turnAmount = degrees * 0.017453292f;
+        } else {
+            turnAmount = 0;
+            rotatingPlayerIn2_5dToRight = rotatingPlayerIn2_5dToRLeft = false;
+        }
+    }
+    if ((playerIsAiming && horizontalInput != 0) || !canMove || moveIputPaused) {
+        rotatingPlayerIn2_5dToRight = rotatingPlayerIn2_5dToRLeft = false;
+        turnAmount = 0;
+    }
+    if (zeroGravityModeOn || freeFloatingModeOn) movingVertically = rawAxisValues.y != 0;
 }
 
 // The quick turn of 180 degrees while running.
@@ -197,7 +225,8 @@ void playerController::lookCameraDirection() {
             if (externalControllBehaviorActive) currentExternalControllerBehavior->updateControllerBehavior();
             return;
         }
-        if (!characterRotatingToSurface) playerTransform->setRotation(playerCameraTransform->rotation());
+        if (!characterRotatingToSurface && !pausePlayerRotateToCameraDirectionOnFirstPersonActive)
+            playerTransform->setRotation(playerCameraTransform->rotation());
         return;
     }
     if (wallRunningActive) {
@@ -209,6 +238,8 @@ void playerController::lookCameraDirection() {
                                           lookInCameraDirection || lookInCameraDirectionActive)) ||
                       (!playerOnGround && playerIsAiming && !usingFreeFireMode);
     bool facing = want && !ignoreLookInCameraDirection;
+    if (rotateInCameraDirectionOnAirOnExternalActionActive && !playerOnGround && !want && !ignoreLookInCameraDirection)
+        facing = playerIsAiming || usingFreeFireMode;
     if ((zeroGravityModeOn || freeFloatingModeOn) && !playerOnGround) facing = false;
 
     if (facing) {

@@ -10,6 +10,8 @@ public:
     std::string currentWeaponName;  ///< Empty without a current weapon.
     bool carryWeaponInLowerPositionActive = false;
     bool fireWeaponsInputActive = false;  ///< Firing input is accepted.
+    Ref<Transform> rightHandTransform;
+    Ref<Transform> leftHandTransform;
     bool running = false;  ///< The character runs; the controller writes it when a run starts and stops.
 
     /// A weapon is carried in first or third person.

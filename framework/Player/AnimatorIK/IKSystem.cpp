@@ -1,0 +1,17 @@
+#include "framework/Player/AnimatorIK/IKSystem.h"
+
+#include "engine/Scene/Scene.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+void IKSystem::setIKBodyPausedState(bool) {
+    notBuilt();
+}
+
+void IKSystem::enableOrDisableIKSystemManagerState(bool) {
+    notBuilt();
+}
+
+}  // namespace Velmora

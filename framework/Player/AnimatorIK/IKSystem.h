@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/Framework.h"
+
+namespace Velmora {
+
+/// The IK pass of a biped character: hands, elbows and the body on top of the animated pose.
+class IKSystem : public engine::Component {
+public:
+    void setIKBodyPausedState(bool state);
+    void enableOrDisableIKSystemManagerState(bool state);
+};
+
+}  // namespace Velmora
