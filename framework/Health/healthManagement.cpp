@@ -35,4 +35,8 @@ void healthManagement::changePlaceToShootPosition(bool) {
     notBuilt();
 }
 
+void healthManagement::setPlaceToShootPositionOffset(float) {
+    notBuilt();
+}
+
 }  // namespace Velmora

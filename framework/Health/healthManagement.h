@@ -19,6 +19,8 @@ public:
     virtual bool isDead();
     /// True moves the aim point down for a crouch, false puts it back.
     virtual void changePlaceToShootPosition(bool state);
+    /// Moves the aim point that many metres down from where it was at start.
+    virtual void setPlaceToShootPositionOffset(float value);
 };
 
 }  // namespace Velmora

@@ -72,6 +72,10 @@ void playerController::onStart() {
     currentHeight = originalHeight;
     if (!playerCameraTransform && playerCameraGameObject) playerCameraTransform = playerCameraGameObject->transform();
     if (!head && animator && animator->isHumanoid()) head = animator->bone(HumanBone::Head);
+    if (useLandMark && landMark) {
+        landMark->setActive(false);
+        landMark->transform().setParent(nullptr);
+    }
     setHighFrictionMaterial();
     captureOriginalValues();
 
@@ -315,6 +319,7 @@ void playerController::onPhysicsStep() {
         mainRigidbody->setVelocity(mainRigidbody->velocity() + externalForceValue);
         externalForceActive = false;
     }
+    if (useLandMark && !externalControllBehaviorActive) updateLandMark();
 }
 
 void playerController::onLateUpdate() {
@@ -454,6 +459,7 @@ void playerController::onGroundPhysicsMovement() {
                 stopRun();
         } else {
             noAnimatorCurrentMovementSpeed = crouching ? noAnimatorRunCrouchMovementSpeed : noAnimatorRunMovementSpeed;
+            if (crouching && crouchSlidingActive) updateCrouchSlideSpeed();
         }
     } else if (running) {
         stopRun();
@@ -600,6 +606,7 @@ void playerController::setRunnningState(bool state) {
             playerCameraManager->setShakeCameraState(false, "");
         }
     }
+    stopCrouchSliding();
     setCurrentFootStepsState();
 }
 
@@ -939,7 +946,10 @@ void playerController::setPlayerDeadState(bool state) {
     isDead = state;
     if (state) {
         stopRun();
-        crouching = false;
+        if (crouching) {
+            crouching = false;
+            setCrouchComponentsState(false);
+        }
         lastTimeResurrect = 0;
     } else {
         lastTimeResurrect = Time::now();

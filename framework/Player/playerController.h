@@ -137,6 +137,28 @@ public:
     float maxVelocityChange = 0;  ///< Metres a second that one step may change the velocity by.
     float noAnimatorMovementSpeedMultiplier = 1;
 
+    // Crouch and crouch slide
+    float capsuleHeightOnCrouch = 1;  ///< Metres.
+    bool canCrouchWhenUsingWeaponsOnThirdPerson = true;
+    bool crouchSlidingEnabled = false;
+    bool crouchSlidingOnAirEnabled = false;
+    bool useCrouchSlidingOnThirdPersonEnabled = false;
+    CallbackList<> eventOnCrouchSlidingStart;
+    CallbackList<> eventOnCrouchSlidingEnd;
+    CallbackList<> eventOnCrouchSlidingThirdPersonStart;
+    CallbackList<> eventOnCrouchSlidingThirdPersonEnd;
+    float noAnimatorCrouchSlidingSpeed = 0;
+    float noAnimatorCrouchSlidingDuration = 0;  ///< Seconds.
+    float noAnimatorCrouchSlidingLerpSpeed = 0;
+    float noAnimatorCrouchSlidingLerpDelay = 0;
+    bool getUpAfterCrouchSlidingEnd = false;
+    bool keepCrouchSlidingOnInclinatedSurface = false;
+    float minInclinitaonSurfaceAngleToCrouchcSliding = 0;
+    float noAnimatorCrouchSlidingOnAirSpeed = 0;
+    bool useNoAnimatorCrouchSlidingDurationOnAir = false;
+    float noAnimatorCrouchSlidingDurationOnAir = 0;
+    float characterRadius = 0;
+
     // Ground test
     engine::LayerMask layer;  ///< The surfaces that are walked on.
     float rayDistance = 0;  ///< Metres from one unit above the root.
@@ -193,6 +215,12 @@ public:
     bool useJumpForceOnAirJumpEnabled = false;
     bool holdJumpSlowDownFallEnabled = true;
     float slowDownGravityMultiplier = 0;
+    bool stopCrouchOnJumpEnabled = false;
+    bool getUpIfJumpOnCrouchInThirdPerson = false;
+    bool getUpIfJumpOnCrouchInFirstPerson = false;
+    bool disableRootMotionTemporalyOnLandThirdPerson = false;
+    float waitToDisableRootMotionTemporalyOnLandThirdPerson = 0;  ///< Seconds after landing.
+    float durationDisableRootMotionTemporalyOnLandThirdPerson = 0;
     bool useEventOnJump = false;
     CallbackList<> eventOnJump;
     bool useEventOnLandFromJumpInput = false;
@@ -215,6 +243,38 @@ public:
     bool useEventsOnAirDash = false;
     CallbackList<> eventOnAirDashThirdPerson;
     CallbackList<> eventOnAirDashFirstPerson;
+
+    // Landing mark
+    bool useLandMark = false;
+    float maxLandDistance = 0;
+    float minDistanceShowLandMark = 0;
+    Ref<SceneObject> landMark;
+    Ref<Transform> landMark1;  ///< Spins one way while the mark shows.
+    Ref<Transform> landMark2;  ///< Spins the other way.
+    bool useGravityDirectionLandMark = false;
+    Ref<Transform> forwardSurfaceRayPosition;
+    float maxDistanceToAdjust = 0;
+
+    // Zero gravity and free floating (metres a second)
+    float zeroGravityMovementSpeed = 0;
+    float zeroGravityControlSpeed = 0;
+    bool pauseCheckOnGroundStateZG = false;
+    bool pushPlayerWhenZeroGravityModeIsEnabled = false;
+    float pushZeroGravityEnabledAmount = 0;
+    bool canMoveVerticallyOnZeroGravity = false;
+    bool canMoveVerticallyAndHorizontalZG = false;
+    float zeroGravitySpeedMultiplier = 1.4f;
+    float zeroGravityModeVerticalSpeed = 2;
+    bool useMaxAngleToCheckOnGroundStateZGFF = false;
+    float maxAngleToChekOnGroundStateZGFF = 0;
+    float freeFloatingMovementSpeed = 0;
+    float freeFloatingControlSpeed = 0;
+    bool pauseCheckOnGroundStateFF = false;
+    bool canMoveVerticallyOnFreeFloating = false;
+    bool canMoveVerticallyAndHorizontalFF = false;
+    float freeFloatingSpeedMultiplier = 1.4f;
+    float pushFreeFloatingModeEnabledAmount = 0;
+    float freeFloatingModeVerticalSpeed = 2;
 
     // Gravity and falls
     float gravityMultiplier = 2;
@@ -414,6 +474,12 @@ public:
     Ref<customCharacterControllerBase> currentCustomCharacterControllerBase;
     bool crouching = false;
     bool crouchingOnAir = false;
+    bool crouchInputPaused = false;
+    bool crouchSlidingActive = false;
+    bool crouchSlidingOnAirActive = false;
+    bool slidindOnThirdPersonActive = false;
+    float lastTimeCrouchSlidingActive = 0;
+    engine::Ray crouchRay;  ///< The last stand-up test.
     bool canUseSphereMode = false;
     bool sphereModeActive = false;
     bool ignoreExternalActionsActiveState = false;
@@ -679,6 +745,36 @@ public:
     void setZeroFrictionMaterial();
     void setPhysicMaterialAssigmentPausedState(bool state) { physicMaterialAssigmentPaused = state; }
 
+    // Crouch and capsule
+    void inputCrouch();
+    void crouch();
+    void setCrouchState(bool state) {
+        if (state != crouching) crouch();
+    }
+    void checkIfActivateCrouchState();
+    bool playerCanGetUpFromCrouch();
+    bool checkWeaponsStateToCrouch();
+    bool checkWeaponsState();
+    void setCrouchComponentsState(bool state);
+    void scaleCapsule(bool state);
+    void setPlayerColliderCapsuleScale(float height);
+    void setPlayerColliderCapsuleCenter(Vec3 center);
+    void setPlayerCapsuleColliderDirection(int axis);
+    void setPlayerCapsuleColliderRadius(float radius);
+    void setOriginalPlayerCapsuleColliderRadius() { setPlayerCapsuleColliderRadius(originalRadius); }
+    void setOriginalPlayerColliderCapsuleScale() { setPlayerColliderCapsuleScale(originalHeight); }
+    void setOriginalPlayerColliderCapsuleScaleIfCrouchNotActive();
+    void setPlaceToShootPositionOffset(float offset);
+    void stopCrouchSliding();
+    void setCrouchSlidingEnabledState(bool state) { crouchSlidingEnabled = state; }
+    void setSlidindOnThirdPersonActiveState(bool state) { slidindOnThirdPersonActive = state; }
+    void setCrouchInputPausedState(bool state) { crouchInputPaused = state; }
+    bool isCrouching() const { return crouching; }
+    bool isCanCrouchWhenUsingWeaponsOnThirdPerson() const { return canCrouchWhenUsingWeaponsOnThirdPerson; }
+    void setCharacterRadius(float radius) { characterRadius = radius; }
+    float getCharacterRadius() const { return characterRadius; }
+    float getCharacterHeight() const { return originalHeight; }
+
     // Jump, air and gravity
     void inputJump();
     void activateJump() { setJumpActive(false); }
@@ -746,6 +842,24 @@ public:
     void doAirDash();
     void setAirDashEnabledState(bool state) { airDashEnabled = state; }
     void useJumpPlatform(Vec3 direction, engine::ForceMode forceMode);
+
+    void setZeroGravityModeOnState(bool state);
+    void setfreeFloatingModeOnState(bool state);
+    void setPushPlayerWhenZeroGravityModeIsEnabledState(bool state) { pushPlayerWhenZeroGravityModeIsEnabled = state; }
+    void setCheckOnGrundStatePausedFFOrZGState(bool state);
+    void setIgnoreSetCheckOnGrundStatePausedFFOrZGStateActive(bool state) {
+        ignoreSetCheckOnGrundStatePausedFFOrZGStateActive = state;
+    }
+    bool isPauseCheckOnGroundStateZGActive() const { return pauseCheckOnGroundStateZG; }
+    void inputSetMoveVerticallyState(bool state);
+    void inputSetChangeZeroGravityMovementSpeeState(bool state);
+    void inputSetChangeFreeFloatingMovementSpeeState(bool state);
+    void changeZeroGravityMovementVelocity(bool state);
+    void changeFreeFloatingMovementVelocity(bool state);
+    /// True switches the regular air animation to the one of other states; false undoes a pending switch.
+    void checkOtherStatesOnAirID(bool state);
+    void setUseLandMarkState(bool state);
+    void updateLandMark();
 
     // Facing and strafe
     bool hasToLookInCameraDirection();
@@ -1038,6 +1152,16 @@ private:
     void onGroundVelocity();
     void onAirVelocity();
     void updateHeldJumpForce();
+    void updateRootMotionPauseAfterLanding();
+    void enterFloatingMode(bool state, bool pauseGroundCheck);
+    void floatingAirVelocity();
+    bool canSetGroundState = true;
+    bool ignoreSetCheckOnGrundStatePausedFFOrZGStateActive = false;
+    bool airIDSwitchPending = false;
+    bool movementSpeedIncreased = false;
+    float currentZeroGravitySpeedMultiplier = 1;
+    float currentFreeFloatingSpeedMultiplier = 1;
+    Vec3 secondaryMoveInput;
     void checkLandingAndTakeOff();
     void onLanding();
     void onTakeOff();
@@ -1046,6 +1170,13 @@ private:
     void clampFallSpeed();
     Vec3 up() const { return playerTransformUp; }
     float localVerticalSpeed() const;
+
+    // Crouch (playerControllerCrouch.cpp)
+    void startCrouchSliding();
+    void updateCrouchSlideSpeed();
+    float lerpCrouchSlidingSpeed = 0;
+    bool crouchToEndOnLanding = false;
+    bool standUpOnLanding = false;
 
     // Facing (playerControllerFacing.cpp)
     void getMoveInput();
@@ -1171,6 +1302,9 @@ private:
     Vec3 airMove;
     bool ignoreInputOnAirControlActive = false;
     int currentNumberOfDash = 0;
+    bool checkingDisableRootMotionTemporaly = false;
+    bool rootMotionDisabledTemporaly = false;
+    float lastTimeRootMotionDisabledTemporaly = 0;
 
     // Facing
     bool previousStrafeModeActive = false;

@@ -167,7 +167,11 @@ void playerController::checkOnGround() {
     RayHit hit;
     if (findGround(hit)) {
         hitAngle = angle(currentNormal, hit.normal);
-        playerOnGround = !checkOnGroundStatePaused;
+        const bool floating = zeroGravityModeOn || freeFloatingModeOn;
+        canSetGroundState = !(floating && !checkOnGroundStatePaused && !previouslyOnGround &&
+                              useMaxAngleToCheckOnGroundStateZGFF && hitAngle >= maxAngleToChekOnGroundStateZGFF);
+        if (zeroGravityModeOn && ignoreSetCheckOnGrundStatePausedFFOrZGStateActive) canSetGroundState = true;
+        if (canSetGroundState) playerOnGround = !checkOnGroundStatePaused;
         jump = slowingFall = slowFallExternallyActive = false;
         currentNumberOfDash = 0;
         hitPoint = hit.point;
@@ -380,7 +384,20 @@ void playerController::onGroundVelocity() {
         lastJumpTime = Time::now();
         sendHeadBobState(headbobState::Jump_Start);
         if (weaponsManagerLocated) weaponsManager->setWeaponsJumpStartPositionState(true);
+        const bool firstPerson = playerCameraManager->isFirstPersonActive();
+        if (crouching && (firstPerson ? getUpIfJumpOnCrouchInFirstPerson : getUpIfJumpOnCrouchInThirdPerson)) {
+            scaleCapsule(false);
+            if (firstPerson) crouching = false;
+            crouchToEndOnLanding = true;
+        }
         if (useEventOnJump) eventOnJump();
+        if (stopCrouchOnJumpEnabled && crouching && playerCanGetUpFromCrouch()) {
+            standUpOnLanding = true;
+            if (weaponsManagerLocated && !firstPerson && isPlayerUsingWeapons())
+                weaponsManager->enableOrDisableIKOnHands(true);
+            scaleCapsule(false);
+            if (firstPerson && running) stopCrouchSliding();
+        }
     }
     jumpInput = false;
 }
@@ -409,6 +426,7 @@ void playerController::onAirVelocity() {
                 currentVelocity = lerp(currentVelocity, airMove, std::clamp(step * airControl, 0.0f, 1.0f));
             }
         }
+        if (zeroGravityModeOn || freeFloatingModeOn) floatingAirVelocity();
         if (slowingFallInput) slowingFall = true;
         const bool ownGravity = !(gravityForcePaused || zeroGravityModeOn || freeFloatingModeOn || wallRunningActive ||
                                   pauseAllPlayerDownForces || externalControlBehaviorForAirTypeActive);
@@ -429,6 +447,33 @@ void playerController::onAirVelocity() {
         }
     }
     if (fallDamageEnabled) lastFrameAirVelocity = mainRigidbody->velocity().length();
+}
+
+void playerController::floatingAirVelocity() {
+    const bool zeroGravity = zeroGravityModeOn;
+    secondaryMoveInput = currentMoveInput;
+    const bool vertical = zeroGravity ? canMoveVerticallyOnZeroGravity : canMoveVerticallyOnFreeFloating;
+    const bool combined = zeroGravity ? canMoveVerticallyAndHorizontalZG : canMoveVerticallyAndHorizontalFF;
+    if (movingVertically && (vertical || combined)) {
+        const float speed = zeroGravity ? zeroGravityModeVerticalSpeed : freeFloatingModeVerticalSpeed;
+        const Vec3 rigUp = playerCameraTransform->up();
+        const Vec3 cameraRight = mainCameraTransform ? mainCameraTransform->right() : playerCameraTransform->right();
+        if (combined)
+            secondaryMoveInput += rigUp * (speed * verticalInput);
+        else
+            secondaryMoveInput = (rigUp * verticalInput + cameraRight * horizontalInput) * speed;
+    }
+    const float step = currentFixedUpdateDeltaTime;
+    if (externalForceOnAirActive) {
+        currentVelocity = lerp(currentVelocity, externalForceOnAirValue,
+                               std::clamp(step * externalForceOnAirControlValue, 0.0f, 1.0f));
+        externalForceOnAirActive = false;
+        return;
+    }
+    const float speed = zeroGravity ? zeroGravityMovementSpeed * currentZeroGravitySpeedMultiplier
+                                    : freeFloatingMovementSpeed * currentFreeFloatingSpeedMultiplier;
+    const float control = zeroGravity ? zeroGravityControlSpeed : freeFloatingControlSpeed;
+    currentVelocity = lerp(currentVelocity, secondaryMoveInput * speed, std::clamp(step * control, 0.0f, 1.0f));
 }
 
 void playerController::clampFallSpeed() {
@@ -486,6 +531,7 @@ void playerController::checkLandingAndTakeOff() {
     if (playerOnGround) {
         if (!onGroundChecked) onLanding();
         onGroundChecked = true;
+        updateRootMotionPauseAfterLanding();
         if (!physicMaterialAssigmentPaused) {
             if (currentMoveInput != Vec3::zero)
                 setZeroFrictionMaterial();
@@ -502,6 +548,139 @@ void playerController::checkLandingAndTakeOff() {
     }
 }
 
+// Third person: some time after a landing root motion goes off for a while, then back to its own setting.
+void playerController::updateRootMotionPauseAfterLanding() {
+    if (!checkingDisableRootMotionTemporaly) return;
+    const auto finish = [this] {
+        useRootMotionActive = originalSetUseRootMotionActiveState;
+        checkingDisableRootMotionTemporaly = rootMotionDisabledTemporaly = false;
+    };
+    if (firstPersonActive) {
+        finish();
+        return;
+    }
+    const float since = Time::now() - lastTimeRootMotionDisabledTemporaly;
+    if (!rootMotionDisabledTemporaly && since > waitToDisableRootMotionTemporalyOnLandThirdPerson) {
+        useRootMotionActive = false;
+        rootMotionDisabledTemporaly = true;
+    }
+    if (rootMotionDisabledTemporaly &&
+        since > waitToDisableRootMotionTemporalyOnLandThirdPerson + durationDisableRootMotionTemporalyOnLandThirdPerson)
+        finish();
+}
+
+// Zero gravity and free floating.
+
+void playerController::setZeroGravityModeOnState(bool state) {
+    zeroGravityModeOn = state;
+    if (state && pushPlayerWhenZeroGravityModeIsEnabled)
+        mainRigidbody->addForce(up() * pushZeroGravityEnabledAmount, ForceMode::Impulse);
+    enterFloatingMode(state, pauseCheckOnGroundStateZG);
+}
+
+void playerController::setfreeFloatingModeOnState(bool state) {
+    freeFloatingModeOn = state;
+    if (state) mainRigidbody->addForce(up() * pushFreeFloatingModeEnabledAmount);
+    enterFloatingMode(state, pauseCheckOnGroundStateFF);
+    playerCameraManager->changeCameraFov(false);
+}
+
+void playerController::enterFloatingMode(bool state, bool pauseGroundCheck) {
+    if (state && !playerOnGround && pauseGroundCheck) checkOnGroundStatePaused = true;
+    if (!state) checkOnGroundStatePaused = false;
+    movingVertically = false;
+    lastTimeFalling = Time::now();
+    if (stepManager) stepManager->enableOrDisableFootStepsComponents(!state || playerOnGround);
+    checkOtherStatesOnAirID(state);
+}
+
+void playerController::setCheckOnGrundStatePausedFFOrZGState(bool state) {
+    if (!state) {
+        checkOnGroundStatePaused = false;
+        return;
+    }
+    if ((zeroGravityModeOn && pauseCheckOnGroundStateZG) || (freeFloatingModeOn && pauseCheckOnGroundStateFF))
+        checkOnGroundStatePaused = true;
+}
+
+void playerController::inputSetMoveVerticallyState(bool state) {
+    if (!playerActionsInputEnabled || !(zeroGravityModeOn || freeFloatingModeOn)) return;
+    movingVertically = state;
+}
+
+void playerController::inputSetChangeZeroGravityMovementSpeeState(bool state) {
+    if (playerActionsInputEnabled && zeroGravityModeOn) changeZeroGravityMovementVelocity(state);
+}
+
+void playerController::inputSetChangeFreeFloatingMovementSpeeState(bool state) {
+    if (playerActionsInputEnabled && freeFloatingModeOn) changeFreeFloatingMovementVelocity(state);
+}
+
+void playerController::changeZeroGravityMovementVelocity(bool state) {
+    currentZeroGravitySpeedMultiplier = state ? zeroGravitySpeedMultiplier : 1;
+    playerCameraManager->changeCameraFov(state);
+    movementSpeedIncreased = state;
+}
+
+void playerController::changeFreeFloatingMovementVelocity(bool state) {
+    currentFreeFloatingSpeedMultiplier = state ? freeFloatingSpeedMultiplier : 1;
+    playerCameraManager->changeCameraFov(state);
+    movementSpeedIncreased = state;
+}
+
+void playerController::checkOtherStatesOnAirID(bool state) {
+    if (state) {
+        if (currentAirID == regularAirboneID && !airIDSwitchPending) {
+            currentAirID = regularAirID;
+            airIDSwitchPending = true;
+        }
+    } else if (airIDSwitchPending) {
+        airIDSwitchPending = false;
+        if (!zeroGravityModeOn && !freeFloatingModeOn) currentAirID = regularAirboneID;
+    }
+}
+
+// The mark on the ground where a falling character will land.
+
+void playerController::setUseLandMarkState(bool state) {
+    useLandMark = state;
+    if (!state && landMark) landMark->setActive(false);
+}
+
+void playerController::updateLandMark() {
+    if (!landMark) return;
+    if (playerOnGround || !canMove || flyModeActive || swimModeActive) {
+        if (landMark->active()) landMark->setActive(false);
+        return;
+    }
+    Vec3 origin = currentPlayerPosition;
+    Vec3 direction = -up();
+    float length = maxLandDistance;
+    if (gravityManager && gravityManager->isPlayerSearchingGravitySurface()) {
+        origin = mainCameraTransform->position();
+        direction = mainCameraTransform->forward();
+    } else if (zeroGravityModeOn && useGravityDirectionLandMark) {
+        const Transform& from =
+            firstPersonActive || !forwardSurfaceRayPosition ? *mainCameraTransform : *forwardSurfaceRayPosition;
+        origin = from.position();
+        direction = from.forward();
+        length = maxDistanceToAdjust;
+    }
+    const auto hit = Physics::castRay(origin, direction, length, layer);
+    if (!hit || hit->distance < minDistanceShowLandMark) {
+        if (landMark->active()) landMark->setActive(false);
+        return;
+    }
+    if (!landMark->active()) landMark->setActive(true);
+    const Vec3 facing = cross(playerTransformRight, hit->normal);
+    landMark->transform().setPose(hit->point + hit->normal * 0.08f, facing == Vec3::zero
+                                                                        ? Quat::fromTo(Vec3::up, hit->normal)
+                                                                        : Quat::lookRotation(facing, hit->normal));
+    const float spin = Time::delta() * 100;
+    if (landMark1) landMark1->rotate(landMark1->up(), spin, Space::World);
+    if (landMark2) landMark2->rotate(landMark2->up(), -spin, Space::World);
+}
+
 void playerController::onLanding() {
     if (gravityManager) gravityManager->onGroundOrOnAir(true);
     sendHeadBobState(headbobState::Jump_End);
@@ -512,8 +691,24 @@ void playerController::onLanding() {
     checkFallDamage();
     if ((zeroGravityModeOn || freeFloatingModeOn) && stepManager) stepManager->enableOrDisableFootStepsComponents(true);
     lastTimeGround = Time::now();
+    if (crouchingOnAir) {
+        crouchingOnAir = crouchSlidingOnAirActive = false;
+        crouching = true;
+        setCrouchComponentsState(true);
+    } else if (crouchToEndOnLanding && !playerCameraManager->isFirstPersonActive() && crouching) {
+        crouch();
+    }
+    crouchToEndOnLanding = false;
+    if (disableRootMotionTemporalyOnLandThirdPerson && !firstPersonActive) {
+        checkingDisableRootMotionTemporaly = true;
+        lastTimeRootMotionDisabledTemporaly = Time::now();
+    }
     jumpButtonHoldActive = false;
     if (customCharacterControllerActive) currentCustomCharacterControllerBase->updateOnGroundValue(true);
+    if (standUpOnLanding) {
+        standUpOnLanding = false;
+        if (crouching) crouch();
+    }
     if (jumpActivatedByInput && useEventOnLandFromJumpInput) eventOnLandFromJumpInput();
     jumpActivatedByInput = false;
     if (useEventOnLand) eventOnLand();

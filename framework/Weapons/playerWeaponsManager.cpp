@@ -28,6 +28,20 @@ bool playerWeaponsManager::isUsingWeapons() {
     return false;
 }
 
+bool playerWeaponsManager::isAimingWeapons() {
+    notBuilt();
+    return false;
+}
+
+bool playerWeaponsManager::checkIfWeaponStateIsBusy() {
+    notBuilt();
+    return false;
+}
+
+void playerWeaponsManager::enableOrDisableIKOnHands(bool) {
+    notBuilt();
+}
+
 void playerWeaponsManager::setWeaponsJumpStartPositionState(bool) {
     notBuilt();
 }

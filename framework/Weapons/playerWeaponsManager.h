@@ -12,10 +12,18 @@ public:
     bool fireWeaponsInputActive = false;  ///< Firing input is accepted.
     Ref<Transform> rightHandTransform;
     Ref<Transform> leftHandTransform;
-    bool running = false;  ///< The character runs; the controller writes it when a run starts and stops.
+    bool running = false;
+    bool ignoreCrouchWhileWeaponActive =
+        false;  ///< The current weapon forbids crouching while it is aimed.  ///< The character runs; the controller
+                ///< writes it when a run starts and stops.
 
     /// A weapon is carried in first or third person.
     bool isUsingWeapons();
+    /// A weapon is aimed in first or third person.
+    bool isAimingWeapons();
+    /// The current weapon is moving, or none is carried.
+    bool checkIfWeaponStateIsBusy();
+    void enableOrDisableIKOnHands(bool state);
     void setWeaponsJumpStartPositionState(bool state);
     void setWeaponsJumpEndPositionState(bool state);
 
