@@ -1,6 +1,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Content/Content.h"
 #include "engine/Content/ContentFiles.h"
+#include "engine/Physics/CapsuleCollider.h"
 #include "engine/Physics/Physics.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Player/cameraControllerManager.h"
@@ -325,6 +326,63 @@ TEST_F(PlayerControllerTest, AQueuedPushIsAppliedOnceWithTheLastValue) {
     EXPECT_NEAR(velocity.x, 0, 1e-3f);
     EXPECT_GT(velocity.z, 2);
     EXPECT_LT(velocity.z, 3.01f);
+}
+
+TEST_F(PlayerControllerTest, CrouchesIntoAShorterCapsuleAndStaysDownUnderALowCeiling) {
+    box("Ceiling", {10, 1.5f, 0}, {3, 0.2f, 3});
+    playerController& open = spawnHero();
+    playerController& covered = spawnHero({10, 0, 0});
+    run(0.5s);
+    for (playerController* hero : {&open, &covered}) {
+        hero->crouch();
+        EXPECT_TRUE(hero->isCrouching());
+        EXPECT_NEAR(hero->getComponent<CapsuleCollider>()->height(), 1, 1e-4f);
+    }
+    run(0.3s);
+    EXPECT_TRUE(open.getCharacterAnimator()->getBool("Crouch"));
+    open.crouch();
+    covered.crouch();
+    EXPECT_FALSE(open.isCrouching());
+    EXPECT_NEAR(open.getComponent<CapsuleCollider>()->height(), 1.8f, 1e-4f);
+    EXPECT_TRUE(covered.isCrouching());
+    EXPECT_FALSE(covered.playerCanGetUpFromCrouch());
+
+    open.transform().setPosition({0, 5, 20});
+    runFrames(2);
+    ASSERT_FALSE(open.isPlayerOnGround());
+    open.crouch();
+    EXPECT_FALSE(open.isCrouching());  // in the air, with no air slide, the input does nothing
+}
+
+TEST_F(PlayerControllerTest, InZeroGravityFloatsWithoutFallingAndFollowsTheInput) {
+    playerController& hero = spawnHero({0, 3, 0});
+    hero.zeroGravityMovementSpeed = 3;
+    hero.zeroGravityControlSpeed = 4;
+    hero.setZeroGravityModeOnState(true);
+    run(1s);
+    EXPECT_FALSE(hero.isPlayerOnGround());
+    EXPECT_NEAR(at(hero).y, 3, 0.05f);
+    steer(hero, {0, 1});
+    run(1s);
+    EXPECT_NEAR(at(hero).y, 3, 0.05f);
+    EXPECT_GT(at(hero).z, 1.5f);
+    EXPECT_NEAR(hero.getRigidbody()->velocity().z, 3, 0.3f);
+}
+
+TEST_F(PlayerControllerTest, TheLandingMarkShowsWhereAFallEndsOnlyWhileFarEnoughAbove) {
+    const Ref<SceneObject> mark = spawnFromText("{}");
+    playerController& hero = spawnHero({2, 8, 2});
+    hero.useLandMark = true;
+    hero.landMark = mark;
+    hero.maxLandDistance = 20;
+    hero.minDistanceShowLandMark = 1;
+    runFrames(2);
+    EXPECT_TRUE(mark->active());
+    EXPECT_TRUE(isNear(mark->transform().position(), {2, 0.08f, 2}, 0.01f));
+    EXPECT_TRUE(isNear(mark->transform().up(), Vec3::up));
+    ASSERT_TRUE(runUntil([&] { return hero.isPlayerOnGround(); }, 5s));
+    runFrames();
+    EXPECT_FALSE(mark->active());
 }
 
 }  // namespace
