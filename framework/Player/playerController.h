@@ -169,6 +169,13 @@ public:
     float maxExtraRaycastDistanceToGroundDetection = 0.4f;
     bool useCaspsuleCastForGroundDetection = false;
 
+    // Crouching by itself under a low obstacle ahead
+    bool useAutoCrouch = false;
+    engine::LayerMask layerToCrouch;
+    float raycastDistanceToAutoCrouch = 0;
+    Ref<Transform> autoCrouchRayPosition;
+    Vec3 secondRaycastOffset;
+
     // Adherence to ground, slopes and stairs (metres a second; angles in degrees)
     float regularGroundAdherence = 5;
     float slopesGroundAdherenceUp = 2;
@@ -192,6 +199,7 @@ public:
     bool checkStairsWithInclination = false;
     float minStairInclination = -10;
     float maxStairInclination = 10;
+    bool checkForStairAdherenceSystem = false;
     float currentStairAdherenceSystemMinValue = 0;
     float currentStairAdherenceSystemMaxValue = 0;
     float currentStairAdherenceSystemAdherenceValue = 0;
@@ -1148,6 +1156,7 @@ private:
     bool findGround(engine::RayHit& hit);
     void searchSlopesAndStairs();
     void holdStillOnSlopes();
+    void checkStairAdherenceSystem(Vec3 down);
     void adhereTowards(Vec3 target, float adherence);
     void onGroundVelocity();
     void onAirVelocity();
@@ -1273,6 +1282,8 @@ private:
     float currentStairMaxValue = 0;
     float currentStairAdherenceValue = 0;
     bool stairAdherenceSystemDetected = false;
+    Ref<Transform> currentDetectedSurface;
+    Ref<Transform> currentTargetDetected;
     bool jumpActivatedByInput = false;
     bool doubleJump = false;
     float lastJumpTime = 0;
@@ -1405,6 +1416,12 @@ private:
     float currentJumpLeg = 0;
     bool applyAnimatorVelocityWithoutMoving = false;
     float lerpNoRootMovementSpeed = 0;
+    float currentNoRootMovementSpeed = 0;
+    float currentHorizontalValue = 0;
+    float currentVerticalValue = 0;
+    float currentMovementID = 0;
+    float currentPlayerModeID = 0;
+    float currentMovementSpeed = 0;
     Vec3 characterVelocity;
     Vec3 currentExtraCharacterVelocity;
     bool addExtraCharacterVelocityActive = false;

@@ -202,6 +202,8 @@ void playerController::updateAnimator() {
     if ((flyModeActive || swimModeActive || externalControlBehaviorForAirTypeActive) && !firstPersonActive &&
         !characterRotatingToSurface && isMoving && playerIsAiming)
         horizontalValue = verticalValue = 0;
+    currentHorizontalValue = horizontalValue;
+    currentVerticalValue = verticalValue;
     animator->setFloat(horizontalAnimatorID, horizontalValue, horizontalLerp, step);
     animator->setFloat(verticalAnimatorID, verticalValue, verticalLerp, step);
     if (obstacleToAvoidMovementFound || (usedByAI && !playerIsAiming && !AIStrafeModeActive))
@@ -214,6 +216,7 @@ void playerController::updateAnimator() {
     animator->setFloat(movementSpeedAnimatorID,
                        strafeModeActive && running ? defaultStrafeRunSpeed : defaultStrafeWalkSpeed, strafeLerpSpeed,
                        step);
+    currentMovementSpeed = animator->getFloat(movementSpeedAnimatorID);
 
     if (!playerOnGround) {
         if (gravityPowerActive || zeroGravityModeOn || freeFloatingModeOn) {
@@ -303,6 +306,7 @@ void playerController::onAnimationMove() {
                                                      : walkSpeed * noRootRunMovementSpeed) -
                              turnLoss;
                 if (Time::now() < lastTimeGround + noRootPauseAfterLanding) target = 0;
+                currentNoRootMovementSpeed = target;
                 lerpNoRootMovementSpeed =
                     moveTowards(lerpNoRootMovementSpeed, target, std::clamp(delta * noRootLerpSpeed, 0.0f, 1.0f));
                 if (lockedCameraActive && useRelativeMovementToLockedCamera)
@@ -439,7 +443,7 @@ void playerController::playerCrossFadeInFixedTime(const std::string& stateName) 
 }
 
 float playerController::currentMovementSpeedLoss() const {
-    return animator ? animator->getFloat(movementSpeedAnimatorID) * std::abs(turnAmount) : 0.0f;
+    return currentMovementSpeed * std::abs(turnAmount);
 }
 
 }  // namespace Velmora

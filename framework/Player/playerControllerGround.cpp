@@ -8,10 +8,12 @@
 #include "framework/FootStep/footStepManager.h"
 #include "framework/Gravity/gravityObjectManager.h"
 #include "framework/Health/healthManagement.h"
+#include "framework/Player/AnimatorIK/IKSystem.h"
 #include "framework/Player/ExtraMovements/externalControllerBehavior.h"
 #include "framework/Player/GenericModelController/customCharacterControllerBase.h"
 #include "framework/Player/cameraControllerManager.h"
 #include "framework/Player/playerController.h"
+#include "framework/Player/stairAdherenceSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 
 namespace Velmora {
@@ -199,6 +201,13 @@ void playerController::checkOnGround() {
         mainRigidbody->setPosition(
             moveTowards(position, adherenceTarget, currentFixedUpdateDeltaTime * currentGroundAdherence));
     }
+    if (playerOnGround && useAutoCrouch && !crouching && autoCrouchRayPosition) {
+        const Vec3 origin = autoCrouchRayPosition->position();
+        const Vec3 ahead = playerTransformForward;
+        if (!Physics::castRay(origin, ahead, raycastDistanceToAutoCrouch, layerToCrouch) &&
+            Physics::castRay(origin + secondRaycastOffset, ahead, raycastDistanceToAutoCrouch, layerToCrouch))
+            crouch();
+    }
     if (!playerOnGround) lastTimeAir = Time::now();
 }
 
@@ -296,6 +305,7 @@ void playerController::searchSlopesAndStairs() {
                 stairInclinationDetected = true;
         }
     }
+    if (checkForStairAdherenceSystem) checkStairAdherenceSystem(down);
     const bool inclinationOk = forwardAngle == 0 || !checkStairsWithInclination || stairInclinationDetected;
     const bool stairConsidered = forward && !steep && inclinationOk &&
                                  (!slopeFound || mainHitAngle == 0 ||
@@ -330,6 +340,23 @@ void playerController::searchSlopesAndStairs() {
 
     if (!slopeFound && !stairsFound) adhereTowards(hitPoint, regularGroundAdherence);
     holdStillOnSlopes();
+}
+
+// Stairs may carry limits of their own: looked for once each time the surface ahead changes.
+void playerController::checkStairAdherenceSystem(Vec3 down) {
+    const auto hit = Physics::castRay(rayPos + stairsMoveInput, down, raycastDistance, layer);
+    if (!hit) return;
+    const Ref<Transform> surface = hit->transform();
+    if (surface == currentTargetDetected) return;
+    currentTargetDetected = surface;
+    Ref<stairAdherenceSystem> stairs = surface->object().getComponent<stairAdherenceSystem>();
+    if (!stairs && currentSurfaceBelowPlayer)
+        stairs = currentSurfaceBelowPlayer->object().getComponent<stairAdherenceSystem>();
+    stairAdherenceSystemDetected = false;
+    if (stairs && stairs->modifyStairsValuesOnPlayer) {
+        currentDetectedSurface = stairs->transform();
+        stairs->setStairsValuesOnPlayer(*this);
+    }
 }
 
 void playerController::holdStillOnSlopes() {
@@ -576,12 +603,14 @@ void playerController::setZeroGravityModeOnState(bool state) {
     if (state && pushPlayerWhenZeroGravityModeIsEnabled)
         mainRigidbody->addForce(up() * pushZeroGravityEnabledAmount, ForceMode::Impulse);
     enterFloatingMode(state, pauseCheckOnGroundStateZG);
+    if (IKSystemManager) IKSystemManager->setIKBodyState(state, "Zero Gravity Mode");
 }
 
 void playerController::setfreeFloatingModeOnState(bool state) {
     freeFloatingModeOn = state;
     if (state) mainRigidbody->addForce(up() * pushFreeFloatingModeEnabledAmount);
     enterFloatingMode(state, pauseCheckOnGroundStateFF);
+    if (IKSystemManager) IKSystemManager->setIKBodyState(state, "Free Floating Mode");
     playerCameraManager->changeCameraFov(false);
 }
 

@@ -14,4 +14,8 @@ void IKSystem::enableOrDisableIKSystemManagerState(bool) {
     notBuilt();
 }
 
+void IKSystem::setIKBodyState(bool, const std::string&) {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -9,6 +9,8 @@ class IKSystem : public engine::Component {
 public:
     void setIKBodyPausedState(bool state);
     void enableOrDisableIKSystemManagerState(bool state);
+    /// Switches the named IK body state on or off.
+    void setIKBodyState(bool state, const std::string& IKBodyStateName);
 };
 
 }  // namespace Velmora
