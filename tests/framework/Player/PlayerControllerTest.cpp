@@ -6,6 +6,7 @@
 #include "framework/Input/playerInputManager.h"
 #include "framework/Player/cameraControllerManager.h"
 #include "framework/Player/playerController.h"
+#include "framework/Player/stairAdherenceSystem.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Player/FallReceiver.h"
 #include "tests/framework/Recorder.h"
@@ -383,6 +384,37 @@ TEST_F(PlayerControllerTest, TheLandingMarkShowsWhereAFallEndsOnlyWhileFarEnough
     ASSERT_TRUE(runUntil([&] { return hero.isPlayerOnGround(); }, 5s));
     runFrames();
     EXPECT_FALSE(mark->active());
+}
+
+TEST_F(PlayerControllerTest, StairsWithTheirOwnLimitsHandThemToTheCharacterWalkingOntoThem) {
+    spawnFromText(
+        "{position: [0, 0.05, 3], BoxCollider: {size: [4, 0.1, 2]}, stairAdherenceSystem: {stairsMinValue: 0.05}}");
+    playerController& hero = spawnHero();
+    hero.checkForStairAdherenceSystem = true;
+    steer(hero, {0, 1});
+    run(1s);
+    EXPECT_FLOAT_EQ(hero.currentStairAdherenceSystemMinValue, 0.05f);
+    EXPECT_FLOAT_EQ(hero.currentStairAdherenceSystemAdherenceValue, 6.5f);
+}
+
+TEST_F(PlayerControllerTest, CrouchesByItselfWhenOnlyTheUpperRayMeetsAnObstacleAhead) {
+    box("Beam", {0, 1.4f, 1.2f}, {4, 0.4f, 0.4f});
+    box("Crate", {10, 0.5f, 1.2f}, {1, 1, 0.4f});
+    playerController& underBeam = spawnHero();
+    playerController& atCrate = spawnHero({10, 0, 0});
+    for (playerController* hero : {&underBeam, &atCrate}) {
+        const Ref<SceneObject> eyes = spawnFromText("{}");
+        eyes->transform().setParent(hero->transform(), Keep::LocalPose);
+        eyes->transform().setLocalPosition({0, 0.8f, 0});
+        hero->useAutoCrouch = true;
+        hero->layerToCrouch = LayerMask::of(Layers::standard);
+        hero->raycastDistanceToAutoCrouch = 1.5f;
+        hero->autoCrouchRayPosition = eyes->transform();
+        hero->secondRaycastOffset = {0, 0.6f, 0};
+    }
+    run(0.5s);
+    EXPECT_TRUE(underBeam.isCrouching());
+    EXPECT_FALSE(atCrate.isCrouching());
 }
 
 }  // namespace
