@@ -417,5 +417,59 @@ TEST_F(PlayerControllerTest, CrouchesByItselfWhenOnlyTheUpperRayMeetsAnObstacleA
     EXPECT_FALSE(atCrate.isCrouching());
 }
 
+TEST_F(PlayerControllerTest, ATappedSprintRunsFasterUntilTheCharacterStandsStill) {
+    playerController& hero = spawnHero();
+    hero.sprintVelocity = 1.5f;
+    run(0.5s);
+    steer(hero, {0, 1});
+    run(0.5s);
+    hero.inputStartToRun();
+    hero.inputStopToRun();  // a short tap does not end the run
+    EXPECT_TRUE(hero.isPlayerRunning());
+    const float start = at(hero).z;
+    run(1s);
+    EXPECT_TRUE(hero.isPlayerRunning());
+    EXPECT_FLOAT_EQ(hero.moveSpeedMultiplier, 1.5f);
+    EXPECT_GT(hero.getCharacterAnimator()->getFloat("Forward"), 1.5f);  // doubled while sprinting
+    EXPECT_GT(at(hero).z - start, 5.5f);
+
+    steer(hero, {0, 0});
+    run(1s);
+    EXPECT_FALSE(hero.isPlayerRunning());
+    EXPECT_FLOAT_EQ(hero.moveSpeedMultiplier, 1);
+}
+
+TEST_F(PlayerControllerTest, AnObstacleAheadStopsTheMovementThoughTheStickStaysPushed) {
+    box("Wall", {0, 1, 1.2f}, {4, 2, 0.2f});
+    playerController& hero = spawnHero();
+    hero.useObstacleDetectionToAvoidMovement = true;
+    hero.obstacleDetectionToAvoidMovementLayermask = LayerMask::of(Layers::standard);
+    run(0.5s);
+    steer(hero, {0, 1});
+    run(1s);
+    EXPECT_TRUE(hero.isObstacleToAvoidMovementFound());
+    EXPECT_TRUE(hero.isPlayerMoving(0.5f));
+    EXPECT_EQ(hero.getMoveInputDirection(), Vec3::zero);
+    EXPECT_FALSE(hero.getCharacterAnimator()->getBool("Moving"));
+    EXPECT_LT(at(hero).z, 0.75f);
+}
+
+TEST_F(PlayerControllerTest, InSlowMotionTheControllerCanKeepItsNormalPace) {
+    struct Case {
+        float timeScale;
+        bool regularMovementOnBulletTime;
+        float factor;
+    } const cases[] = {{0.25f, true, 4}, {0.25f, false, 1}, {0, true, 1}};
+    playerController& hero = spawnHero();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.timeScale);
+        hero.regularMovementOnBulletTime = c.regularMovementOnBulletTime;
+        Time::setScale(c.timeScale);
+        runFrames();
+        EXPECT_FLOAT_EQ(hero.getCurrentDeltaTime(), Time::delta() * c.factor);
+    }
+    Time::setScale(1);
+}
+
 }  // namespace
 }  // namespace Velmora
