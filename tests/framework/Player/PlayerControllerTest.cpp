@@ -471,5 +471,46 @@ TEST_F(PlayerControllerTest, InSlowMotionTheControllerCanKeepItsNormalPace) {
     Time::setScale(1);
 }
 
+TEST_F(PlayerControllerTest, JumpsAgainInTheAirAsOftenAsAllowedAndCountsThoseJumps) {
+    playerController& hero = spawnHero();
+    hero.enableOrDisableJump(true);
+    hero.enableOrDisableDoubleJump(true);
+    hero.setMaxNumberJumpsInAir(1.7f);  // keeps the integer part
+    run(1s);
+    hero.inputJump();
+    run(0.3s);
+    const float beforeSecond = hero.getVerticalSpeed();
+    hero.inputJump();
+    runFrames(2);
+    EXPECT_GT(hero.getVerticalSpeed(), beforeSecond + 8);
+    EXPECT_EQ(hero.jumpsAmount, 1);
+    run(0.3s);
+    const float beforeThird = hero.getVerticalSpeed();
+    hero.inputJump();
+    runFrames(2);
+    EXPECT_LT(hero.getVerticalSpeed(), beforeThird);
+    EXPECT_EQ(log().count("jumped"), 2);
+    ASSERT_TRUE(runUntil([&] { return hero.isPlayerOnGround(); }, 5s));
+    EXPECT_EQ(hero.jumpsAmount, 0);
+}
+
+TEST_F(PlayerControllerTest, LeavingAVehicleForgetsItsNameAndAForbiddenRagdollKeepsTheColliderOff) {
+    playerController& hero = spawnHero();
+    runFrames();
+    hero.setDrivingState(true, hero.object(), "Truck", nullptr);
+    EXPECT_EQ(hero.getCurrentVehicleName(), "Truck");
+    hero.setDrivingState(false, hero.object(), "Truck", nullptr);
+    EXPECT_EQ(hero.getCurrentVehicleName(), "");
+    EXPECT_FALSE(hero.getCurrentVehicle());
+
+    hero.setMainColliderState(false);
+    hero.setCanRagdollMoveState(false);
+    hero.setMainColliderState(true);
+    EXPECT_FALSE(hero.isMainColliderEnabled());
+    hero.setCanRagdollMoveState(true);
+    hero.setMainColliderState(true);
+    EXPECT_TRUE(hero.isMainColliderEnabled());
+}
+
 }  // namespace
 }  // namespace Velmora
