@@ -1,0 +1,17 @@
+#include "framework/GameManager/playerCharactersManager.h"
+
+#include "engine/Scene/Scene.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+void playerCharactersManager::updateCanvasValuesByPlayer(Ref<SceneObject>, Ref<SceneObject>, Ref<SceneObject>) {
+    notBuilt();
+}
+
+void playerCharactersManager::checkPanelsActiveOnGamepadOrKeyboard(bool, int) {
+    notBuilt();
+}
+
+}  // namespace Velmora

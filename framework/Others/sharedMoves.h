@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Core/List.h"
+#include "engine/Scene/CallbackList.h"
+
+// Moves that the framework's components make again and again, written once.
+namespace Velmora {
+
+/// The first record whose `Name` is exactly `name`, or null. The pointer lasts until the list changes.
+template <class Record>
+Record* findByName(engine::List<Record>& records, std::string_view name) {
+    return records.find([&](const Record& record) { return record.Name == name; });
+}
+
+/// The index of the first record whose `Name` is exactly `name`, or -1.
+template <class Record>
+int indexOfName(const engine::List<Record>& records, std::string_view name) {
+    return records.indexWhere([&](const Record& record) { return record.Name == name; });
+}
+
+/// Invokes `list` when its switch is on.
+template <class... Args, class... Given>
+void fireIf(bool use, const engine::CallbackList<Args...>& list, Given&&... arguments) {
+    if (use) list(std::forward<Given>(arguments)...);
+}
+
+}  // namespace Velmora

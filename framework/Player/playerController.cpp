@@ -1,0 +1,41 @@
+#include "framework/Player/playerController.h"
+
+#include "engine/Scene/Scene.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+void playerController::setOriginalSprintEnabledValue() {
+    notBuilt();
+}
+
+void playerController::stopSprint() {
+    notBuilt();
+}
+
+void playerController::setOriginalWalkSpeed() {
+    notBuilt();
+}
+
+void playerController::setWalkSpeedValue(float) {
+    notBuilt();
+}
+
+void playerController::setOriginalIncreaseWalkSpeedEnabledValue() {
+    notBuilt();
+}
+
+void playerController::setIncreaseWalkSpeedEnabled(bool) {
+    notBuilt();
+}
+
+void playerController::setIncreaseWalkSpeedValue(float) {
+    notBuilt();
+}
+
+void playerController::setStairsValues(float, float, float) {
+    notBuilt();
+}
+
+}  // namespace Velmora

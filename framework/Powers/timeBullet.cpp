@@ -1,0 +1,17 @@
+#include "framework/Powers/timeBullet.h"
+
+#include "engine/Scene/Scene.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+void timeBullet::activateTimeBulletXSeconds(float, float) {
+    notBuilt();
+}
+
+void timeBullet::setBulletTimeState(bool, float) {
+    notBuilt();
+}
+
+}  // namespace Velmora

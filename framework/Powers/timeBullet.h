@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/Framework.h"
+
+namespace Velmora {
+
+/// Global slow motion through the time scale and the physics step.
+class timeBullet : public engine::Component {
+public:
+    /// Starts a slow motion at that scale for that many seconds, restarting one that runs.
+    void activateTimeBulletXSeconds(float duration, float timeScale);
+    /// Only while the frame time is not 0.
+    void setBulletTimeState(bool state, float timeScale);
+};
+
+}  // namespace Velmora
