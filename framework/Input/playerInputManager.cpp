@@ -10,4 +10,20 @@ void playerInputManager::setPlayerInputActionState(bool, const std::string&, con
     notBuilt();
 }
 
+void playerInputManager::switchPlayerID(int) {
+    notBuilt();
+}
+
+void playerInputManager::checkPanelsActiveOnGamepadOrKeyboard(bool) {
+    notBuilt();
+}
+
+void playerInputManager::setTouchCameraControlEnabled(bool) {
+    notBuilt();
+}
+
+void playerInputManager::setTouchMovementJoystickForButtonsEnabled(bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -5,6 +5,10 @@
 namespace Velmora {
 
 class currencySystem;
+class friendListManager;
+class menuPause;
+class saveGameSystem;
+class switchCompanionSystem;
 class gravitySystem;
 class grabObjects;
 class grabbedObjectMeleeAttackSystem;
@@ -25,6 +29,10 @@ public:
     Ref<playerController> mainPlayerController;
     Ref<playerCamera> mainPlayerCamera;
     Ref<playerInputManager> mainPlayerInputManager;
+    Ref<menuPause> mainPauseManager;
+    Ref<friendListManager> mainFriendListManager;
+    Ref<switchCompanionSystem> mainSwitchCompanionSystem;
+    Ref<saveGameSystem> mainSaveGameSystem;
     Ref<playerWeaponsManager> mainPlayerWeaponsManager;
     Ref<gravitySystem> mainGravitySystem;
     Ref<grabObjects> mainGrabObjects;

@@ -7,6 +7,15 @@ namespace Velmora {
 /// The movement controller of the player and of two-legged NPCs.
 class playerController : public engine::Component {
 public:
+    int playerID = 0;  ///< The player number that input reads: the number of its pad, 0 for keyboard only.
+    bool usedByAI = false;
+    bool isDead = false;
+    bool driving = false;
+    Ref<SceneObject> playerCameraGameObject;  ///< The character's camera rig.
+    bool playerMenuActive = false;
+    bool usingSubMenu = false;
+    bool usingDevice = false;
+    bool gamePaused = false;
     bool enabledRegularJump = false;
     bool enabledDoubleJump = false;
     bool sprintEnabled = false;
@@ -14,6 +23,8 @@ public:
     bool useRootMotionActive = false;
     Ref<engine::Collider> mainCollider;  ///< The capsule of the character.
 
+    /// Using a device or a sub-menu, or with its menu open.
+    bool playerIsBusy() const { return usingDevice || usingSubMenu || playerMenuActive; }
     void resetPlayerStatusID() { playerStatusID = 0; }
     void setOriginalSprintEnabledValue();
     void stopSprint();
