@@ -45,7 +45,9 @@ void eventObjectFoundOnRaycastSystem::checkObjectWithRaycast() {
     const std::optional<RayHit> hit = Physics::castRay(raycastTransform->position(), raycastTransform->forward(),
                                                        rayDistanceToCheckObjectFound, layerToCheckObjectFound);
     if (!hit || !hit->collider) {
-        if (currentObjectDetected) currentObjectDetected = nullptr, previousObjectDetected = nullptr;
+        // Forgetting the last object lets it react again when the ray finds it next.
+        currentObjectDetected = nullptr;
+        previousObjectDetected = nullptr;
         return;
     }
     SceneObject& found = hit->collider->object();

@@ -47,9 +47,12 @@ void eventTriggerSystem::checkTriggerEventType(Ref<SceneObject> object, triggerT
         isExit = !isEnter;
     }
     // Three independent tests: an object that passes two of them activates twice when activations repeat.
-    if (useObjectToTrigger && object == objectNeededToTrigger) objectDetected = object, activateEvent();
-    if (checkTag(object)) objectDetected = object, activateEvent();
-    if (justCallOnTrigger) objectDetected = object, activateEvent();
+    const bool passes[] = {useObjectToTrigger && object == objectNeededToTrigger, checkTag(object), justCallOnTrigger};
+    for (const bool passed : passes) {
+        if (!passed) continue;
+        objectDetected = object;
+        activateEvent();
+    }
 }
 
 bool eventTriggerSystem::checkTag(Ref<SceneObject> object) const {
@@ -80,22 +83,22 @@ void eventTriggerSystem::checkTriggerEventTypeByFunction() {
     activateEvent();
 }
 
-const List<eventTriggerSystem::eventInfo>& eventTriggerSystem::chosenList() const {
+eventTriggerSystem::EntryList eventTriggerSystem::chosenList() const {
     switch (triggerEventType) {
-        case triggerType::enter: return eventList;
+        case triggerType::enter: return &eventTriggerSystem::eventList;
         case triggerType::exit:
             // Only a trigger of both kinds marks a leaving contact, so this one calls `eventList`; scenes rely on it.
-            return isExit ? exitEventList : eventList;
+            return isExit ? &eventTriggerSystem::exitEventList : &eventTriggerSystem::eventList;
         case triggerType::both:
-            if (isExit) return exitEventList;
-            if (isEnter) return enterEventList;
-            return eventList;
+            if (isExit) return &eventTriggerSystem::exitEventList;
+            if (isEnter) return &eventTriggerSystem::enterEventList;
+            return &eventTriggerSystem::eventList;
     }
-    return eventList;
+    return &eventTriggerSystem::eventList;
 }
 
-void eventTriggerSystem::callList(List<eventInfo> entries) {
-    for (const eventInfo& entry : entries) callEntry(entry);
+void eventTriggerSystem::callList(EntryList entries) {
+    for (int index = 0; index < (this->*entries).count(); ++index) callEntry(entries, index);
 }
 
 float eventTriggerSystem::delayOf(const eventInfo& entry) const {
@@ -106,10 +109,10 @@ float eventTriggerSystem::delayOf(const eventInfo& entry) const {
 
 Routine eventTriggerSystem::callListWithDelays() {
     coroutineActive = true;
-    const List<eventInfo> entries = chosenList();
-    for (const eventInfo& entry : entries) {
-        co_await seconds(delayOf(entry));
-        callEntry(entry);
+    const EntryList entries = chosenList();
+    for (int index = 0; index < (this->*entries).count(); ++index) {
+        co_await seconds(delayOf((this->*entries)[index]));
+        if ((this->*entries).hasIndex(index)) callEntry(entries, index);
     }
     coroutineActive = false;
 }
@@ -133,7 +136,14 @@ void eventTriggerSystem::sendToTarget(const std::string& functionName, const Arg
         currentObjectToCall->sendMessage(functionName, argument);
 }
 
-void eventTriggerSystem::callEntry(const eventInfo& entry) {
+void eventTriggerSystem::callEntry(EntryList entries, int index) {
+    // The names and targets are taken first, since the calls may change the list; its callback lists are invoked
+    // where they live, which keeps the listeners that code added.
+    const eventInfo entry = (this->*entries)[index];
+    const auto invoke = [&](auto list, auto... arguments) {
+        if ((this->*entries).hasIndex(index)) ((this->*entries)[index].*list)(arguments...);
+    };
+
     currentObjectToCall = getObjectToCall(entry.objectToCall);
     const Argument objectArgument = entry.sendGameObject ? Argument(entry.objectToSend) : Argument();
     if (useSameFunctionInList) {
@@ -143,14 +153,14 @@ void eventTriggerSystem::callEntry(const eventInfo& entry) {
 
     if (entry.sendObjectDetected && objectDetected) {
         if (entry.sendObjectDetectedByEvent)
-            entry.eventToSendObjectDetected(objectDetected);
+            invoke(&eventInfo::eventToSendObjectDetected, objectDetected);
         else
             sendToTarget(entry.sendObjectDetectedFunction, Argument(objectDetected), false);
     }
     if (entry.useRemoteEvent && objectDetected) checkRemoteEventsOnObjectDetected(entry, objectDetected);
 
     if (entry.useEventFunction) {
-        entry.eventFunction();
+        invoke(&eventInfo::eventFunction);
     } else if (entry.useBroadcastMessage) {
         for (const std::string& name : entry.broadcastMessageStringList) sendToTarget(name, Argument(), true);
     } else {

@@ -108,9 +108,11 @@ protected:
     void onTriggerExit(engine::Collider& other) override;
 
 private:
-    const List<eventInfo>& chosenList() const;
-    void callList(List<eventInfo> entries);
-    void callEntry(const eventInfo& entry);
+    using EntryList = List<eventInfo> eventTriggerSystem::*;
+    EntryList chosenList() const;
+    /// Walks the list itself, since copies of its callback lists would lose the listeners added in code.
+    void callList(EntryList entries);
+    void callEntry(EntryList entries, int index);
     void sendToTarget(const std::string& functionName, const engine::Argument& argument, bool broadcast);
     float delayOf(const eventInfo& entry) const;
     Routine callListWithDelays();

@@ -1,7 +1,7 @@
 #include "framework/GameManager/mainManagerAdministrator.h"
 
-#include "engine/Scene/Instantiate.h"
 #include "engine/Scene/Scene.h"
+#include "framework/Others/VLM_Utils.h"
 #include "framework/Others/sharedMoves.h"
 
 namespace Velmora {
@@ -9,68 +9,60 @@ namespace Velmora {
 using namespace engine;
 
 namespace {
+const std::string managersParentName = "Main Managers Prefabs";
+}
 
-constexpr std::string_view managersParentName = "Main Managers Prefabs";
+void mainManagerAdministrator::onCreate() {
+    for (int index = 0; index < mainManagerInfoList.count(); ++index)
+        if (mainManagerInfoList[index].spawnManagerOnAwakeEnabled)
+            addMainManagerToScene(mainManagerInfoList[index].Name);
+}
 
-/// A plain copy of the template at the origin, under the template's own name.
-Ref<SceneObject> makeFromTemplate(const Ref<SceneObject>& prefab) {
-    const Ref<SceneObject> copy = instantiate(prefab, Vec3::zero, Quat::identity);
-    copy->setName(prefab->name());
+Ref<SceneObject> mainManagerAdministrator::instantiateManager(mainManagerInfo& entry) {
+    const Ref<SceneObject> copy = instantiate(entry.mainManagerPrefab, Vec3::zero, Quat::identity);
+    copy->setName(entry.mainManagerPrefab->name());
+    entry.mainManagerOnScene = Ref<SceneNode>(copy);
     return copy;
 }
 
-}  // namespace
-
-void mainManagerAdministrator::onCreate() {
-    for (const mainManagerInfo& info : mainManagerInfoList.snapshot())
-        if (info.spawnManagerOnAwakeEnabled) addMainManagerToScene(info.Name);
-}
-
-void mainManagerAdministrator::log(const std::string& managerName, std::string_view suffix) const {
-    if (showDebugPrint) Log::info("Main Manager {}{}", managerName, suffix);
-}
-
 void mainManagerAdministrator::addMainManagerToScene(const std::string& managerName) {
-    mainManagerInfo* info = findByName(mainManagerInfoList, managerName);
-    if (!info || info->mainManagerOnScene || !info->mainManagerPrefab) return;
+    mainManagerInfo* entry = findByName(mainManagerInfoList, managerName);
+    if (!entry || entry->mainManagerOnScene || !entry->mainManagerPrefab) return;
 
-    const Ref<SceneObject> prefab = info->mainManagerPrefab;
-    const Ref<SceneObject> present = findObject(prefab->name());
-    // The lookup by path would read a "/" in the name as a step down; a manager's name is one object's name.
-    const bool sameName = present && present->name() == prefab->name();
-    const Ref<SceneObject> manager = sameName ? present : makeFromTemplate(prefab);
-    if ((info = findByName(mainManagerInfoList, managerName))) info->mainManagerOnScene = manager;
-    log(managerName, " added on scene");
+    if (const Ref<SceneObject> placed = findObject(entry->mainManagerPrefab->name()))
+        entry->mainManagerOnScene = Ref<SceneNode>(placed);
+    else
+        instantiateManager(*entry);
+    if (showDebugPrint) Log::info("Main Manager {} added on scene", managerName);
 }
 
 void mainManagerAdministrator::addMainManagerToSceneWithType(const std::string& managerName,
                                                              SceneNode::ComponentTest isOfType) {
-    mainManagerInfo* info = findByName(mainManagerInfoList, managerName);
-    if (!info || info->mainManagerOnScene) return;
+    mainManagerInfo* entry = findByName(mainManagerInfoList, managerName);
+    if (!entry || entry->mainManagerOnScene) return;
 
-    std::string_view suffix;
-    Ref<SceneNode> manager = Ref<SceneNode>::fromId(firstMatchInScene(Inactive::Skip, isOfType));
-    if (manager) {
-        if (showDebugPrint) Log::info("{}", manager->object().name());
-        suffix = " located on scene";
+    std::string suffix = " located on scene";
+    if (const Ref<SceneNode> found = Ref<SceneNode>::fromId(firstMatchInScene(Inactive::Skip, isOfType))) {
+        entry->mainManagerOnScene = found;
+        if (showDebugPrint) Log::info("{}", found->object().name());
     } else {
-        if (!info->mainManagerPrefab) return;
-        manager = makeFromTemplate(info->mainManagerPrefab);
+        if (!entry->mainManagerPrefab) return;
+        instantiateManager(*entry);
         suffix = " added on scene";
     }
-    if ((info = findByName(mainManagerInfoList, managerName))) info->mainManagerOnScene = manager;
-    log(managerName, suffix);
+    if (showDebugPrint) Log::info("Main Manager {}{}", managerName, suffix);
 }
 
 void mainManagerAdministrator::addAllMainManagersToScene() {
-    for (const mainManagerInfo& info : mainManagerInfoList.snapshot()) addMainManagerToScene(info.Name);
+    for (int index = 0; index < mainManagerInfoList.count(); ++index)
+        addMainManagerToScene(mainManagerInfoList[index].Name);
     setMainManagersOnParent();
 }
 
 void mainManagerAdministrator::checkParentForManagers() {
     if (managersParent) return;
     Ref<SceneObject> parent = findObject(managersParentName);
-    if (!parent) parent = SceneObject::create(std::string(managersParentName));
+    if (!parent) parent = SceneObject::create(managersParentName);
     managersParent = parent->transform();
     managersParentFound = true;
 }
@@ -78,9 +70,9 @@ void mainManagerAdministrator::checkParentForManagers() {
 void mainManagerAdministrator::setMainManagersOnParent() {
     if (!placeManagersInParent) return;
     checkParentForManagers();
-    for (const mainManagerInfo& info : mainManagerInfoList.snapshot()) {
-        if (!info.mainManagerOnScene || !info.mainManagerPrefab) continue;
-        if (const Ref<SceneObject> manager = findObject(info.mainManagerPrefab->name()))
+    for (const mainManagerInfo& entry : mainManagerInfoList.snapshot()) {
+        if (!entry.mainManagerOnScene || !entry.mainManagerPrefab) continue;
+        if (const Ref<SceneObject> manager = findObject(entry.mainManagerPrefab->name()))
             manager->transform().setParent(managersParent);
     }
 }
@@ -91,14 +83,14 @@ void mainManagerAdministrator::setMainManagersOnParentFromEditor() {
 }
 
 void mainManagerAdministrator::selectMainManagersParent() {
-    // Selecting the first manager is the editor's business; in play only the parent is made.
-    if (managersParent) return;
-    placeManagersInParent = true;
-    setMainManagersOnParent();
+    if (!managersParent) setMainManagersOnParentFromEditor();
+    if (managersParent && managersParent->childCount() > 0)
+        VLM_Utils::setActiveGameObjectInEditor(managersParent->child(0).object());
 }
 
 void mainManagerAdministrator::setSpawnManagerOnAwakeEnabledStateByName(const std::string& managerName, bool state) {
-    if (mainManagerInfo* info = findByName(mainManagerInfoList, managerName)) info->spawnManagerOnAwakeEnabled = state;
+    if (mainManagerInfo* entry = findByName(mainManagerInfoList, managerName))
+        entry->spawnManagerOnAwakeEnabled = state;
 }
 
 void mainManagerAdministrator::setSpawnManagerOnAwakeEnabledByName(const std::string& managerName) {
@@ -107,6 +99,12 @@ void mainManagerAdministrator::setSpawnManagerOnAwakeEnabledByName(const std::st
 
 void mainManagerAdministrator::setSpawnManagerOnAwakeDisableddByName(const std::string& managerName) {
     setSpawnManagerOnAwakeEnabledStateByName(managerName, false);
+}
+
+void mainManagerAdministrator::updateMainManagersInfoToPrefabs() {}
+
+void mainManagerAdministrator::updateComponent() {
+    VLM_Utils::updateComponent(Ref<Component>(this));
 }
 
 }  // namespace Velmora

@@ -4,28 +4,28 @@
 
 namespace Velmora {
 
-/// Makes the scene-wide managers on demand from a named list of templates, or adopts those already in the scene. A
-/// component that needs its manager asks by name and type; each entry makes at most one, until that one is destroyed.
+/// Makes the scene-wide managers on demand from a named list of templates, or finds those already in the scene. A
+/// component that needs a manager asks for it by name and type through `VLM_Utils`.
 class mainManagerAdministrator : public engine::Component {
 public:
-    /// One manager that the scene may need.
     struct mainManagerInfo {
         std::string Name;  ///< Compared exactly.
         Ref<SceneObject> mainManagerPrefab;
-        Ref<engine::SceneNode> mainManagerOnScene;  ///< The copy made, or the component found; unset until then.
-        bool spawnManagerOnAwakeEnabled = false;  ///< Make it when the administrator is created.
-        bool updatePrefabEnabled = true;  ///< Scene setup only.
-        bool instantiateManagerLinkedToPrefabEnabled = true;  ///< Scene setup only; in play a copy is always plain.
+        /// The copy made from the template, or the component found by type; a destroyed one counts as missing.
+        Ref<engine::SceneNode> mainManagerOnScene;
+        bool spawnManagerOnAwakeEnabled = false;  ///< Made when the administrator is created.
+        bool updatePrefabEnabled = true;  ///< For scene setup only.
+        bool instantiateManagerLinkedToPrefabEnabled = true;  ///< For scene setup only.
     };
 
     bool placeManagersInParent = false;
     List<mainManagerInfo> mainManagerInfoList;
-    std::string explanation;  ///< Help for whoever sets the scene up.
+    std::string explanation;
     bool showDebugPrint = false;
     Ref<Transform> managersParent;  ///< Groups the managers.
     bool managersParentFound = false;
 
-    /// Ensures the named manager by its object's name.
+    /// Ensures the named manager by the name of its template's object.
     void addMainManagerToScene(const std::string& managerName);
     /// Ensures the named manager by the type that `isOfType` tests.
     void addMainManagerToSceneWithType(const std::string& managerName, engine::SceneNode::ComponentTest isOfType);
@@ -37,14 +37,14 @@ public:
     void setSpawnManagerOnAwakeEnabledStateByName(const std::string& managerName, bool state);
     void setSpawnManagerOnAwakeEnabledByName(const std::string& managerName);
     void setSpawnManagerOnAwakeDisableddByName(const std::string& managerName);
-    void updateMainManagersInfoToPrefabs() {}
-    void updateComponent() {}
+    void updateMainManagersInfoToPrefabs();
+    void updateComponent();
 
 protected:
     void onCreate() override;
 
 private:
-    void log(const std::string& managerName, std::string_view suffix) const;
+    Ref<SceneObject> instantiateManager(mainManagerInfo& entry);
 };
 
 }  // namespace Velmora

@@ -1,9 +1,7 @@
 #include "framework/GameManager/prefabsManager.h"
 
-#include "engine/Core/Format.h"
-#include "engine/Physics/Physics.h"
-#include "engine/Rendering/Camera.h"
-#include "engine/Scene/Instantiate.h"
+#include <cctype>
+
 #include "engine/Scene/Scene.h"
 #include "framework/Others/VLM_Utils.h"
 
@@ -13,138 +11,128 @@ using namespace engine;
 
 namespace {
 
-std::string lowered(std::string text) {
-    for (char& character : text) character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+std::string lowerCased(std::string text) {
+    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     return text;
-}
-
-/// A search text of nothing or one blank finds nothing.
-bool isSearchable(const std::string& text) {
-    return !text.empty() && text != " ";
 }
 
 }  // namespace
 
-std::pair<int, int> prefabsManager::findPrefab(const std::string& prefabName) const {
-    const std::string wanted = lowered(prefabName);
+std::optional<std::pair<int, int>> prefabsManager::find(const std::string& prefabName) const {
+    const std::string wanted = lowerCased(prefabName);
     for (int category = 0; category < prefabTypeInfoList.count(); ++category) {
-        const List<prefabInfo>& prefabs = prefabTypeInfoList[category].prefabInfoList;
-        for (int prefab = 0; prefab < prefabs.count(); ++prefab)
-            if (lowered(prefabs[prefab].Name) == wanted) return {category, prefab};
+        const List<prefabInfo>& templates = prefabTypeInfoList[category].prefabInfoList;
+        for (int index = 0; index < templates.count(); ++index)
+            if (lowerCased(templates[index].Name) == wanted) return std::pair(category, index);
     }
-    return {-1, -1};
+    return std::nullopt;
 }
 
 Ref<SceneObject> prefabsManager::getPrefabGameObject(const std::string& prefabName) {
-    const auto [category, prefab] = findPrefab(prefabName);
-    return category < 0 ? nullptr : prefabTypeInfoList[category].prefabInfoList[prefab].prefabGameObject;
+    const auto found = find(prefabName);
+    return found ? prefabTypeInfoList[found->first].prefabInfoList[found->second].prefabGameObject : nullptr;
 }
 
 float prefabsManager::getPrefabSpawnOffset(const std::string& prefabName) {
-    const auto [category, prefab] = findPrefab(prefabName);
-    return category < 0 ? 0 : prefabTypeInfoList[category].prefabInfoList[prefab].positionToSpawnOffset;
+    const auto found = find(prefabName);
+    return found ? prefabTypeInfoList[found->first].prefabInfoList[found->second].positionToSpawnOffset : 0;
 }
 
 void prefabsManager::spawnPrefabByName(const std::string& prefabName) {
-    const auto [category, prefab] = findPrefab(prefabName);
-    if (category < 0) {
-        Log::warning("WARNING: No prefab found with the name {}. Make sure to configure one with that name to use it",
-                     lowered(prefabName));
-        return;
-    }
-    placePrefabInScene(category, prefab);
+    if (const auto found = find(prefabName)) return placePrefabInScene(found->first, found->second);
+    Log::warning("WARNING: No prefab found with the name {}. Make sure to configure one with that name to use it",
+                 lowerCased(prefabName));
 }
 
-void prefabsManager::placePrefabInScene(int categoryIndex, int prefabIndex) {
-    Vec3 spawnPoint = Vec3::zero;
-    if (const Ref<Camera> sceneView = VLM_Utils::getCameraEditor())
-        if (const auto hit = Physics::castRay(sceneView->transform().position(), sceneView->transform().forward(),
-                                              infinity, layerToPlaceObjects))
-            spawnPoint = hit->point + Vec3::up * placeObjectsOffset;
-
+void prefabsManager::placePrefabInScene(int categoryIndex, int templateIndex) {
+    // An editor would aim a ray from its scene view; the game has none, so things appear above the origin.
+    const Vec3 spawnPoint = Vec3::zero;
     if (!prefabTypeInfoList.hasIndex(categoryIndex) ||
-        !prefabTypeInfoList[categoryIndex].prefabInfoList.hasIndex(prefabIndex)) {
+        !prefabTypeInfoList[categoryIndex].prefabInfoList.hasIndex(templateIndex)) {
         Log::warning(
             "WARNING: prefab gameObject is empty or not assigned properly, make sure it is assigned correctly");
         return;
     }
-    const prefabInfo& info = prefabTypeInfoList[categoryIndex].prefabInfoList[prefabIndex];
-    if (!info.prefabGameObject) {
+    const prefabInfo& chosen = prefabTypeInfoList[categoryIndex].prefabInfoList[templateIndex];
+    if (!chosen.prefabGameObject) {
         Log::warning("WARNING: prefab gameObject is empty, make sure it is assigned correctly");
         return;
     }
     const Ref<SceneObject> placed =
-        instantiate(info.prefabGameObject, spawnPoint + Vec3::up * info.positionToSpawnOffset, Quat::identity);
-    placed->setName(info.prefabGameObject->name());
-    Log::info("{} prefab added to the scene", info.Name);
+        instantiate(chosen.prefabGameObject, spawnPoint + Vec3::up * chosen.positionToSpawnOffset, Quat::identity);
+    placed->setName(chosen.prefabGameObject->name());
+    Log::info("{} prefab added to the scene", chosen.Name);
     lastPrefabCreated = placed;
 }
 
-void prefabsManager::placePrefabInSceneByGameObject(Ref<SceneObject> prefab) {
+void prefabsManager::placePrefabInSceneByGameObject(Ref<SceneObject> templateObject) {
     for (int category = 0; category < prefabTypeInfoList.count(); ++category) {
         const int index = prefabTypeInfoList[category].prefabInfoList.indexWhere(
-            [&](const prefabInfo& info) { return info.prefabGameObject == prefab; });
+            [&](const prefabInfo& candidate) { return candidate.prefabGameObject == templateObject; });
         if (index >= 0) return placePrefabInScene(category, index);
     }
 }
 
-std::string prefabsManager::getPrefabPath(const std::string& prefabTypeName, const std::string& prefabName) const {
+std::string prefabsManager::getPrefabPath(const std::string& categoryName, const std::string& templateName) {
     std::string path;
     for (const prefabTypeInfo& category : prefabTypeInfoList) {
-        if (category.Name != prefabTypeName) continue;
-        for (const prefabInfo& prefab : category.prefabInfoList)
-            if (prefab.Name == prefabName) path = prefabsUrl + category.url + "/" + prefab.urlName;
+        if (category.Name != categoryName) continue;
+        for (const prefabInfo& entry : category.prefabInfoList)
+            if (entry.Name == templateName) path = prefabsUrl + category.url + "/" + entry.urlName;
     }
     return path;
 }
 
 void prefabsManager::addPrefab(int categoryIndex) {
-    prefabTypeInfoList[categoryIndex].prefabInfoList.add({.Name = "New Prefab"});
+    prefabTypeInfoList[categoryIndex].prefabInfoList.add({"New Prefab"});
+    updateComponent();
 }
 
 void prefabsManager::addPrefabType() {
-    prefabTypeInfoList.add({.Name = "New Type"});
+    prefabTypeInfoList.add({"New Type"});
+    updateComponent();
 }
 
 void prefabsManager::addPrefabType(int categoryIndex) {
-    prefabTypeInfoList.insertAt(categoryIndex + 1, {.Name = "New Type"});
+    prefabTypeInfoList.insertAt(categoryIndex + 1, {"New Type"});
+    updateComponent();
 }
 
 void prefabsManager::updatePrefabsListToPlaceOnScene() {
     prefabTypeInfoListToPlaceOnScene.clear();
     for (const prefabTypeInfo& category : prefabTypeInfoList) {
-        prefabTypeInfo shown{.Name = category.Name, .prefabExplanation = category.prefabExplanation};
-        for (const prefabInfo& prefab : category.prefabInfoList)
-            shown.prefabInfoList.add({.Name = prefab.Name, .prefabGameObject = prefab.prefabGameObject});
+        prefabTypeInfo shown{category.Name, "", {}, category.prefabExplanation};
+        for (const prefabInfo& entry : category.prefabInfoList)
+            shown.prefabInfoList.add({entry.Name, "", entry.prefabGameObject});
         prefabTypeInfoListToPlaceOnScene.add(std::move(shown));
     }
 }
 
-void prefabsManager::makePrefabsSearchByName() {
+void prefabsManager::search(const std::string& text, bool byCategory) {
     prefabSearchResultList.clear();
-    if (isSearchable(prefabNameToSearch)) {
-        const std::string wanted = lowered(prefabNameToSearch);
+    if (!text.empty() && text != " ") {
+        const std::string wanted = lowerCased(text);
         for (const prefabTypeInfo& category : prefabTypeInfoList) {
-            prefabTypeInfo result{.Name = category.Name, .prefabExplanation = category.prefabExplanation};
-            for (const prefabInfo& prefab : category.prefabInfoList)
-                if (lowered(prefab.Name).find(wanted) != std::string::npos) result.prefabInfoList.add(prefab);
-            if (!result.prefabInfoList.empty()) prefabSearchResultList.add(std::move(result));
+            prefabTypeInfo result{category.Name, "", {}, category.prefabExplanation};
+            if (byCategory) {
+                if (lowerCased(category.Name).find(wanted) != std::string::npos)
+                    result.prefabInfoList = category.prefabInfoList;
+            } else {
+                for (const prefabInfo& entry : category.prefabInfoList)
+                    if (lowerCased(entry.Name).find(wanted) != std::string::npos) result.prefabInfoList.add(entry);
+            }
+            if (result.prefabInfoList.count() > 0) prefabSearchResultList.add(std::move(result));
         }
     }
     searchComplete = true;
 }
 
+void prefabsManager::makePrefabsSearchByName() {
+    search(prefabNameToSearch, false);
+}
+
 void prefabsManager::makePrefabsSearchByCategory() {
-    prefabSearchResultList.clear();
-    if (isSearchable(prefabCategoryNameToSearch)) {
-        const std::string wanted = lowered(prefabCategoryNameToSearch);
-        for (const prefabTypeInfo& category : prefabTypeInfoList)
-            if (lowered(category.Name).find(wanted) != std::string::npos && !category.prefabInfoList.empty())
-                prefabSearchResultList.add({.Name = category.Name,
-                                            .prefabInfoList = category.prefabInfoList,
-                                            .prefabExplanation = category.prefabExplanation});
-    }
-    searchComplete = true;
+    search(prefabCategoryNameToSearch, true);
 }
 
 void prefabsManager::cleanSearchResults() {
@@ -156,22 +144,29 @@ void prefabsManager::cleanSearchResults() {
 
 void prefabsManager::setURLWithNames(int categoryIndex) {
     prefabTypeInfo& category = prefabTypeInfoList[categoryIndex];
-    for (prefabInfo& prefab : category.prefabInfoList) {
-        if (!prefab.prefabGameObject) {
+    for (prefabInfo& entry : category.prefabInfoList) {
+        if (!entry.prefabGameObject) {
             Log::warning(
                 "WARNING: there is a prefab which hasn't a gameObject assigned, make sure to assign it on the "
                 "category {}",
                 category.Name);
             continue;
         }
-        prefab.Name = prefab.prefabGameObject->name();
-        prefab.urlName = prefab.prefabGameObject->name();
+        entry.Name = entry.urlName = entry.prefabGameObject->name();
     }
+    updateComponent();
 }
 
+// The templates are authored in content; there is no asset folder to read while the game runs.
+void prefabsManager::getAndSetAllPrefabsInFolder(int, bool) {}
+
 void prefabsManager::selectLastPrefabSpawned() {
-    // Selecting is the editor's business; in play the record is only forgotten.
+    VLM_Utils::setActiveGameObjectInEditor(lastPrefabCreated);
     lastPrefabCreated = nullptr;
+}
+
+void prefabsManager::updateComponent() {
+    VLM_Utils::updateComponent(Ref<Component>(this));
 }
 
 }  // namespace Velmora

@@ -1,35 +1,31 @@
 #pragma once
 
-#include "engine/Scene/Layers.h"
 #include "framework/Framework.h"
 
 namespace Velmora {
 
-/// A registry of templates by category, looked up by name ignoring case, each with the height above the ground at
-/// which it is placed. Vehicles are restored from it and the console spawns from it.
+/// A registry of templates by category, looked up by name ignoring case, each with the height above the spawn point
+/// at which it is placed. The console spawns from it, and the game manager restores vehicles from it.
 class prefabsManager : public engine::Component {
 public:
-    /// One template.
     struct prefabInfo {
         std::string Name;  ///< Looked up ignoring case.
         std::string urlName;
         Ref<SceneObject> prefabGameObject;
         float positionToSpawnOffset = 0;  ///< Metres above the spawn point.
     };
-
-    /// A category of templates.
     struct prefabTypeInfo {
         std::string Name;
-        std::string url;  ///< The category's asset folder.
+        std::string url;  ///< The category's asset sub-folder.
         List<prefabInfo> prefabInfoList;
         std::string prefabExplanation;
     };
 
     std::string prefabsUrl = "Assets/Velmora/Prefabs/";
     List<prefabTypeInfo> prefabTypeInfoList;
-    engine::LayerMask layerToPlaceObjects = engine::LayerMask::none;
+    LayerMask layerToPlaceObjects;
     float placeObjectsOffset = 0.5f;  ///< Metres above the point that a placement ray hits.
-    List<prefabTypeInfo> prefabTypeInfoListToPlaceOnScene;  ///< The copy that the setup window shows.
+    List<prefabTypeInfo> prefabTypeInfoListToPlaceOnScene;  ///< What the scene-setup window shows.
     List<prefabTypeInfo> prefabSearchResultList;
     std::string prefabNameToSearch;
     std::string prefabCategoryNameToSearch;
@@ -37,15 +33,14 @@ public:
     bool seePrefabTypesExplanation = false;
     Ref<SceneObject> lastPrefabCreated;
 
-    /// The template itself, or null.
     Ref<SceneObject> getPrefabGameObject(const std::string& prefabName);
-    /// 0 when there is no such template.
+    /// 0 for an unknown name.
     float getPrefabSpawnOffset(const std::string& prefabName);
     void spawnPrefabByName(const std::string& prefabName);
-    void placePrefabInScene(int categoryIndex, int prefabIndex);
-    void placePrefabInSceneByGameObject(Ref<SceneObject> prefab);
-    /// Compared exactly, unlike the other lookups; "" when nothing matches.
-    std::string getPrefabPath(const std::string& prefabTypeName, const std::string& prefabName) const;
+    void placePrefabInScene(int categoryIndex, int templateIndex);
+    void placePrefabInSceneByGameObject(Ref<SceneObject> templateObject);
+    /// Case-sensitive, unlike the other lookups; "" when nothing matches.
+    std::string getPrefabPath(const std::string& categoryName, const std::string& templateName);
 
     // Scene setup.
     void addPrefab(int categoryIndex);
@@ -56,14 +51,14 @@ public:
     void makePrefabsSearchByCategory();
     void cleanSearchResults();
     void setURLWithNames(int categoryIndex);
-    /// Reads an asset folder, which only an editor can; in play it does nothing.
-    void getAndSetAllPrefabsInFolder(int, bool) {}
+    void getAndSetAllPrefabsInFolder(int categoryIndex, bool searchOnSubFolders);
     void selectLastPrefabSpawned();
-    void updateComponent() {}
+    void updateComponent();
 
 private:
-    /// Category and template of the first template of that name ignoring case, or (-1, -1).
-    std::pair<int, int> findPrefab(const std::string& prefabName) const;
+    /// The category and template indices of the first template of that name, ignoring case.
+    std::optional<std::pair<int, int>> find(const std::string& prefabName) const;
+    void search(const std::string& text, bool byCategory);
 };
 
 }  // namespace Velmora

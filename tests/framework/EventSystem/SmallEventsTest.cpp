@@ -1,4 +1,6 @@
 #include "engine/Animation/Animator.h"
+#include "engine/Content/Content.h"
+#include "engine/Input/InputFeed.h"
 #include "engine/Physics/BoxCollider.h"
 #include "framework/EventSystem/animatorTriggerEnterExitEvent.h"
 #include "framework/EventSystem/animatorTriggerEvent.h"
@@ -192,6 +194,26 @@ TEST_F(SmallEventsTest, FiresEachTimeItIsEnabled) {
     object.setActive(false);
     object.setActive(true);
     EXPECT_EQ(log.count("enabled"), 3);
+}
+
+TEST_F(SmallEventsTest, FiresAsThePointerComesAndGoes) {
+    spawnFromText(R"(
+objects:
+  Watcher: {Recorder: }
+  Screen:
+    Canvas:
+    children:
+      Card: {Widget: {size: 200}, Picture: , UIMouseHoverEvent: {eventOnTriggerEnter: {Watcher.note: over},
+                                                              eventOnTriggerExit: {Watcher.note: away}}}
+)");
+    const Recorder& watcher = *findObject("Watcher")->getComponent<Recorder>();
+    InputFeed::moveMouseTo({20, 20});
+    runFrames(2);
+    InputFeed::moveMouseTo({640, 360});
+    runFrames(2);
+    InputFeed::moveMouseTo({20, 20});
+    runFrames(2);
+    EXPECT_EQ(watcher.heard, (List<std::string>{"over", "away"}));
 }
 
 }  // namespace

@@ -131,6 +131,30 @@ TEST_F(TriggerEventsTest, HandsTheDetectedObjectOnAndFiresItsRemoteEvents) {
     EXPECT_EQ(log.heard, (List<std::string>{"Hero", "greeted", "greeted", "ping"}));
 }
 
+TEST_F(TriggerEventsTest, BroadcastsToTheTargetAndItsChildren) {
+    SceneObject& child = SceneObject::create("Child", log.transform());
+    Recorder& below = child.addComponent<Recorder>();
+    zone.eventList[0].useBroadcastMessage = true;
+    zone.eventList[0].broadcastMessageStringList = {"ping"};
+    zone.activateEvent();
+    EXPECT_EQ(log.heard, (List<std::string>{"ping"}));
+    EXPECT_EQ(below.heard, (List<std::string>{"ping"}));
+
+    zone.callThisObject = true;
+    EXPECT_EQ(zone.getObjectToCall(log.object()), Ref(zone.object()));
+    zone.useSameObjectToCall = false;
+    EXPECT_EQ(zone.getObjectToCall(log.object()), Ref(log.object()));
+}
+
+TEST_F(TriggerEventsTest, KeepsTheListenersThatCodeAddedToAnEntry) {
+    zone.dontUseDelay = false;
+    zone.eventList[0].useEventFunction = true;
+    zone.eventList[0].eventFunction.subscribe(&log, [this] { log.note("heard in code"); });
+    zone.activateEvent();
+    runFrames(2);
+    EXPECT_EQ(log.heard, (List<std::string>{"heard in code"}));
+}
+
 TEST_F(TriggerEventsTest, AddsAnEntryForATag) {
     zone.useTagToTrigger = false;
     zone.eventList.clear();
