@@ -4,7 +4,14 @@
 
 namespace Velmora {
 
+class bodyMountPointsSystem;
+class characterFactionManager;
+class craftingSystem;
 class currencySystem;
+class health;
+class playerScreenObjectivesSystem;
+class playerStatsSystem;
+class showGameInfoHud;
 class friendListManager;
 class menuPause;
 class saveGameSystem;
@@ -47,6 +54,13 @@ public:
     Ref<inventoryManager> mainInventoryManager;
     Ref<grabbedObjectMeleeAttackSystem> mainGrabbedObjectMeleeAttackSystem;
     Ref<VLMConditionSystem> mainVLMConditionSystem;
+    Ref<characterFactionManager> mainCharacterFactionManager;
+    Ref<playerStatsSystem> mainPlayerStatsSystem;
+    Ref<bodyMountPointsSystem> mainBodyMountPointsSystem;
+    Ref<health> mainHealth;
+    Ref<playerScreenObjectivesSystem> mainPlayerScreenObjectivesSystem;
+    Ref<craftingSystem> mainCraftingSystem;
+    Ref<showGameInfoHud> gameInfoHudManager;
 };
 
 }  // namespace Velmora
