@@ -6,6 +6,10 @@
 #include "framework/ExperienceSystem/objectExperienceSystem.h"
 #include "framework/Framework.h"
 
+namespace engine {
+class Texture;
+}
+
 namespace Velmora {
 
 class artificialObjectGravity;
@@ -206,6 +210,16 @@ public:
     static void removeElementListToPlayerScreenObjectivesManager(Ref<SceneObject> currentPlayer,
                                                                  const List<Ref<Transform>>& transforms);
     static Ref<SceneObject> getHudElementParent(Ref<SceneObject> player, const std::string& mainPanelName);
+
+    // Scene-setup tools that also run in the game.
+    /// Adds an ammunition object for the weapon to the inventory catalogue, and lets the weapon combine with it.
+    static void createInventoryWeaponAmmo(const std::string& weaponName, const std::string& ammoName,
+                                          Ref<SceneObject> weaponAmmoMesh,
+                                          Shared<engine::Texture> weaponAmmoIconTexture,
+                                          const std::string& inventoryAmmoCategoryName, int ammoAmountPerPickup,
+                                          const std::string& customAmmoDescription);
+    /// An active copy of the object under a new name, its skinned mesh turned into a plain one.
+    static void createPieceMeshesObjectsFromSetByName(Ref<SceneObject> objectToCreate, const std::string& objectName);
 
     // Debug drawing belongs to an editor's scene view. This program has none, so these draw nothing; they exist so
     // that components can call them unconditionally.

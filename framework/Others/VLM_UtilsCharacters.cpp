@@ -4,6 +4,10 @@
 
 #include "engine/Core/Random.h"
 #include "engine/Physics/Collider.h"
+#include "engine/Rendering/Material.h"
+#include "engine/Rendering/MeshRenderer.h"
+#include "engine/Rendering/SkinnedMeshRenderer.h"
+#include "engine/Scene/Instantiate.h"
 #include "engine/Scene/Scene.h"
 #include "framework/AI/AINavMesh.h"
 #include "framework/AI/characterFactionManager.h"
@@ -17,6 +21,7 @@
 #include "framework/Gravity/artificialObjectGravity.h"
 #include "framework/Gravity/gravitySystem.h"
 #include "framework/Health/health.h"
+#include "framework/Inventory/inventoryListManager.h"
 #include "framework/Inventory/inventoryManager.h"
 #include "framework/Menu/showGameInfoHud.h"
 #include "framework/ObjectivesMissionSystem/playerScreenObjectivesSystem.h"
@@ -494,6 +499,90 @@ void VLM_Utils::removeElementListToPlayerScreenObjectivesManager(Ref<SceneObject
 Ref<SceneObject> VLM_Utils::getHudElementParent(Ref<SceneObject> player, const std::string& mainPanelName) {
     const Ref<playerComponentsManager> hub = hubOf(player);
     return hub && hub->gameInfoHudManager ? hub->gameInfoHudManager->getHudElementParent(mainPanelName) : nullptr;
+}
+
+// Scene-setup tools
+
+void VLM_Utils::createInventoryWeaponAmmo(const std::string& weaponName, const std::string& ammoName,
+                                          Ref<SceneObject> weaponAmmoMesh, Shared<Texture> weaponAmmoIconTexture,
+                                          const std::string& inventoryAmmoCategoryName, int ammoAmountPerPickup,
+                                          const std::string& customAmmoDescription) {
+    instantiateMainManagerOnSceneWithType<inventoryListManager>("Main Inventory Manager");
+    const Ref<inventoryListManager> catalogue = findComponent<inventoryListManager>();
+    if (!catalogue) return;
+
+    if (catalogue->getInventoryPrefabByName(ammoName)) {
+        Log::info("Ammo inventory object {} already exists", ammoName);
+        return;
+    }
+    if (!catalogue->getInventoryInfoFromCategoryListByName(weaponName)) {
+        Log::warning(
+            "WARNING: Weapon inventory prefab {} not found, make sure that weapon is configured in the "
+            "Inventory List Manager",
+            weaponName);
+        return;
+    }
+    const int categoryIndex = catalogue->getInventoryCategoryIndexByName(inventoryAmmoCategoryName);
+    if (categoryIndex < 0) {
+        Log::info("Category {} not found in inventory list manager", inventoryAmmoCategoryName);
+        return;
+    }
+    Log::info("Category {} found in inventory list manager", inventoryAmmoCategoryName);
+
+    inventoryInfo ammo;
+    ammo.Name = ammoName;
+    ammo.inventoryGameObject = weaponAmmoMesh;
+    ammo.icon = std::move(weaponAmmoIconTexture);
+    ammo.objectInfo = customAmmoDescription;
+    ammo.amountPerUnit = ammoAmountPerPickup;
+    ammo.storeTotalAmountPerUnit = ammo.canBeDropped = ammo.canBeDiscarded = ammo.canBeCombined = true;
+    ammo.canBeExamined = ammo.useNewBehaviorOnCombine = ammo.useOneUnitOnNewBehaviourCombine = true;
+    ammo.newBehaviorOnCombineMessage = "-OBJECT- refilled with -AMOUNT- projectiles";
+    ammo.objectToCombine = catalogue->getInventoryInfoFromCategoryListByName(weaponName)->inventoryGameObject;
+    ammo.canBeSold = true;
+    ammo.sellPrice = 1000;
+    ammo.vendorPrice = 500;
+    ammo.weight = 5;
+    catalogue->addNewInventoryObject(categoryIndex, ammo);
+
+    const int ammoIndex = catalogue->getInventoryInfoIndexByName(ammoName);
+    if (ammoIndex < 0) {
+        Log::info("Inventory info for the new ammo created {} not found", ammoName);
+        return;
+    }
+    Log::info("Inventory info for the new ammo created {} found", ammoName);
+    catalogue->createInventoryPrafab(categoryIndex, ammoIndex);
+    const Ref<SceneObject> ammoTemplate = catalogue->getInventoryPrefabByName(ammoName);
+    if (!ammoTemplate) {
+        Log::info("New ammo inventory object not found to assign");
+        return;
+    }
+    Log::info("New ammo inventory object found, assigning to the weapon to combine the ammo{}", ammoTemplate->name());
+    if (inventoryInfo* weapon = catalogue->getInventoryInfoFromCategoryListByName(weaponName)) {
+        weapon->objectToCombine = ammoTemplate;
+        weapon->canBeCombined = true;
+    }
+    catalogue->updateInventoryList();
+}
+
+void VLM_Utils::createPieceMeshesObjectsFromSetByName(Ref<SceneObject> objectToCreate, const std::string& objectName) {
+    if (!objectToCreate) return;
+    Log::info("{}", objectToCreate->name());
+    const Transform& pose = objectToCreate->transform();
+    const Ref<SceneObject> piece = instantiate(objectToCreate, pose.position(), pose.rotation());
+    piece->setName(objectName);
+    piece->setActive(true);
+
+    const Ref<SkinnedMeshRenderer> skinned = piece->getComponent<SkinnedMeshRenderer>();
+    if (!skinned) return;
+    MeshRenderer& plain = piece->addComponent<MeshRenderer>();
+    plain.setMesh(skinned->mesh);
+    for (const Shared<Material>& material : skinned->materials) {
+        if (!material) continue;
+        Log::info("{}", material->name);
+        plain.materials.add(material->copy());
+    }
+    destroyNow(skinned);
 }
 
 }  // namespace Velmora

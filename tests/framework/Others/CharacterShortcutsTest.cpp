@@ -1,5 +1,10 @@
+#include "engine/Assets/Mesh.h"
 #include "engine/Content/Content.h"
+#include "engine/Rendering/Material.h"
+#include "engine/Rendering/MeshRenderer.h"
+#include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "framework/CraftingSystem/craftingSystem.h"
+#include "framework/Inventory/inventoryListManager.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Player/playerController.h"
 #include "tests/Support/EngineTest.h"
@@ -42,8 +47,10 @@ TEST_F(CharacterShortcutsTest, AnswersAFixedValueWhenTheComponentIsMissing) {
         EXPECT_FALSE(VLM_Utils::getBlueprintsUnlockedListValue(nobody));
         EXPECT_FALSE(VLM_Utils::isUseOnlyBlueprintsUnlockedActive(nobody));
         EXPECT_TRUE(VLM_Utils::getCraftObjectInTimeInfoList(nobody).empty());
-        EXPECT_FALSE(VLM_Utils::getMountPointTransformByName("Back", nobody ? Ref<Transform>(nobody->transform()) : nullptr));
-        EXPECT_FALSE(VLM_Utils::checkIfAbilitiesOnUseOrCooldown(nobody ? Ref<Transform>(nobody->transform()) : nullptr, "Dash"));
+        EXPECT_FALSE(
+            VLM_Utils::getMountPointTransformByName("Back", nobody ? Ref<Transform>(nobody->transform()) : nullptr));
+        EXPECT_FALSE(
+            VLM_Utils::checkIfAbilitiesOnUseOrCooldown(nobody ? Ref<Transform>(nobody->transform()) : nullptr, "Dash"));
         // Those that act do nothing.
         VLM_Utils::dropObject(nobody);
         VLM_Utils::keepMeleeWeaponGrabbed(nobody);
@@ -106,6 +113,35 @@ TEST_F(CharacterShortcutsTest, UnlocksBlueprintsThroughTheCharactersHub) {
     EXPECT_TRUE(VLM_Utils::isUseOnlyBlueprintsUnlockedActive(hero));
     VLM_Utils::setObjectCategoriesToCraftAvailableAtAnyMomentValue(hero, {"Tools"});
     EXPECT_EQ(*VLM_Utils::getObjectCategoriesToCraftAvailableAtAnyMomentValue(hero), (List<std::string>{"Tools"}));
+}
+
+TEST_F(CharacterShortcutsTest, MakesAPlainPieceOfASkinnedSet) {
+    SceneObject& arm = SceneObject::create("Arm");
+    arm.setActive(false);
+    SkinnedMeshRenderer& skin = arm.addComponent<SkinnedMeshRenderer>();
+    skin.mesh = Mesh::primitive(Primitive::Cube);
+    const Shared<Material> steel = Material::standard().copy();
+    steel->name = "Steel";
+    skin.materials = {steel, nullptr};
+
+    VLM_Utils::createPieceMeshesObjectsFromSetByName(arm, "Left Arm");
+    const Ref<SceneObject> piece = findObject("Left Arm");
+    ASSERT_TRUE(piece);
+    EXPECT_FALSE(piece->getComponent<SkinnedMeshRenderer>());
+    const Ref<MeshRenderer> plain = piece->getComponent<MeshRenderer>();
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->mesh(), skin.mesh);
+    ASSERT_EQ(plain->materials.count(), 1);
+    EXPECT_EQ(plain->materials[0]->name, "Steel");
+    EXPECT_NE(plain->materials[0], steel);
+    EXPECT_TRUE(arm.getComponent<SkinnedMeshRenderer>()) << "the set keeps its own";
+    EXPECT_EQ(timesLogged("Steel"), 1);
+    VLM_Utils::createPieceMeshesObjectsFromSetByName(nullptr, "Nothing");
+    EXPECT_FALSE(findObject("Nothing"));
+
+    // Without a catalogue in the scene no ammunition is made.
+    VLM_Utils::createInventoryWeaponAmmo("Pistol", "Pistol Ammo", crate, nullptr, "Ammo", 10, "Bullets");
+    EXPECT_FALSE(findComponent<inventoryListManager>());
 }
 
 }  // namespace
