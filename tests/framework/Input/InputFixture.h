@@ -87,7 +87,8 @@ objects:
             Widget: {{anchorMin: [0, 0], anchorMax: [0.3, 0.4]}}
             Picture: {{color: clear}}
             PointerCallbacks: {{onDown: {{Stick:touchJoystick.setHoverState: true}}}}
-            touchJoystick: {{dragDistance: 100, showJoystick: true, stickBase: Base, stick: Knob}}
+            touchJoystick: {{dragDistance: 100, showJoystick: true, stickBase: Base, stick: Knob,
+                           baseRectTransform: Base, stickRectTransform: Knob}}
             children:
               Base: {{Widget: {{size: [200, 200]}}, Picture: {{takesPointer: false}}}}
               Knob: {{Widget: {{size: [80, 80]}}, Picture: {{takesPointer: false}}}}
