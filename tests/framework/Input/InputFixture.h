@@ -17,8 +17,10 @@ class InputFixture : public engine::EngineTest {
 protected:
     ~InputFixture() override { engine::options().touch = false; }
 
-    /// `gameFields` and `inputFields` are added to the game manager's and the input manager's fields.
-    void spawnScene(std::string_view gameFields = "", std::string_view inputFields = "") {
+    /// `gameFields` and `inputFields` are added to the game manager's and the input manager's fields; `moreObjects`
+    /// to the scene's objects.
+    void spawnScene(std::string_view gameFields = "", std::string_view inputFields = "",
+                    std::string_view moreObjects = "") {
         engine::spawnFromText(fmt::format(R"(
 objects:
   Log: {{Recorder: }}
@@ -97,8 +99,9 @@ objects:
             Picture: {{color: clear}}
             PointerCallbacks: {{onDown: {{LookPad:touchJoystick.setHoverState: true}}}}
             touchJoystick: {{dragDistance: 100, touchPad: true}}
+{}
 )",
-                                          gameFields, inputFields));
+                                          gameFields, inputFields, moreObjects));
         runFrames();
     }
 
