@@ -211,6 +211,8 @@ void playerInputPanelSystem::disableSecondaryActionPanel(const std::string& acti
 }
 
 void playerInputPanelSystem::enableOrDisableSecondaryActionPanel(const std::string& actionScreenName, bool state) {
+    // These work while touch controls are on too, so they may be the first to need the panel UI.
+    if (!mainInputPanelUISystemFound) getInputPanelUISystem();
     const int index = findScreen(actionScreenName);
     if (index < 0) return;
     screenActionInfo& screen = screens()[index];
