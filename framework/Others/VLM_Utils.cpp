@@ -297,4 +297,8 @@ Ref<SceneObject> VLM_Utils::addPrefabsManagerToScene() {
     return nullptr;
 }
 
+void VLM_Utils::setSelectedGameObjectOnUI(bool, bool, Ref<SceneObject>, bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -81,6 +81,9 @@ public:
 
     // User interface and objects.
     static Vec2 getScreenResolution();
+    /// Clears the selection of the user interface, then selects the object when a pad is in use.
+    static void setSelectedGameObjectOnUI(bool ignoreCheckGamepad, bool isUsingGamepad, Ref<SceneObject> newGameObject,
+                                          bool showDebugPrint);
     /// From the last entry to the first, drops those that are unset or destroyed.
     static void removeNullGameObjectsFromList(List<Ref<SceneObject>>& list);
     /// Inactive objects included, root by root.
