@@ -2,7 +2,6 @@
 
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/Scene.h"
-#include "engine/Ui/Label.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Menu/menuPause.h"
 #include "framework/Others/VLM_Utils.h"
@@ -315,12 +314,6 @@ void inputPanelUISystem::searchPlayerInputPanelSystem(Ref<playerInputPanelSystem
 
 void inputPanelUISystem::updateComponent() {
     VLM_Utils::updateComponent(Ref<Component>(this));
-}
-
-void showPlayerInputValues::onUpdate() {
-    if (!inputText || !playerInput) return;
-    const Vec2 axis = playerInput->getPlayerMovementAxis();
-    inputText->text = fmt::format("({:.2f}, {:.2f})", axis.x, axis.y);
 }
 
 }  // namespace Velmora

@@ -1,5 +1,8 @@
+#include "framework/Input/actionInputDelaySystem.h"
 #include "framework/Input/inputActionManager.h"
 #include "framework/Input/inputDoubleClickEventSystem.h"
+#include "framework/Input/playerInputPauseSystem.h"
+#include "framework/Input/pressMultipleKeysActionInputSystem.h"
 #include "tests/framework/Input/InputFixture.h"
 
 namespace Velmora {

@@ -1,4 +1,5 @@
 #include "engine/Ui/Widget.h"
+#include "framework/Mobile/touchButtonEventSystem.h"
 #include "framework/Mobile/touchButtonListener.h"
 #include "framework/Mobile/touchJoystick.h"
 #include "framework/Mobile/touchScreenPinchSystem.h"
