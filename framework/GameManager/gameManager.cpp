@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "engine/Core/Options.h"
-#include "engine/Input/Input.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Scene/Application.h"
 #include "engine/Scene/Instantiate.h"
@@ -15,6 +14,7 @@
 #include "framework/GameManager/playerCharactersManager.h"
 #include "framework/GameManager/prefabsManager.h"
 #include "framework/LevelManager/levelManagerIngame.h"
+#include "framework/Mobile/touchJoystick.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/SaveSystem/elementOnSceneHelper.h"
 #include "framework/Vehicles/IKDrivingSystem.h"
@@ -88,7 +88,7 @@ void gameManager::onCreate() {
         capFrameRate(platformFrameRate);
     }
 
-    touchPlatform = Input::isTouchDevice();
+    touchPlatform = touchJoystick::checkTouchPlatform();
     if (touchPlatform) useRelativePath = false;
 
     checkGameInfoToLoad();

@@ -254,7 +254,7 @@ void playerCharactersManager::setPlayerID(bool) {
         if (info.playerInput && info.playerInput->useOnlyKeyboard) ++keyboardOnly;
         const int id = index + 1 - keyboardOnly;
         if (info.playerControllerManager) info.playerControllerManager->playerID = id;
-        if (info.playerInput) info.playerInput->playerID = id;
+        if (info.playerInput) info.playerInput->setPlayerID(id);
     }
     Log::info("Player IDs configured");
 }
@@ -468,8 +468,8 @@ void playerCharactersManager::setAsCurrentCharacterToControlByName(const std::st
         }
         if (info.playerInput && info.playerInput->isUsingTouchControls()) {
             if (chosen && info.pauseManager) info.pauseManager->useTouchControls = true;
-            info.playerInput->setTouchCameraControlEnabled(chosen);
-            info.playerInput->setTouchMovementJoystickForButtonsEnabled(chosen);
+            info.playerInput->enableOrDisableTouchCameraControl(chosen);
+            info.playerInput->enableOrDisableTouchMovementJoystickForButtons(chosen);
         }
     }
 

@@ -3,10 +3,25 @@
 #include "engine/Input/Input.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Canvas.h"
+#include "framework/Mobile/editControlPosition.h"
+#include "framework/Others/VLM_Utils.h"
 
 namespace Velmora {
 
 using namespace engine;
+
+void menuPause::reloadStart() {
+    notBuilt();
+}
+
+void menuPause::setUseTouchControlsStateFromEditor(bool state) {
+    useTouchControls = state;
+    VLM_Utils::updateComponent(Ref<Component>(this));
+}
+
+void menuPause::updateTouchButtonsComponents() {
+    if (editControlPositionManager) editControlPositionManager->getTouchButtonsComponents();
+}
 
 void menuPause::addNewCanvasToList(Ref<Canvas> canvas) {
     if (!canvas || getCanvasInfoListByCanvasObject(canvas)) return;

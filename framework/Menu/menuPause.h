@@ -27,6 +27,12 @@ public:
     Ref<engine::Camera> mainCanvasCamera;  ///< Draws the player's canvases in split screen.
     List<canvasInfo> canvasInfoList;
 
+    /// Runs the manager's own start-up again.
+    void reloadStart();
+    /// Scene setup; in the game it only sets the flag.
+    void setUseTouchControlsStateFromEditor(bool state);
+    /// Asks the touch-layout editor to collect the buttons again from the input manager's flat table.
+    void updateTouchButtonsComponents();
     /// Adds a record for the canvas unless it is listed.
     void addNewCanvasToList(Ref<engine::Canvas> canvas);
     /// Null when the canvas is not listed. The pointer lasts until the list changes.

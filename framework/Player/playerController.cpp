@@ -6,6 +6,11 @@ namespace Velmora {
 
 using namespace engine;
 
+bool playerController::checkIfPlayerDeadFromHealthComponent() {
+    notBuilt();
+    return false;
+}
+
 void playerController::setOriginalSprintEnabledValue() {
     notBuilt();
 }

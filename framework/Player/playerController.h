@@ -38,6 +38,8 @@ public:
     void setCanMoveAIState(bool state) { canMoveAI = state; }
     /// Switching on is skipped while the ragdoll moves the body.
     void setMainColliderState(bool state);
+    /// Whether the character's damage receiver reports it dead.
+    bool checkIfPlayerDeadFromHealthComponent();
     void resetPlayerStatusID() { playerStatusID = 0; }
     void setOriginalSprintEnabledValue();
     void stopSprint();

@@ -103,7 +103,7 @@ TEST_F(PlayerCharactersManagerTest, NumbersPadPlayersAndLeavesKeyboardPlayersOut
         registry.setPlayerID(false);
         EXPECT_EQ(ids(registry), expected);
         for (const auto& info : registry.playerList)
-            EXPECT_EQ(info.playerInput->playerID, info.playerControllerManager->playerID);
+            EXPECT_EQ(info.playerInput->getPlayerID(), info.playerControllerManager->playerID);
         EXPECT_EQ(timesLogged("Player IDs configured"), ++configured);
         destroyNow(findObject("Registry"));
         for (int index = 0; index < keyboardOnly.count(); ++index) destroyNow(findObject(fmt::format("P{}Top", index)));
