@@ -242,5 +242,28 @@ TEST_F(PlayerCharactersManagerTest, PlacesPlayersAtTheGivenPoints) {
     EXPECT_EQ(ids(registry), (List<int>{0, 1}));
 }
 
+TEST_F(PlayerCharactersManagerTest, CopiesTheMainCharacterForLocalPlayersAndRemovesTheCopiesAgain) {
+    playerCharactersManager& registry =
+        openScene(character("Ann"), "{mainCharacter: AnnTop, newPlayerPositionOffset: [2, 0, 0]}");
+    registry.currentNumberOfPlayers = 3;
+    registry.setNumberOfPlayers(false);
+    ASSERT_EQ(registry.getPlayerListCount(), 3);
+    ASSERT_EQ(registry.extraCharacterList.count(), 2);
+    EXPECT_EQ(registry.extraCharacterList[0]->transform().parent(), Ref(registry.transform()));
+    for (int index = 0; index < 3; ++index) {
+        const auto& info = registry.playerList[index];
+        EXPECT_EQ(info.playerParentGameObject->name(), fmt::format("Player {}", index + 1));
+        EXPECT_TRUE(isNear(info.playerControllerGameObject->transform().position(), {2.0f * index, 0, 0})) << index;
+        EXPECT_TRUE(isNear(info.playerCameraGameObject->transform().position(), {2.0f * index, 0, 0})) << index;
+    }
+    EXPECT_EQ(timesLogged("Players configured: 3"), 1);
+
+    registry.currentNumberOfPlayers = 1;
+    registry.setNumberOfPlayers(false);
+    EXPECT_EQ(registry.getPlayerListCount(), 1);
+    EXPECT_TRUE(registry.extraCharacterList.empty());
+    EXPECT_EQ(registry.getMainPlayerGameObject(), findObject("Ann"));
+}
+
 }  // namespace
 }  // namespace Velmora
