@@ -99,8 +99,7 @@ void inputActionManager::updateOnce() {
                                     action.canBeUsedOnPausedGame))
                 continue;
             if (showDebugActions) Log::info("{}", action.Name);
-            const CallbackList<> event = action.buttonEvent;
-            event();
+            action.buttonEvent();
         }
     }
     if (!playerInput) return;

@@ -14,6 +14,7 @@
 #include "framework/GameManager/gameManager.h"
 #include "framework/GameManager/playerCharactersManager.h"
 #include "framework/Input/editButtonInput.h"
+#include "framework/Input/editInputPanelInfo.h"
 #include "framework/Input/inputManager.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Menu/menuPause.h"

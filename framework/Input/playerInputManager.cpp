@@ -119,8 +119,7 @@ void playerInputManager::dispatchActions() {
                               action.canBeUsedOnPausedGame, useOnlyKeyboard))
                 continue;
             if (showDebugActions) Log::info("{}", action.Name);
-            const CallbackList<> event = action.buttonEvent;
-            event();
+            action.buttonEvent();
         }
     }
 }

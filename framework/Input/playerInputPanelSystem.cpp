@@ -2,7 +2,6 @@
 
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/Scene.h"
-#include "engine/Ui/Label.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Menu/menuPause.h"
 #include "framework/Others/VLM_Utils.h"
@@ -211,6 +210,8 @@ void playerInputPanelSystem::disableSecondaryActionPanel(const std::string& acti
 }
 
 void playerInputPanelSystem::enableOrDisableSecondaryActionPanel(const std::string& actionScreenName, bool state) {
+    // These work while touch controls are on too, so they may be the first to need the panel UI.
+    if (!mainInputPanelUISystemFound) getInputPanelUISystem();
     const int index = findScreen(actionScreenName);
     if (index < 0) return;
     screenActionInfo& screen = screens()[index];
@@ -313,12 +314,6 @@ void inputPanelUISystem::searchPlayerInputPanelSystem(Ref<playerInputPanelSystem
 
 void inputPanelUISystem::updateComponent() {
     VLM_Utils::updateComponent(Ref<Component>(this));
-}
-
-void showPlayerInputValues::onUpdate() {
-    if (!inputText || !playerInput) return;
-    const Vec2 axis = playerInput->getPlayerMovementAxis();
-    inputText->text = fmt::format("({:.2f}, {:.2f})", axis.x, axis.y);
 }
 
 }  // namespace Velmora

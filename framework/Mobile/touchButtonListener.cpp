@@ -89,36 +89,4 @@ void touchButtonListener::updateComponent() {
     VLM_Utils::updateComponent(Ref<Component>(this));
 }
 
-void touchButtonEventSystem::onPointerDown(PointerEvent&) {
-    if (!eventEnabled) return;
-    eventOnPressDown();
-    buttonPressed = true;
-}
-
-void touchButtonEventSystem::onPointerUp(PointerEvent&) {
-    if (eventEnabled) release();
-}
-
-void touchButtonEventSystem::setEventEnabledState(bool state) {
-    eventEnabled = state;
-    if (buttonPressed) release();
-}
-
-void touchButtonEventSystem::onDisable() {
-    if (eventEnabled && buttonPressed) release();
-}
-
-void touchButtonEventSystem::release() {
-    eventOnPressUp();
-    buttonPressed = false;
-}
-
-void touchButtonColorChangeSystem::setRegularColor() {
-    mainImage->color = regularColor;
-}
-
-void touchButtonColorChangeSystem::setPressedColor() {
-    mainImage->color = pressedColor;
-}
-
 }  // namespace Velmora

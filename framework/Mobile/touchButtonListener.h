@@ -53,35 +53,4 @@ private:
     bool touchPlatform = false;
 };
 
-/// Invokes lists when its button is pressed and released, and sends the release once more when it is switched off
-/// while held.
-class touchButtonEventSystem : public engine::Component {
-public:
-    bool eventEnabled = false;
-    bool buttonPressed = false;
-    CallbackList<> eventOnPressDown;
-    CallbackList<> eventOnPressUp;
-
-    void setEventEnabledState(bool state);
-
-protected:
-    void onPointerDown(engine::PointerEvent& event) override;
-    void onPointerUp(engine::PointerEvent& event) override;
-    void onDisable() override;
-
-private:
-    void release();
-};
-
-/// Two fixed colours for an image, set from callback lists.
-class touchButtonColorChangeSystem : public engine::Component {
-public:
-    Ref<engine::Picture> mainImage;
-    Color regularColor;
-    Color pressedColor;
-
-    void setRegularColor();
-    void setPressedColor();
-};
-
 }  // namespace Velmora

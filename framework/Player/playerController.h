@@ -481,6 +481,10 @@ public:
     bool customCharacterControllerActive = false;
     Ref<customCharacterControllerBase> currentCustomCharacterControllerBase;
     bool crouching = false;
+    bool overrideAnimationSpeedActive = false;
+    bool addExtraRotationPaused = false;
+    bool ignoreCameraDirectionOnStrafeMovement = false;
+    float originalAnimationSpeed = 1;  ///< The character's own animation speed, captured before the first frame.
     bool crouchingOnAir = false;
     bool crouchInputPaused = false;
     bool crouchSlidingActive = false;
@@ -1323,8 +1327,6 @@ private:
     float overrideTurnAmount = 0;
     float turnAmountClampValue = 1;
     bool ignoreLookInCameraDirection = false;
-    bool ignoreCameraDirectionOnStrafeMovement = false;
-    bool addExtraRotationPaused = false;
     bool pausePlayerTransformExtraRotationActive = false;
     bool characterRotatingToSurface = false;
     bool tankModeActive = false;
@@ -1393,7 +1395,6 @@ private:
     float currentJumpAnimatorValue = 0;
     float currentAnimatorSpeed = 1;
     float previousAnimatorSpeed = 1;
-    bool overrideAnimationSpeedActive = false;
     bool animatorSpeedUpdatePaused = false;
     bool turnAndForwardAnimatorValuesPaused = false;
     bool jumpLegExternallyActiveState = false;
@@ -1451,7 +1452,6 @@ private:
     float originalHeight = 2;
     float originalRadius = 0.5f;
     float currentHeight = 2;
-    float originalAnimationSpeed = 1;
     float originalMoveSpeedMultiplier = 1;
     float originalJumpPower = 12;
     float originalAirSpeed = 6;

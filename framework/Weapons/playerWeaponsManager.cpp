@@ -50,4 +50,12 @@ void playerWeaponsManager::setWeaponsJumpEndPositionState(bool) {
     notBuilt();
 }
 
+void playerWeaponsManager::enableOrDisableCurrentWeaponsMesh(bool) {
+    notBuilt();
+}
+
+void playerWeaponsManager::enableOrDisableIKOnWeaponsDuringAction(bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora

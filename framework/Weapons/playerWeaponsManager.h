@@ -12,13 +12,9 @@ public:
     bool fireWeaponsInputActive = false;  ///< Firing input is accepted.
     Ref<Transform> rightHandTransform;
     Ref<Transform> leftHandTransform;
-    bool running = false;
-    bool ignoreCrouchWhileWeaponActive =
-        false;  ///< The current weapon forbids crouching while it is aimed.  ///< The character runs; the controller
-                ///< writes it when a run starts and stops.
+    bool running = false;  ///< The character runs; the controller writes it when a run starts and stops.
+    bool ignoreCrouchWhileWeaponActive = false;  ///< The current weapon forbids crouching while it is aimed.
 
-    /// A weapon is carried in first or third person.
-    bool isUsingWeapons();
     /// A weapon is aimed in first or third person.
     bool isAimingWeapons();
     /// The current weapon is moving, or none is carried.
@@ -32,6 +28,11 @@ public:
     /// Draws the current weapon, or both dual weapons when they were used before.
     void checkIfDrawSingleOrDualWeapon();
     void checkIfKeepSingleOrDualWeapon();
+    /// While a fire weapon is carried in first or third person.
+    bool isUsingWeapons();
+    /// Shows or hides the current weapon objects, both in dual wielding.
+    void enableOrDisableCurrentWeaponsMesh(bool state);
+    void enableOrDisableIKOnWeaponsDuringAction(bool state);
     void selectWeaponByName(const std::string& weaponName, bool drawSelectedWeapon);
 };
 

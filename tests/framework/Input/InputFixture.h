@@ -17,8 +17,10 @@ class InputFixture : public engine::EngineTest {
 protected:
     ~InputFixture() override { engine::options().touch = false; }
 
-    /// `gameFields` and `inputFields` are added to the game manager's and the input manager's fields.
-    void spawnScene(std::string_view gameFields = "", std::string_view inputFields = "") {
+    /// `gameFields` and `inputFields` are added to the game manager's and the input manager's fields; `moreObjects`
+    /// to the scene's objects.
+    void spawnScene(std::string_view gameFields = "", std::string_view inputFields = "",
+                    std::string_view moreObjects = "") {
         engine::spawnFromText(fmt::format(R"(
 objects:
   Log: {{Recorder: }}
@@ -87,7 +89,8 @@ objects:
             Widget: {{anchorMin: [0, 0], anchorMax: [0.3, 0.4]}}
             Picture: {{color: clear}}
             PointerCallbacks: {{onDown: {{Stick:touchJoystick.setHoverState: true}}}}
-            touchJoystick: {{dragDistance: 100, showJoystick: true, stickBase: Base, stick: Knob}}
+            touchJoystick: {{dragDistance: 100, showJoystick: true, stickBase: Base, stick: Knob,
+                           baseRectTransform: Base, stickRectTransform: Knob}}
             children:
               Base: {{Widget: {{size: [200, 200]}}, Picture: {{takesPointer: false}}}}
               Knob: {{Widget: {{size: [80, 80]}}, Picture: {{takesPointer: false}}}}
@@ -96,8 +99,9 @@ objects:
             Picture: {{color: clear}}
             PointerCallbacks: {{onDown: {{LookPad:touchJoystick.setHoverState: true}}}}
             touchJoystick: {{dragDistance: 100, touchPad: true}}
+{}
 )",
-                                          gameFields, inputFields));
+                                          gameFields, inputFields, moreObjects));
         runFrames();
     }
 
