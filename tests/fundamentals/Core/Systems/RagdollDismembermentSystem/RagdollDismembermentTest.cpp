@@ -315,6 +315,23 @@ TEST_F(RagdollDismembermentTest, ACharacterDestroyedDuringACutEndsItQuietly) {
     EXPECT_TRUE(probe->completed.empty());
 }
 
+TEST_F(RagdollDismembermentTest, ARendererDestroyedDuringItsSplitLeavesAPieceOfOnlyWhatWasCutOff) {
+    const Ref<SkinnedMeshRenderer> sleeve = addSkin("Sleeve", stripMesh(0, 4, 0));
+    visual->Dismember("Forearm");
+    // One frame to start, and one for each sorting: the skin is cut, and the sleeve is being sorted.
+    runFrames(2);
+    EXPECT_EQ(named("Forearm")->SkinnedMeshes.count(), 2);
+    destroyNow(Ref<SceneNode>(sleeve->object()));
+    ASSERT_TRUE(runUntil([&] { return probe->completed.count() > 0; }, 1s));
+
+    const Ref<SkinnedMeshRenderer> piece = named("Forearm")->SkinnedMeshes[1];
+    ASSERT_TRUE(piece);
+    EXPECT_EQ(piece->object().name(), "Sleeve");
+    EXPECT_EQ(centres(*piece->mesh).size(), 7u);
+    EXPECT_EQ(piece->bones, (List<Ref<Transform>>{bones[2], bones[2], bones[2], bones[3]}));
+    EXPECT_EQ(named("ROOT")->SkinnedMeshes, (List<Ref<SkinnedMeshRenderer>>{skin}));
+}
+
 TEST_F(RagdollDismembermentTest, AnOverloadedJointCutsItsBoneAndLetsGoOnceTheCutIsDone) {
     // A forearm of 2 kg hangs from the world: its joint holds about 19.6 N. At time scale 0.5 a load counts for a
     // quarter in squared terms, so it must exceed twice the limit.
