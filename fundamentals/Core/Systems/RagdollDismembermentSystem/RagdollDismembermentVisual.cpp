@@ -138,6 +138,8 @@ Routine RagdollDismembermentVisual::cut(Ref<SkinnedMeshRenderer> renderer, Share
 
 void RagdollDismembermentVisual::reBindStump(const Ref<SkinnedMeshRenderer>& renderer, const Ref<Transform>& bone) {
     ReplaceBindposes(renderer, bone, BindposeReplacementMode::ReplaceChildren);
+    // Its simpler meshes for the distance still hold what was cut off, bound to the bones that it no longer follows.
+    renderer->detailLevels.clear();
 }
 
 void RagdollDismembermentVisual::spawnEffects(const BodyFragment& fragment) const {
