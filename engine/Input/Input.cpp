@@ -127,6 +127,10 @@ bool Input::isCursorVisible() {
     return isTouchDevice() || (state().cursorVisible && state().cursorMode != CursorMode::Locked);
 }
 
+std::optional<Vec2> Input::takeCursorWarp() {
+    return std::exchange(state().cursorWarp, std::nullopt);
+}
+
 void Input::setCursorVisible(bool visible) {
     state().cursorVisible = visible;
 }

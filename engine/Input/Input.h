@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,9 @@ CursorMode cursorMode();
 void setCursorMode(CursorMode mode);
 bool isCursorVisible();
 void setCursorVisible(bool visible);
+/// Where the program last put the cursor with `InputFeed::warpMouseTo`, once: for the window, which moves the
+/// system's cursor there.
+std::optional<Vec2> takeCursorWarp();
 
 /// In the order in which the fingers came down.
 const List<Touch>& touches();

@@ -230,6 +230,14 @@ void InputFeed::moveMouseTo(Vec2 position) {
     });
 }
 
+void InputFeed::warpMouseTo(Vec2 position) {
+    if (Input::isTouchDevice()) return;
+    postAction({Source::Kind::Mouse}, [=] {
+        state().mousePosition = position;
+        state().cursorWarp = position;
+    });
+}
+
 void InputFeed::moveMouseBy(Vec2 delta) {
     post({Source::Kind::Mouse}, [=] { return moveMouse(delta); });
 }

@@ -24,6 +24,9 @@ void type(std::string text);
 void moveMouseTo(Vec2 position);
 /// The mouse moved by `delta`; the cursor follows unless it is locked.
 void moveMouseBy(Vec2 delta);
+/// The program puts the cursor at `position`: the system's cursor jumps there too, and no motion of the mouse is
+/// counted. Nothing happens on a touch device, where the mouse is a finger.
+void warpMouseTo(Vec2 position);
 void scroll(Vec2 notches);
 
 /// `id` is any number that tells the caller's fingers apart. Negative ones are the engine's own.

@@ -6,6 +6,11 @@ namespace Velmora {
 
 using namespace engine;
 
+bool playerController::checkIfPlayerDeadFromHealthComponent() {
+    notBuilt();
+    return false;
+}
+
 void playerController::setOriginalSprintEnabledValue() {
     notBuilt();
 }
@@ -35,6 +40,10 @@ void playerController::setIncreaseWalkSpeedValue(float) {
 }
 
 void playerController::setStairsValues(float, float, float) {
+    notBuilt();
+}
+
+void playerController::setMainColliderState(bool) {
     notBuilt();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "engine/Input/Input.h"
 
@@ -35,6 +36,7 @@ struct InputState {
     List<std::int64_t> touchIds;  ///< What the feed calls each of `touches`.
     Vec3 acceleration;
     Vec2 easedKeys;  ///< The keys' share of "Horizontal" and "Vertical".
+    std::optional<Vec2> cursorWarp;  ///< Where the window has yet to put the system's cursor.
 };
 
 InputState& state();

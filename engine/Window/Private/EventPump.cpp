@@ -125,6 +125,10 @@ void EventPump::updateCursor() {
     if (confine != cursorConfined) SDL_SetWindowGrab(window, confine ? SDL_TRUE : SDL_FALSE);
     cursorConfined = confine;
     SDL_ShowCursor(Input::isCursorVisible() || Input::isTouchDevice() ? SDL_ENABLE : SDL_DISABLE);
+    // The motion event that the warp makes lands where the engine's cursor already is, so it counts for nothing.
+    if (const std::optional<Vec2> warp = Input::takeCursorWarp(); warp && !cursorLocked && !inBackground)
+        SDL_WarpMouseInWindow(window, static_cast<int>(warp->x / pixelsPerPoint),
+                              static_cast<int>((size.y - 1 - warp->y) / pixelsPerPoint));
 }
 
 Vec2 EventPump::toPixels(int x, int y) const {

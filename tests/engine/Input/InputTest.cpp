@@ -135,5 +135,21 @@ TEST_F(InputTest, PadsAreToldApartAndLetGoWhenUnplugged) {
     EXPECT_TRUE(Input::padNames().empty());
 }
 
+TEST_F(InputTest, AWarpPutsTheCursorThereWithoutMovingTheMouse) {
+    InputFeed::moveMouseTo({100, 100});
+    runFrames();
+    InputFeed::warpMouseTo({300, 200});
+    runFrames();
+    EXPECT_EQ(Input::mousePosition(), Vec2(300, 200));
+    EXPECT_EQ(Input::mouseDelta(), Vec2());
+    EXPECT_EQ(Input::takeCursorWarp(), Vec2(300, 200)) << "for the window, which moves the system's cursor";
+    EXPECT_FALSE(Input::takeCursorWarp());
+
+    options().touch = true;
+    InputFeed::warpMouseTo({10, 10});
+    runFrames();
+    EXPECT_EQ(Input::mousePosition(), Vec2(300, 200)) << "on a touch device the mouse is a finger";
+}
+
 }  // namespace
 }  // namespace engine

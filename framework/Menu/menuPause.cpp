@@ -1,0 +1,59 @@
+#include "framework/Menu/menuPause.h"
+
+#include "engine/Input/Input.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Ui/Canvas.h"
+#include "framework/Mobile/editControlPosition.h"
+#include "framework/Others/VLM_Utils.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+void menuPause::reloadStart() {
+    notBuilt();
+}
+
+void menuPause::setUseTouchControlsStateFromEditor(bool state) {
+    useTouchControls = state;
+    VLM_Utils::updateComponent(Ref<Component>(this));
+}
+
+void menuPause::updateTouchButtonsComponents() {
+    if (editControlPositionManager) editControlPositionManager->getTouchButtonsComponents();
+}
+
+void menuPause::addNewCanvasToList(Ref<Canvas> canvas) {
+    if (!canvas || getCanvasInfoListByCanvasObject(canvas)) return;
+    canvasInfoList.add({canvas->object().name(), canvas, canvas});
+}
+
+menuPause::canvasInfo* menuPause::getCanvasInfoListByCanvasObject(Ref<Canvas> canvas) {
+    return canvasInfoList.find([&](const canvasInfo& info) { return info.mainCanvas == canvas; });
+}
+
+void menuPause::setMenuPausedState(bool) {
+    notBuilt();
+}
+
+void menuPause::setCanvasInfo(bool) {
+    notBuilt();
+}
+
+void menuPause::enableOrDisableDynamicElementsOnScreen(bool) {
+    notBuilt();
+}
+
+bool menuPause::isCursorVisible() {
+    return Input::isCursorVisible();
+}
+
+void menuPause::setCursorVisibleState(bool state) {
+    Input::setCursorVisible(state);
+}
+
+void menuPause::setCursorLockState(bool state) {
+    Input::setCursorLocked(state);
+}
+
+}  // namespace Velmora
