@@ -14,4 +14,8 @@ void playerCharactersManager::checkPanelsActiveOnGamepadOrKeyboard(bool, int) {
     notBuilt();
 }
 
+void playerCharactersManager::checkIfPlayerIsLookingAtDeadTarget(Ref<Transform>, Ref<Transform>) {
+    notBuilt();
+}
+
 }  // namespace Velmora

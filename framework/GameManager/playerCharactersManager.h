@@ -18,6 +18,8 @@ public:
 
     void updateCanvasValuesByPlayer(Ref<SceneObject> playerObject, Ref<SceneObject> pauseManagerObject,
                                     Ref<SceneObject> canvasPanel);
+    /// Every player whose camera is locked on to the dead target, its aim point or one of its weak spots lets go.
+    void checkIfPlayerIsLookingAtDeadTarget(Ref<Transform> deadTarget, Ref<Transform> placeToShoot);
     /// Shows the panels of keyboard (true) or gamepad controls for that controller.
     static void checkPanelsActiveOnGamepadOrKeyboard(bool usingKeyboard, int controllerNumber);
 };

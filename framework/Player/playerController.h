@@ -13,6 +13,9 @@ public:
     int playerStatusID = 0;
     bool useRootMotionActive = false;
     Ref<engine::Collider> mainCollider;  ///< The capsule of the character.
+    bool driving = false;  ///< In a vehicle; in person unless `drivingRemotely`.
+    bool drivingRemotely = false;
+    bool playerMenuActive = false;
 
     void resetPlayerStatusID() { playerStatusID = 0; }
     void setOriginalSprintEnabledValue();
