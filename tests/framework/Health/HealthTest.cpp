@@ -317,6 +317,34 @@ TEST_F(HealthTest, AWeakSpotPoolThatEmptiesKillsAndItsEventsFireOnTheBody) {
     EXPECT_EQ(log.count("dead"), 1);
 }
 
+TEST_F(HealthTest, WeakSpotsAndDamageTypesAuthoredInTheSceneAreUsed) {
+    spawnFromText(R"(
+objects:
+  Notes: {Recorder: }
+  Zombie:
+    health:
+      healthAmount: 50
+      advancedSettings:
+        useWeakSpots: true
+        weakSpots:
+          - {name: Head, spotTransform: Zombie/Skull, damageMultiplier: 4, sendFunctionWhenDamage: true,
+             damageFunction: {Notes.note: headshot}}
+      useDamageTypeCheck: true
+      damageTypeInfoList:
+        - {Name: Acid, damageTypeID: 2, damageTypeResistance: -1, useEventOnDamageType: true,
+           eventOnDamageType: {Notes.note: acid}}
+    children:
+      Skull: {position: [0, 1.8, 0]}
+)");
+    runFrames(1);
+    health& zombie = *findObject("Zombie")->getComponent<health>();
+    zombie.setDamage(5, {0, 0, 1}, {0, 1.7f, 0}, shooter, nullptr, true, true, false, false, false, false, -1, -1);
+    EXPECT_EQ(zombie.healthAmount, 30);
+    zombie.setDamage(5, {0, 0, 1}, {0, 1, 0}, shooter, nullptr, true, false, false, false, false, false, -1, 2);
+    EXPECT_EQ(zombie.healthAmount, 15);
+    EXPECT_EQ(findObject("Notes")->getComponent<Recorder>()->heard, (List<std::string>{"headshot", "acid"}));
+}
+
 TEST_F(HealthTest, CriticalHitsFallStrictlyInsideTheirWindow) {
     target.advancedSettings.useWeakSpots = true;
     target.addWeakSpot(spot("Chest"), "Upper Body", 1, false);
@@ -340,7 +368,7 @@ TEST_F(HealthTest, TheClosestWeakSpotQueriesAnswerByDistanceAndName) {
     target.addWeakSpot(spot("Head"), "Head", 1, false);
     target.addWeakSpot(spot("Leg"), "Leg", 1, false);
     target.addWeakSpot(nullptr, "Nowhere", 1, false);
-    EXPECT_EQ(target.getClosesWeakSpotIndex({0, 1.6f, 0}), 1 - 1);
+    EXPECT_EQ(target.getClosesWeakSpotIndex({0, 1.6f, 0}), 0);
     EXPECT_EQ(target.getClosesWeakSpotIndex({0, 0.1f, 0}), 2);  // The spot without a transform sits at the owner.
 
     EXPECT_TRUE(target.checkIfDamagePositionIsCloseEnoughToWeakSpotByName({0, 1.6f, 0}, {"Head"}, 0.2f));
