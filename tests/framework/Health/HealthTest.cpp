@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/Content/Content.h"
+#include "engine/Physics/BoxCollider.h"
 #include "framework/Health/characterDamageReceiver.h"
 #include "framework/Health/health.h"
 #include "framework/Health/shieldSystem.h"
@@ -77,6 +78,33 @@ TEST_F(HealthTest, AHitLowersHealthAndFiresItsListsAndAtZeroTheTargetDiesOnce) {
     target.getHealth(30);
     EXPECT_EQ(target.healthAmount, 0);
     EXPECT_EQ(log.heard.count(), 7);
+}
+
+TEST_F(HealthTest, DeathTellsTheKillerLaysTheScorchMarkAndFiresTheLateEventsLater) {
+    SceneObject& ground = SceneObject::create("Ground");
+    ground.transform().setPosition({0, -3, 0});
+    ground.addComponent<BoxCollider>().setSize({10, 1, 10});
+    SceneObject& scorch = SceneObject::create("Scorch", Ref(target.transform()));
+    target.scorchMarkPrefab = Ref(scorch);
+    target.settings.layer = LayerMask::all;
+    target.useEventWithAttackerOnDeath = true;
+    target.eventWithAttackerOnDeath.subscribe(
+        &log, [this](Ref<SceneObject> killer) { log.note("killed by " + killer->name()); });
+    target.useExtraDeadFunctions = true;
+    target.delayInExtraDeadFunctions = 1;
+    target.extraDeadFunctionCall.subscribe(&log, [this] { log.note("late"); });
+    startTarget();
+    EXPECT_FALSE(scorch.active());
+
+    hit(150);
+    EXPECT_EQ(log.heard, (List<std::string>{"hurt", "Shooter", "amount 100", "killed by Shooter", "dead"}));
+    EXPECT_TRUE(scorch.active());
+    EXPECT_FALSE(scorch.transform().parent());
+    EXPECT_TRUE(isNear(scorch.transform().position(), {0, -2.47f, 0}));
+    run(0.9s);
+    EXPECT_EQ(log.count("late"), 0);
+    run(0.2s);
+    EXPECT_EQ(log.count("late"), 1);
 }
 
 TEST_F(HealthTest, ANothingHitIsIgnoredAndAMaximumOfZeroTakesTheStartingHealth) {
