@@ -2,6 +2,8 @@
 
 #include "engine/Content/Content.h"
 #include "engine/Physics/BoxCollider.h"
+#include "engine/Physics/Rigidbody.h"
+#include "engine/Physics/SphereCollider.h"
 #include "framework/Health/characterDamageReceiver.h"
 #include "framework/Health/health.h"
 #include "framework/Health/shieldSystem.h"
@@ -566,6 +568,24 @@ TEST_F(HealthTest, ABodyPartForwardsWithItsMultiplierAndBreaksItsPoolOnce) {
     // The pool is charged also when the owner refuses the hit, and breaks only once.
     arm.setDamage(100, {0, 0, -1}, {0, 1.2f, 0}, shooter, nullptr, true, false, false, false, false, -1, -1);
     EXPECT_EQ(log.count("arm broke"), 1);
+}
+
+TEST_F(HealthTest, ARockThatStrikesABodyPartHurtsItsCharacter) {
+    SceneObject& chest = *findObject("Chest");
+    chest.addComponent<BoxCollider>().setSize({1, 1, 1});
+    chest.addComponent<characterDamageReceiver>();
+    target.checkDamageReceiverOnChildrenTransform = true;
+    target.receiveDamageFromCollisionsEnabled = true;
+    target.minVelocityToReceiveDamageOnImpact = 5;
+    target.receiveDamageOnImpactMultiplier = 1;
+    startTarget();
+
+    SceneObject& rock = SceneObject::create("Rock");
+    rock.transform().setPosition({0, 4, 0});
+    rock.addComponent<SphereCollider>();
+    rock.addComponent<Rigidbody>().setVelocity({0, -20, 0});
+    run(0.5s);
+    EXPECT_LT(target.healthAmount, 100 - 5);
 }
 
 TEST_F(HealthTest, CollisionsHurtOnlyAboveTheirSpeedAndAfterTheirInterval) {
