@@ -6,8 +6,8 @@ namespace Velmora {
 
 using namespace engine;
 
-void inventoryCharacterCustomizationSystem::addOrRemoveDurabilityAmountToObjectByCategoryName(const std::string&,
-                                                                                              float, bool) {
+void inventoryCharacterCustomizationSystem::addOrRemoveDurabilityAmountToObjectByCategoryName(const std::string&, float,
+                                                                                              bool) {
     notBuilt();
 }
 
