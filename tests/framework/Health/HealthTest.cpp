@@ -588,6 +588,26 @@ TEST_F(HealthTest, ARockThatStrikesABodyPartHurtsItsCharacter) {
     EXPECT_LT(target.healthAmount, 100 - 5);
 }
 
+TEST_F(HealthTest, TheRagdollToolsPutReceiversOnEveryBodyColliderAndTakeThemOff) {
+    findObject("Head")->addComponent<SphereCollider>();
+    findObject("Leg")->addComponent<BoxCollider>();
+    findObject("Chest")->addComponent<BoxCollider>().setTrigger(true);
+    target.advancedSettings.haveRagdoll = true;
+    startTarget();
+
+    target.addDamageReceiversToRagdoll();
+    EXPECT_EQ(timesLogged("Damage receivers added to ragdoll 2"), 1);
+    EXPECT_TRUE(findObject("Head")->getComponent<characterDamageReceiver>());
+    EXPECT_FALSE(findObject("Chest")->getComponent<characterDamageReceiver>());
+    // With the one that the health keeps on its own object.
+    EXPECT_EQ(target.customDamageReceiverList.count(), 3);
+    EXPECT_EQ(findObject("Leg")->getComponent<characterDamageReceiver>()->healthManager, Ref(target));
+
+    target.removeDamageReceiversFromRagdoll();
+    EXPECT_FALSE(findObject("Head")->getComponent<characterDamageReceiver>());
+    EXPECT_TRUE(target.customDamageReceiverList.empty());
+}
+
 TEST_F(HealthTest, CollisionsHurtOnlyAboveTheirSpeedAndAfterTheirInterval) {
     target.receiveDamageFromCollisionsEnabled = true;
     target.minVelocityToReceiveDamageOnImpact = 3;
