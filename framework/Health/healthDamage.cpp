@@ -282,8 +282,9 @@ health::TypeOutcome health::applyDamageType(float& damage, int damageTypeID, boo
 
     if (damageTypeID < 1) return checkOnlyDamageTypesOnDamageReceived ? TypeOutcome::End : TypeOutcome::Continue;
 
-    damageTypeInfo* type =
-        damageTypeInfoList.find([&](const damageTypeInfo& entry) { return entry.damageTypeID == damageTypeID; });
+    const auto ofThisType = [&](const damageTypeInfo& entry) { return entry.damageTypeID == damageTypeID; };
+    const int index = damageTypeInfoList.indexWhere(ofThisType);
+    damageTypeInfo* type = index >= 0 ? &damageTypeInfoList[index] : nullptr;
     if (!type) return checkOnlyDamageTypesOnDamageReceived ? TypeOutcome::End : TypeOutcome::Continue;
 
     const bool applies = type->damageTypeEnabled && !(type->avoidDamageTypeIfBlockDamageActive && damageBlocked);
@@ -297,16 +298,23 @@ health::TypeOutcome health::applyDamageType(float& damage, int damageTypeID, boo
     else if (resistance < 0)
         damage += (std::abs(resistance) + 1) * damage;
 
-    if (type->useEventOnDamageType) type->eventOnDamageType();
+    // The events may change the list that holds the entry: the settings are read first, and the entry is found
+    // again before its second event.
+    const bool fireTypeEvent = type->useEventOnDamageType;
+    const bool obtainHealth = type->obtainHealthOnDamageType;
+    const float healthMultiplier = type->healthMultiplierOnDamageType;
+    const bool fireObtainedEvent = type->useEventOnObtainHealthOnDamageType;
+    const bool stopIfObtained = type->stopDamageCheckIfHealthObtained;
+    reactionDisabled = type->disableDamageReactionOnDamageType;
+    if (fireTypeEvent) type->eventOnDamageType();
 
-    if (type->obtainHealthOnDamageType) {
-        getHealth(type->healthMultiplierOnDamageType * damage);
-        if (type->useEventOnObtainHealthOnDamageType) type->eventOnObtainHealthOnDamageType();
-        if (type->stopDamageCheckIfHealthObtained) return TypeOutcome::End;
+    if (obtainHealth) {
+        getHealth(healthMultiplier * damage);
+        if (fireObtainedEvent && index < damageTypeInfoList.count() && ofThisType(damageTypeInfoList[index]))
+            damageTypeInfoList[index].eventOnObtainHealthOnDamageType();
+        if (stopIfObtained) return TypeOutcome::End;
         damage = 0;
     }
-
-    reactionDisabled = type->disableDamageReactionOnDamageType;
     return TypeOutcome::Continue;
 }
 

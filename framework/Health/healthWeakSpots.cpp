@@ -41,6 +41,7 @@ void health::applyWeakSpot(float& damage, Vec3 damagePosition, bool searchCloses
         Log::info("{} weak spot detected with a damage multiplier of {}", spot.name, toText(spot.damageMultiplier));
 
     bool critical = false;
+    bool emptied = false;
     if (spot.useCriticalDamageSpot) {
         const int roll = Random::range(0, criticalRollCount);
         critical = spot.criticalDamageProbability.x < roll && roll < spot.criticalDamageProbability.y;
@@ -53,8 +54,8 @@ void health::applyWeakSpot(float& damage, Vec3 damagePosition, bool searchCloses
         if (critical && spot.removeAllHealthAmountOnSpotOnCritical) spot.healhtAmountOnSpot = 0;
         if (spot.healhtAmountOnSpot <= 0) {
             spot.healthAmountOnSpotEmpty = true;
-            spot.eventOnEmtpyHealthAmountOnSpot();
             if (spot.killCharacterOnEmtpyHealthAmountOnSpot) damage = healthAmount;
+            emptied = true;
         }
     }
 
@@ -73,7 +74,9 @@ void health::applyWeakSpot(float& damage, Vec3 damagePosition, bool searchCloses
                 spot.armorClothCategoryName, wear, false);
     }
 
-    if (index < advancedSettings.weakSpots.count()) currentWeakSpot = advancedSettings.weakSpots[index];
+    currentWeakSpot = spot;
+    // Last, as the event may change the list that holds the spot.
+    if (emptied) spot.eventOnEmtpyHealthAmountOnSpot();
 }
 
 // Damage over time.
