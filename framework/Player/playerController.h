@@ -30,6 +30,7 @@ public:
     float animSpeedMultiplier = 1;  ///< Of the animation.
     float originalAnimationSpeed = 1;  ///< The character's own animation speed.
     bool canMoveAI = true;  ///< AI may move the character.
+    bool drivingRemotely = false;  ///< With `driving`: from afar rather than in person.
 
     /// Using a device or a sub-menu, or with its menu open.
     bool playerIsBusy() const { return usingDevice || usingSubMenu || playerMenuActive; }
