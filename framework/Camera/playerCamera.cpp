@@ -12,4 +12,45 @@ Ref<Camera> playerCamera::getMainCamera() {
     return mainCamera;
 }
 
+bool playerCamera::isFirstPersonActive() {
+    notBuilt();
+    return false;
+}
+
+void playerCamera::changeCameraToThirdOrFirstView(bool) {
+    notBuilt();
+}
+
+void playerCamera::setCameraState(const std::string&) {
+    notBuilt();
+}
+
+void playerCamera::resetCameraRotation() {
+    notBuilt();
+}
+
+void playerCamera::setOriginalUseLookTargetIconValue() {
+    notBuilt();
+}
+
+void playerCamera::setZoom(bool) {
+    notBuilt();
+}
+
+void playerCamera::setZoomStateDuration(bool, float, bool) {
+    notBuilt();
+}
+
+void playerCamera::setLookAtTargetStateManual(bool, Ref<Transform>) {
+    notBuilt();
+}
+
+void playerCamera::setLookAtTargetEnabledStateDuration(bool, float, bool) {
+    notBuilt();
+}
+
+void playerCamera::setOriginalmaxDistanceToFindTargetValue() {
+    notBuilt();
+}
+
 }  // namespace Velmora

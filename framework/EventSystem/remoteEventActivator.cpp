@@ -63,7 +63,7 @@ void remoteEventActivator::callEvent() {
     if (!useRemoveEventInfoList) return fireWithArgument(*target, remoteEventToCall, singleCall());
     for (int index = 0; index < removeEventInfoList.count(); ++index) {
         currentEventInfo = removeEventInfoList[index];
-        const std::string& name = useSameRemoteEvenToCall ? remoteEventToCall : currentEventInfo.remoteEventToCall;
+        const std::string name = useSameRemoteEvenToCall ? remoteEventToCall : currentEventInfo.remoteEventToCall;
         if (target) fireWithArgument(*target, name, currentEventInfo);
     }
 }

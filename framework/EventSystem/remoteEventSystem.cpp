@@ -20,7 +20,7 @@ void remoteEventSystem::setEventStateByName(List<eventInfo>& events, const std::
         entry->eventEnabled = state;
 }
 
-void remoteEventSystem::firePlain(List<eventInfo>& events, int index, const std::string& eventName, bool logBefore,
+void remoteEventSystem::firePlain(List<eventInfo>& events, int index, std::string eventName, bool logBefore,
                                   bool showDebugPrint) {
     if (showDebugPrint && logBefore) Log::info("{}", eventName);
     const eventInfo& entry = events[index];
@@ -90,12 +90,12 @@ void remoteEventSystem::setEnabledOrDisabledEventState(bool state, const std::st
 
 void remoteEventSystem::setEnabledEventStateFromEditor(const std::string& eventName) {
     setEnabledEventState(eventName);
-    VLM_Utils::updateComponent(Ref<Component>(this));
+    VLM_Utils::updateDirtyScene("Update Remote Event System", object());
 }
 
 void remoteEventSystem::setDisabledEventStateFromEditor(const std::string& eventName) {
     setDisabledEventState(eventName);
-    VLM_Utils::updateComponent(Ref<Component>(this));
+    VLM_Utils::updateDirtyScene("Update Remote Event System", object());
 }
 
 const remoteEventSystem::eventInfo* remoteEventSystem::currentEventInfo() const {

@@ -53,7 +53,7 @@ public:
     static int findEnabledEvent(const List<eventInfo>& events, const std::string& eventName, int& examined);
     static void setEventStateByName(List<eventInfo>& events, const std::string& eventName, bool state);
     /// The plain fire: the entry's plain list, then its self-disabling. The name is logged before or after.
-    static void firePlain(List<eventInfo>& events, int index, const std::string& eventName, bool logBefore,
+    static void firePlain(List<eventInfo>& events, int index, std::string eventName, bool logBefore,
                           bool showDebugPrint);
 
 protected:

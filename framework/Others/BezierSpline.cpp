@@ -96,12 +96,17 @@ Vec3 BezierSpline::FindNearestPointTo(Vec3 worldPos, float* foundT, float accura
     float best = std::numeric_limits<float>::infinity();
     const float step = AccuracyToStepSize(accuracy);
     const auto nearness = [&](Vec3 point) { return (worldPos - point).lengthSquared(); };
+    const auto take = [&](Vec3 point, float t) {
+        best = nearness(point);
+        result = point;
+        normalizedT = t;
+    };
 
     // Counted in steps, so that adding up the step does not drift past a sample.
     for (int sample = 0; static_cast<float>(sample) * step < 1; ++sample) {
         const float t = static_cast<float>(sample) * step;
         const Vec3 point = GetPoint(t);
-        if (nearness(point) < best) best = nearness(point), result = point, normalizedT = t;
+        if (nearness(point) < best) take(point, t);
     }
 
     float lower = normalizedT - secondPassExtents;
@@ -115,10 +120,10 @@ Vec3 BezierSpline::FindNearestPointTo(Vec3 worldPos, float* foundT, float accura
         const float rightNearness = nearness(rightPoint);
         if (leftNearness < best && leftNearness < rightNearness) {
             upper = normalizedT;
-            best = leftNearness, result = leftPoint, normalizedT = left;
+            take(leftPoint, left);
         } else if (rightNearness < best && rightNearness < leftNearness) {
             lower = normalizedT;
-            best = rightNearness, result = rightPoint, normalizedT = right;
+            take(rightPoint, right);
         } else {
             lower = left;
             upper = right;

@@ -9,6 +9,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Scenes.h"
 #include "engine/Storage/Preferences.h"
+#include "engine/Ui/Selection.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/GameManager/gameManager.h"
 #include "framework/GameManager/mainManagerAdministrator.h"
@@ -251,6 +252,20 @@ void VLM_Utils::removeLanguage(const std::string& name) {
         selector->removeLanguage(name);
 }
 
+void VLM_Utils::setSelectedGameObjectOnUI(bool ignoreCheckGamepad, bool isUsingGamepad, Ref<SceneObject> newGameObject,
+                                          bool showDebugPrint) {
+    Selection::clear();
+    if (isUsingGamepad && !ignoreCheckGamepad && newGameObject) {
+        Selection::select(newGameObject);
+        if (showDebugPrint) Log::info("enabling {}", newGameObject->name());
+    }
+    if (!showDebugPrint) return;
+    if (newGameObject)
+        Log::info("setting new UI element as selected {}", newGameObject->name());
+    else
+        Log::info("removing UI element as selected");
+}
+
 Vec2 VLM_Utils::getScreenResolution() {
     return {static_cast<float>(options().width), static_cast<float>(options().height)};
 }
@@ -258,6 +273,14 @@ Vec2 VLM_Utils::getScreenResolution() {
 void VLM_Utils::removeNullGameObjectsFromList(List<Ref<SceneObject>>& list) {
     for (int index = list.count() - 1; index >= 0; --index)
         if (!list[index]) list.removeAt(index);
+}
+
+ObjectId VLM_Utils::firstInFirstRootHolding(SceneNode::ComponentTest isOfType) {
+    for (const Ref<SceneObject>& root : rootObjects())
+        if (const ObjectId found = root->firstMatch(SceneNode::Reach::Children, Inactive::Include, isOfType);
+            found.serial != 0)
+            return found;
+    return {};
 }
 
 void VLM_Utils::drawGizmoArrow(Vec3, Vec3, Color, float, float) {}
@@ -295,10 +318,6 @@ Ref<SceneObject> VLM_Utils::instantiatePrefabInScene(const std::string&, const s
 }
 Ref<SceneObject> VLM_Utils::addPrefabsManagerToScene() {
     return nullptr;
-}
-
-void VLM_Utils::setSelectedGameObjectOnUI(bool, bool, Ref<SceneObject>, bool) {
-    notBuilt();
 }
 
 }  // namespace Velmora

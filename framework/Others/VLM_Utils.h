@@ -62,6 +62,8 @@ public:
     static void activateTimeBulletXSeconds(float timeBulletDuration, float timeScale);
 
     // Scenes and files.
+    /// The preference key through which a loading screen learns what to load.
+    static constexpr const char* defaultSceneToLoadAsyncPrefsName = "SceneToLoadAsync";
     static void loadScene(int newSceneIndex, bool useLoadScreen, int loadScreenScene,
                           const std::string& sceneToLoadAsyncPrefsName, bool useLastSceneIndexAsLoadScreen,
                           bool checkLoadingScreenSceneConfigured, const std::string& loadingScreenSceneName);
@@ -80,10 +82,10 @@ public:
     static void removeLanguage(const std::string& name);
 
     // User interface and objects.
-    static Vec2 getScreenResolution();
-    /// Clears the selection of the user interface, then selects the object when a pad is in use.
+    /// Clears the selection; then, only for a gamepad that is not to be ignored, selects the object.
     static void setSelectedGameObjectOnUI(bool ignoreCheckGamepad, bool isUsingGamepad, Ref<SceneObject> newGameObject,
                                           bool showDebugPrint);
+    static Vec2 getScreenResolution();
     /// From the last entry to the first, drops those that are unset or destroyed.
     static void removeNullGameObjectsFromList(List<Ref<SceneObject>>& list);
     /// Inactive objects included, root by root.
@@ -91,6 +93,13 @@ public:
     static List<Ref<T>> FindObjectsOfTypeAll() {
         return engine::findComponents<T>(engine::Inactive::Include);
     }
+
+    /// The first root of the scene that holds a component of that type, inactive ones included, answers its first.
+    template <class T>
+    static Ref<T> FindObjectOfTypeAll() {
+        return Ref<T>::fromId(firstInFirstRootHolding(engine::SceneNode::isA<T>));
+    }
+    static engine::ObjectId firstInFirstRootHolding(engine::SceneNode::ComponentTest isOfType);
 
     // Debug drawing belongs to an editor's scene view. This program has none, so these draw nothing; they exist so
     // that components can call them unconditionally.
@@ -119,6 +128,14 @@ public:
     static Ref<SceneObject> createPrefab(const std::string& path, const std::string& name, Ref<SceneObject> object);
     static Ref<SceneObject> instantiatePrefabInScene(const std::string& path, const std::string& name, int layer);
     static Ref<SceneObject> addPrefabsManagerToScene();
+    template <class... Anything>
+    static void createSettingsListTemplate(const Anything&...) {}
+    template <class... Anything>
+    static void createInventoryWeapon(const Anything&...) {}
+    template <class... Anything>
+    static void createInventoryArmorClothPiece(const Anything&...) {}
+    template <class... Anything>
+    static void createInventoryObject(const Anything&...) {}
 
 private:
     static Ref<mainManagerAdministrator> administrator();

@@ -2,78 +2,74 @@
 
 namespace Velmora {
 
-namespace {
-const std::string assets = "Assets/Velmora/";
-}
-
 std::string pathInfoValues::getMainInventoryManagerPath() {
-    return assets + "Prefabs/Inventory/Main Inventory Manager (Inventory, Bank and Vendor).prefab";
+    return "Assets/Velmora/Prefabs/Inventory/Main Inventory Manager (Inventory, Bank and Vendor).prefab";
 }
 std::string pathInfoValues::getMeleeWeaponObjectPath() {
-    return assets + "Prefabs/Melee Combat System/Melee Weapons/";
+    return "Assets/Velmora/Prefabs/Melee Combat System/Melee Weapons/";
 }
 std::string pathInfoValues::getPhysicalObjectsPath() {
-    return assets + "Prefabs/Objects To Grab Physically/Templates/Regular Objects Templates/";
+    return "Assets/Velmora/Prefabs/Objects To Grab Physically/Templates/Regular Objects Templates/";
 }
 std::string pathInfoValues::getInventoryMeshShieldPath() {
-    return assets + "Prefabs/Inventory/Mesh/Melee Shields";
+    return "Assets/Velmora/Prefabs/Inventory/Mesh/Melee Shields";
 }
 std::string pathInfoValues::getMeleeShieldObjectPath() {
-    return assets + "Prefabs/Melee Combat System/Melee Shields";
+    return "Assets/Velmora/Prefabs/Melee Combat System/Melee Shields";
 }
 std::string pathInfoValues::getMeleeShieldObjectPrefabPath() {
-    return assets + "Prefabs/Melee Combat System/Melee Shield Object Template.prefab";
+    return "Assets/Velmora/Prefabs/Melee Combat System/Melee Shield Object Template.prefab";
 }
 std::string pathInfoValues::getInventoryInfoCapturesPath() {
-    return assets + "Prefabs/Inventory/Captures";
+    return "Assets/Velmora/Prefabs/Inventory/Captures";
 }
 std::string pathInfoValues::getTransparentInventoryCaptureToolScenePath() {
-    return assets + "Scenes/Inventory Icon Creator/Create Inventory Transparent Icon.yaml";
+    return std::string("Assets/Velmora/Scenes/Inventory Icon Creator/") + "Create Inventory Transparent Icon" + ".yaml";
 }
 std::string pathInfoValues::getSliceObjectsPrefabsPath() {
-    return assets + "Prefabs/Others/Slice System";
+    return "Assets/Velmora/Prefabs/Others/Slice System";
 }
 std::string pathInfoValues::getUsableWeaponsPrefabsPath() {
-    return assets + "Prefabs/Weapons/Usable Weapons";
+    return "Assets/Velmora/Prefabs/Weapons/Usable Weapons";
 }
 std::string pathInfoValues::getPrefabsManagerPrefabPath() {
-    return assets + "Prefabs/Prefabs Manager/Prefabs Manager.prefab";
+    return "Assets/Velmora/Prefabs/Prefabs Manager/Prefabs Manager.prefab";
 }
 std::string pathInfoValues::getWeaponPickupsPrefabsPath() {
-    return assets + "Prefabs/Weapons/Weapons Pickups";
+    return "Assets/Velmora/Prefabs/Weapons/Weapons Pickups";
 }
 std::string pathInfoValues::getWeaponMeshInventoryPrefabsPath() {
-    return assets + "Prefabs/Inventory/Mesh/Weapons";
+    return "Assets/Velmora/Prefabs/Inventory/Mesh/Weapons";
 }
 std::string pathInfoValues::getWeaponAmmoMeshInventoryPrefabsPath() {
-    return assets + "Prefabs/Inventory/Mesh/Ammo";
+    return "Assets/Velmora/Prefabs/Inventory/Mesh/Ammo";
 }
 std::string pathInfoValues::getGenericCharacterPrefabsPath() {
-    return assets + "Prefabs/Generic Model System/Generic Model Controllers Prefabs/";
+    return "Assets/Velmora/Prefabs/Generic Model System/Generic Model Controllers Prefabs/";
 }
 std::string pathInfoValues::getGenericCharacterToRidePrefabPath() {
-    return assets + "Prefabs/Vehicles/Vehicles/Animals/Template/Generic Model Vehicle Template.prefab";
+    return "Assets/Velmora/Prefabs/Vehicles/Vehicles/Animals/Template/Generic Model Vehicle Template.prefab";
 }
 std::string pathInfoValues::getRegularActionSystemPrefabPath() {
-    return assets + "Prefabs/Action System/Regular Action System Template.prefab";
+    return "Assets/Velmora/Prefabs/Action System/Regular Action System Template.prefab";
 }
 std::string pathInfoValues::getMeleeActionSystemPrefabPath() {
-    return assets + "Prefabs/Action System/Melee Attack Action System Template.prefab";
+    return "Assets/Velmora/Prefabs/Action System/Melee Attack Action System Template.prefab";
 }
 std::string pathInfoValues::getArmorClothPrefabPath() {
-    return assets + "Scriptable Objects/Character Customization/Armor Cloth Templates/";
+    return "Assets/Velmora/Scriptable Objects/Character Customization/Armor Cloth Templates/";
 }
 std::string pathInfoValues::getFullSetsCharacterCreationTemplatesPrefabPath() {
-    return assets + "Scriptable Objects/Character Customization/Character Creation Templates/Full Sets/";
+    return "Assets/Velmora/Scriptable Objects/Character Customization/Character Creation Templates/Full Sets/";
 }
 std::string pathInfoValues::getArmorClothMeshInventoryPrefabsPath() {
-    return assets + "Prefabs/Inventory/Mesh/Armor Cloth Pieces";
+    return "Assets/Velmora/Prefabs/Inventory/Mesh/Armor Cloth Pieces";
 }
 std::string pathInfoValues::getCraftingBlueprintPrefabsPath() {
-    return assets + "Scriptable Objects/Crafting System";
+    return "Assets/Velmora/Scriptable Objects/Crafting System";
 }
 std::string pathInfoValues::getCraftingBlueprintDataPrefabsPath() {
-    return assets + "Scriptable Objects/Crafting System/Main Blueprint List";
+    return "Assets/Velmora/Scriptable Objects/Crafting System/Main Blueprint List";
 }
 
 }  // namespace Velmora

@@ -11,4 +11,36 @@ bool playerController::checkIfPlayerDeadFromHealthComponent() {
     return false;
 }
 
+void playerController::setOriginalSprintEnabledValue() {
+    notBuilt();
+}
+
+void playerController::stopSprint() {
+    notBuilt();
+}
+
+void playerController::setOriginalWalkSpeed() {
+    notBuilt();
+}
+
+void playerController::setWalkSpeedValue(float) {
+    notBuilt();
+}
+
+void playerController::setOriginalIncreaseWalkSpeedEnabledValue() {
+    notBuilt();
+}
+
+void playerController::setIncreaseWalkSpeedEnabled(bool) {
+    notBuilt();
+}
+
+void playerController::setIncreaseWalkSpeedValue(float) {
+    notBuilt();
+}
+
+void playerController::setStairsValues(float, float, float) {
+    notBuilt();
+}
+
 }  // namespace Velmora

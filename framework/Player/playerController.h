@@ -4,7 +4,7 @@
 
 namespace Velmora {
 
-/// Moves a framework character: the player, or a two-legged NPC. Other areas set its state flags.
+/// The movement controller of the player and of two-legged NPCs. Other areas set its state flags.
 class playerController : public engine::Component {
 public:
     int playerID = 0;  ///< The player number that input reads: the number of its pad, 0 for keyboard only.
@@ -15,11 +15,26 @@ public:
     bool usingSubMenu = false;
     bool usingDevice = false;
     bool gamePaused = false;
+    bool enabledRegularJump = false;
+    bool enabledDoubleJump = false;
+    bool sprintEnabled = false;
+    int playerStatusID = 0;
+    bool useRootMotionActive = false;
+    Ref<engine::Collider> mainCollider;  ///< The capsule of the character.
 
     /// Using a device or a sub-menu, or with its menu open.
     bool playerIsBusy() const { return usingDevice || usingSubMenu || playerMenuActive; }
     /// Whether the character's damage receiver reports it dead.
     bool checkIfPlayerDeadFromHealthComponent();
+    void resetPlayerStatusID() { playerStatusID = 0; }
+    void setOriginalSprintEnabledValue();
+    void stopSprint();
+    void setOriginalWalkSpeed();
+    void setWalkSpeedValue(float newValue);
+    void setOriginalIncreaseWalkSpeedEnabledValue();
+    void setIncreaseWalkSpeedEnabled(bool state);
+    void setIncreaseWalkSpeedValue(float newValue);
+    void setStairsValues(float stairsMin, float stairsMax, float stairsAdherence);
 };
 
 }  // namespace Velmora

@@ -25,6 +25,8 @@ Ref<SceneObject> VLM_PoolingSystem::Pool::Spawn(Vec3 position, Quat rotation) {
     while (!object && inactive.count() > 0) object = inactive.takeLast();
 
     if (!object) {
+        // A template that lived in a scene may have gone with it.
+        if (!prefab) return nullptr;
         object = instantiate(prefab, position, rotation);
         object->setName(fmt::format("{} ({})", prefab->name(), nextId++));
         object->addComponent<PoolMember>([&](PoolMember& member) { member.myPool = poolOf(prefab); });

@@ -50,8 +50,10 @@ Classes loadEverything() {
     return placed;
 }
 
+/// The framework's components stand ready for scenes that place them, and it has none of its own yet.
 bool isGameComponent(const reflection::Type& type) {
-    return type.isA(*reflection::Type::find(typeid(Component))) && !type.name.starts_with("engine::");
+    return type.isA(*reflection::Type::find(typeid(Component))) && !type.name.starts_with("engine::") &&
+           !type.name.starts_with("Velmora::");
 }
 
 TEST_F(AllContentTest, EverySceneTemplateAndDataAssetLoads) {

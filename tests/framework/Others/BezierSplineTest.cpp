@@ -118,6 +118,11 @@ TEST_F(BezierSplineTest, ASplineWithoutACurveAnswersItsOwnPlace) {
     EXPECT_EQ(spline.FindNearestPointTo(Vec3::zero, &t), Vec3(0, 0, 10));
 
     spline.Reset();
+    spline.setInitialSplinePoint({0, 1, 10});
+    spline.setFinalSplinePoint({0, 0, 12});
+    EXPECT_EQ(spline.GetPoint(0), Vec3(0, 1, 10));
+    EXPECT_EQ(spline.points.back(), Vec3(0, 0, 2));
+    spline.Reset();
     EXPECT_EQ(spline.points, (List<Vec3>{{0, 0, 0.2f}, {0, 0, 0.4f}, {0, 0, 0.6f}, {0, 0, 0.8f}}));
     EXPECT_EQ(spline.modes, (List<Mode>{Mode::Aligned, Mode::Aligned}));
     EXPECT_EQ(spline.GetPoint(1), Vec3(0, 0, 10.8f));

@@ -4,7 +4,9 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scenes.h"
 #include "engine/Storage/Preferences.h"
+#include "engine/Ui/Selection.h"
 #include "framework/Camera/playerCamera.h"
+#include "framework/GameManager/gameManager.h"
 #include "framework/GameManager/playerCharactersManager.h"
 #include "framework/LocalizationSystem/gameLanguageSelector.h"
 #include "tests/Support/EngineTest.h"
@@ -79,6 +81,14 @@ TEST_F(UtilsTest, FindsTheMainPlayerThroughTheRegistry) {
     EXPECT_EQ(VLM_Utils::findMainPlayerCameraTransformOnScene(), Ref(lens.transform()));
 }
 
+TEST_F(UtilsTest, KeepsSavesInAFolderOfTheDataFolder) {
+    EXPECT_EQ(VLM_Utils::getMainDataPath(), "");
+    make<gameManager>();
+    const std::string folder = VLM_Utils::getMainDataPath();
+    EXPECT_EQ(folder, dataFolder().string() + "/Save/");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
 TEST_F(UtilsTest, SpeaksEnglishWithoutASelector) {
     EXPECT_EQ(VLM_Utils::getCurrentLanguage(), "English");
     EXPECT_EQ(VLM_Utils::getCurrentLanguageList(), nullptr);
@@ -104,6 +114,34 @@ TEST_F(UtilsTest, DropsUnsetAndDestroyedObjectsFromAList) {
     EXPECT_EQ(list, (List<Ref<SceneObject>>{a, b}));
 }
 
+TEST_F(UtilsTest, SelectsAWidgetOnlyForAGamepad) {
+    SceneObject& button = SceneObject::create("Button");
+    const std::tuple<bool, bool, Ref<SceneObject>, Ref<SceneObject>> cases[] = {{false, true, button, button},
+                                                                                {true, true, button, nullptr},
+                                                                                {false, false, button, nullptr},
+                                                                                {false, true, nullptr, nullptr}};
+    for (const auto& [ignoreGamepad, usingGamepad, given, selected] : cases) {
+        Selection::select(SceneObject::create("Earlier"));
+        VLM_Utils::setSelectedGameObjectOnUI(ignoreGamepad, usingGamepad, given, true);
+        EXPECT_EQ(Selection::selected(), selected) << ignoreGamepad << usingGamepad;
+    }
+    EXPECT_EQ(timesLogged("enabling Button"), 1);
+    EXPECT_EQ(timesLogged("setting new UI element as selected Button"), 3);
+    EXPECT_EQ(timesLogged("removing UI element as selected"), 1);
+}
+
+TEST_F(UtilsTest, FindsComponentsOnInactiveObjectsToo) {
+    SceneObject::create("Empty");
+    SceneObject& hidden = SceneObject::create("Hidden");
+    gameLanguageSelector& first = SceneObject::create("Inner", hidden.transform()).addComponent<gameLanguageSelector>();
+    hidden.setActive(false);
+    gameLanguageSelector& second = make<gameLanguageSelector>();
+    EXPECT_FALSE(findComponent<gameLanguageSelector>() == Ref(first));
+    EXPECT_EQ(VLM_Utils::FindObjectOfTypeAll<gameLanguageSelector>(), Ref(first));
+    EXPECT_EQ(VLM_Utils::FindObjectsOfTypeAll<gameLanguageSelector>(),
+              (List<Ref<gameLanguageSelector>>{Ref(first), Ref(second)}));
+}
+
 class SceneLoadTest : public EngineTest {
 protected:
     SceneLoadTest() {
@@ -111,7 +149,8 @@ protected:
             Scenes::add({name, [name = std::string(name)] { SceneObject::createDormant(name); }});
     }
     static std::string loadedAfter(int loadScreen, bool useLast, const std::string& loadScreenName) {
-        VLM_Utils::loadScene(1, true, loadScreen, "SceneToLoadAsync", useLast, true, loadScreenName);
+        VLM_Utils::loadScene(1, true, loadScreen, VLM_Utils::defaultSceneToLoadAsyncPrefsName, useLast, true,
+                             loadScreenName);
         runFrames(2);
         return Scenes::activeName();
     }

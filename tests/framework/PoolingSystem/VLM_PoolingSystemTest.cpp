@@ -49,6 +49,13 @@ TEST_F(PoolTest, SkipsCopiesThatWereDestroyedInTheStack) {
     runFrames(1);
     EXPECT_EQ(spawnAt(bullet, Vec3::zero), first);
     EXPECT_EQ(spawnAt(bullet, Vec3::zero)->name(), "Bullet (3)");
+
+    // A template that lived in a scene and went with it makes no more copies.
+    const Ref<SceneObject> sceneTemplate = SceneObject::create("Spark");
+    spawnAt(sceneTemplate, Vec3::zero);
+    destroyNow(sceneTemplate);
+    runFrames(1);
+    EXPECT_FALSE(spawnAt(sceneTemplate, Vec3::zero));
 }
 
 TEST_F(PoolTest, DestroysWhatNoPoolMadeAlsoAtTimeScaleZero) {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/Framework.h"
+
+namespace Velmora {
+
+/// The character's side of melee attacks with a weapon held in the hands.
+class grabbedObjectMeleeAttackSystem : public engine::Component {
+public:
+    bool carryingObject = false;  ///< A melee weapon is held in the hands.
+
+    /// Empty without a current melee weapon.
+    std::string getCurrentMeleeWeaponName();
+    bool isSecondaryAbilityActiveOnCurrentWeapon();
+};
+
+}  // namespace Velmora

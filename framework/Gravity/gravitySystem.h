@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/Framework.h"
+
+namespace Velmora {
+
+/// Variable gravity of a character.
+class gravitySystem : public engine::Component {
+public:
+    bool gravityPowerEnabled = false;  ///< The character may change its own gravity.
+
+    void setZeroGravityModeOnState(bool state);
+    void setfreeFloatingModeOnState(bool state);
+};
+
+}  // namespace Velmora

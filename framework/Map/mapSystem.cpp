@@ -1,0 +1,13 @@
+#include "framework/Map/mapSystem.h"
+
+#include "engine/Scene/Scene.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+void mapSystem::setCompassEnabledStateAndUpdateState(bool) {
+    notBuilt();
+}
+
+}  // namespace Velmora

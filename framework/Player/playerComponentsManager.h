@@ -1,0 +1,44 @@
+#pragma once
+
+#include "framework/Framework.h"
+
+namespace Velmora {
+
+class currencySystem;
+class gravitySystem;
+class grabObjects;
+class grabbedObjectMeleeAttackSystem;
+class inventoryManager;
+class mapSystem;
+class otherPowers;
+class playerAbilitiesSystem;
+class playerStatesManager;
+class playerWeaponsManager;
+class ragdollActivator;
+class setTransparentSurfaces;
+class VLMConditionSystem;
+
+/// The hub of one character: a reference to each of its main components, any of which may be missing. Other
+/// components fetch the hub from the character object and read the one they need.
+class playerComponentsManager : public engine::Component {
+public:
+    Ref<playerController> mainPlayerController;
+    Ref<playerCamera> mainPlayerCamera;
+    Ref<playerInputManager> mainPlayerInputManager;
+    Ref<playerWeaponsManager> mainPlayerWeaponsManager;
+    Ref<gravitySystem> mainGravitySystem;
+    Ref<grabObjects> mainGrabObjects;
+    Ref<playerAbilitiesSystem> mainPlayerAbilitiesSystem;
+    Ref<remoteEventSystem> mainRemoteEventSystem;
+    Ref<otherPowers> mainOtherPowers;
+    Ref<playerStatesManager> mainPlayerStatesManager;
+    Ref<ragdollActivator> mainRagdollActivator;
+    Ref<mapSystem> mainMapSystem;
+    Ref<setTransparentSurfaces> mainSetTransparentSurfaces;
+    Ref<currencySystem> mainCurrencySystem;
+    Ref<inventoryManager> mainInventoryManager;
+    Ref<grabbedObjectMeleeAttackSystem> mainGrabbedObjectMeleeAttackSystem;
+    Ref<VLMConditionSystem> mainVLMConditionSystem;
+};
+
+}  // namespace Velmora

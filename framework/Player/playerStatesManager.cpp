@@ -1,0 +1,13 @@
+#include "framework/Player/playerStatesManager.h"
+
+#include "engine/Scene/Scene.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+void playerStatesManager::setPlayerModeByName(const std::string&) {
+    notBuilt();
+}
+
+}  // namespace Velmora

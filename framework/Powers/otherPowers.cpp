@@ -1,0 +1,13 @@
+#include "framework/Powers/otherPowers.h"
+
+#include "engine/Scene/Scene.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+void otherPowers::setCurrentPowerByName(const std::string&) {
+    notBuilt();
+}
+
+}  // namespace Velmora

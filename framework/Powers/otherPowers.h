@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/Framework.h"
+
+namespace Velmora {
+
+/// The powers mode of a character.
+class otherPowers : public engine::Component {
+public:
+    void setCurrentPowerByName(const std::string& powerName);
+};
+
+}  // namespace Velmora

@@ -1,0 +1,26 @@
+#include "framework/Weapons/playerWeaponsManager.h"
+
+#include "engine/Scene/Scene.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+bool playerWeaponsManager::isPlayerCarringWeapon() {
+    notBuilt();
+    return false;
+}
+
+void playerWeaponsManager::checkIfDrawSingleOrDualWeapon() {
+    notBuilt();
+}
+
+void playerWeaponsManager::checkIfKeepSingleOrDualWeapon() {
+    notBuilt();
+}
+
+void playerWeaponsManager::selectWeaponByName(const std::string&, bool) {
+    notBuilt();
+}
+
+}  // namespace Velmora

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/Framework.h"
+
+namespace Velmora {
+
+/// The fire weapons of one character, player or AI.
+class playerWeaponsManager : public engine::Component {
+public:
+    std::string currentWeaponName;  ///< Empty without a current weapon.
+    bool carryWeaponInLowerPositionActive = false;
+    bool fireWeaponsInputActive = false;  ///< Firing input is accepted.
+
+    /// The character holds its current weapon, or both in dual wielding.
+    bool isPlayerCarringWeapon();
+    /// Draws the current weapon, or both dual weapons when they were used before.
+    void checkIfDrawSingleOrDualWeapon();
+    void checkIfKeepSingleOrDualWeapon();
+    void selectWeaponByName(const std::string& weaponName, bool drawSelectedWeapon);
+};
+
+}  // namespace Velmora
