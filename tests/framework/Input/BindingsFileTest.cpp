@@ -172,6 +172,21 @@ TEST_F(BindingsFileTest, OnATouchDeviceTheStoredBindingsAreNeverApplied) {
     EXPECT_EQ(stored[0].axes[0].key, Key::Space) << "the authored table overwrites the file";
 }
 
+TEST_F(BindingsFileTest, TheMenuHasAPageForEachGroupAndSkipsHiddenOnes) {
+    spawnScene("", "multiAxesList.1.multiAxesEditPanelActive: false");
+    ASSERT_EQ(input().multiAxesEditButtonInputList.count(), 2);
+    EXPECT_EQ(input().multiAxesEditButtonInputList[0].buttonsList.count(), 3);
+    EXPECT_EQ(input().multiAxesEditButtonInputList[0].multiAxesEditPanel->name(), "Player");
+
+    input().openInputMenu();
+    EXPECT_EQ(input().currentInputPanelListIndex, 0);
+    EXPECT_TRUE(input().multiAxesEditButtonInputList[0].multiAxesEditPanel->active());
+    input().setNextInputPanel();
+    EXPECT_EQ(input().currentInputPanelListIndex, 0) << "the Vehicle page is hidden";
+    input().setPreviousInputPanel();
+    EXPECT_EQ(input().currentInputPanelListIndex, 0);
+}
+
 TEST_F(BindingsFileTest, TheEditorConfigurationLeavesTheFileAlone) {
     spawnScene("", "loadOption: loadEditorConfig");
     EXPECT_FALSE(Files::exists(bindingsFile()));
