@@ -43,8 +43,10 @@ TEST_F(BindingsFileTest, AStartWithoutAFileWritesTheAuthoredTableAndARebindSurvi
     EXPECT_EQ(row(0, 0).object().name(), "Jump");
     EXPECT_EQ(row(0, 0).keyText(), "Space");
 
+    row(0, 1).setKeyText("");  // A row that names no key changes nothing when the rebind is written.
     rebind(0, 0, Key::J);
     EXPECT_EQ(input().multiAxesList[0].axes[0].key, Key::J);
+    EXPECT_EQ(input().multiAxesList[0].axes[1].key, Key::F);
     EXPECT_EQ(timesLogged("Current Input Saved in Input File 3-01.txt"), 1) << "at the start";
     EXPECT_EQ(timesLogged("Input Saved in Input File 3-01.txt"), 2);
 
