@@ -93,7 +93,7 @@ TEST_F(InputTemplatesTest, TheTouchButtonAndStickOfTheTemplateDriveThePlayer) {
     InputFeed::touchDown(2, {200, 200});
     runFrames();
     InputFeed::touchMove(2, {200, 300});
-    runFrames(2);
+    runFrames();
     EXPECT_EQ(findComponent<playerInputManager>()->getPlayerMovementAxis(), Vec2(0, 1));
 }
 

@@ -63,7 +63,7 @@ TEST_F(TouchControlsTest, TheStickFollowsTheFingerWithinItsRadiusAndSnapsBackWhe
     InputFeed::touchDown(1, {100, 100});
     runFrames();
     InputFeed::touchMove(1, {250, 100});
-    runFrames(2);
+    runFrames();
     EXPECT_TRUE(stick().touchJoystickIsPressed());
     EXPECT_TRUE(isNear(findObject("Knob")->transform().position(), {200, 100, 0}));
     EXPECT_EQ(stick().GetAxis(), Vec2(1, 0));
@@ -88,8 +88,8 @@ TEST_F(TouchControlsTest, ATouchPadGivesTheFingersMotionAndNothingWhileItStandsS
     InputFeed::touchMove(2, {630, 580});
     runFrames();
     EXPECT_EQ(lookPad().GetAxis(), Vec2(0.3f, -0.2f));
+    EXPECT_EQ(player().getPlayerMouseAxis(), Vec2(0.3f, -0.2f));
     runFrames();
-    EXPECT_EQ(player().getPlayerMouseAxis(), Vec2(0.3f, -0.2f)) << "the player reads it a frame later";
     EXPECT_EQ(lookPad().GetAxis(), Vec2()) << "far from the base, yet still";
     EXPECT_TRUE(player().areTouchJoysticksPressed());
 }
