@@ -1,4 +1,5 @@
 #include "engine/Ui/Widget.h"
+#include "framework/Menu/menuPause.h"
 #include "framework/Mobile/touchButtonEventSystem.h"
 #include "framework/Mobile/touchButtonListener.h"
 #include "framework/Mobile/touchJoystick.h"
@@ -92,6 +93,27 @@ TEST_F(TouchControlsTest, ATouchPadGivesTheFingersMotionAndNothingWhileItStandsS
     runFrames();
     EXPECT_EQ(lookPad().GetAxis(), Vec2()) << "far from the base, yet still";
     EXPECT_TRUE(player().areTouchJoysticksPressed());
+}
+
+TEST_F(TouchControlsTest, SwitchingToTouchShowsThePanelsAndHandsTheChecksToTheButtons) {
+    spawnScene();
+    EXPECT_FALSE(findObject("Panel", Inactive::Include)->active());
+    input().setKeyboardControls(false);
+    EXPECT_TRUE(findComponent<gameManager>()->useTouchControls);
+    EXPECT_TRUE(findComponent<menuPause>()->useTouchControls);
+    EXPECT_TRUE(findObject("Panel")->active());
+    runFrames();
+    EXPECT_TRUE(input().isUsingTouchControls());
+
+    input().decreaseCurrentNumberOfTouchButtonsPressed();
+    input().increaseCurrentNumberOfTouchButtonsPressed();
+    EXPECT_EQ(input().getCurrentNumberOfTouchButtonsPressed(), 1) << "never below 0";
+    findComponent<gameManager>()->setGamePauseState(true);
+    runFrames();
+    EXPECT_EQ(input().getCurrentNumberOfTouchButtonsPressed(), 0) << "reset while the game is paused";
+
+    input().setKeyboardControls(true);
+    EXPECT_FALSE(findObject("Panel", Inactive::Include)->active());
 }
 
 TEST_F(TouchControlsTest, OnADesktopTheMouseIsFingerEleven) {
