@@ -45,6 +45,29 @@ SubMesh Mesh::subMesh(int index) const {
     return subMeshes.empty() ? SubMesh{0, static_cast<int>(indices.size())} : subMeshes[index];
 }
 
+std::vector<std::uint32_t> Mesh::triangles(int index) const {
+    const SubMesh part = subMesh(index);
+    const auto first = indices.begin() + part.firstIndex;
+    return {first, first + part.indexCount};
+}
+
+void Mesh::setTriangles(int index, std::span<const std::uint32_t> triangles) {
+    if (index < 0 || index >= subMeshCount()) throwOutOfRange(index, subMeshCount());
+    if (triangles.size() % 3 != 0)
+        throw Error(fmt::format("The mesh \"{}\" was given a triangle with missing corners.", name));
+
+    std::vector<std::uint32_t> laidOut;
+    std::vector<SubMesh> parts(subMeshCount());
+    for (int part = 0; part < subMeshCount(); ++part) {
+        const std::vector<std::uint32_t> own =
+            part == index ? std::vector(triangles.begin(), triangles.end()) : this->triangles(part);
+        parts[part] = {static_cast<int>(laidOut.size()), static_cast<int>(own.size())};
+        laidOut.insert(laidOut.end(), own.begin(), own.end());
+    }
+    indices = std::move(laidOut);
+    subMeshes = std::move(parts);
+}
+
 int Mesh::blendShapeIndex(std::string_view shapeName) const {
     const auto found = std::ranges::find(blendShapes, shapeName, &BlendShape::name);
     return found == blendShapes.end() ? -1 : static_cast<int>(found - blendShapes.begin());

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "engine/Core/Asset.h"
@@ -71,6 +72,11 @@ public:
     int triangleCount() const { return static_cast<int>(indices.size() / 3); }
     int subMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
     SubMesh subMesh(int index) const;
+    /// The indices of one sub-mesh, three for each triangle.
+    std::vector<std::uint32_t> triangles(int subMesh) const;
+    /// Gives one sub-mesh other triangles and leaves the others theirs, laying them out one after another in
+    /// `indices`. Throws for a sub-mesh that there is not, or a triangle with missing corners. Call `commit` after.
+    void setTriangles(int subMesh, std::span<const std::uint32_t> triangles);
     /// -1 when there is none of that name.
     int blendShapeIndex(std::string_view shapeName) const;
 

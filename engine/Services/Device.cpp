@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <random>
 
 #include "engine/Core/Format.h"
@@ -45,9 +46,22 @@ bool isWebAddress(std::string_view address) {
     return (hasHostAfter("http://") || hasHostAfter("https://")) && std::ranges::all_of(address, isPrintable);
 }
 
+/// "file://" and the absolute path, each byte that is not plainly safe in an address written as %XX.
+std::string fileAddress(const std::filesystem::path& folder) {
+    const std::string path = std::filesystem::absolute(folder).lexically_normal().generic_string();
+    std::string address = "file://";
+    for (const unsigned char character : path) {
+        const bool plain = std::isalnum(character) ||
+                           std::string_view("/-._~").find(static_cast<char>(character)) != std::string_view::npos;
+        address += plain ? std::string(1, static_cast<char>(character)) : fmt::format("%{:02X}", character);
+    }
+    return address;
+}
+
 }  // namespace
 
 Event<std::string> webAddressOpened;
+Event<std::string> folderOpened;
 
 std::string identifier() {
     if (!knownIdentifier.empty()) return knownIdentifier;
@@ -70,6 +84,21 @@ bool openWebAddress(std::string_view address) {
         return false;
     }
     webAddressOpened(std::string(address));
+    return true;
+}
+
+bool openFolder(const std::filesystem::path& folder) {
+    std::error_code failure;
+    if (folder.empty() || !std::filesystem::is_directory(folder, failure)) {
+        Log::warning("\"{}\" is not opened: it is no folder.", folder.generic_string());
+        return false;
+    }
+    const std::string address = fileAddress(folder);
+    if (!options().headless && SDL_OpenURL(address.c_str()) != 0) {
+        Log::warning("{} could not be opened: {}", address, SDL_GetError());
+        return false;
+    }
+    folderOpened(address);
     return true;
 }
 

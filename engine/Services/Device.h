@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,13 @@ std::string identifier();
 bool openWebAddress(std::string_view address);
 /// Raised for each address that was accepted.
 extern Event<std::string> webAddressOpened;
+
+/// Shows a folder that exists in the desktop's file browser, by its file address: no shell or command line is
+/// involved, so no character of the path can do more than name it. Anything else is refused with a logged warning.
+/// Without a window nothing is opened.
+bool openFolder(const std::filesystem::path& folder);
+/// Raised with the file address of each folder that was accepted.
+extern Event<std::string> folderOpened;
 
 /// Shakes whatever can shake; without such hardware nothing is felt. A new request replaces the one before.
 void vibrate(int milliseconds, float strength = 1);

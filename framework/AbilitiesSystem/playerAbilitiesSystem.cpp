@@ -14,4 +14,13 @@ void playerAbilitiesSystem::enableOrDisableAbilityGroupByName(const List<std::st
     notBuilt();
 }
 
+void playerAbilitiesSystem::inputSelectAndPressDownNewAbilityTemporally(const std::string&, bool) {
+    notBuilt();
+}
+
+bool playerAbilitiesSystem::checkIfAbilitiesOnUseOrCooldown(const std::string&) {
+    notBuilt();
+    return false;
+}
+
 }  // namespace Velmora

@@ -9,6 +9,10 @@ class playerAbilitiesSystem : public engine::Component {
 public:
     void setCurrentAbilityByName(const std::string& abilityName);
     void enableOrDisableAbilityGroupByName(const List<std::string>& names, bool state);
+    /// Ignored while input is paused or a close-combat attack runs.
+    void inputSelectAndPressDownNewAbilityTemporally(const std::string& abilityName, bool temporally);
+    /// The first ability of that name has its cooldown or its time limit running.
+    bool checkIfAbilitiesOnUseOrCooldown(const std::string& abilityName);
 };
 
 }  // namespace Velmora

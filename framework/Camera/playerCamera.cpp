@@ -1,5 +1,6 @@
 #include "framework/Camera/playerCamera.h"
 
+#include "engine/Audio/AudioListener.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 
@@ -50,6 +51,42 @@ void playerCamera::setLookAtTargetEnabledStateDuration(bool, float, bool) {
 }
 
 void playerCamera::setOriginalmaxDistanceToFindTargetValue() {
+    notBuilt();
+}
+
+void playerCamera::enableOrDisableCameraAudioListener(bool state) {
+    const Ref<Camera> camera = getMainCamera();
+    if (!camera) return;
+    if (const Ref<AudioListener> listener = camera->getComponent<AudioListener>()) listener->setEnabled(state);
+}
+
+void playerCamera::setPreviousCharacterControl(Ref<SceneObject>, Vec3, Quat, bool) {
+    notBuilt();
+}
+
+bool playerCamera::isPlayerLookingAtTarget() {
+    notBuilt();
+    return false;
+}
+
+Ref<Transform> playerCamera::getCurrentTargetToLook() {
+    notBuilt();
+    return nullptr;
+}
+
+void playerCamera::checkIfPlayerIsLookingAtDeadTarget(bool) {
+    notBuilt();
+}
+
+void playerCamera::checkEventOnLockOnEnd() {
+    notBuilt();
+}
+
+void playerCamera::setFollowingMultipleTargetsState(bool, bool) {
+    notBuilt();
+}
+
+void playerCamera::setMultipleTargetsToFollowList(const List<Ref<Transform>>*, bool) {
     notBuilt();
 }
 

@@ -8,6 +8,9 @@ namespace Velmora {
 class playerCamera : public engine::Component {
 public:
     Ref<engine::Camera> mainCamera;  ///< The rig's engine camera; the scene's main camera when left unset.
+    List<Ref<engine::Camera>> cameraList;  ///< Each gets the player's viewport in split screen.
+    Vec2 lookAngle;  ///< Yaw and pitch in degrees.
+    Ref<Transform> pivotCameraTransform;  ///< Turns with the pitch.
     bool changeCameraViewEnabled = false;  ///< The input that switches between first and third person is allowed.
     std::string defaultThirdPersonStateName;  ///< The state used when returning to third person.
     bool useLookTargetIcon = false;
@@ -27,6 +30,19 @@ public:
     void setLookAtTargetStateManual(bool state, Ref<Transform> objectToLook);
     void setLookAtTargetEnabledStateDuration(bool currentState, float duration, bool nextState);
     void setOriginalmaxDistanceToFindTargetValue();
+    /// Switches the audio listener on the main camera, when it has one.
+    void enableOrDisableCameraAudioListener(bool state);
+    /// Where the camera of the character controlled before was, for the camera's own transition.
+    void setPreviousCharacterControl(Ref<SceneObject> character, Vec3 cameraPosition, Quat cameraRotation,
+                                     bool firstPersonActive);
+    bool isPlayerLookingAtTarget();
+    Ref<Transform> getCurrentTargetToLook();
+    /// With false, ends the lock on a target.
+    void checkIfPlayerIsLookingAtDeadTarget(bool state);
+    void checkEventOnLockOnEnd();
+    void setFollowingMultipleTargetsState(bool state, bool creatingCharactersOnEditor);
+    /// An empty or missing list clears them.
+    void setMultipleTargetsToFollowList(const List<Ref<Transform>>* targets, bool creatingCharactersOnEditor);
 };
 
 }  // namespace Velmora

@@ -16,4 +16,20 @@ bool grabbedObjectMeleeAttackSystem::isSecondaryAbilityActiveOnCurrentWeapon() {
     return false;
 }
 
+void grabbedObjectMeleeAttackSystem::drawOrKeepMeleeWeapon() {
+    notBuilt();
+}
+
+void grabbedObjectMeleeAttackSystem::drawOrKeepMeleeWeaponWithoutCheckingInputActive() {
+    notBuilt();
+}
+
+void grabbedObjectMeleeAttackSystem::drawMeleeWeaponGrabbedCheckingAnimationDelay() {
+    notBuilt();
+}
+
+void grabbedObjectMeleeAttackSystem::enableOrDisableWeaponMeshActiveState(bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora

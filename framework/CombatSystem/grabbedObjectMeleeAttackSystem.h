@@ -12,6 +12,11 @@ public:
     /// Empty without a current melee weapon.
     std::string getCurrentMeleeWeaponName();
     bool isSecondaryAbilityActiveOnCurrentWeapon();
+    // Each acts only while the carried-weapons manager is active.
+    void drawOrKeepMeleeWeapon();
+    void drawOrKeepMeleeWeaponWithoutCheckingInputActive();
+    void drawMeleeWeaponGrabbedCheckingAnimationDelay();
+    void enableOrDisableWeaponMeshActiveState(bool state);
 };
 
 }  // namespace Velmora

@@ -10,4 +10,30 @@ void grabObjects::enableOrDisableGeneralCursorFromExternalComponent(bool) {
     notBuilt();
 }
 
+bool grabObjects::isGrabbedObject() {
+    notBuilt();
+    return false;
+}
+
+void grabObjects::checkIfDropObject(Ref<SceneObject>) {
+    notBuilt();
+}
+
+void grabObjects::checkIfDropObject() {
+    notBuilt();
+}
+
+bool grabObjects::checkIfObjectCanBePlaced(Ref<SceneObject>) {
+    notBuilt();
+    return true;
+}
+
+void grabObjects::keepOrCarryGrabbebObject(bool) {
+    notBuilt();
+}
+
+void grabObjects::grabPhysicalObjectExternally(Ref<SceneObject>) {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -4,9 +4,26 @@
 
 namespace Velmora {
 
+class grabbedObjectMeleeAttackSystem;
+
 /// The grabber of a character.
 class grabObjects : public engine::Component {
 public:
+    bool carryingPhysicalObject = false;
+    bool IKSystemEnabledOnCurrentGrabbedObject = false;  ///< The carried object is held with hand IK.
+    Ref<grabbedObjectMeleeAttackSystem> mainGrabbedObjectMeleeAttackSystem;
+
+    /// While an object is held.
+    bool isGrabbedObject();
+    /// Drops that object when it is the one held.
+    void checkIfDropObject(Ref<SceneObject> object);
+    /// The drop step, when nothing is held or a physical object is carried.
+    void checkIfDropObject();
+    /// False only while that object is carried physically and not grabbed.
+    bool checkIfObjectCanBePlaced(Ref<SceneObject> object);
+    /// Stows (true) or carries again (false) a physical object.
+    void keepOrCarryGrabbebObject(bool keep);
+    void grabPhysicalObjectExternally(Ref<SceneObject> object);
     void enableOrDisableGeneralCursorFromExternalComponent(bool state);
 };
 

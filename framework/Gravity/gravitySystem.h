@@ -8,6 +8,8 @@ namespace Velmora {
 class gravitySystem : public engine::Component {
 public:
     bool gravityPowerEnabled = false;  ///< The character may change its own gravity.
+    bool circumnavigableSurfaceFound = false;  ///< It stands on a surface that it can walk around.
+    Ref<Transform> currentSurfaceBelowPlayer;
 
     void setZeroGravityModeOnState(bool state);
     void setfreeFloatingModeOnState(bool state);

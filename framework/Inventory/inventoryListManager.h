@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Framework.h"
+#include "framework/Inventory/inventoryInfo.h"
 
 namespace Velmora {
 
@@ -9,6 +10,17 @@ class inventoryListManager : public engine::Component {
 public:
     /// Ignores case.
     bool existInventoryInfoFromName(const std::string& objectName);
+    /// The template of that inventory object, or null.
+    Ref<SceneObject> getInventoryPrefabByName(const std::string& objectName);
+    /// Null when no category holds it. The pointer lasts until the catalogue changes.
+    inventoryInfo* getInventoryInfoFromCategoryListByName(const std::string& objectName);
+    /// -1 for none.
+    int getInventoryCategoryIndexByName(const std::string& categoryName);
+    int getInventoryInfoIndexByName(const std::string& objectName);
+    void addNewInventoryObject(int categoryIndex, const inventoryInfo& info);
+    /// Scene setup; in play nothing is made.
+    void createInventoryPrafab(int categoryIndex, int index);
+    void updateInventoryList();
 };
 
 }  // namespace Velmora

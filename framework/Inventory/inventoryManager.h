@@ -7,6 +7,8 @@ namespace Velmora {
 /// The inventory of a character.
 class inventoryManager : public engine::Component {
 public:
+    bool examineObjectBeforeStoreEnabled = false;
+
     /// The total held of the object with that exact name, or -1 when none is held.
     int getInventoryObjectAmountByName(const std::string& objectName);
     bool checkIfInventoryObjectEquipped(const std::string& objectName);

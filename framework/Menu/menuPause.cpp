@@ -2,6 +2,7 @@
 
 #include "engine/Input/Input.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Canvas.h"
 #include "framework/Mobile/editControlPosition.h"
 #include "framework/Others/VLM_Utils.h"
 
@@ -20,6 +21,27 @@ void menuPause::setUseTouchControlsStateFromEditor(bool state) {
 
 void menuPause::updateTouchButtonsComponents() {
     if (editControlPositionManager) editControlPositionManager->getTouchButtonsComponents();
+}
+
+void menuPause::addNewCanvasToList(Ref<Canvas> canvas) {
+    if (!canvas || getCanvasInfoListByCanvasObject(canvas)) return;
+    canvasInfoList.add({canvas->object().name(), canvas, canvas});
+}
+
+menuPause::canvasInfo* menuPause::getCanvasInfoListByCanvasObject(Ref<Canvas> canvas) {
+    return canvasInfoList.find([&](const canvasInfo& info) { return info.mainCanvas == canvas; });
+}
+
+void menuPause::setMenuPausedState(bool) {
+    notBuilt();
+}
+
+void menuPause::setCanvasInfo(bool) {
+    notBuilt();
+}
+
+void menuPause::enableOrDisableDynamicElementsOnScreen(bool) {
+    notBuilt();
 }
 
 bool menuPause::isCursorVisible() {

@@ -2,6 +2,10 @@
 
 #include "framework/Framework.h"
 
+namespace engine {
+class Canvas;
+}
+
 namespace Velmora {
 
 class editControlPosition;
@@ -9,9 +13,19 @@ class editControlPosition;
 /// One player's pause and menu manager: the pause state, the cursor and the named menus.
 class menuPause : public engine::Component {
 public:
+    /// A canvas of the player's screen. The engine's canvas scales itself, so the scaler is the canvas again.
+    struct canvasInfo {
+        std::string Name;
+        Ref<engine::Canvas> mainCanvas;
+        Ref<engine::Canvas> mainCanvasScaler;
+    };
+
     bool gamePaused = false;
     bool useTouchControls = false;  ///< The input layer sets it when it switches between touch and keys.
     Ref<editControlPosition> editControlPositionManager;  ///< The touch-layout editor.
+    Ref<engine::Canvas> mainCanvas;
+    Ref<engine::Camera> mainCanvasCamera;  ///< Draws the player's canvases in split screen.
+    List<canvasInfo> canvasInfoList;
 
     /// Runs the manager's own start-up again.
     void reloadStart();
@@ -19,6 +33,16 @@ public:
     void setUseTouchControlsStateFromEditor(bool state);
     /// Asks the touch-layout editor to collect the buttons again from the input manager's flat table.
     void updateTouchButtonsComponents();
+    /// Adds a record for the canvas unless it is listed.
+    void addNewCanvasToList(Ref<engine::Canvas> canvas);
+    /// Null when the canvas is not listed. The pointer lasts until the list changes.
+    canvasInfo* getCanvasInfoListByCanvasObject(Ref<engine::Canvas> canvas);
+    /// Pauses or resumes this player's game as if its pause input had been pressed, on behalf of the game manager.
+    void setMenuPausedState(bool state);
+    /// Hands the canvas size and mode to the player's camera.
+    void setCanvasInfo(bool creatingCharactersOnEditor);
+    /// Shows or hides health sliders, objective markers, pickup icons and the dynamic interface.
+    void enableOrDisableDynamicElementsOnScreen(bool state);
 
     /// The system cursor, class-wide.
     static bool isCursorVisible();

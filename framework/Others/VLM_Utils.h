@@ -2,11 +2,19 @@
 
 #include "engine/Scene/SceneNode.h"
 #include "engine/Scene/Search.h"
+#include "framework/CraftingSystem/craftingSystem.h"
+#include "framework/ExperienceSystem/objectExperienceSystem.h"
 #include "framework/Framework.h"
+
+namespace engine {
+class Texture;
+}
 
 namespace Velmora {
 
+class artificialObjectGravity;
 class mainManagerAdministrator;
+class meleeWeaponsGrabbedManager;
 
 /// The framework's stateless helpers, called from nearly every component: the main player, managers made on demand,
 /// maths, time, scenes and languages. Whatever looks a scene object up answers a fixed value when there is none.
@@ -100,6 +108,118 @@ public:
         return Ref<T>::fromId(firstInFirstRootHolding(engine::SceneNode::isA<T>));
     }
     static engine::ObjectId firstInFirstRootHolding(engine::SceneNode::ComponentTest isOfType);
+
+    // One component of one character, reached for the caller; a fixed answer when the character, its hub or the
+    // component is missing.
+
+    // Grabbing and carried melee weapons, through the character's grabber.
+    static void checkDropObject(Ref<SceneObject> objectToDrop);
+    static void dropObject(Ref<SceneObject> currentPlayer, Ref<SceneObject> objectToDrop);
+    static void dropObject(Ref<SceneObject> currentPlayer);
+    /// True when the character or its grabber is missing.
+    static bool checkIfObjectCanBePlaced(Ref<SceneObject> currentPlayer, Ref<SceneObject> objectToCheck);
+    static void dropObjectIfNotGrabbedPhysically(Ref<SceneObject> currentPlayer, bool dropIfGrabbedPhysicallyWithIK);
+    static void checkIfKeepGrabbedObjectDuringAction(Ref<SceneObject> currentPlayer,
+                                                     bool keepGrabbedObjectOnActionIfNotDropped,
+                                                     bool keepGrabbedObject);
+    static void disableKeepGrabbedObjectStateAfterAction(Ref<SceneObject> currentPlayer);
+    static void keepMeleeWeaponGrabbed(Ref<SceneObject> currentPlayer);
+    static void drawMeleeWeaponGrabbed(Ref<SceneObject> currentPlayer);
+    static void drawMeleeWeaponGrabbedCheckingAnimationDelay(Ref<SceneObject> currentPlayer);
+    static void grabPhysicalObjectExternally(Ref<SceneObject> currentPlayer, Ref<SceneObject> objectToGrab);
+
+    // Weapon meshes and hand IK.
+    static void enableOrDisableMeleeWeaponMeshActiveState(Ref<SceneObject> currentPlayer, bool state);
+    static void enableOrDisableFireWeaponMeshActiveState(Ref<SceneObject> currentPlayer, bool state);
+    /// True only when it switched the IK of a carried weapon off.
+    static bool enableOrDisableIKOnWeaponsDuringAction(Ref<SceneObject> currentPlayer, bool state);
+    static Ref<SceneObject> getMeleeWeaponObjectInfo(const std::string& weaponName,
+                                                     Ref<meleeWeaponsGrabbedManager> weaponsManager);
+
+    /// Makes the character use the object at once, as if it were the device in reach.
+    static void useObjectExternally(Ref<SceneObject> currentPlayer, Ref<SceneObject> objectToUse);
+
+    // Pausing characters. A pause of a higher priority cannot be lifted by a lower one.
+    static void pauseOrResumeCharacter(bool state, Ref<playerController> controller, int pauseCharacterPriority);
+    static void pauseOrResumeAIOnScene(bool state, int pauseCharacterPriority);
+    static void pauseOrResumeEnemyAIOnScene(bool state, const std::string& playerFactionName,
+                                            int pauseCharacterPriority);
+    static void pauseOrResumeAllCharactersScene(bool state);
+
+    // Factions and AI targets.
+    static void removeEnemiesFromNewFriendFaction(Ref<Transform> characterTransform);
+    static void activateBrainWashOnCharacter(Ref<SceneObject> currentCharacter, const std::string& factionToConfigure,
+                                             const std::string& newTag, bool setNewName, const std::string& newName,
+                                             bool AIIsFriend, bool followPartnerOnTriggerEnabled,
+                                             bool setPlayerAsPartner, Ref<SceneObject> newPartner, bool useRemoteEvents,
+                                             const List<std::string>& remoteEventNameList);
+    static void removeTargetFromAIEnemyList(Ref<SceneObject> objectToRemove);
+
+    // Remote events on the object itself.
+    static void activateRemoteEvent(const std::string& remoteEventName, Ref<SceneObject> objectToCheck);
+    static void activateRemoteEvents(const List<std::string>& remoteEventNameList, Ref<SceneObject> objectToCheck);
+
+    // Body and movement.
+    /// 0 without a controller.
+    static float getCharacterRadius(Ref<Transform> characterToCheck);
+    static Ref<Transform> getMountPointTransformByName(const std::string& mountPointName, Ref<Transform> character);
+    static Ref<Transform> getHumanoBoneMountPointTransformByName(const std::string& mountPointName,
+                                                                 Ref<Transform> character);
+    static void setGravityValueOnObjectFromPlayerValues(Ref<artificialObjectGravity> objectGravity,
+                                                        Ref<SceneObject> currentPlayer,
+                                                        float gravityForceForCircumnavigationOnProjectile);
+
+    // Abilities.
+    static void enableOrDisableAbilityGroupByName(Ref<Transform> character, bool state,
+                                                  const List<std::string>& abilityNameList);
+    static void activateAbilityByName(Ref<Transform> character, const std::string& abilityName,
+                                      bool abilityIsTemporallyActivated);
+    static bool checkIfAbilitiesOnUseOrCooldown(Ref<Transform> character, const std::string& abilityName);
+
+    // Stats and inventory.
+    /// `state` has no effect.
+    static void increaseStatsByList(Ref<Transform> character, bool state,
+                                    const List<objectExperienceSystem::statInfo>& statInfoList);
+    /// -1 when the player, its hub, its stats or the stat is missing.
+    static float getStateValueByName(const std::string& statNameToShow, Ref<SceneObject> player);
+    /// -1 when the player, its hub or its inventory is missing, or it holds none.
+    static int getInventoryObjectAmountByName(const std::string& objectNameToShow, Ref<SceneObject> player);
+
+    // Crafting.
+    static void addNewBlueprintsUnlockedElement(Ref<SceneObject> player, const std::string& name);
+    static void addNewBlueprintsUnlockedList(Ref<SceneObject> player, const List<std::string>& names);
+    static void setBlueprintsUnlockedListValue(Ref<SceneObject> player, const List<std::string>& names);
+    /// Null without a crafting system.
+    static const List<std::string>* getBlueprintsUnlockedListValue(Ref<SceneObject> player);
+    static bool isUseOnlyBlueprintsUnlockedActive(Ref<SceneObject> player);
+    static void setUseOnlyBlueprintsUnlockedState(Ref<SceneObject> player, bool state);
+    static bool anyObjectToCraftInTimeActive(Ref<SceneObject> player);
+    static List<craftingSystem::craftObjectInTimeInfo> getCraftObjectInTimeInfoList(Ref<SceneObject> player);
+    static void setCraftObjectInTimeInfoList(Ref<SceneObject> player,
+                                             const List<craftingSystem::craftObjectInTimeInfo>& list);
+    /// Null without a crafting system.
+    static const List<std::string>* getObjectCategoriesToCraftAvailableAtAnyMomentValue(Ref<SceneObject> player);
+    static void setObjectCategoriesToCraftAvailableAtAnyMomentValue(Ref<SceneObject> player,
+                                                                    const List<std::string>& list);
+
+    // Screen markers and the HUD.
+    static void addElementToPlayerScreenObjectivesManager(Ref<SceneObject> currentPlayer, Ref<SceneObject> placeToShoot,
+                                                          const std::string& locatedEnemyIconName);
+    static void removeElementToPlayerScreenObjectivesManager(Ref<SceneObject> currentPlayer,
+                                                             Ref<SceneObject> objectToRemove);
+    static void removeElementListToPlayerScreenObjectivesManager(Ref<SceneObject> currentPlayer,
+                                                                 const List<Ref<Transform>>& transforms);
+    static Ref<SceneObject> getHudElementParent(Ref<SceneObject> player, const std::string& mainPanelName);
+
+    // Scene-setup tools that also run in the game.
+    /// Adds an ammunition object for the weapon to the inventory catalogue, and lets the weapon combine with it.
+    static void createInventoryWeaponAmmo(const std::string& weaponName, const std::string& ammoName,
+                                          Ref<SceneObject> weaponAmmoMesh,
+                                          Shared<engine::Texture> weaponAmmoIconTexture,
+                                          const std::string& inventoryAmmoCategoryName, int ammoAmountPerPickup,
+                                          const std::string& customAmmoDescription);
+    /// An active copy of the object under a new name, its skinned mesh turned into a plain one.
+    static void createPieceMeshesObjectsFromSetByName(Ref<SceneObject> objectToCreate, const std::string& objectName);
 
     // Debug drawing belongs to an editor's scene view. This program has none, so these draw nothing; they exist so
     // that components can call them unconditionally.

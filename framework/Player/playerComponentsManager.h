@@ -4,7 +4,18 @@
 
 namespace Velmora {
 
+class bodyMountPointsSystem;
+class characterFactionManager;
+class craftingSystem;
 class currencySystem;
+class health;
+class playerScreenObjectivesSystem;
+class playerStatsSystem;
+class showGameInfoHud;
+class friendListManager;
+class menuPause;
+class saveGameSystem;
+class switchCompanionSystem;
 class gravitySystem;
 class grabObjects;
 class grabbedObjectMeleeAttackSystem;
@@ -25,6 +36,10 @@ public:
     Ref<playerController> mainPlayerController;
     Ref<playerCamera> mainPlayerCamera;
     Ref<playerInputManager> mainPlayerInputManager;
+    Ref<menuPause> mainPauseManager;
+    Ref<friendListManager> mainFriendListManager;
+    Ref<switchCompanionSystem> mainSwitchCompanionSystem;
+    Ref<saveGameSystem> mainSaveGameSystem;
     Ref<playerWeaponsManager> mainPlayerWeaponsManager;
     Ref<gravitySystem> mainGravitySystem;
     Ref<grabObjects> mainGrabObjects;
@@ -39,6 +54,13 @@ public:
     Ref<inventoryManager> mainInventoryManager;
     Ref<grabbedObjectMeleeAttackSystem> mainGrabbedObjectMeleeAttackSystem;
     Ref<VLMConditionSystem> mainVLMConditionSystem;
+    Ref<characterFactionManager> mainCharacterFactionManager;
+    Ref<playerStatsSystem> mainPlayerStatsSystem;
+    Ref<bodyMountPointsSystem> mainBodyMountPointsSystem;
+    Ref<health> mainHealth;
+    Ref<playerScreenObjectivesSystem> mainPlayerScreenObjectivesSystem;
+    Ref<craftingSystem> mainCraftingSystem;
+    Ref<showGameInfoHud> gameInfoHudManager;
 };
 
 }  // namespace Velmora

@@ -43,4 +43,8 @@ void playerController::setStairsValues(float, float, float) {
     notBuilt();
 }
 
+void playerController::setMainColliderState(bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora

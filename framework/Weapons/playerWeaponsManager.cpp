@@ -23,4 +23,17 @@ void playerWeaponsManager::selectWeaponByName(const std::string&, bool) {
     notBuilt();
 }
 
+bool playerWeaponsManager::isUsingWeapons() {
+    notBuilt();
+    return false;
+}
+
+void playerWeaponsManager::enableOrDisableCurrentWeaponsMesh(bool) {
+    notBuilt();
+}
+
+void playerWeaponsManager::enableOrDisableIKOnWeaponsDuringAction(bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -16,6 +16,11 @@ public:
     /// Draws the current weapon, or both dual weapons when they were used before.
     void checkIfDrawSingleOrDualWeapon();
     void checkIfKeepSingleOrDualWeapon();
+    /// While a fire weapon is carried in first or third person.
+    bool isUsingWeapons();
+    /// Shows or hides the current weapon objects, both in dual wielding.
+    void enableOrDisableCurrentWeaponsMesh(bool state);
+    void enableOrDisableIKOnWeaponsDuringAction(bool state);
     void selectWeaponByName(const std::string& weaponName, bool drawSelectedWeapon);
 };
 

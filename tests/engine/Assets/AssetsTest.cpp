@@ -46,6 +46,30 @@ TEST_F(AssetsTest, EditingAnObjectsMeshLeavesTheSharedOneAlone) {
     EXPECT_THROW(own.commit(), Error);
 }
 
+TEST_F(AssetsTest, GivingASubMeshOtherTrianglesKeepsTheOthersAndLaysThemOutInOrder) {
+    Mesh mesh;
+    mesh.positions.assign(6, Vec3());
+    // Out of order in the index list, with a gap before the first.
+    mesh.indices = {0, 0, 0, 3, 4, 5, 0, 1, 2};
+    mesh.subMeshes = {{6, 3}, {3, 3}};
+
+    const std::uint32_t grown[] = {1, 2, 3, 2, 3, 4};
+    mesh.setTriangles(0, grown);
+    EXPECT_EQ(mesh.triangles(0), std::vector<std::uint32_t>(std::begin(grown), std::end(grown)));
+    EXPECT_EQ(mesh.triangles(1), (std::vector<std::uint32_t>{3, 4, 5}));
+    EXPECT_EQ(mesh.indices.size(), 9u);
+    EXPECT_EQ(mesh.subMesh(1).firstIndex, 6);
+
+    mesh.setTriangles(1, {});
+    EXPECT_EQ(mesh.subMeshCount(), 2);
+    EXPECT_TRUE(mesh.triangles(1).empty());
+    mesh.commit();
+
+    const std::uint32_t broken[] = {1, 2};
+    EXPECT_THROW(mesh.setTriangles(0, broken), Error);
+    EXPECT_THROW(mesh.setTriangles(2, grown), Error);
+}
+
 TEST_F(AssetsTest, AnImageSurvivesAPngAndADamagedOneIsReplaced) {
     Image image(3, 2, Color::blue);
     image.setPixel(2, 0, Color::red.withAlpha(0));

@@ -153,7 +153,7 @@ TEST_F(ConditionsTest, WarnsWhenThereIsNoPlayerToTest) {
         zoneWith<VLMCurrencyConditionSystem>("VLMCurrencyConditionSystem", "searchPlayerOnSceneIfNotAssigned: true");
     zone.checkIfConditionComplete();
     EXPECT_EQ(timesLogged("WARNING: no player controller has been assigned to the mission"), 1);
-    make<playerCharactersManager>().playerList.add({"Player 1", hero().object(), nullptr});
+    make<playerCharactersManager>().playerList.add({.Name = "Player 1", .playerControllerGameObject = hero().object()});
     zone.checkIfConditionComplete();
     EXPECT_EQ(log().heard, (List<std::string>{"complete"}));
 

@@ -57,7 +57,7 @@ TEST_F(ChangePlayerStateTest, AppliesEverySettingThatIsSwitchedOnToTheMainPlayer
     EXPECT_EQ(timesLogged("WARNING: no player controller has been assigned to the change player state on trigger"), 1);
 
     const Ref<SceneObject> hero = findObject("Hero");
-    make<playerCharactersManager>().playerList.add({"Player 1", hero, nullptr});
+    make<playerCharactersManager>().playerList.add({.Name = "Player 1", .playerControllerGameObject = hero});
     gate.changePlayerState();
     const playerController& controller = *hero->getComponent<playerController>();
     EXPECT_TRUE(controller.enabledRegularJump);

@@ -96,7 +96,7 @@ TEST_F(RemoteEventsTest, AnActivatorFiresOnItsTargetOrTheMainPlayer) {
     EXPECT_EQ(timesLogged("WARNING: no object has been assigned manually on remote event activator"), 1);
 
     activator.searchPlayerOnSceneIfNotAssigned = true;
-    make<playerCharactersManager>().playerList.add({"Player 1", crate.object(), nullptr});
+    make<playerCharactersManager>().playerList.add({.Name = "Player 1", .playerControllerGameObject = crate.object()});
     activator.useRemoveEventInfoList = true;
     activator.useSameRemoteEvenToCall = false;
     activator.removeEventInfoList = {{"a", "Open"}, {"b", "Carry", false, 0, false, false, true, log.object()}};

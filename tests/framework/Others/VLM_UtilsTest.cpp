@@ -72,8 +72,8 @@ TEST_F(UtilsTest, FindsTheMainPlayerThroughTheRegistry) {
     playerCamera& rig = SceneObject::create("Rig").addComponent<playerCamera>();
     SceneObject& lens = SceneObject::create("Lens", rig.transform());
     rig.mainCamera = lens.addComponent<Camera>();
-    registry.playerList.add({"Player 1", hero, rig});
-    registry.playerList.add({"Player 2", SceneObject::create("Sidekick"), nullptr});
+    registry.playerList.add({.Name = "Player 1", .playerControllerGameObject = hero, .playerCameraManager = rig});
+    registry.playerList.add({.Name = "Player 2", .playerControllerGameObject = SceneObject::create("Sidekick")});
 
     EXPECT_EQ(VLM_Utils::findMainPlayerOnScene(), Ref(hero));
     EXPECT_EQ(VLM_Utils::findMainPlayerTransformOnScene(), Ref(hero.transform()));

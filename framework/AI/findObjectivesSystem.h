@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/Framework.h"
+
+namespace Velmora {
+
+/// The decision loop of an AI character: what it perceives, whom it fights and whom it follows.
+class findObjectivesSystem : public engine::Component {
+public:
+    bool partnerFound = false;
+
+    void removePartner();
+    /// Follows that object as partner from its trigger on.
+    void addPlayerAsPartner(Ref<SceneObject> partner);
+    void removeCurrentPartner();
+    void forceFovTriggerToDetectAnythingAround();
+    void clearFullEnemiesList();
+    void removeCharacterAsTargetOnSameFaction();
+    /// Drops the current target and searches again.
+    void resetAITargets();
+    void setFollowPartnerOnTriggerState(bool state);
+    /// As if the object had left the perception trigger.
+    void setObjectOutOfRange(Ref<SceneObject> object);
+};
+
+}  // namespace Velmora

@@ -1,0 +1,17 @@
+#include "framework/Gravity/artificialObjectGravity.h"
+
+#include "engine/Scene/Scene.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+void artificialObjectGravity::setUseCenterPointActiveState(bool, Ref<Transform>) {
+    notBuilt();
+}
+
+void artificialObjectGravity::setGravityForceValue(bool, float) {
+    notBuilt();
+}
+
+}  // namespace Velmora

@@ -1,0 +1,25 @@
+#include "framework/Health/health.h"
+
+#include "engine/Scene/Scene.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+void health::setAllyNewNameIngame(const std::string&) {
+    notBuilt();
+}
+
+void health::setEnemyNewNameIngame(const std::string&) {
+    notBuilt();
+}
+
+void health::updateNameWithAlly() {
+    notBuilt();
+}
+
+void health::updateNameWithEnemy() {
+    notBuilt();
+}
+
+}  // namespace Velmora

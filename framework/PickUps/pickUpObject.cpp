@@ -1,0 +1,17 @@
+#include "framework/PickUps/pickUpObject.h"
+
+#include "engine/Scene/Scene.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+void pickUpObject::getComponents() {
+    notBuilt();
+}
+
+void pickUpObject::checkTriggerInfoByGameObject(Ref<SceneObject>) {
+    notBuilt();
+}
+
+}  // namespace Velmora

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/Framework.h"
+
+namespace Velmora {
+
+/// Seats a rider on a mount or a simple vehicle.
+class VLMSimpleRiderSystem : public engine::Component {
+public:
+    /// The vehicle seats this player when it starts, without looking for a starting player itself.
+    void setPlayerToStartGameOnThisVehicle(Ref<SceneObject> player);
+};
+
+}  // namespace Velmora
