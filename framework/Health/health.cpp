@@ -22,4 +22,20 @@ void health::updateNameWithEnemy() {
     notBuilt();
 }
 
+void health::resurrect() {
+    notBuilt();
+}
+
+void health::setSliderVisibleState(bool) {
+    notBuilt();
+}
+
+void health::setSedateState(bool) {
+    notBuilt();
+}
+
+void health::takeConstantDamage(float) {
+    notBuilt();
+}
+
 }  // namespace Velmora

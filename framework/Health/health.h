@@ -13,6 +13,12 @@ public:
     /// Shows the ally name and colour on the health bar.
     void updateNameWithAlly();
     void updateNameWithEnemy();
+    /// Full health again, alive.
+    void resurrect();
+    void setSliderVisibleState(bool state);
+    void setSedateState(bool state);
+    /// Damage from the character itself, through the whole pipeline.
+    void takeConstantDamage(float amount);
 };
 
 }  // namespace Velmora
