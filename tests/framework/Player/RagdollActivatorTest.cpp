@@ -20,6 +20,7 @@ objects:
   Log: {Recorder: }
   Floor: {BoxCollider: {center: [0, -0.5, 0], size: [40, 1, 40]}}
   Hero:
+    tag: enemy
     CapsuleCollider: {radius: 0.3, height: 1.8, center: [0, 0.9, 0]}
     ragdollActivator:
       layer: [Default]
@@ -305,6 +306,55 @@ TEST_F(RagdollActivatorTest, AnAnimatedDeathPlaysTheDeathStateAndAQuickGetUpEnds
     EXPECT_FALSE(animator.getBool("Dead"));
     EXPECT_EQ(ragdoll.playerState, Health::alive);
     EXPECT_TRUE(ragdoll.canMove);
+}
+
+TEST_F(RagdollActivatorTest, AfterAnAnimatedDeathControlReturnsTheGetUpDelayAfterTheGetUpStarts) {
+    ragdoll.typeOfDeath = ragdollActivator::deathType::animation;
+    runFrames(2);
+    kill();
+    run(1s);
+    ragdoll.getUp();
+    const float start = Time::now();
+    EXPECT_FALSE(animator.getBool("Dead"));
+    EXPECT_TRUE(animator.getBool("Get Up From Back"));
+    EXPECT_TRUE(ragdoll.enableBehaviour);
+    while (Time::now() <= start + 0.9f) runFrames();
+    EXPECT_FALSE(animator.getBool("Get Up From Back"));
+    EXPECT_FALSE(ragdoll.canMove);
+    while (Time::now() <= start + 1.05f) runFrames();
+    EXPECT_TRUE(ragdoll.canMove);
+    EXPECT_FALSE(ragdoll.enableBehaviour);
+    EXPECT_EQ(heard("up"), 0) << "only a ragdoll raises the exit event";
+}
+
+TEST_F(RagdollActivatorTest, AnAnimatedDeathCanTurnIntoARagdollAfterItsDelay) {
+    ragdoll.typeOfDeath = ragdollActivator::deathType::animation;
+    ragdoll.activateRagdollAfterDeath = true;
+    ragdoll.delayToActivateRagdollAfterDeath = 0.5f;
+    runFrames(2);
+    kill();
+    run(0.4s);
+    EXPECT_EQ(ragdoll.currentState, State::animated);
+    run(0.2s);
+    EXPECT_EQ(ragdoll.currentState, State::ragdolled);
+    EXPECT_TRUE(ragdoll.applyForceOnRagdollActive);
+}
+
+TEST_F(RagdollActivatorTest, ADeathWhileKnockedDownDoesNotSwitchAgainAndTagsAnAIsBody) {
+    ragdoll.usedByAI = true;
+    ragdoll.tagForColliders = "Body";
+    runFrames(2);
+    ragdoll.pushCharacter({0, 0, 1});
+    const float downAt = ragdoll.lastTimeRagdolled;
+    EXPECT_EQ(ragdoll.colliderBodyParts[0]->object().tag(), "Untagged") << "a fallen AI keeps its tags";
+    run(0.5s);
+    kill();
+    EXPECT_EQ(ragdoll.lastTimeRagdolled, downAt);
+    EXPECT_EQ(hero->tag(), "Untagged");
+    for (const Ref<Collider>& collider : ragdoll.colliderBodyParts) EXPECT_EQ(collider->object().tag(), "Body");
+
+    ragdoll.getUp();
+    EXPECT_EQ(hero->tag(), "enemy");
 }
 
 TEST_F(RagdollActivatorTest, WithNoGroundBelowEvenAnAnimatedDeathRagdolls) {
