@@ -198,6 +198,18 @@ TEST_F(RagdollActivatorTest, AGetUpHoldsTheRagdollPoseThenBlendsIntoTheAnimation
     EXPECT_LT(distance(hero->transform().position(), hips.position().withY(hero->transform().position().y)), 0.05f);
 }
 
+TEST_F(RagdollActivatorTest, WithTheGetUpStatesPausedTheGetUpNeitherSetsNorClearsTheirParameters) {
+    ragdoll.pauseAnimatorStatesToGetUp = true;
+    dieAndSettle();
+    animator.setBool("Get Up From Belly", true);
+    ragdoll.getUp();
+    EXPECT_FALSE(animator.getBool("Get Up From Back"));
+    run(2.5s);
+    EXPECT_TRUE(ragdoll.canMove);
+    EXPECT_TRUE(animator.getBool("Get Up From Belly"));
+    EXPECT_FALSE(animator.getBool("Get Up From Back"));
+}
+
 TEST_F(RagdollActivatorTest, APushKnocksAStandingCharacterDownTowardsItAndItGetsUpAfterResting) {
     runFrames(2);
     ragdoll.pushHipsRigidobdy({0, 0, 5});
