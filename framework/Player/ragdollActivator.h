@@ -209,6 +209,8 @@ public:
     // Sedation and the get-up countdown.
     void sedateCharacter(float sedateDelay, bool sedateUntilReceiveDamage, float sedateDuration);
     void stopSedateState();
+    /// The name under which the health ends a sedation on damage.
+    void stopSedateStateCoroutine() { stopSedateState(); }
     void setCheckGetUpPausedState(bool state);
     void disabledCheckGetUpPaused() { checkGetUpPaused = false; }
     void setImpactReceivedInfo(Vec3 impactVelocity, Ref<engine::Collider> impactCollider);
