@@ -233,6 +233,21 @@ TEST_F(RagdollActivatorTest, APushKnocksAStandingCharacterDownTowardsItAndItGets
     EXPECT_EQ(ragdoll.currentState, State::blendToAnim);
 }
 
+TEST_F(RagdollActivatorTest, AFullPushGivesEveryPartHalfThePushAndAPushWithoutForceNone) {
+    runFrames(2);
+    ragdoll.pushFullCharacter({0, 0, 2});
+    for (const Ref<Rigidbody>& part : ragdoll.rigidbodyBodyParts) EXPECT_EQ(part->velocity(), (Vec3{0, 0, 4}));
+    EXPECT_FALSE(ragdoll.pushAllBodyParts);
+
+    ragdoll.quickGetUp();
+    runFrames(2);
+    ragdoll.damageDirection = {0, 0, 5};
+    ragdoll.pushCharacterWithoutForce();
+    EXPECT_EQ(ragdoll.currentState, State::ragdolled);
+    for (const Ref<Rigidbody>& part : ragdoll.rigidbodyBodyParts) EXPECT_EQ(part->velocity(), Vec3::zero);
+    EXPECT_TRUE(ragdoll.applyForceOnRagdollActive);
+}
+
 TEST_F(RagdollActivatorTest, AOneOffKnockDownLengthHoldsOnceAndAPausedCountdownRestartsWhenReleased) {
     runFrames(2);
     ragdoll.pushCharacterWithoutForceXAmountOfTime(3);
