@@ -47,4 +47,25 @@ void playerController::setMainColliderState(bool) {
     notBuilt();
 }
 
+void playerController::changeScriptState(bool) {
+    notBuilt();
+}
+
+void playerController::setPlayerDeadState(bool) {
+    notBuilt();
+}
+
+void playerController::activateOrDeactivateStrafeMode(bool) {
+    notBuilt();
+}
+
+void playerController::setLastTimeMoved() {
+    notBuilt();
+}
+
+Vec3 playerController::getCurrentNormal() {
+    notBuilt();
+    return Vec3::up;
+}
+
 }  // namespace Velmora

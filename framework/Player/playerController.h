@@ -50,6 +50,22 @@ public:
     void setIncreaseWalkSpeedEnabled(bool state);
     void setIncreaseWalkSpeedValue(float newValue);
     void setStairsValues(float stairsMin, float stairsMax, float stairsAdherence);
+
+    // What the ragdoll reads and writes while the character is down.
+    bool headTrackCanBeUsed = true;
+    bool applyRootMotionAlwaysActive = false;
+    bool canRagdollMove = true;  ///< False while the ragdoll holds the body; actions and devices refuse.
+    bool ragdollCurrentlyActive = false;
+    bool zeroGravityModeOn = false;
+    bool usingGenericModelActive = false;  ///< In an alternative body.
+    bool characterControlOverrideActive = false;
+    /// Switches the movement on or off.
+    void changeScriptState(bool state);
+    void setPlayerDeadState(bool state);
+    void activateOrDeactivateStrafeMode(bool state);
+    void setLastTimeMoved();
+    /// The up direction of the ground or the gravity that the character stands on.
+    Vec3 getCurrentNormal();
 };
 
 }  // namespace Velmora
