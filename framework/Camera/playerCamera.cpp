@@ -90,4 +90,12 @@ void playerCamera::setMultipleTargetsToFollowList(const List<Ref<Transform>>*, b
     notBuilt();
 }
 
+void playerCamera::death(bool, bool) {
+    notBuilt();
+}
+
+void playerCamera::setLastTimeMoved() {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -43,6 +43,10 @@ public:
     void setFollowingMultipleTargetsState(bool state, bool creatingCharactersOnEditor);
     /// An empty or missing list clears them.
     void setMultipleTargetsToFollowList(const List<Ref<Transform>>* targets, bool creatingCharactersOnEditor);
+    Ref<Transform> hipsTransform;  ///< Followed while the character lies as a ragdoll.
+    /// The camera of a character that dies (true) or stands again, following the hips with `followHips`.
+    void death(bool state, bool followHips);
+    void setLastTimeMoved();
 };
 
 }  // namespace Velmora

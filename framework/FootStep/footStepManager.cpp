@@ -22,4 +22,8 @@ void footStepManager::changeFootStespType(bool) {
     notBuilt();
 }
 
+void footStepManager::enableOrDisableFootSteps(bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -4,7 +4,7 @@
 
 namespace Velmora {
 
-/// A character's footsteps, with named step states.
+/// The footsteps of a character: sounds, marks and noise, with named step states.
 class footStepManager : public engine::Component {
 public:
     bool delayToNewStateActive = false;  ///< A timed change of state is under way.
@@ -15,6 +15,7 @@ public:
     void enableOrDisableFootStepsWithDelay(bool state, float delay);
     /// Whether the animator drives the steps.
     void changeFootStespType(bool usingAnimator);
+    void enableOrDisableFootSteps(bool state);
 };
 
 }  // namespace Velmora

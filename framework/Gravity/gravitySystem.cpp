@@ -14,4 +14,12 @@ void gravitySystem::setfreeFloatingModeOnState(bool) {
     notBuilt();
 }
 
+void gravitySystem::death(bool) {
+    notBuilt();
+}
+
+void gravitySystem::addObjectToCurrentZeroGravityRoomSystem(Ref<SceneObject>) {
+    notBuilt();
+}
+
 }  // namespace Velmora

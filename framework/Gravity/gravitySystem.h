@@ -13,6 +13,8 @@ public:
 
     void setZeroGravityModeOnState(bool state);
     void setfreeFloatingModeOnState(bool state);
+    void death(bool state);
+    void addObjectToCurrentZeroGravityRoomSystem(Ref<SceneObject> objectToAdd);
 };
 
 }  // namespace Velmora

@@ -6,37 +6,16 @@ namespace Velmora {
 
 using namespace engine;
 
-void healthManagement::setDamageWithHealthManagement(float, Vec3, Vec3, Ref<SceneObject>, Ref<SceneObject>, bool, bool,
-                                                     bool, bool, bool, bool, int, int) {
-    notBuilt();
-}
+void healthManagement::checkHealthAmountOnSpot(float damageAmount) {
+    if (ignoreUseHealthAmountOnSpot || !useHealthAmountOnSpot || healthAmountOnSpotEmpty) return;
 
-float healthManagement::getCurrentHealthAmount() {
-    notBuilt();
-    return 0;
-}
+    healhtAmountOnSpot -= damageAmount;
+    if (healhtAmountOnSpot > 0) return;
 
-bool healthManagement::isUseShieldActive() {
-    notBuilt();
-    return false;
-}
-
-float healthManagement::getCurrentShieldAmount() {
-    notBuilt();
-    return 0;
-}
-
-bool healthManagement::isDead() {
-    notBuilt();
-    return false;
-}
-
-void healthManagement::changePlaceToShootPosition(bool) {
-    notBuilt();
-}
-
-void healthManagement::setPlaceToShootPositionOffset(float) {
-    notBuilt();
+    eventOnEmtpyHealthAmountOnSpot();
+    healthAmountOnSpotEmpty = true;
+    if (killCharacterOnEmtpyHealthAmountOnSpot) killCharacterWithHealthManagement();
+    if (removeComponentOnEmptyHealth) destroy(Ref<SceneNode>(this));
 }
 
 }  // namespace Velmora

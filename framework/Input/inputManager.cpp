@@ -92,7 +92,7 @@ void inputManager::onStart() {
 
     if (mainGameManager) useRelativePath = mainGameManager->useRelativePath;
     // The scene does not list the touch buttons again: they are found under player 0's touch panels.
-    if (touchButtonList.empty()) getTouchButtonList();
+    if (touchButtonsInfoList.empty()) getTouchButtonList();
     loadButtonsInput();
 
     validKeyCodes = List<Key>(allKeys().begin(), allKeys().end());

@@ -325,6 +325,8 @@ public:
     static std::optional<joystickButtons> joystickButtonFromName(std::string_view name);
 
 protected:
+    /// Before the players, so that they read this frame's devices and pads.
+    int executionOrder() const override { return -20; }
     void onStart() override;
     void onUpdate() override;
 

@@ -10,6 +10,7 @@
 #include "engine/Storage/Files.h"
 #include "engine/Storage/Nrbf.h"
 #include "engine/Ui/Label.h"
+#include "engine/Ui/ScrollView.h"
 #include "engine/Ui/Widget.h"
 #include "framework/GameManager/gameManager.h"
 #include "framework/GameManager/playerCharactersManager.h"
@@ -420,6 +421,9 @@ void inputManager::updateCurrentInputPanel(int index) {
     if (!multiAxesEditButtonInputList.hasIndex(index)) return;
     const Ref<SceneObject>& panel = multiAxesEditButtonInputList[index].multiAxesEditPanel;
     if (currentInputPanelListText && panel) currentInputPanelListText->text = panel->name();
+    if (!editInputMenu) return;
+    if (const Ref<ScrollView> scroll = editInputMenu->getComponentInChildren<ScrollView>(Inactive::Include))
+        scroll->setPosition({scroll->position().x, 1});
 }
 
 void inputManager::setKeyNamesInActionsList() {

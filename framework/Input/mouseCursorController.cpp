@@ -3,6 +3,7 @@
 #include "engine/Input/Input.h"
 #include "engine/Scene/Application.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Control.h"
 #include "framework/Input/MouseOperations.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Menu/menuPause.h"
@@ -98,7 +99,10 @@ void mouseCursorController::showOrHideMouseController(bool state, bool pausingGa
 
 Routine mouseCursorController::selectFirstElementNextFrame() {
     co_await nextFrame();
-    VLM_Utils::setSelectedGameObjectOnUI(false, true, nullptr, showDebugPrint);
+    // The controls are what a pad can select: the first of the scene that is shown.
+    const Ref<Control> first = findComponent<Control>();
+    VLM_Utils::setSelectedGameObjectOnUI(false, true, first ? Ref<SceneObject>(&first->object()) : nullptr,
+                                         showDebugPrint);
 }
 
 void mouseCursorController::setMouseCursorControllerSpeedOnGameValue(float newValue) {

@@ -75,6 +75,8 @@ public:
     void setJoystickColors();
 
 protected:
+    /// Before the players, so that they read where the finger is in this frame.
+    int executionOrder() const override { return -10; }
     void onStart() override;
     void onUpdate() override;
 

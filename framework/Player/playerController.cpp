@@ -522,6 +522,14 @@ void playerController::setCurrentHeadBobState() {
     if (headBobManager->useDynamicIdle) lastTimeMoved = Time::now();
 }
 
+Vec3 playerController::getCurrentNormal() {
+    return gravityManager ? gravityManager->getCurrentNormal() : currentNormal;
+}
+
+Ref<Transform> playerController::getGravityCenter() {
+    return gravityManager ? gravityManager->getGravityCenter() : nullptr;
+}
+
 void playerController::setCurrentFootStepsState() {
     if (!updateFootStepStateActive || !stepManager || stepManager->delayToNewStateActive) return;
     const footStepState state = running && crouching ? footStepState::Run_Crouching

@@ -482,6 +482,7 @@ public:
     Ref<customCharacterControllerBase> currentCustomCharacterControllerBase;
     bool crouching = false;
     bool overrideAnimationSpeedActive = false;
+    bool applyRootMotionAlwaysActive = false;
     bool addExtraRotationPaused = false;
     bool ignoreCameraDirectionOnStrafeMovement = false;
     float originalAnimationSpeed = 1;  ///< The character's own animation speed, captured before the first frame.
@@ -841,6 +842,9 @@ public:
     void setPauseAllPlayerDownForces(bool state) { pauseAllPlayerDownForces = state; }
     bool isPauseAllPlayerDownForcesActive() const { return pauseAllPlayerDownForces; }
     void setCurrentNormalCharacter(Vec3 normal) { currentNormal = normal; }
+    /// The up direction of the gravity that the character stands in: the gravity component's, else its own.
+    Vec3 getCurrentNormal();
+    Ref<Transform> getGravityCenter();
 
     void inputStartSlowDownFall();
     void inputStopSlowDownFall();
@@ -1389,7 +1393,6 @@ private:
     bool previousAimingModeActiveValue = false;
     bool currentApplyRootMotionValue = false;
     bool rootMotionCurrentlyActive = false;
-    bool applyRootMotionAlwaysActive = false;
     float lastTimeInput = 0;
     float lastTimePlayerUserInput = 0;
     float currentJumpAnimatorValue = 0;

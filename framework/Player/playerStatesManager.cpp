@@ -10,4 +10,12 @@ void playerStatesManager::setPlayerModeByName(const std::string&) {
     notBuilt();
 }
 
+void playerStatesManager::disableVehicleDrivenRemotely() {
+    notBuilt();
+}
+
+void playerStatesManager::checkPlayerStates() {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -8,6 +8,10 @@ namespace Velmora {
 class playerStatesManager : public engine::Component {
 public:
     void setPlayerModeByName(const std::string& modeName);
+    /// Ends remote driving and the possession of another object.
+    void disableVehicleDrivenRemotely();
+    /// Puts weapons, aim, grab, scanner, gravity power and powers away, and goes back to the default control mode.
+    void checkPlayerStates();
 };
 
 }  // namespace Velmora

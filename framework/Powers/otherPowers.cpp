@@ -10,4 +10,12 @@ void otherPowers::setCurrentPowerByName(const std::string&) {
     notBuilt();
 }
 
+void otherPowers::death(bool) {
+    notBuilt();
+}
+
+void otherPowers::setLastTimeFired() {
+    notBuilt();
+}
+
 }  // namespace Velmora

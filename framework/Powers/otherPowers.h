@@ -8,6 +8,8 @@ namespace Velmora {
 class otherPowers : public engine::Component {
 public:
     void setCurrentPowerByName(const std::string& powerName);
+    void death(bool state);
+    void setLastTimeFired();
 };
 
 }  // namespace Velmora

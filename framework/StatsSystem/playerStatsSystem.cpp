@@ -19,4 +19,9 @@ void playerStatsSystem::enableOrDisableBoolPlayerStat(const std::string&, bool) 
     notBuilt();
 }
 
+void playerStatsSystem::updateStatValue(const std::string&, float) {
+    if (!playerStatsActive) return;
+    notBuilt();
+}
+
 }  // namespace Velmora

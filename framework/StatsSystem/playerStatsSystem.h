@@ -4,14 +4,19 @@
 
 namespace Velmora {
 
-/// A character's named stats, with optional maximums and change events.
+/// A character's named stats, through which health, shield, money, strength, experience and energy are read and
+/// written by name, with optional maximums and change events.
 class playerStatsSystem : public engine::Component {
 public:
+    bool playerStatsActive = true;
+
     /// -1 for a stat that is not listed.
     float getStatValue(const std::string& statName);
     /// Only while stats are active.
     void increasePlayerStat(const std::string& statName, float amount);
     void enableOrDisableBoolPlayerStat(const std::string& statName, bool state);
+    /// Sets the first stat of exactly that name and fires its value event; an unknown name does nothing.
+    void updateStatValue(const std::string& statName, float value);
 };
 
 }  // namespace Velmora

@@ -58,4 +58,21 @@ void playerWeaponsManager::enableOrDisableIKOnWeaponsDuringAction(bool) {
     notBuilt();
 }
 
+void playerWeaponsManager::setDeadState(bool) {
+    notBuilt();
+}
+
+bool playerWeaponsManager::checkIfWeaponsAvailable() {
+    notBuilt();
+    return false;
+}
+
+void playerWeaponsManager::setWeaponsModeActive(bool) {
+    notBuilt();
+}
+
+void playerWeaponsManager::setLastTimeFired() {
+    notBuilt();
+}
+
 }  // namespace Velmora

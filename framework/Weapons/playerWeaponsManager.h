@@ -34,6 +34,11 @@ public:
     void enableOrDisableCurrentWeaponsMesh(bool state);
     void enableOrDisableIKOnWeaponsDuringAction(bool state);
     void selectWeaponByName(const std::string& weaponName, bool drawSelectedWeapon);
+    bool drawWeaponWhenResurrect = false;  ///< Weapons carried at death come back in hand.
+    void setDeadState(bool state);
+    bool checkIfWeaponsAvailable();
+    void setWeaponsModeActive(bool state);
+    void setLastTimeFired();
 };
 
 }  // namespace Velmora

@@ -43,8 +43,10 @@ TEST_F(BindingsFileTest, AStartWithoutAFileWritesTheAuthoredTableAndARebindSurvi
     EXPECT_EQ(row(0, 0).object().name(), "Jump");
     EXPECT_EQ(row(0, 0).keyText(), "Space");
 
+    row(0, 1).setKeyText("");  // A row that names no key changes nothing when the rebind is written.
     rebind(0, 0, Key::J);
     EXPECT_EQ(input().multiAxesList[0].axes[0].key, Key::J);
+    EXPECT_EQ(input().multiAxesList[0].axes[1].key, Key::F);
     EXPECT_EQ(timesLogged("Current Input Saved in Input File 3-01.txt"), 1) << "at the start";
     EXPECT_EQ(timesLogged("Input Saved in Input File 3-01.txt"), 2);
 
@@ -170,6 +172,21 @@ TEST_F(BindingsFileTest, OnATouchDeviceTheStoredBindingsAreNeverApplied) {
     EXPECT_EQ(input().multiAxesList[0].axes[0].key, Key::Space);
     const auto stored = Nrbf::decode<List<inputManager::multiAxes>>(Files::read(bindingsFile()));
     EXPECT_EQ(stored[0].axes[0].key, Key::Space) << "the authored table overwrites the file";
+}
+
+TEST_F(BindingsFileTest, TheMenuHasAPageForEachGroupAndSkipsHiddenOnes) {
+    spawnScene("", "multiAxesList.1.multiAxesEditPanelActive: false");
+    ASSERT_EQ(input().multiAxesEditButtonInputList.count(), 2);
+    EXPECT_EQ(input().multiAxesEditButtonInputList[0].buttonsList.count(), 3);
+    EXPECT_EQ(input().multiAxesEditButtonInputList[0].multiAxesEditPanel->name(), "Player");
+
+    input().openInputMenu();
+    EXPECT_EQ(input().currentInputPanelListIndex, 0);
+    EXPECT_TRUE(input().multiAxesEditButtonInputList[0].multiAxesEditPanel->active());
+    input().setNextInputPanel();
+    EXPECT_EQ(input().currentInputPanelListIndex, 0) << "the Vehicle page is hidden";
+    input().setPreviousInputPanel();
+    EXPECT_EQ(input().currentInputPanelListIndex, 0);
 }
 
 TEST_F(BindingsFileTest, TheEditorConfigurationLeavesTheFileAlone) {

@@ -188,5 +188,26 @@ TEST_F(InputDispatchTest, TheRegisterNamesPadButtonsByTheirOwnNumber) {
     EXPECT_EQ(heard("jump"), 1);
 }
 
+TEST_F(InputDispatchTest, UpdatingByNameFollowsATableWhoseGroupsAndActionsMoved) {
+    spawnScene();
+    std::swap(input().multiAxesList[0], input().multiAxesList[1]);
+    std::swap(input().multiAxesList[1].axes[0], input().multiAxesList[1].axes[2]);
+    player().multiAxesList.add({.axesName = "Gone"});
+
+    player().updateMultiAxesList();
+    player().updateAxesList(0);
+    EXPECT_EQ(player().multiAxesList[0].multiAxesStringIndex, 1);
+    EXPECT_EQ(player().multiAxesList[1].multiAxesStringIndex, 0);
+    EXPECT_EQ(player().multiAxesList[2].multiAxesStringIndex, -1);
+    EXPECT_EQ(timesLogged("WARNING: Multi axes called GONE hasn't been found"), 1);
+    EXPECT_EQ(player().multiAxesList[0].axes[0].axesStringIndex, 2) << "Jump is now the group's third";
+    EXPECT_EQ(player().multiAxesList[0].axes[2].axesStringIndex, 0);
+
+    player().setAllAxesList(1);
+    ASSERT_EQ(player().multiAxesList[1].axes.count(), 1);
+    EXPECT_EQ(player().multiAxesList[1].axes[0].Name, "Horn");
+    EXPECT_EQ(player().multiAxesList[1].axesCount, 1);
+}
+
 }  // namespace
 }  // namespace Velmora

@@ -146,6 +146,18 @@ TEST_F(RideableInputTest, ADriverFiresTheObjectsActionsAndLendsItsAxes) {
     EXPECT_EQ(vehicle.getPlayerMovementAxis(), Vec2());
 }
 
+TEST_F(RideableInputTest, ADriverWithoutInputFiresNothingAndARestoreWithoutASnapshotChangesNothing) {
+    inputActionManager& vehicle = spawnCar();
+    vehicle.enableOrDisableInput(true, findObject("Log"));
+    InputFeed::press(Key::H);
+    runFrames(2);
+    EXPECT_EQ(heard("honk"), 0);
+    EXPECT_EQ(vehicle.getPlayerMovementAxis(), Vec2());
+
+    player().setCurrentActiveInputList();
+    EXPECT_TRUE(player().getPlayerInputMultiAxesState("Player"));
+}
+
 TEST_F(RideableInputTest, WithoutADriverAnOverrideDrivesAndTheCameraKeepsItsLastValue) {
     inputActionManager& vehicle = spawnCar();
     EXPECT_EQ(vehicle.getPlayerMovementAxis(), Vec2());

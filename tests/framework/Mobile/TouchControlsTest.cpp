@@ -1,4 +1,5 @@
 #include "engine/Ui/Widget.h"
+#include "framework/Menu/menuPause.h"
 #include "framework/Mobile/touchButtonEventSystem.h"
 #include "framework/Mobile/touchButtonListener.h"
 #include "framework/Mobile/touchJoystick.h"
@@ -63,7 +64,7 @@ TEST_F(TouchControlsTest, TheStickFollowsTheFingerWithinItsRadiusAndSnapsBackWhe
     InputFeed::touchDown(1, {100, 100});
     runFrames();
     InputFeed::touchMove(1, {250, 100});
-    runFrames(2);
+    runFrames();
     EXPECT_TRUE(stick().touchJoystickIsPressed());
     EXPECT_TRUE(isNear(findObject("Knob")->transform().position(), {200, 100, 0}));
     EXPECT_EQ(stick().GetAxis(), Vec2(1, 0));
@@ -88,10 +89,31 @@ TEST_F(TouchControlsTest, ATouchPadGivesTheFingersMotionAndNothingWhileItStandsS
     InputFeed::touchMove(2, {630, 580});
     runFrames();
     EXPECT_EQ(lookPad().GetAxis(), Vec2(0.3f, -0.2f));
+    EXPECT_EQ(player().getPlayerMouseAxis(), Vec2(0.3f, -0.2f));
     runFrames();
-    EXPECT_EQ(player().getPlayerMouseAxis(), Vec2(0.3f, -0.2f)) << "the player reads it a frame later";
     EXPECT_EQ(lookPad().GetAxis(), Vec2()) << "far from the base, yet still";
     EXPECT_TRUE(player().areTouchJoysticksPressed());
+}
+
+TEST_F(TouchControlsTest, SwitchingToTouchShowsThePanelsAndHandsTheChecksToTheButtons) {
+    spawnScene();
+    EXPECT_FALSE(findObject("Panel", Inactive::Include)->active());
+    input().setKeyboardControls(false);
+    EXPECT_TRUE(findComponent<gameManager>()->useTouchControls);
+    EXPECT_TRUE(findComponent<menuPause>()->useTouchControls);
+    EXPECT_TRUE(findObject("Panel")->active());
+    runFrames();
+    EXPECT_TRUE(input().isUsingTouchControls());
+
+    input().decreaseCurrentNumberOfTouchButtonsPressed();
+    input().increaseCurrentNumberOfTouchButtonsPressed();
+    EXPECT_EQ(input().getCurrentNumberOfTouchButtonsPressed(), 1) << "never below 0";
+    findComponent<gameManager>()->setGamePauseState(true);
+    runFrames();
+    EXPECT_EQ(input().getCurrentNumberOfTouchButtonsPressed(), 0) << "reset while the game is paused";
+
+    input().setKeyboardControls(true);
+    EXPECT_FALSE(findObject("Panel", Inactive::Include)->active());
 }
 
 TEST_F(TouchControlsTest, OnADesktopTheMouseIsFingerEleven) {

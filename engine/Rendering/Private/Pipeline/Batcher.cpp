@@ -45,8 +45,13 @@ void Batcher::prepare(std::span<const RenderItem> items, const SceneView* view) 
     for (const RenderItem* item : seeThroughItems) append(seeThrough, item->surface, *item, eye);
 
     moving.bind();
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices))), indices.data(),
-                 GL_STREAM_DRAW);
+    // Kept, like the vertex stores, so that the device does not allocate it anew for each picture.
+    const auto bytes = static_cast<GLsizeiptr>(std::as_bytes(std::span(indices)).size());
+    if (bytes > indexCapacity) {
+        indexCapacity = bytes * 3 / 2;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexCapacity, nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, bytes, indices.data());
 }
 
 const VertexStore& Batcher::storeOf(const RenderItem& item) const {

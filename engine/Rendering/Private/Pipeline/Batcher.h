@@ -36,6 +36,7 @@ private:
                         const std::optional<Viewpoint>& viewpoint);
 
     GpuObject indexBuffer{GpuObject::Kind::Buffer};
+    std::ptrdiff_t indexCapacity = 0;  ///< Bytes; the buffer is kept, and only grows.
     VertexStore settled{indexBuffer};
     VertexStore moving{indexBuffer};
     std::vector<std::uint32_t> indices;

@@ -57,7 +57,11 @@ std::size_t VertexStore::countMissing(std::span<Triangles* const> wanted) const 
 void VertexStore::startAfresh(std::span<Triangles* const> wanted, std::size_t roomFactor) {
     epoch = ++lastEpoch;
     used = 0;
-    capacity = std::max(capacity, countMissing(wanted) * roomFactor);
+    // The buffer is kept while it has room. Given new storage in every frame, a software rasteriser frees and takes
+    // blocks of megabytes each time, and the heap grew by their fragments to 600 MB in a few minutes of play.
+    const std::size_t needed = countMissing(wanted) * roomFactor;
+    if (needed <= capacity && capacity > 0) return;
+    capacity = needed;
     glBindBuffer(GL_ARRAY_BUFFER, buffer.name());
     glBufferData(GL_ARRAY_BUFFER, bytesOf(capacity), nullptr, GL_DYNAMIC_DRAW);
 }

@@ -79,9 +79,10 @@ Routine RagdollDismembermentVisual::manageOperations() {
 
         for (int index = 0; index < parent->SkinnedMeshes.count() && fragment->bone;) {
             const Ref<SkinnedMeshRenderer> renderer = parent->SkinnedMeshes[index];
-            cutTookRenderer = !renderer;  // One destroyed by others leaves the list as well.
+            cutTookRenderer = false;
             if (renderer) co_await cut(renderer, fragment);
-            if (cutTookRenderer)
+            // One destroyed by others, before or during its cut, leaves the list as well.
+            if (cutTookRenderer || !renderer)
                 parent->SkinnedMeshes.removeAt(index);
             else
                 ++index;
@@ -112,7 +113,7 @@ Routine RagdollDismembermentVisual::cut(Ref<SkinnedMeshRenderer> renderer, Share
     const Ref<Transform> bone = fragment->bone;
     if (status == SelectionStatus::Empty) {
         // Nothing of it falls away, so nothing of it may follow the piece that does.
-        ReplaceBindposes(renderer, bone, BindposeReplacementMode::ReplaceChildren);
+        reBindStump(renderer, bone);
         co_return;
     }
 
@@ -128,10 +129,17 @@ Routine RagdollDismembermentVisual::cut(Ref<SkinnedMeshRenderer> renderer, Share
     const auto split = makeShared<MeshExtensions::SplitResult>();
     const Routine splitting = MeshExtensions::SimpleSplit(renderer->mesh, SelectionMask, split);
     co_await splitting;
-    if (!renderer || !piece || !bone) co_return;
+    if (!piece || !bone) co_return;
+    // Even when the body's renderer went meanwhile, its piece draws only what was cut off, and only from the piece.
     piece->mesh = split->Separated;
-    ReplaceBindposes(renderer, bone, BindposeReplacementMode::ReplaceChildren);
     ReplaceBindposes(piece, bone, BindposeReplacementMode::ReplaceParents);
+    if (renderer) reBindStump(renderer, bone);
+}
+
+void RagdollDismembermentVisual::reBindStump(const Ref<SkinnedMeshRenderer>& renderer, const Ref<Transform>& bone) {
+    ReplaceBindposes(renderer, bone, BindposeReplacementMode::ReplaceChildren);
+    // Its simpler meshes for the distance still hold what was cut off, bound to the bones that it no longer follows.
+    renderer->detailLevels.clear();
 }
 
 void RagdollDismembermentVisual::spawnEffects(const BodyFragment& fragment) const {

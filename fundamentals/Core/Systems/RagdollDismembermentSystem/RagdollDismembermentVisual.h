@@ -58,6 +58,8 @@ private:
     Routine manageOperations();
     /// Sets `cutTookRenderer` when all of the renderer went to the fragment.
     Routine cut(Ref<engine::SkinnedMeshRenderer> renderer, Shared<BodyFragment> fragment);
+    /// Hands what the renderer keeps of the severed bones to the bone above them.
+    static void reBindStump(const Ref<engine::SkinnedMeshRenderer>& renderer, const Ref<engine::Transform>& bone);
     void spawnEffects(const BodyFragment& fragment) const;
     /// Gives the piece a level-of-detail group like the body's, when the body has one.
     void cloneDetailGroup(const BodyFragment& fragment) const;

@@ -120,6 +120,7 @@ TEST_F(RagdollDismembermentTest, CuttingTheForearmGivesItTheBoxedTrianglesAndIts
     named("Forearm")->BoneEffectSize = {2, 2, 2};
     named("Forearm")->BoneParentEffect = stumpSpark;
     named("Forearm")->BoneParentEffectPosition = {0.9f, 0, 0};
+    skin->detailLevels = {{20, stripMesh(0, 4, 0)}};
 
     cutOff("Forearm");
 
@@ -146,6 +147,8 @@ TEST_F(RagdollDismembermentTest, CuttingTheForearmGivesItTheBoxedTrianglesAndIts
     EXPECT_EQ(piece->bones, (List<Ref<Transform>>{bones[2], bones[2], bones[2], bones[3]}));
     EXPECT_TRUE(isNear(piece->mesh->bindPoses[0].origin, piece->mesh->bindPoses[2].origin));
     EXPECT_TRUE(isNear(skin->mesh->bindPoses[3].origin, {-1, 0, 0}));
+    // Its simpler mesh for the distance would still show the forearm.
+    EXPECT_TRUE(skin->detailLevels.empty());
 
     // The bone left the body, keeping where it was, and each side got its effect.
     EXPECT_FALSE(bones[2]->parent());
@@ -186,6 +189,7 @@ TEST_F(RagdollDismembermentTest, AGloveMovesWholeAndASkinOutsideEveryBoxIsReboun
     const Ref<SkinnedMeshRenderer> bare = addSkin("Bare", nullptr);
     // High above the boxes, but weighted to the hand at its far end.
     const Ref<SkinnedMeshRenderer> halo = addSkin("Halo", stripMesh(2, 4, 5));
+    halo->detailLevels = {{20, stripMesh(2, 4, 5)}};
 
     cutOff("Hand");
     EXPECT_FALSE(glove);
@@ -199,6 +203,7 @@ TEST_F(RagdollDismembermentTest, AGloveMovesWholeAndASkinOutsideEveryBoxIsReboun
     ASSERT_TRUE(halo);
     EXPECT_EQ(halo->mesh->triangleCount(), 8);
     EXPECT_EQ(halo->bones, (List<Ref<Transform>>{bones[0], bones[1], bones[2], bones[2]}));
+    EXPECT_TRUE(halo->detailLevels.empty());
     // One without a mesh has nothing to give.
     EXPECT_TRUE(bare);
     EXPECT_EQ(named("ROOT")->SkinnedMeshes.count(), 3);
@@ -313,6 +318,23 @@ TEST_F(RagdollDismembermentTest, ACharacterDestroyedDuringACutEndsItQuietly) {
     run(0.2s);
     EXPECT_EQ(bigMesh->triangleCount(), 320000);
     EXPECT_TRUE(probe->completed.empty());
+}
+
+TEST_F(RagdollDismembermentTest, ARendererDestroyedDuringItsSplitLeavesAPieceOfOnlyWhatWasCutOff) {
+    const Ref<SkinnedMeshRenderer> sleeve = addSkin("Sleeve", stripMesh(0, 4, 0));
+    visual->Dismember("Forearm");
+    // One frame to start, and one for each sorting: the skin is cut, and the sleeve is being sorted.
+    runFrames(2);
+    EXPECT_EQ(named("Forearm")->SkinnedMeshes.count(), 2);
+    destroyNow(Ref<SceneNode>(sleeve->object()));
+    ASSERT_TRUE(runUntil([&] { return probe->completed.count() > 0; }, 1s));
+
+    const Ref<SkinnedMeshRenderer> piece = named("Forearm")->SkinnedMeshes[1];
+    ASSERT_TRUE(piece);
+    EXPECT_EQ(piece->object().name(), "Sleeve");
+    EXPECT_EQ(centres(*piece->mesh).size(), 7u);
+    EXPECT_EQ(piece->bones, (List<Ref<Transform>>{bones[2], bones[2], bones[2], bones[3]}));
+    EXPECT_EQ(named("ROOT")->SkinnedMeshes, (List<Ref<SkinnedMeshRenderer>>{skin}));
 }
 
 TEST_F(RagdollDismembermentTest, AnOverloadedJointCutsItsBoneAndLetsGoOnceTheCutIsDone) {

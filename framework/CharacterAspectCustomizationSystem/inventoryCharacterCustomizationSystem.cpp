@@ -1,0 +1,14 @@
+#include "framework/CharacterAspectCustomizationSystem/inventoryCharacterCustomizationSystem.h"
+
+#include "engine/Scene/Scene.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+void inventoryCharacterCustomizationSystem::addOrRemoveDurabilityAmountToObjectByCategoryName(const std::string&, float,
+                                                                                              bool) {
+    notBuilt();
+}
+
+}  // namespace Velmora

@@ -1,0 +1,13 @@
+#include "framework/Map/mapObjectInformation.h"
+
+#include "engine/Scene/Scene.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+void mapObjectInformation::removeMapObject() {
+    notBuilt();
+}
+
+}  // namespace Velmora

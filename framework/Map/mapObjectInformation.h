@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/Framework.h"
+
+namespace Velmora {
+
+/// The map icon of an object.
+class mapObjectInformation : public engine::Component {
+public:
+    /// Takes the icon off the map and off the on-screen objectives.
+    void removeMapObject();
+};
+
+}  // namespace Velmora
