@@ -15,6 +15,7 @@ public:
     bool playerMenuActive = false;
     bool usingSubMenu = false;
     bool usingDevice = false;
+    bool canRagdollMove = true;  ///< False while the character is dead or down.
     bool gamePaused = false;
     bool enabledRegularJump = false;
     bool enabledDoubleJump = false;

@@ -1,0 +1,290 @@
+#include "engine/Content/Content.h"
+#include "engine/Physics/Collider.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Ui/Picture.h"
+#include "framework/Devices/deviceStringAction.h"
+#include "framework/Player/playerController.h"
+#include "framework/Player/usingDevicesSystem.h"
+#include "tests/Support/EngineTest.h"
+#include "tests/framework/Player/TestDevice.h"
+#include "tests/framework/Recorder.h"
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+using testing::Recorder;
+using testing::TestDevice;
+
+/// A character facing +z, and three devices with triggers: a lamp 2 m ahead, a switch 3 m ahead and a crate that is
+/// not tagged as a device. The character starts far away and walks in.
+class UsingDevicesTest : public EngineTest {
+protected:
+    Ref<SceneObject> stage = spawnFromText(R"(
+objects:
+  Log: {Recorder: }
+  Hero:
+    position: [0, 0, -50]
+    SphereCollider: {radius: 0.5}
+    Rigidbody: {kinematic: true}
+    playerController: {mainCollider: Hero}
+    usingDevicesSystem:
+      canUseDevices: true
+      tagsForDevices: [Device]
+      playerControllerManager: Hero
+      mainCollider: Hero
+      iconButton: Prompt
+  Prompt: {active: false}
+  Lamp:
+    tag: Device
+    position: [0, 0, 2]
+    BoxCollider: {trigger: true, size: [8, 4, 8]}
+    deviceStringAction: {currentDeviceAction: Switch on, deviceName: Lamp, showIcon: true}
+    TestDevice:
+  Switch:
+    tag: Device
+    position: [0, 0, 3]
+    BoxCollider: {trigger: true, size: [8, 4, 8]}
+    deviceStringAction: {currentDeviceAction: Flip, deviceName: Switch, showIcon: true}
+    TestDevice:
+  Crate:
+    position: [0, 0, 1]
+    BoxCollider: {trigger: true, size: [8, 4, 8]}
+    TestDevice:
+)");
+    usingDevicesSystem& devices = *findComponent<usingDevicesSystem>();
+    playerController& controller = *findComponent<playerController>();
+    Transform& hero = findObject("Hero")->transform();
+    Ref<SceneObject> lamp = findObject("Lamp");
+    Ref<SceneObject> switchObject = findObject("Switch");
+    Ref<SceneObject> prompt = findObject("Prompt", Inactive::Include);
+    TestDevice& lampDevice = *lamp->getComponent<TestDevice>();
+    TestDevice& switchDevice = *switchObject->getComponent<TestDevice>();
+
+    void walk(Vec3 to) {
+        hero.setPosition(to);
+        runFrames(3);
+    }
+};
+
+TEST_F(UsingDevicesTest, ListsTaggedDevicesInReachChoosesTheNearestAndUsesItByMessage) {
+    walk(Vec3::zero);
+    EXPECT_EQ(devices.deviceObjectList, (List<Ref<SceneObject>>{lamp, switchObject}));
+    EXPECT_EQ(devices.objectToUse, lamp);
+    EXPECT_TRUE(prompt->active());
+
+    devices.inputActivateDevice();
+    EXPECT_EQ(lampDevice.heard, (List<std::string>{"user Hero", "activate"}));
+    EXPECT_TRUE(switchDevice.heard.empty());
+    EXPECT_TRUE(findObject("Crate")->getComponent<TestDevice>()->heard.empty());
+
+    walk({0, 0, 5});  // nearer the switch now
+    EXPECT_EQ(devices.objectToUse, switchObject);
+
+    walk({0, 0, -50});
+    EXPECT_TRUE(devices.deviceList.empty());
+    EXPECT_FALSE(devices.hasDeviceToUse());
+    EXPECT_FALSE(devices.deviceListContainsElements);
+    EXPECT_FALSE(prompt->active());
+}
+
+TEST_F(UsingDevicesTest, UsesNothingWhenTheCharacterCannotOrTheButtonIsOff) {
+    walk(Vec3::zero);
+    controller.canRagdollMove = false;
+    devices.useDevice();
+    controller.canRagdollMove = true;
+    devices.setUseDeviceButtonEnabledState(false);
+    devices.inputActivateDevice();
+    devices.setUseDeviceButtonEnabledState(true);
+    devices.canUseDevices = false;
+    devices.useDevice();
+    EXPECT_EQ(lampDevice.uses(), 0);
+
+    devices.canUseDevices = true;
+    devices.setPauseUseDeviceButtonForDurationState(1);
+    devices.inputActivateDevice();
+    EXPECT_EQ(lampDevice.uses(), 0);
+    run(1.1s);
+    devices.inputActivateDevice();
+    EXPECT_EQ(lampDevice.uses(), 1);
+}
+
+TEST_F(UsingDevicesTest, ListsNothingByTriggerForAnAIOrWithoutTheSwitch) {
+    devices.usedByAI = true;
+    walk(Vec3::zero);
+    EXPECT_TRUE(devices.deviceList.empty());
+
+    // Others list devices for an AI and use them directly.
+    devices.addDeviceToList(lamp);
+    devices.useCurrentDevice(lamp);
+    EXPECT_EQ(lampDevice.uses(), 1);
+}
+
+TEST_F(UsingDevicesTest, ChoosesTheFirstOfEqualsAndRejectsByDistanceAndAngle) {
+    walk(Vec3::zero);
+    const Vec3 heroAt{0, 0, 20};
+    struct Case {
+        const char* what;
+        Vec3 lampAt;
+        bool minimumDistance;
+        float angleLimit;  // 0: no angle test
+        bool relative;
+        bool chosen;
+    };
+    const Case cases[] = {
+        {"at any distance by default", {0, 0, 30}, false, 0, false, true},
+        {"within the minimum distance", {0, 0, 24}, true, 0, false, true},
+        {"just beyond the minimum distance", {0, 0, 24.01f}, true, 0, false, false},
+        {"facing the same way", {0, 0, 22}, false, 45, false, true},
+        {"the character's back to the device", {0, 0, 18}, false, 45, true, false},
+        {"exactly at the limit of the angle", {2, 0, 22}, false, 45, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        devices.clearDeviceList();
+        hero.setPosition(heroAt);
+        lamp->transform().setPosition(c.lampAt);
+        devices.useMinDistanceToUseDevices = c.minimumDistance;
+        auto& settings = *lamp->getComponent<deviceStringAction>();
+        settings.useCustomMinAngleToUse = c.angleLimit > 0;
+        settings.customMinAngleToUseDevice = c.angleLimit;
+        settings.useRelativeDirectionBetweenPlayerAndObject = c.relative;
+        devices.addDeviceToList(lamp);
+        EXPECT_EQ(devices.getclosestDevice(false, true), c.chosen ? 0 : -1);
+        EXPECT_EQ(devices.hasDeviceToUse(), c.chosen);
+    }
+
+    devices.clearDeviceList();
+    devices.useMinDistanceToUseDevices = false;
+    lamp->getComponent<deviceStringAction>()->useCustomMinAngleToUse = false;
+    lamp->transform().setPosition({0, 0, 23});
+    switchObject->transform().setPosition({0, 0, 17});
+    devices.addDeviceToList(switchObject);
+    devices.addDeviceToList(lamp);
+    EXPECT_EQ(devices.getclosestDevice(false, false), 0);
+    EXPECT_EQ(devices.objectToUse, switchObject);
+}
+
+TEST_F(UsingDevicesTest, InScreenCentreModeTheDeviceNearestTheCentreWins) {
+    spawnFromText(R"(
+objects:
+  Eye: {tag: MainCamera, position: [0, 1, -10], Camera: }
+)");
+    devices.mainCamera = findObject("Eye")->getComponent<Camera>();
+    devices.getClosestDeviceToCameraCenter = true;
+    hero.setPosition({3, 0, -8});
+    lamp->transform().setPosition({2.9f, 1, -7});  // nearest the character, far from the centre of the view
+    switchObject->transform().setPosition({0, 1, 10});  // straight ahead of the camera
+    devices.addDeviceToList(lamp);
+    devices.addDeviceToList(switchObject);
+    EXPECT_EQ(devices.getclosestDevice(false, false), 1);
+
+    // The depth in front of the camera counts too: of two devices on the centre line, the nearer one wins.
+    lamp->transform().setPosition({0, 1, 0});
+    EXPECT_EQ(devices.getclosestDevice(false, false), 0);
+
+    devices.useMaxDistanceToCameraCenter = true;
+    devices.maxDistanceToCameraCenter = 5;  // both lie 10 or more from the centre, counting the depth
+    EXPECT_EQ(devices.getclosestDevice(false, false), -1);
+    EXPECT_FALSE(devices.hasDeviceToUse());
+}
+
+TEST_F(UsingDevicesTest, DropsDestroyedAndRemovedEntries) {
+    walk(Vec3::zero);
+    devices.addDeviceToList(lamp);  // listed twice on purpose: the list does not check
+    ASSERT_EQ(devices.deviceList.count(), 3);
+    devices.clearDeviceListButOne(lamp);
+    EXPECT_EQ(devices.deviceObjectList, (List<Ref<SceneObject>>{lamp, lamp}));
+    EXPECT_TRUE(devices.existInDeviceList(lamp));
+    EXPECT_FALSE(devices.existInDeviceList(nullptr));
+
+    devices.removeDeviceFromList(lamp);
+    EXPECT_TRUE(devices.deviceList.empty());
+    EXPECT_FALSE(devices.hasDeviceToUse());
+
+    devices.addDeviceToList(switchObject);
+    devices.addDeviceToList(lamp);
+    destroyNow(switchObject);
+    devices.updateClosestDeviceList();
+    EXPECT_EQ(devices.deviceObjectList, (List<Ref<SceneObject>>{lamp}));
+    EXPECT_EQ(devices.objectToUse, lamp);
+
+    devices.removeDeviceFromListExternalCall(lamp);
+    EXPECT_EQ(devices.deviceList.count(), 1);
+    runFrames(2);
+    EXPECT_TRUE(devices.deviceList.empty());
+}
+
+TEST_F(UsingDevicesTest, WarnsOfADeviceWithoutSettingsAndListsItAnyway) {
+    findObject("Crate")->setTag("Device");
+    walk(Vec3::zero);
+    EXPECT_EQ(timesLogged("WARNING: Device String Action component hasn't been configured on Crate"), 1);
+    EXPECT_TRUE(devices.existInDeviceList(findObject("Crate")));
+}
+
+TEST_F(UsingDevicesTest, AHoldToUseDeviceIsUsedOnlyAfterTheWholeDuration) {
+    spawnFromText("objects:\n  Slider: {Picture: {fill: 1}}\n");
+    Picture& slider = *findObject("Slider")->getComponent<Picture>();
+    devices.holdInteractionButtonEnabled = true;
+    devices.currentHoldInteractionSlider = Ref(slider);
+    auto& settings = *lamp->getComponent<deviceStringAction>();
+    settings.useHoldInteractionButton = true;
+    settings.holdInteractionButtonDuration = 2;
+    walk(Vec3::zero);
+
+    devices.inputActivateDevice();
+    run(1s);
+    EXPECT_GT(slider.fill, 0.4f);
+    devices.inputReleaseToPickObjectsAround();
+    EXPECT_EQ(slider.fill, 0);
+    run(2s);
+    EXPECT_EQ(lampDevice.uses(), 0);
+
+    devices.inputActivateDevice();
+    EXPECT_EQ(lampDevice.uses(), 0);  // the press itself uses nothing
+    run(2.1s);
+    EXPECT_EQ(lampDevice.uses(), 1);
+    EXPECT_FALSE(devices.holdingInteractionButtonActive);
+    EXPECT_EQ(slider.fill, 0);
+}
+
+TEST_F(UsingDevicesTest, ACameraRayOnAPartOfADeviceUsesThatPart) {
+    spawnFromText(R"(
+objects:
+  Eye: {position: [5, 1, -2], Camera: }
+  Panel:
+    position: [5, 1, 2]
+    BoxCollider: {size: [1, 1, 0.2]}
+    deviceStringAction: {currentDeviceAction: Press, deviceName: Panel}
+    TestDevice:
+)");
+    devices.mainCamera = findObject("Eye")->getComponent<Camera>();
+    devices.mainCameraTransform = Ref(findObject("Eye")->transform());
+    devices.raycastDistance = 10;
+    devices.layer = LayerMask::all;
+    lamp->getComponent<deviceStringAction>()->useRaycastToDetectDeviceParts = true;
+    walk(Vec3::zero);
+    ASSERT_TRUE(devices.searchingDevicesWithRaycast);
+    EXPECT_TRUE(devices.secondaryDeviceFound);
+
+    devices.inputActivateDevice();
+    EXPECT_EQ(findObject("Panel")->getComponent<TestDevice>()->uses(), 1);
+    EXPECT_EQ(lampDevice.uses(), 0);
+}
+
+TEST_F(UsingDevicesTest, InteractionActionsThatMayBeUsedPausedAreHeldBackByAPause) {
+    Recorder& log = *findComponent<Recorder>();
+    devices.useInteractionActions = true;
+    devices.interactionActionInfoList.add({.Name = "always"});
+    devices.interactionActionInfoList.add({.Name = "paused", .canBeUsedOnGamePaused = true});
+    devices.interactionActionInfoList[0].eventOnInteraction.subscribe(&log, [&] { log.note("always"); });
+    devices.interactionActionInfoList[1].eventOnInteraction.subscribe(&log, [&] { log.note("paused"); });
+
+    devices.inputActivateDevice();
+    controller.gamePaused = true;
+    devices.inputActivateDevice();
+    EXPECT_EQ(log.heard, (List<std::string>{"always", "paused", "always"}));
+}
+
+}  // namespace
+}  // namespace Velmora
