@@ -216,6 +216,7 @@ void usingDevicesSystem::checkIfRemoveDeviceFromList() {
 // The frame
 
 void usingDevicesSystem::onStart() {
+    readPromptStartValues();
     touchButtonFound = static_cast<bool>(touchButton);
     if (!mainCamera && playerCameraManager) mainCamera = playerCameraManager->getMainCamera();
     if (mainCamera && !mainCameraTransform) mainCameraTransform = Ref(mainCamera->transform());
@@ -246,7 +247,7 @@ void usingDevicesSystem::onPhysicsStep() {
             }
             if (!showUseDeviceIconEnabled) return;
             if (currentDeviceInfo) {
-                enableOrDisableIconButton(true);
+                placePrompt(*currentDeviceInfo);
                 return;
             }
         }
@@ -280,6 +281,7 @@ void usingDevicesSystem::checkCameraRayOnDeviceParts() {
         secondaryDeviceInfo.reset();
         secondaryDeviceFound = false;
     }
+    checkDeviceName();
 }
 
 // The choice
@@ -328,7 +330,7 @@ int usingDevicesSystem::getclosestDevice(bool activeDevicesIcons, bool checkForC
         rejected = blockedByObstacle(entry) || (checkForCameraDistance && rejectedByDistanceOrView(entry)) ||
                    rejectedByAngle(entry);
     }
-    (void)activeDevicesIcons;  // the markers are placed by the prompt, which is not written yet
+    if (activeDevicesIcons && showDetectedDevicesIconOnScreen) placeMarkers(chosen);
 
     if (rejected || (chosen < 0 && towardsScreenCentre && useMaxDistanceToCameraCenter)) {
         checkIfSetOriginalShaderToPreviousDeviceFound(objectToUse);
@@ -520,6 +522,8 @@ void usingDevicesSystem::afterUse(Ref<SceneObject> target) {
         return;
     }
     if (settings->hideIconOnPress) iconButtonCanBeShown = false;
+    if (settings->reloadDeviceActionOnPress) checkDeviceName();
+    setInteractionButtonName();
 }
 
 // Input
@@ -630,53 +634,6 @@ void usingDevicesSystem::disableIcon() {
     objectToUse = nullptr;
     driving = false;
     iconButtonCanBeShown = true;
-}
-
-// Prompt and outline
-
-void usingDevicesSystem::setCurrentDeviceStringManagerInfo(deviceInfo& entry) {
-    deviceStringManager = entry.deviceObject->getComponent<deviceStringAction>();
-    if (!deviceStringManager) {
-        iconButtonCanBeShown = searchingDevicesWithRaycast;
-        enableOrDisableTouchButton(false);
-        return;
-    }
-    fillFromSettings(entry, *deviceStringManager);
-    const deviceStringAction& settings = *deviceStringManager;
-    iconButtonCanBeShown = (settings.showIcon && !settings.currentDeviceAction.empty() && settings.iconEnabled) ||
-                           searchingDevicesWithRaycast;
-    enableOrDisableTouchButton(settings.showTouchIconButton);
-}
-
-void usingDevicesSystem::setIconButtonState(bool state) {
-    if (iconButton) iconButton->setActive(state);
-    if (disableInteractionTouchButtonIfNotDevicesDetected) enableOrDisableTouchButton(state);
-    iconButtonActive = state;
-}
-
-void usingDevicesSystem::enableOrDisableIconButton(bool state) {
-    if (iconButtonActive != state) setIconButtonState(state);
-}
-
-void usingDevicesSystem::enableOrDisableTouchButton(bool state) {
-    if (keepInteractionTouchButtonAlwaysActive || !touchButton) return;
-    touchButton->setActive(state);
-}
-
-void usingDevicesSystem::checkIfSetNewShaderToDeviceFound(Ref<SceneObject> device) {
-    if (!useDeviceFoundShader || !device) return;
-    const Ref<outlineObjectSystem> outline = device->getComponent<outlineObjectSystem>();
-    if (!outline) return;
-    outline->setOutlineState(true, deviceFoundShader, shaderOutlineWidth, shaderOutlineColor, Ref(object()));
-    currentDeviceToUseFound = device;
-}
-
-void usingDevicesSystem::checkIfSetOriginalShaderToPreviousDeviceFound(Ref<SceneObject> device) {
-    if (useDeviceFoundShader && device) {
-        if (const Ref<outlineObjectSystem> outline = device->getComponent<outlineObjectSystem>())
-            outline->setOutlineState(false, nullptr, 0, Color(), Ref(object()));
-    }
-    currentDeviceToUseFound = nullptr;
 }
 
 }  // namespace Velmora

@@ -6,6 +6,8 @@ namespace engine {
 class Material;
 class Picture;
 class Label;
+class RawPicture;
+class Texture;
 }  // namespace engine
 
 namespace Velmora {
@@ -49,6 +51,30 @@ struct multipleInteractionInfo {
     List<std::string> multipleInteractionNameList;
 };
 
+/// An alternative layout of the prompt, chosen by name.
+struct iconButtonInfo {
+    std::string Name;
+    Ref<SceneObject> iconButtonPanel;
+    Ref<engine::Label> keyText;
+    Ref<engine::Label> actionText;
+    Ref<engine::Label> objectNameText;
+    Ref<SceneObject> touchButtonIcon;
+    std::string extraTextStartActionKey = "[";
+    std::string extraTextEndActionKey = "]";
+    Ref<engine::RawPicture> objectImage;
+    Ref<engine::Label> objectDescriptionText;
+    bool useFixedPosition = false;
+    Ref<Transform> fixedPositionTransform;
+    bool setNewTouchButtonRawImageIcon = false;
+    Shared<engine::Texture> newTouchButtonRawImageIcon;
+    bool useMultipleInteractionInfo = false;  ///< One key and action text for each interaction of the device.
+    Ref<engine::Picture> holdInteractionSlider;  ///< Fills while the use button is held.
+    bool showHoldInteractionTimer = false;
+    Ref<engine::Label> holdInteractionTimerText;
+    List<Ref<engine::Label>> keyTextList;
+    List<Ref<engine::Label>> actionTextList;
+};
+
 /// The devices in a character's reach: it lists those whose triggers touch it, chooses the one the player would use,
 /// prompts for it, and uses it by sending it "setCurrentUser" and "activateDevice". The device decides what a use
 /// means.
@@ -74,10 +100,34 @@ public:
 
     // Prompt, markers and outline
     Ref<SceneObject> iconButton;  ///< The prompt panel.
+    Ref<Transform> iconButtonRectTransform;
+    Ref<engine::Label> actionText;
+    Ref<engine::Label> keyText;
+    Ref<engine::Label> objectNameText;
+    Ref<engine::RawPicture> objectImage;
+    Ref<engine::Label> objectDescriptionText;
+    Ref<engine::Label> objectAmountText;
+    Ref<SceneObject> currentDeviceAmountTextPanel;
+    Ref<engine::Label> currentDeviceAmountText;
     Ref<SceneObject> touchButton;  ///< The on-screen use button.
+    Ref<SceneObject> touchButtonIcon;  ///< Its icon inside the prompt.
+    Ref<engine::RawPicture> touchButtonRawImage;
+    Shared<engine::Texture> originalTouchButtonRawImage;
+    std::string extraTextStartActionKey = "[";  ///< Written before the key's name.
+    std::string extraTextEndActionKey = "]";
+    int defaultDeviceNameFontSize = 17;  ///< When the device sets no size of its own.
+    std::string useDevicesActionName = "Activate Device";  ///< The input action whose key the prompt shows.
     bool showUseDeviceIconEnabled = true;
+    bool showCurrentDeviceAmount = true;
+    bool usePickUpAmountIfEqualToOne = false;
+    bool useFixedDeviceIconPosition = false;  ///< The prompt stays where it starts.
+    bool deviceOnScreenIfUseFixedIconPosition = false;  ///< ...only while the device is on screen.
+    bool showInteractionPanelIfObjectNotOnScreen = false;
     bool disableInteractionTouchButtonIfNotDevicesDetected = false;
     bool keepInteractionTouchButtonAlwaysActive = false;
+    bool useIconButtonInfoList = false;
+    List<iconButtonInfo> iconButtonInfoList;
+    std::string defaultIconButtonName = "Default";
     bool showDetectedDevicesIconOnScreen = false;
     Ref<SceneObject> detectedDevicesIconTemplate;
     Ref<Transform> detectedDevicesIconParent;
@@ -85,6 +135,8 @@ public:
     Shared<engine::Material> deviceFoundShader;
     float shaderOutlineWidth = 0;
     Color shaderOutlineColor;
+    Ref<SceneObject> interactionMessagePanel;
+    Ref<engine::Label> interactionMessageText;
 
     // Use
     std::string useDeviceFunctionName = "activateDevice";
@@ -123,8 +175,32 @@ public:
     Ref<SceneObject> lastSecondaryObjectHit;
     bool iconButtonCanBeShown = true;
     bool iconButtonActive = false;
+    std::optional<int> currentIconButtonInfo;  ///< The index of the layout in use.
+    Ref<SceneObject> currentTouchButtonIcon;
+    Ref<engine::Label> currentKetText;
+    std::string currentExtraTextStartActionKey;
+    std::string currentExtraTextEndActionKey;
+    Ref<engine::Label> currentActionText;
+    Ref<engine::Label> currentObjectNameText;
+    List<Ref<engine::Label>> currentKeyTextList;
+    List<Ref<engine::Label>> currentActionTextList;
+    Ref<engine::RawPicture> currentObjectImage;
+    Ref<engine::Label> currentObjectDescriptionText;
+    bool useMultipleInteractionInfo = false;
+    std::string currentDeviceActionText;
+    std::string currenDeviceActionName;
+    int currentDeviceNameTextFontSize = 0;
+    Shared<engine::Texture> currentDeviceIconTexture;
+    std::string currentDeviceDescription;
+    int currentDeviceDescriptionFontSize = 0;
     bool currentDeviceIsPickup = false;
+    bool usingNewTouchButtonRawImageIcon = false;
     Ref<SceneObject> currentDeviceToUseFound;  ///< The outlined device.
+    bool cameraViewChecked = false;  ///< First person, as of the last placement.
+    Vec3 originalDeviceIconPosition;  ///< Of the prompt panel, before the first frame.
+    Vec2 mainCanvasSizeDelta;
+    Vec2 halfMainCanvasSizeDelta;
+    bool usingScreenSpaceCamera = false;  ///< The prompt's canvas is drawn by a camera in screen space.
     Ref<SceneObject> currentVehicle;
     bool driving = false;
     bool examiningObject = false;
@@ -198,6 +274,16 @@ public:
 
     // Prompt and outline
     void setCurrentDeviceStringManagerInfo(deviceInfo& entry);
+    /// Reloads the prompt's texts from the ray-picked device, else the chosen one.
+    void checkDeviceName();
+    void updateUIInfo() { checkDeviceName(); }
+    void reloadDeviceStringActionOnPlayer(Ref<SceneObject> device);
+    void setInteractionButtonName();
+    void setKeyText(bool state);
+    const std::string& getCurrentDeviceActionText() const { return currentDeviceActionText; }
+    /// Shows the message for `waitTime` seconds; 0 keeps it until stopped or replaced.
+    void checkShowObjectMessage(const std::string& message, float waitTime);
+    void stopShowObjectMessage();
     void setIconButtonState(bool state);
     void enableOrDisableIconButton(bool state);
     void setIconButtonCanBeShownState(bool state) { iconButtonCanBeShown = state; }
@@ -213,6 +299,17 @@ protected:
     void onTriggerExit(engine::Collider& other) override;
 
 private:
+    void readPromptStartValues();
+    void loadTextsFrom(const deviceStringAction& settings);
+    void chooseIconButtonLayout(const deviceStringAction& settings);
+    void writeActionAndName();
+    void writeIconAndDescription();
+    void writeAmount();
+    void placePrompt(deviceInfo& entry);
+    void placeMarkers(int chosen);
+    bool screenPointOf(Vec3 point, Vec3& placed) const;
+    Vec3 iconPointOf(const deviceInfo& entry) const;
+    Routine showMessageFor(float waitTime);
     bool isDeviceTagged(const SceneObject& device) const;
     bool isIgnored(Ref<SceneObject> device) const;
     void fillFromSettings(deviceInfo& entry, deviceStringAction& settings);
@@ -235,6 +332,7 @@ private:
 
     RoutineHandle holdRoutine;
     RoutineHandle pauseRoutine;
+    RoutineHandle messageRoutine;
     bool touchButtonFound = false;
     bool touchButtonShownOnFirstStep = false;
 };

@@ -16,8 +16,8 @@ using namespace engine;
 using testing::Recorder;
 using testing::TestDevice;
 
-/// A character facing +z, and three devices with triggers: a lamp 2 m ahead, a switch 3 m ahead and a crate that is
-/// not tagged as a device. The character starts far away and walks in.
+/// A character facing +z, a camera behind it, and three devices with triggers: a lamp 2 m ahead, a switch 3 m ahead and
+/// a crate that is not tagged as a device. The character starts far away and walks in.
 class UsingDevicesTest : public EngineTest {
 protected:
     Ref<SceneObject> stage = spawnFromText(R"(
@@ -34,7 +34,21 @@ objects:
       playerControllerManager: Hero
       mainCollider: Hero
       iconButton: Prompt
-  Prompt: {active: false}
+      mainCamera: View
+      objectNameText: Prompt/Name
+      actionText: Prompt/Action
+      objectDescriptionText: Prompt/Description
+      currentDeviceAmountTextPanel: Prompt/Amount
+      currentDeviceAmountText: Prompt/Amount
+  View: {position: [0, 2, -8], Camera: }
+  Prompt:
+    active: false
+    position: [100, 100, 0]
+    children:
+      Name: {Label: }
+      Action: {Label: }
+      Description: {Label: }
+      Amount: {Label: }
   Lamp:
     tag: Device
     position: [0, 0, 2]
