@@ -1,8 +1,10 @@
 #include "engine/Content/Content.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
 #include "framework/Devices/deviceStringAction.h"
+#include "framework/PickUps/pickUpObject.h"
 #include "framework/Player/playerController.h"
 #include "framework/Player/usingDevicesSystem.h"
 #include "tests/Support/EngineTest.h"
@@ -298,6 +300,87 @@ TEST_F(UsingDevicesTest, InteractionActionsThatMayBeUsedPausedAreHeldBackByAPaus
     controller.gamePaused = true;
     devices.inputActivateDevice();
     EXPECT_EQ(log.heard, (List<std::string>{"always", "paused", "always"}));
+}
+
+TEST_F(UsingDevicesTest, ThePromptNamesTheChosenDeviceAndFollowsItOnScreen) {
+    lamp->getComponent<deviceStringAction>()->objectDescription = "Old brass";
+    walk(Vec3::zero);
+    const Label& name = *prompt->transform().find("Name")->object().getComponent<Label>();
+    EXPECT_EQ(name.text, "Lamp");
+    EXPECT_EQ(name.fontSize, 17);
+    EXPECT_EQ(prompt->transform().find("Action")->object().getComponent<Label>()->text, "Switch on");
+    EXPECT_EQ(prompt->transform().find("Description")->object().getComponent<Label>()->text, "Old brass");
+    EXPECT_FALSE(prompt->transform().find("Amount")->object().active());
+    const Vec3 onScreen = findObject("View")->getComponent<Camera>()->worldToScreen({0, 1, 2});
+    EXPECT_EQ(prompt->transform().position(), Vec3(onScreen.x, onScreen.y, 0));
+
+    // Behind the camera the prompt hides, or waits where it started.
+    findObject("View")->transform().setPosition({0, 2, 10});
+    runFrames(2);
+    EXPECT_FALSE(prompt->active());
+    devices.showInteractionPanelIfObjectNotOnScreen = true;
+    runFrames(2);
+    EXPECT_TRUE(prompt->active());
+    EXPECT_EQ(prompt->transform().position(), Vec3(100, 100, 0));
+}
+
+TEST_F(UsingDevicesTest, APickupShowsItsAmountAboveOne) {
+    Ref<pickUpObject> pickup = lamp->addComponent<pickUpObject>();
+    const Ref<SceneObject> amountPanel = prompt->transform().find("Amount")->object();
+    struct Case {
+        int amount;
+        bool evenOne;
+        const char* shown;  // nullptr: hidden
+    };
+    for (const Case& c : {Case{3, false, "x 3"}, Case{1, false, nullptr}, Case{1, true, "x 1"}}) {
+        SCOPED_TRACE(c.amount);
+        pickup->amount = c.amount;
+        devices.usePickUpAmountIfEqualToOne = c.evenOne;
+        devices.objectToUse = lamp;
+        devices.setInteractionButtonName();
+        EXPECT_TRUE(devices.currentDeviceIsPickup);
+        EXPECT_EQ(amountPanel->active(), c.shown != nullptr);
+        if (c.shown) {
+            EXPECT_EQ(amountPanel->getComponent<Label>()->text, c.shown);
+        }
+    }
+}
+
+TEST_F(UsingDevicesTest, TheLastLayoutOfTheNameIsUsed) {
+    spawnFromText(R"(
+objects:
+  First: {children: {FirstName: {Label: }}}
+  Second: {children: {SecondName: {Label: }}}
+)");
+    devices.useIconButtonInfoList = true;
+    iconButtonInfo first{.Name = "Default", .iconButtonPanel = findObject("First")};
+    first.objectNameText = findObject("First/FirstName")->getComponent<Label>();
+    iconButtonInfo second{.Name = "Default", .iconButtonPanel = findObject("Second")};
+    second.objectNameText = findObject("Second/SecondName")->getComponent<Label>();
+    devices.iconButtonInfoList = {first, second};
+    walk(Vec3::zero);
+    EXPECT_EQ(devices.currentIconButtonInfo, 1);
+    EXPECT_EQ(findObject("Second/SecondName")->getComponent<Label>()->text, "Lamp");
+    EXPECT_FALSE(findObject("First", Inactive::Include)->active());
+    EXPECT_TRUE(findObject("Second")->active());
+}
+
+TEST_F(UsingDevicesTest, ATimedMessageHidesAfterItsTimeAndOneOfNoTimeStays) {
+    spawnFromText("objects:\n  Message: {active: false, Label: }\n");
+    devices.interactionMessagePanel = findObject("Message", Inactive::Include);
+    devices.interactionMessageText = devices.interactionMessagePanel->getComponent<Label>();
+    devices.checkShowObjectMessage("Locked", 1);
+    EXPECT_EQ(devices.interactionMessageText->text, "Locked");
+    run(0.9s);
+    EXPECT_TRUE(devices.interactionMessagePanel->active());
+    run(0.2s);
+    EXPECT_FALSE(devices.interactionMessagePanel->active());
+
+    devices.checkShowObjectMessage("Stuck", 0);
+    run(5s);
+    EXPECT_TRUE(devices.interactionMessagePanel->active());
+    devices.stopShowObjectMessage();
+    EXPECT_FALSE(devices.interactionMessagePanel->active());
 }
 
 }  // namespace
