@@ -597,7 +597,12 @@ void usingDevicesSystem::takeEveryPickupAround() {
 
 // Flags
 
-void usingDevicesSystem::setExamineteDevicesCameraState(bool state, bool) {
+void usingDevicesSystem::setExamineteDevicesCameraState(bool state, bool useBlurUIPanel) {
+    if (examinateDevicesCamera) examinateDevicesCamera->setEnabled(state);
+    if (useBlurUIPanel) {
+        if (examineObjectRenderTexturePanel) examineObjectRenderTexturePanel->setActive(state);
+        if (examineObjectBlurPanelParent) examineObjectBlurPanelParent->setActive(state);
+    }
     examiningObject = state;
 }
 

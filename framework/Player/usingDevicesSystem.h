@@ -160,6 +160,9 @@ public:
     Ref<playerCamera> playerCameraManager;
     Ref<Transform> mainCameraTransform;
     Ref<engine::Collider> mainCollider;
+    Ref<engine::Camera> examinateDevicesCamera;  ///< Looks at an object being examined.
+    Ref<SceneObject> examineObjectRenderTexturePanel;  ///< Shows what the examine camera draws, over a blur.
+    Ref<SceneObject> examineObjectBlurPanelParent;
 
     // State
     List<deviceInfo> deviceList;
@@ -256,6 +259,9 @@ public:
     // Flags
     void setExamineteDevicesCameraState(bool state, bool useBlurUIPanel);
     bool isExaminingObject() const { return examiningObject; }
+    Ref<engine::Camera> getExaminateDevicesCamera() const { return examinateDevicesCamera; }
+    Ref<SceneObject> getExamineObjectRenderTexturePanel() const { return examineObjectRenderTexturePanel; }
+    Ref<SceneObject> getExamineObjectBlurPanelParent() const { return examineObjectBlurPanelParent; }
     void setUseDeviceButtonEnabledState(bool state);
     void setPauseUseDeviceButtonForDurationState(float seconds);
     void stopSetPauseUseDeviceButtonForDurationState();

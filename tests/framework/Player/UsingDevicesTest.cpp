@@ -383,5 +383,22 @@ TEST_F(UsingDevicesTest, ATimedMessageHidesAfterItsTimeAndOneOfNoTimeStays) {
     EXPECT_FALSE(devices.interactionMessagePanel->active());
 }
 
+TEST_F(UsingDevicesTest, ExaminingOrDrivingHidesThePrompt) {
+    walk(Vec3::zero);
+    ASSERT_TRUE(prompt->active());
+    devices.setExamineteDevicesCameraState(true, false);
+    runFrames(2);
+    EXPECT_FALSE(prompt->active());
+    devices.setExamineteDevicesCameraState(false, false);
+    runFrames(2);
+    EXPECT_TRUE(prompt->active());
+
+    devices.setDrivingState(true);
+    runFrames(2);
+    EXPECT_FALSE(prompt->active());
+    walk({0, 0, -50});  // a driver keeps the devices it passes
+    EXPECT_TRUE(devices.existInDeviceList(lamp));
+}
+
 }  // namespace
 }  // namespace Velmora
