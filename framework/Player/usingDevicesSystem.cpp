@@ -15,6 +15,7 @@
 #include "framework/Devices/deviceStringAction.h"
 #include "framework/Devices/outlineObjectSystem.h"
 #include "framework/GrabObjects/grabObjects.h"
+#include "framework/Inventory/useInventoryObject.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/PickUps/pickUpObject.h"
 #include "framework/Player/multipleInteractionSystem.h"
@@ -514,7 +515,7 @@ void usingDevicesSystem::afterUse(Ref<SceneObject> target) {
 
     checkIfRemoveDeviceFromList();
 
-    if (!target) return;
+    if (!target || target->getComponent<useInventoryObject>()) return;
     if (!secondaryDeviceStringManager) deviceStringManager = settings;
     if (!settings) return;
     if (settings->disableIconOnPress) {
