@@ -444,6 +444,11 @@ bool usingDevicesSystem::useBlockedByHold(Ref<SceneObject> target, deviceStringA
     if (!asksForHold) return false;
     currentDeviceToUseHoldInteraction = target;
     currentHoldInteractionButtonDuration = settings->holdInteractionButtonDuration;
+    const iconButtonInfo* layout = currentIconButtonInfo ? &iconButtonInfoList[*currentIconButtonInfo] : nullptr;
+    currentHoldInteractionSlider = layout ? layout->holdInteractionSlider : nullptr;
+    showHoldInteractionTimer = layout && layout->showHoldInteractionTimer;
+    holdInteractionTimerText = layout ? layout->holdInteractionTimerText : nullptr;
+    if (showHoldInteractionTimer && holdInteractionTimerText) holdInteractionTimerText->object().setActive(true);
     holdingInteractionButtonActive = true;
     restart(holdRoutine, holdInteraction());
     return true;

@@ -239,10 +239,15 @@ TEST_F(UsingDevicesTest, WarnsOfADeviceWithoutSettingsAndListsItAnyway) {
 }
 
 TEST_F(UsingDevicesTest, AHoldToUseDeviceIsUsedOnlyAfterTheWholeDuration) {
-    spawnFromText("objects:\n  Slider: {Picture: {fill: 1}}\n");
+    spawnFromText("objects:\n  Slider: {Picture: {fill: 1}}\n  Timer: {active: false, Label: }\n");
     Picture& slider = *findObject("Slider")->getComponent<Picture>();
+    const Ref<SceneObject> timer = findObject("Timer", Inactive::Include);
     devices.holdInteractionButtonEnabled = true;
-    devices.currentHoldInteractionSlider = Ref(slider);
+    devices.useIconButtonInfoList = true;
+    devices.iconButtonInfoList.add({.Name = "Default",
+                                    .holdInteractionSlider = Ref(slider),
+                                    .showHoldInteractionTimer = true,
+                                    .holdInteractionTimerText = timer->getComponent<Label>()});
     auto& settings = *lamp->getComponent<deviceStringAction>();
     settings.useHoldInteractionButton = true;
     settings.holdInteractionButtonDuration = 2;
@@ -250,9 +255,12 @@ TEST_F(UsingDevicesTest, AHoldToUseDeviceIsUsedOnlyAfterTheWholeDuration) {
 
     devices.inputActivateDevice();
     run(1s);
-    EXPECT_GT(slider.fill, 0.4f);
+    EXPECT_NEAR(slider.fill, 0.5f, 0.02f);
+    EXPECT_TRUE(timer->active());
+    EXPECT_EQ(timer->getComponent<Label>()->text, "1.0");
     devices.inputReleaseToPickObjectsAround();
     EXPECT_EQ(slider.fill, 0);
+    EXPECT_FALSE(timer->active());
     run(2s);
     EXPECT_EQ(lampDevice.uses(), 0);
 
