@@ -408,5 +408,57 @@ TEST_F(UsingDevicesTest, ExaminingOrDrivingHidesThePrompt) {
     EXPECT_TRUE(devices.existInDeviceList(lamp));
 }
 
+TEST_F(UsingDevicesTest, HoldingTheUseButtonTakesEveryPickupAround) {
+    for (const Ref<SceneObject>& device : {lamp, switchObject}) device->addComponent<pickUpObject>();
+    devices.holdButtonToTakePickupsAround = true;
+    walk(Vec3::zero);
+    ASSERT_TRUE(devices.currentDeviceIsPickup);
+
+    devices.inputActivateDevice();  // a pickup waits for the release
+    devices.inputHoldToPickObjectsAround();
+    run(0.6s);
+    devices.inputReleaseToPickObjectsAround();
+    EXPECT_EQ(lampDevice.heard, (List<std::string>{"activate"}));
+    EXPECT_EQ(switchDevice.heard, (List<std::string>{"activate"}));
+    EXPECT_FALSE(lamp->getComponent<pickUpObject>()->ignoreExamineObjectBeforeStoreEnabled);
+}
+
+TEST_F(UsingDevicesTest, AWallBetweenTheCharacterAndADeviceThatAsksRejectsIt) {
+    spawnFromText("objects:\n  Wall: {position: [0, 1, 1], BoxCollider: {size: [4, 4, 0.2]}}\n");
+    devices.raycastDistance = 10;
+    devices.layer = LayerMask::all;
+    walk({0, 0, -0.5f});
+    devices.clearDeviceList();
+    devices.addDeviceToList(lamp);
+    lamp->getComponent<deviceStringAction>()->checkIfObstacleBetweenDeviceAndPlayer = true;
+    EXPECT_EQ(devices.getclosestDevice(false, false), 0) << "the test is skipped by default";
+    devices.ignoreCheckIfObstacleBetweenDeviceAndPlayer = false;
+    EXPECT_EQ(devices.getclosestDevice(false, false), -1);
+    findObject("Wall")->setActive(false);
+    EXPECT_EQ(devices.getclosestDevice(false, false), 0);
+}
+
+TEST_F(UsingDevicesTest, EveryListedDeviceButTheChosenOneHasAMarkerOnScreen) {
+    spawnFromText("objects:\n  Markers: {}\n  Marker: {active: false}\n");
+    devices.showDetectedDevicesIconOnScreen = true;
+    devices.detectedDevicesIconTemplate = findObject("Marker", Inactive::Include);
+    devices.detectedDevicesIconParent = Ref(findObject("Markers")->transform());
+    walk(Vec3::zero);
+    ASSERT_EQ(devices.deviceList.count(), 2);
+    const deviceInfo& chosen = devices.deviceList[0];
+    const deviceInfo& other = devices.deviceList[1];
+    ASSERT_TRUE(chosen.deviceIcon && other.deviceIcon);
+    EXPECT_EQ(other.deviceIcon->transform().parent(), devices.detectedDevicesIconParent);
+    EXPECT_FALSE(chosen.deviceIcon->active());
+    EXPECT_TRUE(other.deviceIcon->active());
+    const Vec3 onScreen = findObject("View")->getComponent<Camera>()->worldToScreen({0, 1, 3});
+    EXPECT_EQ(other.deviceIcon->transform().position(), Vec3(onScreen.x, onScreen.y, 0));
+
+    const Ref<SceneObject> marker = other.deviceIcon;
+    devices.removeDeviceFromList(switchObject);
+    runFrames(1);
+    EXPECT_FALSE(marker);
+}
+
 }  // namespace
 }  // namespace Velmora
