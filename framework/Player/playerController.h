@@ -16,6 +16,7 @@ public:
     bool usingSubMenu = false;
     bool usingDevice = false;
     bool canRagdollMove = true;  ///< False while the character is dead or down.
+    bool lockedCameraActive = false;  ///< The camera is in a locked view.
     bool gamePaused = false;
     bool enabledRegularJump = false;
     bool enabledDoubleJump = false;

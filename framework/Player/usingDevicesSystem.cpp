@@ -297,7 +297,8 @@ int usingDevicesSystem::getclosestDevice(bool activeDevicesIcons, bool checkForC
     const Vec3 characterPosition = transform().position();
     const Vec2 screen = VLM_Utils::getScreenResolution();
     const Vec3 screenCentre(screen.x / 2, screen.y / 2, 0);
-    const bool towardsScreenCentre = getClosestDeviceToCameraCenter && mainCamera;
+    const bool lockedView = playerControllerManager && playerControllerManager->lockedCameraActive;
+    const bool towardsScreenCentre = getClosestDeviceToCameraCenter && !lockedView && mainCamera;
 
     for (int index = 0; index < deviceList.count(); ++index) {
         const deviceInfo& entry = deviceList[index];

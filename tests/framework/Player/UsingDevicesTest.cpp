@@ -194,6 +194,9 @@ objects:
     devices.addDeviceToList(lamp);
     devices.addDeviceToList(switchObject);
     EXPECT_EQ(devices.getclosestDevice(false, false), 1);
+    controller.lockedCameraActive = true;  // a locked view chooses by distance to the character
+    EXPECT_EQ(devices.getclosestDevice(false, false), 0);
+    controller.lockedCameraActive = false;
 
     // The depth in front of the camera counts too: of two devices on the centre line, the nearer one wins.
     lamp->transform().setPosition({0, 1, 0});
