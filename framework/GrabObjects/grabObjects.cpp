@@ -36,4 +36,9 @@ void grabObjects::grabPhysicalObjectExternally(Ref<SceneObject>) {
     notBuilt();
 }
 
+bool grabObjects::isCurrentObjectToGrabFound(Ref<SceneObject>) {
+    notBuilt();
+    return false;
+}
+
 }  // namespace Velmora

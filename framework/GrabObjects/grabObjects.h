@@ -10,6 +10,7 @@ class grabbedObjectMeleeAttackSystem;
 class grabObjects : public engine::Component {
 public:
     bool carryingPhysicalObject = false;
+    bool useObjectToGrabFoundShader = false;  ///< The grabber outlines the object it has found.
     bool IKSystemEnabledOnCurrentGrabbedObject = false;  ///< The carried object is held with hand IK.
     Ref<grabbedObjectMeleeAttackSystem> mainGrabbedObjectMeleeAttackSystem;
 
@@ -23,6 +24,8 @@ public:
     bool checkIfObjectCanBePlaced(Ref<SceneObject> object);
     /// Stows (true) or carries again (false) a physical object.
     void keepOrCarryGrabbebObject(bool keep);
+    /// The object, or its physical twin, is the one that the grabber has found.
+    bool isCurrentObjectToGrabFound(Ref<SceneObject> object);
     void grabPhysicalObjectExternally(Ref<SceneObject> object);
     void enableOrDisableGeneralCursorFromExternalComponent(bool state);
 };

@@ -10,6 +10,7 @@ public:
     std::string currentLanguage = "English";
     List<std::string> languageNameList;
     bool updateElementsOnLanguageChange = false;
+    static bool checkLanguageActiveValue;  ///< Texts are localised.
 
     /// Unless listed.
     void addLanguage(const std::string& languageName);

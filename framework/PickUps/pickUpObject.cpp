@@ -14,4 +14,8 @@ void pickUpObject::checkTriggerInfoByGameObject(Ref<SceneObject>) {
     notBuilt();
 }
 
+void pickUpObject::setCurrentUser(Ref<SceneObject>) {
+    notBuilt();
+}
+
 }  // namespace Velmora
