@@ -372,10 +372,11 @@ void playerCharactersManager::updateCanvasValuesByPlayer(Ref<SceneObject> player
                                                          Ref<SceneObject> pauseManagerObject,
                                                          Ref<SceneObject> canvasPanel) {
     if (!playerObject && !pauseManagerObject) return;
+    // Either object names the entry: the pause manager's, or the character's.
     const playerInfo* info = playerList.find([&](const playerInfo& entry) {
-        if (pauseManagerObject)
-            return entry.pauseManager && Ref<SceneObject>(entry.pauseManager->object()) == pauseManagerObject;
-        return entry.playerControllerGameObject == playerObject;
+        const bool byPauseManager = pauseManagerObject && entry.pauseManager &&
+                                    Ref<SceneObject>(entry.pauseManager->object()) == pauseManagerObject;
+        return byPauseManager || (playerObject && entry.playerControllerGameObject == playerObject);
     });
     if (!info || !info->pauseManager || !canvasPanel) return;
     const Ref<Canvas> canvas = canvasPanel->getComponent<Canvas>();

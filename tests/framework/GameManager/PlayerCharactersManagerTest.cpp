@@ -229,6 +229,24 @@ TEST_F(PlayerCharactersManagerTest, LaysOutCamerasAndCanvasesForTheNumberOfPlaye
     EXPECT_EQ(timesLogged("WARNING: Camera state called 4 Players is not assigned"), 2);
 }
 
+TEST_F(PlayerCharactersManagerTest, FitsAPanelsCanvasToThePlayerNamedByEitherObject) {
+    playerCharactersManager& registry = openScene(character("Ann") + character("Bo"), "{currentNumberOfPlayers: 2}");
+    Canvas& panel = SceneObject::create("Panel").addComponent<Canvas>();
+    SceneObject& stray = SceneObject::create("Stray");
+    const auto records = [](const char* menu) { return findObject(menu)->getComponent<menuPause>()->canvasInfoList; };
+
+    registry.updateCanvasValuesByPlayer(nullptr, nullptr, panel.object());
+    EXPECT_EQ(records("AnnMenu").count() + records("BoMenu").count(), 0);
+
+    // A pause manager that no entry has does not hide the character that names one.
+    registry.updateCanvasValuesByPlayer(findObject("Bo"), stray, panel.object());
+    ASSERT_EQ(records("BoMenu").count(), 1);
+    EXPECT_EQ(records("AnnMenu").count(), 0);
+    EXPECT_EQ(panel.camera, findObject("BoCanvasCamera", Inactive::Include)->getComponent<Camera>());
+    EXPECT_EQ(panel.referenceSize, Vec2(2560, 1440));
+    EXPECT_EQ(panel.mode, CanvasMode::Camera);
+}
+
 TEST_F(PlayerCharactersManagerTest, PlacesPlayersAtTheGivenPoints) {
     playerCharactersManager& registry = openScene(character("Ann") + character("Bo"));
     SceneObject& first = SceneObject::create("First");
