@@ -256,8 +256,11 @@ void inputActionManager::updateAxesList(int multiAxesListIndex) {
     setInputManager();
     if (!input || !multiAxesList.hasIndex(multiAxesListIndex)) return;
     multiAxes& group = multiAxesList[multiAxesListIndex];
-    if (!input->multiAxesList.hasIndex(group.multiAxesStringIndex)) return;
-    const auto& bindings = input->multiAxesList[group.multiAxesStringIndex].axes;
+    // A group whose binding group is gone has no actions to match: each action warns and points at nothing.
+    static const List<inputManager::Axes> noBindings;
+    const auto& bindings = input->multiAxesList.hasIndex(group.multiAxesStringIndex)
+                               ? input->multiAxesList[group.multiAxesStringIndex].axes
+                               : noBindings;
     for (Axes& action : group.axes) {
         action.axesStringList.clear();
         for (const auto& binding : bindings) action.axesStringList.add(binding.Name);

@@ -345,8 +345,11 @@ void inputManager::instantiateRebindMenusAndActionsPanels(bool updateComponentAc
 
         multiAxesEditButtonInput page{.multiAxesEditPanel = pageObject};
         const Ref<editInputPanelInfo> info = pageObject->getComponent<editInputPanelInfo>();
-        const int rowCount = createRebindInputMenuWithCurrentAxes ? multiAxesList[pageIndex].axes.count()
-                                                                  : rebindInputMenuActionsPerPanelAmount;
+        // A page has a row for every action of its group, also when a fixed count is asked for that is smaller.
+        const int actionCount = multiAxesList.hasIndex(pageIndex) ? multiAxesList[pageIndex].axes.count() : 0;
+        const int rowCount = createRebindInputMenuWithCurrentAxes
+                                 ? actionCount
+                                 : std::max(rebindInputMenuActionsPerPanelAmount, actionCount);
         if (info && info->editButtonInputPrefab) {
             for (int rowIndex = 0; rowIndex < rowCount; ++rowIndex) {
                 const Ref<SceneObject> rowObject = instantiate(info->editButtonInputPrefab, {info->buttonsParent});

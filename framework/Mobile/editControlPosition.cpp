@@ -51,8 +51,10 @@ std::string editControlPosition::getDataPath() {
     return folder;
 }
 
-std::string editControlPosition::layoutPath() {
+std::optional<std::string> editControlPosition::layoutPath() {
     checkSettings();
+    // Without the settings the path would be a bare ".txt" in the working folder.
+    if (!settingsTaken) return std::nullopt;
     return currentSaveDataPath + touchControlsPositionFileName + ".txt";
 }
 
@@ -128,16 +130,19 @@ void editControlPosition::Save() {
         layout.saveButtonsPosX.add(button->transform().position().x);
         layout.saveButtonsPosY.add(button->transform().position().y);
     }
-    Files::write(layoutPath(), Nrbf::encode(layout.saveButtonsPosX) + Nrbf::encode(layout.saveButtonsPosY));
+    if (const std::optional<std::string> path = layoutPath())
+        Files::write(*path, Nrbf::encode(layout.saveButtonsPosX) + Nrbf::encode(layout.saveButtonsPosY));
     buttonsPos.clear();
     for (int index = 0; index < layout.saveButtonsPosX.count(); ++index)
         buttonsPos.add({layout.saveButtonsPosX[index], layout.saveButtonsPosY[index]});
 }
 
 void editControlPosition::Load() {
+    const std::optional<std::string> path = layoutPath();
+    if (!path) return;
     savedButtons layout;
     Files::load(
-        layoutPath(),
+        *path,
         [&](std::string_view bytes) {
             savedButtons read;
             read.saveButtonsPosX = Nrbf::decodeNext<List<float>>(bytes);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/Framework.h"
 
 namespace engine {
@@ -57,7 +59,8 @@ protected:
 
 private:
     Routine editButtons();
-    std::string layoutPath();
+    /// None without a game manager, which names the folder and the file.
+    std::optional<std::string> layoutPath();
     List<Vec2> currentPositions() const;
 
     bool touchPlatform = false;

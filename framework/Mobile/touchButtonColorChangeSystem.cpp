@@ -7,12 +7,13 @@ namespace Velmora {
 
 using namespace engine;
 
+// Without an image there is no colour to change, and a button is no worse for it.
 void touchButtonColorChangeSystem::setRegularColor() {
-    mainImage->color = regularColor;
+    if (mainImage) mainImage->color = regularColor;
 }
 
 void touchButtonColorChangeSystem::setPressedColor() {
-    mainImage->color = pressedColor;
+    if (mainImage) mainImage->color = pressedColor;
 }
 
 }  // namespace Velmora

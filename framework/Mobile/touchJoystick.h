@@ -94,7 +94,7 @@ private:
     Vec3 globalTouchPosition;
     Vec3 differenceVector;
     Vec3 difference;
-    int currentFingerId = -1;  ///< -1 while no finger holds the stick.
+    int currentFingerId = 0;  ///< -1 once the finger that held the stick has gone.
     bool colorsChecked = false;
 };
 

@@ -189,6 +189,21 @@ TEST_F(BindingsFileTest, TheMenuHasAPageForEachGroupAndSkipsHiddenOnes) {
     EXPECT_EQ(input().currentInputPanelListIndex, 0);
 }
 
+TEST_F(BindingsFileTest, PagesOfAFixedRowCountStillHaveARowForEveryActionOfTheirGroup) {
+    spawnScene();
+    input().createRebindInputMenuWithCurrentAxes = false;
+    input().rebindInputMenuPanelsAmount = 3;
+    input().rebindInputMenuActionsPerPanelAmount = 1;
+    input().instantiateRebindMenusAndActionsPanels(false);
+    ASSERT_EQ(input().multiAxesEditButtonInputList.count(), 3);
+    EXPECT_EQ(input().multiAxesEditButtonInputList[0].buttonsList.count(), 3);
+    EXPECT_EQ(input().multiAxesEditButtonInputList[2].buttonsList.count(), 1) << "a page past the groups";
+
+    input().getCurrentAxesListFromInspector();
+    EXPECT_EQ(row(0, 2).axesIndex, 2);
+    EXPECT_TRUE(row(0, 2).editButtonInputActive);
+}
+
 TEST_F(BindingsFileTest, TheEditorConfigurationLeavesTheFileAlone) {
     spawnScene("", "loadOption: loadEditorConfig");
     EXPECT_FALSE(Files::exists(bindingsFile()));

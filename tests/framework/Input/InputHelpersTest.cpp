@@ -158,6 +158,21 @@ TEST_F(RideableInputTest, ADriverWithoutInputFiresNothingAndARestoreWithoutASnap
     EXPECT_TRUE(player().getPlayerInputMultiAxesState("Player"));
 }
 
+TEST_F(RideableInputTest, UpdatingByNameFindsTheBindingsOrPointsAtNothing) {
+    inputActionManager& vehicle = spawnCar();
+    vehicle.multiAxesList[0].axes[0].axesStringIndex = 5;
+    vehicle.updateAxesList(0);
+    EXPECT_EQ(vehicle.multiAxesList[0].axes[0].axesStringIndex, 0);
+    EXPECT_EQ(vehicle.multiAxesList[0].axes[0].keyButton, "H");
+
+    vehicle.multiAxesList[0].axesName = "Boat";
+    vehicle.updateMultiAxesList();
+    EXPECT_EQ(vehicle.multiAxesList[0].multiAxesStringIndex, -1);
+    vehicle.updateAxesList(0);
+    EXPECT_EQ(vehicle.multiAxesList[0].axes[0].axesStringIndex, -1) << "the old index would fire another binding";
+    EXPECT_EQ(timesLogged("WARNING: Action called HORN hasn't been found"), 1);
+}
+
 TEST_F(RideableInputTest, WithoutADriverAnOverrideDrivesAndTheCameraKeepsItsLastValue) {
     inputActionManager& vehicle = spawnCar();
     EXPECT_EQ(vehicle.getPlayerMovementAxis(), Vec2());

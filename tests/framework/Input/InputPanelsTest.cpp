@@ -163,5 +163,13 @@ TEST_F(TouchLayoutTest, LeavingWithoutSavingPutsTheButtonsBackAndALayoutOfOtherB
     EXPECT_TRUE(isNear(jumpButton(), saved));
 }
 
+TEST_F(TouchLayoutTest, WithoutAGameManagerTheLayoutIsKeptOnlyInMemory) {
+    editControlPosition& lonely = make<editControlPosition>();
+    runFrames();
+    lonely.Save();
+    lonely.Load();
+    EXPECT_FALSE(std::filesystem::exists(".txt")) << "no file named by empty settings in the working folder";
+}
+
 }  // namespace
 }  // namespace Velmora

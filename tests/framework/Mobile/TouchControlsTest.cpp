@@ -1,5 +1,7 @@
+#include "engine/Ui/Picture.h"
 #include "engine/Ui/Widget.h"
 #include "framework/Menu/menuPause.h"
+#include "framework/Mobile/touchButtonColorChangeSystem.h"
 #include "framework/Mobile/touchButtonEventSystem.h"
 #include "framework/Mobile/touchButtonListener.h"
 #include "framework/Mobile/touchJoystick.h"
@@ -155,6 +157,21 @@ objects:
     InputFeed::touchUp(1);
     runFrames(2);
     EXPECT_EQ(log().heard, (List<std::string>{"down", "up"}));
+}
+
+TEST_F(TouchControlsTest, AColourChangerPaintsItsImageAndSkipsAMissingOne) {
+    auto& painted = make<touchButtonColorChangeSystem>();
+    painted.mainImage = painted.object().addComponent<Picture>();
+    painted.regularColor = Color::green;
+    painted.pressedColor = Color::red;
+    painted.setPressedColor();
+    EXPECT_EQ(painted.mainImage->color, Color::red);
+    painted.setRegularColor();
+    EXPECT_EQ(painted.mainImage->color, Color::green);
+
+    auto& bare = make<touchButtonColorChangeSystem>();
+    bare.setPressedColor();
+    bare.setRegularColor();
 }
 
 TEST_F(TouchControlsTest, TwoFingersPinchOnlyWhenTheirDistanceChangesByMoreThanTheStep) {
