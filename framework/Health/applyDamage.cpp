@@ -1,16 +1,459 @@
 #include "framework/Health/applyDamage.h"
 
+#include "engine/Physics/Collider.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Physics/Rigidbody.h"
 #include "engine/Scene/Scene.h"
+#include "framework/AI/findObjectivesSystem.h"
+#include "framework/EventSystem/remoteEventSystem.h"
 #include "framework/GameManager/playerCharactersManager.h"
+#include "framework/Health/characterDamageReceiver.h"
+#include "framework/Health/health.h"
 #include "framework/Health/healthManagement.h"
+#include "framework/Player/playerController.h"
+#include "framework/Player/ragdollActivator.h"
 
 namespace Velmora {
 
 using namespace engine;
 
+namespace {
+
+/// Below this a direction of an implosion counts as none.
+constexpr float minimumImplosionDistance = 0.00001f;
+/// The explosion's engine force lifts what it throws by this much.
+constexpr float explosionUpwardModifier = 3;
+
+Ref<characterDamageReceiver> bodyPartOf(const Ref<SceneObject>& object) {
+    return object ? object->getComponent<characterDamageReceiver>() : nullptr;
+}
+
+Ref<Rigidbody> movableBody(const Ref<SceneObject>& object) {
+    if (!object) return nullptr;
+    const Ref<Rigidbody> body = object->getComponent<Rigidbody>();
+    return body && !body->isKinematic() ? body : nullptr;
+}
+
+bool isTaggedCharacter(const SceneObject& character, std::initializer_list<const char*> tags) {
+    for (const char* tag : tags)
+        if (character.tag() == tag) return true;
+    return false;
+}
+
+void impulse(Rigidbody& body, Vec3 direction, float force) {
+    body.addForce(direction * force * body.mass(), ForceMode::Impulse);
+}
+
+}  // namespace
+
+// Damage, kill and timed effects.
+
+void applyDamage::checkHealth(Ref<SceneObject> projectile, Ref<SceneObject> objectToDamage, float damageAmount,
+                              Vec3 direction, Vec3 position, Ref<SceneObject> projectileOwner, bool damageConstant,
+                              bool searchClosestWeakSpot, bool ignoreShield, bool ignoreDamageInScreen,
+                              bool canActivateReactionSystemTemporally, int damageReactionID, int damageTypeID) {
+    checkCanBeDamaged(projectile, objectToDamage, damageAmount, direction, position, projectileOwner, damageConstant,
+                      searchClosestWeakSpot, ignoreShield, ignoreDamageInScreen, true,
+                      canActivateReactionSystemTemporally, damageReactionID, damageTypeID);
+}
+
+bool applyDamage::checkCanBeDamaged(Ref<SceneObject> projectile, Ref<SceneObject> objectToDamage, float damageAmount,
+                                    Vec3 direction, Vec3 position, Ref<SceneObject> projectileOwner,
+                                    bool damageConstant, bool searchClosestWeakSpot, bool ignoreShield,
+                                    bool ignoreDamageInScreen, bool damageCanBeBlocked,
+                                    bool canActivateReactionSystemTemporally, int damageReactionID, int damageTypeID) {
+    const Ref<healthManagement> receiver = getHealthManagement(objectToDamage);
+    if (!receiver) return false;
+    receiver->setDamageWithHealthManagement(damageAmount, direction, position, projectileOwner, projectile,
+                                            damageConstant, searchClosestWeakSpot, ignoreShield, ignoreDamageInScreen,
+                                            damageCanBeBlocked, canActivateReactionSystemTemporally, damageReactionID,
+                                            damageTypeID);
+    return true;
+}
+
+void applyDamage::checkToDamageVLMCharacterExternally(float damageAmount, Ref<SceneObject> character,
+                                                      Ref<SceneObject> attacker) {
+    if (!character) return;
+    checkCanBeDamaged(nullptr, character, damageAmount, {0, 0, 1}, character->transform().position(), attacker, false,
+                      true, false, false, true, false, -1, -1);
+}
+
+void applyDamage::killCharacter(Ref<SceneObject> projectile, Ref<SceneObject> objectToKill, Vec3 direction,
+                                Vec3 position, Ref<SceneObject> attacker, bool damageConstant) {
+    if (const Ref<healthManagement> receiver = getHealthManagement(objectToKill))
+        receiver->killCharacterWithHealthManagement(projectile, direction, position, attacker, damageConstant);
+}
+
+void applyDamage::killCharacter(Ref<SceneObject> objectToKill) {
+    if (const Ref<healthManagement> receiver = getHealthManagement(objectToKill))
+        receiver->killCharacterWithHealthManagement();
+}
+
+void applyDamage::setDamageTargetOverTimeState(Ref<SceneObject> objectToDamage, float damageOverTimeDelay,
+                                               float damageOverTimeDuration, float damageOverTimeAmount,
+                                               float damageOverTimeRate, bool damageOverTimeToDeath, int damageTypeID) {
+    if (const Ref<healthManagement> receiver = getHealthManagement(objectToDamage))
+        receiver->setDamageTargetOverTimeStateWithHealthManagement(damageOverTimeDelay, damageOverTimeDuration,
+                                                                   damageOverTimeAmount, damageOverTimeRate,
+                                                                   damageOverTimeToDeath, damageTypeID);
+}
+
+void applyDamage::removeDamagetTargetOverTimeState(Ref<SceneObject> objectToDamage) {
+    if (const Ref<healthManagement> receiver = getHealthManagement(objectToDamage))
+        receiver->removeDamagetTargetOverTimeStateWithHealthManagement();
+}
+
+void applyDamage::sedateCharacter(Ref<SceneObject> objectToSedate, Vec3 position, float sedateDelay,
+                                  bool useWeakSpotToReduceDelay, bool sedateUntilReceiveDamage, float sedateDuration) {
+    if (const Ref<healthManagement> receiver = getHealthManagement(objectToSedate))
+        receiver->sedateCharacterithHealthManagement(position, sedateDelay, useWeakSpotToReduceDelay,
+                                                     sedateUntilReceiveDamage, sedateDuration);
+}
+
+// Health, shield and fuel through the receiver.
+
+void applyDamage::setHeal(float healAmount, Ref<SceneObject> objectToHeal) {
+    if (const Ref<healthManagement> receiver = getHealthManagement(objectToHeal))
+        receiver->setHealWithHealthManagement(healAmount);
+}
+
+void applyDamage::setShield(float shieldAmount, Ref<SceneObject> objectToCharge) {
+    if (const Ref<healthManagement> receiver = getHealthManagement(objectToCharge))
+        receiver->setShieldWithHealthManagement(shieldAmount);
+}
+
+void applyDamage::setFuel(float fuelAmount, Ref<SceneObject> vehicle) {
+    if (const Ref<healthManagement> receiver = getHealthManagement(vehicle))
+        receiver->setFuelWithHealthManagement(fuelAmount);
+}
+
+void applyDamage::removeFuel(float fuelAmount, Ref<SceneObject> vehicle) {
+    if (const Ref<healthManagement> receiver = getHealthManagement(vehicle))
+        receiver->removeFuelWithHealthManagement(fuelAmount);
+}
+
+bool applyDamage::checkIfDead(Ref<SceneObject> objectToCheck) {
+    const Ref<healthManagement> receiver = getHealthManagement(objectToCheck);
+    return receiver && receiver->checkIfDeadWithHealthManagement();
+}
+
+bool applyDamage::checkIfDeadOnObjectChilds(Ref<SceneObject> objectToCheck) {
+    if (!objectToCheck) return false;
+    const Ref<healthManagement> receiver = objectToCheck->getComponentInChildren<healthManagement>();
+    return receiver && receiver->checkIfDeadWithHealthManagement();
+}
+
+bool applyDamage::checkIfMaxHealth(Ref<SceneObject> objectToCheck) {
+    const Ref<healthManagement> receiver = getHealthManagement(objectToCheck);
+    return receiver && receiver->checkIfMaxHealthWithHealthManagement();
+}
+
+float applyDamage::getCurrentHealthAmount(Ref<SceneObject> objectToCheck) {
+    const Ref<healthManagement> receiver = getHealthManagement(objectToCheck);
+    return receiver ? receiver->getCurrentHealthAmountWithHealthManagement() : 0;
+}
+
+float applyDamage::getMaxHealthAmount(Ref<SceneObject> objectToCheck) {
+    const Ref<healthManagement> receiver = getHealthManagement(objectToCheck);
+    return receiver ? receiver->getMaxHealthAmountWithHealthManagement() : 0;
+}
+
+float applyDamage::getAuxHealthAmount(Ref<SceneObject> objectToCheck) {
+    const Ref<healthManagement> receiver = getHealthManagement(objectToCheck);
+    return receiver ? receiver->getAuxHealthAmountWithHealthManagement() : 0;
+}
+
+void applyDamage::addAuxHealthAmount(Ref<SceneObject> objectToCheck, float amount) {
+    if (const Ref<healthManagement> receiver = getHealthManagement(objectToCheck))
+        receiver->addAuxHealthAmountWithHealthManagement(amount);
+}
+
+float applyDamage::getHealthAmountToPick(Ref<SceneObject> objectToCheck, float amount) {
+    const Ref<healthManagement> receiver = getHealthManagement(objectToCheck);
+    return receiver ? receiver->getHealthAmountToPickWithHealthManagement(amount) : 0;
+}
+
+float applyDamage::getShieldAmountToPick(Ref<SceneObject> objectToCheck, float amount) {
+    const Ref<characterDamageReceiver> part = bodyPartOf(objectToCheck);
+    if (!part) return 0;
+    const float gap = part->getShieldAmountToLimit();
+    if (gap <= 0) return 0;
+    Log::info("amount to refill {}", gap);
+    const float granted = std::min(gap, amount);
+    Log::info("{}", granted);
+    part->addAuxShieldAmount(granted);
+    return granted;
+}
+
+float applyDamage::getCurrentFuelAmount(Ref<SceneObject> vehicle) {
+    const Ref<healthManagement> receiver = getHealthManagement(vehicle);
+    return receiver ? receiver->getCurrentFuelAmountWithHealthManagement() : 0;
+}
+
+bool applyDamage::checkIfMaxFuel(Ref<SceneObject> vehicle) {
+    const Ref<healthManagement> receiver = getHealthManagement(vehicle);
+    return receiver && receiver->checkIfMaxFuelWithHealthManagement();
+}
+
 Ref<healthManagement> applyDamage::getHealthManagement(Ref<SceneObject> objectToCheck) {
     if (!objectToCheck) return nullptr;
     return objectToCheck->getComponent<healthManagement>();
+}
+
+// Forces and pushes.
+
+bool applyDamage::canApplyForce(Ref<SceneObject> objectToCheck) {
+    if (!movableBody(objectToCheck)) return false;
+    const Ref<characterDamageReceiver> part = bodyPartOf(objectToCheck);
+    if (!part || !part->character) return true;
+    return !isTaggedCharacter(*part->character, {"Player", "enemy", "friend"});
+}
+
+bool applyDamage::isRagdollActive(Ref<SceneObject> objectToCheck) {
+    const Ref<characterDamageReceiver> part = bodyPartOf(objectToCheck);
+    return part && part->characterIsOnRagdollState();
+}
+
+Ref<Rigidbody> applyDamage::applyForce(Ref<SceneObject> objectToCheck) {
+    if (!objectToCheck) return nullptr;
+    const Ref<Rigidbody> body = objectToCheck->getComponent<Rigidbody>();
+    if (!body || body->isKinematic()) return nullptr;
+
+    const Ref<characterDamageReceiver> part = bodyPartOf(objectToCheck);
+    if (!part) return body;
+    if (part->isCharacterDead()) return body;
+    if (!part->character) return body;
+    if (part->character->tag() == "Player") return nullptr;
+    if (isTaggedCharacter(*part->character, {"enemy", "friend"}))
+        return part->characterIsOnRagdollState() ? body : nullptr;
+    return part->character->getComponent<Rigidbody>();
+}
+
+void applyDamage::pushAnyCharacter(Ref<SceneObject> objectToPush, float pushCharacterForce,
+                                   float pushCharacterRagdollForce, Vec3 direction) {
+    const Ref<Rigidbody> body = movableBody(objectToPush);
+    if (!body) return;
+    const Ref<characterDamageReceiver> part = bodyPartOf(objectToPush);
+    if (!part) {
+        impulse(*body, direction, pushCharacterForce);
+        return;
+    }
+    if (part->isCharacterDead()) {
+        impulse(*body, direction, pushCharacterForce);
+        return;
+    }
+    const Ref<health> characterHealth = part->getHealthManager();
+    if (characterHealth && characterHealth->advancedSettings.haveRagdoll && characterHealth->ragdollManager)
+        characterHealth->ragdollManager->pushCharacter(direction * pushCharacterRagdollForce);
+}
+
+void applyDamage::pushCharacter(Ref<SceneObject> character, Vec3 direction) {
+    const Ref<health> characterHealth = character ? character->getComponent<health>() : nullptr;
+    if (characterHealth && characterHealth->advancedSettings.haveRagdoll && characterHealth->ragdollManager)
+        characterHealth->ragdollManager->pushCharacter(direction);
+}
+
+void applyDamage::pushCharacterWithoutForce(Ref<SceneObject> character) {
+    const Ref<health> characterHealth = character ? character->getComponent<health>() : nullptr;
+    if (characterHealth && characterHealth->advancedSettings.haveRagdoll && characterHealth->ragdollManager)
+        characterHealth->ragdollManager->pushCharacterWithoutForce();
+}
+
+void applyDamage::pushCharacterWithoutForceAndPauseGetUp(Ref<SceneObject> character) {
+    const Ref<health> characterHealth = character ? character->getComponent<health>() : nullptr;
+    if (!characterHealth || !characterHealth->advancedSettings.haveRagdoll || !characterHealth->ragdollManager) return;
+    ragdollActivator& ragdoll = *characterHealth->ragdollManager;
+    ragdoll.forceRegularLayerState = true;
+    ragdoll.pushCharacterWithoutForce();
+    ragdoll.setCheckGetUpPausedState(true);
+}
+
+bool applyDamage::checkIfCharacterCanBePushedOnExplosions(Ref<SceneObject> character) {
+    const Ref<health> characterHealth = character ? character->getComponent<health>() : nullptr;
+    return characterHealth && characterHealth->advancedSettings.haveRagdoll &&
+           characterHealth->advancedSettings.allowPushCharacterOnExplosions;
+}
+
+void applyDamage::pushRagdoll(Ref<SceneObject> character, Vec3 direction) {
+    if (!character) return;
+    if (const Ref<ragdollActivator> ragdoll = character->getComponent<ragdollActivator>())
+        ragdoll->pushCharacter(direction);
+}
+
+bool applyDamage::isCharacterInRagdollState(Ref<SceneObject> character) {
+    const Ref<healthManagement> receiver = getHealthManagement(character);
+    return receiver && receiver->isCharacterInRagdollState();
+}
+
+Ref<Transform> applyDamage::getCharacterRootMotionTransform(Ref<SceneObject> character) {
+    const Ref<healthManagement> receiver = getHealthManagement(character);
+    return receiver ? receiver->getCharacterRootMotionTransform() : nullptr;
+}
+
+// The explosion.
+
+void applyDamage::setExplosion(Vec3 explosionPosition, float explosionRadius, bool userLayerMask,
+                               LayerMask layerToSearch, Ref<SceneObject> explosionOwner, bool canDamageProjectileOwner,
+                               Ref<SceneObject> projectile, bool killObjectsInRadius, bool isExplosive,
+                               bool isImplosive, float explosionDamage, bool pushCharacters,
+                               bool applyExplosionForceToVehicles, float explosionForceToVehiclesMultiplier,
+                               float explosionForce, ForceMode forceMode, bool checkObjectsInsideExplosionOwner,
+                               Ref<Transform> explosionOwnerTransform, bool ignoreShield,
+                               bool checkForRemoteEventsOnObject, const std::string& remoteEventNameToActivate,
+                               int damageTypeID, bool damageTargetOverTime, float damageOverTimeDelay,
+                               float damageOverTimeDuration, float damageOverTimeAmount, float damageOverTimeRate,
+                               bool damageOverTimeToDeath) {
+    const LayerMask layers = userLayerMask ? layerToSearch : LayerMask::all;
+    const List<Ref<Collider>> colliders = Physics::overlapSphere(explosionPosition, explosionRadius, layers);
+    // Only the collider on the owner object itself: its body parts are still reached.
+    const Ref<Collider> ownerCollider = explosionOwner ? explosionOwner->getComponent<Collider>() : nullptr;
+    const Vec3 projectileScale = projectile ? projectile->transform().localScale() : Vec3::one;
+    List<Ref<Rigidbody>> vehiclesPushed;
+
+    auto pushBody = [&](Rigidbody& body, Vec3 objectPosition, float force) {
+        if (isExplosive)
+            body.addExplosionForce(force * body.mass(), explosionPosition, explosionRadius, explosionUpwardModifier,
+                                   forceMode);
+        if (isImplosive) {
+            const Vec3 toCentre = explosionPosition - objectPosition;
+            const Vec3 pull = toCentre.length() > minimumImplosionDistance ? toCentre.normalized() : Vec3::zero;
+            body.addForce(pull * projectileScale * force * body.mass(), forceMode);
+        }
+    };
+
+    // The list is our own copy, but a hit may destroy what a later entry names.
+    for (const Ref<Collider>& collider : colliders) {
+        if (!collider) continue;
+        if (!canDamageProjectileOwner && ownerCollider && collider == ownerCollider) continue;
+        if (checkObjectsInsideExplosionOwner && explosionOwnerTransform &&
+            collider->transform().isWithin(explosionOwnerTransform))
+            continue;
+
+        const Ref<SceneObject> target = Ref(collider->object());
+        const Vec3 position = target->transform().position();
+        Vec3 direction = (position - explosionPosition).normalized();
+        if (isImplosive) direction = -direction;
+
+        if (killObjectsInRadius) {
+            killCharacter(projectile, target, -direction, position, explosionOwner, false);
+        } else {
+            checkHealth(projectile, target, explosionDamage, direction, position, explosionOwner, false, false,
+                        ignoreShield, false, false, -1, damageTypeID);
+            if (pushCharacters && checkIfCharacterCanBePushedOnExplosions(target)) pushRagdoll(target, direction);
+            if (damageTargetOverTime)
+                setDamageTargetOverTimeState(target, damageOverTimeDelay, damageOverTimeDuration, damageOverTimeAmount,
+                                             damageOverTimeRate, damageOverTimeToDeath, damageTypeID);
+        }
+        if (checkForRemoteEventsOnObject)
+            if (const Ref<remoteEventSystem> events = target->getComponent<remoteEventSystem>())
+                events->callRemoteEvent(remoteEventNameToActivate);
+
+        if (applyExplosionForceToVehicles) {
+            const Ref<Rigidbody> body = applyForce(target);
+            if (!body || vehiclesPushed.contains(body)) continue;
+            const bool vehicle = isVehicle(target);
+            pushBody(*body, position, vehicle ? explosionForce * explosionForceToVehiclesMultiplier : explosionForce);
+            // A vehicle is pushed once however many of its colliders are inside; anything else once per collider.
+            if (vehicle) vehiclesPushed.add(body);
+        } else if (canApplyForce(target)) {
+            pushBody(*target->getComponent<Rigidbody>(), position, explosionForce);
+        }
+    }
+}
+
+// Noise.
+
+void applyDamage::sendNoiseSignal(float noiseRadius, Vec3 noisePosition, LayerMask noiseLayer, float decibels,
+                                  bool forceNoiseDetection, bool /*showNoiseDetectionGizmo*/, int noiseID) {
+    const List<Ref<Collider>> colliders = Physics::overlapSphere(noisePosition, noiseRadius, noiseLayer);
+    for (const Ref<Collider>& collider : colliders) {
+        if (!collider) continue;
+        if (const Ref<findObjectivesSystem> brain = collider->object().getComponent<findObjectivesSystem>())
+            brain->checkNoisePosition(noisePosition, decibels, forceNoiseDetection, noiseID);
+    }
+}
+
+Ref<SceneObject> applyDamage::sendNoiseSignalToClosestAI(float noiseRadius, Vec3 noisePosition, LayerMask noiseLayer,
+                                                         float decibels, bool forceNoiseDetection,
+                                                         bool /*showNoiseDetectionGizmo*/, int noiseID) {
+    const List<Ref<Collider>> colliders = Physics::overlapSphere(noisePosition, noiseRadius, noiseLayer);
+    Ref<Collider> closest;
+    float closestDistance = 0;
+    for (const Ref<Collider>& collider : colliders) {
+        if (!collider) continue;
+        const float distance = (collider->transform().position() - noisePosition).length();
+        if (!closest || distance < closestDistance) {
+            closest = collider;
+            closestDistance = distance;
+        }
+    }
+    if (!closest) return nullptr;
+    const Ref<findObjectivesSystem> brain = closest->object().getComponent<findObjectivesSystem>();
+    if (!brain) return nullptr;
+    brain->checkNoisePosition(noisePosition, decibels, forceNoiseDetection, noiseID);
+    return Ref(closest->object());
+}
+
+// Identity.
+
+Ref<Transform> applyDamage::getPlaceToShoot(Ref<SceneObject> objectToCheck) {
+    const Ref<healthManagement> receiver = getHealthManagement(objectToCheck);
+    return receiver ? receiver->getPlaceToShootWithHealthManagement() : nullptr;
+}
+
+Ref<SceneObject> applyDamage::getPlaceToShootGameObject(Ref<SceneObject> objectToCheck) {
+    const Ref<healthManagement> receiver = getHealthManagement(objectToCheck);
+    return receiver ? receiver->getPlaceToShootGameObjectWithHealthManagement() : nullptr;
+}
+
+bool applyDamage::isCharacter(Ref<SceneObject> objectToCheck) {
+    const Ref<healthManagement> receiver = getHealthManagement(objectToCheck);
+    return receiver && receiver->isCharacterWithHealthManagement();
+}
+
+bool applyDamage::isVehicle(Ref<SceneObject> objectToCheck) {
+    const Ref<healthManagement> receiver = getHealthManagement(objectToCheck);
+    return receiver && receiver->isVehicleWithHealthManagement();
+}
+
+Ref<SceneObject> applyDamage::getCharacterOrVehicle(Ref<SceneObject> objectToCheck) {
+    const Ref<healthManagement> receiver = getHealthManagement(objectToCheck);
+    return receiver ? receiver->getCharacterOrVehicleWithHealthManagement() : nullptr;
+}
+
+Ref<SceneObject> applyDamage::getCharacter(Ref<SceneObject> objectToCheck) {
+    const Ref<healthManagement> receiver = getHealthManagement(objectToCheck);
+    return receiver ? receiver->getCharacterWithHealthManagement() : nullptr;
+}
+
+Ref<SceneObject> applyDamage::getVehicle(Ref<SceneObject> objectToCheck) {
+    const Ref<healthManagement> receiver = getHealthManagement(objectToCheck);
+    return receiver ? receiver->getVehicleWithHealthManagement() : nullptr;
+}
+
+bool applyDamage::objectCanBeDamaged(Ref<SceneObject> objectToCheck) {
+    return getHealthManagement(objectToCheck) != nullptr;
+}
+
+float applyDamage::getCharacterHeight(Ref<SceneObject> objectToCheck) {
+    const Ref<playerController> controller = getPlayerControllerComponent(objectToCheck);
+    return controller ? controller->originalHeight : -1;
+}
+
+Ref<playerController> applyDamage::getPlayerControllerComponent(Ref<SceneObject> objectToCheck) {
+    return objectToCheck ? objectToCheck->getComponent<playerController>() : nullptr;
+}
+
+// Weak spots.
+
+bool applyDamage::characterHasWeakSpotList(Ref<SceneObject> objectToCheck) {
+    const Ref<healthManagement> receiver = getHealthManagement(objectToCheck);
+    return receiver && receiver->characterHasWeakSpotListWithHealthManagement();
+}
+
+const List<weakSpot>* applyDamage::getCharacterWeakSpotList(Ref<SceneObject> objectToCheck) {
+    const Ref<healthManagement> receiver = getHealthManagement(objectToCheck);
+    return receiver ? receiver->getCharacterWeakSpotListWithHealthManagement() : nullptr;
 }
 
 bool applyDamage::checkIfWeakSpotListContainsTransform(Ref<SceneObject> object, Ref<Transform> transform) {
@@ -18,10 +461,42 @@ bool applyDamage::checkIfWeakSpotListContainsTransform(Ref<SceneObject> object, 
     return receiver && receiver->checkIfWeakSpotListContainsTransformWithHealthManagement(transform);
 }
 
+bool applyDamage::checkIfDamagePositionIsCloseEnoughToWeakSpotByName(Ref<SceneObject> objectToCheck,
+                                                                     Vec3 collisionPosition,
+                                                                     const List<std::string>& weakSpotNameList,
+                                                                     float maxDistanceToWeakSpot) {
+    const Ref<healthManagement> receiver = getHealthManagement(objectToCheck);
+    return receiver && receiver->checkIfDamagePositionIsCloseEnoughToWeakSpotByNameWithHealthManagement(
+                           collisionPosition, weakSpotNameList, maxDistanceToWeakSpot);
+}
+
+Vec3 applyDamage::getClosestWeakSpotPositionToPosition(Ref<SceneObject> objectToCheck, Vec3 positionToCheck,
+                                                       const List<std::string>& weakListNameToCheck,
+                                                       bool checkWeakListName, float maxDistanceToBodyPart) {
+    const Ref<healthManagement> receiver = getHealthManagement(objectToCheck);
+    if (!receiver) return {-1, -1, -1};
+    return receiver->getClosestWeakSpotPositionToPositionWithHealthManagement(positionToCheck, weakListNameToCheck,
+                                                                              checkWeakListName, maxDistanceToBodyPart);
+}
+
+// Other signals.
+
 void applyDamage::checkIfPlayerIsLookingAtDeadTarget(Ref<Transform> deadTarget, Ref<Transform> placeToShoot) {
     if (!deadTarget) return;
     if (const Ref<playerCharactersManager> players = findComponent<playerCharactersManager>())
         players->checkIfPlayerIsLookingAtDeadTarget(deadTarget, placeToShoot);
+}
+
+void applyDamage::sendCharacterAroundToAdd(Ref<SceneObject> player, Ref<Transform> target,
+                                           const std::string& eventName) {
+    if (!player) return;
+    if (const Ref<remoteEventSystem> events = player->getComponent<remoteEventSystem>())
+        events->callRemoteEventWithTransform(eventName, target);
+}
+
+void applyDamage::sendCharacterAroundToRemove(Ref<SceneObject> player, Ref<Transform> target,
+                                              const std::string& eventName) {
+    sendCharacterAroundToAdd(player, target, eventName);
 }
 
 }  // namespace Velmora

@@ -40,4 +40,8 @@ void ragdollActivator::setImpactReceivedInfo(Vec3, Ref<Collider>) {
     notBuilt();
 }
 
+void ragdollActivator::setCheckGetUpPausedState(bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora

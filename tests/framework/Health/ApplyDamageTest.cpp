@@ -1,0 +1,212 @@
+#include "engine/Content/Content.h"
+#include "engine/Physics/BoxCollider.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Physics/Rigidbody.h"
+#include "engine/Physics/SphereCollider.h"
+#include "framework/Health/applyDamage.h"
+#include "framework/Health/characterDamageReceiver.h"
+#include "framework/Health/health.h"
+#include "framework/Player/ragdollActivator.h"
+#include "tests/Support/EngineTest.h"
+#include "tests/framework/Recorder.h"
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+using testing::Recorder;
+
+/// A zombie whose chest and head are body parts with bodies of their own, a wall, two crates (one with two colliders)
+/// and the one who throws the grenade, standing in the middle on a collider of his own.
+class ApplyDamageTest : public EngineTest {
+protected:
+    Ref<SceneObject> stage = spawnFromText(R"(
+objects:
+  Log: {Recorder: }
+  Zombie:
+    tag: enemy
+    position: [0, 0, 3]
+    health: {checkDamageReceiverOnChildrenTransform: true, deadFuncionCall: {Log.note: zombie dead}}
+    ragdollActivator: {}  # known to the health only where a test says so
+    children:
+      Chest:
+        position: [0, 1.2, 0]
+        BoxCollider: {size: [0.5, 0.5, 0.5]}
+        Rigidbody: {}
+        characterDamageReceiver: {}
+      Head:
+        position: [0, 1.7, 0]
+        SphereCollider: {radius: 0.2}
+        Rigidbody: {}
+        characterDamageReceiver: {damageMultiplier: 2}
+  Wall: {position: [0, 0, -3], BoxCollider: {size: [4, 4, 0.2]}}
+  Thrower:
+    position: [0, 1, 0]
+    SphereCollider: {radius: 0.3}
+    health: {checkDamageReceiverOnChildrenTransform: true}
+    children:
+      Hand: {position: [0.3, 0, 0], SphereCollider: {radius: 0.1}, characterDamageReceiver: {}}
+)");
+    Recorder& log = *findComponent<Recorder>();
+    Ref<SceneObject> zombie = findObject("Zombie");
+    health& zombieHealth = *zombie->getComponent<health>();
+    health& throwerHealth = *findObject("Thrower")->getComponent<health>();
+    Ref<SceneObject> grenade = Ref(SceneObject::create("Grenade"));
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        runFrames(1);
+    }
+
+    /// A blast of 30 at the thrower's feet, with nothing but the owner rules chosen.
+    void blast(float radius, bool canDamageOwner, bool skipOwnerChildren) {
+        applyDamage::setExplosion({0, 1, 0}, radius, false, LayerMask::all, findObject("Thrower"), canDamageOwner,
+                                  grenade, false, false, false, 30, false, false, 1, 0, ForceMode::Impulse,
+                                  skipOwnerChildren, Ref(findObject("Thrower")->transform()), false, false, "", -1,
+                                  false, 0, 0, 0, 0, false);
+    }
+};
+
+TEST_F(ApplyDamageTest, AnObjectWithoutAReceiverTakesNothingAndAnswersNeutrally) {
+    const Ref<SceneObject> wall = findObject("Wall");
+    applyDamage::checkHealth(grenade, wall, 50, Vec3::forward, Vec3::zero, nullptr, false, false, false, false, false,
+                             -1, -1);
+    EXPECT_FALSE(applyDamage::checkCanBeDamaged(grenade, wall, 50, Vec3::forward, Vec3::zero, nullptr, false, false,
+                                                false, false, true, false, -1, -1));
+    EXPECT_FALSE(applyDamage::checkIfDead(wall));
+    EXPECT_EQ(applyDamage::getCurrentHealthAmount(wall), 0);
+    EXPECT_EQ(applyDamage::getHealthAmountToPick(wall, 10), 0);
+    EXPECT_EQ(applyDamage::getShieldAmountToPick(wall, 10), 0);
+    EXPECT_EQ(applyDamage::getClosestWeakSpotPositionToPosition(wall, Vec3::zero, {}, false, 0), Vec3(-1, -1, -1));
+    EXPECT_FALSE(applyDamage::getCharacterOrVehicle(wall));
+    EXPECT_EQ(applyDamage::getCharacterHeight(wall), -1);
+    EXPECT_FALSE(applyDamage::objectCanBeDamaged(wall));
+}
+
+TEST_F(ApplyDamageTest, DamageHealingAndKillingGoThroughTheBodyPartToItsCharacter) {
+    const Ref<SceneObject> head = findObject("Head");
+    EXPECT_TRUE(applyDamage::checkCanBeDamaged(grenade, head, 10, Vec3::forward, head->transform().position(), nullptr,
+                                               true, false, false, false, true, false, -1, -1));
+    EXPECT_EQ(zombieHealth.healthAmount, 80);  // the head doubles it
+    EXPECT_EQ(applyDamage::getCurrentHealthAmount(head), 80);
+    EXPECT_EQ(applyDamage::getCharacterOrVehicle(head), zombie);
+    EXPECT_TRUE(applyDamage::isCharacter(head));
+
+    applyDamage::setHeal(15, findObject("Chest"));
+    EXPECT_EQ(zombieHealth.healthAmount, 95);
+    EXPECT_FALSE(applyDamage::checkIfMaxHealth(zombie));
+    EXPECT_EQ(applyDamage::getHealthAmountToPick(zombie, 50), 5);
+
+    applyDamage::killCharacter(findObject("Chest"));
+    EXPECT_TRUE(applyDamage::checkIfDead(head));
+    SceneObject& horde = SceneObject::create("Horde");
+    zombie->transform().setParent(Ref(horde.transform()));
+    EXPECT_TRUE(applyDamage::checkIfDeadOnObjectChilds(Ref(horde)));
+    EXPECT_FALSE(applyDamage::checkIfDead(Ref(horde)));
+    EXPECT_EQ(log.count("zombie dead"), 1);
+}
+
+TEST_F(ApplyDamageTest, ForcesMoveAnEnemysPartOnlyWhileItIsARagdollAndAnyDeadCharactersPart) {
+    zombieHealth.advancedSettings.haveRagdoll = true;
+    zombieHealth.ragdollManager = zombie->getComponent<ragdollActivator>();
+    const Ref<SceneObject> chest = findObject("Chest");
+    EXPECT_FALSE(applyDamage::applyForce(chest));
+    EXPECT_FALSE(applyDamage::canApplyForce(chest));
+    zombie->getComponent<ragdollActivator>()->ragdollActive = true;
+    EXPECT_EQ(applyDamage::applyForce(chest), chest->getComponent<Rigidbody>());
+    EXPECT_TRUE(applyDamage::isRagdollActive(chest));
+
+    zombie->getComponent<ragdollActivator>()->ragdollActive = false;
+    zombie->setTag("Player");
+    EXPECT_FALSE(applyDamage::applyForce(chest));
+    zombieHealth.dead = true;
+    EXPECT_EQ(applyDamage::applyForce(chest), chest->getComponent<Rigidbody>());
+
+    // A free body moves itself unless it is kinematic; static scenery has nothing to move.
+    SceneObject& crate = SceneObject::create("Crate");
+    crate.addComponent<BoxCollider>();
+    Rigidbody& body = crate.addComponent<Rigidbody>();
+    EXPECT_EQ(applyDamage::applyForce(Ref(crate)), Ref(body));
+    body.setKinematic(true);
+    EXPECT_FALSE(applyDamage::applyForce(Ref(crate)));
+    EXPECT_FALSE(applyDamage::applyForce(findObject("Wall")));
+}
+
+TEST_F(ApplyDamageTest, AnExplosionHurtsACharacterOnceThroughAllItsPartsInRange) {
+    findObject("Head")->getComponent<characterDamageReceiver>()->damageMultiplier = 1;
+    blast(5, false, false);
+    // Chest and head are both in range, but one grenade counts once.
+    EXPECT_EQ(zombieHealth.healthAmount, 70);
+
+    // Without a projectile each part in range is a hit of its own.
+    applyDamage::setExplosion({0, 1, 0}, 5, false, LayerMask::all, nullptr, false, nullptr, false, false, false, 30,
+                              false, false, 1, 0, ForceMode::Impulse, false, nullptr, false, false, "", -1, false, 0, 0,
+                              0, 0, false);
+    EXPECT_EQ(zombieHealth.healthAmount, 10);
+}
+
+TEST_F(ApplyDamageTest, AnExplosionSkipsOnlyTheOwnersOwnColliderUnlessItsChildrenAreExcludedToo) {
+    struct Case {
+        bool canDamageOwner, skipOwnerChildren;
+        float throwerHealthAfter;
+    };
+    // The thrower is hit through its own collider or its hand; a grenade counts once either way.
+    for (const Case& c : {Case{false, false, 70}, Case{true, false, 70}, Case{false, true, 100}}) {
+        throwerHealth.healthAmount = 100;
+        throwerHealth.damageFromAttackersReceivedList.clear();
+        blast(0.5f, c.canDamageOwner, c.skipOwnerChildren);
+        EXPECT_EQ(throwerHealth.healthAmount, c.throwerHealthAfter) << c.canDamageOwner << " " << c.skipOwnerChildren;
+    }
+
+    // With only the owner's own collider in range, it is skipped unless the owner may be hurt.
+    findObject("Hand")->setActive(false);
+    for (const Case& c : {Case{false, false, 100}, Case{true, false, 70}}) {
+        throwerHealth.healthAmount = 100;
+        throwerHealth.damageFromAttackersReceivedList.clear();
+        blast(0.5f, c.canDamageOwner, c.skipOwnerChildren);
+        EXPECT_EQ(throwerHealth.healthAmount, c.throwerHealthAfter) << c.canDamageOwner;
+    }
+}
+
+TEST_F(ApplyDamageTest, AnExplosionPushesABodyOncePerColliderAndAnImplosionPullsTowardsTheCentre) {
+    SceneObject& twoColliders = SceneObject::create("Big Crate");
+    twoColliders.transform().setPosition({20, 0, 0});
+    twoColliders.addComponent<BoxCollider>().setSize({1, 1, 1});
+    twoColliders.addComponent<BoxCollider>().setSize({0.5f, 0.5f, 0.5f});
+    twoColliders.addComponent<Rigidbody>().setUseGravity(false);
+    SceneObject& oneCollider = SceneObject::create("Small Crate");
+    oneCollider.transform().setPosition({14, 0, 0});
+    oneCollider.addComponent<BoxCollider>().setSize({1, 1, 1});
+    oneCollider.addComponent<Rigidbody>().setUseGravity(false);
+
+    applyDamage::setExplosion({17, 0, 0}, 5, false, LayerMask::all, nullptr, false, grenade, false, true, false, 0,
+                              false, false, 1, 10, ForceMode::VelocityChange, false, nullptr, false, false, "", -1,
+                              false, 0, 0, 0, 0, false);
+    runFrames(1);
+    const float bigSpeed = twoColliders.getComponent<Rigidbody>()->velocity().x;
+    const float smallSpeed = oneCollider.getComponent<Rigidbody>()->velocity().x;
+    EXPECT_GT(bigSpeed, 0);
+    EXPECT_LT(smallSpeed, 0);
+    EXPECT_NEAR(bigSpeed, -2 * smallSpeed, 0.01f);
+
+    twoColliders.getComponent<Rigidbody>()->setVelocity(Vec3::zero);
+    oneCollider.getComponent<Rigidbody>()->setVelocity(Vec3::zero);
+    oneCollider.transform().setPosition({17, 0, 0});  // exactly at the centre: no pull
+    applyDamage::setExplosion({17, 0, 0}, 5, false, LayerMask::all, nullptr, false, grenade, false, false, true, 0,
+                              false, false, 1, 10, ForceMode::VelocityChange, false, nullptr, false, false, "", -1,
+                              false, 0, 0, 0, 0, false);
+    runFrames(1);
+    EXPECT_NEAR(twoColliders.getComponent<Rigidbody>()->velocity().x, -20, 0.05f);
+    EXPECT_EQ(oneCollider.getComponent<Rigidbody>()->velocity(), Vec3::zero);
+}
+
+TEST_F(ApplyDamageTest, AKillingExplosionKillsWhatItReaches) {
+    applyDamage::setExplosion({0, 1, 3}, 2, false, LayerMask::all, nullptr, false, grenade, true, false, false, 0,
+                              false, false, 1, 0, ForceMode::Impulse, false, nullptr, false, false, "", -1, false, 0, 0,
+                              0, 0, false);
+    EXPECT_TRUE(zombieHealth.dead);
+    EXPECT_EQ(log.count("zombie dead"), 1);
+}
+
+}  // namespace
+}  // namespace Velmora
