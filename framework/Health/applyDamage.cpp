@@ -12,6 +12,8 @@
 #include "framework/Health/healthManagement.h"
 #include "framework/Player/playerController.h"
 #include "framework/Player/ragdollActivator.h"
+#include "framework/Powers/otherPowers.h"
+#include "framework/Vehicles/vehicleHUDManager.h"
 
 namespace Velmora {
 
@@ -42,6 +44,25 @@ bool isTaggedCharacter(const SceneObject& character, std::initializer_list<const
 
 void impulse(Rigidbody& body, Vec3 direction, float force) {
     body.addForce(direction * force * body.mass(), ForceMode::Impulse);
+}
+
+Ref<vehicleHUDManager> vehicleHubOf(const Ref<SceneObject>& object) {
+    return object ? object->getComponent<vehicleHUDManager>() : nullptr;
+}
+
+Ref<otherPowers> powersOf(const Ref<SceneObject>& object) {
+    return object ? object->getComponent<otherPowers>() : nullptr;
+}
+
+/// Grants the smaller of the gap and the amount and reserves it, or nothing when there is no gap.
+template <class Reserve>
+float reserve(float gap, float amount, bool logGap, bool logGranted, Reserve&& addPending) {
+    if (gap <= 0) return 0;
+    if (logGap) Log::info("amount to refill {}", gap);
+    const float granted = std::min(gap, amount);
+    if (logGranted) Log::info("{}", granted);
+    addPending(granted);
+    return granted;
 }
 
 }  // namespace
@@ -176,13 +197,8 @@ float applyDamage::getHealthAmountToPick(Ref<SceneObject> objectToCheck, float a
 float applyDamage::getShieldAmountToPick(Ref<SceneObject> objectToCheck, float amount) {
     const Ref<characterDamageReceiver> part = bodyPartOf(objectToCheck);
     if (!part) return 0;
-    const float gap = part->getShieldAmountToLimit();
-    if (gap <= 0) return 0;
-    Log::info("amount to refill {}", gap);
-    const float granted = std::min(gap, amount);
-    Log::info("{}", granted);
-    part->addAuxShieldAmount(granted);
-    return granted;
+    return reserve(part->getShieldAmountToLimit(), amount, true, true,
+                   [&](float granted) { part->addAuxShieldAmount(granted); });
 }
 
 float applyDamage::getCurrentFuelAmount(Ref<SceneObject> vehicle) {
@@ -193,6 +209,86 @@ float applyDamage::getCurrentFuelAmount(Ref<SceneObject> vehicle) {
 bool applyDamage::checkIfMaxFuel(Ref<SceneObject> vehicle) {
     const Ref<healthManagement> receiver = getHealthManagement(vehicle);
     return receiver && receiver->checkIfMaxFuelWithHealthManagement();
+}
+
+float applyDamage::getMaxFuelAmount(Ref<SceneObject> vehicle) {
+    const Ref<vehicleHUDManager> hub = vehicleHubOf(vehicle);
+    return hub ? hub->maxFuelAmount : 0;
+}
+
+float applyDamage::getAuxFuelAmount(Ref<SceneObject> vehicle) {
+    const Ref<vehicleHUDManager> hub = vehicleHubOf(vehicle);
+    return hub ? hub->auxFuelAmount : 0;
+}
+
+void applyDamage::addAuxFuelAmount(Ref<SceneObject> vehicle, float amount) {
+    if (const Ref<vehicleHUDManager> hub = vehicleHubOf(vehicle)) hub->addAuxFuelAmount(amount);
+}
+
+float applyDamage::getFuelAmountToPick(Ref<SceneObject> vehicle, float amount) {
+    const Ref<vehicleHUDManager> hub = vehicleHubOf(vehicle);
+    if (!hub) return 0;
+    return reserve(hub->getFuelAmountToLimit(), amount, true, true,
+                   [&](float granted) { hub->addAuxFuelAmount(granted); });
+}
+
+// Energy.
+
+void applyDamage::setEnergy(float energyAmount, Ref<SceneObject> objectToCharge) {
+    if (const Ref<otherPowers> powers = powersOf(objectToCharge))
+        powers->getEnergy(energyAmount);
+    else if (const Ref<healthManagement> receiver = getHealthManagement(objectToCharge))
+        receiver->setEnergyWithHealthManagement(energyAmount);
+}
+
+void applyDamage::removeEnergy(float energyAmount, Ref<SceneObject> objectToDrain) {
+    if (const Ref<otherPowers> powers = powersOf(objectToDrain))
+        powers->removeEnergy(energyAmount);
+    else if (const Ref<healthManagement> receiver = getHealthManagement(objectToDrain))
+        receiver->removeEnergyWithHealthManagement(energyAmount);
+}
+
+float applyDamage::getCurrentEnergyAmount(Ref<SceneObject> objectToCheck) {
+    if (const Ref<otherPowers> powers = powersOf(objectToCheck)) return powers->getCurrentEnergyAmount();
+    const Ref<healthManagement> receiver = getHealthManagement(objectToCheck);
+    return receiver ? receiver->getCurrentEnergyAmountWithHealthManagement() : 0;
+}
+
+float applyDamage::getMaxEnergyAmount(Ref<SceneObject> objectToCheck) {
+    if (const Ref<otherPowers> powers = powersOf(objectToCheck)) return powers->getMaxEnergyAmount();
+    const Ref<vehicleHUDManager> hub = vehicleHubOf(objectToCheck);
+    return hub ? hub->maxBoostAmount : 0;
+}
+
+float applyDamage::getAuxEnergyAmount(Ref<SceneObject> objectToCheck) {
+    if (const Ref<otherPowers> powers = powersOf(objectToCheck)) return powers->auxPowerAmount;
+    const Ref<vehicleHUDManager> hub = vehicleHubOf(objectToCheck);
+    return hub ? hub->auxPowerAmount : 0;
+}
+
+void applyDamage::addAuxEnergyAmount(Ref<SceneObject> objectToCheck, float amount) {
+    if (const Ref<otherPowers> powers = powersOf(objectToCheck))
+        powers->addAuxEnergyAmount(amount);
+    else if (const Ref<vehicleHUDManager> hub = vehicleHubOf(objectToCheck))
+        hub->addAuxEnergyAmount(amount);
+}
+
+bool applyDamage::checkIfMaxEnergy(Ref<SceneObject> objectToCheck) {
+    const Ref<otherPowers> powers = powersOf(objectToCheck);
+    if (powers && powers->getCurrentEnergyAmount() >= powers->getMaxEnergyAmount()) return true;
+    const Ref<healthManagement> receiver = getHealthManagement(objectToCheck);
+    return receiver && receiver->checkIfMaxEnergyWithHealthManagement();
+}
+
+float applyDamage::getEnergyAmountToPick(Ref<SceneObject> objectToCheck, float amount) {
+    // A character's powers answer alone, even when they have no room.
+    if (const Ref<otherPowers> powers = powersOf(objectToCheck))
+        return reserve(powers->getEnergyAmountToLimit(), amount, true, false,
+                       [&](float granted) { powers->addAuxEnergyAmount(granted); });
+    const Ref<vehicleHUDManager> hub = vehicleHubOf(objectToCheck);
+    if (!hub) return 0;
+    return reserve(hub->getEnergyAmountToLimit(), amount, false, false,
+                   [&](float granted) { hub->addAuxEnergyAmount(granted); });
 }
 
 Ref<healthManagement> applyDamage::getHealthManagement(Ref<SceneObject> objectToCheck) {
@@ -433,6 +529,11 @@ Ref<SceneObject> applyDamage::getVehicle(Ref<SceneObject> objectToCheck) {
 
 bool applyDamage::objectCanBeDamaged(Ref<SceneObject> objectToCheck) {
     return getHealthManagement(objectToCheck) != nullptr;
+}
+
+float applyDamage::getVehicleRadius(Ref<SceneObject> objectToCheck) {
+    const Ref<vehicleHUDManager> hub = vehicleHubOf(objectToCheck);
+    return hub ? hub->vehicleRadius : -1;
 }
 
 float applyDamage::getCharacterHeight(Ref<SceneObject> objectToCheck) {

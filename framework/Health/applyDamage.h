@@ -59,6 +59,22 @@ public:
     static float getShieldAmountToPick(Ref<SceneObject> objectToCheck, float amount);
     static float getCurrentFuelAmount(Ref<SceneObject> vehicle);
     static bool checkIfMaxFuel(Ref<SceneObject> vehicle);
+    /// The vehicle hub's; 0 without one.
+    static float getMaxFuelAmount(Ref<SceneObject> vehicle);
+    static float getAuxFuelAmount(Ref<SceneObject> vehicle);
+    static void addAuxFuelAmount(Ref<SceneObject> vehicle, float amount);
+    static float getFuelAmountToPick(Ref<SceneObject> vehicle, float amount);
+
+    // Energy: a character's powers first, otherwise the receiver or the vehicle hub.
+    static void setEnergy(float energyAmount, Ref<SceneObject> objectToCharge);
+    static void removeEnergy(float energyAmount, Ref<SceneObject> objectToDrain);
+    static float getCurrentEnergyAmount(Ref<SceneObject> objectToCheck);
+    static float getMaxEnergyAmount(Ref<SceneObject> objectToCheck);
+    static float getAuxEnergyAmount(Ref<SceneObject> objectToCheck);
+    static void addAuxEnergyAmount(Ref<SceneObject> objectToCheck, float amount);
+    static bool checkIfMaxEnergy(Ref<SceneObject> objectToCheck);
+    static float getEnergyAmountToPick(Ref<SceneObject> objectToCheck, float amount);
+
     /// The first damage receiver on the object itself, or null.
     static Ref<healthManagement> getHealthManagement(Ref<SceneObject> objectToCheck);
 
@@ -109,6 +125,8 @@ public:
     static Ref<SceneObject> getCharacter(Ref<SceneObject> objectToCheck);
     static Ref<SceneObject> getVehicle(Ref<SceneObject> objectToCheck);
     static bool objectCanBeDamaged(Ref<SceneObject> objectToCheck);
+    /// -1 without a vehicle hub.
+    static float getVehicleRadius(Ref<SceneObject> objectToCheck);
     /// -1 without a `playerController`.
     static float getCharacterHeight(Ref<SceneObject> objectToCheck);
     static Ref<playerController> getPlayerControllerComponent(Ref<SceneObject> objectToCheck);
