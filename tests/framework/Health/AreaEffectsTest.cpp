@@ -1,8 +1,11 @@
 #include "engine/Content/Content.h"
+#include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Rigidbody.h"
 #include "framework/Health/applyDamageOnArea.h"
 #include "framework/Health/applyHealOnArea.h"
+#include "framework/Health/damageOrHealTrigger.h"
 #include "framework/Health/health.h"
+#include "framework/Player/playerController.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
 
@@ -157,6 +160,66 @@ TEST_F(AreaEffectsTest, ADurationSwitchesTheAreaOffAgain) {
     EXPECT_FALSE(fire.effectActive);
     intoFire();
     EXPECT_EQ(walkerHealth.healthAmount, 100);
+}
+
+/// A spring that heals the player who stands in it, and the same walker.
+class DamageOrHealTriggerTest : public AreaEffectsTest {
+protected:
+    damageOrHealTrigger& spring = SceneObject::create("Spring").addComponent<damageOrHealTrigger>([](auto& trigger) {
+        trigger.transform().setPosition({30, 0, 0});
+        trigger.object().template addComponent<BoxCollider>([](BoxCollider& box) {
+            box.setTrigger(true);
+            box.setSize({2, 2, 2});
+        });
+        trigger.useWithPlayer = true;
+        trigger.canHeal = true;
+        trigger.healRate = 0.5f;
+        trigger.healtAmount = 10;
+    });
+
+    void intoSpring() { walkTo({30, 0, 0}); }
+};
+
+TEST_F(DamageOrHealTriggerTest, HealsAStepAtEachIntervalAndLetsGoAtFullHealth) {
+    spring.addAmountEnabled = true;
+    walkerHealth.healthAmount = 75;
+    intoSpring();
+    EXPECT_EQ(spring.objectWithHealth, walker);
+    EXPECT_EQ(walkerHealth.healthAmount, 75);
+    run(0.55s);
+    EXPECT_EQ(walkerHealth.healthAmount, 85);
+    run(1.1s);
+    EXPECT_EQ(walkerHealth.healthAmount, 100);
+    run(0.6s);
+    EXPECT_FALSE(spring.objectWithHealth);
+    EXPECT_FALSE(spring.objectInside);
+}
+
+TEST_F(DamageOrHealTriggerTest, HurtsUntilDeathAndLetsTheDeadGo) {
+    spring.removeAmountEnabled = true;
+    spring.applyValueAtOnce = true;
+    intoSpring();
+    run(0.6s);
+    EXPECT_TRUE(walkerHealth.dead);
+    EXPECT_FALSE(spring.objectWithHealth);
+}
+
+TEST_F(DamageOrHealTriggerTest, APlayerWhoDrivesInIsNotLookedAfterAndLeavingEndsTheVisit) {
+    spring.addAmountEnabled = true;
+    walkerHealth.healthAmount = 50;
+    walker->addComponent<playerController>().driving = true;
+    intoSpring();
+    EXPECT_EQ(spring.player, walker);
+    EXPECT_FALSE(spring.objectWithHealth);
+
+    away();
+    walker->getComponent<playerController>()->driving = false;
+    intoSpring();
+    EXPECT_EQ(spring.objectWithHealth, walker);
+    away();
+    EXPECT_FALSE(spring.objectWithHealth);
+    run(1s);
+    EXPECT_EQ(walkerHealth.healthAmount, 50);
 }
 
 }  // namespace
