@@ -1,5 +1,7 @@
 #include "framework/Health/applyDamage.h"
 
+#include <cmath>
+
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/Rigidbody.h"
@@ -10,10 +12,15 @@
 #include "framework/Health/characterDamageReceiver.h"
 #include "framework/Health/health.h"
 #include "framework/Health/healthManagement.h"
+#include "framework/Inventory/inventoryListManager.h"
+#include "framework/Inventory/inventoryManager.h"
+#include "framework/PickUps/pickUpsScreenInfo.h"
+#include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
 #include "framework/Player/ragdollActivator.h"
 #include "framework/Powers/otherPowers.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
+#include "framework/VendorSystem/currencySystem.h"
 
 namespace Velmora {
 
@@ -294,6 +301,105 @@ float applyDamage::getEnergyAmountToPick(Ref<SceneObject> objectToCheck, float a
 Ref<healthManagement> applyDamage::getHealthManagement(Ref<SceneObject> objectToCheck) {
     if (!objectToCheck) return nullptr;
     return objectToCheck->getComponent<healthManagement>();
+}
+
+// Player stats.
+
+namespace {
+
+Ref<playerComponentsManager> hubOf(const Ref<SceneObject>& object) {
+    return object ? object->getComponent<playerComponentsManager>() : nullptr;
+}
+
+/// A draw between both ends, rounded half to even.
+float randomWholeAmount(Vec2 range) {
+    return std::nearbyint(Random::range(range.x, range.y));
+}
+
+/// Spawns a pickup of that amount at the transform, scatters it within the radius and throws it about.
+bool spawnInventoryPickup(inventoryManager& inventory, const inventoryInfo& record, int amount,
+                          Ref<Transform> spawnPosition, float forceAmount, float maxRadiusToInstantiate,
+                          ForceMode forceMode, float forceRadius) {
+    const Ref<inventoryListManager> catalogue = findComponent<inventoryListManager>();
+    if (!catalogue) return false;
+    const Ref<SceneObject> pickup = catalogue->spawnInventoryObject(
+        inventory.getInventoryPrefab(record.inventoryGameObject), spawnPosition, amount, record);
+    if (!pickup) return false;
+
+    Transform& place = pickup->transform();
+    place.setPosition(place.position() + Random::insideUnitSphere() * maxRadiusToInstantiate);
+    if (const Ref<Rigidbody> body = pickup->getComponent<Rigidbody>())
+        body->addExplosionForce(forceAmount, spawnPosition->position(), forceRadius, 1, forceMode);
+    return true;
+}
+
+}  // namespace
+
+void applyDamage::setMoney(float amount, Ref<SceneObject> character, bool useMoneyRandomRange, Vec2 moneyRandomRange) {
+    const Ref<playerComponentsManager> hub = hubOf(character);
+    if (!hub || !hub->mainCurrencySystem) return;
+    if (useMoneyRandomRange) amount = randomWholeAmount(moneyRandomRange);
+    hub->mainCurrencySystem->increaseTotalMoneyAmount(amount, 0);
+}
+
+bool applyDamage::addInventoryExtraSpace(Ref<SceneObject> character, int extraSpace) {
+    if (!character) {
+        Log::warning(
+            "WARNING: not character has being sent to the function to get inventory objects, make sure a player has "
+            "been assigned");
+        return true;
+    }
+    const Ref<playerComponentsManager> hub = hubOf(character);
+    if (hub && hub->mainInventoryManager) hub->mainInventoryManager->addInventoryExtraSpace(extraSpace);
+    return false;
+}
+
+bool applyDamage::giveInventoryObjectToCharacter(Ref<SceneObject> character, const std::string& inventoryObjectName,
+                                                 int amount, Ref<Transform> spawnPosition, float forceAmount,
+                                                 float maxRadiusToInstantiate, ForceMode forceMode, float forceRadius,
+                                                 bool spawnAllInventoryObjects) {
+    if (!character) {
+        Log::warning(
+            "WARNING: not character has being sent to the function to get inventory objects, make sure a player has "
+            "been assigned");
+        return true;
+    }
+    const Ref<playerComponentsManager> hub = hubOf(character);
+    if (!hub || !hub->mainInventoryManager) return false;
+    inventoryManager& inventory = *hub->mainInventoryManager;
+
+    const inventoryInfo* found = inventory.existInventoryInfoFromName(inventoryObjectName)
+                                     ? inventory.getInventoryInfoByName(inventoryObjectName)
+                                     : nullptr;
+    if (!found || !found->inventoryGameObject) {
+        Log::warning(
+            "WARNING: Inventory object called {} not found or is not configured properly in the inventory "
+            "list manager",
+            inventoryObjectName);
+        return false;
+    }
+    inventoryInfo record = *found;
+    record.amount = amount;
+    const bool full = inventory.isInventoryFull();
+    const bool canBeStored = inventory.checkIfObjectCanBeStored(record.inventoryGameObject, amount);
+
+    int rest = amount;
+    if (canBeStored && !spawnAllInventoryObjects) {
+        const int stored = inventory.tryToPickUpObject(record);
+        if (stored > 0 && hub->mainPickUpsScreenInfo)
+            hub->mainPickUpsScreenInfo->recieveInfo(stored >= 2 ? fmt::format("{} x {}", record.Name, stored)
+                                                                : record.Name + " Stored");
+        // Only what was stored counts as given; the rest lies in the world instead of being lost.
+        if (stored >= amount) return true;
+        rest = amount - stored;
+    } else if (full && !spawnAllInventoryObjects) {
+        return false;
+    }
+
+    record.amount = rest;
+    spawnInventoryPickup(inventory, record, rest, spawnPosition, forceAmount, maxRadiusToInstantiate, forceMode,
+                         forceRadius);
+    return false;
 }
 
 // Forces and pushes.

@@ -78,6 +78,18 @@ public:
     /// The first damage receiver on the object itself, or null.
     static Ref<healthManagement> getHealthManagement(Ref<SceneObject> objectToCheck);
 
+    // Player stats, through the character's hub.
+    /// With the range, a random whole amount between its ends, halves to even.
+    static void setMoney(float amount, Ref<SceneObject> character, bool useMoneyRandomRange, Vec2 moneyRandomRange);
+    /// Answers false; true, after a warning, for no character at all.
+    static bool addInventoryExtraSpace(Ref<SceneObject> character, int extraSpace);
+    /// Whether all of it went into the inventory. What did not fit, while the inventory has room, or everything with
+    /// `spawnAllInventoryObjects`, is spawned as a pickup near the spawn position.
+    static bool giveInventoryObjectToCharacter(Ref<SceneObject> character, const std::string& inventoryObjectName,
+                                               int amount, Ref<Transform> spawnPosition, float forceAmount,
+                                               float maxRadiusToInstantiate, engine::ForceMode forceMode,
+                                               float forceRadius, bool spawnAllInventoryObjects);
+
     // Forces and pushes.
     /// A non-kinematic body that is not a part of a character tagged "Player", "enemy" or "friend".
     static bool canApplyForce(Ref<SceneObject> objectToCheck);

@@ -22,6 +22,7 @@ class grabbedObjectMeleeAttackSystem;
 class inventoryManager;
 class mapSystem;
 class otherPowers;
+class pickUpsScreenInfo;
 class playerAbilitiesSystem;
 class playerStatesManager;
 class playerWeaponsManager;
@@ -61,6 +62,7 @@ public:
     Ref<playerScreenObjectivesSystem> mainPlayerScreenObjectivesSystem;
     Ref<craftingSystem> mainCraftingSystem;
     Ref<showGameInfoHud> gameInfoHudManager;
+    Ref<pickUpsScreenInfo> mainPickUpsScreenInfo;
 };
 
 }  // namespace Velmora

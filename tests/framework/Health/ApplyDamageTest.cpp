@@ -208,5 +208,16 @@ TEST_F(ApplyDamageTest, AKillingExplosionKillsWhatItReaches) {
     EXPECT_EQ(log.count("zombie dead"), 1);
 }
 
+TEST_F(ApplyDamageTest, GivingAnInventoryObjectToNobodyOrToWhatHasNoInventoryStoresNothing) {
+    const Ref<Transform> place = Ref(findObject("Wall")->transform());
+    EXPECT_TRUE(
+        applyDamage::giveInventoryObjectToCharacter(nullptr, "Medkit", 1, place, 0, 0, ForceMode::Impulse, 0, false));
+    EXPECT_EQ(timesLogged("WARNING: not character has being sent to the function to get inventory objects"), 1);
+    EXPECT_FALSE(
+        applyDamage::giveInventoryObjectToCharacter(zombie, "Medkit", 1, place, 0, 0, ForceMode::Impulse, 0, false));
+    EXPECT_TRUE(applyDamage::addInventoryExtraSpace(nullptr, 2));
+    EXPECT_FALSE(applyDamage::addInventoryExtraSpace(zombie, 2));
+}
+
 }  // namespace
 }  // namespace Velmora
