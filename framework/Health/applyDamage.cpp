@@ -19,6 +19,8 @@
 #include "framework/Player/playerController.h"
 #include "framework/Player/ragdollActivator.h"
 #include "framework/Powers/otherPowers.h"
+#include "framework/Vehicles/VLMRiderSocketSystem.h"
+#include "framework/Vehicles/VLMSimpleRiderSystem.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "framework/VendorSystem/currencySystem.h"
 
@@ -613,9 +615,30 @@ bool applyDamage::isCharacter(Ref<SceneObject> objectToCheck) {
     return receiver && receiver->isCharacterWithHealthManagement();
 }
 
+namespace {
+
+/// A mount's rider system on the object or below it, or the one that a socket there points to.
+Ref<VLMSimpleRiderSystem> riderSystemOf(const Ref<SceneObject>& object) {
+    if (!object) return nullptr;
+    if (const Ref<VLMSimpleRiderSystem> rider = object->getComponentInChildren<VLMSimpleRiderSystem>()) return rider;
+    const Ref<VLMRiderSocketSystem> socket = object->getComponentInChildren<VLMRiderSocketSystem>();
+    return socket ? socket->riderSystem : nullptr;
+}
+
+}  // namespace
+
 bool applyDamage::isVehicle(Ref<SceneObject> objectToCheck) {
-    const Ref<healthManagement> receiver = getHealthManagement(objectToCheck);
-    return receiver && receiver->isVehicleWithHealthManagement();
+    if (const Ref<healthManagement> receiver = getHealthManagement(objectToCheck))
+        return receiver->isVehicleWithHealthManagement();
+    const Ref<VLMSimpleRiderSystem> rider = riderSystemOf(objectToCheck);
+    return rider && rider->isBeingDriven;
+}
+
+Ref<SceneObject> applyDamage::getVehicleDriver(Ref<SceneObject> objectToCheck) {
+    if (const Ref<healthManagement> receiver = getHealthManagement(objectToCheck))
+        return receiver->getVehicleDriverWithHealthManagement();
+    const Ref<VLMSimpleRiderSystem> rider = riderSystemOf(objectToCheck);
+    return rider && rider->isBeingDriven ? rider->getCurrentDriver() : nullptr;
 }
 
 Ref<SceneObject> applyDamage::getCharacterOrVehicle(Ref<SceneObject> objectToCheck) {
@@ -649,6 +672,38 @@ float applyDamage::getCharacterHeight(Ref<SceneObject> objectToCheck) {
 
 Ref<playerController> applyDamage::getPlayerControllerComponent(Ref<SceneObject> objectToCheck) {
     return objectToCheck ? objectToCheck->getComponent<playerController>() : nullptr;
+}
+
+// Vehicle commands.
+
+Ref<vehicleHUDManager> applyDamage::getVehicleHUDManager(Ref<SceneObject> objectToCheck) {
+    const Ref<healthManagement> receiver = getHealthManagement(objectToCheck);
+    return receiver ? receiver->getVehicleHUDManagerWithHealthManagement() : nullptr;
+}
+
+void applyDamage::setVehicleInteractionTriggerState(Ref<SceneObject> vehicle, bool state) {
+    if (const Ref<vehicleHUDManager> hub = getVehicleHUDManager(vehicle)) hub->setVehicleInteractionTriggerState(state);
+}
+
+void applyDamage::ejectAllPassengersFromVehicle(Ref<SceneObject> vehicle) {
+    if (const Ref<vehicleHUDManager> hub = getVehicleHUDManager(vehicle)) hub->ejectFromVehicle();
+}
+
+void applyDamage::activateSelfDestructionOnVehicleExternally(Ref<SceneObject> vehicle, float delay) {
+    if (const Ref<vehicleHUDManager> hub = getVehicleHUDManager(vehicle))
+        hub->activateSelfDestructionOnVehicleExternally(delay);
+}
+
+void applyDamage::setNewVehicleGravityForce(Ref<SceneObject> vehicle, float newValue) {
+    if (const Ref<vehicleHUDManager> hub = getVehicleHUDManager(vehicle)) hub->setNewVehicleGravityForce(newValue);
+}
+
+void applyDamage::setOriginalGravityForce(Ref<SceneObject> vehicle) {
+    if (const Ref<vehicleHUDManager> hub = getVehicleHUDManager(vehicle)) hub->setOriginalGravityForce();
+}
+
+void applyDamage::setReducedVehicleSpeed(Ref<SceneObject> vehicle, float speedMultiplier) {
+    if (const Ref<vehicleHUDManager> hub = getVehicleHUDManager(vehicle)) hub->setReducedVehicleSpeed(speedMultiplier);
 }
 
 // Weak spots.

@@ -10,6 +10,7 @@ enum class ForceMode;
 namespace Velmora {
 
 class healthManagement;
+class vehicleHUDManager;
 struct weakSpot;
 
 /// The one entry for any effect on an object that was hit, touched or handed over: it finds the receiver on that
@@ -133,6 +134,7 @@ public:
     static Ref<SceneObject> getPlaceToShootGameObject(Ref<SceneObject> objectToCheck);
     static bool isCharacter(Ref<SceneObject> objectToCheck);
     static bool isVehicle(Ref<SceneObject> objectToCheck);
+    static Ref<SceneObject> getVehicleDriver(Ref<SceneObject> objectToCheck);
     static Ref<SceneObject> getCharacterOrVehicle(Ref<SceneObject> objectToCheck);
     static Ref<SceneObject> getCharacter(Ref<SceneObject> objectToCheck);
     static Ref<SceneObject> getVehicle(Ref<SceneObject> objectToCheck);
@@ -142,6 +144,15 @@ public:
     /// -1 without a `playerController`.
     static float getCharacterHeight(Ref<SceneObject> objectToCheck);
     static Ref<playerController> getPlayerControllerComponent(Ref<SceneObject> objectToCheck);
+
+    // Vehicle commands, to the hub that the receiver names.
+    static void setVehicleInteractionTriggerState(Ref<SceneObject> vehicle, bool state);
+    static void ejectAllPassengersFromVehicle(Ref<SceneObject> vehicle);
+    static void activateSelfDestructionOnVehicleExternally(Ref<SceneObject> vehicle, float delay);
+    static void setNewVehicleGravityForce(Ref<SceneObject> vehicle, float newValue);
+    static void setOriginalGravityForce(Ref<SceneObject> vehicle);
+    static void setReducedVehicleSpeed(Ref<SceneObject> vehicle, float speedMultiplier);
+    static Ref<vehicleHUDManager> getVehicleHUDManager(Ref<SceneObject> objectToCheck);
 
     // Weak spots.
     static bool characterHasWeakSpotList(Ref<SceneObject> objectToCheck);

@@ -16,6 +16,17 @@ public:
     bool isVehicleWithHealthManagement() override { return true; }
     Ref<vehicleHUDManager> getVehicleHUDManagerWithHealthManagement() override { return Ref(*this); }
 
+    /// Enables or disables the get-in collider, and marks interaction off to match.
+    void setVehicleInteractionTriggerState(bool state);
+    /// Every passenger gets off with the vehicle's eject force.
+    void ejectFromVehicle();
+    /// Starts the self destruction after the delay, without the warning beep or the passengers getting off.
+    void activateSelfDestructionOnVehicleExternally(float delay);
+    void setNewVehicleGravityForce(float newValue);
+    void setOriginalGravityForce();
+    /// Multiplies the body's current velocity once.
+    void setReducedVehicleSpeed(float multiplier);
+
     void addAuxEnergyAmount(float amount) { auxPowerAmount += amount; }
     void addAuxFuelAmount(float amount) { auxFuelAmount += amount; }
     float getEnergyAmountToLimit() const { return maxBoostAmount - auxPowerAmount; }

@@ -7,6 +7,7 @@
 #include "framework/Health/characterDamageReceiver.h"
 #include "framework/Health/health.h"
 #include "framework/Player/ragdollActivator.h"
+#include "framework/Vehicles/vehicleHUDManager.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
 
@@ -198,6 +199,26 @@ TEST_F(ApplyDamageTest, AnExplosionPushesABodyOncePerColliderAndAnImplosionPulls
     runFrames(1);
     EXPECT_NEAR(twoColliders.getComponent<Rigidbody>()->velocity().x, -20, 0.05f);
     EXPECT_EQ(oneCollider.getComponent<Rigidbody>()->velocity(), Vec3::zero);
+}
+
+TEST_F(ApplyDamageTest, AnExplosionPushesAVehicleOnceWithItsMultiplierHoweverManyOfItsCollidersAreInside) {
+    SceneObject& car = SceneObject::create("Car");
+    car.transform().setPosition({20, 0, 0});
+    for (int i = 0; i < 3; i++) car.addComponent<BoxCollider>().setSize({1, 1, 1});
+    car.addComponent<Rigidbody>().setUseGravity(false);
+    car.addComponent<vehicleHUDManager>();
+    SceneObject& crate = SceneObject::create("Crate");
+    crate.transform().setPosition({14, 0, 0});
+    crate.addComponent<BoxCollider>().setSize({1, 1, 1});
+    crate.addComponent<Rigidbody>().setUseGravity(false);
+
+    applyDamage::setExplosion({17, 0, 0}, 5, false, LayerMask::all, nullptr, false, grenade, false, true, false, 0,
+                              false, true, 2, 10, ForceMode::VelocityChange, false, nullptr, false, false, "", -1,
+                              false, 0, 0, 0, 0, false);
+    runFrames(1);
+    EXPECT_TRUE(applyDamage::isVehicle(Ref(car)));
+    EXPECT_NEAR(car.getComponent<Rigidbody>()->velocity().x, -2 * crate.getComponent<Rigidbody>()->velocity().x, 0.01f);
+    EXPECT_GT(car.getComponent<Rigidbody>()->velocity().x, 0);
 }
 
 TEST_F(ApplyDamageTest, AKillingExplosionKillsWhatItReaches) {
