@@ -22,6 +22,8 @@ class grabbedObjectMeleeAttackSystem;
 class inventoryManager;
 class mapSystem;
 class otherPowers;
+class damageHitReactionSystem;
+class playerActionSystem;
 class pickUpsScreenInfo;
 class playerAbilitiesSystem;
 class playerStatesManager;
@@ -63,6 +65,8 @@ public:
     Ref<craftingSystem> mainCraftingSystem;
     Ref<showGameInfoHud> gameInfoHudManager;
     Ref<pickUpsScreenInfo> mainPickUpsScreenInfo;
+    Ref<playerActionSystem> mainPlayerActionSystem;
+    Ref<damageHitReactionSystem> mainDamageHitReactionSystem;
 };
 
 }  // namespace Velmora

@@ -1,7 +1,9 @@
 #include "engine/Content/Content.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Rigidbody.h"
+#include "framework/Devices/dissolveObject.h"
 #include "framework/Health/applyDamageOnArea.h"
+#include "framework/Health/applyDissolveOnArea.h"
 #include "framework/Health/applyHealOnArea.h"
 #include "framework/Health/damageOrHealTrigger.h"
 #include "framework/Health/health.h"
@@ -160,6 +162,22 @@ TEST_F(AreaEffectsTest, ADurationSwitchesTheAreaOffAgain) {
     EXPECT_FALSE(fire.effectActive);
     intoFire();
     EXPECT_EQ(walkerHealth.healthAmount, 100);
+}
+
+TEST_F(AreaEffectsTest, ADissolveAreaForgetsWhatIsDissolvingAlready) {
+    applyDissolveOnArea& acid = findObject("Water")->addComponent<applyDissolveOnArea>([](applyDissolveOnArea& area) {
+        area.useEffectRate = true;
+        area.effectRate = 0.1f;
+        area.tagToAffectList = {"Player"};
+        area.activateAreaEffectAtStart = true;
+    });
+    water.setEffectActiveState(false);
+    walker->addComponent<dissolveObject>();
+    walkTo({20, 0, 0});
+    EXPECT_EQ(acid.detectedObjectList, List<Ref<SceneObject>>{walker});
+    run(0.2s);
+    EXPECT_TRUE(acid.detectedObjectList.empty());
+    EXPECT_EQ(walker->getComponents<dissolveObject>().count(), 1);
 }
 
 /// A spring that heals the player who stands in it, and the same walker.
