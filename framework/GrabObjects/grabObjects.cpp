@@ -36,4 +36,8 @@ void grabObjects::grabPhysicalObjectExternally(Ref<SceneObject>) {
     notBuilt();
 }
 
+void grabObjects::increaseStrengthAmountAndUpdateStat(float) {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -25,6 +25,8 @@ public:
     void keepOrCarryGrabbebObject(bool keep);
     void grabPhysicalObjectExternally(Ref<SceneObject> object);
     void enableOrDisableGeneralCursorFromExternalComponent(bool state);
+    /// Raises the grabbing strength, and writes it to the strength stat when the character has stats.
+    void increaseStrengthAmountAndUpdateStat(float amount);
 };
 
 }  // namespace Velmora

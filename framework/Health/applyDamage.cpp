@@ -7,13 +7,18 @@
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Scene/Scene.h"
 #include "framework/AI/findObjectivesSystem.h"
+#include "framework/AbilitiesSystem/oxygenSystem.h"
+#include "framework/AbilitiesSystem/staminaSystem.h"
 #include "framework/EventSystem/remoteEventSystem.h"
+#include "framework/ExperienceSystem/playerExperienceSystem.h"
 #include "framework/GameManager/playerCharactersManager.h"
+#include "framework/GrabObjects/grabObjects.h"
 #include "framework/Health/characterDamageReceiver.h"
 #include "framework/Health/health.h"
 #include "framework/Health/healthManagement.h"
 #include "framework/Inventory/inventoryListManager.h"
 #include "framework/Inventory/inventoryManager.h"
+#include "framework/Inventory/inventoryWeightManager.h"
 #include "framework/PickUps/pickUpsScreenInfo.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
@@ -342,6 +347,73 @@ void applyDamage::setMoney(float amount, Ref<SceneObject> character, bool useMon
     if (!hub || !hub->mainCurrencySystem) return;
     if (useMoneyRandomRange) amount = randomWholeAmount(moneyRandomRange);
     hub->mainCurrencySystem->increaseTotalMoneyAmount(amount, 0);
+}
+
+void applyDamage::setStamina(float amount, Ref<SceneObject> character, bool refillFullStamina) {
+    const Ref<playerComponentsManager> hub = hubOf(character);
+    if (!hub || !hub->mainStaminaSystem) return;
+    staminaSystem& stamina = *hub->mainStaminaSystem;
+    if (refillFullStamina) {
+        amount = stamina.originalStaminaAmount - stamina.staminaAmount;
+        if (amount <= 0) return;
+    }
+    stamina.getStamina(amount);
+}
+
+void applyDamage::setOxygen(float amount, Ref<SceneObject> character) {
+    const Ref<playerComponentsManager> hub = hubOf(character);
+    if (hub && hub->mainOxygenSystem) hub->mainOxygenSystem->getOxygen(amount);
+}
+
+void applyDamage::refillFullOxygen(Ref<SceneObject> character) {
+    const Ref<playerComponentsManager> hub = hubOf(character);
+    if (hub && hub->mainOxygenSystem) hub->mainOxygenSystem->refillOxygen(0);
+}
+
+void applyDamage::setExperience(float amount, Ref<SceneObject> character, Ref<Transform> objectTransform,
+                                bool useExperienceRandomRange, Vec2 experienceRandomRange) {
+    const Ref<playerComponentsManager> hub = hubOf(character);
+    if (!hub || !hub->mainPlayerExperienceSystem) return;
+    if (useExperienceRandomRange) amount = randomWholeAmount(experienceRandomRange);
+    hub->mainPlayerExperienceSystem->getExperienceAmount(static_cast<int>(amount), objectTransform, true, "");
+}
+
+void applyDamage::setExperienceMultiplier(float multiplier, Ref<SceneObject> character, float duration) {
+    const Ref<playerComponentsManager> hub = hubOf(character);
+    if (hub && hub->mainPlayerExperienceSystem)
+        hub->mainPlayerExperienceSystem->setExperienceMultiplier(multiplier, duration);
+}
+
+void applyDamage::setSkillPoints(float amount, Ref<SceneObject> character) {
+    const Ref<playerComponentsManager> hub = hubOf(character);
+    if (hub && hub->mainPlayerExperienceSystem)
+        hub->mainPlayerExperienceSystem->getSkillPoints(static_cast<int>(amount));
+}
+
+void applyDamage::increaseInventoryBagWeight(float weight, Ref<SceneObject> character) {
+    const Ref<playerComponentsManager> hub = hubOf(character);
+    if (hub && hub->mainInventoryWeightManager) hub->mainInventoryWeightManager->increaseInventoryBagWeight(weight);
+}
+
+void applyDamage::increaseStrengthAmountAndUpdateStat(float strength, Ref<SceneObject> character) {
+    const Ref<playerComponentsManager> hub = hubOf(character);
+    if (hub && hub->mainGrabObjects) hub->mainGrabObjects->increaseStrengthAmountAndUpdateStat(strength);
+}
+
+float applyDamage::getStaminaAmountToPick(Ref<SceneObject> character, float amount) {
+    const Ref<playerComponentsManager> hub = hubOf(character);
+    if (!hub || !hub->mainStaminaSystem) return 0;
+    staminaSystem& stamina = *hub->mainStaminaSystem;
+    return reserve(stamina.getStaminaAmountToLimit(), amount, true, true,
+                   [&](float granted) { stamina.addAuxStaminaAmount(granted); });
+}
+
+float applyDamage::getOxygenAmountToPick(Ref<SceneObject> character, float amount) {
+    const Ref<playerComponentsManager> hub = hubOf(character);
+    if (!hub || !hub->mainOxygenSystem) return 0;
+    oxygenSystem& oxygen = *hub->mainOxygenSystem;
+    return reserve(oxygen.getOxygenAmountToLimit(), amount, false, false,
+                   [&](float granted) { oxygen.addAuxOxygenAmount(granted); });
 }
 
 bool applyDamage::addInventoryExtraSpace(Ref<SceneObject> character, int extraSpace) {

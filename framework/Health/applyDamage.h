@@ -82,6 +82,19 @@ public:
     // Player stats, through the character's hub.
     /// With the range, a random whole amount between its ends, halves to even.
     static void setMoney(float amount, Ref<SceneObject> character, bool useMoneyRandomRange, Vec2 moneyRandomRange);
+    /// With refillFullStamina the gap to the maximum, and nothing when there is none.
+    static void setStamina(float amount, Ref<SceneObject> character, bool refillFullStamina);
+    static void setOxygen(float amount, Ref<SceneObject> character);
+    static void refillFullOxygen(Ref<SceneObject> character);
+    /// The whole amount, after the random draw when that is used; the text shows at the transform.
+    static void setExperience(float amount, Ref<SceneObject> character, Ref<Transform> objectTransform,
+                              bool useExperienceRandomRange, Vec2 experienceRandomRange);
+    static void setExperienceMultiplier(float multiplier, Ref<SceneObject> character, float duration);
+    static void setSkillPoints(float amount, Ref<SceneObject> character);
+    static void increaseInventoryBagWeight(float weight, Ref<SceneObject> character);
+    static void increaseStrengthAmountAndUpdateStat(float strength, Ref<SceneObject> character);
+    static float getStaminaAmountToPick(Ref<SceneObject> character, float amount);
+    static float getOxygenAmountToPick(Ref<SceneObject> character, float amount);
     /// Answers false; true, after a warning, for no character at all.
     static bool addInventoryExtraSpace(Ref<SceneObject> character, int extraSpace);
     /// Whether all of it went into the inventory. What did not fit, while the inventory has room, or everything with

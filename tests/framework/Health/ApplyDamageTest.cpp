@@ -3,9 +3,11 @@
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/SphereCollider.h"
+#include "framework/AbilitiesSystem/staminaSystem.h"
 #include "framework/Health/applyDamage.h"
 #include "framework/Health/characterDamageReceiver.h"
 #include "framework/Health/health.h"
+#include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/ragdollActivator.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "tests/Support/EngineTest.h"
@@ -227,6 +229,25 @@ TEST_F(ApplyDamageTest, AKillingExplosionKillsWhatItReaches) {
                               0, 0, false);
     EXPECT_TRUE(zombieHealth.dead);
     EXPECT_EQ(log.count("zombie dead"), 1);
+}
+
+TEST_F(ApplyDamageTest, PickupsTouchedTogetherReserveNoMoreStaminaThanIsMissing) {
+    SceneObject& runner = SceneObject::create("Runner");
+    staminaSystem& stamina = runner.addComponent<staminaSystem>();
+    runner.addComponent<playerComponentsManager>().mainStaminaSystem = Ref(stamina);
+    stamina.staminaAmount = stamina.auxStaminaAmount = 50;
+
+    EXPECT_EQ(applyDamage::getStaminaAmountToPick(Ref(runner), 40), 40);
+    EXPECT_EQ(applyDamage::getStaminaAmountToPick(Ref(runner), 40), 10);
+    EXPECT_EQ(applyDamage::getStaminaAmountToPick(Ref(runner), 40), 0);
+    EXPECT_EQ(timesLogged("amount to refill 50"), 1);
+    EXPECT_EQ(timesLogged("amount to refill 10"), 1);
+    EXPECT_EQ(applyDamage::getStaminaAmountToPick(findObject("Wall"), 40), 0);
+
+    // A full refill of a character at full stamina has nothing to give.
+    stamina.staminaAmount = stamina.originalStaminaAmount;
+    applyDamage::setStamina(5, Ref(runner), true);
+    EXPECT_EQ(stamina.staminaAmount, stamina.originalStaminaAmount);
 }
 
 TEST_F(ApplyDamageTest, GivingAnInventoryObjectToNobodyOrToWhatHasNoInventoryStoresNothing) {
