@@ -27,7 +27,11 @@
 #include "framework/Vehicles/VLMRiderSocketSystem.h"
 #include "framework/Vehicles/VLMSimpleRiderSystem.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
+#include "framework/Vehicles/vehicleWeaponSystem.h"
 #include "framework/VendorSystem/currencySystem.h"
+#include "framework/Weapons/IKWeaponSystem.h"
+#include "framework/Weapons/playerWeaponSystem.h"
+#include "framework/Weapons/playerWeaponsManager.h"
 
 namespace Velmora {
 
@@ -414,6 +418,49 @@ float applyDamage::getOxygenAmountToPick(Ref<SceneObject> character, float amoun
     oxygenSystem& oxygen = *hub->mainOxygenSystem;
     return reserve(oxygen.getOxygenAmountToLimit(), amount, false, false,
                    [&](float granted) { oxygen.addAuxOxygenAmount(granted); });
+}
+
+namespace {
+
+/// Logs the gap and what is granted, and reserves it when it is above 0.
+template <class Reserve>
+float reserveAmmo(float gap, float amount, Reserve&& addPending) {
+    Log::info("amount to refill {}", gap);
+    const float granted = std::min(gap, amount);
+    Log::info("{}", granted);
+    if (granted > 0) addPending(granted);
+    return granted;
+}
+
+}  // namespace
+
+float applyDamage::getPlayerWeaponAmmoAmountToPick(Ref<playerWeaponsManager> weaponsManager,
+                                                   const std::string& weaponName, float amount) {
+    if (!weaponsManager) return 0;
+    // The last enabled match wins.
+    Ref<IKWeaponSystem> candidate;
+    for (const Ref<IKWeaponSystem>& weapon : List<Ref<IKWeaponSystem>>(weaponsManager->weaponsList))
+        if (weapon && weapon->weaponEnabled && weapon->getWeaponSystemName() == weaponName) candidate = weapon;
+    if (!candidate || !candidate->weaponSystemManager) return 0;
+
+    playerWeaponSystem& firing = *candidate->weaponSystemManager;
+    if (!firing.canIncreaseRemainAmmo()) return 0;
+    return reserveAmmo(static_cast<float>(firing.ammoAmountToMaximumLimit()), amount,
+                       [&](float granted) { firing.addAuxRemainAmmo(static_cast<int>(granted)); });
+}
+
+float applyDamage::getVehicleWeaponAmmoAmountToPick(Ref<vehicleWeaponSystem> weaponSystem,
+                                                    const std::string& weaponName, float amount) {
+    if (!weaponSystem) return 0;
+    int candidate = -1;
+    for (int i = 0; i < weaponSystem->weapons.count(); i++)
+        if (weaponSystem->weapons[i].enabled && weaponSystem->weapons[i].Name == weaponName) candidate = i;
+    if (candidate < 0) return 0;
+
+    vehicleWeaponSystem::vehicleWeapons& weapon = weaponSystem->weapons[candidate];
+    if (!weaponSystem->canIncreaseRemainAmmo(weapon)) return 0;
+    return reserveAmmo(static_cast<float>(weaponSystem->ammoAmountToMaximumLimit(weapon)), amount,
+                       [&](float granted) { weaponSystem->addAuxRemainAmmo(weapon, static_cast<int>(granted)); });
 }
 
 bool applyDamage::addInventoryExtraSpace(Ref<SceneObject> character, int extraSpace) {

@@ -10,7 +10,9 @@ enum class ForceMode;
 namespace Velmora {
 
 class healthManagement;
+class playerWeaponsManager;
 class vehicleHUDManager;
+class vehicleWeaponSystem;
 struct weakSpot;
 
 /// The one entry for any effect on an object that was hit, touched or handed over: it finds the receiver on that
@@ -95,6 +97,11 @@ public:
     static void increaseStrengthAmountAndUpdateStat(float strength, Ref<SceneObject> character);
     static float getStaminaAmountToPick(Ref<SceneObject> character, float amount);
     static float getOxygenAmountToPick(Ref<SceneObject> character, float amount);
+    /// Of the last enabled carried weapon of that name; 0 when there is none or it has no room.
+    static float getPlayerWeaponAmmoAmountToPick(Ref<playerWeaponsManager> weaponsManager,
+                                                 const std::string& weaponName, float amount);
+    static float getVehicleWeaponAmmoAmountToPick(Ref<vehicleWeaponSystem> weaponSystem, const std::string& weaponName,
+                                                  float amount);
     /// Answers false; true, after a warning, for no character at all.
     static bool addInventoryExtraSpace(Ref<SceneObject> character, int extraSpace);
     /// Whether all of it went into the inventory. What did not fit, while the inventory has room, or everything with

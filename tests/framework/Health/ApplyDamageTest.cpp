@@ -10,6 +10,9 @@
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/ragdollActivator.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
+#include "framework/Vehicles/vehicleWeaponSystem.h"
+#include "framework/Weapons/IKWeaponSystem.h"
+#include "framework/Weapons/playerWeaponsManager.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
 
@@ -248,6 +251,23 @@ TEST_F(ApplyDamageTest, PickupsTouchedTogetherReserveNoMoreStaminaThanIsMissing)
     stamina.staminaAmount = stamina.originalStaminaAmount;
     applyDamage::setStamina(5, Ref(runner), true);
     EXPECT_EQ(stamina.staminaAmount, stamina.originalStaminaAmount);
+}
+
+TEST_F(ApplyDamageTest, AmmunitionPickupsGoToTheLastEnabledWeaponOfThatNameAndOnlyUpToItsLimit) {
+    vehicleWeaponSystem& guns = SceneObject::create("Tank").addComponent<vehicleWeaponSystem>();
+    guns.weapons = {{"Cannon", true, 0, 10}, {"Cannon", true, 15, 20}, {"Cannon", false, 0, 50}};
+    EXPECT_EQ(applyDamage::getVehicleWeaponAmmoAmountToPick(Ref(guns), "Cannon", 3), 3);
+    EXPECT_EQ(applyDamage::getVehicleWeaponAmmoAmountToPick(Ref(guns), "Cannon", 3), 2);
+    EXPECT_EQ(guns.weapons[1].auxRemainAmmo, 20);
+    EXPECT_EQ(guns.weapons[0].auxRemainAmmo, 0);
+    EXPECT_EQ(applyDamage::getVehicleWeaponAmmoAmountToPick(Ref(guns), "Cannon", 3), 0);
+    EXPECT_EQ(applyDamage::getVehicleWeaponAmmoAmountToPick(Ref(guns), "Mortar", 3), 0);
+
+    // A weapon that is carried but not owned takes nothing.
+    SceneObject& soldier = SceneObject::create("Soldier");
+    playerWeaponsManager& weapons = soldier.addComponent<playerWeaponsManager>();
+    weapons.weaponsList.add(Ref(SceneObject::create("Rifle", Ref(soldier.transform())).addComponent<IKWeaponSystem>()));
+    EXPECT_EQ(applyDamage::getPlayerWeaponAmmoAmountToPick(Ref(weapons), "Rifle", 30), 0);
 }
 
 TEST_F(ApplyDamageTest, GivingAnInventoryObjectToNobodyOrToWhatHasNoInventoryStoresNothing) {
