@@ -5,7 +5,9 @@
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Scene/Search.h"
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/AbilitiesSystem/oxygenSystem.h"
 #include "framework/AbilitiesSystem/staminaSystem.h"
@@ -19,6 +21,7 @@
 #include "framework/Inventory/inventoryListManager.h"
 #include "framework/Inventory/inventoryManager.h"
 #include "framework/Inventory/inventoryWeightManager.h"
+#include "framework/Others/VLM_Utils.h"
 #include "framework/PickUps/pickUpsScreenInfo.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
@@ -858,6 +861,78 @@ Vec3 applyDamage::getClosestWeakSpotPositionToPosition(Ref<SceneObject> objectTo
     if (!receiver) return {-1, -1, -1};
     return receiver->getClosestWeakSpotPositionToPositionWithHealthManagement(positionToCheck, weakListNameToCheck,
                                                                               checkWeakListName, maxDistanceToBodyPart);
+}
+
+// The homing target.
+
+namespace {
+
+/// How far past the attacker's own collider the sight line is cast again.
+constexpr float passAttackerDistance = 0.2f;
+
+bool isOnScreen(const engine::Camera& camera, Vec3 position, bool usingScreenSpaceCamera, Vec2 screenSize) {
+    if (usingScreenSpaceCamera) {
+        const Vec3 viewport = camera.worldToViewport(position);
+        return viewport.z > 0 && viewport.x > 0 && viewport.x < 1 && viewport.y > 0 && viewport.y < 1;
+    }
+    const Vec3 screen = camera.worldToScreen(position);
+    return screen.z > 0 && screen.x > 0 && screen.x < screenSize.x && screen.y > 0 && screen.y < screenSize.y;
+}
+
+/// Whether a hit of the sight line counts as the target itself.
+bool hitIsTarget(const RayHit& hit, const SceneObject& target) {
+    const Ref<Transform> hitTransform = hit.transform();
+    if (hitTransform && hitTransform->isWithin(Ref(target.transform()))) return true;
+    return hit.collider && &hit.collider->object() == &target;
+}
+
+}  // namespace
+
+Ref<SceneObject> applyDamage::setSeekerProjectileInfo(Vec3 shootPosition, const List<std::string>& tagToLocate,
+                                                      bool usingScreenSpaceCamera, bool targetOnScreenForSeeker,
+                                                      Ref<engine::Camera> mainCamera, LayerMask targetToDamageLayer,
+                                                      Vec3 attackerPosition, bool checkIfAttackerLocatedOnRaycast,
+                                                      Ref<Collider> attackerCollider) {
+    List<Ref<SceneObject>> found;
+    for (const std::string& tag : tagToLocate)
+        for (const Ref<SceneObject>& object : findObjectsWithTag(tag)) found.add(object);
+    const Vec2 screenSize = usingScreenSpaceCamera ? Vec2() : VLM_Utils::getScreenResolution();
+
+    List<Ref<SceneObject>> candidates;
+    for (const Ref<SceneObject>& object : found) {
+        if (!object || checkIfDead(object)) continue;
+        if (targetOnScreenForSeeker && (!mainCamera || !isOnScreen(*mainCamera, object->transform().position(),
+                                                                   usingScreenSpaceCamera, screenSize)))
+            continue;
+        candidates.add(object);
+    }
+
+    for (int i = candidates.count() - 1; i >= 0; i--) {
+        const Ref<Transform> aimPoint = getPlaceToShoot(candidates[i]);
+        if (!aimPoint) continue;
+        const Vec3 toTarget = aimPoint->position() - shootPosition;
+        std::optional<RayHit> hit = Physics::castRay(shootPosition, toTarget, toTarget.length(), targetToDamageLayer);
+        if (checkIfAttackerLocatedOnRaycast && hit && attackerCollider && hit->collider == attackerCollider)
+            hit = Physics::castRay(hit->point + toTarget.normalized() * passAttackerDistance, toTarget,
+                                   engine::infinity, targetToDamageLayer);
+        if (hit && !hitIsTarget(*hit, *candidates[i])) candidates.removeAt(i);
+    }
+
+    Ref<SceneObject> chosen;
+    float chosenDistance = 0;
+    for (const Ref<SceneObject>& candidate : candidates) {
+        const float distance = (candidate->transform().position() - attackerPosition).length();
+        if (!chosen || distance < chosenDistance) {
+            chosen = candidate;
+            chosenDistance = distance;
+        }
+    }
+    if (!chosen) return nullptr;
+
+    if (isCharacterInRagdollState(chosen))
+        if (const Ref<Transform> rootMotion = getCharacterRootMotionTransform(chosen)) return Ref(rootMotion->object());
+    if (const Ref<Transform> aimPoint = getPlaceToShoot(chosen)) return Ref(aimPoint->object());
+    return chosen;
 }
 
 // Other signals.

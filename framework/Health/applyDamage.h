@@ -3,6 +3,8 @@
 #include "framework/Framework.h"
 
 namespace engine {
+class Camera;
+class Collider;
 class Rigidbody;
 enum class ForceMode;
 }  // namespace engine
@@ -186,6 +188,15 @@ public:
     static Vec3 getClosestWeakSpotPositionToPosition(Ref<SceneObject> objectToCheck, Vec3 positionToCheck,
                                                      const List<std::string>& weakListNameToCheck,
                                                      bool checkWeakListName, float maxDistanceToBodyPart);
+
+    /// The object that a homing projectile must follow: of those carrying the tags, alive, on screen when asked and
+    /// in sight of the shoot position, the nearest to the attacker; its root motion while it is a ragdoll, else its
+    /// aim point. Null for none.
+    static Ref<SceneObject> setSeekerProjectileInfo(Vec3 shootPosition, const List<std::string>& tagToLocate,
+                                                    bool usingScreenSpaceCamera, bool targetOnScreenForSeeker,
+                                                    Ref<engine::Camera> mainCamera, LayerMask targetToDamageLayer,
+                                                    Vec3 attackerPosition, bool checkIfAttackerLocatedOnRaycast,
+                                                    Ref<engine::Collider> attackerCollider);
 
     // Other signals.
     /// A target died: every player locked on to it, its aim point or one of its weak spots lets go.

@@ -3,6 +3,7 @@
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/SphereCollider.h"
+#include "engine/Rendering/Camera.h"
 #include "framework/AbilitiesSystem/staminaSystem.h"
 #include "framework/Health/applyDamage.h"
 #include "framework/Health/characterDamageReceiver.h"
@@ -268,6 +269,32 @@ TEST_F(ApplyDamageTest, AmmunitionPickupsGoToTheLastEnabledWeaponOfThatNameAndOn
     playerWeaponsManager& weapons = soldier.addComponent<playerWeaponsManager>();
     weapons.weaponsList.add(Ref(SceneObject::create("Rifle", Ref(soldier.transform())).addComponent<IKWeaponSystem>()));
     EXPECT_EQ(applyDamage::getPlayerWeaponAmmoAmountToPick(Ref(weapons), "Rifle", 30), 0);
+}
+
+TEST_F(ApplyDamageTest, AHomingProjectileFollowsTheNearestLivingTargetInViewAndInSight) {
+    spawnFromText(R"(
+objects:
+  Eye: {position: [100, 1, 0], Camera: {}}
+  Front: {tag: mutant, position: [100, 1, 10], health: {}}
+  Behind: {tag: mutant, position: [100, 1, -5], health: {}}
+  Hidden: {tag: mutant, position: [103, 1, 6], health: {}}
+  Cover: {position: [102, 1, 4], BoxCollider: {size: [2, 2, 0.2]}}
+  Dead: {tag: mutant, position: [100, 1, 3], health: {dead: true}}
+  OwnShield: {position: [100, 1, 1], SphereCollider: {radius: 0.3}}
+)");
+    runFrames(1);
+    const Ref<Camera> eye = findObject("Eye")->getComponent<Camera>();
+    const Ref<Collider> shield = findObject("OwnShield")->getComponent<Collider>();
+    auto seek = [&](bool passOwnCollider) {
+        return applyDamage::setSeekerProjectileInfo({100, 1, 0}, {"mutant"}, true, true, eye, LayerMask::all,
+                                                    {100, 1, -6}, passOwnCollider, shield);
+    };
+    // Behind the camera, dead, or behind cover: only the one in front is left, and its aim point is followed.
+    const Ref<SceneObject> target = seek(true);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(Ref(target->transform().parent()->object()), findObject("Front"));
+    // Without passing its own collider, the attacker's shield blocks the sight line too.
+    EXPECT_FALSE(seek(false));
 }
 
 TEST_F(ApplyDamageTest, GivingAnInventoryObjectToNobodyOrToWhatHasNoInventoryStoresNothing) {
