@@ -15,6 +15,7 @@
 #include "framework/ExperienceSystem/playerExperienceSystem.h"
 #include "framework/GameManager/playerCharactersManager.h"
 #include "framework/GrabObjects/grabObjects.h"
+#include "framework/Gravity/parentAssignedSystem.h"
 #include "framework/Health/characterDamageReceiver.h"
 #include "framework/Health/health.h"
 #include "framework/Health/healthManagement.h"
@@ -933,6 +934,15 @@ Ref<SceneObject> applyDamage::setSeekerProjectileInfo(Vec3 shootPosition, const 
         if (const Ref<Transform> rootMotion = getCharacterRootMotionTransform(chosen)) return Ref(rootMotion->object());
     if (const Ref<Transform> aimPoint = getPlaceToShoot(chosen)) return Ref(aimPoint->object());
     return chosen;
+}
+
+// Surface attachment.
+
+void applyDamage::checkParentToAssign(Ref<SceneObject> objectToAttach, Ref<Transform> newParent) {
+    if (!objectToAttach || !newParent) return;
+    if (const Ref<parentAssignedSystem> assigned = newParent->object().getComponent<parentAssignedSystem>())
+        newParent = assigned->getAssignedParentTransform();
+    objectToAttach->transform().setParent(newParent);
 }
 
 // Other signals.

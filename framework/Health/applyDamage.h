@@ -198,6 +198,9 @@ public:
                                                     Vec3 attackerPosition, bool checkIfAttackerLocatedOnRaycast,
                                                     Ref<engine::Collider> attackerCollider);
 
+    /// Parents the object to the new parent, or to the parent that a `parentAssignedSystem` there names.
+    static void checkParentToAssign(Ref<SceneObject> objectToAttach, Ref<Transform> newParent);
+
     // Other signals.
     /// A target died: every player locked on to it, its aim point or one of its weak spots lets go.
     static void checkIfPlayerIsLookingAtDeadTarget(Ref<Transform> deadTarget, Ref<Transform> placeToShoot);

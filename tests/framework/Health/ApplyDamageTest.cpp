@@ -5,6 +5,7 @@
 #include "engine/Physics/SphereCollider.h"
 #include "engine/Rendering/Camera.h"
 #include "framework/AbilitiesSystem/staminaSystem.h"
+#include "framework/Gravity/parentAssignedSystem.h"
 #include "framework/Health/applyDamage.h"
 #include "framework/Health/characterDamageReceiver.h"
 #include "framework/Health/health.h"
@@ -295,6 +296,18 @@ objects:
     EXPECT_EQ(Ref(target->transform().parent()->object()), findObject("Front"));
     // Without passing its own collider, the attacker's shield blocks the sight line too.
     EXPECT_FALSE(seek(false));
+}
+
+TEST_F(ApplyDamageTest, AnArrowSticksToTheParentThatASurfaceNames) {
+    SceneObject& arrow = SceneObject::create("Arrow");
+    SceneObject& platform = SceneObject::create("Platform");
+    SceneObject& deck = SceneObject::create("Deck", Ref(platform.transform()));
+    applyDamage::checkParentToAssign(Ref(arrow), Ref(deck.transform()));
+    EXPECT_EQ(arrow.transform().parent(), Ref(deck.transform()));
+
+    deck.addComponent<parentAssignedSystem>().parentGameObject = Ref(platform);
+    applyDamage::checkParentToAssign(Ref(arrow), Ref(deck.transform()));
+    EXPECT_EQ(arrow.transform().parent(), Ref(platform.transform()));
 }
 
 TEST_F(ApplyDamageTest, GivingAnInventoryObjectToNobodyOrToWhatHasNoInventoryStoresNothing) {
