@@ -30,6 +30,7 @@
 #include "framework/Powers/otherPowers.h"
 #include "framework/Vehicles/VLMRiderSocketSystem.h"
 #include "framework/Vehicles/VLMSimpleRiderSystem.h"
+#include "framework/Vehicles/vehicleDamageReceiver.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "framework/Vehicles/vehicleWeaponSystem.h"
 #include "framework/VendorSystem/currencySystem.h"
@@ -541,13 +542,24 @@ bool applyDamage::isRagdollActive(Ref<SceneObject> objectToCheck) {
     return part && part->characterIsOnRagdollState();
 }
 
+namespace {
+
+/// The vehicle root's body that a push on one of its parts moves, when it can move.
+Ref<Rigidbody> vehicleBodyOf(const Ref<SceneObject>& object) {
+    const Ref<vehicleDamageReceiver> part = object->getComponent<vehicleDamageReceiver>();
+    return part ? movableBody(part->vehicle) : nullptr;
+}
+
+}  // namespace
+
 Ref<Rigidbody> applyDamage::applyForce(Ref<SceneObject> objectToCheck) {
     if (!objectToCheck) return nullptr;
     const Ref<Rigidbody> body = objectToCheck->getComponent<Rigidbody>();
-    if (!body || body->isKinematic()) return nullptr;
+    if (!body) return vehicleBodyOf(objectToCheck);
+    if (body->isKinematic()) return nullptr;
 
     const Ref<characterDamageReceiver> part = bodyPartOf(objectToCheck);
-    if (!part) return body;
+    if (!part) return objectToCheck->getComponent<vehicleDamageReceiver>() ? vehicleBodyOf(objectToCheck) : body;
     if (part->isCharacterDead()) return body;
     if (!part->character) return body;
     if (part->character->tag() == "Player") return nullptr;
@@ -558,15 +570,23 @@ Ref<Rigidbody> applyDamage::applyForce(Ref<SceneObject> objectToCheck) {
 
 void applyDamage::pushAnyCharacter(Ref<SceneObject> objectToPush, float pushCharacterForce,
                                    float pushCharacterRagdollForce, Vec3 direction) {
-    const Ref<Rigidbody> body = movableBody(objectToPush);
-    if (!body) return;
+    if (!objectToPush) return;
+    const Ref<Rigidbody> own = objectToPush->getComponent<Rigidbody>();
+    if (own && own->isKinematic()) return;
+    // A vehicle part moves its vehicle, whether it has a body of its own or not.
+    if (objectToPush->getComponent<vehicleDamageReceiver>()) {
+        if (const Ref<Rigidbody> vehicleBody = vehicleBodyOf(objectToPush))
+            impulse(*vehicleBody, direction, pushCharacterForce);
+        return;
+    }
+    if (!own) return;
     const Ref<characterDamageReceiver> part = bodyPartOf(objectToPush);
     if (!part) {
-        impulse(*body, direction, pushCharacterForce);
+        impulse(*own, direction, pushCharacterForce);
         return;
     }
     if (part->isCharacterDead()) {
-        impulse(*body, direction, pushCharacterForce);
+        impulse(*own, direction, pushCharacterForce);
         return;
     }
     const Ref<health> characterHealth = part->getHealthManager();

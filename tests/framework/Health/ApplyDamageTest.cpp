@@ -11,6 +11,7 @@
 #include "framework/Health/health.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/ragdollActivator.h"
+#include "framework/Vehicles/vehicleDamageReceiver.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "framework/Vehicles/vehicleWeaponSystem.h"
 #include "framework/Weapons/IKWeaponSystem.h"
@@ -211,9 +212,13 @@ TEST_F(ApplyDamageTest, AnExplosionPushesABodyOncePerColliderAndAnImplosionPulls
 TEST_F(ApplyDamageTest, AnExplosionPushesAVehicleOnceWithItsMultiplierHoweverManyOfItsCollidersAreInside) {
     SceneObject& car = SceneObject::create("Car");
     car.transform().setPosition({20, 0, 0});
-    for (int i = 0; i < 3; i++) car.addComponent<BoxCollider>().setSize({1, 1, 1});
     car.addComponent<Rigidbody>().setUseGravity(false);
     car.addComponent<vehicleHUDManager>();
+    for (const char* name : {"Bonnet", "Door", "Boot"}) {
+        SceneObject& part = SceneObject::create(name, Ref(car.transform()));
+        part.addComponent<BoxCollider>().setSize({1, 1, 1});
+        part.addComponent<vehicleDamageReceiver>().vehicle = Ref(car);
+    }
     SceneObject& crate = SceneObject::create("Crate");
     crate.transform().setPosition({14, 0, 0});
     crate.addComponent<BoxCollider>().setSize({1, 1, 1});
@@ -223,7 +228,8 @@ TEST_F(ApplyDamageTest, AnExplosionPushesAVehicleOnceWithItsMultiplierHoweverMan
                               false, true, 2, 10, ForceMode::VelocityChange, false, nullptr, false, false, "", -1,
                               false, 0, 0, 0, 0, false);
     runFrames(1);
-    EXPECT_TRUE(applyDamage::isVehicle(Ref(car)));
+    EXPECT_TRUE(applyDamage::isVehicle(findObject("Door")));
+    EXPECT_EQ(applyDamage::applyForce(findObject("Door")), car.getComponent<Rigidbody>());
     EXPECT_NEAR(car.getComponent<Rigidbody>()->velocity().x, -2 * crate.getComponent<Rigidbody>()->velocity().x, 0.01f);
     EXPECT_GT(car.getComponent<Rigidbody>()->velocity().x, 0);
 }
