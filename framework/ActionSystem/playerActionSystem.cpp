@@ -10,4 +10,20 @@ void playerActionSystem::activateCustomAction(const std::string&) {
     notBuilt();
 }
 
+void playerActionSystem::stopCustomAction(const std::string&) {
+    notBuilt();
+}
+
+void playerActionSystem::stopAllActions() {
+    notBuilt();
+}
+
+void playerActionSystem::setCurrentCustomActionCategoryID(int) {
+    notBuilt();
+}
+
+void playerActionSystem::updateAnimationMove() {
+    notBuilt();
+}
+
 }  // namespace Velmora

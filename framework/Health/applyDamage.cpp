@@ -606,15 +606,6 @@ void applyDamage::pushCharacterWithoutForce(Ref<SceneObject> character) {
         characterHealth->ragdollManager->pushCharacterWithoutForce();
 }
 
-void applyDamage::pushCharacterWithoutForceAndPauseGetUp(Ref<SceneObject> character) {
-    const Ref<health> characterHealth = character ? character->getComponent<health>() : nullptr;
-    if (!characterHealth || !characterHealth->advancedSettings.haveRagdoll || !characterHealth->ragdollManager) return;
-    ragdollActivator& ragdoll = *characterHealth->ragdollManager;
-    ragdoll.forceRegularLayerState = true;
-    ragdoll.pushCharacterWithoutForce();
-    ragdoll.setCheckGetUpPausedState(true);
-}
-
 bool applyDamage::checkIfCharacterCanBePushedOnExplosions(Ref<SceneObject> character) {
     const Ref<health> characterHealth = character ? character->getComponent<health>() : nullptr;
     return characterHealth && characterHealth->advancedSettings.haveRagdoll &&
@@ -806,11 +797,6 @@ bool applyDamage::objectCanBeDamaged(Ref<SceneObject> objectToCheck) {
 float applyDamage::getVehicleRadius(Ref<SceneObject> objectToCheck) {
     const Ref<vehicleHUDManager> hub = vehicleHubOf(objectToCheck);
     return hub ? hub->vehicleRadius : -1;
-}
-
-float applyDamage::getCharacterHeight(Ref<SceneObject> objectToCheck) {
-    const Ref<playerController> controller = getPlayerControllerComponent(objectToCheck);
-    return controller ? controller->originalHeight : -1;
 }
 
 Ref<playerController> applyDamage::getPlayerControllerComponent(Ref<SceneObject> objectToCheck) {

@@ -123,7 +123,6 @@ public:
                                  float pushCharacterRagdollForce, Vec3 direction);
     static void pushCharacter(Ref<SceneObject> character, Vec3 direction);
     static void pushCharacterWithoutForce(Ref<SceneObject> character);
-    static void pushCharacterWithoutForceAndPauseGetUp(Ref<SceneObject> character);
     static bool checkIfCharacterCanBePushedOnExplosions(Ref<SceneObject> character);
     static void pushRagdoll(Ref<SceneObject> character, Vec3 direction);
     static bool isCharacterInRagdollState(Ref<SceneObject> character);
@@ -163,8 +162,6 @@ public:
     static bool objectCanBeDamaged(Ref<SceneObject> objectToCheck);
     /// -1 without a vehicle hub.
     static float getVehicleRadius(Ref<SceneObject> objectToCheck);
-    /// -1 without a `playerController`.
-    static float getCharacterHeight(Ref<SceneObject> objectToCheck);
     static Ref<playerController> getPlayerControllerComponent(Ref<SceneObject> objectToCheck);
 
     // Vehicle commands, to the hub that the receiver names.

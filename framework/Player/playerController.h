@@ -31,7 +31,6 @@ public:
     float originalAnimationSpeed = 1;  ///< The character's own animation speed.
     bool canMoveAI = true;  ///< AI may move the character.
     bool drivingRemotely = false;  ///< With `driving`: from afar rather than in person.
-    float originalHeight = 0;  ///< The capsule height at start, in metres.
 
     /// Using a device or a sub-menu, or with its menu open.
     bool playerIsBusy() const { return usingDevice || usingSubMenu || playerMenuActive; }

@@ -40,8 +40,4 @@ void ragdollActivator::setImpactReceivedInfo(Vec3, Ref<Collider>) {
     notBuilt();
 }
 
-void ragdollActivator::setCheckGetUpPausedState(bool) {
-    notBuilt();
-}
-
 }  // namespace Velmora

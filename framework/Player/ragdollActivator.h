@@ -11,7 +11,6 @@ public:
     Vec3 damageDirection;
     Ref<Transform> currentRootMotion;  ///< What carries the character's root motion now.
     bool ragdollActive = false;
-    bool forceRegularLayerState = false;  ///< Keeps the body on its regular layer while in ragdoll.
 
     bool isRagdollActive() const { return ragdollActive; }
     /// Runs the character's death from the hit position, and ends any sedation.
@@ -24,8 +23,6 @@ public:
     /// Restarts the sedation, which reports its start and end to the health through `setSedateState`.
     void sedateCharacter(float sedateDelay, bool sedateUntilReceiveDamage, float sedateDuration);
     void stopSedateStateCoroutine();
-    /// Pauses getting up by itself; clearing it restarts the get-up timer at the full time.
-    void setCheckGetUpPausedState(bool state);
     void setImpactReceivedInfo(Vec3 impactVelocity, Ref<engine::Collider> impactCollider);
 };
 

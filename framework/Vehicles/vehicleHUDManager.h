@@ -7,6 +7,7 @@ namespace Velmora {
 /// The hub on every vehicle: its health, energy ("boost"), fuel and passengers.
 class vehicleHUDManager : public healthManagement {
 public:
+    Ref<SceneObject> currentPassenger;  ///< The character entering or using the vehicle; set before the use messages.
     float vehicleRadius = 0;  ///< Metres.
     float maxBoostAmount = 0;  ///< The most energy.
     float auxPowerAmount = 0;  ///< Energy that pickups have promised.

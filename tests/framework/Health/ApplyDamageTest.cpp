@@ -10,7 +10,6 @@
 #include "framework/Health/characterDamageReceiver.h"
 #include "framework/Health/health.h"
 #include "framework/Player/playerComponentsManager.h"
-#include "framework/Player/ragdollActivator.h"
 #include "framework/Vehicles/vehicleDamageReceiver.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "framework/Vehicles/vehicleWeaponSystem.h"
@@ -36,7 +35,6 @@ objects:
     tag: enemy
     position: [0, 0, 3]
     health: {checkDamageReceiverOnChildrenTransform: true, deadFuncionCall: {Log.note: zombie dead}}
-    ragdollActivator: {}  # known to the health only where a test says so
     children:
       Chest:
         position: [0, 1.2, 0]
@@ -88,7 +86,6 @@ TEST_F(ApplyDamageTest, AnObjectWithoutAReceiverTakesNothingAndAnswersNeutrally)
     EXPECT_EQ(applyDamage::getShieldAmountToPick(wall, 10), 0);
     EXPECT_EQ(applyDamage::getClosestWeakSpotPositionToPosition(wall, Vec3::zero, {}, false, 0), Vec3(-1, -1, -1));
     EXPECT_FALSE(applyDamage::getCharacterOrVehicle(wall));
-    EXPECT_EQ(applyDamage::getCharacterHeight(wall), -1);
     EXPECT_FALSE(applyDamage::objectCanBeDamaged(wall));
 }
 
@@ -115,17 +112,13 @@ TEST_F(ApplyDamageTest, DamageHealingAndKillingGoThroughTheBodyPartToItsCharacte
     EXPECT_EQ(log.count("zombie dead"), 1);
 }
 
-TEST_F(ApplyDamageTest, ForcesMoveAnEnemysPartOnlyWhileItIsARagdollAndAnyDeadCharactersPart) {
-    zombieHealth.advancedSettings.haveRagdoll = true;
-    zombieHealth.ragdollManager = zombie->getComponent<ragdollActivator>();
+TEST_F(ApplyDamageTest, ForcesMoveNoLivingEnemysOrPlayersPartButAnyDeadCharactersPart) {
+    // While it stands (a ragdoll needs the ragdoll component, which comes with the character bodies).
     const Ref<SceneObject> chest = findObject("Chest");
     EXPECT_FALSE(applyDamage::applyForce(chest));
     EXPECT_FALSE(applyDamage::canApplyForce(chest));
-    zombie->getComponent<ragdollActivator>()->ragdollActive = true;
-    EXPECT_EQ(applyDamage::applyForce(chest), chest->getComponent<Rigidbody>());
-    EXPECT_TRUE(applyDamage::isRagdollActive(chest));
+    EXPECT_FALSE(applyDamage::isRagdollActive(chest));
 
-    zombie->getComponent<ragdollActivator>()->ragdollActive = false;
     zombie->setTag("Player");
     EXPECT_FALSE(applyDamage::applyForce(chest));
     zombieHealth.dead = true;
