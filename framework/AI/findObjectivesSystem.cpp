@@ -42,4 +42,8 @@ void findObjectivesSystem::setObjectOutOfRange(Ref<SceneObject>) {
     notBuilt();
 }
 
+void findObjectivesSystem::checkNoisePosition(Vec3, float, bool, int) {
+    notBuilt();
+}
+
 }  // namespace Velmora

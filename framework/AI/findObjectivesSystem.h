@@ -21,6 +21,9 @@ public:
     void setFollowPartnerOnTriggerState(bool state);
     /// As if the object had left the perception trigger.
     void setObjectOutOfRange(Ref<SceneObject> object);
+    /// A noise was heard there; ignored unless the AI hears noises or the noise is forced, and below its threshold
+    /// of decibels unless forced.
+    void checkNoisePosition(Vec3 noisePosition, float decibels, bool forceNoiseDetection, int noiseID);
 };
 
 }  // namespace Velmora

@@ -41,4 +41,8 @@ bool grabObjects::isCurrentObjectToGrabFound(Ref<SceneObject>) {
     return false;
 }
 
+void grabObjects::increaseStrengthAmountAndUpdateStat(float) {
+    notBuilt();
+}
+
 }  // namespace Velmora

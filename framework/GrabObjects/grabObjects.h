@@ -28,6 +28,8 @@ public:
     bool isCurrentObjectToGrabFound(Ref<SceneObject> object);
     void grabPhysicalObjectExternally(Ref<SceneObject> object);
     void enableOrDisableGeneralCursorFromExternalComponent(bool state);
+    /// Raises the grabbing strength, and writes it to the strength stat when the character has stats.
+    void increaseStrengthAmountAndUpdateStat(float amount);
 };
 
 }  // namespace Velmora

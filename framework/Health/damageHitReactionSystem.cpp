@@ -40,4 +40,8 @@ void damageHitReactionSystem::setHitReactionBlockIDValue(int newBlockID) {
     notBuilt();
 }
 
+void damageHitReactionSystem::checkReactionToTriggerExternally(float, Vec3, Ref<SceneObject>) {
+    notBuilt();
+}
+
 }  // namespace Velmora

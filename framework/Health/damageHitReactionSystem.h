@@ -20,6 +20,8 @@ public:
     void checkDamageReceivedUnblockable(float damageAmount, Vec3 damagePosition, Ref<SceneObject> attacker);
     void activateDamageReactionByID(float damageAmount, Vec3 damagePosition, Ref<SceneObject> attacker,
                                     int damageReactionID);
+    /// A hit from outside that no damage came with: the reaction for that side, as if from the attacker.
+    void checkReactionToTriggerExternally(float damageAmount, Vec3 damagePosition, Ref<SceneObject> attacker);
     void checkDamageStateTemporally(float damageAmount, bool damageBlockedByShieldSystem);
     void setHitReactionBlockIDValue(int newBlockID);
 };

@@ -14,6 +14,7 @@ struct inventoryInfo {
     Ref<SceneObject> inventoryGameObject;  ///< Its mesh.
     Shared<engine::Texture> icon;
     std::string objectInfo;  ///< The description shown.
+    int amount = 0;  ///< How many this record stands for.
     int amountPerUnit = 0;
     bool storeTotalAmountPerUnit = false;
     bool canBeDropped = false;

@@ -41,4 +41,10 @@ void inventoryListManager::updateInventoryList() {
     notBuilt();
 }
 
+Ref<SceneObject> inventoryListManager::spawnInventoryObject(Ref<SceneObject>, Ref<Transform>, int,
+                                                            const inventoryInfo&) {
+    notBuilt();
+    return nullptr;
+}
+
 }  // namespace Velmora

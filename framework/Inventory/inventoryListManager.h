@@ -21,6 +21,10 @@ public:
     /// Scene setup; in play nothing is made.
     void createInventoryPrafab(int categoryIndex, int index);
     void updateInventoryList();
+    /// Spawns the pickup at the transform's pose with a copy of the record and that amount; null when the template has
+    /// no inventory object.
+    Ref<SceneObject> spawnInventoryObject(Ref<SceneObject> pickupTemplate, Ref<Transform> position, int amount,
+                                          const inventoryInfo& info);
 };
 
 }  // namespace Velmora

@@ -26,4 +26,38 @@ bool inventoryManager::isInventoryEmpty() {
     return false;
 }
 
+bool inventoryManager::existInventoryInfoFromName(const std::string&) {
+    notBuilt();
+    return false;
+}
+
+inventoryInfo* inventoryManager::getInventoryInfoByName(const std::string&) {
+    notBuilt();
+    return nullptr;
+}
+
+bool inventoryManager::isInventoryFull() {
+    notBuilt();
+    return false;
+}
+
+bool inventoryManager::checkIfObjectCanBeStored(Ref<SceneObject>, int) {
+    notBuilt();
+    return false;
+}
+
+int inventoryManager::tryToPickUpObject(const inventoryInfo&) {
+    notBuilt();
+    return 0;
+}
+
+Ref<SceneObject> inventoryManager::getInventoryPrefab(Ref<SceneObject>) {
+    notBuilt();
+    return nullptr;
+}
+
+void inventoryManager::addInventoryExtraSpace(int) {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Framework.h"
+#include "framework/Inventory/inventoryInfo.h"
 
 namespace Velmora {
 
@@ -14,6 +15,20 @@ public:
     bool checkIfInventoryObjectEquipped(const std::string& objectName);
     bool isAnyInventoryWeaponEquipped();
     bool isInventoryEmpty();
+    /// Whether the scene's catalogue knows an object of that name.
+    bool existInventoryInfoFromName(const std::string& objectName);
+    /// Its catalogue record, or null. The pointer lasts until the catalogue changes.
+    inventoryInfo* getInventoryInfoByName(const std::string& objectName);
+    /// False with infinite slots or amounts per slot; otherwise true when no slot has room.
+    bool isInventoryFull();
+    /// Whether free slots and the room in slots that hold it already take that amount.
+    bool checkIfObjectCanBeStored(Ref<SceneObject> inventoryObject, int amount);
+    /// Stores as much of a copy of the record as slots and weight allow; answers how much (0 for nothing).
+    int tryToPickUpObject(const inventoryInfo& info);
+    /// The pickup template of the object, from the catalogue.
+    Ref<SceneObject> getInventoryPrefab(Ref<SceneObject> inventoryObject);
+    /// Unless slots are infinite.
+    void addInventoryExtraSpace(int amount);
 };
 
 }  // namespace Velmora

@@ -18,4 +18,22 @@ void otherPowers::setLastTimeFired() {
     notBuilt();
 }
 
+void otherPowers::getEnergy(float) {
+    notBuilt();
+}
+
+void otherPowers::removeEnergy(float) {
+    notBuilt();
+}
+
+float otherPowers::getCurrentEnergyAmount() {
+    notBuilt();
+    return 0;
+}
+
+float otherPowers::getMaxEnergyAmount() {
+    notBuilt();
+    return 0;
+}
+
 }  // namespace Velmora

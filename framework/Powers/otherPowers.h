@@ -7,9 +7,19 @@ namespace Velmora {
 /// The powers mode of a character.
 class otherPowers : public engine::Component {
 public:
+    float auxPowerAmount = 0;  ///< Energy that pickups have promised.
+
     void setCurrentPowerByName(const std::string& powerName);
     void death(bool state);
     void setLastTimeFired();
+    void addAuxEnergyAmount(float amount) { auxPowerAmount += amount; }
+    /// Unless the character is dead, adds to the energy up to the maximum; the pending energy becomes the current.
+    void getEnergy(float amount);
+    /// Not below 0; the pending energy becomes the current.
+    void removeEnergy(float amount);
+    float getCurrentEnergyAmount();
+    float getMaxEnergyAmount();
+    float getEnergyAmountToLimit() { return getMaxEnergyAmount() - auxPowerAmount; }
 };
 
 }  // namespace Velmora

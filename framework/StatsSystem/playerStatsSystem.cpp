@@ -24,4 +24,9 @@ void playerStatsSystem::updateStatValue(const std::string&, float) {
     notBuilt();
 }
 
+void playerStatsSystem::addOrRemovePlayerStatAmount(const std::string&, float) {
+    if (!playerStatsActive) return;
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -17,6 +17,8 @@ public:
     void enableOrDisableBoolPlayerStat(const std::string& statName, bool state);
     /// Sets the first stat of exactly that name and fires its value event; an unknown name does nothing.
     void updateStatValue(const std::string& statName, float value);
+    /// While stats are active, adds the amount to the first stat of exactly that name; an unknown name does nothing.
+    void addOrRemovePlayerStatAmount(const std::string& statName, float amount);
 };
 
 }  // namespace Velmora

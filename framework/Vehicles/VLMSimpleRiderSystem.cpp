@@ -10,4 +10,9 @@ void VLMSimpleRiderSystem::setPlayerToStartGameOnThisVehicle(Ref<SceneObject>) {
     notBuilt();
 }
 
+Ref<SceneObject> VLMSimpleRiderSystem::getCurrentDriver() {
+    notBuilt();
+    return nullptr;
+}
+
 }  // namespace Velmora

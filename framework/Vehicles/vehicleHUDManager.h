@@ -1,13 +1,37 @@
 #pragma once
 
-#include "framework/Framework.h"
+#include "framework/Health/healthManagement.h"
 
 namespace Velmora {
 
-/// The hub of a vehicle.
-class vehicleHUDManager : public engine::Component {
+/// The hub on every vehicle: its health, energy ("boost"), fuel and passengers.
+class vehicleHUDManager : public healthManagement {
 public:
     Ref<SceneObject> currentPassenger;  ///< The character entering or using the vehicle; set before the use messages.
+    float vehicleRadius = 0;  ///< Metres.
+    float maxBoostAmount = 0;  ///< The most energy.
+    float auxPowerAmount = 0;  ///< Energy that pickups have promised.
+    float maxFuelAmount = 0;
+    float auxFuelAmount = 0;  ///< Fuel that pickups have promised.
+
+    bool isVehicleWithHealthManagement() override { return true; }
+    Ref<vehicleHUDManager> getVehicleHUDManagerWithHealthManagement() override { return Ref(*this); }
+
+    /// Enables or disables the get-in collider, and marks interaction off to match.
+    void setVehicleInteractionTriggerState(bool state);
+    /// Every passenger gets off with the vehicle's eject force.
+    void ejectFromVehicle();
+    /// Starts the self destruction after the delay, without the warning beep or the passengers getting off.
+    void activateSelfDestructionOnVehicleExternally(float delay);
+    void setNewVehicleGravityForce(float newValue);
+    void setOriginalGravityForce();
+    /// Multiplies the body's current velocity once.
+    void setReducedVehicleSpeed(float multiplier);
+
+    void addAuxEnergyAmount(float amount) { auxPowerAmount += amount; }
+    void addAuxFuelAmount(float amount) { auxFuelAmount += amount; }
+    float getEnergyAmountToLimit() const { return maxBoostAmount - auxPowerAmount; }
+    float getFuelAmountToLimit() const { return maxFuelAmount - auxFuelAmount; }
 };
 
 }  // namespace Velmora

@@ -1,6 +1,7 @@
 #include "framework/Weapons/IKWeaponSystem.h"
 
 #include "engine/Scene/Scene.h"
+#include "framework/Weapons/playerWeaponSystem.h"
 
 namespace Velmora {
 
@@ -9,6 +10,10 @@ using namespace engine;
 bool IKWeaponSystem::isFirstPersonActive() {
     notBuilt();
     return false;
+}
+
+const std::string& IKWeaponSystem::getWeaponSystemName() {
+    return weaponSystemManager->getWeaponSystemName();
 }
 
 }  // namespace Velmora

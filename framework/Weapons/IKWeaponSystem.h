@@ -4,11 +4,18 @@
 
 namespace Velmora {
 
+class playerWeaponSystem;
+
 /// The handling part of one fire weapon: hand IK, poses, recoil and sway.
 class IKWeaponSystem : public engine::Component {
 public:
     bool currentWeapon = false;  ///< This is its owner's current weapon.
     bool aiming = false;
+    bool weaponEnabled = false;  ///< Its owner has this weapon.
+    Ref<playerWeaponSystem> weaponSystemManager;  ///< Its firing part.
+
+    /// The name in the firing part's settings.
+    const std::string& getWeaponSystemName();
 
     /// The weapon's owner is in first person.
     bool isFirstPersonActive();

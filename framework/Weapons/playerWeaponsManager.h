@@ -4,9 +4,12 @@
 
 namespace Velmora {
 
+class IKWeaponSystem;
+
 /// The fire weapons of one character, player or AI.
 class playerWeaponsManager : public engine::Component {
 public:
+    List<Ref<IKWeaponSystem>> weaponsList;  ///< Every fire weapon the character can ever use.
     std::string currentWeaponName;  ///< Empty without a current weapon.
     bool carryWeaponInLowerPositionActive = false;
     bool fireWeaponsInputActive = false;  ///< Firing input is accepted.

@@ -1,0 +1,13 @@
+#include "framework/AbilitiesSystem/staminaSystem.h"
+
+#include "engine/Scene/Scene.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+void staminaSystem::getStamina(float) {
+    notBuilt();
+}
+
+}  // namespace Velmora

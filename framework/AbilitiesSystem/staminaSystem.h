@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/Framework.h"
+
+namespace Velmora {
+
+/// A character's stamina, spent by running and other efforts and refilled over time or by pickups.
+class staminaSystem : public engine::Component {
+public:
+    float originalStaminaAmount = 100;  ///< The most stamina.
+    float staminaAmount = 100;
+    float auxStaminaAmount = 100;  ///< What pickups may still fill; the current amount after every change.
+
+    void addAuxStaminaAmount(float amount) { auxStaminaAmount += amount; }
+    float getStaminaAmountToLimit() const { return originalStaminaAmount - auxStaminaAmount; }
+    /// When stamina is used, adds up to the maximum and fires the refilled events of its enabled states.
+    void getStamina(float amount);
+};
+
+}  // namespace Velmora

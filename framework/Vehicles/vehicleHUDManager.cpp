@@ -1,0 +1,33 @@
+#include "framework/Vehicles/vehicleHUDManager.h"
+
+#include "engine/Scene/Scene.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+void vehicleHUDManager::setVehicleInteractionTriggerState(bool) {
+    notBuilt();
+}
+
+void vehicleHUDManager::ejectFromVehicle() {
+    notBuilt();
+}
+
+void vehicleHUDManager::activateSelfDestructionOnVehicleExternally(float) {
+    notBuilt();
+}
+
+void vehicleHUDManager::setNewVehicleGravityForce(float) {
+    notBuilt();
+}
+
+void vehicleHUDManager::setOriginalGravityForce() {
+    notBuilt();
+}
+
+void vehicleHUDManager::setReducedVehicleSpeed(float) {
+    notBuilt();
+}
+
+}  // namespace Velmora

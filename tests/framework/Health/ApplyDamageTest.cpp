@@ -1,0 +1,324 @@
+#include "engine/Content/Content.h"
+#include "engine/Physics/BoxCollider.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Physics/Rigidbody.h"
+#include "engine/Physics/SphereCollider.h"
+#include "engine/Rendering/Camera.h"
+#include "framework/AbilitiesSystem/staminaSystem.h"
+#include "framework/Gravity/parentAssignedSystem.h"
+#include "framework/Health/applyDamage.h"
+#include "framework/Health/characterDamageReceiver.h"
+#include "framework/Health/health.h"
+#include "framework/Player/playerComponentsManager.h"
+#include "framework/Vehicles/vehicleDamageReceiver.h"
+#include "framework/Vehicles/vehicleHUDManager.h"
+#include "framework/Vehicles/vehicleWeaponSystem.h"
+#include "framework/Weapons/IKWeaponSystem.h"
+#include "framework/Weapons/playerWeaponsManager.h"
+#include "tests/Support/EngineTest.h"
+#include "tests/framework/Recorder.h"
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+using testing::Recorder;
+
+/// A zombie whose chest and head are body parts with bodies of their own, a wall, two crates (one with two colliders)
+/// and the one who throws the grenade, standing in the middle on a collider of his own.
+class ApplyDamageTest : public EngineTest {
+protected:
+    Ref<SceneObject> stage = spawnFromText(R"(
+objects:
+  Log: {Recorder: }
+  Zombie:
+    tag: enemy
+    position: [0, 0, 3]
+    health: {checkDamageReceiverOnChildrenTransform: true, deadFuncionCall: {Log.note: zombie dead}}
+    children:
+      Chest:
+        position: [0, 1.2, 0]
+        BoxCollider: {size: [0.5, 0.5, 0.5]}
+        Rigidbody: {}
+        characterDamageReceiver: {}
+      Head:
+        position: [0, 1.7, 0]
+        SphereCollider: {radius: 0.2}
+        Rigidbody: {}
+        characterDamageReceiver: {damageMultiplier: 2}
+  Wall: {position: [0, 0, -3], BoxCollider: {size: [4, 4, 0.2]}}
+  Thrower:
+    position: [0, 1, 0]
+    SphereCollider: {radius: 0.3}
+    health: {checkDamageReceiverOnChildrenTransform: true}
+    children:
+      Hand: {position: [0.3, 0, 0], SphereCollider: {radius: 0.1}, characterDamageReceiver: {}}
+)");
+    Recorder& log = *findComponent<Recorder>();
+    Ref<SceneObject> zombie = findObject("Zombie");
+    health& zombieHealth = *zombie->getComponent<health>();
+    health& throwerHealth = *findObject("Thrower")->getComponent<health>();
+    Ref<SceneObject> grenade = Ref(SceneObject::create("Grenade"));
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        runFrames(1);
+    }
+
+    /// A blast of 30 at the thrower's feet, with nothing but the owner rules chosen.
+    void blast(float radius, bool canDamageOwner, bool skipOwnerChildren) {
+        applyDamage::setExplosion({0, 1, 0}, radius, false, LayerMask::all, findObject("Thrower"), canDamageOwner,
+                                  grenade, false, false, false, 30, false, false, 1, 0, ForceMode::Impulse,
+                                  skipOwnerChildren, Ref(findObject("Thrower")->transform()), false, false, "", -1,
+                                  false, 0, 0, 0, 0, false);
+    }
+};
+
+TEST_F(ApplyDamageTest, AnObjectWithoutAReceiverTakesNothingAndAnswersNeutrally) {
+    const Ref<SceneObject> wall = findObject("Wall");
+    applyDamage::checkHealth(grenade, wall, 50, Vec3::forward, Vec3::zero, nullptr, false, false, false, false, false,
+                             -1, -1);
+    EXPECT_FALSE(applyDamage::checkCanBeDamaged(grenade, wall, 50, Vec3::forward, Vec3::zero, nullptr, false, false,
+                                                false, false, true, false, -1, -1));
+    EXPECT_FALSE(applyDamage::checkIfDead(wall));
+    EXPECT_EQ(applyDamage::getCurrentHealthAmount(wall), 0);
+    EXPECT_EQ(applyDamage::getHealthAmountToPick(wall, 10), 0);
+    EXPECT_EQ(applyDamage::getShieldAmountToPick(wall, 10), 0);
+    EXPECT_EQ(applyDamage::getClosestWeakSpotPositionToPosition(wall, Vec3::zero, {}, false, 0), Vec3(-1, -1, -1));
+    EXPECT_FALSE(applyDamage::getCharacterOrVehicle(wall));
+    EXPECT_FALSE(applyDamage::objectCanBeDamaged(wall));
+}
+
+TEST_F(ApplyDamageTest, DamageHealingAndKillingGoThroughTheBodyPartToItsCharacter) {
+    const Ref<SceneObject> head = findObject("Head");
+    EXPECT_TRUE(applyDamage::checkCanBeDamaged(grenade, head, 10, Vec3::forward, head->transform().position(), nullptr,
+                                               true, false, false, false, true, false, -1, -1));
+    EXPECT_EQ(zombieHealth.healthAmount, 80);  // the head doubles it
+    EXPECT_EQ(applyDamage::getCurrentHealthAmount(head), 80);
+    EXPECT_EQ(applyDamage::getCharacterOrVehicle(head), zombie);
+    EXPECT_TRUE(applyDamage::isCharacter(head));
+
+    applyDamage::setHeal(15, findObject("Chest"));
+    EXPECT_EQ(zombieHealth.healthAmount, 95);
+    EXPECT_FALSE(applyDamage::checkIfMaxHealth(zombie));
+    EXPECT_EQ(applyDamage::getHealthAmountToPick(zombie, 50), 5);
+
+    applyDamage::killCharacter(findObject("Chest"));
+    EXPECT_TRUE(applyDamage::checkIfDead(head));
+    SceneObject& horde = SceneObject::create("Horde");
+    zombie->transform().setParent(Ref(horde.transform()));
+    EXPECT_TRUE(applyDamage::checkIfDeadOnObjectChilds(Ref(horde)));
+    EXPECT_FALSE(applyDamage::checkIfDead(Ref(horde)));
+    EXPECT_EQ(log.count("zombie dead"), 1);
+}
+
+TEST_F(ApplyDamageTest, ForcesMoveNoLivingEnemysOrPlayersPartButAnyDeadCharactersPart) {
+    // While it stands (a ragdoll needs the ragdoll component, which comes with the character bodies).
+    const Ref<SceneObject> chest = findObject("Chest");
+    EXPECT_FALSE(applyDamage::applyForce(chest));
+    EXPECT_FALSE(applyDamage::canApplyForce(chest));
+    EXPECT_FALSE(applyDamage::isRagdollActive(chest));
+
+    zombie->setTag("Player");
+    EXPECT_FALSE(applyDamage::applyForce(chest));
+    zombieHealth.dead = true;
+    EXPECT_EQ(applyDamage::applyForce(chest), chest->getComponent<Rigidbody>());
+
+    // A free body moves itself unless it is kinematic; static scenery has nothing to move.
+    SceneObject& crate = SceneObject::create("Crate");
+    crate.addComponent<BoxCollider>();
+    Rigidbody& body = crate.addComponent<Rigidbody>();
+    EXPECT_EQ(applyDamage::applyForce(Ref(crate)), Ref(body));
+    body.setKinematic(true);
+    EXPECT_FALSE(applyDamage::applyForce(Ref(crate)));
+    EXPECT_FALSE(applyDamage::applyForce(findObject("Wall")));
+}
+
+TEST_F(ApplyDamageTest, AnExplosionHurtsACharacterOnceThroughAllItsPartsInRange) {
+    findObject("Head")->getComponent<characterDamageReceiver>()->damageMultiplier = 1;
+    blast(5, false, false);
+    // Chest and head are both in range, but one grenade counts once.
+    EXPECT_EQ(zombieHealth.healthAmount, 70);
+
+    // Without a projectile each part in range is a hit of its own.
+    applyDamage::setExplosion({0, 1, 0}, 5, false, LayerMask::all, nullptr, false, nullptr, false, false, false, 30,
+                              false, false, 1, 0, ForceMode::Impulse, false, nullptr, false, false, "", -1, false, 0, 0,
+                              0, 0, false);
+    EXPECT_EQ(zombieHealth.healthAmount, 10);
+}
+
+TEST_F(ApplyDamageTest, AnExplosionSkipsOnlyTheOwnersOwnColliderUnlessItsChildrenAreExcludedToo) {
+    struct Case {
+        bool canDamageOwner, skipOwnerChildren;
+        float throwerHealthAfter;
+    };
+    // The thrower is hit through its own collider or its hand; a grenade counts once either way.
+    for (const Case& c : {Case{false, false, 70}, Case{true, false, 70}, Case{false, true, 100}}) {
+        throwerHealth.healthAmount = 100;
+        throwerHealth.damageFromAttackersReceivedList.clear();
+        blast(0.5f, c.canDamageOwner, c.skipOwnerChildren);
+        EXPECT_EQ(throwerHealth.healthAmount, c.throwerHealthAfter) << c.canDamageOwner << " " << c.skipOwnerChildren;
+    }
+
+    // With only the owner's own collider in range, it is skipped unless the owner may be hurt.
+    findObject("Hand")->setActive(false);
+    for (const Case& c : {Case{false, false, 100}, Case{true, false, 70}}) {
+        throwerHealth.healthAmount = 100;
+        throwerHealth.damageFromAttackersReceivedList.clear();
+        blast(0.5f, c.canDamageOwner, c.skipOwnerChildren);
+        EXPECT_EQ(throwerHealth.healthAmount, c.throwerHealthAfter) << c.canDamageOwner;
+    }
+}
+
+TEST_F(ApplyDamageTest, AnExplosionPushesABodyOncePerColliderAndAnImplosionPullsTowardsTheCentre) {
+    SceneObject& twoColliders = SceneObject::create("Big Crate");
+    twoColliders.transform().setPosition({20, 0, 0});
+    twoColliders.addComponent<BoxCollider>().setSize({1, 1, 1});
+    twoColliders.addComponent<BoxCollider>().setSize({0.5f, 0.5f, 0.5f});
+    twoColliders.addComponent<Rigidbody>().setUseGravity(false);
+    SceneObject& oneCollider = SceneObject::create("Small Crate");
+    oneCollider.transform().setPosition({14, 0, 0});
+    oneCollider.addComponent<BoxCollider>().setSize({1, 1, 1});
+    oneCollider.addComponent<Rigidbody>().setUseGravity(false);
+
+    applyDamage::setExplosion({17, 0, 0}, 5, false, LayerMask::all, nullptr, false, grenade, false, true, false, 0,
+                              false, false, 1, 10, ForceMode::VelocityChange, false, nullptr, false, false, "", -1,
+                              false, 0, 0, 0, 0, false);
+    runFrames(1);
+    const float bigSpeed = twoColliders.getComponent<Rigidbody>()->velocity().x;
+    const float smallSpeed = oneCollider.getComponent<Rigidbody>()->velocity().x;
+    EXPECT_GT(bigSpeed, 0);
+    EXPECT_LT(smallSpeed, 0);
+    EXPECT_NEAR(bigSpeed, -2 * smallSpeed, 0.01f);
+
+    twoColliders.getComponent<Rigidbody>()->setVelocity(Vec3::zero);
+    oneCollider.getComponent<Rigidbody>()->setVelocity(Vec3::zero);
+    oneCollider.transform().setPosition({17, 0, 0});  // exactly at the centre: no pull
+    applyDamage::setExplosion({17, 0, 0}, 5, false, LayerMask::all, nullptr, false, grenade, false, false, true, 0,
+                              false, false, 1, 10, ForceMode::VelocityChange, false, nullptr, false, false, "", -1,
+                              false, 0, 0, 0, 0, false);
+    runFrames(1);
+    EXPECT_NEAR(twoColliders.getComponent<Rigidbody>()->velocity().x, -20, 0.05f);
+    EXPECT_EQ(oneCollider.getComponent<Rigidbody>()->velocity(), Vec3::zero);
+}
+
+TEST_F(ApplyDamageTest, AnExplosionPushesAVehicleOnceWithItsMultiplierHoweverManyOfItsCollidersAreInside) {
+    SceneObject& car = SceneObject::create("Car");
+    car.transform().setPosition({20, 0, 0});
+    car.addComponent<Rigidbody>().setUseGravity(false);
+    car.addComponent<vehicleHUDManager>();
+    for (const char* name : {"Bonnet", "Door", "Boot"}) {
+        SceneObject& part = SceneObject::create(name, Ref(car.transform()));
+        part.addComponent<BoxCollider>().setSize({1, 1, 1});
+        part.addComponent<vehicleDamageReceiver>().vehicle = Ref(car);
+    }
+    SceneObject& crate = SceneObject::create("Crate");
+    crate.transform().setPosition({14, 0, 0});
+    crate.addComponent<BoxCollider>().setSize({1, 1, 1});
+    crate.addComponent<Rigidbody>().setUseGravity(false);
+
+    applyDamage::setExplosion({17, 0, 0}, 5, false, LayerMask::all, nullptr, false, grenade, false, true, false, 0,
+                              false, true, 2, 10, ForceMode::VelocityChange, false, nullptr, false, false, "", -1,
+                              false, 0, 0, 0, 0, false);
+    runFrames(1);
+    EXPECT_TRUE(applyDamage::isVehicle(findObject("Door")));
+    EXPECT_EQ(applyDamage::applyForce(findObject("Door")), car.getComponent<Rigidbody>());
+    EXPECT_NEAR(car.getComponent<Rigidbody>()->velocity().x, -2 * crate.getComponent<Rigidbody>()->velocity().x, 0.01f);
+    EXPECT_GT(car.getComponent<Rigidbody>()->velocity().x, 0);
+}
+
+TEST_F(ApplyDamageTest, AKillingExplosionKillsWhatItReaches) {
+    applyDamage::setExplosion({0, 1, 3}, 2, false, LayerMask::all, nullptr, false, grenade, true, false, false, 0,
+                              false, false, 1, 0, ForceMode::Impulse, false, nullptr, false, false, "", -1, false, 0, 0,
+                              0, 0, false);
+    EXPECT_TRUE(zombieHealth.dead);
+    EXPECT_EQ(log.count("zombie dead"), 1);
+}
+
+TEST_F(ApplyDamageTest, PickupsTouchedTogetherReserveNoMoreStaminaThanIsMissing) {
+    SceneObject& runner = SceneObject::create("Runner");
+    staminaSystem& stamina = runner.addComponent<staminaSystem>();
+    runner.addComponent<playerComponentsManager>().mainStaminaSystem = Ref(stamina);
+    stamina.staminaAmount = stamina.auxStaminaAmount = 50;
+
+    EXPECT_EQ(applyDamage::getStaminaAmountToPick(Ref(runner), 40), 40);
+    EXPECT_EQ(applyDamage::getStaminaAmountToPick(Ref(runner), 40), 10);
+    EXPECT_EQ(applyDamage::getStaminaAmountToPick(Ref(runner), 40), 0);
+    EXPECT_EQ(timesLogged("amount to refill 50"), 1);
+    EXPECT_EQ(timesLogged("amount to refill 10"), 1);
+    EXPECT_EQ(applyDamage::getStaminaAmountToPick(findObject("Wall"), 40), 0);
+
+    // A full refill of a character at full stamina has nothing to give.
+    stamina.staminaAmount = stamina.originalStaminaAmount;
+    applyDamage::setStamina(5, Ref(runner), true);
+    EXPECT_EQ(stamina.staminaAmount, stamina.originalStaminaAmount);
+}
+
+TEST_F(ApplyDamageTest, AmmunitionPickupsGoToTheLastEnabledWeaponOfThatNameAndOnlyUpToItsLimit) {
+    vehicleWeaponSystem& guns = SceneObject::create("Tank").addComponent<vehicleWeaponSystem>();
+    guns.weapons = {{"Cannon", true, 0, 10}, {"Cannon", true, 15, 20}, {"Cannon", false, 0, 50}};
+    EXPECT_EQ(applyDamage::getVehicleWeaponAmmoAmountToPick(Ref(guns), "Cannon", 3), 3);
+    EXPECT_EQ(applyDamage::getVehicleWeaponAmmoAmountToPick(Ref(guns), "Cannon", 3), 2);
+    EXPECT_EQ(guns.weapons[1].auxRemainAmmo, 20);
+    EXPECT_EQ(guns.weapons[0].auxRemainAmmo, 0);
+    EXPECT_EQ(applyDamage::getVehicleWeaponAmmoAmountToPick(Ref(guns), "Cannon", 3), 0);
+    EXPECT_EQ(applyDamage::getVehicleWeaponAmmoAmountToPick(Ref(guns), "Mortar", 3), 0);
+
+    // A weapon that is carried but not owned takes nothing.
+    SceneObject& soldier = SceneObject::create("Soldier");
+    playerWeaponsManager& weapons = soldier.addComponent<playerWeaponsManager>();
+    weapons.weaponsList.add(Ref(SceneObject::create("Rifle", Ref(soldier.transform())).addComponent<IKWeaponSystem>()));
+    EXPECT_EQ(applyDamage::getPlayerWeaponAmmoAmountToPick(Ref(weapons), "Rifle", 30), 0);
+}
+
+TEST_F(ApplyDamageTest, AHomingProjectileFollowsTheNearestLivingTargetInViewAndInSight) {
+    spawnFromText(R"(
+objects:
+  Eye: {position: [100, 1, 0], Camera: {}}
+  Front: {tag: mutant, position: [100, 1, 10], health: {}}
+  Behind: {tag: mutant, position: [100, 1, -5], health: {}}
+  Hidden: {tag: mutant, position: [103, 1, 6], health: {}}
+  Cover: {position: [102, 1, 4], BoxCollider: {size: [2, 2, 0.2]}}
+  Dead: {tag: mutant, position: [100, 1, 3], health: {dead: true}}
+  OwnShield: {position: [100, 1, 1], SphereCollider: {radius: 0.3}}
+)");
+    runFrames(1);
+    const Ref<Camera> eye = findObject("Eye")->getComponent<Camera>();
+    const Ref<Collider> shield = findObject("OwnShield")->getComponent<Collider>();
+    auto seek = [&](bool passOwnCollider) {
+        return applyDamage::setSeekerProjectileInfo({100, 1, 0}, {"mutant"}, true, true, eye, LayerMask::all,
+                                                    {100, 1, -6}, passOwnCollider, shield);
+    };
+    // Behind the camera, dead, or behind cover: only the one in front is left, and its aim point is followed.
+    const Ref<SceneObject> target = seek(true);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(Ref(target->transform().parent()->object()), findObject("Front"));
+    // Without passing its own collider, the attacker's shield blocks the sight line too.
+    EXPECT_FALSE(seek(false));
+}
+
+TEST_F(ApplyDamageTest, AnArrowSticksToTheParentThatASurfaceNames) {
+    SceneObject& arrow = SceneObject::create("Arrow");
+    SceneObject& platform = SceneObject::create("Platform");
+    SceneObject& deck = SceneObject::create("Deck", Ref(platform.transform()));
+    applyDamage::checkParentToAssign(Ref(arrow), Ref(deck.transform()));
+    EXPECT_EQ(arrow.transform().parent(), Ref(deck.transform()));
+
+    deck.addComponent<parentAssignedSystem>().parentGameObject = Ref(platform);
+    applyDamage::checkParentToAssign(Ref(arrow), Ref(deck.transform()));
+    EXPECT_EQ(arrow.transform().parent(), Ref(platform.transform()));
+}
+
+TEST_F(ApplyDamageTest, GivingAnInventoryObjectToNobodyOrToWhatHasNoInventoryStoresNothing) {
+    const Ref<Transform> place = Ref(findObject("Wall")->transform());
+    EXPECT_TRUE(
+        applyDamage::giveInventoryObjectToCharacter(nullptr, "Medkit", 1, place, 0, 0, ForceMode::Impulse, 0, false));
+    EXPECT_EQ(timesLogged("WARNING: not character has being sent to the function to get inventory objects"), 1);
+    EXPECT_FALSE(
+        applyDamage::giveInventoryObjectToCharacter(zombie, "Medkit", 1, place, 0, 0, ForceMode::Impulse, 0, false));
+    EXPECT_TRUE(applyDamage::addInventoryExtraSpace(nullptr, 2));
+    EXPECT_FALSE(applyDamage::addInventoryExtraSpace(zombie, 2));
+}
+
+}  // namespace
+}  // namespace Velmora
