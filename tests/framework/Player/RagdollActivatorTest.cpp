@@ -199,6 +199,23 @@ TEST_F(RagdollActivatorTest, AGetUpHoldsTheRagdollPoseThenBlendsIntoTheAnimation
     EXPECT_LT(distance(hero->transform().position(), hips.position().withY(hero->transform().position().y)), 0.05f);
 }
 
+TEST_F(RagdollActivatorTest, WithoutAChestMountPointTheHipsUpDirectionChoosesBellyOrBack) {
+    // The hips tipped forward, their up pointing up and away, or tipped back, their up pointing down.
+    const std::pair<float, const char*> cases[] = {{60, "Get Up From Belly"}, {120, "Get Up From Back"}};
+    for (const auto& [pitch, chosen] : cases) {
+        ragdoll.quickGetUp();
+        animator.setBool("Get Up From Belly", false);
+        animator.setBool("Get Up From Back", false);
+        runFrames(2);
+        kill();
+        hips.setRotation(Quat::euler({pitch, 0, 0}));
+        ragdoll.getUp();
+        EXPECT_EQ(ragdoll.currentState, State::blendToAnim) << pitch;
+        EXPECT_TRUE(animator.getBool(chosen)) << pitch;
+        EXPECT_EQ(animator.getBool("Get Up From Belly") + animator.getBool("Get Up From Back"), 1) << pitch;
+    }
+}
+
 TEST_F(RagdollActivatorTest, WithTheGetUpStatesPausedTheGetUpNeitherSetsNorClearsTheirParameters) {
     ragdoll.pauseAnimatorStatesToGetUp = true;
     dieAndSettle();
