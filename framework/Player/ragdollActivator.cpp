@@ -541,6 +541,7 @@ void ragdollActivator::placeModelOnGetUp() {
             model->setRotation(model->rotation() * Quat::fromTo(animatedDirection, ragdolledDirection));
         }
     } else {
+        // A body turned against the character only has its forward levelled; its heading stays.
         const Vec3 forward = model->forward().normalized();
         model->setRotation(Quat::fromTo(forward, forward.withY(0).normalized()) * model->rotation());
     }

@@ -1,6 +1,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Content/Content.h"
 #include "engine/Physics/Physics.h"
+#include "framework/Camera/playerCamera.h"
 #include "framework/Player/ragdollActivator.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
@@ -198,6 +199,23 @@ TEST_F(RagdollActivatorTest, AGetUpHoldsTheRagdollPoseThenBlendsIntoTheAnimation
     EXPECT_LT(distance(hero->transform().position(), hips.position().withY(hero->transform().position().y)), 0.05f);
 }
 
+TEST_F(RagdollActivatorTest, WithoutAChestMountPointTheHipsUpDirectionChoosesBellyOrBack) {
+    // The hips tipped forward, their up pointing up and away, or tipped back, their up pointing down.
+    const std::pair<float, const char*> cases[] = {{60, "Get Up From Belly"}, {120, "Get Up From Back"}};
+    for (const auto& [pitch, chosen] : cases) {
+        ragdoll.quickGetUp();
+        animator.setBool("Get Up From Belly", false);
+        animator.setBool("Get Up From Back", false);
+        runFrames(2);
+        kill();
+        hips.setRotation(Quat::euler({pitch, 0, 0}));
+        ragdoll.getUp();
+        EXPECT_EQ(ragdoll.currentState, State::blendToAnim) << pitch;
+        EXPECT_TRUE(animator.getBool(chosen)) << pitch;
+        EXPECT_EQ(animator.getBool("Get Up From Belly") + animator.getBool("Get Up From Back"), 1) << pitch;
+    }
+}
+
 TEST_F(RagdollActivatorTest, WithTheGetUpStatesPausedTheGetUpNeitherSetsNorClearsTheirParameters) {
     ragdoll.pauseAnimatorStatesToGetUp = true;
     dieAndSettle();
@@ -318,6 +336,30 @@ TEST_F(RagdollActivatorTest, ImpactsHurtOnlyAboveTheSpeedOnceInTheirIntervalAndN
     run(0.6s);
     ragdoll.setImpactReceivedInfo({0, 9, 0}, floor);
     EXPECT_EQ(ragdoll.lastTimeDamageOnImpact, Time::now());
+}
+
+/// A rig that is always in first person, for the camera's drop; the rest of the rig is not needed here.
+struct FirstPersonRig : playerCamera {
+    bool isFirstPersonActive() override { return true; }
+};
+
+TEST_F(RagdollActivatorTest, TheDeadFirstPersonCameraSinksToTheGroundAndWithoutGroundBelowStaysPut) {
+    // The camera starts above the floor, or beyond its edge with nothing below.
+    const std::pair<Vec3, Vec3> cases[] = {{{2, 5, 0}, {2, 0.3f, 0}}, {{30, 5, 0}, {30, 5, 0}}};
+    dieAndSettle();
+    spawnFromText("objects: {Rig: {}, Eye: {}}");
+    SceneObject& rig = *findObject("Rig");
+    Transform& camera = findObject("Eye")->transform();
+    ragdoll.cameraManager = Ref<playerCamera>(rig.addComponent<FirstPersonRig>());
+    for (const auto& [from, to] : cases) {
+        camera.setPosition(from);
+        ragdoll.mainCameraTransform = camera;
+        ragdoll.dropCamera = false;
+        rig.transform().setPosition(hips.position());
+        run(1s);
+        EXPECT_TRUE(ragdoll.dropCamera) << from.x;
+        EXPECT_LT(distance(camera.position(), to), 0.001f) << from.x;
+    }
 }
 
 TEST_F(RagdollActivatorTest, AnAnimatedDeathPlaysTheDeathStateAndAQuickGetUpEndsIt) {
