@@ -42,6 +42,7 @@ void Object::retire() {
     Registry& registry = Registry::instance();
     registry.slots[identity.slot] = {};
     registry.freeSlots.push_back(identity.slot);
+    ++retired;
 }
 
 }  // namespace engine

@@ -41,6 +41,8 @@ public:
     bool isAlive() const { return identity.find() != nullptr; }
     /// How the log calls it.
     virtual std::string describe() const = 0;
+    /// Counts the objects retired so far: while it stands still, every reference that was set still is.
+    static std::uint64_t retirements() { return retired; }
 
 protected:
     /// Makes every `Ref` to this read as unset.
@@ -49,6 +51,7 @@ protected:
 private:
     struct Registry;
 
+    static inline std::uint64_t retired = 0;
     ObjectId identity;
 };
 

@@ -44,7 +44,7 @@ inline constexpr FrozenAxes FrozenAxes::none{}, FrozenAxes::position{true, true,
 
 /// Puts an object under the laws of motion, with the colliders at and below it as its shape. Writing the transform
 /// teleports it. Values that are not finite are refused with an error.
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
 public:
     Rigidbody();
     ~Rigidbody() override;

@@ -24,7 +24,7 @@ enum class PuppetMode {
 /// It stands beside the character object, and its children are the parts, named as in `PuppetPart`. Parts, rigid
 /// bodies, colliders and joints that content leaves out are made on creation, to the measure of the skeleton. Pinned
 /// and undisturbed, the parts are kinematic and cost little. Add a `PuppetBalance` to let it fall and get up.
-class Puppet : public Component {
+class Puppet final : public Component {
 public:
     Puppet();
     ~Puppet() override;

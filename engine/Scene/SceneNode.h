@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/Scene/Vocabulary.h"
 
@@ -56,6 +57,8 @@ public:
     static bool isA(const Component& component) {
         if constexpr (std::is_base_of_v<T, Component>)
             return true;
+        else if constexpr (std::is_final_v<T>)
+            return typeid(component) == typeid(T);  // Far cheaper than a cast that fails.
         else
             return dynamic_cast<const T*>(&component) != nullptr;
     }

@@ -98,12 +98,13 @@ void PuppetStages::rouseThoseInTheWay() {
             {puppet->body(PuppetPart::Hips)->position(), roomRoundHips * puppet->ragdoll->skeleton.scale()});
 
     for (const Ref<Collider> collider : Physics::collidersSeekingContact()) {
+        // What is too slow to matter is let go first: finding the owner costs more.
+        const Ref<Rigidbody> body = dynamicBodyOf(*collider);
+        if (body && !hasMomentum(*body)) continue;
+
         // Any puppet but one in flight would keep a whole crowd awake, and falling over each other.
         const Ref<Puppet> owner = ownerOf(*collider);
         if (owner && !owner->isHurtling()) continue;
-
-        const Ref<Rigidbody> body = dynamicBodyOf(*collider);
-        if (body && !hasMomentum(*body)) continue;
 
         Bounds path = collider->bounds();
         if (body) path.include(Bounds{path.center + body->velocity() * Time::delta() * stepsOfWarning, path.extents});

@@ -52,8 +52,12 @@ Ragdoll::Ragdoll(Puppet& puppet) : skeleton(*puppet.character) {
 }
 
 bool Ragdoll::isWhole() const {
+    // Asked several times a frame for each puppet; a lost bone or part never comes back.
+    if (!whole || wholeAsOf == Object::retirements()) return whole;
     const auto hasBody = [](const Muscle& muscle) { return static_cast<bool>(muscle.body); };
-    return skeleton.isWhole() && std::ranges::all_of(muscles, hasBody);
+    whole = skeleton.isWhole() && std::ranges::all_of(muscles, hasBody);
+    wholeAsOf = Object::retirements();
+    return whole;
 }
 
 void Ragdoll::disconnect(PuppetPart part) {

@@ -79,6 +79,8 @@ private:
     bool simulated = false;
     bool wasPinned = false;
     bool hasBuckled = false;  ///< Since it was last pinned or carried.
+    mutable bool whole = true;
+    mutable std::uint64_t wholeAsOf = ~std::uint64_t{0};  ///< The count of retirements when `whole` was found.
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace Brackwater {
 class ScanTargetCombatUnit;
 
 /// Makes its object take part in fights: the player, every NPC, every vehicle and whatever else may be attacked.
-class CombatUnit : public engine::Component {
+class CombatUnit final : public engine::Component {
 public:
     Brackwater::CombatUnitData combatUnitData;
     Shared<Brackwater::CombatUnitImageSetting> combatUnitImageSetting;
