@@ -132,6 +132,11 @@ Life live(Stance stance, float start, float length) {
     int wave = bossWave();
     while (alive() && Time::now() - start < length) {
         if (stance == Stance::Defender) {
+            // An advertisement pauses the game every few minutes, and the button held before it no longer fires.
+            if (Time::scale() == 0 && firing) {
+                InputFeed::release(Key::MouseLeft);
+                firing = false;
+            }
             const Ref<CombatUnit> target = nearestEnemy();
             const bool onTarget = target && aim.follow(target->transform().position() + Vec3::up * chestHeight);
             if (onTarget != firing) onTarget ? InputFeed::press(Key::MouseLeft) : InputFeed::release(Key::MouseLeft);
