@@ -225,6 +225,23 @@ TEST_F(LocationTest, TheWaveBarCountsDownToTheBossWhoStaysDeadAndWhoseBonusIsKep
     EXPECT_TRUE(object("Built").getComponentInChildren<Coin>());
 }
 
+TEST_F(LocationTest, OnTheWayBackTheWavesGoOnAfterAWholeCountdownAndWithoutTheUnitsLeftBehind) {
+    const std::string spawner = R"(
+  Waves: {from: game/level/bossWaves.yaml, position: [0, 0, 70],
+          with: {bar: WaveBar, sparkles: BossSparkles,
+                 waves: [[game/npcs/hordeZombie.yaml, 2, 1], [game/npcs/hordeZombie.yaml, 3, 5]]}})";
+    const auto zombies = [] { return findComponents<ZombieBehaviour>().count(); };
+    enter(spawner);
+    ASSERT_TRUE(runUntil([&] { return zombies() == 2; }));
+    run(0.5s);
+
+    enter(spawner);
+    EXPECT_EQ(zombies(), 0);
+    run(4.5s);
+    EXPECT_EQ(zombies(), 0);
+    EXPECT_TRUE(runUntil([&] { return zombies() == 3; }, 3s));
+}
+
 TEST_F(LocationTest, EveryWaveCanBeAnnouncedAndItsUnitsWearTheSpawnersBadge) {
     enter(R"(
   Waves: {from: game/level/waves.yaml, position: [0, 0, 70], with: {waves: [[game/npcs/zombie.yaml, 1, 1]]},
