@@ -606,6 +606,15 @@ void applyDamage::pushCharacterWithoutForce(Ref<SceneObject> character) {
         characterHealth->ragdollManager->pushCharacterWithoutForce();
 }
 
+void applyDamage::pushCharacterWithoutForceAndPauseGetUp(Ref<SceneObject> character) {
+    const Ref<health> characterHealth = character ? character->getComponent<health>() : nullptr;
+    if (!characterHealth || !characterHealth->advancedSettings.haveRagdoll || !characterHealth->ragdollManager) return;
+    ragdollActivator& ragdoll = *characterHealth->ragdollManager;
+    ragdoll.setForceRegularLayerState(true);
+    ragdoll.pushCharacterWithoutForce();
+    ragdoll.setCheckGetUpPausedState(true);
+}
+
 bool applyDamage::checkIfCharacterCanBePushedOnExplosions(Ref<SceneObject> character) {
     const Ref<health> characterHealth = character ? character->getComponent<health>() : nullptr;
     return characterHealth && characterHealth->advancedSettings.haveRagdoll &&
@@ -626,6 +635,31 @@ bool applyDamage::isCharacterInRagdollState(Ref<SceneObject> character) {
 Ref<Transform> applyDamage::getCharacterRootMotionTransform(Ref<SceneObject> character) {
     const Ref<healthManagement> receiver = getHealthManagement(character);
     return receiver ? receiver->getCharacterRootMotionTransform() : nullptr;
+}
+
+std::optional<List<int>> applyDamage::getBodyColliderLayerList(Ref<SceneObject> character) {
+    const Ref<ragdollActivator> ragdoll = character ? character->getComponent<ragdollActivator>() : nullptr;
+    if (!ragdoll) return std::nullopt;
+    List<int> layers;
+    for (const Ref<Collider>& collider : ragdoll->getBodyColliderList())
+        layers.add(collider ? collider->object().layer() : 0);
+    return layers;
+}
+
+void applyDamage::setBodyColliderLayerList(Ref<SceneObject> character, const List<int>& layers) {
+    const Ref<ragdollActivator> ragdoll = character ? character->getComponent<ragdollActivator>() : nullptr;
+    if (!ragdoll) return;
+    const List<Ref<Collider>>& colliders = ragdoll->getBodyColliderList();
+    // A shorter list than the body's is a caller's mistake; what it covers is still restored.
+    for (int index = 0; index < colliders.count() && index < layers.count(); index++)
+        if (colliders[index]) colliders[index]->object().setLayer(layers[index]);
+}
+
+void applyDamage::setBodyColliderLayerList(Ref<SceneObject> character, int layer) {
+    const Ref<ragdollActivator> ragdoll = character ? character->getComponent<ragdollActivator>() : nullptr;
+    if (!ragdoll) return;
+    for (const Ref<Collider>& collider : ragdoll->getBodyColliderList())
+        if (collider) collider->object().setLayer(layer);
 }
 
 // The explosion.
@@ -801,6 +835,11 @@ float applyDamage::getVehicleRadius(Ref<SceneObject> objectToCheck) {
 
 Ref<playerController> applyDamage::getPlayerControllerComponent(Ref<SceneObject> objectToCheck) {
     return objectToCheck ? objectToCheck->getComponent<playerController>() : nullptr;
+}
+
+float applyDamage::getCharacterHeight(Ref<SceneObject> objectToCheck) {
+    const Ref<playerController> controller = getPlayerControllerComponent(objectToCheck);
+    return controller ? controller->getCharacterHeight() : -1;
 }
 
 // Vehicle commands.

@@ -10,6 +10,7 @@
 #include "framework/Health/characterDamageReceiver.h"
 #include "framework/Health/health.h"
 #include "framework/Player/playerComponentsManager.h"
+#include "framework/Player/ragdollActivator.h"
 #include "framework/Vehicles/vehicleDamageReceiver.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "framework/Vehicles/vehicleWeaponSystem.h"
@@ -132,6 +133,27 @@ TEST_F(ApplyDamageTest, ForcesMoveNoLivingEnemysOrPlayersPartButAnyDeadCharacter
     body.setKinematic(true);
     EXPECT_FALSE(applyDamage::applyForce(Ref(crate)));
     EXPECT_FALSE(applyDamage::applyForce(findObject("Wall")));
+}
+
+TEST_F(ApplyDamageTest, ABodysColliderLayersAreReadAndPutBackInTheRagdollsOrder) {
+    EXPECT_FALSE(applyDamage::getBodyColliderLayerList(zombie));
+    ragdollActivator& ragdoll = zombie->addComponent<ragdollActivator>();
+    const Ref<SceneObject> chest = findObject("Chest");
+    const Ref<SceneObject> head = findObject("Head");
+    ragdoll.colliderBodyParts = {head->getComponent<Collider>(), chest->getComponent<Collider>()};
+    head->setLayer(3);
+    chest->setLayer(5);
+
+    const std::optional<List<int>> layers = applyDamage::getBodyColliderLayerList(zombie);
+    ASSERT_TRUE(layers);
+    EXPECT_EQ(*layers, (List<int>{3, 5}));
+
+    applyDamage::setBodyColliderLayerList(zombie, 9);
+    EXPECT_EQ(head->layer(), 9);
+    EXPECT_EQ(chest->layer(), 9);
+    applyDamage::setBodyColliderLayerList(zombie, *layers);
+    EXPECT_EQ(head->layer(), 3);
+    EXPECT_EQ(chest->layer(), 5);
 }
 
 TEST_F(ApplyDamageTest, AnExplosionHurtsACharacterOnceThroughAllItsPartsInRange) {
