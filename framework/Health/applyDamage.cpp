@@ -983,6 +983,109 @@ Ref<SceneObject> applyDamage::setSeekerProjectileInfo(Vec3 shootPosition, const 
 
 // Surface attachment.
 
+namespace {
+
+/// The body part of the ragdoll nearest the position (strictly nearer wins), or null.
+Ref<Transform> nearestBodyPart(ragdollActivator& ragdoll, Vec3 position) {
+    Ref<Transform> nearest;
+    float nearestDistance = 0;
+    for (const ragdollActivator::bodyPart& part : ragdoll.getBodyPartsList()) {
+        if (!part.transform) continue;
+        const float away = distance(part.transform->position(), position);
+        if (!nearest || away < nearestDistance) {
+            nearest = part.transform;
+            nearestDistance = away;
+        }
+    }
+    return nearest;
+}
+
+void ignoreCollisionBetween(const Ref<SceneObject>& first, const SceneObject& second) {
+    const Ref<Collider> own = first->getComponent<Collider>();
+    const Ref<Collider> other = second.getComponent<Collider>();
+    if (own && other) Physics::ignoreCollision(*own, *other);
+}
+
+}  // namespace
+
+bool applyDamage::attachObjectToSurfaceFound(Ref<Transform> surfaceFound, Ref<SceneObject> objectToAttach,
+                                             Vec3 positionToCheck, bool checkRagdoll) {
+    if (!surfaceFound || !objectToAttach) return false;
+    SceneObject& surface = surfaceFound->object();
+    const Ref<characterDamageReceiver> part = surface.getComponent<characterDamageReceiver>();
+
+    if (!surface.getComponent<Rigidbody>()) {
+        if (part) {
+            checkParentToAssign(objectToAttach, surfaceFound);
+        } else if (const Ref<vehicleDamageReceiver> vehiclePart = surface.getComponent<vehicleDamageReceiver>()) {
+            if (vehiclePart->vehicle) objectToAttach->transform().setParent(Ref(vehiclePart->vehicle->transform()));
+        }
+        return false;
+    }
+    if (!part) {
+        objectToAttach->transform().setParent(surfaceFound);
+        return false;
+    }
+
+    Ref<Transform> limb;
+    if (checkRagdoll) {
+        if (const Ref<ragdollActivator> ragdoll = surface.getComponent<ragdollActivator>())
+            limb = nearestBodyPart(*ragdoll, objectToAttach->transform().position());
+    } else {
+        limb = part->getTransformToAttachWeaponsByClosestPosition(positionToCheck);
+    }
+    if (limb) {
+        objectToAttach->transform().setParent(limb);
+        return true;
+    }
+    if (part->character) objectToAttach->transform().setParent(Ref(part->character->transform()));
+    return false;
+}
+
+bool applyDamage::setObjectParentOnDetectedSurface(Ref<SceneObject> objectToAttach, bool attachToLimbs,
+                                                   Ref<Transform> surfaceFound, bool ignoreCollisionsOnObjects) {
+    if (!objectToAttach || !surfaceFound) return false;
+    SceneObject& surface = surfaceFound->object();
+    Transform& attached = objectToAttach->transform();
+
+    if (surface.getComponent<Rigidbody>()) {
+        const Ref<ragdollActivator> ragdoll = surface.getComponent<ragdollActivator>();
+        if (ragdoll && attachToLimbs) {
+            const Ref<Transform> limb = nearestBodyPart(*ragdoll, attached.position());
+            if (!limb) return true;
+            attached.setParent(limb);
+            if (ignoreCollisionsOnObjects && objectToAttach->getComponent<Collider>())
+                for (const ragdollActivator::bodyPart& part : ragdoll->getBodyPartsList())
+                    if (part.transform) ignoreCollisionBetween(objectToAttach, part.transform->object());
+            return true;
+        }
+        if (const Ref<characterDamageReceiver> part = surface.getComponent<characterDamageReceiver>()) {
+            if (part->character) {
+                attached.setParent(Ref(part->character->transform()));
+                if (ignoreCollisionsOnObjects) ignoreCollisionBetween(objectToAttach, *part->character);
+            }
+            return true;
+        }
+        attached.setParent(surfaceFound);
+        return true;
+    }
+
+    if (const Ref<vehicleDamageReceiver> vehiclePart = surface.getComponent<vehicleDamageReceiver>()) {
+        attached.setParent(getPlaceToShoot(Ref(surface)));
+        if (ignoreCollisionsOnObjects)
+            if (const Ref<Collider> own = objectToAttach->getComponent<Collider>())
+                vehiclePart->ignoreCollisionWithSolidVehicleColliderList(own, true);
+        return true;
+    }
+    if (const Ref<parentAssignedSystem> assigned = surface.getComponent<parentAssignedSystem>()) {
+        const Ref<Transform> newParent = assigned->getAssignedParentTransform();
+        attached.setParent(newParent);
+        if (ignoreCollisionsOnObjects && newParent) ignoreCollisionBetween(objectToAttach, newParent->object());
+        return true;
+    }
+    return false;
+}
+
 void applyDamage::checkParentToAssign(Ref<SceneObject> objectToAttach, Ref<Transform> newParent) {
     if (!objectToAttach || !newParent) return;
     if (const Ref<parentAssignedSystem> assigned = newParent->object().getComponent<parentAssignedSystem>())

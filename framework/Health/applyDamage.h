@@ -206,6 +206,13 @@ public:
                                                     Vec3 attackerPosition, bool checkIfAttackerLocatedOnRaycast,
                                                     Ref<engine::Collider> attackerCollider);
 
+    /// Parents what hit the surface to it, or to the body part or vehicle it belongs to; true only when the object
+    /// went to a body part.
+    static bool attachObjectToSurfaceFound(Ref<Transform> surfaceFound, Ref<SceneObject> objectToAttach,
+                                           Vec3 positionToCheck, bool checkRagdoll);
+    /// Sticks a thrown or shot object into the surface it hit; true when it was parented.
+    static bool setObjectParentOnDetectedSurface(Ref<SceneObject> objectToAttach, bool attachToLimbs,
+                                                 Ref<Transform> surfaceFound, bool ignoreCollisionsOnObjects);
     /// Parents the object to the new parent, or to the parent that a `parentAssignedSystem` there names.
     static void checkParentToAssign(Ref<SceneObject> objectToAttach, Ref<Transform> newParent);
 

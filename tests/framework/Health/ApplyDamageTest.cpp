@@ -331,6 +331,32 @@ TEST_F(ApplyDamageTest, AnArrowSticksToTheParentThatASurfaceNames) {
     EXPECT_EQ(arrow.transform().parent(), Ref(platform.transform()));
 }
 
+TEST_F(ApplyDamageTest, AThrownObjectSticksIntoABodyABodyPartOrAFreeBodyButNotIntoScenery) {
+    SceneObject& crate = SceneObject::create("Crate");
+    crate.addComponent<BoxCollider>();
+    crate.addComponent<Rigidbody>();
+    const Ref<Transform> chest = Ref(findObject("Chest")->transform());
+
+    SceneObject& arrow = SceneObject::create("Arrow");
+    EXPECT_TRUE(applyDamage::setObjectParentOnDetectedSurface(Ref(arrow), false, chest, false));
+    EXPECT_EQ(arrow.transform().parent(), Ref(zombie->transform()));
+    EXPECT_TRUE(applyDamage::setObjectParentOnDetectedSurface(Ref(arrow), false, Ref(crate.transform()), false));
+    EXPECT_EQ(arrow.transform().parent(), Ref(crate.transform()));
+
+    SceneObject& knife = SceneObject::create("Knife");
+    EXPECT_FALSE(
+        applyDamage::setObjectParentOnDetectedSurface(Ref(knife), false, Ref(findObject("Wall")->transform()), false));
+    EXPECT_FALSE(knife.transform().parent());
+
+    // A body part that names no place to hold weapons hands the object to the character root: not to a limb.
+    EXPECT_FALSE(applyDamage::attachObjectToSurfaceFound(chest, Ref(knife), chest->position(), false));
+    EXPECT_EQ(knife.transform().parent(), Ref(zombie->transform()));
+    zombieHealth.advancedSettings.weakSpots.emplace_back().spotTransform = chest;
+    zombieHealth.advancedSettings.weakSpots.back().useBoneTransformToAttachWeapons = true;
+    EXPECT_TRUE(applyDamage::attachObjectToSurfaceFound(chest, Ref(knife), chest->position(), false));
+    EXPECT_EQ(knife.transform().parent(), chest);
+}
+
 TEST_F(ApplyDamageTest, GivingAnInventoryObjectToNobodyOrToWhatHasNoInventoryStoresNothing) {
     const Ref<Transform> place = Ref(findObject("Wall")->transform());
     EXPECT_TRUE(
