@@ -606,6 +606,15 @@ void applyDamage::pushCharacterWithoutForce(Ref<SceneObject> character) {
         characterHealth->ragdollManager->pushCharacterWithoutForce();
 }
 
+void applyDamage::pushCharacterWithoutForceAndPauseGetUp(Ref<SceneObject> character) {
+    const Ref<health> characterHealth = character ? character->getComponent<health>() : nullptr;
+    if (!characterHealth || !characterHealth->advancedSettings.haveRagdoll || !characterHealth->ragdollManager) return;
+    ragdollActivator& ragdoll = *characterHealth->ragdollManager;
+    ragdoll.setForceRegularLayerState(true);
+    ragdoll.pushCharacterWithoutForce();
+    ragdoll.setCheckGetUpPausedState(true);
+}
+
 bool applyDamage::checkIfCharacterCanBePushedOnExplosions(Ref<SceneObject> character) {
     const Ref<health> characterHealth = character ? character->getComponent<health>() : nullptr;
     return characterHealth && characterHealth->advancedSettings.haveRagdoll &&
@@ -626,6 +635,31 @@ bool applyDamage::isCharacterInRagdollState(Ref<SceneObject> character) {
 Ref<Transform> applyDamage::getCharacterRootMotionTransform(Ref<SceneObject> character) {
     const Ref<healthManagement> receiver = getHealthManagement(character);
     return receiver ? receiver->getCharacterRootMotionTransform() : nullptr;
+}
+
+std::optional<List<int>> applyDamage::getBodyColliderLayerList(Ref<SceneObject> character) {
+    const Ref<ragdollActivator> ragdoll = character ? character->getComponent<ragdollActivator>() : nullptr;
+    if (!ragdoll) return std::nullopt;
+    List<int> layers;
+    for (const Ref<Collider>& collider : ragdoll->getBodyColliderList())
+        layers.add(collider ? collider->object().layer() : 0);
+    return layers;
+}
+
+void applyDamage::setBodyColliderLayerList(Ref<SceneObject> character, const List<int>& layers) {
+    const Ref<ragdollActivator> ragdoll = character ? character->getComponent<ragdollActivator>() : nullptr;
+    if (!ragdoll) return;
+    const List<Ref<Collider>>& colliders = ragdoll->getBodyColliderList();
+    // A shorter list than the body's is a caller's mistake; what it covers is still restored.
+    for (int index = 0; index < colliders.count() && index < layers.count(); index++)
+        if (colliders[index]) colliders[index]->object().setLayer(layers[index]);
+}
+
+void applyDamage::setBodyColliderLayerList(Ref<SceneObject> character, int layer) {
+    const Ref<ragdollActivator> ragdoll = character ? character->getComponent<ragdollActivator>() : nullptr;
+    if (!ragdoll) return;
+    for (const Ref<Collider>& collider : ragdoll->getBodyColliderList())
+        if (collider) collider->object().setLayer(layer);
 }
 
 // The explosion.
@@ -803,6 +837,11 @@ Ref<playerController> applyDamage::getPlayerControllerComponent(Ref<SceneObject>
     return objectToCheck ? objectToCheck->getComponent<playerController>() : nullptr;
 }
 
+float applyDamage::getCharacterHeight(Ref<SceneObject> objectToCheck) {
+    const Ref<playerController> controller = getPlayerControllerComponent(objectToCheck);
+    return controller ? controller->getCharacterHeight() : -1;
+}
+
 // Vehicle commands.
 
 Ref<vehicleHUDManager> applyDamage::getVehicleHUDManager(Ref<SceneObject> objectToCheck) {
@@ -943,6 +982,109 @@ Ref<SceneObject> applyDamage::setSeekerProjectileInfo(Vec3 shootPosition, const 
 }
 
 // Surface attachment.
+
+namespace {
+
+/// The body part of the ragdoll nearest the position (strictly nearer wins), or null.
+Ref<Transform> nearestBodyPart(ragdollActivator& ragdoll, Vec3 position) {
+    Ref<Transform> nearest;
+    float nearestDistance = 0;
+    for (const ragdollActivator::bodyPart& part : ragdoll.getBodyPartsList()) {
+        if (!part.transform) continue;
+        const float away = distance(part.transform->position(), position);
+        if (!nearest || away < nearestDistance) {
+            nearest = part.transform;
+            nearestDistance = away;
+        }
+    }
+    return nearest;
+}
+
+void ignoreCollisionBetween(const Ref<SceneObject>& first, const SceneObject& second) {
+    const Ref<Collider> own = first->getComponent<Collider>();
+    const Ref<Collider> other = second.getComponent<Collider>();
+    if (own && other) Physics::ignoreCollision(*own, *other);
+}
+
+}  // namespace
+
+bool applyDamage::attachObjectToSurfaceFound(Ref<Transform> surfaceFound, Ref<SceneObject> objectToAttach,
+                                             Vec3 positionToCheck, bool checkRagdoll) {
+    if (!surfaceFound || !objectToAttach) return false;
+    SceneObject& surface = surfaceFound->object();
+    const Ref<characterDamageReceiver> part = surface.getComponent<characterDamageReceiver>();
+
+    if (!surface.getComponent<Rigidbody>()) {
+        if (part) {
+            checkParentToAssign(objectToAttach, surfaceFound);
+        } else if (const Ref<vehicleDamageReceiver> vehiclePart = surface.getComponent<vehicleDamageReceiver>()) {
+            if (vehiclePart->vehicle) objectToAttach->transform().setParent(Ref(vehiclePart->vehicle->transform()));
+        }
+        return false;
+    }
+    if (!part) {
+        objectToAttach->transform().setParent(surfaceFound);
+        return false;
+    }
+
+    Ref<Transform> limb;
+    if (checkRagdoll) {
+        if (const Ref<ragdollActivator> ragdoll = surface.getComponent<ragdollActivator>())
+            limb = nearestBodyPart(*ragdoll, objectToAttach->transform().position());
+    } else {
+        limb = part->getTransformToAttachWeaponsByClosestPosition(positionToCheck);
+    }
+    if (limb) {
+        objectToAttach->transform().setParent(limb);
+        return true;
+    }
+    if (part->character) objectToAttach->transform().setParent(Ref(part->character->transform()));
+    return false;
+}
+
+bool applyDamage::setObjectParentOnDetectedSurface(Ref<SceneObject> objectToAttach, bool attachToLimbs,
+                                                   Ref<Transform> surfaceFound, bool ignoreCollisionsOnObjects) {
+    if (!objectToAttach || !surfaceFound) return false;
+    SceneObject& surface = surfaceFound->object();
+    Transform& attached = objectToAttach->transform();
+
+    if (surface.getComponent<Rigidbody>()) {
+        const Ref<ragdollActivator> ragdoll = surface.getComponent<ragdollActivator>();
+        if (ragdoll && attachToLimbs) {
+            const Ref<Transform> limb = nearestBodyPart(*ragdoll, attached.position());
+            if (!limb) return true;
+            attached.setParent(limb);
+            if (ignoreCollisionsOnObjects && objectToAttach->getComponent<Collider>())
+                for (const ragdollActivator::bodyPart& part : ragdoll->getBodyPartsList())
+                    if (part.transform) ignoreCollisionBetween(objectToAttach, part.transform->object());
+            return true;
+        }
+        if (const Ref<characterDamageReceiver> part = surface.getComponent<characterDamageReceiver>()) {
+            if (part->character) {
+                attached.setParent(Ref(part->character->transform()));
+                if (ignoreCollisionsOnObjects) ignoreCollisionBetween(objectToAttach, *part->character);
+            }
+            return true;
+        }
+        attached.setParent(surfaceFound);
+        return true;
+    }
+
+    if (const Ref<vehicleDamageReceiver> vehiclePart = surface.getComponent<vehicleDamageReceiver>()) {
+        attached.setParent(getPlaceToShoot(Ref(surface)));
+        if (ignoreCollisionsOnObjects)
+            if (const Ref<Collider> own = objectToAttach->getComponent<Collider>())
+                vehiclePart->ignoreCollisionWithSolidVehicleColliderList(own, true);
+        return true;
+    }
+    if (const Ref<parentAssignedSystem> assigned = surface.getComponent<parentAssignedSystem>()) {
+        const Ref<Transform> newParent = assigned->getAssignedParentTransform();
+        attached.setParent(newParent);
+        if (ignoreCollisionsOnObjects && newParent) ignoreCollisionBetween(objectToAttach, newParent->object());
+        return true;
+    }
+    return false;
+}
 
 void applyDamage::checkParentToAssign(Ref<SceneObject> objectToAttach, Ref<Transform> newParent) {
     if (!objectToAttach || !newParent) return;

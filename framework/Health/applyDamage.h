@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/Framework.h"
 
 namespace engine {
@@ -123,10 +125,17 @@ public:
                                  float pushCharacterRagdollForce, Vec3 direction);
     static void pushCharacter(Ref<SceneObject> character, Vec3 direction);
     static void pushCharacterWithoutForce(Ref<SceneObject> character);
+    /// Limp in place, and it stays down until something lets it get up.
+    static void pushCharacterWithoutForceAndPauseGetUp(Ref<SceneObject> character);
     static bool checkIfCharacterCanBePushedOnExplosions(Ref<SceneObject> character);
     static void pushRagdoll(Ref<SceneObject> character, Vec3 direction);
     static bool isCharacterInRagdollState(Ref<SceneObject> character);
     static Ref<Transform> getCharacterRootMotionTransform(Ref<SceneObject> character);
+    /// The layer of each body collider's object, in the ragdoll's order; none without a ragdoll.
+    static std::optional<List<int>> getBodyColliderLayerList(Ref<SceneObject> character);
+    /// Gives the i-th body collider's object the i-th layer: a list taken from the same character.
+    static void setBodyColliderLayerList(Ref<SceneObject> character, const List<int>& layers);
+    static void setBodyColliderLayerList(Ref<SceneObject> character, int layer);
 
     /// The one explosion of props, projectiles and abilities: damage, kill or damage over time, ragdoll pushes,
     /// remote events and forces on everything within the radius.
@@ -163,6 +172,8 @@ public:
     /// -1 without a vehicle hub.
     static float getVehicleRadius(Ref<SceneObject> objectToCheck);
     static Ref<playerController> getPlayerControllerComponent(Ref<SceneObject> objectToCheck);
+    /// -1 without a controller.
+    static float getCharacterHeight(Ref<SceneObject> objectToCheck);
 
     // Vehicle commands, to the hub that the receiver names.
     static void setVehicleInteractionTriggerState(Ref<SceneObject> vehicle, bool state);
@@ -195,6 +206,13 @@ public:
                                                     Vec3 attackerPosition, bool checkIfAttackerLocatedOnRaycast,
                                                     Ref<engine::Collider> attackerCollider);
 
+    /// Parents what hit the surface to it, or to the body part or vehicle it belongs to; true only when the object
+    /// went to a body part.
+    static bool attachObjectToSurfaceFound(Ref<Transform> surfaceFound, Ref<SceneObject> objectToAttach,
+                                           Vec3 positionToCheck, bool checkRagdoll);
+    /// Sticks a thrown or shot object into the surface it hit; true when it was parented.
+    static bool setObjectParentOnDetectedSurface(Ref<SceneObject> objectToAttach, bool attachToLimbs,
+                                                 Ref<Transform> surfaceFound, bool ignoreCollisionsOnObjects);
     /// Parents the object to the new parent, or to the parent that a `parentAssignedSystem` there names.
     static void checkParentToAssign(Ref<SceneObject> objectToAttach, Ref<Transform> newParent);
 

@@ -10,6 +10,7 @@
 #include "framework/Health/characterDamageReceiver.h"
 #include "framework/Health/health.h"
 #include "framework/Player/playerComponentsManager.h"
+#include "framework/Player/ragdollActivator.h"
 #include "framework/Vehicles/vehicleDamageReceiver.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "framework/Vehicles/vehicleWeaponSystem.h"
@@ -132,6 +133,27 @@ TEST_F(ApplyDamageTest, ForcesMoveNoLivingEnemysOrPlayersPartButAnyDeadCharacter
     body.setKinematic(true);
     EXPECT_FALSE(applyDamage::applyForce(Ref(crate)));
     EXPECT_FALSE(applyDamage::applyForce(findObject("Wall")));
+}
+
+TEST_F(ApplyDamageTest, ABodysColliderLayersAreReadAndPutBackInTheRagdollsOrder) {
+    EXPECT_FALSE(applyDamage::getBodyColliderLayerList(zombie));
+    ragdollActivator& ragdoll = zombie->addComponent<ragdollActivator>();
+    const Ref<SceneObject> chest = findObject("Chest");
+    const Ref<SceneObject> head = findObject("Head");
+    ragdoll.colliderBodyParts = {head->getComponent<Collider>(), chest->getComponent<Collider>()};
+    head->setLayer(3);
+    chest->setLayer(5);
+
+    const std::optional<List<int>> layers = applyDamage::getBodyColliderLayerList(zombie);
+    ASSERT_TRUE(layers);
+    EXPECT_EQ(*layers, (List<int>{3, 5}));
+
+    applyDamage::setBodyColliderLayerList(zombie, 9);
+    EXPECT_EQ(head->layer(), 9);
+    EXPECT_EQ(chest->layer(), 9);
+    applyDamage::setBodyColliderLayerList(zombie, *layers);
+    EXPECT_EQ(head->layer(), 3);
+    EXPECT_EQ(chest->layer(), 5);
 }
 
 TEST_F(ApplyDamageTest, AnExplosionHurtsACharacterOnceThroughAllItsPartsInRange) {
@@ -307,6 +329,32 @@ TEST_F(ApplyDamageTest, AnArrowSticksToTheParentThatASurfaceNames) {
     deck.addComponent<parentAssignedSystem>().parentGameObject = Ref(platform);
     applyDamage::checkParentToAssign(Ref(arrow), Ref(deck.transform()));
     EXPECT_EQ(arrow.transform().parent(), Ref(platform.transform()));
+}
+
+TEST_F(ApplyDamageTest, AThrownObjectSticksIntoABodyABodyPartOrAFreeBodyButNotIntoScenery) {
+    SceneObject& crate = SceneObject::create("Crate");
+    crate.addComponent<BoxCollider>();
+    crate.addComponent<Rigidbody>();
+    const Ref<Transform> chest = Ref(findObject("Chest")->transform());
+
+    SceneObject& arrow = SceneObject::create("Arrow");
+    EXPECT_TRUE(applyDamage::setObjectParentOnDetectedSurface(Ref(arrow), false, chest, false));
+    EXPECT_EQ(arrow.transform().parent(), Ref(zombie->transform()));
+    EXPECT_TRUE(applyDamage::setObjectParentOnDetectedSurface(Ref(arrow), false, Ref(crate.transform()), false));
+    EXPECT_EQ(arrow.transform().parent(), Ref(crate.transform()));
+
+    SceneObject& knife = SceneObject::create("Knife");
+    EXPECT_FALSE(
+        applyDamage::setObjectParentOnDetectedSurface(Ref(knife), false, Ref(findObject("Wall")->transform()), false));
+    EXPECT_FALSE(knife.transform().parent());
+
+    // A body part that names no place to hold weapons hands the object to the character root: not to a limb.
+    EXPECT_FALSE(applyDamage::attachObjectToSurfaceFound(chest, Ref(knife), chest->position(), false));
+    EXPECT_EQ(knife.transform().parent(), Ref(zombie->transform()));
+    zombieHealth.advancedSettings.weakSpots.emplace_back().spotTransform = chest;
+    zombieHealth.advancedSettings.weakSpots.back().useBoneTransformToAttachWeapons = true;
+    EXPECT_TRUE(applyDamage::attachObjectToSurfaceFound(chest, Ref(knife), chest->position(), false));
+    EXPECT_EQ(knife.transform().parent(), chest);
 }
 
 TEST_F(ApplyDamageTest, GivingAnInventoryObjectToNobodyOrToWhatHasNoInventoryStoresNothing) {
