@@ -172,6 +172,33 @@ TEST_F(PlayerControllerTest, ClimbsAStepWithinTheStairLimitsAndNotAWall) {
     EXPECT_LT(at(blocked).y, 0.1f);
 }
 
+// A step a little taller than the stair limits stops the capsule at its edge; within them the stair search lifts the
+// character onto it.
+TEST_F(PlayerControllerTest, TakesAStepAheadAsAStairOnlyWithinTheStairLimits) {
+    struct Case {
+        float stairsMax;
+        bool stair;
+    } const cases[] = {{0.25f, true}, {0.21f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stairsMax);
+        const float x = c.stairsMax * 100;
+        box("Step", {x, 0.115f, 3.5f}, {4, 0.23f, 4});
+        playerController& hero = spawnHero({x, 0, 0});
+        hero.stairsMaxValue = c.stairsMax;
+        run(0.3s);
+        steer(hero, {0, 1});
+        bool stairSeen = false;
+        for (int frame = 0; frame < 120 && at(hero).z < 2.5f; ++frame) {
+            runFrames(1);
+            stairSeen = stairSeen || hero.stairsFound;
+        }
+        EXPECT_EQ(stairSeen, c.stair);
+        EXPECT_EQ(at(hero).y > 0.2f && at(hero).z > 2.5f, c.stair);
+        destroyNow(hero.object());
+        destroyNow(findObject("Step"));
+    }
+}
+
 TEST_F(PlayerControllerTest, GroundSteeperThanTheWalkLimitDoesNotHoldTheCharacter) {
     struct Case {
         float slope;
