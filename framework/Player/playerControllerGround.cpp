@@ -779,9 +779,13 @@ void playerController::onTakeOff() {
     if (gravityManager) gravityManager->onGroundOrOnAir(false);
     lastTimeFalling = Time::now();
     if (weaponsManagerLocated) weaponsManager->setWeaponsJumpStartPositionState(true);
-    if ((zeroGravityModeOn || freeFloatingModeOn) && stepManager)
-        stepManager->enableOrDisableFootStepsComponents(false);
+    currentJumpLeg = 0;
+    if (zeroGravityModeOn || freeFloatingModeOn) {
+        if (!ignoreSetCheckOnGrundStatePausedFFOrZGStateActive) setCheckOnGrundStatePausedFFOrZGState(true);
+        if (stepManager) stepManager->enableOrDisableFootStepsComponents(false);
+    }
     if (customCharacterControllerActive) currentCustomCharacterControllerBase->updateOnGroundValue(false);
+    ignoreSetCheckOnGrundStatePausedFFOrZGStateActive = false;
 }
 
 void playerController::checkRagdollOnFall() {

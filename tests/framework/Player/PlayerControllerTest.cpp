@@ -397,6 +397,31 @@ TEST_F(PlayerControllerTest, InZeroGravityFloatsWithoutFallingAndFollowsTheInput
     EXPECT_NEAR(hero.getRigidbody()->velocity().z, 3, 0.3f);
 }
 
+TEST_F(PlayerControllerTest, LeavingTheGroundInZeroGravityPausesTheGroundCheckWhenTheModeAsks) {
+    struct Case {
+        bool pause, ignoreOnce;
+        bool landsAgain;
+    } const cases[] = {{true, false, false}, {false, false, true}, {true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("pause {} ignore {}", c.pause, c.ignoreOnce));
+        playerController& hero = spawnHero();
+        hero.pauseCheckOnGroundStateZG = c.pause;
+        run(0.3s);
+        hero.setZeroGravityModeOnState(true);
+        hero.setIgnoreSetCheckOnGrundStatePausedFFOrZGStateActive(c.ignoreOnce);
+        hero.enabledRegularJump = true;
+        hero.setJumpPower(3);
+        hero.setJumpActive(false);
+        run(0.5s);
+        ASSERT_FALSE(hero.isPlayerOnGround());
+        hero.setPlayerVelocityToZero();
+        hero.addExternalForce({0, -3, 0});
+        run(1s);
+        EXPECT_EQ(hero.isPlayerOnGround(), c.landsAgain);
+        destroyNow(hero.object());
+    }
+}
+
 TEST_F(PlayerControllerTest, TheLandingMarkShowsWhereAFallEndsOnlyWhileFarEnoughAbove) {
     const Ref<SceneObject> mark = spawnFromText("{}");
     playerController& hero = spawnHero({2, 8, 2});
