@@ -151,7 +151,7 @@ void playerController::checkOnGround() {
     currentPlayerPosition = playerTransform->position();
     if (localVerticalSpeed() >= jumpPower * 0.5f) {
         // Rising from a jump: the ground under the feet at take-off must not end it.
-        lastTimeAir = Time::now();
+        if (!playerOnGround) lastTimeAir = Time::now();
         return;
     }
 
