@@ -268,7 +268,8 @@ void playerController::lookCameraDirection() {
         if (lockedPlayerMovement == lockedPlayerMovementMode::world2_5d && !playerIsAiming) return;
         playerTransform->setRotation(playerIsAiming
                                          ? playerCameraTransform->rotation()
-                                         : lerp(playerTransform->rotation(), playerCameraTransform->rotation(), step));
+                                         : lerp(playerTransform->rotation(), playerCameraTransform->rotation(),
+                                                zeroGravityLookCameraSpeed * step));
     }
 }
 

@@ -422,6 +422,27 @@ TEST_F(PlayerControllerTest, LeavingTheGroundInZeroGravityPausesTheGroundCheckWh
     }
 }
 
+TEST_F(PlayerControllerTest, InZeroGravityTurnsTowardsTheCameraAtItsOwnLookSpeed) {
+    struct Case {
+        float lookSpeed;
+        float leastAlongCamera;
+        float mostAlongCamera;
+    } const cases[] = {{0, -0.01f, 0.01f}, {1, 0.3f, 0.9f}, {8, 0.99f, 1.01f}};
+    findObject("Rig")->transform().setRotation(Quat::euler({0, 90, 0}));
+    const Vec3 cameraForward = findObject("Rig")->transform().forward();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lookSpeed);
+        playerController& hero = spawnHero({c.lookSpeed * 10, 3, 0});
+        hero.zeroGravityLookCameraSpeed = c.lookSpeed;
+        hero.setZeroGravityModeOnState(true);
+        run(1s);
+        const float along = dot(hero.transform().forward(), cameraForward);
+        EXPECT_GE(along, c.leastAlongCamera);
+        EXPECT_LE(along, c.mostAlongCamera);
+        destroyNow(hero.object());
+    }
+}
+
 TEST_F(PlayerControllerTest, TheLandingMarkShowsWhereAFallEndsOnlyWhileFarEnoughAbove) {
     const Ref<SceneObject> mark = spawnFromText("{}");
     playerController& hero = spawnHero({2, 8, 2});
