@@ -102,6 +102,8 @@ void playerController::turnIn2_5dWorld() {
         rotatingPlayerIn2_5dToRight = rotatingPlayerIn2_5dToRLeft = false;
         turnAmount = 0;
     }
+    // Down on the stick crouches and up stands again, where the vertical axis moves nothing else.
+    if (crouchVerticalInput2_5dEnabled && (verticalInput < 0 ? !crouching : verticalInput > 0 && crouching)) crouch();
     if (zeroGravityModeOn || freeFloatingModeOn) movingVertically = rawAxisValues.y != 0;
 }
 
