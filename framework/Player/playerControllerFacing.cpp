@@ -103,7 +103,10 @@ void playerController::turnIn2_5dWorld() {
         turnAmount = 0;
     }
     // Down on the stick crouches and up stands again, where the vertical axis moves nothing else.
-    if (crouchVerticalInput2_5dEnabled && (verticalInput < 0 ? !crouching : verticalInput > 0 && crouching)) crouch();
+    // A slide started by the crouch toggle is not ended by the next step's toggle.
+    if (crouchVerticalInput2_5dEnabled && !slidindOnThirdPersonActive &&
+        (verticalInput < 0 ? !crouching : verticalInput > 0 && crouching))
+        crouch();
     if (zeroGravityModeOn || freeFloatingModeOn) movingVertically = rawAxisValues.y != 0;
 }
 
