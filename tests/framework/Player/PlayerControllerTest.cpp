@@ -443,6 +443,20 @@ TEST_F(PlayerControllerTest, InZeroGravityTurnsTowardsTheCameraAtItsOwnLookSpeed
     }
 }
 
+TEST_F(PlayerControllerTest, PausedTurnAndForwardValuesStayAtZeroOnTheGround) {
+    playerController& hero = spawnHero();
+    run(0.3s);
+    hero.setTurnAndForwardAnimatorValuesPausedState(true);
+    steer(hero, {0.5f, 1});
+    run(0.5s);
+    ASSERT_TRUE(hero.isPlayerOnGround());
+    EXPECT_EQ(hero.getCharacterAnimator()->getFloat("Forward"), 0);
+    EXPECT_EQ(hero.getCharacterAnimator()->getFloat("Turn"), 0);
+    hero.setTurnAndForwardAnimatorValuesPausedState(false);
+    run(0.5s);
+    EXPECT_GT(hero.getCharacterAnimator()->getFloat("Forward"), 0.5f);
+}
+
 TEST_F(PlayerControllerTest, TheLandingMarkShowsWhereAFallEndsOnlyWhileFarEnoughAbove) {
     const Ref<SceneObject> mark = spawnFromText("{}");
     playerController& hero = spawnHero({2, 8, 2});
