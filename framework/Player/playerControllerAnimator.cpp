@@ -225,10 +225,11 @@ void playerController::updateAnimator() {
             currentJumpAnimatorValue = jumpLegExternallyActiveState ? -9.0f : localVerticalSpeed();
             animator->setFloat(jumpAnimatorID, currentJumpAnimatorValue, 0.1f, step * 0.5f);
         }
-        if (usingJetpack || flyModeActive || turnAndForwardAnimatorValuesPaused) {
-            animator->setFloat(forwardAnimatorID, 0);
-            animator->setFloat(turnAnimatorID, 0);
-        }
+    }
+    // Held at zero while paused from outside, on the ground too.
+    if (usingJetpack || flyModeActive || turnAndForwardAnimatorValuesPaused) {
+        animator->setFloat(forwardAnimatorID, 0);
+        animator->setFloat(turnAnimatorID, 0);
     }
 
     // The leg that leads a jump follows the run cycle.

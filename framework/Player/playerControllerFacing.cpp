@@ -102,6 +102,11 @@ void playerController::turnIn2_5dWorld() {
         rotatingPlayerIn2_5dToRight = rotatingPlayerIn2_5dToRLeft = false;
         turnAmount = 0;
     }
+    // Down on the stick crouches and up stands again, where the vertical axis moves nothing else.
+    // A slide started by the crouch toggle is not ended by the next step's toggle.
+    if (crouchVerticalInput2_5dEnabled && !slidindOnThirdPersonActive &&
+        (verticalInput < 0 ? !crouching : verticalInput > 0 && crouching))
+        crouch();
     if (zeroGravityModeOn || freeFloatingModeOn) movingVertically = rawAxisValues.y != 0;
 }
 
@@ -268,7 +273,8 @@ void playerController::lookCameraDirection() {
         if (lockedPlayerMovement == lockedPlayerMovementMode::world2_5d && !playerIsAiming) return;
         playerTransform->setRotation(playerIsAiming
                                          ? playerCameraTransform->rotation()
-                                         : lerp(playerTransform->rotation(), playerCameraTransform->rotation(), step));
+                                         : lerp(playerTransform->rotation(), playerCameraTransform->rotation(),
+                                                zeroGravityLookCameraSpeed * step));
     }
 }
 

@@ -151,7 +151,7 @@ void playerController::checkOnGround() {
     currentPlayerPosition = playerTransform->position();
     if (localVerticalSpeed() >= jumpPower * 0.5f) {
         // Rising from a jump: the ground under the feet at take-off must not end it.
-        lastTimeAir = Time::now();
+        if (!playerOnGround) lastTimeAir = Time::now();
         return;
     }
 
@@ -779,9 +779,13 @@ void playerController::onTakeOff() {
     if (gravityManager) gravityManager->onGroundOrOnAir(false);
     lastTimeFalling = Time::now();
     if (weaponsManagerLocated) weaponsManager->setWeaponsJumpStartPositionState(true);
-    if ((zeroGravityModeOn || freeFloatingModeOn) && stepManager)
-        stepManager->enableOrDisableFootStepsComponents(false);
+    currentJumpLeg = 0;
+    if (zeroGravityModeOn || freeFloatingModeOn) {
+        if (!ignoreSetCheckOnGrundStatePausedFFOrZGStateActive) setCheckOnGrundStatePausedFFOrZGState(true);
+        if (stepManager) stepManager->enableOrDisableFootStepsComponents(false);
+    }
     if (customCharacterControllerActive) currentCustomCharacterControllerBase->updateOnGroundValue(false);
+    ignoreSetCheckOnGrundStatePausedFFOrZGStateActive = false;
 }
 
 void playerController::checkRagdollOnFall() {

@@ -172,6 +172,33 @@ TEST_F(PlayerControllerTest, ClimbsAStepWithinTheStairLimitsAndNotAWall) {
     EXPECT_LT(at(blocked).y, 0.1f);
 }
 
+// A step a little taller than the stair limits stops the capsule at its edge; within them the stair search lifts the
+// character onto it.
+TEST_F(PlayerControllerTest, TakesAStepAheadAsAStairOnlyWithinTheStairLimits) {
+    struct Case {
+        float stairsMax;
+        bool stair;
+    } const cases[] = {{0.25f, true}, {0.21f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stairsMax);
+        const float x = c.stairsMax * 100;
+        box("Step", {x, 0.115f, 3.5f}, {4, 0.23f, 4});
+        playerController& hero = spawnHero({x, 0, 0});
+        hero.stairsMaxValue = c.stairsMax;
+        run(0.3s);
+        steer(hero, {0, 1});
+        bool stairSeen = false;
+        for (int frame = 0; frame < 120 && at(hero).z < 2.5f; ++frame) {
+            runFrames(1);
+            stairSeen = stairSeen || hero.stairsFound;
+        }
+        EXPECT_EQ(stairSeen, c.stair);
+        EXPECT_EQ(at(hero).y > 0.2f && at(hero).z > 2.5f, c.stair);
+        destroyNow(hero.object());
+        destroyNow(findObject("Step"));
+    }
+}
+
 TEST_F(PlayerControllerTest, GroundSteeperThanTheWalkLimitDoesNotHoldTheCharacter) {
     struct Case {
         float slope;
@@ -368,6 +395,66 @@ TEST_F(PlayerControllerTest, InZeroGravityFloatsWithoutFallingAndFollowsTheInput
     EXPECT_NEAR(at(hero).y, 3, 0.05f);
     EXPECT_GT(at(hero).z, 1.5f);
     EXPECT_NEAR(hero.getRigidbody()->velocity().z, 3, 0.3f);
+}
+
+TEST_F(PlayerControllerTest, LeavingTheGroundInZeroGravityPausesTheGroundCheckWhenTheModeAsks) {
+    struct Case {
+        bool pause, ignoreOnce;
+        bool landsAgain;
+    } const cases[] = {{true, false, false}, {false, false, true}, {true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("pause {} ignore {}", c.pause, c.ignoreOnce));
+        playerController& hero = spawnHero();
+        hero.pauseCheckOnGroundStateZG = c.pause;
+        run(0.3s);
+        hero.setZeroGravityModeOnState(true);
+        hero.setIgnoreSetCheckOnGrundStatePausedFFOrZGStateActive(c.ignoreOnce);
+        hero.enabledRegularJump = true;
+        hero.setJumpPower(3);
+        hero.setJumpActive(false);
+        run(0.5s);
+        ASSERT_FALSE(hero.isPlayerOnGround());
+        hero.setPlayerVelocityToZero();
+        hero.addExternalForce({0, -3, 0});
+        run(1s);
+        EXPECT_EQ(hero.isPlayerOnGround(), c.landsAgain);
+        destroyNow(hero.object());
+    }
+}
+
+TEST_F(PlayerControllerTest, InZeroGravityTurnsTowardsTheCameraAtItsOwnLookSpeed) {
+    struct Case {
+        float lookSpeed;
+        float leastAlongCamera;
+        float mostAlongCamera;
+    } const cases[] = {{0, -0.01f, 0.01f}, {1, 0.3f, 0.9f}, {8, 0.99f, 1.01f}};
+    findObject("Rig")->transform().setRotation(Quat::euler({0, 90, 0}));
+    const Vec3 cameraForward = findObject("Rig")->transform().forward();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lookSpeed);
+        playerController& hero = spawnHero({c.lookSpeed * 10, 3, 0});
+        hero.zeroGravityLookCameraSpeed = c.lookSpeed;
+        hero.setZeroGravityModeOnState(true);
+        run(1s);
+        const float along = dot(hero.transform().forward(), cameraForward);
+        EXPECT_GE(along, c.leastAlongCamera);
+        EXPECT_LE(along, c.mostAlongCamera);
+        destroyNow(hero.object());
+    }
+}
+
+TEST_F(PlayerControllerTest, PausedTurnAndForwardValuesStayAtZeroOnTheGround) {
+    playerController& hero = spawnHero();
+    run(0.3s);
+    hero.setTurnAndForwardAnimatorValuesPausedState(true);
+    steer(hero, {0.5f, 1});
+    run(0.5s);
+    ASSERT_TRUE(hero.isPlayerOnGround());
+    EXPECT_EQ(hero.getCharacterAnimator()->getFloat("Forward"), 0);
+    EXPECT_EQ(hero.getCharacterAnimator()->getFloat("Turn"), 0);
+    hero.setTurnAndForwardAnimatorValuesPausedState(false);
+    run(0.5s);
+    EXPECT_GT(hero.getCharacterAnimator()->getFloat("Forward"), 0.5f);
 }
 
 TEST_F(PlayerControllerTest, TheLandingMarkShowsWhereAFallEndsOnlyWhileFarEnoughAbove) {
