@@ -8,6 +8,7 @@
 #include "framework/Player/playerController.h"
 #include "framework/Player/setCharacterAffectedState.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Player/RecordingAffectedState.h"
 
 namespace Velmora {
 namespace {
@@ -15,8 +16,7 @@ namespace {
 using namespace engine;
 using namespace std::chrono_literals;
 
-/// An AI character with two slow-downs of the same name, a third one switched off, and a freeze; and a trap that
-/// slows whatever it is handed to 0.05 for 2 seconds.
+/// An AI character with a slow-down and a freeze, and a trap that slows whatever it is handed to 0.05 for 2 seconds.
 class CharacterAffectedStateTest : public EngineTest {
 protected:
     CharacterAffectedStateTest() {
@@ -27,12 +27,9 @@ objects:
     playerController: {playerInput: ., usedByAI: true}
     playerComponentsManager: {mainCharacterPropertiesSystem: .}
     characterPropertiesSystem:
-      characterStateAffectedInfoList: [Hero/Slow, Hero/SlowAgain, Hero/SlowOff, Hero/Freeze]
+      characterStateAffectedInfoList: [Hero/Slow, Hero/Freeze]
     children:
       Slow: {characterSlowDownVelocity: {stateAffectedName: Slow, mainPlayerController: Hero}}
-      SlowAgain: {characterSlowDownVelocity: {stateAffectedName: Slow, mainPlayerController: Hero}}
-      SlowOff: {characterSlowDownVelocity: {stateAffectedName: Slow, stateEnabled: false, mainPlayerController: Hero,
-                                            animationSpeedCanBeChanged: false}}
       Freeze: {freezeCharacterState: {stateAffectedName: Freeze, mainPlayerController: Hero}}
   Trap: {setCharacterAffectedState: {characterStateAffectedName: Slow, stateDuration: 2, stateAmount: 0.05}}
 )");
@@ -70,23 +67,35 @@ TEST_F(CharacterAffectedStateTest, ASlowDownLeavesThePlayerAlone) {
 }
 
 TEST_F(CharacterAffectedStateTest, EveryEnabledStateOfTheNameIsActivatedAndTheLookupSeesDisabledOnes) {
-    // Only the enabled ones can be told apart by their own switch: the disabled one would refuse in any case.
-    findObject("Hero/SlowOff")->getComponent<characterSlowDownVelocity>()->animationSpeedCanBeChanged = true;
-    findObject("Hero/Slow")->getComponent<characterSlowDownVelocity>()->animationSpeedCanBeChanged = false;
-    properties->activateStateAffected("Slow", 2, 0.5f);
-    EXPECT_FLOAT_EQ(hero->getAnimSpeedMultiplier(), 0.5f) << "the second of the name took it, the disabled one not";
+    spawnFromText(R"(
+objects:
+  Marked:
+    characterPropertiesSystem: {characterStateAffectedInfoList: [Marked/A, Marked/B, Marked/Off, Marked/Other]}
+    children:
+      A: {RecordingAffectedState: {stateAffectedName: Mark}}
+      B: {RecordingAffectedState: {stateAffectedName: Mark}}
+      Off: {RecordingAffectedState: {stateAffectedName: Mark, stateEnabled: false}}
+      Other: {RecordingAffectedState: {stateAffectedName: Other}}
+)");
+    characterPropertiesSystem& marked = *findObject("Marked")->getComponent<characterPropertiesSystem>();
+    const auto received = [](const char* path) {
+        return findObject(path)->getComponent<testing::RecordingAffectedState>()->received;
+    };
+    marked.activateStateAffected("Mark", 2, 0.5f);
+    marked.activateStateAffected("Mark");
+    marked.deactivateStateAffected("Mark");
+    const List<std::string> all{"0.5 for 2", "on", "off"};
+    EXPECT_EQ(received("Marked/A"), all);
+    EXPECT_EQ(received("Marked/B"), all);
+    EXPECT_TRUE(received("Marked/Off").empty());
+    EXPECT_TRUE(received("Marked/Other").empty());
 
-    findObject("Hero/SlowAgain")->getComponent<characterSlowDownVelocity>()->animationSpeedCanBeChanged = false;
-    hero->setRegularAnimSpeedMultiplier();
-    properties->activateStateAffected("Slow", 2, 0.5f);
-    EXPECT_FLOAT_EQ(hero->getAnimSpeedMultiplier(), 1) << "a disabled state is skipped";
-
-    EXPECT_EQ(properties->getCharacterStateAffectedInfoByName("Slow"),
-              Ref<characterStateAffectedInfo>(findObject("Hero/Slow")->getComponent<characterSlowDownVelocity>()));
-    findObject("Hero/Slow")->getComponent<characterSlowDownVelocity>()->stateEnabled = false;
-    EXPECT_EQ(properties->getCharacterStateAffectedInfoGameObjectByName("Slow"), findObject("Hero/Slow"));
-    EXPECT_FALSE(properties->getCharacterStateAffectedInfoByName("Burning"));
-    EXPECT_FALSE(properties->getCharacterStateAffectedInfoGameObjectByName("Burning"));
+    findObject("Marked/A")->getComponent<testing::RecordingAffectedState>()->stateEnabled = false;
+    EXPECT_EQ(marked.getCharacterStateAffectedInfoByName("Mark"),
+              Ref<characterStateAffectedInfo>(findObject("Marked/A")->getComponent<testing::RecordingAffectedState>()));
+    EXPECT_EQ(marked.getCharacterStateAffectedInfoGameObjectByName("Other"), findObject("Marked/Other"));
+    EXPECT_FALSE(marked.getCharacterStateAffectedInfoByName("Burning"));
+    EXPECT_FALSE(marked.getCharacterStateAffectedInfoGameObjectByName("Burning"));
 }
 
 TEST_F(CharacterAffectedStateTest, AFreezeHoldsAgainstAResumeOfLowerPriority) {
