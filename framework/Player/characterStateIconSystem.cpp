@@ -1,17 +1,126 @@
 #include "framework/Player/characterStateIconSystem.h"
 
+#include "engine/Audio/AudioSource.h"
 #include "engine/Scene/Scene.h"
+#include "framework/Audio/AudioPlayer.h"
+#include "framework/Others/VLM_Utils.h"
+#include "framework/Others/sharedMoves.h"
+#include "framework/Player/playerController.h"
 
 namespace Velmora {
 
 using namespace engine;
 
-void characterStateIconSystem::setCharacterStateIcon(const std::string&) {
-    notBuilt();
+void characterStateIconSystem::onStart() {
+    for (characterStateInfo& state : characterStateInfoList) {
+        if (state.stateClip) state.stateClipAudioElement.clip = state.stateClip;
+        if (mainAudioSource) state.stateClipAudioElement.audioSource = mainAudioSource;
+    }
+}
+
+const characterStateInfo* characterStateIconSystem::currentCharacterState() const {
+    if (currentCharacterStateIndex < 0 || currentCharacterStateIndex >= characterStateInfoList.count()) return nullptr;
+    return &characterStateInfoList[currentCharacterStateIndex];
+}
+
+characterStateInfo* characterStateIconSystem::currentStateRecord() {
+    if (currentCharacterStateIndex < 0 || currentCharacterStateIndex >= characterStateInfoList.count()) return nullptr;
+    return &characterStateInfoList[currentCharacterStateIndex];
+}
+
+void characterStateIconSystem::setCharacterStateIcon(const std::string& stateName) {
+    if (!statesEnabled || stateName == currentCharacterStateName) return;
+    // A name of no state used to hide every icon and leave a self-hiding one's timer running on nothing.
+    const int found = indexOfName(characterStateInfoList, stateName);
+    if (found < 0) return;
+
+    if (!playerControllerManagerLocated) playerControllerManagerLocated = static_cast<bool>(playerControllerManager);
+
+    for (int index = 0; index < characterStateInfoList.count(); ++index) {
+        characterStateInfo& state = characterStateInfoList[index];
+        if (index != found) {
+            enableOrDisableCharacterIcon(state, false);
+            continue;
+        }
+        currentCharacterStateName = state.Name;
+        currentCharacterStateIndex = index;
+        currentIconTransform = state.stateIcon ? Ref<Transform>(state.stateIcon->transform()) : nullptr;
+        currentIconAssigned = static_cast<bool>(currentIconTransform);
+        enableOrDisableCharacterIcon(state, true);
+        hideAfterTime = state.hideAfterTime;
+        if (state.hideAfterTime) state.lastTimeHidden = Time::now();
+        if (state.useSound) Audio::AudioPlayer::PlayOneShot(&state.stateClipAudioElement, object(), 1);
+    }
 }
 
 void characterStateIconSystem::disableCharacterStateIcon() {
-    notBuilt();
+    for (characterStateInfo& state : characterStateInfoList) enableOrDisableCharacterIcon(state, false);
+    currentCharacterStateName.clear();
+}
+
+void characterStateIconSystem::checkCharacterStateIconForViewChange() {
+    if (!currentIconAssigned) return;
+    if (characterStateInfo* state = currentStateRecord()) enableOrDisableCharacterIcon(*state, true);
+}
+
+void characterStateIconSystem::locateCamera() {
+    if (mainCameraTransformLocated) return;
+    if (!mainCameraTransform) mainCameraTransform = VLM_Utils::findMainPlayerCameraTransformOnScene();
+    mainCameraTransformLocated = static_cast<bool>(mainCameraTransform);
+}
+
+void characterStateIconSystem::enableOrDisableCharacterIcon(characterStateInfo& state, bool on) {
+    if (!statesEnabled) return;
+    locateCamera();
+
+    if (!playerControllerManagerLocated) {
+        setIconState(state.stateIconOnScreen, state.iconFirstPersonActiveState, on);
+        setIconState(state.stateIcon, state.iconThirdPersonActiveState, on);
+    } else if (playerControllerManager->isPlayerOnFirstPerson() || playerControllerManager->isUsingDevice() ||
+               useIconsOnlyOnScreen) {
+        setIconState(state.stateIcon, state.iconThirdPersonActiveState, false);
+        setIconState(state.stateIconOnScreen, state.iconFirstPersonActiveState, on);
+    } else {
+        setIconState(state.stateIcon, state.iconThirdPersonActiveState, on);
+        setIconState(state.stateIconOnScreen, state.iconFirstPersonActiveState, false);
+    }
+}
+
+void characterStateIconSystem::setIconState(const Ref<SceneObject>& icon, bool& remembered, bool on) {
+    if (!icon || remembered == on) return;
+    remembered = on;
+    icon->setActive(on);
+}
+
+void characterStateIconSystem::onUpdate() {
+    hideCurrentStateAfterItsTime();
+    turnIconToCamera();
+}
+
+void characterStateIconSystem::hideCurrentStateAfterItsTime() {
+    if (!hideAfterTime) return;
+    characterStateInfo* state = currentStateRecord();
+    if (!state) {
+        hideAfterTime = false;
+        return;
+    }
+    if (Time::now() <= state->lastTimeHidden + state->hideAfterTimeAmount) return;
+
+    enableOrDisableCharacterIcon(*state, false);
+    hideAfterTime = false;
+    currentCharacterStateIndex = -1;
+    currentIconTransform = nullptr;
+    currentIconAssigned = false;
+    currentCharacterStateName.clear();
+}
+
+void characterStateIconSystem::turnIconToCamera() {
+    if (!currentIconAssigned || !currentIconTransform || !mainCameraTransformLocated || !mainCameraTransform) return;
+    if (playerControllerManagerLocated && (playerControllerManager->isPlayerOnFirstPerson() || useIconsOnlyOnScreen))
+        return;
+
+    directionToCamera = currentIconTransform->position() - mainCameraTransform->position();
+    currentIconTransform->setRotation(Quat::lookRotation(directionToCamera));
 }
 
 }  // namespace Velmora

@@ -1,14 +1,70 @@
 #pragma once
 
+#include "framework/Audio/AudioElement.h"
 #include "framework/Framework.h"
+
+namespace engine {
+class AudioSource;
+}
 
 namespace Velmora {
 
-/// The one state icon shown over a character or on the screen.
+/// One state that a character can show, such as "Surprised": an icon above the character and, for the first-person
+/// view, one on the screen.
+struct characterStateInfo {
+    std::string Name;
+    Ref<SceneObject> stateIcon;  ///< Shown above the character, turned to the camera.
+    Ref<SceneObject> stateIconOnScreen;  ///< Optional: shown instead in first person.
+    bool hideAfterTime = false;
+    float hideAfterTimeAmount = 0;  ///< Seconds that the icon shows before it hides itself.
+    float lastTimeHidden = 0;  ///< Game time at which the icon was shown, despite its name.
+    bool useSound = false;
+    Shared<engine::AudioClip> stateClip;
+    Audio::AudioElement stateClipAudioElement;
+    bool iconThirdPersonActiveState = false;  ///< What the world icon shows now.
+    bool iconFirstPersonActiveState = false;  ///< What the screen icon shows now.
+};
+
+/// Shows at most one named state of a character as an icon: above the character, facing the camera, in third
+/// person; on the screen in first person or while the character uses a device. The AI's perception and hiding places
+/// reach it through the character's controller.
 class characterStateIconSystem : public engine::Component {
 public:
+    bool statesEnabled = true;
+    bool useIconsOnlyOnScreen = false;  ///< Never shows the icons above the character.
+    List<characterStateInfo> characterStateInfoList;
+    std::string currentCharacterStateName;  ///< "" while no state shows.
+    bool hideAfterTime = false;  ///< The current icon hides itself after its time.
+    Ref<engine::AudioSource> mainAudioSource;
+    Ref<playerController> playerControllerManager;
+    Ref<Transform> mainCameraTransform;  ///< Found through the scene's players when left empty.
+    Vec3 directionToCamera;  ///< From the camera to the icon, as last turned.
+
+    /// Shows the named state and hides every other; the current name, or a name of no state, changes nothing.
     void setCharacterStateIcon(const std::string& stateName);
     void disableCharacterStateIcon();
+    /// After the camera switched between first and third person: moves the current icon to the new view.
+    void checkCharacterStateIconForViewChange();
+
+    const characterStateInfo* currentCharacterState() const;
+
+protected:
+    void onStart() override;
+    void onUpdate() override;
+
+private:
+    characterStateInfo* currentStateRecord();
+    void enableOrDisableCharacterIcon(characterStateInfo& state, bool on);
+    void locateCamera();
+    void hideCurrentStateAfterItsTime();
+    void turnIconToCamera();
+    static void setIconState(const Ref<SceneObject>& icon, bool& remembered, bool on);
+
+    int currentCharacterStateIndex = -1;  ///< An index, as the list may change.
+    Ref<Transform> currentIconTransform;
+    bool currentIconAssigned = false;
+    bool mainCameraTransformLocated = false;
+    bool playerControllerManagerLocated = false;
 };
 
 }  // namespace Velmora

@@ -1044,6 +1044,7 @@ public:
     void setMainColliderTriggerState(bool state);
     void reactivateColliderIfPossible();
     void setCurrentVelocityValue(Vec3 newValue) { currentVelocity = newValue; }
+    Vec3 getCurrentVelocity() const { return currentVelocity; }
     void setVelocityChangeValue(Vec3 newValue) { velocityChange = newValue; }
     void setNoAnimatorCrouchMovementSpeed(float factor, bool setOriginal);
     void setNoAnimatorStrafeMovementSpeed(float factor, bool setOriginal);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/Framework.h"
+
+namespace Velmora {
+
+/// The player's click-to-move navigation: a tap on the ground sends the character there along the navigation mesh.
+class playerNavMeshSystem : public engine::Component {
+public:
+    bool usingPlayerNavmeshExternally = false;  ///< A scene script drives it, not the player's clicks.
+    bool playerNavMeshEnabled = false;
+
+    /// Switches the navigation, its agent, the controller's and the camera's flags and the cursor on or off.
+    void setPlayerNavMeshEnabledState(bool state);
+    /// Sends the character to `position`.
+    void checkRaycastPositionWithVector3(Vec3 position);
+    /// A route of waypoints, or none to clear it.
+    void setNewWaypointList(const List<Ref<Transform>>& waypoints);
+};
+
+}  // namespace Velmora
