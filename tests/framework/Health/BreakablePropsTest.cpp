@@ -1,0 +1,169 @@
+#include <algorithm>
+
+#include "engine/Audio/AudioSource.h"
+#include "engine/Content/Content.h"
+#include "engine/Physics/Collider.h"
+#include "engine/Physics/Rigidbody.h"
+#include "engine/Rendering/Material.h"
+#include "engine/Rendering/MeshRenderer.h"
+#include "framework/Health/applyDamage.h"
+#include "framework/Health/crate.h"
+#include "framework/Health/explosiveBarrel.h"
+#include "framework/Health/health.h"
+#include "tests/Support/EngineTest.h"
+#include "tests/framework/Recorder.h"
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+using testing::Recorder;
+
+/// Three barrels on the ground, two of them within each other's reach, each exploding when its `health` dies, and
+/// someone standing between the two near ones. A template of barrel pieces waits switched off.
+class ExplosiveBarrelTest : public EngineTest {
+protected:
+    Ref<SceneObject> stage = spawnFromText(R"(
+objects:
+  Log: {Recorder: }
+  Ground: {position: [0, -0.5, 0], BoxCollider: {size: [60, 1, 60]}}
+  Pieces:
+    active: false
+    AudioSource: {}
+    children:
+      Lid: {position: [0, 0.5, 0], MeshRenderer: {mesh: cube, material: {color: [1, 0, 0, 1]}}}
+      Side: {position: [0.3, 0, 0], MeshRenderer: {mesh: cube, material: {color: [1, 0, 0, 1]}}}
+  First:
+    position: [0, 0.5, 0]
+    BoxCollider: {size: [0.6, 1, 0.6]}
+    Rigidbody: {}
+    health: {healthAmount: 20, maxHealthAmount: 20, deadFuncionCall: [explodeBarrel, {Log.note: First dead}]}
+    explosiveBarrel: {damageRadius: 3, explosionDamage: 30, minVelocityToExplode: 4, brokenBarrel: Pieces}
+  Second:
+    position: [2, 0.5, 0]
+    BoxCollider: {size: [0.6, 1, 0.6]}
+    Rigidbody: {}
+    health: {healthAmount: 20, maxHealthAmount: 20, deadFuncionCall: [explodeBarrel, {Log.note: Second dead}]}
+    explosiveBarrel: {damageRadius: 3, explosionDamage: 30, minVelocityToExplode: 4}
+  Far:
+    position: [12, 0.5, 0]
+    BoxCollider: {size: [0.6, 1, 0.6]}
+    Rigidbody: {}
+    health: {healthAmount: 20, maxHealthAmount: 20, deadFuncionCall: explodeBarrel}
+    explosiveBarrel: {damageRadius: 3, explosionDamage: 30, minVelocityToExplode: 4}
+  Walker:
+    tag: Player
+    position: [1, 0.5, 2]
+    SphereCollider: {radius: 0.4}
+    Rigidbody: {kinematic: true}
+    health: {}
+    children:
+      Hand: {position: [0, 0, 0.5], SphereCollider: {radius: 0.1}, Rigidbody: {kinematic: true}, health: {}}
+)");
+    Recorder& log = *findComponent<Recorder>();
+    explosiveBarrel& first = *findObject("First")->getComponent<explosiveBarrel>();
+    explosiveBarrel& second = *findObject("Second")->getComponent<explosiveBarrel>();
+    explosiveBarrel& far = *findObject("Far")->getComponent<explosiveBarrel>();
+    health& walker = *findObject("Walker")->getComponent<health>();
+    health& hand = *findObject("Walker/Hand")->getComponent<health>();
+
+    void shoot(const std::string& barrel, float amount) {
+        const Ref<SceneObject> target = findObject(barrel);
+        applyDamage::checkHealth(nullptr, target, amount, Vec3::forward, target->transform().position(),
+                                 findObject("Walker"), false, false, false, true, false, -1, -1);
+    }
+};
+
+TEST_F(ExplosiveBarrelTest, AShotBarrelExplodesOnceHurtsWhoIsNearAndSetsOffItsNeighbour) {
+    runFrames(2);
+    shoot("First", 50);
+    runFrames(1);
+    EXPECT_TRUE(first.exploded);
+    EXPECT_TRUE(second.exploded);
+    EXPECT_FALSE(far.exploded);
+    // Each of the two reached the walker once: a second explosion from a death event would have hurt again.
+    EXPECT_EQ(walker.healthAmount, 40);
+    // The first one's blast kills the second before the first's own receiver is killed.
+    EXPECT_EQ(log.heard, (List<std::string>{"Second dead", "First dead"}));
+    EXPECT_FALSE(findObject("First")->getComponent<Collider>()->enabled());
+}
+
+TEST_F(ExplosiveBarrelTest, AHardFallSetsItOffAndKillsItsOwnReceiverOnceAndASoftOneDoesNot) {
+    findObject("First")->transform().setPosition({0, 4, 0});
+    findObject("Far")->transform().setPosition({12, 0.7f, 0});
+    run(2s);
+    EXPECT_TRUE(first.exploded);
+    EXPECT_TRUE(findObject("First")->getComponent<health>()->dead);
+    EXPECT_FALSE(far.exploded);
+    EXPECT_EQ(std::count(log.heard.begin(), log.heard.end(), "First dead"), 1);
+
+    // Told again, and shot again, an exploded barrel does nothing more.
+    const float left = walker.healthAmount;
+    first.explodeBarrel();
+    first.waitToExplode();
+    runFrames(2);
+    EXPECT_EQ(walker.healthAmount, left);
+}
+
+TEST_F(ExplosiveBarrelTest, NeverReachesTheOwnerOrWhatItCarries) {
+    destroyNow(findObject("First"));
+    findObject("Second")->transform().setPosition({3, 0.5f, 2});
+    findObject("Far")->transform().setPosition({-1, 0.5f, 2});
+    runFrames(1);
+    for (const bool canDamageOwner : {true, false}) {
+        SCOPED_TRACE(canDamageOwner);
+        walker.healthAmount = hand.healthAmount = 100;
+        explosiveBarrel& barrel = canDamageOwner ? second : far;
+        barrel.canDamageToExplosiveBarrelOwner = canDamageOwner;
+        barrel.setExplosiveBarrelOwner(findObject("Walker"));
+        barrel.damageRadius = 2.5f;
+        barrel.explodeBarrel();
+        // The owner's own transform counts as inside its hierarchy, whatever the flag says.
+        EXPECT_EQ(walker.healthAmount, 100);
+        EXPECT_EQ(hand.healthAmount, 100);
+        EXPECT_TRUE(barrel.exploded);
+        runFrames(2);
+    }
+}
+
+TEST_F(ExplosiveBarrelTest, WaitsItsDelayBeforeExploding) {
+    far.explosionDelay = 0.5f;
+    far.waitToExplode();
+    run(0.4s);
+    EXPECT_FALSE(far.exploded);
+    run(0.2s);
+    EXPECT_TRUE(far.exploded);
+}
+
+TEST_F(ExplosiveBarrelTest, PiecesFlyStartFadingAfterThreeSecondsAndTheBarrelGoesWhenTheyAreClear) {
+    first.breakInPieces = true;
+    second.canExplode = false;
+    findObject("Second")->getComponent<health>()->setEnabled(false);
+    first.explodeBarrel();
+    runFrames(3);
+    const Ref<SceneObject> pieces = Ref(findObject("First")->transform().child(0).object());
+    EXPECT_TRUE(pieces->active());
+    EXPECT_EQ(first.explosionAudioElement.audioSource, pieces->getComponent<AudioSource>());
+    ASSERT_EQ(first.rendererParts.count(), 2);
+    EXPECT_GT(pieces->transform().child(1).object().getComponent<Rigidbody>()->velocity().length(), 0);
+
+    run(2.9s);
+    EXPECT_FLOAT_EQ(first.rendererParts[0]->color.a, 1);
+    run(2.6s);
+    EXPECT_NEAR(first.rendererParts[0]->color.a, 0.5f, 0.05f);
+    run(2.6s);
+    EXPECT_FALSE(findObject("First"));
+}
+
+TEST_F(ExplosiveBarrelTest, WithoutPiecesItExplodesSilentlyAndIsRemovedAtOnceWhenNotFading) {
+    far.fadeBrokenPieces = false;
+    far.explodeBarrel();
+    EXPECT_FALSE(far.explosionAudioElement.audioSource);
+    run(2.9s);
+    EXPECT_TRUE(findObject("Far"));
+    run(0.2s);
+    EXPECT_FALSE(findObject("Far"));
+}
+
+}  // namespace
+}  // namespace Velmora
