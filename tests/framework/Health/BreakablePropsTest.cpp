@@ -141,7 +141,7 @@ TEST_F(ExplosiveBarrelTest, PiecesFlyStartFadingAfterThreeSecondsAndTheBarrelGoe
     findObject("Second")->getComponent<health>()->setEnabled(false);
     first.explodeBarrel();
     runFrames(3);
-    const Ref<SceneObject> pieces = Ref(findObject("First")->transform().child(0).object());
+    const Ref<SceneObject> pieces = Ref(findObject("First")->getComponentInChildren<AudioSource>()->object());
     EXPECT_TRUE(pieces->active());
     EXPECT_EQ(first.explosionAudioElement.audioSource, pieces->getComponent<AudioSource>());
     ASSERT_EQ(first.rendererParts.count(), 2);
@@ -163,6 +163,87 @@ TEST_F(ExplosiveBarrelTest, WithoutPiecesItExplodesSilentlyAndIsRemovedAtOnceWhe
     EXPECT_TRUE(findObject("Far"));
     run(0.2s);
     EXPECT_FALSE(findObject("Far"));
+}
+
+/// A crate that gives way above 2 m/s and breaks when its `health` dies, over a floor, and its broken template.
+class CrateTest : public EngineTest {
+protected:
+    Ref<SceneObject> stage = spawnFromText(R"(
+objects:
+  Log: {Recorder: }
+  Ground: {position: [0, -0.5, 0], BoxCollider: {size: [60, 1, 60]}}
+  Planks:
+    active: false
+    AudioSource: {}
+    children:
+      Left: {position: [-0.3, 0, 0], MeshRenderer: {mesh: cube, material: {color: [1, 1, 1, 1]}}}
+      Right: {position: [0.3, 0, 0], MeshRenderer: {mesh: cube, material: {color: [1, 1, 1, 1]}}}
+  Box:
+    position: [0, 0.5, 0]
+    BoxCollider: {size: [1, 1, 1]}
+    MeshRenderer: {mesh: cube}
+    Rigidbody: {}
+    health: {healthAmount: 10, maxHealthAmount: 10, deadFuncionCall: [breakCrate, {Log.note: dead}]}
+    crate: {minVelocityToBreak: 2, brokenCrate: Planks}
+)");
+    Recorder& log = *findComponent<Recorder>();
+    Ref<SceneObject> box = findObject("Box");
+    crate& theCrate = *box->getComponent<crate>();
+
+    /// The broken crate is the crate's child that has a sound of its own.
+    Ref<Rigidbody> plank(int index) const {
+        const Ref<AudioSource> brokenOne = box->getComponentInChildren<AudioSource>();
+        return brokenOne->transform().child(index).object().getComponent<Rigidbody>();
+    }
+};
+
+TEST_F(CrateTest, ASlowFallLeavesItWhole) {
+    box->transform().setPosition({0, 0.8f, 0});
+    run(1s);
+    EXPECT_FALSE(theCrate.broken);
+    EXPECT_TRUE(log.heard.empty());
+}
+
+TEST_F(CrateTest, AFastImpactThrowsThePlanksAlongItsOwnVelocityAndKillsItsReceiverOnce) {
+    box->transform().setPosition({0, 0.6f, 0});
+    runFrames(1);
+    box->getComponent<Rigidbody>()->setVelocity({8, -8, 0});
+    run(0.2s);
+    ASSERT_TRUE(theCrate.broken);
+    EXPECT_EQ(log.heard, List<std::string>{"dead"});
+    EXPECT_FALSE(box->getComponent<Collider>()->enabled());
+    EXPECT_FALSE(box->getComponent<MeshRenderer>()->enabled());
+    // Both planks head along +x, where the crate was going, the left one too.
+    EXPECT_GT(plank(0)->velocity().x, 0);
+    EXPECT_GT(plank(1)->velocity().x, 0);
+}
+
+TEST_F(CrateTest, BrokenByItsDeathThePlanksFlyOutwardAndFadeAfterThreeSeconds) {
+    run(0.5s);
+    applyDamage::killCharacter(box);
+    run(0.1s);
+    ASSERT_TRUE(theCrate.broken);
+    EXPECT_EQ(log.heard, List<std::string>{"dead"});
+    EXPECT_LT(plank(0)->velocity().x, 0);
+    EXPECT_GT(plank(1)->velocity().x, 0);
+    ASSERT_EQ(theCrate.rendererParts.count(), 2);
+    EXPECT_EQ(theCrate.rendererParts[0]->blend, Blend::Alpha);
+
+    run(2.8s);
+    EXPECT_FLOAT_EQ(theCrate.rendererParts[1]->color.a, 1);
+    run(4.8s);
+    EXPECT_TRUE(findObject("Box"));
+    run(0.5s);
+    EXPECT_FALSE(findObject("Box"));
+}
+
+TEST_F(CrateTest, KeepsThePiecesWhenNeitherFadingNorRemoving) {
+    theCrate.fadeBrokenPieces = false;
+    theCrate.removeBrokenPiecesEnabled = false;
+    theCrate.breakCrate();
+    run(5s);
+    EXPECT_TRUE(findObject("Box"));
+    EXPECT_TRUE(theCrate.rendererParts.empty());
 }
 
 }  // namespace
