@@ -10,6 +10,7 @@
 #include "framework/Health/crate.h"
 #include "framework/Health/explosiveBarrel.h"
 #include "framework/Health/health.h"
+#include "framework/Health/simpleBreakObject.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
 
@@ -244,6 +245,109 @@ TEST_F(CrateTest, KeepsThePiecesWhenNeitherFadingNorRemoving) {
     run(5s);
     EXPECT_TRUE(findObject("Box"));
     EXPECT_TRUE(theCrate.rendererParts.empty());
+}
+
+/// A vase that hides itself and lets its pieces fly when its `health` dies, hurting who stands beside it.
+class SimpleBreakObjectTest : public EngineTest {
+protected:
+    Ref<SceneObject> stage = spawnFromText(R"(
+objects:
+  Log: {Recorder: }
+  Ground: {position: [0, -0.5, 0], BoxCollider: {size: [60, 1, 60]}}
+  Shards:
+    active: false
+    children:
+      Top: {position: [0, 0.3, 0], MeshRenderer: {mesh: cube, material: {color: [1, 1, 1, 1]}}}
+      Bottom: {position: [0, -0.3, 0], MeshRenderer: {mesh: cube, material: {color: [1, 1, 1, 1]}}}
+  Vase:
+    position: [0, 0.5, 0]
+    BoxCollider: {size: [0.5, 1, 0.5]}
+    MeshRenderer: {mesh: cube}
+    Rigidbody: {kinematic: true}
+    health: {healthAmount: 10, maxHealthAmount: 10, deadFuncionCall: [activateBreakObject, {Log.note: dead}]}
+    simpleBreakObject:
+      objectIsKinematic: true
+      disableMainObject: true
+      disableMainObjectMesh: true
+      breakInPieces: true
+      brokenObjectPiecesParent: Shards
+      spawnBrokenObjectPiecesEnabled: true
+      fadePiecesEnabled: true
+      destroyFadedPieces: true
+      useExplosionAroundEnabled: true
+      explosionDamage: 25
+      damageRadius: 3
+      useEventOnObjectBroken: true
+      eventOnObjectBroken: {Log.note: broken}
+  Walker: {position: [1.5, 0.5, 0], SphereCollider: {radius: 0.4}, Rigidbody: {kinematic: true}, health: {}}
+)");
+    Recorder& log = *findComponent<Recorder>();
+    Ref<SceneObject> vase = findObject("Vase");
+    simpleBreakObject& breaker = *vase->getComponent<simpleBreakObject>();
+    health& walker = *findObject("Walker")->getComponent<health>();
+
+    void smash() {
+        applyDamage::checkHealth(nullptr, vase, 50, Vec3::forward, vase->transform().position(), nullptr, false, false,
+                                 false, true, false, -1, -1);
+    }
+};
+
+TEST_F(SimpleBreakObjectTest, ItsDeathBreaksItOnceHidesItAndHurtsWhoIsNear) {
+    runFrames(2);
+    smash();
+    runFrames(3);
+    EXPECT_TRUE(breaker.broken);
+    EXPECT_EQ(log.heard, (List<std::string>{"broken", "dead"}));
+    EXPECT_EQ(walker.healthAmount, 75);
+    EXPECT_FALSE(vase->getComponent<Collider>()->enabled());
+    EXPECT_FALSE(vase->getComponent<MeshRenderer>()->enabled());
+    ASSERT_EQ(breaker.piecesLit.count(), 2);
+    EXPECT_TRUE(breaker.piecesLit[0]->active());
+    EXPECT_EQ(breaker.objectOwner, vase);
+}
+
+TEST_F(SimpleBreakObjectTest, ARepairedObjectBreaksAgainAndItsOldPiecesStay) {
+    breaker.activateBreakObject();
+    runFrames(2);
+    const List<Ref<SceneObject>> oldPieces = breaker.piecesLit;
+    breaker.fixBrokenObject();
+    EXPECT_FALSE(breaker.broken);
+    EXPECT_TRUE(vase->getComponent<Collider>()->enabled());
+    EXPECT_TRUE(vase->getComponent<MeshRenderer>()->enabled());
+
+    breaker.activateBreakObject();
+    runFrames(2);
+    EXPECT_TRUE(breaker.broken);
+    EXPECT_EQ(std::count(log.heard.begin(), log.heard.end(), "broken"), 2);
+    for (const Ref<SceneObject>& piece : oldPieces) {
+        EXPECT_TRUE(piece);
+        EXPECT_FALSE(breaker.piecesLit.contains(piece));
+    }
+}
+
+TEST_F(SimpleBreakObjectTest, PiecesFadeAfterTheirTimeAndGoWhileTheObjectStays) {
+    breaker.activateBreakObject();
+    run(2.9s);
+    EXPECT_FLOAT_EQ(breaker.rendererParts[0]->color.a, 1);
+    EXPECT_TRUE(breaker.fadeInProcess);
+    run(5.3s);
+    EXPECT_FALSE(breaker.fadeInProcess);
+    EXPECT_FALSE(breaker.piecesLit[0]);
+    EXPECT_FALSE(breaker.piecesLit[1]);
+    EXPECT_TRUE(findObject("Vase"));
+}
+
+TEST_F(SimpleBreakObjectTest, ADisabledObjectDoesNotBreakAndADelayedOneWaits) {
+    breaker.breakObjectEnabled = false;
+    breaker.activateBreakObject();
+    EXPECT_FALSE(breaker.broken);
+    breaker.breakObjectEnabled = true;
+    breaker.explosionDelay = 0.5f;
+    breaker.waitToBreak();
+    run(0.4s);
+    EXPECT_FALSE(breaker.broken);
+    run(0.2s);
+    EXPECT_TRUE(breaker.broken);
 }
 
 }  // namespace
