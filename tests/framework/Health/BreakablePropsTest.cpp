@@ -6,8 +6,10 @@
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Rendering/Material.h"
 #include "engine/Rendering/MeshRenderer.h"
+#include "engine/Scene/Layers.h"
 #include "framework/Health/applyDamage.h"
 #include "framework/Health/crate.h"
+#include "framework/Health/destroyableObject.h"
 #include "framework/Health/explosiveBarrel.h"
 #include "framework/Health/health.h"
 #include "framework/Health/simpleBreakObject.h"
@@ -348,6 +350,98 @@ TEST_F(SimpleBreakObjectTest, ADisabledObjectDoesNotBreakAndADelayedOneWaits) {
     EXPECT_FALSE(breaker.broken);
     run(0.2s);
     EXPECT_TRUE(breaker.broken);
+}
+
+/// A statue whose meshes fly apart when its `health` dies, with a blast that reaches who stands beside it. One of
+/// its meshes is the scanner's, and one child is only a hit box.
+class DestroyableObjectTest : public EngineTest {
+protected:
+    static constexpr int scannerLayer = 9;
+
+    Ref<SceneObject> stage = spawnFromText(R"(
+objects:
+  Log: {Recorder: }
+  Ground: {position: [0, -0.5, 0], BoxCollider: {size: [60, 1, 60]}}
+  Statue:
+    position: [0, 1, 0]
+    BoxCollider: {size: [0.5, 2, 0.5]}
+    Rigidbody: {kinematic: true}
+    health: {healthAmount: 10, maxHealthAmount: 10, deadFuncionCall: [destroyObject, {Log.note: dead}]}
+    destroyableObject:
+      timeToFadePieces: 1
+      useExplosionForceWhenDestroyed: true
+      explosionRadius: 3
+      explosionDamage: 20
+      useEventOnObjectBeforeDestroyed: true
+      eventOnObjectBeforeDestroyed: {Log.note: before}
+      useEventOnObjectDestroyed: true
+      eventOnObjectDestroyed: {Log.note: destroyed}
+    children:
+      Head: {position: [0, 0.7, 0], MeshRenderer: {mesh: cube, material: {color: [1, 1, 1, 1]}}}
+      Body: {position: [0, 0, 0], MeshRenderer: {mesh: cube, material: {color: [1, 1, 1, 1]}}}
+      Scan: {position: [0, 0, 0], MeshRenderer: {mesh: cube, material: {color: [1, 1, 1, 1]}}}
+      Hitbox: {position: [0, 0.3, 0], SphereCollider: {radius: 0.3}}
+  Walker: {position: [1.5, 1, 0], SphereCollider: {radius: 0.4}, Rigidbody: {kinematic: true}, health: {}}
+)");
+    Recorder& log = *findComponent<Recorder>();
+    Ref<SceneObject> statue = findObject("Statue");
+    destroyableObject& statueParts = *statue->getComponent<destroyableObject>();
+    health& walker = *findObject("Walker")->getComponent<health>();
+
+    DestroyableObjectTest() {
+        Layers::setName(scannerLayer, "Scanner");
+        findObject("Statue/Scan")->setLayer(scannerLayer);
+    }
+
+    void smash() {
+        applyDamage::checkHealth(nullptr, statue, 50, Vec3::forward, statue->transform().position(), nullptr, false,
+                                 false, false, true, false, -1, -1);
+    }
+};
+
+TEST_F(DestroyableObjectTest, ItsDeathThrowsTheMeshesOnceBlastsWhoIsNearAndLeavesTheScannersMesh) {
+    runFrames(2);
+    smash();
+    runFrames(3);
+    EXPECT_TRUE(statueParts.destroyed);
+    EXPECT_EQ(log.heard, (List<std::string>{"before", "destroyed", "dead"}));
+    EXPECT_EQ(walker.healthAmount, 80);
+
+    const Ref<SceneObject> head = findObject("Statue/Head");
+    EXPECT_EQ(head->layer(), Layers::ignoreRaycast);
+    EXPECT_GT(head->getComponent<Rigidbody>()->velocity().y, 0);
+    EXPECT_EQ(statueParts.rendererParts.count(), 2);
+
+    const Ref<SceneObject> scan = findObject("Statue/Scan");
+    EXPECT_EQ(scan->layer(), scannerLayer);
+    EXPECT_FALSE(scan->getComponent<Rigidbody>());
+    EXPECT_EQ(scan->getComponent<MeshRenderer>()->material()->blend, Blend::Opaque);
+
+    // Colliders on objects that draw nothing are switched off.
+    EXPECT_FALSE(statue->getComponent<Collider>()->enabled());
+    EXPECT_FALSE(findObject("Statue/Hitbox")->getComponent<Collider>()->enabled());
+}
+
+TEST_F(DestroyableObjectTest, TheMeshesFadeAfterTheirTimeAndThenTheObjectGoes) {
+    statueParts.destroyObject();
+    run(0.9s);
+    EXPECT_FLOAT_EQ(statueParts.rendererParts[0]->color.a, 1);
+    run(4.8s);
+    EXPECT_TRUE(findObject("Statue"));
+    run(0.5s);
+    EXPECT_FALSE(findObject("Statue"));
+}
+
+TEST_F(DestroyableObjectTest, DoesNothingSwitchedOffAndStaysWithoutRemoval) {
+    statueParts.explosionEnabled = false;
+    statueParts.destroyObject();
+    EXPECT_FALSE(statueParts.destroyed);
+
+    statueParts.explosionEnabled = true;
+    statueParts.destroyObjectAfterFacePieces = false;
+    statueParts.destroyObject();
+    run(8s);
+    EXPECT_TRUE(findObject("Statue"));
 }
 
 }  // namespace
