@@ -2,6 +2,7 @@
 
 #include "engine/Rendering/Material.h"
 #include "engine/Rendering/MeshRenderer.h"
+#include "engine/Scene/Scene.h"
 
 namespace Velmora {
 
@@ -23,6 +24,26 @@ bool brokenPieces::fade(const List<Shared<Material>>& stored, float amount) {
         if (material->color.a > 0) allClear = false;
     }
     return allClear;
+}
+
+Routine brokenPieces::removeWhenFaded(SceneObject& prop, float& timeToRemove, const bool& fadePieces,
+                                      const bool& removeEnabled, const List<Shared<Material>>& stored) {
+    for (;;) {
+        co_await afterPhysicsStep();
+        if (timeToRemove > 0) {
+            timeToRemove -= Time::physicsStep();
+            continue;
+        }
+        if (fadePieces) {
+            if (fade(stored, Time::physicsStep() / fadeTime)) {
+                destroy(Ref(prop));
+                co_return;
+            }
+        } else {
+            if (removeEnabled) destroy(Ref(prop));
+            co_return;
+        }
+    }
 }
 
 }  // namespace Velmora

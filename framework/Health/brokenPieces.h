@@ -20,6 +20,11 @@ struct brokenPieces {
     static void makeTransparent(engine::MeshRenderer& renderer, List<Shared<engine::Material>>& stored);
     /// Lowers the alpha of each material by the amount; true once every one is clear, or there are none.
     static bool fade(const List<Shared<engine::Material>>& stored, float amount);
+    /// The removal of a broken crate or barrel, run by the prop itself once per physics step: counts `timeToRemove`
+    /// down, then fades the stored materials and removes the prop when they are clear; without fading it removes the
+    /// prop at once when `removeEnabled`, and otherwise leaves the pieces.
+    static Routine removeWhenFaded(SceneObject& prop, float& timeToRemove, const bool& fadePieces,
+                                   const bool& removeEnabled, const List<Shared<engine::Material>>& stored);
 };
 
 }  // namespace Velmora

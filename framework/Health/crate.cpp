@@ -52,7 +52,8 @@ void crate::breakCrate() {
     }
 
     if (!applyDamage::checkIfDead(Ref(object()))) applyDamage::killCharacter(Ref(object()));
-    restart(removal, removeWhenFaded());
+    restart(removal, brokenPieces::removeWhenFaded(object(), timeToRemove, fadeBrokenPieces, removeBrokenPiecesEnabled,
+                                                   rendererParts));
     VLM_Utils::checkDropObject(Ref(object()));
 }
 
@@ -74,25 +75,6 @@ void crate::throwPieces(SceneObject& brokenOne, Vec3 crateVelocity) {
         const Vec3 push =
             wasMovingFast ? crateVelocity : breakForce * (piece.transform().position() - transform().position());
         body.addForce(push, forceMode);
-    }
-}
-
-Routine crate::removeWhenFaded() {
-    for (;;) {
-        co_await afterPhysicsStep();
-        if (timeToRemove > 0) {
-            timeToRemove -= Time::physicsStep();
-            continue;
-        }
-        if (fadeBrokenPieces) {
-            if (brokenPieces::fade(rendererParts, Time::physicsStep() / brokenPieces::fadeTime)) {
-                destroy(Ref(object()));
-                co_return;
-            }
-        } else {
-            if (removeBrokenPiecesEnabled) destroy(Ref(object()));
-            co_return;
-        }
     }
 }
 

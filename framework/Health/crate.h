@@ -53,7 +53,6 @@ protected:
 private:
     void chooseTransparentShader();
     void throwPieces(SceneObject& brokenOne, Vec3 crateVelocity);
-    Routine removeWhenFaded();
 
     RoutineHandle removal;
 };

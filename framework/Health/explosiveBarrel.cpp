@@ -58,7 +58,8 @@ void explosiveBarrel::explodeBarrel() {
         instantiate(explosionParticles, transform().position(), transform().rotation(), Ref(transform()));
     if (breakInPieces) burstIntoPieces();
     if (!applyDamage::checkIfDead(Ref(object()))) applyDamage::killCharacter(Ref(object()));
-    restart(removal, removeWhenFaded());
+    restart(removal, brokenPieces::removeWhenFaded(object(), timeToRemove, fadeBrokenPieces, removeBrokenPiecesEnabled,
+                                                   rendererParts));
     VLM_Utils::checkDropObject(Ref(object()));
 }
 
@@ -102,25 +103,6 @@ void explosiveBarrel::burstIntoPieces() {
         body.addExplosionForce(explosionForceToBarrelPieces, piece.transform().position(),
                                explosionRadiusToBarrelPieces, 1, forceModeToBarrelPieces);
         if (fadeBrokenPieces) brokenPieces::makeTransparent(*renderer, rendererParts);
-    }
-}
-
-Routine explosiveBarrel::removeWhenFaded() {
-    for (;;) {
-        co_await afterPhysicsStep();
-        if (timeToRemove > 0) {
-            timeToRemove -= Time::physicsStep();
-            continue;
-        }
-        if (fadeBrokenPieces) {
-            if (brokenPieces::fade(rendererParts, Time::physicsStep() / brokenPieces::fadeTime)) {
-                destroy(Ref(object()));
-                co_return;
-            }
-        } else {
-            if (removeBrokenPiecesEnabled) destroy(Ref(object()));
-            co_return;
-        }
     }
 }
 

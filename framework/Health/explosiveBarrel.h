@@ -93,7 +93,6 @@ private:
     void explode();
     void burstIntoPieces();
     Routine explodeLater();
-    Routine removeWhenFaded();
 
     RoutineHandle removal;
 };
