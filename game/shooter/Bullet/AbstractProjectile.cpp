@@ -48,6 +48,7 @@ void AbstractProjectile::Initialize(Ref<Transform> ownerTransform, BulletOwnerTy
     master = masterOfBullet;
     _launchPoint = launchPoint;
     _launchVelocity = launchVelocity;
+    _shotOrigin.reset();
     TrySetCriticalDamage();
 }
 
@@ -73,9 +74,15 @@ void AbstractProjectile::onPhysicsStep() {
     if (!_initialized) return;
 
     _currentLifeTime += Time::delta();
-    if (_currentLifeTime > _lifeTime)
+    if (_currentLifeTime > _lifeTime) {
         TryRemove();
-    else if (_isBallistic)
+        return;
+    }
+    if (const std::optional<Vec3> origin = std::exchange(_shotOrigin, std::nullopt)) {
+        TryHitTarget(*origin, _launchPoint - *origin, distance(*origin, _launchPoint));
+        if (!_initialized) return;
+    }
+    if (_isBallistic)
         flyArc();
     else
         flyStraight();

@@ -17,6 +17,9 @@ public:
     /// Only ballistic projectiles use `launchPoint` and `launchVelocity`.
     void Initialize(Ref<Transform> ownerTransform, BulletOwnerType ownerType, Ref<Transform> masterOfBullet,
                     Vec3 launchPoint, Vec3 targetPoint, Vec3 launchVelocity);
+    /// Where the shot really starts, when that is not the muzzle: the first step also tests the stretch from there to
+    /// the muzzle, so that what the muzzle is already inside at point-blank range is hit and not passed through.
+    void StartFrom(Vec3 origin) { _shotOrigin = origin; }
     /// Ends the flight and returns the projectile to the pool.
     virtual void TryRemove();
 
@@ -79,6 +82,7 @@ private:
     Vec3 _targetPoint;
     Vec3 _launchPoint;
     Vec3 _launchVelocity;
+    std::optional<Vec3> _shotOrigin;  ///< Tested up to the muzzle in the first step, then cleared.
     bool _initialized = false;  ///< In flight.
     float _currentLifeTime = 0;
     float _startDistance = 0;

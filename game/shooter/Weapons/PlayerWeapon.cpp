@@ -120,6 +120,11 @@ void PlayerWeapon::launchProjectile() {
     const Ref<AbstractProjectile> projectile = _pool->Get(BulletPrefab, nullptr, false);
     projectile->transform().setPose(muzzle, Quat::lookRotation((target - muzzle).normalized()));
     projectile->Initialize(ownerTransform, BulletOwnerType::Player, nullptr, muzzle, target, velocity);
+    // The muzzle reaches past the player's body: the shot starts inside it, at the muzzle's height.
+    if (ownerTransform) {
+        const Vec3 body = ownerTransform->position();
+        projectile->StartFrom({body.x, muzzle.y, body.z});
+    }
 }
 
 void PlayerWeapon::Reload() {

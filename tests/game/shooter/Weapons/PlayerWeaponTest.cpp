@@ -1,3 +1,5 @@
+#include "engine/Physics/Collider.h"
+#include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Ui/Picture.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
@@ -85,6 +87,20 @@ TEST_F(PlayerWeaponTest, DoesNotAimAtThePlayersBackWhenAWallPushesTheCameraThere
     spawn("{layer: Earth, position: [0, 2, -1.3], BoxCollider: {size: [10, 10, 1]}}");
     runFrames(2);
     EXPECT_LT(missAt(16), 2);
+}
+
+TEST_F(PlayerWeaponTest, WoundsAnNpcThatTheMuzzleIsAlreadyInside) {
+    object("Pivot").transform().setLocalRotation({});
+    SceneObject& dummy = spawn("{from: game/npcs/dummy.yaml, position: [0.4, 0, 0.8]}");
+    const ZombieBehaviour& npc = *dummy.getComponentInChildren<ZombieBehaviour>();
+    runFrames(2);
+    const List<Ref<Collider>> around =
+        Physics::overlapSphere(weapon().BulletPosition->position(), 0.01f, LayerMask::named({"Ragdoll"}));
+    ASSERT_TRUE(std::ranges::any_of(around, [](Ref<Collider> part) { return part->object().name() == "Chest"; }));
+
+    weapon().Fire();
+    run(0.2s);
+    EXPECT_LT(npc.Hp(), 100);
 }
 
 TEST_F(PlayerWeaponTest, OnlyRiflesOfferTheAimButton) {
