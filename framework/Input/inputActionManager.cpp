@@ -1,6 +1,7 @@
 #include "framework/Input/inputActionManager.h"
 
 #include "engine/Scene/Scene.h"
+#include "framework/Input/actionListAuthoring.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Others/VLM_Utils.h"
 
@@ -21,11 +22,6 @@ float signOrZero(float value) {
 
 float rawOf(float value) {
     return value > rawThreshold ? 1.0f : value < -rawThreshold ? -1.0f : 0.0f;
-}
-
-std::string upperCased(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return text;
 }
 
 /// A direction setter: `sign` is the direction's own value, 1 or -1.
@@ -219,36 +215,14 @@ void inputActionManager::addNewAction(int multiAxesIndex) {
 
 void inputActionManager::setAxesActionName(int multiAxesIndex, int axesIndex) {
     if (!multiAxesList.hasIndex(multiAxesIndex) || !multiAxesList[multiAxesIndex].axes.hasIndex(axesIndex)) return;
-    Axes& action = multiAxesList[multiAxesIndex].axes[axesIndex];
-    Log::info("{}", action.axesStringIndex);
-    if (action.axesStringIndex < 0) {
-        Log::warning(
-            "WARNING: Action no properly configured, make sure the Multi Axes exist on the Input Manager and "
-            "inside of it,there is an action configured for this current element");
-        return;
-    }
-    if (action.axesStringList.hasIndex(action.axesStringIndex))
-        action.actionName = action.axesStringList[action.axesStringIndex];
+    actionLists::setActionNameFromIndex(multiAxesList[multiAxesIndex].axes[axesIndex]);
     updateComponent();
 }
 
 void inputActionManager::updateMultiAxesList() {
     setInputManager();
     if (!input) return;
-    for (multiAxes& group : multiAxesList) {
-        group.multiAxesStringList.clear();
-        for (const auto& binding : input->multiAxesList) group.multiAxesStringList.add(binding.axesName);
-        const int found = group.multiAxesStringList.indexOf(group.axesName);
-        if (found >= 0)
-            Log::info("{}{}{}", upperCased(group.axesName),
-                      found == group.multiAxesStringIndex ? " keeps the same index " : " updated with index ", found);
-        else
-            Log::warning(
-                "WARNING: Multi axes called {} hasn't been found, make sure to configure a multi axes with "
-                "that name in the main input manager",
-                upperCased(group.axesName));
-        group.multiAxesStringIndex = found;
-    }
+    for (multiAxes& group : multiAxesList) actionLists::matchGroup(group, actionLists::groupNames(*input));
     updateComponent();
 }
 
@@ -261,21 +235,10 @@ void inputActionManager::updateAxesList(int multiAxesListIndex) {
     const auto& bindings = input->multiAxesList.hasIndex(group.multiAxesStringIndex)
                                ? input->multiAxesList[group.multiAxesStringIndex].axes
                                : noBindings;
+    const List<std::string> names = actionLists::actionNames(*input, group.multiAxesStringIndex);
     for (Axes& action : group.axes) {
-        action.axesStringList.clear();
-        for (const auto& binding : bindings) action.axesStringList.add(binding.Name);
-        const int found = action.axesStringList.indexOf(action.Name);
-        if (found >= 0) {
-            Log::info("{}{}{}", upperCased(action.actionName),
-                      found == action.axesStringIndex ? " keeps the same index " : " updated with index ", found);
-            action.keyButton = inputManager::keyName(bindings[found].key);
-        } else {
-            Log::warning(
-                "WARNING: Action called {} hasn't been found, make sure to configure an action with that name "
-                "in the main input manager",
-                upperCased(action.Name));
-        }
-        action.axesStringIndex = found;
+        const int found = actionLists::matchAction(action, names);
+        if (found >= 0) action.keyButton = inputManager::keyName(bindings[found].key);
     }
     updateComponent();
 }

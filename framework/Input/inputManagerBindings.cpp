@@ -14,6 +14,7 @@
 #include "engine/Ui/Widget.h"
 #include "framework/GameManager/gameManager.h"
 #include "framework/GameManager/playerCharactersManager.h"
+#include "framework/Input/actionListAuthoring.h"
 #include "framework/Input/editButtonInput.h"
 #include "framework/Input/editInputPanelInfo.h"
 #include "framework/Input/inputManager.h"
@@ -42,10 +43,7 @@ constexpr std::string_view capturingText = "...";
 /// The flat index of an action whose touch binding points at no button: it keeps its indices and fires on none.
 constexpr int noTouchButton = -1;
 
-std::string upperCased(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return text;
-}
+using actionLists::upperCased;
 
 /// Throws for what the bindings file may not hold, so that the file is kept aside and the authored table stays.
 void checkBindings(const List<inputManager::multiAxes>& groups) {

@@ -2,6 +2,7 @@
 // the indices in step with the table's names.
 
 #include "engine/Scene/Scene.h"
+#include "framework/Input/actionListAuthoring.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Others/VLM_Utils.h"
 
@@ -9,27 +10,8 @@ namespace Velmora {
 
 using namespace engine;
 
-namespace {
-
-std::string upperCased(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return text;
-}
-
-List<std::string> groupNames(const inputManager& input) {
-    List<std::string> names;
-    for (const auto& group : input.multiAxesList) names.add(group.axesName);
-    return names;
-}
-
-List<std::string> actionNames(const inputManager& input, int groupIndex) {
-    List<std::string> names;
-    if (input.multiAxesList.hasIndex(groupIndex))
-        for (const auto& action : input.multiAxesList[groupIndex].axes) names.add(action.Name);
-    return names;
-}
-
-}  // namespace
+using actionLists::actionNames;
+using actionLists::groupNames;
 
 void playerInputManager::addNewAxes() {
     if (!findInputManager()) return;
@@ -48,34 +30,14 @@ void playerInputManager::addNewAction(int multiAxesIndex) {
 
 void playerInputManager::setAxesActionName(int multiAxesIndex, int axesIndex) {
     if (!multiAxesList.hasIndex(multiAxesIndex) || !multiAxesList[multiAxesIndex].axes.hasIndex(axesIndex)) return;
-    Axes& action = multiAxesList[multiAxesIndex].axes[axesIndex];
-    Log::info("{}", action.axesStringIndex);
-    if (action.axesStringIndex < 0) {
-        Log::warning(
-            "WARNING: Action no properly configured, make sure the Multi Axes exist on the Input Manager and "
-            "inside of it,there is an action configured for this current element");
-        return;
-    }
-    if (action.axesStringList.hasIndex(action.axesStringIndex))
-        action.actionName = action.axesStringList[action.axesStringIndex];
+    actionLists::setActionNameFromIndex(multiAxesList[multiAxesIndex].axes[axesIndex]);
     updateComponent();
 }
 
 void playerInputManager::updateMultiAxesList() {
     if (!findInputManager()) return;
     for (multiAxes& group : multiAxesList) {
-        group.multiAxesStringList = groupNames(*input);
-        const int found = group.multiAxesStringList.indexOf(group.axesName);
-        if (found >= 0) {
-            Log::info("{}{}{}", upperCased(group.axesName),
-                      found == group.multiAxesStringIndex ? " keeps the same index " : " updated with index ", found);
-        } else {
-            Log::warning(
-                "WARNING: Multi axes called {} hasn't been found, make sure to configure a multi axes with "
-                "that name in the main input manager",
-                upperCased(group.axesName));
-        }
-        group.multiAxesStringIndex = found;
+        actionLists::matchGroup(group, groupNames(*input));
         group.axesCount = group.axes.count();
     }
     updateComponent();
@@ -85,20 +47,7 @@ void playerInputManager::updateAxesList(int multiAxesListIndex) {
     if (!findInputManager() || !multiAxesList.hasIndex(multiAxesListIndex)) return;
     multiAxes& group = multiAxesList[multiAxesListIndex];
     const List<std::string> names = actionNames(*input, group.multiAxesStringIndex);
-    for (Axes& action : group.axes) {
-        action.axesStringList = names;
-        const int found = names.indexOf(action.Name);
-        if (found >= 0) {
-            Log::info("{}{}{}", upperCased(action.actionName),
-                      found == action.axesStringIndex ? " keeps the same index " : " updated with index ", found);
-        } else {
-            Log::warning(
-                "WARNING: Action called {} hasn't been found, make sure to configure an action with that name "
-                "in the main input manager",
-                upperCased(action.Name));
-        }
-        action.axesStringIndex = found;
-    }
+    for (Axes& action : group.axes) actionLists::matchAction(action, names);
     group.axesCount = group.axes.count();
     updateComponent();
 }
