@@ -32,7 +32,7 @@ objects:
       playerList: [{{Name: Player 1, playerControllerGameObject: Hero, playerControllerManager: Hero,
                     playerInput: Hero, pauseManager: Menu}}]
   Input: framework/input/input-bindings.yaml
-  Controls: {{from: framework/input/touch-controls.yaml, with: {{input: Input}}}}
+  Controls: framework/input/touch-controls.yaml
   Hero:
     playerController: {{playerID: 1}}
     playerInputManager:
