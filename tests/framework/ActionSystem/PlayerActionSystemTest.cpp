@@ -60,8 +60,8 @@ Rigidbody: {mass: 70, useGravity: false, freezeRotation: true}
 CapsuleCollider: {height: 1.8, radius: 0.4}
 Animator: {graph: actions.yaml}
 playerInputManager: {playerControllerManager: .}
-playerController: {playerInput: ., rayDistance: 1.1}
-playerActionSystem: {actionIDAnimatorName: ActionID, eventOnStartAction: {Log.note: paused}, eventOnEndAction: {Log.note: resumed}}
+playerController: {playerInput: ., mainPlayerActionSystem: ., rayDistance: 1.1}
+playerActionSystem: {actionIDAnimatorName: ActionID}
 playerComponentsManager: {mainPlayerController: ., mainPlayerActionSystem: ., mainPlayerInputManager: .}
 children:
   Hips:
@@ -82,18 +82,18 @@ children:
         controller.layer = LayerMask::of(Layers::standard);
         controller.playerCameraManager = findComponent<cameraControllerManager>();
         controller.playerCameraTransform = findObject("Rig")->transform();
+        playerActionSystem& player = *hero->getComponent<playerActionSystem>();
+        player.eventOnStartAction.subscribe(&log(), [this] { log().note("paused"); });
+        player.eventOnEndAction.subscribe(&log(), [this] { log().note("resumed"); });
         return controller;
     }
 
     /// An action of one step that plays the state of `state` for `duration` seconds and then hands control back.
-    static actionSystem& spawnAction(const std::string& state, float duration) {
-        const Ref<SceneObject> made = spawnFromText(R"(
-actionSystem:
-  useEventsOnStartEndAction: true
-  eventOnStartAction: {Log.note: started}
-  eventOnEndAction: {Log.note: ended}
-)");
+    actionSystem& spawnAction(const std::string& state, float duration) {
+        const Ref<SceneObject> made = spawnFromText("actionSystem: {useEventsOnStartEndAction: true}");
         actionSystem& action = *made->getComponent<actionSystem>();
+        action.eventOnStartAction.subscribe(&log(), [this] { log().note("started"); });
+        action.eventOnEndAction.subscribe(&log(), [this] { log().note("ended"); });
         actionInfo step;
         step.Name = state;
         step.useActionName = true;
@@ -172,6 +172,7 @@ TEST_F(PlayerActionSystemTest, ARollStartsByNameInAnyCaseAndMovesTheCharacterByR
     roll.actionInfoList[0].useActionID = true;
     roll.actionInfoList[0].actionID = 7;
     roll.actionInfoList[0].useInteractionButtonToActivateAnimation = false;
+    roll.actionInfoList[0].actionUsesMovement = true;
     customActionStateInfo entry;
     entry.Name = "Roll";
     entry.categoryName = "Dodge";
@@ -386,7 +387,7 @@ TEST_F(PlayerActionSystemTest, CustomActionsFollowTheirProbabilityCategoryIdOrde
     for (int round = 0; round < 4; ++round) {
         player.activateCustomAction("Combo");
         played.add(player.getCurrentActionSystem());
-        player.stopAllActions();
+        ASSERT_TRUE(runUntil([&] { return !player.isActionActive(); }, 1s));
     }
     EXPECT_EQ(played, (List<Ref<actionSystem>>{a, b, c, a}));
 
@@ -398,7 +399,7 @@ TEST_F(PlayerActionSystemTest, CustomActionsFollowTheirProbabilityCategoryIdOrde
         if (player.isActionActive()) {
             ++starts;
             EXPECT_EQ(player.getCurrentActionCategoryActive(), "Luck");
-            player.stopAllActions();
+            ASSERT_TRUE(runUntil([&] { return !player.isActionActive(); }, 1s));
         } else {
             EXPECT_EQ(player.getCurrentActionCategoryActive(), "");
         }
@@ -408,7 +409,7 @@ TEST_F(PlayerActionSystemTest, CustomActionsFollowTheirProbabilityCategoryIdOrde
     player.getCustomActionByName("chance")->probablityToActivateAction = 1;
     player.activateCustomAction("Chance");
     EXPECT_TRUE(player.isActionActive());
-    player.stopAllActions();
+    ASSERT_TRUE(runUntil([&] { return !player.isActionActive(); }, 1s));
 
     // In a movement context without a variant of its own, an action is refused.
     player.setCurrentCustomActionCategoryID(3);
@@ -430,7 +431,7 @@ TEST_F(PlayerActionSystemTest, ATriggerStartsTheNamedActionOnlyForACharacterFaci
     } const cases[] = {{170, true}, {90, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.yaw);
-        playerController& hero = spawnHero({c.yaw, 0, 0});
+        playerController& hero = spawnHero({c.yaw / 10, 0, 0});
         hero.transform().setEulerAngles({0, c.yaw, 0});
         actionSystem& roll = spawnAction("Roll", 0.2f);
         roll.actionInfoList[0].useInteractionButtonToActivateAnimation = false;
