@@ -311,7 +311,7 @@ private:
     void probeGround(Ref<Transform> target, float heightAbove);
     bool faces(Ref<Transform> place, float maxAngle, bool opposite) const;
     void purgeStoredList();
-    Ref<actionSystem> chooseActionSystem(customActionStateInfo& entry, bool offer);
+    Ref<actionSystem> checkCustomActionToActivate(customActionStateInfo& entry, bool offer);
     customActionCategoryIDInfo* categoryIDEntry(customActionStateInfo& entry);
     bool entryConditionsHold(const customActionStateInfo& entry);
 

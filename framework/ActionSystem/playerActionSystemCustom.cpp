@@ -150,7 +150,7 @@ void playerActionSystem::activateCustomAction(const std::string& actionName) {
         waitingForNextPlayerInput = true;
     }
 
-    chooseActionSystem(*entry, true);
+    checkCustomActionToActivate(*entry, true);
     playCurrentAnimation();
 }
 
@@ -159,7 +159,7 @@ void playerActionSystem::forceActivateCustomAction(const std::string& actionName
     activateCustomAction(actionName);
 }
 
-Ref<actionSystem> playerActionSystem::chooseActionSystem(customActionStateInfo& entry, bool offer) {
+Ref<actionSystem> playerActionSystem::checkCustomActionToActivate(customActionStateInfo& entry, bool offer) {
     customActionCategoryIDInfo* variant = categoryIDEntry(entry);
     Ref<actionSystem> chosen;
     if (entry.useRandomActionSystemList) {
@@ -211,14 +211,14 @@ void playerActionSystem::stopCustomAction(const std::string& actionName) {
     if (!entry || !entry->stateEnabled || !entryConditionsHold(*entry)) return;
     purgeStoredList();
     if (actionSystemListStoredToPlay.empty()) {
-        if (actionActive) chooseActionSystem(*entry, true);
+        if (actionActive) checkCustomActionToActivate(*entry, true);
     } else if (actionActive) {
-        chooseActionSystem(*entry, true);
+        checkCustomActionToActivate(*entry, true);
         actionSystemListStoredToPlay.remove(entry->mainActionSystem);
     } else {
         if (!actionSystemListStoredToPlay.contains(entry->mainActionSystem)) return;
         setPlayerActionActive(entry->mainActionSystem);
-        chooseActionSystem(*entry, true);
+        checkCustomActionToActivate(*entry, true);
         actionSystemListStoredToPlay.remove(entry->mainActionSystem);
     }
     resumePlayer();
