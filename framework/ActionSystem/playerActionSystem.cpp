@@ -598,7 +598,7 @@ void playerActionSystem::checkEndOfStep() {
     if (step->useActionID) {
         if (step->removeActionIDValueImmediately && startAction && Time::now() > lastTimeAnimationPlayed + actionIDHoldSeconds)
             animator->setInt(actionIDAnimatorID, 0);
-        if (step->useActionName && animator->currentState(actionsLayerIndex).is(step->actionName))
+        if (!step->actionName.empty() && animator->currentState(actionsLayerIndex).is(step->actionName))
             animator->setInt(actionIDAnimatorID, 0);
     }
 

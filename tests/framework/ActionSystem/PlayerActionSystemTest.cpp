@@ -483,5 +483,52 @@ activateActionOnCharactersOnScene:
     EXPECT_FALSE(actions(far).isActionActive());
 }
 
+// The push stops 0.6 m short of what its ray hits, here a wall 2.6 m ahead of the ray's start.
+TEST_F(PlayerActionSystemTest, APushAlongADirectionStopsShortOfTheWallAndAWalkWithoutATargetStartsAtOnce) {
+    playerController& hero = spawnHero();
+    spawnFromText("{position: [0, 1, 3.1], BoxCollider: {size: [4, 2, 1]}}");
+    actionSystem& action = spawnAction("Vault", 2);
+    actionInfo& step = action.actionInfoList[0];
+    step.useActionName = false;
+    step.movePlayerOnDirection = true;
+    step.movePlayerDirection = Vec3::forward;
+    step.movePlayerOnDirectionRaycastDistance = 10;
+    step.movePlayerOnDirectionSpeed = 4;
+    step.movePlayerOnDirectionLayermask = LayerMask::of(Layers::standard);
+    step.usePlayerWalkTarget = true;  // with no target to walk to
+    run(0.3s);
+    action.setPlayerActionActive(objectOf(hero));
+    actions(hero).playCurrentAnimation();
+    EXPECT_TRUE(actions(hero).isActionActive());
+    ASSERT_TRUE(runUntil([&] { return actions(hero).movePlayerOnDirectionActive; }, 1s));
+    ASSERT_TRUE(runUntil([&] { return !actions(hero).movePlayerOnDirectionActive; }, 2s));
+    EXPECT_NEAR(at(hero).z, 2, 0.05f);
+}
+
+// A name that no entry has used to play the entry before it; it keeps the one chosen last.
+TEST_F(PlayerActionSystemTest, AnUnknownNameOnAllCharactersKeepsTheEntryChosenLast) {
+    playerController& hero = spawnHero();
+    actionSystem& roll = spawnAction("Roll", 0.2f);
+    roll.actionInfoList[0].useInteractionButtonToActivateAnimation = false;
+    customActionStateInfo entry;
+    entry.Name = "Cheer";
+    entry.mainActionSystem = roll;
+    actions(hero).customActionStateCategoryInfoList.add({"Moves", {entry}});
+    actions(hero).updateActionList(true);
+    const Ref<SceneObject> caller = spawnFromText(R"(
+activateActionOnCharactersOnScene:
+  characterActionInfoList: [{Name: Cheer, activateAction: true}, {Name: Wave}]
+)");
+    auto& everyone = *caller->getComponent<activateActionOnCharactersOnScene>();
+    run(0.3s);
+    everyone.activateActionOnCharacters("Wave");
+    EXPECT_EQ(everyone.currentCharacterActionInfoIndex, 1);
+    EXPECT_FALSE(actions(hero).isActionActive());
+    everyone.activateActionOnCharacters("Cheer");
+    everyone.activateActionOnCharacters("Unknown");
+    EXPECT_EQ(everyone.currentCharacterActionInfoIndex, 0);
+    EXPECT_TRUE(actions(hero).isActionActive());
+}
+
 }  // namespace
 }  // namespace Velmora
