@@ -11,9 +11,13 @@ using namespace engine;
 
 void activateActionOnCharactersOnScene::activateActionOnCharacters(const std::string& actionName) {
     if (!activateActionEnabled || characterActionInfoList.empty()) return;
-    // The last entry of the name wins; an unknown name keeps the one chosen before.
+    // The last entry of the name wins. A name that no entry has does nothing, rather than playing the entry chosen
+    // before it.
+    int found = -1;
     for (int index = 0; index < characterActionInfoList.count(); ++index)
-        if (characterActionInfoList[index].Name == actionName) currentCharacterActionInfoIndex = index;
+        if (characterActionInfoList[index].Name == actionName) found = index;
+    if (found < 0) return;
+    currentCharacterActionInfoIndex = found;
     const characterActionInfo entry = characterActionInfoList[currentCharacterActionInfoIndex];
 
     for (const Ref<playerActionSystem>& player : findComponents<playerActionSystem>()) {

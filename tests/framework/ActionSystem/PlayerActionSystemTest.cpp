@@ -477,7 +477,7 @@ activateActionOnCharactersOnScene:
     auto& everyone = *caller->getComponent<activateActionOnCharactersOnScene>();
     everyone.playerTransform = near.transform();
     run(0.3s);
-    everyone.activateActionOnCharacters("Unknown");  // keeps the entry chosen before
+    everyone.activateActionOnCharacters("Cheer");
     EXPECT_TRUE(actions(near).isActionActive());
     EXPECT_TRUE(actions(edge).isActionActive());
     EXPECT_FALSE(actions(far).isActionActive());
@@ -505,8 +505,8 @@ TEST_F(PlayerActionSystemTest, APushAlongADirectionStopsShortOfTheWallAndAWalkWi
     EXPECT_NEAR(at(hero).z, 2, 0.05f);
 }
 
-// A name that no entry has used to play the entry before it; it keeps the one chosen last.
-TEST_F(PlayerActionSystemTest, AnUnknownNameOnAllCharactersKeepsTheEntryChosenLast) {
+// A name that no entry has used to play the entry chosen before it; now it does nothing.
+TEST_F(PlayerActionSystemTest, AnUnknownNameOnAllCharactersDoesNothing) {
     playerController& hero = spawnHero();
     actionSystem& roll = spawnAction("Roll", 0.2f);
     roll.actionInfoList[0].useInteractionButtonToActivateAnimation = false;
@@ -521,13 +521,33 @@ activateActionOnCharactersOnScene:
 )");
     auto& everyone = *caller->getComponent<activateActionOnCharactersOnScene>();
     run(0.3s);
+    everyone.activateActionOnCharacters("Unknown");
+    EXPECT_EQ(everyone.currentCharacterActionInfoIndex, 0);
+    EXPECT_FALSE(actions(hero).isActionActive());
     everyone.activateActionOnCharacters("Wave");
     EXPECT_EQ(everyone.currentCharacterActionInfoIndex, 1);
     EXPECT_FALSE(actions(hero).isActionActive());
     everyone.activateActionOnCharacters("Cheer");
-    everyone.activateActionOnCharacters("Unknown");
-    EXPECT_EQ(everyone.currentCharacterActionInfoIndex, 0);
     EXPECT_TRUE(actions(hero).isActionActive());
+}
+
+TEST_F(PlayerActionSystemTest, ACharacterThatDiesDuringAnActionStaysStillAndDropsTheActionWaitingForIt) {
+    playerController& hero = spawnHero();
+    actionSystem& first = spawnAction("Vault", 5);
+    actionSystem& second = spawnAction("Roll", 0.5f);
+    second.actionInfoList[0].useInteractionButtonToActivateAnimation = false;
+    run(0.3s);
+    first.setPlayerActionActive(objectOf(hero));
+    actions(hero).playCurrentAnimation();
+    second.setPlayerActionActive(objectOf(hero));
+    ASSERT_TRUE(actions(hero).actionFoundWaitingResume);
+    hero.isDead = true;
+    actions(hero).stopAllActions();
+    EXPECT_FALSE(actions(hero).isActionActive());
+    EXPECT_FALSE(actions(hero).actionFoundWaitingResume);
+    EXPECT_EQ(actions(hero).getCurrentActionSystem(), Ref<actionSystem>(first));
+    EXPECT_FALSE(hero.canPlayerMove());
+    EXPECT_FALSE(hero.isActionActive());
 }
 
 }  // namespace
