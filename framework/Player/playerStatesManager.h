@@ -68,7 +68,7 @@ public:
     List<playerMode> playersMode;
     bool useDefaultPlayersMode = false;
     std::string defaultPlayersModeName = "Weapons";
-    std::string currentPlayersModeName;
+    std::string currentPlayersModeName;  ///< Name of the current mode.
     List<playerControl> playerControlList;
     std::string defaultControlStateName = "Regular Mode";
     std::string currentControlStateName;
@@ -122,7 +122,7 @@ public:
     void setPlayerModeByName(const std::string& modeName);
     void updateCurrentPlayerMode() { setNextPlayerMode(); }
     void updateCurrentPlayerModeByName(const std::string& modeName);
-    std::string getCurrentPlayersModeName() const { return currentPlayersModeName; }
+    const std::string& getCurrentPlayersModeName() const { return currentPlayersModeName; }
     void setNextPlayerMode();
 
     // Control modes and their menu
