@@ -641,17 +641,13 @@ void playerActionSystem::checkEndOfStep() {
             setPlayerWalkState(true);
             return;
         }
-        resumePlayer();
-        if (step->resetActionIndexAfterComplete) resetBothIndexes();
-        applyEndRules();
+        finishAction(step->resetActionIndexAfterComplete);
         return;
     }
     if (step->increaseActionIndexAfterComplete) {
         // Past the last step there is nothing to chain to: the action ends as if its step resumed the character.
         if (currentActionInfoIndex + 1 >= currentActionSystem->actionInfoList.count()) {
-            resumePlayer();
-            if (step->resetActionIndexAfterComplete) resetBothIndexes();
-            applyEndRules();
+            finishAction(step->resetActionIndexAfterComplete);
             return;
         }
         ++currentActionInfoIndex;
@@ -665,30 +661,41 @@ void playerActionSystem::checkEndOfStep() {
     playAnimation();
 }
 
-void playerActionSystem::resetBothIndexes() {
-    currentActionInfoIndex = 0;
-    if (currentActionSystem) currentActionSystem->resetCurrentActionInfoIndex();
-    takeCurrentRecord();
+void playerActionSystem::finishAction(bool resetIndex) {
+    const Ref<actionSystem> ended = currentActionSystem;
+    const int endedRecord = currentActionInfoRecord;
+    resumePlayer();
+    if (resetIndex && ended) {
+        ended->resetCurrentActionInfoIndex();
+        if (currentActionSystem == ended) {
+            currentActionInfoIndex = 0;
+            takeCurrentRecord();
+        }
+    }
+    applyEndRules(ended, endedRecord);
 }
 
-void playerActionSystem::applyEndRules() {
-    const actionInfo* step = currentActionInfo();
-    const Ref<actionSystem> action = currentActionSystem;
-    if (!step || !action) return;
-    const bool destroyOnEnd = step->destroyActionOnEnd;
-    const bool removeOnEnd = step->removeActionOnEnd;
+void playerActionSystem::forgetCurrentAction(const Ref<actionSystem>& ended) {
+    if (!actionActive) actionFound = false;
+    // The resume may already have started an action that waited for it; that one stays.
+    if (currentActionSystem != ended) return;
+    currentActionSystem = nullptr;
+    currentActionInfoRecord = -1;
+}
+
+void playerActionSystem::applyEndRules(const Ref<actionSystem>& action, int record) {
+    if (!action || record < 0 || record >= action->actionInfoList.count()) return;
+    const bool destroyOnEnd = action->actionInfoList[record].destroyActionOnEnd;
+    const bool removeOnEnd = action->actionInfoList[record].removeActionOnEnd;
+    const bool stillCurrent = currentActionSystem == action;
     if (destroyOnEnd) {
         action->destroyAction();
-        if (!actionActive) actionFound = false;
-        currentActionSystem = nullptr;
-        currentActionInfoRecord = -1;
+        forgetCurrentAction(action);
     }
     if (!removeOnEnd) return;
     action->removePlayerFromList(character());
-    if (!actionActive) actionFound = false;
-    currentActionSystem = nullptr;
-    currentActionInfoRecord = -1;
-    stopActivateAnimationCoroutine();
+    forgetCurrentAction(action);
+    if (stillCurrent) stopActivateAnimationCoroutine();
     if (action->activateCustomActionAfterActionComplete) {
         activateCustomAction(action->customActionToActiveAfterActionComplete);
         return;
@@ -727,15 +734,18 @@ void playerActionSystem::stopAllActions() {
     if (!actionActive && !walkingToDirectionActive && !rotatingTowardFacingDirection) return;
     actionSystemListStoredToPlay.clear();
     stopCheckEventInfoListCoroutine();
+    const Ref<actionSystem> stopped = currentActionSystem;
+    const int stoppedRecord = currentActionInfoRecord;
     if (customActionActive) {
         stopCustomAction(currentCustomActionName);
     } else {
         resumePlayer();
         checkIfEventOnStopAction();
-        applyEndRules();
+        applyEndRules(stopped, stoppedRecord);
     }
     stopSetObjectParentCoroutine();
-    stopActivateAnimationCoroutine();
+    // An action that waited for this one may have started at the resume: its start goes on.
+    if (!actionActive || currentActionSystem == stopped) stopActivateAnimationCoroutine();
     stopSetPlayerWalkStateCoroutine();
     walkingToDirectionActive = false;
     rotatingTowardFacingDirection = false;

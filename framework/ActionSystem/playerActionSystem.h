@@ -302,9 +302,10 @@ private:
     void resumeAliveCharacter(const actionInfo& step);
     void activateAnimation();
     void checkEndOfStep();
-    void applyEndRules();
+    void finishAction(bool resetIndex);
+    void forgetCurrentAction(const Ref<actionSystem>& ended);
+    void applyEndRules(const Ref<actionSystem>& action, int record);
     void takeCurrentRecord();
-    void resetBothIndexes();
     void checkIfEventOnStopAction();
     void checkSetActionState();
     void matchTarget();

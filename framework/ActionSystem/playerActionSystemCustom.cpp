@@ -221,9 +221,11 @@ void playerActionSystem::stopCustomAction(const std::string& actionName) {
         checkCustomActionToActivate(*entry, true);
         actionSystemListStoredToPlay.remove(entry->mainActionSystem);
     }
+    const Ref<actionSystem> stopped = currentActionSystem;
+    const int stoppedRecord = currentActionInfoRecord;
     resumePlayer();
     checkIfEventOnStopAction();
-    applyEndRules();
+    applyEndRules(stopped, stoppedRecord);
 }
 
 void playerActionSystem::setCustomActionTransform(const std::string& actionName, Ref<Transform> newTransform) {

@@ -514,9 +514,7 @@ Routine playerActionSystem::setPlayerWalkStateRoutine(bool playAnimationAtEnd) {
         activateAnimation();
         co_return;
     }
-    resumePlayer();
-    if (step->resetActionIndexAfterComplete) resetBothIndexes();
-    applyEndRules();
+    finishAction(step->resetActionIndexAfterComplete);
 }
 
 // Push along a direction.

@@ -550,5 +550,25 @@ TEST_F(PlayerActionSystemTest, ACharacterThatDiesDuringAnActionStaysStillAndDrop
     EXPECT_FALSE(hero.isActionActive());
 }
 
+// Stopping an action gives way to the one that waited for it, which plays to its own end.
+TEST_F(PlayerActionSystemTest, StoppingAnActionLetsTheWaitingOnePlayToItsEnd) {
+    playerController& hero = spawnHero();
+    actionSystem& first = spawnAction("Vault", 5);
+    actionSystem& second = spawnAction("Roll", 0.5f);
+    second.actionInfoList[0].useInteractionButtonToActivateAnimation = false;
+    second.actionInfoList[0].removeActionOnEnd = true;
+    run(0.3s);
+    first.setPlayerActionActive(objectOf(hero));
+    actions(hero).playCurrentAnimation();
+    second.setPlayerActionActive(objectOf(hero));
+    run(0.2s);
+    actions(hero).stopAllActions();
+    EXPECT_EQ(actions(hero).getCurrentActionSystem(), Ref<actionSystem>(second));
+    EXPECT_TRUE(actions(hero).isActionActive());
+    ASSERT_TRUE(runUntil([&] { return !actions(hero).isActionActive(); }, 2s));
+    EXPECT_FALSE(actions(hero).getCurrentActionSystem());  // removed at its end
+    EXPECT_TRUE(hero.canPlayerMove());
+}
+
 }  // namespace
 }  // namespace Velmora
