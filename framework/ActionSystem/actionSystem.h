@@ -12,7 +12,8 @@ namespace Velmora {
 
 /// One timed event of an action's step.
 struct eventInfo {
-    float delayToActivate = 0;  ///< Seconds after the step began, or after the previous event with an accumulative delay.
+    float delayToActivate =
+        0;  ///< Seconds after the step began, or after the previous event with an accumulative delay.
     CallbackList<> eventToUse;
     bool useRemoteEvent = false;
     std::string remoteEventName;  ///< A remote event of the character.

@@ -28,7 +28,8 @@ void customActionSystemTrigger::activateCustomAction(Ref<SceneObject> currentPla
         player->stopCustomAction(actionToActivateName);
         return;
     }
-    if (setCustomActionSystemTransform) player->setCustomActionTransform(actionToActivateName, customActionSystemTransform);
+    if (setCustomActionSystemTransform)
+        player->setCustomActionTransform(actionToActivateName, customActionSystemTransform);
     player->activateCustomAction(actionToActivateName);
 }
 

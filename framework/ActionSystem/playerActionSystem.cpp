@@ -108,7 +108,8 @@ void playerActionSystem::setPlayerActionActive(Ref<actionSystem> newActionSystem
     if (!newActionSystem) return;
     if (actionActive) {
         if (newActionSystem == currentActionSystem) {
-            debug(newActionSystem->object().name() + " is already the current action system, avoiding to activate it again");
+            debug(newActionSystem->object().name() +
+                  " is already the current action system, avoiding to activate it again");
             return;
         }
         bool takesOver = newActionSystem->canStopPreviousAction;
@@ -152,8 +153,7 @@ void playerActionSystem::setPlayerActionActive(Ref<actionSystem> newActionSystem
 
     const bool canPlay = canPlayAnimation();
     if (const actionInfo* step = currentActionInfo();
-        canPlay && step && !step->useInteractionButtonToActivateAnimation &&
-        !step->animationTriggeredByExternalEvent) {
+        canPlay && step && !step->useInteractionButtonToActivateAnimation && !step->animationTriggeredByExternalEvent) {
         if (step->checkConditionsToStartActionOnUpdate)
             checkConditionsActive = true;
         else
@@ -282,12 +282,14 @@ void playerActionSystem::playAnimation() {
     const bool firstPerson = mainCameraControllerManager && mainCameraControllerManager->isFirstPersonActive();
     if (firstPerson && !action.actionsCanBeUsedOnFirstPerson && !action.changeCameraViewToThirdPersonOnAction &&
         !changeCameraViewToThirdPersonOnActionOnAnyAction) {
-        debug("The action system is only used on third person for now. In the next update, the actions will be done "
-              "in first person as well");
+        debug(
+            "The action system is only used on third person for now. In the next update, the actions will be done "
+            "in first person as well");
         return;
     }
     if (step->setPreviousCrouchStateOnActionEnd) playerCrouchingPreviously = mainPlayerController->isCrouching();
-    if (step->getUpIfPlayerCrouching && mainPlayerController->isCrouching()) mainPlayerController->setCrouchState(false);
+    if (step->getUpIfPlayerCrouching && mainPlayerController->isCrouching())
+        mainPlayerController->setCrouchState(false);
     action.checkSendCurrentPlayerOnEvent(character());
 
     navmeshUsedOnAction = false;
@@ -340,7 +342,8 @@ Routine playerActionSystem::activateAnimationCoroutine() {
                     float turn = 0;
                     if (std::abs(angle) > step->minRotationAngle) {
                         turn = std::clamp(angle * degreesToRadians, -step->maxRotationAmount, step->maxRotationAmount);
-                        if (std::abs(turn) < step->minRotationAmount) turn = std::copysign(step->minRotationAmount, turn);
+                        if (std::abs(turn) < step->minRotationAmount)
+                            turn = std::copysign(step->minRotationAmount, turn);
                     }
                     if (turn == 0) break;
                     mainPlayerController->setOverrideTurnAmount(turn, true);
@@ -359,8 +362,9 @@ Routine playerActionSystem::activateAnimationCoroutine() {
         const Ref<Transform> target = step->positionToAdjustPlayer;
         if (step->useRaycastToAdjustPositionToAdjustPlayer) probeGround(target, positionReachedDistance);
         const Vec3 from = playerTransform->position();
-        const float duration =
-            step->adjustPlayerPositionSpeed > 0 ? distance(from, target->position()) / step->adjustPlayerPositionSpeed : 0;
+        const float duration = step->adjustPlayerPositionSpeed > 0
+                                   ? distance(from, target->position()) / step->adjustPlayerPositionSpeed
+                                   : 0;
         const float started = Time::now();
         float t = 0;
         while (true) {
@@ -454,7 +458,8 @@ Routine playerActionSystem::checkEventInfoList() {
     auto fire = [this](eventInfo& entry) {
         entry.eventTriggered = true;
         entry.eventToUse();
-        if (entry.useRemoteEvent && mainRemoteEventSystem) mainRemoteEventSystem->callRemoteEvent(entry.remoteEventName);
+        if (entry.useRemoteEvent && mainRemoteEventSystem)
+            mainRemoteEventSystem->callRemoteEvent(entry.remoteEventName);
         fireIf(entry.sendCurrentPlayerOnEvent, entry.eventToSendCurrentPlayer, character());
     };
 
@@ -596,7 +601,8 @@ void playerActionSystem::checkEndOfStep() {
     if (!actionActive || !step) return;
 
     if (step->useActionID) {
-        if (step->removeActionIDValueImmediately && startAction && Time::now() > lastTimeAnimationPlayed + actionIDHoldSeconds)
+        if (step->removeActionIDValueImmediately && startAction &&
+            Time::now() > lastTimeAnimationPlayed + actionIDHoldSeconds)
             animator->setInt(actionIDAnimatorID, 0);
         if (!step->actionName.empty() && animator->currentState(actionsLayerIndex).is(step->actionName))
             animator->setInt(actionIDAnimatorID, 0);
@@ -762,7 +768,8 @@ void playerActionSystem::checkIfEventOnStopAction() {
     for (const eventInfo& entry : events) {
         if (!entry.callThisEventIfActionStopped) continue;
         entry.eventToUse();
-        if (entry.useRemoteEvent && mainRemoteEventSystem) mainRemoteEventSystem->callRemoteEvent(entry.remoteEventName);
+        if (entry.useRemoteEvent && mainRemoteEventSystem)
+            mainRemoteEventSystem->callRemoteEvent(entry.remoteEventName);
         fireIf(entry.sendCurrentPlayerOnEvent, entry.eventToSendCurrentPlayer, character());
     }
     eventInfoListActivatedOnFirstPerson = false;

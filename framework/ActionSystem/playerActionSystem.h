@@ -260,7 +260,9 @@ public:
     void activateCustomActionByCategoryName(const std::string& category);
     void stopCustomAction(const std::string& actionName);
     void setCustomActionTransform(const std::string& actionName, Ref<Transform> newTransform);
-    void enableCustomActionByName(const std::string& actionName) { enableOrDisableCustomActionByName(actionName, true); }
+    void enableCustomActionByName(const std::string& actionName) {
+        enableOrDisableCustomActionByName(actionName, true);
+    }
     void disableCustomActionByName(const std::string& actionName) {
         enableOrDisableCustomActionByName(actionName, false);
     }

@@ -45,7 +45,8 @@ customActionStateInfo* playerActionSystem::getCustomActionByName(const std::stri
     for (const customActionStateInfoDictionary& entry : customActionStateInfoDictionaryList) {
         if (lowered(entry.Name) != wanted) continue;
         if (entry.categoryIndex < 0 || entry.categoryIndex >= customActionStateCategoryInfoList.count()) return nullptr;
-        List<customActionStateInfo>& actions = customActionStateCategoryInfoList[entry.categoryIndex].actionStateInfoList;
+        List<customActionStateInfo>& actions =
+            customActionStateCategoryInfoList[entry.categoryIndex].actionStateInfoList;
         return entry.actionIndex >= 0 && entry.actionIndex < actions.count() ? &actions[entry.actionIndex] : nullptr;
     }
     return nullptr;
@@ -130,7 +131,8 @@ void playerActionSystem::activateCustomAction(const std::string& actionName) {
             if (entry->useCategoryToCheckInterrupt) {
                 if (entry->actionCategoryListToInterrupt.contains(currentActionSystem->categoryName)) {
                     entry->eventOnInterrupOtherActionActive();
-                    if (currentActionSystem->useEventOnInterruptedAction) currentActionSystem->eventOnInterruptedAction();
+                    if (currentActionSystem->useEventOnInterruptedAction)
+                        currentActionSystem->eventOnInterruptedAction();
                     force = true;
                 }
             } else if (const actionInfo* running = currentActionInfo();
@@ -233,11 +235,13 @@ void playerActionSystem::setCustomActionTransform(const std::string& actionName,
     if (!entry || !entry->stateEnabled) return;
     customActionCategoryIDInfo* variant = categoryIDEntry(*entry);
     if (entry->useRandomActionSystemList) {
-        for (const Ref<actionSystem>& action : variant ? variant->randomActionSystemList : entry->randomActionSystemList)
+        for (const Ref<actionSystem>& action :
+             variant ? variant->randomActionSystemList : entry->randomActionSystemList)
             if (action) action->setCustomActionTransform(newTransform);
         return;
     }
-    const Ref<actionSystem> main = variant && variant->mainActionSystem ? variant->mainActionSystem : entry->mainActionSystem;
+    const Ref<actionSystem> main =
+        variant && variant->mainActionSystem ? variant->mainActionSystem : entry->mainActionSystem;
     if (main) main->setCustomActionTransform(newTransform);
 }
 

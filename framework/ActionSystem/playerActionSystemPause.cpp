@@ -9,17 +9,17 @@
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Scene/Scene.h"
 #include "framework/AI/AINavMesh.h"
-#include "framework/Camera/playerCamera.h"
 #include "framework/ActionSystem/playerActionSystem.h"
+#include "framework/Camera/playerCamera.h"
 #include "framework/Health/health.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Menu/menuPause.h"
 #include "framework/Others/VLM_Utils.h"
-#include "framework/PointAndClick/playerNavMeshSystem.h"
 #include "framework/Player/cameraControllerManager.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
 #include "framework/Player/usingDevicesSystem.h"
+#include "framework/PointAndClick/playerNavMeshSystem.h"
 #include "framework/Powers/otherPowers.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 
@@ -121,7 +121,8 @@ void playerActionSystem::pausePlayer() {
     controller.setActionActiveState(true);
 
     if (step->disablePlayerGravity) {
-        const float duration = actionActivatedOnFirstPerson ? step->actionDurationOnFirstPerson : step->animationDuration;
+        const float duration =
+            actionActivatedOnFirstPerson ? step->actionDurationOnFirstPerson : step->animationDuration;
         controller.setPlayerOnGroundAnimatorStateOnOverrideOnGround(!step->disablePlayerOnGroundState);
         controller.overrideOnGroundAnimatorValue(duration / step->animationSpeed + onGroundOverrideMargin);
         controller.setGravityForcePuase(true);
@@ -195,7 +196,8 @@ void playerActionSystem::pauseOnFirstCall(actionInfo& step, const actionSystem& 
         if (const Ref<health> life = healthOf(*self)) {
             if (step.setInvincibilityStateActive) {
                 life->setInvincibleStateDurationWithoutDisableDamageOverTime(step.invincibilityStateDuration);
-                if (step.checkEventsOnTemporalInvincibilityActive) life->setCheckEventsOnTemporalInvincibilityActiveState(true);
+                if (step.checkEventsOnTemporalInvincibilityActive)
+                    life->setCheckEventsOnTemporalInvincibilityActiveState(true);
             }
             if (step.disableDamageReactionDuringAction) life->setDamageReactionPausedState(true);
         }
@@ -371,7 +373,8 @@ void playerActionSystem::resumeAliveCharacter(const actionInfo& step) {
     } else if (mainPlayerNavMeshSystem) {
         if (navmeshUsedOnAction) {
             Log::info("navmesh used on action");
-            if (mainPlayerNavMeshSystem->playerNavMeshEnabled || mainPlayerNavMeshSystem->usingPlayerNavmeshExternally) {
+            if (mainPlayerNavMeshSystem->playerNavMeshEnabled ||
+                mainPlayerNavMeshSystem->usingPlayerNavmeshExternally) {
                 mainPlayerNavMeshSystem->setPlayerNavMeshEnabledState(false);
                 mainPlayerNavMeshSystem->usingPlayerNavmeshExternally = false;
                 mainPlayerNavMeshSystem->disableCustomNavMeshSpeed();
@@ -463,7 +466,8 @@ Routine playerActionSystem::setPlayerWalkStateRoutine(bool playAnimationAtEnd) {
             const bool far = currentDistanceToTarget > obstacleDetectionDistance;
             bool following = false;
             if (AI && usingAINavmesh) {
-                if (activateObstacles && far && !obstaclesOn) mainAINavMesh->useDynamicObstacleDetection = obstaclesOn = true;
+                if (activateObstacles && far && !obstaclesOn)
+                    mainAINavMesh->useDynamicObstacleDetection = obstaclesOn = true;
                 if (activateObstacles && !far && !obstaclesOff) {
                     mainAINavMesh->useDynamicObstacleDetection = false;
                     obstaclesOff = true;
@@ -632,11 +636,13 @@ void playerActionSystem::checkIfPauseInputListDuringActionActive(bool state) {
     if (!step || !playerInput) return;
     if (!(pauseInputListDuringActionActiveAlways || step->pauseInputListDuringActionActive)) return;
     if (step->ignorePauseInputListDuringAction) return;
-    List<inputToPauseOnActionIfo>& entries =
-        step->pauseCustomInputListDuringActionActive ? step->customInputToPauseOnActionInfoList : inputToPauseOnActionIfoList;
+    List<inputToPauseOnActionIfo>& entries = step->pauseCustomInputListDuringActionActive
+                                                 ? step->customInputToPauseOnActionInfoList
+                                                 : inputToPauseOnActionIfoList;
     for (inputToPauseOnActionIfo& entry : entries) {
         if (state)
-            entry.previousActiveState = playerInput->setPlayerInputMultiAxesStateAndGetPreviousState(false, entry.inputName);
+            entry.previousActiveState =
+                playerInput->setPlayerInputMultiAxesStateAndGetPreviousState(false, entry.inputName);
         else if (entry.previousActiveState)
             playerInput->setPlayerInputMultiAxesState(true, entry.inputName);
     }

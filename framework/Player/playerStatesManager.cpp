@@ -87,7 +87,8 @@ void playerStatesManager::setNextPlayerMode() {
     if (currentStateIndex < 0 || currentStateIndex >= playersMode.count()) return;
     if (playerManager) {
         if (playerManager->aimingPowers && !playerManager->isPlayerOnFirstPerson()) return;
-        const bool weaponOut = weaponsManager && (playerManager->isPlayerUsingWeapons() || playerManager->isPlayerAiming());
+        const bool weaponOut =
+            weaponsManager && (playerManager->isPlayerUsingWeapons() || playerManager->isPlayerAiming());
         if (weaponOut && !weaponsManager->drawKeepWeaponWhenModeChanged) return;
     }
     for (int index = 0; index < playersMode.count(); ++index) {
@@ -199,8 +200,8 @@ void playerStatesManager::openOrCloseControlMode(bool state) {
     menuOpened = state;
     if (playerControlModeMenu) playerControlModeMenu->setActive(state);
     if (!pauseManager) return;
-    pauseManager->openOrClosePlayerMenu(state, playerControlModeMenu ? Ref<Transform>(playerControlModeMenu->transform()) : nullptr,
-                                        useBlurUIPanel);
+    pauseManager->openOrClosePlayerMenu(
+        state, playerControlModeMenu ? Ref<Transform>(playerControlModeMenu->transform()) : nullptr, useBlurUIPanel);
     pauseManager->setIngameMenuOpenedState(menuName, state, true);
     pauseManager->enableOrDisablePlayerMenu(state, true, false);
 }
@@ -303,9 +304,8 @@ void playerStatesManager::disableVehicleDrivenRemotely() {
 }
 
 void playerStatesManager::setPlayerStateByName(const std::string& stateName) {
-    if (playerStateInfoList.indexWhere([&](const playerStateInfo& state) {
-            return state.stateEnabled && state.Name == stateName;
-        }) < 0)
+    if (playerStateInfoList.indexWhere(
+            [&](const playerStateInfo& state) { return state.stateEnabled && state.Name == stateName; }) < 0)
         return;
     for (playerStateInfo& state : playerStateInfoList) {
         if (!state.stateEnabled) continue;

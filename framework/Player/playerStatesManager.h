@@ -156,7 +156,9 @@ public:
     void setPlayerStateByName(const std::string& stateName);
     void setOpenPlayerModeMenuEnabledState(bool state) { openPlayerModeMenuEnabled = state; }
     void setChangeModeByInputEnabledState(bool state) { changeModeByInputEnabled = state; }
-    void setOriginalChangeModeByInputEnabledState() { changeModeByInputEnabled = originalChangeModeByInputEnabledValue; }
+    void setOriginalChangeModeByInputEnabledState() {
+        changeModeByInputEnabled = originalChangeModeByInputEnabledValue;
+    }
     void setInitialPlayersModeOnStart(const std::string& modeName);
     void setInitialPlayersMode(const std::string& modeName) { setInitialPlayersModeOnStart(modeName); }
     bool canUseInput();

@@ -35,7 +35,9 @@ public:
     bool carryingWeaponsPreviously = false;  ///< At the last start.
     bool aimingWeaponsPrevously = false;
 
-    void setExternalControllerActive(const std::string& behaviorName) { setExternalControllerState(behaviorName, true); }
+    void setExternalControllerActive(const std::string& behaviorName) {
+        setExternalControllerState(behaviorName, true);
+    }
     void setExternalControllerDeactive(const std::string& behaviorName) {
         setExternalControllerState(behaviorName, false);
     }

@@ -116,9 +116,7 @@ children:
     }
     static Ref<SceneObject> objectOf(playerController& hero) { return Ref<SceneObject>(hero.object()); }
     static Vec3 at(const playerController& hero) { return hero.transform().position(); }
-    static Transform& bone(playerController& hero, const char* name) {
-        return *hero.transform().findDescendant(name);
-    }
+    static Transform& bone(playerController& hero, const char* name) { return *hero.transform().findDescendant(name); }
     Recorder& log() const { return *findObject("Log")->getComponent<Recorder>(); }
 
     int heroes = 0;
@@ -294,7 +292,8 @@ TEST_F(PlayerActionSystemTest, TimedEventsFireAtTheirDelaysFromTheStepOrFromEach
         ASSERT_TRUE(runUntil([&] { return actions(hero).startAction; }, 1s));
         const float began = Time::now();
         for (int index = 0; index < 3; ++index)
-            action.actionInfoList[0].eventInfoList[index].eventToUse.subscribe(&log(), [&] { fired.add(Time::now() - began); });
+            action.actionInfoList[0].eventInfoList[index].eventToUse.subscribe(&log(),
+                                                                               [&] { fired.add(Time::now() - began); });
         run(3.2s);
         ASSERT_EQ(fired.count(), 3);
         for (int index = 0; index < 3; ++index) EXPECT_NEAR(fired[index], c.firedAt[index], 0.05f);
