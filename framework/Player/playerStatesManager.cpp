@@ -299,8 +299,6 @@ Ref<AudioSource> playerStatesManager::getAudioSourceElement(const std::string& n
 void playerStatesManager::disableVehicleDrivenRemotely() {
     if (!playerManager) return;
     if (playerManager->isDrivingRemotely() && usingDevicesManager) usingDevicesManager->useDevice();
-    if (playerManager->isOverridingElement())
-        Log::warning("{}: the possessed object cannot be left yet", object().name());
 }
 
 void playerStatesManager::setPlayerStateByName(const std::string& stateName) {

@@ -151,7 +151,7 @@ public:
     // Components, sounds and simple states
     void setAllControllerComponentsState(bool state);
     Ref<engine::AudioSource> getAudioSourceElement(const std::string& name);
-    /// Ends remote driving and the possession of another object.
+    /// Ends remote driving by using the current device again.
     void disableVehicleDrivenRemotely();
     void setPlayerStateByName(const std::string& stateName);
     void setOpenPlayerModeMenuEnabledState(bool state) { openPlayerModeMenuEnabled = state; }

@@ -141,6 +141,7 @@ TEST_F(PlayerActionSystemTest, AVaultTakesItsPlaceMatchesTheHandAndGivesControlB
     step.matchEndValue = 0.5f;
     run(0.3s);
 
+    actions(hero).setNewActionIDExternally(5);
     vault.setPlayerActionActive(objectOf(hero));
     EXPECT_TRUE(actions(hero).actionFound);
     EXPECT_FALSE(actions(hero).isActionActive());  // a button starts it
@@ -151,6 +152,7 @@ TEST_F(PlayerActionSystemTest, AVaultTakesItsPlaceMatchesTheHandAndGivesControlB
     ASSERT_TRUE(runUntil([&] { return actions(hero).startAction; }, 2s));
     EXPECT_TRUE(isNear(at(hero), {0, 0, 1}, 0.02f));
     EXPECT_TRUE(hero.getCharacterAnimator()->getBool("Action Active"));
+    EXPECT_EQ(hero.getCharacterAnimator()->getInt("ActionID"), 0);  // a step without an id writes 0
     ASSERT_TRUE(runUntil([&] { return hero.getCharacterAnimator()->isMatchingTarget(); }, 0.5s));
     ASSERT_TRUE(runUntil([&] { return !hero.getCharacterAnimator()->isMatchingTarget(); }, 1s));
     EXPECT_TRUE(isNear(bone(hero, "LeftHand").position(), ledge->transform().position(), 0.1f));
