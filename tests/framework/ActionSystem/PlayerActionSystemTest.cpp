@@ -41,6 +41,12 @@ layers:
 
 constexpr int characterLayer = 8;
 
+/// A camera that is always in first person.
+class FirstPersonCamera : public cameraControllerManager {
+public:
+    bool isFirstPersonActive() override { return true; }
+};
+
 class PlayerActionSystemTest : public EngineTest {
 protected:
     PlayerActionSystemTest() {
@@ -569,6 +575,29 @@ TEST_F(PlayerActionSystemTest, StoppingAnActionLetsTheWaitingOnePlayToItsEnd) {
     ASSERT_TRUE(runUntil([&] { return !actions(hero).isActionActive(); }, 2s));
     EXPECT_FALSE(actions(hero).getCurrentActionSystem());  // removed at its end
     EXPECT_TRUE(hero.canPlayerMove());
+}
+
+// In first person an action is refused unless it may play there; then it keeps the view and its own duration.
+TEST_F(PlayerActionSystemTest, InFirstPersonAnActionPlaysOnlyWhereAllowedAndTimesItselfFromThePhysicsStep) {
+    playerController& hero = spawnHero();
+    const Ref<cameraControllerManager> camera = hero.object().addComponent<FirstPersonCamera>();
+    hero.playerCameraManager = camera;
+    actions(hero).mainCameraControllerManager = camera;
+    actionSystem& action = spawnAction("Vault", 3);
+    action.actionInfoList[0].actionDurationOnFirstPerson = 0.5f;
+    action.actionInfoList[0].ignoreAnimationTransitionCheck = true;
+    run(0.3s);
+    action.setPlayerActionActive(objectOf(hero));
+    actions(hero).playCurrentAnimation();
+    EXPECT_FALSE(actions(hero).isActionActive());
+
+    action.actionsCanBeUsedOnFirstPerson = action.ignoreChangeToThirdPerson = true;
+    actions(hero).playCurrentAnimation();
+    EXPECT_TRUE(actions(hero).actionActivatedOnFirstPerson);
+    ASSERT_TRUE(runUntil([&] { return actions(hero).startAction; }, 1s));
+    const float began = Time::now();
+    ASSERT_TRUE(runUntil([&] { return !actions(hero).isActionActive(); }, 2s));
+    EXPECT_NEAR(Time::now() - began, 0.5f, 0.05f);
 }
 
 }  // namespace
