@@ -96,24 +96,26 @@ void playerActionSystem::activateCustomAction(const std::string& actionName) {
         debug("action can not be activated " + actionName);
         return;
     }
+    // The rules are copied into the entry's main action system; one that plays only from a random list has none.
     const Ref<actionSystem> main = entry->mainActionSystem;
-    if (!main) return;
 
     // A failed draw leaves every state as it was, the running category included.
     if (entry->useProbabilityToActivateAction) {
-        main->useProbabilityToActivateAction = true;
-        main->probablityToActivateAction = entry->probablityToActivateAction;
+        if (main) {
+            main->useProbabilityToActivateAction = true;
+            main->probablityToActivateAction = entry->probablityToActivateAction;
+        }
         const int draw = Random::range(0, 100);
         if (entry->probablityToActivateAction * 100 < static_cast<float>(draw)) return;
     }
-    main->categoryName = entry->categoryName;
+    if (main) main->categoryName = entry->categoryName;
     currentActionCategoryActive = entry->categoryName;
 
-    if (entry->useEventOnInterruptedAction) {
+    if (main && entry->useEventOnInterruptedAction) {
         main->useEventOnInterruptedAction = true;
         main->eventOnInterruptedAction = entry->eventOnInterruptedAction;
     }
-    if (entry->canInterruptOtherActionActive) {
+    if (main && entry->canInterruptOtherActionActive) {
         main->canInterruptOtherActionActive = true;
         main->useCategoryToCheckInterrupt = entry->useCategoryToCheckInterrupt;
         if (entry->useCategoryToCheckInterrupt)
@@ -124,7 +126,8 @@ void playerActionSystem::activateCustomAction(const std::string& actionName) {
     }
 
     bool force = false;
-    if (main->canForceToPlayCustomAction && !entry->canForceInterruptOtherActionActive) {
+    const bool mayForce = main && main->canForceToPlayCustomAction;
+    if (mayForce && !entry->canForceInterruptOtherActionActive) {
         force = true;
     } else {
         if (entry->canInterruptOtherActionActive && actionActive && currentActionSystem) {
@@ -141,7 +144,7 @@ void playerActionSystem::activateCustomAction(const std::string& actionName) {
                 force = true;
             }
         }
-        if (!force && main->canForceToPlayCustomAction) force = true;
+        if (!force && mayForce) force = true;
     }
     if (force) {
         if (actionActive) {

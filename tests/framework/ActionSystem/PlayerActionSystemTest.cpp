@@ -371,8 +371,7 @@ TEST_F(PlayerActionSystemTest, CustomActionsFollowTheirProbabilityCategoryIdOrde
         action->actionInfoList[0].ignoreAnimationTransitionCheck = true;
     }
     customActionStateInfo ordered;
-    ordered.Name = "Combo";
-    ordered.mainActionSystem = a;
+    ordered.Name = "Combo";  // only a list to choose from, no main action
     ordered.useRandomActionSystemList = true;
     ordered.followActionsOrder = true;
     ordered.randomActionSystemList = {a, b, c};
