@@ -192,6 +192,10 @@ void playerActionSystem::pauseOnFirstCall(actionInfo& step, const actionSystem& 
 
     checkIfPauseInputListDuringActionActive(true);
 
+    if (step.useNewCameraStateOnActionStart && !step.newCameraStateNameOnActionStart.empty())
+        if (const Ref<playerCamera> camera = cameraOf(*self))
+            camera->setCameraState(step.newCameraStateNameOnActionStart);
+
     if (step.setInvincibilityStateActive || step.disableDamageReactionDuringAction) {
         if (const Ref<health> life = healthOf(*self)) {
             if (step.setInvincibilityStateActive) {
@@ -320,6 +324,11 @@ void playerActionSystem::resumePlayer() {
     updateCurrentInputList();
 
     if (alive) {
+        // Only an action that changed the camera's state at its start changes it at its end.
+        if (step->useNewCameraStateOnActionStart && step->useNewCameraStateOnActionEnd &&
+            !step->newCameraStateNameOnActionEnd.empty())
+            if (const Ref<playerCamera> camera = cameraOf(*self))
+                camera->setCameraState(step->newCameraStateNameOnActionEnd);
         if (firstPersonViewPreviouslyActive &&
             (action->changeCameraViewToThirdPersonOnAction || changeCameraViewToThirdPersonOnActionOnAnyAction))
             if (const Ref<playerCamera> camera = cameraOf(*self)) camera->changeCameraToThirdOrFirstView(true);
