@@ -19,8 +19,9 @@ namespace {
 using namespace engine;
 using testing::Recorder;
 
-// Locomotion for the controller, and two actions: a vault that carries the body 2 m forward in its second, played by
-// state name, and a roll that carries it 3 m, reached through "ActionID" 7. Both go back to standing at their end.
+// Locomotion for the controller (4 m/s, 180 degrees a second at full turn), and two actions: a vault that carries the
+// body 2 m forward in its second, played by state name, and a roll that carries it 3 m, reached through "ActionID" 7.
+// Both go back to standing at their end.
 constexpr const char* graph = R"(
 type: AnimatorGraph
 floats: {Forward: 0, Turn: 0, Jump: 0, JumpLeg: 0, Horizontal Action: 0, Vertical Action: 0}
@@ -31,7 +32,13 @@ clips:
   - {name: Stride, length: 1}
 layers:
   - states:
-      - {name: Grounded, clip: Stand}
+      - name: Grounded
+        blend: [Turn, Forward]
+        motions:
+          - {clip: Stand, at: [0, 0]}
+          - {clip: Stand, at: [0, 1], velocity: [0, 0, 4]}
+          - {clip: Stand, at: [1, 0], turn: 180}
+          - {clip: Stand, at: [-1, 0], turn: -180}
       - {name: Vault, clip: Stride, velocity: [0, 0, 2]}
       - {name: Roll, clip: Stride, velocity: [0, 0, 3]}
     transitions:
@@ -597,6 +604,36 @@ TEST_F(PlayerActionSystemTest, InFirstPersonAnActionPlaysOnlyWhereAllowedAndTime
     const float began = Time::now();
     ASSERT_TRUE(runUntil([&] { return !actions(hero).isActionActive(); }, 2s));
     EXPECT_NEAR(Time::now() - began, 0.5f, 0.05f);
+}
+
+// The controller turns the character by the override turn amount until it faces within the step's angle.
+TEST_F(PlayerActionSystemTest, TheCharacterTurnsToTheStepsFacingBeforeItBeginsAndAFacingAlreadyReachedEndsAtOnce) {
+    struct Case {
+        float targetYaw;
+        bool turns;
+    } const cases[] = {{90, true}, {3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.targetYaw);
+        playerController& hero = spawnHero({c.targetYaw / 10, 0, 0});
+        actionSystem& action = spawnAction("Vault", 0.5f);
+        const Ref<SceneObject> facing = marker("Facing", Vec3::zero);
+        facing->transform().setEulerAngles({0, c.targetYaw, 0});
+        actionInfo& step = action.actionInfoList[0];
+        step.setPlayerFacingDirection = true;
+        step.playerFacingDirectionTransform = facing->transform();
+        step.ignoreAnimationTransitionCheck = true;
+        run(0.3s);
+        action.setPlayerActionActive(objectOf(hero));
+        actions(hero).playCurrentAnimation();
+        runFrames(2);
+        EXPECT_EQ(actions(hero).isRotatingTowardFacingDirection(), c.turns);
+        ASSERT_TRUE(runUntil([&] { return actions(hero).startAction; }, 3s));
+        EXPECT_LE(std::abs(signedAngle(hero.transform().forward(), facing->transform().forward(), Vec3::up)),
+                  step.minRotationAngle + 1);
+        EXPECT_FALSE(actions(hero).isRotatingTowardFacingDirection());
+        ASSERT_TRUE(runUntil([&] { return !actions(hero).isActionActive(); }, 2s));
+        destroyNow(hero.object());
+    }
 }
 
 }  // namespace
