@@ -6,6 +6,7 @@
 #include "engine/Physics/Collider.h"
 #include "engine/Scene/Scene.h"
 #include "framework/ActionSystem/playerActionSystem.h"
+#include "framework/Others/VLM_Utils.h"
 #include "framework/Others/sharedMoves.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/usingDevicesSystem.h"
@@ -187,6 +188,10 @@ void actionSystem::addNewEvent(int index) {
 
 void actionSystem::addNewEventFirstPerson(int index) {
     actionInfoList[index].firstPersonEventInfoList.add(eventInfo());
+}
+
+void actionSystem::updateComponent() {
+    VLM_Utils::updateComponent(Ref<Component>(this));
 }
 
 void actionSystem::duplicateThirdPersonEventsOnFirstPerson(int index) {

@@ -186,7 +186,7 @@ struct actionInfo {
 
     // Object to a bone
     bool setObjectParent = false;
-    engine::HumanBone boneParent = engine::HumanBone::RightHand;
+    engine::HumanBone boneParent = engine::HumanBone::Hips;
     Ref<SceneObject> objectToSetParent;
     Ref<Transform> bonePositionReference;  ///< Its local pose is the one to reach.
     float waitTimeToParentObject = 0;  ///< Seconds.
@@ -390,7 +390,7 @@ public:
     void addNewEvent(int index);
     void addNewEventFirstPerson(int index);
     void duplicateThirdPersonEventsOnFirstPerson(int index);
-    void updateComponent() {}
+    void updateComponent();
     /// Swaps an animator state's clip in the editor; the game never does.
     void replaceAnimationAction() {}
 

@@ -113,12 +113,15 @@ void playerActionSystem::setPlayerActionActive(Ref<actionSystem> newActionSystem
             return;
         }
         bool takesOver = newActionSystem->canStopPreviousAction;
+        // By the running action's category, or else by the name of its step: one test or the other, never both.
         if (!takesOver && newActionSystem->canInterruptOtherActionActive && currentActionSystem) {
-            if (newActionSystem->useCategoryToCheckInterrupt &&
-                newActionSystem->actionCategoryListToInterrupt.contains(currentActionSystem->categoryName)) {
-                takesOver = true;
-                newActionSystem->eventOnInterrupOtherActionActive();
-                fireIf(currentActionSystem->useEventOnInterruptedAction, currentActionSystem->eventOnInterruptedAction);
+            if (newActionSystem->useCategoryToCheckInterrupt) {
+                if (newActionSystem->actionCategoryListToInterrupt.contains(currentActionSystem->categoryName)) {
+                    takesOver = true;
+                    newActionSystem->eventOnInterrupOtherActionActive();
+                    fireIf(currentActionSystem->useEventOnInterruptedAction,
+                           currentActionSystem->eventOnInterruptedAction);
+                }
             } else if (const actionInfo* running = currentActionInfo();
                        running && newActionSystem->actionListToInterrupt.contains(running->Name)) {
                 takesOver = true;
@@ -746,7 +749,7 @@ void playerActionSystem::stopAllActions() {
         stopCustomAction(currentCustomActionName);
     } else {
         resumePlayer();
-        checkIfEventOnStopAction();
+        checkIfEventOnStopAction(stopped, stoppedRecord);
         applyEndRules(stopped, stoppedRecord);
     }
     stopSetObjectParentCoroutine();
@@ -758,9 +761,10 @@ void playerActionSystem::stopAllActions() {
     stopMovePlayerOnDirectionCoroutine();
 }
 
-void playerActionSystem::checkIfEventOnStopAction() {
-    const actionInfo* step = currentActionInfo();
-    if (!step) return;
+void playerActionSystem::checkIfEventOnStopAction(const Ref<actionSystem>& stopped, int record) {
+    // The stopped step's events, also when the resume before has already offered the action that waited for it.
+    if (!stopped || record < 0 || record >= stopped->actionInfoList.count()) return;
+    const actionInfo* step = &stopped->actionInfoList[record];
     fireIf(step->useEventIfActionStopped, step->eventIfActionStopped);
     if (step->resumeAIOnActionEnd && usingAINavmesh) mainAINavMesh->pauseAI(false);
     const List<eventInfo> events =

@@ -282,7 +282,7 @@ public:
     void checkActions();
     int checkDuplicated(const std::string& actionName);
     bool checkActionSystemAlreadyExists(const std::string& actionName) { return checkDuplicated(actionName) > 0; }
-    void updateComponent() {}
+    void updateComponent();
 
 protected:
     void onCreate() override;
@@ -308,7 +308,7 @@ private:
     void forgetCurrentAction(const Ref<actionSystem>& ended);
     void applyEndRules(const Ref<actionSystem>& action, int record);
     void takeCurrentRecord();
-    void checkIfEventOnStopAction();
+    void checkIfEventOnStopAction(const Ref<actionSystem>& stopped, int record);
     void checkSetActionState();
     void matchTarget();
     void probeGround(Ref<Transform> target, float heightAbove);

@@ -3,6 +3,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
 #include "framework/ActionSystem/playerActionSystem.h"
+#include "framework/Others/VLM_Utils.h"
 #include "framework/Player/playerController.h"
 
 namespace Velmora {
@@ -229,7 +230,7 @@ void playerActionSystem::stopCustomAction(const std::string& actionName) {
     const Ref<actionSystem> stopped = currentActionSystem;
     const int stoppedRecord = currentActionInfoRecord;
     resumePlayer();
-    checkIfEventOnStopAction();
+    checkIfEventOnStopAction(stopped, stoppedRecord);
     applyEndRules(stopped, stoppedRecord);
 }
 
@@ -294,6 +295,10 @@ void playerActionSystem::checkActions() {
             if (checkDuplicated(entry.Name) > 1) Log::info("{} duplicated", entry.Name);
         }
     Log::info("actions counter {}", total);
+}
+
+void playerActionSystem::updateComponent() {
+    VLM_Utils::updateComponent(Ref<Component>(this));
 }
 
 int playerActionSystem::checkDuplicated(const std::string& actionName) {

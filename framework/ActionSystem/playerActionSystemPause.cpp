@@ -359,7 +359,8 @@ void playerActionSystem::resumePlayer() {
     dropGrabbedObjectsOnActionActivatedPreviously = false;
     stopMovePlayerOnDirectionCoroutine();
 
-    if (const Ref<health> life = healthOf(*self); life && ended.disableDamageReactionDuringAction)
+    // Whatever the last step asks: the reactions may have been paused by the first step of a chain.
+    if (const Ref<health> life = healthOf(*self); life && life->mainDamageHitReactionSystem)
         life->setDamageReactionPausedState(false);
     if (action->setPlayerParentDuringActionActive) controller.setPlayerAndCameraParent(nullptr);
 }

@@ -6,6 +6,8 @@
 #include "framework/ActionSystem/activateActionOnCharactersOnScene.h"
 #include "framework/ActionSystem/customActionSystemTrigger.h"
 #include "framework/ActionSystem/playerActionSystem.h"
+#include "framework/Health/damageHitReactionSystem.h"
+#include "framework/Health/health.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Player/cameraControllerManager.h"
 #include "framework/Player/playerComponentsManager.h"
@@ -634,6 +636,92 @@ TEST_F(PlayerActionSystemTest, TheCharacterTurnsToTheStepsFacingBeforeItBeginsAn
         ASSERT_TRUE(runUntil([&] { return !actions(hero).isActionActive(); }, 2s));
         destroyNow(hero.object());
     }
+}
+
+// The offered action interrupts by the running action's category when it tests categories, by the running step's
+// name otherwise, and never by the one list when it tests the other.
+TEST_F(PlayerActionSystemTest, AnActionInterruptsByCategoryOrByStepNameButNotByTheListItDoesNotTest) {
+    struct Case {
+        bool byCategory;
+        List<std::string> categories;
+        List<std::string> names;
+        bool takesOver;
+    } const cases[] = {{true, {"Climb"}, {}, true},
+                       {true, {"Swim"}, {"Vault"}, false},
+                       {false, {}, {"Vault"}, true},
+                       {false, {"Climb"}, {"Roll"}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.takesOver);
+        playerController& hero = spawnHero({c.takesOver ? 10.0f : 20.0f, 0, c.names.count() * 5.0f});
+        actionSystem& running = spawnAction("Vault", 5);
+        running.categoryName = "Climb";
+        actionSystem& offered = spawnAction("Roll", 0.5f);
+        offered.canInterruptOtherActionActive = true;
+        offered.useCategoryToCheckInterrupt = c.byCategory;
+        offered.actionCategoryListToInterrupt = c.categories;
+        offered.actionListToInterrupt = c.names;
+        offered.eventOnInterrupOtherActionActive.subscribe(&log(), [this] { log().note("interrupts"); });
+        run(0.3s);
+        running.setPlayerActionActive(objectOf(hero));
+        actions(hero).playCurrentAnimation();
+        offered.setPlayerActionActive(objectOf(hero));
+        EXPECT_EQ(actions(hero).getCurrentActionSystem() == Ref<actionSystem>(offered), c.takesOver);
+        EXPECT_EQ(actions(hero).actionFoundWaitingResume, !c.takesOver);
+        EXPECT_EQ(log().count("interrupts"), c.takesOver ? 1 : 0);
+        actions(hero).stopAllActions();
+        destroyNow(hero.object());
+        log().heard.clear();
+    }
+}
+
+// The resume offers the action that waited, which becomes the current one; the stop events are still the stopped
+// step's own.
+TEST_F(PlayerActionSystemTest, StoppingFiresTheStoppedStepsEventsAndNotThoseOfTheActionWaitingForIt) {
+    playerController& hero = spawnHero();
+    actionSystem& first = spawnAction("Vault", 5);
+    actionSystem& second = spawnAction("Roll", 0.5f);  // waits for a button once offered
+    for (actionSystem* action : {&first, &second}) {
+        actionInfo& step = action->actionInfoList[0];
+        step.useEventIfActionStopped = true;
+        step.eventIfActionStopped.subscribe(&log(), [this, name = step.Name] { log().note(name + " stopped"); });
+    }
+    run(0.3s);
+    first.setPlayerActionActive(objectOf(hero));
+    actions(hero).playCurrentAnimation();
+    second.setPlayerActionActive(objectOf(hero));
+    ASSERT_TRUE(actions(hero).actionFoundWaitingResume);
+    actions(hero).stopAllActions();
+    EXPECT_EQ(actions(hero).getCurrentActionSystem(), Ref<actionSystem>(second));
+    EXPECT_EQ(log().count("Vault stopped"), 1);
+    EXPECT_EQ(log().count("Roll stopped"), 0);
+}
+
+// The reactions are paused by the first step of a chain and given back at its end, whatever the last step says.
+TEST_F(PlayerActionSystemTest, TheHitReactionsThatAChainPausedAtItsStartComeBackAtItsEnd) {
+    playerController& hero = spawnHero();
+    damageHitReactionSystem& reactions = hero.object().addComponent<damageHitReactionSystem>();
+    health& life = hero.object().addComponent<health>([&](health& made) {
+        made.healthAmount = 100;
+        made.mainDamageHitReactionSystem = reactions;
+    });
+    hero.object().getComponent<playerComponentsManager>()->mainHealth = life;
+    actionSystem& action = spawnAction("Vault", 0.3f);
+    actionInfo& first = action.actionInfoList[0];
+    first.resumePlayerAfterAction = false;
+    first.increaseActionIndexAfterComplete = true;
+    first.ignoreAnimationTransitionCheck = true;
+    actionInfo second = first;
+    second.Name = "Roll";
+    first.disableDamageReactionDuringAction = true;
+    action.actionInfoList.add(second);
+    run(0.3s);
+    action.setPlayerActionActive(objectOf(hero));
+    actions(hero).playCurrentAnimation();
+    EXPECT_TRUE(reactions.damageReactionPaused);
+    ASSERT_TRUE(runUntil([&] { return actions(hero).getCurrentActionName() == "Roll"; }, 2s));
+    EXPECT_TRUE(reactions.damageReactionPaused);
+    ASSERT_TRUE(runUntil([&] { return !actions(hero).isActionActive(); }, 2s));
+    EXPECT_FALSE(reactions.damageReactionPaused);
 }
 
 }  // namespace
