@@ -15,6 +15,10 @@ bool grabObjects::isGrabbedObject() {
     return false;
 }
 
+void grabObjects::checkToDropObjectIfNotPhysicalWeaponElseKeepWeapon() {
+    notBuilt();
+}
+
 void grabObjects::checkIfDropObject(Ref<SceneObject>) {
     notBuilt();
 }

@@ -13,6 +13,10 @@ public:
     bool useObjectToGrabFoundShader = false;  ///< The grabber outlines the object it has found.
     bool IKSystemEnabledOnCurrentGrabbedObject = false;  ///< The carried object is held with hand IK.
     Ref<grabbedObjectMeleeAttackSystem> mainGrabbedObjectMeleeAttackSystem;
+    bool grabObjectsInputPaused = false;  ///< The grab input is paused.
+
+    /// Drops the held object, or keeps it in hand when it is a physical weapon.
+    void checkToDropObjectIfNotPhysicalWeaponElseKeepWeapon();
 
     /// While an object is held.
     bool isGrabbedObject();

@@ -19,6 +19,7 @@
 #include "framework/Health/health.h"
 #include "framework/Menu/menuPause.h"
 #include "framework/Others/ScannerSystem/scannerSystem.h"
+#include "framework/Others/VLM_Utils.h"
 #include "framework/Player/AnimatorIK/IKSystem.h"
 #include "framework/Player/ExtraMovements/externalControllerBehavior.h"
 #include "framework/Player/playerComponentsManager.h"
@@ -235,7 +236,9 @@ void playerStatesManager::disableAimMode() {
 }
 
 void playerStatesManager::disableGrabMode() {
-    if (grabManager && grabManager->isGrabbedObject()) grabManager->checkIfDropObject();
+    if (!grabManager || !grabManager->isGrabbedObject()) return;
+    grabManager->checkToDropObjectIfNotPhysicalWeaponElseKeepWeapon();
+    grabManager->grabObjectsInputPaused = false;
 }
 
 void playerStatesManager::disableScannerMode() {
@@ -274,7 +277,7 @@ void playerStatesManager::setAllControllerComponentsState(bool state) {
     switchComponent(gravityManager, state);
     switchComponent(powersManager, state);
     if (const Ref<playerComponentsManager> hub = getComponent<playerComponentsManager>())
-        if (const Ref<health> life = hub->getHealth()) life->setEnabled(state);
+        if (const Ref<health> life = hub->getHealth()) life->checkIfEnabledStateCanChange(state);
     switchComponent(usingDevicesManager, state);
     switchComponent(combatManager, state);
     if (mainRagdollActivator && (state || mainRagdollActivator->typeOfDeath != ragdollActivator::deathType::ragdoll))
@@ -328,12 +331,20 @@ bool playerStatesManager::canUseInput() {
 // Scene setup.
 
 void playerStatesManager::setInitialPlayerModeByNameFromEditor(const std::string& modeName) {
-    for (playerMode& mode : playersMode) mode.isCurrentState = false;
     playerMode* chosen =
         playersMode.find([&](const playerMode& mode) { return mode.modeEnabled && mode.nameMode == modeName; });
     if (!chosen) return;
+    for (playerMode& mode : playersMode) mode.isCurrentState = false;
     chosen->isCurrentState = true;
     if (useDefaultPlayersMode) defaultPlayersModeName = modeName;
+}
+
+void playerStatesManager::updateCameraComponents() {
+    VLM_Utils::updateComponent(Ref<Component>(playerCameraManager));
+}
+
+void playerStatesManager::updateComponent() {
+    VLM_Utils::updateComponent(Ref<Component>(this));
 }
 
 void playerStatesManager::enableOrDisablePlayerModeByNameFromEditor(const std::string& modeName, bool state) {

@@ -160,7 +160,10 @@ public:
         changeModeByInputEnabled = originalChangeModeByInputEnabledValue;
     }
     void setInitialPlayersModeOnStart(const std::string& modeName);
-    void setInitialPlayersMode(const std::string& modeName) { setInitialPlayersModeOnStart(modeName); }
+    void setInitialPlayersMode(const std::string& modeName) {
+        setInitialPlayersModeOnStart(modeName);
+        updateComponent();
+    }
     bool canUseInput();
 
     // Scene setup
@@ -175,8 +178,8 @@ public:
     /// Configure the character for a first- or third-person start in the editor; the game never changes them.
     void setFirstPersonEditor() {}
     void setThirdPersonEditor() {}
-    void updateCameraComponents() {}
-    void updateComponent() {}
+    void updateCameraComponents();
+    void updateComponent();
 
 protected:
     void onCreate() override;

@@ -1,7 +1,9 @@
 #include "engine/Content/Content.h"
+#include "framework/Health/health.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Player/ExtraMovements/externalControllerBehavior.h"
 #include "framework/Player/ExtraMovements/externalControllerBehaviorManager.h"
+#include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
 #include "framework/Player/playerStatesManager.h"
 #include "tests/Support/EngineTest.h"
@@ -123,6 +125,24 @@ TEST_F(PlayerStatesManagerTest, APlayerStateByNameFiresOnlyItsEventAndAnUnknownN
     EXPECT_TRUE(states.playerStateInfoList[1].stateActive);
     EXPECT_FALSE(states.playerStateInfoList[0].stateActive);
     EXPECT_EQ(log.count("alert"), 1);
+}
+
+// Health keeps its own say: one that takes damage even when dead stays on while everything else is switched off.
+TEST_F(PlayerStatesManagerTest, SwitchingAllComponentsOffLeavesAHealthThatTakesDamageWhenDead) {
+    for (const bool evenDead : {false, true}) {
+        SCOPED_TRACE(evenDead);
+        playerStatesManager& states = spawnCharacter(fmt::format(R"(
+health: {{healthAmount: 100, receiveDamageEvenDead: {}}}
+playerComponentsManager: {{mainPlayerController: ., mainHealth: .}}
+)",
+                                                                 evenDead));
+        runFrames();
+        states.setAllControllerComponentsState(false);
+        EXPECT_FALSE(states.playerManager->enabled());
+        EXPECT_EQ(states.getComponent<health>()->enabled(), evenDead);
+        states.setAllControllerComponentsState(true);
+        EXPECT_TRUE(states.getComponent<health>()->enabled());
+    }
 }
 
 // The hand-over of a character's movement to a behaviour, and what the manager does on its start and end.
