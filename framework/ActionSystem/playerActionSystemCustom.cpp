@@ -156,7 +156,8 @@ void playerActionSystem::activateCustomAction(const std::string& actionName) {
         waitingForNextPlayerInput = true;
     }
 
-    checkCustomActionToActivate(*entry, true);
+    // An entry with no action system to offer plays nothing, rather than the action that something else offered.
+    if (!checkCustomActionToActivate(*entry, true)) return;
     playCurrentAnimation();
 }
 

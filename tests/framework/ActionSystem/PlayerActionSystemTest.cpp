@@ -724,5 +724,22 @@ TEST_F(PlayerActionSystemTest, TheHitReactionsThatAChainPausedAtItsStartComeBack
     EXPECT_FALSE(reactions.damageReactionPaused);
 }
 
+// A custom action without an action system used to play whatever action the character had been offered.
+TEST_F(PlayerActionSystemTest, ACustomActionWithNoActionSystemPlaysNotTheActionOfferedByAnother) {
+    playerController& hero = spawnHero();
+    actionSystem& ledge = spawnAction("Vault", 0.5f);
+    customActionStateInfo empty;
+    empty.Name = "Wave";
+    actions(hero).customActionStateCategoryInfoList.add({"Moves", {empty}});
+    actions(hero).updateActionList(true);
+    run(0.3s);
+    ledge.setPlayerActionActive(objectOf(hero));
+    ASSERT_TRUE(actions(hero).actionFound);
+    hero.activateCustomAction("Wave");
+    EXPECT_FALSE(actions(hero).isActionActive());
+    actions(hero).playCurrentAnimation();  // the ledge's own button still plays it
+    EXPECT_TRUE(actions(hero).isActionActive());
+}
+
 }  // namespace
 }  // namespace Velmora
