@@ -745,9 +745,11 @@ void playerActionSystem::stopAllActions() {
     stopCheckEventInfoListCoroutine();
     const Ref<actionSystem> stopped = currentActionSystem;
     const int stoppedRecord = currentActionInfoRecord;
-    if (customActionActive) {
-        stopCustomAction(currentCustomActionName);
-    } else {
+    const bool custom = customActionActive;
+    if (custom) stopCustomAction(currentCustomActionName);
+    // A custom action that its name no longer stops (disabled since, or its camera or aim condition no longer holds)
+    // is stopped as any other, so that the character is never left paused.
+    if (!custom || (actionActive && currentActionSystem == stopped)) {
         resumePlayer();
         checkIfEventOnStopAction(stopped, stoppedRecord);
         applyEndRules(stopped, stoppedRecord);

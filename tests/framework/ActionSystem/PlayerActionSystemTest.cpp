@@ -741,5 +741,31 @@ TEST_F(PlayerActionSystemTest, ACustomActionWithNoActionSystemPlaysNotTheActionO
     EXPECT_TRUE(actions(hero).isActionActive());
 }
 
+// Stopping everything, as a death does, also ends a custom action that its own name can no longer stop.
+TEST_F(PlayerActionSystemTest, StoppingEverythingEndsACustomActionDisabledWhileItPlays) {
+    playerController& hero = spawnHero();
+    actionSystem& roll = spawnAction("Roll", 5);
+    customActionStateInfo entry;
+    entry.Name = "Roll";
+    entry.mainActionSystem = roll;
+    actions(hero).customActionStateCategoryInfoList.add({"Moves", {entry}});
+    actions(hero).updateActionList(true);
+    run(0.3s);
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled);
+        actions(hero).enableOrDisableCustomActionByName("Roll", true);
+        hero.activateCustomAction("Roll");
+        ASSERT_TRUE(actions(hero).isActionActive());
+        actions(hero).enableOrDisableCustomActionByName("Roll", enabled);
+        actions(hero).stopAllActions();
+        EXPECT_FALSE(actions(hero).isActionActive());
+        EXPECT_FALSE(hero.isActionActive());
+        EXPECT_TRUE(hero.canPlayerMove());
+        EXPECT_EQ(log().count("resumed"), 1);  // once, by whichever way
+        log().heard.clear();
+        run(0.2s);
+    }
+}
+
 }  // namespace
 }  // namespace Velmora
