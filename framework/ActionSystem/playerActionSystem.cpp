@@ -157,10 +157,12 @@ void playerActionSystem::setPlayerActionActive(Ref<actionSystem> newActionSystem
     const bool canPlay = canPlayAnimation();
     if (const actionInfo* step = currentActionInfo();
         canPlay && step && !step->useInteractionButtonToActivateAnimation && !step->animationTriggeredByExternalEvent) {
-        if (step->checkConditionsToStartActionOnUpdate)
+        // A start that waits for its condition is not reported as detected.
+        if (step->checkConditionsToStartActionOnUpdate) {
             checkConditionsActive = true;
-        else
-            playAnimation();
+            return;
+        }
+        playAnimation();
     }
     fireIf(useEventOnActionDetected, eventOnActionDetected);
     debug(canPlay ? "Animation can be played " + currentActionName : "Animation can't be played " + currentActionName);

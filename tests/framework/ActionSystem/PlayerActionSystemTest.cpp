@@ -767,5 +767,27 @@ TEST_F(PlayerActionSystemTest, StoppingEverythingEndsACustomActionDisabledWhileI
     }
 }
 
+// An offer that starts once the character moves waits quietly; the others are reported as detected at once.
+TEST_F(PlayerActionSystemTest, AnOfferIsReportedAsDetectedUnlessItsStartWaitsForItsCondition) {
+    for (const bool waits : {false, true}) {
+        SCOPED_TRACE(waits);
+        playerController& hero = spawnHero({waits ? 10.0f : 20.0f, 0, 0});
+        actions(hero).useEventOnActionDetected = true;
+        actions(hero).eventOnActionDetected.subscribe(&log(), [this] { log().note("detected"); });
+        actionSystem& action = spawnAction("Vault", 0.3f);
+        action.actionInfoList[0].useInteractionButtonToActivateAnimation = false;
+        action.actionInfoList[0].checkConditionsToStartActionOnUpdate = waits;
+        run(0.3s);
+        action.setPlayerActionActive(objectOf(hero));
+        EXPECT_EQ(log().count("detected"), waits ? 0 : 1);
+        EXPECT_EQ(actions(hero).isActionActive(), !waits);
+        run(0.1s);
+        EXPECT_TRUE(actions(hero).isActionActive());  // without playerMovingToStartAction it starts on the step
+        actions(hero).stopAllActions();
+        destroyNow(hero.object());
+        log().heard.clear();
+    }
+}
+
 }  // namespace
 }  // namespace Velmora
