@@ -91,7 +91,7 @@ protected:
     static engine::Ref<engine::SceneObject> box(engine::Vec3 position, engine::Vec3 size, bool withBody = false) {
         const engine::Ref<engine::SceneObject> made =
             spawnFromText(fmt::format("{{BoxCollider: {{size: [{}, {}, {}]}}{}}}", size.x, size.y, size.z,
-                                      withBody ? ", Rigidbody: {isKinematic: true}" : ""));
+                                      withBody ? ", Rigidbody: {kinematic: true}" : ""));
         made->transform().setPosition(position);
         return made;
     }
