@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Time.h"
+#include "engine/Physics/RayHit.h"
 #include "framework/Player/cameraControllerManager.h"
 
 namespace engine {
@@ -1061,6 +1062,8 @@ private:
     RoutineHandle adjustCameraToPreviousCharacterCoroutine;
 
     // Added after the header was settled.
+    engine::RayHit hit;  ///< The last hit of the camera cast.
+    engine::RayHit pivotHit;  ///< The last hit of the pivot cast.
     bool aimingWithWeaponOrPower() const;
     void removeTargetOutline();
     void placeLockedCameraAxisAtZoneAxis();
