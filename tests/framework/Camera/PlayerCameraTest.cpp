@@ -183,5 +183,24 @@ TEST_F(PlayerCameraTest, LeavingAMovingParentKeepsOnlyTheYaw) {
     EXPECT_TRUE(isNear(object("Rig").eulerAngles(), {0, Quat::euler(10, 30, 5).eulerAngles().y, 0}, 0.01f));
 }
 
+TEST_F(PlayerCameraTest, PlacesLockedZoneTemplatesIntoTheLevelByIndex) {
+    const auto zones = [] {
+        List<Ref<SceneObject>> found;
+        for (const Ref<SceneObject>& root : rootObjects())
+            if (root->name() == "Corridor Zone") found.add(root);
+        return found;
+    };
+    const Ref<SceneObject> zone = spawnFromText("{name: Corridor Zone, position: [4, 0, 4], active: false}");
+    rig().lockedCameraPrefabsTypesList.add(lockedCameraPrefabsTypes{.Name = "Corridor", .lockedCameraPrefab = zone});
+    rig().lockedCameraPrefabsTypesList.add(lockedCameraPrefabsTypes{.Name = "Empty"});
+    rig().addLockedCameraPrefabTypeToLevel(0);
+    ASSERT_EQ(zones().count(), 2);
+    EXPECT_TRUE(isNear(zones()[1]->transform().position(), Vec3::zero));
+
+    for (const int index : {1, 2, -1}) rig().addLockedCameraPrefabTypeToLevel(index);
+    EXPECT_EQ(timesLogged("The template of the selected camera is missing or not configured"), 3);
+    EXPECT_EQ(zones().count(), 2);
+}
+
 }  // namespace
 }  // namespace Velmora
