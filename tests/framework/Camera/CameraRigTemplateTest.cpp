@@ -79,5 +79,25 @@ TEST_F(CameraRigTemplateTest, FirstPersonLeansAndZooms) {
     EXPECT_EQ(rig().pivotCameraTransform->parent(), Ref<Transform>(findObject("Rig")->transform()));
 }
 
+class CameraRigOrderTest : public EngineTest {};
+
+TEST_F(CameraRigOrderTest, ARigPlacedBeforeItsCharacterStillStartsBehindIt) {
+    ContentFiles::provide("standing.yaml", testing::standingGraph);
+    spawnFromText(R"(
+objects:
+  Rig: {from: framework/camera/player-camera-rig.yaml, with: {character: Hero}}
+  Hero:
+    position: [2, 0, 0]
+    layer: 8
+    Rigidbody: {mass: 70, useGravity: false, freezeRotation: true}
+    CapsuleCollider: {height: 1.8, radius: 0.4}
+    Animator: {graph: standing.yaml}
+    playerInputManager: {playerControllerManager: .}
+    playerController: {playerInput: ., playerCameraManager: Rig, playerCameraGameObject: Rig, rayDistance: 1.1}
+)");
+    runFrames(3);
+    EXPECT_NEAR(findObject("Rig")->transform().position().x, 2, 0.01f);
+}
+
 }  // namespace
 }  // namespace Velmora
