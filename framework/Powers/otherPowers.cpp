@@ -41,6 +41,11 @@ void otherPowers::deactivateAimMode() {
 }
 
 void otherPowers::enableOrDisableIKOnPowersDuringAction(bool) {
+void otherPowers::changeCameraToThirdOrFirstView(bool) {
+    notBuilt();
+}
+
+void otherPowers::setAimModeSide(bool) {
     notBuilt();
 }
 

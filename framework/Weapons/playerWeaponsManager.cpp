@@ -118,4 +118,12 @@ bool playerWeaponsManager::weaponsAreMoving() {
     return false;
 }
 
+void playerWeaponsManager::setCurrentWeaponsParent(bool) {
+    notBuilt();
+}
+
+void playerWeaponsManager::changeWeaponsCameraFov(bool, float, float) {
+    notBuilt();
+}
+
 }  // namespace Velmora
