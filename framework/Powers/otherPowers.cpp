@@ -41,6 +41,9 @@ void otherPowers::deactivateAimMode() {
 }
 
 void otherPowers::enableOrDisableIKOnPowersDuringAction(bool) {
+    notBuilt();
+}
+
 void otherPowers::changeCameraToThirdOrFirstView(bool) {
     notBuilt();
 }
