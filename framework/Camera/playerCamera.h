@@ -47,6 +47,14 @@ public:
     /// The camera of a character that dies (true) or stands again, following the hips with `followHips`.
     void death(bool state, bool followHips);
     void setLastTimeMoved();
+
+    // The HUD as the screen markers see it.
+    Ref<Transform> mainCameraTransform;
+    Vec2 mainCanvasSizeDelta;  ///< The HUD canvas's size in canvas units.
+    bool usingScreenSpaceCamera = false;  ///< The HUD is drawn by a camera, so positions on it are canvas units.
+    Ref<Transform> lockedCameraPosition;  ///< The view of the locked camera in use.
+    int cameraType = 0;  ///< 0 is the free camera; any other is a locked one.
+    bool isCameraTypeFree() const { return cameraType == 0; }
 };
 
 }  // namespace Velmora
