@@ -125,6 +125,9 @@ void playerHealthBarManagementSystem::addNewTargetSlider(
     entry.sliderOffset = sliderOffset;
     entry.useSliderOffset = sliderOffset != Vec3{};
 
+    // A bar of the panel is shown through the panel alone, from the start.
+    if (entry.useHealthSlideInfoOnScreen) showBar(entry, true);
+
     healthSliderInfoList.add(entry);
     udpateSliderInfo(objectID, ownerName, textColor, sliderColor);
 }
