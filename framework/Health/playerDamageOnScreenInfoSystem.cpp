@@ -158,6 +158,7 @@ void playerDamageOnScreenInfoSystem::setDamageInfo(int targetID, float amount, b
 
     const Ref<Label> number = createNumber(*target);
     if (!number) return;
+    const int numberIndex = target->damageNumberInfoList.count() - 1;
 
     std::string text = amountText(amount);
     if (useRandomColor) {
@@ -170,7 +171,7 @@ void playerDamageOnScreenInfoSystem::setDamageInfo(int targetID, float amount, b
 
     if (criticalDamageProbability == 1) createCriticalDamageText(*target, -direction);
 
-    restart(target->damageNumberInfoList.back().movementCoroutine,
+    restart(target->damageNumberInfoList[numberIndex].movementCoroutine,
             moveNumber(Ref(number->transform()), target->target, {direction.x, direction.y}, isDamage));
     if (healthAmount <= 0) target->isDead = true;
 }
