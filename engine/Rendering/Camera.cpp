@@ -96,7 +96,7 @@ bool Camera::sees(const Bounds& bounds) const {
 ScreenEffect ScreenEffect::of(const Material& material) {
     ScreenEffect effect;
     if (material.hasProperty("_Color")) effect.color = material.getColor("_Color");
-    effect.tint = material.getColor("_TintColor");
+    if (material.hasProperty("_TintColor")) effect.color = effect.color * material.getColor("_TintColor");
     effect.blocks = material.hasProperty("BlockCount") ? material.getColor("BlockCount").r : 0;
     effect.blockPicture = material.getTexture("_SprTex");
     return effect;

@@ -20,8 +20,8 @@ struct ScreenEffect {
     /// Shown in every block, tinted by the block's colour: tiles, stitches, letters. White leaves the block as it is.
     Shared<Texture> blockPicture;
 
-    /// A material drawn over the whole picture: "_Color" multiplies, "_TintColor" is laid over by its alpha, the first
-    /// number of "BlockCount" is the blocks across and "_SprTex" the picture in each block.
+    /// A material drawn over the whole picture: "_Color" and "_TintColor" multiply it, the first number of
+    /// "BlockCount" is the blocks across and "_SprTex" the picture in each block.
     static ScreenEffect of(const Material& material);
 
     bool operator==(const ScreenEffect&) const = default;
