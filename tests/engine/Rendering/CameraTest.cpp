@@ -127,7 +127,8 @@ TEST_F(CameraTest, AFullScreenPassCopiesAPictureThroughAMaterialsEffect) {
     pass.setColor("BlockCount", {2, 2, 0, 0});
     Graphics::blit(*studio.target, copy, ScreenEffect::of(pass));
     picture = copy.image();
-    EXPECT_TRUE(looks(picture->pixel(16, 24), Color::red));
+    EXPECT_TRUE(looks(picture->pixel(16, 24), {0.5f, 0, 0})) << "both colours multiply";
+    EXPECT_TRUE(looks(picture->pixel(16, 4), Color::black));
     EXPECT_EQ(ScreenEffect::of(pass).blocks, 2);
     EXPECT_THROW(Graphics::blit(copy, copy, {}), Error);
 }
