@@ -6,6 +6,7 @@
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
 #include "engine/Ui/Slider.h"
+#include "framework/GameManager/mainManagerAdministrator.h"
 #include "framework/Health/AIHealtSliderInfo.h"
 #include "framework/Health/damageInScreen.h"
 #include "framework/Health/health.h"
@@ -18,7 +19,8 @@ namespace {
 
 using namespace engine;
 
-/// The framework's own bar and number templates, over a training dummy in front of the player's camera.
+/// The framework's own bar and number templates, over a training dummy in front of the player's camera, with the
+/// registries made on demand from the framework's manager templates.
 class HudTemplatesTest : public EngineTest {
 protected:
     HudTemplatesTest() {
@@ -28,7 +30,11 @@ protected:
 
     Ref<SceneObject> stage = spawnFromText(R"(
 objects:
-  Managers: {healthBarManagementSystem: , damageOnScreenInfoSystem: }
+  Managers:
+    mainManagerAdministrator:
+      mainManagerInfoList:
+        - {Name: Health Bar Manager, mainManagerPrefab: framework/managers/healthBarManager.yaml}
+        - {Name: Damage On Screen Info Manager, mainManagerPrefab: framework/managers/damageOnScreenInfoManager.yaml}
   Eye: {tag: MainCamera, position: [0, 1.5, -4], Camera: {background: Color, backgroundColor: "#6b7d99"}}
   Player:
     playerHealthBarManagementSystem: {mainCamera: Eye, mainCameraTransform: Eye, playerGameObject: ., checkBarType: distance,
