@@ -137,7 +137,13 @@ void playerHealthBarManagementSystem::removeTargetSlider(int objectID) {
     if (index < 0) return;
     if (healthSliderInfoList[index].sliderGameObject) destroy(healthSliderInfoList[index].sliderGameObject);
     healthSliderInfoList.removeAt(index);
-    if (previousTargetIndex >= healthSliderInfoList.count()) previousTargetIndex = -1;
+    // The panel's target is remembered by its place in the list.
+    if (index == previousTargetIndex) {
+        previousTargetIndex = -1;
+        if (mainHealtSliderInfoOnScreenGameObject) mainHealtSliderInfoOnScreenGameObject->setActive(false);
+    } else if (index < previousTargetIndex) {
+        previousTargetIndex--;
+    }
 }
 
 void playerHealthBarManagementSystem::removeElementFromListByPlayer(int objectID) {
