@@ -10,7 +10,8 @@ using namespace engine;
 void extraCameraEffectSystem::onLateUpdate() {
     if (!mainCamera || !maincameraEffectSystem) return;
     const Ref<Camera> sceneCamera = Camera::main();
-    const bool shown = maincameraEffectSystem->renderEffectActive && sceneCamera && sceneCamera->enabled();
+    const bool shown = maincameraEffectSystem->renderEffectActive && maincameraEffectSystem->cameraEffectActive &&
+                       sceneCamera && sceneCamera->enabled();
     if (shown) {
         if (!effectShown) cameraOwnEffect = mainCamera->effect;
         mainCamera->effect = maincameraEffectSystem->currentScreenEffect();

@@ -1,9 +1,13 @@
+#include "engine/Assets/Image.h"
 #include "engine/Content/Content.h"
 #include "engine/Core/Options.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Material.h"
+#include "engine/Rendering/Texture.h"
 #include "framework/Camera/Effects/cameraEffectSystem.h"
+#include "framework/Camera/Effects/extraCameraEffectSystem.h"
 #include "framework/Camera/Effects/pixelCameraEffect.h"
+#include "framework/Camera/Effects/solidCameraEffect.h"
 #include "framework/Camera/photoModeSystem.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Menu/menuPause.h"
@@ -109,6 +113,33 @@ TEST_F(CameraEffectsTest, PixelationCountsItsBlocksUpByTheAspect) {
     pixels.screenEffect(Ref(eye));
     EXPECT_EQ(pixels.mainMaterial->getColor("BlockCount"), Color(128, 72, 0, 0));
     EXPECT_NEAR(pixels.mainMaterial->getColor("BlockSize").g, 16.0f / 9 / 128, 1e-6f);
+}
+
+TEST_F(CameraEffectsTest, AMosaicHasABlockForEachPixelOfItsPictureAndAnotherCameraCanShareIt) {
+    solidCameraEffect& mosaic = findObject("Effects")->addComponent<solidCameraEffect>([](solidCameraEffect& it) {
+        it.mainTexture = makeShared<Texture>(makeShared<Image>(8, 8, Color::white));
+        it.regularColor = Color(1, 0.5f, 0.5f);
+    });
+    effects.cameraEffectInfoList.add({.Name = "Mosaic", .mainCameraEffect = Ref(mosaic)});
+    options().width = 1600;
+    options().height = 800;
+    SceneObject& side = SceneObject::create("Side");
+    Camera& sideCamera = side.addComponent<Camera>();
+    side.addComponent<extraCameraEffectSystem>([&](extraCameraEffectSystem& it) {
+        it.maincameraEffectSystem = Ref(effects);
+        it.mainCamera = Ref(sideCamera);
+    });
+
+    effects.setCameraEffectByName("Mosaic");
+    runFrames(1);
+    EXPECT_EQ(mosaic.mainMaterial->getColor("BlockCount"), Color(200, 100, 0, 0));
+    EXPECT_EQ(eye.effect.blocks, 200);
+    EXPECT_EQ(eye.effect.color, Color(1, 0.5f, 0.5f));
+    EXPECT_EQ(sideCamera.effect, eye.effect);
+
+    effects.setCameraEffectActiveState(false);
+    runFrames(1);
+    EXPECT_EQ(sideCamera.effect, ScreenEffect()) << "its own again";
 }
 
 /// The player's rig, whose pivot holds the main camera, and the photo mode's own yaw and pitch.
