@@ -125,6 +125,7 @@ TEST_F(CameraEffectsTest, AMosaicHasABlockForEachPixelOfItsPictureAndAnotherCame
     options().height = 800;
     SceneObject& side = SceneObject::create("Side");
     Camera& sideCamera = side.addComponent<Camera>();
+    sideCamera.effect.saturation = 0.3f;
     side.addComponent<extraCameraEffectSystem>([&](extraCameraEffectSystem& it) {
         it.maincameraEffectSystem = Ref(effects);
         it.mainCamera = Ref(sideCamera);
@@ -139,7 +140,8 @@ TEST_F(CameraEffectsTest, AMosaicHasABlockForEachPixelOfItsPictureAndAnotherCame
 
     effects.setCameraEffectActiveState(false);
     runFrames(1);
-    EXPECT_EQ(sideCamera.effect, ScreenEffect()) << "its own again";
+    EXPECT_EQ(sideCamera.effect.saturation, 0.3f) << "its own again";
+    EXPECT_EQ(sideCamera.effect.blocks, 0);
 }
 
 /// The player's rig, whose pivot holds the main camera, and the photo mode's own yaw and pitch.
