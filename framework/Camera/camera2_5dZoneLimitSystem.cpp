@@ -22,7 +22,7 @@ void camera2_5dZoneLimitSystem::onStart() {
 
 void camera2_5dZoneLimitSystem::setCurrentPlayer(Ref<SceneObject> newPlayer) {
     if (!newPlayer) {
-        log::warning(
+        Log::warning(
             "WARNING: the zone limit system is trying to assign an empty player, make sure the system is properly "
             "configured");
         return;

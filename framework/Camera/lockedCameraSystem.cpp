@@ -48,7 +48,7 @@ void lockedCameraSystem::captureCameraPoses() {
         for (const Shared<cameraAxis>& held : zone.cameraTransformList) {
             cameraAxis& camera = *held;
             const auto warnMissing = [&](const char* part) {
-                log::warning("WARNING: camera {} on {} {} not found, check the locked camerasystem inspector", part,
+                Log::warning("WARNING: camera {} on {} {} not found, check the locked camerasystem inspector", part,
                              zone.name, camera.name);
             };
             if (camera.axis)
@@ -67,7 +67,8 @@ void lockedCameraSystem::captureCameraPoses() {
                 camera.originalCameraAxisLocalPosition = camera.axis->localPosition();
             else
                 warnMissing("axis");
-            if (camera.lockedCameraPivot) camera.originalLockedCameraPivotPosition = camera.lockedCameraPivot->position();
+            if (camera.lockedCameraPivot)
+                camera.originalLockedCameraPivotPosition = camera.lockedCameraPivot->position();
         }
     }
 }
@@ -80,7 +81,8 @@ Routine lockedCameraSystem::startWithAuthoredViewsLater() {
 void lockedCameraSystem::startWithAuthoredViews() {
     // By index: a switch runs authored callbacks, which may change the lists.
     for (int zoneIndex = 0; zoneIndex < lockedCameraList.count(); zoneIndex++) {
-        for (int cameraIndex = 0; cameraIndex < lockedCameraList[zoneIndex].cameraTransformList.count(); cameraIndex++) {
+        for (int cameraIndex = 0; cameraIndex < lockedCameraList[zoneIndex].cameraTransformList.count();
+             cameraIndex++) {
             const Shared<cameraAxis> camera = lockedCameraList[zoneIndex].cameraTransformList[cameraIndex];
             if (!camera->startGameWithThisView) continue;
             if (camera->useMultiplePlayers) {
@@ -125,7 +127,8 @@ void lockedCameraSystem::setCameraTransform(Ref<SceneObject> cameraTransform) {
     if (playerCameraManager->lockedCameraPosition == Ref(cameraTransform->transform())) return;
 
     for (int zoneIndex = 0; zoneIndex < lockedCameraList.count(); zoneIndex++) {
-        for (int cameraIndex = 0; cameraIndex < lockedCameraList[zoneIndex].cameraTransformList.count(); cameraIndex++) {
+        for (int cameraIndex = 0; cameraIndex < lockedCameraList[zoneIndex].cameraTransformList.count();
+             cameraIndex++) {
             cameraElement& zone = lockedCameraList[zoneIndex];
             const Shared<cameraAxis> camera = zone.cameraTransformList[cameraIndex];
             const bool matches = camera->cameraPosition == Ref(cameraTransform->transform());
@@ -344,9 +347,9 @@ void lockedCameraSystem::addWaypoint(int zoneIndex, int cameraIndex) {
         parent.setPose(transform().position(), transform().rotation());
         camera.waypointParentTransform = Ref(parent);
     }
-    Transform& waypoint =
-        SceneObject::create("Waypoint " + std::to_string(camera.waypointList.count() + 1), camera.waypointParentTransform)
-            .transform();
+    Transform& waypoint = SceneObject::create("Waypoint " + std::to_string(camera.waypointList.count() + 1),
+                                              camera.waypointParentTransform)
+                              .transform();
     waypoint.setPose(position, rotation);
     camera.waypointList.add(Ref(waypoint));
     updateComponent();

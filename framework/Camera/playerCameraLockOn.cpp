@@ -12,6 +12,8 @@
 #include "framework/Devices/outlineObjectSystem.h"
 #include "framework/EventSystem/remoteEventSystem.h"
 #include "framework/Health/applyDamage.h"
+#include "framework/Health/weakSpot.h"
+#include "framework/Others/VLM_Utils.h"
 #include "framework/Player/playerController.h"
 #include "framework/Player/pointToLook.h"
 
@@ -190,7 +192,7 @@ void playerCamera::cycleLockedViewTarget() {
         return;
     }
     const Ref<Transform> next = targetsListToLookTransform[currentTargetToLookIndex];
-    log::info("new {}", next->object().name());
+    Log::info("new {}", next->object().name());
     setLookAtTargetState(true, next);
 }
 
@@ -200,7 +202,8 @@ void playerCamera::setLookAtTargetStateManual(bool state, Ref<Transform> objectT
 }
 
 void playerCamera::checkIfPlayerIsLookingAtDeadTarget(bool state) {
-    if (!isCameraTypeFree() && currentLockedCameraAxisInfo && currentLockedCameraAxisInfo->showCameraCursorWhenNotAiming) {
+    if (!isCameraTypeFree() && currentLockedCameraAxisInfo &&
+        currentLockedCameraAxisInfo->showCameraCursorWhenNotAiming) {
         returnToCursorMode();
         return;
     }
@@ -273,7 +276,7 @@ void playerCamera::collectLockOnCandidates(List<Ref<Transform>>& candidates, Lis
 
     if (!searchPointToLookComponents) return;
     for (const Ref<Collider>& collider :
-         Physics::overlapSphere(centre, maxDistanceToFindTarget, pointToLookComponentsLayer, Triggers::Collide)) {
+         Physics::overlapSphere(centre, maxDistanceToFindTarget, pointToLookComponentsLayer, Triggers::Hit)) {
         if (!collider->isTrigger()) continue;
         const Ref<pointToLook> point = collider->getComponent<pointToLook>();
         if (!point || !point->isPointToLookEnabled()) continue;
@@ -302,7 +305,7 @@ bool playerCamera::getClosestTargetToLook() {
             const Vec3 toCamera = mainCameraTransform->position() - aim;
             if (const auto hit = Physics::castRay(aim, toCamera, toCamera.length(), layerToLook)) {
                 if (showDebugPrint)
-                    log::info("obstacle detected {} {}", hit->collider->object().name(), candidate->object().name());
+                    Log::info("obstacle detected {} {}", hit->collider->object().name(), candidate->object().name());
                 continue;
             }
         }
@@ -313,8 +316,9 @@ bool playerCamera::getClosestTargetToLook() {
     float bestScore = infinity;
     const bool limitToCentre = useMaxDistanceToCameraCenter && !lookAtBodyPartsOnCharacters;
     for (const Ref<Transform>& candidate : targetsListToLookTransform) {
-        const float score = getClosestToCameraCenter ? screenScoreOf(aimPointOf(candidate))
-                                                     : distance(candidate->position(), playerCameraTransform->position());
+        const float score = getClosestToCameraCenter
+                                ? screenScoreOf(aimPointOf(candidate))
+                                : distance(candidate->position(), playerCameraTransform->position());
         if (score >= bestScore) continue;
         if (getClosestToCameraCenter && limitToCentre && score >= maxDistanceToCameraCenter) continue;
         bestScore = score;
@@ -333,9 +337,8 @@ bool playerCamera::getClosestTargetToLook() {
             for (const weakSpot& spot : *spots) {
                 if (!spot.spotTransform || !bodyPartsToLook.contains(spot.name)) continue;
                 const Vec3 point = spot.spotTransform->position();
-                const float score = getClosestToCameraCenter
-                                        ? screenScoreOf(point)
-                                        : distance(point, playerCameraTransform->position());
+                const float score = getClosestToCameraCenter ? screenScoreOf(point)
+                                                             : distance(point, playerCameraTransform->position());
                 if (score >= bestPartScore) continue;
                 if (useMaxDistanceToCameraCenter && score >= maxDistanceToCameraCenter) continue;
                 bestPartScore = score;

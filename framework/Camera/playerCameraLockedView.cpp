@@ -1,13 +1,15 @@
 // Locking the camera to an authored zone and back, and how the locked camera follows and looks at its character.
+#include "engine/Physics/Collider.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Widget.h"
 #include "framework/Camera/cameraAxis.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Camera/setTransparentSurfaces.h"
 #include "framework/Health/applyDamage.h"
 #include "framework/Others/BezierSpline.h"
-#include "framework/PointAndClick/playerNavMeshSystem.h"
 #include "framework/Player/playerController.h"
+#include "framework/PointAndClick/playerNavMeshSystem.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 
@@ -85,9 +87,8 @@ void playerCamera::lockCameraToZone(Shared<cameraAxis> zone) {
     moveCameraIntoZone(*zone);
 
     if (playerControllerManager)
-        playerControllerManager->setLockedCameraState(true, zone->useTankControls,
-                                                      zone->useRelativeMovementToLockedCamera,
-                                                      zone->playerCanMoveOnAimInTankMode);
+        playerControllerManager->setLockedCameraState(
+            true, zone->useTankControls, zone->useRelativeMovementToLockedCamera, zone->playerCanMoveOnAimInTankMode);
     leavePreviousZone();
 
     // The zone that is left runs its exit list, then the zone that is entered runs its enter list.
@@ -109,21 +110,24 @@ void playerCamera::lockCameraToZone(Shared<cameraAxis> zone) {
     horizontalOffsetOnSide = Vec3::zero;
     horizontalOffsetOnSideOnMoving = Vec3::zero;
     verticalOffsetOnMove = Vec3::zero;
+    if (!setTransparentSurfacesManager && playerControllerGameObject)
+        setTransparentSurfacesManager = playerControllerGameObject->getComponentInChildren<setTransparentSurfaces>();
     if (setTransparentSurfacesManager) {
         setTransparentSurfacesManager->setCheckSurfaceActiveState(zone->useTransparetSurfaceSystem);
         setTransparentSurfacesManager->setLockedCameraActiveState(true);
         usingSetTransparentSurfacesPreviously = zone->useTransparetSurfaceSystem;
     }
     if (previousFreeCameraStateName.empty()) {
-        previousFreeCameraStateName = previouslyInFirstPerson ? defaultFirstPersonStateName : defaultThirdPersonStateName;
+        previousFreeCameraStateName =
+            previouslyInFirstPerson ? defaultFirstPersonStateName : defaultThirdPersonStateName;
         setCameraState(defaultLockedCameraStateName);
         resetCurrentCameraStateAtOnce();
     }
     applyZoneControllerSettings(*zone);
     if (zone->putCameraOutsideOfPivot) {
         if (!putCameraOutsideOfPivotTransform)
-            putCameraOutsideOfPivotTransform =
-                Ref(SceneObject::create("Put Camera Outside Of Pivot Transform", lockedCameraElementsParent).transform());
+            putCameraOutsideOfPivotTransform = Ref(
+                SceneObject::create("Put Camera Outside Of Pivot Transform", lockedCameraElementsParent).transform());
         putCameraOutsideOfPivotTransform->setPose(mainCameraTransform->position(), mainCameraTransform->rotation());
         mainCameraTransform->setParent(putCameraOutsideOfPivotTransform);
     }
@@ -305,7 +309,7 @@ void playerCamera::unlockIntoVehicle() {
 
 void playerCamera::unlockIntoFreeCamera(Shared<cameraAxis> zone) {
     currentLockedCameraAxisInfo = zone;
-    if (showDebugPrint) log::info("previous free camera state {}", previousFreeCameraStateName);
+    if (showDebugPrint) Log::info("previous free camera state {}", previousFreeCameraStateName);
     if (!previousFreeCameraStateName.empty()) {
         setCameraState(previousFreeCameraStateName);
         resetCurrentCameraStateAtOnce();
@@ -321,8 +325,8 @@ void playerCamera::unlockIntoFreeCamera(Shared<cameraAxis> zone) {
         pivotCameraTransform->setLocalEulerAngles(pitch);
     }
     mainCameraTransform->setParent(freeCameraParent ? freeCameraParent : pivotCameraTransform);
-    const bool ownFieldOfView = (previousLockedCameraAxisInfo && previousLockedCameraAxisInfo->useDifferentCameraFov) ||
-                                usingLockedZoomOn;
+    const bool ownFieldOfView =
+        (previousLockedCameraAxisInfo && previousLockedCameraAxisInfo->useDifferentCameraFov) || usingLockedZoomOn;
     if (zone->smoothCameraTransition) {
         lockedCameraMovement(false);
         if (ownFieldOfView) setMainCameraFov(currentState.initialFovValue, zoomSpeed);
@@ -400,7 +404,7 @@ Vec3 playerCamera::nearestPointOnWaypoints(const List<Ref<Transform>>& waypoints
         }
     }
     if (nearest < 0) {
-        log::warning(
+        Log::warning(
             "WARNING: Closest position of the player to the waypoint list not found, make sure it is properly "
             "configured");
         return target;
@@ -463,9 +467,8 @@ Vec3 playerCamera::pointBetweenMultipleTargets(Vec3 point) {
                              maxMultipleTargetHeight);
         return point;
     }
-    mainCamera->fieldOfView =
-        multipleTargetsMinFov + clamp01(currentMultipleTargetsFov / multipleTargetsFovSpeed) *
-                                    (multipleTargetsMaxFov - multipleTargetsMinFov);
+    mainCamera->fieldOfView = multipleTargetsMinFov + clamp01(currentMultipleTargetsFov / multipleTargetsFovSpeed) *
+                                                          (multipleTargetsMaxFov - multipleTargetsMinFov);
     const float shift = multipleTargetsMaxHeight * clamp01(currentMultipleTargetsFov / multipleTargetsYPositionSpeed);
     float& moved = useTopDownView ? point.y : (moveInXAxisOn2_5d ? point.z : point.x);
     multipleTargetsCurrentYPosition = moved;
@@ -512,9 +515,9 @@ Vec3 playerCamera::offsetsOnRunTime(Vec3& point) {
 }
 
 Vec3 playerCamera::faceSideOffset(const cameraAxis& zone, Vec3 direction, bool moving, bool still, float deltaTime) {
-    const Vec3 movingTarget =
-        moving && zone.useHorizontalOffsetOnFaceSideOnMoving ? direction * zone.horizontalOffsetOnFaceSideOnMoving
-                                                             : Vec3::zero;
+    const Vec3 movingTarget = moving && zone.useHorizontalOffsetOnFaceSideOnMoving
+                                  ? direction * zone.horizontalOffsetOnFaceSideOnMoving
+                                  : Vec3::zero;
     const Vec3 stillTarget =
         still && zone.useHorizontalOffsetOnFaceSide ? direction * zone.horizontalOffsetOnFaceSide : Vec3::zero;
     horizontalOffsetOnSide = smoothDamp(horizontalOffsetOnSide, stillTarget, horizontalOffsetOnSideVelocity,
@@ -663,7 +666,8 @@ void playerCamera::setFollowingMultipleTargetsState(bool state, bool creatingCha
     if (creatingCharactersOnEditor) updateComponent();
 }
 
-void playerCamera::setMultipleTargetsToFollowList(const List<Ref<Transform>>* targets, bool creatingCharactersOnEditor) {
+void playerCamera::setMultipleTargetsToFollowList(const List<Ref<Transform>>* targets,
+                                                  bool creatingCharactersOnEditor) {
     if (targets && !targets->empty())
         multipleTargetsToFollowList = *targets;
     else
@@ -672,8 +676,7 @@ void playerCamera::setMultipleTargetsToFollowList(const List<Ref<Transform>>* ta
 }
 
 Ray playerCamera::getCameraRaycastDirection() {
-    if (!isCameraTypeFree() && currentLockedCameraCursor)
-        return mainCamera->screenRay(currentLockedCameraCursor->screenPosition());
+    if (!isCameraTypeFree() && currentLockedCameraCursor) return mainCamera->screenRay(lockedCursorPixel());
     return {mainCameraTransform->position(), mainCameraTransform->forward().normalized()};
 }
 

@@ -11,6 +11,10 @@ Ref<SceneObject> vehicleHUDManager::getCurrentDriver() {
     return IKDrivingManager ? IKDrivingManager->getCurrentDriver() : nullptr;
 }
 
+void vehicleHUDManager::setPlayerCameraParentAndPosition(Ref<Transform>, Ref<playerCamera>) {
+    notBuilt();
+}
+
 void vehicleHUDManager::setVehicleInteractionTriggerState(bool) {
     notBuilt();
 }

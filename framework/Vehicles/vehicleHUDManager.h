@@ -32,6 +32,8 @@ public:
     /// Multiplies the body's current velocity once.
     void setReducedVehicleSpeed(float multiplier);
 
+    /// Hangs a character's engine camera on the vehicle's camera.
+    void setPlayerCameraParentAndPosition(Ref<Transform> cameraTransform, Ref<playerCamera> camera);
     /// Empty without seats or driver.
     Ref<SceneObject> getCurrentDriver();
 

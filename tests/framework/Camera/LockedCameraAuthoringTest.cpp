@@ -186,14 +186,16 @@ TEST_F(LockedCameraAuthoringTest, FlagOperationsReachEveryCameraOfEveryZone) {
         {&lockedCameraSystem::setCanChangeCameraToFreeViewByInputInAllCameras,
          &cameraAxis::canChangeCameraToFreeViewByInput},
         {&lockedCameraSystem::setAllCamerasAsTankControlsOrRegular, &cameraAxis::useTankControls},
-        {&lockedCameraSystem::setAllCamerasAsRelativeMovementsOrRegular, &cameraAxis::useRelativeMovementToLockedCamera},
+        {&lockedCameraSystem::setAllCamerasAsRelativeMovementsOrRegular,
+         &cameraAxis::useRelativeMovementToLockedCamera},
         {&lockedCameraSystem::setAllCamerasAsChangeRootMotionEnabledOrDisabled, &cameraAxis::changeRootMotionActive},
         {&lockedCameraSystem::setAllCamerasAsUseRootMotionEnabledOrDisabled, &cameraAxis::useRootMotionActive},
         {&lockedCameraSystem::setAllCamerasAsUseClampAimDirectionEnabledOrDisabled, &cameraAxis::clampAimDirections},
     };
     for (int zone = 0; zone < 2; zone++) {
         system.lockedCameraList.add({});
-        for (int count = 0; count < 2; count++) system.lockedCameraList[zone].cameraTransformList.add(makeShared<cameraAxis>());
+        for (int count = 0; count < 2; count++)
+            system.lockedCameraList[zone].cameraTransformList.add(makeShared<cameraAxis>());
     }
     for (const auto& [set, field] : cases) {
         for (const bool state : {true, false}) {
