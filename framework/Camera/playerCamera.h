@@ -1105,6 +1105,28 @@ private:
     void placeLockedCursorAt(Vec2 pixel);
     /// Where the locked cursor is on the screen.
     Vec2 lockedCursorPixel() const;
+    void updateLockedMovementReference(const cameraAxis& zone);
+    void lookAtPlayerOnLockedCamera(const cameraAxis& zone, float deltaTime);
+    void rotateLockedCameraByInput(const cameraAxis& zone, float deltaTime);
+    void moveLockedCameraByInput(const cameraAxis& zone, float deltaTime);
+    void turnLockedCameraHorizontally(const cameraAxis& zone, float deltaTime);
+    void zoomLockedCamera(const cameraAxis& zone, float deltaTime);
+    void updateLockedAimPointNotAiming(const cameraAxis& zone);
+    void moveTopDownCursorWithoutAiming(const cameraAxis& zone);
+    void checkPossibleTargetsBelowCursor(const cameraAxis& zone);
+    void turnTopDownYawWithoutCursor(const cameraAxis& zone);
+    void updateLockedAimPoint(const cameraAxis& zone, float deltaTime);
+    void aim2_5d(const cameraAxis& zone, Vec2 input);
+    void placeLookDirectionAbove2_5d(Vec3 target);
+    void clampAimDirection2_5d(bool facingForward);
+    void limitLookDirection2_5d(const cameraAxis& zone);
+    void aimTopDown(const cameraAxis& zone, Vec2 input, float deltaTime);
+    void startTopDownAim(const cameraAxis& zone, bool withTarget);
+    void limitLookDirectionTopDown(const cameraAxis& zone);
+    void aimOnLockedScreen(const cameraAxis& zone, Vec2 input);
+    void startLockedScreenAim();
+    void placeCursorAtTouches();
+    void holdLockedCameraTurn(bool toRight, bool holdingButton);
 
     Ref<Transform> freeCameraParent;  ///< Where the engine camera hangs in the free camera, kept while locked.
     Ref<setTransparentSurfaces> setTransparentSurfacesManager;
