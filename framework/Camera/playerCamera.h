@@ -1128,6 +1128,9 @@ private:
     void placeCursorAtTouches();
     void holdLockedCameraTurn(bool toRight, bool holdingButton);
 
+    // Switching characters, steps.
+    void applyViewPolicyOfNewCharacter();
+
     Ref<Transform> freeCameraParent;  ///< Where the engine camera hangs in the free camera, kept while locked.
     Ref<setTransparentSurfaces> setTransparentSurfacesManager;
 };
