@@ -541,6 +541,10 @@ void playerCamera::fireLockOnEndRemoteEvents() {
     previousTargetToLook = nullptr;
 }
 
+void playerCamera::removeTargetOutline() {
+    setOutlineOn(nullptr);
+}
+
 void playerCamera::setOutlineOn(Ref<SceneObject> newTarget) {
     if (pauseOutlineShaderChecking || !useObjectToGrabFoundShader) return;
     if (currentOutlineObjectSystem) {

@@ -4,10 +4,12 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Widget.h"
 #include "framework/Camera/cameraAxis.h"
+#include "framework/Camera/lockedCameraSystem.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Camera/setTransparentSurfaces.h"
 #include "framework/Health/applyDamage.h"
 #include "framework/Others/BezierSpline.h"
+#include "framework/Others/VLM_Utils.h"
 #include "framework/Player/playerController.h"
 #include "framework/PointAndClick/playerNavMeshSystem.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
@@ -345,6 +347,52 @@ void playerCamera::unlockIntoFreeCamera(Shared<cameraAxis> zone) {
         setCameraState(currentStateName);
     }
     if (previouslyInFirstPerson) changeCameraToThirdOrFirstView(true);
+}
+
+void playerCamera::switchLockedZoneViewByInput() {
+    const Shared<cameraAxis> zone = currentLockedCameraAxisInfo;
+    if (!zone || !zone->canChangeCameraToFreeViewByInput) return;
+    if (!temporalCameraViewToLockedCameraActive) {
+        setCameraToFreeOrLocked(typeOfCamera::free, zone);
+        // The zone stays recorded, so that the same input can return to it.
+        currentLockedCameraAxisInfo = zone;
+        temporalCameraViewToLockedCameraActive = true;
+        return;
+    }
+    temporalCameraViewToLockedCameraActive = false;
+    activatingLockedCameraByInputActive = true;
+    setCameraToFreeOrLocked(typeOfCamera::locked, zone);
+    activatingLockedCameraByInputActive = false;
+}
+
+void playerCamera::toggleLockedZoneZoom() {
+    const Shared<cameraAxis> zone = currentLockedCameraAxisInfo;
+    if (!zone || !zone->canUseZoom || zone->useZoomByMovingCamera) return;
+    usingLockedZoomOn = !usingLockedZoomOn;
+    setMainCameraFov(usingLockedZoomOn ? zone->zoomValue : currentState.initialFovValue, zoomSpeed);
+}
+
+bool playerCamera::lockedZoneUsesCustomPivotHeightOffset() const {
+    return currentLockedCameraAxisInfo && currentLockedCameraAxisInfo->useCustomPivotHeightOffset;
+}
+
+void playerCamera::placeLockedCameraAxisAtZoneAxis() {
+    if (currentLockedCameraAxisInfo && currentLockedCameraAxisInfo->axis)
+        lockedCameraAxis->setPosition(currentLockedCameraAxisInfo->axis->position());
+}
+
+void playerCamera::parentLockedCameraPivot(Ref<Transform> newParent) {
+    if (!currentLockedCameraAxisInfo || !currentLockedCameraAxisInfo->followPlayerPosition) return;
+    lockedCameraPivot->setParent(newParent ? newParent : lockedCameraElementsParent);
+}
+
+void playerCamera::assignPlayerToPlacedLockedCamera() {
+    const Ref<SceneObject> placed = VLM_Utils::getActiveGameObjectInEditor();
+    if (!placed) return;
+    const Ref<lockedCameraSystem> zones = placed->getComponent<lockedCameraSystem>();
+    if (!zones) return;
+    zones->assignPlayerToStartOnLockedCamera(playerControllerGameObject);
+    Log::info("Locked camera zone {} placed", placed->name());
 }
 
 // Following.

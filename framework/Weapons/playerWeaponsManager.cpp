@@ -79,4 +79,12 @@ void playerWeaponsManager::setLastTimeFired() {
     notBuilt();
 }
 
+void playerWeaponsManager::setCurrentWeaponsParent(bool) {
+    notBuilt();
+}
+
+void playerWeaponsManager::changeWeaponsCameraFov(bool, float, float) {
+    notBuilt();
+}
+
 }  // namespace Velmora
