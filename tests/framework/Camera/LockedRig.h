@@ -5,7 +5,9 @@
 #include "engine/Content/Content.h"
 #include "engine/Content/ContentFiles.h"
 #include "engine/Core/Time.h"
+#include "engine/Reflection/Call.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Scene/AuthoredCall.h"
 #include "framework/Camera/cameraAxis.h"
 #include "framework/Camera/lockedCameraSystem.h"
 #include "framework/Camera/playerCamera.h"
@@ -155,6 +157,17 @@ children:
         zone.cameraTransformList.add(camera);
         zones().lockedCameraList.add(zone);
         return camera;
+    }
+
+    /// A list entry as content writes it: the log notes `text`.
+    static void noteInLog(CallbackList<>& list, const std::string& text) {
+        AuthoredCall call;
+        call.target = Ref<SceneNode>(log());
+        call.operation = reflection::View::of(log()).type().findMethods("note").front();
+        call.constants.push_back(reflection::Value::of(text));
+        std::vector<AuthoredCall> calls = {list.authored().begin(), list.authored().end()};
+        calls.push_back(std::move(call));
+        list.setAuthored(std::move(calls));
     }
 
     static void walkTo(Vec3 position) {

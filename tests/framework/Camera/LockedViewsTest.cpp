@@ -1,5 +1,3 @@
-#include "engine/Reflection/Call.h"
-#include "engine/Scene/AuthoredCall.h"
 #include "framework/Camera/camera2_5dZoneLimitSystem.h"
 #include "tests/framework/Camera/LockedRig.h"
 
@@ -10,19 +8,7 @@ using namespace engine;
 using testing::LockedRigTest;
 using Type = playerCamera::typeOfCamera;
 
-class LockedViewsTest : public LockedRigTest {
-protected:
-    /// A list entry as content writes it: the log notes `text`.
-    static void noteInLog(CallbackList<>& list, const std::string& text) {
-        AuthoredCall call;
-        call.target = Ref<SceneNode>(log());
-        call.operation = reflection::View::of(log()).type().findMethods("note").front();
-        call.constants.push_back(reflection::Value::of(text));
-        std::vector<AuthoredCall> calls = {list.authored().begin(), list.authored().end()};
-        calls.push_back(std::move(call));
-        list.setAuthored(std::move(calls));
-    }
-};
+class LockedViewsTest : public LockedRigTest {};
 
 TEST_F(LockedViewsTest, WalkingIntoAZoneLocksTheCameraAndAFreeZoneGivesTheFreeCameraBack) {
     const Shared<cameraAxis> fixed = addCamera("Hall", {0, 0, 10}, {0, 0, 10});
