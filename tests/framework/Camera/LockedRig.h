@@ -62,6 +62,8 @@ objects:
            initialFovValue: 60}
         - {Name: First Person, pivotPositionOffset: [0, 1.6, 0.1], yLimits: [-70, 70], initialFovValue: 60}
         - {Name: Locked Camera, pivotPositionOffset: [0, 1.5, 0], yLimits: [-20, 30], initialFovValue: 60}
+        - {Name: AI Camera, camPositionOffset: [0, 0.3, -2], pivotPositionOffset: [0, 1.5, 0], yLimits: [-20, 30],
+           initialFovValue: 60}
     children:
       Pivot:
         children:
