@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Time.h"
+#include "engine/Physics/RayHit.h"
 #include "framework/Player/cameraControllerManager.h"
 
 namespace engine {
@@ -1134,6 +1135,8 @@ private:
     Ref<Transform> freeCameraParent;  ///< Where the engine camera hangs in the free camera, kept while locked.
     Ref<setTransparentSurfaces> setTransparentSurfacesManager;
     // Added after the header was settled.
+    engine::RayHit hit;  ///< The last hit of the camera cast.
+    engine::RayHit pivotHit;  ///< The last hit of the pivot cast.
     bool aimingWithWeaponOrPower() const;
     void removeTargetOutline();
     void placeLockedCameraAxisAtZoneAxis();

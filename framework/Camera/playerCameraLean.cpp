@@ -88,6 +88,7 @@ void playerCamera::updateLean() {
 
     if (!leanActive && checkToRemoveMainCameraPivotFromLeanPivot &&
         pivotLeanTransform->localRotation() == Quat::identity) {
+        pivotLeanTransform->setLocalRotation(Quat::identity);
         removeMainCameraPivotFromLeanPivot();
         checkToRemoveMainCameraPivotFromLeanPivot = false;
     }
