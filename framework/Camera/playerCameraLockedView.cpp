@@ -243,7 +243,8 @@ void playerCamera::resetLockedRotationAndMovement() {
 void playerCamera::applyZoneControllerSettings(const cameraAxis& zone) {
     if (zone.changeRootMotionActive && playerControllerManager)
         playerControllerManager->setUseRootMotionActiveState(zone.useRootMotionActive);
-    if (previouslyOnFreeCamera && !firstPersonActive && weaponsManager && weaponsManager->isAimingWeapons())
+    // The rig knows from its own aim state whether a weapon is aimed.
+    if (previouslyOnFreeCamera && !firstPersonActive && playerAiming && weaponsManager)
         weaponsManager->inputAimWeapon();
     enableOrDisableMainCameraReticle(false);
     lockedCameraZoomMovingCameraValue = 0;
@@ -342,7 +343,7 @@ void playerCamera::unlockIntoFreeCamera(Shared<cameraAxis> zone) {
     previousLockedCameraAxisTransform = nullptr;
     lookAngle = Vec2();
     leaveLockedModeOnController();
-    if (weaponsManager && weaponsManager->isAimingWeapons()) {
+    if (playerAiming && weaponsManager) {
         weaponsManager->inputAimWeapon();
         setCameraState(currentStateName);
     }
