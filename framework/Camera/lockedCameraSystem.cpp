@@ -47,26 +47,26 @@ void lockedCameraSystem::captureCameraPoses() {
     for (const cameraElement& zone : lockedCameraList) {
         for (const Shared<cameraAxis>& held : zone.cameraTransformList) {
             cameraAxis& camera = *held;
-            const auto warnMissing = [&](const char* part) {
-                Log::warning("WARNING: camera {} on {} {} not found, check the locked camerasystem inspector", part,
-                             zone.name, camera.name);
+            const auto warnMissing = [&](const std::string& beginning) {
+                Log::warning("{}{} {} not found, check the locked camerasystem inspector", beginning, zone.name,
+                             camera.name);
             };
             if (camera.axis)
                 camera.originalPivotRotationY = camera.axis->localEulerAngles().y;
             else
-                warnMissing("axis");
+                warnMissing("WARNING: camera axis on ");
             if (camera.cameraPosition) {
                 camera.originalCameraRotationX = camera.cameraPosition->localEulerAngles().x;
                 camera.originalCameraLocalPosition = camera.cameraPosition->localPosition();
                 if (camera.axis)
                     camera.originalCameraForward = camera.axis->directionToLocal(camera.cameraPosition->forward());
             } else {
-                warnMissing("position");
+                warnMissing("WARNING: camera position on ");
             }
             if (camera.axis)
                 camera.originalCameraAxisLocalPosition = camera.axis->localPosition();
             else
-                warnMissing("axis");
+                warnMissing("WARNING: camera axis on ");
             if (camera.lockedCameraPivot)
                 camera.originalLockedCameraPivotPosition = camera.lockedCameraPivot->position();
         }

@@ -173,3 +173,45 @@ TEST_F(LockedViewsTest, TheCharacterIsPutOnThe2_5dLineOnlyWhenItIsOffIt) {
 
 }  // namespace
 }  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+using testing::LockedRigTest;
+
+class LockedStartUpTest : public LockedRigTest {};
+
+TEST_F(LockedStartUpTest, AStartUpViewSwitchesAtOnceAndKeepsItsTransitionForLater) {
+    const Shared<cameraAxis> start = addCamera("Start", {0, 0, 10}, {0, 0, 10});
+    start->smoothCameraTransition = true;
+    start->startGameWithThisView = true;
+    start->useMultiplePlayers = true;
+    start->playerForViewList = {nullptr, Ref(hero().object())};  // An empty entry is skipped.
+    start->axis->setLocalEulerAngles({0, 25, 0});
+    runFrames(3);
+
+    EXPECT_FALSE(rig().isCameraTypeFree());
+    EXPECT_FALSE(rig().lockedCameraMoving);  // No transition at the start.
+    EXPECT_TRUE(start->smoothCameraTransition);
+    EXPECT_FLOAT_EQ(start->originalPivotRotationY, 25);  // Captured at creation.
+    EXPECT_EQ(start->originalCameraLocalPosition, Vec3(0, 6, -8));
+}
+
+TEST_F(LockedStartUpTest, ACameraWithoutItsTransformsIsReportedAndKept) {
+    const Shared<cameraAxis> broken = addCamera("Broken", {0, 0, 10}, {0, 0, 10});
+    broken->axis = nullptr;
+    broken->cameraPosition = nullptr;
+    runFrames(2);
+    EXPECT_EQ(
+        timesLogged("WARNING: camera axis on Broken Broken camera not found, check the locked camerasystem inspector"),
+        2);
+    EXPECT_EQ(
+        timesLogged(
+            "WARNING: camera position on Broken Broken camera not found, check the locked camerasystem inspector"),
+        1);
+    EXPECT_EQ(zones().lockedCameraList.count(), 1);
+}
+
+}  // namespace
+}  // namespace Velmora
