@@ -76,8 +76,10 @@ void playerCamera::lockCameraToZone(Shared<cameraAxis> zone) {
 
     lookCameraParent->setLocalPose(Vec3::zero, Quat());
     if (!cameraCurrentlyLocked) rememberFreeCameraBeforeLocking();
-    lockedMainCameraTransform->setPose(previousLockedCameraAxisTransform->position(),
-                                       yawOnly(previousLockedCameraAxisTransform->rotation()));
+    // A lock that comes while the camera still glides back to the free rig has no previous axis yet.
+    const Ref<Transform> reference =
+        previousLockedCameraAxisTransform ? previousLockedCameraAxisTransform : playerCameraTransform;
+    lockedMainCameraTransform->setPose(reference->position(), yawOnly(reference->rotation()));
     lockedCameraCanFollow = false;
 
     applyZoneViewKind(*zone);
@@ -489,7 +491,8 @@ Vec3 playerCamera::getPositionToLimit(bool calculateOnRunTime) {
         point += extraPositionOffset;
     }
     if (calculateOnRunTime) {
-        point += offsetsOnRunTime(point);
+        const Vec3 offset = offsetsOnRunTime(point);
+        point += offset;
     } else if (currentLockedCameraAxisInfo && currentLockedCameraAxisInfo->useBoundToFollowPlayer) {
         calculateBoundPosition(false);
     }

@@ -80,6 +80,22 @@ TEST_F(LockedViewsTest, UnlockingWhileDrivingForgetsTheFreeStateToReturnTo) {
     EXPECT_EQ(rig().previousFreeCameraStateName, "Third Person");
 }
 
+TEST_F(LockedViewsTest, AZoneEnteredWhileTheCameraGlidesBackTakesItAgain) {
+    const Shared<cameraAxis> hall = addCamera("Hall", {0, 0, 10}, {0, 0, 40});
+    hall->smoothCameraTransition = true;
+    runFrames(2);
+    rig().setCameraToFreeOrLocked(Type::locked, hall);
+    run(1s);
+    rig().setCameraToFreeOrLocked(Type::free, hall);
+    runFrames(2);
+    ASSERT_TRUE(rig().lockedCameraMoving);
+    rig().setCameraToFreeOrLocked(Type::locked, hall);
+    run(1s);
+    EXPECT_FALSE(rig().isCameraTypeFree());
+    EXPECT_EQ(object("Lens").parent(), Ref(object("LockedView")));
+    EXPECT_LT(object("Lens").localPosition().length(), 1e-3f);
+}
+
 TEST_F(LockedViewsTest, AFollowingCameraKeepsToTheNearestPartOfItsPath) {
     const Shared<cameraAxis> path = addCamera("Path", {0, 0, 30}, {0, 0, 30});
     path->followPlayerPosition = true;
