@@ -34,6 +34,26 @@ TEST_F(LockedViewsTest, WalkingIntoAZoneLocksTheCameraAndAFreeZoneGivesTheFreeCa
     EXPECT_FALSE(zones().lockedCameraList[0].isCurrentCameraTransform);
 }
 
+TEST_F(LockedViewsTest, ACameraBuiltFromTheAuthoringTemplatesSwitchesTheView) {
+    zones().cameraTransformTemplate = loadTemplate("framework/camera/locked-camera.yaml");
+    zones().cameraTriggerTemplate = loadTemplate("framework/camera/locked-camera-trigger.yaml");
+    zones().eventTriggerScale = {4, 1, 4};
+    zones().transform().setPosition({0, 0, 12});
+    zones().addNewCameraZone();
+    zones().addNewCameraTransformElememnt(0);
+    zones().addCameraTrigger(0, 0);
+    cameraAxis& built = *zones().lockedCameraList[0].cameraTransformList[0];
+    built.triggerTransform[1]->setPosition({0, 0, -12});
+    runFrames(2);
+
+    walkTo({0, 0.9f, 12});
+    EXPECT_FALSE(rig().isCameraTypeFree());
+    EXPECT_EQ(rig().lockedCameraPosition->localPosition(), Vec3(0, 7, -9));
+    rig().setCameraToFreeOrLocked(Type::free, zones().lockedCameraList[0].cameraTransformList[0]);
+    walkTo({0, 0.9f, -12});  // The second trigger, made from its own template.
+    EXPECT_FALSE(rig().isCameraTypeFree());
+}
+
 TEST_F(LockedViewsTest, AZoneChangeRunsTheOldZonesExitListThenTheNewZonesEnterList) {
     const Shared<cameraAxis> first = addCamera("First", {0, 0, 10}, {0, 0, 10});
     const Shared<cameraAxis> second = addCamera("Second", {10, 0, 0}, {10, 0, 0});
