@@ -118,6 +118,23 @@ TEST_F(LockOnTest, DraggingSwitchesToTheEnemyOnThatSideAndItsOwnEventsFire) {
     EXPECT_FALSE(rig().selectingTargetToLookWithMouseActive);
 }
 
+TEST_F(LockOnTest, InALockedViewTheInputCyclesFromTheNearestEnemyOutward) {
+    const Shared<cameraAxis> fixed = addCamera("Hall", {0, 0, -10}, {0, 0, 40});
+    rig().setCameraToFreeOrLocked(playerCamera::typeOfCamera::locked, fixed);
+    Transform& far = enemy("Far", {0, 0, 9});
+    Transform& near = enemy("Near", {4, 0, 4});
+    rig().setLookAtTargetOnLockedCameraState();
+
+    const auto cycle = [] {
+        rig().setLookAtTargetStateInput(true);
+        return rig().getCurrentTargetToLook();
+    };
+    EXPECT_EQ(cycle(), Ref(near));
+    EXPECT_EQ(cycle(), Ref(far));
+    EXPECT_EQ(timesLogged("new Far"), 1);
+    EXPECT_EQ(cycle(), Ref(near));  // Round again.
+}
+
 TEST_F(LockOnTest, ADestroyedTargetEndsTheLockOn) {
     Transform& near = enemy("Near", {0, 0, 10});
     rig().setLookAtTargetState(true, nullptr);

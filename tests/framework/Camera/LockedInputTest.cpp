@@ -83,3 +83,71 @@ TEST_F(LockedInputTest, ZoomInputMovesTheLockedCameraWithinItsOffsets) {
 
 }  // namespace
 }  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+using testing::LockedRigTest;
+using Type = playerCamera::typeOfCamera;
+
+class LockedAimTest : public LockedRigTest {
+protected:
+    Shared<cameraAxis> camera = addCamera("Room", {0, 0, 10}, {0, 0, 40});
+
+    LockedAimTest() { runFrames(2); }
+
+    static Ref<Transform> made(const char* name) { return Ref(SceneObject::create(name).transform()); }
+};
+
+TEST_F(LockedAimTest, TopDownEightWayAimStartsOnTheSideTheCharacterFaces) {
+    camera->useTopDownView = true;
+    camera->topDownPivot = made("Top Down Pivot");
+    camera->topDownLookDirection = made("Top Down Look Direction");
+    camera->use8DiagonalAim = true;
+    rig().setCameraToFreeOrLocked(Type::locked, camera);
+    run(1s);
+
+    hero().setEulerAngles({0, 100, 0});
+    rig().playerAiming = true;
+    rig().updateLockedCamera();
+    const Vec3 aim = object("LookDirection").localPosition();
+    EXPECT_FLOAT_EQ(aim.x, 2);  // Half the right-side limit of 4.
+    EXPECT_FLOAT_EQ(aim.z, 0);
+}
+
+TEST_F(LockedAimTest, A2_5dViewLeadsTheCameraTowardTheSideTheCharacterFaces) {
+    camera->use2_5dView = true;
+    camera->moveInXAxisOn2_5d = true;
+    camera->pivot2_5d = made("2.5d Pivot");
+    camera->lookDirection2_5d = made("2.5d Look Direction");
+    camera->useHorizontalOffsetOnFaceSide = true;
+    camera->horizontalOffsetOnFaceSide = 2;
+    camera->horizontalOffsetOnFaceSideSpeed = 0.2f;
+    camera->inputToleranceOnFaceSide = 0.1f;
+    camera->useHorizontalOffsetOnFaceSideOnMoving = true;
+    camera->horizontalOffsetOnFaceSideOnMoving = 3;
+    camera->horizontalOffsetOnFaceSideOnMovingSpeed = 0.2f;
+    camera->inputToleranceOnFaceSideOnMoving = 0.1f;
+    rig().setCameraToFreeOrLocked(Type::locked, camera);
+    run(1s);
+
+    hero().setEulerAngles({0, 90, 0});  // Facing +x, standing still.
+    Vec3 point;
+    for (int frame = 0; frame < 120; frame++) {
+        runFrames(1);
+        point = rig().getPositionToLimit(true) - rig().playerCameraTransform->position();
+    }
+    EXPECT_NEAR(point.x, 2, 0.05f);
+    EXPECT_NEAR(rig().horizontalOffsetOnSideOnMoving.x, 0, 1e-3f);
+
+    hero().setEulerAngles({0, -90, 0});  // Now facing -x.
+    for (int frame = 0; frame < 120; frame++) {
+        runFrames(1);
+        point = rig().getPositionToLimit(true) - rig().playerCameraTransform->position();
+    }
+    EXPECT_NEAR(point.x, -2, 0.05f);
+}
+
+}  // namespace
+}  // namespace Velmora
