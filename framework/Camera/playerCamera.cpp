@@ -566,10 +566,12 @@ bool playerCamera::playerIsBusy() {
            playerControllerManager->isPlayerMenuActive();
 }
 
-void playerCamera::setCanvasInfo(Vec2 newMainCanvasSizeDelta, bool newUsingScreenSpaceCamera, bool) {
+void playerCamera::setCanvasInfo(Vec2 newMainCanvasSizeDelta, bool newUsingScreenSpaceCamera,
+                                 bool creatingCharactersOnEditor) {
     mainCanvasSizeDelta = newMainCanvasSizeDelta;
     halfMainCanvasSizeDelta = newMainCanvasSizeDelta / 2;
     usingScreenSpaceCamera = newUsingScreenSpaceCamera;
+    if (creatingCharactersOnEditor) updateComponent();
 }
 
 void playerCamera::updateCameraList() {

@@ -1150,6 +1150,10 @@ private:
     /// After placing a zone type in the editor, the zone starts with this character.
     void assignPlayerToPlacedLockedCamera();
 
+    /// After the character's own components: the rig reads their set-up when it is created, and follows where the
+    /// character ended up in each pass.
+    int executionOrder() const override { return 5; }
+
 protected:
     void onCreate() override;
     void onUpdate() override;
