@@ -13,6 +13,7 @@
 #include "framework/EventSystem/remoteEventSystem.h"
 #include "framework/Health/applyDamage.h"
 #include "framework/Health/weakSpot.h"
+#include "framework/Input/playerInputManager.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Player/playerController.h"
 #include "framework/Player/pointToLook.h"
@@ -396,6 +397,8 @@ bool playerCamera::getClosestTargetToLookOnLockedCamera() {
 
 void playerCamera::checkChangeCurrentTargetToLook() {
     if (!canChangeTargetToLookWithCameraAxis || !cameraCanBeUsed) return;
+    // The rig stops reading the look input while it turns itself to the target, so the drag is read here.
+    axisValues = playerInput ? playerInput->getPlayerMouseAxis() : Vec2();
     const Vec2 drag = axisValues;
     currentAxisValuesMagnitude = drag.length();
 

@@ -11,6 +11,8 @@ using testing::LockedRigTest;
 /// The character at the origin looks along +z at enemies ten metres ahead.
 class LockOnTest : public LockedRigTest {
 protected:
+    static void look(Vec2 axes) { findComponent<playerInputManager>()->setManuaInputValues({}, axes); }
+
     LockOnTest() {
         playerCamera& camera = rig();
         camera.lookAtTargetEnabled = true;
@@ -100,21 +102,19 @@ TEST_F(LockOnTest, DraggingSwitchesToTheEnemyOnThatSideAndItsOwnEventsFire) {
     ASSERT_EQ(rig().getCurrentTargetToLook()->parent()->object().name(), "Middle");
     log().heard.clear();
 
-    rig().axisValues = {2, 0};
-    rig().checkChangeCurrentTargetToLook();
+    look({2, 0});
+    runFrames(1);
     // The right enemy's aim point is the nearest on the right: the outline and the events go with it.
     EXPECT_EQ(rig().getCurrentTargetToLook()->parent()->object().name(), "Right");
     EXPECT_EQ(log().heard, (List<std::string>{"released Middle", "locked Right"}));
 
     // The next switch waits for the drag to end and half a second to pass.
-    rig().checkChangeCurrentTargetToLook();
+    runFrames(1);
     EXPECT_EQ(log().count("locked Left"), 0);
-    rig().axisValues = {};
-    rig().checkChangeCurrentTargetToLook();
+    look({});
+    runFrames(1);
     EXPECT_TRUE(rig().selectingTargetToLookWithMouseActive);
     run(0.6s);
-    rig().axisValues = {};
-    rig().checkChangeCurrentTargetToLook();
     EXPECT_FALSE(rig().selectingTargetToLookWithMouseActive);
 }
 
