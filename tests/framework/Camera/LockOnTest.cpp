@@ -135,6 +135,25 @@ TEST_F(LockOnTest, InALockedViewTheInputCyclesFromTheNearestEnemyOutward) {
     EXPECT_EQ(cycle(), Ref(near));  // Round again.
 }
 
+TEST_F(LockOnTest, APermissionForAWhileEndsTheLockOnAndRestoresTheSpeed) {
+    enemy("Near", {0, 0, 10});
+    rig().originalLookAtTargetSpeed = 1.5f;
+    rig().setLookAtTargetSpeedValue(4);
+    rig().setLookAtTargetEnabledStateDuration(true, 1, true);
+    rig().setLookAtTargetState(true, nullptr);
+    ASSERT_TRUE(rig().isPlayerLookingAtTarget());
+    run(0.8s);
+    EXPECT_TRUE(rig().isPlayerLookingAtTarget());
+    run(0.4s);
+    EXPECT_FALSE(rig().isPlayerLookingAtTarget());
+    EXPECT_TRUE(rig().lookAtTargetEnabled);
+    EXPECT_FLOAT_EQ(rig().lookAtTargetSpeed, 1.5f);
+
+    rig().setLookAtTargetEnabledStateDuration(true, 0.5f, false);
+    run(0.6s);
+    EXPECT_FALSE(rig().lookAtTargetEnabled);
+}
+
 TEST_F(LockOnTest, ADestroyedTargetEndsTheLockOn) {
     Transform& near = enemy("Near", {0, 0, 10});
     rig().setLookAtTargetState(true, nullptr);
