@@ -58,11 +58,11 @@ void playerCamera::applyViewPolicyOfNewCharacter() {
 }
 
 void playerCamera::setPreviousCharacterControl(Ref<SceneObject> character, Vec3 cameraPosition, Quat cameraRotation,
-                                               bool firstPersonActiveValue) {
+                                               bool previousCharacterControlInFirstPersonViewValue) {
     previousCharacterControl = character;
     previousCharacterControlCameraPosition = cameraPosition;
     previousCharacterControlCameraRotation = cameraRotation;
-    previousCharacterControlInFirstPersonView = firstPersonActiveValue;
+    previousCharacterControlInFirstPersonView = previousCharacterControlInFirstPersonViewValue;
 }
 
 void playerCamera::adjustCameraToPreviousCharacter() {

@@ -713,18 +713,18 @@ void playerCamera::setNewCameraForwardPosition(float newCameraForwardPosition) {
     lockedCameraMovement(true);
 }
 
-void playerCamera::setFollowingMultipleTargetsState(bool state, bool creatingCharactersOnEditor) {
+void playerCamera::setFollowingMultipleTargetsState(bool state, bool activatingFunctionFromEditor) {
     followingMultipleTargets = state;
-    if (creatingCharactersOnEditor) updateComponent();
+    if (activatingFunctionFromEditor) updateComponent();
 }
 
 void playerCamera::setMultipleTargetsToFollowList(const List<Ref<Transform>>* targets,
-                                                  bool creatingCharactersOnEditor) {
+                                                  bool activatingFunctionFromEditor) {
     if (targets && !targets->empty())
         multipleTargetsToFollowList = *targets;
     else
         multipleTargetsToFollowList.clear();
-    if (creatingCharactersOnEditor) updateComponent();
+    if (activatingFunctionFromEditor) updateComponent();
 }
 
 Ray playerCamera::getCameraRaycastDirection() {
