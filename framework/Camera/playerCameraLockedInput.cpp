@@ -352,8 +352,9 @@ void playerCamera::clampAimDirection2_5d(bool facingForward) {
     const Vec3 offset = lookCameraDirection->position() - lookDirectionTransform->position();
     Vec3 facing = (moveInXAxisOn2_5d ? Vec3::right : Vec3::forward) * (facingForward ? 1.0f : -1.0f);
     const Vec3 about = moveInXAxisOn2_5d ? Vec3::forward : Vec3::right;
-    float m = signedAngle(facing, offset, about);
+    float m = signedAngle(offset, facing, about);
     if (!moveInXAxisOn2_5d) m = -m;
+    // Measured about an axis that turns round with the character, so aiming up stays up when it faces back.
     if (!facingForward) m = -m;
     const bool near = lookCameraDirection->localPosition().length() < minDistanceToCenterClampAim;
     const float side = facingForward ? moveCameraLimitsX2_5d.y : moveCameraLimitsX2_5d.x;

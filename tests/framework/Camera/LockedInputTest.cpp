@@ -151,3 +151,49 @@ TEST_F(LockedAimTest, A2_5dViewLeadsTheCameraTowardTheSideTheCharacterFaces) {
 
 }  // namespace
 }  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+using testing::LockedRigTest;
+using Type = playerCamera::typeOfCamera;
+
+class SideAimTest : public LockedRigTest {
+protected:
+    Shared<cameraAxis> camera = addCamera("Side", {0, 0, 10}, {0, 0, 40});
+
+    SideAimTest() {
+        camera->use2_5dView = true;
+        camera->moveInXAxisOn2_5d = true;
+        camera->pivot2_5d = Ref(SceneObject::create("2.5d Pivot").transform());
+        camera->lookDirection2_5d = Ref(SceneObject::create("2.5d Look Direction").transform());
+        camera->clampAimDirections = true;
+        runFrames(2);
+        rig().setCameraToFreeOrLocked(Type::locked, camera);
+        run(1s);
+        hero().setEulerAngles({0, 90, 0});  // Facing +x, along the view.
+        rig().playerAiming = true;
+        rig().lastTimeAiming = Time::now() - 1;
+        rig().updateLockedCamera();  // The first aimed frame sets the aim up.
+    }
+
+    /// Where the aim snaps with the aim point at `degrees` above the facing direction, `length` from the centre.
+    static Vec3 snapped(float degrees, float length) {
+        const float radians = degrees * degreesToRadians;
+        object("LookDirection").setLocalPosition({std::cos(radians) * length, std::sin(radians) * length, 0});
+        rig().updateLockedCamera();
+        return object("ClampAim").localPosition();
+    }
+};
+
+TEST_F(SideAimTest, EightDirectionsSnapToTheNearestOfThem) {
+    EXPECT_EQ(snapped(10, 2), Vec3(3, 0, 0));  // Ahead.
+    EXPECT_EQ(snapped(40, 2), Vec3(3, 3, 0));  // The diagonal up.
+    EXPECT_EQ(snapped(70, 2), Vec3(0, 3, 0));  // Straight up.
+    EXPECT_EQ(snapped(-70, 2), Vec3(0, -3, 0));  // Straight down.
+    EXPECT_EQ(snapped(70, 1), Vec3(3, 0, 0));  // Too near the centre: ahead.
+}
+
+}  // namespace
+}  // namespace Velmora
