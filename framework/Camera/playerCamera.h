@@ -1012,6 +1012,9 @@ public:
     void inputSetExtraCameraRotation();
 
 private:
+    /// The three passes that may place the rig at its target.
+    enum class updatePass { eachFrame, afterUpdates, physicsStep };
+
     // The rig and its passes.
     void createRig();
     void updateLookInput();
@@ -1019,7 +1022,7 @@ private:
     void rotateCameraSmoothly(float deltaTime);
     void applyAutoRotation();
     void checkAimAssistTimeOut();
-    void placeRigForThisPass(int pass);
+    void placeRigForThisPass(updatePass pass);
     bool regularPlacementSelected() const;
     Ref<Transform> characterTransform() const;
 
@@ -1134,7 +1137,8 @@ private:
 
     Ref<Transform> freeCameraParent;  ///< Where the engine camera hangs in the free camera, kept while locked.
     Ref<setTransparentSurfaces> setTransparentSurfacesManager;
-    // Added after the header was settled.
+
+    // The last cast hits, and the steps that reach into the locked zones.
     engine::RayHit hit;  ///< The last hit of the camera cast.
     engine::RayHit pivotHit;  ///< The last hit of the pivot cast.
     bool aimingWithWeaponOrPower() const;
@@ -1150,6 +1154,7 @@ private:
     /// After placing a zone type in the editor, the zone starts with this character.
     void assignPlayerToPlacedLockedCamera();
 
+public:
     /// After the character's own components: the rig reads their set-up when it is created, and follows where the
     /// character ended up in each pass.
     int executionOrder() const override { return 5; }

@@ -1,4 +1,6 @@
+#include "engine/Input/InputFeed.h"
 #include "engine/Physics/Physics.h"
+#include "framework/Input/inputManager.h"
 #include "tests/framework/Camera/CameraRig.h"
 
 namespace Velmora {
@@ -129,6 +131,33 @@ TEST_F(CameraNoiseTest, AShakeIsIgnoredInAStateThatSaysSoAndStopsAlways) {
     runFrames(1);
     rig().startShakeCamera();
     EXPECT_FALSE(rig().isCameraShaking());
+}
+
+TEST_F(CameraNoiseTest, OnTouchControlsTheDeviceTiltTurnsTheCameraWhileAiming) {
+    spawnFromText(R"(
+objects:
+  Game: {gameManager: {useTouchControls: true}}
+  Bindings: {inputManager: {mainGameManager: Game}}
+)");
+    hero().getPlayerInput()->input = findComponent<inputManager>();
+    rig().settings.useAcelerometer = true;
+    hero().getPlayerInput()->rightTouchSensitivity = 2;
+    InputFeed::setAcceleration({0, 0, -1});
+    runFrames(1);
+    ASSERT_TRUE(hero().getPlayerInput()->isUsingTouchControls());
+    rig().calibrateAccelerometer();
+    EXPECT_TRUE(isNear(rig().getAccelerometer({0, 0, -1}), {1, 0, 0}));
+
+    InputFeed::setAcceleration({0.3f, 0, -1});
+    runFrames(1);
+    const float yaw = object("Rig").eulerAngles().y;
+    runFrames(5);
+    EXPECT_NEAR(object("Rig").eulerAngles().y, yaw, 0.01f);  // not aiming
+
+    hero().enableOrDisableAimingInThirdPerson(true);
+    runFrames(5);
+    EXPECT_GT(object("Rig").eulerAngles().y, yaw + 5);
+    EXPECT_FLOAT_EQ(rig().acelerationAxis.x, 0.3f);
 }
 
 TEST(FocusAreaTest, MovesOnlyWhenTheTargetPushesAgainstItsSides) {
