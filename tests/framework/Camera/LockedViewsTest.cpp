@@ -116,6 +116,22 @@ TEST_F(LockedViewsTest, AZoneEnteredWhileTheCameraGlidesBackTakesItAgain) {
     EXPECT_LT(object("Lens").localPosition().length(), 1e-3f);
 }
 
+TEST_F(LockedViewsTest, AfterAGravityChangeTheAxisEasesBackToItsAuthoredPlace) {
+    const Shared<cameraAxis> side = addCamera("Side", {0, 0, 10}, {0, 0, 40});
+    side->moveInXAxisOn2_5d = true;
+    runFrames(2);
+    rig().setCameraToFreeOrLocked(Type::locked, side);
+    run(1s);
+    side->originalCameraAxisLocalPosition = {1, 2, -8};
+    object("LockedAxis").setLocalPosition(Vec3::zero);
+    object("LookParent").setLocalEulerAngles({0, 0, 30});
+
+    rig().setLockedMainCameraTransformRotation(Vec3::up);
+    EXPECT_EQ(object("LookParent").localRotation(), Quat());  // Upright again.
+    run(1s);  // Eased in at a transition speed of 2.
+    EXPECT_LT(distance(object("LockedAxis").localPosition(), Vec3(1, 2, -8)), 1e-3f);
+}
+
 TEST_F(LockedViewsTest, AFollowingCameraKeepsToTheNearestPartOfItsPath) {
     const Shared<cameraAxis> path = addCamera("Path", {0, 0, 30}, {0, 0, 30});
     path->followPlayerPosition = true;
