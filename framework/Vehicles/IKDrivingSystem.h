@@ -9,6 +9,8 @@ class IKDrivingSystem : public engine::Component {
 public:
     /// The vehicle seats this player when it starts, without looking for a starting player itself.
     void setPlayerToStartGameOnThisVehicle(Ref<SceneObject> player);
+    /// The character in the driver's seat, or empty.
+    Ref<SceneObject> getCurrentDriver();
 };
 
 }  // namespace Velmora

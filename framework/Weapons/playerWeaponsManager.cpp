@@ -28,6 +28,10 @@ bool playerWeaponsManager::isUsingWeapons() {
     return false;
 }
 
+void playerWeaponsManager::inputAimWeapon() {
+    notBuilt();
+}
+
 bool playerWeaponsManager::isAimingWeapons() {
     notBuilt();
     return false;

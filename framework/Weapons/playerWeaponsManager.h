@@ -2,6 +2,10 @@
 
 #include "framework/Framework.h"
 
+namespace engine {
+class Widget;
+}
+
 namespace Velmora {
 
 class IKWeaponSystem;
@@ -18,8 +22,12 @@ public:
     bool running = false;  ///< The character runs; the controller writes it when a run starts and stops.
     bool ignoreCrouchWhileWeaponActive = false;  ///< The current weapon forbids crouching while it is aimed.
 
+    Ref<engine::Widget> cursorRectTransform;  ///< The weapon cursor; locked views aim with it.
+
     /// A weapon is aimed in first or third person.
     bool isAimingWeapons();
+    /// The aim input: aims the current weapon, or stops aiming it.
+    void inputAimWeapon();
     /// The current weapon is moving, or none is carried.
     bool checkIfWeaponStateIsBusy();
     void enableOrDisableIKOnHands(bool state);
