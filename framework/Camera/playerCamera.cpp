@@ -98,4 +98,9 @@ void playerCamera::setLastTimeMoved() {
     notBuilt();
 }
 
+bool playerCamera::isCurrentCameraStateHeadTrackActive() {
+    notBuilt();
+    return false;
+}
+
 }  // namespace Velmora

@@ -47,6 +47,8 @@ public:
     /// The camera of a character that dies (true) or stands again, following the hips with `followHips`.
     void death(bool state, bool followHips);
     void setLastTimeMoved();
+    /// The current camera state lets the character's head follow the camera's aim.
+    bool isCurrentCameraStateHeadTrackActive();
 };
 
 }  // namespace Velmora

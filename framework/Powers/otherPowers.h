@@ -8,6 +8,7 @@ namespace Velmora {
 class otherPowers : public engine::Component {
 public:
     float auxPowerAmount = 0;  ///< Energy that pickups have promised.
+    bool aimingInThirdPerson = false;  ///< A power is aimed in third person.
 
     void setCurrentPowerByName(const std::string& powerName);
     void death(bool state);
