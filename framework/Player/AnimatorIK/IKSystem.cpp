@@ -25,9 +25,12 @@ constexpr float seatWeightSmoothing = 2;
 
 }  // namespace
 
-void IKSystem::onStart() {
+void IKSystem::onCreate() {
     rightHandGrabbingID = rightHandGrabbingIDName;
     leftHandGrabbingID = leftHandGrabbingIDName;
+}
+
+void IKSystem::onStart() {
     setIKBodyInfoListOriginalPosition();
     handsOnSurfaceIKComponentLocated = static_cast<bool>(handsOnSurfaceIKComponent);
     IKFootSystemComponentLocated = static_cast<bool>(IKFootSystemComponent);

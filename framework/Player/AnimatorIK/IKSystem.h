@@ -262,6 +262,7 @@ public:
     void resetBodyRotation();
 
 protected:
+    void onCreate() override;
     void onStart() override;
     void onUpdate() override;
     void onAnimatorIk(int layer) override;
