@@ -210,3 +210,99 @@ TEST_F(IKSystemTest, TheTemporaryComponentStaysRegisteredWhenToldItIsInactive) {
 
 }  // namespace
 }  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+
+class IKBodyStateTest : public IKSystemTest {
+protected:
+    IKBodyStateTest() {
+        IKSystem::IKBodyInfoState floating;
+        floating.Name = "Zero Gravity Mode";
+        floating.delayForVerticalMovement = 0.5f;
+        const auto part = [&](const char* name, IkGoal goal, Vec3 at, bool isHand) {
+            IKSystem::IKBodyInfo limb;
+            limb.Name = name;
+            limb.IKGoal = goal;
+            limb.isHand = isHand;
+            limb.targetToFollow = marker(name, at, true);
+            limb.targetToFollow->setParent(hero->transform().find("Body"));
+            limb.weightLerpSpeed = 4;
+            limb.limbsMovementSpeed = 6;
+            limb.limbMovementAmount = 0.05f;
+            limb.limbVerticalMovementSpeed = 2;
+            limb.minClampPosition = {-0.2f, -0.2f};
+            limb.maxClampPosition = {0.2f, 0.2f};
+            return limb;
+        };
+        floating.IKBodyInfoList.push_back(part("LeftFootFloat", IkGoal::LeftFoot, {-0.15f, 0.25f, -0.1f}, false));
+        floating.IKBodyInfoList.push_back(part("RightHandFloat", IkGoal::RightHand, {0.45f, 1.0f, 0.2f}, true));
+        ik.IKBodyInfoStateList.push_back(floating);
+        controller.playerOnGround = false;
+        runFrames();  // the targets' start positions are taken before the first frame
+    }
+    IKSystem::IKBodyInfo& foot() { return ik.IKBodyInfoStateList[0].IKBodyInfoList[0]; }
+    IKSystem::IKBodyInfo& hand() { return ik.IKBodyInfoStateList[0].IKBodyInfoList[1]; }
+};
+
+TEST_F(IKBodyStateTest, FloatingLimbsFollowTheirTargetsInTheAirAndRestOnTheGround) {
+    ik.setIKBodyState(true, "Zero Gravity Mode");
+    EXPECT_TRUE(isNear(foot().targetToFollow->localPosition(), {-0.15f, 0.75f, -0.1f})) << "It starts raised.";
+    run(2s);
+    EXPECT_EQ(foot().currentIKWeight, 1);
+    EXPECT_TRUE(isNear(bone(HumanBone::LeftFoot).position(), foot().targetToFollow->position(), 0.01f));
+    EXPECT_NEAR(foot().targetToFollow->localPosition().y, 0.25f, 0.06f) << "Settled, then bobbing by 0.05.";
+
+    controller.playerOnGround = true;
+    runFrames();
+    EXPECT_TRUE(isNear(bone(HumanBone::LeftFoot).position(), {-0.1f, 0.1f, 0}));
+
+    controller.playerOnGround = false;
+    controller.firstPersonActive = true;
+    ik.IKBodyCOM->setLocalEulerAngles({10, 0, 0});
+    runFrames(2);
+    EXPECT_TRUE(isNear(bone(HumanBone::LeftFoot).position(), {-0.1f, 0.1f, 0}, 0.01f)) << "Nothing in first person.";
+}
+
+TEST_F(IKBodyStateTest, AHandPartYieldsToAnyHandSourceOfTheHub) {
+    ik.setIKBodyState(true, "Zero Gravity Mode");
+    run(1s);
+    EXPECT_EQ(hand().currentIKWeight, 1);
+    ik.setGrabedObjectState(true, false, {});  // carried without hand IK, but the hands are taken
+    run(0.5s);
+    EXPECT_TRUE(hand().bodyPartBusy);
+    EXPECT_EQ(hand().currentIKWeight, 0) << "A busy part fades at 3 a second.";
+    EXPECT_EQ(foot().currentIKWeight, 1);
+    ik.setGrabedObjectState(false, false, {});
+    run(0.5s);
+    EXPECT_FALSE(hand().bodyPartBusy);
+    EXPECT_EQ(hand().currentIKWeight, 1);
+}
+
+TEST_F(IKBodyStateTest, FadingOutEndsTheStateAlsoWithADisabledPart) {
+    hand().IKBodyPartEnabled = false;
+    ik.setIKBodyState(true, "Zero Gravity Mode");
+    run(1s);
+    ik.setIKBodyState(false, "Zero Gravity Mode");
+    EXPECT_TRUE(ik.disablingIKBodyInfoActive);
+    run(0.5s);
+    EXPECT_FALSE(ik.IKBodyInfoActive) << "The one enabled part reached 0.";
+    EXPECT_FALSE(ik.disablingIKBodyInfoActive);
+    EXPECT_TRUE(ik.IKBodyCOM->localRotation() == Quat::identity);
+}
+
+TEST_F(IKBodyStateTest, AnUnknownNameWithNoStateBeforeSwitchesNothing) {
+    ik.setIKBodyState(true, "Jetpack Mode");
+    EXPECT_FALSE(ik.IKBodyInfoActive);
+    EXPECT_TRUE(isNear(foot().targetToFollow->localPosition(), {-0.15f, 0.25f, -0.1f}));
+    runFrames();
+
+    ik.setIKBodyState(true, "Zero Gravity Mode");
+    ik.setIKBodyState(false, "Jetpack Mode");
+    EXPECT_TRUE(ik.disablingIKBodyInfoActive) << "After a state, an unknown name goes on with it.";
+}
+
+}  // namespace
+}  // namespace Velmora
