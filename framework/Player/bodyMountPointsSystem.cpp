@@ -37,9 +37,10 @@ void bodyMountPointsSystem::setCharacterBodyMountPointsInfoList() {
         if (!bone) bone = mainAnimator->bone(HumanBone::Hips);
         if (!bone) {
             bone = mainAnimator->transform();
-            Log::warning("WARNING: No bone found on character body elements list for {} setting that character element "
-                         "inside the character model {}",
-                         mountPoint.Name, mainAnimator->object().name());
+            Log::warning(
+                "WARNING: No bone found on character body elements list for {} setting that character element "
+                "inside the character model {}",
+                mountPoint.Name, mainAnimator->object().name());
         }
         for (objectPointInfo& point : mountPoint.objectPointInfoList) {
             if (!point.objectTransform) continue;

@@ -286,7 +286,8 @@ void IKSystem::shakeBodyOnSeat() {
     drivingBodyRotation.z = clamp(drivingBodyRotation.z, low.x, high.x);
     seat.currentSeatUpRotation = drivingBodyRotation;
     Transform& body = *seat.playerBodyParent;
-    body.setLocalRotation(lerp(body.localRotation(), Quat::euler(drivingBodyRotation), deltaTime * seat.stabilitySpeed));
+    body.setLocalRotation(
+        lerp(body.localRotation(), Quat::euler(drivingBodyRotation), deltaTime * seat.stabilitySpeed));
 }
 
 void IKSystem::onLateUpdate() {

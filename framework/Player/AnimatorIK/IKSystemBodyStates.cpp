@@ -1,9 +1,9 @@
 #include <cmath>
 
+#include "engine/Animation/Animator.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Player/AnimatorIK/IKSystem.h"
-#include "engine/Animation/Animator.h"
 #include "framework/Player/playerController.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 
@@ -93,8 +93,8 @@ bool IKSystem::writeBodyState() {
     IKBodyInfoState& state = *current;
     const float deltaTime = Time::delta();
     if (playerControllerManager->playerOnGround && !disablingIKBodyInfoActive) {
-        IKBodyCOM->setLocalRotation(lerp(IKBodyCOM->localRotation(), Quat::identity,
-                                         deltaTime * state.currentIKBodyCOMRotationSpeed));
+        IKBodyCOM->setLocalRotation(
+            lerp(IKBodyCOM->localRotation(), Quat::identity, deltaTime * state.currentIKBodyCOMRotationSpeed));
         return true;
     }
 
@@ -134,8 +134,8 @@ bool IKSystem::writeBodyState() {
 
         if (part.currentIKWeight != part.IKBodyWeigthTarget) {
             currentWeightLerpSpeed = part.bodyPartBusy ? state.busyBodyPartWeightLerpSpeed : part.weightLerpSpeed;
-            part.currentIKWeight = moveTowards(part.currentIKWeight, part.IKBodyWeigthTarget,
-                                               currentWeightLerpSpeed * deltaTime);
+            part.currentIKWeight =
+                moveTowards(part.currentIKWeight, part.IKBodyWeigthTarget, currentWeightLerpSpeed * deltaTime);
         } else if (part.currentIKWeight == 0) {
             ++partsAtRest;
             if (partsAtRest == enabledParts && disablingIKBodyInfoActive) return finishFadeOut();
@@ -157,7 +157,8 @@ void IKSystem::moveBodyPartTarget(IKBodyInfo& part, const IKBodyInfoState& state
     const float deltaTime = Time::delta();
     const float now = Time::now();
     const bool noInput = playerInputAxis.lengthSquared() < 1e-10f;
-    part.currentLimbVerticalMovementSpeed = noInput ? part.limbVerticalMovementSpeed : part.slowLimbVerticalMovementSpeed;
+    part.currentLimbVerticalMovementSpeed =
+        noInput ? part.limbVerticalMovementSpeed : part.slowLimbVerticalMovementSpeed;
     if (now > lastTimeIkBodyStateActive + state.delayForVerticalMovement) {
         const float phase = now * part.currentLimbVerticalMovementSpeed;
         part.posTargetY = (part.useSin ? std::sin(phase) : std::cos(phase)) * part.limbMovementAmount;

@@ -88,7 +88,8 @@ void IKSystem::writeWeaponHands() {
         hands = dualWeaponHands(true);
     } else if (IKWeaponsSettings) {
         for (int index = 0; index < IKWeaponsSettings->handsInfo.count(); ++index)
-            if (IKWeaponsSettings->handsInfo[index]->handUsedInWeapon) hands.push_back(IKWeaponsSettings->handsInfo[index]);
+            if (IKWeaponsSettings->handsInfo[index]->handUsedInWeapon)
+                hands.push_back(IKWeaponsSettings->handsInfo[index]);
     }
     for (int index = 0; index < hands.count(); ++index) {
         const IKWeaponsPosition& hand = *hands[index];
@@ -108,8 +109,8 @@ void IKSystem::writeWeaponHands() {
     if (!weaponsManager || !weaponsManager->currentWeaponUsesHeadLookWhenAiming()) return;
     const bool aimed = weaponsManager->aimingInThirdPerson && !weaponsManager->reloadingWithAnimationActive;
     headWeightTarget = aimed ? 1 : 0;
-    currentHeadWeight =
-        moveTowards(currentHeadWeight, headWeightTarget, weaponsManager->getCurrentWeaponHeadLookSpeed() * Time::delta());
+    currentHeadWeight = moveTowards(currentHeadWeight, headWeightTarget,
+                                    weaponsManager->getCurrentWeaponHeadLookSpeed() * Time::delta());
     IkPass::LookAt& look = ik.lookAt;
     look.weight = 1;
     look.bodyWeight = 0;

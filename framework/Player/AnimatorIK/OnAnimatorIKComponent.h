@@ -8,7 +8,8 @@ namespace Velmora {
 /// it there; a component of this kind has no IK pass of its own.
 class OnAnimatorIKComponent : public engine::Component {
 public:
-    bool updateIKEnabled = true;  ///< The hub runs head tracking, bullet-time firing and the temporary component only while set.
+    bool updateIKEnabled =
+        true;  ///< The hub runs head tracking, bullet-time firing and the temporary component only while set.
 
     void setUpdateIKEnabledState(bool state) { updateIKEnabled = state; }
 

@@ -131,9 +131,9 @@ void handsOnSurfaceIKSystem::findSurface(handsToSurfaceInfo& hand) {
     const Vec3 point = hand.multipleRaycastHitPoint / count;
     hand.handPosition = point + hand.multipleRaycastDirection * hand.handSurfaceOffset / count;
     // The hand lies along the rays with its back out of the surface; the animator turns that into its skeleton's terms.
-    hand.handRotation = animator->handGoalRotation(
-        hand.IKGoal,
-        Quat::fromTo(up, hand.multipleRaycastHitNormal / count) * Quat::lookRotation(hand.multipleRaycastDirection / count));
+    hand.handRotation =
+        animator->handGoalRotation(hand.IKGoal, Quat::fromTo(up, hand.multipleRaycastHitNormal / count) *
+                                                    Quat::lookRotation(hand.multipleRaycastDirection / count));
     hand.elbowPosition = (point + hand.raycastTransform->position()) * 0.5f - up * elbowDrop;
     hand.handWeight = 1;
     if (!hand.useMinDistance) return;

@@ -29,7 +29,8 @@ public:
     /// One hand: its rays, the pose on the surface and the smoothed pose it is at.
     struct handsToSurfaceInfo {
         std::string Name;
-        Ref<Transform> raycastTransform;  ///< Near the shoulder; the elbow and the minimum distance are measured from it.
+        Ref<Transform>
+            raycastTransform;  ///< Near the shoulder; the elbow and the minimum distance are measured from it.
         bool useMultipleRaycast = false;
         List<multipleRayInfo> raycastTransformList;
         engine::IkHint IKHint = engine::IkHint::RightElbow;

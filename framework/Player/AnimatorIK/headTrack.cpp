@@ -78,7 +78,8 @@ void headTrack::updateOnAnimatorIKState() {
         return;
     }
     updateLookAt();
-    if (lookTargetList.count() == 0 && !lookInCameraDirection && (isZero(currentDirectionToLook) || isZero(IKDirection)))
+    if (lookTargetList.count() == 0 && !lookInCameraDirection &&
+        (isZero(currentDirectionToLook) || isZero(IKDirection)))
         headTrackPaused = true;
 }
 

@@ -21,13 +21,13 @@ bool headTrackTarget::lookTargetVisible(Vec3 headPosition, LayerMask layer) {
     positionToLook = getLookPositon();
     const float distanceToHead = distance(headPosition, positionToLook);
     switch (visibilityTypes) {
-    case targetVisibilityTypes::None:
-        return distanceToHead <= minDistanceToLook;
-    case targetVisibilityTypes::Raycast: {
-        if (distanceToHead > minDistanceToLook) return false;
-        const std::optional<RayHit> hit = Physics::castLine(headPosition, positionToLook, useCustomLayer ? customLayer : layer);
-        return !hit || hit->transform() == Ref<Transform>(transform());
-    }
+        case targetVisibilityTypes::None: return distanceToHead <= minDistanceToLook;
+        case targetVisibilityTypes::Raycast: {
+            if (distanceToHead > minDistanceToLook) return false;
+            const std::optional<RayHit> hit =
+                Physics::castLine(headPosition, positionToLook, useCustomLayer ? customLayer : layer);
+            return !hit || hit->transform() == Ref<Transform>(transform());
+        }
     }
     return false;
 }

@@ -97,8 +97,8 @@ void upperBodyRotationSystem::bendTowardTarget() {
     angleV = verticalRotationEnabled ? lerp(angleV, vAngle, deltaTime * verticalResponsiveness) : 0;
 
     const Vec3 referenceRightDir = cross(referenceUpDir, referenceLookDir);
-    lookDirGoal = Quat::angleAxis(angleH, referenceUpDir) * Quat::angleAxis(angleV, referenceRightDir) *
-                  referenceLookDir;
+    lookDirGoal =
+        Quat::angleAxis(angleH, referenceUpDir) * Quat::angleAxis(angleV, referenceRightDir) * referenceLookDir;
     Vec3 upDirGoal = referenceUpDir;
     orthoNormalize(lookDirGoal, upDirGoal);
     Vec3 lookDir = lookDirGoal;
@@ -258,8 +258,8 @@ void upperBodyRotationSystem::followAimPitch(Transform& point, const weaponRotat
         sign = static_cast<float>(direction);
     }
     rotationXValue = pitch * sign;
-    point.setLocalRotation(lerp(point.localRotation(), Quat::euler(rotationXValue, 0, 0),
-                                Time::physicsStep() * info.rotationPointSpeed));
+    point.setLocalRotation(
+        lerp(point.localRotation(), Quat::euler(rotationXValue, 0, 0), Time::physicsStep() * info.rotationPointSpeed));
 }
 
 void upperBodyRotationSystem::updateFullRotationPoint(Transform& rotationPointToFollow, Transform& currentRotationPoint,
@@ -278,8 +278,8 @@ void upperBodyRotationSystem::updateFullRotationPoint(Transform& rotationPointTo
                 angle = clamp(angle / multiplier, 0, bounds[axis].y) * direction;
         }
     }
-    currentRotationPoint.setLocalRotation(lerp(currentRotationPoint.localRotation(), Quat::euler(angles),
-                                               Time::physicsStep() * rotationPointSpeed));
+    currentRotationPoint.setLocalRotation(
+        lerp(currentRotationPoint.localRotation(), Quat::euler(angles), Time::physicsStep() * rotationPointSpeed));
 }
 
 }  // namespace Velmora

@@ -86,7 +86,9 @@ public:
     void setVerticalMaxAngleDifference(float newValue) { verticalMaxAngleDifference = newValue; }
     void setOriginalHorizontalBendingMultiplier() { horizontalBendingMultiplier = originalHorizontalBendingMultiplier; }
     void setOriginalVerticalBendingMultiplier() { verticalBendingMultiplier = originalVerticalBendingMultiplier; }
-    void setOriginalHorizontalMaxAngleDifference() { horizontalMaxAngleDifference = originalHorizontalMaxAngleDifference; }
+    void setOriginalHorizontalMaxAngleDifference() {
+        horizontalMaxAngleDifference = originalHorizontalMaxAngleDifference;
+    }
     void setOriginalVerticalMaxAngleDifference() { verticalMaxAngleDifference = originalVerticalMaxAngleDifference; }
     void setFollowFullRotationPointDirectionState(bool state) { followFullRotationPointDirection = state; }
     void setUseFollowFullRotationClampState(bool state) { useFollowFullRotationClamp = state; }

@@ -311,7 +311,8 @@ TEST_F(AnimatorTest, AHandGoalCanLayTheHandAlongADirection) {
     // The left arm lies along -x at rest, turned 90 degrees about z; the goal lays the hand forward, back up.
     const Quat forwardDown = Quat::euler(30, 0, 0);
     performer->pose = [&](IkPass& pass) {
-        pass.goal(IkGoal::LeftHand).reach({-0.2f, 1.3f, 0.45f}, animator->handGoalRotation(IkGoal::LeftHand, forwardDown));
+        pass.goal(IkGoal::LeftHand)
+            .reach({-0.2f, 1.3f, 0.45f}, animator->handGoalRotation(IkGoal::LeftHand, forwardDown));
     };
     runFrames();
     const Quat restTurn = Quat::euler(0, 0, 90);

@@ -109,8 +109,11 @@ TEST_F(HeadTrackTest, ABehindLookIsMirroredToTheSideThatTheCameraTurned) {
         bool startLeft;
         float mirrored;
         bool left;
-    } cases[] = {{-150, false, -30, true}, {-170, false, -10, false}, {40, false, 140, false},
-                 {150, true, 30, false}, {-100, true, -80, true}};
+    } cases[] = {{-150, false, -30, true},
+                 {-170, false, -10, false},
+                 {40, false, 140, false},
+                 {150, true, 30, false},
+                 {-100, true, -80, true}};
     for (const auto& [cameraYaw, startLeft, mirrored, left] : cases) {
         looker.checkToLookAtLeft = startLeft;
         looker.checkToLookAtRight = !startLeft;
