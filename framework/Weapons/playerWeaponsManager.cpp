@@ -154,4 +154,12 @@ Vec3 playerWeaponsManager::getCurrentHeadLookTargetPosition() {
     return {};
 }
 
+void playerWeaponsManager::setCurrentWeaponsParent(bool) {
+    notBuilt();
+}
+
+void playerWeaponsManager::changeWeaponsCameraFov(bool, float, float) {
+    notBuilt();
+}
+
 }  // namespace Velmora
