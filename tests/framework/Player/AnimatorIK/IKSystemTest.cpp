@@ -2,6 +2,7 @@
 #include "engine/Physics/BoxCollider.h"
 #include "framework/Player/AnimatorIK/IKSystem.h"
 #include "framework/Player/AnimatorIK/OnAnimatorIKComponent.h"
+#include "framework/Powers/otherPowers.h"
 #include "tests/framework/Player/AnimatorIK/Biped.h"
 
 namespace Velmora {
@@ -132,6 +133,38 @@ TEST_F(IKSystemTest, ASeatPinsTheRiderAndHoldsItsHandsBeforeAWeaponOrAHeadLook) 
     ik.setDrivingState(false, seat);
     EXPECT_EQ(animator.getInt("Right Hand Grabbing ID"), 0);
     EXPECT_FALSE(ik.IKDrivingSettings);
+}
+
+TEST_F(IKSystemTest, ASeatTurnsTheHeadAlongItsLookDirectionAfterTheAnimation) {
+    auto seat = std::make_shared<IKDrivingSystem::IKDrivingInformation>();
+    seat->vehicleSeatInfo.seatTransform = marker("Seat", {});
+    seat->useHeadLookDirection = true;
+    seat->headLookDirection = marker("Mirror", {0, 1.5f, 1});
+    seat->headLookDirection->setEulerAngles({0, 40, 0});
+    ik.setDrivingState(true, seat);
+    runFrames();
+    EXPECT_TRUE(isNear(bone(HumanBone::Head).forward(), Vec3::forward)) << "The head is found in the first frame.";
+    runFrames();
+    EXPECT_TRUE(isNear(bone(HumanBone::Head).forward(), Quat::euler(0, 40, 0) * Vec3::forward));
+}
+
+TEST_F(IKSystemTest, ThePowersAimTurnsTheHeadWhileAimedInThirdPerson) {
+    otherPowers& powers = hero->addComponent<otherPowers>();
+    ik.powersManager = powers;
+    const Ref<Transform> aim = marker("Aim", Vec3{0, 1.47f, 0} + Quat::euler(0, 60, 0) * Vec3{0, 0, 5});
+    ik.setHeadLookState(true, 2, aim);
+    run(0.5s);
+    EXPECT_EQ(ik.currentHeadWeight, 0) << "Not aimed yet.";
+    powers.aimingInThirdPerson = true;
+    run(0.25s);
+    EXPECT_NEAR(ik.currentHeadWeight, 0.5f, 0.02f) << "2 a second.";
+    run(0.5s);
+    EXPECT_GT(dot(bone(HumanBone::Head).forward(), Quat::euler(0, 60, 0) * Vec3::forward), 0.99f);
+
+    ik.setHeadLookState(false, 4, aim);
+    run(0.5s);
+    EXPECT_EQ(ik.currentHeadWeight, 0);
+    EXPECT_FALSE(ik.headLookStateEnabled);
 }
 
 TEST_F(IKSystemTest, GrabbedObjectHandsAreHeldOnlyInThirdPerson) {
