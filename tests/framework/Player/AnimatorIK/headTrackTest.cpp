@@ -100,6 +100,26 @@ TEST_F(HeadTrackTest, ATargetSeenThroughItsOwnColliderIsVisible) {
     EXPECT_GT(headAimAt(at), 0.99f);
 }
 
+TEST_F(HeadTrackTest, WithoutATargetTheHeadFollowsTheCamerasAimWithinItsRange) {
+    looker.lookInCameraDirection = true;
+    looker.cameraTargetToLook = marker("CameraAim", {0, 1.47f, 10});
+    runFrames();
+    looker.cameraPivotTransform = marker("NearPivot", {0, 1.7f, -0.5f});  // a camera pivot close behind the head
+    const struct {
+        float yaw;
+        bool followed;
+    } cases[] = {{45, true}, {-70, true}, {120, false}};
+    for (const auto& [yaw, followed] : cases) {
+        const Vec3 spot = Vec3{0, 1.47f, 0} + Quat::euler(0, yaw, 0) * Vec3{0, 0, 10};
+        looker.cameraTargetToLook->setPosition(spot);
+        run(4s);
+        if (followed)
+            EXPECT_GT(headAimAt(spot), 0.99f) << yaw;
+        else
+            EXPECT_LT(looker.currentHeadWeight, 0.01f) << yaw << " is out of the camera range.";
+    }
+}
+
 TEST_F(HeadTrackTest, ABehindLookIsMirroredToTheSideThatTheCameraTurned) {
     looker.lookInOppositeDirectionOutOfRange = true;
     looker.oppositeCameraTargetToLookParent = marker("OppositeParent", {0, 1.47f, 0}, true);
