@@ -1141,6 +1141,8 @@ public:
     bool isPlayerOnFFOrZeroGravityModeOn() const { return zeroGravityModeOn || freeFloatingModeOn; }
     bool isUsingAnimator() const { return usingAnimator; }
     bool isPlayerInPhysicsMode() const { return !usingAnimator || useFirstPersonPhysicsInThirdPersonActive; }
+    /// Zero gravity or free floating at its increased speed; floating body states lean further.
+    bool isFloatingMovementSpeedIncreased() const { return movementSpeedIncreased; }
 
 protected:
     void onCreate() override;

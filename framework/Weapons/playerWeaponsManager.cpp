@@ -122,6 +122,42 @@ bool playerWeaponsManager::weaponsAreMoving() {
     return false;
 }
 
+void playerWeaponsManager::weaponReadyToMove() {
+    notBuilt();
+}
+
+void playerWeaponsManager::weaponReadyToMoveDirectlyOnDrawHand() {
+    notBuilt();
+}
+
+void playerWeaponsManager::dualWeaponReadyToMove(bool) {
+    notBuilt();
+}
+
+void playerWeaponsManager::dualWeaponReadyToMoveDirectlyOnDrawHand(bool) {
+    notBuilt();
+}
+
+bool playerWeaponsManager::isPlayerUsingWeapon(const std::string&) {
+    notBuilt();
+    return false;
+}
+
+bool playerWeaponsManager::currentWeaponUsesHeadLookWhenAiming() {
+    notBuilt();
+    return false;
+}
+
+float playerWeaponsManager::getCurrentWeaponHeadLookSpeed() {
+    notBuilt();
+    return 0;
+}
+
+Vec3 playerWeaponsManager::getCurrentHeadLookTargetPosition() {
+    notBuilt();
+    return {};
+}
+
 void playerWeaponsManager::setCurrentWeaponsParent(bool) {
     notBuilt();
 }

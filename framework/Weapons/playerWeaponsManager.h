@@ -51,6 +51,21 @@ public:
     void setWeaponsModeActive(bool state);
     void setLastTimeFired();
 
+    // What the hands' IK asks of the weapons.
+    bool ignoreUseDrawKeepWeaponAnimation = false;  ///< Draw with the hands even where the weapon has an animation.
+    bool usingDualWeapon = false;
+    bool aimingInThirdPerson = false;
+    bool reloadingWithAnimationActive = false;
+    /// The weapon may now move into the drawing hand.
+    void weaponReadyToMove();
+    void weaponReadyToMoveDirectlyOnDrawHand();
+    void dualWeaponReadyToMove(bool isRightWeapon);
+    void dualWeaponReadyToMoveDirectlyOnDrawHand(bool isRightWeapon);
+    bool isPlayerUsingWeapon(const std::string& weaponName);
+    bool currentWeaponUsesHeadLookWhenAiming();
+    float getCurrentWeaponHeadLookSpeed();
+    Vec3 getCurrentHeadLookTargetPosition();
+
     // Around an authored action
     bool drawKeepWeaponWhenModeChanged = false;  ///< A player mode may change while a weapon is drawn.
     bool isCharacterShooting();
