@@ -13,6 +13,7 @@ public:
     Ref<Transform> pivotCameraTransform;  ///< Turns with the pitch.
     bool changeCameraViewEnabled = false;  ///< The input that switches between first and third person is allowed.
     std::string defaultThirdPersonStateName;  ///< The state used when returning to third person.
+    std::string defaultFirstPersonStateName;  ///< The state used when returning to first person.
     bool useLookTargetIcon = false;
     bool lookAtTargetEnabled = false;
     float maxDistanceToFindTarget = 0;  ///< Metres.

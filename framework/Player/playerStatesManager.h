@@ -7,6 +7,8 @@ namespace Velmora {
 /// The player and control modes of a character.
 class playerStatesManager : public engine::Component {
 public:
+    std::string currentPlayersModeName;  ///< Name of the current mode.
+    const std::string& getCurrentPlayersModeName() const { return currentPlayersModeName; }
     void setPlayerModeByName(const std::string& modeName);
     /// Ends remote driving and the possession of another object.
     void disableVehicleDrivenRemotely();

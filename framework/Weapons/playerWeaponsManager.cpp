@@ -75,4 +75,12 @@ void playerWeaponsManager::setLastTimeFired() {
     notBuilt();
 }
 
+void playerWeaponsManager::enableOrDisableWeaponsMesh(bool) {
+    notBuilt();
+}
+
+void playerWeaponsManager::enableOrDisableAllWeaponsMeshes(bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora

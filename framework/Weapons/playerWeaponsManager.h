@@ -42,6 +42,9 @@ public:
     bool checkIfWeaponsAvailable();
     void setWeaponsModeActive(bool state);
     void setLastTimeFired();
+    /// Sets the object of every weapon in the list active or inactive.
+    void enableOrDisableWeaponsMesh(bool state);
+    void enableOrDisableAllWeaponsMeshes(bool state);
 };
 
 }  // namespace Velmora
