@@ -5,6 +5,7 @@
 #include "engine/Content/ContentFiles.h"
 #include "engine/Core/Random.h"
 #include "engine/Physics/CapsuleCollider.h"
+#include "framework/Player/CharacterBuilder/genericRagdollBuilder.h"
 #include "framework/Player/GenericModelController/VLMCharacterController.h"
 #include "framework/Player/GenericModelController/basicAnimatorController.h"
 #include "framework/Player/GenericModelController/customCharacterControllerManager.h"
@@ -393,6 +394,62 @@ objects:
     mount.setEnabled(false);
     mount.setEnabled(true);
     EXPECT_TRUE(mount.characterInitialized);
+}
+
+// A body spawned from its template the first time it is wanted: it is driven by the character's animator and its
+// ragdoll becomes an extra ragdoll of the character.
+constexpr const char* spawnedBody = R"(
+basicAnimatorController:
+  originalAnimatorController: creature.yaml
+  characterMeshesList: [Fur]
+  charactetPositionOffset: [0, 0, 0]
+children:
+  Fur: {active: false}
+  Skeleton:
+    genericRagdollBuilder: {ragdollName: Beast, pelvis: Pelvis, leftHips: LeftThigh, leftKnee: LeftShin,
+                            rightHips: RightThigh, rightKnee: RightShin, leftArm: LeftShoulder,
+                            leftElbow: LeftForeleg, rightArm: RightShoulder, rightElbow: RightForeleg,
+                            middleSpine: Chest, head: Head, characterBody: ..}
+    children:
+      Pelvis:
+        position: [0, 0.6, -0.4]
+        children:
+          LeftThigh: {position: [-0.15, 0, 0], children: {LeftShin: {position: [0, -0.3, 0]}}}
+          RightThigh: {position: [0.15, 0, 0], children: {RightShin: {position: [0, -0.3, 0]}}}
+          Chest:
+            position: [0, 0, 0.8]
+            children:
+              Head: {position: [0, 0.2, 0.3]}
+              LeftShoulder: {position: [-0.15, 0, 0], children: {LeftForeleg: {position: [0, -0.3, 0]}}}
+              RightShoulder: {position: [0.15, 0, 0], children: {RightForeleg: {position: [0, -0.3, 0]}}}
+)";
+
+TEST_F(CustomCharacterControllerTest, ABodyIsSpawnedFromItsTemplateOnceAndItsRagdollRegistered) {
+    ContentFiles::provide("beast.yaml", spawnedBody);
+    ragdollActivator& ragdoll = hero->addComponent<ragdollActivator>();
+    manager.mainRagdollActivator = ragdoll;
+    // The ragdoll is built while the template is set up.
+    const Ref<SceneObject> beastTemplate = loadTemplate("beast.yaml");
+    beastTemplate->getComponentInChildren<genericRagdollBuilder>(Inactive::Include)->buildRagdoll();
+    manager.addNewCustomCharacterControllerToSpawn(beastTemplate, "Beast");
+
+    manager.setCustomCharacterControllerState("Beast");
+    const customCharacterControllerManager::characterControllerStateInfo& entry =
+        manager.characterControllerStateInfoList.back();
+    ASSERT_TRUE(entry.customCharacterInstantiatedObject);
+    const Ref<SceneObject> beast = entry.customCharacterInstantiatedObject;
+    EXPECT_EQ(beast->name(), "beast");
+    EXPECT_EQ(entry.customCharacterController->mainAnimator, animator);
+    EXPECT_EQ(animator.graph(), entry.customCharacterController->originalAnimatorController);
+    EXPECT_TRUE(beast->transform().findDescendant("Fur")->object().active());
+    ASSERT_EQ(ragdoll.extraRagdollsInfoList.count(), 1);
+    EXPECT_EQ(ragdoll.extraRagdollsInfoList[0].Name, "Beast");
+    EXPECT_EQ(ragdoll.extraRagdollsInfoList[0].bodyParts.count(), 11);
+
+    manager.disableCustomCharacterControllerState();
+    EXPECT_TRUE(beast) << "a body outlives the visit";
+    manager.setCustomCharacterControllerState("Beast");
+    EXPECT_EQ(manager.characterControllerStateInfoList.back().customCharacterInstantiatedObject, beast);
 }
 
 }  // namespace
