@@ -1,4 +1,5 @@
 #include "engine/Animation/Animator.h"
+#include "engine/Animation/Humanoid.h"
 #include "engine/Content/Content.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/CapsuleCollider.h"
@@ -280,6 +281,44 @@ TEST_F(GenericRagdollBuilderTest, WarnsAndBuildsNothingWithoutAllBones) {
     EXPECT_EQ(timesLogged("WARNING: not all bones necessary for the ragdoll"), 1);
     EXPECT_FALSE(bone("Hips").getComponent<Rigidbody>());
     EXPECT_FALSE(creature());
+}
+
+// The game's own player model, bare: the builder finds its bones and gives it a ragdoll that falls limp on the floor.
+class RagdollBuilderOnAModelTest : public EngineTest {
+protected:
+    Ref<SceneObject> stage = spawnFromText(R"(
+objects:
+  Floor: {BoxCollider: {center: [0, -0.5, 0], size: [40, 1, 40]}}
+  Hero:
+    ragdollActivator: {mainRagdollBuilder: Hero, characterBody: Model, mainAnimator: Model}
+    ragdollBuilder: {animator: Model, mainRagdollActivator: Hero, totalMass: 70}
+    children:
+      Model: {from: game/art/characters/player.glb, Animator: }
+)");
+    ragdollBuilder& builder = *findComponent<ragdollBuilder>();
+    ragdollActivator& activator = *findComponent<ragdollActivator>();
+};
+
+TEST_F(RagdollBuilderOnAModelTest, TheGamesPlayerModelGetsARagdollThatFallsWhenItDies) {
+    ASSERT_TRUE(builder.createRagdoll());
+    ASSERT_EQ(activator.rigidbodyBodyParts.count(), 11);
+    float sum = 0;
+    for (const ragdollBuilder::boneParts& part : builder.bones) {
+        ASSERT_TRUE(part.boneCollider) << part.name;
+        sum += part.boneRigidbody->mass();
+        EXPECT_EQ(part.parent >= 0, bool(part.joint)) << part.name;
+    }
+    EXPECT_NEAR(sum, 70, 1e-3f);
+    EXPECT_TRUE(isNear(builder.worldUp, Vec3::up));
+
+    Transform& head = *findObject("Model")->getComponent<Animator>()->bone(HumanBone::Head);
+    const float standingHeight = head.position().y;
+    activator.setCharacterBody(findObject("Model"), findObject("Model")->getComponent<Animator>());
+    runFrames(2);
+    activator.die(head.position());
+    run(3s);
+    EXPECT_LT(head.position().y, standingHeight / 2);
+    EXPECT_GT(head.position().y, -0.1f) << "the body rests on the floor";
 }
 
 }  // namespace
