@@ -61,6 +61,7 @@ objects:
       mainAnimator: .
       originalAnimatorController: human.yaml
       customCharacterControllerParent: .
+      mainCapsuleCollider: .
       useEventsOnStateChange: true
       eventOnCustomCharacterEnter: {Log.note: enter}
       eventOnCustomCharacterExit: {Log.note: exit}
@@ -394,6 +395,25 @@ objects:
     mount.setEnabled(false);
     mount.setEnabled(true);
     EXPECT_TRUE(mount.characterInitialized);
+}
+
+TEST_F(CustomCharacterControllerTest, TheSetupPreviewShowsTheStartBodyAndTheCapsuleCanBeCopiedIntoIt) {
+    manager.customCharacterControllerToStartName = "Wolf";
+    manager.toggleCharacterModelMeshOnEditor(true);
+    EXPECT_TRUE(manager.genericModelVisibleOnEditor);
+    EXPECT_TRUE(wolfMesh->active());
+    EXPECT_FALSE(humanMesh->active());
+    manager.toggleCharacterModelMeshOnEditor(true);
+    EXPECT_TRUE(wolfMesh->active()) << "the same state again changes nothing";
+
+    manager.setCapsuleValuesFromMainCharacter();
+    EXPECT_FLOAT_EQ(wolfBody.capsuleColliderHeight, 1.8f);
+    EXPECT_FLOAT_EQ(wolfBody.capsuleColliderRadius, 0.4f);
+    EXPECT_EQ(wolfBody.capsuleColliderDirection, 1);
+
+    manager.toggleCharacterModelMeshOnEditor(false);
+    EXPECT_FALSE(wolfMesh->active());
+    EXPECT_TRUE(humanMesh->active());
 }
 
 // A body spawned from its template the first time it is wanted: it is driven by the character's animator and its
