@@ -139,7 +139,8 @@ void buildPlayer::clearBones() {
 // Settings.
 
 void buildPlayer::adjustSettings() {
-    if (newCharacterIsAI || useTemplateList) {
+    // A player character without a template list only applies its list.
+    if (!buildPlayerType || useTemplateList) {
         if (useTemplateList)
             Log::info("{}{}",
                       newCharacterIsAI ? "Creating New AI Using Template " : "Creating New Player Using Template ",
@@ -173,12 +174,12 @@ void buildPlayer::adjustSettings() {
                     if (setting.Name == characterSettingToConfigureAIType) templateNameToApply = setting.stringValue;
                 }
         }
+    }
 
-        if (newCharacterIsAI) {
-            const char* faction = newCharacterIsEnemy ? "Enemy" : newCharacterIsNeutral ? "Neutral" : "Friend";
-            object().setName(fmt::format("AI {} {}", faction, templateNameToApply));
-            Log::info("Created new AI {} of type {}", faction, templateNameToApply);
-        }
+    if (newCharacterIsAI) {
+        const char* faction = newCharacterIsEnemy ? "Enemy" : newCharacterIsNeutral ? "Neutral" : "Friend";
+        object().setName(fmt::format("AI {} {}", faction, templateNameToApply));
+        Log::info("Created new AI {} of type {}", faction, templateNameToApply);
     }
 
     for (int index = 0; index < settingsInfoCategoryList.count(); index++)
