@@ -45,8 +45,8 @@ Routine customCharacterControllerManager::startInBodyLater() {
 }
 
 customCharacterControllerManager::characterControllerStateInfo* customCharacterControllerManager::currentEntry() {
-    if (!characterControllerStateInfoList.hasIndex(currentCharacterControllerStateIndex)) return nullptr;
-    return &characterControllerStateInfoList[currentCharacterControllerStateIndex];
+    if (!characterControllerStateInfoList.hasIndex(currentCharacterControllerStateInfo)) return nullptr;
+    return &characterControllerStateInfoList[currentCharacterControllerStateInfo];
 }
 
 // Switching.
@@ -74,7 +74,7 @@ void customCharacterControllerManager::setCustomCharacterControllerState(const s
         return;
     }
 
-    currentCharacterControllerStateIndex = candidate;
+    currentCharacterControllerStateInfo = candidate;
     if (showDebugPrint) Log::info("{} {}", candidate, characterControllerStateInfoList[candidate].Name);
     characterControllerStateInfo& entry = characterControllerStateInfoList[candidate];
     if (entry.spawnCustomCharacterTemplate && !entry.customCharacterInstantiatedObject)
@@ -85,13 +85,13 @@ void customCharacterControllerManager::setCustomCharacterControllerState(const s
 }
 
 void customCharacterControllerManager::endEntry(int index) {
-    currentCharacterControllerStateIndex = index;
+    currentCharacterControllerStateInfo = index;
     characterControllerStateInfo& entry = characterControllerStateInfoList[index];
     entry.eventOnStateEnd();
     if (entry.useEventToSendCharacterObjectOnStateChange && entry.customCharacterController)
         entry.eventToSendCharacterObjectOnEnd(entry.customCharacterController->characterObject);
     setCharacterState(false);
-    currentCharacterControllerStateIndex = -1;
+    currentCharacterControllerStateInfo = -1;
     currentCharacterControllerName.clear();
 }
 
@@ -104,7 +104,7 @@ void customCharacterControllerManager::disableCustomCharacterControllerState() {
     if (entry->useEventToSendCharacterObjectOnStateChange && entry->customCharacterController)
         entry->eventToSendCharacterObjectOnEnd(entry->customCharacterController->characterObject);
     setCharacterState(false);
-    currentCharacterControllerStateIndex = -1;
+    currentCharacterControllerStateInfo = -1;
     currentCharacterControllerName.clear();
 }
 
@@ -365,7 +365,7 @@ void customCharacterControllerManager::toggleCharacterModelMeshOnEditor(bool sta
     }
     const int index = indexOfName(characterControllerStateInfoList, customCharacterControllerToStartName);
     if (index >= 0) {
-        currentCharacterControllerStateIndex = index;
+        currentCharacterControllerStateInfo = index;
         characterControllerStateInfo& entry = characterControllerStateInfoList[index];
         if (!entry.customCharacterController) instantiateCustomCharacter(entry);
         currentCustomCharacterControllerBase = entry.customCharacterController;

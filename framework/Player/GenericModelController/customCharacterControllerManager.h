@@ -79,7 +79,7 @@ public:
     bool toggleCustomCharacterControllerPaused = false;
     bool genericModelVisibleOnEditor = false;
     Ref<customCharacterControllerBase> currentCustomCharacterControllerBase;
-    int currentCharacterControllerStateIndex = -1;  ///< The current entry in the list; -1 for none.
+    int currentCharacterControllerStateInfo = -1;  ///< Index of the current entry in the list; -1 for none.
     std::string originalCameraStateThirdPerson;
     std::string originalCameraStateFirstPerson;
     std::string previousCharacterModeName;
