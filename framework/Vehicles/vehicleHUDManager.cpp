@@ -30,4 +30,9 @@ void vehicleHUDManager::setReducedVehicleSpeed(float) {
     notBuilt();
 }
 
+bool vehicleHUDManager::canSetTurnOnState() {
+    notBuilt();
+    return false;
+}
+
 }  // namespace Velmora

@@ -27,6 +27,8 @@ public:
     void setOriginalGravityForce();
     /// Multiplies the body's current velocity once.
     void setReducedVehicleSpeed(float multiplier);
+    /// Whether the driver may turn the engine on or off now.
+    bool canSetTurnOnState();
 
     void addAuxEnergyAmount(float amount) { auxPowerAmount += amount; }
     void addAuxFuelAmount(float amount) { auxFuelAmount += amount; }
