@@ -13,6 +13,8 @@ public:
     void inputSelectAndPressDownNewAbilityTemporally(const std::string& abilityName, bool temporally);
     /// The first ability of that name has its cooldown or its time limit running.
     bool checkIfAbilitiesOnUseOrCooldown(const std::string& abilityName);
+    /// Switches every active ability off.
+    void deactivateAllAbilites();
 };
 
 }  // namespace Velmora

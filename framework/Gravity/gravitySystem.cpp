@@ -22,4 +22,8 @@ void gravitySystem::addObjectToCurrentZeroGravityRoomSystem(Ref<SceneObject>) {
     notBuilt();
 }
 
+void gravitySystem::stopGravityPower() {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -15,6 +15,8 @@ public:
     void setfreeFloatingModeOnState(bool state);
     void death(bool state);
     void addObjectToCurrentZeroGravityRoomSystem(Ref<SceneObject> objectToAdd);
+    bool gravityPowerActive = false;
+    void stopGravityPower();
 };
 
 }  // namespace Velmora

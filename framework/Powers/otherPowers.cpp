@@ -36,4 +36,12 @@ float otherPowers::getMaxEnergyAmount() {
     return 0;
 }
 
+void otherPowers::deactivateAimMode() {
+    notBuilt();
+}
+
+void otherPowers::enableOrDisableIKOnPowersDuringAction(bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora

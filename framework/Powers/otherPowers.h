@@ -20,6 +20,12 @@ public:
     float getCurrentEnergyAmount();
     float getMaxEnergyAmount();
     float getEnergyAmountToLimit() { return getMaxEnergyAmount() - auxPowerAmount; }
+
+    bool aimingInThirdPerson = false;  ///< Third-person power aiming.
+    bool actionActive = false;  ///< An authored action plays; powers wait for its end.
+    void deactivateAimMode();
+    /// False for an action: upper-body IK off and the IK arm weight 0; true gives them back.
+    void enableOrDisableIKOnPowersDuringAction(bool state);
 };
 
 }  // namespace Velmora
