@@ -14,6 +14,7 @@
 #include "framework/Player/cameraControllerManager.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
+#include "framework/Player/playerStatesManager.h"
 #include "framework/Player/ragdollActivator.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
@@ -414,6 +415,40 @@ TEST_F(CustomCharacterControllerTest, TheSetupPreviewShowsTheStartBodyAndTheCaps
     manager.toggleCharacterModelMeshOnEditor(false);
     EXPECT_FALSE(wolfMesh->active());
     EXPECT_TRUE(humanMesh->active());
+}
+
+// After the visit: the configured mode, the mode from before the visit, or the body's mode left as it is.
+TEST_F(CustomCharacterControllerTest, ThePlayerModeAfterABodyIsTheConfiguredOneThePreviousOneOrTheBodys) {
+    playerStatesManager& modes = hero->addComponent<playerStatesManager>([&](playerStatesManager& made) {
+        made.playerManager = controller;
+        for (const char* name : {"Weapons", "Combat", "Powers"}) {
+            playerStatesManager::playerMode mode;
+            mode.nameMode = name;
+            made.playersMode.add(std::move(mode));
+        }
+    });
+    manager.mainPlayerStatesManager = modes;
+    runFrames(1);
+    modes.setPlayerModeByName("Weapons");
+
+    struct Case {
+        const char* what;
+        bool setOnRegular;
+        bool setNew;
+        const char* after;
+    };
+    for (const Case& given : {Case{"configured", true, true, "Powers"}, Case{"previous", true, false, "Weapons"},
+                              Case{"left as the body's", false, false, "Combat"}}) {
+        modes.setPlayerModeByName("Weapons");
+        manager.previousCharacterModeName.clear();
+        manager.setCharacterModeOnRegularState = given.setOnRegular;
+        manager.setNewCharacterModeOnRegularState = given.setNew;
+        manager.newCharacterModeOnRegularState = "Powers";
+        manager.setCustomCharacterControllerState("Wolf");
+        EXPECT_EQ(modes.getCurrentPlayersModeName(), "Combat") << given.what;
+        manager.disableCustomCharacterControllerState();
+        EXPECT_EQ(modes.getCurrentPlayersModeName(), given.after) << given.what;
+    }
 }
 
 // A body spawned from its template the first time it is wanted: it is driven by the character's animator and its
