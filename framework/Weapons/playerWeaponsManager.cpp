@@ -118,6 +118,14 @@ bool playerWeaponsManager::weaponsAreMoving() {
     return false;
 }
 
+void playerWeaponsManager::setCurrentWeaponsParent(bool) {
+    notBuilt();
+}
+
+void playerWeaponsManager::changeWeaponsCameraFov(bool, float, float) {
+    notBuilt();
+}
+
 void playerWeaponsManager::enableOrDisableWeaponsMesh(bool) {
     notBuilt();
 }
