@@ -5,6 +5,7 @@
 #include "engine/Content/ContentFiles.h"
 #include "engine/Core/Random.h"
 #include "engine/Physics/CapsuleCollider.h"
+#include "framework/Camera/playerCamera.h"
 #include "framework/Player/CharacterBuilder/genericRagdollBuilder.h"
 #include "framework/Player/GenericModelController/VLMCharacterController.h"
 #include "framework/Player/GenericModelController/basicAnimatorController.h"
@@ -449,6 +450,38 @@ TEST_F(CustomCharacterControllerTest, ThePlayerModeAfterABodyIsTheConfiguredOneT
         manager.disableCustomCharacterControllerState();
         EXPECT_EQ(modes.getCurrentPlayersModeName(), given.after) << given.what;
     }
+}
+
+TEST_F(CustomCharacterControllerTest, ABodyChangesTheCameraStatesUnlessItAppliesAIValues) {
+    playerCamera& camera = *spawnFromText(R"(
+{playerCamera: {currentStateName: Third Person,
+               playerCameraStates: [{Name: Third Person}, {Name: First Person}, {Name: Wolf View}, {Name: Wolf Eyes}]}}
+)")
+                                ->getComponent<playerCamera>();
+    runFrames(1);
+    manager.mainPlayerCamera = camera;
+    wolfBody.setNewCameraStates = true;
+    wolfBody.newCameraStateThirdPerson = "Wolf View";
+    wolfBody.newCameraStateFirstPerson = "Wolf Eyes";
+
+    manager.setCustomCharacterControllerState("Wolf");
+    EXPECT_EQ(camera.currentStateName, "Wolf View");
+    EXPECT_EQ(camera.defaultThirdPersonStateName, "Wolf View");
+    EXPECT_EQ(camera.defaultFirstPersonStateName, "Wolf Eyes");
+    manager.disableCustomCharacterControllerState();
+    EXPECT_EQ(camera.currentStateName, "Third Person");
+    EXPECT_EQ(camera.defaultThirdPersonStateName, "Third Person");
+    EXPECT_EQ(camera.defaultFirstPersonStateName, "First Person");
+
+    // An AI body keeps the camera as it is, unless the manager ignores the body's AI values.
+    wolfBody.setAIValues = true;
+    manager.setCustomCharacterControllerState("Wolf");
+    EXPECT_EQ(camera.defaultThirdPersonStateName, "Third Person");
+    manager.disableCustomCharacterControllerState();
+    manager.ignoreSetAIValues = true;
+    manager.setCustomCharacterControllerState("Wolf");
+    EXPECT_FALSE(wolfBody.setAIValues);
+    EXPECT_EQ(camera.defaultThirdPersonStateName, "Wolf View");
 }
 
 // A body spawned from its template the first time it is wanted: it is driven by the character's animator and its
