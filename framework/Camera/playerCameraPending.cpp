@@ -1,6 +1,7 @@
 #include "framework/Camera/playerCamera.h"
 
 #include "engine/Scene/Scene.h"
+#include "framework/Others/VLM_Utils.h"
 
 // Lock-on, the locked views, the AI camera and the transitions between characters.
 
@@ -175,8 +176,9 @@ Routine playerCamera::setLockedCameraAxisPositionOnGravityChangeRoutine(Vec3) {
     co_return;
 }
 
-void playerCamera::setFollowingMultipleTargetsState(bool, bool) {
-    notBuilt();
+void playerCamera::setFollowingMultipleTargetsState(bool state, bool creatingCharactersOnEditor) {
+    followingMultipleTargets = state;
+    if (creatingCharactersOnEditor) VLM_Utils::updateComponent(Ref<Component>(this));
 }
 
 void playerCamera::setMultipleTargetsToFollowList(const List<Ref<Transform>>*, bool) {
