@@ -1151,6 +1151,9 @@ protected:
     void onPhysicsStep() override;
     void onAnimationMove() override;
     void onLateUpdate() override;
+    /// For variants whose movement input is given by code.
+    void setAxisValuesFromCode(Vec2 value) { axisValues = value; }
+    void setRawAxisValuesFromCode(Vec2 value) { rawAxisValues = value; }
 
 private:
     Routine animSpeedMultiplierDuringXTime();

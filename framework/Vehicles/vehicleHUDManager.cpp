@@ -39,4 +39,9 @@ void vehicleHUDManager::setReducedVehicleSpeed(float) {
     notBuilt();
 }
 
+bool vehicleHUDManager::canSetTurnOnState() {
+    notBuilt();
+    return false;
+}
+
 }  // namespace Velmora

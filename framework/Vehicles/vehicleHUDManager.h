@@ -31,6 +31,8 @@ public:
     void setOriginalGravityForce();
     /// Multiplies the body's current velocity once.
     void setReducedVehicleSpeed(float multiplier);
+    /// Whether the driver may turn the engine on or off now.
+    bool canSetTurnOnState();
 
     /// Hangs a character's engine camera on the vehicle's camera.
     void setPlayerCameraParentAndPosition(Ref<Transform> cameraTransform, Ref<playerCamera> camera);

@@ -166,4 +166,12 @@ void playerWeaponsManager::changeWeaponsCameraFov(bool, float, float) {
     notBuilt();
 }
 
+void playerWeaponsManager::enableOrDisableWeaponsMesh(bool) {
+    notBuilt();
+}
+
+void playerWeaponsManager::enableOrDisableAllWeaponsMeshes(bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora

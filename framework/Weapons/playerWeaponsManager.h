@@ -90,6 +90,9 @@ public:
     void setCurrentWeaponsParent(bool firstPerson);
     /// Restarts the weapons camera's change of field of view toward the target.
     void changeWeaponsCameraFov(bool increaseFov, float targetFov, float speed);
+    /// Sets the object of every weapon in the list active or inactive.
+    void enableOrDisableWeaponsMesh(bool state);
+    void enableOrDisableAllWeaponsMeshes(bool state);
 };
 
 }  // namespace Velmora
