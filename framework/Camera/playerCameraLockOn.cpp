@@ -15,8 +15,8 @@
 #include "framework/Health/weakSpot.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Others/VLM_Utils.h"
+#include "framework/Player/AnimatorIK/pointToLook.h"
 #include "framework/Player/playerController.h"
-#include "framework/Player/pointToLook.h"
 
 namespace Velmora {
 
