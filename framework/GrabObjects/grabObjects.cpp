@@ -49,4 +49,12 @@ void grabObjects::increaseStrengthAmountAndUpdateStat(float) {
     notBuilt();
 }
 
+void grabObjects::checkPhysicalObjectGrabbedPosition(bool) {
+    notBuilt();
+}
+
+void grabObjects::dropObject() {
+    notBuilt();
+}
+
 }  // namespace Velmora

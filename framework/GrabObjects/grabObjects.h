@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Animation/Humanoid.h"
 #include "framework/Framework.h"
 
 namespace Velmora {
@@ -9,6 +10,24 @@ class grabbedObjectMeleeAttackSystem;
 /// The grabber of a character.
 class grabObjects : public engine::Component {
 public:
+    /// A hand on the carried object: the object's targets for it, written at every carry and read by the IK pass.
+    struct handInfo {
+        std::string Name;
+        engine::IkGoal IKGoal = engine::IkGoal::RightHand;
+        engine::IkHint IKHint = engine::IkHint::RightElbow;
+        float currentHandWeight = 0;
+        float weightLerpSpeed = 0;
+        bool useHand = false;
+        Ref<Transform> handTransform;
+        Vec3 handPosition;
+        Quat handRotation;
+        bool useElbow = false;
+        Ref<Transform> elbowTransform;
+        Vec3 elbowPosition;
+        bool useAnimationGrabbingHand = false;
+        int grabbingHandID = 0;
+    };
+
     bool carryingPhysicalObject = false;
     bool useObjectToGrabFoundShader = false;  ///< The grabber outlines the object it has found.
     bool IKSystemEnabledOnCurrentGrabbedObject = false;  ///< The carried object is held with hand IK.
@@ -34,6 +53,12 @@ public:
     void enableOrDisableGeneralCursorFromExternalComponent(bool state);
     /// Raises the grabbing strength, and writes it to the strength stat when the character has stats.
     void increaseStrengthAmountAndUpdateStat(float amount);
+    bool pauseCameraMouseWheelWhileObjectGrabbed = false;  ///< The camera distance wheel stays while holding.
+
+    /// Re-places a carried physical object for the view.
+    void checkPhysicalObjectGrabbedPosition(bool firstPerson);
+    /// Drops the held object; nothing when none is held.
+    void dropObject();
 };
 
 }  // namespace Velmora

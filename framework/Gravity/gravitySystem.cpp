@@ -26,4 +26,13 @@ void gravitySystem::stopGravityPower() {
     notBuilt();
 }
 
+void gravitySystem::changeCameraView(bool) {
+    notBuilt();
+}
+
+Vec3 gravitySystem::getCurrentNormal() {
+    notBuilt();
+    return Vec3::up;
+}
+
 }  // namespace Velmora

@@ -44,4 +44,12 @@ void otherPowers::enableOrDisableIKOnPowersDuringAction(bool) {
     notBuilt();
 }
 
+void otherPowers::changeCameraToThirdOrFirstView(bool) {
+    notBuilt();
+}
+
+void otherPowers::setAimModeSide(bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -4,12 +4,14 @@
 
 namespace Velmora {
 
-/// The character's scanner mode, which shows what the objects in view are.
+/// The scanner visor of a character: it looks at what the camera points at and shows what the database knows of it.
 class scannerSystem : public engine::Component {
 public:
     bool scannerModeIsActivated = false;
 
     void disableScanner();
+    /// Switches the scanner's zoomed field of view (and its extra scan distance) on or off.
+    void enableOrDisableScannerZoom(bool state);
 };
 
 }  // namespace Velmora
