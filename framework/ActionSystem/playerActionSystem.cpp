@@ -8,9 +8,13 @@
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Scene/Scene.h"
 #include "framework/AI/AINavMesh.h"
+#include "framework/Camera/playerCamera.h"
 #include "framework/EventSystem/remoteEventSystem.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Others/sharedMoves.h"
+#include "framework/Player/AnimatorIK/IKFootSystem.h"
+#include "framework/Player/AnimatorIK/handsOnSurfaceIKSystem.h"
+#include "framework/Player/AnimatorIK/headTrack.h"
 #include "framework/Player/cameraControllerManager.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
@@ -45,7 +49,13 @@ void playerActionSystem::onCreate() {
         if (!usingDevicesManager) usingDevicesManager = hub->getUsingDevicesSystem();
         if (!mainRemoteEventSystem) mainRemoteEventSystem = hub->getRemoteEventSystem();
         if (!mainPlayerNavMeshSystem) mainPlayerNavMeshSystem = hub->getPlayerNavMeshSystem();
+        if (!headTrackManager) headTrackManager = hub->getHeadTrack();
+        if (!headBobManager)
+            if (const Ref<playerCamera> camera = hub->getPlayerCamera()) headBobManager = camera->getHeadBobManager();
     }
+    if (!IKFootManager) IKFootManager = playerTransform->object().getComponent<IKFootSystem>();
+    if (!handsOnSurfaceIKManager)
+        handsOnSurfaceIKManager = playerTransform->object().getComponent<handsOnSurfaceIKSystem>();
     if (!mainPlayerController) mainPlayerController = playerTransform->object().getComponent<playerController>();
     if (mainPlayerController) {
         if (!animator) animator = mainPlayerController->getCharacterAnimator();

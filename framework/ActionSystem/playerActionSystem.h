@@ -11,10 +11,13 @@ class Rigidbody;
 namespace Velmora {
 
 class AINavMesh;
+class IKFootSystem;
 class actionSystem;
 class cameraControllerManager;
 class grabObjects;
+class handsOnSurfaceIKSystem;
 class headBob;
+class headTrack;
 class menuPause;
 class otherPowers;
 class playerNavMeshSystem;
@@ -136,7 +139,10 @@ public:
     Ref<otherPowers> powersManager;
     Ref<grabObjects> grabManager;
     Ref<menuPause> pauseManager;
-    Ref<headBob> headBobManager;
+    Ref<headBob> headBobManager;  ///< The camera's when left unset.
+    Ref<headTrack> headTrackManager;
+    Ref<IKFootSystem> IKFootManager;  ///< The character's own when left unset.
+    Ref<handsOnSurfaceIKSystem> handsOnSurfaceIKManager;  ///< The character's own when left unset.
     Ref<playerNavMeshSystem> mainPlayerNavMeshSystem;
     Ref<AINavMesh> mainAINavMesh;
 
@@ -349,6 +355,9 @@ private:
     bool strafeBeforeFacing = false;
     bool strafeBeforeWalk = false;
     bool headBobWasPaused = false;
+    bool feetIKPaused = false;
+    bool handsIKPaused = false;
+    bool pivotCameraCollisionIgnored = false;
     bool powerIKSwitchedOff = false;
 };
 

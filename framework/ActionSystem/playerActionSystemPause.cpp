@@ -10,11 +10,15 @@
 #include "engine/Scene/Scene.h"
 #include "framework/AI/AINavMesh.h"
 #include "framework/ActionSystem/playerActionSystem.h"
+#include "framework/Camera/headBob.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Health/health.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Menu/menuPause.h"
 #include "framework/Others/VLM_Utils.h"
+#include "framework/Player/AnimatorIK/IKFootSystem.h"
+#include "framework/Player/AnimatorIK/handsOnSurfaceIKSystem.h"
+#include "framework/Player/AnimatorIK/headTrack.h"
 #include "framework/Player/cameraControllerManager.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
@@ -39,6 +43,7 @@ constexpr float pushWallMargin = 0.6f;  ///< Metres kept from what the push ray 
 constexpr float reachedDistance = 0.01f;
 constexpr float slideReachedDistance = 0.07f;
 constexpr float reachedDegrees = 0.2f;
+constexpr float headBobPauseAfterAction = 0.5f;  ///< Seconds that the head bob stays still after an action.
 
 Ref<health> healthOf(const SceneObject& character) {
     const Ref<playerComponentsManager> hub = character.getComponent<playerComponentsManager>();
@@ -76,7 +81,10 @@ void playerActionSystem::pausePlayer() {
 
     eventOnStartAction();
 
-    if (step->pauseHeadTrack) controller.setHeadTrackCanBeUsedState(false);
+    if (step->pauseHeadTrack) {
+        if (headTrackManager) headTrackManager->setHeadTrackSmoothPauseState(true);
+        controller.setHeadTrackCanBeUsedState(false);
+    }
 
     if (step->actionUsesMovement) controller.setActionActiveWithMovementState(true);
     if (step->setNoFrictionOnCollider) {
@@ -100,6 +108,12 @@ void playerActionSystem::pausePlayer() {
     }
 
     if (step->pausePlayerActionsInput) controller.setPlayerActionsInputEnabledState(false);
+    if (const Ref<playerCamera> camera = cameraOf(*self)) {
+        if (step->pausePlayerCameraActionsInput) camera->setCameraActionsInputEnabledState(false);
+        if (step->pausePlayerCameraViewChange) camera->setPausePlayerCameraViewChangeState(true);
+        if (step->pausePlayerCameraMouseWheel) camera->setMoveCameraPositionWithMouseWheelActiveState(false);
+        if (step->pausePlayerCameraRotationInput) camera->changeCameraRotationState(false);
+    }
 
     if (step->pausePlayerMovementInput) {
         if (step->resetPlayerMovementInput) {
@@ -130,11 +144,27 @@ void playerActionSystem::pausePlayer() {
         controller.setPlayerVelocityToZero();
     }
 
+    if (headBobManager && (step->pauseHeadBob || step->disableHeadBob)) {
+        if (step->pauseHeadBob) headBobManager->stopAllHeadbobMovements();
+        if (step->disableHeadBob) headBobManager->headBobCanBeUsed = false;
+        headBobWasPaused = true;
+    }
+
     if (step->disablePlayerCollider) controller.setMainColliderTriggerState(true);
     if (step->disablePlayerColliderComponent) controller.setMainColliderState(false);
 
     if (step->ignoreCameraDirectionOnMovement) controller.setIgnoreCameraDirectionOnMovementState(true);
     if (step->ignoreCameraDirectionOnStrafeMovement) controller.setIgnoreCameraDirectionOnStrafeMovementState(true);
+
+    if (step->disableIKOnFeet && IKFootManager) {
+        IKFootManager->setIKFootPausedState(true);
+        feetIKPaused = true;
+    }
+    if (step->disableIKOnHands && handsOnSurfaceIKManager) {
+        handsOnSurfaceIKManager->setAdjustHandsPausedState(true);
+        handsOnSurfaceIKManager->setSmoothBusyDisableActiveState(true);
+        handsIKPaused = true;
+    }
 
     if (firstCall) pauseOnFirstCall(*step, action);
 
@@ -193,8 +223,10 @@ void playerActionSystem::pauseOnFirstCall(actionInfo& step, const actionSystem& 
     checkIfPauseInputListDuringActionActive(true);
 
     if (step.useNewCameraStateOnActionStart && !step.newCameraStateNameOnActionStart.empty())
-        if (const Ref<playerCamera> camera = cameraOf(*self))
+        if (const Ref<playerCamera> camera = cameraOf(*self)) {
+            previousCameraStateName = step.setPreviousCameraStateOnActionEnd ? camera->getCurrentStateName() : "";
             camera->setCameraState(step.newCameraStateNameOnActionStart);
+        }
 
     if (step.setInvincibilityStateActive || step.disableDamageReactionDuringAction) {
         if (const Ref<health> life = healthOf(*self)) {
@@ -210,6 +242,11 @@ void playerActionSystem::pauseOnFirstCall(actionInfo& step, const actionSystem& 
     pausePlayerActivated = true;
     controller.setAllowDownVelocityDuringActionState(step.allowDownVelocityDuringAction);
     if (action.setPlayerParentDuringActionActive) controller.setPlayerAndCameraParent(action.playerParentDuringAction);
+    if (step.ignorePivotCameraCollision)
+        if (const Ref<playerCamera> camera = cameraOf(*self)) {
+            camera->setIgnorePivotCameraCollisionActiveState(true);
+            pivotCameraCollisionIgnored = true;
+        }
 }
 
 // Resume.
@@ -237,6 +274,7 @@ void playerActionSystem::resumePlayer() {
 
     eventOnEndAction();
 
+    if (headTrackManager) headTrackManager->setHeadTrackSmoothPauseState(false);
     controller.setActionActiveWithMovementState(false);
     controller.setHeadTrackCanBeUsedState(true);
     controller.setPhysicMaterialAssigmentPausedState(false);
@@ -244,8 +282,15 @@ void playerActionSystem::resumePlayer() {
     if (!step->ignoreSetLastTimeFallingOnActionEnd) controller.setLastTimeFalling();
 
     if (step->pausePlayerActionsInput) controller.setPlayerActionsInputEnabledState(true);
+    const Ref<playerCamera> camera = cameraOf(*self);
+    if (camera) {
+        if (step->pausePlayerCameraActionsInput) camera->setCameraActionsInputEnabledState(true);
+        if (step->pausePlayerCameraViewChange) camera->setPausePlayerCameraViewChangeState(false);
+        if (step->pausePlayerCameraMouseWheel) camera->setOriginalMoveCameraPositionWithMouseWheelActiveState();
+    }
 
     if (alive) {
+        if (step->pausePlayerCameraRotationInput && camera) camera->changeCameraRotationState(true);
         if (step->pausePlayerMovementInput) {
             if (step->resetPlayerMovementInput)
                 controller.changeScriptState(true);
@@ -275,9 +320,23 @@ void playerActionSystem::resumePlayer() {
         animator->setBool(actionActiveAnimatorID, false);
     }
 
+    if (headBobManager && headBobWasPaused) {
+        headBobManager->pauseHeadBodWithDelay(headBobPauseAfterAction);
+        headBobManager->headBobCanBeUsed = true;
+    }
+    headBobWasPaused = false;
+
     controller.setIgnoreCameraDirectionOnMovementState(false);
     controller.setIgnoreCameraDirectionOnStrafeMovementState(false);
     currentAnimationChecked = waitingForNextPlayerInput = actionMovementInputActive = false;
+    if (feetIKPaused && IKFootManager) IKFootManager->setIKFootPausedState(false);
+    if (handsIKPaused && handsOnSurfaceIKManager) {
+        handsOnSurfaceIKManager->setAdjustHandsPausedState(false);
+        handsOnSurfaceIKManager->setSmoothBusyDisableActiveState(false);
+    }
+    feetIKPaused = handsIKPaused = false;
+    if (pivotCameraCollisionIgnored && camera) camera->setIgnorePivotCameraCollisionActiveState(false);
+    pivotCameraCollisionIgnored = false;
 
     playingAnimation = startAction = false;
     action->checkEventOnEndAction();
@@ -325,13 +384,20 @@ void playerActionSystem::resumePlayer() {
 
     if (alive) {
         // Only an action that changed the camera's state at its start changes it at its end.
-        if (step->useNewCameraStateOnActionStart && step->useNewCameraStateOnActionEnd &&
-            !step->newCameraStateNameOnActionEnd.empty())
-            if (const Ref<playerCamera> camera = cameraOf(*self))
+        if (step->useNewCameraStateOnActionStart && camera) {
+            if (step->setPreviousCameraStateOnActionEnd && !previousCameraStateName.empty()) {
+                camera->setCameraState(previousCameraStateName);
+                previousCameraStateName.clear();
+                if (!camera->isFirstPersonActive() && camera->isCameraTypeFree() && weaponsManager &&
+                    weaponsManager->isAimingWeapons())
+                    camera->activateAiming();
+            }
+            if (step->useNewCameraStateOnActionEnd && !step->newCameraStateNameOnActionEnd.empty())
                 camera->setCameraState(step->newCameraStateNameOnActionEnd);
-        if (firstPersonViewPreviouslyActive &&
+        }
+        if (firstPersonViewPreviouslyActive && camera &&
             (action->changeCameraViewToThirdPersonOnAction || changeCameraViewToThirdPersonOnActionOnAnyAction))
-            if (const Ref<playerCamera> camera = cameraOf(*self)) camera->changeCameraToThirdOrFirstView(true);
+            camera->changeCameraToThirdOrFirstView(true);
     } else {
         previousCameraStateName.clear();
     }
@@ -464,7 +530,7 @@ Routine playerActionSystem::setPlayerWalkStateRoutine(bool playAnimationAtEnd) {
             mainPlayerNavMeshSystem->checkRaycastPositionWithVector3(target->position());
             mainPlayerNavMeshSystem->enableCustomMinDistance(playerWalkMinDistance);
         }
-        controller.setPlayerNavMeshEnabledState(false);
+        if (const Ref<playerCamera> camera = cameraOf(*character())) camera->setPlayerNavMeshEnabledState(false);
         controller.activateOrDeactivateStrafeMode(false);
 
         walkingToDirectionActive = true;

@@ -6,9 +6,13 @@
 #include "framework/ActionSystem/activateActionOnCharactersOnScene.h"
 #include "framework/ActionSystem/customActionSystemTrigger.h"
 #include "framework/ActionSystem/playerActionSystem.h"
+#include "framework/Camera/playerCamera.h"
 #include "framework/Health/damageHitReactionSystem.h"
 #include "framework/Health/health.h"
 #include "framework/Input/playerInputManager.h"
+#include "framework/Player/AnimatorIK/IKFootSystem.h"
+#include "framework/Player/AnimatorIK/handsOnSurfaceIKSystem.h"
+#include "framework/Player/AnimatorIK/headTrack.h"
 #include "framework/Player/cameraControllerManager.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
@@ -117,6 +121,29 @@ children:
         step.resumePlayerAfterAction = true;
         action.actionInfoList.add(step);
         return action;
+    }
+
+    /// A camera rig with a third-person and an aiming state, handed to the character through its hub.
+    static playerCamera& giveCameraRig(playerController& hero) {
+        const Ref<SceneObject> rig = spawnFromText(R"(
+playerCamera:
+  pivotCameraTransform: Pivot
+  mainCamera: Lens
+  currentStateName: Third Person
+  moveCameraPositionWithMouseWheelActive: true
+  playerCameraStates:
+    - {Name: Third Person, camPositionOffset: [0.5, 0.3, -3], pivotPositionOffset: [0, 1.5, 0]}
+    - {Name: Aim Right, camPositionOffset: [0.7, 0.2, -1.5], pivotPositionOffset: [0, 1.5, 0]}
+children:
+  Pivot:
+    children:
+      Lens: {Camera: {fieldOfView: 60}}
+)");
+        playerCamera& camera = *rig->getComponent<playerCamera>();
+        camera.playerInput = hero.getPlayerInput();
+        camera.playerControllerManager = hero;
+        hero.object().getComponent<playerComponentsManager>()->mainPlayerCamera = camera;
+        return camera;
     }
 
     static Ref<SceneObject> marker(const char* name, Vec3 position) {
@@ -787,6 +814,73 @@ TEST_F(PlayerActionSystemTest, AnOfferIsReportedAsDetectedUnlessItsStartWaitsFor
         destroyNow(hero.object());
         log().heard.clear();
     }
+}
+
+// What a step holds of the camera, the head and the IK while it plays, and how all of it comes back: the camera state
+// the action changed goes back to the one before it.
+TEST_F(PlayerActionSystemTest, AnActionHoldsTheCameraHeadAndLimbsAsItsStepAsksAndGivesThemBack) {
+    playerController& hero = spawnHero();
+    playerCamera& camera = giveCameraRig(hero);
+    // Switched off: only what the action writes into them is looked at here.
+    const Ref<SceneObject> body = spawnFromText("{}");
+    headTrack& head = body->addComponent<headTrack>();
+    IKFootSystem& feet = body->addComponent<IKFootSystem>();
+    handsOnSurfaceIKSystem& hands = body->addComponent<handsOnSurfaceIKSystem>();
+    for (Component* part : std::initializer_list<Component*>{&head, &feet, &hands}) part->setEnabled(false);
+    playerActionSystem& player = actions(hero);
+    player.headTrackManager = head;
+    player.IKFootManager = feet;
+    player.handsOnSurfaceIKManager = hands;
+    actionSystem& action = spawnAction("Vault", 0.5f);
+    actionInfo& step = action.actionInfoList[0];
+    step.pausePlayerCameraRotationInput = step.pausePlayerCameraActionsInput = true;
+    step.ignorePivotCameraCollision = true;
+    step.useNewCameraStateOnActionStart = step.setPreviousCameraStateOnActionEnd = true;
+    step.newCameraStateNameOnActionStart = "Aim Right";
+    run(0.3s);
+
+    action.setPlayerActionActive(objectOf(hero));
+    player.playCurrentAnimation();
+    ASSERT_TRUE(player.isActionActive());
+    EXPECT_FALSE(camera.cameraCanRotate);
+    EXPECT_FALSE(camera.cameraActionsInputEnabled);
+    EXPECT_TRUE(camera.pausePlayerCameraViewChange);
+    EXPECT_FALSE(camera.moveCameraPositionWithMouseWheelActive);
+    EXPECT_TRUE(camera.ignorePivotCameraCollisionActive);
+    EXPECT_EQ(camera.getCurrentStateName(), "Aim Right");
+    EXPECT_TRUE(head.externalHeadTrackPauseActive && head.useSmoothHeadTrackDisable);
+    EXPECT_TRUE(feet.IKFootPaused);
+    EXPECT_TRUE(hands.adjustHandsPaused && hands.smoothBusyDisableActive);
+
+    ASSERT_TRUE(runUntil([&] { return !player.isActionActive(); }, 2s));
+    EXPECT_TRUE(camera.cameraCanRotate);
+    EXPECT_TRUE(camera.cameraActionsInputEnabled);
+    EXPECT_FALSE(camera.pausePlayerCameraViewChange);
+    EXPECT_TRUE(camera.moveCameraPositionWithMouseWheelActive);  // as authored
+    EXPECT_FALSE(camera.ignorePivotCameraCollisionActive);
+    EXPECT_EQ(camera.getCurrentStateName(), "Third Person");
+    EXPECT_FALSE(head.externalHeadTrackPauseActive);
+    EXPECT_FALSE(feet.IKFootPaused);
+    EXPECT_FALSE(hands.adjustHandsPaused || hands.smoothBusyDisableActive);
+}
+
+// A death during the action leaves the camera unable to turn and forgets the state it would have gone back to.
+TEST_F(PlayerActionSystemTest, ACharacterThatDiesDuringAnActionKeepsItsCameraStillInTheActionsState) {
+    playerController& hero = spawnHero();
+    playerCamera& camera = giveCameraRig(hero);
+    actionSystem& action = spawnAction("Vault", 5);
+    actionInfo& step = action.actionInfoList[0];
+    step.pausePlayerCameraRotationInput = true;
+    step.useNewCameraStateOnActionStart = step.setPreviousCameraStateOnActionEnd = true;
+    step.newCameraStateNameOnActionStart = "Aim Right";
+    run(0.3s);
+    action.setPlayerActionActive(objectOf(hero));
+    actions(hero).playCurrentAnimation();
+    hero.isDead = true;
+    actions(hero).stopAllActions();
+    EXPECT_FALSE(camera.cameraCanRotate);
+    EXPECT_EQ(camera.getCurrentStateName(), "Aim Right");
+    EXPECT_EQ(actions(hero).previousCameraStateName, "");
 }
 
 }  // namespace
