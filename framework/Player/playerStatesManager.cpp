@@ -21,6 +21,7 @@
 #include "framework/Others/ScannerSystem/scannerSystem.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Player/AnimatorIK/IKSystem.h"
+#include "framework/Player/AnimatorIK/upperBodyRotationSystem.h"
 #include "framework/Player/ExtraMovements/externalControllerBehavior.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
@@ -58,12 +59,13 @@ int playerStatesManager::nextEnabled(const List<Entry>& entries, int index) {
 // Start.
 
 void playerStatesManager::onCreate() {
-    const Ref<playerComponentsManager> hub = getComponent<playerComponentsManager>();
-    if (!hub) return;
-    if (!mainPlayerAbilitiesSystem) mainPlayerAbilitiesSystem = hub->getPlayerAbilitiesSystem();
-    if (!mainRagdollActivator) mainRagdollActivator = hub->getRagdollActivator();
-    if (!mainFootStepManager) mainFootStepManager = hub->getFootStepManager();
-    if (!mainFindObjectivesSystem) mainFindObjectivesSystem = hub->getFindObjectivesSystem();
+    if (const Ref<playerComponentsManager> hub = getComponent<playerComponentsManager>()) {
+        if (!mainPlayerAbilitiesSystem) mainPlayerAbilitiesSystem = hub->getPlayerAbilitiesSystem();
+        if (!mainRagdollActivator) mainRagdollActivator = hub->getRagdollActivator();
+        if (!mainFootStepManager) mainFootStepManager = hub->getFootStepManager();
+        if (!mainFindObjectivesSystem) mainFindObjectivesSystem = hub->getFindObjectivesSystem();
+    }
+    if (!mainUpperBodyRotationSystem) mainUpperBodyRotationSystem = getComponent<upperBodyRotationSystem>();
     if (!mainAINavMesh) mainAINavMesh = getComponent<AINavMesh>();
 }
 
@@ -283,8 +285,13 @@ void playerStatesManager::setAllControllerComponentsState(bool state) {
     if (mainRagdollActivator && (state || mainRagdollActivator->typeOfDeath != ragdollActivator::deathType::ragdoll))
         mainRagdollActivator->setEnabled(state);
     switchComponent(mainFootStepManager, state);
-    switchComponent(IKSystemManager, state);
+    if (IKSystemManager) {
+        IKSystemManager->stopAllMovementCoroutines();
+        IKSystemManager->disableAllIKStates();
+        IKSystemManager->setEnabled(state);
+    }
     switchComponent(weaponsManager, state);
+    switchComponent(mainUpperBodyRotationSystem, state);
     switchComponent(mainFindObjectivesSystem, state);
     switchComponent(mainAINavMesh, state);
     if (state)

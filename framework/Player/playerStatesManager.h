@@ -26,6 +26,7 @@ class playerAbilitiesSystem;
 class playerWeaponsManager;
 class ragdollActivator;
 class scannerSystem;
+class upperBodyRotationSystem;
 class usingDevicesSystem;
 
 /// Keeps a character's current player mode (which authored play style, by default "Weapons") and control mode (which
@@ -103,6 +104,7 @@ public:
     Ref<playerAbilitiesSystem> mainPlayerAbilitiesSystem;  ///< From the hub when left unset, as are the four below.
     Ref<ragdollActivator> mainRagdollActivator;
     Ref<footStepManager> mainFootStepManager;
+    Ref<upperBodyRotationSystem> mainUpperBodyRotationSystem;
     Ref<findObjectivesSystem> mainFindObjectivesSystem;
     Ref<AINavMesh> mainAINavMesh;
 

@@ -1,6 +1,7 @@
 #include "engine/Content/Content.h"
 #include "framework/Health/health.h"
 #include "framework/Input/playerInputManager.h"
+#include "framework/Player/AnimatorIK/upperBodyRotationSystem.h"
 #include "framework/Player/ExtraMovements/externalControllerBehavior.h"
 #include "framework/Player/ExtraMovements/externalControllerBehaviorManager.h"
 #include "framework/Player/playerComponentsManager.h"
@@ -127,18 +128,22 @@ TEST_F(PlayerStatesManagerTest, APlayerStateByNameFiresOnlyItsEventAndAnUnknownN
     EXPECT_EQ(log.count("alert"), 1);
 }
 
-// Health keeps its own say: one that takes damage even when dead stays on while everything else is switched off.
-TEST_F(PlayerStatesManagerTest, SwitchingAllComponentsOffLeavesAHealthThatTakesDamageWhenDead) {
+// Everything goes off, the upper-body bending found on the character too, but health keeps its own say: one that
+// takes damage even when dead stays on.
+TEST_F(PlayerStatesManagerTest, SwitchingAllComponentsOffReachesTheUpperBodyAndLeavesAHealthThatTakesDamageWhenDead) {
     for (const bool evenDead : {false, true}) {
         SCOPED_TRACE(evenDead);
         playerStatesManager& states = spawnCharacter(fmt::format(R"(
 health: {{healthAmount: 100, receiveDamageEvenDead: {}}}
+upperBodyRotationSystem: {{spineTransform: Spine}}
+children: {{Spine: {{}}}}
 playerComponentsManager: {{mainPlayerController: ., mainHealth: .}}
 )",
                                                                  evenDead));
         runFrames();
         states.setAllControllerComponentsState(false);
         EXPECT_FALSE(states.playerManager->enabled());
+        EXPECT_FALSE(states.getComponent<upperBodyRotationSystem>()->enabled());  // found on the character
         EXPECT_EQ(states.getComponent<health>()->enabled(), evenDead);
         states.setAllControllerComponentsState(true);
         EXPECT_TRUE(states.getComponent<health>()->enabled());
