@@ -10,4 +10,8 @@ void mapSystem::setCompassEnabledStateAndUpdateState(bool) {
     notBuilt();
 }
 
+void mapSystem::searchBuildingList() {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -8,6 +8,8 @@ namespace Velmora {
 class mapSystem : public engine::Component {
 public:
     void setCompassEnabledStateAndUpdateState(bool state);
+    /// With a map creator in the scene, takes its floors and buildings anew.
+    void searchBuildingList();
 };
 
 }  // namespace Velmora

@@ -174,4 +174,12 @@ void playerWeaponsManager::enableOrDisableAllWeaponsMeshes(bool) {
     notBuilt();
 }
 
+void playerWeaponsManager::setWeaponList() {
+    notBuilt();
+}
+
+void playerWeaponsManager::enableOrDisableWeaponsList(bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora
