@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/Animation/Animator.h"
 #include "engine/Animation/Humanoid.h"
 #include "engine/Content/Content.h"
@@ -196,11 +198,13 @@ objects:
 )");
     const Ref<SceneObject> wolf = findObject("Wolf");
     wolf->getComponent<customCharacterControllerBaseBuilder>()->adjustSettings();
-    const basicAnimatorController& body = *wolf->getComponent<basicAnimatorController>();
+    basicAnimatorController& body = *wolf->getComponent<basicAnimatorController>();
     EXPECT_FLOAT_EQ(body.capsuleColliderRadius, 0.45f);
     EXPECT_EQ(body.capsuleColliderDirection, 2) << "the fraction is dropped";
     EXPECT_EQ(body.newCameraStateThirdPerson, "Wolf View");
     EXPECT_TRUE(body.setAIValues);
+    body.setCombatTypeIDValue(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(body.combatTypeID, 0) << "a value that is no number gives 0";
 }
 
 TEST_F(BuildPlayerTest, AnAvatarIgnoresTransformsWithAllTheirDescendants) {
