@@ -122,7 +122,9 @@ void buildPlayer::putNewModelInPlace(const characterParts& parts) {
 
     currentCharacterModel->transform().setParent(nullptr);
     newCharacterModel->transform().setParent(playerCOM);
-    player->getComponent<Animator>()->setSkeleton(newCharacterModel->transform());
+    // The avatar is the skeleton that the model's own animator plays on.
+    const Ref<Transform> avatar = newModelAnimator->skeleton();
+    player->getComponent<Animator>()->setSkeleton(avatar ? avatar : Ref<Transform>(newModelAnimator->transform()));
     currentSkinnedMeshRenderer = playerCOM->object().getComponentInChildren<SkinnedMeshRenderer>();
 }
 
@@ -466,8 +468,8 @@ void buildPlayer::placeCharacterInCameraPosition() {
     if (buildPlayerType) {
         player->transform().setPosition(hit->point);
         if (const Ref<playerController> controller = player->getComponent<playerController>())
-            if (const Ref<Transform> cameraObject = controller->playerCameraTransform)
-                cameraObject->setPosition(player->transform().position());
+            if (const Ref<SceneObject> cameraObject = controller->getPlayerCameraObject())
+                cameraObject->transform().setPosition(player->transform().position());
     } else {
         transform().setPosition(hit->point);
     }
