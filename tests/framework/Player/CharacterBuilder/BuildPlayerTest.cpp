@@ -7,6 +7,9 @@
 #include "engine/Scene/Application.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Camera/playerCullingSystem.h"
+#include "framework/CharacterAspectCustomizationSystem/characterCustomizationManager.h"
+#include "framework/CharacterAspectCustomizationSystem/inventoryCharacterCustomizationSystem.h"
+#include "framework/GrabObjects/grabPhysicalObjectSystem.h"
 #include "framework/Player/AnimatorIK/IKFootSystem.h"
 #include "framework/Player/AnimatorIK/headTrack.h"
 #include "framework/Player/AnimatorIK/upperBodyRotationSystem.h"
@@ -233,6 +236,7 @@ objects:
   Worker Template:
     buildPlayer:
       player: Character
+      grabPhysicalObject: Crate
       currentCharacterModel: Character/COM/Old Model
       eventOnCreatePlayer: {Log.note: built}
       settingsInfoCategoryList:
@@ -248,12 +252,14 @@ objects:
           mainRagdollActivator: .
           mainBodyMountPointsSystem: .
           mainPlayerCamera: ../Camera Rig
+          mainInventoryCharacterCustomizationSystem: .
         playerController: {enabled: false, playerCameraGameObject: ../Camera Rig}
         Animator: {skeleton: COM/Old Model}
         IKSystem: {enabled: false, IKBodyCOM: COM}
         upperBodyRotationSystem: {enabled: false}
         headTrack: {enabled: false}
         ragdollActivator: {mainRagdollBuilder: ..}
+        inventoryCharacterCustomizationSystem: {}
         bodyMountPointsSystem:
           bodyMountPointInfoList: [{Name: Back, boneToAttach: Chest, objectPointInfoList: [{objectTransform: Holster}]}]
         children:
@@ -263,6 +269,8 @@ objects:
               Old Model: {children: {Hips: {children: {Chest: {}}}}}
           Feet: {IKFootSystem: {enabled: false, legInfoList: [{IKGoal: LeftFoot}, {IKGoal: RightFoot}]}}
       Camera Rig: {playerCamera: {enabled: false}, playerCullingSystem: {enabled: false}}
+      Wardrobe: {characterCustomizationManager: }
+  Crate: {grabPhysicalObjectSystem: }
   Worker: {from: game/art/characters/humanWorker.glb, Animator: , position: [3, 0, 0]}
 )";
 
@@ -316,6 +324,12 @@ TEST_F(BuildCharacterTest, PutsTheBareModelInAndHandsItsBonesToTheCharacter) {
     const playerCullingSystem& culling = *findComponent<playerCullingSystem>();
     ASSERT_EQ(culling.playerObjectList.count(), 1);
     EXPECT_EQ(culling.rendererParts.count(), 1);
+    const grabPhysicalObjectSystem& crate = *findComponent<grabPhysicalObjectSystem>();
+    EXPECT_EQ(crate.character, character);
+    EXPECT_EQ(crate.objectToGrabParent, workerBone(HumanBone::Hips)->object());
+    EXPECT_TRUE(crate.characterBody->isWithin(worker->transform()));
+    EXPECT_EQ(findComponent<inventoryCharacterCustomizationSystem>()->mainCharacterCustomizationManager,
+              findComponent<characterCustomizationManager>());
 
     // The ragdoll is built on the new bones, and the body falls limp on the floor when the character dies.
     ragdollActivator& ragdoll = *findComponent<ragdollActivator>();
