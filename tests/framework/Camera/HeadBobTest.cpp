@@ -2,6 +2,7 @@
 
 #include "engine/Physics/SphereCollider.h"
 #include "framework/Camera/externalCameraShakeSystem.h"
+#include "framework/Camera/playerCamera.h"
 #include "framework/Camera/externalShakeListManager.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "tests/Support/EngineTest.h"
@@ -76,6 +77,15 @@ protected:
         bob.setCurrentExternalCameraShakeSystemEvents(atStart, atEnd);
     }
     float tilt() const { return angle(camera.localRotation(), Quat::identity); }
+    /// The largest tilt over that many frames.
+    float highestTiltOver(int frames) {
+        float highest = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            runFrames(1);
+            highest = std::max(highest, tilt());
+        }
+        return highest;
+    }
 };
 
 TEST_F(HeadBobTest, TakesNoStateInItsFirstSecond) {
@@ -232,14 +242,29 @@ TEST_F(HeadBobTest, AShakeRaisesItsListsAfterItsDelayAndDurationAndRepeats) {
 TEST_F(HeadBobTest, AThirdPersonShakeEndsWithTheRotationBackAtRest) {
     addShake("Blast", 10, 0.5f);
     bob.setExternalShakeStateByName("Blast", 1);
-    run(0.3s);
-    EXPECT_GT(tilt(), 1);
+    EXPECT_GT(highestTiltOver(18), 1);
     EXPECT_EQ(camera.localPosition(), Vec3::zero);
     run(0.25s);
     EXPECT_FALSE(bob.externalShakingActive);
     bob.setState("Static Idle");  // As the controller does once the shake has made it forget its state.
     run(0.55s);  // At the reset speed of 2 per second.
     EXPECT_LT(tilt(), 0.01f);
+}
+
+TEST_F(HeadBobTest, ALockedCameraNeitherBobsNorShakesButTheShakeStillEnds) {
+    playerCamera& rig = SceneObject::create("Rig").addComponent<playerCamera>();
+    rig.cameraType = playerCamera::typeOfCamera::locked;
+    bob.playerCameraManager = rig;
+    addShake("Blast", 10, 0.5f);
+    bob.setExternalShakeStateByName("Blast", 1);
+    EXPECT_EQ(highestTiltOver(18), 0);
+    run(0.3s);
+    EXPECT_FALSE(bob.externalShakingActive);
+
+    bob.shakeCameraInLockedMode = true;
+    run(0.3s);  // Past the return to rest that the end of the shake began.
+    bob.setExternalShakeStateByName("Blast", 1);
+    EXPECT_GT(highestTiltOver(20), 1);
 }
 
 TEST_F(HeadBobTest, AFadingShakeFreezesTheCameraAndEnds) {

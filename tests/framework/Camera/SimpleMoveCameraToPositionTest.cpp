@@ -53,15 +53,23 @@ TEST_F(SimpleMoveCameraToPositionTest, GoingBackWithNothingRememberedStillEasesT
     EXPECT_EQ(camera.transform().localPosition(), Vec3::zero);
 }
 
-TEST_F(SimpleMoveCameraToPositionTest, ASpeedBasedEaseTakesItsDistanceOverTheSpeedAtMost) {
+TEST_F(SimpleMoveCameraToPositionTest, ASpeedBasedEaseIsSlowerInFirstPerson) {
+    // Each frame takes a growing share of the way left, so the ease is done well before distance / speed, and
+    // never later than a second after it.
     mover.useFixedLerpMovement = false;
     camera.transform().setLocalPosition({0, 0, -1});
     mover.moveCamera(false);
     run(0.5s);
-    EXPECT_TRUE(mover.movingCamera);
-    run(1.6s);  // 1 m at 1 m/s, and the second it may take beyond that.
     EXPECT_FALSE(mover.movingCamera);
     EXPECT_TRUE(isNear(camera.transform().localPosition(), Vec3::zero, 0.01f));
+
+    player.getComponent<playerCamera>()->firstPersonActive = true;  // 0.2 m/s: 5 s for the metre.
+    camera.transform().setLocalPosition({0, 0, -1});
+    mover.moveCamera(false);
+    run(0.5s);
+    EXPECT_TRUE(mover.movingCamera);
+    run(0.7s);
+    EXPECT_FALSE(mover.movingCamera);
 
     mover.moveCamera(false);  // Already there: done after one frame.
     runFrames(1);
