@@ -23,4 +23,8 @@ bool playerAbilitiesSystem::checkIfAbilitiesOnUseOrCooldown(const std::string&) 
     return false;
 }
 
+void playerAbilitiesSystem::inputPressUpUseCurrentAbility() {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -22,6 +22,7 @@ public:
 
     bool gamePaused = false;
     bool useTouchControls = false;  ///< The input layer sets it when it switches between touch and keys.
+    bool usingDevice = false;  ///< The player uses a device or controls something else: the pause menu stays shut.
     Ref<editControlPosition> editControlPositionManager;  ///< The touch-layout editor.
     Ref<engine::Canvas> mainCanvas;
     Ref<engine::Camera> mainCanvasCamera;  ///< Draws the player's canvases in split screen.
@@ -49,6 +50,10 @@ public:
     static void setCursorVisibleState(bool state);
     /// True locks it to the middle of the window; false frees it.
     static void setCursorLockState(bool state);
+
+    bool ignoreChangeHUDElements = false;  ///< While set, HUD changes from elsewhere are ignored.
+    CallbackList<bool> eventToEnableOrDisablePlayerHUD;  ///< Shows (true) or hides the whole player HUD.
+    void enableOrDisablePlayerHUD(bool state) { eventToEnableOrDisablePlayerHUD(state); }
 };
 
 }  // namespace Velmora

@@ -10,4 +10,16 @@ void IKDrivingSystem::setPlayerToStartGameOnThisVehicle(Ref<SceneObject>) {
     notBuilt();
 }
 
+void IKDrivingSystem::setDriverExternally(Ref<SceneObject>) {
+    notBuilt();
+}
+
+void IKDrivingSystem::stopCameraTranslationByPlayerCamera(Ref<playerCamera>) {
+    notBuilt();
+}
+
+void IKDrivingSystem::checkCameraTranslationByPlayerCamera(bool, Ref<playerCamera>) {
+    notBuilt();
+}
+
 }  // namespace Velmora

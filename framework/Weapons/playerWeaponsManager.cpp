@@ -75,4 +75,16 @@ void playerWeaponsManager::setLastTimeFired() {
     notBuilt();
 }
 
+void playerWeaponsManager::updateCanMoveValue() {
+    notBuilt();
+}
+
+void playerWeaponsManager::enableOrDisableWeaponsMesh(bool) {
+    notBuilt();
+}
+
+void playerWeaponsManager::enableOrDisableAllWeaponsMeshes(bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora
