@@ -1059,6 +1059,26 @@ private:
     RoutineHandle movePlayerToDefaultHorizontalValue2_5dCoroutine;
     RoutineHandle extraRotationCoroutine;
     RoutineHandle adjustCameraToPreviousCharacterCoroutine;
+
+    // Added after the header was settled.
+    bool aimingWithWeaponOrPower() const;
+    void removeTargetOutline();
+    void placeLockedCameraAxisAtZoneAxis();
+    bool lockedZoneUsesCustomPivotHeightOffset() const;
+    /// The view input in a locked zone: between the zone's view and a temporary free one, when the zone allows it.
+    void switchLockedZoneViewByInput();
+    /// The zoom input in a locked zone that zooms by field of view.
+    void toggleLockedZoneZoom();
+    /// Parents the locked pivot along with the character in a zone that follows the player; unset returns it.
+    void parentLockedCameraPivot(Ref<Transform> newParent);
+    /// After placing a zone type in the editor, the zone starts with this character.
+    void assignPlayerToPlacedLockedCamera();
+
+protected:
+    void onCreate() override;
+    void onUpdate() override;
+    void onLateUpdate() override;
+    void onPhysicsStep() override;
 };
 
 }  // namespace Velmora

@@ -74,7 +74,36 @@ Vec2 playerCamera::getScreenCenter() {
     return {};
 }
 
+void playerCamera::removeTargetOutline() {
+    notBuilt();
+}
+
 // --- Locked views ---
+
+void playerCamera::placeLockedCameraAxisAtZoneAxis() {
+    notBuilt();
+}
+
+bool playerCamera::lockedZoneUsesCustomPivotHeightOffset() const {
+    notBuilt();
+    return false;
+}
+
+void playerCamera::switchLockedZoneViewByInput() {
+    notBuilt();
+}
+
+void playerCamera::toggleLockedZoneZoom() {
+    notBuilt();
+}
+
+void playerCamera::parentLockedCameraPivot(Ref<Transform>) {
+    notBuilt();
+}
+
+void playerCamera::assignPlayerToPlacedLockedCamera() {
+    notBuilt();
+}
 
 void playerCamera::setCameraToFreeOrLocked(typeOfCamera, Shared<cameraAxis>) {
     notBuilt();

@@ -45,4 +45,12 @@ void grabObjects::increaseStrengthAmountAndUpdateStat(float) {
     notBuilt();
 }
 
+void grabObjects::checkPhysicalObjectGrabbedPosition(bool) {
+    notBuilt();
+}
+
+void grabObjects::dropObject() {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -30,6 +30,12 @@ public:
     void enableOrDisableGeneralCursorFromExternalComponent(bool state);
     /// Raises the grabbing strength, and writes it to the strength stat when the character has stats.
     void increaseStrengthAmountAndUpdateStat(float amount);
+    bool pauseCameraMouseWheelWhileObjectGrabbed = false;  ///< The camera distance wheel stays while holding.
+
+    /// Re-places a carried physical object for the view.
+    void checkPhysicalObjectGrabbedPosition(bool firstPerson);
+    /// Drops the held object; nothing when none is held.
+    void dropObject();
 };
 
 }  // namespace Velmora

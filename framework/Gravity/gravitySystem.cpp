@@ -22,4 +22,13 @@ void gravitySystem::addObjectToCurrentZeroGravityRoomSystem(Ref<SceneObject>) {
     notBuilt();
 }
 
+void gravitySystem::changeCameraView(bool) {
+    notBuilt();
+}
+
+Vec3 gravitySystem::getCurrentNormal() {
+    notBuilt();
+    return Vec3::up;
+}
+
 }  // namespace Velmora

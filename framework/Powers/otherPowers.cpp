@@ -36,4 +36,12 @@ float otherPowers::getMaxEnergyAmount() {
     return 0;
 }
 
+void otherPowers::changeCameraToThirdOrFirstView(bool) {
+    notBuilt();
+}
+
+void otherPowers::setAimModeSide(bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora

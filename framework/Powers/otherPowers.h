@@ -20,6 +20,12 @@ public:
     float getCurrentEnergyAmount();
     float getMaxEnergyAmount();
     float getEnergyAmountToLimit() { return getMaxEnergyAmount() - auxPowerAmount; }
+    bool aimingInThirdPerson = false;  ///< Aiming a power in third person.
+
+    /// Told on every change of the camera's view.
+    void changeCameraToThirdOrFirstView(bool firstPerson);
+    /// Moves the power aim hand and the shooting point to the right or the left hand.
+    void setAimModeSide(bool right);
 };
 
 }  // namespace Velmora

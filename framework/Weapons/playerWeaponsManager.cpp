@@ -87,4 +87,12 @@ void playerWeaponsManager::enableOrDisableAllWeaponsMeshes(bool) {
     notBuilt();
 }
 
+void playerWeaponsManager::setCurrentWeaponsParent(bool) {
+    notBuilt();
+}
+
+void playerWeaponsManager::changeWeaponsCameraFov(bool, float, float) {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -47,6 +47,14 @@ public:
     /// Sets the object of every weapon in the list active or inactive.
     void enableOrDisableWeaponsMesh(bool state);
     void enableOrDisableAllWeaponsMeshes(bool state);
+    bool playerRunningWithNewFov = false;  ///< A weapon runs with a field of view of its own.
+    bool editingWeapon = false;  ///< The player edits the attachments of a weapon.
+    bool carryingWeaponInFirstPerson = false;
+
+    /// Re-parents the carried weapons for the view.
+    void setCurrentWeaponsParent(bool firstPerson);
+    /// Restarts the weapons camera's change of field of view toward the target.
+    void changeWeaponsCameraFov(bool increaseFov, float targetFov, float speed);
 };
 
 }  // namespace Velmora

@@ -254,6 +254,7 @@ TEST_F(HeadBobTest, AThirdPersonShakeEndsWithTheRotationBackAtRest) {
 TEST_F(HeadBobTest, ALockedCameraNeitherBobsNorShakesButTheShakeStillEnds) {
     playerCamera& rig = SceneObject::create("Rig").addComponent<playerCamera>();
     rig.cameraType = playerCamera::typeOfCamera::locked;
+    rig.setEnabled(false);  // Only its answers matter here.
     bob.playerCameraManager = rig;
     addShake("Blast", 10, 0.5f);
     bob.setExternalShakeStateByName("Blast", 1);

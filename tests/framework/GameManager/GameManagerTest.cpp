@@ -25,7 +25,10 @@ objects:
     playerController: {playerCameraGameObject: Rig}
     playerComponentsManager: {mainPlayerController: ., mainPlayerCamera: Rig}
   Rig:
-    playerCamera: {pivotCameraTransform: Pivot}
+    playerCamera:
+      pivotCameraTransform: Pivot
+      currentStateName: Third Person
+      playerCameraStates: [{Name: Third Person, yLimits: [-90, 90]}]
     children: {Pivot: }
   Arrival:
     levelManagerIngame: {levelManagerID: 2, spawPlayerPositionTransform: Spot}

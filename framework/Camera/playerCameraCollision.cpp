@@ -1,0 +1,84 @@
+#include "engine/Physics/Physics.h"
+#include "engine/Scene/Scene.h"
+#include "framework/Camera/playerCamera.h"
+#include "framework/Others/VLM_Utils.h"
+
+// Keeping the camera out of walls and the pivot under low ceilings.
+
+namespace Velmora {
+
+using namespace engine;
+
+namespace {
+
+/// The pivot stays this far below a ceiling that the pivot cast found.
+constexpr float pivotCeilingGap = 0.05f;
+
+}  // namespace
+
+void playerCamera::checkCameraPosition() {
+    collisionSurfaceFound = false;
+    if (!pivotCameraTransform || !mainCameraTransform) return;
+
+    pivotCameraPosition = pivotCameraTransform->position();
+    currentCamPositionOffset = currentState.camPositionOffset;
+    // Toward where the camera is now, so that pulling it in never turns the cast.
+    directionFromPivotToCamera = mainCameraTransform->position() - pivotCameraPosition;
+    distanceToCamPositionOffset = currentCamPositionOffset.length();
+
+    if (cameraCollisionAlwaysActive || currentState.cameraCollisionActive) {
+        const std::optional<RayHit> hit =
+            Physics::castSphere(pivotCameraPosition, maxCheckDist, directionFromPivotToCamera,
+                                distanceToCamPositionOffset + extraCameraCollisionDistance, settings.layer);
+        if (hit) {
+            collisionDistance = hit->distance;
+            targetCameraPosition = pivotCameraPosition + directionFromPivotToCamera.normalized() * collisionDistance;
+            cameraNewPosition = pivotCameraTransform->pointToLocal(targetCameraPosition);
+            cameraNewPosition.y = currentCamPositionOffset.y;
+            mainCameraTransform->setLocalPosition(cameraNewPosition);
+            collisionSurfaceFound = true;
+            return;
+        }
+    }
+
+    mainCameraTransform->setLocalPosition(lerp(mainCameraTransform->localPosition(), currentCamPositionOffset,
+                                               clamp01(getCurrentDeltaTime() * movementLerpSpeed)));
+}
+
+void playerCamera::updatePivotTransformPosition() {
+    if (!pivotCameraTransform) return;
+
+    if (usePivotCameraCollisionEnabled) {
+        pivotCollisionSurfaceFound = false;
+        if (!ignorePivotCameraCollisionActive) {
+            const Vec3 height = pivotCameraCollisionHeightOffset > 0
+                                    ? playerCameraTransform->up() * pivotCameraCollisionHeightOffset
+                                    : Vec3::zero;
+            const Vec3 origin = playerCameraTransform->position() + height;
+            currentPivotPositionOffset = currentState.pivotPositionOffset;
+            directionFromMainPositionToPivot = pivotCameraTransform->position() - origin;
+            distanceToPivotPositionOffset = distance(currentPivotPositionOffset, height) + extraCameraCollisionDistance;
+            if (cameraCollisionAlwaysActive || currentState.cameraCollisionActive) {
+                const std::optional<RayHit> hit =
+                    Physics::castSphere(origin, maxCheckDist, directionFromMainPositionToPivot,
+                                        distanceToPivotPositionOffset, settings.layer);
+                // Moving bodies, such as a crate overhead, are no ceiling.
+                if (hit && !hit->body()) {
+                    pivotCollisionDistance = hit->distance - pivotCeilingGap;
+                    pivotCameraTransform->setLocalPosition(
+                        {currentPivotPositionOffset.x, pivotCollisionDistance, currentPivotPositionOffset.z});
+                    pivotCollisionSurfaceFound = true;
+                }
+            }
+        }
+    } else {
+        currentPivotPositionOffset = currentState.pivotPositionOffset;
+    }
+
+    if (!pivotCollisionSurfaceFound) {
+        pivotCameraTransform->setLocalPosition(lerp(pivotCameraTransform->localPosition(), currentPivotPositionOffset,
+                                                    clamp01(currentUpdateDeltaTime * movementLerpSpeed)));
+    }
+}
+
+}  // namespace Velmora

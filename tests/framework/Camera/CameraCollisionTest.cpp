@@ -1,0 +1,57 @@
+#include "tests/framework/Camera/CameraRig.h"
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+using ::Velmora::testing::CameraRigTest;
+
+class CameraCollisionTest : public CameraRigTest {
+protected:
+    CameraCollisionTest() { runFrames(2); }
+};
+
+TEST_F(CameraCollisionTest, AWallBehindPullsTheCameraInAtOnceAndItGlidesBackWhenTheWallIsGone) {
+    // The wall's face is 1.5 behind the pivot; the sphere of 0.1 stops 1.4 along the depth.
+    const Ref<SceneObject> wall = box({0, 1.5f, -1.75f}, {10, 10, 0.5f});
+    runFrames(1);
+    EXPECT_TRUE(rig().collisionSurfaceFound);
+    EXPECT_TRUE(isNear(object("Lens").localPosition(), {0.5f * 1.4f / 3, 0.3f, -1.4f}, 0.01f));
+
+    destroyNow(wall);
+    runFrames(1);
+    EXPECT_FALSE(rig().collisionSurfaceFound);
+    EXPECT_NEAR(object("Lens").localPosition().z, -1.4f - 1.6f * 5 * frame, 0.01f);
+    run(2s);
+    EXPECT_TRUE(isNear(object("Lens").localPosition(), {0.5f, 0.3f, -3}, 0.01f));
+}
+
+TEST_F(CameraCollisionTest, PassesThroughWallsWhenNeitherTheStateNorTheRigAsksForCollision) {
+    rig().cameraCollisionAlwaysActive = false;
+    rig().playerCameraStates[0].cameraCollisionActive = false;
+    rig().setCameraState("Third Person");
+    box({0, 1.5f, -1.75f}, {10, 10, 0.5f});
+    runFrames(3);
+    EXPECT_FALSE(rig().collisionSurfaceFound);
+    EXPECT_TRUE(isNear(object("Lens").localPosition(), {0.5f, 0.3f, -3}, 0.01f));
+}
+
+TEST_F(CameraCollisionTest, ALowCeilingLowersThePivotButAMovingBodyDoesNot) {
+    rig().usePivotCameraCollisionEnabled = true;
+    // A crate with a body over the head.
+    const Ref<SceneObject> crate = box({0, 1.45f, 0}, {2, 0.5f, 2}, true);
+    runFrames(2);
+    EXPECT_FALSE(rig().pivotCollisionSurfaceFound);
+    EXPECT_NEAR(object("Pivot").localPosition().y, 1.5f, 0.01f);
+    destroyNow(crate);
+
+    // The cast starts 0.7 up and meets the ceiling's underside at 1.2, less the radius.
+    box({0, 1.45f, 0}, {2, 0.5f, 2});
+    runFrames(1);
+    EXPECT_TRUE(rig().pivotCollisionSurfaceFound);
+    const float travel = 1.2f - 0.1f - (object("Rig").position().y + 0.7f);
+    EXPECT_NEAR(object("Pivot").localPosition().y, travel - 0.05f, 0.01f);
+}
+
+}  // namespace
+}  // namespace Velmora

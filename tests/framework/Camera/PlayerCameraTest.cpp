@@ -1,0 +1,147 @@
+#include "engine/Core/Time.h"
+#include "tests/framework/Camera/CameraRig.h"
+#include "tests/framework/Recorder.h"
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+using testing::CameraRigTest;
+
+class PlayerCameraTest : public CameraRigTest {};
+
+TEST_F(PlayerCameraTest, StartsInItsAuthoredStateBehindTheCharacter) {
+    runFrames(2);
+    EXPECT_EQ(rig().currentStateName, "Third Person");
+    EXPECT_EQ(rig().defaultStateName, "Third Person");
+    EXPECT_TRUE(isNear(object("Lens").localPosition(), {0.5f, 0.3f, -3}));
+    EXPECT_TRUE(isNear(object("Pivot").localPosition(), {0, 1.5f, 0}));
+    EXPECT_TRUE(isNear(object("Rig").position(), object("Hero").position()));
+    EXPECT_EQ(rig().playerCameraStates[0].originalCamPositionOffset, Vec3(0.5f, 0.3f, -3));
+}
+
+TEST_F(PlayerCameraTest, TurnsByTheLookInputInEachPhysicsStepAndFollowsTheCharacter) {
+    runFrames(2);
+    look({1, 0});
+    runFrames(11);
+    // The yaw step is the input times the speed, 5 degrees for each physics step; the first frame reads the input.
+    EXPECT_NEAR(object("Rig").eulerAngles().y, 50, 0.5f);
+    EXPECT_FLOAT_EQ(rig().lookAngle.x, 5);
+    EXPECT_TRUE(rig().isCameraRotating());
+
+    look({0, 0});
+    runFrames(3);
+    const float yaw = object("Rig").eulerAngles().y;
+    runFrames(5);
+    EXPECT_FLOAT_EQ(object("Rig").eulerAngles().y, yaw);
+
+    hero().transform().setPosition({3, 0, 2});
+    runFrames(2);
+    EXPECT_TRUE(isNear(object("Rig").position(), {3, 0, 2}, 0.05f));
+}
+
+TEST_F(PlayerCameraTest, ClampsThePitchOnTheGroundAndGlidesBackAfterTheAir) {
+    runFrames(2);
+    look({0, -1});  // looking down
+    runFrames(20);
+    EXPECT_FLOAT_EQ(rig().lookAngle.y, 30);
+    EXPECT_TRUE(isNear(object("Pivot").localEulerAngles(), {30, 0, 0}, 0.01f));
+    rig().horizontalCameraLimitActiveOnGround = false;
+    runFrames(20);
+    EXPECT_FLOAT_EQ(rig().lookAngle.y, 85);
+    rig().horizontalCameraLimitActiveOnGround = true;
+    runFrames(1);
+    EXPECT_FLOAT_EQ(rig().lookAngle.y, 30);
+
+    // Without the limit in the air the pitch runs on; after landing it glides back at 250 degrees a second.
+    rig().horizontalCameraLimitActiveOnAir = false;
+    rig().onGroundOrOnAir(false);
+    runFrames(4);
+    EXPECT_NEAR(rig().lookAngle.y, 50, 0.01f);
+    look({0, 0});
+    rig().onGroundOrOnAir(true);
+    runFrames(1);
+    EXPECT_NEAR(rig().lookAngle.y, 50 - 250 * frame, 0.05f);
+    runFrames(10);
+    // It stops at the first step that lands inside the limits.
+    EXPECT_GT(rig().lookAngle.y, 30 - 250 * frame);
+    EXPECT_LE(rig().lookAngle.y, 30);
+    EXPECT_FALSE(rig().adjustPivotAngle);
+
+    // With the limit, the default, the pitch is held in the air at once.
+    rig().horizontalCameraLimitActiveOnAir = true;
+    rig().onGroundOrOnAir(false);
+    look({0, -1});
+    runFrames(3);
+    EXPECT_FLOAT_EQ(rig().lookAngle.y, 30);
+}
+
+TEST_F(PlayerCameraTest, StandsStillAtTimeScaleZero) {
+    runFrames(2);
+    look({1, -1});
+    runFrames(2);
+    const float pitch = rig().lookAngle.y;
+    Time::setScale(0);
+    runFrames(3);
+    EXPECT_EQ(rig().lookAngle.x, 0);
+    EXPECT_EQ(rig().lookAngle.y, pitch);
+    Time::setScale(1);
+}
+
+TEST_F(PlayerCameraTest, KeepsItsPaceInSlowMotionWhenAsked) {
+    struct Case {
+        bool regular, unscaled;
+        float factor;  // of the scaled frame time; real time only serves when the game runs fast
+    } const cases[] = {{false, false, 1}, {true, false, 4}, {true, true, 1}};
+    runFrames(1);
+    Time::setScale(0.25f);
+    runFrames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.factor);
+        rig().regularMovementOnBulletTime = c.regular;
+        rig().useUnscaledTimeOnBulletTime = c.unscaled;
+        EXPECT_NEAR(rig().getCurrentDeltaTime(), Time::delta() * c.factor, 1e-6f);
+    }
+    Time::setScale(1);
+}
+
+TEST_F(PlayerCameraTest, AnAiRigIgnoresTheLookInputAndTurnsToItsLookDirection) {
+    rig().setUsedByAIState(true);
+    runFrames(2);
+    look({1, 0});
+    rig().Rotate(Vec3::right);
+    runFrames(30);
+    EXPECT_GT(object("Rig").eulerAngles().y, 60);
+    EXPECT_LT(object("Rig").eulerAngles().y, 91);
+}
+
+TEST_F(PlayerCameraTest, PausingStopsTheLookInputAndResumingNotesTheTime) {
+    runFrames(2);
+    rig().pauseOrPlayCamera(false);
+    look({1, 0});
+    runFrames(5);
+    EXPECT_NEAR(object("Rig").eulerAngles().y, 0, 0.01f);
+    run(0.5s);
+    rig().pauseOrPlayCamera(true);
+    EXPECT_FLOAT_EQ(rig().lastTimeCameraRotated, Time::now());
+    EXPECT_TRUE(rig().cameraCanBeUsedActive());
+}
+
+TEST_F(PlayerCameraTest, TurnsBackBehindTheCharacterAfterAWhileWithoutInput) {
+    rig().useSmoothCameraRotation = rig().useSmoothCameraRotationThirdPerson = true;
+    rig().resetCameraRotationAfterTime = true;
+    rig().timeToResetCameraRotation = 1;
+    rig().resetCameraRotationSpeed = 5;
+    runFrames(2);
+    look({1, 0});
+    runFrames(20);
+    look({0, 0});
+    EXPECT_GT(object("Rig").eulerAngles().y, 30);
+    run(4s);
+    EXPECT_FALSE(rig().resetingCameraActive);
+    const float yaw = object("Rig").eulerAngles().y;
+    EXPECT_TRUE(yaw < 1.5f || yaw > 358.5f) << yaw;
+}
+
+}  // namespace
+}  // namespace Velmora
