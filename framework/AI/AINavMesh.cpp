@@ -10,4 +10,16 @@ void AINavMesh::pauseAI(bool) {
     notBuilt();
 }
 
+void AINavMesh::setTargetType(bool, bool) {
+    notBuilt();
+}
+
+void AINavMesh::removeTarget() {
+    notBuilt();
+}
+
+void AINavMesh::setOriginalUseDynamicObstacleDetection() {
+    notBuilt();
+}
+
 }  // namespace Velmora

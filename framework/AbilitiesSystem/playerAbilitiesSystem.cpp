@@ -27,4 +27,8 @@ void playerAbilitiesSystem::inputPressUpUseCurrentAbility() {
     notBuilt();
 }
 
+void playerAbilitiesSystem::deactivateAllAbilites() {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -15,6 +15,8 @@ public:
     bool checkIfAbilitiesOnUseOrCooldown(const std::string& abilityName);
     /// Releases the current ability's press; ignored while input is paused or a close-combat attack runs.
     void inputPressUpUseCurrentAbility();
+    /// Switches every active ability off.
+    void deactivateAllAbilites();
 };
 
 }  // namespace Velmora

@@ -31,4 +31,8 @@ Vec3 gravitySystem::getCurrentNormal() {
     return Vec3::up;
 }
 
+void gravitySystem::stopGravityPower() {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -20,6 +20,8 @@ public:
     /// Told on every change of the camera's view.
     void changeCameraView(bool firstPerson);
     virtual Vec3 getCurrentNormal();
+    bool gravityPowerActive = false;
+    void stopGravityPower();
 };
 
 }  // namespace Velmora

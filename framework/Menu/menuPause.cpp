@@ -56,4 +56,16 @@ void menuPause::setCursorLockState(bool state) {
     Input::setCursorLocked(state);
 }
 
+void menuPause::openOrClosePlayerMenu(bool, Ref<Transform>, bool) {
+    notBuilt();
+}
+
+void menuPause::setIngameMenuOpenedState(const std::string&, bool, bool) {
+    notBuilt();
+}
+
+void menuPause::enableOrDisablePlayerMenu(bool, bool, bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -54,6 +54,13 @@ public:
     bool ignoreChangeHUDElements = false;  ///< While set, HUD changes from elsewhere are ignored.
     CallbackList<bool> eventToEnableOrDisablePlayerHUD;  ///< Shows (true) or hides the whole player HUD.
     void enableOrDisablePlayerHUD(bool state) { eventToEnableOrDisablePlayerHUD(state); }
+    bool openOrClosePlayerOpenMenuByNamePaused = false;  ///< While set, menus cannot be opened by name.
+    /// Opens or closes a player menu panel, with the background blurred when asked.
+    void openOrClosePlayerMenu(bool state, Ref<Transform> panel, bool useBlur);
+    /// Records the in-game menu of that name as opened or closed.
+    void setIngameMenuOpenedState(const std::string& menuName, bool state, bool activateMenu);
+    /// Switches the player's menu mode: input paused and the cursor shown while a menu is open.
+    void enableOrDisablePlayerMenu(bool state, bool showMouseCursor, bool pauseInput);
 };
 
 }  // namespace Velmora

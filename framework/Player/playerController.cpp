@@ -824,7 +824,7 @@ std::string playerController::getCurrentActionName() {
 }
 
 bool playerController::getCurrentActionCategoryActive() {
-    return playerActionSystemLocated && mainPlayerActionSystem->getCurrentActionCategoryActive();
+    return playerActionSystemLocated && !mainPlayerActionSystem->getCurrentActionCategoryActive().empty();
 }
 
 void playerController::setCurrentCustomActionCategoryID(int newID) {
@@ -1058,6 +1058,31 @@ void playerController::setExternalControllerBehavior(Ref<externalControllerBehav
             mainExternalControllerBehaviorManager->setExternalControllerDeactive(previousName);
     }
     if (!behavior) currentExternalControllerBehaviorName.clear();
+}
+
+void playerController::setWallRunningActiveState(bool state) {
+    if (wallRunnigEnabled && wallRunningExternalControllerBehavior)
+        wallRunningExternalControllerBehavior->setExternalForceActiveState(state);
+}
+
+void playerController::setWallRunningEnabledState(bool state) {
+    if (wallRunnigEnabled && wallRunningExternalControllerBehavior)
+        wallRunningExternalControllerBehavior->setExternalForceEnabledState(state);
+}
+
+void playerController::setWallRunningImpulseForce(Vec3 force, bool useCameraDirection) {
+    if (wallRunnigEnabled && wallRunningExternalControllerBehavior)
+        wallRunningExternalControllerBehavior->setExtraImpulseForce(force, useCameraDirection);
+}
+
+void playerController::checkIfActivateWallRunningState() {
+    if (wallRunnigEnabled && wallRunningExternalControllerBehavior)
+        wallRunningExternalControllerBehavior->checkIfActivateExternalForce();
+}
+
+void playerController::updateWallRunningState() {
+    if (wallRunnigEnabled && wallRunningExternalControllerBehavior)
+        wallRunningExternalControllerBehavior->updateControllerBehavior();
 }
 
 // Modes, meshes, bones and the character's other components.

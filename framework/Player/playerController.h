@@ -526,6 +526,9 @@ public:
     std::string currentExternalControllerBehaviorName;
     bool externalControlBehaviorForAirTypeActive = false;
     bool wallRunningActive = false;
+    bool useExternalControllerBehaviorPaused = false;  ///< Behaviours neither start nor stop while it is set.
+    bool wallRunnigEnabled = false;
+    Ref<externalControllerBehavior> wallRunningExternalControllerBehavior;
 
     // Values the frame works with, readable by other areas
     bool playerOnGround = false;
@@ -999,6 +1002,18 @@ public:
     void setExternalControlBehaviorForAirTypeActiveState(bool state) {
         externalControlBehaviorForAirTypeActive = state;
     }
+    bool isExternalControlBehaviorForAirTypeActive() const { return externalControlBehaviorForAirTypeActive; }
+    std::string getCurrentExternalControllerBehaviorName() const { return currentExternalControllerBehaviorName; }
+    void setUseExternalControllerBehaviorPausedState(bool state) { useExternalControllerBehaviorPaused = state; }
+    bool isUseExternalControllerBehaviorPaused() const { return useExternalControllerBehaviorPaused; }
+    // Forwarded to the wall-run behaviour, each only while wall running is enabled.
+    void setWallRunningActiveState(bool state);
+    void setWallRunningEnabledState(bool state);
+    void setWallRunningImpulseForce(Vec3 force, bool useCameraDirection);
+    void checkIfActivateWallRunningState();
+    void updateWallRunningState();
+    void setWallRunningActiveValue(bool state) { wallRunningActive = state; }
+    bool isWallRunningActive() const { return wallRunningActive; }
 
     // Modes, parents and plain switches
     void equipJetpack(bool state) { jetPackEquiped = state; }

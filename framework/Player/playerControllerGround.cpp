@@ -55,6 +55,7 @@ void playerController::setStairsValues(float stairsMin, float stairsMax, float s
 void playerController::setLadderFoundState(bool state) {
     ladderFound = state;
     if (!state) jumpInput = false;
+    if (state) setWallRunningActiveState(false);
 }
 
 void playerController::setGravityMultiplierValue(bool setOriginal, float newValue) {
@@ -452,6 +453,7 @@ void playerController::onAirVelocity() {
                 if (!nearGroundLate) airMove += currentMoveInput * airSpeed;
                 currentVelocity = lerp(currentVelocity, airMove, std::clamp(step * airControl, 0.0f, 1.0f));
             }
+            checkIfActivateWallRunningState();
         }
         if (zeroGravityModeOn || freeFloatingModeOn) floatingAirVelocity();
         if (slowingFallInput) slowingFall = true;
@@ -519,6 +521,10 @@ void playerController::inputJump() {
 }
 
 void playerController::setJumpActive(bool activateJumpOnAir) {
+    if (wallRunningActive && wallRunnigEnabled && wallRunningExternalControllerBehavior) {
+        wallRunningExternalControllerBehavior->setJumpActiveForExternalForce();
+        return;
+    }
     if (externalControllBehaviorActive && currentExternalControllerBehavior->externalControllerJumpEnabled &&
         currentExternalControllerBehavior->behaviorCurrentlyActive) {
         currentExternalControllerBehavior->setJumpActiveForExternalForce();
@@ -720,6 +726,7 @@ void playerController::onLanding() {
     checkFallDamage();
     if ((zeroGravityModeOn || freeFloatingModeOn) && stepManager) stepManager->enableOrDisableFootStepsComponents(true);
     lastTimeGround = Time::now();
+    setWallRunningActiveState(false);
     if (crouchingOnAir) {
         crouchingOnAir = crouchSlidingOnAirActive = false;
         crouching = true;

@@ -18,4 +18,24 @@ void playerNavMeshSystem::setNewWaypointList(const List<Ref<Transform>>&) {
     notBuilt();
 }
 
+void playerNavMeshSystem::enableCustomNavMeshSpeed(float) {
+    notBuilt();
+}
+
+void playerNavMeshSystem::disableCustomNavMeshSpeed() {
+    notBuilt();
+}
+
+void playerNavMeshSystem::enableCustomMinDistance(float) {
+    notBuilt();
+}
+
+void playerNavMeshSystem::disableCustomMinDistance() {
+    notBuilt();
+}
+
+void playerNavMeshSystem::setOriginalUseDynamicObstacleDetection() {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -16,6 +16,17 @@ public:
     void checkRaycastPositionWithVector3(Vec3 position);
     /// A route of waypoints, or none to clear it.
     void setNewWaypointList(const List<Ref<Transform>>& waypoints);
+
+    bool showCursorPaused = false;
+    bool useDynamicObstacleDetection = false;
+    Vec3 currentMovementDirection;
+    bool followingTarget = false;  ///< It still leads the character to a destination.
+
+    void enableCustomNavMeshSpeed(float speed);
+    void disableCustomNavMeshSpeed();
+    void enableCustomMinDistance(float distance);
+    void disableCustomMinDistance();
+    void setOriginalUseDynamicObstacleDetection();
 };
 
 }  // namespace Velmora

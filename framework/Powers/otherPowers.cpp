@@ -44,4 +44,12 @@ void otherPowers::setAimModeSide(bool) {
     notBuilt();
 }
 
+void otherPowers::deactivateAimMode() {
+    notBuilt();
+}
+
+void otherPowers::enableOrDisableIKOnPowersDuringAction(bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora

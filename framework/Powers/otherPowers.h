@@ -20,12 +20,17 @@ public:
     float getCurrentEnergyAmount();
     float getMaxEnergyAmount();
     float getEnergyAmountToLimit() { return getMaxEnergyAmount() - auxPowerAmount; }
-    bool aimingInThirdPerson = false;  ///< Aiming a power in third person.
 
     /// Told on every change of the camera's view.
     void changeCameraToThirdOrFirstView(bool firstPerson);
     /// Moves the power aim hand and the shooting point to the right or the left hand.
     void setAimModeSide(bool right);
+
+    bool aimingInThirdPerson = false;  ///< Third-person power aiming.
+    bool actionActive = false;  ///< An authored action plays; powers wait for its end.
+    void deactivateAimMode();
+    /// False for an action: upper-body IK off and the IK arm weight 0; true gives them back.
+    void enableOrDisableIKOnPowersDuringAction(bool state);
 };
 
 }  // namespace Velmora

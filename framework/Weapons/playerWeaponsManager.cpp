@@ -95,4 +95,47 @@ void playerWeaponsManager::changeWeaponsCameraFov(bool, float, float) {
     notBuilt();
 }
 
+bool playerWeaponsManager::isCharacterShooting() {
+    notBuilt();
+    return false;
+}
+
+void playerWeaponsManager::resetWeaponFiringAndAimingIfPlayerDisabled() {
+    notBuilt();
+}
+
+void playerWeaponsManager::setHoldShootWeaponState(bool) {
+    notBuilt();
+}
+
+void playerWeaponsManager::setAimWeaponState(bool) {
+    notBuilt();
+}
+
+void playerWeaponsManager::checkIfDisableCurrentWeapon() {
+    notBuilt();
+}
+
+void playerWeaponsManager::resetWeaponHandIKWeight() {
+    notBuilt();
+}
+
+void playerWeaponsManager::setActionActiveState(bool) {
+    notBuilt();
+}
+
+void playerWeaponsManager::checkIfDrawWeaponWithAnimationAfterAction() {
+    notBuilt();
+}
+
+bool playerWeaponsManager::currentWeaponIsMoving() {
+    notBuilt();
+    return false;
+}
+
+bool playerWeaponsManager::weaponsAreMoving() {
+    notBuilt();
+    return false;
+}
+
 }  // namespace Velmora

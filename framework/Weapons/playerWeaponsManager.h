@@ -55,6 +55,23 @@ public:
     void setCurrentWeaponsParent(bool firstPerson);
     /// Restarts the weapons camera's change of field of view toward the target.
     void changeWeaponsCameraFov(bool increaseFov, float targetFov, float speed);
+
+    // Around an authored action
+    bool drawKeepWeaponWhenModeChanged = false;  ///< A player mode may change while a weapon is drawn.
+    bool isCharacterShooting();
+    /// In weapons mode, ends free fire and stops shooting.
+    void resetWeaponFiringAndAimingIfPlayerDisabled();
+    void setHoldShootWeaponState(bool state);
+    void setAimWeaponState(bool state);
+    /// Puts the carried weapon, or both dual weapons, away.
+    void checkIfDisableCurrentWeapon();
+    void resetWeaponHandIKWeight();
+    void setActionActiveState(bool state);
+    /// Draws the weapon carried before the action again.
+    void checkIfDrawWeaponWithAnimationAfterAction();
+    /// A weapon is being drawn, put away or switched.
+    bool currentWeaponIsMoving();
+    bool weaponsAreMoving();
 };
 
 }  // namespace Velmora

@@ -10,4 +10,8 @@ void scannerSystem::enableOrDisableScannerZoom(bool) {
     notBuilt();
 }
 
+void scannerSystem::disableScanner() {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -11,6 +11,7 @@ public:
 
     /// Switches the scanner's zoomed field of view (and its extra scan distance) on or off.
     void enableOrDisableScannerZoom(bool state);
+    void disableScanner();
 };
 
 }  // namespace Velmora
