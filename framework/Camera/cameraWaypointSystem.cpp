@@ -26,8 +26,9 @@ void cameraWaypointSystem::checkMovementRoutine(bool play) {
     if (!play) return;
     if (!currentCameraTransform) findPlayerOnScene();
     if (!currentCameraTransform) {
-        Log::warning("WARNING: no current camera transform has been assigned on the camera waypoint system. Make sure "
-                     "to use a trigger to activate the element or assign the player manually");
+        Log::warning(
+            "WARNING: no current camera transform has been assigned on the camera waypoint system. Make sure "
+            "to use a trigger to activate the element or assign the player manually");
         return;
     }
     movement = start(moveThroughWayPoints());
@@ -87,7 +88,8 @@ Routine cameraWaypointSystem::walkWaypoints() {
         Transform& camera = *currentCameraTransform;
         if (waypointList[index].smoothTransitionToNextPoint) {
             while (distance(camera.position(), targetPosition) > arrivalDistance) {
-                camera.setPosition(moveTowards(camera.position(), targetPosition, Time::delta() * currentMovementSpeed));
+                camera.setPosition(
+                    moveTowards(camera.position(), targetPosition, Time::delta() * currentMovementSpeed));
                 updateLookDirection(waypointList[index]);
                 turnTowardLookDirection();
                 co_await nextFrame();
@@ -213,7 +215,8 @@ void cameraWaypointSystem::renameAllWaypoints() {
 
 void cameraWaypointSystem::removeWaypoint(int index) {
     if (!waypointList.hasIndex(index)) return;
-    if (const Ref<Transform> point = waypointList[index].waypointTransform) destroyNow(Ref<SceneNode>(&point->object()));
+    if (const Ref<Transform> point = waypointList[index].waypointTransform)
+        destroyNow(Ref<SceneNode>(&point->object()));
     waypointList.removeAt(index);
     updateComponent();
 }

@@ -56,9 +56,9 @@ bool headBob::canBeUsed() {
     if (!playerBobState) return false;
     const bool cameraInFirstPerson = playerCameraManager ? playerCameraManager->isFirstPersonActive() : firstPersonMode;
     switch (playerBobState->enableBobIn) {
-    case viewTypes::both: return true;
-    case viewTypes::firstPerson: return cameraInFirstPerson && firstPersonMode && !headBobPaused;
-    case viewTypes::thirdPerson: return !cameraInFirstPerson && !headBobPaused;
+        case viewTypes::both: return true;
+        case viewTypes::firstPerson: return cameraInFirstPerson && firstPersonMode && !headBobPaused;
+        case viewTypes::thirdPerson: return !cameraInFirstPerson && !headBobPaused;
     }
     return false;
 }
@@ -82,13 +82,15 @@ void headBob::movementBob(const bobStates& state) {
     const float t = currentTimeTime;
     // The targets are absolute values around the rest pose; the follow rates make the camera lag behind the wave.
     if (changePos) {
-        posTarget = {state.posAmount.x * std::sin(t * state.posSpeed.x), state.posAmount.y * std::sin(t * state.posSpeed.y),
+        posTarget = {state.posAmount.x * std::sin(t * state.posSpeed.x),
+                     state.posAmount.y * std::sin(t * state.posSpeed.y),
                      state.posAmount.z * std::cos(t * state.posSpeed.z)};
         mainCameraTransform->setLocalPosition(
             lerp(mainCameraTransform->localPosition(), posTarget, clamp01(currentDeltaTime * state.posSmooth)));
     }
     if (changeRot) {
-        eulTarget = {state.eulAmount.x * std::sin(t * state.eulSpeed.x), state.eulAmount.y * std::sin(t * state.eulSpeed.y),
+        eulTarget = {state.eulAmount.x * std::sin(t * state.eulSpeed.x),
+                     state.eulAmount.y * std::sin(t * state.eulSpeed.y),
                      state.eulAmount.z * std::cos(t * state.eulSpeed.z)};
         mainCameraTransform->setLocalRotation(lerp(mainCameraTransform->localRotation(), Quat::euler(eulTarget),
                                                    clamp01(currentDeltaTime * state.eulSmooth)));
@@ -104,8 +106,9 @@ void headBob::setState(const std::string& stateName) {
         headBobCanBePlayed = true;
     }
     const std::string& currentName = playerBobState ? playerBobState->Name : currentState;
-    const bool accepted = (stateName != currentName && !externalShakingActive) || stateName == externalForceStateName ||
-                          (!externalShakingActive && useDynamicIdle && stateName == dynamicIdleName && !damageShakeActive);
+    const bool accepted =
+        (stateName != currentName && !externalShakingActive) || stateName == externalForceStateName ||
+        (!externalShakingActive && useDynamicIdle && stateName == dynamicIdleName && !damageShakeActive);
     if (!accepted) return;
 
     // Of several states with one name the last wins.
@@ -167,9 +170,10 @@ void headBob::setExternalShakeStateByName(const std::string& shakeName, float mu
         }
     }
     if (!chosen) {
-        Log::warning("WARNING: the shake type called {} wasn't found, make sure the name exist in the external shake "
-                     "list manager and it is assigned in the head bod manager",
-                     shakeName);
+        Log::warning(
+            "WARNING: the shake type called {} wasn't found, make sure the name exist in the external shake "
+            "list manager and it is assigned in the head bod manager",
+            shakeName);
         return;
     }
     if (multiplier != 1) {

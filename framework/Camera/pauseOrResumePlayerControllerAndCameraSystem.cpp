@@ -46,7 +46,8 @@ void pauseOrResumePlayerControllerAndCameraSystem::getCurrentPlayer(Ref<SceneObj
     playerCameraManager = hub->mainPlayerCamera;
     if (playerCameraManager) {
         playerCameraGameObject = Ref<SceneObject>(&playerCameraManager->object());
-        if (const Ref<Camera> camera = playerCameraManager->getMainCamera()) mainCamera = Ref<Transform>(&camera->transform());
+        if (const Ref<Camera> camera = playerCameraManager->getMainCamera())
+            mainCamera = Ref<Transform>(&camera->transform());
     }
     headBobManager = hub->mainHeadBob;
     statesManager = hub->mainPlayerStatesManager;
@@ -63,17 +64,20 @@ void pauseOrResumePlayerControllerAndCameraSystem::findPlayerOnScene() {
 void pauseOrResumePlayerControllerAndCameraSystem::pauseOrPlayPlayerComponents(bool state) {
     if (!currentPlayer || !playerAssignedProperly) findPlayerOnScene();
     if (!currentPlayer || !playerAssignedProperly) {
-        Log::warning("WARNING: no player controller has been assigned to the mission. Make sure to use a trigger to "
-                     "activate the mission or assign the player manually");
+        Log::warning(
+            "WARNING: no player controller has been assigned to the mission. Make sure to use a trigger to "
+            "activate the mission or assign the player manually");
         return;
     }
     if (state == playerComponentsPaused) {
         if (state)
-            Log::info("Trying to pause the player when it is already paused, avoiding function call to keep the "
-                      "player in same state");
+            Log::info(
+                "Trying to pause the player when it is already paused, avoiding function call to keep the "
+                "player in same state");
         else
-            Log::info("Trying to resume the player when it is already resumed, avoiding function call to keep the "
-                      "player in same state");
+            Log::info(
+                "Trying to resume the player when it is already resumed, avoiding function call to keep the "
+                "player in same state");
         return;
     }
 
@@ -161,7 +165,8 @@ void pauseOrResumePlayerControllerAndCameraSystem::checkCharacterMesh(bool state
     if (playerCameraManager && playerCameraManager->isFirstPersonActive())
         playerControllerManager->setCharacterMeshObjectState(state);
     if (usingDevicePreviously)
-        if (const Ref<Transform> centre = playerControllerManager->getGravityCenter()) centre->object().setActive(state);
+        if (const Ref<Transform> centre = playerControllerManager->getGravityCenter())
+            centre->object().setActive(state);
 }
 
 void pauseOrResumePlayerControllerAndCameraSystem::resumePlayerAfterTimeDelay() {

@@ -78,8 +78,8 @@ void overrideCameraController::keepClearOfWalls() {
     const Vec3 backward = -pivotTransform->forward();
     float wanted = originalCameraDistance;
     float nearest = infinity;
-    for (const RayHit& hit : Physics::castSphereAll(from, clipCastRadius, backward, clipCastRadius + originalCameraDistance,
-                                                    layer)) {
+    for (const RayHit& hit :
+         Physics::castSphereAll(from, clipCastRadius, backward, clipCastRadius + originalCameraDistance, layer)) {
         if (!hit.collider || hit.collider->isTrigger() || hit.distance >= nearest) continue;
         nearest = hit.distance;
         wanted = -pivotTransform->pointToLocal(hit.point).z;
@@ -87,8 +87,8 @@ void overrideCameraController::keepClearOfWalls() {
     wanted = clamp(wanted, 0, originalCameraDistance);
     // In at once toward a wall, out again slowly.
     const float smoothing = wanted < currentCameraDistance ? 0 : backClipSpeed;
-    currentCameraDistance =
-        clamp(smoothDamp(currentCameraDistance, wanted, cameraSpeed, smoothing, Time::delta()), 0, originalCameraDistance);
+    currentCameraDistance = clamp(smoothDamp(currentCameraDistance, wanted, cameraSpeed, smoothing, Time::delta()), 0,
+                                  originalCameraDistance);
     cameraTransform->setLocalPosition({0, 0, -currentCameraDistance});
 }
 

@@ -141,9 +141,9 @@ void overrideController::onCollisionEnter(const Collision& collision) {
     if (impactSpeed <= collisionForceLimit) return;
     const Contact& first = collision.contacts.front();
     const Ref<SceneObject> self(&object());
-    applyDamage::checkHealth(self, Ref<SceneObject>(&collision.collider->object()), impactSpeed * damageObjectsMultiplier,
-                             first.normal, first.point, self, false, true, ignoreShield, false,
-                             canActivateReactionSystemTemporally, damageReactionID, damageTypeID);
+    applyDamage::checkHealth(self, Ref<SceneObject>(&collision.collider->object()),
+                             impactSpeed * damageObjectsMultiplier, first.normal, first.point, self, false, true,
+                             ignoreShield, false, canActivateReactionSystemTemporally, damageReactionID, damageTypeID);
 }
 
 void overrideController::setControllerMesh(Ref<SceneObject> mesh) {

@@ -5,6 +5,7 @@
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/Scene.h"
+#include "framework/AbilitiesSystem/playerAbilitiesSystem.h"
 #include "framework/Camera/headBob.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Camera/vehicleCameraController.h"
@@ -18,7 +19,6 @@
 #include "framework/Map/mapSystem.h"
 #include "framework/Menu/menuPause.h"
 #include "framework/Others/sharedMoves.h"
-#include "framework/AbilitiesSystem/playerAbilitiesSystem.h"
 #include "framework/OverrideSystem/objectToOverrideSystem.h"
 #include "framework/OverrideSystem/overrideCameraController.h"
 #include "framework/OverrideSystem/overrideController.h"
@@ -223,7 +223,8 @@ void overrideElementControlSystem::pauseOrPlayPlayerComponents(bool state) {
     }
     if (statesManager) statesManager->checkPlayerStates();
     if (playerCameraManager) playerCameraManager->pauseOrPlayCamera(!state);
-    if (disableMapOnOverride && !controllingVehicle && mapSystemManager) mapSystemManager->enableOrDisableMiniMap(!state);
+    if (disableMapOnOverride && !controllingVehicle && mapSystemManager)
+        mapSystemManager->enableOrDisableMiniMap(!state);
     if (currentCharacter)
         if (const Ref<health> bar = currentCharacter->getComponent<health>()) bar->setSliderVisibleState(!state);
     if (weaponsManager) weaponsManager->updateCanMoveValue();
@@ -295,7 +296,8 @@ void overrideElementControlSystem::stopCurrentOverrideControl() {
         // The ability lets go in its own way, through a second stop.
         currentOverrideActivatedByAbility = false;
         if (!abilityNameUsedToActivateOverride.empty() && mainPlayerAbilitiesSystem) {
-            mainPlayerAbilitiesSystem->inputSelectAndPressDownNewAbilityTemporally(abilityNameUsedToActivateOverride, false);
+            mainPlayerAbilitiesSystem->inputSelectAndPressDownNewAbilityTemporally(abilityNameUsedToActivateOverride,
+                                                                                   false);
             mainPlayerAbilitiesSystem->inputPressUpUseCurrentAbility();
         }
         abilityNameUsedToActivateOverride.clear();
@@ -311,7 +313,8 @@ void overrideElementControlSystem::stopCurrentOverrideControl() {
                 // The camera keeps its place in the world while the rig turns under it.
                 const Ref<Transform> cameraParent = mainCamera->parent();
                 mainCamera->setParent(nullptr);
-                playerCameraTransform->setRotation(currentVehicleHUDManager->vehicleCameraManager->transform().rotation());
+                playerCameraTransform->setRotation(
+                    currentVehicleHUDManager->vehicleCameraManager->transform().rotation());
                 mainCamera->setParent(cameraParent);
             }
             if (seats && playerCameraManager) seats->checkCameraTranslationByPlayerCamera(false, playerCameraManager);
@@ -358,9 +361,9 @@ void overrideElementControlSystem::reapear() {
                        : vehicle.rotation();
     } else if (currentOverrideCameraController) {
         const overrideCameraController& camera = *currentOverrideCameraController;
-        position = camera.reapearInCertainPositionActive()
-                       ? camera.getPositionToReapear()
-                       : currentCharacter->transform().position() + camera.transform().up() * camera.getControllerRadius();
+        position = camera.reapearInCertainPositionActive() ? camera.getPositionToReapear()
+                                                           : currentCharacter->transform().position() +
+                                                                 camera.transform().up() * camera.getControllerRadius();
         rotation = camera.transform().rotation();
     } else {
         return;

@@ -121,7 +121,9 @@ public:
     }
     bool isCheckForExternalObjectsToDriveOrRideEnabled() const { return checkForExternalObjectsToDriveOrRideEnabled; }
     void setCurrentOverrideActivatedByAbilityState(bool state) { currentOverrideActivatedByAbility = state; }
-    void setCurrentAbilityNameUsedToActivateOverride(const std::string& name) { abilityNameUsedToActivateOverride = name; }
+    void setCurrentAbilityNameUsedToActivateOverride(const std::string& name) {
+        abilityNameUsedToActivateOverride = name;
+    }
     void addNewTemporalObject(Ref<SceneObject> newObject);
     void removeNewTemporalObject(Ref<SceneObject> objectToRemove);
     bool checkIfTemporalObjectOnList(Ref<SceneObject> objectToCheck) const;

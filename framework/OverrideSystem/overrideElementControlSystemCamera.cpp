@@ -174,7 +174,8 @@ void overrideElementControlSystem::releaseTarget() {
     const Ref<Rigidbody> controllerBody =
         isDefaultController && currentCharacter ? currentCharacter->getComponent<Rigidbody>() : nullptr;
     if (controllerBody) currentOverrideControllerVelocity = controllerBody->velocity();
-    if (currentOverrideInputManager) currentOverrideInputManager->overrideControlState(false, Ref<SceneObject>(&object()));
+    if (currentOverrideInputManager)
+        currentOverrideInputManager->overrideControlState(false, Ref<SceneObject>(&object()));
 
     if (isDefaultController) {
         if (currentOverrideController) currentOverrideController->removeControllerMesh();
@@ -189,7 +190,8 @@ void overrideElementControlSystem::releaseTarget() {
             body.interpolate = removedBody.interpolate;
             body.collisionDetection = static_cast<CollisionDetection>(removedBody.collisionDetection);
             body.setFrozen({removedBody.frozenPosition[0], removedBody.frozenPosition[1], removedBody.frozenPosition[2],
-                            removedBody.frozenRotation[0], removedBody.frozenRotation[1], removedBody.frozenRotation[2]});
+                            removedBody.frozenRotation[0], removedBody.frozenRotation[1],
+                            removedBody.frozenRotation[2]});
             body.setVelocity(currentOverrideControllerVelocity);
         }
         if (controllerFoundOnMesh && currentCharacter && controllerMesh) {

@@ -38,7 +38,8 @@ void overrideInputManager::overrideControlState(bool state, Ref<SceneObject> pla
             playerInput->inputEnabled = state;
             if (currentPlayer)
                 if (const Ref<playerComponentsManager> hub = currentPlayer->getComponent<playerComponentsManager>())
-                    if (hub->mainPlayerInputManager) playerInput->setPlayerID(hub->mainPlayerInputManager->getPlayerID());
+                    if (hub->mainPlayerInputManager)
+                        playerInput->setPlayerID(hub->mainPlayerInputManager->getPlayerID());
         } else {
             // The player's own actions stop firing, but its axes and bindings stay readable here.
             playerInput->setInputCurrentlyActiveState(!state);
@@ -106,8 +107,8 @@ void overrideInputManager::dispatchOnce() {
             const multiAxes& group = multiAxesList[MAIndex];
             const Axes& action = group.axes[AIndex];
             if (!action.actionEnabled || !playerInput) continue;
-            if (!playerInput->checkPlayerInputButtonFromMultiAxesList(group.multiAxesStringIndex, action.axesStringIndex,
-                                                                      action.buttonPressType,
+            if (!playerInput->checkPlayerInputButtonFromMultiAxesList(group.multiAxesStringIndex,
+                                                                      action.axesStringIndex, action.buttonPressType,
                                                                       action.canBeUsedOnPausedGame))
                 continue;
             if (showDebugActions) Log::info("{}", action.Name);
@@ -122,7 +123,8 @@ void overrideInputManager::stopOverride() {
 }
 
 void overrideInputManager::removeNewTemporalObjectFromOverrideControlSystem(Ref<SceneObject> objectToRemove) {
-    if (currentOverrideElementControlSystem) currentOverrideElementControlSystem->removeNewTemporalObject(objectToRemove);
+    if (currentOverrideElementControlSystem)
+        currentOverrideElementControlSystem->removeNewTemporalObject(objectToRemove);
 }
 
 void overrideInputManager::setPlayerInputActionState(bool state, const std::string& multiAxesInputName,
@@ -158,7 +160,8 @@ void overrideInputManager::findInputManager() {
 void overrideInputManager::checkActivateActionScreen(bool state) {
     if (!activateActionScreen || !playerControllerManager || !currentPlayer) return;
     const Ref<playerComponentsManager> hub = currentPlayer->getComponent<playerComponentsManager>();
-    if (hub && hub->mainPlayerInputManager) hub->mainPlayerInputManager->enableOrDisableActionScreen(actionScreenName, state);
+    if (hub && hub->mainPlayerInputManager)
+        hub->mainPlayerInputManager->enableOrDisableActionScreen(actionScreenName, state);
 }
 
 // Scene setup ------------------------------------------------------------------------------------------------------
@@ -198,7 +201,8 @@ void overrideInputManager::updateAxesList(int multiAxesListIndex) {
     findInputManager();
     if (!input || !multiAxesList.hasIndex(multiAxesListIndex)) return;
     multiAxes& group = multiAxesList[multiAxesListIndex];
-    for (Axes& action : group.axes) action.axesStringList = actionLists::actionNames(*input, group.multiAxesStringIndex);
+    for (Axes& action : group.axes)
+        action.axesStringList = actionLists::actionNames(*input, group.multiAxesStringIndex);
     updateComponent();
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/Physics/SphereCollider.h"
 #include "framework/Camera/externalCameraShakeSystem.h"
-#include "framework/Camera/playerCamera.h"
 #include "framework/Camera/externalShakeListManager.h"
+#include "framework/Camera/playerCamera.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"

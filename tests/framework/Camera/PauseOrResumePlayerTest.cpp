@@ -30,7 +30,8 @@ protected:
     pauseOrResumePlayerControllerAndCameraSystem& pauser = make<pauseOrResumePlayerControllerAndCameraSystem>();
 
     PauseOrResumePlayerTest() {
-        for (Component* part : std::initializer_list<Component*>{&controller, &rig, &bob, &input}) part->setEnabled(false);
+        for (Component* part : std::initializer_list<Component*>{&controller, &rig, &bob, &input})
+            part->setEnabled(false);
         rig.mainCamera = camera;
         cameraPoint.setLocalPosition({0, 1.5f, -3});
         playerComponentsManager& hub = character.addComponent<playerComponentsManager>();
