@@ -15,9 +15,20 @@ constexpr float runInterval = 0.0001f;
 
 }  // namespace
 
+void overrideCameraController::onCreate() {
+    takeOriginalCameraDistance();
+}
+
 void overrideCameraController::onStart() {
-    if (cameraTransform) originalCameraDistance = cameraTransform->localPosition().length();
+    takeOriginalCameraDistance();
+}
+
+void overrideCameraController::takeOriginalCameraDistance() {
+    // A copy can be switched on before its first frame, so whoever comes first takes it.
+    if (originalCameraDistanceTaken || !cameraTransform) return;
+    originalCameraDistance = cameraTransform->localPosition().length();
     currentCameraDistance = originalCameraDistance;
+    originalCameraDistanceTaken = true;
 }
 
 void overrideCameraController::onEnable() {
@@ -74,6 +85,7 @@ void overrideCameraController::updateOnce() {
 
 void overrideCameraController::keepClearOfWalls() {
     if (!pivotTransform || !cameraTransform) return;
+    takeOriginalCameraDistance();
     const Vec3 from = pivotTransform->position();
     const Vec3 backward = -pivotTransform->forward();
     float wanted = originalCameraDistance;

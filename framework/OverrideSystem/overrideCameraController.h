@@ -53,6 +53,7 @@ public:
     Vec3 getPositionToReapear() const;
 
 protected:
+    void onCreate() override;
     void onStart() override;
     void onEnable() override;
     void onDisable() override;
@@ -61,8 +62,11 @@ private:
     Routine followTarget();
     void updateOnce();
     void keepClearOfWalls();
+    /// The camera's distance as placed, taken once, before it first moves.
+    void takeOriginalCameraDistance();
 
     RoutineHandle followRoutine;
+    bool originalCameraDistanceTaken = false;
 };
 
 }  // namespace Velmora

@@ -97,6 +97,9 @@ TEST_F(PossessionTest, APlainBodyIsDrivenThroughTheControllerAndGetsItsOwnBodyBa
     EXPECT_EQ(mainCamera.localPosition(), Vec3::zero);
     EXPECT_TRUE(orbit->cameraActive);
     EXPECT_TRUE(controllerCopy()->getComponent<overrideInputManager>()->inputEnabled);
+    runFrames(2);  // The copy's orbit camera keeps the distance it was made with.
+    EXPECT_NEAR(orbit->currentCameraDistance, 5, 1e-3f);
+    EXPECT_TRUE(isNear(orbit->cameraTransform->localPosition(), {0, 0, -5}));
 
     const Ref<Rigidbody> driver = controllerCopy()->getComponent<Rigidbody>();
     EXPECT_FALSE(driver->isKinematic());
