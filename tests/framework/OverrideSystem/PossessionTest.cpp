@@ -1,3 +1,4 @@
+#include "engine/Content/Content.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/SphereCollider.h"
@@ -287,6 +288,60 @@ TEST_F(PossessionTest, ASeatHoldsTheControlAgainstTheStopInput) {
     marker.setOverrideControlExternally(false);
     EXPECT_FALSE(possession.usingOverride);
     EXPECT_FALSE(possession.inputStopOverrideControlPaused);
+}
+
+}  // namespace
+}  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+/// The authored rolling controller and crate, on a floor.
+class AuthoredPossessionTest : public EngineTest {
+protected:
+    SceneObject& player = SceneObject::create("Player");
+    overrideElementControlSystem& possession = player.addComponent<overrideElementControlSystem>();
+    Transform& rigPoint = SceneObject::create("Camera Point").transform();
+    Transform& mainCamera = SceneObject::create("Main Camera", rigPoint).transform();
+    SceneObject& floor = SceneObject::create("Floor");
+
+    AuthoredPossessionTest() {
+        loadProject();  // The layers that the templates name.
+        playerCamera& rig = rigPoint.object().addComponent<playerCamera>();
+        rig.mainCameraTransform = rigPoint;
+        rig.setEnabled(false);
+        possession.playerCameraManager = rig;
+        possession.mainCamera = mainCamera;
+        possession.defaultOverrideController = loadTemplate("framework/camera/rollingBallController.yaml");
+        floor.addComponent<BoxCollider>().setSize({60, 1, 60});
+        floor.transform().setPosition({0, -0.5f, 0});
+        runFrames(1);
+    }
+};
+
+TEST_F(AuthoredPossessionTest, ACrateRollsInItsBallJumpsAndDropsBackAsACrate) {
+    const Ref<SceneObject> box = instantiate(loadTemplate("framework/props/possessableCrate.yaml"), {0, 0.9f, 5}, {});
+    run(0.5s);
+    ASSERT_TRUE(possession.overrideElementControl(box));
+    const Ref<SceneObject> ball = possession.currentOverrideControllerObject;
+    ASSERT_TRUE(ball);
+    const Ref<overrideController> controller = ball->getComponent<overrideController>();
+    EXPECT_TRUE(controller->controllerEnabled);
+    run(0.5s);
+    EXPECT_TRUE(controller->onGround);
+    EXPECT_NEAR(possession.currentOverrideCameraController->currentCameraDistance, 5, 0.01f);
+
+    controller->inputJump();
+    run(0.3s);
+    EXPECT_GT(ball->transform().position().y, 1.2f);
+    run(1.5s);
+
+    possession.stopCurrentOverrideControl();
+    EXPECT_FALSE(ball->active());
+    ASSERT_TRUE(box->getComponent<Rigidbody>());
+    EXPECT_EQ(box->getComponent<Rigidbody>()->mass(), 15);
+    run(1s);
+    EXPECT_NEAR(box->transform().position().y, 0.5f, 0.1f);
 }
 
 }  // namespace
