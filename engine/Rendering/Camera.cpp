@@ -1,5 +1,7 @@
 #include "engine/Rendering/Camera.h"
 
+#include "engine/Rendering/Material.h"
+
 #include "engine/Core/Options.h"
 #include "engine/Rendering/Graphics.h"
 #include "engine/Rendering/Private/Pipeline/ViewVolume.h"
@@ -89,6 +91,15 @@ Ray Camera::screenRay(Vec2 point) const {
 
 bool Camera::sees(const Bounds& bounds) const {
     return ViewVolume::of(*this).touches(bounds);
+}
+
+ScreenEffect ScreenEffect::of(const Material& material) {
+    ScreenEffect effect;
+    if (material.hasProperty("_Color")) effect.color = material.getColor("_Color");
+    if (material.hasProperty("_TintColor")) effect.color = effect.color * material.getColor("_TintColor");
+    effect.blocks = material.hasProperty("BlockCount") ? material.getColor("BlockCount").r : 0;
+    effect.blockPicture = material.getTexture("_SprTex");
+    return effect;
 }
 
 void Camera::render() {

@@ -4,11 +4,13 @@
 
 namespace engine {
 
+class Material;
 class RenderTexture;
 class Texture;
 
 /// What a camera does to its finished picture.
 struct ScreenEffect {
+    Color color = Color::white;  ///< Multiplies the picture.
     Color tint = Color::clear;  ///< Laid over the picture by its alpha.
     float saturation = 1;  ///< 0 is grey.
     float brightness = 1;
@@ -17,6 +19,10 @@ struct ScreenEffect {
     float blocks = 0;
     /// Shown in every block, tinted by the block's colour: tiles, stitches, letters. White leaves the block as it is.
     Shared<Texture> blockPicture;
+
+    /// A material drawn over the whole picture: "_Color" and "_TintColor" multiply it, the first number of
+    /// "BlockCount" is the blocks across and "_SprTex" the picture in each block.
+    static ScreenEffect of(const Material& material);
 
     bool operator==(const ScreenEffect&) const = default;
 };

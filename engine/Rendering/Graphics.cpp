@@ -87,6 +87,13 @@ void drawToTarget(Camera& camera) {
     drawInto(*camera.target, {camera});
 }
 
+void blit(const RenderTexture& source, RenderTexture& destination, const ScreenEffect& effect) {
+    if (&source == &destination) throw Error("A picture cannot be copied onto itself");
+    GpuContext::require();
+    painter().blit(source.framebuffer(), {destination.framebuffer().name(), destination.width(), destination.height()},
+                   effect);
+}
+
 const FrameStatistics& statistics() {
     return lastStatistics;
 }

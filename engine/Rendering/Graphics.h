@@ -9,6 +9,8 @@ namespace engine {
 
 class Camera;
 class Image;
+class RenderTexture;
+struct ScreenEffect;
 
 /// What the last picture took: all cameras, shadows and overlays.
 struct FrameStatistics {
@@ -35,6 +37,8 @@ Shared<Image> screenshot();
 void saveScreenshot(const std::filesystem::path& file);
 /// Draws one camera into its target. Throws when it has none.
 void drawToTarget(Camera& camera);
+/// A full-screen pass: copies `source` over the whole of `destination` through `effect`.
+void blit(const RenderTexture& source, RenderTexture& destination, const ScreenEffect& effect);
 const FrameStatistics& statistics();
 
 Quality quality();

@@ -4,31 +4,12 @@
 #include <optional>
 
 #include "engine/Core/Ease.h"
+#include "engine/Rendering/Shading.h"
 #include "engine/Rendering/Texture.h"
 
 namespace engine {
 
 struct Motion;
-
-/// How a surface is shaded.
-enum class Shading {
-    Lit,
-    Unlit,
-    Hologram,  ///< See-through, with a bright rim and moving scan lines.
-    Outline,  ///< Lit, with a border of `outlineColor`.
-    Water,  ///< Lit, with moving ripples and a glint of the sky.
-    /// Lit, drawn in only `transparentAmount` of its pixels, an even stipple: it fades without being sorted, and what
-    /// stands behind it shows through whole.
-    Stippled,
-};
-
-/// How a surface combines with what lies behind it.
-enum class Blend {
-    Opaque,
-    Cutout,  ///< Opaque, with holes where alpha is below a half.
-    Alpha,
-    Additive,
-};
 
 /// Shader values by name. On a renderer they override those of its materials.
 struct PropertyBlock {

@@ -7,7 +7,8 @@ namespace engine {
 
 namespace {
 constexpr float shrinkStep = 0.94f;
-}
+constexpr float boldThickening = 0.05f;  ///< Of the font size, on each side of a stroke.
+}  // namespace
 
 struct Label::Cache {
     using Inputs = std::tuple<std::string, Shared<Font>, Vec2, float, float, float, bool>;
@@ -37,7 +38,17 @@ float Label::shownFontSize() const {
 }
 
 void Label::paint(WidgetPainter& painter, Rect rect) {
-    shownText(rect.size()).paint(painter, rect, align, {color, outline, outlineColor, shadow, shadowOffset});
+    const TextBlock& shown = shownText(rect.size());
+    if (bold) {
+        // The thickening is a second pass of the letters with an outline in their own colour, so that a real outline
+        // still lies around the thickened shape.
+        const float thickening = shownFontSize() * boldThickening;
+        shown.paint(painter, rect, align,
+                    {color, outline + thickening, outline > 0 ? outlineColor : color, shadow, shadowOffset});
+        if (outline > 0) shown.paint(painter, rect, align, {color, thickening, color, Color::clear, {}});
+        return;
+    }
+    shown.paint(painter, rect, align, {color, outline, outlineColor, shadow, shadowOffset});
 }
 
 const TextBlock& Label::shownText(Vec2 room) const {

@@ -22,6 +22,8 @@ public:
     bool wrap = true;  ///< Breaks lines at the rectangle's width.
     float lineSpacing = 1;
     float outline = 0;  ///< Width of a line around the letters.
+    /// Thickens the letters by a line of their own colour, a twentieth of the size, inside any outline.
+    bool bold = false;
     Color outlineColor{0.08f, 0.1f, 0.16f};
     Color shadow = Color::clear;
     Vec2 shadowOffset{0, -2};

@@ -8,6 +8,7 @@
 #include "framework/Menu/menuPause.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Others/sharedMoves.h"
+#include "framework/Player/AnimatorIK/headTrack.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
 #include "framework/Player/playerStatesManager.h"
@@ -130,6 +131,7 @@ void pauseOrResumePlayerControllerAndCameraSystem::pauseOrPlayPlayerComponents(b
 void pauseOrResumePlayerControllerAndCameraSystem::pauseOrResumeCharacter(bool state) {
     if (playerControllerManager) {
         playerControllerManager->smoothChangeScriptState(!state);
+        if (mainHeadTrack) mainHeadTrack->useSmoothHeadTrackDisable = state;
         playerControllerManager->headTrackCanBeUsed = !state;
         playerControllerManager->setUsingDeviceState(state);
     }

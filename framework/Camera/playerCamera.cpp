@@ -32,8 +32,6 @@ constexpr float freePitchLimit = 85;
 /// Camera input above this counts as turning the camera.
 constexpr float movingInput = 0.1f;
 
-enum pass { eachFrame, afterUpdates, physicsStep };
-
 }  // namespace
 
 // --- Creation ---
@@ -157,7 +155,7 @@ void playerCamera::onUpdate() {
     if (smoothFollow || smoothReturn) {
         updateDeathFollow();
     } else {
-        placeRigForThisPass(eachFrame);
+        placeRigForThisPass(updatePass::eachFrame);
     }
 }
 
@@ -186,7 +184,7 @@ void playerCamera::onLateUpdate() {
         usingAutoCameraRotation = true;
     } else {
         if (isCameraTypeFree()) {
-            if (!smoothFollow && !smoothReturn) placeRigForThisPass(afterUpdates);
+            if (!smoothFollow && !smoothReturn) placeRigForThisPass(updatePass::afterUpdates);
             if (cameraCanBeUsed && !dead) {
                 updatePivotTransformPosition();
                 checkCameraPosition();
@@ -377,7 +375,7 @@ bool playerCamera::aimingWithWeaponOrPower() const {
 
 void playerCamera::onPhysicsStep() {
     currentFixedUpdateDeltaTime = getCurrentDeltaTime();
-    if (!smoothFollow && !smoothReturn) placeRigForThisPass(physicsStep);
+    if (!smoothFollow && !smoothReturn) placeRigForThisPass(updatePass::physicsStep);
 
     if (cameraCanBeUsed) {
         addShotNoise(currentFixedUpdateDeltaTime);
@@ -566,10 +564,12 @@ bool playerCamera::playerIsBusy() {
            playerControllerManager->isPlayerMenuActive();
 }
 
-void playerCamera::setCanvasInfo(Vec2 newMainCanvasSizeDelta, bool newUsingScreenSpaceCamera, bool) {
+void playerCamera::setCanvasInfo(Vec2 newMainCanvasSizeDelta, bool newUsingScreenSpaceCamera,
+                                 bool creatingCharactersOnEditor) {
     mainCanvasSizeDelta = newMainCanvasSizeDelta;
     halfMainCanvasSizeDelta = newMainCanvasSizeDelta / 2;
     usingScreenSpaceCamera = newUsingScreenSpaceCamera;
+    if (creatingCharactersOnEditor) updateComponent();
 }
 
 void playerCamera::updateCameraList() {

@@ -27,11 +27,12 @@ void playerCamera::checkCameraPosition() {
     distanceToCamPositionOffset = currentCamPositionOffset.length();
 
     if (cameraCollisionAlwaysActive || currentState.cameraCollisionActive) {
-        const std::optional<RayHit> hit =
+        const std::optional<RayHit> found =
             Physics::castSphere(pivotCameraPosition, maxCheckDist, directionFromPivotToCamera,
                                 distanceToCamPositionOffset + extraCameraCollisionDistance, settings.layer);
-        if (hit) {
-            collisionDistance = hit->distance;
+        if (found) {
+            hit = *found;
+            collisionDistance = hit.distance;
             targetCameraPosition = pivotCameraPosition + directionFromPivotToCamera.normalized() * collisionDistance;
             cameraNewPosition = pivotCameraTransform->pointToLocal(targetCameraPosition);
             cameraNewPosition.y = currentCamPositionOffset.y;
@@ -59,12 +60,13 @@ void playerCamera::updatePivotTransformPosition() {
             directionFromMainPositionToPivot = pivotCameraTransform->position() - origin;
             distanceToPivotPositionOffset = distance(currentPivotPositionOffset, height) + extraCameraCollisionDistance;
             if (cameraCollisionAlwaysActive || currentState.cameraCollisionActive) {
-                const std::optional<RayHit> hit =
+                const std::optional<RayHit> found =
                     Physics::castSphere(origin, maxCheckDist, directionFromMainPositionToPivot,
                                         distanceToPivotPositionOffset, settings.layer);
                 // Moving bodies, such as a crate overhead, are no ceiling.
-                if (hit && !hit->body()) {
-                    pivotCollisionDistance = hit->distance - pivotCeilingGap;
+                if (found) pivotHit = *found;
+                if (found && !found->body()) {
+                    pivotCollisionDistance = found->distance - pivotCeilingGap;
                     pivotCameraTransform->setLocalPosition(
                         {currentPivotPositionOffset.x, pivotCollisionDistance, currentPivotPositionOffset.z});
                     pivotCollisionSurfaceFound = true;

@@ -59,13 +59,14 @@ bool playerCamera::regularPlacementSelected() const {
     return isCameraTypeFree() && !usedByAI && (!useSmoothCameraFollow || firstPersonActive);
 }
 
-void playerCamera::placeRigForThisPass(int pass) {
+void playerCamera::placeRigForThisPass(updatePass pass) {
     if (!regularPlacementSelected()) return;
-    int selected = 0;  // each frame
+    // Exactly one pass places the rig; the physics step wins over the one after the updates.
+    updatePass selected = updatePass::eachFrame;
     if (updatePlayerCameraPositionOnFixedUpdateActiveState) {
-        selected = 2;
+        selected = updatePass::physicsStep;
     } else if (updatePlayerCameraPositionOnLateUpdateActiveState) {
-        selected = 1;
+        selected = updatePass::afterUpdates;
     }
     if (selected == pass) updateRegularPlayerCameraPosition();
 }

@@ -22,6 +22,10 @@ void gravitySystem::addObjectToCurrentZeroGravityRoomSystem(Ref<SceneObject>) {
     notBuilt();
 }
 
+void gravitySystem::stopGravityPower() {
+    notBuilt();
+}
+
 void gravitySystem::changeCameraView(bool) {
     notBuilt();
 }
@@ -29,10 +33,6 @@ void gravitySystem::changeCameraView(bool) {
 Vec3 gravitySystem::getCurrentNormal() {
     notBuilt();
     return Vec3::up;
-}
-
-void gravitySystem::stopGravityPower() {
-    notBuilt();
 }
 
 }  // namespace Velmora

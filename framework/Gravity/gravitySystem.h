@@ -15,13 +15,13 @@ public:
     void setfreeFloatingModeOnState(bool state);
     void death(bool state);
     void addObjectToCurrentZeroGravityRoomSystem(Ref<SceneObject> objectToAdd);
+    bool gravityPowerActive = false;
+    void stopGravityPower();
     bool rotating = false;  ///< The character is turning to a new surface.
 
     /// Told on every change of the camera's view.
     void changeCameraView(bool firstPerson);
     virtual Vec3 getCurrentNormal();
-    bool gravityPowerActive = false;
-    void stopGravityPower();
 };
 
 }  // namespace Velmora

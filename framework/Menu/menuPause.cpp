@@ -12,6 +12,17 @@ namespace Velmora {
 
 using namespace engine;
 
+namespace {
+constexpr float regularPhysicsStep = 0.02f;  ///< Seconds of a physics step at a time scale of 1.
+}  // namespace
+
+void menuPause::setTimeScale(float timeScale) {
+    Time::setScale(timeScale);
+    // A step of 0 would stop physics for good; at scale 0 the step is left as it is.
+    if (timeScale != 0) Time::setPhysicsStep(regularPhysicsStep * timeScale);
+    regularTimeScaleActive = timeScale == 1;
+}
+
 void menuPause::reloadStart() {
     notBuilt();
 }

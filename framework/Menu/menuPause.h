@@ -44,6 +44,9 @@ public:
     void setCanvasInfo(bool creatingCharactersOnEditor);
     /// Shows or hides health sliders, objective markers, pickup icons and the dynamic interface.
     void enableOrDisableDynamicElementsOnScreen(bool state);
+    /// Sets the game's time scale and, unless it stops time, a physics step that keeps pace with it.
+    void setTimeScale(float timeScale);
+    bool regularTimeScaleActive = true;  ///< The time scale is 1.
 
     /// The system cursor, class-wide.
     static bool isCursorVisible();

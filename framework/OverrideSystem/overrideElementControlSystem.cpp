@@ -8,7 +8,6 @@
 #include "framework/AbilitiesSystem/playerAbilitiesSystem.h"
 #include "framework/Camera/headBob.h"
 #include "framework/Camera/playerCamera.h"
-#include "framework/Camera/vehicleCameraController.h"
 #include "framework/CombatSystem/meleeWeaponsGrabbedManager.h"
 #include "framework/Devices/electronicDevice.h"
 #include "framework/EventSystem/remoteEventSystem.h"
@@ -31,6 +30,7 @@
 #include "framework/Vehicles/VLMRiderSocketSystem.h"
 #include "framework/Vehicles/VLMSimpleRiderSystem.h"
 #include "framework/Vehicles/mainRiderSystem.h"
+#include "framework/Vehicles/vehicleCameraController.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 

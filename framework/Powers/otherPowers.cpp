@@ -36,19 +36,19 @@ float otherPowers::getMaxEnergyAmount() {
     return 0;
 }
 
-void otherPowers::changeCameraToThirdOrFirstView(bool) {
-    notBuilt();
-}
-
-void otherPowers::setAimModeSide(bool) {
-    notBuilt();
-}
-
 void otherPowers::deactivateAimMode() {
     notBuilt();
 }
 
 void otherPowers::enableOrDisableIKOnPowersDuringAction(bool) {
+    notBuilt();
+}
+
+void otherPowers::changeCameraToThirdOrFirstView(bool) {
+    notBuilt();
+}
+
+void otherPowers::setAimModeSide(bool) {
     notBuilt();
 }
 

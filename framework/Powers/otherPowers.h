@@ -21,16 +21,16 @@ public:
     float getMaxEnergyAmount();
     float getEnergyAmountToLimit() { return getMaxEnergyAmount() - auxPowerAmount; }
 
-    /// Told on every change of the camera's view.
-    void changeCameraToThirdOrFirstView(bool firstPerson);
-    /// Moves the power aim hand and the shooting point to the right or the left hand.
-    void setAimModeSide(bool right);
-
     bool aimingInThirdPerson = false;  ///< Third-person power aiming.
     bool actionActive = false;  ///< An authored action plays; powers wait for its end.
     void deactivateAimMode();
     /// False for an action: upper-body IK off and the IK arm weight 0; true gives them back.
     void enableOrDisableIKOnPowersDuringAction(bool state);
+
+    /// Told on every change of the camera's view.
+    void changeCameraToThirdOrFirstView(bool firstPerson);
+    /// Moves the power aim hand and the shooting point to the right or the left hand.
+    void setAimModeSide(bool right);
 };
 
 }  // namespace Velmora

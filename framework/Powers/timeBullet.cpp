@@ -14,4 +14,12 @@ void timeBullet::setBulletTimeState(bool, float) {
     notBuilt();
 }
 
+void timeBullet::setTimeValues(bool, float) {
+    notBuilt();
+}
+
+void timeBullet::disableTimeBullet() {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -11,6 +11,10 @@ public:
     void activateTimeBulletXSeconds(float duration, float timeScale);
     /// Only while the frame time is not 0.
     void setBulletTimeState(bool state, float timeScale);
+    /// Holds slow motion on or off at that scale, with no timer, when slow motion is allowed on the component.
+    void setTimeValues(bool state, float timeScale);
+    /// Ends a running slow motion.
+    void disableTimeBullet();
 };
 
 }  // namespace Velmora

@@ -22,4 +22,9 @@ void IKDrivingSystem::checkCameraTranslationByPlayerCamera(bool, Ref<playerCamer
     notBuilt();
 }
 
+Ref<SceneObject> IKDrivingSystem::getCurrentDriver() {
+    notBuilt();
+    return nullptr;
+}
+
 }  // namespace Velmora

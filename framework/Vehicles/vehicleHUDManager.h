@@ -34,6 +34,13 @@ public:
     void setOriginalGravityForce();
     /// Multiplies the body's current velocity once.
     void setReducedVehicleSpeed(float multiplier);
+    /// Whether the driver may turn the engine on or off now.
+    bool canSetTurnOnState();
+
+    /// Hangs a character's engine camera on the vehicle's camera.
+    void setPlayerCameraParentAndPosition(Ref<Transform> cameraTransform, Ref<playerCamera> camera);
+    /// Empty without seats or driver.
+    Ref<SceneObject> getCurrentDriver();
 
     void addAuxEnergyAmount(float amount) { auxPowerAmount += amount; }
     void addAuxFuelAmount(float amount) { auxFuelAmount += amount; }

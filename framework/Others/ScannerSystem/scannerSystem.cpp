@@ -1,16 +1,17 @@
 #include "framework/Others/ScannerSystem/scannerSystem.h"
 
+#include "engine/Core/Log.h"
 #include "engine/Scene/Scene.h"
 
 namespace Velmora {
 
 using namespace engine;
 
-void scannerSystem::enableOrDisableScannerZoom(bool) {
+void scannerSystem::disableScanner() {
     notBuilt();
 }
 
-void scannerSystem::disableScanner() {
+void scannerSystem::enableOrDisableScannerZoom(bool) {
     notBuilt();
 }
 

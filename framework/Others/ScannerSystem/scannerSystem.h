@@ -9,9 +9,9 @@ class scannerSystem : public engine::Component {
 public:
     bool scannerModeIsActivated = false;
 
+    void disableScanner();
     /// Switches the scanner's zoomed field of view (and its extra scan distance) on or off.
     void enableOrDisableScannerZoom(bool state);
-    void disableScanner();
 };
 
 }  // namespace Velmora

@@ -1,3 +1,4 @@
+#include "engine/Rendering/Material.h"
 #include "engine/Rendering/RenderTexture.h"
 #include "engine/Rendering/Texture.h"
 #include "tests/engine/Rendering/PictureTest.h"
@@ -103,6 +104,33 @@ TEST_F(CameraTest, ARenderTextureCanBeShownAndReadBackWithItsTransparency) {
 
     place(Primitive::Quad, {0, 0, 2}, Color::white).material()->texture = studio.target;
     EXPECT_TRUE(looks(colorAt({0, 0.25f, 2}), Color::green));
+}
+
+TEST_F(CameraTest, AFullScreenPassCopiesAPictureThroughAMaterialsEffect) {
+    Camera& studio = make<Camera>();
+    studio.transform().setPosition({100, 0, 0});
+    studio.background = Camera::Background::Color;
+    studio.backgroundColor = Color::blue;
+    studio.target = makeShared<RenderTexture>(32, 32);
+    place(Primitive::Cube, {100, 0.5f, 2}, Color::white);
+    studio.render();
+    RenderTexture copy(32, 32);
+
+    Material pass;
+    pass.setColor("_Color", Color(0.5f, 1, 1));
+    Graphics::blit(*studio.target, copy, ScreenEffect::of(pass));
+    Shared<Image> picture = copy.image();
+    EXPECT_TRUE(looks(picture->pixel(16, 24), {0.5f, 1, 1}));
+    EXPECT_TRUE(looks(picture->pixel(16, 4), Color::blue));
+
+    pass.setColor("_TintColor", Color::red);
+    pass.setColor("BlockCount", {2, 2, 0, 0});
+    Graphics::blit(*studio.target, copy, ScreenEffect::of(pass));
+    picture = copy.image();
+    EXPECT_TRUE(looks(picture->pixel(16, 24), {0.5f, 0, 0})) << "both colours multiply";
+    EXPECT_TRUE(looks(picture->pixel(16, 4), Color::black));
+    EXPECT_EQ(ScreenEffect::of(pass).blocks, 2);
+    EXPECT_THROW(Graphics::blit(copy, copy, {}), Error);
 }
 
 TEST_F(CameraTest, SlantedEdgesAreSmoothed) {

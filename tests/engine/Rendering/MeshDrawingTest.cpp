@@ -170,6 +170,23 @@ TEST_F(MeshDrawingTest, AStippledSurfaceShowsItsShareOfPixelsUntilItsShaderIsSwa
     EXPECT_NEAR(redShare(), whole, 0.01f);
 }
 
+TEST_F(MeshDrawingTest, ATransparentSurfaceFadesByItsColoursAlphaWhateverItsBlend) {
+    camera.backgroundColor = Color::blue;
+    MeshRenderer& front = place(Primitive::Quad, {0, 0, 2}, Color::red, Shading::Transparent);
+    front.transform().setLocalScale(Vec3::one * 3);
+    const Shared<Material> material = front.material();
+    EXPECT_EQ(material->blend, Blend::Opaque);
+    const auto middle = [&] { return Graphics::screenshot()->pixel(76, 56); };
+    const float solid = middle().r;
+    EXPECT_GT(solid, 0.5f);
+
+    material->color.a = 0.2f;
+    EXPECT_NEAR(middle().r, 0.2f * solid, 0.05f);
+    EXPECT_GT(middle().b, 0.6f);
+    material->color.a = 0;
+    EXPECT_LT(middle().r, 0.02f);
+}
+
 TEST_F(MeshDrawingTest, TintingAnOwnMaterialLeavesOtherRenderersAndCopiesAlone) {
     MeshRenderer& cube = place(Primitive::Cube, ahead, Color::red);
     const Shared<Material> shared = cube.material();

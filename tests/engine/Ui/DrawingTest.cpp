@@ -122,6 +122,23 @@ TEST_F(DrawingTest, TextIsAlignedOutlinedAndSharpAtAnyScale) {
     EXPECT_LE(blurred, 6) << "four edges";
 }
 
+TEST_F(DrawingTest, BoldTextIsThickerInItsOwnColourAndKeepsItsOutlineOutside) {
+    show("\n  Text: {Widget: {size: [300, 200]}, Label: {text: H, fontSize: 100, color: \"#f00\"}}");
+    draw();
+    const Rect plain = inked(&Color::r);
+    Label& label = get<Label>("Text");
+    label.bold = true;
+    draw();
+    EXPECT_NEAR(inked(&Color::r).width, plain.width + 10, 1.5f);
+    EXPECT_LT(inked(&Color::g).width, 1);
+
+    label.outline = 4;
+    label.outlineColor = Color::green;
+    draw();
+    EXPECT_NEAR(inked(&Color::r).width, plain.width + 10, 1.5f);
+    EXPECT_NEAR(inked(&Color::g).width, plain.width + 18, 1.5f);
+}
+
 TEST_F(DrawingTest, TextStillShowsAfterTheAtlasHasOverflowed) {
     show("\n  Text: {Label: {text: H, fontSize: 100}}");
     draw();

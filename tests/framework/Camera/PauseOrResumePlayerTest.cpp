@@ -4,6 +4,7 @@
 #include "framework/Camera/headBob.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Input/playerInputManager.h"
+#include "framework/Player/AnimatorIK/headTrack.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
 #include "tests/Support/EngineTest.h"
@@ -27,10 +28,11 @@ protected:
     playerCamera& rig = rigObject.addComponent<playerCamera>();
     headBob& bob = camera.object().addComponent<headBob>();
     playerInputManager& input = character.addComponent<playerInputManager>();
+    headTrack& head = character.addComponent<headTrack>();
     pauseOrResumePlayerControllerAndCameraSystem& pauser = make<pauseOrResumePlayerControllerAndCameraSystem>();
 
     PauseOrResumePlayerTest() {
-        for (Component* part : std::initializer_list<Component*>{&controller, &rig, &bob, &input})
+        for (Component* part : std::initializer_list<Component*>{&controller, &rig, &bob, &input, &head})
             part->setEnabled(false);
         rig.mainCamera = camera;
         cameraPoint.setLocalPosition({0, 1.5f, -3});
@@ -39,6 +41,7 @@ protected:
         hub.mainPlayerCamera = rig;
         hub.mainHeadBob = bob;
         hub.mainPlayerInputManager = input;
+        hub.mainHeadTrack = head;
         pauser.assignPlayerManually = true;
         pauser.currentPlayer = character;
         pauser.eventOnPause.subscribe(&log, [this] { log.note("paused"); });
@@ -54,6 +57,7 @@ TEST_F(PauseOrResumePlayerTest, PausesMovementInputCameraAndHeadBobAndGivesThemB
     EXPECT_FALSE(controller.canMove);
     EXPECT_TRUE(controller.usingDevice);
     EXPECT_FALSE(controller.headTrackCanBeUsed);
+    EXPECT_TRUE(head.useSmoothHeadTrackDisable);
     EXPECT_FALSE(rig.cameraCanBeUsed);
     EXPECT_FALSE(bob.headBobCanBeUsed);
     EXPECT_TRUE(input.avoidInputActive);

@@ -143,5 +143,64 @@ TEST_F(PlayerCameraTest, TurnsBackBehindTheCharacterAfterAWhileWithoutInput) {
     EXPECT_TRUE(yaw < 1.5f || yaw > 358.5f) << yaw;
 }
 
+TEST_F(PlayerCameraTest, AnswersTheControllerThroughTheCameraInterface) {
+    runFrames(2);
+    cameraControllerManager& asSeen = rig();
+    EXPECT_FALSE(asSeen.isFirstPersonActive());
+    EXPECT_FLOAT_EQ(asSeen.getOriginalCameraFov(), 60);
+    EXPECT_FALSE(asSeen.getLockedCameraTransform());
+    EXPECT_FALSE(asSeen.isPlayerLookingAtTarget());
+    EXPECT_FALSE(asSeen.istargetToLookLocated());
+    EXPECT_FALSE(asSeen.is2_5ViewActive());
+    asSeen.setDrivingState(true);
+    EXPECT_TRUE(rig().driving);
+    look({1, 0});
+    runFrames(2);
+    EXPECT_FLOAT_EQ(asSeen.getLastTimeMoved(), Time::now());
+    asSeen.crouch(true);
+    EXPECT_EQ(rig().currentStateName, "Third Person Crouch");
+    asSeen.setShakeCameraState(true, "Sprint Shake");
+    EXPECT_TRUE(rig().isCameraShaking());
+    asSeen.stopShakeCamera();
+    EXPECT_FALSE(rig().isCameraShaking());
+
+    // The base answers for a camera that has none of this.
+    cameraControllerManager& plain = make<cameraControllerManager>();
+    EXPECT_EQ(plain.getOriginalCameraFov(), -1);
+    EXPECT_EQ(plain.getLastTimeMoved(), -1);
+    EXPECT_EQ(plain.getOriginalLockedCameraPivotPosition(), Vec3::zero);
+}
+
+TEST_F(PlayerCameraTest, LeavingAMovingParentKeepsOnlyTheYaw) {
+    const Ref<SceneObject> deck = spawnFromText("{name: Deck, rotation: [10, 30, 5]}");
+    runFrames(2);
+    rig().setPlayerAndCameraParent(deck->transform());
+    EXPECT_EQ(object("Rig").parent(), Ref<Transform>(deck->transform()));
+    EXPECT_EQ(object("Hero").parent(), Ref<Transform>(deck->transform()));
+    object("Rig").setRotation(deck->transform().rotation());
+    rig().setPlayerAndCameraParent(nullptr);
+    EXPECT_FALSE(object("Rig").parent());
+    EXPECT_TRUE(isNear(object("Rig").eulerAngles(), {0, Quat::euler(10, 30, 5).eulerAngles().y, 0}, 0.01f));
+}
+
+TEST_F(PlayerCameraTest, PlacesLockedZoneTemplatesIntoTheLevelByIndex) {
+    const auto zones = [] {
+        List<Ref<SceneObject>> found;
+        for (const Ref<SceneObject>& root : rootObjects())
+            if (root->name() == "Corridor Zone") found.add(root);
+        return found;
+    };
+    const Ref<SceneObject> zone = spawnFromText("{name: Corridor Zone, position: [4, 0, 4], active: false}");
+    rig().lockedCameraPrefabsTypesList.add(lockedCameraPrefabsTypes{.Name = "Corridor", .lockedCameraPrefab = zone});
+    rig().lockedCameraPrefabsTypesList.add(lockedCameraPrefabsTypes{.Name = "Empty"});
+    rig().addLockedCameraPrefabTypeToLevel(0);
+    ASSERT_EQ(zones().count(), 2);
+    EXPECT_TRUE(isNear(zones()[1]->transform().position(), Vec3::zero));
+
+    for (const int index : {1, 2, -1}) rig().addLockedCameraPrefabTypeToLevel(index);
+    EXPECT_EQ(timesLogged("The template of the selected camera is missing or not configured"), 3);
+    EXPECT_EQ(zones().count(), 2);
+}
+
 }  // namespace
 }  // namespace Velmora

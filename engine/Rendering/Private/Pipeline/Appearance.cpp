@@ -14,9 +14,10 @@ const Material& materialOf(const Renderer& renderer, int part) {
 Appearance resolve(const Material& material, Color tint) {
     const bool outlined = material.shading == Shading::Outline;
     const bool stippled = material.shading == Shading::Stippled;
+    const bool transparent = material.shading == Shading::Transparent;
     return {.surface = {.texture = material.texture,
-                        .shading = outlined || stippled ? Shading::Lit : material.shading,
-                        .blend = material.shading == Shading::Hologram ? Blend::Alpha : material.blend,
+                        .shading = outlined || stippled || transparent ? Shading::Lit : material.shading,
+                        .blend = material.shading == Shading::Hologram || transparent ? Blend::Alpha : material.blend,
                         .emission = material.emission,
                         .doubleSided = material.doubleSided,
                         .onTop = material.onTop,

@@ -189,12 +189,17 @@ void ScenePainter::finish(const Framebuffer& scene, const Destination& destinati
     const Vec2 size{static_cast<float>(scene.width()), static_cast<float>(scene.height())};
     program.set("pictureSize", {size.x, size.y, 1 / size.x, 1 / size.y});
     program.set("tint", {effect.tint.r, effect.tint.g, effect.tint.b, effect.tint.a});
+    program.set("multiply", {effect.color.r, effect.color.g, effect.color.b, effect.color.a});
     program.set("grading", {effect.saturation, effect.brightness, effect.vignette});
     const float aspect = (region.width * static_cast<float>(destination.width)) /
                          std::max(region.height * static_cast<float>(destination.height), 1.0f);
     const float across = std::max(effect.blocks, 0.0f);
     program.set("blocks", {across, across / aspect, 0, showsBlockPicture ? 1.0f : 0.0f});
     coverViewport();
+}
+
+void ScenePainter::blit(const Framebuffer& source, const Destination& destination, const ScreenEffect& effect) {
+    finish(source, destination, wholePicture, effect, false);
 }
 
 void ScenePainter::drawOverlays(const Destination& destination, const QualitySettings& quality) {

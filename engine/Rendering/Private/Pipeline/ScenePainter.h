@@ -27,6 +27,8 @@ public:
     void drawCameras(const List<Ref<Camera>>& cameras, const Destination& destination, Color backdrop,
                      const QualitySettings& quality);
     void drawOverlays(const Destination& destination, const QualitySettings& quality);
+    /// Copies a picture over the whole destination through an effect.
+    void blit(const Framebuffer& source, const Destination& destination, const ScreenEffect& effect);
 
 private:
     /// What the scene is drawn into on its way to a destination of one size.

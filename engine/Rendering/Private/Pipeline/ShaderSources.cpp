@@ -294,6 +294,7 @@ const char* const finish = R"(
 uniform vec4 region;  // The middle and the half size of what is copied, as parts of the scene's picture.
 uniform vec4 pictureSize;  // In pixels, and its inverse.
 uniform vec4 tint;
+uniform vec4 multiply;
 uniform vec4 grading;  // Saturation, brightness and vignette.
 uniform vec4 blocks;  // How many across and up, or 0; and 1 with a picture for each block.
 varying vec2 point;
@@ -347,7 +348,7 @@ void main() {
     }
     pixel = scene(at);
     if (blocks.w > 0.0) pixel.rgb *= texture(patternMap, inBlock).rgb;
-    vec3 rgb = mix(vec3(lightness(pixel.rgb)), pixel.rgb, grading.x) * grading.y;
+    vec3 rgb = mix(vec3(lightness(pixel.rgb)), pixel.rgb, grading.x) * grading.y * multiply.rgb;
     rgb *= 1.0 - grading.z * smoothstep(0.3, 2.0, dot(fromMiddle, fromMiddle));
     pixel.rgb = mix(rgb, tint.rgb * pixel.a, tint.a);
 #else

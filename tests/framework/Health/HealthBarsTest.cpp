@@ -1,0 +1,256 @@
+#include "engine/Content/Content.h"
+#include "engine/Physics/BoxCollider.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Ui/Label.h"
+#include "engine/Ui/Picture.h"
+#include "engine/Ui/Slider.h"
+#include "framework/Health/AIHealtSliderInfo.h"
+#include "framework/Health/health.h"
+#include "framework/Health/healthBarManagementSystem.h"
+#include "framework/Health/playerHealthBarManagementSystem.h"
+#include "tests/Support/EngineTest.h"
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+using checkBarTypes = playerHealthBarManagementSystem::checkBarTypes;
+
+/// A camera looking along z from 10 m behind the origin, the bars' registry, one player's projector on an overlay
+/// canvas with a panel for the target nearest the centre, and the template of a bar with a name and a shield.
+class HealthBarsTest : public EngineTest {
+protected:
+    Ref<SceneObject> stage = spawnFromText(R"(
+objects:
+  Registry: {healthBarManagementSystem: }
+  Eye: {position: [0, 1, -10], Camera: {farClip: 1000}}
+  Player:
+    playerHealthBarManagementSystem:
+      mainCamera: Eye
+      mainCameraTransform: Eye
+      playerGameObject: .
+      healtSlidersParent: Hud/Bars
+      checkBarType: distance
+      layer: [Default]
+      mainHealtSliderInfoOnScreenGameObject: Hud/Panel
+      mainHealtSliderInfoOnScreen: Hud/Panel
+  Hud:
+    Canvas: {referenceSize: [0, 0]}
+    children:
+      Bars: {}
+      Panel:
+        AIHealtSliderInfo: {healthSlider: Health, nameText: Name, shieldSlider: Shield}
+        children: {Health: {Slider: }, Name: {Label: }, Shield: {Slider: }}
+  BarTemplate:
+    Widget: {size: [80, 12]}
+    AIHealtSliderInfo: {healthSlider: Health, nameText: Name, sliderBackground: ., shieldSlider: Shield}
+    Picture: {}
+    children: {Health: {Slider: }, Name: {Label: }, Shield: {Slider: }}
+  Dummy: {position: [0, 0, 10], BoxCollider: {size: [1, 2, 1]}}
+  Crate: {position: [3, 0, 10], BoxCollider: {size: [1, 1, 1]}}
+)");
+    healthBarManagementSystem& registry = *findComponent<healthBarManagementSystem>();
+    playerHealthBarManagementSystem& projector = *findComponent<playerHealthBarManagementSystem>();
+    Ref<SceneObject> barTemplate = findObject("BarTemplate");
+    Camera& eye = *findComponent<Camera>();
+
+    HealthBarsTest() { runFrames(1); }
+
+    int registerBar(const std::string& owner, bool located = true, Vec3 offset = {}) {
+        return registry.addNewTargetSlider(findObject(owner), barTemplate, offset, 100, 50, owner, Color::white,
+                                           Color::red, located, false, false);
+    }
+    SceneObject& barOf(int id) {
+        return *projector.healthSliderInfoList.find([&](const healthSliderInfo& it) { return it.ID == id; })
+                    ->sliderGameObject;
+    }
+    bool shown(int id) { return barOf(id).active(); }
+};
+
+TEST_F(HealthBarsTest, GivesIDsFromOneAndCarriesAmountsNamesAndColoursToTheBar) {
+    EXPECT_EQ(registerBar("Dummy"), 1);
+    EXPECT_EQ(registerBar("Crate"), 2);
+    runFrames(1);
+
+    SceneObject& bar = barOf(1);
+    EXPECT_EQ(bar.name(), "Health Bar Dummy");
+    EXPECT_EQ(bar.transform().parent(), findObject("Hud/Bars")->transform());
+    const AIHealtSliderInfo& parts = *bar.getComponent<AIHealtSliderInfo>();
+    EXPECT_EQ(parts.healthSlider->maxValue, 100);
+    EXPECT_EQ(parts.healthSlider->value(), 100);
+    EXPECT_EQ(parts.shieldSlider->value(), 50);
+    EXPECT_EQ(parts.nameText->text, "Dummy");
+    EXPECT_EQ(parts.sliderBackground->color, Color::red);
+
+    registry.updateSliderAmount(1, 40);
+    registry.updateSliderMaxValue(1, 120);
+    registry.setShieldSliderAmount(1, 10);
+    registry.udpateSliderInfo(1, "Target", Color::green, Color::blue);
+    registry.updateSliderAmount(99, 1);  // An ID that nobody has changes nothing.
+    EXPECT_EQ(parts.healthSlider->value(), 40);
+    EXPECT_EQ(parts.healthSlider->maxValue, 120);
+    EXPECT_EQ(parts.shieldSlider->value(), 10);
+    EXPECT_EQ(parts.nameText->text, "Target");
+    EXPECT_EQ(parts.nameText->color, Color::green);
+    EXPECT_EQ(barOf(2).getComponent<AIHealtSliderInfo>()->healthSlider->value(), 100);
+}
+
+TEST_F(HealthBarsTest, ASwitchedOffRegistryAnswersMinusOneAndTheOwnersCallsDoNothing) {
+    registry.showSlidersActive = false;
+    health& owner = findObject("Dummy")->addComponent<health>([&](health& it) {
+        it.settings.useHealthSlider = true;
+        it.settings.enemyHealthSlider = barTemplate;
+        it.healthBarManager = Ref(registry);
+    });
+    runFrames(1);
+    EXPECT_EQ(owner.getHealthID(), -1);
+    owner.TakeDamage(10);
+    EXPECT_EQ(registry.healthSliderInfoList.count(), 0);
+    EXPECT_EQ(projector.healthSliderInfoList.count(), 0);
+}
+
+TEST_F(HealthBarsTest, InDistanceModeABarShowsOnlyNearerThanTheRange) {
+    const int id = registerBar("Dummy");
+    for (const auto& [distance, visible] : {std::pair{199.0f, true}, {200.0f, false}, {150.0f, true}}) {
+        findObject("Dummy")->transform().setPosition({0, 1, distance - 10});
+        runFrames(2);
+        EXPECT_EQ(shown(id), visible) << distance;
+    }
+    // On an overlay the bar sits on its owner's screen point, here without an offset.
+    EXPECT_TRUE(isNear(barOf(id).transform().position(), eye.worldToScreen({0, 1, 140}), 0.01f));
+}
+
+TEST_F(HealthBarsTest, InRaycastModeAWallHidesTheBarButTheOwnersOwnColliderDoesNot) {
+    projector.checkBarType = checkBarTypes::raycast;
+    const int id = registerBar("Dummy");
+    runFrames(2);
+    EXPECT_TRUE(shown(id)) << "the ray from one metre above the owner starts inside its own collider";
+
+    SceneObject& wall = SceneObject::create("Wall");
+    wall.transform().setPosition({0, 1, 0});
+    wall.addComponent<BoxCollider>([](BoxCollider& it) { it.setSize({4, 4, 0.2f}); });
+    runFrames(2);
+    EXPECT_FALSE(shown(id));
+
+    wall.setActive(false);
+    runFrames(2);
+    EXPECT_TRUE(shown(id));
+}
+
+TEST_F(HealthBarsTest, ABarShowsOnlyOnceItsOwnerWasLookedAtAndNeverBehindTheCamera) {
+    projector.checkBarType = checkBarTypes::always_visible;
+    const int id = registerBar("Crate", false);
+    runFrames(2);
+    EXPECT_FALSE(shown(id)) << "the camera looks past the crate";
+
+    eye.transform().lookAt({3, 0, 10});
+    runFrames(2);
+    EXPECT_TRUE(shown(id));
+
+    eye.transform().lookAt({3, 0, -30});
+    runFrames(2);
+    EXPECT_FALSE(shown(id));
+}
+
+TEST_F(HealthBarsTest, ThePanelShowsTheTargetNearestTheCentreAndHidesWhenNoneIsInView) {
+    projector.useHealthSlideInfoOnScreen = true;
+    const int dummy = registry.addNewTargetSlider(findObject("Dummy"), barTemplate, {}, 100, 0, "Dummy", Color::white,
+                                                  Color::red, true, true, false);
+    registry.addNewTargetSlider(findObject("Crate"), barTemplate, {}, 60, 0, "Crate", Color::white, Color::red, true,
+                                true, false);
+    registry.updateSliderAmount(dummy, 70);
+    runFrames(2);
+
+    const Ref<SceneObject> panelObject = findObject("Hud/Panel");
+    const AIHealtSliderInfo& panel = *panelObject->getComponent<AIHealtSliderInfo>();
+    EXPECT_TRUE(panelObject->active());
+    EXPECT_EQ(panel.nameText->text, "Dummy");
+    EXPECT_EQ(panel.healthSlider->value(), 70);
+    EXPECT_FALSE(shown(dummy)) << "a bar of the panel never shows by itself";
+
+    registry.updateSliderAmount(dummy, 55);
+    EXPECT_EQ(panel.healthSlider->value(), 55);
+
+    eye.transform().lookAt({2.5f, 1, 10});
+    runFrames(2);
+    EXPECT_EQ(panel.nameText->text, "Crate");
+
+    eye.transform().lookAt({0, 1, -30});
+    runFrames(2);
+    EXPECT_FALSE(panelObject->active());
+}
+
+TEST_F(HealthBarsTest, AnOwnerThatIsGoneLosesItsBarAtTheNextStepForEveryPlayer) {
+    SceneObject& second = SceneObject::create("Second Player");
+    playerHealthBarManagementSystem& other =
+        second.addComponent<playerHealthBarManagementSystem>([&](playerHealthBarManagementSystem& it) {
+            it.mainCamera = Ref(eye);
+            it.mainCameraTransform = Ref(eye.transform());
+            it.playerGameObject = Ref(second);
+            it.healtSlidersParent = Ref(findObject("Hud/Bars")->transform());
+            it.checkBarType = checkBarTypes::distance;
+        });
+    runFrames(1);
+    const int id = registerBar("Dummy");
+    registerBar("Crate");
+    runFrames(1);
+    const Ref<SceneObject> bar = Ref(barOf(id));
+    ASSERT_EQ(other.healthSliderInfoList.count(), 2);
+
+    destroy(findObject("Dummy"));
+    runFrames(2);
+    EXPECT_FALSE(bar);
+    EXPECT_EQ(projector.healthSliderInfoList.count(), 1);
+    EXPECT_EQ(other.healthSliderInfoList.count(), 1);
+    EXPECT_EQ(registry.healthSliderInfoList.count(), 1);
+}
+
+TEST_F(HealthBarsTest, PausingHidesTheBarsAndStopsPlacingThem) {
+    const int id = registerBar("Dummy");
+    const Ref<SceneObject> bars = findObject("Hud/Bars");
+    runFrames(2);
+    const Vec3 placed = barOf(id).transform().position();
+
+    registry.pauseOrResumeShowHealthSliders(true);
+    findObject("Dummy")->transform().setPosition({2, 0, 10});
+    runFrames(2);
+    EXPECT_FALSE(bars->active());
+    EXPECT_TRUE(isNear(barOf(id).transform().position(), placed));
+
+    registry.pauseOrResumeShowHealthSliders(false);
+    runFrames(2);
+    EXPECT_TRUE(bars->active());
+    EXPECT_FALSE(isNear(barOf(id).transform().position(), placed));
+}
+
+TEST_F(HealthBarsTest, AResurrectedOwnerKeepsTheBarItHadThroughItsDeath) {
+    health& owner = findObject("Dummy")->addComponent<health>([&](health& it) {
+        it.settings.useHealthSlider = true;
+        it.settings.enemyHealthSlider = barTemplate;
+        it.settings.removeHealthBarSliderOnDeath = false;
+        it.healthBarManager = Ref(registry);
+    });
+    runFrames(1);
+    ASSERT_EQ(owner.getHealthID(), 1);
+    owner.TakeDamage(500);
+    runFrames(1);
+    owner.resurrect();
+    runFrames(1);
+    EXPECT_EQ(owner.getHealthID(), 1);
+    EXPECT_EQ(registry.healthSliderInfoList.count(), 1);
+    EXPECT_EQ(projector.healthSliderInfoList.count(), 1);
+    EXPECT_EQ(barOf(1).getComponent<AIHealtSliderInfo>()->healthSlider->value(), 100);
+
+    // A bar removed at the death comes back as a new one.
+    owner.settings.removeHealthBarSliderOnDeath = true;
+    run(0.5s);  // The same hitter counts once for a moment.
+    owner.TakeDamage(500);
+    runFrames(1);
+    EXPECT_EQ(projector.healthSliderInfoList.count(), 0);
+    owner.resurrect();
+    EXPECT_EQ(owner.getHealthID(), 2);
+    EXPECT_EQ(projector.healthSliderInfoList.count(), 1);
+}
+
+}  // namespace
+}  // namespace Velmora
