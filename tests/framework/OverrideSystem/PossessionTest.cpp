@@ -10,6 +10,7 @@
 #include "framework/OverrideSystem/overrideElementControlSystem.h"
 #include "framework/OverrideSystem/overrideInputManager.h"
 #include "framework/Player/playerComponentsManager.h"
+#include "framework/Player/playerController.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
 
@@ -342,6 +343,24 @@ TEST_F(AuthoredPossessionTest, ACrateRollsInItsBallJumpsAndDropsBackAsACrate) {
     EXPECT_EQ(box->getComponent<Rigidbody>()->mass(), 15);
     run(1s);
     EXPECT_NEAR(box->transform().position().y, 0.5f, 0.1f);
+}
+
+TEST_F(AuthoredPossessionTest, TheAuthoredPlayerTakesACrateAndComesBack) {
+    spawnFromText(R"(
+objects:
+  Player: framework/characters/player.yaml
+  Crate: {from: framework/props/possessableCrate.yaml, position: [0, 0.5, 6]}
+)");
+    run(1s);
+    overrideElementControlSystem& player = *findObject("Character")->getComponent<overrideElementControlSystem>();
+    ASSERT_TRUE(player.overrideElementControl(findObject("Crate")));
+    EXPECT_TRUE(runUntil([&] { return player.usingOverride; }, 5s));
+    EXPECT_FALSE(findObject("Character")->getComponent<playerController>()->canMove);
+    run(1s);
+    player.stopCurrentOverrideControl();
+    EXPECT_TRUE(runUntil([&] { return !player.playerComponentsPaused; }, 5s));
+    EXPECT_TRUE(findObject("Character")->getComponent<playerController>()->canMove);
+    EXPECT_TRUE(findObject("Crate")->getComponent<Rigidbody>());
 }
 
 }  // namespace
