@@ -14,4 +14,8 @@ void mapSystem::searchBuildingList() {
     notBuilt();
 }
 
+void mapSystem::enableOrDisableMiniMap(bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora

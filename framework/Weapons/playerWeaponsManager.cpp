@@ -182,4 +182,8 @@ void playerWeaponsManager::enableOrDisableWeaponsList(bool) {
     notBuilt();
 }
 
+void playerWeaponsManager::updateCanMoveValue() {
+    notBuilt();
+}
+
 }  // namespace Velmora
