@@ -195,6 +195,29 @@ TEST_F(PhotoModeTest, TheCameraFliesFreeAndGlidesBackIntoTheRigWhereToggling) {
     EXPECT_EQ(log.heard, (List<std::string>{"photo on", "photo off"}));
 }
 
+TEST_F(PhotoModeTest, WithoutASpeedTheCameraIsBackAtOnceAndPhotoModeCanStartAgain) {
+    // Flown away, the glide would take for ever; only rolled where it stands, it would divide 0 metres by 0.
+    for (const bool flown : {true, false}) {
+        eye.setLocalPosition(flown ? Vec3{0, 0, -3} : Vec3::zero);
+        eye.setLocalRotation({});
+        photo.setPhotoModeActiveState(true);
+        if (flown) photo.inputMoveCameraUp();
+        photo.inputRotateCameraToLeft();
+        runFrames(1);
+        photo.movementSpeed = 0;
+        photo.setPhotoModeActiveState(false);
+        runFrames(3);
+        EXPECT_FALSE(photo.resetingCamera) << flown;
+        EXPECT_TRUE(isNear(eye.localPosition(), Vec3::zero)) << flown;
+        EXPECT_TRUE(eye.localRotation() == Quat()) << flown;
+        photo.setPhotoModeActiveState(true);
+        EXPECT_TRUE(photo.photoModeActive) << flown;
+        photo.setPhotoModeActiveState(false);
+        runFrames(3);
+        photo.movementSpeed = 20;
+    }
+}
+
 TEST_F(PhotoModeTest, TheTiltAndTheDistanceFromTheStartAreBounded) {
     photo.clampCameraDistance = true;
     photo.maxCameraRadius = 10;
