@@ -115,6 +115,34 @@ TEST_F(CameraEffectsTest, PixelationCountsItsBlocksUpByTheAspect) {
     EXPECT_NEAR(pixels.mainMaterial->getColor("BlockSize").g, 16.0f / 9 / 128, 1e-6f);
 }
 
+TEST_F(CameraEffectsTest, EffectsShowUnderThePropertyNamesTheirShadersGive) {
+    pixelCameraEffect& pixels = *findObject("Effects/Coarse")->getComponent<pixelCameraEffect>();
+    pixels.blockCountName = "Cells";
+    pixels.colorName = "Shade";
+    pixels.useEffectColor = true;
+    pixels.effectColor = Color(1, 0.5f, 0);
+    solidCameraEffect& mosaic = findObject("Effects")->addComponent<solidCameraEffect>([](solidCameraEffect& it) {
+        it.mainTexture = makeShared<Texture>(makeShared<Image>(8, 8, Color::white));
+        it.blockCountName = "Cells";
+        it.colorName = "Base";
+        it.tintColorName = "Glow";
+        it.sprTexName = "Stitch";
+        it.regularColor = Color(0.5f, 1, 1);
+        it.useEffectColor = true;
+        it.effectColor = Color(1, 1, 0.5f);
+    });
+    options().width = 1600;
+    options().height = 800;
+
+    const ScreenEffect pixelated = pixels.screenEffect(Ref(eye));
+    EXPECT_EQ(pixelated.blocks, 16);
+    EXPECT_EQ(pixelated.color, Color(1, 0.5f, 0));
+    const ScreenEffect tiled = mosaic.screenEffect(Ref(eye));
+    EXPECT_EQ(tiled.blocks, 200);
+    EXPECT_EQ(tiled.color, Color(0.5f, 1, 0.5f));
+    EXPECT_EQ(tiled.blockPicture, mosaic.mainTexture);
+}
+
 TEST_F(CameraEffectsTest, AMosaicHasABlockForEachPixelOfItsPictureAndAnotherCameraCanShareIt) {
     solidCameraEffect& mosaic = findObject("Effects")->addComponent<solidCameraEffect>([](solidCameraEffect& it) {
         it.mainTexture = makeShared<Texture>(makeShared<Image>(8, 8, Color::white));
