@@ -195,6 +195,9 @@ TEST_F(HealthBarsTest, ThePanelShowsTheTargetNearestTheCentreAndHidesWhenNoneIsI
 
     registry.updateSliderAmount(dummy, 55);
     EXPECT_EQ(panel.healthSlider->value(), 55);
+    registry.enableHealhtBars();
+    runFrames(2);
+    EXPECT_FALSE(shown(dummy)) << "not even when every bar is switched on";
 
     eye.transform().lookAt({2.5f, 1, 10});
     runFrames(2);
