@@ -116,6 +116,13 @@ TEST_F(HitReactionTest, TheHighestThresholdMetForThatSidePlaysAndRaisesItsDamage
     EXPECT_EQ(hitFrom({2, 0, 0}, 30), (List<std::string>{"calm", "light"}));
 }
 
+TEST_F(HitReactionTest, TheDiagnosticLinesWriteTheirFlagsAsTheLogDoes) {
+    reactions.showDebugPrint = true;
+    hit(30);
+    EXPECT_EQ(timesLogged("Heavy 30 False False True"), 1);
+    EXPECT_EQ(timesLogged("Heavy 30 Fighter False True"), 1);
+}
+
 TEST_F(HitReactionTest, NothingReactsWhileInactivePausedOrSwitchedOff) {
     reactions.setHitReactionActiveState(false);
     EXPECT_TRUE(hit(30).empty());
