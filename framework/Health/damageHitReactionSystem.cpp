@@ -76,7 +76,7 @@ void damageHitReactionSystem::raiseDamageState(float damageAmount) {
         for (damageStateInfo& state : damageStateInfoList)
             if (state.damageStateEnabled && damageAmount >= state.damageStateRange.x &&
                 damageAmount <= state.damageStateRange.y) {
-                if (showDebugPrint) Log::info("{}", state.Name);
+                Log::info("{}", state.Name);
                 state.eventOnDamageState();
                 return;
             }

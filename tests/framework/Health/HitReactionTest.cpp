@@ -105,6 +105,7 @@ TEST_F(HitReactionTest, TellsTheSideOfAHit) {
 
 TEST_F(HitReactionTest, TheHighestThresholdMetForThatSidePlaysAndRaisesItsDamageState) {
     EXPECT_EQ(hit(10), (List<std::string>{"scratch", "light"}));
+    EXPECT_EQ(timesLogged("Scratch"), 1) << "the band that a hit falls in is logged";
     later();
     EXPECT_EQ(hit(30), (List<std::string>{"calm", "heavy"}));
     later();
