@@ -10,4 +10,8 @@ void mapSystem::setCompassEnabledStateAndUpdateState(bool) {
     notBuilt();
 }
 
+void mapSystem::enableOrDisableMiniMap(bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -8,6 +8,8 @@ namespace Velmora {
 class mapSystem : public engine::Component {
 public:
     void setCompassEnabledStateAndUpdateState(bool state);
+    /// Shows the map window when the mini-map is in use, or hides it; the compass follows.
+    void enableOrDisableMiniMap(bool state);
 };
 
 }  // namespace Velmora

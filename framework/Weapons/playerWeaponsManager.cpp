@@ -174,4 +174,8 @@ void playerWeaponsManager::enableOrDisableAllWeaponsMeshes(bool) {
     notBuilt();
 }
 
+void playerWeaponsManager::updateCanMoveValue() {
+    notBuilt();
+}
+
 }  // namespace Velmora

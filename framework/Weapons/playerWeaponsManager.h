@@ -43,6 +43,8 @@ public:
     bool isUsingWeapons();
     /// Shows or hides the current weapon objects, both in dual wielding.
     void enableOrDisableCurrentWeaponsMesh(bool state);
+    /// The weapons may move exactly when the character is alive and its controller can move.
+    void updateCanMoveValue();
     void enableOrDisableIKOnWeaponsDuringAction(bool state);
     void selectWeaponByName(const std::string& weaponName, bool drawSelectedWeapon);
     bool drawWeaponWhenResurrect = false;  ///< Weapons carried at death come back in hand.
