@@ -146,7 +146,7 @@ void playerActionSystem::pausePlayer() {
 
     if (headBobManager && (step->pauseHeadBob || step->disableHeadBob)) {
         if (step->pauseHeadBob) headBobManager->stopAllHeadbobMovements();
-        if (step->disableHeadBob) headBobManager->headBobCanBeUsed = false;
+        if (step->disableHeadBob) headBobManager->playOrPauseHeadBob(false);
         headBobWasPaused = true;
     }
 
@@ -322,7 +322,7 @@ void playerActionSystem::resumePlayer() {
 
     if (headBobManager && headBobWasPaused) {
         headBobManager->pauseHeadBodWithDelay(headBobPauseAfterAction);
-        headBobManager->headBobCanBeUsed = true;
+        headBobManager->playOrPauseHeadBob(true);
     }
     headBobWasPaused = false;
 

@@ -20,6 +20,7 @@
 #include "framework/Menu/menuPause.h"
 #include "framework/Others/ScannerSystem/scannerSystem.h"
 #include "framework/Others/VLM_Utils.h"
+#include "framework/OverrideSystem/overrideElementControlSystem.h"
 #include "framework/Player/AnimatorIK/IKSystem.h"
 #include "framework/Player/AnimatorIK/upperBodyRotationSystem.h"
 #include "framework/Player/ExtraMovements/externalControllerBehavior.h"
@@ -28,6 +29,8 @@
 #include "framework/Player/ragdollActivator.h"
 #include "framework/Player/usingDevicesSystem.h"
 #include "framework/Powers/otherPowers.h"
+#include "framework/Vehicles/vehicleCameraController.h"
+#include "framework/Vehicles/vehicleHUDManager.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 
 namespace Velmora {
@@ -201,6 +204,11 @@ void playerStatesManager::openOrCloseControlMode(bool state) {
         if (!playerManager->checkWeaponsState()) return;
     }
     menuOpened = state;
+    if (playerManager && playerManager->isPlayerDriving())
+        if (const Ref<SceneObject> vehicle = playerManager->getCurrentVehicle())
+            if (const Ref<vehicleHUDManager> hud = vehicle->getComponent<vehicleHUDManager>();
+                hud && hud->vehicleCameraManager)
+                hud->vehicleCameraManager->cameraPaused = state;
     if (playerControlModeMenu) playerControlModeMenu->setActive(state);
     if (!pauseManager) return;
     pauseManager->openOrClosePlayerMenu(
@@ -309,6 +317,7 @@ Ref<AudioSource> playerStatesManager::getAudioSourceElement(const std::string& n
 void playerStatesManager::disableVehicleDrivenRemotely() {
     if (!playerManager) return;
     if (playerManager->isDrivingRemotely() && usingDevicesManager) usingDevicesManager->useDevice();
+    if (playerManager->isOverridingElement() && overrideElementManager) overrideElementManager->stopOverride();
 }
 
 void playerStatesManager::setPlayerStateByName(const std::string& stateName) {

@@ -21,6 +21,7 @@ class gravitySystem;
 class headBob;
 class menuPause;
 class otherPowers;
+class overrideElementControlSystem;
 class oxygenSystem;
 class playerAbilitiesSystem;
 class playerWeaponsManager;
@@ -98,6 +99,7 @@ public:
     Ref<closeCombatSystem> combatManager;
     Ref<IKSystem> IKSystemManager;
     Ref<usingDevicesSystem> usingDevicesManager;
+    Ref<overrideElementControlSystem> overrideElementManager;
     Ref<headBob> headBobManager;
     Ref<damageInScreen> damageInScreenManager;
     Ref<oxygenSystem> mainOxygenSystem;
@@ -153,7 +155,7 @@ public:
     // Components, sounds and simple states
     void setAllControllerComponentsState(bool state);
     Ref<engine::AudioSource> getAudioSourceElement(const std::string& name);
-    /// Ends remote driving by using the current device again.
+    /// Ends remote driving by using the current device again, and the possession of another object.
     void disableVehicleDrivenRemotely();
     void setPlayerStateByName(const std::string& stateName);
     void setOpenPlayerModeMenuEnabledState(bool state) { openPlayerModeMenuEnabled = state; }

@@ -9,6 +9,8 @@ namespace Velmora {
 /// The camera rig of a vehicle, seen by the driver's controller as its camera.
 class vehicleCameraController : public cameraControllerManager {
 public:
+    bool cameraPaused = false;  ///< Held still, as while the control-mode menu is open in the vehicle.
+
     /// Starts (true) or ends (false) the boost effect: the camera pulls away and plays the named shake.
     void usingBoost(bool state, const std::string& shakeName, bool useBoostCameraShake, bool moveCameraAwayOnBoost);
 };

@@ -11,6 +11,7 @@
 #include "framework/OverrideSystem/overrideInputManager.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
+#include "framework/Player/playerStatesManager.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
 
@@ -298,6 +299,22 @@ namespace Velmora {
 namespace {
 
 /// The authored rolling controller and crate, on a floor.
+// At a death the modes manager ends whatever its character possesses.
+TEST_F(PossessionTest, TheModesManagerEndsThePossessionWhenItLeavesRemoteControl) {
+    ASSERT_TRUE(possession.overrideElementControl(crate()));
+    SceneObject& character = SceneObject::create("Character");
+    playerController& controller = character.addComponent<playerController>();
+    playerStatesManager& states = character.addComponent<playerStatesManager>();
+    states.playerManager = controller;
+    states.overrideElementManager = possession;
+    runFrames(1);
+    states.disableVehicleDrivenRemotely();
+    EXPECT_TRUE(possession.usingOverride);  // the controller is not overriding anything
+    controller.setOverridingElementState(true);
+    states.disableVehicleDrivenRemotely();
+    EXPECT_FALSE(possession.usingOverride);
+}
+
 class AuthoredPossessionTest : public EngineTest {
 protected:
     SceneObject& player = SceneObject::create("Player");

@@ -4,9 +4,12 @@
 #include "framework/Player/AnimatorIK/upperBodyRotationSystem.h"
 #include "framework/Player/ExtraMovements/externalControllerBehavior.h"
 #include "framework/Player/ExtraMovements/externalControllerBehaviorManager.h"
+#include "framework/Player/cameraControllerManager.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
 #include "framework/Player/playerStatesManager.h"
+#include "framework/Vehicles/vehicleCameraController.h"
+#include "framework/Vehicles/vehicleHUDManager.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
 
@@ -148,6 +151,25 @@ playerComponentsManager: {{mainPlayerController: ., mainHealth: .}}
         states.setAllControllerComponentsState(true);
         EXPECT_TRUE(states.getComponent<health>()->enabled());
     }
+}
+
+// In a vehicle the control-mode menu holds the vehicle's camera still while it is open.
+TEST_F(PlayerStatesManagerTest, TheControlModeMenuHoldsTheCameraOfTheVehicleDrivenWhileItIsOpen) {
+    playerStatesManager& states = spawnCharacter("cameraControllerManager: {}\n");
+    playerController& controller = *states.playerManager;
+    controller.playerCameraManager = states.getComponent<cameraControllerManager>();
+    const Ref<SceneObject> vehicle =
+        spawnFromText("{vehicleHUDManager: {vehicleCameraManager: .}, vehicleCameraController: {}}");
+    const Ref<vehicleCameraController> vehicleCamera = vehicle->getComponent<vehicleCameraController>();
+    runFrames();
+    controller.driving = true;
+    controller.currentVehicle = vehicle;
+    states.canSetRegularModeActive = false;  // a control mode that may be chosen while driving
+    states.openOrCloseControlMode(true);
+    EXPECT_TRUE(states.menuOpened);
+    EXPECT_TRUE(vehicleCamera->cameraPaused);
+    states.openOrCloseControlMode(false);
+    EXPECT_FALSE(vehicleCamera->cameraPaused);
 }
 
 // The hand-over of a character's movement to a behaviour, and what the manager does on its start and end.
