@@ -52,6 +52,7 @@ void playerActionSystem::onCreate() {
         if (!headTrackManager) headTrackManager = hub->getHeadTrack();
         if (!headBobManager)
             if (const Ref<playerCamera> camera = hub->getPlayerCamera()) headBobManager = camera->getHeadBobManager();
+        if (!headBobManager) headBobManager = hub->getHeadBob();
     }
     if (!IKFootManager) IKFootManager = playerTransform->object().getComponent<IKFootSystem>();
     if (!handsOnSurfaceIKManager)

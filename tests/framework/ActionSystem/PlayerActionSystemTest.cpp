@@ -6,6 +6,7 @@
 #include "framework/ActionSystem/activateActionOnCharactersOnScene.h"
 #include "framework/ActionSystem/customActionSystemTrigger.h"
 #include "framework/ActionSystem/playerActionSystem.h"
+#include "framework/Camera/headBob.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Health/damageHitReactionSystem.h"
 #include "framework/Health/health.h"
@@ -826,11 +827,13 @@ TEST_F(PlayerActionSystemTest, AnActionHoldsTheCameraHeadAndLimbsAsItsStepAsksAn
     headTrack& head = body->addComponent<headTrack>();
     IKFootSystem& feet = body->addComponent<IKFootSystem>();
     handsOnSurfaceIKSystem& hands = body->addComponent<handsOnSurfaceIKSystem>();
-    for (Component* part : std::initializer_list<Component*>{&head, &feet, &hands}) part->setEnabled(false);
+    headBob& bob = body->addComponent<headBob>();
+    for (Component* part : std::initializer_list<Component*>{&head, &feet, &hands, &bob}) part->setEnabled(false);
     playerActionSystem& player = actions(hero);
     player.headTrackManager = head;
     player.IKFootManager = feet;
     player.handsOnSurfaceIKManager = hands;
+    player.headBobManager = bob;
     actionSystem& action = spawnAction("Vault", 0.5f);
     actionInfo& step = action.actionInfoList[0];
     step.pausePlayerCameraRotationInput = step.pausePlayerCameraActionsInput = true;
@@ -851,6 +854,7 @@ TEST_F(PlayerActionSystemTest, AnActionHoldsTheCameraHeadAndLimbsAsItsStepAsksAn
     EXPECT_TRUE(head.externalHeadTrackPauseActive && head.useSmoothHeadTrackDisable);
     EXPECT_TRUE(feet.IKFootPaused);
     EXPECT_TRUE(hands.adjustHandsPaused && hands.smoothBusyDisableActive);
+    EXPECT_FALSE(bob.headBobCanBeUsed);
 
     ASSERT_TRUE(runUntil([&] { return !player.isActionActive(); }, 2s));
     EXPECT_TRUE(camera.cameraCanRotate);
@@ -862,6 +866,10 @@ TEST_F(PlayerActionSystemTest, AnActionHoldsTheCameraHeadAndLimbsAsItsStepAsksAn
     EXPECT_FALSE(head.externalHeadTrackPauseActive);
     EXPECT_FALSE(feet.IKFootPaused);
     EXPECT_FALSE(hands.adjustHandsPaused || hands.smoothBusyDisableActive);
+    EXPECT_TRUE(bob.headBobCanBeUsed);
+    EXPECT_TRUE(bob.stopHeadMovementsActive);  // still for half a second more
+    run(0.6s);
+    EXPECT_FALSE(bob.stopHeadMovementsActive);
 }
 
 // A death during the action leaves the camera unable to turn and forgets the state it would have gone back to.
