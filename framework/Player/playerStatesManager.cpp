@@ -91,12 +91,10 @@ void playerStatesManager::onStart() {
 
 void playerStatesManager::setNextPlayerMode() {
     if (currentStateIndex < 0 || currentStateIndex >= playersMode.count()) return;
-    if (playerManager) {
-        if (playerManager->aimingPowers && !playerManager->isPlayerOnFirstPerson()) return;
-        const bool weaponOut =
-            weaponsManager && (playerManager->isPlayerUsingWeapons() || playerManager->isPlayerAiming());
-        if (weaponOut && !weaponsManager->drawKeepWeaponWhenModeChanged) return;
-    }
+    if (playerManager && playerManager->aimingPowers && !playerManager->isPlayerOnFirstPerson()) return;
+    // A fire weapon carried or aimed, in either view; an aimed power counts only in third person, above.
+    const bool weaponOut = weaponsManager && (weaponsManager->isUsingWeapons() || weaponsManager->isAimingWeapons());
+    if (weaponOut && !weaponsManager->drawKeepWeaponWhenModeChanged) return;
     for (int index = 0; index < playersMode.count(); ++index) {
         playerMode& mode = playersMode[index];
         if (index == currentStateIndex) {
