@@ -195,5 +195,16 @@ TEST_F(SideAimTest, EightDirectionsSnapToTheNearestOfThem) {
     EXPECT_EQ(snapped(70, 1), Vec3(3, 0, 0));  // Too near the centre: ahead.
 }
 
+TEST_F(SideAimTest, FacingBackAimingUpStillSnapsUp) {
+    hero().setEulerAngles({0, -90, 0});  // Facing -x.
+    rig().playerAiming = false;
+    rig().updateLockedCamera();  // Aiming ends, and starts again on the side now faced.
+    rig().playerAiming = true;
+    rig().updateLockedCamera();
+    EXPECT_EQ(snapped(180 - 40, 2), Vec3(-3, 3, 0));  // The diagonal up, behind.
+    EXPECT_EQ(snapped(180 + 70, 2), Vec3(0, -3, 0));  // Straight down.
+    EXPECT_EQ(snapped(180 - 10, 2), Vec3(-3, 0, 0));  // Ahead, now toward -x.
+}
+
 }  // namespace
 }  // namespace Velmora

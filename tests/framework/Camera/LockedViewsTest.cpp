@@ -132,6 +132,40 @@ TEST_F(LockedViewsTest, AfterAGravityChangeTheAxisEasesBackToItsAuthoredPlace) {
     EXPECT_LT(distance(object("LockedAxis").localPosition(), Vec3(1, 2, -8)), 1e-3f);
 }
 
+TEST_F(LockedViewsTest, AGravityChangeTiltsTheAxisOfAViewAlongZAboutTheWorldRight) {
+    const Shared<cameraAxis> side = addCamera("Side", {0, 0, 10}, {0, 0, 40});
+    side->moveInXAxisOn2_5d = false;
+    runFrames(2);
+    rig().setCameraToFreeOrLocked(Type::locked, side);
+    run(1s);
+    side->originalCameraAxisLocalPosition = {-8, 2, 0};
+    object("LockedPivot").setRotation(Quat());
+
+    // The floor tilts 30 degrees about the world right: the axis swings with it, keeping its side distance.
+    rig().setLockedMainCameraTransformRotation(Quat::euler({30, 0, 0}) * Vec3::up);
+    EXPECT_EQ(object("LockedPivot").rotation(), Quat());  // The pivot is back as it was.
+    run(1s);
+    const float radians = 30 * degreesToRadians;
+    EXPECT_LT(distance(object("LockedAxis").localPosition(), Vec3(-8, 2 * std::cos(radians), 2 * std::sin(radians))),
+              1e-3f);
+}
+
+TEST_F(LockedViewsTest, ATransitionWithoutASpeedSwitchesAtOnce) {
+    const Shared<cameraAxis> hall = addCamera("Hall", {0, 0, 10}, {0, 0, 40});
+    hall->smoothCameraTransition = true;
+    hall->cameraTransitionSpeed = 0;  // As a new camera comes from the authoring template.
+    runFrames(2);
+    rig().setCameraToFreeOrLocked(Type::locked, hall);
+    runFrames(2);
+    EXPECT_FALSE(rig().lockedCameraMoving);
+    EXPECT_LT(object("Lens").localPosition().length(), 1e-4f);
+
+    rig().setCameraToFreeOrLocked(Type::free, hall);
+    runFrames(2);
+    EXPECT_TRUE(rig().isCameraTypeFree());
+    EXPECT_FALSE(rig().cameraCurrentlyLocked);
+}
+
 TEST_F(LockedViewsTest, AFollowingCameraKeepsToTheNearestPartOfItsPath) {
     const Shared<cameraAxis> path = addCamera("Path", {0, 0, 30}, {0, 0, 30});
     path->followPlayerPosition = true;
