@@ -231,6 +231,11 @@ void playerCamera::leavePreviousZone() {
         playerControllerManager->setOriginalUseRootMotionActiveState();
 }
 
+bool playerCamera::isAimingAWeapon() {
+    // The character also aims with its powers; only a weapon's aim is toggled off.
+    return playerAiming && weaponsManager && weaponsManager->isAimingWeapons();
+}
+
 void playerCamera::resetLockedRotationAndMovement() {
     currentLockedLoonAngle = Vec2();
     currentLockedCameraRotation = Quat();
@@ -245,9 +250,7 @@ void playerCamera::resetLockedRotationAndMovement() {
 void playerCamera::applyZoneControllerSettings(const cameraAxis& zone) {
     if (zone.changeRootMotionActive && playerControllerManager)
         playerControllerManager->setUseRootMotionActiveState(zone.useRootMotionActive);
-    // The rig knows from its own aim state whether a weapon is aimed.
-    if (previouslyOnFreeCamera && !firstPersonActive && playerAiming && weaponsManager)
-        weaponsManager->inputAimWeapon();
+    if (previouslyOnFreeCamera && !firstPersonActive && isAimingAWeapon()) weaponsManager->inputAimWeapon();
     enableOrDisableMainCameraReticle(false);
     lockedCameraZoomMovingCameraValue = 0;
     if (zone.disablePreviousCameraLimitSystem) useCameraLimit = false;
@@ -345,7 +348,7 @@ void playerCamera::unlockIntoFreeCamera(Shared<cameraAxis> zone) {
     previousLockedCameraAxisTransform = nullptr;
     lookAngle = Vec2();
     leaveLockedModeOnController();
-    if (playerAiming && weaponsManager) {
+    if (isAimingAWeapon()) {
         weaponsManager->inputAimWeapon();
         setCameraState(currentStateName);
     }
