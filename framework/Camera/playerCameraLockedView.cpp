@@ -496,7 +496,8 @@ Vec3 playerCamera::getPositionToLimit(bool calculateOnRunTime) {
     if (calculateOnRunTime) {
         const Vec3 offset = offsetsOnRunTime(point);
         point += offset;
-    } else if (currentLockedCameraAxisInfo && currentLockedCameraAxisInfo->useBoundToFollowPlayer) {
+    } else if (currentLockedCameraAxisInfo) {
+        // Placing the pivot at once builds the focus area afresh, for the bound of this or a later camera.
         calculateBoundPosition(false);
     }
     if (useCameraLimit) point = clampToCameraLimits(point);

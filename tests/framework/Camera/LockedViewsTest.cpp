@@ -230,6 +230,34 @@ TEST_F(LockedViewsTest, ALimitZoneKeepsTheFollowedPointInsideItsBox) {
     EXPECT_FLOAT_EQ(rig().getPositionToLimit(true).x, 35);
 }
 
+TEST_F(LockedViewsTest, AFreeZoneHandsNoLimitsAndTheLookAtListKeepsOneOfEach) {
+    const Shared<cameraAxis> hall = addCamera("Hall", {0, 0, 10}, {0, 0, 10});
+    const Shared<cameraAxis> outside = addCamera("Outside", {0, 0, -10}, {0, 0, -10}, true);
+    camera2_5dZoneLimitSystem& limits = SceneObject::create("Limits").addComponent<camera2_5dZoneLimitSystem>();
+    outside->useCameraLimitSystem = true;
+    outside->mainCamera2_5dZoneLimitSystem = Ref(limits);
+    runFrames(2);
+    zones().getPlayerObject(Ref(hero().object()));
+    zones().setCameraTransform(Ref(hall->cameraPosition->object()));
+    zones().setCameraTransform(Ref(outside->cameraPosition->object()));
+    EXPECT_TRUE(rig().isCameraTypeFree());
+    EXPECT_FALSE(rig().useCameraLimit);
+    EXPECT_FALSE(limits.currentPlayer);
+
+    // An object that is no character leaves the rig of the last one as the one to switch.
+    zones().getPlayerObject(Ref(SceneObject::create("Crate")));
+    zones().setCameraTransform(Ref(hall->cameraPosition->object()));
+    EXPECT_FALSE(rig().isCameraTypeFree());
+
+    Transform& target = SceneObject::create("Target").transform();
+    zones().addLookAtCustomMultipleTargetsList(Ref(target));
+    zones().addLookAtCustomMultipleTargetsList(Ref(target));
+    EXPECT_EQ(hall->lookAtCustomMultipleTargetsList.count(), 1);
+    EXPECT_TRUE(outside->lookAtCustomMultipleTargetsList.empty());  // Only the first camera of the first zone.
+    zones().removeLookAtCustomMultipleTargetsList(Ref(target));
+    EXPECT_TRUE(hall->lookAtCustomMultipleTargetsList.empty());
+}
+
 TEST_F(LockedViewsTest, TheCharacterIsPutOnThe2_5dLineOnlyWhenItIsOffIt) {
     const Shared<cameraAxis> side = addCamera("Side", {0, 0, 30}, {0, 0, 30});
     side->use2_5dView = true;
