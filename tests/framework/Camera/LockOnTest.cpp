@@ -86,6 +86,27 @@ TEST_F(LockOnTest, AnEnemyFarFromTheScreenCentreIsNeverChosenWithALimit) {
     EXPECT_FALSE(rig().useMaxDistanceToCameraCenter);
 }
 
+TEST_F(LockOnTest, AimingAtBodyPartsAFarEnemyIsKeptOnlyByAWeakSpotNearTheMiddle) {
+    Transform& right = enemy("Right", {8, 0, 10});
+    aimAtChildren();
+    rig().getClosestToCameraCenter = true;
+    rig().lookAtBodyPartsOnCharacters = true;
+    rig().bodyPartsToLook = {"Head"};
+    rig().setMaxDistanceToCameraCenter(true, 100);
+    // Found by the search, then dropped: its aim point is far from the middle of the screen.
+    EXPECT_FALSE(rig().getClosestTargetToLook());
+
+    // A listed weak spot where the middle of the screen is keeps it, and is what the camera turns to.
+    Transform& head = SceneObject::create("Head", Ref(right)).transform();
+    head.setPosition({0.5f, 1, 10});
+    weakSpot spot;
+    spot.name = "Head";
+    spot.spotTransform = Ref(head);
+    right.getComponent<health>()->advancedSettings.weakSpots.add(spot);
+    EXPECT_TRUE(rig().getClosestTargetToLook());
+    EXPECT_EQ(rig().getCurrentTargetToLook(), Ref(head));
+}
+
 TEST_F(LockOnTest, DraggingSwitchesToTheEnemyOnThatSideAndItsOwnEventsFire) {
     // The camera sits half a metre right of the character, so the middle of the screen is at x = 0.5.
     enemy("Middle", {0.5f, 0, 10});
