@@ -132,22 +132,31 @@ TEST_F(LockedViewsTest, AfterAGravityChangeTheAxisEasesBackToItsAuthoredPlace) {
     EXPECT_LT(distance(object("LockedAxis").localPosition(), Vec3(1, 2, -8)), 1e-3f);
 }
 
-TEST_F(LockedViewsTest, AGravityChangeTiltsTheAxisOfAViewAlongZAboutTheWorldRight) {
+TEST_F(LockedViewsTest, AGravityChangeSwingsTheAxisWithTheFloorKeepingItsSideDistance) {
     const Shared<cameraAxis> side = addCamera("Side", {0, 0, 10}, {0, 0, 40});
-    side->moveInXAxisOn2_5d = false;
     runFrames(2);
     rig().setCameraToFreeOrLocked(Type::locked, side);
     run(1s);
-    side->originalCameraAxisLocalPosition = {-8, 2, 0};
-    object("LockedPivot").setRotation(Quat());
-
-    // The floor tilts 30 degrees about the world right: the axis swings with it, keeping its side distance.
-    rig().setLockedMainCameraTransformRotation(Quat::euler({30, 0, 0}) * Vec3::up);
-    EXPECT_EQ(object("LockedPivot").rotation(), Quat());  // The pivot is back as it was.
-    run(1s);
-    const float radians = 30 * degreesToRadians;
-    EXPECT_LT(distance(object("LockedAxis").localPosition(), Vec3(-8, 2 * std::cos(radians), 2 * std::sin(radians))),
-              1e-3f);
+    const float c = std::cos(30 * degreesToRadians), s = std::sin(30 * degreesToRadians);
+    const struct {
+        bool alongX;
+        Vec3 tilt;  // Euler angles that tilt the floor by 30 degrees about the world axis across the view.
+        Vec3 authored;
+        Vec3 swung;
+    } cases[] = {
+        {true, {0, 0, 30}, {1, 2, -8}, {c - 2 * s, s + 2 * c, -8}},
+        {false, {30, 0, 0}, {-8, 2, 1}, {-8, 2 * c - s, 2 * s + c}},
+    };
+    for (const auto& [alongX, tilt, authored, swung] : cases) {
+        side->moveInXAxisOn2_5d = alongX;
+        rig().moveInXAxisOn2_5d = alongX;
+        side->originalCameraAxisLocalPosition = authored;
+        object("LockedPivot").setRotation(Quat());
+        rig().setLockedMainCameraTransformRotation(Quat::euler(tilt) * Vec3::up);
+        EXPECT_EQ(object("LockedPivot").rotation(), Quat());  // The pivot is back as it was.
+        run(1s);
+        EXPECT_LT(distance(object("LockedAxis").localPosition(), swung), 1e-3f) << alongX;
+    }
 }
 
 TEST_F(LockedViewsTest, ATransitionWithoutASpeedSwitchesAtOnce) {
