@@ -156,6 +156,30 @@ TEST_F(LockOnTest, InALockedViewTheInputCyclesFromTheNearestEnemyOutward) {
     EXPECT_EQ(cycle(), Ref(near));  // Round again.
 }
 
+TEST_F(LockOnTest, InALockedViewTheInputLocksOnTheNearestAndAgainLetsGo) {
+    const Shared<cameraAxis> fixed = addCamera("Hall", {0, 0, -10}, {0, 0, 40});
+    fixed->canUseManualLockOn = true;
+    rig().canActiveLookAtTargetOnLockedCamera = true;
+    rig().setCameraToFreeOrLocked(playerCamera::typeOfCamera::locked, fixed);
+    enemy("Far", {0, 0, 9});
+    Transform& near = enemy("Near", {4, 0, 4});
+
+    rig().inputLookAtTarget();
+    EXPECT_TRUE(rig().isPlayerLookingAtTarget());
+    EXPECT_EQ(rig().getCurrentTargetToLook(), Ref(near));
+    EXPECT_TRUE(rig().lookingAtFixedTarget);
+
+    rig().inputLookAtTarget();
+    EXPECT_FALSE(rig().getCurrentTargetToLook());
+    runFrames(1);
+    EXPECT_FALSE(rig().isPlayerLookingAtTarget());  // Nothing left to look at.
+
+    // A zone without manual lock-on ignores the input.
+    fixed->canUseManualLockOn = false;
+    rig().inputLookAtTarget();
+    EXPECT_FALSE(rig().isPlayerLookingAtTarget());
+}
+
 TEST_F(LockOnTest, APermissionForAWhileEndsTheLockOnAndRestoresTheSpeed) {
     enemy("Near", {0, 0, 10});
     rig().originalLookAtTargetSpeed = 1.5f;
