@@ -210,6 +210,35 @@ TEST_F(LockedViewsTest, AFollowingCameraKeepsToTheNearestPartOfItsPath) {
     EXPECT_EQ(object("LockedPivot").position(), Vec3(0, 0, 0));  // A path of one waypoint stays at it.
 }
 
+TEST_F(LockedViewsTest, SeveralTargetsAreFollowedAtTheMiddleOfTheirBox) {
+    const Shared<cameraAxis> side = addCamera("Side", {0, 0, 30}, {0, 0, 30});
+    runFrames(2);
+    rig().setCameraToFreeOrLocked(Type::locked, side);
+    rig().moveInXAxisOn2_5d = true;  // As a side view along x leaves it.
+    Transform& left = SceneObject::create("Left").transform();
+    Transform& right = SceneObject::create("Right").transform();
+    left.setPosition({-4, 0, 0});
+    right.setPosition({4, 0, 2});
+    rig().setFollowingMultipleTargetsState(true, false);
+    const List<Ref<Transform>> targets = {Ref(left), Ref(right)};
+    rig().setMultipleTargetsToFollowList(&targets, false);
+
+    // Raised by half the spread of the box times the height multiplier of 0.5.
+    const Vec3 raised = rig().getPositionToLimit(false);
+    EXPECT_LT(distance(raised, Vec3(0, std::sqrt(68.0f) / 4, 1)), 1e-4f);
+
+    // With the field of view, the camera widens and moves back instead, here by the whole largest height.
+    rig().useMultipleTargetFov = true;
+    rig().multipleTargetsYPositionSpeed = 16;
+    const Vec3 backed = rig().getPositionToLimit(false);
+    EXPECT_FLOAT_EQ(rig().currentMultipleTargetsFov, 8);
+    EXPECT_FLOAT_EQ(object("Lens").getComponent<Camera>()->fieldOfView, 20 + 8.0f / 40 * 50);
+    EXPECT_LT(distance(backed, Vec3(0, 0, 1 + 30 * 0.5f)), 1e-4f);
+
+    destroyNow(Ref(left.object()));
+    EXPECT_EQ(rig().getPositionToLimit(false), Vec3(4, 0, 2));  // One left: its own position.
+}
+
 TEST_F(LockedViewsTest, ALimitZoneKeepsTheFollowedPointInsideItsBox) {
     const Shared<cameraAxis> side = addCamera("Side", {0, 0, 30}, {0, 0, 30});
     side->followPlayerPosition = true;
