@@ -120,6 +120,24 @@ TEST_F(HeadTrackTest, WithoutATargetTheHeadFollowsTheCamerasAimWithinItsRange) {
     }
 }
 
+TEST_F(HeadTrackTest, ASmoothPauseFadesTheLookOutAndThenStopsWritingIt) {
+    const Vec3 near = Vec3{0, 1.47f, 0} + Quat::euler(0, -50, 0) * Vec3{0, 0, 3.9f};
+    offer(near, headTrackTarget::targetVisibilityTypes::None);
+    for (const float body : {0.4f, 0.0f}) {
+        looker.bodyWeight = body;
+        looker.currentbodyWeight = 0;
+        looker.setHeadTrackSmoothPauseState(false);
+        run(4s);
+        EXPECT_GT(headAimAt(near), 0.99f) << body;
+        looker.setHeadTrackSmoothPauseState(true);
+        run(5s);
+        EXPECT_EQ(looker.currentHeadWeight, 0) << body << ": also with no body weight to fade.";
+        EXPECT_EQ(looker.currentbodyWeight, 0) << body;
+        EXPECT_FALSE(looker.useSmoothHeadTrackDisable) << body << ": the fade ended.";
+        EXPECT_GT(headAimAt(Vec3{0, 1.47f, 10}), 0.99f) << body;
+    }
+}
+
 TEST_F(HeadTrackTest, ABehindLookIsMirroredToTheSideThatTheCameraTurned) {
     looker.lookInOppositeDirectionOutOfRange = true;
     looker.oppositeCameraTargetToLookParent = marker("OppositeParent", {0, 1.47f, 0}, true);
