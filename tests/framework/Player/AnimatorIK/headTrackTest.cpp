@@ -138,6 +138,23 @@ TEST_F(HeadTrackTest, ASmoothPauseFadesTheLookOutAndThenStopsWritingIt) {
     }
 }
 
+TEST_F(HeadTrackTest, ATagAddedLaterFindsTheCharactersAlreadyInside) {
+    const Vec3 at{0.5f, 1.47f, 3};
+    SceneObject& lamp = SceneObject::create("Lamp");
+    lamp.transform().setPosition(at);
+    lamp.addComponent<SphereCollider>([](SphereCollider& sphere) {
+        sphere.setRadius(5);
+        sphere.setTrigger(true);
+    });
+    headTrackTarget& target = lamp.addComponent<headTrackTarget>();  // its own trigger, found by itself
+    run(1s);
+    EXPECT_EQ(looker.lookTargetList.count(), 0);
+    target.addTagToLocate("Player");
+    run(4s);
+    EXPECT_EQ(looker.lookTargetList.count(), 1);
+    EXPECT_GT(headAimAt(at), 0.99f);
+}
+
 TEST_F(HeadTrackTest, ABehindLookIsMirroredToTheSideThatTheCameraTurned) {
     looker.lookInOppositeDirectionOutOfRange = true;
     looker.oppositeCameraTargetToLookParent = marker("OppositeParent", {0, 1.47f, 0}, true);
