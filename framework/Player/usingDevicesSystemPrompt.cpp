@@ -163,6 +163,8 @@ void usingDevicesSystem::writeActionAndName() {
     const iconButtonInfo* layout = currentIconButtonInfo ? &iconButtonInfoList[*currentIconButtonInfo] : nullptr;
     currentActionText = layout && layout->actionText ? layout->actionText : actionText;
     currentActionTextList = layout && layout->useMultipleInteractionInfo ? layout->actionTextList : List<Ref<Label>>();
+    // A prompt without a widget for the action is left as it is, name and all.
+    if (!currentActionText && currentActionTextList.empty()) return;
     currentObjectNameText->text = localised(currenDeviceActionName);
     if (!currentActionTextList.empty()) {
         const List<std::string> noNames;

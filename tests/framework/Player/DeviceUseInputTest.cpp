@@ -46,8 +46,9 @@ objects:
       iconButton: Prompt
       keyText: Prompt/Key
       objectNameText: Prompt/Name
+      actionText: Prompt/Action
   Prompt:
-    children: {Key: {Label: }, Name: {Label: }}
+    children: {Key: {Label: }, Name: {Label: }, Action: {Label: }}
   Lever:
     tag: Device
     position: [0, 0, 1]
@@ -61,6 +62,7 @@ TEST_F(DeviceUseInputTest, TheUseKeyIsShownInThePromptAndUsesTheDevice) {
     runFrames(3);
     EXPECT_EQ(findObject("Prompt/Key")->getComponent<Label>()->text, "[E]");
     EXPECT_EQ(findObject("Prompt/Name")->getComponent<Label>()->text, "Lever");
+    EXPECT_EQ(findObject("Prompt/Action")->getComponent<Label>()->text, "Pull");
 
     InputFeed::press(Key::E);
     runFrames(2);

@@ -393,6 +393,13 @@ TEST_F(UsingDevicesTest, ThePromptNamesTheChosenDeviceAndFollowsItOnScreen) {
     EXPECT_EQ(prompt->transform().position(), Vec3(100, 100, 0));
 }
 
+TEST_F(UsingDevicesTest, APromptWithoutAWidgetForTheActionIsLeftAsItIs) {
+    devices.actionText = nullptr;
+    walk(Vec3::zero);
+    EXPECT_EQ(devices.objectToUse, lamp);
+    EXPECT_EQ(prompt->transform().find("Name")->object().getComponent<Label>()->text, "");
+}
+
 TEST_F(UsingDevicesTest, APickupShowsItsAmountAboveOne) {
     Ref<pickUpObject> pickup = lamp->addComponent<pickUpObject>();
     const Ref<SceneObject> amountPanel = prompt->transform().find("Amount")->object();
