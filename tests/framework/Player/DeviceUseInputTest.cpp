@@ -3,6 +3,7 @@
 #include "engine/Rendering/MeshRenderer.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
+#include "framework/Devices/deviceStringAction.h"
 #include "framework/Player/usingDevicesSystem.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Player/TestDevice.h"
@@ -135,6 +136,20 @@ TEST_F(AuthoredDeviceUseTest, TheLeverIsOutlinedPromptedAndPulledByHoldingTheUse
     run(0.5s);
     EXPECT_FALSE(hud("Device Prompt/Prompt")->active());
     EXPECT_NE(handle->material() ? handle->material()->shading : Shading::Lit, Shading::Outline);
+}
+
+TEST_F(AuthoredDeviceUseTest, ALeverThatShowsNoIconHasNoPromptButIsStillPulled) {
+    findObject("Character")->transform().setPosition({0, 0, -8});
+    findComponent<deviceStringAction>()->showIcon = false;
+    run(0.5s);
+    findObject("Character")->transform().setPosition(Vec3::zero);
+    run(0.5s);
+    EXPECT_FALSE(hud("Device Prompt/Prompt")->active());
+    InputFeed::press(Key::E);
+    run(1.2s);
+    InputFeed::release(Key::E);
+    runFrames(1);
+    EXPECT_EQ(findComponent<TestDevice>()->uses(), 1);
 }
 
 }  // namespace
