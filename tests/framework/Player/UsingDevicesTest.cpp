@@ -215,6 +215,14 @@ TEST_F(UsingDevicesTest, TheChosenDeviceIsOutlinedUntilAnotherIsChosenOrItIsOutO
     runFrames(1);
     EXPECT_FALSE(devices.hasDeviceToUse());
     EXPECT_EQ(lampMesh.material(), brass);
+
+    // Dropped from the list by another part, it loses its outline too.
+    devices.useMinDistanceToUseDevices = false;
+    runFrames(1);
+    ASSERT_EQ(lampMesh.material()->shading, Shading::Outline);
+    devices.clearDeviceList();
+    EXPECT_EQ(lampMesh.material(), brass);
+    EXPECT_FALSE(devices.isCurrentDeviceToUseFound(lamp));
 }
 
 TEST_F(UsingDevicesTest, AnOutlineStaysWhileAnyCharacterAsksForIt) {
