@@ -110,6 +110,7 @@ TEST_F(AuthoredDeviceUseTest, TheLeverIsOutlinedPromptedAndPulledByHoldingTheUse
     EXPECT_EQ(text("Device Prompt/Prompt/Action"), "Pull");
     EXPECT_EQ(text("Device Prompt/Prompt/Name"), "Lever");
     EXPECT_EQ(handle->material()->shading, Shading::Outline);
+    EXPECT_TRUE(hud("Action Buttons/Use Button")->active()) << "the touch button follows the prompt";
     TestDevice& lever = *findComponent<TestDevice>();
 
     // Let go halfway: nothing is pulled and the bar empties.
@@ -135,6 +136,7 @@ TEST_F(AuthoredDeviceUseTest, TheLeverIsOutlinedPromptedAndPulledByHoldingTheUse
     findObject("Character")->transform().setPosition({0, 0, -8});
     run(0.5s);
     EXPECT_FALSE(hud("Device Prompt/Prompt")->active());
+    EXPECT_FALSE(hud("Action Buttons/Use Button")->active());
     EXPECT_NE(handle->material() ? handle->material()->shading : Shading::Lit, Shading::Outline);
 }
 
