@@ -1,157 +1,75 @@
 #include "framework/Devices/outlineObjectSystem.h"
 
-#include "engine/Rendering/LineRenderer.h"
 #include "engine/Rendering/Material.h"
-#include "engine/Rendering/ParticleSystem.h"
-#include "engine/Rendering/Renderer.h"
+#include "engine/Rendering/MeshRenderer.h"
+#include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Scene/Scene.h"
 
 namespace Velmora {
 
 using namespace engine;
 
-namespace {
+/// A renderer drawn with outlined copies of its materials, and the materials it had before.
+struct outlineObjectSystem::OutlinedRenderer {
+    Ref<Renderer> renderer;
+    List<Shared<Material>> originalMaterials;
+};
 
-/// The outline shading when the caller gives no shader.
-Shading shadingOf(const Shared<Material>& shader, Shading otherwise) {
-    return shader ? shader->shading : otherwise;
-}
-
-}  // namespace
-
-// The meshes.
+outlineObjectSystem::outlineObjectSystem() = default;
+outlineObjectSystem::~outlineObjectSystem() = default;
 
 Ref<SceneObject> outlineObjectSystem::getMeshParent() {
-    if (!meshParent) meshParent = Ref<SceneObject>(object());
-    return meshParent;
+    return meshParent ? meshParent : Ref<SceneObject>(object());
 }
-
-bool outlineObjectSystem::checkChildsObjectsToIgnore(Ref<Transform> candidate) const {
-    return meshesToIgnore.contains(candidate) || objectsToIgnoreChildren.contains(candidate);
-}
-
-void outlineObjectSystem::storeRenderElements() {
-    const Ref<SceneObject> root = getMeshParent();
-    if (useMeshesToIgnore && !meshesToIgnoreConfigured) {
-        meshesToIgnoreConfigured = true;
-        for (const Ref<Transform>& ignored : meshesToIgnore) {
-            if (!ignored) continue;
-            objectsToIgnoreChildren.add(ignored);
-            for (const Ref<Transform>& below : ignored->getComponentsInChildren<Transform>())
-                if (below != ignored) objectsToIgnoreChildren.add(below);
-        }
-    }
-    if (renderElementsStored) return;
-    renderElementsStored = true;
-    for (const Ref<Renderer>& renderer : root->getComponentsInChildren<Renderer>()) {
-        const Ref<Transform> place = Ref<Transform>(renderer->transform());
-        if (useCustomMeshList && !customMeshList.contains(place)) continue;
-        if (ignoreParticles && renderer->getComponent<ParticleSystem>()) continue;
-        if (ignoreLineRenderer && renderer->getComponent<LineRenderer>()) continue;
-        if (useMeshesToIgnore && checkChildsObjectsToIgnore(place)) continue;
-        // The materials become this renderer's own, so that a model's shared materials stay as they are elsewhere.
-        if (renderer->materials.empty()) renderer->ownMaterial();
-        rendererParts.add(renderer);
-        for (const Shared<Material>& material : renderer->ownMaterials()) originalShader.add(material->shading);
-    }
-}
-
-void outlineObjectSystem::restoreOriginalShading() {
-    int index = 0;
-    for (const Ref<Renderer>& renderer : rendererParts) {
-        if (!renderer) continue;
-        for (const Shared<Material>& material : renderer->materials) {
-            if (originalShader.hasIndex(index)) material->shading = originalShader[index];
-            ++index;
-        }
-    }
-}
-
-void outlineObjectSystem::applyOutline(Shading shading, float width, Color color) {
-    for (const Ref<Renderer>& renderer : rendererParts) {
-        if (!renderer) continue;
-        for (const Shared<Material>& material : renderer->materials) {
-            material->shading = shading;
-            material->setNumber(shaderOutlineWidthName, width);
-            material->setColor(shaderOutlineColorName, color);
-        }
-    }
-}
-
-// The outline.
 
 void outlineObjectSystem::setOutlineState(bool state, Shared<Material> shader, float width, Color color,
                                           Ref<SceneObject> character) {
-    outlineActive = state;
-    if (!useOutlineEnabled) return;
-    if (!state) {
-        if (character) playerControllerList.remove(character);
-        if (!playerControllerList.empty()) return;
-        restoreOriginalShading();
-        return;
-    }
-    if (useCustomShader) shader = customShader;
-    storeRenderElements();
-    applyOutline(shadingOf(shader, Shading::Outline), useCustomOutlineValues ? customOutlineWidth : width,
-                 useCustomOutlineValues ? customOutlineColor : color);
-    currentOutlineShader = shader;
-    currentOutlineWidht = width;
-    currentOutlieColor = color;
-    if (character && !playerControllerList.contains(character)) playerControllerList.add(character);
-}
-
-void outlineObjectSystem::enableCustomOutlineState() {
-    setOutlineState(true, customShader, customOutlineWidth, customOutlineColor, nullptr);
-}
-
-void outlineObjectSystem::disableCustomOutlineState() {
-    setOutlineState(false, customShader, customOutlineWidth, customOutlineColor, nullptr);
-}
-
-void outlineObjectSystem::enableCustomOutlineStateTemporaly() {
-    if (!object().isActiveInHierarchy()) return;
-    restart(temporaryRoutine, showOutlineForAWhile());
-}
-
-Routine outlineObjectSystem::showOutlineForAWhile() {
-    if (!outlineTemporaryActive) enableCustomOutlineState();
-    outlineTemporaryActive = true;
-    co_await realSeconds(customActiveDuration);
-    disableCustomOutlineState();
-    outlineTemporaryActive = false;
-}
-
-// Transparency.
-
-void outlineObjectSystem::setTransparencyState(bool state, Shared<Material> shader, float alphaTransparency) {
-    transparencyActive = state;
-    if (!useTransparencyActive) return;
     if (state) {
-        storeRenderElements();
-        const float alpha = useCustomTransparencyValues ? customAlphaTransparency : alphaTransparency;
-        for (const Ref<Renderer>& renderer : rendererParts) {
-            if (!renderer) continue;
-            for (const Shared<Material>& material : renderer->materials) {
-                material->shading = shadingOf(shader, Shading::Transparent);
-                material->color.a = alpha;
-            }
-        }
+        if (!charactersOutlining.contains(character)) charactersOutlining.add(character);
+        outline(shader, width, color);
         return;
     }
-    if (outlineActive) {
-        applyOutline(shadingOf(currentOutlineShader, Shading::Outline), currentOutlineWidht, currentOutlieColor);
-        return;
-    }
-    restoreOriginalShading();
+    // A character that is gone asks for nothing any more.
+    charactersOutlining.removeWhere([&](const Ref<SceneObject>& asking) { return !asking || asking == character; });
+    if (charactersOutlining.empty()) restoreMaterials();
 }
 
-void outlineObjectSystem::disableOutlineAndRemoveUsers() {
-    playerControllerList.clear();
-    setOutlineState(false, nullptr, 0, Color::white, nullptr);
-    useOutlineEnabled = false;
+void outlineObjectSystem::outline(const Shared<Material>& shader, float width, Color color) {
+    if (!outlineActive) {
+        const SceneObject& parent = *getMeshParent();
+        List<Ref<Renderer>> renderers;
+        for (const Ref<MeshRenderer>& mesh : parent.getComponentsInChildren<MeshRenderer>(Inactive::Include))
+            renderers.add(mesh);
+        for (const Ref<SkinnedMeshRenderer>& mesh :
+             parent.getComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include))
+            renderers.add(mesh);
+        for (const Ref<Renderer>& renderer : renderers)
+            outlinedRenderers.add({.renderer = renderer, .originalMaterials = renderer->materials});
+        outlineActive = true;
+    }
+    // Each time from the meshes' own materials, so that a second request only changes the width and colour.
+    for (OutlinedRenderer& outlined : outlinedRenderers) {
+        if (!outlined.renderer) continue;
+        List<Shared<Material>> materials;
+        const int count = std::max(outlined.originalMaterials.count(), 1);
+        for (int index = 0; index < count; ++index) {
+            const Shared<Material>& original =
+                index < outlined.originalMaterials.count() ? outlined.originalMaterials[index] : nullptr;
+            Shared<Material> copy = original ? original->copy() : Material::standard().copy();
+            copy->shading = shader ? shader->shading : Shading::Outline;
+            copy->outlineWidth = width;
+            copy->outlineColor = color;
+            materials.add(copy);
+        }
+        outlined.renderer->materials = materials;
+    }
+}
+
+void outlineObjectSystem::restoreMaterials() {
+    for (OutlinedRenderer& outlined : outlinedRenderers)
+        if (outlined.renderer) outlined.renderer->materials = outlined.originalMaterials;
+    outlinedRenderers.clear();
     outlineActive = false;
-    useTransparencyActive = false;
-    transparencyActive = false;
 }
 
 }  // namespace Velmora
