@@ -356,6 +356,14 @@ TEST_F(HeadBobJumpTest, ALandingDuringTheStartTiltBeginsFromTheTiltThen) {
     EXPECT_FALSE(bob.headBobPaused);
 }
 
+TEST_F(HeadBobJumpTest, ATiltWithoutASpeedIsOverAtOnceAndFreesTheBob) {
+    bob.jumpEndSpeed = 0;
+    bob.jumpResetSpeed = 0;
+    bob.setState("Jump End");
+    EXPECT_TRUE(runUntil([&] { return !bob.headBobPaused; }, 0.2s));
+    EXPECT_LT(tilt(), 0.01f);
+}
+
 TEST_F(HeadBobJumpTest, AStillHeadTakesNoJumpTilt) {
     bob.pauseHeadBodWithDelay(1);
     EXPECT_TRUE(bob.stopHeadMovementsActive);
