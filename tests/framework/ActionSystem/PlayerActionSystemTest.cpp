@@ -827,7 +827,7 @@ TEST_F(PlayerActionSystemTest, AnActionHoldsTheCameraHeadAndLimbsAsItsStepAsksAn
     headTrack& head = body->addComponent<headTrack>();
     IKFootSystem& feet = body->addComponent<IKFootSystem>();
     handsOnSurfaceIKSystem& hands = body->addComponent<handsOnSurfaceIKSystem>();
-    headBob& bob = body->addComponent<headBob>();
+    headBob& bob = body->addComponent<headBob>([](headBob& made) { made.headBobEnabled = true; });
     for (Component* part : std::initializer_list<Component*>{&head, &feet, &hands, &bob}) part->setEnabled(false);
     playerActionSystem& player = actions(hero);
     player.headTrackManager = head;
