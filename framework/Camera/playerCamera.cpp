@@ -547,6 +547,7 @@ Ref<Camera> playerCamera::getMainCamera() {
     mainCamera = Camera::main();
     if (!mainCamera) return nullptr;
     mainCameraAssigned = true;
+    if (!mainCameraTransform) mainCameraTransform = mainCamera->transform();
     if (mainCameraParent) {
         mainCamera->transform().setParent(mainCameraParent);
         mainCamera->transform().setLocalPose(Vec3::zero, Quat::identity);

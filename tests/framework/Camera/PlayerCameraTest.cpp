@@ -202,5 +202,27 @@ TEST_F(PlayerCameraTest, PlacesLockedZoneTemplatesIntoTheLevelByIndex) {
     EXPECT_EQ(zones().count(), 2);
 }
 
+class PlayerCameraWithoutCameraTest : public EngineTest {};
+
+TEST_F(PlayerCameraWithoutCameraTest, TakesTheScenesMainCameraWhenItFirstAsksForOne) {
+    spawnFromText(R"(
+objects:
+  Rig:
+    playerCamera: {mainCameraParent: Rig/Holder}
+    children:
+      Holder: {}
+)");
+    runFrames(1);
+    playerCamera& rig = *findComponent<playerCamera>();
+    EXPECT_FALSE(rig.mainCameraAssigned);
+
+    const Ref<SceneObject> lens = spawnFromText("{tag: MainCamera, position: [5, 5, 5], Camera: }");
+    EXPECT_EQ(rig.getMainCamera(), lens->getComponent<Camera>());
+    EXPECT_TRUE(rig.mainCameraAssigned);
+    EXPECT_EQ(rig.mainCameraTransform, Ref<Transform>(lens->transform()));
+    EXPECT_EQ(lens->transform().parent(), Ref<Transform>(findObject("Holder")->transform()));
+    EXPECT_TRUE(isNear(lens->transform().localPosition(), Vec3::zero));
+}
+
 }  // namespace
 }  // namespace Velmora
