@@ -1,4 +1,5 @@
 #include "engine/Core/Time.h"
+#include "framework/Powers/otherPowers.h"
 #include "tests/framework/Camera/CameraRig.h"
 #include "tests/framework/Recorder.h"
 
@@ -72,6 +73,29 @@ TEST_F(PlayerCameraTest, ClampsThePitchOnTheGroundAndGlidesBackAfterTheAir) {
     rig().horizontalCameraLimitActiveOnAir = true;
     rig().onGroundOrOnAir(false);
     look({0, -1});
+    runFrames(3);
+    EXPECT_FLOAT_EQ(rig().lookAngle.y, 30);
+}
+
+TEST_F(PlayerCameraTest, AimingInTheAirGlidesThePitchBackIntoTheLimitsAndThenHoldsIt) {
+    runFrames(2);
+    rig().powersManager = make<otherPowers>();
+    rig().horizontalCameraLimitActiveOnAir = false;
+    rig().onGroundOrOnAir(false);
+    look({0, -1});
+    runFrames(10);
+    EXPECT_NEAR(rig().lookAngle.y, 50, 0.01f);
+
+    look({0, 0});
+    rig().powersManager->aimingInThirdPerson = true;
+    runFrames(1);
+    EXPECT_TRUE(rig().currentlyAimingThirdPerson);
+    EXPECT_NEAR(rig().lookAngle.y, 50 - 250 * frame, 0.05f);
+    runFrames(10);
+    EXPECT_FALSE(rig().adjustPivotAngle);
+    EXPECT_LE(rig().lookAngle.y, 30);
+
+    look({0, -1});  // still in the air, still aiming: held at the limit
     runFrames(3);
     EXPECT_FLOAT_EQ(rig().lookAngle.y, 30);
 }
