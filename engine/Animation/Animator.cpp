@@ -344,4 +344,21 @@ IkPass& Animator::ik() {
     return state->ik;
 }
 
+Quat Animator::handGoalRotation(IkGoal limb, Quat alongForward) const {
+    if (limb != IkGoal::LeftHand && limb != IkGoal::RightHand) return alongForward;
+    const bool right = limb == IkGoal::RightHand;
+    const HumanBone forearm = right ? HumanBone::RightLowerArm : HumanBone::LeftLowerArm;
+    const HumanBone hand = right ? HumanBone::RightHand : HumanBone::LeftHand;
+    // The way from the forearm to the hand at rest, as the character sees it.
+    Vec3 along;
+    if (state->mixer) {
+        const std::vector<Skeleton::Bone>& bones = state->mixer->skeleton().bones();
+        along = bones[static_cast<int>(forearm)].restInCharacter * bones[static_cast<int>(hand)].rest.position;
+    } else if (bone(forearm) && bone(hand)) {
+        along = transform().directionToLocal(bone(hand)->position() - bone(forearm)->position());
+    }
+    if (along.lengthSquared() < 1e-10f) return alongForward;
+    return alongForward * Quat::lookRotation(along, Vec3::up).inverse();
+}
+
 }  // namespace engine

@@ -118,6 +118,10 @@ public:
     Ref<Transform> bone(HumanBone which) const;
     /// Read and write it in `onAnimatorIk`.
     IkPass& ik();
+    /// The goal rotation that lays a hand along `alongForward`'s forward, its back towards that rotation's up, however
+    /// the skeleton's rest pose holds the arm: for goals worked out from directions, such as a palm flat on a wall.
+    /// Feet stand along the character's forward at rest already, so a foot's goal is `alongForward` itself.
+    Quat handGoalRotation(IkGoal limb, Quat alongForward) const;
 
     static constexpr int anyLayer = -1;
 

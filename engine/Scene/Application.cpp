@@ -16,6 +16,7 @@ namespace {
 struct RunState {
     bool paused = false;
     bool quitting = false;
+    bool playing = true;
     int targetFrameRate = 0;
 };
 
@@ -84,6 +85,14 @@ void setPaused(bool paused) {
 
 bool isPaused() {
     return state.paused;
+}
+
+void setPlaying(bool playing) {
+    state.playing = playing;
+}
+
+bool isPlaying() {
+    return state.playing;
 }
 
 void quit() {

@@ -15,6 +15,11 @@ void runFrame(double realSeconds = headlessFrameTime);
 void setPaused(bool paused);
 bool isPaused();
 
+/// Whether the game is being played, rather than its scenes being prepared by a setup tool, which switches it off
+/// while it builds. True at every start.
+void setPlaying(bool playing);
+bool isPlaying();
+
 /// Asks the main loop to end after this frame.
 void quit();
 bool isQuitting();

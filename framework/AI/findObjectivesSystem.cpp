@@ -46,4 +46,20 @@ void findObjectivesSystem::checkNoisePosition(Vec3, float, bool, int) {
     notBuilt();
 }
 
+void findObjectivesSystem::setNewMinDistanceToCloseCombat(float) {
+    notBuilt();
+}
+
+void findObjectivesSystem::setCloseCombatAttackMode() {
+    notBuilt();
+}
+
+void findObjectivesSystem::setRayCastPositionOffsetValue(float) {
+    notBuilt();
+}
+
+void findObjectivesSystem::setOriginalRayCastPositionOffsetValue() {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -24,6 +24,12 @@ public:
     /// A noise was heard there; ignored unless the AI hears noises or the noise is forced, and below its threshold
     /// of decibels unless forced.
     void checkNoisePosition(Vec3 noisePosition, float decibels, bool forceNoiseDetection, int noiseID);
+    float minDistanceToEnemyUsingCloseCombat = 0;  ///< Metres kept to the enemy in close combat.
+    void setNewMinDistanceToCloseCombat(float distance);
+    void setCloseCombatAttackMode();
+    /// Puts the sight ray's origin at that height.
+    void setRayCastPositionOffsetValue(float offset);
+    void setOriginalRayCastPositionOffsetValue();
 };
 
 }  // namespace Velmora

@@ -22,6 +22,7 @@ class outlineObjectSystem;
 class playerNavMeshSystem;
 class playerWeaponsManager;
 class scannerSystem;
+class setTransparentSurfaces;
 
 /// The general settings of a player camera.
 struct cameraSettings {
@@ -494,7 +495,7 @@ public:
     Ref<SceneObject> lookAtTargetIconWhenNotAiming;
     bool activateIconWhenNotAiming = false;
     bool useObjectToGrabFoundShader = false;
-    Ref<engine::Material> objectToGrabFoundShader;
+    Shared<engine::Material> objectToGrabFoundShader;
     float shaderOutlineWidth = 0;
     Color shaderOutlineColor;
     Ref<outlineObjectSystem> currentOutlineObjectSystem;
@@ -1063,6 +1064,79 @@ private:
     RoutineHandle movePlayerToDefaultHorizontalValue2_5dCoroutine;
     RoutineHandle extraRotationCoroutine;
     RoutineHandle adjustCameraToPreviousCharacterCoroutine;
+
+    // Lock-on, steps.
+    void startLockOnInFreeCamera(Ref<Transform> objectToLook);
+    /// False when the lock-on ended there and then.
+    bool chooseLockedViewTarget(Ref<Transform> objectToLook);
+    void finishLockOnChange();
+    void cycleLockedViewTarget();
+    void returnToCursorMode();
+    void placeLockedCursorOnTarget();
+    void collectLockOnCandidates(List<Ref<Transform>>& candidates, List<Ref<Transform>>& markedPoints);
+    bool isLockOnCandidate(Ref<Transform> candidate, const List<Ref<Transform>>& markedPoints) const;
+    void switchTargetTowardDrag(Vec2 drag);
+    void fireLockOnStartRemoteEvents(Ref<Transform> newTarget);
+    void fireLockOnEndRemoteEvents();
+    /// Switches the outline of the last target off and that of the new one, if any, on.
+    void setOutlineOn(Ref<SceneObject> newTarget);
+    /// In front of the camera and strictly inside the screen; the point in viewport or pixels as the canvas is.
+    bool isOnScreen(Vec3 worldPosition, Vec3& pointOnScreen) const;
+    /// Pixels from the screen centre, with the depth in front of the camera.
+    float screenScoreOf(Vec3 worldPosition) const;
+    Vec3 aimPointOf(Ref<Transform> candidate) const;
+
+    // Locked views, steps.
+    void lockCameraToZone(Shared<cameraAxis> zone);
+    void placeLockedPivotForZone(const cameraAxis& zone);
+    void rememberFreeCameraBeforeLocking();
+    void applyZoneViewKind(const cameraAxis& zone);
+    void moveCameraIntoZone(const cameraAxis& zone);
+    void leavePreviousZone();
+    void resetLockedRotationAndMovement();
+    void applyZoneControllerSettings(const cameraAxis& zone);
+    void unlockCameraFromZone(Shared<cameraAxis> zone);
+    void leaveLockedModeOnController();
+    void unlockIntoVehicle();
+    void unlockIntoFreeCamera(Shared<cameraAxis> zone);
+    Vec3 followedPointOnLockedCamera(const cameraAxis& zone);
+    Vec3 nearestPointOnWaypoints(const List<Ref<Transform>>& waypoints, Vec3 target);
+    Vec3 pointBetweenMultipleTargets(Vec3 point);
+    /// The side and vertical offsets of this frame; a follow bound replaces the point instead.
+    Vec3 offsetsOnRunTime(Vec3& point);
+    Vec3 faceSideOffset(const cameraAxis& zone, Vec3 direction, bool moving, bool still, float deltaTime);
+    Vec3 clampToCameraLimits(Vec3 point) const;
+    void placeLockedCursorAt(Vec2 pixel);
+    /// Where the locked cursor is on the screen.
+    Vec2 lockedCursorPixel() const;
+    void updateLockedMovementReference(const cameraAxis& zone);
+    void lookAtPlayerOnLockedCamera(const cameraAxis& zone, float deltaTime);
+    void rotateLockedCameraByInput(const cameraAxis& zone, float deltaTime);
+    void moveLockedCameraByInput(const cameraAxis& zone, float deltaTime);
+    void turnLockedCameraHorizontally(const cameraAxis& zone, float deltaTime);
+    void zoomLockedCamera(const cameraAxis& zone, float deltaTime);
+    void updateLockedAimPointNotAiming(const cameraAxis& zone);
+    void moveTopDownCursorWithoutAiming(const cameraAxis& zone);
+    void checkPossibleTargetsBelowCursor(const cameraAxis& zone);
+    void turnTopDownYawWithoutCursor(const cameraAxis& zone);
+    void updateLockedAimPoint(const cameraAxis& zone, float deltaTime);
+    void aim2_5d(const cameraAxis& zone, Vec2 input);
+    void placeLookDirectionAbove2_5d(Vec3 target);
+    void clampAimDirection2_5d(bool facingForward);
+    void limitLookDirection2_5d(const cameraAxis& zone);
+    void aimTopDown(const cameraAxis& zone, Vec2 input, float deltaTime);
+    void startTopDownAim(const cameraAxis& zone, bool withTarget);
+    void limitLookDirectionTopDown(const cameraAxis& zone);
+    void aimOnLockedScreen(const cameraAxis& zone, Vec2 input);
+    void startLockedScreenAim();
+    void placeCursorAtTouches();
+    void holdLockedCameraTurn(bool toRight, bool holdingButton);
+
+    // Switching characters, steps.
+    void applyViewPolicyOfNewCharacter();
+
+    Ref<Transform> freeCameraParent;  ///< Where the engine camera hangs in the free camera, kept while locked.
+    Ref<setTransparentSurfaces> setTransparentSurfacesManager;
 
     // The last cast hits, and the steps that reach into the locked zones.
     engine::RayHit hit;  ///< The last hit of the camera cast.

@@ -10,4 +10,12 @@ void closeCombatSystem::enableOrDisableTriggers(bool) {
     notBuilt();
 }
 
+void closeCombatSystem::setNewParentForDamageTriggers(Ref<Transform>) {
+    notBuilt();
+}
+
+void closeCombatSystem::setOriginalParentForDamageTriggers() {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -8,6 +8,10 @@ namespace Velmora {
 class closeCombatSystem : public engine::Component {
 public:
     void enableOrDisableTriggers(bool state);
+    int combatTypeID = 0;  ///< The current unarmed combat type; 0 is the regular one.
+    /// Moves every limb's hit trigger under that parent while an alternative body is used.
+    void setNewParentForDamageTriggers(Ref<Transform> newParent);
+    void setOriginalParentForDamageTriggers();
 };
 
 }  // namespace Velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Animation/Humanoid.h"
 #include "framework/Framework.h"
 
 namespace Velmora {
@@ -9,6 +10,24 @@ class grabbedObjectMeleeAttackSystem;
 /// The grabber of a character.
 class grabObjects : public engine::Component {
 public:
+    /// A hand on the carried object: the object's targets for it, written at every carry and read by the IK pass.
+    struct handInfo {
+        std::string Name;
+        engine::IkGoal IKGoal = engine::IkGoal::RightHand;
+        engine::IkHint IKHint = engine::IkHint::RightElbow;
+        float currentHandWeight = 0;
+        float weightLerpSpeed = 0;
+        bool useHand = false;
+        Ref<Transform> handTransform;
+        Vec3 handPosition;
+        Quat handRotation;
+        bool useElbow = false;
+        Ref<Transform> elbowTransform;
+        Vec3 elbowPosition;
+        bool useAnimationGrabbingHand = false;
+        int grabbingHandID = 0;
+    };
+
     bool carryingPhysicalObject = false;
     bool useObjectToGrabFoundShader = false;  ///< The grabber outlines the object it has found.
     bool IKSystemEnabledOnCurrentGrabbedObject = false;  ///< The carried object is held with hand IK.

@@ -6,6 +6,7 @@
 #include "engine/Core/Options.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Scene/Application.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Scenes.h"
 #include "engine/Storage/Preferences.h"
@@ -220,7 +221,7 @@ std::string VLM_Utils::getMainDataPath() {
 }
 
 bool VLM_Utils::isApplicationPlaying() {
-    return true;
+    return Application::isPlaying();
 }
 
 std::string VLM_Utils::getCurrentLanguage() {

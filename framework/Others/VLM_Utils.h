@@ -7,8 +7,9 @@
 #include "framework/Framework.h"
 
 namespace engine {
+class Material;
 class Texture;
-}
+}  // namespace engine
 
 namespace Velmora {
 
@@ -220,6 +221,14 @@ public:
                                           const std::string& customAmmoDescription);
     /// An active copy of the object under a new name, its skinned mesh turned into a plain one.
     static void createPieceMeshesObjectsFromSetByName(Ref<SceneObject> objectToCreate, const std::string& objectName);
+    /// Makes a sliceable ragdoll template of a character model: its ragdoll, a slice surface marked as a character
+    /// and a slice component listing the body parts. The template is stored by the editor; in the game the working
+    /// copy is destroyed again and nothing is returned.
+    static Ref<SceneObject> createSliceRagdollPrefab(Ref<SceneObject> characterMeshPrefab,
+                                                     const std::string& newPrefabsPath,
+                                                     Shared<engine::Material> newSliceMaterial,
+                                                     bool setTagOnSkeletonRigidbodiesValue,
+                                                     const std::string& tagOnSkeletonRigidbodiesValue);
 
     // Debug drawing belongs to an editor's scene view. This program has none, so these draw nothing; they exist so
     // that components can call them unconditionally.

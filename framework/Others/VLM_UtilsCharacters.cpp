@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Animation/Animator.h"
 #include "engine/Core/Random.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Rendering/Material.h"
@@ -27,11 +28,14 @@
 #include "framework/ObjectivesMissionSystem/playerScreenObjectivesSystem.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/PickUps/pickUpObject.h"
+#include "framework/Player/CharacterBuilder/ragdollBuilder.h"
 #include "framework/Player/bodyMountPointsSystem.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
 #include "framework/Player/usingDevicesSystem.h"
 #include "framework/StatsSystem/playerStatsSystem.h"
+#include "framework/Weapons/Slice/simpleSliceSystem.h"
+#include "framework/Weapons/Slice/surfaceToSlice.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 
 namespace Velmora {
@@ -583,6 +587,48 @@ void VLM_Utils::createPieceMeshesObjectsFromSetByName(Ref<SceneObject> objectToC
         plain.materials.add(material->copy());
     }
     destroyNow(skinned);
+}
+
+Ref<SceneObject> VLM_Utils::createSliceRagdollPrefab(Ref<SceneObject> characterMeshPrefab,
+                                                     const std::string& newPrefabsPath,
+                                                     Shared<Material> newSliceMaterial,
+                                                     bool setTagOnSkeletonRigidbodiesValue,
+                                                     const std::string& tagOnSkeletonRigidbodiesValue) {
+    if (!characterMeshPrefab) return nullptr;
+    const Ref<SceneObject> copy = instantiate(characterMeshPrefab);
+    const std::string name = characterMeshPrefab->name() + " Ragdoll (With Slice System)";
+    copy->setName(name);
+
+    if (copy->getComponentInChildren<simpleSliceSystem>(Inactive::Include)) {
+        Log::info("Ragdoll was already configured for this prefab");
+        destroyNow(copy);
+        return nullptr;
+    }
+
+    // A builder only for the time of the build.
+    ragdollBuilder& builder = copy->addComponent<ragdollBuilder>();
+    builder.animator = copy->getComponentInChildren<Animator>(Inactive::Include);
+    builder.createRagdoll();
+    const List<Ref<Transform>> bodyParts = builder.bonesTransforms;
+    destroyNow(Ref<Component>(builder));
+
+    surfaceToSlice& surface = copy->addComponent<surfaceToSlice>();
+    surface.objectIsCharacter = true;
+    simpleSliceSystem& slicer = copy->addComponent<simpleSliceSystem>();
+    slicer.mainSurfaceToSlice = surface;
+    surface.mainSimpleSliceSystem = slicer;
+    slicer.sliceMaterial = newSliceMaterial;
+    slicer.severables = bodyParts;
+    slicer.setTagOnSkeletonRigidbodies = setTagOnSkeletonRigidbodiesValue;
+    slicer.tagOnSkeletonRigidbodies = tagOnSkeletonRigidbodiesValue;
+    if (setTagOnSkeletonRigidbodiesValue)
+        for (const Ref<Transform>& part : bodyParts)
+            if (part) part->object().setTag(tagOnSkeletonRigidbodiesValue);
+
+    createPrefab(newPrefabsPath, name, copy);
+    Log::info("Ragdoll prefab created {}", name);
+    destroyNow(copy);
+    return nullptr;
 }
 
 }  // namespace Velmora

@@ -1141,6 +1141,8 @@ public:
     bool isPlayerOnFFOrZeroGravityModeOn() const { return zeroGravityModeOn || freeFloatingModeOn; }
     bool isUsingAnimator() const { return usingAnimator; }
     bool isPlayerInPhysicsMode() const { return !usingAnimator || useFirstPersonPhysicsInThirdPersonActive; }
+    /// Zero gravity or free floating at its increased speed; floating body states lean further.
+    bool isFloatingMovementSpeedIncreased() const { return movementSpeedIncreased; }
 
 protected:
     void onCreate() override;
@@ -1149,6 +1151,9 @@ protected:
     void onPhysicsStep() override;
     void onAnimationMove() override;
     void onLateUpdate() override;
+    /// For variants whose movement input is given by code.
+    void setAxisValuesFromCode(Vec2 value) { axisValues = value; }
+    void setRawAxisValuesFromCode(Vec2 value) { rawAxisValues = value; }
 
 private:
     Routine animSpeedMultiplierDuringXTime();

@@ -10,4 +10,9 @@ void IKDrivingSystem::setPlayerToStartGameOnThisVehicle(Ref<SceneObject>) {
     notBuilt();
 }
 
+Ref<SceneObject> IKDrivingSystem::getCurrentDriver() {
+    notBuilt();
+    return nullptr;
+}
+
 }  // namespace Velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Animation/Humanoid.h"
 #include "framework/Framework.h"
 
 namespace Velmora {
@@ -7,8 +8,58 @@ namespace Velmora {
 /// Seats a driver in a vehicle, with the hands and feet on its controls.
 class IKDrivingSystem : public engine::Component {
 public:
+    /// A limb of the occupant and where it goes.
+    struct IKDrivingPositions {
+        std::string Name;
+        engine::IkGoal limb = engine::IkGoal::RightHand;
+        Ref<Transform> position;
+    };
+    /// A knee or an elbow of the occupant and where it points.
+    struct IKDrivingKneePositions {
+        std::string Name;
+        engine::IkHint knee = engine::IkHint::RightKnee;
+        Ref<Transform> position;
+    };
+    /// The seat itself.
+    struct seatInfo {
+        Ref<Transform> seatTransform;
+        bool useGrabbingHandID = false;  ///< The occupant's hands take grabbing poses.
+        int rightGrabbingHandID = 0;
+        int leftGrabbingHandID = 0;
+    };
+    /// One seat: where the occupant's limbs, knees and look go, and how its body sways.
+    struct IKDrivingInformation {
+        std::string Name;
+        bool useIKOnVehicle = true;
+        List<IKDrivingPositions> IKDrivingPos;
+        List<IKDrivingKneePositions> IKDrivingKneePos;
+        bool useSteerDirection = false;
+        Ref<Transform> steerDirecion;  ///< The occupant looks one metre ahead of it.
+        bool useHeadLookDirection = false;
+        Ref<Transform> headLookDirection;  ///< The head bone turns to its forward after the animation.
+        bool useHeadLookPosition = false;
+        Ref<Transform> headLookPosition;
+        seatInfo vehicleSeatInfo;
+        bool adjustPassengerPositionActive = true;  ///< The occupant is pinned to the seat in every pass.
+        bool disableIKOnPassengerSmoothly = false;  ///< The weight fades toward 0 instead of 1.
+        float currentDriveIkWeightValue = 1;
+        bool shakePlayerBodyOnCollision = false;
+        Ref<Transform> playerBodyParent;
+        Vec3 currentSeatUpRotation;
+        Vec3 currentSeatShake;  ///< Raised by collisions, faded by the IK pass.
+        Vec3 currentAngularDirection;
+        float stabilitySpeed = 0;
+        float shakeSpeed = 0;
+        float shakeFadeSpeed = 0;
+        Vec3 shakeForceDirectionMinClamp{-6, -6, -6};  ///< Degrees.
+        Vec3 shakeForceDirectionMaxClamp{6, 6, 6};
+        Vec3 forceDirection{1, 1, 1};
+    };
+
     /// The vehicle seats this player when it starts, without looking for a starting player itself.
     void setPlayerToStartGameOnThisVehicle(Ref<SceneObject> player);
+    /// The character in the driver's seat, or empty.
+    Ref<SceneObject> getCurrentDriver();
 };
 
 }  // namespace Velmora

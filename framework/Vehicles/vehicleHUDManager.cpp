@@ -1,10 +1,19 @@
 #include "framework/Vehicles/vehicleHUDManager.h"
 
 #include "engine/Scene/Scene.h"
+#include "framework/Vehicles/IKDrivingSystem.h"
 
 namespace Velmora {
 
 using namespace engine;
+
+Ref<SceneObject> vehicleHUDManager::getCurrentDriver() {
+    return IKDrivingManager ? IKDrivingManager->getCurrentDriver() : nullptr;
+}
+
+void vehicleHUDManager::setPlayerCameraParentAndPosition(Ref<Transform>, Ref<playerCamera>) {
+    notBuilt();
+}
 
 void vehicleHUDManager::setVehicleInteractionTriggerState(bool) {
     notBuilt();
@@ -28,6 +37,11 @@ void vehicleHUDManager::setOriginalGravityForce() {
 
 void vehicleHUDManager::setReducedVehicleSpeed(float) {
     notBuilt();
+}
+
+bool vehicleHUDManager::canSetTurnOnState() {
+    notBuilt();
+    return false;
 }
 
 }  // namespace Velmora

@@ -4,6 +4,8 @@
 
 namespace Velmora {
 
+class IKDrivingSystem;
+
 /// The hub on every vehicle: its health, energy ("boost"), fuel and passengers.
 class vehicleHUDManager : public healthManagement {
 public:
@@ -13,6 +15,8 @@ public:
     float auxPowerAmount = 0;  ///< Energy that pickups have promised.
     float maxFuelAmount = 0;
     float auxFuelAmount = 0;  ///< Fuel that pickups have promised.
+    bool isBeingDriven = false;
+    Ref<IKDrivingSystem> IKDrivingManager;  ///< The seats.
 
     bool isVehicleWithHealthManagement() override { return true; }
     Ref<vehicleHUDManager> getVehicleHUDManagerWithHealthManagement() override { return Ref(*this); }
@@ -27,6 +31,13 @@ public:
     void setOriginalGravityForce();
     /// Multiplies the body's current velocity once.
     void setReducedVehicleSpeed(float multiplier);
+    /// Whether the driver may turn the engine on or off now.
+    bool canSetTurnOnState();
+
+    /// Hangs a character's engine camera on the vehicle's camera.
+    void setPlayerCameraParentAndPosition(Ref<Transform> cameraTransform, Ref<playerCamera> camera);
+    /// Empty without seats or driver.
+    Ref<SceneObject> getCurrentDriver();
 
     void addAuxEnergyAmount(float amount) { auxPowerAmount += amount; }
     void addAuxFuelAmount(float amount) { auxFuelAmount += amount; }

@@ -28,6 +28,10 @@ bool playerWeaponsManager::isUsingWeapons() {
     return false;
 }
 
+void playerWeaponsManager::inputAimWeapon() {
+    notBuilt();
+}
+
 bool playerWeaponsManager::isAimingWeapons() {
     notBuilt();
     return false;
@@ -118,11 +122,55 @@ bool playerWeaponsManager::weaponsAreMoving() {
     return false;
 }
 
+void playerWeaponsManager::weaponReadyToMove() {
+    notBuilt();
+}
+
+void playerWeaponsManager::weaponReadyToMoveDirectlyOnDrawHand() {
+    notBuilt();
+}
+
+void playerWeaponsManager::dualWeaponReadyToMove(bool) {
+    notBuilt();
+}
+
+void playerWeaponsManager::dualWeaponReadyToMoveDirectlyOnDrawHand(bool) {
+    notBuilt();
+}
+
+bool playerWeaponsManager::isPlayerUsingWeapon(const std::string&) {
+    notBuilt();
+    return false;
+}
+
+bool playerWeaponsManager::currentWeaponUsesHeadLookWhenAiming() {
+    notBuilt();
+    return false;
+}
+
+float playerWeaponsManager::getCurrentWeaponHeadLookSpeed() {
+    notBuilt();
+    return 0;
+}
+
+Vec3 playerWeaponsManager::getCurrentHeadLookTargetPosition() {
+    notBuilt();
+    return {};
+}
+
 void playerWeaponsManager::setCurrentWeaponsParent(bool) {
     notBuilt();
 }
 
 void playerWeaponsManager::changeWeaponsCameraFov(bool, float, float) {
+    notBuilt();
+}
+
+void playerWeaponsManager::enableOrDisableWeaponsMesh(bool) {
+    notBuilt();
+}
+
+void playerWeaponsManager::enableOrDisableAllWeaponsMeshes(bool) {
     notBuilt();
 }
 

@@ -2,6 +2,10 @@
 
 #include "framework/Framework.h"
 
+namespace engine {
+class Widget;
+}
+
 namespace Velmora {
 
 class IKWeaponSystem;
@@ -18,8 +22,12 @@ public:
     bool running = false;  ///< The character runs; the controller writes it when a run starts and stops.
     bool ignoreCrouchWhileWeaponActive = false;  ///< The current weapon forbids crouching while it is aimed.
 
+    Ref<engine::Widget> cursorRectTransform;  ///< The weapon cursor; locked views aim with it.
+
     /// A weapon is aimed in first or third person.
     bool isAimingWeapons();
+    /// The aim input: aims the current weapon, or stops aiming it.
+    void inputAimWeapon();
     /// The current weapon is moving, or none is carried.
     bool checkIfWeaponStateIsBusy();
     void enableOrDisableIKOnHands(bool state);
@@ -42,6 +50,21 @@ public:
     bool checkIfWeaponsAvailable();
     void setWeaponsModeActive(bool state);
     void setLastTimeFired();
+
+    // What the hands' IK asks of the weapons.
+    bool ignoreUseDrawKeepWeaponAnimation = false;  ///< Draw with the hands even where the weapon has an animation.
+    bool usingDualWeapon = false;
+    bool aimingInThirdPerson = false;
+    bool reloadingWithAnimationActive = false;
+    /// The weapon may now move into the drawing hand.
+    void weaponReadyToMove();
+    void weaponReadyToMoveDirectlyOnDrawHand();
+    void dualWeaponReadyToMove(bool isRightWeapon);
+    void dualWeaponReadyToMoveDirectlyOnDrawHand(bool isRightWeapon);
+    bool isPlayerUsingWeapon(const std::string& weaponName);
+    bool currentWeaponUsesHeadLookWhenAiming();
+    float getCurrentWeaponHeadLookSpeed();
+    Vec3 getCurrentHeadLookTargetPosition();
 
     // Around an authored action
     bool drawKeepWeaponWhenModeChanged = false;  ///< A player mode may change while a weapon is drawn.
@@ -67,6 +90,9 @@ public:
     void setCurrentWeaponsParent(bool firstPerson);
     /// Restarts the weapons camera's change of field of view toward the target.
     void changeWeaponsCameraFov(bool increaseFov, float targetFov, float speed);
+    /// Sets the object of every weapon in the list active or inactive.
+    void enableOrDisableWeaponsMesh(bool state);
+    void enableOrDisableAllWeaponsMeshes(bool state);
 };
 
 }  // namespace Velmora

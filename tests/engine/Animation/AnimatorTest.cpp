@@ -306,6 +306,22 @@ TEST_F(AnimatorTest, IkReachesItsGoalWithTheElbowTowardsTheHint) {
     EXPECT_TRUE(isNear(bone("LeftHand").position(), restHand.withY(1)));
 }
 
+TEST_F(AnimatorTest, AHandGoalCanLayTheHandAlongADirection) {
+    use("");
+    // The left arm lies along -x at rest, turned 90 degrees about z; the goal lays the hand forward, back up.
+    const Quat forwardDown = Quat::euler(30, 0, 0);
+    performer->pose = [&](IkPass& pass) {
+        pass.goal(IkGoal::LeftHand)
+            .reach({-0.2f, 1.3f, 0.45f}, animator->handGoalRotation(IkGoal::LeftHand, forwardDown));
+    };
+    runFrames();
+    const Quat restTurn = Quat::euler(0, 0, 90);
+    const Quat hand = bone("LeftHand").rotation() * restTurn.inverse();
+    EXPECT_TRUE(isNear(hand * Vec3::left, forwardDown * Vec3::forward)) << "The fingers point along the direction.";
+    EXPECT_TRUE(isNear(hand * Vec3::up, forwardDown * Vec3::up));
+    EXPECT_TRUE(animator->handGoalRotation(IkGoal::LeftFoot, forwardDown) == forwardDown);
+}
+
 TEST_F(AnimatorTest, ALimbTargetHoldsTheHandWithTheElbowTowardsItsHint) {
     use("");
     const Vec3 restHand{-0.8f, 1.5f, 0}, goal{-0.2f, 1.5f, 0.4f};

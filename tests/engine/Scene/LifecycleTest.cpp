@@ -227,4 +227,12 @@ TEST_F(LifecycleTest, AWatchHearsOnceOfEachMoveOfAnAncestor) {
     }
 }
 
+TEST_F(LifecycleTest, TheGameIsPlayedAtEveryStartUntilASetupToolSaysOtherwise) {
+    EXPECT_TRUE(Application::isPlaying());
+    Application::setPlaying(false);
+    EXPECT_FALSE(Application::isPlaying());
+    restart();
+    EXPECT_TRUE(Application::isPlaying());
+}
+
 }  // namespace

@@ -1,0 +1,307 @@
+#include "framework/Player/CharacterBuilder/buildPlayer.h"
+
+#include "engine/Animation/Animator.h"
+#include "engine/Core/Format.h"
+#include "engine/Core/Log.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Physics/RayHit.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Scene/Scene.h"
+#include "framework/Others/VLM_Utils.h"
+#include "framework/Player/playerController.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+// Building.
+
+void buildPlayer::buildCharacterByButton() {
+    ignoreApplyCharacterSettings = !applyCharacterSettingsOnManualBuild;
+    buildCharacter();
+}
+
+void buildPlayer::buildCharacter() {
+    if (VLM_Utils::isApplicationPlaying()) return;
+    notBuilt();
+}
+
+void buildPlayer::setCharacterVariables(bool playerType, bool weaponsEnabled, bool instantiated,
+                                        Ref<SceneObject> model) {
+    buildPlayerType = playerType;
+    hasWeaponsEnabled = weaponsEnabled;
+    isInstantiated = instantiated;
+    newCharacterModel = model;
+}
+
+void buildPlayer::setCharacterSettingsStatus(bool preInstantiated, bool isAI, bool isEnemy, bool isNeutral,
+                                             const std::string& templateName, bool templateList) {
+    characterHasBeenPreInstantiatedOnEditor = preInstantiated;
+    newCharacterIsAI = isAI;
+    newCharacterIsEnemy = isEnemy;
+    newCharacterIsNeutral = isNeutral;
+    templateNameToApply = templateName;
+    useTemplateList = templateList;
+}
+
+void buildPlayer::setCharacterValuesAndAdjustSettingsExternally(bool playerType, bool weaponsEnabled, bool instantiated,
+                                                                bool preInstantiated, bool isAI, bool isEnemy,
+                                                                bool isNeutral, const std::string& templateName,
+                                                                bool templateList) {
+    setCharacterVariables(playerType, weaponsEnabled, instantiated, nullptr);
+    setCharacterSettingsStatus(preInstantiated, isAI, isEnemy, isNeutral, templateName, templateList);
+    adjustSettings();
+}
+
+// Bones.
+
+void buildPlayer::setCharacterBones(Ref<Transform> newHead, Ref<Transform> newNeck, Ref<Transform> newChest,
+                                    Ref<Transform> newSpine, Ref<Transform> newHips, Ref<Transform> newRightLowerArm,
+                                    Ref<Transform> newLeftLowerArm, Ref<Transform> newRightHand,
+                                    Ref<Transform> newLeftHand, Ref<Transform> newRightLowerLeg,
+                                    Ref<Transform> newLeftLowerLeg, Ref<Transform> newRightFoot,
+                                    Ref<Transform> newLeftFoot, Ref<Transform> newRightToes,
+                                    Ref<Transform> newLeftToes) {
+    head = newHead;
+    neck = newNeck;
+    chest = newChest;
+    spine = newSpine;
+    hips = newHips;
+    rightLowerArm = newRightLowerArm;
+    leftLowerArm = newLeftLowerArm;
+    rightHand = newRightHand;
+    leftHand = newLeftHand;
+    rightLowerLeg = newRightLowerLeg;
+    leftLowerLeg = newLeftLowerLeg;
+    rightFoot = newRightFoot;
+    leftFoot = newLeftFoot;
+    rightToes = newRightToes;
+    leftToes = newLeftToes;
+}
+
+void buildPlayer::getCharacterBones() {
+    if (!newCharacterModel) {
+        Log::info(
+            "WARNING: There is not new character model to use, assign it on the inspector or select a valid "
+            "model on the character creator window");
+        return;
+    }
+    const Ref<Animator> animator = newCharacterModel->getComponent<Animator>();
+    if (!animator) {
+        Log::info(
+            "WARNING: There is no animator configured in the model assigned, make sure to check that the model "
+            "rig is configured as humanoid and the model dropped in the scene has an animator component "
+            "attached");
+        return;
+    }
+
+    head = animator->bone(HumanBone::Head);
+    neck = animator->bone(HumanBone::Neck);
+    if (!neck) {
+        if (head)
+            neck = head->parent();
+        else
+            Log::info("WARNING: no head found, assign it manually to make sure all of them are configured correctly");
+    }
+    chest = animator->bone(HumanBone::Chest);
+    spine = animator->bone(HumanBone::Spine);
+    if (!spine) {
+        Log::info("WARNING: no spine found, assign it manually to make sure all of them are configured correctly");
+    } else if (chest) {
+        // The spine is the bone the chest hangs from.
+        if (chest->parent() != spine) spine = chest->parent();
+    } else {
+        Log::info("WARNING: no chest found, assign it manually to make sure all of them are configured correctly");
+    }
+    hips = animator->bone(HumanBone::Hips);
+    rightLowerArm = animator->bone(HumanBone::RightLowerArm);
+    leftLowerArm = animator->bone(HumanBone::LeftLowerArm);
+    rightHand = animator->bone(HumanBone::RightHand);
+    leftHand = animator->bone(HumanBone::LeftHand);
+    rightLowerLeg = animator->bone(HumanBone::RightLowerLeg);
+    leftLowerLeg = animator->bone(HumanBone::LeftLowerLeg);
+    rightFoot = animator->bone(HumanBone::RightFoot);
+    leftFoot = animator->bone(HumanBone::LeftFoot);
+    rightToes = animator->bone(HumanBone::RightToes);
+    leftToes = animator->bone(HumanBone::LeftToes);
+}
+
+bool buildPlayer::checkAllBonesFound() const {
+    return head && neck && chest && spine && hips && rightLowerArm && leftLowerArm && rightHand && leftHand &&
+           rightLowerLeg && leftLowerLeg && rightFoot && leftFoot && rightToes && leftToes;
+}
+
+void buildPlayer::clearBones() {
+    setCharacterBones(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                      nullptr, nullptr, nullptr, nullptr);
+}
+
+// Settings.
+
+void buildPlayer::adjustSettings() {
+    // A player character without a template list only applies its list.
+    if (!buildPlayerType || useTemplateList) {
+        if (useTemplateList)
+            Log::info("{}{}",
+                      newCharacterIsAI ? "Creating New AI Using Template " : "Creating New Player Using Template ",
+                      templateNameToApply);
+
+        if (!characterHasBeenPreInstantiatedOnEditor || useTemplateList) {
+            if (newCharacterIsAI) {
+                Log::info("{}", newCharacterIsEnemy     ? "New character is AI, adjusting its value as Enemy"
+                                : newCharacterIsNeutral ? "New character is AI, adjusting its value as Neutral"
+                                                        : "New character is AI, adjusting its value as Friend");
+            }
+            setTemplateFromListAsCurrentToApplyByName(templateNameToApply);
+            for (settingsInfoCategory& category : settingsInfoCategoryList)
+                for (settingsInfo& setting : category.settingsInfoList) {
+                    if (setting.Name == characterSettingToConfigureIfAIIsEnemy)
+                        setting.regularValue = newCharacterIsEnemy;
+                    if (setting.Name == characterSettingToConfigureIfAIIsNeutral)
+                        setting.regularValue = newCharacterIsNeutral;
+                    if (newCharacterIsNeutral &&
+                        setting.Name == characterSettingToConfigureFollowFactionPartnerOnTrigger)
+                        setting.boolState = false;
+                }
+            characterHasBeenPreInstantiatedOnEditor = false;
+        } else {
+            for (const settingsInfoCategory& category : settingsInfoCategoryList)
+                for (const settingsInfo& setting : category.settingsInfoList) {
+                    if (setting.Name == characterSettingToConfigureIfAIIsEnemy)
+                        newCharacterIsEnemy = setting.regularValue;
+                    if (setting.Name == characterSettingToConfigureIfAIIsNeutral)
+                        newCharacterIsNeutral = setting.regularValue;
+                    if (setting.Name == characterSettingToConfigureAIType) templateNameToApply = setting.stringValue;
+                }
+        }
+    }
+
+    if (newCharacterIsAI) {
+        const char* faction = newCharacterIsEnemy ? "Enemy" : newCharacterIsNeutral ? "Neutral" : "Friend";
+        object().setName(fmt::format("AI {} {}", faction, templateNameToApply));
+        Log::info("Created new AI {} of type {}", faction, templateNameToApply);
+    }
+
+    for (int index = 0; index < settingsInfoCategoryList.count(); index++)
+        adjustSettingsFromList(settingsInfoCategoryList[index].settingsInfoList);
+}
+
+void buildPlayer::saveSettingsListToFile() {
+    if (!newCharacterSettingsTemplate) {
+        Log::info("WARNING: no character template has been assigned in the character settings template field");
+        return;
+    }
+    newCharacterSettingsTemplate->characterTemplateID = characterTemplateID;
+    List<settingsInfoCategory> copies;
+    for (const settingsInfoCategory& category : settingsInfoCategoryList) {
+        settingsInfoCategory copy;
+        copy.Name = category.Name;
+        for (const settingsInfo& setting : category.settingsInfoList) {
+            settingsInfo settingCopy;
+            settingCopy.Name = setting.Name;
+            settingCopy.copyValuesFrom(setting);
+            copy.settingsInfoList.add(std::move(settingCopy));
+        }
+        copies.add(std::move(copy));
+    }
+    newCharacterSettingsTemplate->settingsInfoCategoryList = std::move(copies);
+    Log::info("Settings list saved to file");
+}
+
+void buildPlayer::loadSettingsListFromFile() {
+    if (!newCharacterSettingsTemplate) {
+        Log::info("WARNING: no character template has been assigned in the character settings template field");
+        return;
+    }
+    if (newCharacterSettingsTemplate->characterTemplateID != characterTemplateID)
+        Log::info(
+            "WARNING: The character template id don't match, make sure to use a compatible template with this "
+            "character ID, which is {}",
+            characterTemplateID);
+
+    const List<settingsInfoCategory>& stored = newCharacterSettingsTemplate->settingsInfoCategoryList;
+    for (settingsInfoCategory& category : settingsInfoCategoryList) {
+        const settingsInfoCategory* match = stored.find(
+            [&](const settingsInfoCategory& other) { return equalIgnoringCase(other.Name, category.Name); });
+        if (!match) continue;
+        for (settingsInfo& setting : category.settingsInfoList) {
+            const settingsInfo* source = match->settingsInfoList.find(
+                [&](const settingsInfo& other) { return equalIgnoringCase(other.Name, setting.Name); });
+            if (source) setting.copyValuesFrom(*source);
+        }
+    }
+    setTemporalSettingsInfoList();
+    Log::info("Settings list loaded from file");
+}
+
+void buildPlayer::useTemplate(const characterSettingsTemplateInfo& info) {
+    Log::info("Adjusting template on character as {}", info.Name);
+    newCharacterSettingsTemplate = info.templateAsset;
+    loadSettingsListFromFile();
+}
+
+void buildPlayer::setTemplateFromListAsCurrentToApply(int index) {
+    if (!characterSettingsTemplateInfoList.hasIndex(index)) return;
+    useTemplate(characterSettingsTemplateInfoList[index]);
+}
+
+void buildPlayer::setTemplateFromListAsCurrentToApplyByName(const std::string& name) {
+    const characterSettingsTemplateInfo* info = characterSettingsTemplateInfoList.find(
+        [&](const characterSettingsTemplateInfo& entry) { return equalIgnoringCase(entry.Name, name); });
+    if (info) useTemplate(*info);
+}
+
+void buildPlayer::createSettingsListTemplate() {
+    VLM_Utils::createSettingsListTemplate(characterTemplateDataPath, characterTemplateName, characterTemplateID,
+                                          settingsInfoCategoryList);
+}
+
+// The working copy.
+
+void buildPlayer::setTemporalSettingsInfoList() {
+    temporalSettingsInfoList.clear();
+    for (const settingsInfoCategory& category : settingsInfoCategoryList)
+        for (const settingsInfo& setting : category.settingsInfoList) temporalSettingsInfoList.add(setting);
+    VLM_Utils::updateDirtyScene();
+}
+
+settingsInfo* buildPlayer::findSettingIgnoringCase(const std::string& name) {
+    for (settingsInfoCategory& category : settingsInfoCategoryList)
+        if (settingsInfo* found = category.settingsInfoList.find(
+                [&](const settingsInfo& setting) { return equalIgnoringCase(setting.Name, name); }))
+            return found;
+    return nullptr;
+}
+
+void buildPlayer::adjustSettingsFromEditor() {
+    for (const settingsInfo& working : temporalSettingsInfoList)
+        if (settingsInfo* setting = findSettingIgnoringCase(working.Name)) setting->copyValuesFrom(working);
+    adjustSettingsFromList(temporalSettingsInfoList);
+    Log::info("Settings applied correctly");
+}
+
+void buildPlayer::adjustSingleSettingsromEditor(int index) {
+    if (!temporalSettingsInfoList.hasIndex(index)) return;
+    const settingsInfo& working = temporalSettingsInfoList[index];
+    if (settingsInfo* setting = findSettingIgnoringCase(working.Name)) setting->copyValuesFrom(working);
+    adjustSettingsFromList({working});
+    Log::info("Single Setting applied correctly");
+}
+
+void buildPlayer::placeCharacterInCameraPosition() {
+    const Ref<Camera> editorCamera = VLM_Utils::getCameraEditor();
+    if (!editorCamera) return;
+    const Transform& view = editorCamera->transform();
+    const std::optional<RayHit> hit = Physics::castRay(view.position(), view.forward(), infinity, layerToPlaceNPC);
+    if (!hit) return;
+    if (buildPlayerType) {
+        player->transform().setPosition(hit->point);
+        if (const Ref<playerController> controller = player->getComponent<playerController>())
+            if (const Ref<Transform> cameraObject = controller->playerCameraTransform)
+                cameraObject->setPosition(player->transform().position());
+    } else {
+        transform().setPosition(hit->point);
+    }
+}
+
+}  // namespace Velmora
