@@ -94,11 +94,15 @@ bool Camera::sees(const Bounds& bounds) const {
 }
 
 ScreenEffect ScreenEffect::of(const Material& material) {
+    return of(material, PropertyNames());
+}
+
+ScreenEffect ScreenEffect::of(const Material& material, const PropertyNames& names) {
     ScreenEffect effect;
-    if (material.hasProperty("_Color")) effect.color = material.getColor("_Color");
-    if (material.hasProperty("_TintColor")) effect.color = effect.color * material.getColor("_TintColor");
-    effect.blocks = material.hasProperty("BlockCount") ? material.getColor("BlockCount").r : 0;
-    effect.blockPicture = material.getTexture("_SprTex");
+    if (material.hasProperty(names.color)) effect.color = material.getColor(names.color);
+    if (material.hasProperty(names.tint)) effect.color = effect.color * material.getColor(names.tint);
+    effect.blocks = material.hasProperty(names.blockCount) ? material.getColor(names.blockCount).r : 0;
+    effect.blockPicture = material.getTexture(names.blockPicture);
     return effect;
 }
 

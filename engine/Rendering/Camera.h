@@ -20,8 +20,17 @@ struct ScreenEffect {
     /// Shown in every block, tinted by the block's colour: tiles, stitches, letters. White leaves the block as it is.
     Shared<Texture> blockPicture;
 
-    /// A material drawn over the whole picture: "_Color" and "_TintColor" multiply it, the first number of
-    /// "BlockCount" is the blocks across and "_SprTex" the picture in each block.
+    /// The properties of a material that `of` reads, under the names that its shader gives them; an empty name reads
+    /// nothing.
+    struct PropertyNames {
+        std::string color = "_Color";  ///< Multiplies the picture.
+        std::string tint = "_TintColor";  ///< Multiplies it too.
+        std::string blockCount = "BlockCount";  ///< Its first number is the blocks across.
+        std::string blockPicture = "_SprTex";  ///< The picture in each block.
+    };
+
+    /// A material drawn over the whole picture. A colour that the material lacks leaves the picture as it is.
+    static ScreenEffect of(const Material& material, const PropertyNames& names);
     static ScreenEffect of(const Material& material);
 
     bool operator==(const ScreenEffect&) const = default;

@@ -36,6 +36,12 @@ public:
         callAuthored({arguments, sizeof...(Args)});
         listeners(args...);
     }
+
+    /// Calls the very entries of `other` from now on, authored and added in code, as another name for that list.
+    void shareEntriesOf(const CallbackList& other) {
+        static_cast<AuthoredCalls&>(*this) = other;
+        other.shareListenersWith(*this);
+    }
 };
 
 }  // namespace engine

@@ -23,6 +23,10 @@ bool playerAbilitiesSystem::checkIfAbilitiesOnUseOrCooldown(const std::string&) 
     return false;
 }
 
+void playerAbilitiesSystem::inputPressUpUseCurrentAbility() {
+    notBuilt();
+}
+
 void playerAbilitiesSystem::deactivateAllAbilites() {
     notBuilt();
 }

@@ -13,6 +13,8 @@ public:
     void inputSelectAndPressDownNewAbilityTemporally(const std::string& abilityName, bool temporally);
     /// The first ability of that name has its cooldown or its time limit running.
     bool checkIfAbilitiesOnUseOrCooldown(const std::string& abilityName);
+    /// Releases the current ability's press; ignored while input is paused or a close-combat attack runs.
+    void inputPressUpUseCurrentAbility();
     /// Switches every active ability off.
     void deactivateAllAbilites();
 };

@@ -1,5 +1,7 @@
 #include "framework/Camera/photoModeSystem.h"
 
+#include <cmath>
+
 #include "engine/Scene/Scene.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Input/playerInputManager.h"
@@ -152,12 +154,15 @@ Routine photoModeSystem::returnCamera() {
     mainCameraTransform->setParent(previousMainCameraParent);
     const float duration =
         VLM_Utils::distance(previousMainCameraParent->position(), mainCameraTransform->position()) / movementSpeed;
+    // Without a speed, or with no way to go, the glide has no length: the camera is back at once, rather than never
+    // (a speed of 0) or at a position of NaN (0 metres at 0 metres a second).
+    const bool glides = duration > 0 && std::isfinite(duration);
     float t = 0;
     while (true) {
         const bool home =
             mainCameraTransform->localPosition() == Vec3::zero && mainCameraTransform->localRotation() == Quat();
         if (home || t >= 1) break;
-        t += Time::realDelta() / duration;
+        t += glides ? Time::realDelta() / duration : 1;
         mainCameraTransform->setLocalPosition(
             lerp(mainCameraTransform->localPosition(), Vec3::zero, std::clamp(t, 0.0f, 1.0f)));
         mainCameraTransform->setLocalRotation(slerp(mainCameraTransform->localRotation(), Quat(), t));

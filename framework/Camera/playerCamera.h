@@ -1050,6 +1050,10 @@ private:
     Routine setLookAtTargetEnabledStateDurationRoutine(bool currentState, float duration, bool nextState);
     Routine lockedCameraMovementRoutine(bool isBeingSetToLocked);
     Routine setLockedCameraAxisPositionOnGravityChangeRoutine(Vec3 newPosition);
+    /// How far a locked camera's transition blend grows this frame.
+    float transitionStep(const cameraAxis& zone);
+    /// The character aims, and with a weapon rather than its powers.
+    bool isAimingAWeapon();
     Routine movePlayerToDefaultHorizontalValue2_5dRoutine();
     Routine rotateLockedCameraFixedRotationAmount(bool rotateToRight);
     Routine setExtraRotationToCameraRoutine();

@@ -231,6 +231,11 @@ void playerCamera::leavePreviousZone() {
         playerControllerManager->setOriginalUseRootMotionActiveState();
 }
 
+bool playerCamera::isAimingAWeapon() {
+    // The character also aims with its powers; only a weapon's aim is toggled off.
+    return playerAiming && weaponsManager && weaponsManager->isAimingWeapons();
+}
+
 void playerCamera::resetLockedRotationAndMovement() {
     currentLockedLoonAngle = Vec2();
     currentLockedCameraRotation = Quat();
@@ -245,9 +250,7 @@ void playerCamera::resetLockedRotationAndMovement() {
 void playerCamera::applyZoneControllerSettings(const cameraAxis& zone) {
     if (zone.changeRootMotionActive && playerControllerManager)
         playerControllerManager->setUseRootMotionActiveState(zone.useRootMotionActive);
-    // The rig knows from its own aim state whether a weapon is aimed.
-    if (previouslyOnFreeCamera && !firstPersonActive && playerAiming && weaponsManager)
-        weaponsManager->inputAimWeapon();
+    if (previouslyOnFreeCamera && !firstPersonActive && isAimingAWeapon()) weaponsManager->inputAimWeapon();
     enableOrDisableMainCameraReticle(false);
     lockedCameraZoomMovingCameraValue = 0;
     if (zone.disablePreviousCameraLimitSystem) useCameraLimit = false;
@@ -345,7 +348,7 @@ void playerCamera::unlockIntoFreeCamera(Shared<cameraAxis> zone) {
     previousLockedCameraAxisTransform = nullptr;
     lookAngle = Vec2();
     leaveLockedModeOnController();
-    if (playerAiming && weaponsManager) {
+    if (isAimingAWeapon()) {
         weaponsManager->inputAimWeapon();
         setCameraState(currentStateName);
     }
@@ -493,7 +496,8 @@ Vec3 playerCamera::getPositionToLimit(bool calculateOnRunTime) {
     if (calculateOnRunTime) {
         const Vec3 offset = offsetsOnRunTime(point);
         point += offset;
-    } else if (currentLockedCameraAxisInfo && currentLockedCameraAxisInfo->useBoundToFollowPlayer) {
+    } else if (currentLockedCameraAxisInfo) {
+        // Placing the pivot at once builds the focus area afresh, for the bound of this or a later camera.
         calculateBoundPosition(false);
     }
     if (useCameraLimit) point = clampToCameraLimits(point);
@@ -639,10 +643,10 @@ void playerCamera::setLockedMainCameraTransformRotation(Vec3 normal) {
     const cameraAxis& zone = *currentLockedCameraAxisInfo;
     const Quat pivotRotation = lockedCameraPivot->rotation();
     const bool alongX = moveInXAxisOn2_5d;
-    if (alongX)
-        lockedCameraPivot->setEulerAngles({0, 0, Quat::lookRotation(Vec3::forward, normal).eulerAngles().z});
-    else
-        lockedCameraPivot->setEulerAngles({Quat::lookRotation(Vec3::right, normal).eulerAngles().x, 0, 0});
+    // The roll of a look along the scrolling axis with the new up; along z that roll is a turn about world x.
+    const Vec3 scrolling = alongX ? Vec3::forward : Vec3::right;
+    const float roll = Quat::lookRotation(scrolling, normal).eulerAngles().z;
+    lockedCameraPivot->setEulerAngles(alongX ? Vec3{0, 0, roll} : Vec3{roll, 0, 0});
 
     float f = 0, g = 0;
     if ((normal - Vec3::up).lengthSquared() >= 1e-10f) {
@@ -734,6 +738,13 @@ Ray playerCamera::getCameraRaycastDirection() {
 
 // Timed moves of the locked camera.
 
+float playerCamera::transitionStep(const cameraAxis& zone) {
+    // A camera authored without a speed switches at once: at 0 the blend would never grow, and the rig would stay
+    // between its views for good.
+    if (zone.cameraTransitionSpeed <= 0) return 1;
+    return getCurrentDeltaTime() * zone.cameraTransitionSpeed;
+}
+
 void playerCamera::lockedCameraMovement(bool isBeingSetToLocked) {
     stopRotateLockedCameraFixedRotationAmount();
     stopLockedCameraMovementCoroutine();
@@ -746,7 +757,7 @@ Routine playerCamera::lockedCameraMovementRoutine(bool isBeingSetToLocked) {
     const Vec3 startPosition = mainCameraTransform->localPosition();
     float progress = 0;
     while (progress < 1) {
-        progress += getCurrentDeltaTime() * currentLockedCameraAxisInfo->cameraTransitionSpeed;
+        progress += transitionStep(*currentLockedCameraAxisInfo);
         mainCameraTransform->setLocalRotation(slerp(startRotation, Quat(), progress));
         mainCameraTransform->setLocalPosition(lerp(startPosition, Vec3::zero, progress));
         if (progress >= 1) break;
@@ -773,7 +784,7 @@ void playerCamera::setLockedCameraAxisPositionOnGravityChange(Vec3 newPosition) 
 Routine playerCamera::setLockedCameraAxisPositionOnGravityChangeRoutine(Vec3 newPosition) {
     float progress = 0;
     while (progress < 1) {
-        progress += getCurrentDeltaTime() * currentLockedCameraAxisInfo->cameraTransitionSpeed;
+        progress += transitionStep(*currentLockedCameraAxisInfo);
         lockedCameraAxis->setLocalPosition(lerp(lockedCameraAxis->localPosition(), newPosition, progress));
         co_await nextFrame();
     }

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "engine/Rendering/Shading.h"
-
-namespace engine {
-class Material;
-}
 #include "framework/Framework.h"
 
 namespace engine {
+class Material;
 class Renderer;
-}
+}  // namespace engine
 
 namespace Velmora {
 

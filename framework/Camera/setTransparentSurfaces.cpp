@@ -110,8 +110,11 @@ void setTransparentSurfaces::releaseSurfacesMissed() {
         if (surfaceObjectList.contains(surface.surfaceObject)) continue;
         if (surface.playerIDs.contains(playerID)) manager.removePlayerIDToSurface(playerID, index);
         currentSurfaceObjectFoundList.remove(surface.surfaceObject);
-        if (surface.numberOfPlayersFound < 1 && !surface.changingToOriginalActive)
+        if (surface.numberOfPlayersFound < 1 && !surface.changingToOriginalActive) {
+            const int surfaces = manager.surfaceInfoList.count();
             manager.setSurfaceToRegular(index, true);
+            if (manager.surfaceInfoList.count() < surfaces) index--;
+        }
     }
 }
 

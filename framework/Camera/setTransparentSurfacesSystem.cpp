@@ -73,6 +73,11 @@ void setTransparentSurfacesSystem::setSurfaceToRegular(int surfaceIndex, bool re
     surface.changingToTransparentActive = false;
     surface.changingToOriginalTemporaly = !removeSurfaceAtEnd;
     startFade(surface, false, removeSurfaceAtEnd);
+    // A surface that draws nothing, say a collider alone, has no fade whose end would forget it.
+    if (removeSurfaceAtEnd && surface.materialsAmount == 0) {
+        surfaceInfoList.removeAt(surfaceIndex);
+        surfaceObjectList.removeAt(surfaceIndex);
+    }
 }
 
 void setTransparentSurfacesSystem::setSurfaceTransparent(surfaceInfo& surface) {
@@ -99,8 +104,12 @@ void setTransparentSurfacesSystem::changeSurfacesToTransparentOrRegularTemporaly
 
 void setTransparentSurfacesSystem::checkSurfacesToRemove() {
     if (!checkSurfaceEnabled) return;
-    for (int index = 0; index < surfaceInfoList.count(); index++)
-        if (surfaceInfoList[index].numberOfPlayersFound < 1) setSurfaceToRegular(index, true);
+    for (int index = 0; index < surfaceInfoList.count(); index++) {
+        if (surfaceInfoList[index].numberOfPlayersFound >= 1) continue;
+        const int surfaces = surfaceInfoList.count();
+        setSurfaceToRegular(index, true);
+        if (surfaceInfoList.count() < surfaces) index--;
+    }
 }
 
 void setTransparentSurfacesSystem::startFade(surfaceInfo& surface, bool toTransparent, bool removeAtEnd) {

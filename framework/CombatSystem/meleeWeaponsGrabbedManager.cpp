@@ -11,4 +11,12 @@ Ref<SceneObject> meleeWeaponsGrabbedManager::getWeaponGrabbedByName(const std::s
     return nullptr;
 }
 
+void meleeWeaponsGrabbedManager::enableOrDisableAllMeleeWeaponMeshesOnCharacterBody(bool) {
+    notBuilt();
+}
+
+void meleeWeaponsGrabbedManager::enableOrDisableAllMeleeWeaponShieldMeshesOnCharacterBody(bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -1,5 +1,6 @@
 #include "framework/Gravity/gravitySystem.h"
 
+#include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Scene/Scene.h"
 
 namespace Velmora {
@@ -33,6 +34,10 @@ void gravitySystem::changeCameraView(bool) {
 Vec3 gravitySystem::getCurrentNormal() {
     notBuilt();
     return Vec3::up;
+}
+
+void gravitySystem::setMeshCharacter(Ref<SkinnedMeshRenderer> mesh) {
+    characterMeshRenderer = mesh;
 }
 
 }  // namespace Velmora

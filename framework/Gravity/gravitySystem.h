@@ -2,6 +2,11 @@
 
 #include "framework/Framework.h"
 
+namespace engine {
+class Renderer;
+class SkinnedMeshRenderer;
+}  // namespace engine
+
 namespace Velmora {
 
 /// Variable gravity of a character.
@@ -22,6 +27,10 @@ public:
     /// Told on every change of the camera's view.
     void changeCameraView(bool firstPerson);
     virtual Vec3 getCurrentNormal();
+
+    List<bool> materialToChange;  ///< One for each material of the character mesh: whether the power recolours it.
+    Ref<engine::Renderer> characterMeshRenderer;  ///< The renderer whose materials the power recolours.
+    void setMeshCharacter(Ref<engine::SkinnedMeshRenderer> mesh);
 };
 
 }  // namespace Velmora

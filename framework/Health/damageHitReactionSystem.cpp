@@ -76,7 +76,7 @@ void damageHitReactionSystem::raiseDamageState(float damageAmount) {
         for (damageStateInfo& state : damageStateInfoList)
             if (state.damageStateEnabled && damageAmount >= state.damageStateRange.x &&
                 damageAmount <= state.damageStateRange.y) {
-                if (showDebugPrint) Log::info("{}", state.Name);
+                Log::info("{}", state.Name);
                 state.eventOnDamageState();
                 return;
             }
@@ -123,7 +123,8 @@ void damageHitReactionSystem::checkReactionToActivate(float damageAmount, float 
         const bool canPlay = damageAmount >= reaction.minAmountToReceiveDamage ||
                              (blockDamageActive && (damageAmount == 0 || damageBlocked));
         if (showDebugPrint)
-            Log::info("{} {} {} {} {}", reaction.Name, damageAmount, blockDamageActive, damageBlocked, canPlay);
+            Log::info("{} {} {} {} {}", reaction.Name, toText(damageAmount), toText(blockDamageActive),
+                      toText(damageBlocked), toText(canPlay));
         if (!canPlay || reaction.minAmountToReceiveDamage <= bestThreshold) continue;
         if (byID || reaction.damageDirection == hitDamageDirection::anyDirection ||
             reaction.damageDirection == currenthitDamageDirection) {
@@ -162,7 +163,9 @@ void damageHitReactionSystem::playReaction(int index, float damageAmount, float 
                               reaction.canUsePerfectBlock && lastTimeBlockActive != 0 &&
                               now < lastTimeBlockActive + reaction.maxTimeToPerfectBlock;
     const bool hit = !perfectBlock;
-    if (showDebugPrint) Log::info("\n{} {} {} {} {}", reaction.Name, damageAmount, object().name(), perfectBlock, hit);
+    if (showDebugPrint)
+        Log::info("\n{} {} {} {} {}", reaction.Name, toText(damageAmount), object().name(), toText(perfectBlock),
+                  toText(hit));
 
     if (hit && useMainEventOnHitReactionFound) mainEventOnHitReactionFound();
     if (reaction.playHitAction)

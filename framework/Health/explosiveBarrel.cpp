@@ -17,7 +17,7 @@ namespace Velmora {
 using namespace engine;
 
 explosiveBarrel::explosiveBarrel()
-    : forceModeToBarrelPieces(ForceMode::Impulse), explosionForceMode(ForceMode::Impulse) {}
+    : forceModeToBarrelPieces(ForceMode::Impulse), explosionForceMode(ForceMode::Force) {}
 
 Ref<Rigidbody> explosiveBarrel::getBarrelRigidbody() {
     if (!mainRigidbody) mainRigidbody = getComponent<Rigidbody>();

@@ -36,7 +36,7 @@ public:
     int damageTypeID = -1;  ///< -1 for none.
     bool pushCharacters = true;
     bool killObjectsInRadius = false;
-    engine::ForceMode explosionForceMode;  ///< An impulse unless set.
+    engine::ForceMode explosionForceMode;  ///< A plain force unless set.
     bool userLayerMask = false;
     LayerMask layer;
     bool applyExplosionForceToVehicles = true;

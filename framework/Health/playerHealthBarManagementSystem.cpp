@@ -234,12 +234,8 @@ void playerHealthBarManagementSystem::setSliderLocatedState(int objectID, bool s
 void playerHealthBarManagementSystem::enableOrDisableHealhtBars(bool state) {
     for (int index = 0; index < healthSliderInfoList.count(); index++) {
         healthSliderInfo& entry = healthSliderInfoList[index];
-        if (!entry.sliderGameObject || !entry.sliderOwner) continue;
-        if (useCanvasGroupOnIcons && entry.mainCanvasGroup)
-            entry.mainCanvasGroup->setAlpha(state ? 1 : 0);
-        else
-            entry.sliderGameObject->setActive(state);
-        entry.iconCurrentlyEnabled = state;
+        // A bar of the panel stays hidden here too: only the panel shows it.
+        if (entry.sliderGameObject && entry.sliderOwner) showBar(entry, state);
     }
 }
 

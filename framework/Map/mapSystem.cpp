@@ -10,4 +10,12 @@ void mapSystem::setCompassEnabledStateAndUpdateState(bool) {
     notBuilt();
 }
 
+void mapSystem::searchBuildingList() {
+    notBuilt();
+}
+
+void mapSystem::enableOrDisableMiniMap(bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora

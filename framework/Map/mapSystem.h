@@ -8,6 +8,10 @@ namespace Velmora {
 class mapSystem : public engine::Component {
 public:
     void setCompassEnabledStateAndUpdateState(bool state);
+    /// With a map creator in the scene, takes its floors and buildings anew.
+    void searchBuildingList();
+    /// Shows the map window when the mini-map is in use, or hides it; the compass follows.
+    void enableOrDisableMiniMap(bool state);
 };
 
 }  // namespace Velmora

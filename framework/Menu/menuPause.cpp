@@ -3,8 +3,10 @@
 #include "engine/Input/Input.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Canvas.h"
+#include "framework/Input/playerInputManager.h"
 #include "framework/Mobile/editControlPosition.h"
 #include "framework/Others/VLM_Utils.h"
+#include "framework/Player/playerController.h"
 
 namespace Velmora {
 
@@ -77,6 +79,22 @@ void menuPause::setIngameMenuOpenedState(const std::string&, bool, bool) {
 
 void menuPause::enableOrDisablePlayerMenu(bool, bool, bool) {
     notBuilt();
+}
+
+void menuPause::showOrHideCursor(bool show) {
+    cursorPreviouslyVisible = isCursorVisible();
+    if (!show && cursorPreviouslyVisible && useTouchControls) return;
+    setCursorVisibleState(show);
+    setCursorLockState(!show);
+}
+
+void menuPause::usingSubMenuState(bool state) {
+    usingSubMenu = state;
+    if (playerControllerManager) playerControllerManager->setUsingSubMenuState(state);
+}
+
+void menuPause::enableOrDisableTouchControlsExternally(bool state) {
+    if (playerInput) playerInput->enableOrDisableTouchControls(state);
 }
 
 }  // namespace Velmora

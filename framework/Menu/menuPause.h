@@ -22,6 +22,7 @@ public:
 
     bool gamePaused = false;
     bool useTouchControls = false;  ///< The input layer sets it when it switches between touch and keys.
+    bool usingDevice = false;  ///< The player uses a device or controls something else: the pause menu stays shut.
     Ref<editControlPosition> editControlPositionManager;  ///< The touch-layout editor.
     Ref<engine::Canvas> mainCanvas;
     Ref<engine::Camera> mainCanvasCamera;  ///< Draws the player's canvases in split screen.
@@ -63,6 +64,24 @@ public:
     void setIngameMenuOpenedState(const std::string& menuName, bool state, bool activateMenu);
     /// Switches the player's menu mode: input paused and the cursor shown while a menu is open.
     void enableOrDisablePlayerMenu(bool state, bool showMouseCursor, bool pauseInput);
+
+    Ref<playerController> playerControllerManager;
+    Ref<playerInputManager> playerInput;
+    bool usingSubMenu = false;
+    bool pauseGameInputPaused = false;  ///< While set, the pause input does nothing.
+    CallbackList<bool> eventToEnableOrDisableSecondaryPlayerHUD;  ///< Shows (true) or hides the secondary HUD.
+    CallbackList<bool> eventToEnableOrDisableVehicleHUD;  ///< Shows (true) or hides the HUD of a driven vehicle.
+    void enableOrDisableSecondaryPlayerHUD(bool state) { eventToEnableOrDisableSecondaryPlayerHUD(state); }
+    void enableOrDisableVehicleHUD(bool state) { eventToEnableOrDisableVehicleHUD(state); }
+    /// Shows and frees the system cursor, or hides and locks it; a cursor shown before stays with touch controls.
+    void showOrHideCursor(bool show);
+    /// A state like a sub-menu is on: the controller is told too.
+    void usingSubMenuState(bool state);
+    /// Shows or hides the on-screen touch controls through the player's input.
+    void enableOrDisableTouchControlsExternally(bool state);
+
+private:
+    bool cursorPreviouslyVisible = false;
 };
 
 }  // namespace Velmora

@@ -86,11 +86,13 @@ void playerController::updateAnimator() {
     if (running && isSprintEnabled()) forwardAmount *= 2;
 
     if (customCharacterControllerActive) {
-        currentCustomCharacterControllerBase->updateForwardAmountInputValue(forwardAmount);
-        currentCustomCharacterControllerBase->updateTurnAmountInputValue(turnAmount);
-        currentCustomCharacterControllerBase->updatePlayerUsingInputValue(playerUsingInput);
+        // A body takes only the values it asks for; a ridden one is fed the rest by its rider.
+        customCharacterControllerBase& body = *currentCustomCharacterControllerBase;
+        if (body.updateForwardAmountInputValueFromPlayerController) body.updateForwardAmountInputValue(forwardAmount);
+        if (body.updateTurnAmountInputValueFromPlayerController) body.updateTurnAmountInputValue(turnAmount);
+        if (body.updateUsingInputValueFromPlayerController) body.updatePlayerUsingInputValue(playerUsingInput);
         updateAnimatorSpeed();
-        currentCustomCharacterControllerBase->updateCharacterControllerAnimator();
+        body.updateCharacterControllerAnimator();
         return;
     }
 

@@ -31,6 +31,13 @@ public:
     void changeCameraToThirdOrFirstView(bool firstPerson);
     /// Moves the power aim hand and the shooting point to the right or the left hand.
     void setAimModeSide(bool right);
+
+    /// The hands that power aiming uses.
+    struct aimSettingsInfo {
+        Ref<SceneObject> leftHand;
+        Ref<SceneObject> rightHand;
+    };
+    aimSettingsInfo aimsettings;
 };
 
 }  // namespace Velmora

@@ -10,6 +10,18 @@ void IKDrivingSystem::setPlayerToStartGameOnThisVehicle(Ref<SceneObject>) {
     notBuilt();
 }
 
+void IKDrivingSystem::setDriverExternally(Ref<SceneObject>) {
+    notBuilt();
+}
+
+void IKDrivingSystem::stopCameraTranslationByPlayerCamera(Ref<playerCamera>) {
+    notBuilt();
+}
+
+void IKDrivingSystem::checkCameraTranslationByPlayerCamera(bool, Ref<playerCamera>) {
+    notBuilt();
+}
+
 Ref<SceneObject> IKDrivingSystem::getCurrentDriver() {
     notBuilt();
     return nullptr;

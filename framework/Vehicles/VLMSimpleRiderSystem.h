@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/Framework.h"
+#include "framework/Vehicles/mainRiderSystem.h"
 
 namespace Velmora {
 
 /// Seats a rider on a mount or a simple vehicle.
-class VLMSimpleRiderSystem : public engine::Component {
+class VLMSimpleRiderSystem : public mainRiderSystem {
 public:
     bool isBeingDriven = false;
 

@@ -5,12 +5,15 @@
 namespace Velmora {
 
 class IKDrivingSystem;
+class vehicleCameraController;
 
 /// The hub on every vehicle: its health, energy ("boost"), fuel and passengers.
 class vehicleHUDManager : public healthManagement {
 public:
     Ref<SceneObject> currentPassenger;  ///< The character entering or using the vehicle; set before the use messages.
     float vehicleRadius = 0;  ///< Metres.
+    bool destroyed = false;
+    Ref<vehicleCameraController> vehicleCameraManager;
     float maxBoostAmount = 0;  ///< The most energy.
     float auxPowerAmount = 0;  ///< Energy that pickups have promised.
     float maxFuelAmount = 0;

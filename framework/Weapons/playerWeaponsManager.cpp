@@ -174,4 +174,16 @@ void playerWeaponsManager::enableOrDisableAllWeaponsMeshes(bool) {
     notBuilt();
 }
 
+void playerWeaponsManager::setWeaponList() {
+    notBuilt();
+}
+
+void playerWeaponsManager::enableOrDisableWeaponsList(bool) {
+    notBuilt();
+}
+
+void playerWeaponsManager::updateCanMoveValue() {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -19,6 +19,13 @@ public:
     bool fireWeaponsInputActive = false;  ///< Firing input is accepted.
     Ref<Transform> rightHandTransform;
     Ref<Transform> leftHandTransform;
+    Ref<Transform> thirdPersonParent;  ///< Where the weapons hang in third person.
+    void setThirdPersonParent(Ref<Transform> newParent) { thirdPersonParent = newParent; }
+    void setRightHandTransform(Ref<Transform> hand) { rightHandTransform = hand; }
+    void setLeftHandTransform(Ref<Transform> hand) { leftHandTransform = hand; }
+    /// Takes the weapon list anew from the weapons among its children.
+    void setWeaponList();
+    void enableOrDisableWeaponsList(bool state);
     bool running = false;  ///< The character runs; the controller writes it when a run starts and stops.
     bool ignoreCrouchWhileWeaponActive = false;  ///< The current weapon forbids crouching while it is aimed.
 
@@ -43,6 +50,8 @@ public:
     bool isUsingWeapons();
     /// Shows or hides the current weapon objects, both in dual wielding.
     void enableOrDisableCurrentWeaponsMesh(bool state);
+    /// The weapons may move exactly when the character is alive and its controller can move.
+    void updateCanMoveValue();
     void enableOrDisableIKOnWeaponsDuringAction(bool state);
     void selectWeaponByName(const std::string& weaponName, bool drawSelectedWeapon);
     bool drawWeaponWhenResurrect = false;  ///< Weapons carried at death come back in hand.

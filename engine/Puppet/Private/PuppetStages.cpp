@@ -50,6 +50,44 @@ void letThrough(Collider& collider, const Transform& character) {
         Physics::ignoreCollision(*capsule, collider);
 }
 
+/// Rooms sorted by their left edges, so that a path is tested only against those that lie level with it along x.
+class Rooms {
+public:
+    explicit Rooms(const std::vector<Bounds>& rooms) {
+        for (int index = 0; index < static_cast<int>(rooms.size()); ++index) {
+            const Bounds& room = rooms[index];
+            // A room that is not finite meets no path.
+            if (!room.center.isFinite() || !room.extents.isFinite()) continue;
+            byLeftEdge.push_back({room, index});
+            widest = std::max(widest, room.extents.x);
+        }
+        std::ranges::sort(byLeftEdge, {}, leftEdge);
+    }
+
+    /// The indices of the rooms that the path crosses, in their order.
+    std::vector<int> crossedBy(const Bounds& path) const {
+        // The margin only lets more rooms through to the exact test, which is tolerant by a hundredth of a millimetre.
+        const float margin = 0.01f + 1e-5f * std::abs(path.center.x);
+        const float lowest = path.min().x - 2 * widest - margin, highest = path.max().x + margin;
+        std::vector<int> crossed;
+        for (auto entry = std::ranges::lower_bound(byLeftEdge, lowest, {}, leftEdge);
+             entry != byLeftEdge.end() && leftEdge(*entry) <= highest; ++entry)
+            if (path.intersects(entry->room)) crossed.push_back(entry->index);
+        std::ranges::sort(crossed);
+        return crossed;
+    }
+
+private:
+    struct Entry {
+        Bounds room;
+        int index;
+    };
+    static float leftEdge(const Entry& entry) { return entry.room.min().x; }
+
+    std::vector<Entry> byLeftEdge;
+    float widest = 0;
+};
+
 template <class Step>
 void forEachPuppet(std::string_view operation, Step step) {
     for (const Ref<Puppet> puppet : puppets.snapshot())
@@ -96,6 +134,7 @@ void PuppetStages::rouseThoseInTheWay() {
     for (const Ref<Puppet> puppet : puppets)
         rooms.push_back(
             {puppet->body(PuppetPart::Hips)->position(), roomRoundHips * puppet->ragdoll->skeleton.scale()});
+    const Rooms sortedRooms(rooms);
 
     for (const Ref<Collider> collider : Physics::collidersSeekingContact()) {
         // What is too slow to matter is let go first: finding the owner costs more.
@@ -108,8 +147,8 @@ void PuppetStages::rouseThoseInTheWay() {
 
         Bounds path = collider->bounds();
         if (body) path.include(Bounds{path.center + body->velocity() * Time::delta() * stepsOfWarning, path.extents});
-        for (int index = 0; index < puppets.count(); ++index) {
-            if (!path.intersects(rooms[index]) || puppets[index] == owner) continue;
+        for (const int index : sortedRooms.crossedBy(path)) {
+            if (puppets[index] == owner) continue;
 
             puppets[index]->rouse();
             if (body) letThrough(*collider, *puppets[index]->character);

@@ -21,7 +21,8 @@ ScreenEffect pixelCameraEffect::screenEffect(Ref<Camera> camera) {
     mainMaterial->setColor(blockCountName, {BlockCount, BlockCount / aspect, 0, 0});
     mainMaterial->setColor(blockSizeName, {1 / BlockCount, aspect / BlockCount, 0, 0});
     if (useEffectColor) mainMaterial->setColor(colorName, effectColor);
-    return ScreenEffect::of(*mainMaterial);
+    // Its one colour multiplies the blocks, whatever the property is called.
+    return ScreenEffect::of(*mainMaterial, {.color = colorName, .tint = {}, .blockCount = blockCountName});
 }
 
 }  // namespace Velmora

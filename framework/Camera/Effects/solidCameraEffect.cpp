@@ -28,7 +28,9 @@ ScreenEffect solidCameraEffect::screenEffect(Ref<Camera> camera) {
     mainMaterial->setColor(colorName, regularColor);
     mainMaterial->setTexture(sprTexName, mainTexture);
     if (useEffectColor) mainMaterial->setColor(tintColorName, effectColor);
-    return ScreenEffect::of(*mainMaterial);
+    return ScreenEffect::of(
+        *mainMaterial,
+        {.color = colorName, .tint = tintColorName, .blockCount = blockCountName, .blockPicture = sprTexName});
 }
 
 }  // namespace Velmora

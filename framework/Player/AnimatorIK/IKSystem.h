@@ -288,7 +288,7 @@ private:
 
     // Weapon hands.
     void drawWeaponHands(IKWeaponInfo& IKPositions, bool useHandToDrawWeapon, const std::string& weaponName);
-    void keepWeaponHands(IKWeaponInfo& IKPositions);
+    void keepWeaponHands(IKWeaponInfo& IKPositions, const std::string& weaponName);
     void startHandPath(Shared<IKWeaponsPosition> entry, bool keepingWeapon, bool deactivateIKIfNotAiming,
                        bool isUsedOnDualRightHand, bool useQuickDrawKeepWeapon, const std::string& weaponName);
     Routine moveHandAlongPath(Shared<IKWeaponsPosition> entry, bool keepingWeapon, bool deactivateIKIfNotAiming,

@@ -122,14 +122,14 @@ bool IKSystem::writeBodyState() {
                 part.bodyPartBusy = true;
                 part.IKBodyWeigthTarget = 0;
             }
-        } else if (part.isHand) {
-            if (usingHands) {
-                part.bodyPartBusy = true;
-                part.IKBodyWeigthTarget = 0;
-            } else if (part.bodyPartBusy) {
-                part.bodyPartBusy = false;
-                part.IKBodyWeigthTarget = 1;
-            }
+        } else if (part.isHand && usingHands) {
+            part.bodyPartBusy = true;
+            part.IKBodyWeigthTarget = 0;
+        } else if (part.bodyPartBusy) {
+            // Free again, after an action, a pause or the hands' use. Every part comes back, not only the hands, and
+            // while the state fades out it comes back at 0, or the fade would never end.
+            part.bodyPartBusy = false;
+            part.IKBodyWeigthTarget = disablingIKBodyInfoActive ? 0.0f : 1.0f;
         }
 
         if (part.currentIKWeight != part.IKBodyWeigthTarget) {

@@ -131,7 +131,7 @@ void IKSystem::setIKWeaponState(bool state, Shared<IKWeaponInfo> IKPositions, bo
     if (state)
         drawWeaponHands(*IKPositions, useHandToDrawWeapon, weaponName);
     else
-        keepWeaponHands(*IKPositions);
+        keepWeaponHands(*IKPositions, weaponName);
 }
 
 void IKSystem::drawWeaponHands(IKWeaponInfo& IKPositions, bool useHandToDrawWeapon, const std::string& weaponName) {
@@ -159,7 +159,7 @@ void IKSystem::drawWeaponHands(IKWeaponInfo& IKPositions, bool useHandToDrawWeap
     }
 }
 
-void IKSystem::keepWeaponHands(IKWeaponInfo& IKPositions) {
+void IKSystem::keepWeaponHands(IKWeaponInfo& IKPositions, const std::string& weaponName) {
     if (usingDualWeapon) return;
     for (int index = 0; index < IKPositions.handsInfo.count(); ++index) {
         const Shared<IKWeaponsPosition>& hand = IKPositions.handsInfo[index];
@@ -173,7 +173,7 @@ void IKSystem::keepWeaponHands(IKWeaponInfo& IKPositions) {
         } else {
             stopHandMovementCoroutine(*hand);
             startHandPath(hand, true, IKPositions.deactivateIKIfNotAiming, IKPositions.usedOnRightHand,
-                          IKPositions.useQuickDrawKeepWeapon, "");
+                          IKPositions.useQuickDrawKeepWeapon, weaponName);
         }
     }
     IKPositions.handsInPosition = false;

@@ -65,8 +65,12 @@ void handsOnSurfaceIKSystem::onPhysicsStep() {
         if (mustRest(hand)) restHand(hand);
         glide(hand);
         if (hand.currentHandWeight < restingWeight) {
+            const bool fadingIn = hand.handWeight > 0;
             restHand(hand);
             snapToRest(hand);
+            // A hand that fades out rests at no weight: the smoothing alone would only ever near 0, and the end of a
+            // smooth disabling waits for both hands to be at 0.
+            if (!fadingIn) hand.currentHandWeight = 0;
         }
     }
 }

@@ -20,6 +20,8 @@ namespace {
 constexpr float walkingBackwardInput = -0.5f;
 /// Only a mirrored look within this many degrees of straight ahead turns over the shoulder.
 constexpr float lookBehindAngle = 30;
+/// A look-at weight below this turns nothing that shows.
+constexpr float leastShownWeight = 0.001f;
 
 bool isZero(Vec3 vector) {
     return vector.lengthSquared() < 1e-10f;
@@ -70,7 +72,7 @@ void headTrack::updateOnAnimatorIKState() {
     };
     if (playerControllerManager->firstPersonActive || !playerCanLookState || headTrackPaused ||
         externalHeadTrackPauseActive) {
-        if (currentHeadWeight != 0 && currentbodyWeight != 0) lerpWeights(0, 0);
+        fadeOutWhilePaused();
         if (useSmoothHeadTrackDisable) {
             updateLookAt();
             if (currentHeadWeight == 0 && currentbodyWeight == 0) useSmoothHeadTrackDisable = false;
@@ -203,6 +205,15 @@ Vec3 headTrack::getLookPosition() {
     currentDirectionToLook = lerp(currentDirectionToLook, temporalDirectionToLook, turn);
     IKDirection = lerp(IKDirection, IKTargetDirection, turn);
     return headPosition + currentDirectionToLook;
+}
+
+void headTrack::fadeOutWhilePaused() {
+    // Either weight fades, not only when both are on: a body weight of 0 would keep the head looking all the pause.
+    if (currentHeadWeight == 0 && currentbodyWeight == 0) return;
+    lerpWeights(0, 0);
+    // The smoothing only ever nears 0; below what the look-at shows, the fade is over.
+    if (currentHeadWeight < leastShownWeight) currentHeadWeight = 0;
+    if (currentbodyWeight < leastShownWeight) currentbodyWeight = 0;
 }
 
 void headTrack::lerpWeights(float headWeightTarget, float bodyWeightTarget) {

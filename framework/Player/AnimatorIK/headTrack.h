@@ -159,6 +159,8 @@ protected:
 private:
     void turnOppositeLookPoint();
     void lerpWeights(float headWeightTarget, float bodyWeightTarget);
+    /// The weights' fade while the head may not look, down to exactly 0.
+    void fadeOutWhilePaused();
     static float signedAngle(Vec3 from, Vec3 to, Vec3 axis);
 };
 

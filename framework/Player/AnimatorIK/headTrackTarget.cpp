@@ -1,5 +1,6 @@
 #include "framework/Player/AnimatorIK/headTrackTarget.h"
 
+#include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Player/AnimatorIK/headTrack.h"
@@ -7,6 +8,10 @@
 namespace Velmora {
 
 using namespace engine;
+
+void headTrackTarget::onCreate() {
+    if (!mainCollider) mainCollider = object().getComponent<Collider>();
+}
 
 Vec3 headTrackTarget::getLookPositon() {
     if (!targetLoLookChecked) {

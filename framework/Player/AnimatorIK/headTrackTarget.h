@@ -27,7 +27,7 @@ public:
     bool showGizmo = false;
     Color gizmoColor{1, 0.92156863f, 0.015686275f, 1};
     Ref<Transform> targetToLook;  ///< May be empty.
-    Ref<engine::Collider> mainCollider;
+    Ref<engine::Collider> mainCollider;  ///< This object's own trigger when left empty.
 
     void setEnableState(bool state) { targetEnabled = state; }
     void disableState() { targetEnabled = false; }
@@ -42,6 +42,7 @@ public:
     void checkTriggerInfo(Ref<SceneObject> objectToCheck, bool isEnter);
 
 protected:
+    void onCreate() override;
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
 

@@ -6,9 +6,28 @@
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/RayHit.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Scene/Scene.h"
+#include "framework/Camera/playerCamera.h"
+#include "framework/Camera/playerCullingSystem.h"
+#include "framework/CharacterAspectCustomizationSystem/characterCustomizationManager.h"
+#include "framework/CharacterAspectCustomizationSystem/inventoryCharacterCustomizationSystem.h"
+#include "framework/GrabObjects/grabPhysicalObjectSystem.h"
+#include "framework/Gravity/gravitySystem.h"
+#include "framework/Health/health.h"
+#include "framework/Map/mapSystem.h"
 #include "framework/Others/VLM_Utils.h"
+#include "framework/Player/AnimatorIK/IKFootSystem.h"
+#include "framework/Player/AnimatorIK/IKSystem.h"
+#include "framework/Player/AnimatorIK/headTrack.h"
+#include "framework/Player/AnimatorIK/upperBodyRotationSystem.h"
+#include "framework/Player/CharacterBuilder/ragdollBuilder.h"
+#include "framework/Player/bodyMountPointsSystem.h"
+#include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
+#include "framework/Player/ragdollActivator.h"
+#include "framework/Powers/otherPowers.h"
+#include "framework/Weapons/playerWeaponsManager.h"
 
 namespace Velmora {
 
@@ -23,7 +42,158 @@ void buildPlayer::buildCharacterByButton() {
 
 void buildPlayer::buildCharacter() {
     if (VLM_Utils::isApplicationPlaying()) return;
-    notBuilt();
+
+    if (!assignNewModelManually) getCharacterBones();
+    if (!checkAllBonesFound()) {
+        Log::info(
+            "WARNING: not all bones necessary for the new player has been found, assign them manually to make sure "
+            "all of them are configured correctly");
+        return;
+    }
+    if (!newCharacterModel) {
+        Log::info("WARNING: Assign the New Character Model in the inspector");
+        return;
+    }
+    Log::info("CREATING NEW CHARACTER");
+
+    if (assignNewModelManually) {
+        newModelAnimator = newCharacterModel->getComponent<Animator>();
+        const Transform& current = currentCharacterModel->transform();
+        newCharacterModel->transform().setPosition(current.position());
+        newCharacterModel->transform().setRotation(current.rotation());
+    }
+
+    const characterParts parts = findCharacterParts();
+    putNewModelInPlace(parts);
+    wireNewModel(parts);
+
+    if (buildPlayerType) {
+        Log::info("Creating new player, adding all main managers into scene");
+        VLM_Utils::addAllMainManagersToScene();
+    }
+
+    if (ignoreApplyCharacterSettings)
+        Log::info("Character settings not applied due to use the manual build with the ignore option active");
+    else
+        adjustSettings();
+    ignoreApplyCharacterSettings = false;
+
+    destroyNow(currentCharacterModel);
+    currentCharacterModel = newCharacterModel;
+    newModelAnimator->setGraph(nullptr);
+    if (isInstantiated) placeCharacterInCameraPosition();
+
+    clearBones();
+    assignNewModelManually = false;
+    newCharacterModel = nullptr;
+    eventOnCreatePlayer();
+    Log::info(
+        "New character created. Check the chest up vector of the upper body rotation component on the player "
+        "controller, so the upper body bends the right way while aiming");
+}
+
+buildPlayer::characterParts buildPlayer::findCharacterParts() const {
+    const playerComponentsManager& hub = *player->getComponent<playerComponentsManager>();
+    characterParts parts;
+    parts.map = hub.getMapSystem();
+    parts.controller = hub.getPlayerController();
+    parts.cameraObject = parts.controller->getPlayerCameraObject();
+    parts.camera = hub.getPlayerCamera();
+    parts.gravity = hub.getGravitySystem();
+    parts.headTracking = hub.getHeadTrack();
+    parts.weapons = hub.getPlayerWeaponsManager();
+    parts.ragdoll = hub.getRagdollActivator();
+    parts.ik = hub.getIKSystem();
+    parts.mountPoints = hub.getBodyMountPointsSystem();
+    parts.powers = hub.getOtherPowers();
+    parts.health = hub.getHealth();
+    parts.customization = hub.getInventoryCharacterCustomizationSystem();
+    parts.upperBody = player->getComponent<upperBodyRotationSystem>();
+    parts.footIK = object().getComponentInChildren<IKFootSystem>();
+    return parts;
+}
+
+void buildPlayer::putNewModelInPlace(const characterParts& parts) {
+    if (parts.mountPoints) {
+        parts.mountPoints->setNewAnimator(newModelAnimator);
+        parts.mountPoints->setCharacterBodyMountPointsInfoList();
+    }
+    playerCOM = parts.ik->getIKBodyCOM();
+
+    currentCharacterModel->transform().setParent(nullptr);
+    newCharacterModel->transform().setParent(playerCOM);
+    // The avatar is the skeleton that the model's own animator plays on.
+    const Ref<Transform> avatar = newModelAnimator->skeleton();
+    player->getComponent<Animator>()->setSkeleton(avatar ? avatar : Ref<Transform>(newModelAnimator->transform()));
+    currentSkinnedMeshRenderer = playerCOM->object().getComponentInChildren<SkinnedMeshRenderer>();
+}
+
+void buildPlayer::wireNewModel(const characterParts& parts) {
+    if (parts.powers) {
+        parts.powers->aimsettings.leftHand = leftHand->object();
+        parts.powers->aimsettings.rightHand = rightHand->object();
+    }
+    if (parts.gravity) {
+        parts.gravity->materialToChange.clear();
+        for (int index = 0; index < currentSkinnedMeshRenderer->materials.count(); index++)
+            parts.gravity->materialToChange.add(true);
+        parts.gravity->setMeshCharacter(currentSkinnedMeshRenderer);
+    }
+    if (const Ref<ragdollBuilder> ragdollMaker = getComponent<ragdollBuilder>()) {
+        ragdollMaker->getAnimator(newModelAnimator);
+        ragdollMaker->setRagdollActivator(parts.ragdoll);
+        ragdollMaker->createRagdoll();
+    }
+    if (parts.ragdoll) parts.ragdoll->setCharacterBody(newCharacterModel, newModelAnimator);
+    if (parts.camera) parts.camera->setHipsTransform(hips);
+    if (parts.footIK)
+        parts.footIK->setLegsInfo(hips, rightLowerLeg, leftLowerLeg, rightFoot, leftFoot, rightToes, leftToes);
+    if (parts.weapons) {
+        parts.weapons->setThirdPersonParent(chest);
+        parts.weapons->setRightHandTransform(rightHand);
+        parts.weapons->setLeftHandTransform(leftHand);
+        parts.weapons->setWeaponList();
+        if (!hasWeaponsEnabled) parts.weapons->enableOrDisableWeaponsList(false);
+    }
+    if (parts.upperBody) {
+        parts.upperBody->spineTransform = spine;
+        parts.upperBody->chestTransform = chest;
+        parts.upperBody->chestUpVector = chestUpVector();
+        VLM_Utils::updateComponent(Ref<Component>(parts.upperBody));
+    }
+    if (parts.map) parts.map->searchBuildingList();
+    if (parts.health && !buildPlayerType) parts.health->setHumanoidWeaKSpots();
+    if (parts.headTracking) {
+        parts.headTracking->head = head;
+        VLM_Utils::updateComponent(Ref<Component>(parts.headTracking));
+    }
+    parts.controller->setCharacterMeshObject(currentSkinnedMeshRenderer->object());
+    wireGrabbing();
+    if (parts.cameraObject)
+        if (const Ref<playerCullingSystem> culling = parts.cameraObject->getComponent<playerCullingSystem>()) {
+            culling->playerObjectList = {currentSkinnedMeshRenderer->object()};
+            culling->storePlayerRendererFromEditor();
+        }
+    if (parts.customization)
+        parts.customization->mainCharacterCustomizationManager =
+            object().getComponentInChildren<characterCustomizationManager>();
+}
+
+void buildPlayer::wireGrabbing() {
+    if (!grabPhysicalObject) return;
+    const Ref<grabPhysicalObjectSystem> grabbing = grabPhysicalObject->getComponent<grabPhysicalObjectSystem>();
+    if (!grabbing) return;
+    grabbing->setCharacter(player);
+    // The body is what the hips hang from, as long as that is part of the model.
+    const Ref<Transform> hipsParent = hips->parent();
+    const bool insideModel = hipsParent && hipsParent->isWithin(newCharacterModel->transform());
+    grabbing->setCharacterBody(insideModel ? hipsParent : Ref<Transform>(newCharacterModel->transform()));
+    grabbing->setObjectToGrabParent(hips->object());
+}
+
+Vec3 buildPlayer::chestUpVector() const {
+    const Vec3 up = chest->directionToLocal(Vec3::up);
+    return {roundToEven(up.x), roundToEven(up.y), roundToEven(up.z)};
 }
 
 void buildPlayer::setCharacterVariables(bool playerType, bool weaponsEnabled, bool instantiated,
@@ -86,7 +256,8 @@ void buildPlayer::getCharacterBones() {
             "model on the character creator window");
         return;
     }
-    const Ref<Animator> animator = newCharacterModel->getComponent<Animator>();
+    newModelAnimator = newCharacterModel->getComponent<Animator>();
+    const Ref<Animator> animator = newModelAnimator;
     if (!animator) {
         Log::info(
             "WARNING: There is no animator configured in the model assigned, make sure to check that the model "
@@ -297,8 +468,8 @@ void buildPlayer::placeCharacterInCameraPosition() {
     if (buildPlayerType) {
         player->transform().setPosition(hit->point);
         if (const Ref<playerController> controller = player->getComponent<playerController>())
-            if (const Ref<Transform> cameraObject = controller->playerCameraTransform)
-                cameraObject->setPosition(player->transform().position());
+            if (const Ref<SceneObject> cameraObject = controller->getPlayerCameraObject())
+                cameraObject->transform().setPosition(player->transform().position());
     } else {
         transform().setPosition(hit->point);
     }

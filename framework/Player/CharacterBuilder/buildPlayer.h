@@ -12,6 +12,21 @@ class SkinnedMeshRenderer;
 
 namespace Velmora {
 
+class IKFootSystem;
+class IKSystem;
+class bodyMountPointsSystem;
+class gravitySystem;
+class headTrack;
+class health;
+class inventoryCharacterCustomizationSystem;
+class mapSystem;
+class otherPowers;
+class playerCamera;
+class playerController;
+class playerWeaponsManager;
+class ragdollActivator;
+class upperBodyRotationSystem;
+
 /// Scene-setup tool on a character template: "Build Character" puts a new humanoid model into the character, hands
 /// its bones to every component that needs them, builds its ragdoll and applies the character's settings list. It
 /// also keeps that list and saves it to, or loads it from, a settings template.
@@ -116,6 +131,31 @@ public:
     void placeCharacterInCameraPosition();
 
 private:
+    /// What the build hands the new model's bones to; all but the IK component and the controller may be missing.
+    struct characterParts {
+        Ref<mapSystem> map;
+        Ref<playerController> controller;
+        Ref<SceneObject> cameraObject;
+        Ref<playerCamera> camera;
+        Ref<gravitySystem> gravity;
+        Ref<headTrack> headTracking;
+        Ref<playerWeaponsManager> weapons;
+        Ref<ragdollActivator> ragdoll;
+        Ref<IKSystem> ik;
+        Ref<bodyMountPointsSystem> mountPoints;
+        Ref<otherPowers> powers;
+        Ref<Velmora::health> health;
+        Ref<inventoryCharacterCustomizationSystem> customization;
+        Ref<upperBodyRotationSystem> upperBody;
+        Ref<IKFootSystem> footIK;
+    };
+
+    characterParts findCharacterParts() const;
+    void putNewModelInPlace(const characterParts& parts);
+    void wireNewModel(const characterParts& parts);
+    void wireGrabbing();
+    /// The world's up in the chest's own axes, each rounded to a whole number.
+    Vec3 chestUpVector() const;
     settingsInfo* findSettingIgnoringCase(const std::string& name);
     void useTemplate(const characterSettingsTemplateInfo& info);
     void clearBones();

@@ -98,14 +98,15 @@ void genericRagdollBuilder::prepareBones() {
     rootBone = 0;
 
     using enum colliderKind;
+    // A limb of both sides is its left record, then its right one.
     addBone("Left Hips", leftHips, "Pelvis", capsule, worldRight, worldForward, -20, 70, 30, 0.3f, 1.5f);
-    addBone("Left Knee", leftKnee, "Hips", capsule, worldRight, worldForward, -80, 0, 0, 0.25f, 1.5f);
     addBone("Right Hips", rightHips, "Pelvis", capsule, worldRight, worldForward, -20, 70, 30, 0.3f, 1.5f);
+    addBone("Left Knee", leftKnee, "Hips", capsule, worldRight, worldForward, -80, 0, 0, 0.25f, 1.5f);
     addBone("Right Knee", rightKnee, "Hips", capsule, worldRight, worldForward, -80, 0, 0, 0.25f, 1.5f);
     addBone("Middle Spine", middleSpine, "Pelvis", none, worldRight, worldForward, -20, 20, 10, 1, 2.5f);
     addBone("Left Arm", leftArm, "Middle Spine", capsule, worldUp, worldForward, -70, 10, 50, 0.25f, 1);
-    addBone("Left Elbow", leftElbow, "Arm", capsule, worldForward, worldUp, -90, 0, 0, 0.2f, 1);
     addBone("Right Arm", rightArm, "Middle Spine", capsule, worldUp, worldForward, -70, 10, 50, 0.25f, 1);
+    addBone("Left Elbow", leftElbow, "Arm", capsule, worldForward, worldUp, -90, 0, 0, 0.2f, 1);
     addBone("Right Elbow", rightElbow, "Arm", capsule, worldForward, worldUp, -90, 0, 0, 0.2f, 1);
     addBone("Head", head, "Middle Spine", none, worldRight, worldForward, -40, 25, 25, 1, 1);
 }

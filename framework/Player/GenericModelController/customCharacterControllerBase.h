@@ -130,7 +130,7 @@ public:
     void setCapsuleColliderCenterValue(Vec3 value) { capsuleColliderCenter = value; }
     void setCapsuleColliderRadiusValue(float value) { capsuleColliderRadius = value; }
     void setCapsuleColliderHeightValue(float value) { capsuleColliderHeight = value; }
-    void setCapsuleColliderDirectionValue(float value) { capsuleColliderDirection = static_cast<int>(value); }
+    void setCapsuleColliderDirectionValue(float value) { capsuleColliderDirection = engine::toInt(value); }
     void setCharactetPositionOffsetValue(Vec3 value) { charactetPositionOffset = value; }
     void setCharacterRotationOffsetValue(Vec3 value) { characterRotationOffset = value; }
     void setUseRootMotionValue(bool state) { useRootMotion = state; }
@@ -143,9 +143,9 @@ public:
     void setSetNewCameraStatesValue(bool state) { setNewCameraStates = state; }
     void setNewCameraStateThirdPersonValue(const std::string& value) { newCameraStateThirdPerson = value; }
     void setNewCameraStateFirstPersonValue(const std::string& value) { newCameraStateFirstPerson = value; }
-    void setCustomActionCategoryIDValue(float value) { customActionCategoryID = static_cast<int>(value); }
+    void setCustomActionCategoryIDValue(float value) { customActionCategoryID = engine::toInt(value); }
     void setCharacterRadiusValue(float value) { characterRadius = value; }
-    void setCombatTypeIDValue(float value) { combatTypeID = static_cast<int>(value); }
+    void setCombatTypeIDValue(float value) { combatTypeID = engine::toInt(value); }
     void setCustomRagdollInfoNameValue(const std::string& value) { customRagdollInfoName = value; }
     void setPlayerModeNameValue(const std::string& value) { playerModeName = value; }
     void setHealthBarOffsetValue(float value) { healthBarOffset = value; }

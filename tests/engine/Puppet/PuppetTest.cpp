@@ -239,6 +239,25 @@ TEST_F(PuppetTest, IsKnockedOverByWhatIsHeavyAndFastEnough) {
     }
 }
 
+TEST_F(PuppetTest, InARowOfPuppetsOnlyTheOneInTheWayIsKnockedOver) {
+    for (const int target : {0, 2, 4}) {
+        SCOPED_TRACE(fmt::format("puppet {} of five", target));
+        List<Ref<PuppetBalance>> row;
+        for (int index = 0; index < 5; ++index) {
+            spawn({3.0f * static_cast<float>(index - 2), 0, 0});
+            row.add(balance);
+        }
+        Rigidbody& missile =
+            hurl({3.0f * static_cast<float>(target - 2), 0.8f, -4}, {2, 1, 4}, 1200, Vec3::forward * 25);
+        EXPECT_TRUE(runUntil([&] { return !row[target]->isStanding(); }, 2s));
+        run(0.5s);
+        for (int index = 0; index < 5; ++index) EXPECT_EQ(row[index]->isStanding(), index != target) << index;
+
+        destroyNow(missile.object());
+        for (const Ref<PuppetBalance> each : row) destroyNow(each->transform().root().object());
+    }
+}
+
 TEST_F(PuppetTest, ACarriedColliderThatWaitsForCollisionsGetsThem) {
     for (const bool hasBody : {true, false}) {
         spawn();

@@ -114,6 +114,20 @@ TEST_F(CopyAndCallTest, AuthoredCallsFollowTheCopy) {
     EXPECT_TRUE(child.active() && inner.heard.empty());
 }
 
+TEST_F(CopyAndCallTest, AListThatSharesTheEntriesOfAnotherCallsThemAll) {
+    AuthoredCall passing = entry(outsider, "hear", Value::of(0));
+    passing.passesArguments = true;
+    probe.onHit.setAuthored({passing});
+    int heardInCode = 0;
+    probe.onHit.subscribe(&probe, [&heardInCode](int amount) { heardInCode += amount; });
+
+    CallbackList<int> alias;
+    alias.shareEntriesOf(probe.onHit);
+    alias(4);
+    EXPECT_EQ(outsider.heard, Texts{"int 4"});
+    EXPECT_EQ(heardInCode, 4);
+}
+
 TEST_F(CopyAndCallTest, AListGoesOnPastFailuresAndDestroyedTargets) {
     const auto* fail = reflection::typeOf<Probe>().findMethods("fail").front();
     probe.onHit.setAuthored({{probe, fail}, entry(inner, "hear", Value::of(1)), entry(outsider, "hear", Value::of(2))});

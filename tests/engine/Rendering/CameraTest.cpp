@@ -133,6 +133,22 @@ TEST_F(CameraTest, AFullScreenPassCopiesAPictureThroughAMaterialsEffect) {
     EXPECT_THROW(Graphics::blit(copy, copy, {}), Error);
 }
 
+TEST_F(CameraTest, AMaterialsEffectIsReadUnderTheNamesItsShaderGivesAndAMissingColourChangesNothing) {
+    Material pass;
+    pass.setColor("Shade", Color::red);
+    pass.setColor("Cells", {12, 7, 0, 0});
+    const Shared<Texture> stitch = makeShared<Texture>(makeShared<Image>(2, 2, Color::white));
+    pass.setTexture("Stitch", stitch);
+
+    const ScreenEffect named =
+        ScreenEffect::of(pass, {.color = "Shade", .tint = "Glow", .blockCount = "Cells", .blockPicture = "Stitch"});
+    EXPECT_EQ(named.color, Color::red) << "no \"Glow\" leaves the red as it is";
+    EXPECT_EQ(named.blocks, 12);
+    EXPECT_EQ(named.blockPicture, stitch);
+    EXPECT_EQ(ScreenEffect::of(pass, {.color = {}, .tint = {}, .blockCount = {}, .blockPicture = {}}), ScreenEffect());
+    EXPECT_EQ(ScreenEffect::of(pass).blocks, 0) << "the standard names are not these";
+}
+
 TEST_F(CameraTest, SlantedEdgesAreSmoothed) {
     place(Primitive::Quad, {0, 0, 2}, Color::white).transform().setEulerAngles({0, 0, 20});
     for (const Quality quality : {Quality::Low, Quality::High}) {

@@ -115,6 +115,34 @@ TEST_F(CameraEffectsTest, PixelationCountsItsBlocksUpByTheAspect) {
     EXPECT_NEAR(pixels.mainMaterial->getColor("BlockSize").g, 16.0f / 9 / 128, 1e-6f);
 }
 
+TEST_F(CameraEffectsTest, EffectsShowUnderThePropertyNamesTheirShadersGive) {
+    pixelCameraEffect& pixels = *findObject("Effects/Coarse")->getComponent<pixelCameraEffect>();
+    pixels.blockCountName = "Cells";
+    pixels.colorName = "Shade";
+    pixels.useEffectColor = true;
+    pixels.effectColor = Color(1, 0.5f, 0);
+    solidCameraEffect& mosaic = findObject("Effects")->addComponent<solidCameraEffect>([](solidCameraEffect& it) {
+        it.mainTexture = makeShared<Texture>(makeShared<Image>(8, 8, Color::white));
+        it.blockCountName = "Cells";
+        it.colorName = "Base";
+        it.tintColorName = "Glow";
+        it.sprTexName = "Stitch";
+        it.regularColor = Color(0.5f, 1, 1);
+        it.useEffectColor = true;
+        it.effectColor = Color(1, 1, 0.5f);
+    });
+    options().width = 1600;
+    options().height = 800;
+
+    const ScreenEffect pixelated = pixels.screenEffect(Ref(eye));
+    EXPECT_EQ(pixelated.blocks, 16);
+    EXPECT_EQ(pixelated.color, Color(1, 0.5f, 0));
+    const ScreenEffect tiled = mosaic.screenEffect(Ref(eye));
+    EXPECT_EQ(tiled.blocks, 200);
+    EXPECT_EQ(tiled.color, Color(0.5f, 1, 0.5f));
+    EXPECT_EQ(tiled.blockPicture, mosaic.mainTexture);
+}
+
 TEST_F(CameraEffectsTest, AMosaicHasABlockForEachPixelOfItsPictureAndAnotherCameraCanShareIt) {
     solidCameraEffect& mosaic = findObject("Effects")->addComponent<solidCameraEffect>([](solidCameraEffect& it) {
         it.mainTexture = makeShared<Texture>(makeShared<Image>(8, 8, Color::white));
@@ -193,6 +221,29 @@ TEST_F(PhotoModeTest, TheCameraFliesFreeAndGlidesBackIntoTheRigWhereToggling) {
     EXPECT_FALSE(photo.resetingCamera);
     EXPECT_TRUE(isNear(eye.localPosition(), Vec3::zero));
     EXPECT_EQ(log.heard, (List<std::string>{"photo on", "photo off"}));
+}
+
+TEST_F(PhotoModeTest, WithoutASpeedTheCameraIsBackAtOnceAndPhotoModeCanStartAgain) {
+    // Flown away, the glide would take for ever; only rolled where it stands, it would divide 0 metres by 0.
+    for (const bool flown : {true, false}) {
+        eye.setLocalPosition(flown ? Vec3{0, 0, -3} : Vec3::zero);
+        eye.setLocalRotation({});
+        photo.setPhotoModeActiveState(true);
+        if (flown) photo.inputMoveCameraUp();
+        photo.inputRotateCameraToLeft();
+        runFrames(1);
+        photo.movementSpeed = 0;
+        photo.setPhotoModeActiveState(false);
+        runFrames(3);
+        EXPECT_FALSE(photo.resetingCamera) << flown;
+        EXPECT_TRUE(isNear(eye.localPosition(), Vec3::zero)) << flown;
+        EXPECT_TRUE(eye.localRotation() == Quat()) << flown;
+        photo.setPhotoModeActiveState(true);
+        EXPECT_TRUE(photo.photoModeActive) << flown;
+        photo.setPhotoModeActiveState(false);
+        runFrames(3);
+        photo.movementSpeed = 20;
+    }
 }
 
 TEST_F(PhotoModeTest, TheTiltAndTheDistanceFromTheStartAreBounded) {

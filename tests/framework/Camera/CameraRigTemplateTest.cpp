@@ -1,6 +1,7 @@
 #include "engine/Content/Content.h"
 #include "engine/Content/ContentFiles.h"
 #include "engine/Rendering/Camera.h"
+#include "framework/Camera/headBob.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Player/playerController.h"
@@ -33,7 +34,8 @@ objects:
         runFrames(2);
     }
     static playerCamera& rig() { return *findComponent<playerCamera>(); }
-    static Transform& lens() { return rig().mainCamera->transform(); }
+    /// The point that the states move; the camera itself sits on the eye below it, which the head bob drives.
+    static Transform& lens() { return *rig().mainCameraTransform; }
     static void look(Vec2 axes) { findComponent<playerInputManager>()->setManuaInputValues({}, axes); }
 };
 
@@ -97,6 +99,23 @@ objects:
 )");
     runFrames(3);
     EXPECT_NEAR(findObject("Rig")->transform().position().x, 2, 0.01f);
+}
+
+TEST_F(CameraRigTemplateTest, TheEyeShakesInsideTheLens) {
+    headBob& bob = *rig().headBobManager;
+    EXPECT_EQ(bob.playerCameraManager, Ref<playerCamera>(rig()));
+    rig().changeCameraToThirdOrFirstView(true);
+    run(1s);
+    EXPECT_TRUE(bob.firstPersonMode);
+    bob.setExternalShakeStateByName("Explosion", 1);
+    float strongest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        runFrames(1);
+        strongest = std::max(strongest, angle(bob.transform().localRotation(), Quat::identity));
+    }
+    EXPECT_GT(strongest, 1);
+    run(1.5s);
+    EXPECT_FALSE(bob.externalShakingActive);
 }
 
 }  // namespace

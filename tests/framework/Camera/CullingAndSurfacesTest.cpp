@@ -1,4 +1,5 @@
 #include "engine/Content/Content.h"
+#include "engine/Physics/BoxCollider.h"
 #include "engine/Rendering/Material.h"
 #include "engine/Rendering/MeshRenderer.h"
 #include "framework/Camera/playerCullingSystem.h"
@@ -106,6 +107,20 @@ TEST_F(TransparentSurfacesTest, AWallStaysSeeThroughUntilBothPlayersHaveLeftItTh
     EXPECT_EQ(manager.surfaceInfoList.count(), 0);
     EXPECT_EQ(wallMaterial().shading, Shading::Lit);
     EXPECT_NEAR(wallMaterial().color.a, 1, 1e-4f);
+}
+
+TEST_F(TransparentSurfacesTest, AnUnseenWallThatDrawsNothingIsForgottenAsSoonAsNobodyLooksThroughIt) {
+    SceneObject& glass = SceneObject::create("Glass");
+    glass.transform().setPosition({-1, 1, 1});
+    glass.addComponent<BoxCollider>([](BoxCollider& it) { it.setSize({1, 3, 0.3f}); });
+    run(0.5s);
+    ASSERT_EQ(manager.surfaceInfoList.count(), 2);
+    EXPECT_TRUE(manager.surfaceObjectList.contains(Ref(glass)));
+
+    lookAway("One");
+    run(0.1s);
+    EXPECT_EQ(manager.surfaceObjectList, (List<Ref<SceneObject>>{wall})) << "the wall is still seen by the other";
+    EXPECT_FALSE(findComponent<setTransparentSurfaces>()->currentSurfaceObjectFoundList.contains(Ref(glass)));
 }
 
 TEST_F(TransparentSurfacesTest, AWallSeenAgainWhileItFadesBackTurnsSeeThroughAgainInItsOwnRecord) {

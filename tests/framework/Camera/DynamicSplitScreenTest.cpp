@@ -89,6 +89,35 @@ TEST_F(DynamicSplitScreenTest, TheDividerFollowsTheDirectionOnTheGroundAndKeepsI
     EXPECT_NEAR(divider->transform().localEulerAngles().z, 270, 0.5f);
 }
 
+TEST_F(DynamicSplitScreenTest, InASideViewTheDividerLeansWithinItsLimitsAndTheRigsRiseAndDip) {
+    system.using2_5dView = true;
+    system.movingOnXAxis = true;
+    system.closeScreenRotationClampValues = {-60, 60};
+    system.farScreenRotationClampValues = {-80, 80};
+    system.horizontaAxisOffset2_5d = 2;
+    system.minHorizontalAxisDistanceToOffset2_5d = 10;
+    // The rise fades with the signed distance along x, gone at 10 m; level within half a metre, both rigs rise and ease
+    // down by 3 x 0.02 of it in a step; otherwise the rig of the higher player on the left (or the lower one on the
+    // right) dips as far.
+    const float ease = 1 - 3 * 0.02f;
+    const struct {
+        Vec3 one, two;
+        float angle;
+        Vec3 rig1, rig2;
+    } cases[] = {
+        {{0, 0, 0}, {6, 3, 0}, -60, {2.5f, 2 * ease, 0}, {3.5f, 3 + 2 * ease, 0}},
+        {{6, 0, 0}, {0, 3, 0}, 120, {3.5f, 0.8f * ease, 0}, {2.5f, 3 + 0.8f * ease, 0}},
+        {{0, 3, 0}, {6, 0, 0}, -60, {2.5f, 3 - 2, 0}, {3.5f, 0 + 2, 0}},
+        {{0, 0, 0}, {30, 0, 0}, -80, {2.5f, 2 * ease, 0}, {27.5f, 2 * ease, 0}},
+    };
+    for (const auto& c : cases) {
+        placePlayers(c.one, c.two);
+        EXPECT_NEAR(system.currentScreenRotation, c.angle, 1e-3f) << c.one.x << " " << c.one.y;
+        EXPECT_TRUE(isNear(rig1.extraPositionOffset, c.rig1, 1e-3f)) << c.one.x << " " << c.one.y;
+        EXPECT_TRUE(isNear(rig2.extraPositionOffset, c.rig2, 1e-3f)) << c.one.x << " " << c.one.y;
+    }
+}
+
 TEST_F(DynamicSplitScreenTest, ClearingTheSwitchAloneJoinsTheRigsButTheSetterLeavesThemAsTheyWere) {
     placePlayers({0, 0, 0}, {20, 0, 0});
     system.dynamicSplitScreenActive = false;

@@ -86,6 +86,27 @@ TEST_F(LockOnTest, AnEnemyFarFromTheScreenCentreIsNeverChosenWithALimit) {
     EXPECT_FALSE(rig().useMaxDistanceToCameraCenter);
 }
 
+TEST_F(LockOnTest, AimingAtBodyPartsAFarEnemyIsKeptOnlyByAWeakSpotNearTheMiddle) {
+    Transform& right = enemy("Right", {8, 0, 10});
+    aimAtChildren();
+    rig().getClosestToCameraCenter = true;
+    rig().lookAtBodyPartsOnCharacters = true;
+    rig().bodyPartsToLook = {"Head"};
+    rig().setMaxDistanceToCameraCenter(true, 100);
+    // Found by the search, then dropped: its aim point is far from the middle of the screen.
+    EXPECT_FALSE(rig().getClosestTargetToLook());
+
+    // A listed weak spot where the middle of the screen is keeps it, and is what the camera turns to.
+    Transform& head = SceneObject::create("Head", Ref(right)).transform();
+    head.setPosition({0.5f, 1, 10});
+    weakSpot spot;
+    spot.name = "Head";
+    spot.spotTransform = Ref(head);
+    right.getComponent<health>()->advancedSettings.weakSpots.add(spot);
+    EXPECT_TRUE(rig().getClosestTargetToLook());
+    EXPECT_EQ(rig().getCurrentTargetToLook(), Ref(head));
+}
+
 TEST_F(LockOnTest, DraggingSwitchesToTheEnemyOnThatSideAndItsOwnEventsFire) {
     // The camera sits half a metre right of the character, so the middle of the screen is at x = 0.5.
     enemy("Middle", {0.5f, 0, 10});
@@ -133,6 +154,30 @@ TEST_F(LockOnTest, InALockedViewTheInputCyclesFromTheNearestEnemyOutward) {
     EXPECT_EQ(cycle(), Ref(far));
     EXPECT_EQ(timesLogged("new Far"), 1);
     EXPECT_EQ(cycle(), Ref(near));  // Round again.
+}
+
+TEST_F(LockOnTest, InALockedViewTheInputLocksOnTheNearestAndAgainLetsGo) {
+    const Shared<cameraAxis> fixed = addCamera("Hall", {0, 0, -10}, {0, 0, 40});
+    fixed->canUseManualLockOn = true;
+    rig().canActiveLookAtTargetOnLockedCamera = true;
+    rig().setCameraToFreeOrLocked(playerCamera::typeOfCamera::locked, fixed);
+    enemy("Far", {0, 0, 9});
+    Transform& near = enemy("Near", {4, 0, 4});
+
+    rig().inputLookAtTarget();
+    EXPECT_TRUE(rig().isPlayerLookingAtTarget());
+    EXPECT_EQ(rig().getCurrentTargetToLook(), Ref(near));
+    EXPECT_TRUE(rig().lookingAtFixedTarget);
+
+    rig().inputLookAtTarget();
+    EXPECT_FALSE(rig().getCurrentTargetToLook());
+    runFrames(1);
+    EXPECT_FALSE(rig().isPlayerLookingAtTarget());  // Nothing left to look at.
+
+    // A zone without manual lock-on ignores the input.
+    fixed->canUseManualLockOn = false;
+    rig().inputLookAtTarget();
+    EXPECT_FALSE(rig().isPlayerLookingAtTarget());
 }
 
 TEST_F(LockOnTest, APermissionForAWhileEndsTheLockOnAndRestoresTheSpeed) {

@@ -177,31 +177,41 @@ TEST_F(LockedCameraAuthoringTest, RemovingEveryZoneDestroysItsCamerasAndObjects)
 }
 
 TEST_F(LockedCameraAuthoringTest, FlagOperationsReachEveryCameraOfEveryZone) {
-    using Setter = void (lockedCameraSystem::*)(bool);
+    using Setter = void (*)(lockedCameraSystem&, bool);
     const struct {
         Setter set;
         bool cameraAxis::*field;
     } cases[] = {
-        {&lockedCameraSystem::setAllCamerasAsPointAndClickOrFree, &cameraAxis::usePointAndClickSystem},
-        {&lockedCameraSystem::setCanChangeCameraToFreeViewByInputInAllCameras,
+        {[](lockedCameraSystem& zones, bool state) { zones.setAllCamerasAsPointAndClickOrFree(state); },
+         &cameraAxis::usePointAndClickSystem},
+        {[](lockedCameraSystem& zones, bool state) { zones.setCanChangeCameraToFreeViewByInputInAllCameras(state); },
          &cameraAxis::canChangeCameraToFreeViewByInput},
-        {&lockedCameraSystem::setAllCamerasAsTankControlsOrRegular, &cameraAxis::useTankControls},
-        {&lockedCameraSystem::setAllCamerasAsRelativeMovementsOrRegular,
+        {[](lockedCameraSystem& zones, bool state) { zones.setAllCamerasAsTankControlsOrRegular(state); },
+         &cameraAxis::useTankControls},
+        {[](lockedCameraSystem& zones, bool state) { zones.setAllCamerasAsRelativeMovementsOrRegular(state); },
          &cameraAxis::useRelativeMovementToLockedCamera},
-        {&lockedCameraSystem::setAllCamerasAsChangeRootMotionEnabledOrDisabled, &cameraAxis::changeRootMotionActive},
-        {&lockedCameraSystem::setAllCamerasAsUseRootMotionEnabledOrDisabled, &cameraAxis::useRootMotionActive},
-        {&lockedCameraSystem::setAllCamerasAsUseClampAimDirectionEnabledOrDisabled, &cameraAxis::clampAimDirections},
+        {[](lockedCameraSystem& zones, bool state) { zones.setAllCamerasAsChangeRootMotionEnabledOrDisabled(state); },
+         &cameraAxis::changeRootMotionActive},
+        {[](lockedCameraSystem& zones, bool state) { zones.setAllCamerasAsUseRootMotionEnabledOrDisabled(state); },
+         &cameraAxis::useRootMotionActive},
+        {[](lockedCameraSystem& zones, bool state) {
+             zones.setAllCamerasAsUseClampAimDirectionEnabledOrDisabled(state);
+         },
+         &cameraAxis::clampAimDirections},
     };
     for (int zone = 0; zone < 2; zone++) {
         system.lockedCameraList.add({});
         for (int count = 0; count < 2; count++)
             system.lockedCameraList[zone].cameraTransformList.add(makeShared<cameraAxis>());
     }
-    for (const auto& [set, field] : cases) {
+    for (const auto& flag : cases) {
         for (const bool state : {true, false}) {
-            (system.*set)(state);
+            flag.set(system, state);
             for (const cameraElement& zone : system.lockedCameraList)
-                for (const Shared<cameraAxis>& record : zone.cameraTransformList) EXPECT_EQ((*record).*field, state);
+                for (const Shared<cameraAxis>& record : zone.cameraTransformList) {
+                    const bool stored = (*record).*(flag.field);
+                    EXPECT_EQ(stored, state);
+                }
         }
     }
 }

@@ -39,6 +39,27 @@ TEST_F(LockedInputTest, RotationByInputStopsAtTheZonesRanges) {
     EXPECT_NEAR(object("LockedAxis").localEulerAngles().y, 30, 1e-3f);
 }
 
+TEST_F(LockedInputTest, ASpringRotationReturnsToTheAuthoredViewAfterItsDelay) {
+    camera->cameraCanRotate = true;
+    camera->useSpringRotation = true;
+    camera->springRotationDelay = 1;
+    camera->smoothRotation = true;
+    camera->rotationSpeed = 10;
+    lock();
+    const auto yaw = [] { return wrapped(object("LockedAxis").localEulerAngles().y); };
+    findComponent<playerInputManager>()->setManuaInputValues({}, {0.2f, 0});
+    run(0.1s);
+    findComponent<playerInputManager>()->setManuaInputValues({}, {});
+    run(0.4s);
+    const float turned = yaw();
+    ASSERT_GT(turned, 5);
+    run(0.4s);  // Still within the delay: the view stays turned.
+    EXPECT_NEAR(yaw(), turned, 0.5f);
+    run(1s);
+    EXPECT_NEAR(yaw(), 0, 0.1f);
+    EXPECT_EQ(rig().currentLockedLoonAngle, Vec2());
+}
+
 TEST_F(LockedInputTest, ReleasingOneTurnButtonTurnsTowardTheOneStillHeld) {
     camera->canRotateCameraHorizontally = true;
     camera->horizontalCameraRotationSpeed = 90;
@@ -193,6 +214,17 @@ TEST_F(SideAimTest, EightDirectionsSnapToTheNearestOfThem) {
     EXPECT_EQ(snapped(70, 2), Vec3(0, 3, 0));  // Straight up.
     EXPECT_EQ(snapped(-70, 2), Vec3(0, -3, 0));  // Straight down.
     EXPECT_EQ(snapped(70, 1), Vec3(3, 0, 0));  // Too near the centre: ahead.
+}
+
+TEST_F(SideAimTest, FacingBackAimingUpStillSnapsUp) {
+    hero().setEulerAngles({0, -90, 0});  // Facing -x.
+    rig().playerAiming = false;
+    rig().updateLockedCamera();  // Aiming ends, and starts again on the side now faced.
+    rig().playerAiming = true;
+    rig().updateLockedCamera();
+    EXPECT_EQ(snapped(180 - 40, 2), Vec3(-3, 3, 0));  // The diagonal up, behind.
+    EXPECT_EQ(snapped(180 + 70, 2), Vec3(0, -3, 0));  // Straight down.
+    EXPECT_EQ(snapped(180 - 10, 2), Vec3(-3, 0, 0));  // Ahead, now toward -x.
 }
 
 }  // namespace

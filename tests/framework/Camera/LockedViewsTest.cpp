@@ -132,6 +132,49 @@ TEST_F(LockedViewsTest, AfterAGravityChangeTheAxisEasesBackToItsAuthoredPlace) {
     EXPECT_LT(distance(object("LockedAxis").localPosition(), Vec3(1, 2, -8)), 1e-3f);
 }
 
+TEST_F(LockedViewsTest, AGravityChangeSwingsTheAxisWithTheFloorKeepingItsSideDistance) {
+    const Shared<cameraAxis> side = addCamera("Side", {0, 0, 10}, {0, 0, 40});
+    runFrames(2);
+    rig().setCameraToFreeOrLocked(Type::locked, side);
+    run(1s);
+    const float c = std::cos(30 * degreesToRadians), s = std::sin(30 * degreesToRadians);
+    const struct {
+        bool alongX;
+        Vec3 tilt;  // Euler angles that tilt the floor by 30 degrees about the world axis across the view.
+        Vec3 authored;
+        Vec3 swung;
+    } cases[] = {
+        {true, {0, 0, 30}, {1, 2, -8}, {c - 2 * s, s + 2 * c, -8}},
+        {false, {30, 0, 0}, {-8, 2, 1}, {-8, 2 * c - s, 2 * s + c}},
+    };
+    for (const auto& [alongX, tilt, authored, swung] : cases) {
+        side->moveInXAxisOn2_5d = alongX;
+        rig().moveInXAxisOn2_5d = alongX;
+        side->originalCameraAxisLocalPosition = authored;
+        object("LockedPivot").setRotation(Quat());
+        rig().setLockedMainCameraTransformRotation(Quat::euler(tilt) * Vec3::up);
+        EXPECT_EQ(object("LockedPivot").rotation(), Quat());  // The pivot is back as it was.
+        run(1s);
+        EXPECT_LT(distance(object("LockedAxis").localPosition(), swung), 1e-3f) << alongX;
+    }
+}
+
+TEST_F(LockedViewsTest, ATransitionWithoutASpeedSwitchesAtOnce) {
+    const Shared<cameraAxis> hall = addCamera("Hall", {0, 0, 10}, {0, 0, 40});
+    hall->smoothCameraTransition = true;
+    hall->cameraTransitionSpeed = 0;  // As a new camera comes from the authoring template.
+    runFrames(2);
+    rig().setCameraToFreeOrLocked(Type::locked, hall);
+    runFrames(2);
+    EXPECT_FALSE(rig().lockedCameraMoving);
+    EXPECT_LT(object("Lens").localPosition().length(), 1e-4f);
+
+    rig().setCameraToFreeOrLocked(Type::free, hall);
+    runFrames(2);
+    EXPECT_TRUE(rig().isCameraTypeFree());
+    EXPECT_FALSE(rig().cameraCurrentlyLocked);
+}
+
 TEST_F(LockedViewsTest, AFollowingCameraKeepsToTheNearestPartOfItsPath) {
     const Shared<cameraAxis> path = addCamera("Path", {0, 0, 30}, {0, 0, 30});
     path->followPlayerPosition = true;
@@ -167,6 +210,35 @@ TEST_F(LockedViewsTest, AFollowingCameraKeepsToTheNearestPartOfItsPath) {
     EXPECT_EQ(object("LockedPivot").position(), Vec3(0, 0, 0));  // A path of one waypoint stays at it.
 }
 
+TEST_F(LockedViewsTest, SeveralTargetsAreFollowedAtTheMiddleOfTheirBox) {
+    const Shared<cameraAxis> side = addCamera("Side", {0, 0, 30}, {0, 0, 30});
+    runFrames(2);
+    rig().setCameraToFreeOrLocked(Type::locked, side);
+    rig().moveInXAxisOn2_5d = true;  // As a side view along x leaves it.
+    Transform& left = SceneObject::create("Left").transform();
+    Transform& right = SceneObject::create("Right").transform();
+    left.setPosition({-4, 0, 0});
+    right.setPosition({4, 0, 2});
+    rig().setFollowingMultipleTargetsState(true, false);
+    const List<Ref<Transform>> targets = {Ref(left), Ref(right)};
+    rig().setMultipleTargetsToFollowList(&targets, false);
+
+    // Raised by half the spread of the box times the height multiplier of 0.5.
+    const Vec3 raised = rig().getPositionToLimit(false);
+    EXPECT_LT(distance(raised, Vec3(0, std::sqrt(68.0f) / 4, 1)), 1e-4f);
+
+    // With the field of view, the camera widens and moves back instead, here by the whole largest height.
+    rig().useMultipleTargetFov = true;
+    rig().multipleTargetsYPositionSpeed = 16;
+    const Vec3 backed = rig().getPositionToLimit(false);
+    EXPECT_FLOAT_EQ(rig().currentMultipleTargetsFov, 8);
+    EXPECT_FLOAT_EQ(object("Lens").getComponent<Camera>()->fieldOfView, 20 + 8.0f / 40 * 50);
+    EXPECT_LT(distance(backed, Vec3(0, 0, 1 + 30 * 0.5f)), 1e-4f);
+
+    destroyNow(Ref(left.object()));
+    EXPECT_EQ(rig().getPositionToLimit(false), Vec3(4, 0, 2));  // One left: its own position.
+}
+
 TEST_F(LockedViewsTest, ALimitZoneKeepsTheFollowedPointInsideItsBox) {
     const Shared<cameraAxis> side = addCamera("Side", {0, 0, 30}, {0, 0, 30});
     side->followPlayerPosition = true;
@@ -194,6 +266,34 @@ TEST_F(LockedViewsTest, ALimitZoneKeepsTheFollowedPointInsideItsBox) {
     EXPECT_FLOAT_EQ(rig().getPositionToLimit(true).x, 15);
     limits.setCameraLimitOnPlayer(Ref(hero().object()));
     EXPECT_FLOAT_EQ(rig().getPositionToLimit(true).x, 35);
+}
+
+TEST_F(LockedViewsTest, AFreeZoneHandsNoLimitsAndTheLookAtListKeepsOneOfEach) {
+    const Shared<cameraAxis> hall = addCamera("Hall", {0, 0, 10}, {0, 0, 10});
+    const Shared<cameraAxis> outside = addCamera("Outside", {0, 0, -10}, {0, 0, -10}, true);
+    camera2_5dZoneLimitSystem& limits = SceneObject::create("Limits").addComponent<camera2_5dZoneLimitSystem>();
+    outside->useCameraLimitSystem = true;
+    outside->mainCamera2_5dZoneLimitSystem = Ref(limits);
+    runFrames(2);
+    zones().getPlayerObject(Ref(hero().object()));
+    zones().setCameraTransform(Ref(hall->cameraPosition->object()));
+    zones().setCameraTransform(Ref(outside->cameraPosition->object()));
+    EXPECT_TRUE(rig().isCameraTypeFree());
+    EXPECT_FALSE(rig().useCameraLimit);
+    EXPECT_FALSE(limits.currentPlayer);
+
+    // An object that is no character leaves the rig of the last one as the one to switch.
+    zones().getPlayerObject(Ref(SceneObject::create("Crate")));
+    zones().setCameraTransform(Ref(hall->cameraPosition->object()));
+    EXPECT_FALSE(rig().isCameraTypeFree());
+
+    Transform& target = SceneObject::create("Target").transform();
+    zones().addLookAtCustomMultipleTargetsList(Ref(target));
+    zones().addLookAtCustomMultipleTargetsList(Ref(target));
+    EXPECT_EQ(hall->lookAtCustomMultipleTargetsList.count(), 1);
+    EXPECT_TRUE(outside->lookAtCustomMultipleTargetsList.empty());  // Only the first camera of the first zone.
+    zones().removeLookAtCustomMultipleTargetsList(Ref(target));
+    EXPECT_TRUE(hall->lookAtCustomMultipleTargetsList.empty());
 }
 
 TEST_F(LockedViewsTest, TheCharacterIsPutOnThe2_5dLineOnlyWhenItIsOffIt) {

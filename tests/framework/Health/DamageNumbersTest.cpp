@@ -260,6 +260,20 @@ TEST_F(DamageScreenTest, AnAttackerInViewHidesItsArrowAndIsMarked) {
     EXPECT_TRUE(isNear(attacker.damagePosition->transform().position(), {point.x, point.y, 0}, 0.01f));
 }
 
+TEST_F(DamageScreenTest, TheFrameworksArrowAndMarkerShowOnlyOncePlaced) {
+    screen.damageDirectionIcon = loadTemplate("framework/hud/damageArrow.yaml");
+    screen.damagePositionIcon = loadTemplate("framework/hud/damageMarker.yaml");
+    screen.setDamageDir(findObject("Ahead"), false);
+    screen.setDamageDir(findObject("Behind"), false);
+    runFrames(2);
+    const damageScreenSystem::damageInfo& ahead = screen.enemiesDamageList[0];
+    const damageScreenSystem::damageInfo& behind = screen.enemiesDamageList[1];
+    EXPECT_FALSE(ahead.damageDirection->active());
+    EXPECT_FALSE(ahead.damagePosition->active()) << "no mark without showDamagePositionWhenEnemyVisible";
+    EXPECT_TRUE(behind.damageDirection->active());
+    EXPECT_FALSE(behind.damagePosition->active());
+}
+
 TEST_F(DamageScreenTest, AttackersKeptWithoutTheirIconsStillExpireSoThatTheTintFades) {
     screen.showDamageDirection = false;
     playerHealth.healthAmount = 50;

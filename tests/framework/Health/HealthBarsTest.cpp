@@ -95,6 +95,31 @@ TEST_F(HealthBarsTest, GivesIDsFromOneAndCarriesAmountsNamesAndColoursToTheBar) 
     EXPECT_EQ(barOf(2).getComponent<AIHealtSliderInfo>()->healthSlider->value(), 100);
 }
 
+TEST_F(HealthBarsTest, ACircleFillsByTheAmountOverTheMaximumAndThePanelFollowsIt) {
+    spawnFromText(R"(
+objects:
+  CircleTemplate:
+    Widget: {size: 24}
+    AIHealtSliderInfo: {circleHealthSlider: Ring, nameText: Name}
+    children: {Ring: {Picture: {fillDirection: Clockwise, round: true, ring: 3}}, Name: {Label: }}
+)");
+    AIHealtSliderInfo& panel = *findObject("Hud/Panel")->getComponent<AIHealtSliderInfo>();
+    panel.circleHealthSlider =
+        Ref(SceneObject::create("Ring", Ref(findObject("Hud/Panel")->transform())).addComponent<Picture>());
+    projector.useHealthSlideInfoOnScreen = true;
+    const int id = registry.addNewTargetSlider(findObject("Dummy"), findObject("CircleTemplate"), {}, 80, 0, "Dummy",
+                                               Color::white, Color::red, true, true, true);
+    runFrames(2);
+    const Picture& ring = *barOf(id).getComponent<AIHealtSliderInfo>()->circleHealthSlider;
+    EXPECT_EQ(ring.fill, 1);
+
+    registry.updateSliderAmount(id, 20);
+    EXPECT_FLOAT_EQ(ring.fill, 0.25f);
+    registry.updateSliderMaxValue(id, 40);
+    EXPECT_FLOAT_EQ(ring.fill, 0.5f) << "the amount stays 20";
+    EXPECT_FLOAT_EQ(panel.circleHealthSlider->fill, 0.5f);
+}
+
 TEST_F(HealthBarsTest, ASwitchedOffRegistryAnswersMinusOneAndTheOwnersCallsDoNothing) {
     registry.showSlidersActive = false;
     health& owner = findObject("Dummy")->addComponent<health>([&](health& it) {
@@ -170,6 +195,9 @@ TEST_F(HealthBarsTest, ThePanelShowsTheTargetNearestTheCentreAndHidesWhenNoneIsI
 
     registry.updateSliderAmount(dummy, 55);
     EXPECT_EQ(panel.healthSlider->value(), 55);
+    registry.enableHealhtBars();
+    runFrames(2);
+    EXPECT_FALSE(shown(dummy)) << "not even when every bar is switched on";
 
     eye.transform().lookAt({2.5f, 1, 10});
     runFrames(2);

@@ -105,6 +105,7 @@ TEST_F(HitReactionTest, TellsTheSideOfAHit) {
 
 TEST_F(HitReactionTest, TheHighestThresholdMetForThatSidePlaysAndRaisesItsDamageState) {
     EXPECT_EQ(hit(10), (List<std::string>{"scratch", "light"}));
+    EXPECT_EQ(timesLogged("Scratch"), 1) << "the band that a hit falls in is logged";
     later();
     EXPECT_EQ(hit(30), (List<std::string>{"calm", "heavy"}));
     later();
@@ -114,6 +115,13 @@ TEST_F(HitReactionTest, TheHighestThresholdMetForThatSidePlaysAndRaisesItsDamage
     EXPECT_EQ(hitFrom({-2, 0, 0}, 30), (List<std::string>{"calm", "from left"}));
     later();
     EXPECT_EQ(hitFrom({2, 0, 0}, 30), (List<std::string>{"calm", "light"}));
+}
+
+TEST_F(HitReactionTest, TheDiagnosticLinesWriteTheirFlagsAsTheLogDoes) {
+    reactions.showDebugPrint = true;
+    hit(30);
+    EXPECT_EQ(timesLogged("Heavy 30 False False True"), 1);
+    EXPECT_EQ(timesLogged("Heavy 30 Fighter False True"), 1);
 }
 
 TEST_F(HitReactionTest, NothingReactsWhileInactivePausedOrSwitchedOff) {

@@ -1,8 +1,11 @@
 #include "framework/PoolingSystem/VLM_PoolingSystem.h"
 
+#include "framework/PoolingSystem/poolSpawnPoint.h"
+
 #include "engine/Content/Content.h"
 #include "engine/Content/ContentFiles.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Recorder.h"
 
 namespace Velmora {
 namespace {
@@ -92,6 +95,31 @@ objects:
     EXPECT_EQ(VLM_PoolingSystem::poolOf(bullet)->inactive.count(), 0);
     VLM_PoolingSystem::Spawn(bullet, Vec3::zero, Quat::identity, 10);
     EXPECT_EQ(VLM_PoolingSystem::poolOf(bullet)->nextId, 2);
+}
+
+TEST_F(PoolTest, ASpawnPointHandsOutItsCopyAndTakesTheSameOneBack) {
+    ContentFiles::provide("ball.yaml", "{}");
+    spawnFromText(R"(
+objects:
+  Log: {Recorder: }
+  Spawner:
+    position: [2, 1, 0]
+    poolSpawnPoint: {prefab: ball.yaml, poolSize: 1, eventOnSpawn: Log.noteObject}
+)");
+    poolSpawnPoint& spawner = *findComponent<poolSpawnPoint>();
+    spawner.spawn();
+    const Ref<SceneObject> ball = spawner.getLastSpawned();
+    ASSERT_TRUE(ball);
+    EXPECT_EQ(ball->transform().position(), Vec3(2, 1, 0));
+    EXPECT_EQ(findComponent<testing::Recorder>()->count("ball (1)"), 1);
+
+    spawner.despawnLast();
+    spawner.despawnLast();  // already back: the pool must not hold it twice
+    EXPECT_FALSE(ball->active());
+    spawner.spawn();
+    EXPECT_EQ(spawner.getLastSpawned(), ball);
+    spawner.spawn();
+    EXPECT_NE(spawner.getLastSpawned(), ball);
 }
 
 }  // namespace

@@ -314,6 +314,35 @@ TEST_F(IKBodyStateTest, AHandPartYieldsToAnyHandSourceOfTheHub) {
     EXPECT_EQ(hand().currentIKWeight, 1);
 }
 
+TEST_F(IKBodyStateTest, EveryPartComesBackAfterAnActionOrAPause) {
+    ik.setIKBodyState(true, "Zero Gravity Mode");
+    run(1s);
+    for (bool* halt : {&controller.actionActive, &ik.IKBodyPaused}) {
+        *halt = true;
+        run(0.5s);
+        EXPECT_TRUE(foot().bodyPartBusy);
+        EXPECT_EQ(foot().currentIKWeight, 0) << "Busy parts fade at 3 a second.";
+        *halt = false;
+        run(0.5s);
+        EXPECT_FALSE(foot().bodyPartBusy) << "A foot is free again as well as a hand.";
+        EXPECT_EQ(foot().currentIKWeight, 1);
+        EXPECT_TRUE(isNear(bone(HumanBone::LeftFoot).position(), foot().targetToFollow->position(), 0.01f));
+    }
+}
+
+TEST_F(IKBodyStateTest, AHandFreedDuringTheFadeOutStillLetsTheStateEnd) {
+    ik.setIKBodyState(true, "Zero Gravity Mode");
+    run(1s);
+    ik.setGrabedObjectState(true, false, {});
+    run(0.5s);
+    ik.setIKBodyState(false, "Zero Gravity Mode");
+    runFrames(2);
+    ik.setGrabedObjectState(false, false, {});
+    run(1s);
+    EXPECT_EQ(hand().currentIKWeight, 0) << "The freed hand fades out with the rest.";
+    EXPECT_FALSE(ik.IKBodyInfoActive);
+}
+
 TEST_F(IKBodyStateTest, FadingOutEndsTheStateAlsoWithADisabledPart) {
     hand().IKBodyPartEnabled = false;
     ik.setIKBodyState(true, "Zero Gravity Mode");

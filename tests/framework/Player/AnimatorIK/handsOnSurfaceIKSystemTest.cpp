@@ -72,6 +72,30 @@ TEST_F(HandsOnSurfaceTest, HandsTakenByAnythingElseSnapToRest) {
     EXPECT_TRUE(isNear(bone(HumanBone::RightHand).position(), {0.74f, 1.34f, 0}));
 }
 
+TEST_F(HandsOnSurfaceTest, AnActionThatFreesTheHandsFadesThemOutAndThenEndsTheFade) {
+    handsOnSurfaceIKSystem::handsToSurfaceInfo left;  // no rays: it rests all along
+    left.Name = "Left";
+    left.IKGoal = IkGoal::LeftHand;
+    left.IKHint = IkHint::LeftElbow;
+    left.noSurfaceHandPosition = marker("LeftRest", {-0.74f, 1.34f, 0}, true);
+    hands.handsToSurfaceInfoList.push_back(left);
+    run(3s);
+    hands.setAdjustHandsPausedState(true);
+    hands.setSmoothBusyDisableActiveState(true);
+    run(0.2s);
+    EXPECT_GT(right().currentHandWeight, 0.1f) << "Fading, not snapped.";
+    EXPECT_GT(bone(HumanBone::RightHand).position().x, 0.5f);
+    run(2s);
+    EXPECT_EQ(right().currentHandWeight, 0) << "At rest, a hand's weight is 0.";
+    EXPECT_FALSE(hands.smoothBusyDisableActive) << "Both hands reached 0, so the fade is over.";
+}
+
+TEST_F(HandsOnSurfaceTest, ASlowWeightStillFadesIn) {
+    hands.setWeightLerpSpeedValue(0.3f);  // less than 0.01 of weight a step
+    run(6s);
+    EXPECT_GT(right().currentHandWeight, 0.5f);
+}
+
 TEST_F(HandsOnSurfaceTest, ASurfaceTooNearTheShoulderIsIgnored) {
     right().useMinDistance = true;
     right().minDistance = 0.5f;

@@ -120,6 +120,41 @@ TEST_F(HeadTrackTest, WithoutATargetTheHeadFollowsTheCamerasAimWithinItsRange) {
     }
 }
 
+TEST_F(HeadTrackTest, ASmoothPauseFadesTheLookOutAndThenStopsWritingIt) {
+    const Vec3 near = Vec3{0, 1.47f, 0} + Quat::euler(0, -50, 0) * Vec3{0, 0, 3.9f};
+    offer(near, headTrackTarget::targetVisibilityTypes::None);
+    for (const float body : {0.4f, 0.0f}) {
+        looker.bodyWeight = body;
+        looker.currentbodyWeight = 0;
+        looker.setHeadTrackSmoothPauseState(false);
+        run(4s);
+        EXPECT_GT(headAimAt(near), 0.99f) << body;
+        looker.setHeadTrackSmoothPauseState(true);
+        run(5s);
+        EXPECT_EQ(looker.currentHeadWeight, 0) << body << ": also with no body weight to fade.";
+        EXPECT_EQ(looker.currentbodyWeight, 0) << body;
+        EXPECT_FALSE(looker.useSmoothHeadTrackDisable) << body << ": the fade ended.";
+        EXPECT_GT(headAimAt(Vec3{0, 1.47f, 10}), 0.99f) << body;
+    }
+}
+
+TEST_F(HeadTrackTest, ATagAddedLaterFindsTheCharactersAlreadyInside) {
+    const Vec3 at{0.5f, 1.47f, 3};
+    SceneObject& lamp = SceneObject::create("Lamp");
+    lamp.transform().setPosition(at);
+    lamp.addComponent<SphereCollider>([](SphereCollider& sphere) {
+        sphere.setRadius(5);
+        sphere.setTrigger(true);
+    });
+    headTrackTarget& target = lamp.addComponent<headTrackTarget>();  // its own trigger, found by itself
+    run(1s);
+    EXPECT_EQ(looker.lookTargetList.count(), 0);
+    target.addTagToLocate("Player");
+    run(4s);
+    EXPECT_EQ(looker.lookTargetList.count(), 1);
+    EXPECT_GT(headAimAt(at), 0.99f);
+}
+
 TEST_F(HeadTrackTest, ABehindLookIsMirroredToTheSideThatTheCameraTurned) {
     looker.lookInOppositeDirectionOutOfRange = true;
     looker.oppositeCameraTargetToLookParent = marker("OppositeParent", {0, 1.47f, 0}, true);

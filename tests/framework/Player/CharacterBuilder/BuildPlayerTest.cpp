@@ -1,9 +1,24 @@
+#include <limits>
+
+#include "engine/Animation/Animator.h"
+#include "engine/Animation/Humanoid.h"
 #include "engine/Content/Content.h"
+#include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Scene/Application.h"
+#include "framework/Camera/playerCamera.h"
+#include "framework/Camera/playerCullingSystem.h"
+#include "framework/CharacterAspectCustomizationSystem/characterCustomizationManager.h"
+#include "framework/CharacterAspectCustomizationSystem/inventoryCharacterCustomizationSystem.h"
+#include "framework/GrabObjects/grabPhysicalObjectSystem.h"
+#include "framework/Player/AnimatorIK/IKFootSystem.h"
+#include "framework/Player/AnimatorIK/headTrack.h"
+#include "framework/Player/AnimatorIK/upperBodyRotationSystem.h"
 #include "framework/Player/CharacterBuilder/AvatarIgnoreTransformAndChilds.h"
 #include "framework/Player/CharacterBuilder/buildPlayer.h"
 #include "framework/Player/CharacterBuilder/customCharacterControllerBaseBuilder.h"
 #include "framework/Player/GenericModelController/basicAnimatorController.h"
+#include "framework/Player/playerController.h"
+#include "framework/Player/ragdollActivator.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
 
@@ -186,11 +201,13 @@ objects:
 )");
     const Ref<SceneObject> wolf = findObject("Wolf");
     wolf->getComponent<customCharacterControllerBaseBuilder>()->adjustSettings();
-    const basicAnimatorController& body = *wolf->getComponent<basicAnimatorController>();
+    basicAnimatorController& body = *wolf->getComponent<basicAnimatorController>();
     EXPECT_FLOAT_EQ(body.capsuleColliderRadius, 0.45f);
     EXPECT_EQ(body.capsuleColliderDirection, 2) << "the fraction is dropped";
     EXPECT_EQ(body.newCameraStateThirdPerson, "Wolf View");
     EXPECT_TRUE(body.setAIValues);
+    body.setCombatTypeIDValue(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(body.combatTypeID, 0) << "a value that is no number gives 0";
 }
 
 TEST_F(BuildPlayerTest, AnAvatarIgnoresTransformsWithAllTheirDescendants) {
@@ -209,6 +226,158 @@ objects:
     avatar.removeChildList();
     EXPECT_EQ(avatar.numberOfChilds, 0);
     EXPECT_TRUE(avatar.getChildrenList().empty());
+}
+
+// A character template whose model is a stand-in skeleton, and the game's bare worker model beside it. The hub lists
+// the parts that the build hands bones to; weapons, powers, gravity, map, health and customization are left out.
+constexpr const char* workerTemplate = R"(
+objects:
+  Floor: {BoxCollider: {center: [0, -0.5, 0], size: [40, 1, 40]}}
+  Worker Template:
+    buildPlayer:
+      player: Character
+      grabPhysicalObject: Crate
+      currentCharacterModel: Character/COM/Old Model
+      eventOnCreatePlayer: {Log.note: built}
+      settingsInfoCategoryList:
+        - {Name: Body, settingsInfoList: [{Name: Ready, useBoolState: true, boolState: true, eventToSetBoolState: {Log.noteBool: }}]}
+    ragdollBuilder: {totalMass: 70}
+    children:
+      Log: {Recorder: }
+      Character:
+        playerComponentsManager:
+          mainPlayerController: .
+          mainIKSystem: .
+          mainHeadTrack: .
+          mainRagdollActivator: .
+          mainBodyMountPointsSystem: .
+          mainPlayerCamera: ../Camera Rig
+          mainInventoryCharacterCustomizationSystem: .
+        playerController: {enabled: false, playerCameraGameObject: ../Camera Rig}
+        Animator: {skeleton: COM/Old Model}
+        IKSystem: {enabled: false, IKBodyCOM: COM}
+        upperBodyRotationSystem: {enabled: false}
+        headTrack: {enabled: false}
+        ragdollActivator: {mainRagdollBuilder: ..}
+        inventoryCharacterCustomizationSystem: {}
+        bodyMountPointsSystem:
+          bodyMountPointInfoList: [{Name: Back, boneToAttach: Chest, objectPointInfoList: [{objectTransform: Holster}]}]
+        children:
+          Holster: {}
+          COM:
+            children:
+              Old Model: {children: {Hips: {children: {Chest: {}}}}}
+          Feet: {IKFootSystem: {enabled: false, legInfoList: [{IKGoal: LeftFoot}, {IKGoal: RightFoot}]}}
+      Camera Rig: {playerCamera: {enabled: false}, playerCullingSystem: {enabled: false}}
+      Wardrobe: {characterCustomizationManager: }
+  Crate: {grabPhysicalObjectSystem: }
+  Worker: {from: game/art/characters/humanWorker.glb, Animator: , position: [3, 0, 0]}
+)";
+
+class BuildCharacterTest : public EngineTest {
+protected:
+    Ref<SceneObject> stage = spawnFromText(workerTemplate);
+    buildPlayer& builder = *findComponent<buildPlayer>();
+    Ref<SceneObject> worker = findObject("Worker");
+    Animator& workerAnimator = *worker->getComponent<Animator>();
+    Ref<SceneObject> character = findObject("Character");
+
+    BuildCharacterTest() {
+        builder.newCharacterModel = worker;
+        Application::setPlaying(false);
+    }
+    Ref<Transform> workerBone(HumanBone which) { return workerAnimator.bone(which); }
+};
+
+TEST_F(BuildCharacterTest, PutsTheBareModelInAndHandsItsBonesToTheCharacter) {
+    builder.buildCharacter();
+    Application::setPlaying(true);
+    EXPECT_EQ(timesLogged("CREATING NEW CHARACTER"), 1);
+    EXPECT_EQ(findComponent<Recorder>()->heard, (List<std::string>{"True", "built"})) << "settings, then the event";
+
+    // The model hangs under the body's centre of mass, the old one is gone, and the character's animator plays on
+    // the new skeleton while the model's own plays nothing.
+    EXPECT_EQ(worker->transform().parent(), findObject("COM")->transform());
+    EXPECT_FALSE(findObject("Old Model"));
+    EXPECT_EQ(builder.currentCharacterModel, worker);
+    EXPECT_FALSE(builder.newCharacterModel);
+    EXPECT_FALSE(builder.head) << "the bone fields are cleared";
+    EXPECT_EQ(character->getComponent<Animator>()->skeleton(), worker->transform());
+    EXPECT_FALSE(workerAnimator.graph());
+    ASSERT_TRUE(builder.currentSkinnedMeshRenderer);
+    EXPECT_TRUE(builder.currentSkinnedMeshRenderer->object().transform().isWithin(worker->transform()));
+
+    const Ref<Transform> chest = workerBone(HumanBone::Chest);
+    EXPECT_EQ(findObject("Holster")->transform().parent(), chest);
+    EXPECT_EQ(findComponent<playerCamera>()->hipsTransform, workerBone(HumanBone::Hips));
+    const IKFootSystem& feet = *findComponent<IKFootSystem>();
+    EXPECT_EQ(feet.hips, workerBone(HumanBone::Hips));
+    EXPECT_EQ(feet.legInfoList[0].foot, workerBone(HumanBone::LeftFoot));
+    EXPECT_EQ(feet.legInfoList[1].toes, workerBone(HumanBone::RightToes));
+    const upperBodyRotationSystem& upperBody = *findComponent<upperBodyRotationSystem>();
+    EXPECT_EQ(upperBody.chestTransform, chest);
+    EXPECT_EQ(upperBody.spineTransform, chest->parent());
+    EXPECT_TRUE(isNear(upperBody.chestUpVector, Vec3::up)) << "the T-pose chest is upright";
+    EXPECT_EQ(findComponent<headTrack>()->head, workerBone(HumanBone::Head));
+    EXPECT_EQ(character->getComponent<playerController>()->getCharacterMeshObject(),
+              builder.currentSkinnedMeshRenderer->object());
+    const playerCullingSystem& culling = *findComponent<playerCullingSystem>();
+    ASSERT_EQ(culling.playerObjectList.count(), 1);
+    EXPECT_EQ(culling.rendererParts.count(), 1);
+    const grabPhysicalObjectSystem& crate = *findComponent<grabPhysicalObjectSystem>();
+    EXPECT_EQ(crate.character, character);
+    EXPECT_EQ(crate.objectToGrabParent, workerBone(HumanBone::Hips)->object());
+    EXPECT_TRUE(crate.characterBody->isWithin(worker->transform()));
+    EXPECT_EQ(findComponent<inventoryCharacterCustomizationSystem>()->mainCharacterCustomizationManager,
+              findComponent<characterCustomizationManager>());
+
+    // The ragdoll is built on the new bones, and the body falls limp on the floor when the character dies.
+    ragdollActivator& ragdoll = *findComponent<ragdollActivator>();
+    ASSERT_EQ(ragdoll.rigidbodyBodyParts.count(), 11);
+    EXPECT_TRUE(ragdoll.rigidbodyBodyParts[0]->object().transform().isWithin(worker->transform()));
+    EXPECT_EQ(ragdoll.characterBody, worker);
+    Transform& head = *workerBone(HumanBone::Head);
+    const float standingHeight = head.position().y;
+    runFrames(2);
+    ragdoll.die(head.position());
+    run(3s);
+    EXPECT_LT(head.position().y, standingHeight / 2);
+    EXPECT_GT(head.position().y, -0.1f);
+}
+
+TEST_F(BuildCharacterTest, ChecksItsBonesAndModelFirst) {
+    // A model without a skeleton finds no bones and builds nothing.
+    builder.newCharacterModel = findObject("Holster");
+    builder.buildCharacter();
+    EXPECT_EQ(timesLogged("WARNING: not all bones necessary for the new player has been found"), 1);
+    EXPECT_TRUE(findObject("Old Model"));
+
+    // Bones assigned by hand without a model to take them from.
+    builder.newCharacterModel = worker;
+    builder.getCharacterBones();
+    builder.newCharacterModel = nullptr;
+    builder.assignNewModelManually = true;
+    builder.buildCharacter();
+    EXPECT_EQ(timesLogged("WARNING: Assign the New Character Model in the inspector"), 1);
+    EXPECT_EQ(timesLogged("CREATING NEW CHARACTER"), 0);
+
+    // By hand, the new model takes the place of the old one.
+    findObject("Old Model")->transform().setPosition({1, 2, 3});
+    builder.newCharacterModel = worker;
+    builder.buildCharacter();
+    EXPECT_TRUE(isNear(worker->transform().position(), {1, 2, 3}));
+    EXPECT_FALSE(builder.assignNewModelManually);
+}
+
+TEST_F(BuildCharacterTest, AManualBuildAppliesTheSettingsOnlyWhenAskedTo) {
+    builder.buildPlayerType = true;
+
+    builder.buildCharacterByButton();
+    EXPECT_EQ(timesLogged("Character settings not applied due to use the manual build with the ignore option active"),
+              1);
+    EXPECT_EQ(findComponent<Recorder>()->count("True"), 0);
+    EXPECT_FALSE(builder.ignoreApplyCharacterSettings);
+    EXPECT_EQ(timesLogged("Creating new player, adding all main managers into scene"), 1);
 }
 
 }  // namespace

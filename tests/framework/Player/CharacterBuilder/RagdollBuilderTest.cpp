@@ -214,6 +214,15 @@ TEST_F(GenericRagdollBuilderTest, SharesTheTotalMassByDensity) {
     EXPECT_EQ(generic.CheckConsistency(), "Head and Left Arm may not be assigned to the same bone.");
     generic.head = nullptr;
     EXPECT_EQ(generic.CheckConsistency(), "Head has not been assigned yet.\n");
+
+    // A limb of both sides has its left record, then its right one, before the next limb.
+    generic.leftKnee = nullptr;
+    generic.rightHips = nullptr;
+    EXPECT_EQ(generic.CheckConsistency(), "Right Hips has not been assigned yet.\n");
+    List<std::string> names;
+    for (const genericRagdollBuilder::BoneInfo& record : generic.bones) names.add(record.name);
+    EXPECT_EQ(names, (List<std::string>{"Pelvis", "Left Hips", "Right Hips", "Left Knee", "Right Knee", "Middle Spine",
+                                        "Left Arm", "Right Arm", "Left Elbow", "Right Elbow", "Head"}));
 }
 
 TEST_F(GenericRagdollBuilderTest, TheFirstBuildAlreadyUsesTheSkeletonsOwnAxes) {

@@ -338,6 +338,27 @@ TEST_F(CustomCharacterControllerTest, TheDriversLocomotionStateFollowsGroundAndJ
     EXPECT_TRUE(animator.getBool("Movement"));
 }
 
+// A ridden body is fed by its rider; the controller hands it only the values that it asks for.
+TEST_F(CustomCharacterControllerTest, TheControllerFeedsABodyOnlyTheValuesItAsksFor) {
+    manager.setCustomCharacterControllerState("Wolf");
+    wolfBody.updateForwardAmountInputValue(0.8f);
+    wolfBody.updateTurnAmountInputValue(1.2f);
+    wolfBody.updatePlayerUsingInputValue(true);
+    runFrames(3);
+    EXPECT_FLOAT_EQ(wolfBody.forwardAmount, 0.8f);
+    EXPECT_FLOAT_EQ(wolfBody.turnAmount, 1.2f);
+    EXPECT_TRUE(wolfBody.playerUsingInput);
+
+    // The character stands still, without input.
+    wolfBody.updateForwardAmountInputValueFromPlayerController = true;
+    wolfBody.updateTurnAmountInputValueFromPlayerController = true;
+    wolfBody.updateUsingInputValueFromPlayerController = true;
+    runFrames(3);
+    EXPECT_FLOAT_EQ(wolfBody.forwardAmount, 0);
+    EXPECT_FLOAT_EQ(wolfBody.turnAmount, 0);
+    EXPECT_FALSE(wolfBody.playerUsingInput);
+}
+
 // A creature rig whose controller takes its axes from code, as a ridden wolf does.
 TEST_F(CustomCharacterControllerTest, AControllerDrivenByCodeEntersItsBodyByItselfAndTakesOnlyGivenAxes) {
     spawnFromText(R"(
