@@ -352,6 +352,8 @@ Routine headBob::turnCameraTo(Quat target, float rate) {
     while (progress < 1) {
         progress += Time::delta() * rate;
         mainCameraTransform->setLocalRotation(lerp(from, target, clamp01(progress)));
+        // Arriving ends the motion in that frame, so that the bob goes on at once.
+        if (progress >= 1) break;
         co_await nextFrame();
     }
 }
@@ -384,6 +386,7 @@ Routine headBob::resetCameraTransform() {
         progress += Time::delta() * resetSpeed;
         mainCameraTransform->setLocalRotation(lerp(fromRotation, restRotation(), clamp01(progress)));
         mainCameraTransform->setLocalPosition(lerp(fromPosition, initialTargetPos, clamp01(progress)));
+        if (progress >= 1) break;
         co_await nextFrame();
     }
     headBobPaused = false;
