@@ -75,9 +75,11 @@ void dynamicSplitScreenSystem::onPhysicsStep() {
         if (currentDistance > splitDistance) {
             split(p1, p2);
             splitThisStep = true;
-        } else if (splitter && splitter->active()) {
-            splitter->setActive(false);
-            if (camera2) camera2->setEnabled(false);
+        } else {
+            // Close together only the first camera draws, also before the first split: a second camera bound later
+            // may still be on.
+            if (splitter && splitter->active()) splitter->setActive(false);
+            if (camera2 && camera2->enabled()) camera2->setEnabled(false);
         }
     }
     if (!splitThisStep) joinAgain();
@@ -148,6 +150,29 @@ void dynamicSplitScreenSystem::split(Vec3 p1, Vec3 p2) {
         }
     }
     placeRigs(p1, p2, shift);
+    splitViewports(p1, p2);
+}
+
+void dynamicSplitScreenSystem::splitViewports(Vec3 p1, Vec3 p2) {
+    if (!camera1 || !camera2) return;
+    if (!viewportsSplit) {
+        ownViewport1 = camera1->viewport;
+        ownViewport2 = camera2->viewport;
+        viewportsSplit = true;
+    }
+    // The second player to the right of the first, as the first camera sees them, puts the first on the left.
+    const bool secondOnTheRight = dot(p2 - p1, camera1->transform().right()) >= 0;
+    const Rect left{0, 0, 0.5f, 1};
+    const Rect right{0.5f, 0, 0.5f, 1};
+    camera1->viewport = secondOnTheRight ? left : right;
+    camera2->viewport = secondOnTheRight ? right : left;
+}
+
+void dynamicSplitScreenSystem::restoreViewports() {
+    if (!viewportsSplit) return;
+    if (camera1) camera1->viewport = ownViewport1;
+    if (camera2) camera2->viewport = ownViewport2;
+    viewportsSplit = false;
 }
 
 void dynamicSplitScreenSystem::placeRigs(Vec3 p1, Vec3 p2, Vec3 shift) {
@@ -164,6 +189,7 @@ void dynamicSplitScreenSystem::placeRigs(Vec3 p1, Vec3 p2, Vec3 shift) {
 }
 
 void dynamicSplitScreenSystem::joinAgain() {
+    restoreViewports();
     if (!maxDistanceReached) return;
     for (const Ref<playerCamera>& rig : {mainPlayerCameraManager1, mainPlayerCameraManager2}) {
         if (!rig) continue;

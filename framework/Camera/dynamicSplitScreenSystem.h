@@ -6,7 +6,9 @@ namespace Velmora {
 
 /// Lets two local players share the screen. Close together, both camera rigs frame the pair and only the first camera
 /// draws; farther apart than `splitDistance`, a divider shows, the second camera draws too and each rig is pushed from
-/// its player towards the other, so that each half shows its player and the way to the other one.
+/// its player towards the other, so that each half shows its player and the way to the other one. While split, each
+/// camera fills the half of the screen on its player's side, as the first camera sees the two, and both get their own
+/// viewports back when the players meet again.
 class dynamicSplitScreenSystem : public engine::Component {
 public:
     bool dynamicSplitScreenActive = true;
@@ -62,6 +64,12 @@ private:
     void split(Vec3 p1, Vec3 p2);
     void placeRigs(Vec3 p1, Vec3 p2, Vec3 shift);
     void joinAgain();
+    /// Gives each camera the half of the screen on its player's side, keeping their own viewports for later.
+    void splitViewports(Vec3 p1, Vec3 p2);
+    void restoreViewports();
+    bool viewportsSplit = false;
+    engine::Rect ownViewport1;
+    engine::Rect ownViewport2;
 };
 
 }  // namespace Velmora

@@ -1,18 +1,75 @@
 #include "framework/Devices/outlineObjectSystem.h"
 
+#include "engine/Rendering/Material.h"
+#include "engine/Rendering/MeshRenderer.h"
+#include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Scene/Scene.h"
 
 namespace Velmora {
 
 using namespace engine;
 
-void outlineObjectSystem::setOutlineState(bool, Shared<engine::Material>, float, Color, Ref<SceneObject>) {
-    notBuilt();
-}
+/// A renderer drawn with outlined copies of its materials, and the materials it had before.
+struct outlineObjectSystem::OutlinedRenderer {
+    Ref<Renderer> renderer;
+    List<Shared<Material>> originalMaterials;
+};
+
+outlineObjectSystem::outlineObjectSystem() = default;
+outlineObjectSystem::~outlineObjectSystem() = default;
 
 Ref<SceneObject> outlineObjectSystem::getMeshParent() {
-    notBuilt();
-    return {};
+    return meshParent ? meshParent : Ref<SceneObject>(object());
+}
+
+void outlineObjectSystem::setOutlineState(bool state, Shared<Material> shader, float width, Color color,
+                                          Ref<SceneObject> character) {
+    if (state) {
+        if (!charactersOutlining.contains(character)) charactersOutlining.add(character);
+        outline(shader, width, color);
+        return;
+    }
+    // A character that is gone asks for nothing any more.
+    charactersOutlining.removeWhere([&](const Ref<SceneObject>& asking) { return !asking || asking == character; });
+    if (charactersOutlining.empty()) restoreMaterials();
+}
+
+void outlineObjectSystem::outline(const Shared<Material>& shader, float width, Color color) {
+    if (!outlineActive) {
+        const SceneObject& parent = *getMeshParent();
+        List<Ref<Renderer>> renderers;
+        for (const Ref<MeshRenderer>& mesh : parent.getComponentsInChildren<MeshRenderer>(Inactive::Include))
+            renderers.add(mesh);
+        for (const Ref<SkinnedMeshRenderer>& mesh :
+             parent.getComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include))
+            renderers.add(mesh);
+        for (const Ref<Renderer>& renderer : renderers)
+            outlinedRenderers.add({.renderer = renderer, .originalMaterials = renderer->materials});
+        outlineActive = true;
+    }
+    // Each time from the meshes' own materials, so that a second request only changes the width and colour.
+    for (OutlinedRenderer& outlined : outlinedRenderers) {
+        if (!outlined.renderer) continue;
+        List<Shared<Material>> materials;
+        const int count = std::max(outlined.originalMaterials.count(), 1);
+        for (int index = 0; index < count; ++index) {
+            const Shared<Material>& original =
+                index < outlined.originalMaterials.count() ? outlined.originalMaterials[index] : nullptr;
+            Shared<Material> copy = original ? original->copy() : Material::standard().copy();
+            copy->shading = shader ? shader->shading : Shading::Outline;
+            copy->outlineWidth = width;
+            copy->outlineColor = color;
+            materials.add(copy);
+        }
+        outlined.renderer->materials = materials;
+    }
+}
+
+void outlineObjectSystem::restoreMaterials() {
+    for (OutlinedRenderer& outlined : outlinedRenderers)
+        if (outlined.renderer) outlined.renderer->materials = outlined.originalMaterials;
+    outlinedRenderers.clear();
+    outlineActive = false;
 }
 
 }  // namespace Velmora

@@ -9,10 +9,10 @@ namespace Velmora {
 using namespace engine;
 
 void brokenPieces::makeTransparent(MeshRenderer& renderer, List<Shared<Material>>& stored) {
-    for (int index = 0; index < renderer.materials.count(); ++index) {
-        Shared<Material> own = renderer.materials[index]->copy();
+    // A piece that is only tinted draws with the plain material and lists none: it is given its own too, or it
+    // would stay opaque and count as clear at once.
+    for (const Shared<Material>& own : renderer.ownMaterials()) {
         own->blend = Blend::Alpha;
-        renderer.materials[index] = own;
         stored.push_back(own);
     }
 }

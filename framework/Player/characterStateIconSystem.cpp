@@ -56,6 +56,8 @@ void characterStateIconSystem::setCharacterStateIcon(const std::string& stateNam
 void characterStateIconSystem::disableCharacterStateIcon() {
     for (characterStateInfo& state : characterStateInfoList) enableOrDisableCharacterIcon(state, false);
     currentCharacterStateName.clear();
+    // Forgotten as well, or a change of view would show the hidden icon again.
+    forgetCurrentState();
 }
 
 void characterStateIconSystem::checkCharacterStateIconForViewChange() {
@@ -107,11 +109,15 @@ void characterStateIconSystem::hideCurrentStateAfterItsTime() {
     if (Time::now() <= state->lastTimeHidden + state->hideAfterTimeAmount) return;
 
     enableOrDisableCharacterIcon(*state, false);
+    forgetCurrentState();
+    currentCharacterStateName.clear();
+}
+
+void characterStateIconSystem::forgetCurrentState() {
     hideAfterTime = false;
     currentCharacterStateIndex = -1;
     currentIconTransform = nullptr;
     currentIconAssigned = false;
-    currentCharacterStateName.clear();
 }
 
 void characterStateIconSystem::turnIconToCamera() {

@@ -57,6 +57,7 @@ private:
     void enableOrDisableCharacterIcon(characterStateInfo& state, bool on);
     void locateCamera();
     void hideCurrentStateAfterItsTime();
+    void forgetCurrentState();
     void turnIconToCamera();
     static void setIconState(const Ref<SceneObject>& icon, bool& remembered, bool on);
 

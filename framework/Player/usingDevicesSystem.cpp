@@ -147,6 +147,8 @@ void usingDevicesSystem::dropEntry(int index) {
 
 void usingDevicesSystem::clearChoiceWhenEmpty() {
     if (!deviceList.empty()) return;
+    // No choice step follows on an empty list to take the outline off what was chosen.
+    if (currentDeviceToUseFound) checkIfSetOriginalShaderToPreviousDeviceFound(currentDeviceToUseFound);
     objectToUse = nullptr;
     currentDeviceInfo.reset();
     deviceListContainsElements = false;

@@ -7,6 +7,7 @@
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
 #include "engine/Ui/RawPicture.h"
+#include "framework/Camera/playerCamera.h"
 #include "framework/Devices/deviceStringAction.h"
 #include "framework/Devices/outlineObjectSystem.h"
 #include "framework/GrabObjects/grabObjects.h"
@@ -43,8 +44,11 @@ void usingDevicesSystem::readPromptStartValues() {
     if (!iconButtonRectTransform && iconButton) iconButtonRectTransform = Ref(iconButton->transform());
     if (iconButtonRectTransform) originalDeviceIconPosition = iconButtonRectTransform->position();
     if (touchButtonRawImage && !originalTouchButtonRawImage) originalTouchButtonRawImage = touchButtonRawImage->texture;
-    mainCanvasSizeDelta = VLM_Utils::getScreenResolution();
+    // The HUD's canvas as the camera knows it; the screen while the camera has been told of none.
+    const Vec2 canvas = playerCameraManager ? playerCameraManager->getMainCanvasSizeDelta() : Vec2();
+    mainCanvasSizeDelta = canvas.x > 0 && canvas.y > 0 ? canvas : VLM_Utils::getScreenResolution();
     halfMainCanvasSizeDelta = mainCanvasSizeDelta / 2;
+    usingScreenSpaceCamera = playerCameraManager && playerCameraManager->isUsingScreenSpaceCamera();
 }
 
 // Loading a device
@@ -159,6 +163,8 @@ void usingDevicesSystem::writeActionAndName() {
     const iconButtonInfo* layout = currentIconButtonInfo ? &iconButtonInfoList[*currentIconButtonInfo] : nullptr;
     currentActionText = layout && layout->actionText ? layout->actionText : actionText;
     currentActionTextList = layout && layout->useMultipleInteractionInfo ? layout->actionTextList : List<Ref<Label>>();
+    // A prompt without a widget for the action is left as it is, name and all.
+    if (!currentActionText && currentActionTextList.empty()) return;
     currentObjectNameText->text = localised(currenDeviceActionName);
     if (!currentActionTextList.empty()) {
         const List<std::string> noNames;

@@ -19,9 +19,6 @@ using namespace engine;
 using namespace ragdollShapes;
 
 namespace {
-constexpr const char* missingBonesWarning =
-    "WARNING: not all bones necessary for the ragdoll of the new player has been found, assign them manually on the "
-    "top part to make sure all of them are configured correctly\n";
 constexpr float pelvisDensity = 2.5f;
 }  // namespace
 

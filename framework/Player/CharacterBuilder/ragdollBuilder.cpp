@@ -15,12 +15,6 @@ namespace Velmora {
 using namespace engine;
 using namespace ragdollShapes;
 
-namespace {
-constexpr const char* missingBonesWarning =
-    "WARNING: not all bones necessary for the ragdoll of the new player has been found, assign them manually on the "
-    "top part to make sure all of them are configured correctly\n";
-}  // namespace
-
 // Bones.
 
 void ragdollBuilder::getCharacterBones() {

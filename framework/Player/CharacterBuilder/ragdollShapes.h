@@ -7,6 +7,11 @@
 
 namespace Velmora::ragdollShapes {
 
+/// What both builders log when a bone that a ragdoll needs has not been found.
+inline constexpr const char* missingBonesWarning =
+    "WARNING: not all bones necessary for the ragdoll of the new player has been found, assign them manually on the "
+    "top part to make sure all of them are configured correctly\n";
+
 /// Y when |y| > |x|, else X; Z when |z| is above both. Ties go to X, then Y.
 int dominantAxis(Vec3 vector);
 /// The unit vector along the dominant axis, +1 when that component is above 0, else -1.

@@ -50,6 +50,8 @@ TEST_F(DynamicSplitScreenTest, BindsTheRigsCamerasAndDrawsTheFirstOverTheSecond)
     EXPECT_EQ(system.camera1->depth, 1);
     EXPECT_EQ(system.camera2->depth, 0);
     EXPECT_EQ(timesLogged("Setting dynamic split camera state as True"), 1);
+    run(0.05s);
+    EXPECT_FALSE(system.camera2->enabled()) << "the players stand together, and only the first camera draws";
 }
 
 TEST_F(DynamicSplitScreenTest, SplitsBeyondTheDistanceAndPushesEachRigAtMostHalfOfItTowardsTheOther) {
@@ -73,6 +75,24 @@ TEST_F(DynamicSplitScreenTest, SplitsBeyondTheDistanceAndPushesEachRigAtMostHalf
     EXPECT_FALSE(system.camera2->enabled());
     EXPECT_TRUE(rig1.followingMultipleTargets);
     EXPECT_TRUE(isNear(rig2.extraPositionOffset, Vec3::zero));
+}
+
+TEST_F(DynamicSplitScreenTest, SplitEachCameraFillsTheHalfOnItsPlayersSideAndGetsItsOwnViewportBack) {
+    const Rect left{0, 0, 0.5f, 1};
+    const Rect right{0.5f, 0, 0.5f, 1};
+    const Rect own{0.1f, 0, 0.8f, 1};
+    system.camera1->viewport = own;
+
+    placePlayers({0, 0, 0}, {6, 0, 0});  // The first camera looks along z: the second player is on its right.
+    EXPECT_EQ(system.camera1->viewport, left);
+    EXPECT_EQ(system.camera2->viewport, right);
+    placePlayers({0, 0, 0}, {-6, 0, 0});
+    EXPECT_EQ(system.camera1->viewport, right);
+    EXPECT_EQ(system.camera2->viewport, left);
+
+    placePlayers({0, 0, 0}, {1, 0, 0});
+    EXPECT_EQ(system.camera1->viewport, own);
+    EXPECT_EQ(system.camera2->viewport, (Rect{0, 0, 1, 1}));
 }
 
 TEST_F(DynamicSplitScreenTest, TheDividerFollowsTheDirectionOnTheGroundAndKeepsItWhenThePlayersMeet) {

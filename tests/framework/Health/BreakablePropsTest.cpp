@@ -240,6 +240,30 @@ TEST_F(CrateTest, BrokenByItsDeathThePlanksFlyOutwardAndFadeAfterThreeSeconds) {
     EXPECT_FALSE(findObject("Box"));
 }
 
+TEST_F(CrateTest, PlanksThatAreOnlyTintedFadeLikeTheOthers) {
+    const Ref<SceneObject> extra = spawnFromText(R"(
+objects:
+  Tinted:
+    active: false
+    AudioSource: {}
+    children:
+      Lid: {position: [0, 0.5, 0], MeshRenderer: {mesh: cube, tint: [0.8, 0.6, 0.3]}}
+      Floor: {position: [0, -0.5, 0], MeshRenderer: {mesh: cube, tint: [0.6, 0.4, 0.2]}}
+)");
+    theCrate.brokenCrate = Ref(extra->transform().findDescendant("Tinted")->object());
+    theCrate.breakCrate();
+    run(0.1s);
+    ASSERT_EQ(theCrate.rendererParts.count(), 2);
+    EXPECT_EQ(theCrate.rendererParts[0]->blend, Blend::Alpha);
+
+    run(3.5s);
+    EXPECT_TRUE(findObject("Box")) << "the planks are still fading";
+    EXPECT_LT(theCrate.rendererParts[0]->color.a, 1);
+    EXPECT_GT(theCrate.rendererParts[0]->color.a, 0);
+    run(5s);
+    EXPECT_FALSE(findObject("Box"));
+}
+
 TEST_F(CrateTest, KeepsThePiecesWhenNeitherFadingNorRemoving) {
     theCrate.fadeBrokenPieces = false;
     theCrate.removeBrokenPiecesEnabled = false;

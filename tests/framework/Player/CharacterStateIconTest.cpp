@@ -102,6 +102,14 @@ TEST_F(CharacterStateIconTest, FirstPersonOrADeviceMovesTheIconToTheScreen) {
     findComponent<playerController>()->setUsingDeviceState(true);
     icons->checkCharacterStateIconForViewChange();
     EXPECT_TRUE(shown("Screen/Question"));
+
+    // A hidden icon stays hidden when the view changes again.
+    icons->disableCharacterStateIcon();
+    findComponent<playerController>()->setUsingDeviceState(false);
+    icons->checkCharacterStateIconForViewChange();
+    EXPECT_FALSE(shown("Hero/Question"));
+    EXPECT_FALSE(shown("Screen/Question"));
+    EXPECT_EQ(icons->currentCharacterState(), nullptr);
 }
 
 TEST_F(CharacterStateIconTest, ANameOfNoStateChangesNothing) {

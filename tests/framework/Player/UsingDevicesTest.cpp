@@ -1,9 +1,11 @@
 #include "engine/Content/Content.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/MeshRenderer.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
 #include "framework/Devices/deviceStringAction.h"
+#include "framework/Devices/outlineObjectSystem.h"
 #include "framework/PickUps/pickUpObject.h"
 #include "framework/Player/playerController.h"
 #include "framework/Player/usingDevicesSystem.h"
@@ -57,6 +59,7 @@ objects:
     BoxCollider: {trigger: true, size: [8, 4, 8]}
     deviceStringAction: {currentDeviceAction: Switch on, deviceName: Lamp, showIcon: true}
     TestDevice:
+    children: {Shade: {position: [0, 1, 0]}}
   Switch:
     tag: Device
     position: [0, 0, 3]
@@ -179,6 +182,69 @@ TEST_F(UsingDevicesTest, ChoosesTheFirstOfEqualsAndRejectsByDistanceAndAngle) {
     devices.addDeviceToList(lamp);
     EXPECT_EQ(devices.getclosestDevice(false, false), 0);
     EXPECT_EQ(devices.objectToUse, switchObject);
+}
+
+TEST_F(UsingDevicesTest, TheChosenDeviceIsOutlinedUntilAnotherIsChosenOrItIsOutOfReach) {
+    const Shared<Material> brass = makeShared<Material>();
+    brass->color = Color(0.7f, 0.5f, 0.2f);
+    MeshRenderer& lampMesh = findObject("Lamp")->transform().find("Shade")->object().addComponent<MeshRenderer>();
+    lampMesh.setMaterial(brass);
+    lamp->addComponent<outlineObjectSystem>();
+    devices.useDeviceFoundShader = true;
+    devices.shaderOutlineWidth = 0.05f;
+    devices.shaderOutlineColor = Color(1, 0.8f, 0);
+
+    walk(Vec3::zero);
+    ASSERT_EQ(devices.objectToUse, lamp);
+    EXPECT_TRUE(devices.isCurrentDeviceToUseFound(lamp));
+    const Material& outlined = *lampMesh.material();
+    EXPECT_EQ(outlined.shading, Shading::Outline);
+    EXPECT_EQ(outlined.outlineWidth, 0.05f);
+    EXPECT_EQ(outlined.outlineColor, Color(1, 0.8f, 0));
+    EXPECT_EQ(outlined.color, brass->color) << "the mesh keeps its own look inside the outline";
+    EXPECT_EQ(brass->shading, Shading::Lit) << "the shared material itself is left alone";
+
+    walk({0, 0, 5});  // the switch, which has no outline, is nearer now
+    EXPECT_EQ(lampMesh.material(), brass);
+    EXPECT_FALSE(devices.isCurrentDeviceToUseFound(lamp));
+
+    walk(Vec3::zero);
+    EXPECT_EQ(lampMesh.material()->shading, Shading::Outline);
+    devices.useMinDistanceToUseDevices = true;
+    devices.minDistanceToUseDevices = 1;  // the lamp, 2 m away, is now out of reach
+    runFrames(1);
+    EXPECT_FALSE(devices.hasDeviceToUse());
+    EXPECT_EQ(lampMesh.material(), brass);
+
+    // Dropped from the list by another part, it loses its outline too.
+    devices.useMinDistanceToUseDevices = false;
+    runFrames(1);
+    ASSERT_EQ(lampMesh.material()->shading, Shading::Outline);
+    devices.clearDeviceList();
+    EXPECT_EQ(lampMesh.material(), brass);
+    EXPECT_FALSE(devices.isCurrentDeviceToUseFound(lamp));
+}
+
+TEST_F(UsingDevicesTest, AnOutlineStaysWhileAnyCharacterAsksForIt) {
+    MeshRenderer& mesh = findObject("Lamp")->transform().find("Shade")->object().addComponent<MeshRenderer>();
+    outlineObjectSystem& outline = lamp->addComponent<outlineObjectSystem>();
+    EXPECT_EQ(outline.getMeshParent(), lamp);
+    const Ref<SceneObject> other = findObject("Log");
+
+    outline.setOutlineState(true, nullptr, 0.02f, Color::white, Ref(findObject("Hero")));
+    outline.setOutlineState(true, nullptr, 0.04f, Color::white, other);
+    EXPECT_EQ(mesh.material()->outlineWidth, 0.04f) << "a second request changes the width";
+    outline.setOutlineState(false, nullptr, 0, Color(), Ref(findObject("Hero")));
+    EXPECT_EQ(mesh.material()->shading, Shading::Outline);
+    outline.setOutlineState(false, nullptr, 0, Color(), other);
+    EXPECT_TRUE(mesh.materials.empty()) << "back to no material of its own";
+    EXPECT_FALSE(outline.outlineActive);
+
+    // A shader given with the request decides the shading.
+    const Shared<Material> hologram = makeShared<Material>();
+    hologram->shading = Shading::Hologram;
+    outline.setOutlineState(true, hologram, 0.02f, Color::white, other);
+    EXPECT_EQ(mesh.material()->shading, Shading::Hologram);
 }
 
 TEST_F(UsingDevicesTest, InScreenCentreModeTheDeviceNearestTheCentreWins) {
@@ -333,6 +399,13 @@ TEST_F(UsingDevicesTest, ThePromptNamesTheChosenDeviceAndFollowsItOnScreen) {
     runFrames(2);
     EXPECT_TRUE(prompt->active());
     EXPECT_EQ(prompt->transform().position(), Vec3(100, 100, 0));
+}
+
+TEST_F(UsingDevicesTest, APromptWithoutAWidgetForTheActionIsLeftAsItIs) {
+    devices.actionText = nullptr;
+    walk(Vec3::zero);
+    EXPECT_EQ(devices.objectToUse, lamp);
+    EXPECT_EQ(prompt->transform().find("Name")->object().getComponent<Label>()->text, "");
 }
 
 TEST_F(UsingDevicesTest, APickupShowsItsAmountAboveOne) {
