@@ -45,6 +45,11 @@ int EventBase::listenerCount() const {
     return static_cast<int>(std::ranges::count(listeners->entries, false, &Listeners::Entry::isOver));
 }
 
+void EventBase::lendListenersTo(EventBase& alias) const {
+    if (!listeners) listeners = std::make_shared<Listeners>();
+    alias.listeners = listeners;
+}
+
 Connection EventBase::connectErased(ErasedListener listener) {
     if (!listeners) listeners = std::make_shared<Listeners>();
     const int connection = ++listeners->lastConnection;

@@ -48,10 +48,13 @@ protected:
     void remove(const Object* owner, Key key);
     void raise(const void* const* arguments) const;
     void shareListenersWith(EventBase& other) const { other.listeners = listeners; }
+    /// Makes `alias` another name for these listeners, also for the ones that either of them takes on later.
+    void lendListenersTo(EventBase& alias) const;
 
 private:
     struct Listeners;
-    std::shared_ptr<Listeners> listeners;
+    /// Made when the first listener comes, or when another event is to share them (an empty set changes nothing).
+    mutable std::shared_ptr<Listeners> listeners;
 };
 
 /// Calls its listeners in the order of subscription, at once. Listeners may subscribe, unsubscribe and raise again;

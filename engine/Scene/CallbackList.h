@@ -37,10 +37,11 @@ public:
         listeners(args...);
     }
 
-    /// Calls the very entries of `other` from now on, authored and added in code, as another name for that list.
+    /// Becomes another name for `other`: it calls the authored entries that `other` has now, and the listeners added
+    /// in code to either list, before or after this call.
     void shareEntriesOf(const CallbackList& other) {
         static_cast<AuthoredCalls&>(*this) = other;
-        other.shareListenersWith(*this);
+        other.lendListenersTo(*this);
     }
 };
 

@@ -64,11 +64,12 @@ void externalCameraShakeSystem::linkHeadBobOf(Ref<SceneObject> player) {
 
 void externalCameraShakeSystem::setExternalShakeSignal(Ref<SceneObject> objectToCall, const std::string& shakeName) {
     if (!objectToCall) return;
-    distancePercentage = 1;
     if (shakeUsingDistance) {
         const float away = distance(objectToCall->transform().position(), transform().position());
         if (away > minDistanceToShake) return;
         distancePercentage = 1 - away / minDistanceToShake;
+    } else {
+        distancePercentage = 1;
     }
     // A collider of an object that is no character has no head bob of its own: it shakes nobody, rather than the
     // character found before it once more.

@@ -350,7 +350,8 @@ Routine headBob::turnCameraTo(Quat target, float rate) {
     const Quat from = mainCameraTransform->localRotation();
     float progress = 0;
     while (progress < 1) {
-        progress += Time::delta() * rate;
+        // At a rate of 0 the turn has no length and is over at once, rather than holding the bob paused for good.
+        progress += glideStep(Time::delta(), 1 / rate);
         mainCameraTransform->setLocalRotation(lerp(from, target, clamp01(progress)));
         // Arriving ends the motion in that frame, so that the bob goes on at once.
         if (progress >= 1) break;
@@ -383,7 +384,7 @@ Routine headBob::resetCameraTransform() {
     const Vec3 fromPosition = mainCameraTransform->localPosition();
     float progress = 0;
     while (progress < 1) {
-        progress += Time::delta() * resetSpeed;
+        progress += glideStep(Time::delta(), 1 / resetSpeed);
         mainCameraTransform->setLocalRotation(lerp(fromRotation, restRotation(), clamp01(progress)));
         mainCameraTransform->setLocalPosition(lerp(fromPosition, initialTargetPos, clamp01(progress)));
         if (progress >= 1) break;

@@ -42,7 +42,7 @@ public:
     std::string mainManagerName = "External Shake List Manager";
 
     // Switches
-    bool headBobEnabled = true;  ///< The commands do nothing while off.
+    bool headBobEnabled = false;  ///< The commands do nothing while off; every placed head bob switches it on.
     bool firstPersonMode = false;
     bool externalShakeEnabled = false;
     bool headBobCanBeUsed = true;

@@ -201,7 +201,7 @@ Routine pauseOrResumePlayerControllerAndCameraSystem::returnCamera() {
         float timer = 0;
         bool back = false;
         while (!back) {
-            t += Time::delta() / duration;
+            t += glideStep(Time::delta(), duration);
             camera.setLocalPose(lerp(camera.localPosition(), target, clamp01(t)),
                                 lerp(camera.localRotation(), Quat::identity, clamp01(t)));
             timer += Time::delta();

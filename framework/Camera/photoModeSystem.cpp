@@ -7,6 +7,7 @@
 #include "framework/Input/playerInputManager.h"
 #include "framework/Menu/menuPause.h"
 #include "framework/Others/VLM_Utils.h"
+#include "framework/Others/sharedMoves.h"
 #include "framework/Powers/timeBullet.h"
 
 namespace Velmora {
@@ -154,15 +155,12 @@ Routine photoModeSystem::returnCamera() {
     mainCameraTransform->setParent(previousMainCameraParent);
     const float duration =
         VLM_Utils::distance(previousMainCameraParent->position(), mainCameraTransform->position()) / movementSpeed;
-    // Without a speed, or with no way to go, the glide has no length: the camera is back at once, rather than never
-    // (a speed of 0) or at a position of NaN (0 metres at 0 metres a second).
-    const bool glides = duration > 0 && std::isfinite(duration);
     float t = 0;
     while (true) {
         const bool home =
             mainCameraTransform->localPosition() == Vec3::zero && mainCameraTransform->localRotation() == Quat();
         if (home || t >= 1) break;
-        t += glides ? Time::realDelta() / duration : 1;
+        t += glideStep(Time::realDelta(), duration);
         mainCameraTransform->setLocalPosition(
             lerp(mainCameraTransform->localPosition(), Vec3::zero, std::clamp(t, 0.0f, 1.0f)));
         mainCameraTransform->setLocalRotation(slerp(mainCameraTransform->localRotation(), Quat(), t));

@@ -3,6 +3,7 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Camera/playerCamera.h"
+#include "framework/Others/sharedMoves.h"
 #include "framework/Player/playerComponentsManager.h"
 
 namespace Velmora {
@@ -83,7 +84,7 @@ Routine simpleMoveCameraToPosition::easeCamera() {
         float timer = 0;
         bool arrived = false;
         while (!arrived) {
-            t += Time::delta() / duration;
+            t += glideStep(Time::delta(), duration);
             camera.setLocalPose(lerp(camera.localPosition(), target, clamp01(t)),
                                 lerp(camera.localRotation(), targetRotation, clamp01(t)));
             timer += Time::delta();

@@ -9,6 +9,8 @@ class SkinnedMeshRenderer;
 
 namespace Velmora {
 
+class zeroGravityRoomSystem;
+
 /// Variable gravity of a character.
 class gravitySystem : public engine::Component {
 public:
@@ -27,6 +29,9 @@ public:
     /// Told on every change of the camera's view.
     void changeCameraView(bool firstPerson);
     virtual Vec3 getCurrentNormal();
+
+    bool playerInsideGravityRoom = false;
+    Ref<zeroGravityRoomSystem> currentZeroGravityRoom;  ///< The room the character is in.
 
     List<bool> materialToChange;  ///< One for each material of the character mesh: whether the power recolours it.
     Ref<engine::Renderer> characterMeshRenderer;  ///< The renderer whose materials the power recolours.

@@ -15,6 +15,8 @@
 #include "framework/ExperienceSystem/playerExperienceSystem.h"
 #include "framework/GameManager/playerCharactersManager.h"
 #include "framework/GrabObjects/grabObjects.h"
+#include "framework/GrabObjects/grabbedObjectState.h"
+#include "framework/Gravity/gravitySystem.h"
 #include "framework/Gravity/parentAssignedSystem.h"
 #include "framework/Health/characterDamageReceiver.h"
 #include "framework/Health/health.h"
@@ -26,6 +28,7 @@
 #include "framework/PickUps/pickUpsScreenInfo.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
+#include "framework/Player/playerStatesManager.h"
 #include "framework/Player/ragdollActivator.h"
 #include "framework/Powers/otherPowers.h"
 #include "framework/Vehicles/VLMRiderSocketSystem.h"
@@ -1111,6 +1114,29 @@ void applyDamage::sendCharacterAroundToAdd(Ref<SceneObject> player, Ref<Transfor
 void applyDamage::sendCharacterAroundToRemove(Ref<SceneObject> player, Ref<Transform> target,
                                               const std::string& eventName) {
     sendCharacterAroundToAdd(player, target, eventName);
+}
+
+Ref<AudioSource> applyDamage::getAudioSource(Ref<SceneObject> objectToCheck, const std::string& sourceName) {
+    if (!objectToCheck) return nullptr;
+    if (const Ref<playerStatesManager> states = objectToCheck->getComponent<playerStatesManager>())
+        return states->getAudioSourceElement(sourceName);
+    if (const Ref<vehicleHUDManager> vehicle = objectToCheck->getComponent<vehicleHUDManager>())
+        return vehicle->getAudioSourceElement(sourceName);
+    return nullptr;
+}
+
+void applyDamage::checkGravityRoomForGrabbedObject(Ref<SceneObject> objectToCheck, Ref<SceneObject> player) {
+    if (!objectToCheck || !player) return;
+    const Ref<gravitySystem> gravity = player->getComponent<gravitySystem>();
+    if (!gravity || !gravity->playerInsideGravityRoom) return;
+    Ref<grabbedObjectState> state = objectToCheck->getComponent<grabbedObjectState>();
+    if (!state) state = objectToCheck->addComponent<grabbedObjectState>();
+    state->currentHolder = player;
+    state->insideZeroGravityRoom = true;
+    state->currentZeroGravityRoom = gravity->currentZeroGravityRoom;
+    state->checkGravityRoomState();
+    state->setGrabbedState(false);
+    if (const Ref<Rigidbody> body = objectToCheck->getComponent<Rigidbody>()) body->setUseGravity(false);
 }
 
 }  // namespace Velmora

@@ -174,6 +174,8 @@ public:
     static Ref<playerController> getPlayerControllerComponent(Ref<SceneObject> objectToCheck);
     /// -1 without a controller.
     static float getCharacterHeight(Ref<SceneObject> objectToCheck);
+    /// The named audio source of a character's states manager, or else of a vehicle hub; null without either.
+    static Ref<engine::AudioSource> getAudioSource(Ref<SceneObject> objectToCheck, const std::string& sourceName);
 
     // Vehicle commands, to the hub that the receiver names.
     static void setVehicleInteractionTriggerState(Ref<SceneObject> vehicle, bool state);
@@ -222,6 +224,8 @@ public:
     static void sendCharacterAroundToAdd(Ref<SceneObject> player, Ref<Transform> target, const std::string& eventName);
     static void sendCharacterAroundToRemove(Ref<SceneObject> player, Ref<Transform> target,
                                             const std::string& eventName);
+    /// An object let go inside a zero-gravity room stays in it, weightless, as the room's own.
+    static void checkGravityRoomForGrabbedObject(Ref<SceneObject> objectToCheck, Ref<SceneObject> player);
 };
 
 }  // namespace Velmora

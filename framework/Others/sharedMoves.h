@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string_view>
 
 #include "engine/Core/List.h"
@@ -24,6 +25,12 @@ int indexOfName(const engine::List<Record>& records, std::string_view name) {
 template <class... Args, class... Given>
 void fireIf(bool use, const engine::CallbackList<Args...>& list, Given&&... arguments) {
     if (use) list(std::forward<Given>(arguments)...);
+}
+
+/// What a glide of `duration` seconds gains in `frameTime`, as a part of the whole way. A glide without a length (no
+/// way to go, or a speed of 0, which makes the duration infinite) is over at once, rather than never or at a NaN.
+inline float glideStep(float frameTime, float duration) {
+    return duration > 0 && duration < std::numeric_limits<float>::infinity() ? frameTime / duration : 1;
 }
 
 }  // namespace Velmora

@@ -260,7 +260,7 @@ void overrideElementControlSystem::checkCharacterMesh(bool hide) {
     } else {
         return;
     }
-    if (showDebugPrint) Log::info("setting character visible state {}", hide);
+    if (showDebugPrint) Log::info("setting character visible state {}", toText(hide));
 }
 
 // Control begins and ends ------------------------------------------------------------------------------------------
@@ -308,11 +308,14 @@ void overrideElementControlSystem::stopCurrentOverrideControl() {
         if (reapearCloseToControllerObject && currentVehicleHUDManager) {
             const Ref<IKDrivingSystem> seats = currentVehicleHUDManager->IKDrivingManager;
             if (seats && playerCameraManager) seats->stopCameraTranslationByPlayerCamera(playerCameraManager);
+            const Vec3 cameraPosition = mainCamera ? mainCamera->position() : Vec3::zero;
             reapear();
             if (mainCamera && playerCameraTransform && currentVehicleHUDManager->vehicleCameraManager) {
-                // The camera keeps its place in the world while the rig turns under it.
+                // The camera stays where it was in the world while the rig moves and turns under it, and the seat
+                // then glides it home.
                 const Ref<Transform> cameraParent = mainCamera->parent();
                 mainCamera->setParent(nullptr);
+                mainCamera->setPosition(cameraPosition);
                 playerCameraTransform->setRotation(
                     currentVehicleHUDManager->vehicleCameraManager->transform().rotation());
                 mainCamera->setParent(cameraParent);
@@ -394,8 +397,10 @@ void overrideElementControlSystem::checkRemoteEvents(bool atStart) {
     const bool onPlayer = atStart ? marker.useRemoteEventsOnPlayerOnStart : marker.useRemoteEventsOnPlayerOnEnd;
     const List<std::string> playerEvents =
         atStart ? marker.remoteEventNameListOnPlayerOnStart : marker.remoteEventNameListOnPlayerOnEnd;
+    // A plain body is driven through a controller object, but the events are the body's own.
+    const Ref<SceneObject> controlled = isDefaultController && controllerMesh ? controllerMesh : currentCharacter;
     if (onObject)
-        if (const Ref<remoteEventSystem> events = currentCharacter->getComponent<remoteEventSystem>())
+        if (const Ref<remoteEventSystem> events = controlled->getComponent<remoteEventSystem>())
             for (const std::string& name : objectEvents) events->callRemoteEvent(name);
     if (onPlayer && mainRemoteEventSystem)
         for (const std::string& name : playerEvents) mainRemoteEventSystem->callRemoteEvent(name);

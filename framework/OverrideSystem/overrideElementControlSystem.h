@@ -155,6 +155,7 @@ private:
     void prepareFlight(bool toTarget);
     void finishFlight(bool toTarget);
     void releaseTarget();
+    void giveBodyBack();
 
     /// What the body lost with its rigid body while a controller object drove it, so that it gets it back.
     struct bodySettings {

@@ -3,6 +3,7 @@
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Camera/playerCamera.h"
+#include "framework/Others/sharedMoves.h"
 #include "framework/OverrideSystem/overrideCameraController.h"
 #include "framework/OverrideSystem/overrideController.h"
 #include "framework/OverrideSystem/overrideElementControlSystem.h"
@@ -99,7 +100,7 @@ Routine overrideElementControlSystem::shortReturn() {
     float timer = 0;
     bool back = false;
     while (!back) {
-        t += Time::delta() / duration;
+        t += glideStep(Time::delta(), duration);
         camera.setLocalPose(lerp(camera.localPosition(), Vec3::zero, clamp01(t)),
                             lerp(camera.localRotation(), Quat::identity, clamp01(t)));
         timer += Time::delta();
@@ -122,7 +123,7 @@ Routine overrideElementControlSystem::flyToGoal(bool toTarget) {
     bool reached = false;
     // However slow the flight, it ends when its time is up or within the orbit camera's reach.
     while (!reached && t < 1 && camera.position() != goal->position()) {
-        t += Time::delta() / duration;
+        t += glideStep(Time::delta(), duration);
         camera.setPosition(lerp(camera.position(), goal->position(), clamp01(t)));
         const Vec3 direction = goal->position() - camera.position();
         if (toTarget && direction != Vec3::zero)
@@ -142,7 +143,7 @@ Routine overrideElementControlSystem::settleIntoParent(bool toTarget) {
 
     float t = 0;
     while (camera.localPosition() != Vec3::zero) {
-        t += Time::delta() / duration;
+        t += glideStep(Time::delta(), duration);
         camera.setLocalPose(lerp(camera.localPosition(), Vec3::zero, clamp01(t)),
                             lerp(camera.localRotation(), Quat::identity, clamp01(t)));
         co_await nextFrame();
@@ -150,7 +151,7 @@ Routine overrideElementControlSystem::settleIntoParent(bool toTarget) {
     }
     t = 0;
     while (!(camera.localRotation() == Quat::identity)) {
-        t += Time::delta() * backCameraSpeed;
+        t += glideStep(Time::delta(), 1 / backCameraSpeed);
         camera.setLocalRotation(lerp(camera.localRotation(), Quat::identity, clamp01(t)));
         co_await nextFrame();
         if (t >= 1) break;
@@ -174,26 +175,12 @@ void overrideElementControlSystem::releaseTarget() {
     const Ref<Rigidbody> controllerBody =
         isDefaultController && currentCharacter ? currentCharacter->getComponent<Rigidbody>() : nullptr;
     if (controllerBody) currentOverrideControllerVelocity = controllerBody->velocity();
+    if (isDefaultController && controllerMesh) giveBodyBack();
     if (currentOverrideInputManager)
         currentOverrideInputManager->overrideControlState(false, Ref<SceneObject>(&object()));
 
     if (isDefaultController) {
         if (currentOverrideController) currentOverrideController->removeControllerMesh();
-        if (controllerMesh) {
-            // The body gets back the rigid body it had, with what it had of it, and flies on as the controller did.
-            Rigidbody& body = controllerMesh->getOrAddComponent<Rigidbody>();
-            body.setMass(removedBody.mass);
-            body.drag = removedBody.drag;
-            body.angularDrag = removedBody.angularDrag;
-            body.maxAngularSpeed = removedBody.maxAngularSpeed;
-            body.setUseGravity(removedBody.useGravity);
-            body.interpolate = removedBody.interpolate;
-            body.collisionDetection = static_cast<CollisionDetection>(removedBody.collisionDetection);
-            body.setFrozen({removedBody.frozenPosition[0], removedBody.frozenPosition[1], removedBody.frozenPosition[2],
-                            removedBody.frozenRotation[0], removedBody.frozenRotation[1],
-                            removedBody.frozenRotation[2]});
-            body.setVelocity(currentOverrideControllerVelocity);
-        }
         if (controllerFoundOnMesh && currentCharacter && controllerMesh) {
             currentCharacter->transform().setParent(Ref<Transform>(&controllerMesh->transform()));
             if (const Ref<Rigidbody> own = currentCharacter->getComponent<Rigidbody>()) own->setKinematic(true);
@@ -202,6 +189,21 @@ void overrideElementControlSystem::releaseTarget() {
         }
     }
     if (currentOverrideCameraController) currentOverrideCameraController->resetLocalRotationPosition();
+}
+
+void overrideElementControlSystem::giveBodyBack() {
+    // The body gets back the rigid body it had, with what it had of it, and flies on as the controller did.
+    Rigidbody& body = controllerMesh->getOrAddComponent<Rigidbody>();
+    body.setMass(removedBody.mass);
+    body.drag = removedBody.drag;
+    body.angularDrag = removedBody.angularDrag;
+    body.maxAngularSpeed = removedBody.maxAngularSpeed;
+    body.setUseGravity(removedBody.useGravity);
+    body.interpolate = removedBody.interpolate;
+    body.collisionDetection = static_cast<CollisionDetection>(removedBody.collisionDetection);
+    body.setFrozen({removedBody.frozenPosition[0], removedBody.frozenPosition[1], removedBody.frozenPosition[2],
+                    removedBody.frozenRotation[0], removedBody.frozenRotation[1], removedBody.frozenRotation[2]});
+    body.setVelocity(currentOverrideControllerVelocity);
 }
 
 }  // namespace Velmora

@@ -44,4 +44,9 @@ bool vehicleHUDManager::canSetTurnOnState() {
     return false;
 }
 
+Ref<AudioSource> vehicleHUDManager::getAudioSourceElement(const std::string&) {
+    notBuilt();
+    return nullptr;
+}
+
 }  // namespace Velmora

@@ -41,6 +41,8 @@ public:
     void setPlayerCameraParentAndPosition(Ref<Transform> cameraTransform, Ref<playerCamera> camera);
     /// Empty without seats or driver.
     Ref<SceneObject> getCurrentDriver();
+    /// The audio source of the first of the vehicle's records with exactly that name, or null.
+    Ref<engine::AudioSource> getAudioSourceElement(const std::string& name);
 
     void addAuxEnergyAmount(float amount) { auxPowerAmount += amount; }
     void addAuxFuelAmount(float amount) { auxFuelAmount += amount; }

@@ -128,6 +128,19 @@ TEST_F(CopyAndCallTest, AListThatSharesTheEntriesOfAnotherCallsThemAll) {
     EXPECT_EQ(heardInCode, 4);
 }
 
+TEST_F(CopyAndCallTest, AListThatSharesAnotherBeforeItHasListenersHearsTheLaterOnesBothWays) {
+    CallbackList<int> alias;
+    alias.shareEntriesOf(probe.onHit);
+    int heardByTheOriginal = 0;
+    int heardByTheAlias = 0;
+    probe.onHit.subscribe(&probe, [&heardByTheOriginal](int amount) { heardByTheOriginal += amount; });
+    alias.subscribe(&probe, [&heardByTheAlias](int amount) { heardByTheAlias += amount; });
+    alias(2);
+    probe.onHit(3);
+    EXPECT_EQ(heardByTheOriginal, 5);
+    EXPECT_EQ(heardByTheAlias, 5);
+}
+
 TEST_F(CopyAndCallTest, AListGoesOnPastFailuresAndDestroyedTargets) {
     const auto* fail = reflection::typeOf<Probe>().findMethods("fail").front();
     probe.onHit.setAuthored({{probe, fail}, entry(inner, "hear", Value::of(1)), entry(outsider, "hear", Value::of(2))});

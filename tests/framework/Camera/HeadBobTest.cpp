@@ -21,6 +21,7 @@ class HeadBobTest : public EngineTest {
 protected:
     Recorder& log = make<Recorder>();
     headBob& bob = make<headBob>([](headBob& made) {
+        made.headBobEnabled = true;
         made.externalShakeEnabled = true;
         made.staticIdleName = "Static Idle";
         made.dynamicIdleName = "Dynamic Idle";
@@ -90,7 +91,10 @@ protected:
 
 TEST_F(HeadBobTest, TakesNoStateInItsFirstSecond) {
     restart();
-    headBob& fresh = make<headBob>([](headBob& made) { made.currentState = "Walking"; });
+    headBob& fresh = make<headBob>([](headBob& made) {
+        made.headBobEnabled = true;
+        made.currentState = "Walking";
+    });
     Shared<State> walking = makeShared<State>();
     walking->Name = "Walking";
     fresh.bobStatesList.add(walking);
@@ -362,6 +366,14 @@ TEST_F(HeadBobJumpTest, ALandingDuringTheStartTiltBeginsFromTheTiltThen) {
     EXPECT_FALSE(bob.headBobPaused);
 }
 
+TEST_F(HeadBobJumpTest, ATiltWithoutASpeedIsOverAtOnceAndFreesTheBob) {
+    bob.jumpEndSpeed = 0;
+    bob.jumpResetSpeed = 0;
+    bob.setState("Jump End");
+    EXPECT_TRUE(runUntil([&] { return !bob.headBobPaused; }, 0.2s));
+    EXPECT_LT(tilt(), 0.01f);
+}
+
 TEST_F(HeadBobJumpTest, AStillHeadTakesNoJumpTilt) {
     bob.pauseHeadBodWithDelay(1);
     EXPECT_TRUE(bob.stopHeadMovementsActive);
@@ -446,11 +458,13 @@ TEST_F(ExternalCameraShakeTest, ShakesWeakerWithDistanceAndNotAtAllOutOfRange) {
     SceneObject& far = character({10.5f, 0, 0});
     source.setExternalShakeSignal(far, "Blast");
     EXPECT_FALSE(bob.externalShakingActive);
+    EXPECT_FLOAT_EQ(source.distancePercentage, 0.75f);  // Kept from the last character in range.
 }
 
 TEST_F(ExternalCameraShakeTest, AColliderOfNoCharacterShakesNobody) {
     character({0, 0, 3}, false);
     headBob& other = SceneObject::create("Other Camera").addComponent<headBob>();
+    other.headBobEnabled = true;
     other.externalShakeEnabled = true;
     source.headBobManager = other;  // The head bob found before.
     source.setCameraShakeByName("Blast");

@@ -111,6 +111,24 @@ TEST_F(PauseOrResumePlayerTest, AMovedCameraStaysInTheWorldAndGlidesBackIntoTheR
     EXPECT_TRUE(isNear(camera.transform().localPosition(), {0, 0, 0.5f}, 0.01f));
 }
 
+TEST_F(PauseOrResumePlayerTest, AMovedCameraWithoutASpeedIsBackAtOnceRatherThanNever) {
+    pauser.cameraIsMoved = true;  // The speed is left at 0.
+    camera.transform().setLocalPosition({0, 0, 0.5f});
+    pauser.pauseOrPlayPlayerComponents(true);
+    rigObject.transform().setPosition({4, 0, 0});
+    pauser.resetCameraPosition();
+    EXPECT_TRUE(runUntil([&] { return !pauser.playerComponentsPaused; }, 0.2s));
+    EXPECT_TRUE(isNear(camera.transform().localPosition(), {0, 0, 0.5f}, 0.01f));
+
+    // Nor does a camera that sits on its parent, with no way to go and no speed, end at a position of NaN.
+    camera.transform().setLocalPosition(Vec3::zero);
+    pauser.pauseOrPlayPlayerComponents(true);
+    pauser.resetCameraPosition();
+    EXPECT_TRUE(runUntil([&] { return !pauser.playerComponentsPaused; }, 0.2s));
+    EXPECT_EQ(camera.transform().localPosition(), Vec3::zero);
+    EXPECT_TRUE(camera.transform().position().isFinite());
+}
+
 TEST_F(PauseOrResumePlayerTest, ADriverOnlyGetsItsHeadBackForThePause) {
     controller.driving = true;
     controller.changeHeadScale(true);

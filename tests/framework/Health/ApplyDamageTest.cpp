@@ -1,3 +1,4 @@
+#include "engine/Audio/AudioSource.h"
 #include "engine/Content/Content.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Physics.h"
@@ -5,11 +6,14 @@
 #include "engine/Physics/SphereCollider.h"
 #include "engine/Rendering/Camera.h"
 #include "framework/AbilitiesSystem/staminaSystem.h"
+#include "framework/GrabObjects/grabbedObjectState.h"
+#include "framework/Gravity/gravitySystem.h"
 #include "framework/Gravity/parentAssignedSystem.h"
 #include "framework/Health/applyDamage.h"
 #include "framework/Health/characterDamageReceiver.h"
 #include "framework/Health/health.h"
 #include "framework/Player/playerComponentsManager.h"
+#include "framework/Player/playerStatesManager.h"
 #include "framework/Player/ragdollActivator.h"
 #include "framework/Vehicles/vehicleDamageReceiver.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
@@ -88,6 +92,24 @@ TEST_F(ApplyDamageTest, AnObjectWithoutAReceiverTakesNothingAndAnswersNeutrally)
     EXPECT_EQ(applyDamage::getClosestWeakSpotPositionToPosition(wall, Vec3::zero, {}, false, 0), Vec3(-1, -1, -1));
     EXPECT_FALSE(applyDamage::getCharacterOrVehicle(wall));
     EXPECT_FALSE(applyDamage::objectCanBeDamaged(wall));
+    EXPECT_FALSE(applyDamage::getAudioSource(wall, "Voice"));
+    EXPECT_FALSE(applyDamage::getAudioSource(nullptr, "Voice"));
+}
+
+TEST_F(ApplyDamageTest, ACharactersNamedSoundAndAnObjectLetGoOutsideAGravityRoom) {
+    SceneObject& character = SceneObject::create("Talker");
+    const Ref<AudioSource> voice = character.addComponent<AudioSource>();
+    character.addComponent<playerStatesManager>().audioSourceList.add({"Voice", voice});
+    EXPECT_EQ(applyDamage::getAudioSource(Ref(character), "Voice"), voice);
+    EXPECT_FALSE(applyDamage::getAudioSource(Ref(character), "voice")) << "names are matched exactly";
+
+    // Outside a gravity room a let-go object keeps its gravity and gets no grab state.
+    character.addComponent<gravitySystem>();
+    SceneObject& box = SceneObject::create("Box");
+    const Ref<Rigidbody> body = box.addComponent<Rigidbody>();
+    applyDamage::checkGravityRoomForGrabbedObject(Ref(box), Ref(character));
+    EXPECT_TRUE(body->usesGravity());
+    EXPECT_FALSE(box.getComponent<grabbedObjectState>());
 }
 
 TEST_F(ApplyDamageTest, DamageHealingAndKillingGoThroughTheBodyPartToItsCharacter) {

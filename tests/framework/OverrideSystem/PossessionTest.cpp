@@ -259,6 +259,48 @@ TEST_F(PossessionTest, FiresTheNamedEventsOnTheObjectAndThePlayer) {
     EXPECT_EQ(log.heard, (List<std::string>{"on", "glow", "welcome", "off"}));
 }
 
+TEST_F(PossessionTest, APlainBodyHearsItsOwnNamedEventsRatherThanItsController) {
+    SceneObject& box = crate();
+    objectToOverrideSystem& marker = *box.getComponent<objectToOverrideSystem>();
+    marker.useRemoteEventsOnObjectOnStart = true;
+    marker.remoteEventNameListOnObjectOnStart = {"Glow"};
+    marker.useRemoteEventsOnObjectOnEnd = true;
+    marker.remoteEventNameListOnObjectOnEnd = {"Dim"};
+    remoteEventSystem& boxEvents = box.addComponent<remoteEventSystem>();
+    for (const char* name : {"Glow", "Dim"}) {
+        boxEvents.eventInfoList.add({});
+        boxEvents.eventInfoList.back().Name = name;
+        boxEvents.eventInfoList.back().eventToActive.subscribe(&log, [this, name] { log.note(name); });
+    }
+
+    ASSERT_TRUE(possession.overrideElementControl(box));
+    ASSERT_TRUE(possession.isDefaultController);
+    possession.stopCurrentOverrideControl();
+    EXPECT_EQ(log.heard, (List<std::string>{"Glow", "Dim"}));
+}
+
+TEST_F(PossessionTest, AFlightWithoutSpeedsIsOverAtOnceRatherThanNever) {
+    // The speeds are left at 0: each part of the flight has no length.
+    possession.useSmoothTransition = true;
+    SceneObject& box = crate({0, 0, 20});
+    ASSERT_TRUE(possession.overrideElementControl(box));
+    EXPECT_TRUE(runUntil([&] { return possession.usingOverride; }, 0.2s));
+    EXPECT_EQ(mainCamera.localPosition(), Vec3::zero);
+    possession.stopCurrentOverrideControl();
+    EXPECT_TRUE(runUntil([&] { return !possession.playerComponentsPaused; }, 0.2s));
+    EXPECT_EQ(mainCamera.parent(), Ref<Transform>(cameraPoint));
+    EXPECT_TRUE(isNear(mainCamera.localPosition(), Vec3::zero));
+
+    // The short way back to a player who reappears beside the object, likewise.
+    possession.hidePlayerWhileControlling = true;
+    possession.reapearCloseToControllerObject = true;
+    ASSERT_TRUE(possession.overrideElementControl(crate({0, 0, -20})));
+    EXPECT_TRUE(runUntil([&] { return possession.usingOverride; }, 0.2s));
+    possession.stopCurrentOverrideControl();
+    EXPECT_TRUE(runUntil([&] { return !possession.playerComponentsPaused; }, 0.2s));
+    EXPECT_TRUE(isNear(mainCamera.localPosition(), Vec3::zero));
+}
+
 TEST_F(PossessionTest, AimsAtWhatLiesAheadAndKeepsTemporaryObjectsOnce) {
     possession.raycastPosition = player.transform();
     possession.raycastDistance = 30;
@@ -353,7 +395,10 @@ objects:
 )");
     run(1s);
     overrideElementControlSystem& player = *findObject("Character")->getComponent<overrideElementControlSystem>();
+    player.hidePlayerWhileControlling = true;
+    player.showDebugPrint = true;
     ASSERT_TRUE(player.overrideElementControl(findObject("Crate")));
+    EXPECT_EQ(timesLogged("setting character visible state True"), 1);
     EXPECT_TRUE(runUntil([&] { return player.usingOverride; }, 5s));
     EXPECT_FALSE(findObject("Character")->getComponent<playerController>()->canMove);
     run(1s);
@@ -361,6 +406,7 @@ objects:
     EXPECT_TRUE(runUntil([&] { return !player.playerComponentsPaused; }, 5s));
     EXPECT_TRUE(findObject("Character")->getComponent<playerController>()->canMove);
     EXPECT_TRUE(findObject("Crate")->getComponent<Rigidbody>());
+    EXPECT_EQ(timesLogged("setting character visible state False"), 1);
 }
 
 }  // namespace
