@@ -238,6 +238,11 @@ void InputFeed::warpMouseTo(Vec2 position) {
     });
 }
 
+void InputFeed::placeMouseAt(Vec2 position) {
+    if (Input::isTouchDevice()) return moveMouseTo(position);
+    postAction({Source::Kind::Mouse}, [=] { state().mousePosition = position; });
+}
+
 void InputFeed::moveMouseBy(Vec2 delta) {
     post({Source::Kind::Mouse}, [=] { return moveMouse(delta); });
 }

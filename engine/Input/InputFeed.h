@@ -27,6 +27,9 @@ void moveMouseBy(Vec2 delta);
 /// The program puts the cursor at `position`: the system's cursor jumps there too, and no motion of the mouse is
 /// counted. Nothing happens on a touch device, where the mouse is a finger.
 void warpMouseTo(Vec2 position);
+/// The mouse turned up at `position`, as when the pointer comes into the window: nothing moved, so no motion is
+/// counted. On a touch device a finger that is down follows it as usual.
+void placeMouseAt(Vec2 position);
 void scroll(Vec2 notches);
 
 /// `id` is any number that tells the caller's fingers apart. Negative ones are the engine's own.

@@ -88,6 +88,9 @@ void inputManager::onStart() {
         if (mainGameManager) mainGameManager->useTouchControls = true;
         if (pauseManager) pauseManager->reloadStart();
         usingKeyBoard = usingTouchControls = true;
+        // The players' touch panels come up and their key hints go, as when the player switches by hand.
+        for (const auto& player : playerInputManagerList.snapshot())
+            if (player) player->changeControlsType(true);
     }
 
     if (mainGameManager) useRelativePath = mainGameManager->useRelativePath;

@@ -68,6 +68,7 @@ void EventPump::onWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: return setInBackground(false);
         case SDL_WINDOWEVENT_SIZE_CHANGED: return measureWindow();
+        case SDL_WINDOWEVENT_LEAVE: pointerInside = false; return;
         default: return;
     }
 }
@@ -76,15 +77,28 @@ void EventPump::onKey(const SDL_KeyboardEvent& event) const {
     if (!event.repeat) feed(keyAt(event.keysym.scancode), event.state);
 }
 
-void EventPump::onMouseMotion(const SDL_MouseMotionEvent& event) const {
+void EventPump::onMouseMotion(const SDL_MouseMotionEvent& event) {
+    if (!pointerInside && !cursorLocked) {
+        pointerInside = true;
+        if (!wantsLock()) InputFeed::placeMouseAt(toPixels(event.x, event.y));
+        return;
+    }
+    pointerInside = true;
     if (cursorLocked)
         InputFeed::moveMouseBy({static_cast<float>(event.xrel), static_cast<float>(-event.yrel)});
     else if (!wantsLock())
         InputFeed::moveMouseTo(toPixels(event.x, event.y));
 }
 
-void EventPump::onMouseButton(const SDL_MouseButtonEvent& event) const {
-    if (!wantsLock()) InputFeed::moveMouseTo(toPixels(event.x, event.y));
+void EventPump::onMouseButton(const SDL_MouseButtonEvent& event) {
+    if (!wantsLock()) {
+        const Vec2 at = toPixels(event.x, event.y);
+        if (pointerInside)
+            InputFeed::moveMouseTo(at);
+        else
+            InputFeed::placeMouseAt(at);
+        pointerInside = true;
+    }
     if (event.button < std::size(mouseButtons)) feed(mouseButtons[event.button], event.state);
 }
 

@@ -15,8 +15,8 @@ private:
     void handle(const SDL_Event& event);
     void onWindow(const SDL_WindowEvent& event);
     void onKey(const SDL_KeyboardEvent& event) const;
-    void onMouseMotion(const SDL_MouseMotionEvent& event) const;
-    void onMouseButton(const SDL_MouseButtonEvent& event) const;
+    void onMouseMotion(const SDL_MouseMotionEvent& event);
+    void onMouseButton(const SDL_MouseButtonEvent& event);
     void onFinger(const SDL_TouchFingerEvent& event) const;
     void setInBackground(bool background);
     void measureWindow();
@@ -31,6 +31,9 @@ private:
     bool inBackground = false;
     bool cursorLocked = false;
     bool cursorConfined = false;
+    /// Whether the pointer has been seen in the window since it last left. Where it turns up is no motion: the
+    /// first one would otherwise count from the corner and swing a mouse-driven camera round.
+    bool pointerInside = false;
 };
 
 }  // namespace engine

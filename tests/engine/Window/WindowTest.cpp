@@ -49,6 +49,23 @@ TEST_F(WindowTest, KeysAndClicksReachTheInputModule) {
     EXPECT_EQ(Input::mousePosition(), Vec2(10, 299));
 }
 
+TEST_F(WindowTest, WhereThePointerComesIntoTheWindowIsNoMotion) {
+    const auto moveTo = [](int x, int y, int byX) {
+        send({.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y, .xrel = byX}});
+    };
+    moveTo(300, 100, 300);
+    EXPECT_EQ(Input::mouseDelta(), Vec2(0, 0));
+    EXPECT_EQ(Input::mousePosition(), Vec2(300, 199));
+
+    moveTo(310, 100, 10);
+    EXPECT_EQ(Input::mouseDelta(), Vec2(10, 0));
+
+    send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_LEAVE}});
+    moveTo(20, 100, -290);
+    EXPECT_EQ(Input::mouseDelta(), Vec2(0, 0));
+    EXPECT_EQ(Input::mousePosition(), Vec2(20, 199));
+}
+
 TEST_F(WindowTest, LosingTheFocusPausesAndLetsGoAndClosingQuits) {
     sendKey(SDL_SCANCODE_W);
     send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});

@@ -111,6 +111,19 @@ TEST_F(InputPanelsTest, WithTouchControlsOnlyTheSecondaryPanelsChange) {
     EXPECT_TRUE(findObject("CarScreen/MoreKeys", Inactive::Include)->active());
 }
 
+TEST_F(InputPanelsTest, ATouchDeviceSwitchesAGameAuthoredForKeysToTheTouchPanelWithoutKeyHints) {
+    options().touch = true;
+    // Without the pause menu, whose own switch is elsewhere.
+    spawnScene("", "", R"(
+  Hints: {children: {Keys: }}
+edit:
+  Hero: {playerInputPanelSystem: {screenActionParent: Hints}}
+remove: [Menu])");
+    EXPECT_TRUE(input().usingTouchControls);
+    EXPECT_TRUE(shown("Panel"));
+    EXPECT_FALSE(shown("Hints/Keys"));
+}
+
 class TouchLayoutTest : public InputFixture {
 protected:
     void spawnEditor() {
