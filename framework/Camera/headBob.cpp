@@ -353,6 +353,8 @@ Routine headBob::turnCameraTo(Quat target, float rate) {
         // At a rate of 0 the turn has no length and is over at once, rather than holding the bob paused for good.
         progress += glideStep(Time::delta(), 1 / rate);
         mainCameraTransform->setLocalRotation(lerp(from, target, clamp01(progress)));
+        // Arriving ends the motion in that frame, so that the bob goes on at once.
+        if (progress >= 1) break;
         co_await nextFrame();
     }
 }
@@ -385,6 +387,7 @@ Routine headBob::resetCameraTransform() {
         progress += glideStep(Time::delta(), 1 / resetSpeed);
         mainCameraTransform->setLocalRotation(lerp(fromRotation, restRotation(), clamp01(progress)));
         mainCameraTransform->setLocalPosition(lerp(fromPosition, initialTargetPos, clamp01(progress)));
+        if (progress >= 1) break;
         co_await nextFrame();
     }
     headBobPaused = false;

@@ -5,6 +5,7 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Widget.h"
+#include "framework/Camera/cameraCaptureSystem.h"
 #include "framework/Camera/headBob.h"
 #include "framework/GrabObjects/grabObjects.h"
 #include "framework/Gravity/gravitySystem.h"
@@ -145,7 +146,7 @@ void playerCamera::onUpdate() {
     }
 
     if (!isCameraTypeFree()) {
-        checkCameraPosition();
+        if (cameraCanBeUsed && !dead) checkCameraPosition();
         if (targetToFollow) playerCameraTransform->setPosition(targetToFollow->position());
         updateLockedCamera();
         return;
@@ -546,6 +547,7 @@ Ref<Camera> playerCamera::getMainCamera() {
     mainCamera = Camera::main();
     if (!mainCamera) return nullptr;
     mainCameraAssigned = true;
+    if (!mainCameraTransform) mainCameraTransform = mainCamera->transform();
     if (mainCameraParent) {
         mainCamera->transform().setParent(mainCameraParent);
         mainCamera->transform().setLocalPose(Vec3::zero, Quat::identity);
@@ -581,8 +583,7 @@ void playerCamera::updateCameraList() {
 }
 
 void playerCamera::takeCapture() {
-    // The capture component belongs to the photo area, which is not in this build yet.
-    notBuilt();
+    if (mainCameraCaptureSystem) mainCameraCaptureSystem->takeCapture(getMainCamera());
 }
 
 void playerCamera::setScannerManagerState(bool state) {

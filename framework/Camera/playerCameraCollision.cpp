@@ -52,9 +52,8 @@ void playerCamera::updatePivotTransformPosition() {
     if (usePivotCameraCollisionEnabled) {
         pivotCollisionSurfaceFound = false;
         if (!ignorePivotCameraCollisionActive) {
-            const Vec3 height = pivotCameraCollisionHeightOffset > 0
-                                    ? playerCameraTransform->up() * pivotCameraCollisionHeightOffset
-                                    : Vec3::zero;
+            const float heightOffset = std::max(pivotCameraCollisionHeightOffset, 0.0f);
+            const Vec3 height = playerCameraTransform->up() * heightOffset;
             const Vec3 origin = playerCameraTransform->position() + height;
             currentPivotPositionOffset = currentState.pivotPositionOffset;
             directionFromMainPositionToPivot = pivotCameraTransform->position() - origin;
@@ -67,8 +66,11 @@ void playerCamera::updatePivotTransformPosition() {
                 if (found) pivotHit = *found;
                 if (found && !found->body()) {
                     pivotCollisionDistance = found->distance - pivotCeilingGap;
-                    pivotCameraTransform->setLocalPosition(
-                        {currentPivotPositionOffset.x, pivotCollisionDistance, currentPivotPositionOffset.z});
+                    // The cast starts above the rig, so the pivot's height is counted from there too; from the
+                    // rig's feet it would drop below the cast's origin and the next cast would look down.
+                    pivotCameraTransform->setLocalPosition({currentPivotPositionOffset.x,
+                                                            heightOffset + pivotCollisionDistance,
+                                                            currentPivotPositionOffset.z});
                     pivotCollisionSurfaceFound = true;
                 }
             }

@@ -78,13 +78,8 @@ void playerCamera::updateLean() {
         }
     }
 
-    const Quat target = Quat::euler(0, 0, currentLeanAmount);
-    if (currentLeanSpeed > 0) {
-        pivotLeanTransform->setLocalRotation(
-            lerp(pivotLeanTransform->localRotation(), target, currentUpdateDeltaTime * currentLeanSpeed));
-    } else {
-        pivotLeanTransform->setLocalRotation(target);
-    }
+    pivotLeanTransform->setLocalRotation(lerp(pivotLeanTransform->localRotation(), Quat::euler(0, 0, currentLeanAmount),
+                                              currentUpdateDeltaTime * currentLeanSpeed));
 
     if (!leanActive && checkToRemoveMainCameraPivotFromLeanPivot &&
         pivotLeanTransform->localRotation() == Quat::identity) {

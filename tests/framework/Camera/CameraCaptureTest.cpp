@@ -12,6 +12,7 @@
 #include "engine/Ui/RawPicture.h"
 #include "framework/Camera/cameraCaptureSystem.h"
 #include "framework/Camera/cameraPerspectiveSystem.h"
+#include "framework/Camera/playerCamera.h"
 #include "framework/Camera/remoteEventOnCameraCaptureSystem.h"
 #include "framework/EventSystem/eventObjectFoundOnCaptureSystem.h"
 #include "framework/Weapons/smartphoneDevice.h"
@@ -80,6 +81,18 @@ TEST_F(CameraCaptureTest, APhotoIsAPngOfTheCamerasPictureUnderARandomName) {
     EXPECT_GT(photo->pixel(32, 24).r, 0.9f);
     EXPECT_GT(photo->pixel(2, 2).b, 0.9f);
     EXPECT_EQ(eye->target, nullptr) << "the camera draws to the screen again";
+}
+
+TEST_F(CameraCaptureTest, APlayerCameraTakesItsPhotoThroughItsOwnCamera) {
+    playerCamera& rig = *spawnFromText("{playerCamera: {}}")->getComponent<playerCamera>();
+    rig.mainCamera = eye;
+    rig.takeCapture();  // nothing to take it with yet
+    EXPECT_TRUE(!fs::exists(folder()) || files().empty());
+
+    rig.mainCameraCaptureSystem = findComponent<cameraCaptureSystem>();
+    rig.takeCapture();
+    ASSERT_EQ(files().count(), 1);
+    EXPECT_GT(Image::read(folder() / files()[0])->pixel(32, 24).r, 0.9f);
 }
 
 TEST_F(CameraCaptureTest, ANameThatIsTakenGrowsUntilItIsFreeSoThatNoPhotoIsOverwritten) {

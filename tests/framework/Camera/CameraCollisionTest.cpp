@@ -45,12 +45,27 @@ TEST_F(CameraCollisionTest, ALowCeilingLowersThePivotButAMovingBodyDoesNot) {
     EXPECT_NEAR(object("Pivot").localPosition().y, 1.5f, 0.01f);
     destroyNow(crate);
 
-    // The cast starts 0.7 up and meets the ceiling's underside at 1.2, less the radius.
+    // The cast starts 0.7 up and meets the ceiling's underside at 1.2, less the radius; the pivot stays 0.05 below
+    // where the sphere stopped, frame after frame.
     box({0, 1.45f, 0}, {2, 0.5f, 2});
-    runFrames(1);
+    for (int frame = 0; frame < 30; frame++) {
+        runFrames(1);
+        ASSERT_TRUE(rig().pivotCollisionSurfaceFound) << "frame " << frame;
+        ASSERT_NEAR(object("Pivot").position().y, 1.2f - 0.1f - 0.05f, 0.01f) << "frame " << frame;
+    }
+}
+
+TEST_F(CameraCollisionTest, ACeilingJustAboveThePivotLowersItOnlyALittle) {
+    rig().usePivotCameraCollisionEnabled = true;
+    rig().playerCameraStates[0].pivotPositionOffset = {0, 2.2f, 0};
+    rig().setCameraState("Third Person");
+    run(1s);
+    // The underside 2.25 above the rig, clear of the character: the sphere round the pivot just touches it.
+    const float rigHeight = object("Rig").position().y;
+    box({0, rigHeight + 2.5f, 0}, {2, 0.5f, 2});
+    run(1s);
     EXPECT_TRUE(rig().pivotCollisionSurfaceFound);
-    const float travel = 1.2f - 0.1f - (object("Rig").position().y + 0.7f);
-    EXPECT_NEAR(object("Pivot").localPosition().y, travel - 0.05f, 0.01f);
+    EXPECT_NEAR(object("Pivot").localPosition().y, 2.25f - 0.1f - 0.05f, 0.01f);
 }
 
 }  // namespace

@@ -114,17 +114,23 @@ TEST_F(CameraDistanceTest, WalksThroughDistanceBandsAndTheirStates) {
     EXPECT_EQ(rig().currentMouseWheelStateIndex, 1);
 }
 
-TEST_F(CameraDistanceTest, TheLastBandHasNoNextBandToChangeTo) {
+TEST_F(CameraDistanceTest, TheLastBandHasNoNextBandToChangeToNorTheFirstAPreviousOne) {
     rig().useCameraMouseWheelStates = true;
-    rig().cameraMouseWheelStatesList.add(cameraMouseWheelStates{.Name = "Third Person",
-                                                                .cameraDistanceRange = {2, 5},
-                                                                .changeCameraIfDistanceChanged = true,
-                                                                .minCameraDistanceToChange = 2,
-                                                                .isCurrentCameraState = true});
-    wheel(true);
-    EXPECT_FLOAT_EQ(depth(), -3.3f);
-    EXPECT_TRUE(rig().cameraMouseWheelStatesList[0].isCurrentCameraState);
-    EXPECT_EQ(rig().currentStateName, "Third Person");
+    for (const bool toAbove : {false, true}) {
+        SCOPED_TRACE(toAbove ? "previous" : "next");
+        rig().setCameraState("Third Person");
+        rig().cameraMouseWheelStatesList.clear();
+        rig().cameraMouseWheelStatesList.add(cameraMouseWheelStates{.Name = "Third Person",
+                                                                    .cameraDistanceRange = {2, 5},
+                                                                    .changeCameraIfDistanceChanged = true,
+                                                                    .minCameraDistanceToChange = 2,
+                                                                    .changeToAboveCameraState = toAbove,
+                                                                    .isCurrentCameraState = true});
+        wheel(true);
+        EXPECT_FLOAT_EQ(depth(), -3.3f);
+        EXPECT_TRUE(rig().cameraMouseWheelStatesList[0].isCurrentCameraState);
+        EXPECT_EQ(rig().currentStateName, "Third Person");
+    }
 }
 
 TEST_F(CameraDistanceTest, AFirstPersonBandIsRefusedWhileTheViewChangeIsPaused) {

@@ -342,6 +342,16 @@ TEST_F(HeadBobJumpTest, TheLandingDipsAndComesBackInItsTwoTimes) {
     EXPECT_FALSE(bob.headBobPaused);
 }
 
+TEST_F(HeadBobJumpTest, TheStartTiltHandsBackToTheBobInTheFrameItArrives) {
+    bob.setState("Jump Start");
+    for (int frame = 0; frame < 300 && tilt() < 9.99f; frame++) {
+        EXPECT_TRUE(bob.headBobPaused);
+        runFrames(1);
+    }
+    EXPECT_NEAR(tilt(), 10, 0.01f);
+    EXPECT_FALSE(bob.headBobPaused);
+}
+
 TEST_F(HeadBobJumpTest, ALandingDuringTheStartTiltBeginsFromTheTiltThen) {
     bob.setState("Jump Start");
     run(0.25s);

@@ -34,6 +34,22 @@ TEST_F(LockedViewsTest, WalkingIntoAZoneLocksTheCameraAndAFreeZoneGivesTheFreeCa
     EXPECT_FALSE(zones().lockedCameraList[0].isCurrentCameraTransform);
 }
 
+TEST_F(LockedViewsTest, APausedLockedCameraKeepsItsLensWhereItIs) {
+    addCamera("Hall", {0, 0, 10}, {0, 0, 10});
+    runFrames(2);
+    walkTo({0, 0.9f, 10});
+    run(1s);
+    ASSERT_FALSE(rig().lockedCameraMoving);
+
+    rig().pauseOrPlayCamera(false);
+    object("Lens").setLocalPosition({0.3f, 0, 0});
+    runFrames(5);
+    EXPECT_EQ(object("Lens").localPosition(), Vec3(0.3f, 0, 0));
+    rig().pauseOrPlayCamera(true);
+    runFrames(5);
+    EXPECT_LT(object("Lens").localPosition().x, 0.3f) << "the collision glide runs again";
+}
+
 TEST_F(LockedViewsTest, ACameraBuiltFromTheAuthoringTemplatesSwitchesTheView) {
     zones().cameraTransformTemplate = loadTemplate("framework/camera/locked-camera.yaml");
     zones().cameraTriggerTemplate = loadTemplate("framework/camera/locked-camera-trigger.yaml");

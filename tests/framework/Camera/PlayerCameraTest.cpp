@@ -1,4 +1,5 @@
 #include "engine/Core/Time.h"
+#include "framework/Powers/otherPowers.h"
 #include "tests/framework/Camera/CameraRig.h"
 #include "tests/framework/Recorder.h"
 
@@ -72,6 +73,29 @@ TEST_F(PlayerCameraTest, ClampsThePitchOnTheGroundAndGlidesBackAfterTheAir) {
     rig().horizontalCameraLimitActiveOnAir = true;
     rig().onGroundOrOnAir(false);
     look({0, -1});
+    runFrames(3);
+    EXPECT_FLOAT_EQ(rig().lookAngle.y, 30);
+}
+
+TEST_F(PlayerCameraTest, AimingInTheAirGlidesThePitchBackIntoTheLimitsAndThenHoldsIt) {
+    runFrames(2);
+    rig().powersManager = make<otherPowers>();
+    rig().horizontalCameraLimitActiveOnAir = false;
+    rig().onGroundOrOnAir(false);
+    look({0, -1});
+    runFrames(10);
+    EXPECT_NEAR(rig().lookAngle.y, 50, 0.01f);
+
+    look({0, 0});
+    rig().powersManager->aimingInThirdPerson = true;
+    runFrames(1);
+    EXPECT_TRUE(rig().currentlyAimingThirdPerson);
+    EXPECT_NEAR(rig().lookAngle.y, 50 - 250 * frame, 0.05f);
+    runFrames(10);
+    EXPECT_FALSE(rig().adjustPivotAngle);
+    EXPECT_LE(rig().lookAngle.y, 30);
+
+    look({0, -1});  // still in the air, still aiming: held at the limit
     runFrames(3);
     EXPECT_FLOAT_EQ(rig().lookAngle.y, 30);
 }
@@ -200,6 +224,28 @@ TEST_F(PlayerCameraTest, PlacesLockedZoneTemplatesIntoTheLevelByIndex) {
     for (const int index : {1, 2, -1}) rig().addLockedCameraPrefabTypeToLevel(index);
     EXPECT_EQ(timesLogged("The template of the selected camera is missing or not configured"), 3);
     EXPECT_EQ(zones().count(), 2);
+}
+
+class PlayerCameraWithoutCameraTest : public EngineTest {};
+
+TEST_F(PlayerCameraWithoutCameraTest, TakesTheScenesMainCameraWhenItFirstAsksForOne) {
+    spawnFromText(R"(
+objects:
+  Rig:
+    playerCamera: {mainCameraParent: Rig/Holder}
+    children:
+      Holder: {}
+)");
+    runFrames(1);
+    playerCamera& rig = *findComponent<playerCamera>();
+    EXPECT_FALSE(rig.mainCameraAssigned);
+
+    const Ref<SceneObject> lens = spawnFromText("{tag: MainCamera, position: [5, 5, 5], Camera: }");
+    EXPECT_EQ(rig.getMainCamera(), lens->getComponent<Camera>());
+    EXPECT_TRUE(rig.mainCameraAssigned);
+    EXPECT_EQ(rig.mainCameraTransform, Ref<Transform>(lens->transform()));
+    EXPECT_EQ(lens->transform().parent(), Ref<Transform>(findObject("Holder")->transform()));
+    EXPECT_TRUE(isNear(lens->transform().localPosition(), Vec3::zero));
 }
 
 }  // namespace
