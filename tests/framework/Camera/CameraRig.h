@@ -10,6 +10,7 @@
 #include "framework/Input/playerInputManager.h"
 #include "framework/Player/playerController.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Camera/StandingHero.h"
 
 namespace Velmora::testing {
 
@@ -57,16 +58,6 @@ objects:
       Pivot:
         children:
           Lens: {tag: MainCamera, Camera: {fieldOfView: 60}}
-)";
-
-inline constexpr const char* standingGraph = R"(
-type: AnimatorGraph
-floats: {Forward: 0, Turn: 0, Jump: 0, JumpLeg: 0}
-bools: [OnGround, Crouch, Moving]
-clips: [{name: Stand, loop: true, length: 1}]
-layers:
-  - states:
-      - {name: Grounded, clip: Stand}
 )";
 
 class CameraRigTest : public engine::EngineTest {

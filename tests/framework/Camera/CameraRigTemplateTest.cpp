@@ -6,7 +6,7 @@
 #include "framework/Input/playerInputManager.h"
 #include "framework/Player/playerController.h"
 #include "tests/Support/EngineTest.h"
-#include "tests/framework/Camera/CameraRig.h"
+#include "tests/framework/Camera/StandingHero.h"
 
 namespace Velmora {
 namespace {
@@ -18,19 +18,8 @@ class CameraRigTemplateTest : public EngineTest {
 protected:
     CameraRigTemplateTest() {
         ContentFiles::provide("standing.yaml", testing::standingGraph);
-        spawnFromText(R"(
-objects:
-  Ground: {position: [0, -0.5, 0], BoxCollider: {size: [60, 1, 60]}}
-  Hero:
-    layer: 8
-    Rigidbody: {mass: 70, useGravity: false, freezeRotation: true}
-    CapsuleCollider: {height: 1.8, radius: 0.4}
-    Animator: {graph: standing.yaml}
-    playerInputManager: {playerControllerManager: .}
-    playerController: {playerInput: ., playerCameraManager: Rig, playerCameraGameObject: Rig, rayDistance: 1.1,
-                       layer: all}
-  Rig: {from: framework/camera/player-camera-rig.yaml, with: {character: Hero}}
-)");
+        spawnFromText("objects:\n  Ground: {position: [0, -0.5, 0], BoxCollider: {size: [60, 1, 60]}}" +
+                      testing::standingHeroWithRigTemplate());
         runFrames(2);
     }
     static playerCamera& rig() { return *findComponent<playerCamera>(); }

@@ -102,16 +102,6 @@ TEST_F(LockedInputTest, ZoomInputMovesTheLockedCameraWithinItsOffsets) {
     EXPECT_FLOAT_EQ(rig().lockedCameraZoomMovingCameraValue, 2);  // Clamped to the offsets.
 }
 
-}  // namespace
-}  // namespace Velmora
-
-namespace Velmora {
-namespace {
-
-using namespace engine;
-using testing::LockedRigTest;
-using Type = playerCamera::typeOfCamera;
-
 class LockedAimTest : public LockedRigTest {
 protected:
     Shared<cameraAxis> camera = addCamera("Room", {0, 0, 10}, {0, 0, 40});
@@ -169,16 +159,6 @@ TEST_F(LockedAimTest, A2_5dViewLeadsTheCameraTowardTheSideTheCharacterFaces) {
     }
     EXPECT_NEAR(point.x, -2, 0.05f);
 }
-
-}  // namespace
-}  // namespace Velmora
-
-namespace Velmora {
-namespace {
-
-using namespace engine;
-using testing::LockedRigTest;
-using Type = playerCamera::typeOfCamera;
 
 class SideAimTest : public LockedRigTest {
 protected:

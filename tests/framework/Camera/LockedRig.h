@@ -16,6 +16,7 @@
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Camera/StandingHero.h"
 #include "tests/framework/Recorder.h"
 
 namespace Velmora::testing {
@@ -88,20 +89,10 @@ objects:
   Zones: {lockedCameraSystem: }
 )";
 
-inline constexpr const char* lockedRigGraph = R"(
-type: AnimatorGraph
-floats: {Forward: 0, Turn: 0, Jump: 0, JumpLeg: 0}
-bools: [OnGround, Crouch, Moving]
-clips: [{name: Stand, loop: true, length: 1}]
-layers:
-  - states:
-      - {name: Grounded, clip: Stand}
-)";
-
 class LockedRigTest : public EngineTest {
 protected:
     LockedRigTest() {
-        ContentFiles::provide("standing.yaml", lockedRigGraph);
+        ContentFiles::provide("standing.yaml", standingGraph);
         spawnFromText(lockedRigScene);
     }
 

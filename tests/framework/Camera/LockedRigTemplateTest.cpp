@@ -8,7 +8,7 @@
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
 #include "tests/Support/EngineTest.h"
-#include "tests/framework/Camera/LockedRig.h"
+#include "tests/framework/Camera/StandingHero.h"
 
 namespace Velmora {
 namespace {
@@ -20,21 +20,12 @@ using namespace engine;
 class LockedRigTemplateTest : public EngineTest {
 protected:
     LockedRigTemplateTest() {
-        ContentFiles::provide("standing.yaml", testing::lockedRigGraph);
-        spawnFromText(R"(
-objects:
-  Ground: {position: [0, -0.5, 0], BoxCollider: {size: [120, 1, 120]}}
-  Hero:
-    tag: Player
-    layer: 8
-    Rigidbody: {mass: 70, useGravity: false, freezeRotation: true}
-    CapsuleCollider: {height: 1.8, radius: 0.4}
-    Animator: {graph: standing.yaml}
-    playerInputManager: {playerControllerManager: .}
-    playerComponentsManager: {mainPlayerController: ., mainPlayerCamera: Rig}
-    playerController: {playerInput: ., playerCameraManager: Rig, playerCameraGameObject: Rig, rayDistance: 1.1,
-                       layer: all}
-  Rig: {from: framework/camera/player-camera-rig.yaml, with: {character: Hero}}
+        ContentFiles::provide("standing.yaml", testing::standingGraph);
+        spawnFromText("objects:\n  Ground: {position: [0, -0.5, 0], BoxCollider: {size: [120, 1, 120]}}" +
+                      testing::standingHeroWithRigTemplate(
+                          "    tag: Player\n"
+                          "    playerComponentsManager: {mainPlayerController: ., mainPlayerCamera: Rig}\n") +
+                      R"(
   Zones:
     lockedCameraSystem:
       cameraTransformTemplate: framework/camera/locked-camera.yaml

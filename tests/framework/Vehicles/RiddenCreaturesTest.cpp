@@ -13,21 +13,14 @@
 #include "framework/Vehicles/spiderControllerInterface.h"
 #include "framework/Vehicles/wolfCharacterController.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Player/GenericModelController/CreatureGraph.h"
 
 namespace Velmora {
 namespace {
 
 using namespace engine;
+using testing::creatureGraph;
 constexpr float pi = std::numbers::pi_v<float>;
-
-constexpr const char* creatureGraph = R"(
-type: AnimatorGraph
-floats: {Horizontal: 0, Vertical: 0}
-ints: {State: 0}
-bools: [Grounded, Movement]
-clips: [{name: Idle, loop: true, length: 1}]
-layers: [{states: [{name: Idle}]}]
-)";
 
 // A wolf standing still and undriven, its vehicle camera looking along it.
 constexpr const char* wolfScene = R"(

@@ -18,12 +18,14 @@
 #include "framework/Player/playerStatesManager.h"
 #include "framework/Player/ragdollActivator.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Player/GenericModelController/CreatureGraph.h"
 #include "tests/framework/Recorder.h"
 
 namespace Velmora {
 namespace {
 
 using namespace engine;
+using testing::creatureGraph;
 using testing::Recorder;
 
 constexpr const char* humanGraph = R"(
@@ -32,16 +34,6 @@ floats: {Forward: 0, Turn: 0}
 bools: [OnGround]
 clips: [{name: Stand, loop: true, length: 1}]
 layers: [{states: [{name: Stand}]}]
-)";
-
-// The parameters that the framework's animator drivers write.
-constexpr const char* creatureGraph = R"(
-type: AnimatorGraph
-floats: {Horizontal: 0, Vertical: 0}
-ints: {State: 0}
-bools: [Grounded, Movement]
-clips: [{name: Idle, loop: true, length: 1}]
-layers: [{states: [{name: Idle}]}]
 )";
 
 // A character with its own mesh, and three bodies beside it: a wolf that changes the capsule and hides the character
