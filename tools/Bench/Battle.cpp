@@ -83,6 +83,24 @@ double secondsPerFrame(int size) {
     return seconds;
 }
 
+constexpr int profiledFrames = 250;
+
+/// A fixed stretch of battle after the warm-up, for a profiler: under callgrind, collect with
+/// `--collect-atstart=no --toggle-collect='bench::*profiledBattle*'`.
+[[gnu::noinline]] void profiledBattle(Crowd& crowd) {
+    fight(crowd, profiledFrames);
+}
+
+double profile() {
+    const ScratchFolder folder;
+    enterLocation("Town");
+    Crowd crowd(crowdSize, crowdRadius);
+    fight(crowd, warmUpFrames);
+    const double seconds = secondsOf([&] { profiledBattle(crowd); });
+    fmt::print("{} NPCs died and were replaced\n", crowd.deaths());
+    return seconds * 1000 / profiledFrames;
+}
+
 /// Two games cannot run side by side, so the sizes take turns and the best time of each counts.
 double growth() {
     const ScratchFolder folder;
@@ -97,6 +115,8 @@ double growth() {
 
 const Benchmark battleBenchmark("battle", "A whole frame with 100 fighting NPCs, against Bullet stepping 100 ragdolls",
                                 battle);
+const Benchmark profileBenchmark("profile", "250 frames of the battle after its warm-up; answers milliseconds a frame",
+                                 profile);
 const Benchmark growthBenchmark("growth", "A whole frame with 200 fighting NPCs, against one with 100", growth);
 
 }  // namespace
