@@ -196,10 +196,12 @@ List<ParticleHit> ParticleSystem::collisionsWith(const SceneObject& other) const
 }
 
 void ParticleSystem::advanceParticles(float seconds) {
+    const Vec3 steady = steadyAcceleration();
+    const bool collides = collidesWith != LayerMask::none && findHit;
     for (Particle& particle : state->particles) {
         const Vec3 from = particle.position;
-        move(particle, seconds);
-        if (collidesWith != LayerMask::none && findHit) collide(particle, from);
+        move(particle, steady, seconds);
+        if (collides) collide(particle, from);
     }
     std::erase_if(state->particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }
@@ -230,11 +232,12 @@ void ParticleSystem::emitSteadily(float seconds) {
 
     // They are spread over the frame and along the way, so that a fast emitter leaves a line and not clumps.
     const int count = std::min(due, maxParticles - particleCount());
+    const Vec3 steady = count > 0 ? steadyAcceleration() : Vec3::zero;
     for (int index = count - 1; index >= 0; --index) {
         const float ago = static_cast<float>(index) / static_cast<float>(count);
         Particle particle = spawn();
         particle.position += back * ago;
-        move(particle, seconds * ago);
+        move(particle, steady, seconds * ago);
         state->particles.push_back(particle);
     }
 }
@@ -260,9 +263,13 @@ Particle ParticleSystem::spawn() {
     return particle;
 }
 
-void ParticleSystem::move(Particle& particle, float seconds) {
-    Vec3 acceleration = force + Vec3::down * (gravity * earthGravity);
-    if (local && acceleration != Vec3::zero) acceleration = transform().directionToLocal(acceleration);
+Vec3 ParticleSystem::steadyAcceleration() const {
+    const Vec3 acceleration = force + Vec3::down * (gravity * earthGravity);
+    return local && acceleration != Vec3::zero ? transform().directionToLocal(acceleration) : acceleration;
+}
+
+void ParticleSystem::move(Particle& particle, Vec3 steadyAcceleration, float seconds) const {
+    Vec3 acceleration = steadyAcceleration;
     if (turbulence != 0) acceleration += wander(particle) * turbulence;
 
     particle.velocity = (particle.velocity + acceleration * seconds) / (1 + drag * seconds);
