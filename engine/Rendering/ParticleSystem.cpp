@@ -155,11 +155,27 @@ std::span<const Particle> ParticleSystem::particles() const {
     return state->particles;
 }
 
+/// A battle keeps a thousand small systems busy, and each comes from memory through its component, its state and its
+/// particles; asking for them a few systems ahead keeps the pass from waiting on each in turn.
+void ParticleSystem::prefetchBusy(int index) {
+    constexpr int particlesAhead = 2;
+    constexpr int stateAhead = 4;
+    constexpr int systemAhead = 6;
+    const auto ahead = [index](int by) {
+        return index + by < busySystems.count() ? busySystems[index + by].get() : nullptr;
+    };
+    if (const ParticleSystem* system = ahead(particlesAhead)) __builtin_prefetch(system->state->particles.data());
+    if (const ParticleSystem* system = ahead(stateAhead)) __builtin_prefetch(system->state.get());
+    __builtin_prefetch(ahead(systemAhead));
+}
+
 void ParticleSystem::simulateAll() {
     // By index, since a collision hook may start more of them.
-    for (int index = 0; index < busySystems.count(); ++index)
+    for (int index = 0; index < busySystems.count(); ++index) {
+        prefetchBusy(index);
         if (ParticleSystem* system = busySystems[index].get())
             system->simulate(system->unscaledTime ? Time::realDelta() : Time::delta());
+    }
 
     busySystems.removeWhere([](Ref<ParticleSystem> system) {
         if (!system) return true;

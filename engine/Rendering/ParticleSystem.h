@@ -153,6 +153,7 @@ private:
 
     void forFamily(Children children, const std::function<void(ParticleSystem&)>& visit);
     static void simulateAll();
+    static void prefetchBusy(int index);
     Affine particlesToWorld() const;
     void begin();
     void enlist();
