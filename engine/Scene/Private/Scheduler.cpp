@@ -56,7 +56,9 @@ void Scheduler::start(RoutineHandle& handle, Routine routine, Ref<Component> own
     state->resume();
 }
 
-void Scheduler::notePause(RoutineState& routine, Wait wait) const {
+void Scheduler::notePause(RoutineState& routine, Wait wait) {
+    if (wait.kind == Wait::Kind::PhysicsStep) mayAwaitPhysicsStep = true;
+    if (wait.kind == Wait::Kind::EndOfFrame) mayAwaitEndOfFrame = true;
     routine.waitsFor = wait.kind;
     routine.wakeTime = (wait.kind == Wait::Kind::RealTime ? Time::preciseReal() : Time::preciseNow()) +
                        (wait.duration > 0 ? wait.duration : 0);
@@ -73,8 +75,20 @@ void Scheduler::resumeWhere(Test isDue) {
     }
 }
 
+void Scheduler::resumeAwaiting(Wait::Kind kind, bool& mayAwait) {
+    if (!std::exchange(mayAwait, false)) {
+        ++round;
+        return;
+    }
+    resumeWhere([kind, &mayAwait](const RoutineState& routine) {
+        if (routine.waitsFor != kind) return false;
+        mayAwait = true;  // It may still wait after this walk, if it is not running or pauses here again.
+        return true;
+    });
+}
+
 void Scheduler::resumeAfterPhysicsStep() {
-    resumeWhere([](const RoutineState& routine) { return routine.waitsFor == Wait::Kind::PhysicsStep; });
+    resumeAwaiting(Wait::Kind::PhysicsStep, mayAwaitPhysicsStep);
 }
 
 void Scheduler::resumeAfterUpdate() {
@@ -88,7 +102,7 @@ void Scheduler::resumeAfterUpdate() {
 }
 
 void Scheduler::resumeAtEndOfFrame() {
-    resumeWhere([](const RoutineState& routine) { return routine.waitsFor == Wait::Kind::EndOfFrame; });
+    resumeAwaiting(Wait::Kind::EndOfFrame, mayAwaitEndOfFrame);
 }
 
 void Scheduler::dropEnded() {

@@ -41,7 +41,7 @@ public:
 
     /// Fills in `handle` before the routine's first step, which may want to stop it.
     void start(RoutineHandle& handle, Routine routine, Ref<Component> owner, RoutineState::Lifetime lifetime);
-    void notePause(RoutineState& routine, Wait wait) const;
+    void notePause(RoutineState& routine, Wait wait);
     void resumeAfterPhysicsStep();
     void resumeAfterUpdate();
     void resumeAtEndOfFrame();
@@ -65,11 +65,17 @@ private:
 
     template <class Test>
     void resumeWhere(Test isDue);
+    /// Skips the walk while no routine can be waiting for that kind of point.
+    void resumeAwaiting(Wait::Kind kind, bool& mayAwait);
     void makeDueCalls();
 
     std::vector<std::shared_ptr<RoutineState>> routines;
     std::vector<DelayedCall> calls;
     std::uint64_t round = 0;  ///< Counts the walks over `routines`.
+    // Set by a pause for the point, and cleared by a walk for it that meets no routine waiting there. Few routines wait
+    // for these, and a battle keeps a thousand others that would be walked over for nothing after each step.
+    bool mayAwaitPhysicsStep = false;
+    bool mayAwaitEndOfFrame = false;
 };
 
 }  // namespace engine
