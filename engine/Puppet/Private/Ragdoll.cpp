@@ -122,10 +122,28 @@ bool Ragdoll::readTargets(float delta) {
 }
 
 void Ragdoll::placePartsOnTargets() {
+    // The parts share a parent, which the loop does not move: its inverse is worked out once, not for every part.
+    const Transform* parent = nullptr;
+    std::uint32_t parentVersion = 0;
+    Affine toParent;
+    Quat unturn;
     for (const Muscle& muscle : muscles) {
         Transform& part = muscle.body->transform();
         const bool isThere = part.position() == muscle.target.position && part.rotation() == muscle.target.rotation;
-        if (muscle.isConnected && !isThere) part.setPose(muscle.target.position, muscle.target.rotation);
+        if (!muscle.isConnected || isThere) continue;
+
+        const Transform* above = part.parent().get();
+        if (!above) {
+            part.setLocalPose(muscle.target.position, muscle.target.rotation);
+            continue;
+        }
+        if (above != parent || above->poseVersion() != parentVersion) {
+            parent = above;
+            parentVersion = above->poseVersion();
+            toParent = above->localToWorld().inverse();
+            unturn = above->rotation().inverse();
+        }
+        part.setLocalPose(toParent.point(muscle.target.position), unturn * muscle.target.rotation);
     }
 }
 
