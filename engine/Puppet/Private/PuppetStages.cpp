@@ -136,13 +136,25 @@ void PuppetStages::rouseThoseInTheWay() {
             {puppet->body(PuppetPart::Hips)->position(), roomRoundHips * puppet->ragdoll->skeleton.scale()});
     const Rooms sortedRooms(rooms);
 
+    // The colliders of one puppet come one after another, so the owner found last is nearly always the next one's.
+    ObjectId lastGroup;
+    Ref<Puppet> lastOwner;
+    const auto ownerOfNext = [&](const Collider& collider) {
+        const Ref<SceneObject> group = collider.ignoreGroup();
+        if (group.id().slot != lastGroup.slot || group.id().serial != lastGroup.serial) {
+            lastGroup = group.id();
+            lastOwner = group ? group->getComponentInParent<Puppet>() : nullptr;
+        }
+        return lastOwner;
+    };
+
     for (const Ref<Collider> collider : Physics::collidersSeekingContact()) {
         // What is too slow to matter is let go first: finding the owner costs more.
         const Ref<Rigidbody> body = dynamicBodyOf(*collider);
         if (body && !hasMomentum(*body)) continue;
 
         // Any puppet but one in flight would keep a whole crowd awake, and falling over each other.
-        const Ref<Puppet> owner = ownerOf(*collider);
+        const Ref<Puppet> owner = ownerOfNext(*collider);
         if (owner && !owner->isHurtling()) continue;
 
         Bounds path = collider->bounds();
