@@ -70,7 +70,7 @@ void Ragdoll::disconnect(PuppetPart part) {
         if (!muscle.isConnected || (&muscle != &cut && !hangsOnLoose)) continue;
 
         muscle.isConnected = false;
-        flex(muscle, 0);
+        flex(muscle, 0, skeleton.scale());
         if (!simulated) release(muscle);
     }
 }
@@ -178,11 +178,12 @@ void Ragdoll::showLooseParts() {
 void Ragdoll::drive(Tension tension, float step) {
     wasPinned = tension.pin > 0;
     if (!std::exchange(hasBuckled, !wasPinned) && !wasPinned) buckleKnees();
+    const float scale = skeleton.scale();
     for (Muscle& muscle : muscles) {
         if (!muscle.isConnected) continue;
 
         const float share = muscle.isUpperBody ? tension.upperBody : 1;
-        flex(muscle, tension.muscles * share);
+        flex(muscle, tension.muscles * share, scale);
         if (wasPinned) pin(muscle, square(tension.pin) * share, step);
     }
 }
@@ -237,10 +238,10 @@ void Ragdoll::pin(Muscle& muscle, float weight, float step) {
     body.setAngularVelocity(moveTowards(body.angularVelocity(), wantedSpin, pinSpinAcceleration * weight * step));
 }
 
-void Ragdoll::flex(Muscle& muscle, float weight) {
+void Ragdoll::flex(Muscle& muscle, float weight, float scale) {
     if (!muscle.joint) return;
 
-    const float spring = muscleSpring * muscle.load * skeleton.scale() * weight;
+    const float spring = muscleSpring * muscle.load * scale * weight;
     muscle.joint->muscle = {spring, spring * muscleLag};
     muscle.joint->targetRotation = muscles[muscle.parent].target.rotation.inverse() * muscle.target.rotation;
 }
