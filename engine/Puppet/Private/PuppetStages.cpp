@@ -137,25 +137,33 @@ void PuppetStages::rouseThoseInTheWay() {
     const Rooms sortedRooms(rooms);
 
     // The colliders of one puppet come one after another, so the owner found last is nearly always the next one's.
-    ObjectId lastGroup;
+    // Rousing others changes neither who owns a collider nor whether that owner is in flight.
+    ObjectId lastGroup, calmGroup;
     Ref<Puppet> lastOwner;
-    const auto ownerOfNext = [&](const Collider& collider) {
-        const Ref<SceneObject> group = collider.ignoreGroup();
-        if (group.id().slot != lastGroup.slot || group.id().serial != lastGroup.serial) {
-            lastGroup = group.id();
-            lastOwner = group ? group->getComponentInParent<Puppet>() : nullptr;
-        }
-        return lastOwner;
+    const auto sameGroup = [](ObjectId one, ObjectId other) {
+        return one.slot == other.slot && one.serial == other.serial;
     };
 
     for (const Ref<Collider> collider : Physics::collidersSeekingContact()) {
+        // The rest of a puppet that was found to stay put is let go at once.
+        const ObjectId group = collider->ignoreGroup().id();
+        if (group.serial != 0 && sameGroup(group, calmGroup)) continue;
+
         // What is too slow to matter is let go first: finding the owner costs more.
         const Ref<Rigidbody> body = dynamicBodyOf(*collider);
         if (body && !hasMomentum(*body)) continue;
 
+        if (!sameGroup(group, lastGroup)) {
+            lastGroup = group;
+            const Ref<SceneObject> owningObject = collider->ignoreGroup();
+            lastOwner = owningObject ? owningObject->getComponentInParent<Puppet>() : nullptr;
+        }
+        const Ref<Puppet> owner = lastOwner;
         // Any puppet but one in flight would keep a whole crowd awake, and falling over each other.
-        const Ref<Puppet> owner = ownerOfNext(*collider);
-        if (owner && !owner->isHurtling()) continue;
+        if (owner && !owner->isHurtling()) {
+            calmGroup = group;
+            continue;
+        }
 
         Bounds path = collider->bounds();
         if (body) path.include(Bounds{path.center + body->velocity() * Time::delta() * stepsOfWarning, path.extents});
