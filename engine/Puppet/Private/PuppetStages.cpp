@@ -88,6 +88,37 @@ private:
     float widest = 0;
 };
 
+/// The groups of the colliders met last, and what is known of their owners. A puppet's forearms are groups of their
+/// own, so its colliders take turns among three. Rousing a puppet changes neither who owns a group nor whether that
+/// owner is in flight, so what is found holds for the whole search.
+class RecentGroups {
+public:
+    struct Group {
+        Ref<SceneObject> object;
+        std::optional<Ref<Puppet>> owner;
+        bool isCalm = false;  ///< Its owner is a puppet that stays put, so nothing of it is in anyone's way.
+    };
+
+    Group& find(Ref<SceneObject> object) {
+        const ObjectId id = object.id();
+        for (Group& group : groups)
+            if (group.object.id().slot == id.slot && group.object.id().serial == id.serial) return group;
+
+        Group& oldest = groups[next];
+        next = (next + 1) % groups.size();
+        return oldest = {object};
+    }
+
+    static Ref<Puppet> ownerOf(Group& group) {
+        if (!group.owner) group.owner = group.object ? group.object->getComponentInParent<Puppet>() : nullptr;
+        return *group.owner;
+    }
+
+private:
+    std::array<Group, 4> groups;
+    std::size_t next = 0;
+};
+
 template <class Step>
 void forEachPuppet(std::string_view operation, Step step) {
     for (const Ref<Puppet> puppet : puppets.snapshot())
@@ -130,38 +161,25 @@ void PuppetStages::afterAnimation() {
 }
 
 void PuppetStages::rouseThoseInTheWay() {
+    RecentGroups recentGroups;
     std::vector<Bounds> rooms;
     for (const Ref<Puppet> puppet : puppets)
         rooms.push_back(
             {puppet->body(PuppetPart::Hips)->position(), roomRoundHips * puppet->ragdoll->skeleton.scale()});
     const Rooms sortedRooms(rooms);
 
-    // The colliders of one puppet come one after another, so the owner found last is nearly always the next one's.
-    // Rousing others changes neither who owns a collider nor whether that owner is in flight.
-    ObjectId lastGroup, calmGroup;
-    Ref<Puppet> lastOwner;
-    const auto sameGroup = [](ObjectId one, ObjectId other) {
-        return one.slot == other.slot && one.serial == other.serial;
-    };
-
     for (const Ref<Collider> collider : Physics::collidersSeekingContact()) {
-        // The rest of a puppet that was found to stay put is let go at once.
-        const ObjectId group = collider->ignoreGroup().id();
-        if (group.serial != 0 && sameGroup(group, calmGroup)) continue;
+        RecentGroups::Group& group = recentGroups.find(collider->ignoreGroup());
+        if (group.isCalm) continue;
 
         // What is too slow to matter is let go first: finding the owner costs more.
         const Ref<Rigidbody> body = dynamicBodyOf(*collider);
         if (body && !hasMomentum(*body)) continue;
 
-        if (!sameGroup(group, lastGroup)) {
-            lastGroup = group;
-            const Ref<SceneObject> owningObject = collider->ignoreGroup();
-            lastOwner = owningObject ? owningObject->getComponentInParent<Puppet>() : nullptr;
-        }
-        const Ref<Puppet> owner = lastOwner;
         // Any puppet but one in flight would keep a whole crowd awake, and falling over each other.
+        const Ref<Puppet> owner = recentGroups.ownerOf(group);
         if (owner && !owner->isHurtling()) {
-            calmGroup = group;
+            group.isCalm = true;
             continue;
         }
 
