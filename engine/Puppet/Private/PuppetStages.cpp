@@ -88,6 +88,37 @@ private:
     float widest = 0;
 };
 
+/// The groups of the colliders met last, and what is known of their owners. A puppet's forearms are groups of their
+/// own, so its colliders take turns among three. Rousing a puppet changes neither who owns a group nor whether that
+/// owner is in flight, so what is found holds for the whole search.
+class RecentGroups {
+public:
+    struct Group {
+        Ref<SceneObject> object;
+        std::optional<Ref<Puppet>> owner;
+        bool isCalm = false;  ///< Its owner is a puppet that stays put, so nothing of it is in anyone's way.
+    };
+
+    Group& find(Ref<SceneObject> object) {
+        const ObjectId id = object.id();
+        for (Group& group : groups)
+            if (group.object.id().slot == id.slot && group.object.id().serial == id.serial) return group;
+
+        Group& oldest = groups[next];
+        next = (next + 1) % groups.size();
+        return oldest = {object};
+    }
+
+    static Ref<Puppet> ownerOf(Group& group) {
+        if (!group.owner) group.owner = group.object ? group.object->getComponentInParent<Puppet>() : nullptr;
+        return *group.owner;
+    }
+
+private:
+    std::array<Group, 4> groups;
+    std::size_t next = 0;
+};
+
 template <class Step>
 void forEachPuppet(std::string_view operation, Step step) {
     for (const Ref<Puppet> puppet : puppets.snapshot())
@@ -130,6 +161,7 @@ void PuppetStages::afterAnimation() {
 }
 
 void PuppetStages::rouseThoseInTheWay() {
+    RecentGroups recentGroups;
     std::vector<Bounds> rooms;
     for (const Ref<Puppet> puppet : puppets)
         rooms.push_back(
@@ -137,13 +169,19 @@ void PuppetStages::rouseThoseInTheWay() {
     const Rooms sortedRooms(rooms);
 
     for (const Ref<Collider> collider : Physics::collidersSeekingContact()) {
+        RecentGroups::Group& group = recentGroups.find(collider->ignoreGroup());
+        if (group.isCalm) continue;
+
         // What is too slow to matter is let go first: finding the owner costs more.
         const Ref<Rigidbody> body = dynamicBodyOf(*collider);
         if (body && !hasMomentum(*body)) continue;
 
         // Any puppet but one in flight would keep a whole crowd awake, and falling over each other.
-        const Ref<Puppet> owner = ownerOf(*collider);
-        if (owner && !owner->isHurtling()) continue;
+        const Ref<Puppet> owner = recentGroups.ownerOf(group);
+        if (owner && !owner->isHurtling()) {
+            group.isCalm = true;
+            continue;
+        }
 
         Bounds path = collider->bounds();
         if (body) path.include(Bounds{path.center + body->velocity() * Time::delta() * stepsOfWarning, path.extents});

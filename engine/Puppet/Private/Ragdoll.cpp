@@ -70,7 +70,7 @@ void Ragdoll::disconnect(PuppetPart part) {
         if (!muscle.isConnected || (&muscle != &cut && !hangsOnLoose)) continue;
 
         muscle.isConnected = false;
-        flex(muscle, 0);
+        flex(muscle, 0, skeleton.scale());
         if (!simulated) release(muscle);
     }
 }
@@ -122,10 +122,28 @@ bool Ragdoll::readTargets(float delta) {
 }
 
 void Ragdoll::placePartsOnTargets() {
+    // The parts share a parent, which the loop does not move: its inverse is worked out once, not for every part.
+    const Transform* parent = nullptr;
+    std::uint32_t parentVersion = 0;
+    Affine toParent;
+    Quat unturn;
     for (const Muscle& muscle : muscles) {
         Transform& part = muscle.body->transform();
         const bool isThere = part.position() == muscle.target.position && part.rotation() == muscle.target.rotation;
-        if (muscle.isConnected && !isThere) part.setPose(muscle.target.position, muscle.target.rotation);
+        if (!muscle.isConnected || isThere) continue;
+
+        const Transform* above = part.parent().get();
+        if (!above) {
+            part.setLocalPose(muscle.target.position, muscle.target.rotation);
+            continue;
+        }
+        if (above != parent || above->poseVersion() != parentVersion) {
+            parent = above;
+            parentVersion = above->poseVersion();
+            toParent = above->localToWorld().inverse();
+            unturn = above->rotation().inverse();
+        }
+        part.setLocalPose(toParent.point(muscle.target.position), unturn * muscle.target.rotation);
     }
 }
 
@@ -160,11 +178,12 @@ void Ragdoll::showLooseParts() {
 void Ragdoll::drive(Tension tension, float step) {
     wasPinned = tension.pin > 0;
     if (!std::exchange(hasBuckled, !wasPinned) && !wasPinned) buckleKnees();
+    const float scale = skeleton.scale();
     for (Muscle& muscle : muscles) {
         if (!muscle.isConnected) continue;
 
         const float share = muscle.isUpperBody ? tension.upperBody : 1;
-        flex(muscle, tension.muscles * share);
+        flex(muscle, tension.muscles * share, scale);
         if (wasPinned) pin(muscle, square(tension.pin) * share, step);
     }
 }
@@ -219,10 +238,10 @@ void Ragdoll::pin(Muscle& muscle, float weight, float step) {
     body.setAngularVelocity(moveTowards(body.angularVelocity(), wantedSpin, pinSpinAcceleration * weight * step));
 }
 
-void Ragdoll::flex(Muscle& muscle, float weight) {
+void Ragdoll::flex(Muscle& muscle, float weight, float scale) {
     if (!muscle.joint) return;
 
-    const float spring = muscleSpring * muscle.load * skeleton.scale() * weight;
+    const float spring = muscleSpring * muscle.load * scale * weight;
     muscle.joint->muscle = {spring, spring * muscleLag};
     muscle.joint->targetRotation = muscles[muscle.parent].target.rotation.inverse() * muscle.target.rotation;
 }

@@ -71,7 +71,8 @@ private:
     const Muscle& muscleOf(PuppetPart part) const { return muscles.at(static_cast<std::size_t>(part)); }
     void release(Muscle& muscle);
     void pin(Muscle& muscle, float weight, float step);
-    void flex(Muscle& muscle, float weight);
+    /// `scale` is the skeleton's, which the caller reads once for all muscles.
+    void flex(Muscle& muscle, float weight, float scale);
     /// On straight legs a limp body could stay standing.
     void buckleKnees();
 
