@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/Physics/Collider.h"
@@ -36,6 +37,9 @@ std::optional<RayHit> castRay(Vec3 origin, Vec3 direction, float maxDistance = i
                               LayerMask layers = defaultLayers, Triggers triggers = Triggers::UseGlobal);
 std::optional<RayHit> castRay(const Ray& ray, float maxDistance = infinity, LayerMask layers = defaultLayers,
                               Triggers triggers = Triggers::UseGlobal);
+/// The nearest hit that `accepts` takes: the first of `castRayAll` that it takes, without finding all the rest.
+std::optional<RayHit> castRay(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers,
+                              const std::function<bool(const RayHit&)>& accepts);
 std::optional<RayHit> castLine(Vec3 from, Vec3 to, LayerMask layers = defaultLayers,
                                Triggers triggers = Triggers::UseGlobal);
 std::optional<RayHit> castSphere(Vec3 center, float radius, Vec3 direction, float maxDistance = infinity,

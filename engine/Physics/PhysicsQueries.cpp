@@ -75,10 +75,11 @@ struct Cast {
             });
     }
 
-    std::optional<RayHit> nearest() {
+    /// Hits that `accepts` refuses neither count nor stop the cast.
+    std::optional<RayHit> nearest(const std::function<bool(const RayHit&)>& accepts = {}) {
         std::optional<RayHit> best;
         run([&](const RayHit& hit, bool overlapsAtStart) {
-            if (overlapsAtStart || (best && !isNearer(hit, *best))) return;
+            if (overlapsAtStart || (best && !isNearer(hit, *best)) || (accepts && !accepts(hit))) return;
             best = hit;
             maxDistance = hit.distance;
         });
@@ -119,6 +120,11 @@ Shape shapeAt(const Collider& collider, Vec3 position, Quat rotation) {
 
 std::optional<RayHit> castRay(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
     return Cast{Shape::point(origin), true, direction, maxDistance, layers, triggers}.nearest();
+}
+
+std::optional<RayHit> castRay(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers,
+                              const std::function<bool(const RayHit&)>& accepts) {
+    return Cast{Shape::point(origin), true, direction, maxDistance, layers, triggers}.nearest(accepts);
 }
 
 std::optional<RayHit> castRay(const Ray& ray, float maxDistance, LayerMask layers, Triggers triggers) {

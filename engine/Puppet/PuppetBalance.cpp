@@ -85,8 +85,8 @@ Vec3 PuppetBalance::groundBelowBody() const {
     const Transform& hips = puppet->body(PuppetPart::Hips)->transform();
     const float reach = groundReach * puppet->ragdoll->skeleton.scale();
     const LayerMask solid = Physics::layersCollidingWith(hips.object().layer());
-    const List<RayHit> hits = Physics::castRayAll(hips.position(), Vec3::down, reach, solid, Triggers::Ignore);
-    const RayHit* ground = hits.find(isGround);
+    const std::optional<RayHit> ground =
+        Physics::castRay(hips.position(), Vec3::down, reach, solid, Triggers::Ignore, isGround);
     return ground ? ground->point : hips.position() + Vec3::down * reach;
 }
 

@@ -83,9 +83,15 @@ void ScanTargetCombatUnit::OnScanTarget() {
 }
 
 void ScanTargetCombatUnit::collectUnits() {
+    // What a sphere of that radius meets on its way as far ahead is what lies in the capsule that it sweeps.
     const float reach = detectionRadiusEnemy;
-    for (const RayHit& hit : Physics::castSphereAll(startPos, reach, transform().forward(), reach, layerCombatUnit))
-        if (const auto unit = hit.transform()->getComponent<Brackwater::CombatUnit>()) collect(unit);
+    if (reach < 0) return;
+    const Vec3 ahead = startPos + transform().forward() * reach;
+    for (const Ref<Collider>& collider : Physics::overlapCapsule(startPos, ahead, reach, layerCombatUnit)) {
+        const Ref<Rigidbody> body = collider->body();
+        const Transform& holder = body ? body->transform() : collider->transform();
+        if (const auto unit = holder.getComponent<Brackwater::CombatUnit>()) collect(unit);
+    }
 }
 
 void ScanTargetCombatUnit::collect(Ref<Brackwater::CombatUnit> unit) {

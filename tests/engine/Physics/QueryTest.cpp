@@ -89,6 +89,27 @@ TEST_F(QueryTest, OnlyAllHitsShapeCastsReportWhatTheyStartIn) {
     EXPECT_TRUE(Physics::castRay({0, 0, -5}, Vec3::forward, 20, LayerMask::all, Triggers::Ignore)->collider == far);
 }
 
+TEST_F(QueryTest, AFilteredRayFindsTheFirstHitThatItsFilterTakes) {
+    // The nearest of them is made last, so that neither the order of making nor that of the tree decides.
+    const Ref<Collider> far = box({0, 0, 9}, Vec3::one, "Far"), middle = box({0, 0, 6}, Vec3::one, "Middle"),
+                        near = box({0, 0, 3}, Vec3::one, "Near");
+    const auto firstTaken = [](const std::function<bool(const RayHit&)>& takes) {
+        return Physics::castRay({}, Vec3::forward, 20, Physics::defaultLayers, Triggers::UseGlobal, takes);
+    };
+    const auto refusing = [](std::initializer_list<Ref<Collider>> refused) {
+        return [refused](const RayHit& hit) { return std::ranges::find(refused, hit.collider) == refused.end(); };
+    };
+    EXPECT_TRUE(firstTaken(refusing({}))->collider == near);
+    const std::optional<RayHit> beyondNear = firstTaken(refusing({near}));
+    ASSERT_TRUE(beyondNear);
+    EXPECT_TRUE(beyondNear->collider == middle);
+    EXPECT_NEAR(beyondNear->distance, 5.5f, 1e-4f);
+    EXPECT_TRUE(firstTaken(refusing({near, middle}))->collider == far);
+    EXPECT_TRUE(firstTaken(refusing({middle}))->collider == near);
+    EXPECT_FALSE(firstTaken(refusing({near, middle, far})));
+    EXPECT_FALSE(Physics::castRay({}, Vec3::forward, 5, Physics::defaultLayers, Triggers::UseGlobal, refusing({near})));
+}
+
 TEST_F(QueryTest, PenetrationAndClosestPointsAtAnyPose) {
     const BoxCollider& wall = box({}, {1, 10, 10});
     for (const Ref<Collider> thing : {Ref<Collider>(place<SphereCollider>({})), Ref<Collider>(box({}))}) {
