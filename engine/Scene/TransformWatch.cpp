@@ -26,17 +26,19 @@ void TransformWatch::remove(Transform& transform) {
     transform.watchedBy &= ~bit;
 }
 
-void TransformWatch::drain(const std::function<void(Transform&)>& visit) {
-    for (std::size_t index = 0; index < changed.size(); ++index) {
-        Transform* transform = std::exchange(changed[index], nullptr).get();
+Transform* TransformWatch::next() {
+    while (handedOver < changed.size()) {
+        Transform* transform = std::exchange(changed[handedOver++], nullptr).get();
         if (!transform) continue;
 
         transform->queuedFor &= ~bit;
         if (!(transform->watchedBy & bit)) continue;
         transform->localToWorld();
-        visit(*transform);
+        return transform;
     }
     changed.clear();
+    handedOver = 0;
+    return nullptr;
 }
 
 void TransformWatch::report(Transform& transform) {

@@ -16,7 +16,12 @@ public:
 
     bool hasChanges() const { return !changed.empty(); }
     /// Hands over each watched transform that changed since the last call, once. Changes made by `visit` are included.
-    void drain(const std::function<void(Transform&)>& visit);
+    template <class Visit>
+    void drain(Visit visit) {
+        while (Transform* transform = next()) visit(*transform);
+    }
+    /// The next watched transform that changed, or null once there is none, which ends the round.
+    Transform* next();
 
 private:
     friend class Transform;
@@ -26,6 +31,7 @@ private:
 
     std::uint8_t bit = 0;
     std::vector<Ref<Transform>> changed;
+    std::size_t handedOver = 0;  ///< Of `changed`, in this round.
 };
 
 }  // namespace engine
