@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 
-constexpr int mostWatches = 8;
+// The watches share a transform's `queuedFor`, in which the upper half marks dismissed changes.
+constexpr int mostWatches = 4;
 TransformWatch* watches[mostWatches];
 int watchCount = 0;
 
@@ -14,6 +15,7 @@ int watchCount = 0;
 TransformWatch::TransformWatch() {
     if (watchCount == mostWatches) throw Error("there are too many transform watches");
     bit = static_cast<std::uint8_t>(1 << watchCount);
+    dismissedBit = static_cast<std::uint8_t>(bit << mostWatches);
     watches[watchCount++] = this;
 }
 
@@ -26,10 +28,19 @@ void TransformWatch::remove(Transform& transform) {
     transform.watchedBy &= ~bit;
 }
 
+void TransformWatch::dismiss(Transform& transform) {
+    // Its bit is cleared so that the transform reports the next change, which takes the place that is kept.
+    if (transform.queuedFor & bit) transform.queuedFor = (transform.queuedFor & ~bit) | dismissedBit;
+}
+
 Transform* TransformWatch::next() {
     while (handedOver < changed.size()) {
         Transform* transform = std::exchange(changed[handedOver++], nullptr).get();
         if (!transform) continue;
+        if (transform->queuedFor & dismissedBit) {
+            transform->queuedFor &= ~dismissedBit;
+            continue;
+        }
 
         transform->queuedFor &= ~bit;
         if (!(transform->watchedBy & bit)) continue;
@@ -44,8 +55,13 @@ Transform* TransformWatch::next() {
 void TransformWatch::report(Transform& transform) {
     const int unaware = transform.watchedBy & ~transform.queuedFor;
     transform.queuedFor |= transform.watchedBy;
-    for (int index = 0; index < watchCount; ++index)
-        if (unaware & (1 << index)) watches[index]->changed.emplace_back(transform);
+    for (int index = 0; index < watchCount; ++index) {
+        TransformWatch& watch = *watches[index];
+        if (transform.queuedFor & watch.dismissedBit)
+            transform.queuedFor &= ~watch.dismissedBit;  // Its change is still in the list.
+        else if (unaware & watch.bit)
+            watch.changed.emplace_back(transform);
+    }
 }
 
 }  // namespace engine

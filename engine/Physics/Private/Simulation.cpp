@@ -212,7 +212,22 @@ void Simulation::showInterpolated(float fraction) {
             body->show(fraction);
         else if (body->depth > 0 && body->transformWasMoved())
             body->show();
+        else
+            continue;
+        keepFixturesOf(*body);
     }
+}
+
+/// Since the sync before them, the bodies' shows have been the only changes. A dynamic body's own fixtures go by its
+/// pose, which has stayed, so following its transform would put them where they are.
+void Simulation::keepFixturesOf(Body& body) {
+    Transform& transform = body.owner.transform();
+    Fixture* const fixtures = nodeOf(transform).fixtures;
+    for (const Fixture* fixture = fixtures; fixture; fixture = fixture->nextOnObject)
+        if (!fixture->staysOnBody(body)) return;
+
+    for (Fixture* fixture = fixtures; fixture; fixture = fixture->nextOnObject) broadphase.update(*fixture, Vec3::zero);
+    watch.dismiss(transform);
 }
 
 }  // namespace engine::simulation
