@@ -207,11 +207,12 @@ void Simulation::showInterpolated(float fraction) {
 
     sync();
     sortDynamicBodies();
+    ParentPlacement parentPlacement;
     for (Body* body : dynamicBodies) {
         if (isInterpolated(body))
-            body->show(fraction);
+            body->show(fraction, &parentPlacement);
         else if (body->depth > 0 && body->transformWasMoved())
-            body->show();
+            body->show(1, &parentPlacement);
         else
             continue;
         keepFixturesOf(*body);
