@@ -227,7 +227,9 @@ void Simulation::keepFixturesOf(Body& body) {
     for (const Fixture* fixture = fixtures; fixture; fixture = fixture->nextOnObject)
         if (!fixture->staysOnBody(body)) return;
 
-    for (Fixture* fixture = fixtures; fixture; fixture = fixture->nextOnObject) broadphase.update(*fixture, Vec3::zero);
+    // All that a refresh would still do is to note the fixture as moved for the next step, as the sync mostly has.
+    for (Fixture* fixture = fixtures; fixture; fixture = fixture->nextOnObject)
+        if (!broadphase.hasMoved(*fixture)) broadphase.update(*fixture, Vec3::zero);
     watch.dismiss(transform);
 }
 
