@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 
-constexpr int mostWatches = 8;
+// The watches share a transform's `queuedFor`, in which the upper half marks dismissed changes.
+constexpr int mostWatches = 4;
 TransformWatch* watches[mostWatches];
 int watchCount = 0;
 
@@ -14,6 +15,7 @@ int watchCount = 0;
 TransformWatch::TransformWatch() {
     if (watchCount == mostWatches) throw Error("there are too many transform watches");
     bit = static_cast<std::uint8_t>(1 << watchCount);
+    dismissedBit = static_cast<std::uint8_t>(bit << mostWatches);
     watches[watchCount++] = this;
 }
 
@@ -26,24 +28,40 @@ void TransformWatch::remove(Transform& transform) {
     transform.watchedBy &= ~bit;
 }
 
-void TransformWatch::drain(const std::function<void(Transform&)>& visit) {
-    for (std::size_t index = 0; index < changed.size(); ++index) {
-        Transform* transform = std::exchange(changed[index], nullptr).get();
+void TransformWatch::dismiss(Transform& transform) {
+    // Its bit is cleared so that the transform reports the next change, which takes the place that is kept.
+    if (transform.queuedFor & bit) transform.queuedFor = (transform.queuedFor & ~bit) | dismissedBit;
+}
+
+Transform* TransformWatch::next() {
+    while (handedOver < changed.size()) {
+        Transform* transform = std::exchange(changed[handedOver++], nullptr).get();
         if (!transform) continue;
+        if (transform->queuedFor & dismissedBit) {
+            transform->queuedFor &= ~dismissedBit;
+            continue;
+        }
 
         transform->queuedFor &= ~bit;
         if (!(transform->watchedBy & bit)) continue;
         transform->localToWorld();
-        visit(*transform);
+        return transform;
     }
     changed.clear();
+    handedOver = 0;
+    return nullptr;
 }
 
 void TransformWatch::report(Transform& transform) {
     const int unaware = transform.watchedBy & ~transform.queuedFor;
     transform.queuedFor |= transform.watchedBy;
-    for (int index = 0; index < watchCount; ++index)
-        if (unaware & (1 << index)) watches[index]->changed.emplace_back(transform);
+    for (int index = 0; index < watchCount; ++index) {
+        TransformWatch& watch = *watches[index];
+        if (transform.queuedFor & watch.dismissedBit)
+            transform.queuedFor &= ~watch.dismissedBit;  // Its change is still in the list.
+        else if (unaware & watch.bit)
+            watch.changed.emplace_back(transform);
+    }
 }
 
 }  // namespace engine

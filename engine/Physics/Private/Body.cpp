@@ -70,12 +70,19 @@ void Body::poseWasWritten() {
         if (fixture->leaf) fixture->place();
 }
 
-void Body::show(float fraction) {
+void Body::show(float fraction, ParentPlacement* parentPlacement) {
     Transform& transform = owner.transform();
-    if (fraction < 1)
-        transform.setPose(lerp(previousPosition, position, fraction), lerp(previousRotation, rotation, fraction));
-    else
-        transform.setPose(position, rotation);
+    const Vec3 shownAt = fraction < 1 ? lerp(previousPosition, position, fraction) : position;
+    const Quat shownTurn = fraction < 1 ? lerp(previousRotation, rotation, fraction) : rotation;
+    const Transform* parent = transform.parent().get();
+    if (!parent || !parentPlacement) {
+        transform.setPose(shownAt, shownTurn);
+    } else {
+        // The same sums as `Transform::setPose`, with the parent's inverse shared among its children.
+        if (parentPlacement->parent != parent || parentPlacement->poseVersion != parent->poseVersion())
+            *parentPlacement = {parent, parent->poseVersion(), parent->localToWorld().inverse()};
+        transform.setLocalPose(parentPlacement->inverse.point(shownAt), parent->rotation().inverse() * shownTurn);
+    }
     shownPosition = transform.position();
     shownRotation = transform.rotation();
 }

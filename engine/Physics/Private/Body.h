@@ -13,6 +13,13 @@ struct Fixture;
 /// A body that nothing moves.
 btRigidBody makeImmovableBody();
 
+/// A parent's placement turned around, kept while its children are shown one after another.
+struct ParentPlacement {
+    const Transform* parent = nullptr;
+    std::uint32_t poseVersion = 0;
+    Affine inverse;
+};
+
 /// The simulation's side of a rigid body. Its frame in Bullet lies at the centre of mass, along the object's axes.
 struct Body {
     explicit Body(Rigidbody& owner) : owner(owner), rigid(makeImmovableBody()) {}
@@ -24,8 +31,9 @@ struct Body {
     /// Takes over the transform's whole pose.
     void jumpToTransform();
     bool transformWasMoved() const;
-    /// Writes the pose that lies this far through the last step to the transform.
-    void show(float fraction = 1);
+    /// Writes the pose that lies this far through the last step to the transform. `parentPlacement` is for a walk
+    /// over many bodies, which spares each sibling turning the same placement around again.
+    void show(float fraction = 1, ParentPlacement* parentPlacement = nullptr);
     /// Bullet's body, brought up to date. Until somebody asks for it, moving a kinematic body does not touch it.
     btRigidBody& solverBody();
 

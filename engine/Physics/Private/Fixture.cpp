@@ -100,6 +100,11 @@ void Fixture::attachTo(Body* owner) {
     shapeIsStale = true;
 }
 
+bool Fixture::staysOnBody(const Body& owner) const {
+    return body == &owner && leaf && !shapeIsStale && offsetInBody == Vec3::zero && turnInBody == Quat::identity &&
+           isSameScale(scale, collider.transform().worldScale());
+}
+
 bool Fixture::ignores(const Fixture& other) const {
     if (other.ignored.size() < ignored.size()) return other.ignores(*this);
     return std::ranges::any_of(ignored, [&](Ref<Collider> candidate) { return candidate == other.collider; });

@@ -27,6 +27,9 @@ struct Fixture {
     /// Puts the shape where its dynamic body, or else its transform, is.
     void place();
     void attachTo(Body* owner);
+    /// Whether a refresh would leave it as it is, when its dynamic body has stayed and only the transform of both has
+    /// been given the body's pose.
+    bool staysOnBody(const Body& owner) const;
 
     bool isDynamic() const { return role == Role::Dynamic; }
     bool ignores(const Fixture& other) const;

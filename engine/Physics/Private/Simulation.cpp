@@ -207,12 +207,30 @@ void Simulation::showInterpolated(float fraction) {
 
     sync();
     sortDynamicBodies();
+    ParentPlacement parentPlacement;
     for (Body* body : dynamicBodies) {
         if (isInterpolated(body))
-            body->show(fraction);
+            body->show(fraction, &parentPlacement);
         else if (body->depth > 0 && body->transformWasMoved())
-            body->show();
+            body->show(1, &parentPlacement);
+        else
+            continue;
+        keepFixturesOf(*body);
     }
+}
+
+/// Since the sync before them, the bodies' shows have been the only changes. A dynamic body's own fixtures go by its
+/// pose, which has stayed, so following its transform would put them where they are.
+void Simulation::keepFixturesOf(Body& body) {
+    Transform& transform = body.owner.transform();
+    Fixture* const fixtures = nodeOf(transform).fixtures;
+    for (const Fixture* fixture = fixtures; fixture; fixture = fixture->nextOnObject)
+        if (!fixture->staysOnBody(body)) return;
+
+    // All that a refresh would still do is to note the fixture as moved for the next step, as the sync mostly has.
+    for (Fixture* fixture = fixtures; fixture; fixture = fixture->nextOnObject)
+        if (!broadphase.hasMoved(*fixture)) broadphase.update(*fixture, Vec3::zero);
+    watch.dismiss(transform);
 }
 
 }  // namespace engine::simulation

@@ -65,6 +65,7 @@ private:
     void sync();
     void follow(Transform& transform);
     void noteMoved(Fixture& fixture);
+    void keepFixturesOf(Body& body);
     void forgetMoved();
     void sortDynamicBodies();
 

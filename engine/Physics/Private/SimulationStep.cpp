@@ -139,8 +139,9 @@ void Simulation::advanceBodies(float seconds) {
 void Simulation::writeTransforms() {
     for (const Ref<Rigidbody> rigidbody : arrived) Body::of(*rigidbody).arriveAtTarget();
     // A dynamic body below one that has just moved stays where the simulation has it.
+    ParentPlacement parentPlacement;
     for (Body* body : dynamicBodies)
-        if (body->movedInLastStep || (body->depth > 0 && body->transformWasMoved())) body->show();
+        if (body->movedInLastStep || (body->depth > 0 && body->transformWasMoved())) body->show(1, &parentPlacement);
 }
 
 void Simulation::breakOverloadedJoints(const std::vector<Ref<Component>>& joints) {

@@ -227,6 +227,35 @@ TEST_F(LifecycleTest, AWatchHearsOnceOfEachMoveOfAnAncestor) {
     }
 }
 
+TEST_F(LifecycleTest, AWatchPassesOverADismissedChangeAndHearsTheNextOneInItsPlace) {
+    static TransformWatch watch;
+    Transform& first = SceneObject::create("first").transform();
+    Transform& second = SceneObject::create("second").transform();
+    watch.add(first);
+    watch.add(second);
+    const auto heard = [&] {
+        List<std::string> names;
+        watch.drain([&](Transform& moved) { names.add(moved.object().name()); });
+        return names;
+    };
+
+    first.setPosition({1, 0, 0});
+    watch.dismiss(first);
+    EXPECT_EQ(heard(), List<std::string>{});
+
+    first.setPosition({2, 0, 0});
+    watch.dismiss(first);
+    second.setPosition({2, 0, 0});
+    first.setPosition({3, 0, 0});
+    EXPECT_EQ(heard(), (List<std::string>{"first", "second"}));
+
+    first.setPosition({4, 0, 0});
+    watch.dismiss(first);
+    first.object().setLayer(3);
+    EXPECT_EQ(heard(), List<std::string>{"first"});
+    EXPECT_EQ(heard(), List<std::string>{});
+}
+
 TEST_F(LifecycleTest, TheGameIsPlayedAtEveryStartUntilASetupToolSaysOtherwise) {
     EXPECT_TRUE(Application::isPlaying());
     Application::setPlaying(false);
