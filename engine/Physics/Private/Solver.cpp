@@ -73,6 +73,15 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         second.internalApplyImpulse(row.m_contactNormal2 * second.m_invMass, row.m_angularComponentB, impulse);
     }
 
+    /// The links are rows of the pool already: Bullet would only look up the bodies of each one again, in every
+    /// iteration, to find that it has nothing more to solve.
+    btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int bodyCount,
+                                  btPersistentManifold** manifolds, int manifoldCount, btTypedConstraint**, int,
+                                  const btContactSolverInfo& settings, btIDebugDraw* drawer) override {
+        return btSequentialImpulseConstraintSolver::solveSingleIteration(iteration, bodies, bodyCount, manifolds,
+                                                                         manifoldCount, nullptr, 0, settings, drawer);
+    }
+
     btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count,
                                            const btContactSolverInfo& settings) override {
         for (int index = 0; index < m_tmpSolverNonContactConstraintPool.size(); ++index)
