@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+#include <xmmintrin.h>
 
 #include "engine/Physics/Private/Body.h"
 #include "engine/Physics/Private/Link.h"
@@ -16,6 +17,63 @@ namespace {
 constexpr float secondsUntilSleep = 0.8f;
 constexpr float slowestBounce = 1;  ///< Metres a second.
 constexpr float linkWarmStart = 0.85f;
+
+__m128 load(const btVector3& vector) {
+    return _mm_loadu_ps(vector.m_floats);
+}
+
+/// Leaves the fourth lane alone, as Bullet does.
+void store(btVector3& vector, __m128 value) {
+    _mm_storel_pi(reinterpret_cast<__m64*>(vector.m_floats), value);
+    _mm_store_ss(&vector.m_floats[2], _mm_movehl_ps(value, value));
+}
+
+void applyImpulse(btSolverBody& body, const btVector3& normal, const btVector3& angularComponent, __m128 impulse) {
+    if (!body.m_originalBody) return;
+    const __m128 linear =
+        _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(load(normal), load(body.m_invMass)), impulse), load(body.m_linearFactor));
+    store(body.m_deltaLinearVelocity, _mm_add_ps(load(body.m_deltaLinearVelocity), linear));
+    const __m128 angular = _mm_mul_ps(load(angularComponent), _mm_mul_ps(impulse, load(body.m_angularFactor)));
+    store(body.m_deltaAngularVelocity, _mm_add_ps(load(body.m_deltaAngularVelocity), angular));
+}
+
+/// One pass over a row, with a lower limit and, if `isBounded`, an upper one: Bullet's own arithmetic, step for step
+/// and so with the same rounding, but on whole vectors, since the library comes built without them.
+template <bool isBounded>
+btScalar resolveRow(btSolverBody& first, btSolverBody& second, const btSolverConstraint& row) {
+    // The four dot products at once, each summed x, y, z in turn as Bullet's vectors do.
+    const __m128 linearOfFirst = _mm_mul_ps(load(row.m_contactNormal1), load(first.m_deltaLinearVelocity));
+    const __m128 angularOfFirst = _mm_mul_ps(load(row.m_relpos1CrossNormal), load(first.m_deltaAngularVelocity));
+    const __m128 linearOfSecond = _mm_mul_ps(load(row.m_contactNormal2), load(second.m_deltaLinearVelocity));
+    const __m128 angularOfSecond = _mm_mul_ps(load(row.m_relpos2CrossNormal), load(second.m_deltaAngularVelocity));
+    const __m128 lowFirst = _mm_unpacklo_ps(linearOfFirst, angularOfFirst);
+    const __m128 lowSecond = _mm_unpacklo_ps(linearOfSecond, angularOfSecond);
+    const __m128 highFirst = _mm_unpackhi_ps(linearOfFirst, angularOfFirst);
+    const __m128 highSecond = _mm_unpackhi_ps(linearOfSecond, angularOfSecond);
+    const __m128 dots = _mm_add_ps(_mm_add_ps(_mm_movelh_ps(lowFirst, lowSecond), _mm_movehl_ps(lowSecond, lowFirst)),
+                                   _mm_movelh_ps(highFirst, highSecond));
+    alignas(16) float dot[4];
+    _mm_store_ps(dot, dots);
+
+    float impulse = row.m_rhs - row.m_appliedImpulse * row.m_cfm;
+    impulse -= (dot[0] + dot[1]) * row.m_jacDiagABInv;
+    impulse -= (dot[2] + dot[3]) * row.m_jacDiagABInv;
+
+    const float sum = row.m_appliedImpulse + impulse;
+    if (sum < row.m_lowerLimit) {
+        impulse = row.m_lowerLimit - row.m_appliedImpulse;
+        row.m_appliedImpulse = row.m_lowerLimit;
+    } else if (isBounded && sum > row.m_upperLimit) {
+        impulse = row.m_upperLimit - row.m_appliedImpulse;
+        row.m_appliedImpulse = row.m_upperLimit;
+    } else {
+        row.m_appliedImpulse = sum;
+    }
+    const __m128 spread = _mm_set1_ps(impulse);
+    applyImpulse(first, row.m_contactNormal1, row.m_angularComponentA, spread);
+    applyImpulse(second, row.m_contactNormal2, row.m_angularComponentB, spread);
+    return static_cast<btScalar>(impulse * (1. / row.m_jacDiagABInv));
+}
 
 class LinkSolver final : public btSequentialImpulseConstraintSolver {
     void convertJoints(btTypedConstraint** constraints, int count, const btContactSolverInfo& settings) override {
@@ -71,6 +129,17 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         row.m_appliedImpulse = impulse;
         first.internalApplyImpulse(row.m_contactNormal1 * first.m_invMass, row.m_angularComponentA, impulse);
         second.internalApplyImpulse(row.m_contactNormal2 * second.m_invMass, row.m_angularComponentB, impulse);
+    }
+
+    btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds,
+                                          int manifoldCount, btTypedConstraint** constraints, int constraintCount,
+                                          const btContactSolverInfo& settings, btIDebugDraw* drawer) override {
+        const btScalar result = btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
+            bodies, bodyCount, manifolds, manifoldCount, constraints, constraintCount, settings, drawer);
+        // Bullet picks its own whenever the solver mode changes.
+        m_resolveSingleConstraintRowGeneric = resolveRow<true>;
+        m_resolveSingleConstraintRowLowerLimit = resolveRow<false>;
+        return result;
     }
 
     /// The links are rows of the pool already: Bullet would only look up the bodies of each one again, in every
