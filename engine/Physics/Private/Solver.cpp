@@ -131,24 +131,42 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         second.internalApplyImpulse(row.m_contactNormal2 * second.m_invMass, row.m_angularComponentB, impulse);
     }
 
-    btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds,
-                                          int manifoldCount, btTypedConstraint** constraints, int constraintCount,
-                                          const btContactSolverInfo& settings, btIDebugDraw* drawer) override {
-        const btScalar result = btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
-            bodies, bodyCount, manifolds, manifoldCount, constraints, constraintCount, settings, drawer);
-        // Bullet picks its own whenever the solver mode changes.
-        m_resolveSingleConstraintRowGeneric = resolveRow<true>;
-        m_resolveSingleConstraintRowLowerLimit = resolveRow<false>;
-        return result;
-    }
-
-    /// The links are rows of the pool already: Bullet would only look up the bodies of each one again, in every
-    /// iteration, to find that it has nothing more to solve.
+    /// Bullet's pass in the order that it takes without shuffling or interleaving, with the rows solved in place.
+    /// The links are rows of the pool already: Bullet would also look up the bodies of each one again, to find that it
+    /// has nothing more to solve.
     btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int bodyCount,
                                   btPersistentManifold** manifolds, int manifoldCount, btTypedConstraint**, int,
                                   const btContactSolverInfo& settings, btIDebugDraw* drawer) override {
-        return btSequentialImpulseConstraintSolver::solveSingleIteration(iteration, bodies, bodyCount, manifolds,
-                                                                         manifoldCount, nullptr, 0, settings, drawer);
+        constexpr int reordering = SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
+        if ((settings.m_solverMode & reordering) != 0 || m_tmpSolverContactRollingFrictionConstraintPool.size() > 0)
+            return btSequentialImpulseConstraintSolver::solveSingleIteration(
+                iteration, bodies, bodyCount, manifolds, manifoldCount, nullptr, 0, settings, drawer);
+
+        float residual = 0;  // The largest square of a row's change, as Bullet measures it.
+        for (int index = 0; index < m_tmpSolverNonContactConstraintPool.size(); ++index) {
+            const btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[m_orderNonContactConstraintPool[index]];
+            if (iteration < row.m_overrideNumSolverIterations) solve<true>(row, residual);
+        }
+        if (iteration >= settings.m_numIterations) return residual;
+
+        for (int index = 0; index < m_tmpSolverContactConstraintPool.size(); ++index)
+            solve<false>(m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[index]], residual);
+        for (int index = 0; index < m_tmpSolverContactFrictionConstraintPool.size(); ++index) {
+            btSolverConstraint& row = m_tmpSolverContactFrictionConstraintPool[m_orderFrictionConstraintPool[index]];
+            const float pressure = m_tmpSolverContactConstraintPool[row.m_frictionIndex].m_appliedImpulse;
+            if (!(pressure > 0)) continue;
+            row.m_lowerLimit = -(row.m_friction * pressure);
+            row.m_upperLimit = row.m_friction * pressure;
+            solve<true>(row, residual);
+        }
+        return residual;
+    }
+
+    template <bool isBounded>
+    void solve(const btSolverConstraint& row, float& residual) {
+        const float change = resolveRow<isBounded>(m_tmpSolverBodyPool[row.m_solverBodyIdA],
+                                                   m_tmpSolverBodyPool[row.m_solverBodyIdB], row);
+        residual = residual > change * change ? residual : change * change;
     }
 
     btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count,
