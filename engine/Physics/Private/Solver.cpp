@@ -28,6 +28,22 @@ void store(btVector3& vector, __m128 value) {
     _mm_store_ss(&vector.m_floats[2], _mm_movehl_ps(value, value));
 }
 
+__m128 load(Vec3 vector) {
+    return _mm_setr_ps(vector.x, vector.y, vector.z, 0);
+}
+
+/// The sums x + y + z of four vectors of products, in that order, as Bullet's and our dot products add them.
+__m128 sumsOfThree(__m128 first, __m128 second, __m128 third, __m128 fourth) {
+    _MM_TRANSPOSE4_PS(first, second, third, fourth);
+    return _mm_add_ps(_mm_add_ps(first, second), third);
+}
+
+/// Bullet's product of a matrix and a vector, with 0 in the fourth lane.
+__m128 times(const btMatrix3x3& matrix, __m128 vector) {
+    return sumsOfThree(_mm_mul_ps(load(matrix[0]), vector), _mm_mul_ps(load(matrix[1]), vector),
+                       _mm_mul_ps(load(matrix[2]), vector), _mm_setzero_ps());
+}
+
 void applyImpulse(btSolverBody& body, const btVector3& normal, const btVector3& angularComponent, __m128 impulse) {
     if (!body.m_originalBody) return;
     const __m128 linear =
@@ -96,25 +112,37 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         }
     }
 
+    /// Bullet's sums and products for a row, on whole vectors.
     void convert(const Row& row, const Link& link, btSolverConstraint& converted) {
-        converted.m_contactNormal1 = toBullet(row.linear);
-        converted.m_contactNormal2 = toBullet(-row.linear);
-        converted.m_relpos1CrossNormal = toBullet(row.angularOnFirst);
-        converted.m_relpos2CrossNormal = toBullet(-row.angularOnSecond);
-        converted.m_angularComponentA =
-            link.getRigidBodyA().getInvInertiaTensorWorld() * converted.m_relpos1CrossNormal;
-        converted.m_angularComponentB =
-            link.getRigidBodyB().getInvInertiaTensorWorld() * converted.m_relpos2CrossNormal;
+        const __m128 normal = load(row.linear);
+        const __m128 opposite = load(-row.linear);
+        const __m128 firstArm = load(row.angularOnFirst);
+        const __m128 secondArm = load(-row.angularOnSecond);
+        const __m128 firstTurn = times(link.getRigidBodyA().getInvInertiaTensorWorld(), firstArm);
+        const __m128 secondTurn = times(link.getRigidBodyB().getInvInertiaTensorWorld(), secondArm);
+        _mm_storeu_ps(converted.m_contactNormal1.m_floats, normal);
+        _mm_storeu_ps(converted.m_contactNormal2.m_floats, opposite);
+        _mm_storeu_ps(converted.m_relpos1CrossNormal.m_floats, firstArm);
+        _mm_storeu_ps(converted.m_relpos2CrossNormal.m_floats, secondArm);
+        _mm_storeu_ps(converted.m_angularComponentA.m_floats, firstTurn);
+        _mm_storeu_ps(converted.m_angularComponentB.m_floats, secondTurn);
 
         const btSolverBody& first = m_tmpSolverBodyPool[converted.m_solverBodyIdA];
         const btSolverBody& second = m_tmpSolverBodyPool[converted.m_solverBodyIdB];
-        const float response = dot(row.linear * row.linear, fromBullet(first.m_invMass + second.m_invMass)) +
-                               converted.m_angularComponentA.dot(converted.m_relpos1CrossNormal) +
-                               converted.m_angularComponentB.dot(converted.m_relpos2CrossNormal);
-        const float speed = converted.m_contactNormal1.dot(first.m_linearVelocity + first.m_externalForceImpulse -
-                                                           second.m_linearVelocity - second.m_externalForceImpulse) +
-                            converted.m_relpos1CrossNormal.dot(first.m_angularVelocity) +
-                            converted.m_relpos2CrossNormal.dot(second.m_angularVelocity);
+        const __m128 approach =
+            _mm_sub_ps(_mm_sub_ps(_mm_add_ps(load(first.m_linearVelocity), load(first.m_externalForceImpulse)),
+                                  load(second.m_linearVelocity)),
+                       load(second.m_externalForceImpulse));
+        alignas(16) float sums[8];
+        _mm_store_ps(sums, sumsOfThree(_mm_mul_ps(_mm_mul_ps(normal, normal),
+                                                  _mm_add_ps(load(first.m_invMass), load(second.m_invMass))),
+                                       _mm_mul_ps(firstTurn, firstArm), _mm_mul_ps(secondTurn, secondArm),
+                                       _mm_mul_ps(normal, approach)));
+        _mm_store_ps(sums + 4, sumsOfThree(_mm_mul_ps(firstArm, load(first.m_angularVelocity)),
+                                           _mm_mul_ps(secondArm, load(second.m_angularVelocity)), _mm_setzero_ps(),
+                                           _mm_setzero_ps()));
+        const float response = sums[0] + sums[1] + sums[2];
+        const float speed = sums[3] + sums[4] + sums[5];
 
         converted.m_jacDiagABInv = response > 1e-12f ? 1 / (response + row.softness) : 0;
         converted.m_rhs = (row.speed - speed) * converted.m_jacDiagABInv;
@@ -124,11 +152,10 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
     }
 
     void warmStart(btSolverConstraint& row, float impulse) {
-        btSolverBody& first = m_tmpSolverBodyPool[row.m_solverBodyIdA];
-        btSolverBody& second = m_tmpSolverBodyPool[row.m_solverBodyIdB];
         row.m_appliedImpulse = impulse;
-        first.internalApplyImpulse(row.m_contactNormal1 * first.m_invMass, row.m_angularComponentA, impulse);
-        second.internalApplyImpulse(row.m_contactNormal2 * second.m_invMass, row.m_angularComponentB, impulse);
+        const __m128 spread = _mm_set1_ps(impulse);
+        applyImpulse(m_tmpSolverBodyPool[row.m_solverBodyIdA], row.m_contactNormal1, row.m_angularComponentA, spread);
+        applyImpulse(m_tmpSolverBodyPool[row.m_solverBodyIdB], row.m_contactNormal2, row.m_angularComponentB, spread);
     }
 
     /// Bullet's pass in the order that it takes without shuffling or interleaving, with the rows solved in place.
