@@ -206,10 +206,86 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
     std::vector<float*> results;  ///< Where the impulse of each row in the pool goes.
 };
 
+int islandOf(const btTypedConstraint& link) {
+    const int first = link.getRigidBodyA().getIslandTag();
+    return first >= 0 ? first : link.getRigidBodyB().getIslandTag();
+}
+
+/// Gathers islands into batches for the solver, as Bullet's own world does. Bullet looks for the links of each island
+/// from the start of the sorted list, which costs the square of their number.
+class IslandBatches final : public btSimulationIslandManager::IslandCallback {
+public:
+    IslandBatches(btConstraintSolver& solver, btDispatcher& dispatcher) : solver(solver), dispatcher(dispatcher) {}
+
+    /// `sorted` is ordered by island, and stays as it is until the batches are solved.
+    void begin(const btContactSolverInfo& solving, btAlignedObjectArray<btTypedConstraint*>& sorted, int islandCount) {
+        settings = &solving;
+        links = sorted.size() > 0 ? &sorted[0] : nullptr;
+        linkCount = sorted.size();
+        firstLinks.assign(static_cast<std::size_t>(islandCount), -1);
+        linkCounts.assign(static_cast<std::size_t>(islandCount), 0);
+        for (int index = 0; index < linkCount; ++index) {
+            const int island = islandOf(*links[index]);
+            if (island < 0 || island >= islandCount) continue;
+            if (firstLinks[island] < 0) firstLinks[island] = index;
+            ++linkCounts[island];
+        }
+    }
+
+    void processIsland(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds, int manifoldCount,
+                       int island) override {
+        if (island < 0) {
+            solve(bodies, bodyCount, manifolds, manifoldCount, links, linkCount);
+            return;
+        }
+        const bool isKnown = island < static_cast<int>(firstLinks.size()) && firstLinks[island] >= 0;
+        btTypedConstraint** first = isKnown ? links + firstLinks[island] : nullptr;
+        const int count = isKnown ? linkCounts[island] : 0;
+        if (settings->m_minimumSolverBatchSize <= 1) {
+            solve(bodies, bodyCount, manifolds, manifoldCount, first, count);
+            return;
+        }
+        batchBodies.insert(batchBodies.end(), bodies, bodies + bodyCount);
+        batchManifolds.insert(batchManifolds.end(), manifolds, manifolds + manifoldCount);
+        batchLinks.insert(batchLinks.end(), first, first + count);
+        if (static_cast<int>(batchLinks.size() + batchManifolds.size()) > settings->m_minimumSolverBatchSize) finish();
+    }
+
+    /// Solves what is still gathered.
+    void finish() {
+        solve(batchBodies.data(), static_cast<int>(batchBodies.size()), batchManifolds.data(),
+              static_cast<int>(batchManifolds.size()), batchLinks.data(), static_cast<int>(batchLinks.size()));
+        batchBodies.clear();
+        batchManifolds.clear();
+        batchLinks.clear();
+    }
+
+private:
+    void solve(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds, int manifoldCount,
+               btTypedConstraint** constraints, int constraintCount) {
+        solver.solveGroup(bodyCount > 0 ? bodies : nullptr, bodyCount, manifoldCount > 0 ? manifolds : nullptr,
+                          manifoldCount, constraintCount > 0 ? constraints : nullptr, constraintCount, *settings,
+                          nullptr, &dispatcher);
+    }
+
+    btConstraintSolver& solver;
+    btDispatcher& dispatcher;
+    const btContactSolverInfo* settings = nullptr;
+    btTypedConstraint** links = nullptr;
+    int linkCount = 0;
+    std::vector<int> firstLinks;  ///< By island: where its links begin in the sorted list, or -1.
+    std::vector<int> linkCounts;
+    std::vector<btCollisionObject*> batchBodies;
+    std::vector<btPersistentManifold*> batchManifolds;
+    std::vector<btTypedConstraint*> batchLinks;
+};
+
 /// A world that is handed its bodies and links for each step, and does no collision detection of its own.
 class IslandWorld final : public btDiscreteDynamicsWorld {
 public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    IslandWorld(btDispatcher& dispatcher, btBroadphaseInterface& broadphase, btConstraintSolver& solver,
+                btCollisionConfiguration& configuration)
+        : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration), batches(solver, dispatcher) {}
 
     void solve(std::span<Body* const> bodies, std::span<Link* const> links, float seconds) {
         for (Body* body : bodies) {
@@ -219,7 +295,7 @@ public:
         for (Link* link : links) m_constraints.push_back(link);
         getSolverInfo().m_timeStep = seconds;
         calculateSimulationIslands();
-        solveConstraints(getSolverInfo());
+        solveIslands();
     }
 
     void finishStep(float seconds) {
@@ -245,6 +321,21 @@ private:
         if (!first.isStaticOrKinematicObject() && !second.isStaticOrKinematicObject())
             m_islandManager->getUnionFind().unite(first.getIslandTag(), second.getIslandTag());
     }
+
+    /// What Bullet's world does to solve its constraints, with the links of each island found at once.
+    void solveIslands() {
+        m_sortedConstraints.copyFromArray(m_constraints);
+        m_sortedConstraints.quickSort([](const btTypedConstraint* one, const btTypedConstraint* another) {
+            return islandOf(*one) < islandOf(*another);
+        });
+        batches.begin(getSolverInfo(), m_sortedConstraints, m_collisionObjects.size());
+        m_constraintSolver->prepareSolve(m_collisionObjects.size(), m_dispatcher1->getNumManifolds());
+        m_islandManager->buildAndProcessIslands(m_dispatcher1, this, &batches);
+        batches.finish();
+        m_constraintSolver->allSolved(getSolverInfo(), nullptr);
+    }
+
+    IslandBatches batches;
 };
 
 }  // namespace
@@ -254,7 +345,7 @@ struct Solver::Parts {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase emptyBroadphase;
     LinkSolver solver;
-    IslandWorld world{&dispatcher, &emptyBroadphase, &solver, &configuration};
+    IslandWorld world{dispatcher, emptyBroadphase, solver, configuration};
 };
 
 Solver::Solver() : ground(makeImmovableBody()), parts(std::make_unique<Parts>()) {
