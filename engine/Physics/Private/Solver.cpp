@@ -56,7 +56,8 @@ void applyImpulse(btSolverBody& body, const btVector3& normal, const btVector3& 
 /// One pass over a row, with a lower limit and, if `isBounded`, an upper one: Bullet's own arithmetic, step for step
 /// and so with the same rounding, but on whole vectors, since the library comes built without them.
 template <bool isBounded>
-btScalar resolveRow(btSolverBody& first, btSolverBody& second, const btSolverConstraint& row) {
+[[gnu::always_inline]] inline btScalar resolveRow(btSolverBody& first, btSolverBody& second,
+                                                  const btSolverConstraint& row) {
     // The four dot products at once, each summed x, y, z in turn as Bullet's vectors do.
     const __m128 linearOfFirst = _mm_mul_ps(load(row.m_contactNormal1), load(first.m_deltaLinearVelocity));
     const __m128 angularOfFirst = _mm_mul_ps(load(row.m_relpos1CrossNormal), load(first.m_deltaAngularVelocity));
@@ -89,6 +90,23 @@ btScalar resolveRow(btSolverBody& first, btSolverBody& second, const btSolverCon
     applyImpulse(first, row.m_contactNormal1, row.m_angularComponentA, spread);
     applyImpulse(second, row.m_contactNormal2, row.m_angularComponentB, spread);
     return static_cast<btScalar>(impulse * (1. / row.m_jacDiagABInv));
+}
+
+/// Solves the rows of `pool` that `isDue` lets through, in the order of `order`, and keeps the largest square of a
+/// change in `residual`.
+template <bool isBounded, class IsDue>
+void solveRows(btSolverBody* bodies, btConstraintArray& pool, const btAlignedObjectArray<int>& order, float& residual,
+               IsDue isDue) {
+    const int count = pool.size();
+    if (count == 0) return;
+    btSolverConstraint* const rows = &pool[0];
+    const int* const sequence = &order[0];
+    for (int index = 0; index < count; ++index) {
+        btSolverConstraint& row = rows[sequence[index]];
+        if (!isDue(row)) continue;
+        const float change = resolveRow<isBounded>(bodies[row.m_solverBodyIdA], bodies[row.m_solverBodyIdB], row);
+        residual = residual > change * change ? residual : change * change;
+    }
 }
 
 class LinkSolver final : public btSequentialImpulseConstraintSolver {
@@ -169,31 +187,24 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
             return btSequentialImpulseConstraintSolver::solveSingleIteration(
                 iteration, bodies, bodyCount, manifolds, manifoldCount, nullptr, 0, settings, drawer);
 
+        btSolverBody* const solverBodies = m_tmpSolverBodyPool.size() > 0 ? &m_tmpSolverBodyPool[0] : nullptr;
         float residual = 0;  // The largest square of a row's change, as Bullet measures it.
-        for (int index = 0; index < m_tmpSolverNonContactConstraintPool.size(); ++index) {
-            const btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[m_orderNonContactConstraintPool[index]];
-            if (iteration < row.m_overrideNumSolverIterations) solve<true>(row, residual);
-        }
+        solveRows<true>(solverBodies, m_tmpSolverNonContactConstraintPool, m_orderNonContactConstraintPool, residual,
+                        [&](const btSolverConstraint& row) { return iteration < row.m_overrideNumSolverIterations; });
         if (iteration >= settings.m_numIterations) return residual;
 
-        for (int index = 0; index < m_tmpSolverContactConstraintPool.size(); ++index)
-            solve<false>(m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[index]], residual);
-        for (int index = 0; index < m_tmpSolverContactFrictionConstraintPool.size(); ++index) {
-            btSolverConstraint& row = m_tmpSolverContactFrictionConstraintPool[m_orderFrictionConstraintPool[index]];
-            const float pressure = m_tmpSolverContactConstraintPool[row.m_frictionIndex].m_appliedImpulse;
-            if (!(pressure > 0)) continue;
-            row.m_lowerLimit = -(row.m_friction * pressure);
-            row.m_upperLimit = row.m_friction * pressure;
-            solve<true>(row, residual);
-        }
+        solveRows<false>(solverBodies, m_tmpSolverContactConstraintPool, m_orderTmpConstraintPool, residual,
+                         [](const btSolverConstraint&) { return true; });
+        const btConstraintArray& contacts = m_tmpSolverContactConstraintPool;
+        solveRows<true>(solverBodies, m_tmpSolverContactFrictionConstraintPool, m_orderFrictionConstraintPool, residual,
+                        [&](btSolverConstraint& row) {
+                            const float pressure = contacts[row.m_frictionIndex].m_appliedImpulse;
+                            if (!(pressure > 0)) return false;
+                            row.m_lowerLimit = -(row.m_friction * pressure);
+                            row.m_upperLimit = row.m_friction * pressure;
+                            return true;
+                        });
         return residual;
-    }
-
-    template <bool isBounded>
-    void solve(const btSolverConstraint& row, float& residual) {
-        const float change = resolveRow<isBounded>(m_tmpSolverBodyPool[row.m_solverBodyIdA],
-                                                   m_tmpSolverBodyPool[row.m_solverBodyIdB], row);
-        residual = residual > change * change ? residual : change * change;
     }
 
     btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count,
