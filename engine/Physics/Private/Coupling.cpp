@@ -61,13 +61,13 @@ Vec3 Coupling::connectedAnchor() const {
            connected->rotation * (joint.connectedAnchor() * connected->owner.transform().worldScale());
 }
 
-JointEnd Coupling::ownEnd() const {
-    return {ownAnchor(), own->rotation * joint.frame(), own->worldCenter()};
+JointEnd Coupling::ownEnd(Quat frame) const {
+    return {ownAnchor(), own->rotation * frame, own->worldCenter()};
 }
 
-JointEnd Coupling::connectedEnd() const {
-    if (!connected) return {connectedAnchor(), joint.restFrame(), {}};
-    return {connectedAnchor(), connected->rotation * joint.restFrame(), connected->worldCenter()};
+JointEnd Coupling::connectedEnd(Quat restFrame) const {
+    if (!connected) return {connectedAnchor(), restFrame, {}};
+    return {connectedAnchor(), connected->rotation * restFrame, connected->worldCenter()};
 }
 
 Link* Coupling::prepare(float seconds) {
@@ -80,7 +80,9 @@ Link* Coupling::prepare(float seconds) {
     btRigidBody& second = connected ? connected->solverBody() : Simulation::get().solver.ground;
     if (!link) link = std::make_unique<Link>(first, second);
 
-    const JointEnd ownNow = ownEnd(), connectedNow = connectedEnd();
+    // The same rest frame as the joint's own, without working its frame out twice.
+    const Quat frame = joint.frame();
+    const JointEnd ownNow = ownEnd(frame), connectedNow = connectedEnd(joint.restRotation.value_or(Quat()) * frame);
     const bool isDragged =
         !bothDynamic && (own->isDynamic ? hasMoved(connectedNow, lastConnectedEnd) : hasMoved(ownNow, lastOwnEnd));
     lastOwnEnd = ownNow;

@@ -30,8 +30,9 @@ struct Coupling {
 private:
     Vec3 ownAnchor() const;
     Vec3 connectedAnchor() const;
-    JointEnd ownEnd() const;
-    JointEnd connectedEnd() const;
+    /// `frame` is the joint's, and `restFrame` the one that the connected body holds it in.
+    JointEnd ownEnd(Quat frame) const;
+    JointEnd connectedEnd(Quat restFrame) const;
     void refreshPairs() const;
 
     std::unique_ptr<Link> link;

@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+#include <xmmintrin.h>
 
 #include "engine/Physics/Private/Body.h"
 #include "engine/Physics/Private/Link.h"
@@ -16,6 +17,97 @@ namespace {
 constexpr float secondsUntilSleep = 0.8f;
 constexpr float slowestBounce = 1;  ///< Metres a second.
 constexpr float linkWarmStart = 0.85f;
+
+__m128 load(const btVector3& vector) {
+    return _mm_loadu_ps(vector.m_floats);
+}
+
+/// Leaves the fourth lane alone, as Bullet does.
+void store(btVector3& vector, __m128 value) {
+    _mm_storel_pi(reinterpret_cast<__m64*>(vector.m_floats), value);
+    _mm_store_ss(&vector.m_floats[2], _mm_movehl_ps(value, value));
+}
+
+__m128 load(Vec3 vector) {
+    return _mm_setr_ps(vector.x, vector.y, vector.z, 0);
+}
+
+/// The sums x + y + z of four vectors of products, in that order, as Bullet's and our dot products add them.
+__m128 sumsOfThree(__m128 first, __m128 second, __m128 third, __m128 fourth) {
+    _MM_TRANSPOSE4_PS(first, second, third, fourth);
+    return _mm_add_ps(_mm_add_ps(first, second), third);
+}
+
+/// Bullet's product of a matrix and a vector, with 0 in the fourth lane.
+__m128 times(const btMatrix3x3& matrix, __m128 vector) {
+    return sumsOfThree(_mm_mul_ps(load(matrix[0]), vector), _mm_mul_ps(load(matrix[1]), vector),
+                       _mm_mul_ps(load(matrix[2]), vector), _mm_setzero_ps());
+}
+
+void applyImpulse(btSolverBody& body, const btVector3& normal, const btVector3& angularComponent, __m128 impulse) {
+    if (!body.m_originalBody) return;
+    const __m128 linear =
+        _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(load(normal), load(body.m_invMass)), impulse), load(body.m_linearFactor));
+    store(body.m_deltaLinearVelocity, _mm_add_ps(load(body.m_deltaLinearVelocity), linear));
+    const __m128 angular = _mm_mul_ps(load(angularComponent), _mm_mul_ps(impulse, load(body.m_angularFactor)));
+    store(body.m_deltaAngularVelocity, _mm_add_ps(load(body.m_deltaAngularVelocity), angular));
+}
+
+/// One pass over a row, with a lower limit and, if `isBounded`, an upper one: Bullet's own arithmetic, step for step
+/// and so with the same rounding, but on whole vectors, since the library comes built without them.
+template <bool isBounded>
+[[gnu::always_inline]] inline btScalar resolveRow(btSolverBody& first, btSolverBody& second,
+                                                  const btSolverConstraint& row) {
+    // The four dot products at once, each summed x, y, z in turn as Bullet's vectors do.
+    const __m128 linearOfFirst = _mm_mul_ps(load(row.m_contactNormal1), load(first.m_deltaLinearVelocity));
+    const __m128 angularOfFirst = _mm_mul_ps(load(row.m_relpos1CrossNormal), load(first.m_deltaAngularVelocity));
+    const __m128 linearOfSecond = _mm_mul_ps(load(row.m_contactNormal2), load(second.m_deltaLinearVelocity));
+    const __m128 angularOfSecond = _mm_mul_ps(load(row.m_relpos2CrossNormal), load(second.m_deltaAngularVelocity));
+    const __m128 lowFirst = _mm_unpacklo_ps(linearOfFirst, angularOfFirst);
+    const __m128 lowSecond = _mm_unpacklo_ps(linearOfSecond, angularOfSecond);
+    const __m128 highFirst = _mm_unpackhi_ps(linearOfFirst, angularOfFirst);
+    const __m128 highSecond = _mm_unpackhi_ps(linearOfSecond, angularOfSecond);
+    const __m128 dots = _mm_add_ps(_mm_add_ps(_mm_movelh_ps(lowFirst, lowSecond), _mm_movehl_ps(lowSecond, lowFirst)),
+                                   _mm_movelh_ps(highFirst, highSecond));
+    alignas(16) float dot[4];
+    _mm_store_ps(dot, dots);
+
+    float impulse = row.m_rhs - row.m_appliedImpulse * row.m_cfm;
+    impulse -= (dot[0] + dot[1]) * row.m_jacDiagABInv;
+    impulse -= (dot[2] + dot[3]) * row.m_jacDiagABInv;
+
+    const float sum = row.m_appliedImpulse + impulse;
+    if (sum < row.m_lowerLimit) {
+        impulse = row.m_lowerLimit - row.m_appliedImpulse;
+        row.m_appliedImpulse = row.m_lowerLimit;
+    } else if (isBounded && sum > row.m_upperLimit) {
+        impulse = row.m_upperLimit - row.m_appliedImpulse;
+        row.m_appliedImpulse = row.m_upperLimit;
+    } else {
+        row.m_appliedImpulse = sum;
+    }
+    const __m128 spread = _mm_set1_ps(impulse);
+    applyImpulse(first, row.m_contactNormal1, row.m_angularComponentA, spread);
+    applyImpulse(second, row.m_contactNormal2, row.m_angularComponentB, spread);
+    return static_cast<btScalar>(impulse * (1. / row.m_jacDiagABInv));
+}
+
+/// Solves the rows of `pool` that `isDue` lets through, in the order of `order`, and keeps the largest square of a
+/// change in `residual`.
+template <bool isBounded, class IsDue>
+void solveRows(btSolverBody* bodies, btConstraintArray& pool, const btAlignedObjectArray<int>& order, float& residual,
+               IsDue isDue) {
+    const int count = pool.size();
+    if (count == 0) return;
+    btSolverConstraint* const rows = &pool[0];
+    const int* const sequence = &order[0];
+    for (int index = 0; index < count; ++index) {
+        btSolverConstraint& row = rows[sequence[index]];
+        if (!isDue(row)) continue;
+        const float change = resolveRow<isBounded>(bodies[row.m_solverBodyIdA], bodies[row.m_solverBodyIdB], row);
+        residual = residual > change * change ? residual : change * change;
+    }
+}
 
 class LinkSolver final : public btSequentialImpulseConstraintSolver {
     void convertJoints(btTypedConstraint** constraints, int count, const btContactSolverInfo& settings) override {
@@ -38,25 +130,37 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         }
     }
 
+    /// Bullet's sums and products for a row, on whole vectors.
     void convert(const Row& row, const Link& link, btSolverConstraint& converted) {
-        converted.m_contactNormal1 = toBullet(row.linear);
-        converted.m_contactNormal2 = toBullet(-row.linear);
-        converted.m_relpos1CrossNormal = toBullet(row.angularOnFirst);
-        converted.m_relpos2CrossNormal = toBullet(-row.angularOnSecond);
-        converted.m_angularComponentA =
-            link.getRigidBodyA().getInvInertiaTensorWorld() * converted.m_relpos1CrossNormal;
-        converted.m_angularComponentB =
-            link.getRigidBodyB().getInvInertiaTensorWorld() * converted.m_relpos2CrossNormal;
+        const __m128 normal = load(row.linear);
+        const __m128 opposite = load(-row.linear);
+        const __m128 firstArm = load(row.angularOnFirst);
+        const __m128 secondArm = load(-row.angularOnSecond);
+        const __m128 firstTurn = times(link.getRigidBodyA().getInvInertiaTensorWorld(), firstArm);
+        const __m128 secondTurn = times(link.getRigidBodyB().getInvInertiaTensorWorld(), secondArm);
+        _mm_storeu_ps(converted.m_contactNormal1.m_floats, normal);
+        _mm_storeu_ps(converted.m_contactNormal2.m_floats, opposite);
+        _mm_storeu_ps(converted.m_relpos1CrossNormal.m_floats, firstArm);
+        _mm_storeu_ps(converted.m_relpos2CrossNormal.m_floats, secondArm);
+        _mm_storeu_ps(converted.m_angularComponentA.m_floats, firstTurn);
+        _mm_storeu_ps(converted.m_angularComponentB.m_floats, secondTurn);
 
         const btSolverBody& first = m_tmpSolverBodyPool[converted.m_solverBodyIdA];
         const btSolverBody& second = m_tmpSolverBodyPool[converted.m_solverBodyIdB];
-        const float response = dot(row.linear * row.linear, fromBullet(first.m_invMass + second.m_invMass)) +
-                               converted.m_angularComponentA.dot(converted.m_relpos1CrossNormal) +
-                               converted.m_angularComponentB.dot(converted.m_relpos2CrossNormal);
-        const float speed = converted.m_contactNormal1.dot(first.m_linearVelocity + first.m_externalForceImpulse -
-                                                           second.m_linearVelocity - second.m_externalForceImpulse) +
-                            converted.m_relpos1CrossNormal.dot(first.m_angularVelocity) +
-                            converted.m_relpos2CrossNormal.dot(second.m_angularVelocity);
+        const __m128 approach =
+            _mm_sub_ps(_mm_sub_ps(_mm_add_ps(load(first.m_linearVelocity), load(first.m_externalForceImpulse)),
+                                  load(second.m_linearVelocity)),
+                       load(second.m_externalForceImpulse));
+        alignas(16) float sums[8];
+        _mm_store_ps(sums, sumsOfThree(_mm_mul_ps(_mm_mul_ps(normal, normal),
+                                                  _mm_add_ps(load(first.m_invMass), load(second.m_invMass))),
+                                       _mm_mul_ps(firstTurn, firstArm), _mm_mul_ps(secondTurn, secondArm),
+                                       _mm_mul_ps(normal, approach)));
+        _mm_store_ps(sums + 4, sumsOfThree(_mm_mul_ps(firstArm, load(first.m_angularVelocity)),
+                                           _mm_mul_ps(secondArm, load(second.m_angularVelocity)), _mm_setzero_ps(),
+                                           _mm_setzero_ps()));
+        const float response = sums[0] + sums[1] + sums[2];
+        const float speed = sums[3] + sums[4] + sums[5];
 
         converted.m_jacDiagABInv = response > 1e-12f ? 1 / (response + row.softness) : 0;
         converted.m_rhs = (row.speed - speed) * converted.m_jacDiagABInv;
@@ -66,11 +170,41 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
     }
 
     void warmStart(btSolverConstraint& row, float impulse) {
-        btSolverBody& first = m_tmpSolverBodyPool[row.m_solverBodyIdA];
-        btSolverBody& second = m_tmpSolverBodyPool[row.m_solverBodyIdB];
         row.m_appliedImpulse = impulse;
-        first.internalApplyImpulse(row.m_contactNormal1 * first.m_invMass, row.m_angularComponentA, impulse);
-        second.internalApplyImpulse(row.m_contactNormal2 * second.m_invMass, row.m_angularComponentB, impulse);
+        const __m128 spread = _mm_set1_ps(impulse);
+        applyImpulse(m_tmpSolverBodyPool[row.m_solverBodyIdA], row.m_contactNormal1, row.m_angularComponentA, spread);
+        applyImpulse(m_tmpSolverBodyPool[row.m_solverBodyIdB], row.m_contactNormal2, row.m_angularComponentB, spread);
+    }
+
+    /// Bullet's pass in the order that it takes without shuffling or interleaving, with the rows solved in place.
+    /// The links are rows of the pool already: Bullet would also look up the bodies of each one again, to find that it
+    /// has nothing more to solve.
+    btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int bodyCount,
+                                  btPersistentManifold** manifolds, int manifoldCount, btTypedConstraint**, int,
+                                  const btContactSolverInfo& settings, btIDebugDraw* drawer) override {
+        constexpr int reordering = SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
+        if ((settings.m_solverMode & reordering) != 0 || m_tmpSolverContactRollingFrictionConstraintPool.size() > 0)
+            return btSequentialImpulseConstraintSolver::solveSingleIteration(
+                iteration, bodies, bodyCount, manifolds, manifoldCount, nullptr, 0, settings, drawer);
+
+        btSolverBody* const solverBodies = m_tmpSolverBodyPool.size() > 0 ? &m_tmpSolverBodyPool[0] : nullptr;
+        float residual = 0;  // The largest square of a row's change, as Bullet measures it.
+        solveRows<true>(solverBodies, m_tmpSolverNonContactConstraintPool, m_orderNonContactConstraintPool, residual,
+                        [&](const btSolverConstraint& row) { return iteration < row.m_overrideNumSolverIterations; });
+        if (iteration >= settings.m_numIterations) return residual;
+
+        solveRows<false>(solverBodies, m_tmpSolverContactConstraintPool, m_orderTmpConstraintPool, residual,
+                         [](const btSolverConstraint&) { return true; });
+        const btConstraintArray& contacts = m_tmpSolverContactConstraintPool;
+        solveRows<true>(solverBodies, m_tmpSolverContactFrictionConstraintPool, m_orderFrictionConstraintPool, residual,
+                        [&](btSolverConstraint& row) {
+                            const float pressure = contacts[row.m_frictionIndex].m_appliedImpulse;
+                            if (!(pressure > 0)) return false;
+                            row.m_lowerLimit = -(row.m_friction * pressure);
+                            row.m_upperLimit = row.m_friction * pressure;
+                            return true;
+                        });
+        return residual;
     }
 
     btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count,
@@ -83,10 +217,86 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
     std::vector<float*> results;  ///< Where the impulse of each row in the pool goes.
 };
 
+int islandOf(const btTypedConstraint& link) {
+    const int first = link.getRigidBodyA().getIslandTag();
+    return first >= 0 ? first : link.getRigidBodyB().getIslandTag();
+}
+
+/// Gathers islands into batches for the solver, as Bullet's own world does. Bullet looks for the links of each island
+/// from the start of the sorted list, which costs the square of their number.
+class IslandBatches final : public btSimulationIslandManager::IslandCallback {
+public:
+    IslandBatches(btConstraintSolver& solver, btDispatcher& dispatcher) : solver(solver), dispatcher(dispatcher) {}
+
+    /// `sorted` is ordered by island, and stays as it is until the batches are solved.
+    void begin(const btContactSolverInfo& solving, btAlignedObjectArray<btTypedConstraint*>& sorted, int islandCount) {
+        settings = &solving;
+        links = sorted.size() > 0 ? &sorted[0] : nullptr;
+        linkCount = sorted.size();
+        firstLinks.assign(static_cast<std::size_t>(islandCount), -1);
+        linkCounts.assign(static_cast<std::size_t>(islandCount), 0);
+        for (int index = 0; index < linkCount; ++index) {
+            const int island = islandOf(*links[index]);
+            if (island < 0 || island >= islandCount) continue;
+            if (firstLinks[island] < 0) firstLinks[island] = index;
+            ++linkCounts[island];
+        }
+    }
+
+    void processIsland(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds, int manifoldCount,
+                       int island) override {
+        if (island < 0) {
+            solve(bodies, bodyCount, manifolds, manifoldCount, links, linkCount);
+            return;
+        }
+        const bool isKnown = island < static_cast<int>(firstLinks.size()) && firstLinks[island] >= 0;
+        btTypedConstraint** first = isKnown ? links + firstLinks[island] : nullptr;
+        const int count = isKnown ? linkCounts[island] : 0;
+        if (settings->m_minimumSolverBatchSize <= 1) {
+            solve(bodies, bodyCount, manifolds, manifoldCount, first, count);
+            return;
+        }
+        batchBodies.insert(batchBodies.end(), bodies, bodies + bodyCount);
+        batchManifolds.insert(batchManifolds.end(), manifolds, manifolds + manifoldCount);
+        batchLinks.insert(batchLinks.end(), first, first + count);
+        if (static_cast<int>(batchLinks.size() + batchManifolds.size()) > settings->m_minimumSolverBatchSize) finish();
+    }
+
+    /// Solves what is still gathered.
+    void finish() {
+        solve(batchBodies.data(), static_cast<int>(batchBodies.size()), batchManifolds.data(),
+              static_cast<int>(batchManifolds.size()), batchLinks.data(), static_cast<int>(batchLinks.size()));
+        batchBodies.clear();
+        batchManifolds.clear();
+        batchLinks.clear();
+    }
+
+private:
+    void solve(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds, int manifoldCount,
+               btTypedConstraint** constraints, int constraintCount) {
+        solver.solveGroup(bodyCount > 0 ? bodies : nullptr, bodyCount, manifoldCount > 0 ? manifolds : nullptr,
+                          manifoldCount, constraintCount > 0 ? constraints : nullptr, constraintCount, *settings,
+                          nullptr, &dispatcher);
+    }
+
+    btConstraintSolver& solver;
+    btDispatcher& dispatcher;
+    const btContactSolverInfo* settings = nullptr;
+    btTypedConstraint** links = nullptr;
+    int linkCount = 0;
+    std::vector<int> firstLinks;  ///< By island: where its links begin in the sorted list, or -1.
+    std::vector<int> linkCounts;
+    std::vector<btCollisionObject*> batchBodies;
+    std::vector<btPersistentManifold*> batchManifolds;
+    std::vector<btTypedConstraint*> batchLinks;
+};
+
 /// A world that is handed its bodies and links for each step, and does no collision detection of its own.
 class IslandWorld final : public btDiscreteDynamicsWorld {
 public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    IslandWorld(btDispatcher& dispatcher, btBroadphaseInterface& broadphase, btConstraintSolver& solver,
+                btCollisionConfiguration& configuration)
+        : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration), batches(solver, dispatcher) {}
 
     void solve(std::span<Body* const> bodies, std::span<Link* const> links, float seconds) {
         for (Body* body : bodies) {
@@ -96,7 +306,7 @@ public:
         for (Link* link : links) m_constraints.push_back(link);
         getSolverInfo().m_timeStep = seconds;
         calculateSimulationIslands();
-        solveConstraints(getSolverInfo());
+        solveIslands();
     }
 
     void finishStep(float seconds) {
@@ -122,6 +332,21 @@ private:
         if (!first.isStaticOrKinematicObject() && !second.isStaticOrKinematicObject())
             m_islandManager->getUnionFind().unite(first.getIslandTag(), second.getIslandTag());
     }
+
+    /// What Bullet's world does to solve its constraints, with the links of each island found at once.
+    void solveIslands() {
+        m_sortedConstraints.copyFromArray(m_constraints);
+        m_sortedConstraints.quickSort([](const btTypedConstraint* one, const btTypedConstraint* another) {
+            return islandOf(*one) < islandOf(*another);
+        });
+        batches.begin(getSolverInfo(), m_sortedConstraints, m_collisionObjects.size());
+        m_constraintSolver->prepareSolve(m_collisionObjects.size(), m_dispatcher1->getNumManifolds());
+        m_islandManager->buildAndProcessIslands(m_dispatcher1, this, &batches);
+        batches.finish();
+        m_constraintSolver->allSolved(getSolverInfo(), nullptr);
+    }
+
+    IslandBatches batches;
 };
 
 }  // namespace
@@ -131,7 +356,7 @@ struct Solver::Parts {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase emptyBroadphase;
     LinkSolver solver;
-    IslandWorld world{&dispatcher, &emptyBroadphase, &solver, &configuration};
+    IslandWorld world{dispatcher, emptyBroadphase, solver, configuration};
 };
 
 Solver::Solver() : ground(makeImmovableBody()), parts(std::make_unique<Parts>()) {
