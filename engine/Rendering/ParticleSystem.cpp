@@ -49,23 +49,9 @@ Vec3 wander(const Particle& particle) {
 
 }  // namespace
 
-struct ParticleSystem::State {
-    std::vector<Particle> particles;
-    std::vector<ParticleHit> hits;  ///< In the last advance.
-    RandomStream random{++systemsSeeded};
-    std::optional<Vec3> lastPosition;
-    float clock = 0;  ///< Seconds into the round; negative during the delay.
-    float owed = 0;  ///< The part of a particle that the rates have earned so far.
-    bool emitting = false;
-    bool fresh = false;  ///< Played, but not simulated yet.
-    bool burstDue = false;
-    bool paused = false;
-    bool listed = false;  ///< Among the busy systems.
-};
-
 const FrameStage ParticleSystem::stage(FramePhase::Effects, simulateAll);
 
-ParticleSystem::ParticleSystem() : state(std::make_unique<State>()) {
+ParticleSystem::ParticleSystem() : state{.random = RandomStream(++systemsSeeded)} {
     castsShadows = false;
 }
 
@@ -93,21 +79,21 @@ void ParticleSystem::forFamily(Children children, const std::function<void(Parti
 
 void ParticleSystem::play(Children children) {
     forFamily(children, [](ParticleSystem& system) {
-        const bool resumes = std::exchange(system.state->paused, false);
-        if (!resumes && !system.state->emitting) system.begin();
+        const bool resumes = std::exchange(system.state.paused, false);
+        if (!resumes && !system.state.emitting) system.begin();
     });
 }
 
 void ParticleSystem::stop(Children children) {
-    forFamily(children, [](ParticleSystem& system) { system.state->emitting = system.state->paused = false; });
+    forFamily(children, [](ParticleSystem& system) { system.state.emitting = system.state.paused = false; });
 }
 
 void ParticleSystem::pause(Children children) {
-    forFamily(children, [](ParticleSystem& system) { system.state->paused = system.isRunning(Children::Skip); });
+    forFamily(children, [](ParticleSystem& system) { system.state.paused = system.isRunning(Children::Skip); });
 }
 
 void ParticleSystem::clear(Children children) {
-    forFamily(children, [](ParticleSystem& system) { system.state->particles.clear(); });
+    forFamily(children, [](ParticleSystem& system) { system.state.particles.clear(); });
 }
 
 void ParticleSystem::replay(Children children) {
@@ -119,40 +105,40 @@ void ParticleSystem::replay(Children children) {
 /// The first particles come with the next simulation, so that an effect can still be moved after it was enabled.
 void ParticleSystem::begin() {
     if (!isActiveAndEnabled()) return;
-    state->emitting = state->fresh = state->burstDue = true;
-    state->clock = -delay;
-    state->owed = 0;
-    state->lastPosition.reset();
+    state.emitting = state.fresh = state.burstDue = true;
+    state.clock = -delay;
+    state.owed = 0;
+    state.lastPosition.reset();
     enlist();
 }
 
 void ParticleSystem::enlist() {
-    if (!std::exchange(state->listed, true)) busySystems.add(this);
+    if (!std::exchange(state.listed, true)) busySystems.add(this);
 }
 
 void ParticleSystem::emit(int count) {
     if (!isActiveAndEnabled()) return;
     for (count = std::min(count, maxParticles - particleCount()); count > 0; --count)
-        state->particles.push_back(spawn());
+        state.particles.push_back(spawn());
     enlist();
 }
 
 bool ParticleSystem::isEmitting() const {
-    return state->emitting && !state->paused;
+    return state.emitting && !state.paused;
 }
 
 bool ParticleSystem::isPlaying() const {
-    return !state->paused && isRunning(Children::Skip);
+    return !state.paused && isRunning(Children::Skip);
 }
 
 bool ParticleSystem::isRunning(Children children) const {
-    if (children == Children::Skip) return state->emitting || !state->particles.empty();
+    if (children == Children::Skip) return state.emitting || !state.particles.empty();
     return std::ranges::any_of(getComponentsInChildren<ParticleSystem>(),
                                [](Ref<ParticleSystem> system) { return system->isRunning(Children::Skip); });
 }
 
 std::span<const Particle> ParticleSystem::particles() const {
-    return state->particles;
+    return state.particles;
 }
 
 /// A battle keeps a thousand small systems busy, and each comes from memory through its component, its state and its
@@ -164,8 +150,8 @@ void ParticleSystem::prefetchBusy(int index) {
     const auto ahead = [index](int by) {
         return index + by < busySystems.count() ? busySystems[index + by].get() : nullptr;
     };
-    if (const ParticleSystem* system = ahead(particlesAhead)) __builtin_prefetch(system->state->particles.data());
-    if (const ParticleSystem* system = ahead(stateAhead)) __builtin_prefetch(system->state.get());
+    if (const ParticleSystem* system = ahead(particlesAhead)) __builtin_prefetch(system->state.particles.data());
+    if (const ParticleSystem* system = ahead(stateAhead)) __builtin_prefetch(&system->state);
     __builtin_prefetch(ahead(systemAhead));
 }
 
@@ -181,22 +167,22 @@ void ParticleSystem::simulateAll() {
         if (!system) return true;
         if (system->isRunning(system->destroyWhenDone ? Children::Include : Children::Skip)) return false;
         if (system->destroyWhenDone && system->isActiveAndEnabled()) destroy(system->object());
-        system->state->listed = false;
+        system->state.listed = false;
         return true;
     });
 }
 
 void ParticleSystem::simulate(float seconds) {
-    if (state->paused) return;
-    if (std::exchange(state->fresh, false) && prewarm && loop)
+    if (state.paused) return;
+    if (std::exchange(state.fresh, false) && prewarm && loop)
         for (int steps = ceilToInt(lifetime / prewarmStep); steps > 0; --steps) simulate(prewarmStep);
 
-    state->hits.clear();
+    state.hits.clear();
     advanceParticles(seconds);
-    if (state->emitting) runEmitter(seconds);
+    if (state.emitting) runEmitter(seconds);
 
     std::vector<Ref<SceneObject>> struck;
-    for (const ParticleHit& hit : state->hits)
+    for (const ParticleHit& hit : state.hits)
         if (std::ranges::find(struck, hit.object) == struck.end()) struck.push_back(hit.object);
     for (const Ref<SceneObject>& other : struck) {
         if (other) Hooks::particleCollision(object(), *other);
@@ -206,7 +192,7 @@ void ParticleSystem::simulate(float seconds) {
 
 List<ParticleHit> ParticleSystem::collisionsWith(const SceneObject& other) const {
     List<ParticleHit> hits;
-    for (const ParticleHit& hit : state->hits)
+    for (const ParticleHit& hit : state.hits)
         if (hit.object == other) hits.add(hit);
     return hits;
 }
@@ -214,37 +200,37 @@ List<ParticleHit> ParticleSystem::collisionsWith(const SceneObject& other) const
 void ParticleSystem::advanceParticles(float seconds) {
     const Vec3 steady = steadyAcceleration();
     const bool collides = collidesWith != LayerMask::none && findHit;
-    for (Particle& particle : state->particles) {
+    for (Particle& particle : state.particles) {
         const Vec3 from = particle.position;
         move(particle, steady, seconds);
         if (collides) collide(particle, from);
     }
-    std::erase_if(state->particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    std::erase_if(state.particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }
 
 void ParticleSystem::runEmitter(float seconds) {
     const float round = std::max(duration, shortestDuration);
-    const float before = std::max(state->clock, 0.0f);
-    state->clock += seconds;
-    if (state->clock < 0) return;
+    const float before = std::max(state.clock, 0.0f);
+    state.clock += seconds;
+    if (state.clock < 0) return;
 
-    if (std::exchange(state->burstDue, false)) emit(burst);
-    emitSteadily((loop ? state->clock : std::min(state->clock, round)) - before);
+    if (std::exchange(state.burstDue, false)) emit(burst);
+    emitSteadily((loop ? state.clock : std::min(state.clock, round)) - before);
     // A lone burst is over at once, so that each `play` gives another.
     const bool loneBurst = !loop && rate <= 0 && ratePerMetre <= 0;
-    if (state->clock < round && !loneBurst) return;
+    if (state.clock < round && !loneBurst) return;
 
-    state->emitting = state->burstDue = loop;
-    state->clock = std::fmod(state->clock, round);
+    state.emitting = state.burstDue = loop;
+    state.clock = std::fmod(state.clock, round);
 }
 
 void ParticleSystem::emitSteadily(float seconds) {
     const Vec3 position = transform().position();
-    const Vec3 back = local ? Vec3::zero : state->lastPosition.value_or(position) - position;
-    state->lastPosition = position;
-    state->owed += rate * seconds + ratePerMetre * back.length();
-    const int due = floorToInt(state->owed);
-    state->owed -= static_cast<float>(due);
+    const Vec3 back = local ? Vec3::zero : state.lastPosition.value_or(position) - position;
+    state.lastPosition = position;
+    state.owed += rate * seconds + ratePerMetre * back.length();
+    const int due = floorToInt(state.owed);
+    state.owed -= static_cast<float>(due);
 
     // They are spread over the frame and along the way, so that a fast emitter leaves a line and not clumps.
     const int count = std::min(due, maxParticles - particleCount());
@@ -254,12 +240,12 @@ void ParticleSystem::emitSteadily(float seconds) {
         Particle particle = spawn();
         particle.position += back * ago;
         move(particle, steady, seconds * ago);
-        state->particles.push_back(particle);
+        state.particles.push_back(particle);
     }
 }
 
 Particle ParticleSystem::spawn() {
-    RandomStream& random = state->random;
+    RandomStream& random = state.random;
     const auto varied = [&](float most) { return most * (1 - clamp01(variation) * random.value()); };
     const Ray ray = launch(*this, random);
     Particle particle{.position = ray.origin,
@@ -305,7 +291,7 @@ void ParticleSystem::collide(Particle& particle, Vec3 from) {
     particle.velocity = reflect(particle.velocity, fromWorld.vector(hit->normal).normalized()) * bounce;
     particle.spin *= bounce;
     if (dieOnCollision) particle.age = particle.lifetime;
-    state->hits.push_back(*hit);
+    state.hits.push_back(*hit);
 }
 
 Affine ParticleSystem::particlesToWorld() const {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/Core/Curve.h"
+#include "engine/Core/Random.h"
 #include "engine/Rendering/ParticleShape.h"
 #include "engine/Rendering/Renderer.h"
 
@@ -149,7 +150,22 @@ protected:
     void onDisable() override;
 
 private:
-    struct State;
+    /// Kept in the component rather than apart, since a battle simulates a thousand systems a frame and each would
+    /// wait once more on memory. It is `mutable` so that copies leave it out: a copy starts with no particles, and with
+    /// a seed of its own.
+    struct State {
+        std::vector<Particle> particles;
+        std::vector<ParticleHit> hits;  ///< In the last advance.
+        RandomStream random;
+        std::optional<Vec3> lastPosition;
+        float clock = 0;  ///< Seconds into the round; negative during the delay.
+        float owed = 0;  ///< The part of a particle that the rates have earned so far.
+        bool emitting = false;
+        bool fresh = false;  ///< Played, but not simulated yet.
+        bool burstDue = false;
+        bool paused = false;
+        bool listed = false;  ///< Among the busy systems.
+    };
 
     void forFamily(Children children, const std::function<void(ParticleSystem&)>& visit);
     static void simulateAll();
@@ -170,7 +186,7 @@ private:
 
     static const FrameStage stage;
 
-    std::unique_ptr<State> state;
+    mutable State state;
 };
 
 }  // namespace engine

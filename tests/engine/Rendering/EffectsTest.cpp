@@ -79,6 +79,22 @@ TEST_F(EffectsTest, APooledEffectBurstsWhereItIsMovedToAfterBeingEnabled) {
     EXPECT_EQ(system.particleCount(), 2) << "a flash plays again before its duration is over";
 }
 
+TEST_F(EffectsTest, ACopyOfARunningSystemStartsWithoutParticlesAndDrawsItsOwn) {
+    ParticleSystem& original = blob({}, Color::red);
+    original.burst = 3;
+    original.speed = 1;
+    original.lifetime = 10;
+    runFrames();
+    ASSERT_EQ(original.particleCount(), 3);
+
+    const Ref<ParticleSystem> copy = instantiate(Ref<ParticleSystem>(original));
+    EXPECT_EQ(copy->particleCount(), 0);
+    runFrames();
+    ASSERT_EQ(copy->particleCount(), 3) << "the copy plays on its own";
+    EXPECT_EQ(original.particleCount(), 3);
+    EXPECT_FALSE(isNear(copy->particles()[0].velocity, original.particles()[0].velocity));
+}
+
 TEST_F(EffectsTest, ParticlesBounceAndTellWhatTheyHit) {
     struct Floor : Component {
         int hits = 0;
