@@ -24,6 +24,19 @@ constexpr HumanBone bonesWithoutPart[] = {
     HumanBone::Spine,     HumanBone::Neck,     HumanBone::LeftShoulder, HumanBone::RightShoulder, HumanBone::LeftHand,
     HumanBone::RightHand, HumanBone::LeftFoot, HumanBone::RightFoot,    HumanBone::LeftToes,      HumanBone::RightToes};
 
+/// The world rotation of `transform` from that of `ancestor`, when only bones without a part lie between them.
+std::optional<Quat> rotationBelow(const Transform& ancestor, Quat rotation, const Transform& transform,
+                                  std::span<Transform* const> partBones) {
+    std::array<const Transform*, 8> between;
+    std::size_t count = 0;
+    for (const Transform* link = &transform; link != &ancestor; link = link->parent().get()) {
+        if (!link || count == between.size() || std::ranges::find(partBones, link) != partBones.end()) return {};
+        between[count++] = link;
+    }
+    while (count > 0) rotation = rotation * between[--count]->localRotation();
+    return rotation;
+}
+
 /// The axis times the radians, the short way round.
 Vec3 turnBetween(Quat from, Quat to) {
     const Quat turn = to * from.inverse();
@@ -161,8 +174,30 @@ void Ragdoll::showConnectedParts(float limpness) {
     }
     // Only the hips take a position, so that a joint that gives under a blow does not stretch the skin.
     skeleton.bone(HumanBone::Hips).setPosition(muscles[0].body->transform().position());
-    for (const Muscle& muscle : muscles)
-        if (muscle.isConnected) skeleton.bone(muscle.bone).setRotation(muscle.body->transform().rotation());
+
+    // Each bone is turned below its parent. The parent's world rotation is worked out from the one just given to the
+    // bone of the part above it, for asking the parent would refresh the whole placement of every bone on the way.
+    std::array<Transform*, puppetPartCount> partBones;
+    for (int index = 0; index < puppetPartCount; ++index) partBones[index] = &skeleton.bone(muscles[index].bone);
+    std::array<std::optional<Quat>, puppetPartCount> shown;
+    for (int index = 0; index < puppetPartCount; ++index) {
+        const Muscle& muscle = muscles[index];
+        if (!muscle.isConnected) continue;
+
+        Transform& bone = *partBones[index];
+        const Quat rotation = muscle.body->transform().rotation();
+        const Transform* const above = bone.parent().get();
+        std::optional<Quat> aboveRotation;
+        if (above && muscle.parent >= 0 && shown[muscle.parent])
+            aboveRotation = rotationBelow(*partBones[muscle.parent], *shown[muscle.parent], *above, partBones);
+        if (!aboveRotation) {
+            // Where the bones hang otherwise, what was worked out may lie below this one, and is not trusted again.
+            shown.fill(std::nullopt);
+            if (above) aboveRotation = above->rotation();
+        }
+        bone.setLocalRotation(aboveRotation ? aboveRotation->inverse() * rotation : rotation);
+        shown[index] = aboveRotation ? *aboveRotation * bone.localRotation() : bone.localRotation();
+    }
 }
 
 void Ragdoll::showLooseParts() {

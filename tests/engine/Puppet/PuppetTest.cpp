@@ -316,6 +316,46 @@ TEST_F(PuppetTest, HangsLimpFromASpringAndGetsUpWhenRevived) {
     EXPECT_EQ(events, "fell rose stood ");
 }
 
+TEST_F(PuppetTest, ShowsEveryPartOnItsBoneHoweverTheBonesHang) {
+    /// Puts a turned bone without a part between a bone and its parent.
+    const auto insertAbove = [](Transform& bone, Vec3 degrees) {
+        Transform& between = SceneObject::create("Twist", *bone.parent()).transform();
+        between.setLocalPose(bone.localPosition() * 0.5f, Quat::euler(degrees));
+        bone.setParent(&between);
+    };
+    const struct {
+        const char* name;
+        std::function<void(Puppet&)> rearrange;
+    } cases[] = {
+        {"as made", [](Puppet&) {}},
+        {"with twist bones",
+         [&](Puppet& puppet) {
+             insertAbove(*puppet.bone(Head)->parent(), {10, 20, 30});
+             insertAbove(*puppet.bone(LeftLowerArm), {0, 40, 0});
+             insertAbove(*puppet.bone(RightLowerLeg), {-20, 0, 15});
+         }},
+        {"with an arm on the head",
+         [](Puppet& puppet) { puppet.bone(LeftUpperArm)->parent()->setParent(puppet.bone(Head)); }},
+    };
+    for (const auto& [name, rearrange] : cases) {
+        SCOPED_TRACE(name);
+        spawn();
+        rearrange(*puppet);
+        puppet->kill();
+        explode(shown(Hips) + Vec3{0.3f, -0.5f, 0.2f}, 40);
+        for (int frame = 0; frame < 40; ++frame) {
+            runFrames();
+            for (int index = 0; index < puppetPartCount; ++index) {
+                const auto part = static_cast<PuppetPart>(index);
+                ASSERT_EQ(puppet->bone(part)->rotation(), puppet->body(part)->transform().rotation())
+                    << nameOf(part) << " in frame " << frame;
+            }
+        }
+        destroy(puppet->transform().parent()->object());
+        runFrames();
+    }
+}
+
 TEST_F(PuppetTest, LosesLimbsWithoutComingApart) {
     spawn();
     puppet->disconnect(LeftUpperArm);
