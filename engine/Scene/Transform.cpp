@@ -1,6 +1,7 @@
 #include "engine/Scene/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/Core/Log.h"
 #include "engine/Scene/Hooks.h"
@@ -23,6 +24,17 @@ float scaleThatGives(float wanted, float inherited, float present) {
 Vec3 scaleAlong(const Affine& placement, Quat rotation) {
     const Affine axes = Affine::from(Vec3::zero, rotation);
     return {dot(axes.x, placement.x), dot(axes.y, placement.y), dot(axes.z, placement.z)};
+}
+
+/// Parts placed in world space one after another mostly share a parent, so the latest inverse is kept.
+Affine inverseOf(const Affine& placement) {
+    // The inverse of a flattened placement is all zeros, so the pair starts true.
+    thread_local Affine latest{Vec3::zero, Vec3::zero, Vec3::zero, Vec3::zero}, latestInverse = latest;
+    if (std::memcmp(&placement, &latest, sizeof(Affine)) != 0) {
+        latest = placement;
+        latestInverse = placement.inverse();
+    }
+    return latestInverse;
 }
 
 void collectTree(Transform& transform, std::vector<Transform*>& tree) {
@@ -55,6 +67,10 @@ void Transform::setLocalPose(Vec3 position, Quat rotation) {
     offset = position;
     turn = unit(rotation);
     invalidate();
+}
+
+Vec3 Transform::pointToLocal(Vec3 point) const {
+    return inverseOf(localToWorld()).point(point);
 }
 
 void Transform::setPosition(Vec3 position) {
@@ -187,7 +203,8 @@ Ref<Transform> Transform::findDescendant(std::string_view name) {
 }
 
 void Transform::refresh() const {
-    world = Affine::from(offset, turn, size);
+    // Nearly every transform has no scale of its own, and a product with 1 changes nothing.
+    world = size.x == 1 && size.y == 1 && size.z == 1 ? Affine::from(offset, turn) : Affine::from(offset, turn, size);
     worldTurn = turn;
     if (above) {
         world = above->localToWorld() * world;
@@ -203,9 +220,8 @@ void Transform::invalidate() {
     for (Transform* descendant : below) descendant->invalidate();
 }
 
-bool Transform::accepts(bool finite) const {
-    if (!finite) Log::error("{} refuses a pose that is not finite", object().path());
-    return finite;
+void Transform::refuse() const {
+    Log::error("{} refuses a pose that is not finite", object().path());
 }
 
 void Transform::detach() {
