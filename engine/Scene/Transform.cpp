@@ -87,7 +87,12 @@ void Transform::setPose(Vec3 position, Quat rotation) {
 }
 
 Vec3 Transform::worldScale() const {
-    return above ? scaleAlong(localToWorld(), rotation()) : size;
+    if (!above) return size;
+    if (const std::uint32_t current = poseVersion(); scaleVersion != current) {
+        scaleSeen = scaleAlong(world, worldTurn);
+        scaleVersion = current;
+    }
+    return scaleSeen;
 }
 
 void Transform::translate(Vec3 movement, Space space) {

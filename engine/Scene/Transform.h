@@ -112,6 +112,9 @@ private:
     mutable bool stale = true;
     std::uint8_t watchedBy = 0;  ///< One bit for each `TransformWatch`.
     std::uint8_t queuedFor = 0;
+    // Colliders and joints ask for the scale of the same pose several times in a step.
+    mutable Vec3 scaleSeen;
+    mutable std::uint32_t scaleVersion = 0;  ///< The version that `scaleSeen` belongs to; no pose has 0.
 };
 
 }  // namespace engine
