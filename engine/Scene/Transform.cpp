@@ -37,6 +37,31 @@ Affine inverseOf(const Affine& placement) {
     return latestInverse;
 }
 
+/// A column of a placement in four lanes, the last of them unused.
+using Lanes = float __attribute__((vector_size(16)));
+
+/// The axis and the number after it, which the product never uses.
+Lanes axisOf(const Affine& placement, int axis) {
+    Lanes lanes;
+    std::memcpy(&lanes, reinterpret_cast<const char*>(&placement) + axis * sizeof(Vec3), sizeof lanes);
+    return lanes;
+}
+
+/// `parent * local`, bit for bit, with each column worked out in one go.
+Affine placeBelow(const Affine& parent, const Affine& local) {
+    const Lanes x = axisOf(parent, 0), y = axisOf(parent, 1), z = axisOf(parent, 2);
+    const Lanes origin{parent.origin.x, parent.origin.y, parent.origin.z, 0};
+    const auto vector = [&](Vec3 column) { return x * column.x + y * column.y + z * column.z; };
+    const Lanes columns[] = {vector(local.x), vector(local.y), vector(local.z), vector(local.origin) + origin};
+
+    // Each column overwrites the unused lane of the one before.
+    float packed[13];
+    for (int column = 0; column < 4; ++column) std::memcpy(packed + column * 3, &columns[column], sizeof(Lanes));
+    Affine placed;
+    std::memcpy(&placed, packed, sizeof placed);
+    return placed;
+}
+
 void collectTree(Transform& transform, std::vector<Transform*>& tree) {
     tree.push_back(&transform);
     for (Transform* child : transform.childrenView()) collectTree(*child, tree);
@@ -209,11 +234,14 @@ Ref<Transform> Transform::findDescendant(std::string_view name) {
 
 void Transform::refresh() const {
     // Nearly every transform has no scale of its own, and a product with 1 changes nothing.
-    world = size.x == 1 && size.y == 1 && size.z == 1 ? Affine::from(offset, turn) : Affine::from(offset, turn, size);
-    worldTurn = turn;
+    const Affine local =
+        size.x == 1 && size.y == 1 && size.z == 1 ? Affine::from(offset, turn) : Affine::from(offset, turn, size);
     if (above) {
-        world = above->localToWorld() * world;
+        world = placeBelow(above->localToWorld(), local);
         worldTurn = above->worldTurn * turn;
+    } else {
+        world = local;
+        worldTurn = turn;
     }
     stale = false;
     ++version;
