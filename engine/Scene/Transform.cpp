@@ -62,6 +62,16 @@ Affine placeBelow(const Affine& parent, const Affine& local) {
     return placed;
 }
 
+/// `parent * local` for rotations, bit for bit: each difference is a sum with the product's negation.
+Quat turnBelow(Quat parent, Quat local) {
+    const Lanes p{parent.x, parent.y, parent.z, parent.w}, l{local.x, local.y, local.z, local.w};
+    const Lanes sum = Lanes{p[3], p[3], p[3], p[3]} * l +
+                      Lanes{p[0], p[1], p[2], -p[0]} * Lanes{l[3], l[3], l[3], l[0]} +
+                      Lanes{p[1], p[2], p[0], -p[1]} * Lanes{l[2], l[0], l[1], l[1]} +
+                      Lanes{-p[2], -p[0], -p[1], -p[2]} * Lanes{l[1], l[2], l[0], l[2]};
+    return {sum[0], sum[1], sum[2], sum[3]};
+}
+
 void collectTree(Transform& transform, std::vector<Transform*>& tree) {
     tree.push_back(&transform);
     for (Transform* child : transform.childrenView()) collectTree(*child, tree);
@@ -103,12 +113,12 @@ void Transform::setPosition(Vec3 position) {
 }
 
 void Transform::setRotation(Quat rotation) {
-    setLocalRotation(above ? above->rotation().inverse() * rotation : rotation);
+    setLocalRotation(above ? turnBelow(above->rotation().inverse(), rotation) : rotation);
 }
 
 void Transform::setPose(Vec3 position, Quat rotation) {
     if (!above) return setLocalPose(position, rotation);
-    setLocalPose(above->pointToLocal(position), above->rotation().inverse() * rotation);
+    setLocalPose(above->pointToLocal(position), turnBelow(above->rotation().inverse(), rotation));
 }
 
 Vec3 Transform::worldScale() const {
@@ -238,7 +248,7 @@ void Transform::refresh() const {
         size.x == 1 && size.y == 1 && size.z == 1 ? Affine::from(offset, turn) : Affine::from(offset, turn, size);
     if (above) {
         world = placeBelow(above->localToWorld(), local);
-        worldTurn = above->worldTurn * turn;
+        worldTurn = turnBelow(above->worldTurn, turn);
     } else {
         world = local;
         worldTurn = turn;
