@@ -12,7 +12,8 @@ struct Between {
     float fraction = 0;
 };
 
-Between locate(const std::vector<float>& times, float time) {
+/// Inlined: every bone of every animator asks for a key each frame.
+[[gnu::always_inline]] inline Between locate(const std::vector<float>& times, float time) {
     const std::size_t last = times.size() - 1;
     if (time >= times[last]) return {last, last};
     if (!(time >= times[0])) return {};

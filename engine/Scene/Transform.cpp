@@ -1,6 +1,7 @@
 #include "engine/Scene/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/Core/Log.h"
 #include "engine/Scene/Hooks.h"
@@ -23,6 +24,52 @@ float scaleThatGives(float wanted, float inherited, float present) {
 Vec3 scaleAlong(const Affine& placement, Quat rotation) {
     const Affine axes = Affine::from(Vec3::zero, rotation);
     return {dot(axes.x, placement.x), dot(axes.y, placement.y), dot(axes.z, placement.z)};
+}
+
+/// Parts placed in world space one after another mostly share a parent, so the latest inverse is kept.
+Affine inverseOf(const Affine& placement) {
+    // The inverse of a flattened placement is all zeros, so the pair starts true.
+    thread_local Affine latest{Vec3::zero, Vec3::zero, Vec3::zero, Vec3::zero}, latestInverse = latest;
+    if (std::memcmp(&placement, &latest, sizeof(Affine)) != 0) {
+        latest = placement;
+        latestInverse = placement.inverse();
+    }
+    return latestInverse;
+}
+
+/// A column of a placement in four lanes, the last of them unused.
+using Lanes = float __attribute__((vector_size(16)));
+
+/// The axis and the number after it, which the product never uses.
+Lanes axisOf(const Affine& placement, int axis) {
+    Lanes lanes;
+    std::memcpy(&lanes, reinterpret_cast<const char*>(&placement) + axis * sizeof(Vec3), sizeof lanes);
+    return lanes;
+}
+
+/// `parent * local`, bit for bit, with each column worked out in one go.
+Affine placeBelow(const Affine& parent, const Affine& local) {
+    const Lanes x = axisOf(parent, 0), y = axisOf(parent, 1), z = axisOf(parent, 2);
+    const Lanes origin{parent.origin.x, parent.origin.y, parent.origin.z, 0};
+    const auto vector = [&](Vec3 column) { return x * column.x + y * column.y + z * column.z; };
+    const Lanes columns[] = {vector(local.x), vector(local.y), vector(local.z), vector(local.origin) + origin};
+
+    // Each column overwrites the unused lane of the one before.
+    float packed[13];
+    for (int column = 0; column < 4; ++column) std::memcpy(packed + column * 3, &columns[column], sizeof(Lanes));
+    Affine placed;
+    std::memcpy(&placed, packed, sizeof placed);
+    return placed;
+}
+
+/// `parent * local` for rotations, bit for bit: each difference is a sum with the product's negation.
+Quat turnBelow(Quat parent, Quat local) {
+    const Lanes p{parent.x, parent.y, parent.z, parent.w}, l{local.x, local.y, local.z, local.w};
+    const Lanes sum = Lanes{p[3], p[3], p[3], p[3]} * l +
+                      Lanes{p[0], p[1], p[2], -p[0]} * Lanes{l[3], l[3], l[3], l[0]} +
+                      Lanes{p[1], p[2], p[0], -p[1]} * Lanes{l[2], l[0], l[1], l[1]} +
+                      Lanes{-p[2], -p[0], -p[1], -p[2]} * Lanes{l[1], l[2], l[0], l[2]};
+    return {sum[0], sum[1], sum[2], sum[3]};
 }
 
 void collectTree(Transform& transform, std::vector<Transform*>& tree) {
@@ -57,21 +104,30 @@ void Transform::setLocalPose(Vec3 position, Quat rotation) {
     invalidate();
 }
 
+Vec3 Transform::pointToLocal(Vec3 point) const {
+    return inverseOf(localToWorld()).point(point);
+}
+
 void Transform::setPosition(Vec3 position) {
     setLocalPosition(above ? above->pointToLocal(position) : position);
 }
 
 void Transform::setRotation(Quat rotation) {
-    setLocalRotation(above ? above->rotation().inverse() * rotation : rotation);
+    setLocalRotation(above ? turnBelow(above->rotation().inverse(), rotation) : rotation);
 }
 
 void Transform::setPose(Vec3 position, Quat rotation) {
     if (!above) return setLocalPose(position, rotation);
-    setLocalPose(above->pointToLocal(position), above->rotation().inverse() * rotation);
+    setLocalPose(above->pointToLocal(position), turnBelow(above->rotation().inverse(), rotation));
 }
 
 Vec3 Transform::worldScale() const {
-    return above ? scaleAlong(localToWorld(), rotation()) : size;
+    if (!above) return size;
+    if (const std::uint32_t current = poseVersion(); scaleVersion != current) {
+        scaleSeen = scaleAlong(world, worldTurn);
+        scaleVersion = current;
+    }
+    return scaleSeen;
 }
 
 void Transform::translate(Vec3 movement, Space space) {
@@ -187,11 +243,15 @@ Ref<Transform> Transform::findDescendant(std::string_view name) {
 }
 
 void Transform::refresh() const {
-    world = Affine::from(offset, turn, size);
-    worldTurn = turn;
+    // Nearly every transform has no scale of its own, and a product with 1 changes nothing.
+    const Affine local =
+        size.x == 1 && size.y == 1 && size.z == 1 ? Affine::from(offset, turn) : Affine::from(offset, turn, size);
     if (above) {
-        world = above->localToWorld() * world;
-        worldTurn = above->worldTurn * turn;
+        world = placeBelow(above->localToWorld(), local);
+        worldTurn = turnBelow(above->worldTurn, turn);
+    } else {
+        world = local;
+        worldTurn = turn;
     }
     stale = false;
     ++version;
@@ -203,9 +263,8 @@ void Transform::invalidate() {
     for (Transform* descendant : below) descendant->invalidate();
 }
 
-bool Transform::accepts(bool finite) const {
-    if (!finite) Log::error("{} refuses a pose that is not finite", object().path());
-    return finite;
+void Transform::refuse() const {
+    Log::error("{} refuses a pose that is not finite", object().path());
 }
 
 void Transform::detach() {

@@ -47,7 +47,7 @@ public:
     void setRight(Vec3 direction) { setRotation(Quat::fromTo(Vec3::right, direction)); }
 
     Vec3 pointToWorld(Vec3 local) const { return localToWorld().point(local); }
-    Vec3 pointToLocal(Vec3 point) const { return localToWorld().inverse().point(point); }
+    Vec3 pointToLocal(Vec3 point) const;
     /// Directions are turned but not scaled.
     Vec3 directionToWorld(Vec3 local) const { return rotation() * local; }
     Vec3 directionToLocal(Vec3 direction) const { return rotation().inverse() * direction; }
@@ -92,7 +92,11 @@ private:
 
     void refresh() const;
     void invalidate();
-    bool accepts(bool finite) const;
+    bool accepts(bool finite) const {
+        if (!finite) refuse();
+        return finite;
+    }
+    void refuse() const;
     void detach();
 
     Vec3 offset;
@@ -108,6 +112,9 @@ private:
     mutable bool stale = true;
     std::uint8_t watchedBy = 0;  ///< One bit for each `TransformWatch`.
     std::uint8_t queuedFor = 0;
+    // Colliders and joints ask for the scale of the same pose several times in a step.
+    mutable Vec3 scaleSeen;
+    mutable std::uint32_t scaleVersion = 0;  ///< The version that `scaleSeen` belongs to; no pose has 0.
 };
 
 }  // namespace engine

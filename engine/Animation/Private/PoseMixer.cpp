@@ -110,7 +110,8 @@ void PoseMixer::mixOverride(const GraphPlayback::Layer& layer, const std::vector
         const Sum& sum = sums[bone];
         Pose& below = pose[bone];
         below.position = sum.pose.position + below.position * (1 - sum.positionWeight);
-        below.scale = sum.pose.scale + below.scale * (1 - sum.scaleWeight);
+        // Only a bone that some clip scales is given its scale.
+        if (isScaled[bone]) below.scale = sum.pose.scale + below.scale * (1 - sum.scaleWeight);
         if (sum.rotationWeight == 0) continue;
         below.rotation =
             addRotation(sum.pose.rotation, below.rotation, 1 - sum.rotationWeight, sum.pose.rotation).normalized();

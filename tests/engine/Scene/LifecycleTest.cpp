@@ -213,6 +213,27 @@ TEST_F(LifecycleTest, ReparentingKeepsTheWorldPoseAndBadPosesAreRefused) {
     EXPECT_TRUE(isNear(child.position(), {5, 0, 0}));
 }
 
+TEST_F(LifecycleTest, PosesSetInWorldSpaceAndWorldScalesFollowEachMoveOfTheParents) {
+    Transform& first = SceneObject::create("first").transform();
+    Transform& second = SceneObject::create("second").transform();
+    Transform& firstChild = SceneObject::create("first child", first).transform();
+    Transform& secondChild = SceneObject::create("second child", second).transform();
+    first.setPose({1, 0, 0}, Quat::euler(0, 90, 0));
+    second.setLocalScale({2, 2, 2});
+
+    // Children of different parents, placed in turn, then the first parent moves and grows.
+    for (const Vec3 target : {Vec3(3, 1, 0), Vec3(-2, 4, 1)}) {
+        firstChild.setPose(target, Quat::identity);
+        secondChild.setPose(target, Quat::identity);
+        EXPECT_TRUE(isNear(firstChild.position(), target));
+        EXPECT_TRUE(isNear(secondChild.position(), target));
+        EXPECT_TRUE(isNear(firstChild.worldScale(), first.localScale()));
+        EXPECT_TRUE(isNear(secondChild.worldScale(), {2, 2, 2}));
+        first.setPose({0, 5, 0}, Quat::euler(30, 0, 0));
+        first.setLocalScale({3, 3, 3});
+    }
+}
+
 TEST_F(LifecycleTest, AWatchHearsOnceOfEachMoveOfAnAncestor) {
     static TransformWatch watch;
     Transform& parent = SceneObject::create("parent").transform();
