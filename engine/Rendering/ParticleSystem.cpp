@@ -141,8 +141,9 @@ std::span<const Particle> ParticleSystem::particles() const {
     return state.particles;
 }
 
-/// A battle keeps a thousand small systems busy, and each comes from memory through its component, its state and its
-/// particles; asking for them a few systems ahead keeps the pass from waiting on each in turn.
+/// A battle keeps a thousand small systems busy, and each comes from memory in three pieces: the start of the
+/// component, its state further on, and its particles; asking for them a few systems ahead keeps the pass from
+/// waiting on each in turn.
 void ParticleSystem::prefetchBusy(int index) {
     constexpr int particlesAhead = 2;
     constexpr int stateAhead = 4;
