@@ -47,6 +47,18 @@ Vec3 wander(const Particle& particle) {
     return {std::sin(phase.x), std::sin(phase.y), std::sin(phase.z)};
 }
 
+/// Moves a particle on by `seconds`. `steady` is the system's steady acceleration. Always inlined into the loops over
+/// the particles, since a battle moves thousands of them a frame.
+[[gnu::always_inline]] inline void fly(const ParticleSystem& system, Particle& particle, Vec3 steady, float seconds) {
+    Vec3 acceleration = steady;
+    if (system.turbulence != 0) acceleration += wander(particle) * system.turbulence;
+
+    particle.velocity = (particle.velocity + acceleration * seconds) / (1 + system.drag * seconds);
+    particle.position += particle.velocity * seconds;
+    particle.angle += particle.spin * seconds;
+    particle.age += seconds;
+}
+
 }  // namespace
 
 const FrameStage ParticleSystem::stage(FramePhase::Effects, simulateAll);
@@ -141,8 +153,9 @@ std::span<const Particle> ParticleSystem::particles() const {
     return state.particles;
 }
 
-/// A battle keeps a thousand small systems busy, and each comes from memory through its component, its state and its
-/// particles; asking for them a few systems ahead keeps the pass from waiting on each in turn.
+/// A battle keeps a thousand small systems busy, and each comes from memory in three pieces: the start of the
+/// component, its state further on, and its particles; asking for them a few systems ahead keeps the pass from
+/// waiting on each in turn.
 void ParticleSystem::prefetchBusy(int index) {
     constexpr int particlesAhead = 2;
     constexpr int stateAhead = 4;
@@ -202,7 +215,7 @@ void ParticleSystem::advanceParticles(float seconds) {
     const bool collides = collidesWith != LayerMask::none && findHit;
     for (Particle& particle : state.particles) {
         const Vec3 from = particle.position;
-        move(particle, steady, seconds);
+        fly(*this, particle, steady, seconds);
         if (collides) collide(particle, from);
     }
     std::erase_if(state.particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
@@ -239,7 +252,7 @@ void ParticleSystem::emitSteadily(float seconds) {
         const float ago = static_cast<float>(index) / static_cast<float>(count);
         Particle particle = spawn();
         particle.position += back * ago;
-        move(particle, steady, seconds * ago);
+        fly(*this, particle, steady, seconds * ago);
         state.particles.push_back(particle);
     }
 }
@@ -268,16 +281,6 @@ Particle ParticleSystem::spawn() {
 Vec3 ParticleSystem::steadyAcceleration() const {
     const Vec3 acceleration = force + Vec3::down * (gravity * earthGravity);
     return local && acceleration != Vec3::zero ? transform().directionToLocal(acceleration) : acceleration;
-}
-
-void ParticleSystem::move(Particle& particle, Vec3 steadyAcceleration, float seconds) const {
-    Vec3 acceleration = steadyAcceleration;
-    if (turbulence != 0) acceleration += wander(particle) * turbulence;
-
-    particle.velocity = (particle.velocity + acceleration * seconds) / (1 + drag * seconds);
-    particle.position += particle.velocity * seconds;
-    particle.angle += particle.spin * seconds;
-    particle.age += seconds;
 }
 
 void ParticleSystem::collide(Particle& particle, Vec3 from) {

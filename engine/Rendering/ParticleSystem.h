@@ -179,7 +179,6 @@ private:
     Particle spawn();
     /// Gravity and `force`, in the particles' space: the same for each particle in an advance.
     Vec3 steadyAcceleration() const;
-    void move(Particle& particle, Vec3 steadyAcceleration, float seconds) const;
     void collide(Particle& particle, Vec3 from);
     void submitSprites(RenderQueue& queue) const;
     void submitMeshes(RenderQueue& queue) const;
