@@ -22,10 +22,10 @@ __m128 load(const btVector3& vector) {
     return _mm_loadu_ps(vector.m_floats);
 }
 
-/// Leaves the fourth lane alone, as Bullet does.
+/// Writes all four lanes at once, so that the next row reads them straight from this write: Bullet's vectors look at
+/// three alone, and the fourth of every one that the solver works with is 0.
 void store(btVector3& vector, __m128 value) {
-    _mm_storel_pi(reinterpret_cast<__m64*>(vector.m_floats), value);
-    _mm_store_ss(&vector.m_floats[2], _mm_movehl_ps(value, value));
+    _mm_storeu_ps(vector.m_floats, value);
 }
 
 __m128 load(Vec3 vector) {
