@@ -6,7 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
-#include <xmmintrin.h>
+#include <cstring>
 
 #include "engine/Physics/Private/Body.h"
 #include "engine/Physics/Private/Link.h"
@@ -18,39 +18,49 @@ constexpr float secondsUntilSleep = 0.8f;
 constexpr float slowestBounce = 1;  ///< Metres a second.
 constexpr float linkWarmStart = 0.85f;
 
-__m128 load(const btVector3& vector) {
-    return _mm_loadu_ps(vector.m_floats);
+/// Four floats that are added and multiplied lane by lane, in one instruction where the processor has one.
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes load(const btVector3& vector) {
+    Lanes lanes;
+    std::memcpy(&lanes, vector.m_floats, sizeof lanes);
+    return lanes;
 }
 
-/// Leaves the fourth lane alone, as Bullet does.
-void store(btVector3& vector, __m128 value) {
-    _mm_storel_pi(reinterpret_cast<__m64*>(vector.m_floats), value);
-    _mm_store_ss(&vector.m_floats[2], _mm_movehl_ps(value, value));
+Lanes load(Vec3 vector) {
+    return Lanes{vector.x, vector.y, vector.z, 0};
 }
 
-__m128 load(Vec3 vector) {
-    return _mm_setr_ps(vector.x, vector.y, vector.z, 0);
+/// Writes all four lanes at once, so that the next row reads them straight from this write: Bullet's vectors look at
+/// three alone, and the fourth of every one that the solver works with is 0.
+void store(btVector3& vector, Lanes value) {
+    std::memcpy(vector.m_floats, &value, sizeof value);
 }
 
 /// The sums x + y + z of four vectors of products, in that order, as Bullet's and our dot products add them.
-__m128 sumsOfThree(__m128 first, __m128 second, __m128 third, __m128 fourth) {
-    _MM_TRANSPOSE4_PS(first, second, third, fourth);
-    return _mm_add_ps(_mm_add_ps(first, second), third);
+Lanes sumsOfThree(Lanes first, Lanes second, Lanes third, Lanes fourth) {
+    const Lanes lowerHalves = __builtin_shufflevector(first, second, 0, 4, 1, 5);
+    const Lanes otherLowerHalves = __builtin_shufflevector(third, fourth, 0, 4, 1, 5);
+    const Lanes upperHalves = __builtin_shufflevector(first, second, 2, 6, 3, 7);
+    const Lanes otherUpperHalves = __builtin_shufflevector(third, fourth, 2, 6, 3, 7);
+    const Lanes xs = __builtin_shufflevector(lowerHalves, otherLowerHalves, 0, 1, 4, 5);
+    const Lanes ys = __builtin_shufflevector(lowerHalves, otherLowerHalves, 2, 3, 6, 7);
+    const Lanes zs = __builtin_shufflevector(upperHalves, otherUpperHalves, 0, 1, 4, 5);
+    return (xs + ys) + zs;
 }
 
 /// Bullet's product of a matrix and a vector, with 0 in the fourth lane.
-__m128 times(const btMatrix3x3& matrix, __m128 vector) {
-    return sumsOfThree(_mm_mul_ps(load(matrix[0]), vector), _mm_mul_ps(load(matrix[1]), vector),
-                       _mm_mul_ps(load(matrix[2]), vector), _mm_setzero_ps());
+Lanes times(const btMatrix3x3& matrix, Lanes vector) {
+    return sumsOfThree(load(matrix[0]) * vector, load(matrix[1]) * vector, load(matrix[2]) * vector, Lanes{});
 }
 
-void applyImpulse(btSolverBody& body, const btVector3& normal, const btVector3& angularComponent, __m128 impulse) {
+void applyImpulse(btSolverBody& body, const btVector3& normal, const btVector3& angularComponent, Lanes impulse) {
     if (!body.m_originalBody) return;
-    const __m128 linear =
-        _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(load(normal), load(body.m_invMass)), impulse), load(body.m_linearFactor));
-    store(body.m_deltaLinearVelocity, _mm_add_ps(load(body.m_deltaLinearVelocity), linear));
-    const __m128 angular = _mm_mul_ps(load(angularComponent), _mm_mul_ps(impulse, load(body.m_angularFactor)));
-    store(body.m_deltaAngularVelocity, _mm_add_ps(load(body.m_deltaAngularVelocity), angular));
+    store(body.m_deltaLinearVelocity,
+          load(body.m_deltaLinearVelocity) +
+              ((load(normal) * load(body.m_invMass)) * impulse) * load(body.m_linearFactor));
+    store(body.m_deltaAngularVelocity,
+          load(body.m_deltaAngularVelocity) + load(angularComponent) * (impulse * load(body.m_angularFactor)));
 }
 
 /// One pass over a row, with a lower limit and, if `isBounded`, an upper one: Bullet's own arithmetic, step for step
@@ -58,20 +68,10 @@ void applyImpulse(btSolverBody& body, const btVector3& normal, const btVector3& 
 template <bool isBounded>
 [[gnu::always_inline]] inline btScalar resolveRow(btSolverBody& first, btSolverBody& second,
                                                   const btSolverConstraint& row) {
-    // The four dot products at once, each summed x, y, z in turn as Bullet's vectors do.
-    const __m128 linearOfFirst = _mm_mul_ps(load(row.m_contactNormal1), load(first.m_deltaLinearVelocity));
-    const __m128 angularOfFirst = _mm_mul_ps(load(row.m_relpos1CrossNormal), load(first.m_deltaAngularVelocity));
-    const __m128 linearOfSecond = _mm_mul_ps(load(row.m_contactNormal2), load(second.m_deltaLinearVelocity));
-    const __m128 angularOfSecond = _mm_mul_ps(load(row.m_relpos2CrossNormal), load(second.m_deltaAngularVelocity));
-    const __m128 lowFirst = _mm_unpacklo_ps(linearOfFirst, angularOfFirst);
-    const __m128 lowSecond = _mm_unpacklo_ps(linearOfSecond, angularOfSecond);
-    const __m128 highFirst = _mm_unpackhi_ps(linearOfFirst, angularOfFirst);
-    const __m128 highSecond = _mm_unpackhi_ps(linearOfSecond, angularOfSecond);
-    const __m128 dots = _mm_add_ps(_mm_add_ps(_mm_movelh_ps(lowFirst, lowSecond), _mm_movehl_ps(lowSecond, lowFirst)),
-                                   _mm_movelh_ps(highFirst, highSecond));
-    alignas(16) float dot[4];
-    _mm_store_ps(dot, dots);
-
+    const Lanes dot = sumsOfThree(load(row.m_contactNormal1) * load(first.m_deltaLinearVelocity),
+                                  load(row.m_relpos1CrossNormal) * load(first.m_deltaAngularVelocity),
+                                  load(row.m_contactNormal2) * load(second.m_deltaLinearVelocity),
+                                  load(row.m_relpos2CrossNormal) * load(second.m_deltaAngularVelocity));
     float impulse = row.m_rhs - row.m_appliedImpulse * row.m_cfm;
     impulse -= (dot[0] + dot[1]) * row.m_jacDiagABInv;
     impulse -= (dot[2] + dot[3]) * row.m_jacDiagABInv;
@@ -86,7 +86,7 @@ template <bool isBounded>
     } else {
         row.m_appliedImpulse = sum;
     }
-    const __m128 spread = _mm_set1_ps(impulse);
+    const Lanes spread{impulse, impulse, impulse, impulse};
     applyImpulse(first, row.m_contactNormal1, row.m_angularComponentA, spread);
     applyImpulse(second, row.m_contactNormal2, row.m_angularComponentB, spread);
     return static_cast<btScalar>(impulse * (1. / row.m_jacDiagABInv));
@@ -132,35 +132,29 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
 
     /// Bullet's sums and products for a row, on whole vectors.
     void convert(const Row& row, const Link& link, btSolverConstraint& converted) {
-        const __m128 normal = load(row.linear);
-        const __m128 opposite = load(-row.linear);
-        const __m128 firstArm = load(row.angularOnFirst);
-        const __m128 secondArm = load(-row.angularOnSecond);
-        const __m128 firstTurn = times(link.getRigidBodyA().getInvInertiaTensorWorld(), firstArm);
-        const __m128 secondTurn = times(link.getRigidBodyB().getInvInertiaTensorWorld(), secondArm);
-        _mm_storeu_ps(converted.m_contactNormal1.m_floats, normal);
-        _mm_storeu_ps(converted.m_contactNormal2.m_floats, opposite);
-        _mm_storeu_ps(converted.m_relpos1CrossNormal.m_floats, firstArm);
-        _mm_storeu_ps(converted.m_relpos2CrossNormal.m_floats, secondArm);
-        _mm_storeu_ps(converted.m_angularComponentA.m_floats, firstTurn);
-        _mm_storeu_ps(converted.m_angularComponentB.m_floats, secondTurn);
+        const Lanes normal = load(row.linear);
+        const Lanes firstArm = load(row.angularOnFirst);
+        const Lanes secondArm = load(-row.angularOnSecond);
+        const Lanes firstTurn = times(link.getRigidBodyA().getInvInertiaTensorWorld(), firstArm);
+        const Lanes secondTurn = times(link.getRigidBodyB().getInvInertiaTensorWorld(), secondArm);
+        store(converted.m_contactNormal1, normal);
+        store(converted.m_contactNormal2, load(-row.linear));
+        store(converted.m_relpos1CrossNormal, firstArm);
+        store(converted.m_relpos2CrossNormal, secondArm);
+        store(converted.m_angularComponentA, firstTurn);
+        store(converted.m_angularComponentB, secondTurn);
 
         const btSolverBody& first = m_tmpSolverBodyPool[converted.m_solverBodyIdA];
         const btSolverBody& second = m_tmpSolverBodyPool[converted.m_solverBodyIdB];
-        const __m128 approach =
-            _mm_sub_ps(_mm_sub_ps(_mm_add_ps(load(first.m_linearVelocity), load(first.m_externalForceImpulse)),
-                                  load(second.m_linearVelocity)),
-                       load(second.m_externalForceImpulse));
-        alignas(16) float sums[8];
-        _mm_store_ps(sums, sumsOfThree(_mm_mul_ps(_mm_mul_ps(normal, normal),
-                                                  _mm_add_ps(load(first.m_invMass), load(second.m_invMass))),
-                                       _mm_mul_ps(firstTurn, firstArm), _mm_mul_ps(secondTurn, secondArm),
-                                       _mm_mul_ps(normal, approach)));
-        _mm_store_ps(sums + 4, sumsOfThree(_mm_mul_ps(firstArm, load(first.m_angularVelocity)),
-                                           _mm_mul_ps(secondArm, load(second.m_angularVelocity)), _mm_setzero_ps(),
-                                           _mm_setzero_ps()));
+        const Lanes approach =
+            ((load(first.m_linearVelocity) + load(first.m_externalForceImpulse)) - load(second.m_linearVelocity)) -
+            load(second.m_externalForceImpulse);
+        const Lanes sums = sumsOfThree((normal * normal) * (load(first.m_invMass) + load(second.m_invMass)),
+                                       firstTurn * firstArm, secondTurn * secondArm, normal * approach);
+        const Lanes spins = sumsOfThree(firstArm * load(first.m_angularVelocity),
+                                        secondArm * load(second.m_angularVelocity), Lanes{}, Lanes{});
         const float response = sums[0] + sums[1] + sums[2];
-        const float speed = sums[3] + sums[4] + sums[5];
+        const float speed = sums[3] + spins[0] + spins[1];
 
         converted.m_jacDiagABInv = response > 1e-12f ? 1 / (response + row.softness) : 0;
         converted.m_rhs = (row.speed - speed) * converted.m_jacDiagABInv;
@@ -171,7 +165,7 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
 
     void warmStart(btSolverConstraint& row, float impulse) {
         row.m_appliedImpulse = impulse;
-        const __m128 spread = _mm_set1_ps(impulse);
+        const Lanes spread{impulse, impulse, impulse, impulse};
         applyImpulse(m_tmpSolverBodyPool[row.m_solverBodyIdA], row.m_contactNormal1, row.m_angularComponentA, spread);
         applyImpulse(m_tmpSolverBodyPool[row.m_solverBodyIdB], row.m_contactNormal2, row.m_angularComponentB, spread);
     }
