@@ -22,7 +22,7 @@ struct ParentPlacement {
 
 /// The simulation's side of a rigid body. Its frame in Bullet lies at the centre of mass, along the object's axes.
 struct Body {
-    explicit Body(Rigidbody& owner) : owner(owner), rigid(makeImmovableBody()) {}
+    explicit Body(Rigidbody& owner) : owner(owner), instanceId(owner.instanceId()), rigid(makeImmovableBody()) {}
 
     static Body& of(const Rigidbody& rigidbody) { return *rigidbody.state; }
 
@@ -59,6 +59,7 @@ struct Body {
     void arriveAtTarget();
 
     Rigidbody& owner;
+    const int instanceId;  ///< The owner's, at hand for ordering bodies.
     bool active = false;
     bool isDynamic = false;
     bool solverPoseIsStale = true;

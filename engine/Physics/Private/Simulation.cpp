@@ -116,10 +116,11 @@ void Simulation::remove(Body& body) {
 
 void Simulation::dynamicsChanged(Body& body) {
     if (body.isDynamic) {
+        body.depth = depthOf(body.owner.transform());  // So that following its transform does not take it as moved.
         dynamicBodies.push_back(&body);
-        dynamicBodiesAreSorted = false;
-    } else {
-        std::erase(dynamicBodies, &body);
+    } else if (const auto place = std::ranges::find(dynamicBodies, &body); place != dynamicBodies.end()) {
+        if (static_cast<std::size_t>(place - dynamicBodies.begin()) < sortedDynamicBodies) --sortedDynamicBodies;
+        dynamicBodies.erase(place);
     }
     for (Fixture* fixture : body.fixtures) invalidate(*fixture);
     for (const Coupling* coupling : body.couplings) coupling->wakeBodies();
@@ -193,12 +194,29 @@ List<Ref<Collider>> Simulation::collidersSeekingContact() const {
     return seeking;
 }
 
+/// Orders by depth, then by instance id. The bodies that became dynamic since the last sort are sorted on their own
+/// and merged in, unless a depth has changed. Every depth is taken afresh, as a parent above may have changed unseen.
 void Simulation::sortDynamicBodies() {
-    if (std::exchange(dynamicBodiesAreSorted, true)) return;
+    const auto arrivals = dynamicBodies.begin() + static_cast<std::ptrdiff_t>(sortedDynamicBodies);
+    if (dynamicBodiesAreSorted && arrivals == dynamicBodies.end()) return;
 
-    for (Body* body : dynamicBodies) body->depth = depthOf(body->owner.transform());
-    std::ranges::sort(dynamicBodies, {},
-                      [](const Body* body) { return std::pair(body->depth, body->owner.instanceId()); });
+    bool depthsHeld = dynamicBodiesAreSorted;
+    for (auto place = dynamicBodies.begin(); place != dynamicBodies.end(); ++place) {
+        Body& body = **place;
+        const int depth = depthOf(body.owner.transform());
+        if (place < arrivals && depth != body.depth) depthsHeld = false;
+        body.depth = depth;
+    }
+
+    const auto order = [](const Body* body) { return std::pair(body->depth, body->instanceId); };
+    if (depthsHeld) {
+        std::ranges::sort(arrivals, dynamicBodies.end(), {}, order);
+        std::ranges::inplace_merge(dynamicBodies, arrivals, {}, order);
+    } else {
+        std::ranges::sort(dynamicBodies, {}, order);
+    }
+    dynamicBodiesAreSorted = true;
+    sortedDynamicBodies = dynamicBodies.size();
 }
 
 void Simulation::showInterpolated(float fraction) {

@@ -81,12 +81,13 @@ private:
     std::vector<Ref<Collider>> staleColliders;
     std::vector<Ref<Collider>> movedListeners;  ///< Since the last step began.
     std::vector<Body*> dynamicBodies;  ///< Once sorted, parents come before their descendants.
+    std::size_t sortedDynamicBodies = 0;  ///< Those in front of the bodies that became dynamic since the last sort.
     std::vector<Ref<Rigidbody>> travellers;
     std::vector<Ref<Rigidbody>> arrived;  ///< The travellers of the last step, which still have its velocity.
     std::vector<Wheel*> wheels;
     std::vector<Coupling*> couplings;  ///< Those in the present step, parents' first.
     std::vector<Link*> links;
-    bool dynamicBodiesAreSorted = true;
+    bool dynamicBodiesAreSorted = true;  ///< Cleared when a body's depth changes; new bodies do not clear it.
     bool stepping = false;
 };
 

@@ -16,6 +16,11 @@ void CombatUnit::onCreate() {
     combatUnitData.SetCombatUnitWeapon(combatUnitData.combatUnitWeapon);
 }
 
+Ref<ZombieBehaviour> CombatUnit::npcBehaviour() const {
+    if (!foundNpcBehaviour) foundNpcBehaviour = getComponent<ZombieBehaviour>();
+    return foundNpcBehaviour;
+}
+
 const CombatUnitImageData* CombatUnit::CombatUnitImageData() const {
     return combatUnitImageSetting ? combatUnitImageSetting->GetCombatUnitImageData(combatUnitData.unionID) : nullptr;
 }

@@ -6,6 +6,7 @@
 namespace Brackwater {
 
 class ScanTargetCombatUnit;
+class ZombieBehaviour;
 
 /// Makes its object take part in fights: the player, every NPC, every vehicle and whatever else may be attacked.
 class CombatUnit final : public engine::Component {
@@ -27,6 +28,8 @@ public:
     CombatUnitType type() const { return combatUnitData.combatUnitType; }
     bool IsEnemy(Ref<CombatUnit> combatUnit) const;
 
+    /// The NPC behaviour on its object, or null.
+    Ref<ZombieBehaviour> npcBehaviour() const;
     bool IsDeath() const { return isDeath; }
     void SetIsDeath(bool dead);
     /// Attacking at hand-to-hand range.
@@ -48,6 +51,8 @@ protected:
 private:
     Ref<RenderRagdoll> renderRagdoll;
     Ref<Brackwater::ScanTargetCombatUnit> scanTargetCombatUnit;
+    /// Once found. A component keeps its place among its object's until it is destroyed, so it stays the first.
+    mutable Ref<ZombieBehaviour> foundNpcBehaviour;
     bool isDeath = false;
     bool isAttack = false;
     bool isHelp = false;

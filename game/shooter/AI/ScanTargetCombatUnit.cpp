@@ -16,7 +16,7 @@ namespace {
 constexpr float leastFriendDistance = 0.1f;  ///< From the start point: an NPC that stands on it is not its own friend.
 
 bool isImmortalNpc(const CombatUnit& unit) {
-    const Ref<ZombieBehaviour> npc = unit.getComponent<ZombieBehaviour>();
+    const Ref<ZombieBehaviour> npc = unit.npcBehaviour();
     return npc && npc->IsImmortality();
 }
 
