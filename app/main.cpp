@@ -4,6 +4,7 @@
 
 #include "app/Launch.h"
 #include "engine/Core/Format.h"
+#include "engine/Core/LargePages.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Options.h"
 #include "engine/Core/Time.h"
@@ -68,6 +69,7 @@ void play(const Request& request, std::optional<Window>& window) {
 }  // namespace
 
 int main(int count, char** arguments) {
+    restartWithLargePages(arguments);
     Request request;
     CLI::App parser("Brackwater, a third-person action sandbox.", "brackwater");
     declareOptions(parser, request);

@@ -86,7 +86,8 @@ double secondsPerFrame(int size) {
 constexpr int profiledFrames = 250;
 
 /// A fixed stretch of battle after the warm-up, for a profiler: under callgrind, collect with
-/// `--collect-atstart=no --toggle-collect='bench::*profiledBattle*'`.
+/// `--collect-atstart=no --toggle-collect='bench::*profiledBattle*'`, and give GLIBC_TUNABLES=glibc.malloc.hugetlb=0
+/// so that the program does not start again outside the profiler.
 [[gnu::noinline]] void profiledBattle(Crowd& crowd) {
     fight(crowd, profiledFrames);
 }

@@ -1,4 +1,5 @@
 #include "engine/Core/Format.h"
+#include "engine/Core/LargePages.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Options.h"
 #include "engine/Scene/Application.h"
@@ -17,6 +18,7 @@ void printUsage() {
 }  // namespace
 
 int main(int count, char** arguments) {
+    restartWithLargePages(arguments);
     const auto found = count == 2 || count == 3 ? Benchmark::all().find(arguments[1]) : Benchmark::all().end();
     if (found == Benchmark::all().end()) {
         printUsage();
