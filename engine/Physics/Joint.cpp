@@ -1,5 +1,9 @@
 #include "engine/Physics/Joint.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "engine/Physics/Private/Coupling.h"
 #include "engine/Physics/Private/Finite.h"
 #include "engine/Physics/Private/Shape.h"
@@ -76,11 +80,23 @@ Quat Joint::frame() const {
     return frameWith(Vec3::up);
 }
 
+namespace {
+
+/// Alike to the bit, so that a frame worked out from one serves for the other.
+bool isSame(Vec3 one, Vec3 another) {
+    return std::bit_cast<std::array<std::uint32_t, 3>>(one) == std::bit_cast<std::array<std::uint32_t, 3>>(another);
+}
+
+}  // namespace
+
 Quat Joint::frameWith(Vec3 secondary) const {
+    if (lastFrame && isSame(axis, frameAxis) && isSame(secondary, frameSecondary)) return *lastFrame;
+    frameAxis = axis;
+    frameSecondary = secondary;
     const Vec3 x = axis == Vec3::zero ? Vec3::right : unit(axis);
     Vec3 z = cross(x, secondary).normalized();
     if (z == Vec3::zero) z = perpendicular(x);
-    return Quat::lookRotation(z, cross(z, x));
+    return *(lastFrame = Quat::lookRotation(z, cross(z, x)));
 }
 
 Quat Joint::restFrame() const {

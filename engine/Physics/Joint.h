@@ -79,6 +79,10 @@ private:
     void captureAnchor();
 
     Ref<Rigidbody> partner;
+    /// The last frame worked out, and what from: the physics asks for it every step.
+    mutable Vec3 frameAxis;
+    mutable Vec3 frameSecondary;
+    mutable std::optional<Quat> lastFrame;
     Vec3 ownAnchor;
     std::optional<Vec3> givenAnchor;
     Vec3 restAnchor;

@@ -9,7 +9,8 @@ using namespace simulation;
 void RagdollJoint::constrain(JointRows& rows) const {
     // What is solved last is met best, so the anchor comes last.
     if (isOn(muscle))
-        rows.driveRotation(muscle, targetRotation ? restFrame().inverse() * *targetRotation * frame() : Quat());
+        rows.driveRotation(muscle,
+                           targetRotation ? rows.restFrame().inverse() * *targetRotation * rows.frame() : Quat());
     else
         for (int around = 0; around < 3; ++around) rows.motor(around, 0, friction * rows.ownMass());
     rows.limitAngle(0, lowTwistLimit, highTwistLimit);

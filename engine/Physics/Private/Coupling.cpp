@@ -81,15 +81,15 @@ Link* Coupling::prepare(float seconds) {
     if (!link) link = std::make_unique<Link>(first, second);
 
     // The same rest frame as the joint's own, without working its frame out twice.
-    const Quat frame = joint.frame();
-    const JointEnd ownNow = ownEnd(frame), connectedNow = connectedEnd(joint.restRotation.value_or(Quat()) * frame);
+    const Quat frame = joint.frame(), restFrame = joint.restRotation.value_or(Quat()) * frame;
+    const JointEnd ownNow = ownEnd(frame), connectedNow = connectedEnd(restFrame);
     const bool isDragged =
         !bothDynamic && (own->isDynamic ? hasMoved(connectedNow, lastConnectedEnd) : hasMoved(ownNow, lastOwnEnd));
     lastOwnEnd = ownNow;
     lastConnectedEnd = connectedNow;
     lastStep = seconds;
 
-    JointRows rows(*link, ownNow, connectedNow, own->owner.mass(), seconds);
+    JointRows rows(*link, ownNow, connectedNow, frame, restFrame, own->owner.mass(), seconds);
     joint.constrain(rows);
     if (isDragged || rows.isRestless()) wakeBodies();
     if (!hasComplained) hasComplained = !accepts(joint, "setting", !rows.hasRefusals());

@@ -38,10 +38,13 @@ float twistOf(Quat rotation) {
     return 2 * std::atan2(rotation.x * sign(rotation.w), std::abs(rotation.w)) * radiansToDegrees;
 }
 
-JointRows::JointRows(Link& link, const JointEnd& own, const JointEnd& connected, float ownMass, float seconds)
+JointRows::JointRows(Link& link, const JointEnd& own, const JointEnd& connected, Quat frame, Quat restFrame,
+                     float ownMass, float seconds)
     : link(link),
       own(own),
       connected(connected),
+      localFrame(frame),
+      localRestFrame(restFrame),
       mass(ownMass),
       seconds(seconds),
       axes(Affine::from({}, connected.frame)) {

@@ -19,7 +19,8 @@ float twistOf(Quat rotation);
 /// of its own end as the connected end sees them. The angle around axis 0 is the twist, the other two are the swing.
 class JointRows {
 public:
-    JointRows(Link& link, const JointEnd& own, const JointEnd& connected, float ownMass, float seconds);
+    JointRows(Link& link, const JointEnd& own, const JointEnd& connected, Quat frame, Quat restFrame, float ownMass,
+              float seconds);
 
     void lockPosition();
     /// Equal limits lock the axis.
@@ -37,6 +38,9 @@ public:
     void motor(int axis, float speed, float maxTorque);
 
     float ownMass() const { return mass; }
+    /// The joint's axes in its object's space, and in the rest pose as the connected body sees them.
+    Quat frame() const { return localFrame; }
+    Quat restFrame() const { return localRestFrame; }
     /// Something was left out because it was not finite.
     bool hasRefusals() const { return refused; }
     /// It has a motor running, so its bodies must not sleep.
@@ -53,6 +57,8 @@ private:
     Link& link;
     JointEnd own;
     JointEnd connected;
+    Quat localFrame;
+    Quat localRestFrame;
     float mass;
     float seconds;
     Affine axes;  ///< Of the connected end.

@@ -13,6 +13,33 @@ namespace {
 /// A fast shape is stopped when it has sunk this far into an obstacle, so that the next step finds the contact.
 constexpr float stoppingDepth = 0.01f;
 
+/// Whether the fixture's bounds stay within its loose ones all the way through `motion`. Then every static fixture
+/// that it may meet on the way is already paired with it. The margin covers the rounding of the way itself.
+bool staysWithinLeaf(const Fixture& fixture, Vec3 motion) {
+    Bounds way = grown(fixture.bounds, stoppingDepth);
+    way.include(Bounds{way.center + motion, way.extents});
+    return fixture.leaf->volume.Contain(toBullet(way));
+}
+
+/// Visits the static fixtures paired with `fixture` that its bounds may touch on their way, as the static tree would
+/// find them.
+template <class Visit>
+void visitStaticPairsAlong(const Fixture& fixture, Vec3 direction, float maxDistance, const Visit& visit) {
+    const auto inverse = [](float value) { return std::abs(value) > 1e-20f ? 1 / value : 1e20f; };
+    const Vec3 pace{inverse(direction.x), inverse(direction.y), inverse(direction.z)};
+    const Vec3 high = fixture.bounds.max(), low = fixture.bounds.min();
+    for (const Pair* pair : fixture.pairs) {
+        const Fixture& other = pair->other(fixture);
+        if (other.role != Role::Static) continue;
+        const btDbvtVolume& volume = other.leaf->volume;
+        const Vec3 toLow = (fromBullet(volume.Mins()) - high) * pace, toHigh = (fromBullet(volume.Maxs()) - low) * pace;
+        const Vec3 entries = minPerAxis(toLow, toHigh), exits = maxPerAxis(toLow, toHigh);
+        if (std::max(std::max(entries.x, entries.y), std::max(entries.z, 0.0f)) <=
+            std::min(std::min(exits.x, exits.y), std::min(exits.z, maxDistance)))
+            visit(other);
+    }
+}
+
 /// The part of the step that a fixture can travel before it would plunge into something, or through it.
 float safeFraction(const Broadphase& broadphase, const Fixture& fixture, float seconds) {
     const Body& body = *fixture.body;
@@ -35,6 +62,8 @@ float safeFraction(const Broadphase& broadphase, const Fixture& fixture, float s
     };
     if (body.owner.collisionDetection == CollisionDetection::Continuous)
         broadphase.visitAlong(fixture.bounds, unit(body.velocity()), length, false, test);
+    else if (staysWithinLeaf(fixture, body.velocity() * seconds))
+        visitStaticPairsAlong(fixture, unit(body.velocity()), length, test);
     else
         broadphase.tree(Role::Static).visitAlong(fixture.bounds, unit(body.velocity()), length, test);
     return fraction;
