@@ -92,10 +92,10 @@ constexpr int profiledFrames = 250;
     fight(crowd, profiledFrames);
 }
 
-double profile() {
+double profile(int size) {
     const ScratchFolder folder;
     enterLocation("Town");
-    Crowd crowd(crowdSize, crowdRadius);
+    Crowd crowd(size, crowdRadius * std::sqrt(static_cast<float>(size) / crowdSize));
     fight(crowd, warmUpFrames);
     const double seconds = secondsOf([&] { profiledBattle(crowd); });
     fmt::print("{} NPCs died and were replaced\n", crowd.deaths());
@@ -117,7 +117,9 @@ double growth() {
 const Benchmark battleBenchmark("battle", "A whole frame with 100 fighting NPCs, against Bullet stepping 100 ragdolls",
                                 battle);
 const Benchmark profileBenchmark("profile", "250 frames of the battle after its warm-up; answers milliseconds a frame",
-                                 profile);
+                                 [] { return profile(crowdSize); });
+const Benchmark largeProfileBenchmark("profile-large", "The same with 200 NPCs, as dense; answers milliseconds a frame",
+                                      [] { return profile(2 * crowdSize); });
 const Benchmark growthBenchmark("growth", "A whole frame with 200 fighting NPCs, against one with 100", growth);
 
 }  // namespace
