@@ -6,7 +6,10 @@
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "engine/Physics/Private/Body.h"
 #include "engine/Physics/Private/Link.h"
@@ -65,7 +68,9 @@ void applyImpulse(btSolverBody& body, const btVector3& normal, const btVector3& 
 
 /// One pass over a row, with a lower limit and, if `isBounded`, an upper one: Bullet's own arithmetic, step for step
 /// and so with the same rounding, but on whole vectors, since the library comes built without them.
-template <bool isBounded>
+/// With `skipsNothing` false, an impulse of exactly 0 is not applied: a third of the rows are limits that are not
+/// reached, or contacts that come apart, and adding 0 to a finite velocity leaves it as it was.
+template <bool isBounded, bool skipsNothing>
 [[gnu::always_inline]] inline btScalar resolveRow(btSolverBody& first, btSolverBody& second,
                                                   const btSolverConstraint& row) {
     const Lanes dot = sumsOfThree(load(row.m_contactNormal1) * load(first.m_deltaLinearVelocity),
@@ -86,15 +91,17 @@ template <bool isBounded>
     } else {
         row.m_appliedImpulse = sum;
     }
-    const Lanes spread{impulse, impulse, impulse, impulse};
-    applyImpulse(first, row.m_contactNormal1, row.m_angularComponentA, spread);
-    applyImpulse(second, row.m_contactNormal2, row.m_angularComponentB, spread);
+    if (skipsNothing || impulse != 0) {
+        const Lanes spread{impulse, impulse, impulse, impulse};
+        applyImpulse(first, row.m_contactNormal1, row.m_angularComponentA, spread);
+        applyImpulse(second, row.m_contactNormal2, row.m_angularComponentB, spread);
+    }
     return static_cast<btScalar>(impulse * (1. / row.m_jacDiagABInv));
 }
 
 /// Solves the rows of `pool` that `isDue` lets through, in the order of `order`, and keeps the largest square of a
 /// change in `residual`.
-template <bool isBounded, class IsDue>
+template <bool isBounded, bool skipsNothing, class IsDue>
 void solveRows(btSolverBody* bodies, btConstraintArray& pool, const btAlignedObjectArray<int>& order, float& residual,
                IsDue isDue) {
     const int count = pool.size();
@@ -104,9 +111,39 @@ void solveRows(btSolverBody* bodies, btConstraintArray& pool, const btAlignedObj
     for (int index = 0; index < count; ++index) {
         btSolverConstraint& row = rows[sequence[index]];
         if (!isDue(row)) continue;
-        const float change = resolveRow<isBounded>(bodies[row.m_solverBodyIdA], bodies[row.m_solverBodyIdB], row);
+        const float change =
+            resolveRow<isBounded, skipsNothing>(bodies[row.m_solverBodyIdA], bodies[row.m_solverBodyIdB], row);
         residual = residual > change * change ? residual : change * change;
     }
+}
+
+/// The sum of the sizes of all lanes: finite, and below `moderate`, only if every lane is.
+Lanes sizes(Lanes vector) {
+    using Bits = std::int32_t __attribute__((vector_size(16)));
+    return std::bit_cast<Lanes>(std::bit_cast<Bits>(vector) & std::numeric_limits<std::int32_t>::max());
+}
+
+/// Below this, the product of two numbers is finite.
+constexpr float moderate = 1e18f;
+
+/// What an impulse of a row acts through: the sum of their sizes.
+Lanes sizesOfRows(const btConstraintArray& pool) {
+    Lanes total{};
+    for (int index = 0; index < pool.size(); ++index) {
+        const btSolverConstraint& row = pool[index];
+        total += (sizes(load(row.m_contactNormal1)) + sizes(load(row.m_contactNormal2))) +
+                 (sizes(load(row.m_angularComponentA)) + sizes(load(row.m_angularComponentB)));
+    }
+    return total;
+}
+
+Lanes sizesOfBodies(const btAlignedObjectArray<btSolverBody>& bodies) {
+    Lanes total{};
+    for (int index = 0; index < bodies.size(); ++index) {
+        const btSolverBody& body = bodies[index];
+        total += sizes(load(body.m_invMass)) + sizes(load(body.m_linearFactor)) + sizes(load(body.m_angularFactor));
+    }
+    return total;
 }
 
 class LinkSolver final : public btSequentialImpulseConstraintSolver {
@@ -181,24 +218,42 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
             return btSequentialImpulseConstraintSolver::solveSingleIteration(
                 iteration, bodies, bodyCount, manifolds, manifoldCount, nullptr, 0, settings, drawer);
 
-        btSolverBody* const solverBodies = m_tmpSolverBodyPool.size() > 0 ? &m_tmpSolverBodyPool[0] : nullptr;
+        if (iteration == 0) skipsZeros = zerosChangeNothing();
+        return skipsZeros ? solveAll<false>(iteration, settings) : solveAll<true>(iteration, settings);
+    }
+
+    /// The rows of links are all solved as often as contacts, so that each is due in every iteration.
+    template <bool skipsNothing>
+    btScalar solveAll(int iteration, const btContactSolverInfo& settings) {
         float residual = 0;  // The largest square of a row's change, as Bullet measures it.
-        solveRows<true>(solverBodies, m_tmpSolverNonContactConstraintPool, m_orderNonContactConstraintPool, residual,
-                        [&](const btSolverConstraint& row) { return iteration < row.m_overrideNumSolverIterations; });
         if (iteration >= settings.m_numIterations) return residual;
 
-        solveRows<false>(solverBodies, m_tmpSolverContactConstraintPool, m_orderTmpConstraintPool, residual,
-                         [](const btSolverConstraint&) { return true; });
+        btSolverBody* const solverBodies = m_tmpSolverBodyPool.size() > 0 ? &m_tmpSolverBodyPool[0] : nullptr;
+        const auto always = [](const btSolverConstraint&) { return true; };
+        solveRows<true, skipsNothing>(solverBodies, m_tmpSolverNonContactConstraintPool,
+                                      m_orderNonContactConstraintPool, residual, always);
+        solveRows<false, skipsNothing>(solverBodies, m_tmpSolverContactConstraintPool, m_orderTmpConstraintPool,
+                                       residual, always);
         const btConstraintArray& contacts = m_tmpSolverContactConstraintPool;
-        solveRows<true>(solverBodies, m_tmpSolverContactFrictionConstraintPool, m_orderFrictionConstraintPool, residual,
-                        [&](btSolverConstraint& row) {
-                            const float pressure = contacts[row.m_frictionIndex].m_appliedImpulse;
-                            if (!(pressure > 0)) return false;
-                            row.m_lowerLimit = -(row.m_friction * pressure);
-                            row.m_upperLimit = row.m_friction * pressure;
-                            return true;
-                        });
+        solveRows<true, skipsNothing>(solverBodies, m_tmpSolverContactFrictionConstraintPool,
+                                      m_orderFrictionConstraintPool, residual, [&](btSolverConstraint& row) {
+                                          const float pressure = contacts[row.m_frictionIndex].m_appliedImpulse;
+                                          if (!(pressure > 0)) return false;
+                                          row.m_lowerLimit = -(row.m_friction * pressure);
+                                          row.m_upperLimit = row.m_friction * pressure;
+                                          return true;
+                                      });
         return residual;
+    }
+
+    /// Whether an impulse of 0 may be left out: it is, if what it would add is 0 for every row, as it is when all
+    /// that a row acts through is finite. The velocities that it is added to are never -0, as they start at 0 and a
+    /// sum is -0 only of two -0.
+    bool zerosChangeNothing() const {
+        const Lanes total = sizesOfBodies(m_tmpSolverBodyPool) + sizesOfRows(m_tmpSolverNonContactConstraintPool) +
+                            sizesOfRows(m_tmpSolverContactConstraintPool) +
+                            sizesOfRows(m_tmpSolverContactFrictionConstraintPool);
+        return total[0] + total[1] + total[2] + total[3] < moderate;
     }
 
     btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count,
@@ -209,6 +264,7 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
     }
 
     std::vector<float*> results;  ///< Where the impulse of each row in the pool goes.
+    bool skipsZeros = false;  ///< For the batch that is being solved.
 };
 
 int islandOf(const btTypedConstraint& link) {
