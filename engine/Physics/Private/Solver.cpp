@@ -151,20 +151,31 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         results.clear();
         for (btTypedConstraint* constraint : std::span(constraints, static_cast<std::size_t>(count))) {
             auto& link = static_cast<Link&>(*constraint);
-            const int first = getOrInitSolverBody(link.getRigidBodyA(), settings.m_timeStep);
-            const int second = getOrInitSolverBody(link.getRigidBodyB(), settings.m_timeStep);
+            const int first = solverBodyOf(link.getRigidBodyA(), settings);
+            const int second = solverBodyOf(link.getRigidBodyB(), settings);
             const auto lastImpulses = std::exchange(link.impulses, {});
             for (const Row& row : link.rows) {
-                btSolverConstraint& converted = m_tmpSolverNonContactConstraintPool.expand(btSolverConstraint());
+                // Every field is written, as Bullet's own rows would have them.
+                btSolverConstraint& converted = m_tmpSolverNonContactConstraintPool.expandNonInitializing();
                 converted.m_originalContactPoint = constraint;
                 converted.m_overrideNumSolverIterations = settings.m_numIterations;
                 converted.m_solverBodyIdA = first;
                 converted.m_solverBodyIdB = second;
+                converted.m_frictionIndex = 0;
+                converted.m_friction = 0;
+                converted.m_appliedPushImpulse = 0;
+                converted.m_rhsPenetration = 0;
                 convert(row, link, converted);
                 warmStart(converted, clamp(lastImpulses[row.slot] * linkWarmStart, row.leastImpulse, row.mostImpulse));
                 results.push_back(&link.impulses[row.slot]);
             }
         }
+    }
+
+    /// Bullet's own look-up, without a call for a body that it knows already.
+    int solverBodyOf(btRigidBody& body, const btContactSolverInfo& settings) {
+        const int known = body.getCompanionId();
+        return known >= 0 ? known : getOrInitSolverBody(body, settings.m_timeStep);
     }
 
     /// Bullet's sums and products for a row, on whole vectors.
