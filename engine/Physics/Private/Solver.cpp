@@ -7,6 +7,7 @@
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -55,6 +56,30 @@ Lanes sumsOfThree(Lanes first, Lanes second, Lanes third, Lanes fourth) {
 /// Bullet's product of a matrix and a vector, with 0 in the fourth lane.
 Lanes times(const btMatrix3x3& matrix, Lanes vector) {
     return sumsOfThree(load(matrix[0]) * vector, load(matrix[1]) * vector, load(matrix[2]) * vector, Lanes{});
+}
+
+/// Bullet's dot product, x + y + z in that order.
+float dot(Lanes first, Lanes second) {
+    const Lanes products = first * second;
+    return (products[0] + products[1]) + products[2];
+}
+
+/// Bullet's cross product, with 0 in the fourth lane.
+Lanes cross(Lanes first, Lanes second) {
+    return __builtin_shufflevector(first, first, 1, 2, 0, 3) * __builtin_shufflevector(second, second, 2, 0, 1, 3) -
+           __builtin_shufflevector(first, first, 2, 0, 1, 3) * __builtin_shufflevector(second, second, 1, 2, 0, 3);
+}
+
+using LaneBits = std::int32_t __attribute__((vector_size(16)));
+
+/// Bullet's -v: the signs of three lanes turned, and the fourth left at 0.
+Lanes negated(Lanes vector) {
+    constexpr std::int32_t sign = std::numeric_limits<std::int32_t>::min();
+    return std::bit_cast<Lanes>(std::bit_cast<LaneBits>(vector) ^ LaneBits{sign, sign, sign, 0});
+}
+
+Lanes spread(float value) {
+    return Lanes{value, value, value, value};
 }
 
 void applyImpulse(btSolverBody& body, const btVector3& normal, const btVector3& angularComponent, Lanes impulse) {
@@ -117,10 +142,9 @@ void solveRows(btSolverBody* bodies, btConstraintArray& pool, const btAlignedObj
     }
 }
 
-/// The sum of the sizes of all lanes: finite, and below `moderate`, only if every lane is.
+/// The sizes of all lanes.
 Lanes sizes(Lanes vector) {
-    using Bits = std::int32_t __attribute__((vector_size(16)));
-    return std::bit_cast<Lanes>(std::bit_cast<Bits>(vector) & std::numeric_limits<std::int32_t>::max());
+    return std::bit_cast<Lanes>(std::bit_cast<LaneBits>(vector) & std::numeric_limits<std::int32_t>::max());
 }
 
 /// Below this, the product of two numbers is finite.
@@ -172,8 +196,269 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         }
     }
 
+    /// Bullet's rows for the points of the manifolds, on whole vectors, for the ways of solving that the simulation
+    /// uses. Bullet's own code takes any other.
+    void convertContacts(btPersistentManifold** manifolds, int count, const btContactSolverInfo& settings) override {
+        constexpr int otherFriction = SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_ENABLE_FRICTION_DIRECTION_CACHING |
+                                      SOLVER_DISABLE_VELOCITY_DEPENDENT_FRICTION_DIRECTION;
+        const bool isPlain = (settings.m_solverMode & otherFriction) == 0;
+        for (btPersistentManifold* manifold : std::span(manifolds, static_cast<std::size_t>(count))) {
+            if (isPlain && isPlainManifold(*manifold))
+                convertManifold(*manifold, settings);
+            else
+                convertContact(manifold, settings);
+        }
+    }
+
+    static bool isPlainManifold(const btPersistentManifold& manifold) {
+        if (manifold.getBody0()->hasAnisotropicFriction() || manifold.getBody1()->hasAnisotropicFriction())
+            return false;
+        for (int index = 0; index < manifold.getNumContacts(); ++index)
+            if (manifold.getContactPoint(index).m_combinedRollingFriction > 0) return false;
+        return true;
+    }
+
+    void convertManifold(btPersistentManifold& manifold, const btContactSolverInfo& settings) {
+        // Bullet hands the bodies of a manifold out as constant, and changes them all the same.
+        btCollisionObject& firstObject = *const_cast<btCollisionObject*>(manifold.getBody0());
+        btCollisionObject& secondObject = *const_cast<btCollisionObject*>(manifold.getBody1());
+        const int first = solverBodyOf(firstObject, settings);
+        const int second = solverBodyOf(secondObject, settings);
+        if (m_tmpSolverBodyPool[first].m_invMass.fuzzyZero() && m_tmpSolverBodyPool[second].m_invMass.fuzzyZero())
+            return;  // Two bodies that cannot move.
+
+        for (int index = 0; index < manifold.getNumContacts(); ++index) {
+            btManifoldPoint& point = manifold.getContactPoint(index);
+            if (!(point.getDistance() <= manifold.getContactProcessingThreshold())) continue;
+            const Arms arms{load(point.getPositionWorldOnA()) - load(firstObject.getWorldTransform().getOrigin()),
+                            load(point.getPositionWorldOnB()) - load(secondObject.getWorldTransform().getOrigin())};
+            convertPoint(point, first, second, arms, settings);
+        }
+    }
+
+    /// Where a point is from the centres of the two bodies.
+    struct Arms {
+        Lanes first;
+        Lanes second;
+    };
+
+    void convertPoint(btManifoldPoint& point, int first, int second, const Arms& arms,
+                      const btContactSolverInfo& settings) {
+        const int contactIndex = m_tmpSolverContactConstraintPool.size();
+        btSolverConstraint& row = m_tmpSolverContactConstraintPool.expandNonInitializing();
+        row.m_solverBodyIdA = first;
+        row.m_solverBodyIdB = second;
+        row.m_originalContactPoint = &point;
+
+        const Lanes slip = velocityAt(m_tmpSolverBodyPool[first], arms.first) -
+                           velocityAt(m_tmpSolverBodyPool[second], arms.second);
+        const Lanes normal = load(point.m_normalWorldOnB);
+        const float approach = dot(normal, slip);
+        setUpContact(row, point, arms, settings);
+        row.m_frictionIndex = m_tmpSolverContactFrictionConstraintPool.size();
+
+        Lanes sliding = slip - normal * spread(approach);
+        const float slidingSquared = dot(sliding, sliding);
+        if (slidingSquared > SIMD_EPSILON) {
+            sliding = sliding * spread(1.f / std::sqrt(slidingSquared));
+            store(point.m_lateralFrictionDir1, sliding);
+        } else {
+            btPlaneSpace1(point.m_normalWorldOnB, point.m_lateralFrictionDir1, point.m_lateralFrictionDir2);
+            sliding = load(point.m_lateralFrictionDir1);
+        }
+        btSolverConstraint& friction = m_tmpSolverContactFrictionConstraintPool.expandNonInitializing();
+        friction.m_frictionIndex = contactIndex;
+        setUpFriction(friction, sliding, first, second, point, arms, settings);
+    }
+
+    /// Bullet's velocity of a body at a point, before this step's impulses.
+    static Lanes velocityAt(const btSolverBody& body, Lanes arm) {
+        if (!body.m_originalBody) return Lanes{};
+        return (load(body.m_linearVelocity) + load(body.m_externalForceImpulse)) +
+               cross(load(body.m_angularVelocity) + load(body.m_externalTorqueImpulse), arm);
+    }
+
+    /// What an impulse along `axis` at a point turns a body by; 0 for the fixed body.
+    static Lanes turnOf(const btRigidBody* body, Lanes twist) {
+        if (!body) return Lanes{};
+        return times(body->getInvInertiaTensorWorld(), twist) * load(body->getAngularFactor());
+    }
+
+    void setUpContact(btSolverConstraint& row, btManifoldPoint& point, const Arms& arms,
+                      const btContactSolverInfo& settings) {
+        btSolverBody& first = m_tmpSolverBodyPool[row.m_solverBodyIdA];
+        btSolverBody& second = m_tmpSolverBodyPool[row.m_solverBodyIdB];
+        const btRigidBody* const firstBody = first.m_originalBody;
+        const btRigidBody* const secondBody = second.m_originalBody;
+        const float inverseStep = btScalar(1) / settings.m_timeStep;
+        auto [softness, correction] = softnessOf(point, settings);
+        softness *= inverseStep;
+
+        const Lanes normal = load(point.m_normalWorldOnB);
+        const Lanes firstTwist = cross(arms.first, normal);
+        const Lanes secondTwist = cross(arms.second, normal);
+        const Lanes firstTurn = turnOf(firstBody, firstTwist);
+        const Lanes secondTurn = turnOf(secondBody, negated(secondTwist));
+        store(row.m_angularComponentA, firstTurn);
+        store(row.m_angularComponentB, secondTurn);
+        const float firstResponse =
+            firstBody ? firstBody->getInvMass() + dot(normal, cross(firstTurn, arms.first)) : 0.f;
+        const float secondResponse =
+            secondBody ? secondBody->getInvMass() + dot(normal, cross(negated(secondTurn), arms.second)) : 0.f;
+        row.m_jacDiagABInv = settings.m_sor / (firstResponse + secondResponse + softness);
+
+        const Lanes firstNormal = firstBody ? normal : Lanes{};
+        const Lanes secondNormal = secondBody ? negated(normal) : Lanes{};
+        const Lanes firstArm = firstBody ? firstTwist : Lanes{};
+        const Lanes secondArm = secondBody ? negated(secondTwist) : Lanes{};
+        store(row.m_contactNormal1, firstNormal);
+        store(row.m_contactNormal2, secondNormal);
+        store(row.m_relpos1CrossNormal, firstArm);
+        store(row.m_relpos2CrossNormal, secondArm);
+
+        const float penetration = point.getDistance() + settings.m_linearSlop;
+        const float bounce = bounceOf(point, arms, firstBody, secondBody, settings);
+        row.m_friction = point.m_combinedFriction;
+
+        row.m_appliedImpulse = (settings.m_solverMode & SOLVER_USE_WARMSTARTING) != 0
+                                   ? point.m_appliedImpulse * settings.m_warmstartingFactor
+                                   : 0.f;
+        if ((settings.m_solverMode & SOLVER_USE_WARMSTARTING) != 0) {
+            const float impulse = row.m_appliedImpulse;
+            applyImpulse(first, row.m_contactNormal1, row.m_angularComponentA, spread(impulse));
+            if (secondBody) {
+                btVector3 along, turn;
+                store(along, negated(secondNormal));
+                store(turn, negated(secondTurn));
+                applyImpulse(second, along, turn, spread(-impulse));
+            }
+        }
+        row.m_appliedPushImpulse = 0.f;
+
+        const Lanes speeds = sumsOfThree(
+            firstNormal * (load(first.m_linearVelocity) + pushOf(first, first.m_externalForceImpulse)),
+            firstArm * (load(first.m_angularVelocity) + pushOf(first, first.m_externalTorqueImpulse)),
+            secondNormal * (load(second.m_linearVelocity) + pushOf(second, second.m_externalForceImpulse)),
+            secondArm * (load(second.m_angularVelocity) + pushOf(second, second.m_externalTorqueImpulse)));
+        const float approach = (speeds[0] + speeds[1]) + (speeds[2] + speeds[3]);
+
+        float positionError = 0.f;
+        float speedError = bounce - approach;
+        if (penetration > 0)
+            speedError -= penetration * inverseStep;
+        else
+            positionError = -penetration * correction * inverseStep;
+        const float positionImpulse = positionError * row.m_jacDiagABInv;
+        const float speedImpulse = speedError * row.m_jacDiagABInv;
+        if (!settings.m_splitImpulse || penetration > settings.m_splitImpulsePenetrationThreshold) {
+            row.m_rhs = positionImpulse + speedImpulse;
+            row.m_rhsPenetration = 0.f;
+        } else {
+            row.m_rhs = speedImpulse;
+            row.m_rhsPenetration = positionImpulse;
+        }
+        row.m_cfm = softness * row.m_jacDiagABInv;
+        row.m_lowerLimit = 0;
+        row.m_upperLimit = 1e10f;
+    }
+
+    /// Bullet's external push on a solver body, which the fixed one lacks.
+    static Lanes pushOf(const btSolverBody& body, const btVector3& push) {
+        return body.m_originalBody ? load(push) : Lanes{};
+    }
+
+    /// The softness and the share of the depth that is made good in a step, as a point may set them.
+    static std::pair<float, float> softnessOf(const btManifoldPoint& point, const btContactSolverInfo& settings) {
+        float softness = settings.m_globalCfm;
+        float correction = settings.m_erp2;
+        const int flags = point.m_contactPointFlags;
+        if ((flags & BT_CONTACT_FLAG_HAS_CONTACT_CFM) || (flags & BT_CONTACT_FLAG_HAS_CONTACT_ERP)) {
+            if (flags & BT_CONTACT_FLAG_HAS_CONTACT_CFM) softness = point.m_contactCFM;
+            if (flags & BT_CONTACT_FLAG_HAS_CONTACT_ERP) correction = point.m_contactERP;
+        } else if (flags & BT_CONTACT_FLAG_CONTACT_STIFFNESS_DAMPING) {
+            float denominator = settings.m_timeStep * point.m_combinedContactStiffness1 + point.m_combinedContactDamping1;
+            if (denominator < SIMD_EPSILON) denominator = SIMD_EPSILON;
+            softness = btScalar(1) / denominator;
+            correction = (settings.m_timeStep * point.m_combinedContactStiffness1) / denominator;
+        }
+        return {softness, correction};
+    }
+
+    /// The speed at which the bodies are to part, from the speed at which they meet at the start of the step.
+    static float bounceOf(const btManifoldPoint& point, const Arms& arms, const btRigidBody* firstBody,
+                          const btRigidBody* secondBody, const btContactSolverInfo& settings) {
+        const Lanes firstVelocity =
+            firstBody ? load(firstBody->getLinearVelocity()) + cross(load(firstBody->getAngularVelocity()), arms.first)
+                      : Lanes{};
+        const Lanes secondVelocity = secondBody ? load(secondBody->getLinearVelocity()) +
+                                                      cross(load(secondBody->getAngularVelocity()), arms.second)
+                                                : Lanes{};
+        const float approach = dot(load(point.m_normalWorldOnB), firstVelocity - secondVelocity);
+        float bounce = std::fabs(approach) < settings.m_restitutionVelocityThreshold
+                           ? 0.f
+                           : point.m_combinedRestitution * -approach;
+        if (bounce <= btScalar(0.)) bounce = 0.f;
+        return bounce;
+    }
+
+    void setUpFriction(btSolverConstraint& row, Lanes axis, int first, int second, const btManifoldPoint& point,
+                       const Arms& arms, const btContactSolverInfo& settings) {
+        const btSolverBody& firstSolverBody = m_tmpSolverBodyPool[first];
+        const btSolverBody& secondSolverBody = m_tmpSolverBodyPool[second];
+        const btRigidBody* const firstBody = firstSolverBody.m_originalBody;
+        const btRigidBody* const secondBody = secondSolverBody.m_originalBody;
+        row.m_solverBodyIdA = first;
+        row.m_solverBodyIdB = second;
+        row.m_friction = point.m_combinedFriction;
+        row.m_originalContactPoint = nullptr;
+        row.m_appliedImpulse = 0.f;
+        row.m_appliedPushImpulse = 0.f;
+
+        const Lanes firstNormal = firstBody ? axis : Lanes{};
+        const Lanes firstArm = firstBody ? cross(arms.first, firstNormal) : Lanes{};
+        const Lanes firstTurn = turnOf(firstBody, firstArm);
+        const Lanes secondNormal = secondBody ? negated(axis) : Lanes{};
+        const Lanes secondArm = secondBody ? cross(arms.second, secondNormal) : Lanes{};
+        const Lanes secondTurn = turnOf(secondBody, secondArm);
+        store(row.m_contactNormal1, firstNormal);
+        store(row.m_relpos1CrossNormal, firstArm);
+        store(row.m_angularComponentA, firstTurn);
+        store(row.m_contactNormal2, secondNormal);
+        store(row.m_relpos2CrossNormal, secondArm);
+        store(row.m_angularComponentB, secondTurn);
+
+        const float firstResponse = firstBody ? firstBody->getInvMass() + dot(axis, cross(firstTurn, arms.first)) : 0.f;
+        const float secondResponse =
+            secondBody ? secondBody->getInvMass() + dot(axis, cross(negated(secondTurn), arms.second)) : 0.f;
+        row.m_jacDiagABInv = settings.m_sor / (firstResponse + secondResponse);
+
+        const Lanes speeds = sumsOfThree(
+            firstNormal * (firstBody ? load(firstSolverBody.m_linearVelocity) +
+                                           load(firstSolverBody.m_externalForceImpulse)
+                                     : Lanes{}),
+            firstArm * (firstBody ? load(firstSolverBody.m_angularVelocity) : Lanes{}),
+            secondNormal * (secondBody ? load(secondSolverBody.m_linearVelocity) +
+                                             load(secondSolverBody.m_externalForceImpulse)
+                                       : Lanes{}),
+            secondArm * (secondBody ? load(secondSolverBody.m_angularVelocity) : Lanes{}));
+        const float approach = (speeds[0] + speeds[1]) + (speeds[2] + speeds[3]);
+        const float speedImpulse = (0.f - approach) * row.m_jacDiagABInv;
+
+        float positionImpulse = 0.f;
+        if (point.m_contactPointFlags & BT_CONTACT_FLAG_FRICTION_ANCHOR) {
+            const float distance = dot(load(point.getPositionWorldOnA()) - load(point.getPositionWorldOnB()), axis);
+            const float positionError = -distance * settings.m_frictionERP / settings.m_timeStep;
+            positionImpulse = positionError * row.m_jacDiagABInv;
+        }
+        row.m_rhs = positionImpulse + speedImpulse;
+        row.m_rhsPenetration = 0.f;
+        row.m_cfm = 0.f;
+        row.m_lowerLimit = -row.m_friction;
+        row.m_upperLimit = row.m_friction;
+    }
+
     /// Bullet's own look-up, without a call for a body that it knows already.
-    int solverBodyOf(btRigidBody& body, const btContactSolverInfo& settings) {
+    int solverBodyOf(btCollisionObject& body, const btContactSolverInfo& settings) {
         const int known = body.getCompanionId();
         return known >= 0 ? known : getOrInitSolverBody(body, settings.m_timeStep);
     }
