@@ -91,13 +91,23 @@ void applyImpulse(btSolverBody& body, const btVector3& normal, const btVector3& 
           load(body.m_deltaAngularVelocity) + load(angularComponent) * (impulse * load(body.m_angularFactor)));
 }
 
+/// What an iteration needs of a row besides the row itself, found once for a batch.
+struct RowAccess {
+    btSolverConstraint* row;
+    btSolverBody* first;
+    btSolverBody* second;
+    double inverseDiagonal;  ///< 1 / m_jacDiagABInv, by which Bullet measures a row's change.
+};
+
 /// One pass over a row, with a lower limit and, if `isBounded`, an upper one: Bullet's own arithmetic, step for step
 /// and so with the same rounding, but on whole vectors, since the library comes built without them.
 /// With `skipsNothing` false, an impulse of exactly 0 is not applied: a third of the rows are limits that are not
 /// reached, or contacts that come apart, and adding 0 to a finite velocity leaves it as it was.
 template <bool isBounded, bool skipsNothing>
-[[gnu::always_inline]] inline btScalar resolveRow(btSolverBody& first, btSolverBody& second,
-                                                  const btSolverConstraint& row) {
+[[gnu::always_inline]] inline btScalar resolveRow(const RowAccess& access) {
+    btSolverConstraint& row = *access.row;
+    btSolverBody& first = *access.first;
+    btSolverBody& second = *access.second;
     const Lanes dot = sumsOfThree(load(row.m_contactNormal1) * load(first.m_deltaLinearVelocity),
                                   load(row.m_relpos1CrossNormal) * load(first.m_deltaAngularVelocity),
                                   load(row.m_contactNormal2) * load(second.m_deltaLinearVelocity),
@@ -117,27 +127,18 @@ template <bool isBounded, bool skipsNothing>
         row.m_appliedImpulse = sum;
     }
     if (skipsNothing || impulse != 0) {
-        const Lanes spread{impulse, impulse, impulse, impulse};
-        applyImpulse(first, row.m_contactNormal1, row.m_angularComponentA, spread);
-        applyImpulse(second, row.m_contactNormal2, row.m_angularComponentB, spread);
+        applyImpulse(first, row.m_contactNormal1, row.m_angularComponentA, spread(impulse));
+        applyImpulse(second, row.m_contactNormal2, row.m_angularComponentB, spread(impulse));
     }
-    return static_cast<btScalar>(impulse * (1. / row.m_jacDiagABInv));
+    return static_cast<btScalar>(impulse * access.inverseDiagonal);
 }
 
-/// Solves the rows of `pool` that `isDue` lets through, in the order of `order`, and keeps the largest square of a
-/// change in `residual`.
+/// Solves the rows that `isDue` lets through, in order, and keeps the largest square of a change in `residual`.
 template <bool isBounded, bool skipsNothing, class IsDue>
-void solveRows(btSolverBody* bodies, btConstraintArray& pool, const btAlignedObjectArray<int>& order, float& residual,
-               IsDue isDue) {
-    const int count = pool.size();
-    if (count == 0) return;
-    btSolverConstraint* const rows = &pool[0];
-    const int* const sequence = &order[0];
-    for (int index = 0; index < count; ++index) {
-        btSolverConstraint& row = rows[sequence[index]];
-        if (!isDue(row)) continue;
-        const float change =
-            resolveRow<isBounded, skipsNothing>(bodies[row.m_solverBodyIdA], bodies[row.m_solverBodyIdB], row);
+void solveRows(const std::vector<RowAccess>& rows, float& residual, IsDue isDue) {
+    for (const RowAccess& access : rows) {
+        if (!isDue(*access.row)) continue;
+        const float change = resolveRow<isBounded, skipsNothing>(access);
         residual = residual > change * change ? residual : change * change;
     }
 }
@@ -150,15 +151,18 @@ Lanes sizes(Lanes vector) {
 /// Below this, the product of two numbers is finite.
 constexpr float moderate = 1e18f;
 
-/// What an impulse of a row acts through: the sum of their sizes.
-Lanes sizesOfRows(const btConstraintArray& pool) {
-    Lanes total{};
+/// Lists the rows of `pool` in the order of `order`, and adds the sizes of what an impulse of each acts through to
+/// `total`.
+void gather(btConstraintArray& pool, const btAlignedObjectArray<int>& order, btAlignedObjectArray<btSolverBody>& bodies,
+            std::vector<RowAccess>& rows, Lanes& total) {
+    rows.resize(static_cast<std::size_t>(pool.size()));
     for (int index = 0; index < pool.size(); ++index) {
-        const btSolverConstraint& row = pool[index];
+        btSolverConstraint& row = pool[order[index]];
+        rows[static_cast<std::size_t>(index)] = {&row, &bodies[row.m_solverBodyIdA], &bodies[row.m_solverBodyIdB],
+                                                 1. / row.m_jacDiagABInv};
         total += (sizes(load(row.m_contactNormal1)) + sizes(load(row.m_contactNormal2))) +
                  (sizes(load(row.m_angularComponentA)) + sizes(load(row.m_angularComponentB)));
     }
-    return total;
 }
 
 Lanes sizesOfBodies(const btAlignedObjectArray<btSolverBody>& bodies) {
@@ -514,7 +518,7 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
             return btSequentialImpulseConstraintSolver::solveSingleIteration(
                 iteration, bodies, bodyCount, manifolds, manifoldCount, nullptr, 0, settings, drawer);
 
-        if (iteration == 0) skipsZeros = zerosChangeNothing();
+        if (iteration == 0) gatherRows();
         return skipsZeros ? solveAll<false>(iteration, settings) : solveAll<true>(iteration, settings);
     }
 
@@ -524,32 +528,31 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         float residual = 0;  // The largest square of a row's change, as Bullet measures it.
         if (iteration >= settings.m_numIterations) return residual;
 
-        btSolverBody* const solverBodies = m_tmpSolverBodyPool.size() > 0 ? &m_tmpSolverBodyPool[0] : nullptr;
         const auto always = [](const btSolverConstraint&) { return true; };
-        solveRows<true, skipsNothing>(solverBodies, m_tmpSolverNonContactConstraintPool,
-                                      m_orderNonContactConstraintPool, residual, always);
-        solveRows<false, skipsNothing>(solverBodies, m_tmpSolverContactConstraintPool, m_orderTmpConstraintPool,
-                                       residual, always);
+        solveRows<true, skipsNothing>(linkRows, residual, always);
+        solveRows<false, skipsNothing>(contactRows, residual, always);
         const btConstraintArray& contacts = m_tmpSolverContactConstraintPool;
-        solveRows<true, skipsNothing>(solverBodies, m_tmpSolverContactFrictionConstraintPool,
-                                      m_orderFrictionConstraintPool, residual, [&](btSolverConstraint& row) {
-                                          const float pressure = contacts[row.m_frictionIndex].m_appliedImpulse;
-                                          if (!(pressure > 0)) return false;
-                                          row.m_lowerLimit = -(row.m_friction * pressure);
-                                          row.m_upperLimit = row.m_friction * pressure;
-                                          return true;
-                                      });
+        solveRows<true, skipsNothing>(frictionRows, residual, [&](btSolverConstraint& row) {
+            const float pressure = contacts[row.m_frictionIndex].m_appliedImpulse;
+            if (!(pressure > 0)) return false;
+            row.m_lowerLimit = -(row.m_friction * pressure);
+            row.m_upperLimit = row.m_friction * pressure;
+            return true;
+        });
         return residual;
     }
 
-    /// Whether an impulse of 0 may be left out: it is, if what it would add is 0 for every row, as it is when all
-    /// that a row acts through is finite. The velocities that it is added to are never -0, as they start at 0 and a
-    /// sum is -0 only of two -0.
-    bool zerosChangeNothing() const {
-        const Lanes total = sizesOfBodies(m_tmpSolverBodyPool) + sizesOfRows(m_tmpSolverNonContactConstraintPool) +
-                            sizesOfRows(m_tmpSolverContactConstraintPool) +
-                            sizesOfRows(m_tmpSolverContactFrictionConstraintPool);
-        return total[0] + total[1] + total[2] + total[3] < moderate;
+    /// Lists the rows of the batch for its iterations, and finds whether an impulse of 0 may be left out: it may, if
+    /// what it would add is 0 for every row, as it is when all that a row acts through is finite. The velocities
+    /// that it is added to are never -0, as they start at 0 and a sum is -0 only of two -0.
+    void gatherRows() {
+        Lanes total = sizesOfBodies(m_tmpSolverBodyPool);
+        gather(m_tmpSolverNonContactConstraintPool, m_orderNonContactConstraintPool, m_tmpSolverBodyPool, linkRows,
+               total);
+        gather(m_tmpSolverContactConstraintPool, m_orderTmpConstraintPool, m_tmpSolverBodyPool, contactRows, total);
+        gather(m_tmpSolverContactFrictionConstraintPool, m_orderFrictionConstraintPool, m_tmpSolverBodyPool,
+               frictionRows, total);
+        skipsZeros = total[0] + total[1] + total[2] + total[3] < moderate;
     }
 
     btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count,
@@ -560,7 +563,11 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
     }
 
     std::vector<float*> results;  ///< Where the impulse of each row in the pool goes.
-    bool skipsZeros = false;  ///< For the batch that is being solved.
+    // For the batch that is being solved:
+    std::vector<RowAccess> linkRows;
+    std::vector<RowAccess> contactRows;
+    std::vector<RowAccess> frictionRows;
+    bool skipsZeros = false;
 };
 
 int islandOf(const btTypedConstraint& link) {
