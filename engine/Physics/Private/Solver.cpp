@@ -555,11 +555,21 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         skipsZeros = total[0] + total[1] + total[2] + total[3] < moderate;
     }
 
-    btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count,
-                                           const btContactSolverInfo& settings) override {
+    /// Bullet's finish, but for what it writes back to joints: a link keeps its impulses itself, and has neither
+    /// feedback nor an impulse that breaks it.
+    btScalar solveGroupCacheFriendlyFinish(btCollisionObject**, int, const btContactSolverInfo& settings) override {
         for (int index = 0; index < m_tmpSolverNonContactConstraintPool.size(); ++index)
             *results[index] = m_tmpSolverNonContactConstraintPool[index].m_appliedImpulse;
-        return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyFinish(bodies, count, settings);
+        if ((settings.m_solverMode & SOLVER_USE_WARMSTARTING) != 0)
+            writeBackContacts(0, m_tmpSolverContactConstraintPool.size(), settings);
+        writeBackBodies(0, m_tmpSolverBodyPool.size(), settings);
+
+        m_tmpSolverContactConstraintPool.resizeNoInitialize(0);
+        m_tmpSolverNonContactConstraintPool.resizeNoInitialize(0);
+        m_tmpSolverContactFrictionConstraintPool.resizeNoInitialize(0);
+        m_tmpSolverContactRollingFrictionConstraintPool.resizeNoInitialize(0);
+        m_tmpSolverBodyPool.resizeNoInitialize(0);
+        return 0;
     }
 
     std::vector<float*> results;  ///< Where the impulse of each row in the pool goes.
