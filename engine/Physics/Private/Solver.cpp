@@ -175,6 +175,63 @@ Lanes sizesOfBodies(const btAlignedObjectArray<btSolverBody>& bodies) {
 }
 
 class LinkSolver final : public btSequentialImpulseConstraintSolver {
+    /// Bullet's own, with a moving body's entry written on whole vectors, once.
+    void convertBodies(btCollisionObject** bodies, int count, const btContactSolverInfo& settings) override {
+        const std::span objects(bodies, static_cast<std::size_t>(count));
+        for (btCollisionObject* object : objects) object->setCompanionId(-1);
+        m_tmpSolverBodyPool.reserve(count + 1);
+        m_tmpSolverBodyPool.resize(0);
+
+        for (btCollisionObject* object : objects) {
+            btRigidBody* const body = btRigidBody::upcast(object);
+            const bool isNew = object->getCompanionId() < 0 && body && (body->getInvMass() || body->isKinematicObject());
+            const int entry = isNew ? m_tmpSolverBodyPool.size() : getOrInitSolverBody(*object, settings.m_timeStep);
+            if (isNew) {
+                enter(m_tmpSolverBodyPool.expandNonInitializing(), *body, settings.m_timeStep);
+                body->setCompanionId(entry);
+            }
+            if (body && body->getInvMass() && (body->getFlags() & gyroscopicForces) != 0)
+                addGyroscopicForces(m_tmpSolverBodyPool[entry], *body, settings);
+        }
+    }
+
+    static constexpr int gyroscopicForces = BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT |
+                                            BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD |
+                                            BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+
+    /// Bullet's entry for a body that moves.
+    static void enter(btSolverBody& entry, btRigidBody& body, float seconds) {
+        store(entry.m_deltaLinearVelocity, Lanes{});
+        store(entry.m_deltaAngularVelocity, Lanes{});
+        store(entry.m_pushVelocity, Lanes{});
+        store(entry.m_turnVelocity, Lanes{});
+        entry.m_worldTransform = body.getWorldTransform();
+        const float inverseMass = body.getInvMass();
+        store(entry.m_invMass, spread(inverseMass) * load(body.getLinearFactor()));
+        entry.m_originalBody = &body;
+        entry.m_angularFactor = body.getAngularFactor();
+        entry.m_linearFactor = body.getLinearFactor();
+        entry.m_linearVelocity = body.getLinearVelocity();
+        entry.m_angularVelocity = body.getAngularVelocity();
+        store(entry.m_externalForceImpulse, (load(body.getTotalForce()) * spread(inverseMass)) * spread(seconds));
+        const btMatrix3x3& turning = body.getInvInertiaTensorWorld();
+        const btVector3& torque = body.getTotalTorque();
+        const Lanes turn = (load(turning[0]) * spread(torque.x()) + load(turning[1]) * spread(torque.y())) +
+                           load(turning[2]) * spread(torque.z());
+        store(entry.m_externalTorqueImpulse, turn * spread(seconds));
+    }
+
+    static void addGyroscopicForces(btSolverBody& entry, btRigidBody& body, const btContactSolverInfo& settings) {
+        if (body.getFlags() & BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT) {
+            const btVector3 force = body.computeGyroscopicForceExplicit(settings.m_maxGyroscopicForce);
+            entry.m_externalTorqueImpulse -= force * body.getInvInertiaTensorWorld() * settings.m_timeStep;
+        }
+        if (body.getFlags() & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD)
+            entry.m_externalTorqueImpulse += body.computeGyroscopicImpulseImplicit_World(settings.m_timeStep);
+        if (body.getFlags() & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY)
+            entry.m_externalTorqueImpulse += body.computeGyroscopicImpulseImplicit_Body(settings.m_timeStep);
+    }
+
     void convertJoints(btTypedConstraint** constraints, int count, const btContactSolverInfo& settings) override {
         results.clear();
         for (btTypedConstraint* constraint : std::span(constraints, static_cast<std::size_t>(count))) {
