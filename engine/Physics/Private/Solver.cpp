@@ -82,6 +82,30 @@ Lanes spread(float value) {
     return Lanes{value, value, value, value};
 }
 
+/// A matrix by its columns, the fourth lane of each 0.
+struct Columns {
+    Lanes x;
+    Lanes y;
+    Lanes z;
+};
+
+Columns columnsOf(const btMatrix3x3& matrix) {
+    const Lanes first = load(matrix[0]), second = load(matrix[1]);
+    const Lanes third = __builtin_shufflevector(load(matrix[2]), Lanes{}, 0, 1, 2, 4);
+    const Lanes firstHalves = __builtin_shufflevector(first, second, 0, 4, 1, 5);
+    const Lanes otherHalves = __builtin_shufflevector(first, second, 2, 6, 3, 7);
+    return {__builtin_shufflevector(firstHalves, third, 0, 1, 4, 7), __builtin_shufflevector(firstHalves, third, 2, 3, 5, 7),
+            __builtin_shufflevector(otherHalves, third, 0, 1, 6, 7)};
+}
+
+/// Bullet's product of a matrix and a vector, each row's sum in the same order, x + y + z.
+Lanes times(const Columns& matrix, Lanes vector) {
+    const Lanes xs = __builtin_shufflevector(vector, vector, 0, 0, 0, 0);
+    const Lanes ys = __builtin_shufflevector(vector, vector, 1, 1, 1, 1);
+    const Lanes zs = __builtin_shufflevector(vector, vector, 2, 2, 2, 2);
+    return (matrix.x * xs + matrix.y * ys) + matrix.z * zs;
+}
+
 void applyImpulse(btSolverBody& body, const btVector3& normal, const btVector3& angularComponent, Lanes impulse) {
     if (!body.m_originalBody) return;
     store(body.m_deltaLinearVelocity,
@@ -239,6 +263,8 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
             const int first = solverBodyOf(link.getRigidBodyA(), settings);
             const int second = solverBodyOf(link.getRigidBodyB(), settings);
             const auto lastImpulses = std::exchange(link.impulses, {});
+            const Columns firstTurning = columnsOf(link.getRigidBodyA().getInvInertiaTensorWorld());
+            const Columns secondTurning = columnsOf(link.getRigidBodyB().getInvInertiaTensorWorld());
             for (const Row& row : link.rows) {
                 // Every field is written, as Bullet's own rows would have them.
                 btSolverConstraint& converted = m_tmpSolverNonContactConstraintPool.expandNonInitializing();
@@ -250,7 +276,7 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
                 converted.m_friction = 0;
                 converted.m_appliedPushImpulse = 0;
                 converted.m_rhsPenetration = 0;
-                convert(row, link, converted);
+                convert(row, firstTurning, secondTurning, converted);
                 warmStart(converted, clamp(lastImpulses[row.slot] * linkWarmStart, row.leastImpulse, row.mostImpulse));
                 results.push_back(&link.impulses[row.slot]);
             }
@@ -525,12 +551,14 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
     }
 
     /// Bullet's sums and products for a row, on whole vectors.
-    void convert(const Row& row, const Link& link, btSolverConstraint& converted) {
+    /// `firstTurning` and `secondTurning` are the inverse inertias of the link's bodies.
+    void convert(const Row& row, const Columns& firstTurning, const Columns& secondTurning,
+                 btSolverConstraint& converted) {
         const Lanes normal = load(row.linear);
         const Lanes firstArm = load(row.angularOnFirst);
         const Lanes secondArm = load(-row.angularOnSecond);
-        const Lanes firstTurn = times(link.getRigidBodyA().getInvInertiaTensorWorld(), firstArm);
-        const Lanes secondTurn = times(link.getRigidBodyB().getInvInertiaTensorWorld(), secondArm);
+        const Lanes firstTurn = times(firstTurning, firstArm);
+        const Lanes secondTurn = times(secondTurning, secondArm);
         store(converted.m_contactNormal1, normal);
         store(converted.m_contactNormal2, load(-row.linear));
         store(converted.m_relpos1CrossNormal, firstArm);
