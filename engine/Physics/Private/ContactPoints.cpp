@@ -35,7 +35,7 @@ void collideBoxes(const Shape& first, const Shape& second, std::vector<Gap>& poi
 }
 
 bool touches(const Shape& shape, Vec3 point) {
-    if (shape.kind != Kind::Hull) return gapBetween(Shape::point(point), shape).distance < flush;
+    if (shape.kind != Kind::Hull) return distanceBetween(point, shape) < flush;
     const Vec3 local = shape.toLocal(point);
     return std::ranges::all_of(shape.geometry->hull().faces,
                                [&](const Plane& face) { return face.signedDistance(local) < flush; });
