@@ -91,6 +91,13 @@ Gap shortestWayOutOfBox(const Segment& segment, Vec3 inside, Vec3 halfSize) {
     return best;
 }
 
+/// What `nearestOnSegments` finds for a point, with the same sums.
+float pointToRound(Vec3 point, const Shape& round) {
+    const Segment core = coreOf(round);
+    const float along = clamp01(dot(core.span, point - core.start) / core.span.lengthSquared());
+    return (point - core.at(along)).length();
+}
+
 /// What `segmentToBox` finds for a point, with the same sums.
 float pointToBox(Vec3 point, const Shape& box) {
     const Vec3 local = box.toLocal(point);
@@ -217,6 +224,7 @@ Gap gapBetween(const Shape& first, const Shape& second) {
 }
 
 float distanceBetween(Vec3 point, const Shape& shape) {
+    if (shape.kind == Kind::Round) return pointToRound(point, shape) - shape.radius;
     if (shape.kind == Kind::Box) return pointToBox(point, shape) - shape.radius;
     return gapBetween(Shape::point(point), shape).distance;
 }
