@@ -21,11 +21,28 @@ public:
     /// Rebuilds the tree once enough changes may have left it lopsided.
     void tidy();
 
+    /// Pair finding and overlap queries walk the tree thousands of times a step, so this walk keeps its own list of
+    /// branches still to see instead of calling itself for each node.
     template <class Visit>
     void visitWithin(const btDbvtVolume& area, Visit&& visit) const {
-        if (tree.m_root)
-            descend(
-                *tree.m_root, [&](const btDbvtVolume& volume) { return Intersect(volume, area); }, visit);
+        constexpr int longestList = 64;
+        const btDbvtNode* waiting[longestList];
+        int waitingCount = 0;
+        for (const btDbvtNode* node = tree.m_root; node;) {
+            if (Intersect(node->volume, area)) {
+                if (node->isleaf()) {
+                    visit(*static_cast<Fixture*>(node->data));
+                } else if (waitingCount < longestList) {
+                    waiting[waitingCount++] = node->childs[1];
+                    node = node->childs[0];
+                    continue;
+                } else {
+                    descend(
+                        *node, [&](const btDbvtVolume& volume) { return Intersect(volume, area); }, visit);
+                }
+            }
+            node = waitingCount > 0 ? waiting[--waitingCount] : nullptr;
+        }
     }
 
     /// Visits what `area` may touch on its way. `visit` may shorten `maxDistance`.

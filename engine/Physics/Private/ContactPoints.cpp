@@ -35,7 +35,7 @@ void collideBoxes(const Shape& first, const Shape& second, std::vector<Gap>& poi
 }
 
 bool touches(const Shape& shape, Vec3 point) {
-    if (shape.kind != Kind::Hull) return gapBetween(Shape::point(point), shape).distance < flush;
+    if (shape.kind != Kind::Hull) return distanceBetween(point, shape) < flush;
     const Vec3 local = shape.toLocal(point);
     return std::ranges::all_of(shape.geometry->hull().faces,
                                [&](const Plane& face) { return face.signedDistance(local) < flush; });
@@ -44,14 +44,22 @@ bool touches(const Shape& shape, Vec3 point) {
 /// Adds a point for each corner of `standing` that reaches `surface`, a plane along the outside of `base`.
 template <class Add>
 void addCornersOn(const Shape& base, const Plane& surface, const Shape& standing, Add add) {
-    static std::vector<Vec3> corners;
-    corners.clear();
-    standing.appendCorners(corners);
-    for (const Vec3 corner : corners) {
+    const auto addIfReaching = [&](Vec3 corner) {
         const float height = surface.signedDistance(corner);
         const Vec3 foot = corner - surface.normal * height;
         if (height - standing.radius < contactMargin && touches(base, foot)) add(height - standing.radius, foot);
+    };
+    // Most of what stands on something is a capsule, and the two ends of its core need no list.
+    if (standing.kind == Kind::Round) {
+        if (standing.reach == Vec3::zero) return;
+        addIfReaching(standing.position - standing.reach);
+        return addIfReaching(standing.position + standing.reach);
     }
+
+    static std::vector<Vec3> corners;
+    corners.clear();
+    standing.appendCorners(corners);
+    for (const Vec3 corner : corners) addIfReaching(corner);
 }
 
 /// Adds the corners of `first` that reach the surface of `second` at the nearest point.

@@ -91,6 +91,27 @@ Gap shortestWayOutOfBox(const Segment& segment, Vec3 inside, Vec3 halfSize) {
     return best;
 }
 
+/// What `nearestOnSegments` finds for a point, with the same sums.
+float pointToRound(Vec3 point, const Shape& round) {
+    const Segment core = coreOf(round);
+    const float along = clamp01(dot(core.span, point - core.start) / core.span.lengthSquared());
+    return (point - core.at(along)).length();
+}
+
+/// What `segmentToBox` finds for a point, with the same sums.
+float pointToBox(Vec3 point, const Shape& box) {
+    const Vec3 local = box.toLocal(point);
+    const Bounds solid{{}, box.halfSize};
+    float distance = (local - solid.closestPoint(local)).length();
+    if (distance > coincident) return distance;
+
+    distance = -infinity;
+    for (int axis = 0; axis < 3; ++axis)
+        for (const float side : {1.0f, -1.0f})
+            if (const float way = local[axis] * side - box.halfSize[axis]; !(way <= distance)) distance = way;
+    return distance;
+}
+
 Gap segmentToBox(const Segment& world, const Shape& box) {
     const Segment segment{box.toLocal(world.start), box.rotation.inverse() * world.span};
     const Bounds solid{{}, box.halfSize};
@@ -200,6 +221,12 @@ Gap gapBetweenCores(const Shape& first, const Shape& second) {
 Gap gapBetween(const Shape& first, const Shape& second) {
     const Gap cores = gapBetweenCores(first, second);
     return {cores.distance - first.radius - second.radius, cores.normal, cores.point + cores.normal * second.radius};
+}
+
+float distanceBetween(Vec3 point, const Shape& shape) {
+    if (shape.kind == Kind::Round) return pointToRound(point, shape) - shape.radius;
+    if (shape.kind == Kind::Box) return pointToBox(point, shape) - shape.radius;
+    return gapBetween(Shape::point(point), shape).distance;
 }
 
 std::optional<Gap> gapWithin(const Shape& first, const Shape& second, float limit) {

@@ -18,6 +18,9 @@ struct Gap {
 /// general algorithm is slower and loses its footing on ground hundreds of metres wide.
 Gap gapBetween(const Shape& first, const Shape& second);
 
+/// The same as `gapBetween(Shape::point(point), shape).distance`, sooner for a box, a sphere or a capsule.
+float distanceBetween(Vec3 point, const Shape& shape);
+
 /// For any two shapes; nothing when they are more than `limit` apart. Of two meshes the first counts as its hull.
 std::optional<Gap> gapWithin(const Shape& first, const Shape& second, float limit);
 

@@ -46,6 +46,13 @@ void Pair::testOverlap() {
 }
 
 void Pair::updateContacts(Solver& solver, int step) {
+    if (!manifold && !grown(first->bounds, contactMargin).intersects(second->bounds)) {
+        // Nothing to find, keep or wake. A kinematic body is still measured at the first test of a pair, so that the
+        // centre it is given does not hang on when a shape first comes near it.
+        if (second->body && second->body->massIsStale) second->body->solverBody();
+        return;
+    }
+
     const bool wasInContact = manifold != nullptr;
     const bool wasPushed = needsTest || (!second->isDynamic() && second->movedInStep == step);
     btRigidBody& firstBody = first->body->solverBody();
