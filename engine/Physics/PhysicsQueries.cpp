@@ -63,7 +63,7 @@ struct Cast {
         if (direction == Vec3::zero || maxDistance < 0) return;
 
         Simulation::synced().broadphase.visitAlong(
-            shape.bounds(), direction, maxDistance, includes(triggers), [&](const Fixture& fixture) {
+            shape.bounds(), direction, maxDistance, includes(triggers), layers, [&](const Fixture& fixture) {
                 if (!layers.contains(fixture.layer)) return;
                 const std::optional<ShapeHit> hit =
                     isRay ? castRayAt(fixture.shape, shape.position, direction, maxDistance)
@@ -99,7 +99,7 @@ List<Ref<Collider>> overlap(const Shape& shape, LayerMask layers, Triggers trigg
     if (!acceptsQuery(isFinite(shape))) return found;
 
     const Bounds area = shape.bounds();
-    Simulation::synced().broadphase.visitWithin(area, includes(triggers), [&](const Fixture& fixture) {
+    Simulation::synced().broadphase.visitWithin(area, includes(triggers), layers, [&](const Fixture& fixture) {
         if (!layers.contains(fixture.layer)) return;
         const bool isSwallowed =
             shape.kind == Shape::Kind::Round &&

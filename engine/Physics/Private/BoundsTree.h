@@ -2,8 +2,10 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <emmintrin.h>
+#include <array>
 
 #include "engine/Physics/Private/BulletMaths.h"
+#include "engine/Scene/Layers.h"
 
 namespace engine::simulation {
 
@@ -18,7 +20,11 @@ class BoundsTree {
 public:
     btDbvtNode* insert(Fixture& fixture, const Bounds& bounds);
     void move(btDbvtNode* leaf, const Bounds& bounds);
-    void remove(btDbvtNode* leaf) { tree.remove(leaf); }
+    void remove(btDbvtNode* leaf);
+    /// One of its fixtures has gone over to another layer.
+    void changeLayer(int from, int to);
+    /// The layers of its fixtures, for a query to pass by a tree that holds nothing it wants.
+    LayerMask layers() const { return occupied; }
     /// Rebuilds the tree once enough changes may have left it lopsided.
     void tidy();
 
@@ -66,8 +72,12 @@ private:
         }
     }
 
+    void count(int layer, int change);
+
     btDbvt tree;
     int wear = 0;
+    std::array<int, Layers::count> fixturesOnLayer{};
+    LayerMask occupied;
 };
 
 }  // namespace engine::simulation
