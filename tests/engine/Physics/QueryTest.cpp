@@ -70,6 +70,28 @@ TEST_F(QueryTest, SeesWhatChangedEarlierInTheSameCall) {
     EXPECT_TRUE(Physics::overlapSphere({}, 100, LayerMask::all).empty());
 }
 
+TEST_F(QueryTest, ARayFromAnySideGrazesTheEdgeOfAShapeFarFromTheOrigin) {
+    for (const Vec3 middle : {Vec3(), Vec3{3000, -20, 12000}}) {
+        const Ref<Collider> targets[] = {box(middle), place<SphereCollider>(middle + Vec3::right * 10)};
+        for (const Ref<Collider> target : targets) {
+            const Vec3 center = target->transform().position();
+            for (const Vec3 way : {Vec3::right, Vec3::left, Vec3::up, Vec3::down, Vec3::forward, Vec3::back,
+                                   Vec3{1, -1, 1}, Vec3{-2, 1, -3}}) {
+                SCOPED_TRACE(testing::PrintToString(center) + " along " + testing::PrintToString(way));
+                const Vec3 aside = perpendicular(way);
+                const Vec3 from = center - way.normalized() * 5;
+                const std::optional<RayHit> grazing = Physics::castRay(from + aside * 0.45f, way);
+                ASSERT_TRUE(grazing);
+                EXPECT_TRUE(grazing->collider == target);
+                EXPECT_TRUE(Physics::castRay(from + aside * 0.45f, way, 4.9f));
+                EXPECT_FALSE(Physics::castRay(from + aside * 0.45f, way, 4));
+                EXPECT_FALSE(Physics::castRay(from + aside * 0.9f, way));
+            }
+            target->object().setActive(false);
+        }
+    }
+}
+
 TEST_F(QueryTest, FindsWhatLiesOnTheAskedLayersWhereverItHasMovedBetweenLayersAndRoles) {
     constexpr int wanted = 7;
     BoxCollider& first = box({});
