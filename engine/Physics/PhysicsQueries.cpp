@@ -42,6 +42,26 @@ Shape boxShape(Vec3 center, Vec3 halfSize, Quat rotation) {
             .halfSize = absPerAxis(halfSize)};
 }
 
+/// Whether a ray may hit what lies within `bounds`. It spares a centimetre, and more far from the origin, which is
+/// a hundred times what the exact tests may round by: what it turns away would have been missed.
+[[gnu::always_inline]] inline bool mayReach(const Bounds& bounds, Vec3 origin, Vec3 direction, float maxDistance) {
+    constexpr float spareMetres = 0.01f, spareShare = 1e-5f;
+    const Vec3 farthest = maxPerAxis(absPerAxis(bounds.center) + bounds.extents, absPerAxis(origin));
+    const float spare = spareMetres + spareShare * std::max({farthest.x, farthest.y, farthest.z});
+    const Vec3 low = bounds.min() - Vec3::one * spare - origin, high = bounds.max() + Vec3::one * spare - origin;
+    float entry = 0, exit = maxDistance;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (direction[axis] == 0) {
+            if (low[axis] > 0 || high[axis] < 0) return false;
+            continue;
+        }
+        const float toLow = low[axis] / direction[axis], toHigh = high[axis] / direction[axis];
+        entry = std::max(entry, std::min(toLow, toHigh));
+        exit = std::min(exit, std::max(toLow, toHigh));
+    }
+    return entry <= exit;
+}
+
 bool isNearer(const RayHit& first, const RayHit& second) {
     return first.distance != second.distance ? first.distance < second.distance : first.collider < second.collider;
 }
@@ -63,8 +83,9 @@ struct Cast {
         if (direction == Vec3::zero || maxDistance < 0) return;
 
         Simulation::synced().broadphase.visitAlong(
-            shape.bounds(), direction, maxDistance, includes(triggers), [&](const Fixture& fixture) {
+            shape.bounds(), direction, maxDistance, includes(triggers), layers, [&](const Fixture& fixture) {
                 if (!layers.contains(fixture.layer)) return;
+                if (isRay && !mayReach(fixture.bounds, shape.position, direction, maxDistance)) return;
                 const std::optional<ShapeHit> hit =
                     isRay ? castRayAt(fixture.shape, shape.position, direction, maxDistance)
                           : castShapeAt(fixture.shape, shape, direction, maxDistance);
@@ -99,7 +120,7 @@ List<Ref<Collider>> overlap(const Shape& shape, LayerMask layers, Triggers trigg
     if (!acceptsQuery(isFinite(shape))) return found;
 
     const Bounds area = shape.bounds();
-    Simulation::synced().broadphase.visitWithin(area, includes(triggers), [&](const Fixture& fixture) {
+    Simulation::synced().broadphase.visitWithin(area, includes(triggers), layers, [&](const Fixture& fixture) {
         if (!layers.contains(fixture.layer)) return;
         const bool isSwallowed =
             shape.kind == Shape::Kind::Round &&

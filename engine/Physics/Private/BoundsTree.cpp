@@ -1,5 +1,7 @@
 #include "engine/Physics/Private/BoundsTree.h"
 
+#include "engine/Physics/Private/Fixture.h"
+
 namespace engine::simulation {
 namespace {
 
@@ -14,7 +16,18 @@ constexpr int leavesJoinedBottomUp = 4;
 
 btDbvtNode* BoundsTree::insert(Fixture& fixture, const Bounds& bounds) {
     wear += wearOfInsertion;
+    count(fixture.layer, 1);
     return tree.insert(toBullet(bounds), &fixture);
+}
+
+void BoundsTree::remove(btDbvtNode* leaf) {
+    count(static_cast<const Fixture*>(leaf->data)->layer, -1);
+    tree.remove(leaf);
+}
+
+void BoundsTree::changeLayer(int from, int to) {
+    count(from, -1);
+    count(to, 1);
 }
 
 void BoundsTree::move(btDbvtNode* leaf, const Bounds& bounds) {
@@ -27,6 +40,13 @@ void BoundsTree::tidy() {
     if (wear <= tree.m_leaves * wearForEachLeaf) return;
     if (tree.m_leaves >= fewestLeavesWorthRebuilding) tree.optimizeTopDown(leavesJoinedBottomUp);
     wear = 0;
+}
+
+void BoundsTree::count(int layer, int change) {
+    const LayerMask own = LayerMask::of(layer);
+    int& fixtures = fixturesOnLayer[layer & (Layers::count - 1)];  // As LayerMask::of folds it.
+    fixtures += change;
+    occupied = fixtures > 0 ? occupied | own : occupied & ~own;
 }
 
 }  // namespace engine::simulation

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <emmintrin.h>
+#include <array>
 
 #include "engine/Physics/Private/BulletMaths.h"
+#include "engine/Scene/Layers.h"
 
 namespace engine::simulation {
 
@@ -17,7 +20,11 @@ class BoundsTree {
 public:
     btDbvtNode* insert(Fixture& fixture, const Bounds& bounds);
     void move(btDbvtNode* leaf, const Bounds& bounds);
-    void remove(btDbvtNode* leaf) { tree.remove(leaf); }
+    void remove(btDbvtNode* leaf);
+    /// One of its fixtures has gone over to another layer.
+    void changeLayer(int from, int to);
+    /// The layers of its fixtures, for a query to pass by a tree that holds nothing it wants.
+    LayerMask layers() const { return occupied; }
     /// Rebuilds the tree once enough changes may have left it lopsided.
     void tidy();
 
@@ -51,14 +58,24 @@ public:
         if (!tree.m_root) return;
 
         const auto inverse = [](float value) { return std::abs(value) > 1e-20f ? 1 / value : 1e20f; };
-        const Vec3 pace{inverse(direction.x), inverse(direction.y), inverse(direction.z)};
         const Vec3 high = area.max(), low = area.min();
+        // The three axes in the first lanes; the last one holds where the way starts and ends.
+        const __m128 pace = _mm_setr_ps(inverse(direction.x), inverse(direction.y), inverse(direction.z), 0);
+        const __m128 highs = _mm_setr_ps(high.x, high.y, high.z, 0), lows = _mm_setr_ps(low.x, low.y, low.z, 0);
+        const __m128 axes = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0));
         const auto isOnTheWay = [&](const btDbvtVolume& volume) {
-            const Vec3 toLow = (fromBullet(volume.Mins()) - high) * pace,
-                       toHigh = (fromBullet(volume.Maxs()) - low) * pace;
-            const Vec3 entries = minPerAxis(toLow, toHigh), exits = maxPerAxis(toLow, toHigh);
-            return std::max(std::max(entries.x, entries.y), std::max(entries.z, 0.0f)) <=
-                   std::min(std::min(exits.x, exits.y), std::min(exits.z, maxDistance));
+            const __m128 toLow = _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(volume.Mins().m_floats), highs), pace);
+            const __m128 toHigh = _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(volume.Maxs().m_floats), lows), pace);
+            const __m128 end =
+                _mm_shuffle_ps(_mm_set_ss(maxDistance), _mm_set_ss(maxDistance), _MM_SHUFFLE(0, 1, 1, 1));
+            const __m128 entries = _mm_and_ps(_mm_min_ps(toLow, toHigh), axes);
+            const __m128 exits = _mm_or_ps(_mm_and_ps(_mm_max_ps(toLow, toHigh), axes), end);
+            // In the order of max(max(x, y), max(z, start)) and min(min(x, y), min(z, end)); std::max(a, b) is
+            // _mm_max_ps(b, a), and std::min likewise, also for NaN.
+            const __m128 entryPairs = _mm_max_ps(_mm_shuffle_ps(entries, entries, _MM_SHUFFLE(2, 3, 0, 1)), entries);
+            const __m128 exitPairs = _mm_min_ps(_mm_shuffle_ps(exits, exits, _MM_SHUFFLE(2, 3, 0, 1)), exits);
+            return _mm_cvtss_f32(_mm_max_ss(_mm_movehl_ps(entryPairs, entryPairs), entryPairs)) <=
+                   _mm_cvtss_f32(_mm_min_ss(_mm_movehl_ps(exitPairs, exitPairs), exitPairs));
         };
         descend(*tree.m_root, isOnTheWay, visit);
     }
@@ -72,8 +89,12 @@ private:
         }
     }
 
+    void count(int layer, int change);
+
     btDbvt tree;
     int wear = 0;
+    std::array<int, Layers::count> fixturesOnLayer{};
+    LayerMask occupied;
 };
 
 }  // namespace engine::simulation

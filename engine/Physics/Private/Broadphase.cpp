@@ -64,6 +64,12 @@ void Broadphase::setRole(Fixture& fixture, Role role) {
     fixture.role = role;
 }
 
+void Broadphase::setLayer(Fixture& fixture, int layer) {
+    if (fixture.leaf) treeOf(fixture).changeLayer(fixture.layer, layer);
+    fixture.layer = layer;
+    reconsider(fixture);
+}
+
 void Broadphase::reconsider(Fixture& fixture) {
     if (!std::exchange(fixture.queuedForPairing, true)) seekingPairs.emplace_back(fixture.collider);
 }

@@ -17,6 +17,7 @@ public:
     /// Its pairs go without an exit.
     void remove(Fixture& fixture);
     void setRole(Fixture& fixture, Role role);
+    void setLayer(Fixture& fixture, int layer);
     /// Whom it may meet has changed.
     void reconsider(Fixture& fixture);
     /// Its contact points no longer hold.
@@ -33,14 +34,27 @@ public:
 
     template <class Visit>
     void visitWithin(const Bounds& area, bool withTriggers, Visit visit) const {
+        visitWithin(area, withTriggers, LayerMask::all, visit);
+    }
+    /// Passes by the trees that hold nothing on `layers`.
+    template <class Visit>
+    void visitWithin(const Bounds& area, bool withTriggers, LayerMask layers, Visit visit) const {
         const btDbvtVolume volume = toBullet(area);
-        for (const BoundsTree& each : searched(withTriggers)) each.visitWithin(volume, visit);
+        for (const BoundsTree& each : searched(withTriggers))
+            if ((each.layers() & layers) != LayerMask::none) each.visitWithin(volume, visit);
     }
     /// `visit` may shorten `maxDistance`.
     template <class Visit>
     void visitAlong(const Bounds& area, Vec3 direction, const float& maxDistance, bool withTriggers,
                     Visit visit) const {
-        for (const BoundsTree& each : searched(withTriggers)) each.visitAlong(area, direction, maxDistance, visit);
+        visitAlong(area, direction, maxDistance, withTriggers, LayerMask::all, visit);
+    }
+    /// Passes by the trees that hold nothing on `layers`.
+    template <class Visit>
+    void visitAlong(const Bounds& area, Vec3 direction, const float& maxDistance, bool withTriggers, LayerMask layers,
+                    Visit visit) const {
+        for (const BoundsTree& each : searched(withTriggers))
+            if ((each.layers() & layers) != LayerMask::none) each.visitAlong(area, direction, maxDistance, visit);
     }
 
 private:

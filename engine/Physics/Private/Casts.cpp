@@ -59,10 +59,26 @@ Entry enterFaces(std::span<const Plane> faces, Vec3 origin, Vec3 direction) {
     return entry.distance <= exit ? entry : Entry{};
 }
 
+/// Meets the faces as `enterFaces` would in the order right, left, up, down, forward, back, with the products by
+/// their normals reduced to what they are exactly.
 Entry enterBox(Vec3 half, Vec3 origin, Vec3 direction) {
-    const Plane faces[] = {{Vec3::right, half.x}, {Vec3::left, half.x},    {Vec3::up, half.y},
-                           {Vec3::down, half.y},  {Vec3::forward, half.z}, {Vec3::back, half.z}};
-    return enterFaces(faces, origin, direction);
+    Entry entry{-infinity};
+    float exit = infinity;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {1.0f, -1.0f}) {
+            const float height = side * origin[axis] - half[axis];
+            const float closing = -(side * direction[axis]);
+            if (closing == 0) {
+                if (height > 0) return {};
+            } else if (closing < 0) {
+                exit = std::min(exit, height / closing);
+            } else if (height / closing > entry.distance) {
+                entry = {height / closing, {}};
+                entry.normal[axis] = side;
+            }
+        }
+    }
+    return entry.distance <= exit ? entry : Entry{};
 }
 
 Entry enterTriangle(const std::array<Vec3, 3>& corners, Vec3 origin, Vec3 direction) {

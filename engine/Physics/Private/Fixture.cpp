@@ -25,10 +25,8 @@ Shape Fixture::currentShape() const {
 void Fixture::refresh(Body* owner) {
     Broadphase& broadphase = Simulation::get().broadphase;
     if (owner != body) attachTo(owner);
-    if (const int objectLayer = collider.object().layer(); objectLayer != layer) {
-        layer = objectLayer;
-        broadphase.reconsider(*this);
-    }
+    if (const int objectLayer = collider.object().layer(); objectLayer != layer)
+        broadphase.setLayer(*this, objectLayer);
 
     const Vec3 newScale = collider.transform().worldScale();
     if (shapeIsStale || !isSameScale(scale, newScale)) rebuildShape(newScale);

@@ -70,6 +70,69 @@ TEST_F(QueryTest, SeesWhatChangedEarlierInTheSameCall) {
     EXPECT_TRUE(Physics::overlapSphere({}, 100, LayerMask::all).empty());
 }
 
+TEST_F(QueryTest, ARayFromAnySideGrazesTheEdgeOfAShapeFarFromTheOrigin) {
+    for (const Vec3 middle : {Vec3(), Vec3{3000, -20, 12000}}) {
+        const Ref<Collider> targets[] = {box(middle), place<SphereCollider>(middle + Vec3::right * 10)};
+        for (const Ref<Collider> target : targets) {
+            const Vec3 center = target->transform().position();
+            for (const Vec3 way : {Vec3::right, Vec3::left, Vec3::up, Vec3::down, Vec3::forward, Vec3::back,
+                                   Vec3{1, -1, 1}, Vec3{-2, 1, -3}}) {
+                SCOPED_TRACE(testing::PrintToString(center) + " along " + testing::PrintToString(way));
+                const Vec3 aside = perpendicular(way);
+                const Vec3 from = center - way.normalized() * 5;
+                const std::optional<RayHit> grazing = Physics::castRay(from + aside * 0.45f, way);
+                ASSERT_TRUE(grazing);
+                EXPECT_TRUE(grazing->collider == target);
+                EXPECT_TRUE(Physics::castRay(from + aside * 0.45f, way, 4.9f));
+                EXPECT_FALSE(Physics::castRay(from + aside * 0.45f, way, 4));
+                EXPECT_FALSE(Physics::castRay(from + aside * 0.9f, way));
+            }
+            target->object().setActive(false);
+        }
+    }
+}
+
+TEST_F(QueryTest, FindsWhatLiesOnTheAskedLayersWhereverItHasMovedBetweenLayersAndRoles) {
+    constexpr int wanted = 7;
+    BoxCollider& first = box({});
+    BoxCollider& second = box({10, 0, 0});
+    const auto isOn = [](const Collider& target, int layer) {
+        const Vec3 above = target.transform().position() + Vec3::up * 5;
+        const std::optional<RayHit> ray =
+            Physics::castRay(above, Vec3::down, infinity, LayerMask::of(layer), Triggers::Hit);
+        const std::optional<RayHit> sphere =
+            Physics::castSphere(above, 0.1f, Vec3::down, infinity, LayerMask::of(layer), Triggers::Hit);
+        const List<Ref<Collider>> overlaps =
+            Physics::overlapSphere(target.transform().position(), 0.1f, LayerMask::of(layer), Triggers::Hit);
+        const bool found = ray && ray->collider == target;
+        EXPECT_EQ(sphere && sphere->collider == target, found);
+        EXPECT_EQ(overlaps.count() == 1 && overlaps[0] == target, found);
+        return found;
+    };
+    EXPECT_TRUE(isOn(first, 0) && !isOn(first, wanted));
+
+    first.object().setLayer(wanted);
+    second.object().setLayer(wanted);
+    EXPECT_TRUE(isOn(first, wanted) && !isOn(first, 0));
+    second.object().setLayer(0);
+    EXPECT_TRUE(isOn(first, wanted) && !isOn(second, wanted) && isOn(second, 0));
+
+    first.setTrigger(true);
+    EXPECT_TRUE(isOn(first, wanted));
+    first.setTrigger(false);
+    bodyOn(first).setKinematic(true);
+    EXPECT_TRUE(isOn(first, wanted));
+
+    first.setEnabled(false);
+    first.object().setLayer(0);
+    first.setEnabled(true);
+    EXPECT_TRUE(isOn(first, 0) && !isOn(first, wanted));
+    first.object().setLayer(wanted);
+    EXPECT_TRUE(isOn(first, wanted));
+    destroyNow(first.object());
+    EXPECT_TRUE(Physics::overlapSphere({}, 100, LayerMask::of(wanted), Triggers::Hit).empty());
+}
+
 TEST_F(QueryTest, OnlyAllHitsShapeCastsReportWhatTheyStartIn) {
     BoxCollider& far = box({0, 0, 5});
     BoxCollider& near = box({});
