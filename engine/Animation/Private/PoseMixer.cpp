@@ -1,5 +1,7 @@
 #include "engine/Animation/Private/PoseMixer.h"
 
+#include <cstring>
+
 #include "engine/Scene/SceneObject.h"
 
 namespace engine {
@@ -12,6 +14,12 @@ Quat addRotation(Quat sum, Quat rotation, float weight, Quat reference) {
     weight *= sign(dot(rotation, reference));
     return {sum.x + rotation.x * weight, sum.y + rotation.y * weight, sum.z + rotation.z * weight,
             sum.w + rotation.w * weight};
+}
+
+/// Bit for bit: a write invalidates the bone and everything below it, so one that changes nothing is left out.
+template <class Value>
+bool holdsAlready(const Value& held, const Value& wanted) {
+    return std::memcmp(&held, &wanted, sizeof(Value)) == 0;
 }
 
 float stretchBetween(Vec3 authored, Vec3 actual) {
@@ -78,8 +86,12 @@ void PoseMixer::writePose(const GraphPlayback& playback) {
     for (int bone = 0; bone < std::ssize(pose); ++bone) {
         Transform* transform = body.transform(bone);
         if (!transform) continue;
-        transform->setLocalPose(pose[bone].position, pose[bone].rotation);
-        if (isScaled[bone]) transform->setLocalScale(pose[bone].scale);
+        const Pose& wanted = pose[bone];
+        if (!holdsAlready(transform->localPosition(), wanted.position) ||
+            !holdsAlready(transform->localRotation(), wanted.rotation))
+            transform->setLocalPose(wanted.position, wanted.rotation);
+        if (isScaled[bone] && !holdsAlready(transform->localScale(), wanted.scale))
+            transform->setLocalScale(wanted.scale);
     }
 }
 
