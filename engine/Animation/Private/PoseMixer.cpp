@@ -43,8 +43,13 @@ auto overRounds(const ClipSample& sample, Change between) {
 
 }  // namespace
 
+std::vector<PoseMixer::Pose> PoseMixer::pose;
+std::vector<PoseMixer::Sum> PoseMixer::sums;
+
 PoseMixer::PoseMixer(const CompiledGraph& graph, Skeleton skeleton)
-    : graph(graph), body(std::move(skeleton)), isScaled(graph.boneNames.size()), pose(graph.boneNames.size()) {
+    : graph(graph), body(std::move(skeleton)), isScaled(graph.boneNames.size()) {
+    for (const Skeleton::Bone& bone : body.bones())
+        restPose.push_back({bone.rest.position, bone.rest.rotation, bone.rest.scale});
     for (const CompiledGraph::Clip& clip : graph.clips) bind(clip);
     for (const CompiledGraph::Layer& layer : graph.layers) {
         std::vector<char>& mask = masks.emplace_back();
@@ -69,10 +74,7 @@ void PoseMixer::bind(const CompiledGraph::Clip& clip) {
 }
 
 void PoseMixer::writePose(const GraphPlayback& playback) {
-    for (std::size_t bone = 0; bone < pose.size(); ++bone) {
-        const RestPose& rest = body.bones()[bone].rest;
-        pose[bone] = {rest.position, rest.rotation, rest.scale};
-    }
+    pose.assign(restPose.begin(), restPose.end());
     for (int index = 0; index < graph.layers.count(); ++index) {
         const GraphPlayback::Layer& layer = playback.allLayers()[index];
         if (layer.weight <= 0 || layer.samples.empty()) continue;

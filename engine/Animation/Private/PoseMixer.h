@@ -55,9 +55,13 @@ private:
     std::vector<std::vector<Binding>> bindings;  ///< For each clip.
     std::vector<std::vector<char>> masks;  ///< For each layer and bone.
     std::vector<char> isScaled;  ///< For each bone: whether any clip has its scale.
+    std::vector<Pose> restPose;  ///< For each bone, packed close for the start of every mix.
     std::map<int, std::vector<PropertyBinding>> properties;  ///< By clip, from its first use.
-    std::vector<Pose> pose;
-    std::vector<Sum> sums;
+
+    // The pose under way and the sums of a layer are worked out afresh for one skeleton after another, so one buffer
+    // of each serves every mixer, and stays in the cache. They hold nothing between two calls of `writePose`.
+    static std::vector<Pose> pose;
+    static std::vector<Sum> sums;
 };
 
 }  // namespace engine
