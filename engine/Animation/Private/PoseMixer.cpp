@@ -68,7 +68,8 @@ void PoseMixer::bind(const CompiledGraph::Clip& clip) {
 
         const Vec3 rest = body.bones()[bone].rest.position, authored = track.restPosition.value_or(rest);
         const float stretch = stretchBetween(authored, rest);
-        bound.push_back({&track, bone, rest - authored * stretch, stretch});
+        bound.push_back({&track, bone, rest - authored * stretch, stretch, !track.position.empty(),
+                         !track.rotation.empty(), !track.scale.empty()});
         if (!track.scale.empty()) isScaled[bone] = true;
     }
 }
@@ -101,18 +102,18 @@ void PoseMixer::mixOverride(const GraphPlayback::Layer& layer, const std::vector
     sums.assign(pose.size(), {});
     for (const ClipSample& sample : layer.samples) {
         const float time = sample.time(), weight = sample.weight * layer.weight;
-        for (const auto& [track, bone, offset, stretch] : bindingsOf(sample)) {
+        for (const auto& [track, bone, offset, stretch, hasPositions, hasRotations, hasScales] : bindingsOf(sample)) {
             if (!mask[bone]) continue;
             Sum& sum = sums[bone];
-            if (!track->position.empty()) {
+            if (hasPositions) {
                 sum.pose.position += (offset + track->position.at(time) * stretch) * weight;
                 sum.positionWeight += weight;
             }
-            if (!track->rotation.empty()) {
+            if (hasRotations) {
                 sum.pose.rotation = addRotation(sum.pose.rotation, track->rotation.at(time), weight, sum.pose.rotation);
                 sum.rotationWeight += weight;
             }
-            if (!track->scale.empty()) {
+            if (hasScales) {
                 sum.pose.scale += track->scale.at(time) * weight;
                 sum.scaleWeight += weight;
             }
@@ -135,13 +136,13 @@ void PoseMixer::mixOverride(const GraphPlayback::Layer& layer, const std::vector
 void PoseMixer::mixAdditive(const GraphPlayback::Layer& layer, const std::vector<char>& mask) {
     for (const ClipSample& sample : layer.samples) {
         const float time = sample.time(), weight = sample.weight * layer.weight;
-        for (const auto& [track, bone, offset, stretch] : bindingsOf(sample)) {
+        for (const auto& [track, bone, offset, stretch, hasPositions, hasRotations, hasScales] : bindingsOf(sample)) {
             if (!mask[bone]) continue;
             Pose& below = pose[bone];
-            if (!track->position.empty())
+            if (hasPositions)
                 below.position += (track->position.at(time) - track->position.values.front()) * (stretch * weight);
-            if (!track->scale.empty()) below.scale += (track->scale.at(time) - track->scale.values.front()) * weight;
-            if (!track->rotation.empty()) {
+            if (hasScales) below.scale += (track->scale.at(time) - track->scale.values.front()) * weight;
+            if (hasRotations) {
                 const Quat change = track->rotation.values.front().inverse() * track->rotation.at(time);
                 below.rotation = below.rotation * lerp(Quat::identity, change, weight);
             }

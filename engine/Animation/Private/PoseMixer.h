@@ -29,6 +29,10 @@ private:
         int bone = 0;
         Vec3 offset;  ///< With `stretch`, takes the track's positions to this skeleton's proportions.
         float stretch = 1;
+        // Which keys the track has, so that mixing need not look into the track for those that it lacks.
+        bool hasPositions = false;
+        bool hasRotations = false;
+        bool hasScales = false;
     };
     struct Pose {
         Vec3 position;
