@@ -18,10 +18,14 @@ struct Between {
     if (time >= times[last]) return {last, last};
     if (!(time >= times[0])) return {};
 
-    // Most clips have evenly spaced keys, where the first guess is right.
-    std::size_t before = std::min(last - 1, std::size_t((time - times[0]) / (times[last] - times[0]) * last));
-    if (time < times[before] || time >= times[before + 1])
-        before = std::ranges::upper_bound(times, time) - times.begin() - 1;
+    // Two keys, as a track that holds still has, leave no choice. Most clips have evenly spaced keys, where the first
+    // guess is right.
+    std::size_t before = 0;
+    if (last > 1) {
+        before = std::min(last - 1, std::size_t((time - times[0]) / (times[last] - times[0]) * last));
+        if (time < times[before] || time >= times[before + 1])
+            before = std::ranges::upper_bound(times, time) - times.begin() - 1;
+    }
     return {before, before + 1, (time - times[before]) / (times[before + 1] - times[before])};
 }
 

@@ -1,17 +1,39 @@
 #include "engine/Animation/Private/ClipEvents.h"
 
+#include "engine/Reflection/Type.h"
 #include "engine/Scene/Messages.h"
 #include "engine/Scene/Scene.h"
 
 namespace engine {
 namespace {
 
+/// The argument as the number or switch that it spells, read once for all the components.
+struct Spelled {
+    std::optional<int> whole;
+    std::optional<float> real;
+    std::optional<bool> isOn;
+
+    explicit Spelled(const std::string& argument) : whole(parseInt(argument)) {
+        if (!whole) real = parseFloat(argument);
+        if (whole || real) return;
+        if (equalIgnoringCase(argument, "true"))
+            isOn = true;
+        else if (equalIgnoringCase(argument, "false"))
+            isOn = false;
+    }
+};
+
 /// With the argument as the number or switch that it spells; false when it is neither, or nothing takes it.
-bool callWithValue(Component& component, const ClipEvent& event) {
-    if (const std::optional<int> whole = parseInt(event.argument)) return callByName(component, event.name, *whole);
-    if (const std::optional<float> real = parseFloat(event.argument)) return callByName(component, event.name, *real);
-    const bool isOn = equalIgnoringCase(event.argument, "true");
-    return (isOn || equalIgnoringCase(event.argument, "false")) && callByName(component, event.name, isOn);
+bool callWithValue(Component& component, const ClipEvent& event, const Spelled& spelled) {
+    if (spelled.whole) return callByName(component, event.name, *spelled.whole);
+    if (spelled.real) return callByName(component, event.name, *spelled.real);
+    return spelled.isOn && callByName(component, event.name, *spelled.isOn);
+}
+
+/// Most components of a character have no operation of the event's name, and nothing would be called on them.
+bool mayTake(const Component& component, const ClipEvent& event) {
+    const reflection::Type* type = reflection::Type::find(typeid(component));
+    return type && !type->findMethods(event.name).empty();
 }
 
 }  // namespace
@@ -39,8 +61,9 @@ void collectEvents(const AnimationClip& clip, const ClipStretch& stretch, std::v
 void raiseClipEvent(SceneObject& object, const ClipEvent& event) {
     List<Ref<Component>> components;
     for (const auto& component : object.componentsView()) components.add(component.get());
+    const Spelled spelled(event.argument);
     for (const Ref<Component> component : components) {
-        if (!component || callWithValue(*component, event)) continue;
+        if (!component || !mayTake(*component, event) || callWithValue(*component, event, spelled)) continue;
         if (!event.argument.empty() || !callByName(*component, event.name))
             callByName(*component, event.name, event.argument);
     }

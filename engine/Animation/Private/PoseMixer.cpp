@@ -1,5 +1,7 @@
 #include "engine/Animation/Private/PoseMixer.h"
 
+#include <cstring>
+
 #include "engine/Scene/SceneObject.h"
 
 namespace engine {
@@ -12,6 +14,12 @@ Quat addRotation(Quat sum, Quat rotation, float weight, Quat reference) {
     weight *= sign(dot(rotation, reference));
     return {sum.x + rotation.x * weight, sum.y + rotation.y * weight, sum.z + rotation.z * weight,
             sum.w + rotation.w * weight};
+}
+
+/// Bit for bit: a write invalidates the bone and everything below it, so one that changes nothing is left out.
+template <class Value>
+bool holdsAlready(const Value& held, const Value& wanted) {
+    return std::memcmp(&held, &wanted, sizeof(Value)) == 0;
 }
 
 float stretchBetween(Vec3 authored, Vec3 actual) {
@@ -35,8 +43,13 @@ auto overRounds(const ClipSample& sample, Change between) {
 
 }  // namespace
 
+std::vector<PoseMixer::Pose> PoseMixer::pose;
+std::vector<PoseMixer::Sum> PoseMixer::sums;
+
 PoseMixer::PoseMixer(const CompiledGraph& graph, Skeleton skeleton)
-    : graph(graph), body(std::move(skeleton)), isScaled(graph.boneNames.size()), pose(graph.boneNames.size()) {
+    : graph(graph), body(std::move(skeleton)), isScaled(graph.boneNames.size()) {
+    for (const Skeleton::Bone& bone : body.bones())
+        restPose.push_back({bone.rest.position, bone.rest.rotation, bone.rest.scale});
     for (const CompiledGraph::Clip& clip : graph.clips) bind(clip);
     for (const CompiledGraph::Layer& layer : graph.layers) {
         std::vector<char>& mask = masks.emplace_back();
@@ -55,16 +68,14 @@ void PoseMixer::bind(const CompiledGraph::Clip& clip) {
 
         const Vec3 rest = body.bones()[bone].rest.position, authored = track.restPosition.value_or(rest);
         const float stretch = stretchBetween(authored, rest);
-        bound.push_back({&track, bone, rest - authored * stretch, stretch});
+        bound.push_back({&track, bone, rest - authored * stretch, stretch, !track.position.empty(),
+                         !track.rotation.empty(), !track.scale.empty()});
         if (!track.scale.empty()) isScaled[bone] = true;
     }
 }
 
 void PoseMixer::writePose(const GraphPlayback& playback) {
-    for (std::size_t bone = 0; bone < pose.size(); ++bone) {
-        const RestPose& rest = body.bones()[bone].rest;
-        pose[bone] = {rest.position, rest.rotation, rest.scale};
-    }
+    pose.assign(restPose.begin(), restPose.end());
     for (int index = 0; index < graph.layers.count(); ++index) {
         const GraphPlayback::Layer& layer = playback.allLayers()[index];
         if (layer.weight <= 0 || layer.samples.empty()) continue;
@@ -78,8 +89,12 @@ void PoseMixer::writePose(const GraphPlayback& playback) {
     for (int bone = 0; bone < std::ssize(pose); ++bone) {
         Transform* transform = body.transform(bone);
         if (!transform) continue;
-        transform->setLocalPose(pose[bone].position, pose[bone].rotation);
-        if (isScaled[bone]) transform->setLocalScale(pose[bone].scale);
+        const Pose& wanted = pose[bone];
+        if (!holdsAlready(transform->localPosition(), wanted.position) ||
+            !holdsAlready(transform->localRotation(), wanted.rotation))
+            transform->setLocalPose(wanted.position, wanted.rotation);
+        if (isScaled[bone] && !holdsAlready(transform->localScale(), wanted.scale))
+            transform->setLocalScale(wanted.scale);
     }
 }
 
@@ -87,18 +102,18 @@ void PoseMixer::mixOverride(const GraphPlayback::Layer& layer, const std::vector
     sums.assign(pose.size(), {});
     for (const ClipSample& sample : layer.samples) {
         const float time = sample.time(), weight = sample.weight * layer.weight;
-        for (const auto& [track, bone, offset, stretch] : bindingsOf(sample)) {
+        for (const auto& [track, bone, offset, stretch, hasPositions, hasRotations, hasScales] : bindingsOf(sample)) {
             if (!mask[bone]) continue;
             Sum& sum = sums[bone];
-            if (!track->position.empty()) {
+            if (hasPositions) {
                 sum.pose.position += (offset + track->position.at(time) * stretch) * weight;
                 sum.positionWeight += weight;
             }
-            if (!track->rotation.empty()) {
+            if (hasRotations) {
                 sum.pose.rotation = addRotation(sum.pose.rotation, track->rotation.at(time), weight, sum.pose.rotation);
                 sum.rotationWeight += weight;
             }
-            if (!track->scale.empty()) {
+            if (hasScales) {
                 sum.pose.scale += track->scale.at(time) * weight;
                 sum.scaleWeight += weight;
             }
@@ -121,13 +136,13 @@ void PoseMixer::mixOverride(const GraphPlayback::Layer& layer, const std::vector
 void PoseMixer::mixAdditive(const GraphPlayback::Layer& layer, const std::vector<char>& mask) {
     for (const ClipSample& sample : layer.samples) {
         const float time = sample.time(), weight = sample.weight * layer.weight;
-        for (const auto& [track, bone, offset, stretch] : bindingsOf(sample)) {
+        for (const auto& [track, bone, offset, stretch, hasPositions, hasRotations, hasScales] : bindingsOf(sample)) {
             if (!mask[bone]) continue;
             Pose& below = pose[bone];
-            if (!track->position.empty())
+            if (hasPositions)
                 below.position += (track->position.at(time) - track->position.values.front()) * (stretch * weight);
-            if (!track->scale.empty()) below.scale += (track->scale.at(time) - track->scale.values.front()) * weight;
-            if (!track->rotation.empty()) {
+            if (hasScales) below.scale += (track->scale.at(time) - track->scale.values.front()) * weight;
+            if (hasRotations) {
                 const Quat change = track->rotation.values.front().inverse() * track->rotation.at(time);
                 below.rotation = below.rotation * lerp(Quat::identity, change, weight);
             }

@@ -29,6 +29,10 @@ private:
         int bone = 0;
         Vec3 offset;  ///< With `stretch`, takes the track's positions to this skeleton's proportions.
         float stretch = 1;
+        // Which keys the track has, so that mixing need not look into the track for those that it lacks.
+        bool hasPositions = false;
+        bool hasRotations = false;
+        bool hasScales = false;
     };
     struct Pose {
         Vec3 position;
@@ -55,9 +59,13 @@ private:
     std::vector<std::vector<Binding>> bindings;  ///< For each clip.
     std::vector<std::vector<char>> masks;  ///< For each layer and bone.
     std::vector<char> isScaled;  ///< For each bone: whether any clip has its scale.
+    std::vector<Pose> restPose;  ///< For each bone, packed close for the start of every mix.
     std::map<int, std::vector<PropertyBinding>> properties;  ///< By clip, from its first use.
-    std::vector<Pose> pose;
-    std::vector<Sum> sums;
+
+    // The pose under way and the sums of a layer are worked out afresh for one skeleton after another, so one buffer
+    // of each serves every mixer, and stays in the cache. They hold nothing between two calls of `writePose`.
+    static std::vector<Pose> pose;
+    static std::vector<Sum> sums;
 };
 
 }  // namespace engine

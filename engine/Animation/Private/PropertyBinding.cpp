@@ -50,7 +50,8 @@ bool convert(const std::array<float, 4>& numbers, const Type& type, Use use) {
 PropertyBinding::PropertyBinding(const PropertyTrack& track, Transform& root)
     : track(&track), target(findTarget(track, root)) {
     const Type& owner = View::of(*target).type();
-    const Field* field = owner.findField(track.property);
+    field = owner.findField(track.property);
+    if (!field) setters = owner.findSetters(track.property);
     type = field ? field->type : owner.findProperty(track.property).type;
     if (!type || !convert({}, *type, [](const auto&) {}))
         throw Error(fmt::format("{} has no \"{}\" that is made of numbers.", track.component, track.property));
@@ -70,8 +71,15 @@ std::vector<PropertyBinding> PropertyBinding::bindAll(const AnimationClip& clip,
 
 void PropertyBinding::apply(float time) const {
     if (!target) return;
-    convert(track->at(time), *type,
-            [&](const auto& value) { setMember(View::of(*target), track->property, View::of(value)); });
+    const View instance = View::of(*target);
+    convert(track->at(time), *type, [&](const auto& value) { set(instance, View::of(value)); });
+}
+
+/// What `setMember` does, without looking the name up again.
+void PropertyBinding::set(View instance, View value) const {
+    if (field) return instance.field(*field).assign(value);
+    const Method* best = chooseOverload(setters, {&value, 1});
+    call(best ? *best : *setters.front(), instance, {&value, 1});
 }
 
 }  // namespace engine

@@ -7,7 +7,10 @@ namespace engine {
 
 namespace reflection {
 class Type;
-}
+class View;
+struct Field;
+struct Method;
+}  // namespace reflection
 
 /// A clip's track, joined to the field or property that it drives.
 class PropertyBinding {
@@ -19,10 +22,14 @@ public:
 
 private:
     PropertyBinding(const PropertyTrack& track, Transform& root);
+    void set(reflection::View instance, reflection::View value) const;
 
     const PropertyTrack* track = nullptr;
     Ref<Object> target;
     const reflection::Type* type = nullptr;
+    /// Found once, as the target's class cannot change: the field, or else the property's setters.
+    const reflection::Field* field = nullptr;
+    std::vector<const reflection::Method*> setters;
 };
 
 }  // namespace engine

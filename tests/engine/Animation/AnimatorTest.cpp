@@ -229,6 +229,23 @@ TEST_F(AnimatorTest, RewritesBonesButNotTheirScaleAndOnlyWhileEnabled) {
     EXPECT_NEAR(yaw(), 30, 0.01f);
 }
 
+TEST_F(AnimatorTest, EachSkeletonGetsOnlyItsOwnPoseFromTheMixFramesApart) {
+    use("layers: [{states: [{name: High}]}]");
+    const Ref<SceneObject> smaller = spawnFromText(R"(
+Animator:
+children: {Root: {children: {Hips: {position: [0, 1, 0], children: {Spine: {position: [0, 0.2, 0]}}}}}})");
+    smaller->getComponent<Animator>()->setGraph(graph("layers: [{states: [{name: Low}]}]"));
+    runFrames(2);
+
+    const Transform& hips = *smaller->transform().findDescendant("Hips");
+    const Transform& spine = *smaller->transform().findDescendant("Spine");
+    EXPECT_FLOAT_EQ(height(), 3);
+    EXPECT_NEAR(yaw(), 40, 0.01f);
+    EXPECT_EQ(hips.localPosition(), Vec3::zero);
+    EXPECT_EQ(spine.localPosition(), Vec3(0, 0.2f, 0));
+    EXPECT_EQ(spine.localRotation(), Quat::identity);
+}
+
 TEST_F(AnimatorTest, FollowsItsClockAndStartsAnewAfterDeactivation) {
     use("layers: [{states: [{name: Low, speedParameter: Rate}]}]");
     Time::setScale(0);
