@@ -164,8 +164,8 @@ void ParticleSystem::prefetchBusy(int index) {
     };
     if (const ParticleSystem* system = ahead(particlesAhead)) __builtin_prefetch(system->state.particles.data());
     if (const ParticleSystem* system = ahead(stateAhead)) {
-        __builtin_prefetch(&system->local);
-        __builtin_prefetch(&system->state);
+        __builtin_prefetch(&system->unscaledTime);
+        __builtin_prefetch(&system->state.particles);
     }
 }
 

@@ -87,15 +87,9 @@ public:
     float fadeOut = 0.5f;  ///< The part over which it goes. Mesh particles shrink instead.
     Curve sizeOverLife;  ///< When it has keys, a further factor; so is the next.
     Gradient colorOverLife;
-    // What each frame's advance reads lies from here to the end of the state: a battle advances a thousand systems
-    // a frame, and each then comes from memory in two lines rather than in five.
-    bool local = false;  ///< The particles move with the object.
-    float gravity = 0;  ///< As a part of the earth's; negative rises.
-    float drag = 0;  ///< How fast speed dies away, per second.
-    Vec3 force;  ///< A steady acceleration, like wind.
-    float turbulence = 0;  ///< A wandering acceleration, in metres a second squared.
 
-    // Timing
+    // Timing. What each frame's advance reads lies from `unscaledTime` to the end of the state: a battle advances
+    // a thousand systems a frame, and each then comes from memory in two lines rather than in five.
     float duration = 1;  ///< Seconds that it emits for, or of one round when it loops.
     bool loop = false;
     float delay = 0;  ///< Seconds between `play` and the first round.
@@ -103,6 +97,13 @@ public:
     bool prewarm = false;  ///< Starts as if it had been running for a lifetime.
     bool unscaledTime = false;
     bool destroyWhenDone = false;  ///< Destroys the object when its last particle has gone.
+
+    // Motion
+    bool local = false;  ///< The particles move with the object.
+    float gravity = 0;  ///< As a part of the earth's; negative rises.
+    float drag = 0;  ///< How fast speed dies away, per second.
+    Vec3 force;  ///< A steady acceleration, like wind.
+    float turbulence = 0;  ///< A wandering acceleration, in metres a second squared.
 
     // Collisions, which raise `onParticleCollision` on both objects.
     LayerMask collidesWith = LayerMask::none;
