@@ -153,19 +153,20 @@ std::span<const Particle> ParticleSystem::particles() const {
     return state.particles;
 }
 
-/// A battle keeps a thousand small systems busy, and each comes from memory in three pieces: the start of the
-/// component, its state further on, and its particles; asking for them a few systems ahead keeps the pass from
-/// waiting on each in turn.
+/// A battle keeps a thousand small systems busy, and each comes from memory in three pieces: the settings that an
+/// advance reads, its state just after them, and its particles; asking for them a few systems ahead keeps the pass
+/// from waiting on each in turn.
 void ParticleSystem::prefetchBusy(int index) {
     constexpr int particlesAhead = 2;
     constexpr int stateAhead = 4;
-    constexpr int systemAhead = 6;
     const auto ahead = [index](int by) {
         return index + by < busySystems.count() ? busySystems[index + by].get() : nullptr;
     };
     if (const ParticleSystem* system = ahead(particlesAhead)) __builtin_prefetch(system->state.particles.data());
-    if (const ParticleSystem* system = ahead(stateAhead)) __builtin_prefetch(&system->state);
-    __builtin_prefetch(ahead(systemAhead));
+    if (const ParticleSystem* system = ahead(stateAhead)) {
+        __builtin_prefetch(&system->unscaledTime);
+        __builtin_prefetch(&system->state.particles);
+    }
 }
 
 void ParticleSystem::simulateAll() {

@@ -54,15 +54,6 @@ public:
         Forward,  ///< Across the object's z axis, like a mark on a wall.
     };
 
-    // Timing
-    float duration = 1;  ///< Seconds that it emits for, or of one round when it loops.
-    bool loop = false;
-    float delay = 0;  ///< Seconds between `play` and the first round.
-    bool playOnEnable = true;
-    bool prewarm = false;  ///< Starts as if it had been running for a lifetime.
-    bool unscaledTime = false;
-    bool destroyWhenDone = false;  ///< Destroys the object when its last particle has gone.
-
     // Birth
     float rate = 0;  ///< Particles a second.
     float ratePerMetre = 0;  ///< Particles for each metre that the object moves.
@@ -79,12 +70,15 @@ public:
     Color color = Color::white;
     std::optional<Color> otherColor;  ///< Each particle gets a colour between the two.
 
+    // Look
+    ParticleShape shape = ParticleShape::SoftDisc;
+    Facing facing = Facing::Camera;
+    float glow = 0;  ///< 0 covers what lies behind, 1 adds its light to it.
+    float stretch = 0;  ///< Draws each as a streak as long as it flies in this many seconds.
+    Shared<Mesh> mesh;  ///< Draws each as this lit mesh, scaled by its size.
+    bool drawnByWidget = false;  ///< Cameras skip it, since a canvas shows it through `appendTo`.
+
     // Life
-    bool local = false;  ///< The particles move with the object.
-    float gravity = 0;  ///< As a part of the earth's; negative rises.
-    float drag = 0;  ///< How fast speed dies away, per second.
-    Vec3 force;  ///< A steady acceleration, like wind.
-    float turbulence = 0;  ///< A wandering acceleration, in metres a second squared.
     float spin = 0;  ///< Most degrees a second, either way.
     bool randomAngle = true;
     float growth = 1;  ///< The size at death over the size at birth.
@@ -94,13 +88,22 @@ public:
     Curve sizeOverLife;  ///< When it has keys, a further factor; so is the next.
     Gradient colorOverLife;
 
-    // Look
-    ParticleShape shape = ParticleShape::SoftDisc;
-    Facing facing = Facing::Camera;
-    float glow = 0;  ///< 0 covers what lies behind, 1 adds its light to it.
-    float stretch = 0;  ///< Draws each as a streak as long as it flies in this many seconds.
-    Shared<Mesh> mesh;  ///< Draws each as this lit mesh, scaled by its size.
-    bool drawnByWidget = false;  ///< Cameras skip it, since a canvas shows it through `appendTo`.
+    // Timing. What each frame's advance reads lies from `unscaledTime` to the end of the state: a battle advances
+    // a thousand systems a frame, and each then comes from memory in two lines rather than in five.
+    float duration = 1;  ///< Seconds that it emits for, or of one round when it loops.
+    bool loop = false;
+    float delay = 0;  ///< Seconds between `play` and the first round.
+    bool playOnEnable = true;
+    bool prewarm = false;  ///< Starts as if it had been running for a lifetime.
+    bool unscaledTime = false;
+    bool destroyWhenDone = false;  ///< Destroys the object when its last particle has gone.
+
+    // Motion
+    bool local = false;  ///< The particles move with the object.
+    float gravity = 0;  ///< As a part of the earth's; negative rises.
+    float drag = 0;  ///< How fast speed dies away, per second.
+    Vec3 force;  ///< A steady acceleration, like wind.
+    float turbulence = 0;  ///< A wandering acceleration, in metres a second squared.
 
     // Collisions, which raise `onParticleCollision` on both objects.
     LayerMask collidesWith = LayerMask::none;
@@ -154,17 +157,17 @@ private:
     /// wait once more on memory. It is `mutable` so that copies leave it out: a copy starts with no particles, and with
     /// a seed of its own.
     struct State {
-        std::vector<Particle> particles;
-        std::vector<ParticleHit> hits;  ///< In the last advance.
-        RandomStream random;
-        std::optional<Vec3> lastPosition;
-        float clock = 0;  ///< Seconds into the round; negative during the delay.
-        float owed = 0;  ///< The part of a particle that the rates have earned so far.
         bool emitting = false;
         bool fresh = false;  ///< Played, but not simulated yet.
         bool burstDue = false;
         bool paused = false;
         bool listed = false;  ///< Among the busy systems.
+        float clock = 0;  ///< Seconds into the round; negative during the delay.
+        float owed = 0;  ///< The part of a particle that the rates have earned so far.
+        std::vector<Particle> particles;
+        std::vector<ParticleHit> hits;  ///< In the last advance.
+        RandomStream random;
+        std::optional<Vec3> lastPosition;
     };
 
     void forFamily(Children children, const std::function<void(ParticleSystem&)>& visit);

@@ -1,6 +1,7 @@
 #include "engine/Scene/Private/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Core/Guard.h"
 #include "engine/Core/Log.h"
@@ -18,14 +19,8 @@ RoutineState::RoutineState(Routine routine, Ref<Component> owner, Lifetime lifet
     innermost.promise().state = this;
 }
 
-bool RoutineState::isRunning() const {
-    if (stopped) return false;
-    if (lifetime == Lifetime::Free) return true;
-    return owner && (lifetime == Lifetime::UntilDestroyed || owner->routineEpoch == epoch);
-}
-
 void RoutineState::stop() {
-    stopped = true;
+    if (!std::exchange(stopped, true)) Scheduler::instance().noteStop(*this);
     if (executing || !outermost) return;
     // Moved out first, since the destructors of its locals may stop it again.
     const Routine ending = std::move(*outermost);
@@ -52,26 +47,40 @@ Scheduler& Scheduler::instance() {
 void Scheduler::start(RoutineHandle& handle, Routine routine, Ref<Component> owner, RoutineState::Lifetime lifetime) {
     const auto state = std::make_shared<RoutineState>(std::move(routine), owner, lifetime);
     handle = RoutineHandle(state);
-    routines.push_back(state);
+    state->place = routines.size();
+    routines.push_back({.state = state, .lifetime = lifetime, .epoch = state->epoch, .owner = owner});
     state->resume();
+}
+
+Scheduler::Entry* Scheduler::entryOf(const RoutineState& routine) {
+    if (routine.place >= routines.size() || routines[routine.place].state.get() != &routine) return nullptr;
+    return &routines[routine.place];
 }
 
 void Scheduler::notePause(RoutineState& routine, Wait wait) {
     if (wait.kind == Wait::Kind::PhysicsStep) mayAwaitPhysicsStep = true;
     if (wait.kind == Wait::Kind::EndOfFrame) mayAwaitEndOfFrame = true;
-    routine.waitsFor = wait.kind;
-    routine.wakeTime = (wait.kind == Wait::Kind::RealTime ? Time::preciseReal() : Time::preciseNow()) +
-                       (wait.duration > 0 ? wait.duration : 0);
-    routine.pausedInFrame = Time::frame();
-    routine.pausedInRound = round;
+    Entry* const entry = entryOf(routine);
+    if (!entry) return;
+    entry->waitsFor = wait.kind;
+    entry->wakeTime = (wait.kind == Wait::Kind::RealTime ? Time::preciseReal() : Time::preciseNow()) +
+                      (wait.duration > 0 ? wait.duration : 0);
+    entry->pausedInFrame = Time::frame();
+    entry->pausedInRound = round;
+}
+
+void Scheduler::noteStop(RoutineState& routine) {
+    if (Entry* const entry = entryOf(routine)) entry->stopped = true;
 }
 
 template <class Test>
 void Scheduler::resumeWhere(Test isDue) {
     ++round;
+    // By index, and without keeping the entry, since a routine may start others.
     for (std::size_t index = 0; index < routines.size(); ++index) {
-        RoutineState& routine = *routines[index];
-        if (routine.pausedInRound < round && isDue(routine) && routine.isRunning()) routine.resume();
+        const Entry& entry = routines[index];
+        if (entry.pausedInRound >= round || !isDue(entry) || !entry.isRunning()) continue;
+        entry.state->resume();
     }
 }
 
@@ -80,7 +89,7 @@ void Scheduler::resumeAwaiting(Wait::Kind kind, bool& mayAwait) {
         ++round;
         return;
     }
-    resumeWhere([kind, &mayAwait](const RoutineState& routine) {
+    resumeWhere([kind, &mayAwait](const Entry& routine) {
         if (routine.waitsFor != kind) return false;
         mayAwait = true;  // It may still wait after this walk, if it is not running or pauses here again.
         return true;
@@ -106,9 +115,23 @@ void Scheduler::resumeAtEndOfFrame() {
 }
 
 void Scheduler::dropEnded() {
-    for (std::size_t index = 0; index < routines.size(); ++index)
-        if (!routines[index]->isRunning()) routines[index]->stop();
-    std::erase_if(routines, [](const auto& routine) { return !routine->outermost; });
+    for (std::size_t index = 0; index < routines.size(); ++index) {
+        if (const Entry& entry = routines[index]; !entry.state || entry.isRunning()) continue;
+        // Its locals may start routines, and move the list.
+        routines[index].state->stop();
+        Entry& entry = routines[index];
+        if (entry.state->outermost) continue;
+        entry.state = nullptr;
+        entry.pausedInRound = std::numeric_limits<std::uint64_t>::max();
+        ++endedEntries;
+    }
+    if (endedEntries * 2 > routines.size()) compact();
+}
+
+void Scheduler::compact() {
+    std::erase_if(routines, [](const Entry& entry) { return !entry.state; });
+    for (std::size_t index = 0; index < routines.size(); ++index) routines[index].state->place = index;
+    endedEntries = 0;
 }
 
 void Scheduler::scheduleCall(Component& target, std::string_view operation, float delay, float interval) {
@@ -144,8 +167,11 @@ void Scheduler::makeDueCalls() {
 }
 
 void Scheduler::clear() {
-    while (!routines.empty())
-        for (const auto& routine : std::exchange(routines, {})) routine->stop();
+    while (!routines.empty()) {
+        endedEntries = 0;
+        for (const Entry& entry : std::exchange(routines, {}))
+            if (entry.state) entry.state->stop();
+    }
     calls.clear();
 }
 

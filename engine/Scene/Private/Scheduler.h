@@ -14,20 +14,23 @@ struct RoutineState {
 
     RoutineState(Routine routine, Ref<Component> owner, Lifetime lifetime);
 
-    bool isRunning() const;
+    bool isRunning() const { return isRunning(stopped, lifetime, owner, epoch); }
+    /// The same test on copies of the fields, which the scheduler keeps beside its list.
+    static bool isRunning(bool stopped, Lifetime lifetime, const Ref<Component>& owner, int epoch) {
+        if (stopped) return false;
+        if (lifetime == Lifetime::Free) return true;
+        return owner && (lifetime == Lifetime::UntilDestroyed || owner->routineEpoch == epoch);
+    }
     void stop();
     /// Runs it up to its next wait.
     void resume();
 
     std::optional<Routine> outermost;  ///< Empty once it has ended.
     Routine::Frame innermost;
-    Ref<Component> owner;
-    Lifetime lifetime;
-    int epoch = 0;
-    Wait::Kind waitsFor = Wait::Kind::NextFrame;
-    double wakeTime = 0;
-    int pausedInFrame = 0;
-    std::uint64_t pausedInRound = 0;
+    const Ref<Component> owner;
+    const Lifetime lifetime;
+    const int epoch = 0;
+    std::size_t place = 0;  ///< In the scheduler's list, while it is there.
     bool executing = false;
     bool stopped = false;
 };
@@ -42,6 +45,7 @@ public:
     /// Fills in `handle` before the routine's first step, which may want to stop it.
     void start(RoutineHandle& handle, Routine routine, Ref<Component> owner, RoutineState::Lifetime lifetime);
     void notePause(RoutineState& routine, Wait wait);
+    void noteStop(RoutineState& routine);
     void resumeAfterPhysicsStep();
     void resumeAfterUpdate();
     void resumeAtEndOfFrame();
@@ -63,13 +67,34 @@ private:
         float interval = 0;
     };
 
+    /// A routine, with what the walks over the list read of it. They would otherwise visit each routine's state in
+    /// memory every frame, and a battle keeps a thousand or two waiting.
+    struct Entry {
+        std::shared_ptr<RoutineState> state;  ///< Null once it has ended, until the list is compacted.
+        double wakeTime = 0;
+        std::uint64_t pausedInRound = 0;  ///< The largest there is once it has ended, so that no walk takes it.
+        int pausedInFrame = 0;
+        Wait::Kind waitsFor = Wait::Kind::NextFrame;
+        // Copies of the state's, for `RoutineState::isRunning`.
+        RoutineState::Lifetime lifetime = RoutineState::Lifetime::Free;
+        bool stopped = false;
+        int epoch = 0;
+        Ref<Component> owner;
+
+        bool isRunning() const { return RoutineState::isRunning(stopped, lifetime, owner, epoch); }
+    };
+
     template <class Test>
     void resumeWhere(Test isDue);
     /// Skips the walk while no routine can be waiting for that kind of point.
     void resumeAwaiting(Wait::Kind kind, bool& mayAwait);
     void makeDueCalls();
+    Entry* entryOf(const RoutineState& routine);
+    /// Drops the ended entries, once they are as many as the others, so that each entry moves only now and then.
+    void compact();
 
-    std::vector<std::shared_ptr<RoutineState>> routines;
+    std::vector<Entry> routines;  ///< In the order in which they were started.
+    std::size_t endedEntries = 0;
     std::vector<DelayedCall> calls;
     std::uint64_t round = 0;  ///< Counts the walks over `routines`.
     // Set by a pause for the point, and cleared by a walk for it that meets no routine waiting there. Few routines wait

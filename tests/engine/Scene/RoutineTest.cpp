@@ -37,6 +37,17 @@ struct Runner : Component {
     }
 };
 
+struct Recorder : Component {
+    std::vector<int> resumed;
+
+    Routine note(int id) {
+        while (true) {
+            resumed.push_back(id);
+            co_await nextFrame();
+        }
+    }
+};
+
 using RoutineTest = EngineTest;
 using TweenTest = EngineTest;
 
@@ -82,6 +93,26 @@ TEST_F(RoutineTest, MayStopOrRestartItself) {
     runner.restart(runner.handle, runner.restartItself());
     run(2s);
     EXPECT_EQ(runner.count, 13);
+}
+
+TEST_F(RoutineTest, ResumeInTheOrderOfTheirStartAsOthersEndAroundThem) {
+    auto& recorder = make<Recorder>();
+    std::vector<RoutineHandle> handles;
+    for (int id = 0; id < 8; ++id) handles.push_back(recorder.start(recorder.note(id)));
+    for (const int id : {0, 2, 3, 5, 6}) handles[id].stop();
+    runFrames();
+    recorder.resumed.clear();
+    runFrames();
+    EXPECT_EQ(recorder.resumed, (std::vector{1, 4, 7}));
+
+    // Those that ended have made way, and the others still answer to their handles.
+    handles[4].stop();
+    handles.push_back(recorder.start(recorder.note(8)));
+    recorder.resumed.clear();
+    runFrames(2);
+    EXPECT_EQ(recorder.resumed, (std::vector{1, 7, 8, 1, 7, 8}));
+    EXPECT_FALSE(handles[4].isRunning());
+    EXPECT_TRUE(handles[7].isRunning());
 }
 
 TEST_F(RoutineTest, AwaitsEventsWorkersAndOtherRoutinesWhoseFailureEndsIt) {
