@@ -1,5 +1,7 @@
 #include "engine/Puppet/Private/PuppetStages.h"
 
+#include <unordered_map>
+
 #include "engine/Core/Guard.h"
 #include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Physics.h"
@@ -18,10 +20,54 @@ constexpr Vec3 roomRoundHips{0.8f, 1.1f, 0.8f};  ///< What a character of scale 
 
 List<Ref<Puppet>> puppets;
 Connection controllerHits;
+std::uint64_t puppetsMade = 0;
+
+/// The puppet that owns each group of colliders, kept from step to step, for finding it walks the scene. One found on
+/// the group's own object stays the first there while it lives, since components are added after it. One found on the
+/// parent holds while the group stays below it and no puppet is made, which could go on the group itself.
+class KnownOwners {
+public:
+    Ref<Puppet> of(const SceneObject& group) {
+        if (const auto known = owners.find(group.id().serial); known != owners.end() && holds(known->second, group))
+            return known->second.owner;
+
+        const Ref<Puppet> owner = group.getComponentInParent<Puppet>();
+        if (!owner) return nullptr;
+        const Ref<Transform> parent = group.transform().parent();
+        const bool isOwnedHere = &owner->object() == &group;
+        if (isOwnedHere || (parent && &owner->transform() == parent.get())) {
+            // Groups of destroyed objects are never asked for again.
+            if (owners.size() > forgetAbove) owners.clear();
+            owners[group.id().serial] = {owner, isOwnedHere ? nullptr : parent, puppetsMade};
+        }
+        return owner;
+    }
+
+    void clear() { owners.clear(); }
+
+private:
+    struct Known {
+        Ref<Puppet> owner;
+        Ref<Transform> parent;  ///< Unset when the owner is on the group's object.
+        std::uint64_t madeAsOf = 0;
+    };
+
+    static bool holds(const Known& known, const SceneObject& group) {
+        if (!known.owner) return false;
+        return !known.parent || (known.madeAsOf == puppetsMade && group.transform().parent() == known.parent);
+    }
+
+    static constexpr std::size_t forgetAbove = 4096;
+    std::unordered_map<std::uint32_t, Known> owners;
+};
+
+KnownOwners knownOwners;
 
 const StateReset reset([] {
     puppets.clear();
     controllerHits.disconnect();
+    knownOwners.clear();
+    puppetsMade = 0;
 });
 
 const FrameStage beforeStepStage(FramePhase::BeforeSimulation, PuppetStages::beforeStep, -100);
@@ -31,7 +77,8 @@ const FrameStage afterAnimationStage(FramePhase::AfterAnimation, PuppetStages::a
 
 /// The puppet that a collider is a part of, or whose character carries it.
 Ref<Puppet> ownerOf(const Collider& collider) {
-    return collider.ignoreGroup() ? collider.ignoreGroup()->getComponentInParent<Puppet>() : nullptr;
+    const Ref<SceneObject> group = collider.ignoreGroup();
+    return group ? knownOwners.of(*group) : nullptr;
 }
 
 Ref<Rigidbody> dynamicBodyOf(const Collider& collider) {
@@ -110,7 +157,7 @@ public:
     }
 
     static Ref<Puppet> ownerOf(Group& group) {
-        if (!group.owner) group.owner = group.object ? group.object->getComponentInParent<Puppet>() : nullptr;
+        if (!group.owner) group.owner = group.object ? knownOwners.of(*group.object) : nullptr;
         return *group.owner;
     }
 
@@ -126,6 +173,10 @@ void forEachPuppet(std::string_view operation, Step step) {
 }
 
 }  // namespace
+
+void PuppetStages::countMade() {
+    ++puppetsMade;
+}
 
 void PuppetStages::add(Puppet& puppet) {
     if (puppets.empty()) {
