@@ -223,16 +223,16 @@ void PuppetStages::rouseThoseInTheWay() {
         RecentGroups::Group& group = recentGroups.find(collider->ignoreGroup());
         if (group.isCalm) continue;
 
-        // What is too slow to matter is let go first: finding the owner costs more.
-        const Ref<Rigidbody> body = dynamicBodyOf(*collider);
-        if (body && !hasMomentum(*body)) continue;
-
-        // Any puppet but one in flight would keep a whole crowd awake, and falling over each other.
+        // Any puppet but one in flight would keep a whole crowd awake, and falling over each other. The owner is
+        // asked first, since it is mostly known already, and it settles the whole group.
         const Ref<Puppet> owner = recentGroups.ownerOf(group);
         if (owner && !owner->isHurtling()) {
             group.isCalm = true;
             continue;
         }
+
+        const Ref<Rigidbody> body = dynamicBodyOf(*collider);
+        if (body && !hasMomentum(*body)) continue;
 
         Bounds path = collider->bounds();
         if (body) path.include(Bounds{path.center + body->velocity() * Time::delta() * stepsOfWarning, path.extents});
