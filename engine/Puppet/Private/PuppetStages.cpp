@@ -101,6 +101,7 @@ void letThrough(Collider& collider, const Transform& character) {
 class Rooms {
 public:
     explicit Rooms(const std::vector<Bounds>& rooms) {
+        byLeftEdge.reserve(rooms.size());
         for (int index = 0; index < static_cast<int>(rooms.size()); ++index) {
             const Bounds& room = rooms[index];
             // A room that is not finite meets no path.
@@ -111,12 +112,12 @@ public:
         std::ranges::sort(byLeftEdge, {}, leftEdge);
     }
 
-    /// The indices of the rooms that the path crosses, in their order.
-    std::vector<int> crossedBy(const Bounds& path) const {
+    /// The indices of the rooms that the path crosses, in their order; good until the next call.
+    const std::vector<int>& crossedBy(const Bounds& path) {
         // The margin only lets more rooms through to the exact test, which is tolerant by a hundredth of a millimetre.
         const float margin = 0.01f + 1e-5f * std::abs(path.center.x);
         const float lowest = path.min().x - 2 * widest - margin, highest = path.max().x + margin;
-        std::vector<int> crossed;
+        crossed.clear();
         for (auto entry = std::ranges::lower_bound(byLeftEdge, lowest, {}, leftEdge);
              entry != byLeftEdge.end() && leftEdge(*entry) <= highest; ++entry)
             if (path.intersects(entry->room)) crossed.push_back(entry->index);
@@ -133,6 +134,7 @@ private:
 
     std::vector<Entry> byLeftEdge;
     float widest = 0;
+    std::vector<int> crossed;  ///< Kept, so that most searches need no memory of their own.
 };
 
 /// The groups of the colliders met last, and what is known of their owners. A puppet's forearms are groups of their
@@ -214,10 +216,11 @@ void PuppetStages::afterAnimation() {
 void PuppetStages::rouseThoseInTheWay() {
     RecentGroups recentGroups;
     std::vector<Bounds> rooms;
+    rooms.reserve(puppets.size());
     for (const Ref<Puppet> puppet : puppets)
         rooms.push_back(
             {puppet->body(PuppetPart::Hips)->position(), roomRoundHips * puppet->ragdoll->skeleton.scale()});
-    const Rooms sortedRooms(rooms);
+    Rooms sortedRooms(rooms);
 
     for (const Ref<Collider> collider : Physics::collidersSeekingContact()) {
         RecentGroups::Group& group = recentGroups.find(collider->ignoreGroup());
