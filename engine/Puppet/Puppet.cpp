@@ -29,7 +29,9 @@ Ref<Transform> siblingWithSkeleton(Transform& puppet) {
 
 }  // namespace
 
-Puppet::Puppet() = default;
+Puppet::Puppet() {
+    PuppetStages::countMade();
+}
 
 Puppet::~Puppet() = default;
 

@@ -1,5 +1,7 @@
 #include "engine/Puppet/Private/PuppetStages.h"
 
+#include <unordered_map>
+
 #include "engine/Core/Guard.h"
 #include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Physics.h"
@@ -18,10 +20,54 @@ constexpr Vec3 roomRoundHips{0.8f, 1.1f, 0.8f};  ///< What a character of scale 
 
 List<Ref<Puppet>> puppets;
 Connection controllerHits;
+std::uint64_t puppetsMade = 0;
+
+/// The puppet that owns each group of colliders, kept from step to step, for finding it walks the scene. One found on
+/// the group's own object stays the first there while it lives, since components are added after it. One found on the
+/// parent holds while the group stays below it and no puppet is made, which could go on the group itself.
+class KnownOwners {
+public:
+    Ref<Puppet> of(const SceneObject& group) {
+        if (const auto known = owners.find(group.id().serial); known != owners.end() && holds(known->second, group))
+            return known->second.owner;
+
+        const Ref<Puppet> owner = group.getComponentInParent<Puppet>();
+        if (!owner) return nullptr;
+        const Ref<Transform> parent = group.transform().parent();
+        const bool isOwnedHere = &owner->object() == &group;
+        if (isOwnedHere || (parent && &owner->transform() == parent.get())) {
+            // Groups of destroyed objects are never asked for again.
+            if (owners.size() > forgetAbove) owners.clear();
+            owners[group.id().serial] = {owner, isOwnedHere ? nullptr : parent, puppetsMade};
+        }
+        return owner;
+    }
+
+    void clear() { owners.clear(); }
+
+private:
+    struct Known {
+        Ref<Puppet> owner;
+        Ref<Transform> parent;  ///< Unset when the owner is on the group's object.
+        std::uint64_t madeAsOf = 0;
+    };
+
+    static bool holds(const Known& known, const SceneObject& group) {
+        if (!known.owner) return false;
+        return !known.parent || (known.madeAsOf == puppetsMade && group.transform().parent() == known.parent);
+    }
+
+    static constexpr std::size_t forgetAbove = 4096;
+    std::unordered_map<std::uint32_t, Known> owners;
+};
+
+KnownOwners knownOwners;
 
 const StateReset reset([] {
     puppets.clear();
     controllerHits.disconnect();
+    knownOwners.clear();
+    puppetsMade = 0;
 });
 
 const FrameStage beforeStepStage(FramePhase::BeforeSimulation, PuppetStages::beforeStep, -100);
@@ -31,7 +77,8 @@ const FrameStage afterAnimationStage(FramePhase::AfterAnimation, PuppetStages::a
 
 /// The puppet that a collider is a part of, or whose character carries it.
 Ref<Puppet> ownerOf(const Collider& collider) {
-    return collider.ignoreGroup() ? collider.ignoreGroup()->getComponentInParent<Puppet>() : nullptr;
+    const Ref<SceneObject> group = collider.ignoreGroup();
+    return group ? knownOwners.of(*group) : nullptr;
 }
 
 Ref<Rigidbody> dynamicBodyOf(const Collider& collider) {
@@ -54,6 +101,7 @@ void letThrough(Collider& collider, const Transform& character) {
 class Rooms {
 public:
     explicit Rooms(const std::vector<Bounds>& rooms) {
+        byLeftEdge.reserve(rooms.size());
         for (int index = 0; index < static_cast<int>(rooms.size()); ++index) {
             const Bounds& room = rooms[index];
             // A room that is not finite meets no path.
@@ -64,12 +112,12 @@ public:
         std::ranges::sort(byLeftEdge, {}, leftEdge);
     }
 
-    /// The indices of the rooms that the path crosses, in their order.
-    std::vector<int> crossedBy(const Bounds& path) const {
+    /// The indices of the rooms that the path crosses, in their order; good until the next call.
+    const std::vector<int>& crossedBy(const Bounds& path) {
         // The margin only lets more rooms through to the exact test, which is tolerant by a hundredth of a millimetre.
         const float margin = 0.01f + 1e-5f * std::abs(path.center.x);
         const float lowest = path.min().x - 2 * widest - margin, highest = path.max().x + margin;
-        std::vector<int> crossed;
+        crossed.clear();
         for (auto entry = std::ranges::lower_bound(byLeftEdge, lowest, {}, leftEdge);
              entry != byLeftEdge.end() && leftEdge(*entry) <= highest; ++entry)
             if (path.intersects(entry->room)) crossed.push_back(entry->index);
@@ -86,6 +134,7 @@ private:
 
     std::vector<Entry> byLeftEdge;
     float widest = 0;
+    std::vector<int> crossed;  ///< Kept, so that most searches need no memory of their own.
 };
 
 /// The groups of the colliders met last, and what is known of their owners. A puppet's forearms are groups of their
@@ -110,7 +159,7 @@ public:
     }
 
     static Ref<Puppet> ownerOf(Group& group) {
-        if (!group.owner) group.owner = group.object ? group.object->getComponentInParent<Puppet>() : nullptr;
+        if (!group.owner) group.owner = group.object ? knownOwners.of(*group.object) : nullptr;
         return *group.owner;
     }
 
@@ -126,6 +175,10 @@ void forEachPuppet(std::string_view operation, Step step) {
 }
 
 }  // namespace
+
+void PuppetStages::countMade() {
+    ++puppetsMade;
+}
 
 void PuppetStages::add(Puppet& puppet) {
     if (puppets.empty()) {
@@ -163,25 +216,26 @@ void PuppetStages::afterAnimation() {
 void PuppetStages::rouseThoseInTheWay() {
     RecentGroups recentGroups;
     std::vector<Bounds> rooms;
+    rooms.reserve(puppets.size());
     for (const Ref<Puppet> puppet : puppets)
         rooms.push_back(
             {puppet->body(PuppetPart::Hips)->position(), roomRoundHips * puppet->ragdoll->skeleton.scale()});
-    const Rooms sortedRooms(rooms);
+    Rooms sortedRooms(rooms);
 
     for (const Ref<Collider> collider : Physics::collidersSeekingContact()) {
         RecentGroups::Group& group = recentGroups.find(collider->ignoreGroup());
         if (group.isCalm) continue;
 
-        // What is too slow to matter is let go first: finding the owner costs more.
-        const Ref<Rigidbody> body = dynamicBodyOf(*collider);
-        if (body && !hasMomentum(*body)) continue;
-
-        // Any puppet but one in flight would keep a whole crowd awake, and falling over each other.
+        // Any puppet but one in flight would keep a whole crowd awake, and falling over each other. The owner is
+        // asked first, since it is mostly known already, and it settles the whole group.
         const Ref<Puppet> owner = recentGroups.ownerOf(group);
         if (owner && !owner->isHurtling()) {
             group.isCalm = true;
             continue;
         }
+
+        const Ref<Rigidbody> body = dynamicBodyOf(*collider);
+        if (body && !hasMomentum(*body)) continue;
 
         Bounds path = collider->bounds();
         if (body) path.include(Bounds{path.center + body->velocity() * Time::delta() * stepsOfWarning, path.extents});

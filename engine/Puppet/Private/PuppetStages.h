@@ -9,6 +9,8 @@ class Puppet;
 /// Takes the enabled puppets through the frame.
 class PuppetStages {
 public:
+    /// Every puppet is counted as it is made, since a new one may change who owns a group of colliders.
+    static void countMade();
     static void add(Puppet& puppet);
     static void remove(Puppet& puppet);
 

@@ -374,5 +374,39 @@ TEST_F(PuppetTest, LosesLimbsWithoutComingApart) {
     EXPECT_TRUE(runUntil([&] { return puppet->body(Hips)->isSleeping(); }));
 }
 
+TEST_F(PuppetTest, IsRousedByWhatHurtlesAtItOnceThatNoLongerBelongsToACalmPuppet) {
+    const struct {
+        const char* name;
+        bool onPuppetObject;
+        std::function<void(SceneObject& group, Puppet& bystander)> release;
+    } cases[] = {
+        {"its group leaves the bystander", false,
+         [](SceneObject& group, Puppet&) { group.transform().setParent(nullptr); }},
+        {"the bystander below its group goes", false, [](SceneObject&, Puppet& bystander) { destroyNow(bystander); }},
+        {"the bystander on its group goes", true, [](SceneObject&, Puppet& bystander) { destroyNow(bystander); }},
+    };
+    for (const auto& [name, onPuppetObject, release] : cases) {
+        SCOPED_TRACE(name);
+        spawn({50, 0, 0});
+        const Ref<Puppet> bystander = puppet;
+        spawn();
+        SceneObject& group =
+            onPuppetObject ? bystander->object() : SceneObject::create("Group", bystander->transform());
+        Rigidbody& missile = hurl({0, 0.8f, -30}, {2, 1, 4}, 1200, Vec3::forward * 25);
+        missile.getComponent<Collider>()->setIgnoreGroup(group);
+        run(0.3s);
+        EXPECT_FALSE(puppet->isSimulated()) << "what belongs to a puppet that stays put is in no one's way";
+
+        const Ref<SceneObject> bystanderRoot = bystander->transform().root().object();
+        release(group, *bystander);
+        EXPECT_TRUE(runUntil([&] { return !balance->isStanding(); }, 2s));
+        EXPECT_GT(missile.velocity().z, 0.8f * 25 * missile.mass() / (missile.mass() + puppet->mass))
+            << "it is no wall";
+        destroyNow(missile.object());
+        for (const Ref<SceneObject> root : {bystanderRoot, Ref<SceneObject>(group), Ref(character->root().object())})
+            destroyNow(root);
+    }
+}
+
 }  // namespace
 }  // namespace engine
