@@ -2,7 +2,9 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <emmintrin.h>
+
 #include <array>
+#include <cstring>
 
 #include "engine/Physics/Private/BulletMaths.h"
 #include "engine/Scene/Layers.h"
@@ -35,8 +37,13 @@ public:
         constexpr int longestList = 64;
         const btDbvtNode* waiting[longestList];
         int waitingCount = 0;
+        const Lanes areaLow = lanesOf(area.Mins()), areaHigh = lanesOf(area.Maxs());
+        const auto overlaps = [&](const btDbvtVolume& volume) {
+            const LaneMask sides = (lanesOf(volume.Mins()) <= areaHigh) & (areaLow <= lanesOf(volume.Maxs()));
+            return (sides[0] & sides[1] & sides[2]) != 0;
+        };
         for (const btDbvtNode* node = tree.m_root; node;) {
-            if (Intersect(node->volume, area)) {
+            if (overlaps(node->volume)) {
                 if (node->isleaf()) {
                     visit(*static_cast<Fixture*>(node->data));
                 } else if (waitingCount < longestList) {
@@ -81,6 +88,17 @@ public:
     }
 
 private:
+    /// Bullet's vectors in four lanes, for the comparisons of `Intersect` on all three axes at once. The fourth lane
+    /// means nothing.
+    using Lanes = float __attribute__((vector_size(16)));
+    using LaneMask = int __attribute__((vector_size(16)));
+
+    static Lanes lanesOf(const btVector3& vector) {
+        Lanes lanes;
+        std::memcpy(&lanes, vector.m_floats, sizeof lanes);
+        return lanes;
+    }
+
     template <class Test, class Visit>
     static void descend(const btDbvtNode& root, const Test& matters, Visit& visit) {
         for (const btDbvtNode* node = &root; matters(node->volume); node = node->childs[1]) {

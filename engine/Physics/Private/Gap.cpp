@@ -103,7 +103,7 @@ float pointToBox(Vec3 point, const Shape& box) {
     const Vec3 local = box.toLocal(point);
     const Bounds solid{{}, box.halfSize};
     float distance = (local - solid.closestPoint(local)).length();
-    if (distance > coincident) return distance;
+    if (!(distance <= coincident)) return distance;
 
     distance = -infinity;
     for (int axis = 0; axis < 3; ++axis)
