@@ -1,8 +1,6 @@
 #pragma once
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
-#include <emmintrin.h>
-
 #include <array>
 #include <cstring>
 
@@ -37,9 +35,9 @@ public:
         constexpr int longestList = 64;
         const btDbvtNode* waiting[longestList];
         int waitingCount = 0;
-        const Lanes areaLow = lanesOf(area.Mins()), areaHigh = lanesOf(area.Maxs());
+        const Lanes areaLow = load(area.Mins()), areaHigh = load(area.Maxs());
         const auto overlaps = [&](const btDbvtVolume& volume) {
-            const LaneMask sides = (lanesOf(volume.Mins()) <= areaHigh) & (areaLow <= lanesOf(volume.Maxs()));
+            const Bits sides = (load(volume.Mins()) <= areaHigh) & (areaLow <= load(volume.Maxs()));
             return (sides[0] & sides[1] & sides[2]) != 0;
         };
         for (const btDbvtNode* node = tree.m_root; node;) {
@@ -67,33 +65,30 @@ public:
         const auto inverse = [](float value) { return std::abs(value) > 1e-20f ? 1 / value : 1e20f; };
         const Vec3 high = area.max(), low = area.min();
         // The three axes in the first lanes; the last one holds where the way starts and ends.
-        const __m128 pace = _mm_setr_ps(inverse(direction.x), inverse(direction.y), inverse(direction.z), 0);
-        const __m128 highs = _mm_setr_ps(high.x, high.y, high.z, 0), lows = _mm_setr_ps(low.x, low.y, low.z, 0);
-        const __m128 axes = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0));
+        const Lanes pace{inverse(direction.x), inverse(direction.y), inverse(direction.z), 0};
+        const Lanes highs{high.x, high.y, high.z, 0}, lows{low.x, low.y, low.z, 0};
+        const Bits axes{-1, -1, -1, 0};
         const auto isOnTheWay = [&](const btDbvtVolume& volume) {
-            const __m128 toLow = _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(volume.Mins().m_floats), highs), pace);
-            const __m128 toHigh = _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(volume.Maxs().m_floats), lows), pace);
-            const __m128 end =
-                _mm_shuffle_ps(_mm_set_ss(maxDistance), _mm_set_ss(maxDistance), _MM_SHUFFLE(0, 1, 1, 1));
-            const __m128 entries = _mm_and_ps(_mm_min_ps(toLow, toHigh), axes);
-            const __m128 exits = _mm_or_ps(_mm_and_ps(_mm_max_ps(toLow, toHigh), axes), end);
-            // In the order of max(max(x, y), max(z, start)) and min(min(x, y), min(z, end)); std::max(a, b) is
-            // _mm_max_ps(b, a), and std::min likewise, also for NaN.
-            const __m128 entryPairs = _mm_max_ps(_mm_shuffle_ps(entries, entries, _MM_SHUFFLE(2, 3, 0, 1)), entries);
-            const __m128 exitPairs = _mm_min_ps(_mm_shuffle_ps(exits, exits, _MM_SHUFFLE(2, 3, 0, 1)), exits);
-            return _mm_cvtss_f32(_mm_max_ss(_mm_movehl_ps(entryPairs, entryPairs), entryPairs)) <=
-                   _mm_cvtss_f32(_mm_min_ss(_mm_movehl_ps(exitPairs, exitPairs), exitPairs));
+            const Lanes toLow = (load(volume.Mins()) - highs) * pace, toHigh = (load(volume.Maxs()) - lows) * pace;
+            const Lanes entries = Lanes(Bits(toLow < toHigh ? toLow : toHigh) & axes);
+            const Lanes exits =
+                Lanes((Bits(toLow > toHigh ? toLow : toHigh) & axes) | Bits(Lanes{0, 0, 0, maxDistance}));
+            // As std::max(std::max(x, y), std::max(z, start)) <= std::min(std::min(x, y), std::min(z, end)).
+            const Lanes otherEntries = __builtin_shufflevector(entries, entries, 1, 0, 3, 2);
+            const Lanes otherExits = __builtin_shufflevector(exits, exits, 1, 0, 3, 2);
+            const Lanes entryPairs = entries < otherEntries ? otherEntries : entries;
+            const Lanes exitPairs = otherExits < exits ? otherExits : exits;
+            return std::max(entryPairs[0], entryPairs[2]) <= std::min(exitPairs[0], exitPairs[2]);
         };
         descend(*tree.m_root, isOnTheWay, visit);
     }
 
 private:
-    /// Bullet's vectors in four lanes, for the comparisons of `Intersect` on all three axes at once. The fourth lane
-    /// means nothing.
+    /// Bullet's vectors in four lanes, for testing boxes on all three axes at once. The fourth lane means nothing.
     using Lanes = float __attribute__((vector_size(16)));
-    using LaneMask = int __attribute__((vector_size(16)));
+    using Bits = int __attribute__((vector_size(16)));
 
-    static Lanes lanesOf(const btVector3& vector) {
+    static Lanes load(const btVector3& vector) {
         Lanes lanes;
         std::memcpy(&lanes, vector.m_floats, sizeof lanes);
         return lanes;
