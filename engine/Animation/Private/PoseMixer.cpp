@@ -48,8 +48,10 @@ std::vector<PoseMixer::Sum> PoseMixer::sums;
 
 PoseMixer::PoseMixer(const CompiledGraph& graph, Skeleton skeleton)
     : graph(graph), body(std::move(skeleton)), isScaled(graph.boneNames.size()) {
-    for (const Skeleton::Bone& bone : body.bones())
+    for (const Skeleton::Bone& bone : body.bones()) {
         restPose.push_back({bone.rest.position, bone.rest.rotation, bone.rest.scale});
+        transforms.push_back(bone.rest.bone);
+    }
     for (const CompiledGraph::Clip& clip : graph.clips) bind(clip);
     for (const CompiledGraph::Layer& layer : graph.layers) {
         std::vector<char>& mask = masks.emplace_back();
@@ -87,7 +89,7 @@ void PoseMixer::writePose(const GraphPlayback& playback) {
     holdRootBone();
 
     for (int bone = 0; bone < std::ssize(pose); ++bone) {
-        Transform* transform = body.transform(bone);
+        Transform* transform = transforms[bone].get();
         if (!transform) continue;
         const Pose& wanted = pose[bone];
         if (!holdsAlready(transform->localPosition(), wanted.position) ||

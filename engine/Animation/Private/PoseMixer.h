@@ -59,7 +59,9 @@ private:
     std::vector<std::vector<Binding>> bindings;  ///< For each clip.
     std::vector<std::vector<char>> masks;  ///< For each layer and bone.
     std::vector<char> isScaled;  ///< For each bone: whether any clip has its scale.
-    std::vector<Pose> restPose;  ///< For each bone, packed close for the start of every mix.
+    // For each bone, packed close for every frame's mix and writes.
+    std::vector<Pose> restPose;
+    std::vector<Ref<Transform>> transforms;
     std::map<int, std::vector<PropertyBinding>> properties;  ///< By clip, from its first use.
 
     // The pose under way and the sums of a layer are worked out afresh for one skeleton after another, so one buffer
