@@ -34,7 +34,7 @@ void Fixture::refresh(Body* owner) {
     if (shapeIsStale || !isSameScale(scale, newScale)) rebuildShape(newScale);
     if (body && body->isDynamic) measureOffsetInBody();
 
-    if (shape.kind == Shape::Kind::Empty || (body && !body->owner.detectsCollisions()))
+    if (shape.kind == Shape::Kind::Empty || bodyIsIntangible)
         broadphase.remove(*this);
     else
         place();
@@ -44,6 +44,8 @@ void Fixture::rebuildShape(Vec3 newScale) {
     scale = newScale;
     shape = localShape = currentShape();
     ignoreGroup = collider.ignoreGroup().id().serial;
+    // Switching a body's collisions makes its fixtures stale, so this holds until the next rebuild.
+    bodyIsIntangible = body && !body->owner.detectsCollisions();
     shapeIsStale = false;
     if (body) body->invalidateMass();
 

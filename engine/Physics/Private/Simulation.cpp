@@ -189,8 +189,9 @@ List<Ref<Collider>> Simulation::collidersSeekingContact() const {
     for (const Ref<Collider> collider : movedListeners)
         if (collider && Fixture::of(*collider).leaf) seeking.add(collider);
     for (const Body* body : dynamicBodies)
-        for (const Fixture* fixture : body->fixtures)
-            if (body->isAwake() && fixture->leaf && fixture->isDynamic()) seeking.add(fixture->collider);
+        if (body->isAwake())
+            for (const Fixture* fixture : body->fixtures)
+                if (fixture->leaf && fixture->isDynamic()) seeking.add(fixture->collider);
     return seeking;
 }
 
