@@ -26,8 +26,9 @@ struct Body {
 
     static Body& of(const Rigidbody& rigidbody) { return *rigidbody.state; }
 
-    /// Takes over the transform's pose, as far as that is not the one which `show` gave it.
-    void followTransform();
+    /// Takes over the pose of the owner's transform, as far as that is not the one which `show` gave it. The
+    /// transform is passed by who has it at hand, which spares a look at the owner.
+    void followTransform(const Transform& transform);
     /// Takes over the transform's whole pose.
     void jumpToTransform();
     bool transformWasMoved() const;

@@ -102,9 +102,9 @@ void Fixture::attachTo(Body* owner) {
     shapeIsStale = true;
 }
 
-bool Fixture::staysOnBody(const Body& owner) const {
+bool Fixture::staysOnBody(const Body& owner, const Transform& transform) const {
     return body == &owner && leaf && !shapeIsStale && offsetInBody == Vec3::zero && turnInBody == Quat::identity &&
-           isSameScale(scale, collider.transform().worldScale());
+           isSameScale(scale, transform.worldScale());
 }
 
 bool Fixture::ignores(const Fixture& other) const {

@@ -28,8 +28,8 @@ struct Fixture {
     void place();
     void attachTo(Body* owner);
     /// Whether a refresh would leave it as it is, when its dynamic body has stayed and only the transform of both has
-    /// been given the body's pose.
-    bool staysOnBody(const Body& owner) const;
+    /// been given the body's pose. `transform` is that of the body, at hand with the caller.
+    bool staysOnBody(const Body& owner, const Transform& transform) const;
 
     bool isDynamic() const { return role == Role::Dynamic; }
     bool ignores(const Fixture& other) const;
