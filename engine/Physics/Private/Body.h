@@ -21,7 +21,8 @@ struct ParentPlacement {
 };
 
 /// The simulation's side of a rigid body. Its frame in Bullet lies at the centre of mass, along the object's axes.
-struct Body {
+/// It starts a cache line, so that a move touches the fewest.
+struct alignas(64) Body {
     explicit Body(Rigidbody& owner) : owner(owner), instanceId(owner.instanceId()), rigid(makeImmovableBody()) {}
 
     static Body& of(const Rigidbody& rigidbody) { return *rigidbody.state; }
@@ -59,22 +60,23 @@ struct Body {
     void headForTarget(float seconds);
     void arriveAtTarget();
 
-    Rigidbody& owner;
-    const int instanceId;  ///< The owner's, at hand for ordering bodies.
-    bool active = false;
-    bool isDynamic = false;
-    bool solverPoseIsStale = true;
-    bool massIsStale = true;
-    bool movedInLastStep = false;
-    int depth = 0;  ///< In the hierarchy.
-    int wheelCount = 0;
-
+    // What following and showing the transform read, in the first cache line.
     Vec3 position;
     Quat rotation;
     Vec3 shownPosition;
     Quat shownRotation;
+    bool active = false;
+    bool isDynamic = false;
+    bool solverPoseIsStale = true;
+    bool movedInLastStep = false;
+    int depth = 0;  ///< In the hierarchy.
+
     Vec3 previousPosition;
     Quat previousRotation;
+    Rigidbody& owner;
+    const int instanceId;  ///< The owner's, at hand for ordering bodies.
+    bool massIsStale = true;
+    int wheelCount = 0;
     std::vector<Fixture*> fixtures;
     std::vector<Coupling*> couplings;
 
