@@ -46,8 +46,7 @@ bool Body::transformWasMoved() const {
     return owner.transform().position() != shownPosition || !isSame(owner.transform().rotation(), shownRotation);
 }
 
-void Body::followTransform() {
-    const Transform& transform = owner.transform();
+void Body::followTransform(const Transform& transform) {
     const bool moved = transform.position() != shownPosition;
     const bool turned = !isSame(transform.rotation(), shownRotation);
     if (moved) position = previousPosition = shownPosition = transform.position();

@@ -21,13 +21,15 @@ struct ParentPlacement {
 };
 
 /// The simulation's side of a rigid body. Its frame in Bullet lies at the centre of mass, along the object's axes.
-struct Body {
+/// It starts a cache line, so that a move touches the fewest.
+struct alignas(64) Body {
     explicit Body(Rigidbody& owner) : owner(owner), instanceId(owner.instanceId()), rigid(makeImmovableBody()) {}
 
     static Body& of(const Rigidbody& rigidbody) { return *rigidbody.state; }
 
-    /// Takes over the transform's pose, as far as that is not the one which `show` gave it.
-    void followTransform();
+    /// Takes over the pose of the owner's transform, as far as that is not the one which `show` gave it. The
+    /// transform is passed by who has it at hand, which spares a look at the owner.
+    void followTransform(const Transform& transform);
     /// Takes over the transform's whole pose.
     void jumpToTransform();
     bool transformWasMoved() const;
@@ -58,22 +60,23 @@ struct Body {
     void headForTarget(float seconds);
     void arriveAtTarget();
 
-    Rigidbody& owner;
-    const int instanceId;  ///< The owner's, at hand for ordering bodies.
-    bool active = false;
-    bool isDynamic = false;
-    bool solverPoseIsStale = true;
-    bool massIsStale = true;
-    bool movedInLastStep = false;
-    int depth = 0;  ///< In the hierarchy.
-    int wheelCount = 0;
-
+    // What following and showing the transform read, in the first cache line.
     Vec3 position;
     Quat rotation;
     Vec3 shownPosition;
     Quat shownRotation;
+    bool active = false;
+    bool isDynamic = false;
+    bool solverPoseIsStale = true;
+    bool movedInLastStep = false;
+    int depth = 0;  ///< In the hierarchy.
+
     Vec3 previousPosition;
     Quat previousRotation;
+    Rigidbody& owner;
+    const int instanceId;  ///< The owner's, at hand for ordering bodies.
+    bool massIsStale = true;
+    int wheelCount = 0;
     std::vector<Fixture*> fixtures;
     std::vector<Coupling*> couplings;
 

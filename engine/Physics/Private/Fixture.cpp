@@ -32,7 +32,7 @@ void Fixture::refresh(Body* owner) {
     if (shapeIsStale || !isSameScale(scale, newScale)) rebuildShape(newScale);
     if (body && body->isDynamic) measureOffsetInBody();
 
-    if (shape.kind == Shape::Kind::Empty || (body && !body->owner.detectsCollisions()))
+    if (shape.kind == Shape::Kind::Empty || bodyIsIntangible)
         broadphase.remove(*this);
     else
         place();
@@ -42,6 +42,8 @@ void Fixture::rebuildShape(Vec3 newScale) {
     scale = newScale;
     shape = localShape = currentShape();
     ignoreGroup = collider.ignoreGroup().id().serial;
+    // Switching a body's collisions makes its fixtures stale, so this holds until the next rebuild.
+    bodyIsIntangible = body && !body->owner.detectsCollisions();
     shapeIsStale = false;
     if (body) body->invalidateMass();
 
@@ -98,9 +100,9 @@ void Fixture::attachTo(Body* owner) {
     shapeIsStale = true;
 }
 
-bool Fixture::staysOnBody(const Body& owner) const {
+bool Fixture::staysOnBody(const Body& owner, const Transform& transform) const {
     return body == &owner && leaf && !shapeIsStale && offsetInBody == Vec3::zero && turnInBody == Quat::identity &&
-           isSameScale(scale, collider.transform().worldScale());
+           isSameScale(scale, transform.worldScale());
 }
 
 bool Fixture::ignores(const Fixture& other) const {

@@ -28,8 +28,8 @@ struct Fixture {
     void place();
     void attachTo(Body* owner);
     /// Whether a refresh would leave it as it is, when its dynamic body has stayed and only the transform of both has
-    /// been given the body's pose.
-    bool staysOnBody(const Body& owner) const;
+    /// been given the body's pose. `transform` is that of the body, at hand with the caller.
+    bool staysOnBody(const Body& owner, const Transform& transform) const;
 
     bool isDynamic() const { return role == Role::Dynamic; }
     bool ignores(const Fixture& other) const;
@@ -37,28 +37,29 @@ struct Fixture {
     bool mayMeet(const Fixture& other) const;
     const PhysicsMaterial& material() const;
 
+    // Read whenever the collider's object moves, and so kept together.
     Collider& collider;
-    const int serial;  ///< Orders fixtures the same way in every run.
+    Body* body = nullptr;
+    btDbvtNode* leaf = nullptr;  ///< Null while nothing can find it.
+    Fixture* nextOnObject = nullptr;
     int layer = 0;
     Role role = Role::Static;
+    int movedInStep = -1;  ///< The step that is the first to see its latest pose.
     bool active = false;
     bool queuedForRefresh = false;
     bool isNotedAsMoved = false;
     bool queuedForPairing = false;
     bool shapeIsStale = true;
-    int movedInStep = -1;  ///< The step that is the first to see its latest pose.
-    int activation = 0;  ///< Counts how often it was switched on.
-    Body* body = nullptr;
-    btDbvtNode* leaf = nullptr;  ///< Null while nothing can find it.
-    Fixture* nextOnObject = nullptr;
-
-    Bounds bounds;
+    bool bodyIsIntangible = false;  ///< Its body does not detect collisions, as read when the shape was built.
     Vec3 scale;
-    Shape shape;  ///< In the world.
-    Shape localShape;
     Vec3 offsetInBody;  ///< This and the next are kept for dynamic bodies alone.
     Quat turnInBody;
+    Bounds bounds;
+    Shape shape;  ///< In the world.
+    Shape localShape;
 
+    const int serial;  ///< Orders fixtures the same way in every run.
+    int activation = 0;  ///< Counts how often it was switched on.
     std::uint32_t ignoreGroup = 0;
     std::vector<Ref<Collider>> ignored;
     std::vector<Pair*> pairs;

@@ -157,7 +157,7 @@ void Simulation::sync() {
 void Simulation::follow(Transform& transform) {
     const Node node = nodeOf(transform);
     if (node.body) {
-        node.body->followTransform();
+        node.body->followTransform(transform);
         if (node.body->isDynamic && node.body->depth != depthOf(transform)) dynamicBodiesAreSorted = false;
     }
     if (!node.fixtures) return;
@@ -165,15 +165,15 @@ void Simulation::follow(Transform& transform) {
     Body* body = node.body ? node.body : bodyAbove(transform);
     for (Fixture* fixture = node.fixtures; fixture; fixture = fixture->nextOnObject) {
         fixture->refresh(body);
-        noteMoved(*fixture);
+        noteMoved(*fixture, node.body != nullptr);
     }
 }
 
-void Simulation::noteMoved(Fixture& fixture) {
+void Simulation::noteMoved(Fixture& fixture, bool bodyIsOnItsObject) {
     if (fixture.isNotedAsMoved || fixture.isDynamic() || fixture.role == Role::Trigger) return;
 
     const auto listens = [](const Component& part) { return part.object().listensTo(hookSet(Hook::CollisionEnter)); };
-    if (!listens(fixture.collider) && !(fixture.body && listens(fixture.body->owner))) return;
+    if (!listens(fixture.collider) && !(fixture.body && !bodyIsOnItsObject && listens(fixture.body->owner))) return;
     fixture.isNotedAsMoved = true;
     movedListeners.emplace_back(fixture.collider);
 }
@@ -189,8 +189,9 @@ List<Ref<Collider>> Simulation::collidersSeekingContact() const {
     for (const Ref<Collider> collider : movedListeners)
         if (collider && Fixture::of(*collider).leaf) seeking.add(collider);
     for (const Body* body : dynamicBodies)
-        for (const Fixture* fixture : body->fixtures)
-            if (body->isAwake() && fixture->leaf && fixture->isDynamic()) seeking.add(fixture->collider);
+        if (body->isAwake())
+            for (const Fixture* fixture : body->fixtures)
+                if (fixture->leaf && fixture->isDynamic()) seeking.add(fixture->collider);
     return seeking;
 }
 
@@ -243,7 +244,7 @@ void Simulation::keepFixturesOf(Body& body) {
     Transform& transform = body.owner.transform();
     Fixture* const fixtures = nodeOf(transform).fixtures;
     for (const Fixture* fixture = fixtures; fixture; fixture = fixture->nextOnObject)
-        if (!fixture->staysOnBody(body)) return;
+        if (!fixture->staysOnBody(body, transform)) return;
 
     // All that a refresh would still do is to note the fixture as moved for the next step, as the sync mostly has.
     for (Fixture* fixture = fixtures; fixture; fixture = fixture->nextOnObject)

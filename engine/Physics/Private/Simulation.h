@@ -64,7 +64,8 @@ private:
     void invalidateBelow(const Transform& transform);
     void sync();
     void follow(Transform& transform);
-    void noteMoved(Fixture& fixture);
+    /// `bodyIsOnItsObject` tells that asking the body's object would ask the collider's again.
+    void noteMoved(Fixture& fixture, bool bodyIsOnItsObject);
     void keepFixturesOf(Body& body);
     void forgetMoved();
     void sortDynamicBodies();

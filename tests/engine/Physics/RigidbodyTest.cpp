@@ -198,6 +198,23 @@ TEST_F(RigidbodyTest, AKinematicBodyStaysPutAndCarriesWhatLiesOnIt) {
     EXPECT_LT(load.position().y, 0);
 }
 
+TEST_F(RigidbodyTest, ABodyThatDetectsNoCollisionsStaysHiddenWhileItMovesUntilItDetectsThemAgain) {
+    Rigidbody& body = crate({0, 5, 0});
+    body.setKinematic(true);
+    const auto isHitAt = [](float x) { return Physics::castRay({x, 10, 0}, Vec3::down, 20).has_value(); };
+    EXPECT_TRUE(isHitAt(0));
+    body.setDetectCollisions(false);
+    EXPECT_FALSE(isHitAt(0));
+    body.transform().setPosition({3, 5, 0});
+    EXPECT_FALSE(isHitAt(3));
+    step();
+    body.transform().setPosition({6, 5, 0});
+    EXPECT_FALSE(isHitAt(6));
+    body.setDetectCollisions(true);
+    EXPECT_TRUE(isHitAt(6));
+    EXPECT_FALSE(isHitAt(3));
+}
+
 TEST_F(RigidbodyTest, MaterialsBounceAndSlide) {
     meshFloor();
     const auto material = makeShared<PhysicsMaterial>();
