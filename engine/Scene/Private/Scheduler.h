@@ -10,7 +10,7 @@ namespace engine {
 
 /// A started routine, with the chain of routines that it is awaiting.
 struct RoutineState {
-    enum class Lifetime { Free, UntilDestroyed, WhileActive };
+    enum class Lifetime : std::uint8_t { Free, UntilDestroyed, WhileActive };
 
     RoutineState(Routine routine, Ref<Component> owner, Lifetime lifetime);
 
@@ -77,7 +77,8 @@ private:
         int pausedInFrame = 0;
         Wait::Kind waitsFor = Wait::Kind::NextFrame;
     };
-    /// What the walk for routines that have ended reads: copies of the state's, for `RoutineState::isRunning`.
+    /// What the walk for routines that have ended reads: copies of the state's, for `RoutineState::isRunning`. Two
+    /// fit in a line of memory.
     struct Life {
         std::shared_ptr<RoutineState> state;  ///< Null once it has ended, until the lists are compacted.
         Ref<Component> owner;
