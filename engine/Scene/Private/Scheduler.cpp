@@ -47,40 +47,41 @@ Scheduler& Scheduler::instance() {
 void Scheduler::start(RoutineHandle& handle, Routine routine, Ref<Component> owner, RoutineState::Lifetime lifetime) {
     const auto state = std::make_shared<RoutineState>(std::move(routine), owner, lifetime);
     handle = RoutineHandle(state);
-    state->place = routines.size();
-    routines.push_back({.state = state, .lifetime = lifetime, .epoch = state->epoch, .owner = owner});
+    state->place = lives.size();
+    wakes.emplace_back();
+    lives.push_back({.state = state, .owner = owner, .epoch = state->epoch, .lifetime = lifetime});
     state->resume();
 }
 
-Scheduler::Entry* Scheduler::entryOf(const RoutineState& routine) {
-    if (routine.place >= routines.size() || routines[routine.place].state.get() != &routine) return nullptr;
-    return &routines[routine.place];
+std::size_t Scheduler::placeOf(const RoutineState& routine) const {
+    return routine.place < lives.size() && lives[routine.place].state.get() == &routine ? routine.place : nowhere;
 }
 
 void Scheduler::notePause(RoutineState& routine, Wait wait) {
     if (wait.kind == Wait::Kind::PhysicsStep) mayAwaitPhysicsStep = true;
     if (wait.kind == Wait::Kind::EndOfFrame) mayAwaitEndOfFrame = true;
-    Entry* const entry = entryOf(routine);
-    if (!entry) return;
-    entry->waitsFor = wait.kind;
-    entry->wakeTime = (wait.kind == Wait::Kind::RealTime ? Time::preciseReal() : Time::preciseNow()) +
-                      (wait.duration > 0 ? wait.duration : 0);
-    entry->pausedInFrame = Time::frame();
-    entry->pausedInRound = round;
+    const std::size_t place = placeOf(routine);
+    if (place == nowhere) return;
+    Wake& wake = wakes[place];
+    wake.waitsFor = wait.kind;
+    wake.time = (wait.kind == Wait::Kind::RealTime ? Time::preciseReal() : Time::preciseNow()) +
+                (wait.duration > 0 ? wait.duration : 0);
+    wake.pausedInFrame = Time::frame();
+    wake.pausedInRound = round;
 }
 
 void Scheduler::noteStop(RoutineState& routine) {
-    if (Entry* const entry = entryOf(routine)) entry->stopped = true;
+    if (const std::size_t place = placeOf(routine); place != nowhere) lives[place].stopped = true;
 }
 
 template <class Test>
 void Scheduler::resumeWhere(Test isDue) {
     ++round;
-    // By index, and without keeping the entry, since a routine may start others.
-    for (std::size_t index = 0; index < routines.size(); ++index) {
-        const Entry& entry = routines[index];
-        if (entry.pausedInRound >= round || !isDue(entry) || !entry.isRunning()) continue;
-        entry.state->resume();
+    // By index, and without keeping a reference, since a routine may start others.
+    for (std::size_t index = 0; index < wakes.size(); ++index) {
+        const Wake& wake = wakes[index];
+        if (wake.pausedInRound >= round || !isDue(wake) || !lives[index].isRunning()) continue;
+        lives[index].state->resume();
     }
 }
 
@@ -89,7 +90,7 @@ void Scheduler::resumeAwaiting(Wait::Kind kind, bool& mayAwait) {
         ++round;
         return;
     }
-    resumeWhere([kind, &mayAwait](const Entry& routine) {
+    resumeWhere([kind, &mayAwait](const Wake& routine) {
         if (routine.waitsFor != kind) return false;
         mayAwait = true;  // It may still wait after this walk, if it is not running or pauses here again.
         return true;
@@ -104,8 +105,8 @@ void Scheduler::resumeAfterUpdate() {
     makeDueCalls();
     resumeWhere([frame = Time::frame(), game = Time::preciseNow(), real = Time::preciseReal()](const auto& routine) {
         if (routine.pausedInFrame == frame) return false;
-        if (routine.waitsFor == Wait::Kind::GameTime) return hasCome(routine.wakeTime, game);
-        if (routine.waitsFor == Wait::Kind::RealTime) return hasCome(routine.wakeTime, real);
+        if (routine.waitsFor == Wait::Kind::GameTime) return hasCome(routine.time, game);
+        if (routine.waitsFor == Wait::Kind::RealTime) return hasCome(routine.time, real);
         return routine.waitsFor == Wait::Kind::NextFrame;
     });
 }
@@ -115,23 +116,33 @@ void Scheduler::resumeAtEndOfFrame() {
 }
 
 void Scheduler::dropEnded() {
-    for (std::size_t index = 0; index < routines.size(); ++index) {
-        if (const Entry& entry = routines[index]; !entry.state || entry.isRunning()) continue;
-        // Its locals may start routines, and move the list.
-        routines[index].state->stop();
-        Entry& entry = routines[index];
-        if (entry.state->outermost) continue;
-        entry.state = nullptr;
-        entry.pausedInRound = std::numeric_limits<std::uint64_t>::max();
-        ++endedEntries;
+    for (std::size_t index = 0; index < lives.size(); ++index) {
+        if (const Life& life = lives[index]; !life.state || life.isRunning()) continue;
+        // Its locals may start routines, and move the lists.
+        lives[index].state->stop();
+        Life& life = lives[index];
+        if (life.state->outermost) continue;
+        life.state = nullptr;
+        wakes[index].pausedInRound = std::numeric_limits<std::uint64_t>::max();
+        ++endedRoutines;
     }
-    if (endedEntries * 2 > routines.size()) compact();
+    if (endedRoutines * 2 > lives.size()) compact();
 }
 
 void Scheduler::compact() {
-    std::erase_if(routines, [](const Entry& entry) { return !entry.state; });
-    for (std::size_t index = 0; index < routines.size(); ++index) routines[index].state->place = index;
-    endedEntries = 0;
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < lives.size(); ++index) {
+        if (!lives[index].state) continue;
+        lives[index].state->place = kept;
+        if (kept != index) {
+            wakes[kept] = wakes[index];
+            lives[kept] = std::move(lives[index]);
+        }
+        ++kept;
+    }
+    wakes.resize(kept);
+    lives.resize(kept);
+    endedRoutines = 0;
 }
 
 void Scheduler::scheduleCall(Component& target, std::string_view operation, float delay, float interval) {
@@ -167,10 +178,11 @@ void Scheduler::makeDueCalls() {
 }
 
 void Scheduler::clear() {
-    while (!routines.empty()) {
-        endedEntries = 0;
-        for (const Entry& entry : std::exchange(routines, {}))
-            if (entry.state) entry.state->stop();
+    while (!lives.empty()) {
+        wakes.clear();
+        endedRoutines = 0;
+        for (const Life& life : std::exchange(lives, {}))
+            if (life.state) life.state->stop();
     }
     calls.clear();
 }

@@ -10,7 +10,7 @@ namespace engine {
 
 /// A started routine, with the chain of routines that it is awaiting.
 struct RoutineState {
-    enum class Lifetime { Free, UntilDestroyed, WhileActive };
+    enum class Lifetime : std::uint8_t { Free, UntilDestroyed, WhileActive };
 
     RoutineState(Routine routine, Ref<Component> owner, Lifetime lifetime);
 
@@ -30,7 +30,7 @@ struct RoutineState {
     const Ref<Component> owner;
     const Lifetime lifetime;
     const int epoch = 0;
-    std::size_t place = 0;  ///< In the scheduler's list, while it is there.
+    std::size_t place = 0;  ///< In the scheduler's lists, while it is there.
     bool executing = false;
     bool stopped = false;
 };
@@ -67,19 +67,24 @@ private:
         float interval = 0;
     };
 
-    /// A routine, with what the walks over the list read of it. They would otherwise visit each routine's state in
-    /// memory every frame, and a battle keeps a thousand or two waiting.
-    struct Entry {
-        std::shared_ptr<RoutineState> state;  ///< Null once it has ended, until the list is compacted.
-        double wakeTime = 0;
+    // The routines lie in two lists side by side, each with what one kind of walk reads of them: the walks would
+    // otherwise visit each routine's state in memory every frame, and a battle keeps a thousand or two waiting.
+
+    /// What the walks for routines that are due read.
+    struct Wake {
+        double time = 0;
         std::uint64_t pausedInRound = 0;  ///< The largest there is once it has ended, so that no walk takes it.
         int pausedInFrame = 0;
         Wait::Kind waitsFor = Wait::Kind::NextFrame;
-        // Copies of the state's, for `RoutineState::isRunning`.
+    };
+    /// What the walk for routines that have ended reads: copies of the state's, for `RoutineState::isRunning`. Two
+    /// fit in a line of memory.
+    struct Life {
+        std::shared_ptr<RoutineState> state;  ///< Null once it has ended, until the lists are compacted.
+        Ref<Component> owner;
+        int epoch = 0;
         RoutineState::Lifetime lifetime = RoutineState::Lifetime::Free;
         bool stopped = false;
-        int epoch = 0;
-        Ref<Component> owner;
 
         bool isRunning() const { return RoutineState::isRunning(stopped, lifetime, owner, epoch); }
     };
@@ -89,14 +94,17 @@ private:
     /// Skips the walk while no routine can be waiting for that kind of point.
     void resumeAwaiting(Wait::Kind kind, bool& mayAwait);
     void makeDueCalls();
-    Entry* entryOf(const RoutineState& routine);
-    /// Drops the ended entries, once they are as many as the others, so that each entry moves only now and then.
+    /// Its place in the lists, or `nowhere`.
+    std::size_t placeOf(const RoutineState& routine) const;
+    /// Drops the ended routines, once they are as many as the others, so that each routine moves only now and then.
     void compact();
 
-    std::vector<Entry> routines;  ///< In the order in which they were started.
-    std::size_t endedEntries = 0;
+    static constexpr std::size_t nowhere = -1;
+    std::vector<Wake> wakes;  ///< In the order in which the routines were started.
+    std::vector<Life> lives;  ///< Of the same routines.
+    std::size_t endedRoutines = 0;
     std::vector<DelayedCall> calls;
-    std::uint64_t round = 0;  ///< Counts the walks over `routines`.
+    std::uint64_t round = 0;  ///< Counts the walks over the routines.
     // Set by a pause for the point, and cleared by a walk for it that meets no routine waiting there. Few routines wait
     // for these, and a battle keeps a thousand others that would be walked over for nothing after each step.
     bool mayAwaitPhysicsStep = false;
