@@ -41,6 +41,13 @@ void store(btVector3& vector, Lanes value) {
     std::memcpy(vector.m_floats, &value, sizeof value);
 }
 
+/// The sums x + y + z of two vectors of products, in the first two lanes.
+Lanes sumsOfThree(Lanes first, Lanes second) {
+    const Lanes lowerHalves = __builtin_shufflevector(first, second, 0, 4, 1, 5);
+    const Lanes upperHalves = __builtin_shufflevector(first, second, 2, 6, 3, 7);
+    return (lowerHalves + __builtin_shufflevector(lowerHalves, lowerHalves, 2, 3, 2, 3)) + upperHalves;
+}
+
 /// The sums x + y + z of four vectors of products, in that order, as Bullet's and our dot products add them.
 Lanes sumsOfThree(Lanes first, Lanes second, Lanes third, Lanes fourth) {
     const Lanes lowerHalves = __builtin_shufflevector(first, second, 0, 4, 1, 5);
@@ -127,18 +134,23 @@ struct RowAccess {
 /// and so with the same rounding, but on whole vectors, since the library comes built without them.
 /// With `skipsNothing` false, an impulse of exactly 0 is not applied: a third of the rows are limits that are not
 /// reached, or contacts that come apart, and adding 0 to a finite velocity leaves it as it was.
-template <bool isBounded, bool skipsNothing>
+template <bool isBounded, bool skipsNothing, bool secondMoves>
 [[gnu::always_inline]] inline btScalar resolveRow(const RowAccess& access) {
     btSolverConstraint& row = *access.row;
     btSolverBody& first = *access.first;
-    btSolverBody& second = *access.second;
-    const Lanes dot = sumsOfThree(load(row.m_contactNormal1) * load(first.m_deltaLinearVelocity),
-                                  load(row.m_relpos1CrossNormal) * load(first.m_deltaAngularVelocity),
-                                  load(row.m_contactNormal2) * load(second.m_deltaLinearVelocity),
-                                  load(row.m_relpos2CrossNormal) * load(second.m_deltaAngularVelocity));
     float impulse = row.m_rhs - row.m_appliedImpulse * row.m_cfm;
-    impulse -= (dot[0] + dot[1]) * row.m_jacDiagABInv;
-    impulse -= (dot[2] + dot[3]) * row.m_jacDiagABInv;
+    if constexpr (secondMoves) {
+        const Lanes dot = sumsOfThree(load(row.m_contactNormal1) * load(first.m_deltaLinearVelocity),
+                                      load(row.m_relpos1CrossNormal) * load(first.m_deltaAngularVelocity),
+                                      load(row.m_contactNormal2) * load(access.second->m_deltaLinearVelocity),
+                                      load(row.m_relpos2CrossNormal) * load(access.second->m_deltaAngularVelocity));
+        impulse -= (dot[0] + dot[1]) * row.m_jacDiagABInv;
+        impulse -= (dot[2] + dot[3]) * row.m_jacDiagABInv;
+    } else {
+        const Lanes dot = sumsOfThree(load(row.m_contactNormal1) * load(first.m_deltaLinearVelocity),
+                                      load(row.m_relpos1CrossNormal) * load(first.m_deltaAngularVelocity));
+        impulse -= (dot[0] + dot[1]) * row.m_jacDiagABInv;
+    }
 
     const float sum = row.m_appliedImpulse + impulse;
     if (sum < row.m_lowerLimit) {
@@ -152,7 +164,8 @@ template <bool isBounded, bool skipsNothing>
     }
     if (skipsNothing || impulse != 0) {
         applyImpulse(first, row.m_contactNormal1, row.m_angularComponentA, spread(impulse));
-        applyImpulse(second, row.m_contactNormal2, row.m_angularComponentB, spread(impulse));
+        if constexpr (secondMoves)
+            applyImpulse(*access.second, row.m_contactNormal2, row.m_angularComponentB, spread(impulse));
     }
     return static_cast<btScalar>(impulse * access.inverseDiagonal);
 }
@@ -162,9 +175,19 @@ template <bool isBounded, bool skipsNothing, class IsDue>
 void solveRows(const std::vector<RowAccess>& rows, float& residual, IsDue isDue) {
     for (const RowAccess& access : rows) {
         if (!isDue(*access.row)) continue;
-        const float change = resolveRow<isBounded, skipsNothing>(access);
+        const float change = access.second ? resolveRow<isBounded, skipsNothing, true>(access)
+                                           : resolveRow<isBounded, skipsNothing, false>(access);
         residual = residual > change * change ? residual : change * change;
     }
+}
+
+/// Whether the second body of a row is the fixed one, that never moves, and the row's sums take exactly nothing from
+/// it: 0 times its velocities of 0, which is 0, and that times a diagonal that is finite and not -0.
+bool addsNothing(const btSolverConstraint& row, const btSolverBody& second) {
+    const LaneBits parts = std::bit_cast<LaneBits>(load(row.m_contactNormal2)) |
+                           std::bit_cast<LaneBits>(load(row.m_relpos2CrossNormal));
+    return !second.m_originalBody && (parts[0] | parts[1] | parts[2] | parts[3]) == 0 &&
+           std::isfinite(row.m_jacDiagABInv) && !std::signbit(row.m_jacDiagABInv);
 }
 
 /// The sizes of all lanes.
@@ -182,7 +205,8 @@ void gather(btConstraintArray& pool, const btAlignedObjectArray<int>& order, btA
     rows.resize(static_cast<std::size_t>(pool.size()));
     for (int index = 0; index < pool.size(); ++index) {
         btSolverConstraint& row = pool[order[index]];
-        rows[static_cast<std::size_t>(index)] = {&row, &bodies[row.m_solverBodyIdA], &bodies[row.m_solverBodyIdB],
+        btSolverBody& second = bodies[row.m_solverBodyIdB];
+        rows[static_cast<std::size_t>(index)] = {&row, &bodies[row.m_solverBodyIdA], addsNothing(row, second) ? nullptr : &second,
                                                  1. / row.m_jacDiagABInv};
         total += (sizes(load(row.m_contactNormal1)) + sizes(load(row.m_contactNormal2))) +
                  (sizes(load(row.m_angularComponentA)) + sizes(load(row.m_angularComponentB)));
