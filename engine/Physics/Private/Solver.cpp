@@ -580,11 +580,11 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
                  btSolverConstraint& converted) {
         const Lanes normal = load(row.linear);
         const Lanes firstArm = load(row.angularOnFirst);
-        const Lanes secondArm = load(-row.angularOnSecond);
+        const Lanes secondArm = negated(load(row.angularOnSecond));
         const Lanes firstTurn = times(firstTurning, firstArm);
         const Lanes secondTurn = times(secondTurning, secondArm);
         store(converted.m_contactNormal1, normal);
-        store(converted.m_contactNormal2, load(-row.linear));
+        store(converted.m_contactNormal2, negated(normal));
         store(converted.m_relpos1CrossNormal, firstArm);
         store(converted.m_relpos2CrossNormal, secondArm);
         store(converted.m_angularComponentA, firstTurn);
