@@ -113,8 +113,10 @@ Lanes times(const Columns& matrix, Lanes vector) {
     return (matrix.x * xs + matrix.y * ys) + matrix.z * zs;
 }
 
+/// Bullet's impulse on a solver body, which the fixed one ignores unless `isMoving` says that it is not that one.
+template <bool isMoving = false>
 void applyImpulse(btSolverBody& body, const btVector3& normal, const btVector3& angularComponent, Lanes impulse) {
-    if (!body.m_originalBody) return;
+    if (!isMoving && !body.m_originalBody) return;
     store(body.m_deltaLinearVelocity,
           load(body.m_deltaLinearVelocity) +
               ((load(normal) * load(body.m_invMass)) * impulse) * load(body.m_linearFactor));
@@ -133,8 +135,9 @@ struct RowAccess {
 /// One pass over a row, with a lower limit and, if `isBounded`, an upper one: Bullet's own arithmetic, step for step
 /// and so with the same rounding, but on whole vectors, since the library comes built without them.
 /// With `skipsNothing` false, an impulse of exactly 0 is not applied: a third of the rows are limits that are not
-/// reached, or contacts that come apart, and adding 0 to a finite velocity leaves it as it was.
-template <bool isBounded, bool skipsNothing, bool secondMoves>
+/// reached, or contacts that come apart, and adding 0 to a finite velocity leaves it as it was. `bothMove` tells that
+/// neither body is the fixed one.
+template <bool isBounded, bool skipsNothing, bool secondMoves, bool bothMove>
 [[gnu::always_inline]] inline btScalar resolveRow(const RowAccess& access) {
     btSolverConstraint& row = *access.row;
     btSolverBody& first = *access.first;
@@ -163,20 +166,22 @@ template <bool isBounded, bool skipsNothing, bool secondMoves>
         row.m_appliedImpulse = sum;
     }
     if (skipsNothing || impulse != 0) {
-        applyImpulse(first, row.m_contactNormal1, row.m_angularComponentA, spread(impulse));
+        applyImpulse<bothMove>(first, row.m_contactNormal1, row.m_angularComponentA, spread(impulse));
         if constexpr (secondMoves)
-            applyImpulse(*access.second, row.m_contactNormal2, row.m_angularComponentB, spread(impulse));
+            applyImpulse<bothMove>(*access.second, row.m_contactNormal2, row.m_angularComponentB, spread(impulse));
     }
     return static_cast<btScalar>(impulse * access.inverseDiagonal);
 }
 
 /// Solves the rows that `isDue` lets through, in order, and keeps the largest square of a change in `residual`.
-template <bool isBounded, bool skipsNothing, class IsDue>
+/// `bothMove` tells that no row has the fixed body.
+template <bool isBounded, bool skipsNothing, bool bothMove, class IsDue>
 void solveRows(const std::vector<RowAccess>& rows, float& residual, IsDue isDue) {
     for (const RowAccess& access : rows) {
         if (!isDue(*access.row)) continue;
-        const float change = access.second ? resolveRow<isBounded, skipsNothing, true>(access)
-                                           : resolveRow<isBounded, skipsNothing, false>(access);
+        const float change = bothMove || access.second
+                                 ? resolveRow<isBounded, skipsNothing, true, bothMove>(access)
+                                 : resolveRow<isBounded, skipsNothing, false, false>(access);
         residual = residual > change * change ? residual : change * change;
     }
 }
@@ -199,18 +204,22 @@ Lanes sizes(Lanes vector) {
 constexpr float moderate = 1e18f;
 
 /// Lists the rows of `pool` in the order of `order`, and adds the sizes of what an impulse of each acts through to
-/// `total`.
-void gather(btConstraintArray& pool, const btAlignedObjectArray<int>& order, btAlignedObjectArray<btSolverBody>& bodies,
+/// `total`. Answers whether no row has the fixed body.
+bool gather(btConstraintArray& pool, const btAlignedObjectArray<int>& order, btAlignedObjectArray<btSolverBody>& bodies,
             std::vector<RowAccess>& rows, Lanes& total) {
     rows.resize(static_cast<std::size_t>(pool.size()));
+    bool bothMove = true;
     for (int index = 0; index < pool.size(); ++index) {
         btSolverConstraint& row = pool[order[index]];
+        btSolverBody& first = bodies[row.m_solverBodyIdA];
         btSolverBody& second = bodies[row.m_solverBodyIdB];
-        rows[static_cast<std::size_t>(index)] = {&row, &bodies[row.m_solverBodyIdA], addsNothing(row, second) ? nullptr : &second,
+        rows[static_cast<std::size_t>(index)] = {&row, &first, addsNothing(row, second) ? nullptr : &second,
                                                  1. / row.m_jacDiagABInv};
+        bothMove = bothMove && first.m_originalBody && second.m_originalBody;
         total += (sizes(load(row.m_contactNormal1)) + sizes(load(row.m_contactNormal2))) +
                  (sizes(load(row.m_angularComponentA)) + sizes(load(row.m_angularComponentB)));
     }
+    return bothMove;
 }
 
 Lanes sizesOfBodies(const btAlignedObjectArray<btSolverBody>& bodies) {
@@ -638,10 +647,13 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         if (iteration >= settings.m_numIterations) return residual;
 
         const auto always = [](const btSolverConstraint&) { return true; };
-        solveRows<true, skipsNothing>(linkRows, residual, always);
-        solveRows<false, skipsNothing>(contactRows, residual, always);
+        if (linksMove)
+            solveRows<true, skipsNothing, true>(linkRows, residual, always);
+        else
+            solveRows<true, skipsNothing, false>(linkRows, residual, always);
+        solveRows<false, skipsNothing, false>(contactRows, residual, always);
         const btConstraintArray& contacts = m_tmpSolverContactConstraintPool;
-        solveRows<true, skipsNothing>(frictionRows, residual, [&](btSolverConstraint& row) {
+        solveRows<true, skipsNothing, false>(frictionRows, residual, [&](btSolverConstraint& row) {
             const float pressure = contacts[row.m_frictionIndex].m_appliedImpulse;
             if (!(pressure > 0)) return false;
             row.m_lowerLimit = -(row.m_friction * pressure);
@@ -656,8 +668,8 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
     /// that it is added to are never -0, as they start at 0 and a sum is -0 only of two -0.
     void gatherRows() {
         Lanes total = sizesOfBodies(m_tmpSolverBodyPool);
-        gather(m_tmpSolverNonContactConstraintPool, m_orderNonContactConstraintPool, m_tmpSolverBodyPool, linkRows,
-               total);
+        linksMove = gather(m_tmpSolverNonContactConstraintPool, m_orderNonContactConstraintPool, m_tmpSolverBodyPool,
+                           linkRows, total);
         gather(m_tmpSolverContactConstraintPool, m_orderTmpConstraintPool, m_tmpSolverBodyPool, contactRows, total);
         gather(m_tmpSolverContactFrictionConstraintPool, m_orderFrictionConstraintPool, m_tmpSolverBodyPool,
                frictionRows, total);
@@ -687,6 +699,7 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
     std::vector<RowAccess> contactRows;
     std::vector<RowAccess> frictionRows;
     bool skipsZeros = false;
+    bool linksMove = false;  ///< Whether no link holds on to the fixed body.
 };
 
 int islandOf(const btTypedConstraint& link) {
