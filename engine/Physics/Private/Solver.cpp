@@ -113,15 +113,22 @@ Lanes times(const Columns& matrix, Lanes vector) {
     return (matrix.x * xs + matrix.y * ys) + matrix.z * zs;
 }
 
-/// Bullet's impulse on a solver body, which the fixed one ignores unless `isMoving` says that it is not that one.
-template <bool isMoving = false>
+/// What the rows of a batch are known to let its iterations leave out, each exactly as if it were done.
+struct Shortcuts {
+    bool zeros = false;  ///< Impulses of exactly 0.
+    bool factors = false;  ///< Products with the bodies' linear and angular factors, all of them 1.
+    bool fixedBody = false;  ///< Looking out for the fixed body, which no row has.
+};
+
+/// Bullet's impulse on a solver body, which the fixed one ignores.
+template <Shortcuts known = Shortcuts{}>
 void applyImpulse(btSolverBody& body, const btVector3& normal, const btVector3& angularComponent, Lanes impulse) {
-    if (!isMoving && !body.m_originalBody) return;
+    if (!known.fixedBody && !body.m_originalBody) return;
+    const Lanes push = (load(normal) * load(body.m_invMass)) * impulse;
+    const Lanes turn = known.factors ? impulse : impulse * load(body.m_angularFactor);
     store(body.m_deltaLinearVelocity,
-          load(body.m_deltaLinearVelocity) +
-              ((load(normal) * load(body.m_invMass)) * impulse) * load(body.m_linearFactor));
-    store(body.m_deltaAngularVelocity,
-          load(body.m_deltaAngularVelocity) + load(angularComponent) * (impulse * load(body.m_angularFactor)));
+          load(body.m_deltaLinearVelocity) + (known.factors ? push : push * load(body.m_linearFactor)));
+    store(body.m_deltaAngularVelocity, load(body.m_deltaAngularVelocity) + load(angularComponent) * turn);
 }
 
 /// What an iteration needs of a row besides the row itself, found once for a batch.
@@ -134,10 +141,10 @@ struct RowAccess {
 
 /// One pass over a row, with a lower limit and, if `isBounded`, an upper one: Bullet's own arithmetic, step for step
 /// and so with the same rounding, but on whole vectors, since the library comes built without them.
-/// With `skipsNothing` false, an impulse of exactly 0 is not applied: a third of the rows are limits that are not
-/// reached, or contacts that come apart, and adding 0 to a finite velocity leaves it as it was. `bothMove` tells that
-/// neither body is the fixed one.
-template <bool isBounded, bool skipsNothing, bool secondMoves, bool bothMove>
+/// An impulse of exactly 0 may be left out: a third of the rows are limits that are not reached, or contacts that come
+/// apart, and adding 0 to a finite velocity leaves it as it was. Without `secondMoves`, the second body is the fixed
+/// one, and adds nothing.
+template <bool isBounded, Shortcuts known, bool secondMoves>
 [[gnu::always_inline]] inline btScalar resolveRow(const RowAccess& access) {
     btSolverConstraint& row = *access.row;
     btSolverBody& first = *access.first;
@@ -165,23 +172,21 @@ template <bool isBounded, bool skipsNothing, bool secondMoves, bool bothMove>
     } else {
         row.m_appliedImpulse = sum;
     }
-    if (skipsNothing || impulse != 0) {
-        applyImpulse<bothMove>(first, row.m_contactNormal1, row.m_angularComponentA, spread(impulse));
+    if (!known.zeros || impulse != 0) {
+        applyImpulse<known>(first, row.m_contactNormal1, row.m_angularComponentA, spread(impulse));
         if constexpr (secondMoves)
-            applyImpulse<bothMove>(*access.second, row.m_contactNormal2, row.m_angularComponentB, spread(impulse));
+            applyImpulse<known>(*access.second, row.m_contactNormal2, row.m_angularComponentB, spread(impulse));
     }
     return static_cast<btScalar>(impulse * access.inverseDiagonal);
 }
 
 /// Solves the rows that `isDue` lets through, in order, and keeps the largest square of a change in `residual`.
-/// `bothMove` tells that no row has the fixed body.
-template <bool isBounded, bool skipsNothing, bool bothMove, class IsDue>
+template <bool isBounded, Shortcuts known, class IsDue>
 void solveRows(const std::vector<RowAccess>& rows, float& residual, IsDue isDue) {
     for (const RowAccess& access : rows) {
         if (!isDue(*access.row)) continue;
-        const float change = bothMove || access.second
-                                 ? resolveRow<isBounded, skipsNothing, true, bothMove>(access)
-                                 : resolveRow<isBounded, skipsNothing, false, false>(access);
+        const float change = known.fixedBody || access.second ? resolveRow<isBounded, known, true>(access)
+                                                              : resolveRow<isBounded, known, false>(access);
         residual = residual > change * change ? residual : change * change;
     }
 }
@@ -637,23 +642,27 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
                 iteration, bodies, bodyCount, manifolds, manifoldCount, nullptr, 0, settings, drawer);
 
         if (iteration == 0) gatherRows();
-        return skipsZeros ? solveAll<false>(iteration, settings) : solveAll<true>(iteration, settings);
+        if (skipsZeros)
+            return unitFactors ? solveAll<Shortcuts{true, true}>(iteration, settings)
+                               : solveAll<Shortcuts{true, false}>(iteration, settings);
+        return unitFactors ? solveAll<Shortcuts{false, true}>(iteration, settings)
+                           : solveAll<Shortcuts{false, false}>(iteration, settings);
     }
 
     /// The rows of links are all solved as often as contacts, so that each is due in every iteration.
-    template <bool skipsNothing>
+    template <Shortcuts known>
     btScalar solveAll(int iteration, const btContactSolverInfo& settings) {
         float residual = 0;  // The largest square of a row's change, as Bullet measures it.
         if (iteration >= settings.m_numIterations) return residual;
 
         const auto always = [](const btSolverConstraint&) { return true; };
         if (linksMove)
-            solveRows<true, skipsNothing, true>(linkRows, residual, always);
+            solveRows<true, Shortcuts{known.zeros, known.factors, true}>(linkRows, residual, always);
         else
-            solveRows<true, skipsNothing, false>(linkRows, residual, always);
-        solveRows<false, skipsNothing, false>(contactRows, residual, always);
+            solveRows<true, known>(linkRows, residual, always);
+        solveRows<false, known>(contactRows, residual, always);
         const btConstraintArray& contacts = m_tmpSolverContactConstraintPool;
-        solveRows<true, skipsNothing, false>(frictionRows, residual, [&](btSolverConstraint& row) {
+        solveRows<true, known>(frictionRows, residual, [&](btSolverConstraint& row) {
             const float pressure = contacts[row.m_frictionIndex].m_appliedImpulse;
             if (!(pressure > 0)) return false;
             row.m_lowerLimit = -(row.m_friction * pressure);
@@ -674,6 +683,14 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         gather(m_tmpSolverContactFrictionConstraintPool, m_orderFrictionConstraintPool, m_tmpSolverBodyPool,
                frictionRows, total);
         skipsZeros = total[0] + total[1] + total[2] + total[3] < moderate;
+        unitFactors = true;
+        for (int index = 0; index < m_tmpSolverBodyPool.size(); ++index)
+            unitFactors = unitFactors && isUnit(m_tmpSolverBodyPool[index].m_linearFactor) &&
+                          isUnit(m_tmpSolverBodyPool[index].m_angularFactor);
+    }
+
+    static bool isUnit(const btVector3& factor) {
+        return factor.x() == 1 && factor.y() == 1 && factor.z() == 1;
     }
 
     /// Bullet's finish, but for what it writes back to joints: a link keeps its impulses itself, and has neither
@@ -700,6 +717,7 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
     std::vector<RowAccess> frictionRows;
     bool skipsZeros = false;
     bool linksMove = false;  ///< Whether no link holds on to the fixed body.
+    bool unitFactors = false;  ///< Whether every body moves freely along and about each axis.
 };
 
 int islandOf(const btTypedConstraint& link) {
