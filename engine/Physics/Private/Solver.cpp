@@ -301,8 +301,7 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
             const int first = solverBodyOf(link.getRigidBodyA(), settings);
             const int second = solverBodyOf(link.getRigidBodyB(), settings);
             const auto lastImpulses = std::exchange(link.impulses, {});
-            const Columns firstTurning = columnsOf(link.getRigidBodyA().getInvInertiaTensorWorld());
-            const Columns secondTurning = columnsOf(link.getRigidBodyB().getInvInertiaTensorWorld());
+            const LinkMotion motion = motionOf(link, m_tmpSolverBodyPool[first], m_tmpSolverBodyPool[second]);
             for (const Row& row : link.rows) {
                 // Every field is written, as Bullet's own rows would have them.
                 btSolverConstraint& converted = m_tmpSolverNonContactConstraintPool.expandNonInitializing();
@@ -314,8 +313,8 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
                 converted.m_friction = 0;
                 converted.m_appliedPushImpulse = 0;
                 converted.m_rhsPenetration = 0;
-                convert(row, firstTurning, secondTurning, converted);
-                warmStart(converted, clamp(lastImpulses[row.slot] * linkWarmStart, row.leastImpulse, row.mostImpulse));
+                convert(row, motion, converted);
+                warmStart(converted, motion, clamp(lastImpulses[row.slot] * linkWarmStart, row.leastImpulse, row.mostImpulse));
                 results.push_back(&link.impulses[row.slot]);
             }
         }
@@ -589,14 +588,36 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
     }
 
     /// Bullet's sums and products for a row, on whole vectors.
-    /// `firstTurning` and `secondTurning` are the inverse inertias of the link's bodies.
-    void convert(const Row& row, const Columns& firstTurning, const Columns& secondTurning,
-                 btSolverConstraint& converted) {
+    /// What the rows of a link share: its bodies and how they move before this step's impulses.
+    struct LinkMotion {
+        btSolverBody* first;
+        btSolverBody* second;
+        Columns firstTurning;  ///< The inverse inertia of the first body.
+        Columns secondTurning;
+        Lanes inverseMasses;  ///< Both bodies' together.
+        Lanes approach;  ///< The first body's velocity less the second's, with this step's forces.
+        Lanes firstSpin;
+        Lanes secondSpin;
+    };
+
+    static LinkMotion motionOf(const Link& link, btSolverBody& first, btSolverBody& second) {
+        return {&first,
+                &second,
+                columnsOf(link.getRigidBodyA().getInvInertiaTensorWorld()),
+                columnsOf(link.getRigidBodyB().getInvInertiaTensorWorld()),
+                load(first.m_invMass) + load(second.m_invMass),
+                ((load(first.m_linearVelocity) + load(first.m_externalForceImpulse)) - load(second.m_linearVelocity)) -
+                    load(second.m_externalForceImpulse),
+                load(first.m_angularVelocity),
+                load(second.m_angularVelocity)};
+    }
+
+    void convert(const Row& row, const LinkMotion& motion, btSolverConstraint& converted) {
         const Lanes normal = load(row.linear);
         const Lanes firstArm = load(row.angularOnFirst);
         const Lanes secondArm = negated(load(row.angularOnSecond));
-        const Lanes firstTurn = times(firstTurning, firstArm);
-        const Lanes secondTurn = times(secondTurning, secondArm);
+        const Lanes firstTurn = times(motion.firstTurning, firstArm);
+        const Lanes secondTurn = times(motion.secondTurning, secondArm);
         store(converted.m_contactNormal1, normal);
         store(converted.m_contactNormal2, negated(normal));
         store(converted.m_relpos1CrossNormal, firstArm);
@@ -604,15 +625,9 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         store(converted.m_angularComponentA, firstTurn);
         store(converted.m_angularComponentB, secondTurn);
 
-        const btSolverBody& first = m_tmpSolverBodyPool[converted.m_solverBodyIdA];
-        const btSolverBody& second = m_tmpSolverBodyPool[converted.m_solverBodyIdB];
-        const Lanes approach =
-            ((load(first.m_linearVelocity) + load(first.m_externalForceImpulse)) - load(second.m_linearVelocity)) -
-            load(second.m_externalForceImpulse);
-        const Lanes sums = sumsOfThree((normal * normal) * (load(first.m_invMass) + load(second.m_invMass)),
-                                       firstTurn * firstArm, secondTurn * secondArm, normal * approach);
-        const Lanes spins = sumsOfThree(firstArm * load(first.m_angularVelocity),
-                                        secondArm * load(second.m_angularVelocity), Lanes{}, Lanes{});
+        const Lanes sums = sumsOfThree((normal * normal) * motion.inverseMasses, firstTurn * firstArm,
+                                       secondTurn * secondArm, normal * motion.approach);
+        const Lanes spins = sumsOfThree(firstArm * motion.firstSpin, secondArm * motion.secondSpin, Lanes{}, Lanes{});
         const float response = sums[0] + sums[1] + sums[2];
         const float speed = sums[3] + spins[0] + spins[1];
 
@@ -623,11 +638,10 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         converted.m_upperLimit = row.mostImpulse;
     }
 
-    void warmStart(btSolverConstraint& row, float impulse) {
+    static void warmStart(btSolverConstraint& row, const LinkMotion& motion, float impulse) {
         row.m_appliedImpulse = impulse;
-        const Lanes spread{impulse, impulse, impulse, impulse};
-        applyImpulse(m_tmpSolverBodyPool[row.m_solverBodyIdA], row.m_contactNormal1, row.m_angularComponentA, spread);
-        applyImpulse(m_tmpSolverBodyPool[row.m_solverBodyIdB], row.m_contactNormal2, row.m_angularComponentB, spread);
+        applyImpulse(*motion.first, row.m_contactNormal1, row.m_angularComponentA, spread(impulse));
+        applyImpulse(*motion.second, row.m_contactNormal2, row.m_angularComponentB, spread(impulse));
     }
 
     /// Bullet's pass in the order that it takes without shuffling or interleaving, with the rows solved in place.
