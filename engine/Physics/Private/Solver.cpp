@@ -101,7 +101,8 @@ Columns columnsOf(const btMatrix3x3& matrix) {
     const Lanes third = __builtin_shufflevector(load(matrix[2]), Lanes{}, 0, 1, 2, 4);
     const Lanes firstHalves = __builtin_shufflevector(first, second, 0, 4, 1, 5);
     const Lanes otherHalves = __builtin_shufflevector(first, second, 2, 6, 3, 7);
-    return {__builtin_shufflevector(firstHalves, third, 0, 1, 4, 7), __builtin_shufflevector(firstHalves, third, 2, 3, 5, 7),
+    return {__builtin_shufflevector(firstHalves, third, 0, 1, 4, 7),
+            __builtin_shufflevector(firstHalves, third, 2, 3, 5, 7),
             __builtin_shufflevector(otherHalves, third, 0, 1, 6, 7)};
 }
 
@@ -194,8 +195,8 @@ void solveRows(const std::vector<RowAccess>& rows, float& residual, IsDue isDue)
 /// Whether the second body of a row is the fixed one, that never moves, and the row's sums take exactly nothing from
 /// it: 0 times its velocities of 0, which is 0, and that times a diagonal that is finite and not -0.
 bool addsNothing(const btSolverConstraint& row, const btSolverBody& second) {
-    const LaneBits parts = std::bit_cast<LaneBits>(load(row.m_contactNormal2)) |
-                           std::bit_cast<LaneBits>(load(row.m_relpos2CrossNormal));
+    const LaneBits parts =
+        std::bit_cast<LaneBits>(load(row.m_contactNormal2)) | std::bit_cast<LaneBits>(load(row.m_relpos2CrossNormal));
     return !second.m_originalBody && (parts[0] | parts[1] | parts[2] | parts[3]) == 0 &&
            std::isfinite(row.m_jacDiagABInv) && !std::signbit(row.m_jacDiagABInv);
 }
@@ -246,7 +247,8 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
 
         for (btCollisionObject* object : objects) {
             btRigidBody* const body = btRigidBody::upcast(object);
-            const bool isNew = object->getCompanionId() < 0 && body && (body->getInvMass() || body->isKinematicObject());
+            const bool isNew =
+                object->getCompanionId() < 0 && body && (body->getInvMass() || body->isKinematicObject());
             const int entry = isNew ? m_tmpSolverBodyPool.size() : getOrInitSolverBody(*object, settings.m_timeStep);
             if (isNew) {
                 enter(m_tmpSolverBodyPool.expandNonInitializing(), *body, settings.m_timeStep);
@@ -295,8 +297,8 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
     }
 
     void convertJoints(btTypedConstraint** constraints, int count, const btContactSolverInfo& settings) override {
-        results.clear();
-        for (btTypedConstraint* constraint : std::span(constraints, static_cast<std::size_t>(count))) {
+        solvedLinks = std::span(constraints, static_cast<std::size_t>(count));
+        for (btTypedConstraint* constraint : solvedLinks) {
             auto& link = static_cast<Link&>(*constraint);
             const int first = solverBodyOf(link.getRigidBodyA(), settings);
             const int second = solverBodyOf(link.getRigidBodyB(), settings);
@@ -314,8 +316,8 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
                 converted.m_appliedPushImpulse = 0;
                 converted.m_rhsPenetration = 0;
                 convert(row, motion, converted);
-                warmStart(converted, motion, clamp(lastImpulses[row.slot] * linkWarmStart, row.leastImpulse, row.mostImpulse));
-                results.push_back(&link.impulses[row.slot]);
+                warmStart(converted, motion,
+                          clamp(lastImpulses[row.slot] * linkWarmStart, row.leastImpulse, row.mostImpulse));
             }
         }
     }
@@ -374,8 +376,8 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         row.m_solverBodyIdB = second;
         row.m_originalContactPoint = &point;
 
-        const Lanes slip = velocityAt(m_tmpSolverBodyPool[first], arms.first) -
-                           velocityAt(m_tmpSolverBodyPool[second], arms.second);
+        const Lanes slip =
+            velocityAt(m_tmpSolverBodyPool[first], arms.first) - velocityAt(m_tmpSolverBodyPool[second], arms.second);
         const Lanes normal = load(point.m_normalWorldOnB);
         const float approach = dot(normal, slip);
         setUpContact(row, point, arms, settings);
@@ -459,11 +461,11 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         }
         row.m_appliedPushImpulse = 0.f;
 
-        const Lanes speeds = sumsOfThree(
-            firstNormal * (load(first.m_linearVelocity) + pushOf(first, first.m_externalForceImpulse)),
-            firstArm * (load(first.m_angularVelocity) + pushOf(first, first.m_externalTorqueImpulse)),
-            secondNormal * (load(second.m_linearVelocity) + pushOf(second, second.m_externalForceImpulse)),
-            secondArm * (load(second.m_angularVelocity) + pushOf(second, second.m_externalTorqueImpulse)));
+        const Lanes speeds =
+            sumsOfThree(firstNormal * (load(first.m_linearVelocity) + pushOf(first, first.m_externalForceImpulse)),
+                        firstArm * (load(first.m_angularVelocity) + pushOf(first, first.m_externalTorqueImpulse)),
+                        secondNormal * (load(second.m_linearVelocity) + pushOf(second, second.m_externalForceImpulse)),
+                        secondArm * (load(second.m_angularVelocity) + pushOf(second, second.m_externalTorqueImpulse)));
         const float approach = (speeds[0] + speeds[1]) + (speeds[2] + speeds[3]);
 
         float positionError = 0.f;
@@ -500,7 +502,8 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
             if (flags & BT_CONTACT_FLAG_HAS_CONTACT_CFM) softness = point.m_contactCFM;
             if (flags & BT_CONTACT_FLAG_HAS_CONTACT_ERP) correction = point.m_contactERP;
         } else if (flags & BT_CONTACT_FLAG_CONTACT_STIFFNESS_DAMPING) {
-            float denominator = settings.m_timeStep * point.m_combinedContactStiffness1 + point.m_combinedContactDamping1;
+            float denominator =
+                settings.m_timeStep * point.m_combinedContactStiffness1 + point.m_combinedContactDamping1;
             if (denominator < SIMD_EPSILON) denominator = SIMD_EPSILON;
             softness = btScalar(1) / denominator;
             correction = (settings.m_timeStep * point.m_combinedContactStiffness1) / denominator;
@@ -556,15 +559,14 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
             secondBody ? secondBody->getInvMass() + dot(axis, cross(negated(secondTurn), arms.second)) : 0.f;
         row.m_jacDiagABInv = settings.m_sor / (firstResponse + secondResponse);
 
-        const Lanes speeds = sumsOfThree(
-            firstNormal * (firstBody ? load(firstSolverBody.m_linearVelocity) +
-                                           load(firstSolverBody.m_externalForceImpulse)
-                                     : Lanes{}),
-            firstArm * (firstBody ? load(firstSolverBody.m_angularVelocity) : Lanes{}),
-            secondNormal * (secondBody ? load(secondSolverBody.m_linearVelocity) +
-                                             load(secondSolverBody.m_externalForceImpulse)
-                                       : Lanes{}),
-            secondArm * (secondBody ? load(secondSolverBody.m_angularVelocity) : Lanes{}));
+        const Lanes speeds = sumsOfThree(firstNormal * (firstBody ? load(firstSolverBody.m_linearVelocity) +
+                                                                        load(firstSolverBody.m_externalForceImpulse)
+                                                                  : Lanes{}),
+                                         firstArm * (firstBody ? load(firstSolverBody.m_angularVelocity) : Lanes{}),
+                                         secondNormal * (secondBody ? load(secondSolverBody.m_linearVelocity) +
+                                                                          load(secondSolverBody.m_externalForceImpulse)
+                                                                    : Lanes{}),
+                                         secondArm * (secondBody ? load(secondSolverBody.m_angularVelocity) : Lanes{}));
         const float approach = (speeds[0] + speeds[1]) + (speeds[2] + speeds[3]);
         const float speedImpulse = (0.f - approach) * row.m_jacDiagABInv;
 
@@ -703,15 +705,17 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
                           isUnit(m_tmpSolverBodyPool[index].m_angularFactor);
     }
 
-    static bool isUnit(const btVector3& factor) {
-        return factor.x() == 1 && factor.y() == 1 && factor.z() == 1;
-    }
+    static bool isUnit(const btVector3& factor) { return factor.x() == 1 && factor.y() == 1 && factor.z() == 1; }
 
     /// Bullet's finish, but for what it writes back to joints: a link keeps its impulses itself, and has neither
     /// feedback nor an impulse that breaks it.
     btScalar solveGroupCacheFriendlyFinish(btCollisionObject**, int, const btContactSolverInfo& settings) override {
-        for (int index = 0; index < m_tmpSolverNonContactConstraintPool.size(); ++index)
-            *results[index] = m_tmpSolverNonContactConstraintPool[index].m_appliedImpulse;
+        const btSolverConstraint* converted =
+            m_tmpSolverNonContactConstraintPool.size() > 0 ? &m_tmpSolverNonContactConstraintPool[0] : nullptr;
+        for (btTypedConstraint* constraint : solvedLinks) {
+            auto& link = static_cast<Link&>(*constraint);
+            for (const Row& row : link.rows) link.impulses[row.slot] = (converted++)->m_appliedImpulse;
+        }
         if ((settings.m_solverMode & SOLVER_USE_WARMSTARTING) != 0)
             writeBackContacts(0, m_tmpSolverContactConstraintPool.size(), settings);
         writeBackBodies(0, m_tmpSolverBodyPool.size(), settings);
@@ -724,7 +728,7 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         return 0;
     }
 
-    std::vector<float*> results;  ///< Where the impulse of each row in the pool goes.
+    std::span<btTypedConstraint*> solvedLinks;  ///< Whose rows are the pool's, in order.
     // For the batch that is being solved:
     std::vector<RowAccess> linkRows;
     std::vector<RowAccess> contactRows;
