@@ -298,6 +298,14 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
 
     void convertJoints(btTypedConstraint** constraints, int count, const btContactSolverInfo& settings) override {
         solvedLinks = std::span(constraints, static_cast<std::size_t>(count));
+        int rowCount = 0;
+        for (btTypedConstraint* constraint : solvedLinks)
+            rowCount += static_cast<int>(static_cast<Link&>(*constraint).rows.size());
+        btConstraintArray& pool = m_tmpSolverNonContactConstraintPool;
+        const int start = pool.size();
+        pool.resizeNoInitialize(start + rowCount);
+        btSolverConstraint* next = rowCount > 0 ? &pool[start] : nullptr;
+
         for (btTypedConstraint* constraint : solvedLinks) {
             auto& link = static_cast<Link&>(*constraint);
             const int first = solverBodyOf(link.getRigidBodyA(), settings);
@@ -306,7 +314,7 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
             const LinkMotion motion = motionOf(link, m_tmpSolverBodyPool[first], m_tmpSolverBodyPool[second]);
             for (const Row& row : link.rows) {
                 // Every field is written, as Bullet's own rows would have them.
-                btSolverConstraint& converted = m_tmpSolverNonContactConstraintPool.expandNonInitializing();
+                btSolverConstraint& converted = *next++;
                 converted.m_originalContactPoint = constraint;
                 converted.m_overrideNumSolverIterations = settings.m_numIterations;
                 converted.m_solverBodyIdA = first;
