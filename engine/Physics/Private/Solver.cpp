@@ -41,6 +41,13 @@ void store(btVector3& vector, Lanes value) {
     std::memcpy(vector.m_floats, &value, sizeof value);
 }
 
+/// The sums x + y + z of two vectors of products, in the first two lanes.
+Lanes sumsOfThree(Lanes first, Lanes second) {
+    const Lanes lowerHalves = __builtin_shufflevector(first, second, 0, 4, 1, 5);
+    const Lanes upperHalves = __builtin_shufflevector(first, second, 2, 6, 3, 7);
+    return (lowerHalves + __builtin_shufflevector(lowerHalves, lowerHalves, 2, 3, 2, 3)) + upperHalves;
+}
+
 /// The sums x + y + z of four vectors of products, in that order, as Bullet's and our dot products add them.
 Lanes sumsOfThree(Lanes first, Lanes second, Lanes third, Lanes fourth) {
     const Lanes lowerHalves = __builtin_shufflevector(first, second, 0, 4, 1, 5);
@@ -94,7 +101,8 @@ Columns columnsOf(const btMatrix3x3& matrix) {
     const Lanes third = __builtin_shufflevector(load(matrix[2]), Lanes{}, 0, 1, 2, 4);
     const Lanes firstHalves = __builtin_shufflevector(first, second, 0, 4, 1, 5);
     const Lanes otherHalves = __builtin_shufflevector(first, second, 2, 6, 3, 7);
-    return {__builtin_shufflevector(firstHalves, third, 0, 1, 4, 7), __builtin_shufflevector(firstHalves, third, 2, 3, 5, 7),
+    return {__builtin_shufflevector(firstHalves, third, 0, 1, 4, 7),
+            __builtin_shufflevector(firstHalves, third, 2, 3, 5, 7),
             __builtin_shufflevector(otherHalves, third, 0, 1, 6, 7)};
 }
 
@@ -106,13 +114,22 @@ Lanes times(const Columns& matrix, Lanes vector) {
     return (matrix.x * xs + matrix.y * ys) + matrix.z * zs;
 }
 
+/// What the rows of a batch are known to let its iterations leave out, each exactly as if it were done.
+struct Shortcuts {
+    bool zeros = false;  ///< Impulses of exactly 0.
+    bool factors = false;  ///< Products with the bodies' linear and angular factors, all of them 1.
+    bool fixedBody = false;  ///< Looking out for the fixed body, which no row has.
+};
+
+/// Bullet's impulse on a solver body, which the fixed one ignores.
+template <Shortcuts known = Shortcuts{}>
 void applyImpulse(btSolverBody& body, const btVector3& normal, const btVector3& angularComponent, Lanes impulse) {
-    if (!body.m_originalBody) return;
+    if (!known.fixedBody && !body.m_originalBody) return;
+    const Lanes push = (load(normal) * load(body.m_invMass)) * impulse;
+    const Lanes turn = known.factors ? impulse : impulse * load(body.m_angularFactor);
     store(body.m_deltaLinearVelocity,
-          load(body.m_deltaLinearVelocity) +
-              ((load(normal) * load(body.m_invMass)) * impulse) * load(body.m_linearFactor));
-    store(body.m_deltaAngularVelocity,
-          load(body.m_deltaAngularVelocity) + load(angularComponent) * (impulse * load(body.m_angularFactor)));
+          load(body.m_deltaLinearVelocity) + (known.factors ? push : push * load(body.m_linearFactor)));
+    store(body.m_deltaAngularVelocity, load(body.m_deltaAngularVelocity) + load(angularComponent) * turn);
 }
 
 /// What an iteration needs of a row besides the row itself, found once for a batch.
@@ -125,20 +142,26 @@ struct RowAccess {
 
 /// One pass over a row, with a lower limit and, if `isBounded`, an upper one: Bullet's own arithmetic, step for step
 /// and so with the same rounding, but on whole vectors, since the library comes built without them.
-/// With `skipsNothing` false, an impulse of exactly 0 is not applied: a third of the rows are limits that are not
-/// reached, or contacts that come apart, and adding 0 to a finite velocity leaves it as it was.
-template <bool isBounded, bool skipsNothing>
+/// An impulse of exactly 0 may be left out: a third of the rows are limits that are not reached, or contacts that come
+/// apart, and adding 0 to a finite velocity leaves it as it was. Without `secondMoves`, the second body is the fixed
+/// one, and adds nothing.
+template <bool isBounded, Shortcuts known, bool secondMoves>
 [[gnu::always_inline]] inline btScalar resolveRow(const RowAccess& access) {
     btSolverConstraint& row = *access.row;
     btSolverBody& first = *access.first;
-    btSolverBody& second = *access.second;
-    const Lanes dot = sumsOfThree(load(row.m_contactNormal1) * load(first.m_deltaLinearVelocity),
-                                  load(row.m_relpos1CrossNormal) * load(first.m_deltaAngularVelocity),
-                                  load(row.m_contactNormal2) * load(second.m_deltaLinearVelocity),
-                                  load(row.m_relpos2CrossNormal) * load(second.m_deltaAngularVelocity));
     float impulse = row.m_rhs - row.m_appliedImpulse * row.m_cfm;
-    impulse -= (dot[0] + dot[1]) * row.m_jacDiagABInv;
-    impulse -= (dot[2] + dot[3]) * row.m_jacDiagABInv;
+    if constexpr (secondMoves) {
+        const Lanes dot = sumsOfThree(load(row.m_contactNormal1) * load(first.m_deltaLinearVelocity),
+                                      load(row.m_relpos1CrossNormal) * load(first.m_deltaAngularVelocity),
+                                      load(row.m_contactNormal2) * load(access.second->m_deltaLinearVelocity),
+                                      load(row.m_relpos2CrossNormal) * load(access.second->m_deltaAngularVelocity));
+        impulse -= (dot[0] + dot[1]) * row.m_jacDiagABInv;
+        impulse -= (dot[2] + dot[3]) * row.m_jacDiagABInv;
+    } else {
+        const Lanes dot = sumsOfThree(load(row.m_contactNormal1) * load(first.m_deltaLinearVelocity),
+                                      load(row.m_relpos1CrossNormal) * load(first.m_deltaAngularVelocity));
+        impulse -= (dot[0] + dot[1]) * row.m_jacDiagABInv;
+    }
 
     const float sum = row.m_appliedImpulse + impulse;
     if (sum < row.m_lowerLimit) {
@@ -150,21 +173,32 @@ template <bool isBounded, bool skipsNothing>
     } else {
         row.m_appliedImpulse = sum;
     }
-    if (skipsNothing || impulse != 0) {
-        applyImpulse(first, row.m_contactNormal1, row.m_angularComponentA, spread(impulse));
-        applyImpulse(second, row.m_contactNormal2, row.m_angularComponentB, spread(impulse));
+    if (!known.zeros || impulse != 0) {
+        applyImpulse<known>(first, row.m_contactNormal1, row.m_angularComponentA, spread(impulse));
+        if constexpr (secondMoves)
+            applyImpulse<known>(*access.second, row.m_contactNormal2, row.m_angularComponentB, spread(impulse));
     }
     return static_cast<btScalar>(impulse * access.inverseDiagonal);
 }
 
 /// Solves the rows that `isDue` lets through, in order, and keeps the largest square of a change in `residual`.
-template <bool isBounded, bool skipsNothing, class IsDue>
+template <bool isBounded, Shortcuts known, class IsDue>
 void solveRows(const std::vector<RowAccess>& rows, float& residual, IsDue isDue) {
     for (const RowAccess& access : rows) {
         if (!isDue(*access.row)) continue;
-        const float change = resolveRow<isBounded, skipsNothing>(access);
+        const float change = known.fixedBody || access.second ? resolveRow<isBounded, known, true>(access)
+                                                              : resolveRow<isBounded, known, false>(access);
         residual = residual > change * change ? residual : change * change;
     }
+}
+
+/// Whether the second body of a row is the fixed one, that never moves, and the row's sums take exactly nothing from
+/// it: 0 times its velocities of 0, which is 0, and that times a diagonal that is finite and not -0.
+bool addsNothing(const btSolverConstraint& row, const btSolverBody& second) {
+    const LaneBits parts =
+        std::bit_cast<LaneBits>(load(row.m_contactNormal2)) | std::bit_cast<LaneBits>(load(row.m_relpos2CrossNormal));
+    return !second.m_originalBody && (parts[0] | parts[1] | parts[2] | parts[3]) == 0 &&
+           std::isfinite(row.m_jacDiagABInv) && !std::signbit(row.m_jacDiagABInv);
 }
 
 /// The sizes of all lanes.
@@ -176,17 +210,22 @@ Lanes sizes(Lanes vector) {
 constexpr float moderate = 1e18f;
 
 /// Lists the rows of `pool` in the order of `order`, and adds the sizes of what an impulse of each acts through to
-/// `total`.
-void gather(btConstraintArray& pool, const btAlignedObjectArray<int>& order, btAlignedObjectArray<btSolverBody>& bodies,
+/// `total`. Answers whether no row has the fixed body.
+bool gather(btConstraintArray& pool, const btAlignedObjectArray<int>& order, btAlignedObjectArray<btSolverBody>& bodies,
             std::vector<RowAccess>& rows, Lanes& total) {
     rows.resize(static_cast<std::size_t>(pool.size()));
+    bool bothMove = true;
     for (int index = 0; index < pool.size(); ++index) {
         btSolverConstraint& row = pool[order[index]];
-        rows[static_cast<std::size_t>(index)] = {&row, &bodies[row.m_solverBodyIdA], &bodies[row.m_solverBodyIdB],
+        btSolverBody& first = bodies[row.m_solverBodyIdA];
+        btSolverBody& second = bodies[row.m_solverBodyIdB];
+        rows[static_cast<std::size_t>(index)] = {&row, &first, addsNothing(row, second) ? nullptr : &second,
                                                  1. / row.m_jacDiagABInv};
+        bothMove = bothMove && first.m_originalBody && second.m_originalBody;
         total += (sizes(load(row.m_contactNormal1)) + sizes(load(row.m_contactNormal2))) +
                  (sizes(load(row.m_angularComponentA)) + sizes(load(row.m_angularComponentB)));
     }
+    return bothMove;
 }
 
 Lanes sizesOfBodies(const btAlignedObjectArray<btSolverBody>& bodies) {
@@ -208,7 +247,8 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
 
         for (btCollisionObject* object : objects) {
             btRigidBody* const body = btRigidBody::upcast(object);
-            const bool isNew = object->getCompanionId() < 0 && body && (body->getInvMass() || body->isKinematicObject());
+            const bool isNew =
+                object->getCompanionId() < 0 && body && (body->getInvMass() || body->isKinematicObject());
             const int entry = isNew ? m_tmpSolverBodyPool.size() : getOrInitSolverBody(*object, settings.m_timeStep);
             if (isNew) {
                 enter(m_tmpSolverBodyPool.expandNonInitializing(), *body, settings.m_timeStep);
@@ -257,17 +297,24 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
     }
 
     void convertJoints(btTypedConstraint** constraints, int count, const btContactSolverInfo& settings) override {
-        results.clear();
-        for (btTypedConstraint* constraint : std::span(constraints, static_cast<std::size_t>(count))) {
+        solvedLinks = std::span(constraints, static_cast<std::size_t>(count));
+        int rowCount = 0;
+        for (btTypedConstraint* constraint : solvedLinks)
+            rowCount += static_cast<int>(static_cast<Link&>(*constraint).rows.size());
+        btConstraintArray& pool = m_tmpSolverNonContactConstraintPool;
+        const int start = pool.size();
+        pool.resizeNoInitialize(start + rowCount);
+        btSolverConstraint* next = rowCount > 0 ? &pool[start] : nullptr;
+
+        for (btTypedConstraint* constraint : solvedLinks) {
             auto& link = static_cast<Link&>(*constraint);
             const int first = solverBodyOf(link.getRigidBodyA(), settings);
             const int second = solverBodyOf(link.getRigidBodyB(), settings);
             const auto lastImpulses = std::exchange(link.impulses, {});
-            const Columns firstTurning = columnsOf(link.getRigidBodyA().getInvInertiaTensorWorld());
-            const Columns secondTurning = columnsOf(link.getRigidBodyB().getInvInertiaTensorWorld());
+            const LinkMotion motion = motionOf(link, m_tmpSolverBodyPool[first], m_tmpSolverBodyPool[second]);
             for (const Row& row : link.rows) {
                 // Every field is written, as Bullet's own rows would have them.
-                btSolverConstraint& converted = m_tmpSolverNonContactConstraintPool.expandNonInitializing();
+                btSolverConstraint& converted = *next++;
                 converted.m_originalContactPoint = constraint;
                 converted.m_overrideNumSolverIterations = settings.m_numIterations;
                 converted.m_solverBodyIdA = first;
@@ -276,9 +323,9 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
                 converted.m_friction = 0;
                 converted.m_appliedPushImpulse = 0;
                 converted.m_rhsPenetration = 0;
-                convert(row, firstTurning, secondTurning, converted);
-                warmStart(converted, clamp(lastImpulses[row.slot] * linkWarmStart, row.leastImpulse, row.mostImpulse));
-                results.push_back(&link.impulses[row.slot]);
+                convert(row, motion, converted);
+                warmStart(converted, motion,
+                          clamp(lastImpulses[row.slot] * linkWarmStart, row.leastImpulse, row.mostImpulse));
             }
         }
     }
@@ -337,8 +384,8 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         row.m_solverBodyIdB = second;
         row.m_originalContactPoint = &point;
 
-        const Lanes slip = velocityAt(m_tmpSolverBodyPool[first], arms.first) -
-                           velocityAt(m_tmpSolverBodyPool[second], arms.second);
+        const Lanes slip =
+            velocityAt(m_tmpSolverBodyPool[first], arms.first) - velocityAt(m_tmpSolverBodyPool[second], arms.second);
         const Lanes normal = load(point.m_normalWorldOnB);
         const float approach = dot(normal, slip);
         setUpContact(row, point, arms, settings);
@@ -422,11 +469,11 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         }
         row.m_appliedPushImpulse = 0.f;
 
-        const Lanes speeds = sumsOfThree(
-            firstNormal * (load(first.m_linearVelocity) + pushOf(first, first.m_externalForceImpulse)),
-            firstArm * (load(first.m_angularVelocity) + pushOf(first, first.m_externalTorqueImpulse)),
-            secondNormal * (load(second.m_linearVelocity) + pushOf(second, second.m_externalForceImpulse)),
-            secondArm * (load(second.m_angularVelocity) + pushOf(second, second.m_externalTorqueImpulse)));
+        const Lanes speeds =
+            sumsOfThree(firstNormal * (load(first.m_linearVelocity) + pushOf(first, first.m_externalForceImpulse)),
+                        firstArm * (load(first.m_angularVelocity) + pushOf(first, first.m_externalTorqueImpulse)),
+                        secondNormal * (load(second.m_linearVelocity) + pushOf(second, second.m_externalForceImpulse)),
+                        secondArm * (load(second.m_angularVelocity) + pushOf(second, second.m_externalTorqueImpulse)));
         const float approach = (speeds[0] + speeds[1]) + (speeds[2] + speeds[3]);
 
         float positionError = 0.f;
@@ -463,7 +510,8 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
             if (flags & BT_CONTACT_FLAG_HAS_CONTACT_CFM) softness = point.m_contactCFM;
             if (flags & BT_CONTACT_FLAG_HAS_CONTACT_ERP) correction = point.m_contactERP;
         } else if (flags & BT_CONTACT_FLAG_CONTACT_STIFFNESS_DAMPING) {
-            float denominator = settings.m_timeStep * point.m_combinedContactStiffness1 + point.m_combinedContactDamping1;
+            float denominator =
+                settings.m_timeStep * point.m_combinedContactStiffness1 + point.m_combinedContactDamping1;
             if (denominator < SIMD_EPSILON) denominator = SIMD_EPSILON;
             softness = btScalar(1) / denominator;
             correction = (settings.m_timeStep * point.m_combinedContactStiffness1) / denominator;
@@ -519,15 +567,14 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
             secondBody ? secondBody->getInvMass() + dot(axis, cross(negated(secondTurn), arms.second)) : 0.f;
         row.m_jacDiagABInv = settings.m_sor / (firstResponse + secondResponse);
 
-        const Lanes speeds = sumsOfThree(
-            firstNormal * (firstBody ? load(firstSolverBody.m_linearVelocity) +
-                                           load(firstSolverBody.m_externalForceImpulse)
-                                     : Lanes{}),
-            firstArm * (firstBody ? load(firstSolverBody.m_angularVelocity) : Lanes{}),
-            secondNormal * (secondBody ? load(secondSolverBody.m_linearVelocity) +
-                                             load(secondSolverBody.m_externalForceImpulse)
-                                       : Lanes{}),
-            secondArm * (secondBody ? load(secondSolverBody.m_angularVelocity) : Lanes{}));
+        const Lanes speeds = sumsOfThree(firstNormal * (firstBody ? load(firstSolverBody.m_linearVelocity) +
+                                                                        load(firstSolverBody.m_externalForceImpulse)
+                                                                  : Lanes{}),
+                                         firstArm * (firstBody ? load(firstSolverBody.m_angularVelocity) : Lanes{}),
+                                         secondNormal * (secondBody ? load(secondSolverBody.m_linearVelocity) +
+                                                                          load(secondSolverBody.m_externalForceImpulse)
+                                                                    : Lanes{}),
+                                         secondArm * (secondBody ? load(secondSolverBody.m_angularVelocity) : Lanes{}));
         const float approach = (speeds[0] + speeds[1]) + (speeds[2] + speeds[3]);
         const float speedImpulse = (0.f - approach) * row.m_jacDiagABInv;
 
@@ -551,30 +598,46 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
     }
 
     /// Bullet's sums and products for a row, on whole vectors.
-    /// `firstTurning` and `secondTurning` are the inverse inertias of the link's bodies.
-    void convert(const Row& row, const Columns& firstTurning, const Columns& secondTurning,
-                 btSolverConstraint& converted) {
+    /// What the rows of a link share: its bodies and how they move before this step's impulses.
+    struct LinkMotion {
+        btSolverBody* first;
+        btSolverBody* second;
+        Columns firstTurning;  ///< The inverse inertia of the first body.
+        Columns secondTurning;
+        Lanes inverseMasses;  ///< Both bodies' together.
+        Lanes approach;  ///< The first body's velocity less the second's, with this step's forces.
+        Lanes firstSpin;
+        Lanes secondSpin;
+    };
+
+    static LinkMotion motionOf(const Link& link, btSolverBody& first, btSolverBody& second) {
+        return {&first,
+                &second,
+                columnsOf(link.getRigidBodyA().getInvInertiaTensorWorld()),
+                columnsOf(link.getRigidBodyB().getInvInertiaTensorWorld()),
+                load(first.m_invMass) + load(second.m_invMass),
+                ((load(first.m_linearVelocity) + load(first.m_externalForceImpulse)) - load(second.m_linearVelocity)) -
+                    load(second.m_externalForceImpulse),
+                load(first.m_angularVelocity),
+                load(second.m_angularVelocity)};
+    }
+
+    void convert(const Row& row, const LinkMotion& motion, btSolverConstraint& converted) {
         const Lanes normal = load(row.linear);
         const Lanes firstArm = load(row.angularOnFirst);
-        const Lanes secondArm = load(-row.angularOnSecond);
-        const Lanes firstTurn = times(firstTurning, firstArm);
-        const Lanes secondTurn = times(secondTurning, secondArm);
+        const Lanes secondArm = negated(load(row.angularOnSecond));
+        const Lanes firstTurn = times(motion.firstTurning, firstArm);
+        const Lanes secondTurn = times(motion.secondTurning, secondArm);
         store(converted.m_contactNormal1, normal);
-        store(converted.m_contactNormal2, load(-row.linear));
+        store(converted.m_contactNormal2, negated(normal));
         store(converted.m_relpos1CrossNormal, firstArm);
         store(converted.m_relpos2CrossNormal, secondArm);
         store(converted.m_angularComponentA, firstTurn);
         store(converted.m_angularComponentB, secondTurn);
 
-        const btSolverBody& first = m_tmpSolverBodyPool[converted.m_solverBodyIdA];
-        const btSolverBody& second = m_tmpSolverBodyPool[converted.m_solverBodyIdB];
-        const Lanes approach =
-            ((load(first.m_linearVelocity) + load(first.m_externalForceImpulse)) - load(second.m_linearVelocity)) -
-            load(second.m_externalForceImpulse);
-        const Lanes sums = sumsOfThree((normal * normal) * (load(first.m_invMass) + load(second.m_invMass)),
-                                       firstTurn * firstArm, secondTurn * secondArm, normal * approach);
-        const Lanes spins = sumsOfThree(firstArm * load(first.m_angularVelocity),
-                                        secondArm * load(second.m_angularVelocity), Lanes{}, Lanes{});
+        const Lanes sums = sumsOfThree((normal * normal) * motion.inverseMasses, firstTurn * firstArm,
+                                       secondTurn * secondArm, normal * motion.approach);
+        const Lanes spins = sumsOfThree(firstArm * motion.firstSpin, secondArm * motion.secondSpin, Lanes{}, Lanes{});
         const float response = sums[0] + sums[1] + sums[2];
         const float speed = sums[3] + spins[0] + spins[1];
 
@@ -585,11 +648,10 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         converted.m_upperLimit = row.mostImpulse;
     }
 
-    void warmStart(btSolverConstraint& row, float impulse) {
+    static void warmStart(btSolverConstraint& row, const LinkMotion& motion, float impulse) {
         row.m_appliedImpulse = impulse;
-        const Lanes spread{impulse, impulse, impulse, impulse};
-        applyImpulse(m_tmpSolverBodyPool[row.m_solverBodyIdA], row.m_contactNormal1, row.m_angularComponentA, spread);
-        applyImpulse(m_tmpSolverBodyPool[row.m_solverBodyIdB], row.m_contactNormal2, row.m_angularComponentB, spread);
+        applyImpulse(*motion.first, row.m_contactNormal1, row.m_angularComponentA, spread(impulse));
+        applyImpulse(*motion.second, row.m_contactNormal2, row.m_angularComponentB, spread(impulse));
     }
 
     /// Bullet's pass in the order that it takes without shuffling or interleaving, with the rows solved in place.
@@ -604,20 +666,27 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
                 iteration, bodies, bodyCount, manifolds, manifoldCount, nullptr, 0, settings, drawer);
 
         if (iteration == 0) gatherRows();
-        return skipsZeros ? solveAll<false>(iteration, settings) : solveAll<true>(iteration, settings);
+        if (skipsZeros)
+            return unitFactors ? solveAll<Shortcuts{true, true}>(iteration, settings)
+                               : solveAll<Shortcuts{true, false}>(iteration, settings);
+        return unitFactors ? solveAll<Shortcuts{false, true}>(iteration, settings)
+                           : solveAll<Shortcuts{false, false}>(iteration, settings);
     }
 
     /// The rows of links are all solved as often as contacts, so that each is due in every iteration.
-    template <bool skipsNothing>
+    template <Shortcuts known>
     btScalar solveAll(int iteration, const btContactSolverInfo& settings) {
         float residual = 0;  // The largest square of a row's change, as Bullet measures it.
         if (iteration >= settings.m_numIterations) return residual;
 
         const auto always = [](const btSolverConstraint&) { return true; };
-        solveRows<true, skipsNothing>(linkRows, residual, always);
-        solveRows<false, skipsNothing>(contactRows, residual, always);
+        if (linksMove)
+            solveRows<true, Shortcuts{known.zeros, known.factors, true}>(linkRows, residual, always);
+        else
+            solveRows<true, known>(linkRows, residual, always);
+        solveRows<false, known>(contactRows, residual, always);
         const btConstraintArray& contacts = m_tmpSolverContactConstraintPool;
-        solveRows<true, skipsNothing>(frictionRows, residual, [&](btSolverConstraint& row) {
+        solveRows<true, known>(frictionRows, residual, [&](btSolverConstraint& row) {
             const float pressure = contacts[row.m_frictionIndex].m_appliedImpulse;
             if (!(pressure > 0)) return false;
             row.m_lowerLimit = -(row.m_friction * pressure);
@@ -632,19 +701,29 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
     /// that it is added to are never -0, as they start at 0 and a sum is -0 only of two -0.
     void gatherRows() {
         Lanes total = sizesOfBodies(m_tmpSolverBodyPool);
-        gather(m_tmpSolverNonContactConstraintPool, m_orderNonContactConstraintPool, m_tmpSolverBodyPool, linkRows,
-               total);
+        linksMove = gather(m_tmpSolverNonContactConstraintPool, m_orderNonContactConstraintPool, m_tmpSolverBodyPool,
+                           linkRows, total);
         gather(m_tmpSolverContactConstraintPool, m_orderTmpConstraintPool, m_tmpSolverBodyPool, contactRows, total);
         gather(m_tmpSolverContactFrictionConstraintPool, m_orderFrictionConstraintPool, m_tmpSolverBodyPool,
                frictionRows, total);
         skipsZeros = total[0] + total[1] + total[2] + total[3] < moderate;
+        unitFactors = true;
+        for (int index = 0; index < m_tmpSolverBodyPool.size(); ++index)
+            unitFactors = unitFactors && isUnit(m_tmpSolverBodyPool[index].m_linearFactor) &&
+                          isUnit(m_tmpSolverBodyPool[index].m_angularFactor);
     }
+
+    static bool isUnit(const btVector3& factor) { return factor.x() == 1 && factor.y() == 1 && factor.z() == 1; }
 
     /// Bullet's finish, but for what it writes back to joints: a link keeps its impulses itself, and has neither
     /// feedback nor an impulse that breaks it.
     btScalar solveGroupCacheFriendlyFinish(btCollisionObject**, int, const btContactSolverInfo& settings) override {
-        for (int index = 0; index < m_tmpSolverNonContactConstraintPool.size(); ++index)
-            *results[index] = m_tmpSolverNonContactConstraintPool[index].m_appliedImpulse;
+        const btSolverConstraint* converted =
+            m_tmpSolverNonContactConstraintPool.size() > 0 ? &m_tmpSolverNonContactConstraintPool[0] : nullptr;
+        for (btTypedConstraint* constraint : solvedLinks) {
+            auto& link = static_cast<Link&>(*constraint);
+            for (const Row& row : link.rows) link.impulses[row.slot] = (converted++)->m_appliedImpulse;
+        }
         if ((settings.m_solverMode & SOLVER_USE_WARMSTARTING) != 0)
             writeBackContacts(0, m_tmpSolverContactConstraintPool.size(), settings);
         writeBackBodies(0, m_tmpSolverBodyPool.size(), settings);
@@ -657,12 +736,14 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         return 0;
     }
 
-    std::vector<float*> results;  ///< Where the impulse of each row in the pool goes.
+    std::span<btTypedConstraint*> solvedLinks;  ///< Whose rows are the pool's, in order.
     // For the batch that is being solved:
     std::vector<RowAccess> linkRows;
     std::vector<RowAccess> contactRows;
     std::vector<RowAccess> frictionRows;
     bool skipsZeros = false;
+    bool linksMove = false;  ///< Whether no link holds on to the fixed body.
+    bool unitFactors = false;  ///< Whether every body moves freely along and about each axis.
 };
 
 int islandOf(const btTypedConstraint& link) {
