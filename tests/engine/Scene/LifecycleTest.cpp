@@ -213,6 +213,33 @@ TEST_F(LifecycleTest, ReparentingKeepsTheWorldPoseAndBadPosesAreRefused) {
     EXPECT_TRUE(isNear(child.position(), {5, 0, 0}));
 }
 
+TEST_F(LifecycleTest, ChildrenKeepTheirOrderAndFollowTheParentAsTheyComeAndGo) {
+    Transform& parent = SceneObject::create("parent").transform();
+    Transform& elsewhere = SceneObject::create("elsewhere").transform();
+    const auto names = [&] {
+        std::string joined;
+        for (const Transform* child : parent.childrenView()) joined += child->object().name();
+        return joined;
+    };
+    // A few children, then many, then a few again.
+    for (const char name : std::string_view("abcde")) SceneObject::create(std::string(1, name), parent);
+    parent.child(4).setSiblingIndex(0);
+    EXPECT_EQ(names(), "eabcd");
+    for (const char name : std::string_view("fghijk")) SceneObject::create(std::string(1, name), parent);
+    parent.child(10).setSiblingIndex(1);
+    parent.child(0).setParent(elsewhere);
+    EXPECT_EQ(names(), "kabcdfghij");
+    EXPECT_EQ(parent.find("d")->siblingIndex(), 4);
+
+    parent.setPosition({0, 3, 0});
+    for (const Transform* child : parent.childrenView()) EXPECT_EQ(child->position(), Vec3(0, 3, 0));
+    for (const char* gone : {"k", "b", "f", "h", "j", "a"}) destroyNow(parent.find(gone)->object());
+    runFrames();
+    EXPECT_EQ(names(), "cdgi");
+    EXPECT_EQ(parent.childCount(), 4);
+    EXPECT_EQ(elsewhere.childCount(), 1);
+}
+
 TEST_F(LifecycleTest, PosesSetInWorldSpaceAndWorldScalesFollowEachMoveOfTheParents) {
     Transform& first = SceneObject::create("first").transform();
     Transform& second = SceneObject::create("second").transform();
