@@ -69,17 +69,18 @@ private:
 
     explicit SceneObject(std::string name);
 
-    std::string ownName;
-    std::string ownTag = "Untagged";
+    // What a frame reads comes first, next to the references that lead here; the names are for searches.
     std::vector<std::unique_ptr<Component>> parts;
     HookSet liveHooks = 0;
     int ownLayer = Layers::standard;
     bool switchedOn = true;
     bool live = false;
+    bool dying = false;
     bool dormant = false;
     bool templateRoot = false;
     bool persistent = false;
-    bool dying = false;
+    std::string ownName;
+    std::string ownTag = "Untagged";
 };
 
 }  // namespace engine
