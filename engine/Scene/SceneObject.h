@@ -16,6 +16,9 @@ public:
     /// Ends the dormancy of these objects together: every `onCreate` and `onEnable` of their trees runs now.
     static void wake(const List<Ref<SceneObject>>& objects);
     ~SceneObject() override;
+    /// From the slabs of components, so that a character's objects lie among its components.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
 
     const std::string& name() const { return ownName; }
     void setName(std::string name) { ownName = std::move(name); }
