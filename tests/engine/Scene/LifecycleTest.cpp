@@ -39,6 +39,19 @@ struct StepCounter : Component {
     }
 };
 
+struct Marker : Component {};
+template <int kind>
+struct Marked : Marker {};
+template <int kind>
+struct Unmarked : Component {};
+struct FinalMark final : Marker {};
+
+template <int... kinds>
+void addMarkedAndUnmarked(SceneObject& object, std::integer_sequence<int, kinds...>) {
+    (object.addComponent<Unmarked<kinds>>(), ...);
+    (object.addComponent<Marked<kinds>>(), ...);
+}
+
 class LifecycleTest : public EngineTest {
 protected:
     LifecycleTest() { trace.clear(); }
@@ -193,6 +206,24 @@ TEST_F(LifecycleTest, SearchesSkipInactiveObjectsAndTemplates) {
     EXPECT_EQ(findObject("/root/hidden/leaf", Inactive::Include), leaf.object());
     EXPECT_EQ(hidden.getComponentsInChildren<Tracer>().count(), 2);
     EXPECT_TRUE(original.getComponentInChildren<Tracer>());
+}
+
+TEST_F(LifecycleTest, SearchesTellClassesApartHoweverManyTheyMeet) {
+    // More classes than a search keeps answers for, met in turn, so that answers are made again and displaced.
+    SceneObject& root = SceneObject::create("root");
+    for (int index = 0; index < 3; ++index) {
+        SceneObject& child = SceneObject::create(fmt::format("child {}", index), root.transform());
+        addMarkedAndUnmarked(child, std::make_integer_sequence<int, 12>());
+        if (index == 1) child.addComponent<FinalMark>();
+    }
+
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(root.getComponentsInChildren<Marker>().count(), 3 * 12 + 1);
+        EXPECT_EQ(root.getComponentsInChildren<Marked<7>>().count(), 3);
+        EXPECT_EQ(root.getComponentsInChildren<Unmarked<11>>().count(), 3);
+        EXPECT_EQ(root.getComponentInChildren<FinalMark>()->object().name(), "child 1");
+        EXPECT_FALSE(root.getComponent<Marker>());
+    }
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPoseAndBadPosesAreRefused) {
