@@ -3,6 +3,7 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "engine/Scene/TypeAnswers.h"
 #include "engine/Scene/Vocabulary.h"
 
 namespace engine {
@@ -57,10 +58,13 @@ public:
     static bool isA(const Component& component) {
         if constexpr (std::is_base_of_v<T, Component>)
             return true;
-        else if constexpr (std::is_final_v<T>)
-            return typeid(component) == typeid(T);  // Far cheaper than a cast that fails.
         else
-            return dynamic_cast<const T*>(&component) != nullptr;
+            return answersFor<T>.isA(typeid(component), [&] {
+                if constexpr (std::is_final_v<T>)
+                    return typeid(component) == typeid(T);  // Far cheaper than a cast that fails.
+                else
+                    return dynamic_cast<const T*>(&component) != nullptr;
+            });
     }
     ObjectId firstMatch(Reach reach, Inactive inactive, ComponentTest test) const;
     std::vector<ObjectId> allMatches(Reach reach, Inactive inactive, ComponentTest test) const;
@@ -75,6 +79,9 @@ public:
 
 private:
     friend class SceneObject;
+
+    template <class T>
+    static inline thread_local constinit TypeAnswers answersFor;
 
     template <class T>
     Ref<T> first(Reach reach, Inactive inactive) const {

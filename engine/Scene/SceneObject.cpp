@@ -1,6 +1,7 @@
 #include "engine/Scene/SceneObject.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Scene/Private/ComponentMemory.h"
 #include "engine/Scene/Private/World.h"
 #include "engine/Scene/TransformWatch.h"
 
@@ -13,6 +14,14 @@ SceneObject::SceneObject(std::string name) : ownName(std::move(name)) {
     // A transform has no hooks, so it is spared the steps that lead to them.
     placement->created = placement->started = true;
     parts.push_back(std::move(placement));
+}
+
+void* SceneObject::operator new(std::size_t size) {
+    return ComponentMemory::allocate(size);
+}
+
+void SceneObject::operator delete(void* memory, std::size_t size) noexcept {
+    ComponentMemory::release(memory, size);
 }
 
 SceneObject::~SceneObject() {

@@ -16,6 +16,9 @@ public:
     /// Ends the dormancy of these objects together: every `onCreate` and `onEnable` of their trees runs now.
     static void wake(const List<Ref<SceneObject>>& objects);
     ~SceneObject() override;
+    /// From the slabs of components, so that a character's objects lie among its components.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
 
     const std::string& name() const { return ownName; }
     void setName(std::string name) { ownName = std::move(name); }
@@ -69,17 +72,18 @@ private:
 
     explicit SceneObject(std::string name);
 
-    std::string ownName;
-    std::string ownTag = "Untagged";
+    // What a frame reads comes first, next to the references that lead here; the names are for searches.
     std::vector<std::unique_ptr<Component>> parts;
     HookSet liveHooks = 0;
     int ownLayer = Layers::standard;
     bool switchedOn = true;
     bool live = false;
+    bool dying = false;
     bool dormant = false;
     bool templateRoot = false;
     bool persistent = false;
-    bool dying = false;
+    std::string ownName;
+    std::string ownTag = "Untagged";
 };
 
 }  // namespace engine

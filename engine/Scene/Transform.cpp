@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "engine/Core/Log.h"
 #include "engine/Scene/Hooks.h"
@@ -166,7 +167,7 @@ void Transform::setParent(Ref<Transform> parent, Keep keep) {
 
     detach();
     above = next;
-    if (next) next->below.push_back(this);
+    if (next) next->addChild(*this);
     World::instance().noteParentChange(object());
     invalidate();
 
@@ -199,25 +200,27 @@ bool Transform::isWithin(Ref<Transform> ancestor) const {
 
 Transform& Transform::child(int index) const {
     if (index < 0 || index >= childCount()) throwOutOfRange(index, childCount());
-    return *below[index];
+    return *childrenView()[index];
 }
 
 List<Ref<Transform>> Transform::children() const {
+    const std::span<Transform* const> below = childrenView();
     return {below.begin(), below.end()};
 }
 
 int Transform::siblingIndex() const {
-    return above ? static_cast<int>(std::ranges::find(above->below, this) - above->below.begin()) : 0;
+    if (!above) return 0;
+    const std::span<Transform* const> siblings = above->childrenView();
+    return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
 }
 
 void Transform::setSiblingIndex(int index) {
     if (!above) return;
-    std::vector<Transform*>& siblings = above->below;
     index = clampInt(index, 0, above->childCount() - 1);
-    if (siblings[index] == this) return;
+    if (above->childrenView()[index] == this) return;
 
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + index, this);
+    above->removeChild(*this);
+    above->insertChild(index, *this);
     Hooks::childrenChanged(above->object());
 }
 
@@ -228,7 +231,7 @@ Ref<Transform> Transform::find(std::string_view path) {
 
     if (name == ".") return find(rest);
     if (name == "..") return above ? above->find(rest) : nullptr;
-    for (Transform* candidate : below) {
+    for (Transform* candidate : childrenView()) {
         if (candidate->object().name() != name) continue;
         if (const Ref<Transform> found = candidate->find(rest)) return found;
     }
@@ -237,7 +240,7 @@ Ref<Transform> Transform::find(std::string_view path) {
 
 Ref<Transform> Transform::findDescendant(std::string_view name) {
     if (object().name() == name) return this;
-    for (Transform* candidate : below)
+    for (Transform* candidate : childrenView())
         if (const Ref<Transform> found = candidate->findDescendant(name)) return found;
     return nullptr;
 }
@@ -260,7 +263,7 @@ void Transform::refresh() const {
 void Transform::invalidate() {
     if (watchedBy & ~queuedFor) TransformWatch::report(*this);
     if (std::exchange(stale, true)) return;
-    for (Transform* descendant : below) descendant->invalidate();
+    for (Transform* descendant : childrenView()) descendant->invalidate();
 }
 
 void Transform::refuse() const {
@@ -268,8 +271,45 @@ void Transform::refuse() const {
 }
 
 void Transform::detach() {
-    if (above) std::erase(above->below, this);
+    if (above) above->removeChild(*this);
     above = nullptr;
+}
+
+Transform::~Transform() {
+    if (childrenSpilled) std::destroy_at(&spilledChildren);
+}
+
+void Transform::addChild(Transform& child) {
+    insertChild(childCount(), child);
+}
+
+void Transform::removeChild(Transform& child) {
+    if (childrenSpilled) {
+        std::erase(spilledChildren, &child);
+        return;
+    }
+    const std::span<Transform*> held = childSlots();
+    const auto place = std::ranges::find(held, &child);
+    if (place == held.end()) return;
+    std::move(place + 1, held.end(), place);
+    --heldChildCount;
+}
+
+void Transform::insertChild(int index, Transform& child) {
+    if (!childrenSpilled && heldChildCount == heldChildCapacity) {
+        // Once outgrown, the list stays on the heap for the life of the transform.
+        std::vector<Transform*> spilled(heldChildren, heldChildren + heldChildCapacity);
+        std::construct_at(&spilledChildren, std::move(spilled));
+        childrenSpilled = true;
+        heldChildCount = 0;
+    }
+    if (childrenSpilled) {
+        spilledChildren.insert(spilledChildren.begin() + index, &child);
+        return;
+    }
+    std::move_backward(heldChildren + index, heldChildren + heldChildCount, heldChildren + heldChildCount + 1);
+    heldChildren[index] = &child;
+    ++heldChildCount;
 }
 
 }  // namespace engine

@@ -65,12 +65,15 @@ public:
     Transform& root();
     /// True for the transform itself too.
     bool isWithin(Ref<Transform> ancestor) const;
-    int childCount() const { return static_cast<int>(below.size()); }
+    int childCount() const { return static_cast<int>(childrenView().size()); }
     Transform& child(int index) const;
     /// A copy of the list, safe to walk while the hierarchy changes.
     List<Ref<Transform>> children() const;
     /// The list itself, for walks that call nobody.
-    std::span<Transform* const> childrenView() const { return below; }
+    std::span<Transform* const> childrenView() const {
+        if (childrenSpilled) return spilledChildren;
+        return {heldChildren, heldChildCount};
+    }
     int siblingIndex() const;
     /// Clamped to the siblings there are.
     void setSiblingIndex(int index);
@@ -85,10 +88,16 @@ public:
         return version;
     }
 
+    Transform() {}  // Not defaulted: the children share their space with a vector.
+    ~Transform() override;
+
 private:
     friend class SceneObject;
     friend class TransformWatch;
     friend class World;
+
+    /// Children that fit inside the transform; a bone rarely has more.
+    static constexpr int heldChildCapacity = 6;
 
     void refresh() const;
     void invalidate();
@@ -98,20 +107,36 @@ private:
     }
     void refuse() const;
     void detach();
+    void addChild(Transform& child);
+    void removeChild(Transform& child);
+    void insertChild(int index, Transform& child);
+    std::span<Transform*> childSlots() {
+        if (childrenSpilled) return spilledChildren;
+        return {heldChildren, heldChildCount};
+    }
+
+    // The fields are in the order of use, so that the walk down a moved tree reads one line of the cache for each
+    // transform, and finding the world pose another; the slots that components come from are aligned to lines.
+    mutable std::uint32_t version = 0;
+
+    // A stale transform has only stale descendants.
+    mutable bool stale = true;
+    std::uint8_t watchedBy = 0;  ///< One bit for each `TransformWatch`.
+    std::uint8_t queuedFor = 0;
+    bool childrenSpilled = false;  ///< Whether the children have outgrown `heldChildren`.
+    std::uint32_t heldChildCount = 0;
+    Transform* above = nullptr;
+    union {
+        Transform* heldChildren[heldChildCapacity] = {};
+        std::vector<Transform*> spilledChildren;
+    };
+
+    mutable Affine world;
+    mutable Quat worldTurn;
 
     Vec3 offset;
     Quat turn;
     Vec3 size = Vec3::one;
-    Transform* above = nullptr;
-    std::vector<Transform*> below;
-
-    // A stale transform has only stale descendants.
-    mutable Affine world;
-    mutable Quat worldTurn;
-    mutable std::uint32_t version = 0;
-    mutable bool stale = true;
-    std::uint8_t watchedBy = 0;  ///< One bit for each `TransformWatch`.
-    std::uint8_t queuedFor = 0;
     // Colliders and joints ask for the scale of the same pose several times in a step.
     mutable Vec3 scaleSeen;
     mutable std::uint32_t scaleVersion = 0;  ///< The version that `scaleSeen` belongs to; no pose has 0.

@@ -24,6 +24,13 @@ constexpr bool pooled = true;
 constexpr std::size_t granule = 16;
 constexpr std::size_t largestPooled = 2048;  ///< Bytes; larger components come from the general heap.
 constexpr std::size_t slabBytes = std::size_t{64} << 10;
+constexpr std::size_t cacheLine = 64;
+
+/// Starts on a line of the cache, so that in a class whose slots are whole lines each slot keeps its fields in the
+/// lines that its layout intends.
+struct alignas(cacheLine) Slab {
+    std::byte bytes[slabBytes];
+};
 
 struct FreeSlot {
     FreeSlot* next;
@@ -41,13 +48,13 @@ public:
 private:
     /// Threads the new slab's slots so that they are taken in the order of their addresses.
     void addSlab(std::size_t slotSize) {
-        std::byte* slab = slabs.emplace_back(std::make_unique<std::byte[]>(slabBytes)).get();
+        std::byte* slab = slabs.emplace_back(std::make_unique_for_overwrite<Slab>())->bytes;
         for (std::size_t offset = (slabBytes / slotSize) * slotSize; offset > 0; offset -= slotSize)
             give(slab + offset - slotSize);
     }
 
     FreeSlot* freeSlots = nullptr;
-    std::vector<std::unique_ptr<std::byte[]>> slabs;  ///< Never handed back: what was freed is made again.
+    std::vector<std::unique_ptr<Slab>> slabs;  ///< Never handed back: what was freed is made again.
 };
 
 std::size_t classOf(std::size_t size) {

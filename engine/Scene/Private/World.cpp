@@ -58,7 +58,7 @@ void World::updateLiveness(SceneObject& object, std::vector<Component*>& affecte
         if (!live) ++component->routineEpoch;
         affected.push_back(component.get());
     }
-    for (Transform* child : object.transform().below) updateLiveness(child->object(), affected);
+    for (Transform* child : object.transform().childrenView()) updateLiveness(child->object(), affected);
 }
 
 void World::settle(Component& component) {
@@ -168,7 +168,7 @@ void World::destroyTrees(const std::vector<SceneObject*>& trees) {
         shutDown(components);
 
         for (std::size_t index = 0; index < done; ++index)
-            for (Transform* child : condemned[index]->transform().below) condemn(child->object(), condemned);
+            for (Transform* child : condemned[index]->transform().childrenView()) condemn(child->object(), condemned);
     }
 
     std::vector<SceneObject*> bereaved;
@@ -187,7 +187,7 @@ void World::condemn(SceneObject& object, std::vector<SceneObject*>& condemned) {
     if (std::exchange(object.dying, true)) return;
     object.live = false;
     condemned.push_back(&object);
-    for (Transform* child : object.transform().below) condemn(child->object(), condemned);
+    for (Transform* child : object.transform().childrenView()) condemn(child->object(), condemned);
 }
 
 void World::shutDown(const std::vector<Component*>& components) {

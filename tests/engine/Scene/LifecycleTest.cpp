@@ -39,6 +39,19 @@ struct StepCounter : Component {
     }
 };
 
+struct Marker : Component {};
+template <int kind>
+struct Marked : Marker {};
+template <int kind>
+struct Unmarked : Component {};
+struct FinalMark final : Marker {};
+
+template <int... kinds>
+void addMarkedAndUnmarked(SceneObject& object, std::integer_sequence<int, kinds...>) {
+    (object.addComponent<Unmarked<kinds>>(), ...);
+    (object.addComponent<Marked<kinds>>(), ...);
+}
+
 class LifecycleTest : public EngineTest {
 protected:
     LifecycleTest() { trace.clear(); }
@@ -195,6 +208,24 @@ TEST_F(LifecycleTest, SearchesSkipInactiveObjectsAndTemplates) {
     EXPECT_TRUE(original.getComponentInChildren<Tracer>());
 }
 
+TEST_F(LifecycleTest, SearchesTellClassesApartHoweverManyTheyMeet) {
+    // More classes than a search keeps answers for, met in turn, so that answers are made again and displaced.
+    SceneObject& root = SceneObject::create("root");
+    for (int index = 0; index < 3; ++index) {
+        SceneObject& child = SceneObject::create(fmt::format("child {}", index), root.transform());
+        addMarkedAndUnmarked(child, std::make_integer_sequence<int, 12>());
+        if (index == 1) child.addComponent<FinalMark>();
+    }
+
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(root.getComponentsInChildren<Marker>().count(), 3 * 12 + 1);
+        EXPECT_EQ(root.getComponentsInChildren<Marked<7>>().count(), 3);
+        EXPECT_EQ(root.getComponentsInChildren<Unmarked<11>>().count(), 3);
+        EXPECT_EQ(root.getComponentInChildren<FinalMark>()->object().name(), "child 1");
+        EXPECT_FALSE(root.getComponent<Marker>());
+    }
+}
+
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPoseAndBadPosesAreRefused) {
     Transform& parent = SceneObject::create("parent").transform();
     parent.setPose({1, 2, 3}, Quat::euler(0, 90, 0));
@@ -211,6 +242,33 @@ TEST_F(LifecycleTest, ReparentingKeepsTheWorldPoseAndBadPosesAreRefused) {
     expectError("not finite");
     child.setPosition({std::nanf(""), 0, 0});
     EXPECT_TRUE(isNear(child.position(), {5, 0, 0}));
+}
+
+TEST_F(LifecycleTest, ChildrenKeepTheirOrderAndFollowTheParentAsTheyComeAndGo) {
+    Transform& parent = SceneObject::create("parent").transform();
+    Transform& elsewhere = SceneObject::create("elsewhere").transform();
+    const auto names = [&] {
+        std::string joined;
+        for (const Transform* child : parent.childrenView()) joined += child->object().name();
+        return joined;
+    };
+    // A few children, then many, then a few again.
+    for (const char name : std::string_view("abcde")) SceneObject::create(std::string(1, name), parent);
+    parent.child(4).setSiblingIndex(0);
+    EXPECT_EQ(names(), "eabcd");
+    for (const char name : std::string_view("fghijk")) SceneObject::create(std::string(1, name), parent);
+    parent.child(10).setSiblingIndex(1);
+    parent.child(0).setParent(elsewhere);
+    EXPECT_EQ(names(), "kabcdfghij");
+    EXPECT_EQ(parent.find("d")->siblingIndex(), 4);
+
+    parent.setPosition({0, 3, 0});
+    for (const Transform* child : parent.childrenView()) EXPECT_EQ(child->position(), Vec3(0, 3, 0));
+    for (const char* gone : {"k", "b", "f", "h", "j", "a"}) destroyNow(parent.find(gone)->object());
+    runFrames();
+    EXPECT_EQ(names(), "cdgi");
+    EXPECT_EQ(parent.childCount(), 4);
+    EXPECT_EQ(elsewhere.childCount(), 1);
 }
 
 TEST_F(LifecycleTest, PosesSetInWorldSpaceAndWorldScalesFollowEachMoveOfTheParents) {
