@@ -1,6 +1,6 @@
 #include "engine/Puppet/Private/PuppetStages.h"
 
-#include <unordered_map>
+#include <vector>
 
 #include "engine/Core/Guard.h"
 #include "engine/Physics/CharacterController.h"
@@ -27,18 +27,23 @@ std::uint64_t puppetsMade = 0;
 /// parent holds while the group stays below it and no puppet is made, which could go on the group itself.
 class KnownOwners {
 public:
-    Ref<Puppet> of(const SceneObject& group) {
-        if (const auto known = owners.find(group.id().serial); known != owners.end() && holds(known->second, group))
-            return known->second.owner;
+    /// The group must be alive. What is known of it is found by its reference alone, so that an owner on the group's
+    /// own object is told without reading the object.
+    Ref<Puppet> of(Ref<SceneObject> groupRef) {
+        const ObjectId id = groupRef.id();
+        if (id.slot < owners.size()) {
+            const Known& known = owners[id.slot];
+            if (known.serial == id.serial && holds(known, groupRef)) return known.owner;
+        }
 
+        const SceneObject& group = *groupRef;
         const Ref<Puppet> owner = group.getComponentInParent<Puppet>();
         if (!owner) return nullptr;
         const Ref<Transform> parent = group.transform().parent();
         const bool isOwnedHere = &owner->object() == &group;
         if (isOwnedHere || (parent && &owner->transform() == parent.get())) {
-            // Groups of destroyed objects are never asked for again.
-            if (owners.size() > forgetAbove) owners.clear();
-            owners[group.id().serial] = {owner, isOwnedHere ? nullptr : parent, puppetsMade};
+            if (id.slot >= owners.size()) owners.resize(id.slot + 1);
+            owners[id.slot] = {owner, isOwnedHere ? nullptr : parent, puppetsMade, id.serial};
         }
         return owner;
     }
@@ -50,15 +55,16 @@ private:
         Ref<Puppet> owner;
         Ref<Transform> parent;  ///< Unset when the owner is on the group's object.
         std::uint64_t madeAsOf = 0;
+        std::uint32_t serial = 0;  ///< Of the group it was found for; another object may have taken the slot since.
     };
 
-    static bool holds(const Known& known, const SceneObject& group) {
+    static bool holds(const Known& known, Ref<SceneObject> group) {
         if (!known.owner) return false;
-        return !known.parent || (known.madeAsOf == puppetsMade && group.transform().parent() == known.parent);
+        return !known.parent || (known.madeAsOf == puppetsMade && group->transform().parent() == known.parent);
     }
 
-    static constexpr std::size_t forgetAbove = 4096;
-    std::unordered_map<std::uint32_t, Known> owners;
+    /// By the slot of the group's object, which is as dense as the living objects are.
+    std::vector<Known> owners;
 };
 
 KnownOwners knownOwners;
@@ -78,7 +84,7 @@ const FrameStage afterAnimationStage(FramePhase::AfterAnimation, PuppetStages::a
 /// The puppet that a collider is a part of, or whose character carries it.
 Ref<Puppet> ownerOf(const Collider& collider) {
     const Ref<SceneObject> group = collider.ignoreGroup();
-    return group ? knownOwners.of(*group) : nullptr;
+    return group ? knownOwners.of(group) : nullptr;
 }
 
 Ref<Rigidbody> dynamicBodyOf(const Collider& collider) {
@@ -159,7 +165,7 @@ public:
     }
 
     static Ref<Puppet> ownerOf(Group& group) {
-        if (!group.owner) group.owner = group.object ? knownOwners.of(*group.object) : nullptr;
+        if (!group.owner) group.owner = group.object ? knownOwners.of(group.object) : nullptr;
         return *group.owner;
     }
 
