@@ -1,6 +1,7 @@
 #include "engine/Physics/Private/Coupling.h"
 
 #include "engine/Physics/Private/Finite.h"
+#include "engine/Physics/Private/QuatLanes.h"
 #include "engine/Physics/Private/Simulation.h"
 #include "engine/Scene/SceneObject.h"
 
@@ -52,22 +53,24 @@ void Coupling::wakeBodies() const {
 }
 
 Vec3 Coupling::ownAnchor() const {
-    return own->position + own->rotation * (joint.anchor() * joint.transform().worldScale());
+    return own->position + lanes::rotate(own->rotation, joint.anchor() * joint.transform().worldScale());
 }
 
 Vec3 Coupling::connectedAnchor() const {
     if (!connected) return joint.connectedAnchor();
     return connected->position +
-           connected->rotation * (joint.connectedAnchor() * connected->owner.transform().worldScale());
+           lanes::rotate(connected->rotation, joint.connectedAnchor() * connected->owner.transform().worldScale());
 }
 
 JointEnd Coupling::ownEnd(Quat frame) const {
-    return {ownAnchor(), own->rotation * frame, own->worldCenter()};
+    return {ownAnchor(), lanes::product(own->rotation, frame),
+            own->position + lanes::rotate(own->rotation, own->center)};
 }
 
 JointEnd Coupling::connectedEnd(Quat restFrame) const {
     if (!connected) return {connectedAnchor(), restFrame, {}};
-    return {connectedAnchor(), connected->rotation * restFrame, connected->worldCenter()};
+    return {connectedAnchor(), lanes::product(connected->rotation, restFrame),
+            connected->position + lanes::rotate(connected->rotation, connected->center)};
 }
 
 Link* Coupling::prepare(float seconds) {
@@ -81,7 +84,7 @@ Link* Coupling::prepare(float seconds) {
     if (!link) link = std::make_unique<Link>(first, second);
 
     // The same rest frame as the joint's own, without working its frame out twice.
-    const Quat frame = joint.frame(), restFrame = joint.restRotation.value_or(Quat()) * frame;
+    const Quat frame = joint.frame(), restFrame = lanes::product(joint.restRotation.value_or(Quat()), frame);
     const JointEnd ownNow = ownEnd(frame), connectedNow = connectedEnd(restFrame);
     const bool isDragged =
         !bothDynamic && (own->isDynamic ? hasMoved(connectedNow, lastConnectedEnd) : hasMoved(ownNow, lastOwnEnd));

@@ -1,5 +1,6 @@
 #include "engine/Physics/Private/JointRows.h"
 
+#include "engine/Physics/Private/QuatLanes.h"
 #include "engine/Physics/Private/Shape.h"
 
 namespace engine::simulation {
@@ -49,10 +50,10 @@ JointRows::JointRows(Link& link, const JointEnd& own, const JointEnd& connected,
       seconds(seconds),
       axes(Affine::from({}, connected.frame)) {
     link.rows.clear();
-    const Quat turn = connected.frame.inverse() * own.frame;
-    const Quat swing = turn * Quat(turn.x, 0, 0, turn.w).normalized().inverse();
+    const Quat turn = lanes::product(connected.frame.inverse(), own.frame);
+    const Quat swing = lanes::product(turn, Quat(turn.x, 0, 0, turn.w).normalized().inverse());
     angles = rotationVector(swing).withX(twistOf(turn) * degreesToRadians);
-    turnAxes = Affine::from({}, connected.frame * lerp(Quat(), swing, 0.5f));
+    turnAxes = Affine::from({}, lanes::product(connected.frame, lerp(Quat(), swing, 0.5f)));
 }
 
 Row JointRows::linearRow(int slot, Vec3 direction) const {
@@ -160,7 +161,7 @@ void JointRows::driveTwist(const JointDrive& settings, float target) {
 
 void JointRows::driveRotation(const JointDrive& settings, Quat target) {
     if (!isOn(settings)) return;
-    const Vec3 error = rotationVector(own.frame * (connected.frame * target).inverse());
+    const Vec3 error = rotationVector(lanes::product(own.frame, lanes::product(connected.frame, target).inverse()));
     for (int axis = 0; axis < 3; ++axis)
         drive(angularRow(angleDriveSlots + axis, column(axes, axis)), settings, dot(error, column(axes, axis)));
 }

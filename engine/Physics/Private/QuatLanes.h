@@ -1,0 +1,78 @@
+#pragma once
+
+#include <bit>
+#include <climits>
+#include <cstdint>
+
+#include "engine/Core/Quat.h"
+
+/// Products of rotations and vectors on four lanes at once. Each lane does the sums of `Quat`'s operators in their
+/// order, so that the results are the same to the bit: the build leaves those operators scalar, and the joints use
+/// a dozen of them for each body in every step.
+namespace engine::simulation::lanes {
+
+using Lanes = float __attribute__((vector_size(16)));
+using LaneBits = std::int32_t __attribute__((vector_size(16)));
+
+inline Lanes load(Quat rotation) {
+    return std::bit_cast<Lanes>(rotation);
+}
+
+inline Lanes load(Vec3 vector) {
+    return Lanes{vector.x, vector.y, vector.z, 0};
+}
+
+inline Quat toQuat(Lanes lanes) {
+    return std::bit_cast<Quat>(lanes);
+}
+
+inline Vec3 toVec3(Lanes lanes) {
+    return {lanes[0], lanes[1], lanes[2]};
+}
+
+/// Turns the sign of the lanes whose mask is set. `a - b` is exactly `a + -b`, so a lane may subtract this way.
+inline Lanes withSigns(Lanes lanes, LaneBits mask) {
+    return std::bit_cast<Lanes>(std::bit_cast<LaneBits>(lanes) ^ mask);
+}
+
+constexpr std::int32_t signBit = INT32_MIN;
+
+/// `Quat`'s `a * b`.
+inline Lanes product(Lanes a, Lanes b) {
+    const Lanes first = __builtin_shufflevector(a, a, 3, 3, 3, 3) * b;
+    const Lanes second =
+        withSigns(__builtin_shufflevector(a, a, 0, 1, 2, 0) * __builtin_shufflevector(b, b, 3, 3, 3, 0),
+                  LaneBits{0, 0, 0, signBit});
+    const Lanes third = withSigns(__builtin_shufflevector(a, a, 1, 2, 0, 1) * __builtin_shufflevector(b, b, 2, 0, 1, 1),
+                                  LaneBits{0, 0, 0, signBit});
+    const Lanes fourth = __builtin_shufflevector(a, a, 2, 0, 1, 2) * __builtin_shufflevector(b, b, 1, 2, 0, 2);
+    return ((first + second) + third) - fourth;
+}
+
+/// `Quat`'s inverse.
+inline Lanes inverse(Lanes rotation) {
+    return withSigns(rotation, LaneBits{signBit, signBit, signBit, 0});
+}
+
+/// `Vec3`'s `cross`; the fourth lane stays 0 if it is 0 in both.
+inline Lanes cross(Lanes a, Lanes b) {
+    return __builtin_shufflevector(a, a, 1, 2, 0, 3) * __builtin_shufflevector(b, b, 2, 0, 1, 3) -
+           __builtin_shufflevector(a, a, 2, 0, 1, 3) * __builtin_shufflevector(b, b, 1, 2, 0, 3);
+}
+
+/// `Quat`'s `rotation * vector`, for a vector whose fourth lane is 0.
+inline Lanes rotate(Lanes rotation, Lanes vector) {
+    const Lanes axis = __builtin_shufflevector(rotation, Lanes{}, 0, 1, 2, 4);
+    const Lanes twice = cross(axis, vector) * 2;
+    return (vector + twice * __builtin_shufflevector(rotation, rotation, 3, 3, 3, 3)) + cross(axis, twice);
+}
+
+inline Quat product(Quat a, Quat b) {
+    return toQuat(product(load(a), load(b)));
+}
+
+inline Vec3 rotate(Quat rotation, Vec3 vector) {
+    return toVec3(rotate(load(rotation), load(vector)));
+}
+
+}  // namespace engine::simulation::lanes
