@@ -92,11 +92,18 @@ void JointRows::limit(Row row, float value, float low, float high, float lookAhe
 void JointRows::lockPosition() {
     // Each side is held at its own anchor. Measured at one point, as the other rows are, a limb that has been torn
     // out would swing its parent round on a lever as long as the tear, and be flung further out.
+    const lanes::Lanes ownLever = lanes::load(own.anchor) - lanes::load(own.centerOfMass);
+    const lanes::Lanes connectedLever = lanes::load(connected.anchor) - lanes::load(connected.centerOfMass);
+    const lanes::Lanes apart = lanes::load(own.anchor) - lanes::load(connected.anchor);
     for (int axis = 0; axis < 3; ++axis) {
-        const Vec3 direction = column(axes, axis);
-        Row row{positionLimitSlots + 2 * axis, direction, cross(own.anchor - own.centerOfMass, direction),
-                cross(connected.anchor - connected.centerOfMass, direction)};
-        limit(row, dot(own.anchor - connected.anchor, direction), 0, 0, infinity);
+        const lanes::Lanes direction = lanes::load(column(axes, axis));
+        Row row{positionLimitSlots + 2 * axis, lanes::toVec3(direction),
+                lanes::toVec3(lanes::cross(ownLever, direction)),
+                lanes::toVec3(lanes::cross(connectedLever, direction))};
+        // As `limit` locks an axis whose limits are both 0.
+        row.speed =
+            clamp((0 - lanes::dot(apart, direction)) * correction / seconds, -fastestCorrection, fastestCorrection);
+        add(row);
     }
 }
 

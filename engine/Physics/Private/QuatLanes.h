@@ -60,6 +60,12 @@ inline Lanes cross(Lanes a, Lanes b) {
            __builtin_shufflevector(a, a, 2, 0, 1, 3) * __builtin_shufflevector(b, b, 1, 2, 0, 3);
 }
 
+/// `Vec3`'s `dot`.
+inline float dot(Lanes a, Lanes b) {
+    const Lanes products = a * b;
+    return products[0] + products[1] + products[2];
+}
+
 /// `Quat`'s `rotation * vector`, for a vector whose fourth lane is 0.
 inline Lanes rotate(Lanes rotation, Lanes vector) {
     const Lanes axis = __builtin_shufflevector(rotation, Lanes{}, 0, 1, 2, 4);

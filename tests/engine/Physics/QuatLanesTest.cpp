@@ -31,7 +31,7 @@ Quat quatNumber(unsigned number) {
 
 // The joints work their rotations out on four lanes at once; a single bit of difference from the plain operators
 // would send ragdolls elsewhere than the same scene without them.
-TEST(QuatLanesTest, ProductsAndTurnedVectorsAreThoseOfTheOperatorsToTheBit) {
+TEST(QuatLanesTest, ProductsAreThoseOfTheOperatorsToTheBit) {
     constexpr unsigned count = 8 * 8 * 8 * 8;
     for (unsigned number = 0; number < count; ++number) {
         const Quat a = quatNumber(number), b = quatNumber((number * 2654435761u + 12345u) % count);
@@ -39,6 +39,12 @@ TEST(QuatLanesTest, ProductsAndTurnedVectorsAreThoseOfTheOperatorsToTheBit) {
         ASSERT_EQ(bitsOf(lanes::product(a, b)), bitsOf(a * b)) << number;
         ASSERT_EQ(bitsOf(lanes::rotate(a, vector)), bitsOf(a * vector)) << number;
         ASSERT_EQ(bitsOf(lanes::toQuat(lanes::inverse(lanes::load(a)))), bitsOf(a.inverse())) << number;
+        ASSERT_EQ(bitsOf(lanes::toVec3(lanes::cross(lanes::load(vector), lanes::load(Vec3{a.x, a.y, a.z})))),
+                  bitsOf(cross(vector, Vec3{a.x, a.y, a.z})))
+            << number;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(lanes::dot(lanes::load(vector), lanes::load(Vec3{a.w, a.z, a.y}))),
+                  std::bit_cast<std::uint32_t>(dot(vector, Vec3{a.w, a.z, a.y})))
+            << number;
     }
 }
 
