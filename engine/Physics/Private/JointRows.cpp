@@ -51,9 +51,9 @@ JointRows::JointRows(Link& link, const JointEnd& own, const JointEnd& connected,
       axes(Affine::from({}, connected.frame)) {
     link.rows.clear();
     const Quat turn = lanes::product(connected.frame.inverse(), own.frame);
-    const Quat swing = lanes::product(turn, Quat(turn.x, 0, 0, turn.w).normalized().inverse());
+    const Quat swing = lanes::product(turn, lanes::normalized(Quat(turn.x, 0, 0, turn.w)).inverse());
     angles = rotationVector(swing).withX(twistOf(turn) * degreesToRadians);
-    turnAxes = Affine::from({}, lanes::product(connected.frame, lerp(Quat(), swing, 0.5f)));
+    turnAxes = Affine::from({}, lanes::product(connected.frame, lanes::lerp(Quat(), swing, 0.5f)));
 }
 
 Row JointRows::linearRow(int slot, Vec3 direction) const {

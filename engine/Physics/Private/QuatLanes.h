@@ -2,13 +2,14 @@
 
 #include <bit>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/Core/Quat.h"
 
 /// Products of rotations and vectors on four lanes at once. Each lane does the sums of `Quat`'s operators in their
 /// order, so that the results are the same to the bit: the build leaves those operators scalar, and the joints use
-/// a dozen of them for each body in every step.
+/// a dozen of them for each joint in every step.
 namespace engine::simulation::lanes {
 
 using Lanes = float __attribute__((vector_size(16)));
@@ -18,8 +19,14 @@ inline Lanes load(Quat rotation) {
     return std::bit_cast<Lanes>(rotation);
 }
 
+/// A vector and the fourth lane, 0, as one block of four floats.
+struct PaddedVec3 {
+    Vec3 vector;
+    float fourth = 0;
+};
+
 inline Lanes load(Vec3 vector) {
-    return Lanes{vector.x, vector.y, vector.z, 0};
+    return std::bit_cast<Lanes>(PaddedVec3{vector});
 }
 
 inline Quat toQuat(Lanes lanes) {
@@ -27,7 +34,7 @@ inline Quat toQuat(Lanes lanes) {
 }
 
 inline Vec3 toVec3(Lanes lanes) {
-    return {lanes[0], lanes[1], lanes[2]};
+    return std::bit_cast<PaddedVec3>(lanes).vector;
 }
 
 /// Turns the sign of the lanes whose mask is set. `a - b` is exactly `a + -b`, so a lane may subtract this way.
@@ -71,6 +78,25 @@ inline Lanes rotate(Lanes rotation, Lanes vector) {
     const Lanes axis = __builtin_shufflevector(rotation, Lanes{}, 0, 1, 2, 4);
     const Lanes twice = cross(axis, vector) * 2;
     return (vector + twice * __builtin_shufflevector(rotation, rotation, 3, 3, 3, 3)) + cross(axis, twice);
+}
+
+/// `Quat`'s `normalized`.
+inline Lanes normalized(Lanes rotation) {
+    const Lanes squares = rotation * rotation;
+    const float size = std::sqrt(((squares[0] + squares[1]) + squares[2]) + squares[3]);
+    return size < 1e-12f ? load(Quat::identity) : rotation / size;
+}
+
+/// `Quat`'s `lerp`.
+inline Quat lerp(Quat from, Quat to, float t) {
+    t = clamp01(t);
+    const float rest = 1 - t;
+    if (dot(from, to) < 0) t = -t;
+    return toQuat(normalized(load(from) * rest + load(to) * t));
+}
+
+inline Quat normalized(Quat rotation) {
+    return toQuat(normalized(load(rotation)));
 }
 
 inline Quat product(Quat a, Quat b) {

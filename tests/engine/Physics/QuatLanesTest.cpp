@@ -39,6 +39,9 @@ TEST(QuatLanesTest, ProductsAreThoseOfTheOperatorsToTheBit) {
         ASSERT_EQ(bitsOf(lanes::product(a, b)), bitsOf(a * b)) << number;
         ASSERT_EQ(bitsOf(lanes::rotate(a, vector)), bitsOf(a * vector)) << number;
         ASSERT_EQ(bitsOf(lanes::toQuat(lanes::inverse(lanes::load(a)))), bitsOf(a.inverse())) << number;
+        ASSERT_EQ(bitsOf(lanes::normalized(a)), bitsOf(a.normalized())) << number;
+        for (const float t : {0.5f, 0.3f, -1.0f})
+            ASSERT_EQ(bitsOf(lanes::lerp(a, b, t)), bitsOf(lerp(a, b, t))) << number << " " << t;
         ASSERT_EQ(bitsOf(lanes::toVec3(lanes::cross(lanes::load(vector), lanes::load(Vec3{a.x, a.y, a.z})))),
                   bitsOf(cross(vector, Vec3{a.x, a.y, a.z})))
             << number;
