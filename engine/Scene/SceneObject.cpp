@@ -77,6 +77,7 @@ Component& SceneObject::attach(std::unique_ptr<Component> component) {
     added.ownerTransform = ownerTransform;
     added.hooks = overriddenHooks(typeid(added));
     parts.push_back(std::move(component));
+    ++structureChanges;
     return added;
 }
 

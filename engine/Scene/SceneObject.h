@@ -64,6 +64,9 @@ public:
     std::span<const std::unique_ptr<Component>> componentsView() const { return parts; }
     /// Whether an active, enabled component of this object overrides any of `hooks`.
     bool listensTo(HookSet hooks) const { return (liveHooks & hooks) != 0; }
+    /// Grows whenever an object may have gained a component on itself or above it: a component was added somewhere,
+    /// or a parent changed. That no component of a kind lies at or above an object holds while this stays.
+    static std::uint64_t structureVersion() { return structureChanges; }
 
 private:
     friend class Component;
@@ -84,6 +87,8 @@ private:
     bool persistent = false;
     std::string ownName;
     std::string ownTag = "Untagged";
+
+    static inline std::uint64_t structureChanges = 1;
 };
 
 }  // namespace engine

@@ -63,6 +63,8 @@ struct Fixture {
     std::uint32_t ignoreGroup = 0;
     std::vector<Ref<Collider>> ignored;
     std::vector<Pair*> pairs;
+    /// The scene's structure version at which no Rigidbody was found at or above the collider; 0 for none.
+    std::uint64_t hasNoRigidbodyAsOf = 0;
 
 private:
     Role currentRole() const;
