@@ -14,8 +14,8 @@ struct Pair;
 enum class Role { Static, Moving, Dynamic, Trigger };
 inline constexpr int roleCount = 4;
 
-/// The simulation's side of a collider.
-struct Fixture {
+/// The simulation's side of a collider. It starts a cache line, so that a move touches the fewest.
+struct alignas(64) Fixture {
     explicit Fixture(Collider& collider) : collider(collider), serial(collider.instanceId()) {}
 
     static Fixture& of(const Collider& collider) { return *collider.fixture; }
@@ -52,11 +52,12 @@ struct Fixture {
     bool shapeIsStale = true;
     bool bodyIsIntangible = false;  ///< Its body does not detect collisions, as read when the shape was built.
     Vec3 scale;
-    Vec3 offsetInBody;  ///< This and the next are kept for dynamic bodies alone.
-    Quat turnInBody;
+    // What placing a sphere, capsule or box reads of each shape lies in one line; the bounds fill the gap between.
+    Shape localShape;
     Bounds bounds;
     Shape shape;  ///< In the world.
-    Shape localShape;
+    alignas(64) Vec3 offsetInBody;  ///< This and the next are kept for dynamic bodies alone, in a line of their own.
+    Quat turnInBody;
 
     const int serial;  ///< Orders fixtures the same way in every run.
     int activation = 0;  ///< Counts how often it was switched on.
