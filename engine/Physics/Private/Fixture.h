@@ -22,8 +22,9 @@ struct alignas(64) Fixture {
 
     /// The collider's shape at its object's present scale, relative to the object.
     Shape currentShape() const;
-    /// Reads the collider and its transform again. `owner` is the body that it now belongs to.
-    void refresh(Body* owner);
+    /// Reads the collider and its transform again. `owner` is the body that it now belongs to. The object's layer is
+    /// read again only for a stale shape, or when `layersChanged` tells that a layer has changed since the last sync.
+    void refresh(Body* owner, bool layersChanged);
     /// Puts the shape where its dynamic body, or else its transform, is.
     void place();
     void attachTo(Body* owner);

@@ -144,17 +144,19 @@ void Simulation::wakeAll() {
 }
 
 void Simulation::sync() {
-    watch.drain([this](Transform& transform) { follow(transform); });
+    // Layers seldom change, and reading the layer of every object that moved would take a trip to memory for each.
+    const bool layersChanged = std::exchange(layersSeen, SceneObject::layerVersion()) != SceneObject::layerVersion();
+    watch.drain([&](Transform& transform) { follow(transform, layersChanged); });
     for (const Ref<Collider> collider : std::exchange(staleColliders, {})) {
         if (!collider) continue;
         Fixture& fixture = Fixture::of(*collider);
         fixture.queuedForRefresh = false;
-        if (fixture.active && fixture.shapeIsStale) fixture.refresh(bodyAbove(collider->transform()));
+        if (fixture.active && fixture.shapeIsStale) fixture.refresh(bodyAbove(collider->transform()), layersChanged);
     }
     broadphase.tidy();
 }
 
-void Simulation::follow(Transform& transform) {
+void Simulation::follow(Transform& transform, bool layersChanged) {
     const Node node = nodeOf(transform);
     if (node.body) {
         node.body->followTransform(transform);
@@ -164,7 +166,7 @@ void Simulation::follow(Transform& transform) {
 
     Body* body = node.body ? node.body : bodyAbove(transform);
     for (Fixture* fixture = node.fixtures; fixture; fixture = fixture->nextOnObject) {
-        fixture->refresh(body);
+        fixture->refresh(body, layersChanged);
         noteMoved(*fixture, node.body != nullptr);
     }
 }

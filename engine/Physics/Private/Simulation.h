@@ -63,7 +63,8 @@ private:
     void release(Transform& transform);
     void invalidateBelow(const Transform& transform);
     void sync();
-    void follow(Transform& transform);
+    /// `layersChanged` tells that some object's layer has changed since the last sync.
+    void follow(Transform& transform, bool layersChanged);
     /// `bodyIsOnItsObject` tells that asking the body's object would ask the collider's again.
     void noteMoved(Fixture& fixture, bool bodyIsOnItsObject);
     void keepFixturesOf(Body& body);
@@ -88,6 +89,7 @@ private:
     std::vector<Wheel*> wheels;
     std::vector<Coupling*> couplings;  ///< Those in the present step, parents' first.
     std::vector<Link*> links;
+    std::uint64_t layersSeen = 0;  ///< The scene's layer version at the last sync.
     bool dynamicBodiesAreSorted = true;  ///< Cleared when a body's depth changes; new bodies do not clear it.
     bool stepping = false;
 };
