@@ -70,6 +70,8 @@ private:
     void keepFixturesOf(Body& body);
     void forgetMoved();
     void sortDynamicBodies();
+    /// Whether every dynamic body's depth is still the one that it was given.
+    bool depthsHold() const;
 
     void startTravellers(float seconds);
     void gatherLinks(float seconds);
@@ -90,6 +92,7 @@ private:
     std::vector<Coupling*> couplings;  ///< Those in the present step, parents' first.
     std::vector<Link*> links;
     std::uint64_t layersSeen = 0;  ///< The scene's layer version at the last sync.
+    std::uint64_t depthsHoldAsOf = 0;  ///< The scene's structure version at which the last sort took every depth.
     bool dynamicBodiesAreSorted = true;  ///< Cleared when a body's depth changes; new bodies do not clear it.
     bool stepping = false;
 };

@@ -184,6 +184,17 @@ TEST_F(RigidbodyTest, TransformWritesTeleportAndParentsCarryButDynamicParentsDoN
     EXPECT_TRUE(isNear(child.position(), {0, 5, 7}));
 }
 
+TEST_F(RigidbodyTest, ABodyMovedBelowAMovingDynamicBodyStaysWhereTheSimulationHasIt) {
+    Rigidbody& lower = floating(crate({}));  // The older, which goes first among bodies of the same depth.
+    Rigidbody& upper = floating(crate({5, 0, 0}));
+    step(2);
+    lower.transform().setParent(upper.transform());
+    upper.setVelocity({1, 0, 0});
+    step(50);
+    EXPECT_TRUE(isNear(upper.position(), {6, 0, 0}, 0.05f));
+    EXPECT_TRUE(isNear(lower.transform().position(), {}, 0.05f));
+}
+
 TEST_F(RigidbodyTest, SleepersWakeWhenTheirSupportChanges) {
     const std::function<void(BoxCollider&, Rigidbody&)> changes[] = {
         [](BoxCollider& shelf, Rigidbody&) { shelf.setEnabled(false); },
