@@ -36,10 +36,17 @@ void Collider::setIgnoreGroup(Ref<SceneObject> owner) {
 }
 
 Ref<Rigidbody> Collider::body() const {
-    if (!object().isActiveInHierarchy()) return getComponentInParent<Rigidbody>();
-    // While a tree is being switched on, its body may not have had its turn yet.
-    const Body* above = Simulation::get().bodyAbove(transform());
-    return above ? Ref<Rigidbody>(above->owner) : getComponentInParent<Rigidbody>();
+    // A collider without a body is asked again and again, and each time the search would climb to the root.
+    const std::uint64_t structure = SceneObject::structureVersion();
+    if (fixture->hasNoRigidbodyAsOf == structure) return nullptr;
+
+    if (object().isActiveInHierarchy()) {
+        // While a tree is being switched on, its body may not have had its turn yet.
+        if (const Body* above = Simulation::get().bodyAbove(transform())) return Ref<Rigidbody>(above->owner);
+    }
+    const Ref<Rigidbody> found = getComponentInParent<Rigidbody>();
+    if (!found) fixture->hasNoRigidbodyAsOf = structure;
+    return found;
 }
 
 Bounds Collider::bounds() const {

@@ -59,7 +59,9 @@ void SceneObject::wake(const List<Ref<SceneObject>>& objects) {
 
 void SceneObject::setLayer(int layer) {
     if (layer < 0 || layer >= Layers::count) return Log::error("{} cannot be put on layer {}", path(), layer);
-    if (std::exchange(ownLayer, layer) != layer) TransformWatch::report(transform());
+    if (std::exchange(ownLayer, layer) == layer) return;
+    ++layerChanges;
+    TransformWatch::report(transform());
 }
 
 std::string SceneObject::path() const {
@@ -77,6 +79,7 @@ Component& SceneObject::attach(std::unique_ptr<Component> component) {
     added.ownerTransform = ownerTransform;
     added.hooks = overriddenHooks(typeid(added));
     parts.push_back(std::move(component));
+    ++structureChanges;
     return added;
 }
 

@@ -64,6 +64,11 @@ public:
     std::span<const std::unique_ptr<Component>> componentsView() const { return parts; }
     /// Whether an active, enabled component of this object overrides any of `hooks`.
     bool listensTo(HookSet hooks) const { return (liveHooks & hooks) != 0; }
+    /// Grows whenever an object may have gained a component on itself or above it: a component was added somewhere,
+    /// or a parent changed. That no component of a kind lies at or above an object holds while this stays.
+    static std::uint64_t structureVersion() { return structureChanges; }
+    /// Grows whenever an object's layer changes, so that a module that keeps layers knows when to read them again.
+    static std::uint64_t layerVersion() { return layerChanges; }
 
 private:
     friend class Component;
@@ -84,6 +89,9 @@ private:
     bool persistent = false;
     std::string ownName;
     std::string ownTag = "Untagged";
+
+    static inline std::uint64_t structureChanges = 1;
+    static inline std::uint64_t layerChanges = 1;
 };
 
 }  // namespace engine

@@ -22,11 +22,12 @@ Shape Fixture::currentShape() const {
     return current;
 }
 
-void Fixture::refresh(Body* owner) {
+void Fixture::refresh(Body* owner, bool layersChanged) {
     Broadphase& broadphase = Simulation::get().broadphase;
     if (owner != body) attachTo(owner);
-    if (const int objectLayer = collider.object().layer(); objectLayer != layer)
-        broadphase.setLayer(*this, objectLayer);
+    if (layersChanged || shapeIsStale)
+        if (const int objectLayer = collider.object().layer(); objectLayer != layer)
+            broadphase.setLayer(*this, objectLayer);
 
     const Vec3 newScale = collider.transform().worldScale();
     if (shapeIsStale || !isSameScale(scale, newScale)) rebuildShape(newScale);

@@ -14,16 +14,17 @@ struct Pair;
 enum class Role { Static, Moving, Dynamic, Trigger };
 inline constexpr int roleCount = 4;
 
-/// The simulation's side of a collider.
-struct Fixture {
+/// The simulation's side of a collider. It starts a cache line, so that a move touches the fewest.
+struct alignas(64) Fixture {
     explicit Fixture(Collider& collider) : collider(collider), serial(collider.instanceId()) {}
 
     static Fixture& of(const Collider& collider) { return *collider.fixture; }
 
     /// The collider's shape at its object's present scale, relative to the object.
     Shape currentShape() const;
-    /// Reads the collider and its transform again. `owner` is the body that it now belongs to.
-    void refresh(Body* owner);
+    /// Reads the collider and its transform again. `owner` is the body that it now belongs to. The object's layer is
+    /// read again only for a stale shape, or when `layersChanged` tells that a layer has changed since the last sync.
+    void refresh(Body* owner, bool layersChanged);
     /// Puts the shape where its dynamic body, or else its transform, is.
     void place();
     void attachTo(Body* owner);
@@ -52,17 +53,20 @@ struct Fixture {
     bool shapeIsStale = true;
     bool bodyIsIntangible = false;  ///< Its body does not detect collisions, as read when the shape was built.
     Vec3 scale;
-    Vec3 offsetInBody;  ///< This and the next are kept for dynamic bodies alone.
-    Quat turnInBody;
+    // What placing a sphere, capsule or box reads of each shape lies in one line; the bounds fill the gap between.
+    Shape localShape;
     Bounds bounds;
     Shape shape;  ///< In the world.
-    Shape localShape;
+    alignas(64) Vec3 offsetInBody;  ///< This and the next are kept for dynamic bodies alone, in a line of their own.
+    Quat turnInBody;
 
     const int serial;  ///< Orders fixtures the same way in every run.
     int activation = 0;  ///< Counts how often it was switched on.
     std::uint32_t ignoreGroup = 0;
     std::vector<Ref<Collider>> ignored;
     std::vector<Pair*> pairs;
+    /// The scene's structure version at which no Rigidbody was found at or above the collider; 0 for none.
+    std::uint64_t hasNoRigidbodyAsOf = 0;
 
 private:
     Role currentRole() const;

@@ -56,22 +56,13 @@ Shape Shape::capsule(Vec3 center, float radius, float height, int axis, Vec3 sca
     return round(center * scale, reach, radius);
 }
 
-void Shape::place(const Shape& local, Vec3 parentPosition, Quat parentRotation) {
-    position = parentPosition + parentRotation * local.position;
-    if (kind == Kind::Round)
-        reach = staysUpright ? local.reach : parentRotation * local.reach;
-    else
-        rotation = parentRotation * local.rotation;
-}
-
 Shape Shape::placed(Vec3 parentPosition, Quat parentRotation) const {
     Shape copy = *this;
     copy.place(*this, parentPosition, parentRotation);
     return copy;
 }
 
-Bounds Shape::bounds() const {
-    if (kind == Kind::Round) return grown({position, absPerAxis(reach)}, radius);
+Bounds Shape::solidBounds() const {
     if (kind == Kind::Triangle)
         return Bounds::between(position + minPerAxis(minPerAxis(edges[0], edges[1]), {}),
                                position + maxPerAxis(maxPerAxis(edges[0], edges[1]), {}));

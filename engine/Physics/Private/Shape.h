@@ -41,13 +41,24 @@ struct Shape {
         return {.kind = Kind::Triangle, .position = a, .edges = {b - a, c - a}};
     }
 
-    /// Takes the pose that `local`, the same shape, has below a parent at this pose.
-    void place(const Shape& local, Vec3 parentPosition, Quat parentRotation);
+    /// Takes the pose that `local`, the same shape, has below a parent at this pose. Inline, since every collider that
+    /// moves takes it.
+    void place(const Shape& local, Vec3 parentPosition, Quat parentRotation) {
+        position = parentPosition + parentRotation * local.position;
+        if (kind == Kind::Round)
+            reach = staysUpright ? local.reach : parentRotation * local.reach;
+        else
+            rotation = parentRotation * local.rotation;
+    }
     Shape placed(Vec3 parentPosition, Quat parentRotation) const;
     Vec3 toLocal(Vec3 point) const { return rotation.inverse() * (point - position); }
     Vec3 toWorld(Vec3 local) const { return position + rotation * local; }
 
-    Bounds bounds() const;
+    /// Inline for spheres and capsules, which most colliders that move are, and which casts and contacts ask most.
+    Bounds bounds() const {
+        if (kind == Kind::Round) return {position, absPerAxis(reach) + Vec3::one * radius};
+        return solidBounds();
+    }
     /// The point of the core that lies furthest in a direction, from `position`.
     Vec3 support(Vec3 direction) const;
     /// Of a triangle; zero when it has no area.
@@ -57,6 +68,9 @@ struct Shape {
     /// Adds the corners of the core.
     void appendCorners(std::vector<Vec3>& corners) const;
     void appendTriangles(std::vector<Vec3>& corners) const;
+
+private:
+    Bounds solidBounds() const;
 };
 
 /// How a shape's matter lies, for each kilogram of it.

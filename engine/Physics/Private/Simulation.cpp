@@ -144,27 +144,30 @@ void Simulation::wakeAll() {
 }
 
 void Simulation::sync() {
-    watch.drain([this](Transform& transform) { follow(transform); });
+    // Layers seldom change, and reading the layer of every object that moved would take a trip to memory for each.
+    const bool layersChanged = std::exchange(layersSeen, SceneObject::layerVersion()) != SceneObject::layerVersion();
+    watch.drain([&](Transform& transform) { follow(transform, layersChanged); });
     for (const Ref<Collider> collider : std::exchange(staleColliders, {})) {
         if (!collider) continue;
         Fixture& fixture = Fixture::of(*collider);
         fixture.queuedForRefresh = false;
-        if (fixture.active && fixture.shapeIsStale) fixture.refresh(bodyAbove(collider->transform()));
+        if (fixture.active && fixture.shapeIsStale) fixture.refresh(bodyAbove(collider->transform()), layersChanged);
     }
     broadphase.tidy();
 }
 
-void Simulation::follow(Transform& transform) {
+void Simulation::follow(Transform& transform, bool layersChanged) {
     const Node node = nodeOf(transform);
     if (node.body) {
         node.body->followTransform(transform);
-        if (node.body->isDynamic && node.body->depth != depthOf(transform)) dynamicBodiesAreSorted = false;
+        if (node.body->isDynamic && !depthsHold() && node.body->depth != depthOf(transform))
+            dynamicBodiesAreSorted = false;
     }
     if (!node.fixtures) return;
 
     Body* body = node.body ? node.body : bodyAbove(transform);
     for (Fixture* fixture = node.fixtures; fixture; fixture = fixture->nextOnObject) {
-        fixture->refresh(body);
+        fixture->refresh(body, layersChanged);
         noteMoved(*fixture, node.body != nullptr);
     }
 }
@@ -195,18 +198,26 @@ List<Ref<Collider>> Simulation::collidersSeekingContact() const {
     return seeking;
 }
 
+bool Simulation::depthsHold() const {
+    return depthsHoldAsOf == SceneObject::structureVersion();
+}
+
 /// Orders by depth, then by instance id. The bodies that became dynamic since the last sort are sorted on their own
-/// and merged in, unless a depth has changed. Every depth is taken afresh, as a parent above may have changed unseen.
+/// and merged in, unless a depth has changed. Every depth is taken afresh once a parent has changed anywhere, as one
+/// above a body may have changed unseen.
 void Simulation::sortDynamicBodies() {
     const auto arrivals = dynamicBodies.begin() + static_cast<std::ptrdiff_t>(sortedDynamicBodies);
     if (dynamicBodiesAreSorted && arrivals == dynamicBodies.end()) return;
 
     bool depthsHeld = dynamicBodiesAreSorted;
-    for (auto place = dynamicBodies.begin(); place != dynamicBodies.end(); ++place) {
-        Body& body = **place;
-        const int depth = depthOf(body.owner.transform());
-        if (place < arrivals && depth != body.depth) depthsHeld = false;
-        body.depth = depth;
+    if (!depthsHold()) {
+        for (auto place = dynamicBodies.begin(); place != dynamicBodies.end(); ++place) {
+            Body& body = **place;
+            const int depth = depthOf(body.owner.transform());
+            if (place < arrivals && depth != body.depth) depthsHeld = false;
+            body.depth = depth;
+        }
+        depthsHoldAsOf = SceneObject::structureVersion();
     }
 
     const auto order = [](const Body* body) { return std::pair(body->depth, body->instanceId); };

@@ -63,12 +63,15 @@ private:
     void release(Transform& transform);
     void invalidateBelow(const Transform& transform);
     void sync();
-    void follow(Transform& transform);
+    /// `layersChanged` tells that some object's layer has changed since the last sync.
+    void follow(Transform& transform, bool layersChanged);
     /// `bodyIsOnItsObject` tells that asking the body's object would ask the collider's again.
     void noteMoved(Fixture& fixture, bool bodyIsOnItsObject);
     void keepFixturesOf(Body& body);
     void forgetMoved();
     void sortDynamicBodies();
+    /// Whether every dynamic body's depth is still the one that it was given.
+    bool depthsHold() const;
 
     void startTravellers(float seconds);
     void gatherLinks(float seconds);
@@ -88,6 +91,8 @@ private:
     std::vector<Wheel*> wheels;
     std::vector<Coupling*> couplings;  ///< Those in the present step, parents' first.
     std::vector<Link*> links;
+    std::uint64_t layersSeen = 0;  ///< The scene's layer version at the last sync.
+    std::uint64_t depthsHoldAsOf = 0;  ///< The scene's structure version at which the last sort took every depth.
     bool dynamicBodiesAreSorted = true;  ///< Cleared when a body's depth changes; new bodies do not clear it.
     bool stepping = false;
 };

@@ -26,6 +26,7 @@ SceneObject& World::create(std::string name) {
 }
 
 void World::noteParentChange(SceneObject& object) {
+    ++SceneObject::structureChanges;
     if (object.transform().above)
         rootsByAge.erase(object.instanceId());
     else

@@ -133,6 +133,42 @@ TEST_F(RigidbodyTest, FrozenAxesHoldAndAConstantForcePushes) {
     EXPECT_EQ(body.rotation(), Quat());
 }
 
+TEST_F(RigidbodyTest, AColliderThatHadNoBodyFindsTheOneThatComesLater) {
+    using Arrive = std::function<Rigidbody&(BoxCollider&, Rigidbody&)>;
+    const std::pair<const char*, Arrive> arrivals[] = {
+        {"on its object", [](BoxCollider& collider, Rigidbody&) -> Rigidbody& { return bodyOn(collider); }},
+        {"on its parent",
+         [](BoxCollider& collider, Rigidbody&) -> Rigidbody& {
+             return collider.transform().parent()->object().addComponent<Rigidbody>();
+         }},
+        {"on an inactive object",
+         [](BoxCollider& collider, Rigidbody&) -> Rigidbody& {
+             collider.object().setActive(false);
+             return bodyOn(collider);
+         }},
+        {"when it is moved below one",
+         [](BoxCollider& collider, Rigidbody& elsewhere) -> Rigidbody& {
+             collider.transform().setParent(elsewhere.transform());
+             return elsewhere;
+         }},
+        {"when its parent is moved below one",
+         [](BoxCollider& collider, Rigidbody& elsewhere) -> Rigidbody& {
+             collider.transform().parent()->setParent(elsewhere.transform());
+             return elsewhere;
+         }},
+    };
+    for (const auto& [how, arrive] : arrivals) {
+        SCOPED_TRACE(how);
+        restart();
+        Rigidbody& elsewhere = floating(place<Rigidbody>({0, 5, 0}, "Carrier"));
+        BoxCollider& collider = place<BoxCollider>({}, "Box", SceneObject::create("Parent").transform());
+        EXPECT_FALSE(collider.body());
+        EXPECT_FALSE(collider.body()) << "asked again";
+        Rigidbody& body = arrive(collider, elsewhere);
+        EXPECT_TRUE(collider.body() == body);
+    }
+}
+
 TEST_F(RigidbodyTest, TransformWritesTeleportAndParentsCarryButDynamicParentsDoNot) {
     SceneObject& platform = SceneObject::create("Platform");
     Rigidbody& parent = floating(bodyOn(place<BoxCollider>({}, "Parent", platform.transform())));
@@ -146,6 +182,17 @@ TEST_F(RigidbodyTest, TransformWritesTeleportAndParentsCarryButDynamicParentsDoN
     step();
     EXPECT_TRUE(isNear(parent.position(), {1.02f, 0, 7}));
     EXPECT_TRUE(isNear(child.position(), {0, 5, 7}));
+}
+
+TEST_F(RigidbodyTest, ABodyMovedBelowAMovingDynamicBodyStaysWhereTheSimulationHasIt) {
+    Rigidbody& lower = floating(crate({}));  // The older, which goes first among bodies of the same depth.
+    Rigidbody& upper = floating(crate({5, 0, 0}));
+    step(2);
+    lower.transform().setParent(upper.transform());
+    upper.setVelocity({1, 0, 0});
+    step(50);
+    EXPECT_TRUE(isNear(upper.position(), {6, 0, 0}, 0.05f));
+    EXPECT_TRUE(isNear(lower.transform().position(), {}, 0.05f));
 }
 
 TEST_F(RigidbodyTest, SleepersWakeWhenTheirSupportChanges) {
