@@ -40,6 +40,12 @@ Affine inverseOf(const Affine& placement) {
 
 /// A column of a placement in four lanes, the last of them unused.
 using Lanes = float __attribute__((vector_size(16)));
+using Bits = std::int32_t __attribute__((vector_size(16)));
+
+template <int lane>
+Lanes spread(Lanes lanes) {
+    return __builtin_shufflevector(lanes, lanes, lane, lane, lane, lane);
+}
 
 /// The axis and the number after it, which the product never uses.
 Lanes axisOf(const Affine& placement, int axis) {
@@ -48,29 +54,65 @@ Lanes axisOf(const Affine& placement, int axis) {
     return lanes;
 }
 
-/// `parent * local`, bit for bit, with each column worked out in one go.
-Affine placeBelow(const Affine& parent, const Affine& local) {
+/// The entries of a rotation's matrix, scaled per axis, as `Affine::from` works them out, bit for bit. The x axis is
+/// (diagonal[0], sums[0], differences[1]), y is (differences[0], diagonal[1], sums[2]), z is (sums[1],
+/// differences[2], diagonal[2]).
+struct Turned {
+    Lanes diagonal, sums, differences;
+
+    Turned(Lanes q, Vec3 scale, bool isScaled) {
+        const Lanes products = __builtin_shufflevector(q, q, 0, 0, 1, 3) * __builtin_shufflevector(q, q, 1, 2, 2, 3);
+        const Lanes spins = __builtin_shufflevector(q, q, 3, 3, 3, 3) * __builtin_shufflevector(q, q, 2, 1, 0, 3);
+        const Lanes first = __builtin_shufflevector(q, q, 1, 0, 0, 3), second = __builtin_shufflevector(q, q, 2, 2, 1, 3);
+        diagonal = 1.0f - 2.0f * (first * first + second * second);  // 1 - 2(yy + zz), 1 - 2(xx + zz), 1 - 2(xx + yy)
+        sums = 2.0f * (products + spins);  // 2(xy + wz), 2(xz + wy), 2(yz + wx)
+        differences = 2.0f * (products - spins);  // 2(xy - wz), 2(xz - wy), 2(yz - wx)
+        if (!isScaled) return;
+        const Lanes size{scale.x, scale.y, scale.z, 1};
+        diagonal *= size;
+        sums *= __builtin_shufflevector(size, size, 0, 2, 1, 3);
+        differences *= __builtin_shufflevector(size, size, 1, 0, 2, 3);
+    }
+};
+
+static_assert(sizeof(Affine) == 4 * sizeof(Vec3), "a placement is its four columns");
+
+/// `parent * Affine::from(offset, turn, scale)` into `placed`, bit for bit, with each column worked out in one go.
+void placeBelow(const Affine& parent, Vec3 offset, const Turned& local, Affine& placed) {
     const Lanes x = axisOf(parent, 0), y = axisOf(parent, 1), z = axisOf(parent, 2);
     const Lanes origin{parent.origin.x, parent.origin.y, parent.origin.z, 0};
-    const auto vector = [&](Vec3 column) { return x * column.x + y * column.y + z * column.z; };
-    const Lanes columns[] = {vector(local.x), vector(local.y), vector(local.z), vector(local.origin) + origin};
-
-    // Each column overwrites the unused lane of the one before.
-    float packed[13];
-    for (int column = 0; column < 4; ++column) std::memcpy(packed + column * 3, &columns[column], sizeof(Lanes));
-    Affine placed;
-    std::memcpy(&placed, packed, sizeof placed);
-    return placed;
+    const Lanes columns[] = {
+        x * spread<0>(local.diagonal) + y * spread<0>(local.sums) + z * spread<1>(local.differences),
+        x * spread<0>(local.differences) + y * spread<1>(local.diagonal) + z * spread<2>(local.sums),
+        x * spread<1>(local.sums) + y * spread<2>(local.differences) + z * spread<2>(local.diagonal),
+        x * offset.x + y * offset.y + z * offset.z + origin,
+    };
+    // Each column overwrites the unused lane of the one before, and the last has no lane to spare.
+    char* const bytes = reinterpret_cast<char*>(&placed);
+    for (int column = 0; column < 3; ++column) std::memcpy(bytes + column * sizeof(Vec3), &columns[column], sizeof(Lanes));
+    std::memcpy(bytes + 3 * sizeof(Vec3), &columns[3], 2 * sizeof(float));
+    placed.origin.z = columns[3][2];
 }
 
-/// `parent * local` for rotations, bit for bit: each difference is a sum with the product's negation.
+/// `parent * local` for rotations in lanes x, y, z, w, bit for bit: each difference is a sum with the product's
+/// negation, and negating either factor negates the product exactly.
+Lanes turnBelow(Lanes p, Lanes l) {
+    const auto negateLast = [](Lanes lanes) { return Lanes(Bits(lanes) ^ Bits{0, 0, 0, INT32_MIN}); };
+    return spread<3>(p) * l +
+           __builtin_shufflevector(p, p, 0, 1, 2, 0) * negateLast(__builtin_shufflevector(l, l, 3, 3, 3, 0)) +
+           __builtin_shufflevector(p, p, 1, 2, 0, 1) * negateLast(__builtin_shufflevector(l, l, 2, 0, 1, 1)) -
+           __builtin_shufflevector(p, p, 2, 0, 1, 2) * __builtin_shufflevector(l, l, 1, 2, 0, 2);
+}
+
+Lanes lanesOf(Quat rotation) {
+    Lanes lanes;
+    std::memcpy(&lanes, &rotation, sizeof lanes);
+    return lanes;
+}
+
 Quat turnBelow(Quat parent, Quat local) {
-    const Lanes p{parent.x, parent.y, parent.z, parent.w}, l{local.x, local.y, local.z, local.w};
-    const Lanes sum = Lanes{p[3], p[3], p[3], p[3]} * l +
-                      Lanes{p[0], p[1], p[2], -p[0]} * Lanes{l[3], l[3], l[3], l[0]} +
-                      Lanes{p[1], p[2], p[0], -p[1]} * Lanes{l[2], l[0], l[1], l[1]} +
-                      Lanes{-p[2], -p[0], -p[1], -p[2]} * Lanes{l[1], l[2], l[0], l[2]};
-    return {sum[0], sum[1], sum[2], sum[3]};
+    const Lanes turned = turnBelow(lanesOf(parent), lanesOf(local));
+    return {turned[0], turned[1], turned[2], turned[3]};
 }
 
 void collectTree(Transform& transform, std::vector<Transform*>& tree) {
@@ -247,13 +289,14 @@ Ref<Transform> Transform::findDescendant(std::string_view name) {
 
 void Transform::refresh() const {
     // Nearly every transform has no scale of its own, and a product with 1 changes nothing.
-    const Affine local =
-        size.x == 1 && size.y == 1 && size.z == 1 ? Affine::from(offset, turn) : Affine::from(offset, turn, size);
+    const bool isScaled = size.x != 1 || size.y != 1 || size.z != 1;
     if (above) {
-        world = placeBelow(above->localToWorld(), local);
-        worldTurn = turnBelow(above->worldTurn, turn);
+        const Lanes local = lanesOf(turn);
+        placeBelow(above->localToWorld(), offset, Turned(local, size, isScaled), world);
+        const Lanes turned = turnBelow(lanesOf(above->worldTurn), local);
+        std::memcpy(static_cast<void*>(&worldTurn), &turned, sizeof worldTurn);
     } else {
-        world = local;
+        world = isScaled ? Affine::from(offset, turn, size) : Affine::from(offset, turn);
         worldTurn = turn;
     }
     stale = false;
