@@ -22,11 +22,6 @@ float scaleThatGives(float wanted, float inherited, float present) {
     return std::abs(inherited) > 1e-12f ? wanted / inherited : present;
 }
 
-Vec3 scaleAlong(const Affine& placement, Quat rotation) {
-    const Affine axes = Affine::from(Vec3::zero, rotation);
-    return {dot(axes.x, placement.x), dot(axes.y, placement.y), dot(axes.z, placement.z)};
-}
-
 /// Parts placed in world space one after another mostly share a parent, so the latest inverse is kept.
 Affine inverseOf(const Affine& placement) {
     // The inverse of a flattened placement is all zeros, so the pair starts true.
@@ -54,6 +49,12 @@ Lanes axisOf(const Affine& placement, int axis) {
     return lanes;
 }
 
+Lanes lanesOf(Quat rotation) {
+    Lanes lanes;
+    std::memcpy(&lanes, &rotation, sizeof lanes);
+    return lanes;
+}
+
 /// The entries of a rotation's matrix, scaled per axis, as `Affine::from` works them out, bit for bit. The x axis is
 /// (diagonal[0], sums[0], differences[1]), y is (differences[0], diagonal[1], sums[2]), z is (sums[1],
 /// differences[2], diagonal[2]).
@@ -76,6 +77,25 @@ struct Turned {
 };
 
 static_assert(sizeof(Affine) == 4 * sizeof(Vec3), "a placement is its four columns");
+
+/// The length of each of the placement's axes along the rotation's, as the dot products of the rotation's matrix
+/// with them would give it, bit for bit: the three products are worked out side by side.
+Vec3 scaleAlong(const Affine& placement, Quat rotation) {
+    const Turned axes(lanesOf(rotation), Vec3::one, false);
+    // The first, second and third numbers of the rotation's axes, and of the placement's.
+    const Lanes firsts = __builtin_shufflevector(__builtin_shufflevector(axes.diagonal, axes.differences, 0, 4, 0, 4),
+                                                 axes.sums, 0, 1, 5, 5);
+    const Lanes seconds = __builtin_shufflevector(__builtin_shufflevector(axes.sums, axes.diagonal, 0, 5, 0, 5),
+                                                  axes.differences, 0, 1, 6, 6);
+    const Lanes thirds = __builtin_shufflevector(__builtin_shufflevector(axes.differences, axes.sums, 1, 6, 1, 6),
+                                                 axes.diagonal, 0, 1, 6, 6);
+    const Lanes x = axisOf(placement, 0), y = axisOf(placement, 1), z = axisOf(placement, 2);
+    const Lanes placedFirsts = __builtin_shufflevector(x, y, 0, 3, 7, 7);
+    const Lanes placedSeconds = __builtin_shufflevector(__builtin_shufflevector(x, y, 1, 5, 1, 5), z, 0, 1, 5, 5);
+    const Lanes placedThirds = __builtin_shufflevector(__builtin_shufflevector(x, y, 2, 6, 2, 6), z, 0, 1, 6, 6);
+    const Lanes scale = firsts * placedFirsts + seconds * placedSeconds + thirds * placedThirds;
+    return {scale[0], scale[1], scale[2]};
+}
 
 /// `parent * Affine::from(offset, turn, scale)` into `placed`, bit for bit, with each column worked out in one go.
 void placeBelow(const Affine& parent, Vec3 offset, const Turned& local, Affine& placed) {
@@ -102,12 +122,6 @@ Lanes turnBelow(Lanes p, Lanes l) {
            __builtin_shufflevector(p, p, 0, 1, 2, 0) * negateLast(__builtin_shufflevector(l, l, 3, 3, 3, 0)) +
            __builtin_shufflevector(p, p, 1, 2, 0, 1) * negateLast(__builtin_shufflevector(l, l, 2, 0, 1, 1)) -
            __builtin_shufflevector(p, p, 2, 0, 1, 2) * __builtin_shufflevector(l, l, 1, 2, 0, 2);
-}
-
-Lanes lanesOf(Quat rotation) {
-    Lanes lanes;
-    std::memcpy(&lanes, &rotation, sizeof lanes);
-    return lanes;
 }
 
 Quat turnBelow(Quat parent, Quat local) {
