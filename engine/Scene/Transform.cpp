@@ -319,8 +319,15 @@ void Transform::refresh() const {
 
 void Transform::invalidate() {
     if (watchedBy & ~queuedFor) TransformWatch::report(*this);
-    if (std::exchange(stale, true)) return;
-    for (Transform* descendant : childrenView()) descendant->invalidate();
+    if (!std::exchange(stale, true)) invalidateBelow();
+}
+
+void Transform::invalidateBelow() {
+    // A child is looked at before it is called, which spares the call for those that are stale already, and leaves.
+    for (Transform* child : childrenView()) {
+        if (child->watchedBy & ~child->queuedFor) TransformWatch::report(*child);
+        if (!std::exchange(child->stale, true) && !child->childrenView().empty()) child->invalidateBelow();
+    }
 }
 
 void Transform::refuse() const {

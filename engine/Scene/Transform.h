@@ -101,6 +101,8 @@ private:
 
     void refresh() const;
     void invalidate();
+    /// Of a transform that has just gone stale.
+    void invalidateBelow();
     bool accepts(bool finite) const {
         if (!finite) refuse();
         return finite;
