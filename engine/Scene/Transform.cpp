@@ -12,11 +12,6 @@
 namespace engine {
 namespace {
 
-/// Spares the square root for the rotations that need none, which is nearly all.
-Quat unit(Quat rotation) {
-    return std::abs(dot(rotation, rotation) - 1) < 1e-6f ? rotation : rotation.normalized();
-}
-
 /// Below a flattened parent no scale is right, so the present one stays.
 float scaleThatGives(float wanted, float inherited, float present) {
     return std::abs(inherited) > 1e-12f ? wanted / inherited : present;
@@ -151,13 +146,6 @@ void Transform::setLocalRotation(Quat rotation) {
 void Transform::setLocalScale(Vec3 scale) {
     if (!accepts(scale.isFinite())) return;
     size = scale;
-    invalidate();
-}
-
-void Transform::setLocalPose(Vec3 position, Quat rotation) {
-    if (!accepts(position.isFinite() && rotation.isFinite())) return;
-    offset = position;
-    turn = unit(rotation);
     invalidate();
 }
 

@@ -20,7 +20,13 @@ public:
     void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
     Vec3 localScale() const { return size; }
     void setLocalScale(Vec3 scale);
-    void setLocalPose(Vec3 position, Quat rotation);
+    /// In the header, as animation and physics write thousands of poses a frame.
+    void setLocalPose(Vec3 position, Quat rotation) {
+        if (!accepts(position.isFinite() && rotation.isFinite())) return;
+        offset = position;
+        turn = unit(rotation);
+        invalidate();
+    }
 
     Vec3 position() const { return localToWorld().origin; }
     void setPosition(Vec3 position);
@@ -99,6 +105,10 @@ private:
     /// Children that fit inside the transform; a bone rarely has more.
     static constexpr int heldChildCapacity = 6;
 
+    /// Spares the square root for the rotations that need none, which is nearly all.
+    static Quat unit(Quat rotation) {
+        return std::abs(dot(rotation, rotation) - 1) < 1e-6f ? rotation : rotation.normalized();
+    }
     void refresh() const;
     void invalidate();
     /// Of a transform that has just gone stale.
