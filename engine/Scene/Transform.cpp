@@ -32,9 +32,16 @@ Affine inverseOf(const Affine& placement) {
 using Lanes = float __attribute__((vector_size(16)));
 using Bits = std::int32_t __attribute__((vector_size(16)));
 
+/// Lanes of one vector, in any order. As integers they are copied in one instruction, where floats take two.
+template <int first, int second, int third, int fourth>
+Lanes pick(Lanes lanes) {
+    const Bits bits = Bits(lanes);
+    return Lanes(__builtin_shufflevector(bits, bits, first, second, third, fourth));
+}
+
 template <int lane>
 Lanes spread(Lanes lanes) {
-    return __builtin_shufflevector(lanes, lanes, lane, lane, lane, lane);
+    return pick<lane, lane, lane, lane>(lanes);
 }
 
 /// The axis and the number after it, which the product never uses.
@@ -57,17 +64,17 @@ struct Turned {
     Lanes diagonal, sums, differences;
 
     Turned(Lanes q, Vec3 scale, bool isScaled) {
-        const Lanes products = __builtin_shufflevector(q, q, 0, 0, 1, 3) * __builtin_shufflevector(q, q, 1, 2, 2, 3);
-        const Lanes spins = __builtin_shufflevector(q, q, 3, 3, 3, 3) * __builtin_shufflevector(q, q, 2, 1, 0, 3);
-        const Lanes first = __builtin_shufflevector(q, q, 1, 0, 0, 3), second = __builtin_shufflevector(q, q, 2, 2, 1, 3);
+        const Lanes products = pick<0, 0, 1, 3>(q) * pick<1, 2, 2, 3>(q);
+        const Lanes spins = pick<3, 3, 3, 3>(q) * pick<2, 1, 0, 3>(q);
+        const Lanes first = pick<1, 0, 0, 3>(q), second = pick<2, 2, 1, 3>(q);
         diagonal = 1.0f - 2.0f * (first * first + second * second);  // 1 - 2(yy + zz), 1 - 2(xx + zz), 1 - 2(xx + yy)
         sums = 2.0f * (products + spins);  // 2(xy + wz), 2(xz + wy), 2(yz + wx)
         differences = 2.0f * (products - spins);  // 2(xy - wz), 2(xz - wy), 2(yz - wx)
         if (!isScaled) return;
         const Lanes size{scale.x, scale.y, scale.z, 1};
         diagonal *= size;
-        sums *= __builtin_shufflevector(size, size, 0, 2, 1, 3);
-        differences *= __builtin_shufflevector(size, size, 1, 0, 2, 3);
+        sums *= pick<0, 2, 1, 3>(size);
+        differences *= pick<1, 0, 2, 3>(size);
     }
 };
 
@@ -114,9 +121,9 @@ void placeBelow(const Affine& parent, Vec3 offset, const Turned& local, Affine& 
 Lanes turnBelow(Lanes p, Lanes l) {
     const auto negateLast = [](Lanes lanes) { return Lanes(Bits(lanes) ^ Bits{0, 0, 0, INT32_MIN}); };
     return spread<3>(p) * l +
-           __builtin_shufflevector(p, p, 0, 1, 2, 0) * negateLast(__builtin_shufflevector(l, l, 3, 3, 3, 0)) +
-           __builtin_shufflevector(p, p, 1, 2, 0, 1) * negateLast(__builtin_shufflevector(l, l, 2, 0, 1, 1)) -
-           __builtin_shufflevector(p, p, 2, 0, 1, 2) * __builtin_shufflevector(l, l, 1, 2, 0, 2);
+           pick<0, 1, 2, 0>(p) * negateLast(pick<3, 3, 3, 0>(l)) +
+           pick<1, 2, 0, 1>(p) * negateLast(pick<2, 0, 1, 1>(l)) -
+           pick<2, 0, 1, 2>(p) * pick<1, 2, 0, 2>(l);
 }
 
 Quat turnBelow(Quat parent, Quat local) {
@@ -291,7 +298,8 @@ Ref<Transform> Transform::findDescendant(std::string_view name) {
 
 void Transform::refresh() const {
     // Nearly every transform has no scale of its own, and a product with 1 changes nothing.
-    const bool isScaled = size.x != 1 || size.y != 1 || size.z != 1;
+    // Compared as bits, in two integer tests: 1 has no other form.
+    const bool isScaled = std::memcmp(&size, &Vec3::one, sizeof size) != 0;
     if (above) {
         const Lanes local = lanesOf(turn);
         placeBelow(above->localToWorld(), offset, Turned(local, size, isScaled), world);
