@@ -173,6 +173,16 @@ void Transform::setPose(Vec3 position, Quat rotation) {
     setLocalPose(above->pointToLocal(position), turnBelow(above->rotation().inverse(), rotation));
 }
 
+void Transform::setPoseBelow(const Affine& parentInverse, Vec3 position, Quat rotation) {
+    // The sums of `setPose`, in lanes: the point through the inverse, and the rotation below the parent's inverse.
+    const Lanes x = axisOf(parentInverse, 0), y = axisOf(parentInverse, 1), z = axisOf(parentInverse, 2);
+    const Lanes origin{parentInverse.origin.x, parentInverse.origin.y, parentInverse.origin.z, 0};
+    const Lanes local = x * position.x + y * position.y + z * position.z + origin;
+    const Lanes unturn = Lanes(Bits(lanesOf(above->rotation())) ^ Bits{INT32_MIN, INT32_MIN, INT32_MIN, 0});
+    const Lanes turned = turnBelow(unturn, lanesOf(rotation));
+    setLocalPose({local[0], local[1], local[2]}, {turned[0], turned[1], turned[2], turned[3]});
+}
+
 Vec3 Transform::worldScale() const {
     if (!above) return size;
     if (const std::uint32_t current = poseVersion(); scaleVersion != current) {

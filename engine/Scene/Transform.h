@@ -38,6 +38,8 @@ public:
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
     void setPose(Vec3 position, Quat rotation);
+    /// As `setPose` below a parent, whose placement turned around is passed by who places many of its children.
+    void setPoseBelow(const Affine& parentInverse, Vec3 position, Quat rotation);
     /// The scale along the object's own axes; only near the truth below a parent that is turned and unevenly scaled.
     Vec3 worldScale() const;
     const Affine& localToWorld() const {
@@ -66,6 +68,8 @@ public:
     void lookAt(Vec3 target, Vec3 up = Vec3::up);
 
     Ref<Transform> parent() const { return above; }
+    /// The parent itself, for walks that call nobody.
+    const Transform* parentView() const { return above; }
     /// Throws when the new parent lies below this transform.
     void setParent(Ref<Transform> parent, Keep keep = Keep::WorldPose);
     Transform& root();
