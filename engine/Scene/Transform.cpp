@@ -30,6 +30,7 @@ Affine inverseOf(const Affine& placement) {
 
 /// A column of a placement in four lanes, the last of them unused.
 using Lanes = float __attribute__((vector_size(16)));
+/// The same lanes as integers, for their signs and for shuffles.
 using Bits = std::int32_t __attribute__((vector_size(16)));
 
 /// Lanes of one vector, in any order. As integers they are copied in one instruction, where floats take two.
@@ -111,7 +112,8 @@ void placeBelow(const Affine& parent, Vec3 offset, const Turned& local, Affine& 
     };
     // Each column overwrites the unused lane of the one before, and the last has no lane to spare.
     char* const bytes = reinterpret_cast<char*>(&placed);
-    for (int column = 0; column < 3; ++column) std::memcpy(bytes + column * sizeof(Vec3), &columns[column], sizeof(Lanes));
+    for (int column = 0; column < 3; ++column)
+        std::memcpy(bytes + column * sizeof(Vec3), &columns[column], sizeof(Lanes));
     std::memcpy(bytes + 3 * sizeof(Vec3), &columns[3], 2 * sizeof(float));
     placed.origin.z = columns[3][2];
 }
@@ -120,10 +122,8 @@ void placeBelow(const Affine& parent, Vec3 offset, const Turned& local, Affine& 
 /// negation, and negating either factor negates the product exactly.
 Lanes turnBelow(Lanes p, Lanes l) {
     const auto negateLast = [](Lanes lanes) { return Lanes(Bits(lanes) ^ Bits{0, 0, 0, INT32_MIN}); };
-    return spread<3>(p) * l +
-           pick<0, 1, 2, 0>(p) * negateLast(pick<3, 3, 3, 0>(l)) +
-           pick<1, 2, 0, 1>(p) * negateLast(pick<2, 0, 1, 1>(l)) -
-           pick<2, 0, 1, 2>(p) * pick<1, 2, 0, 2>(l);
+    return spread<3>(p) * l + pick<0, 1, 2, 0>(p) * negateLast(pick<3, 3, 3, 0>(l)) +
+           pick<1, 2, 0, 1>(p) * negateLast(pick<2, 0, 1, 1>(l)) - pick<2, 0, 1, 2>(p) * pick<1, 2, 0, 2>(l);
 }
 
 Quat turnBelow(Quat parent, Quat local) {
