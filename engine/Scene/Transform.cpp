@@ -12,19 +12,9 @@
 namespace engine {
 namespace {
 
-/// Spares the square root for the rotations that need none, which is nearly all.
-Quat unit(Quat rotation) {
-    return std::abs(dot(rotation, rotation) - 1) < 1e-6f ? rotation : rotation.normalized();
-}
-
 /// Below a flattened parent no scale is right, so the present one stays.
 float scaleThatGives(float wanted, float inherited, float present) {
     return std::abs(inherited) > 1e-12f ? wanted / inherited : present;
-}
-
-Vec3 scaleAlong(const Affine& placement, Quat rotation) {
-    const Affine axes = Affine::from(Vec3::zero, rotation);
-    return {dot(axes.x, placement.x), dot(axes.y, placement.y), dot(axes.z, placement.z)};
 }
 
 /// Parts placed in world space one after another mostly share a parent, so the latest inverse is kept.
@@ -40,6 +30,20 @@ Affine inverseOf(const Affine& placement) {
 
 /// A column of a placement in four lanes, the last of them unused.
 using Lanes = float __attribute__((vector_size(16)));
+/// The same lanes as integers, for their signs and for shuffles.
+using Bits = std::int32_t __attribute__((vector_size(16)));
+
+/// Lanes of one vector, in any order. As integers they are copied in one instruction, where floats take two.
+template <int first, int second, int third, int fourth>
+Lanes pick(Lanes lanes) {
+    const Bits bits = Bits(lanes);
+    return Lanes(__builtin_shufflevector(bits, bits, first, second, third, fourth));
+}
+
+template <int lane>
+Lanes spread(Lanes lanes) {
+    return pick<lane, lane, lane, lane>(lanes);
+}
 
 /// The axis and the number after it, which the product never uses.
 Lanes axisOf(const Affine& placement, int axis) {
@@ -48,29 +52,83 @@ Lanes axisOf(const Affine& placement, int axis) {
     return lanes;
 }
 
-/// `parent * local`, bit for bit, with each column worked out in one go.
-Affine placeBelow(const Affine& parent, const Affine& local) {
-    const Lanes x = axisOf(parent, 0), y = axisOf(parent, 1), z = axisOf(parent, 2);
-    const Lanes origin{parent.origin.x, parent.origin.y, parent.origin.z, 0};
-    const auto vector = [&](Vec3 column) { return x * column.x + y * column.y + z * column.z; };
-    const Lanes columns[] = {vector(local.x), vector(local.y), vector(local.z), vector(local.origin) + origin};
-
-    // Each column overwrites the unused lane of the one before.
-    float packed[13];
-    for (int column = 0; column < 4; ++column) std::memcpy(packed + column * 3, &columns[column], sizeof(Lanes));
-    Affine placed;
-    std::memcpy(&placed, packed, sizeof placed);
-    return placed;
+Lanes lanesOf(Quat rotation) {
+    Lanes lanes;
+    std::memcpy(&lanes, &rotation, sizeof lanes);
+    return lanes;
 }
 
-/// `parent * local` for rotations, bit for bit: each difference is a sum with the product's negation.
+/// The entries of a rotation's matrix, scaled per axis, as `Affine::from` works them out, bit for bit. The x axis is
+/// (diagonal[0], sums[0], differences[1]), y is (differences[0], diagonal[1], sums[2]), z is (sums[1],
+/// differences[2], diagonal[2]).
+struct Turned {
+    Lanes diagonal, sums, differences;
+
+    Turned(Lanes q, Vec3 scale, bool isScaled) {
+        const Lanes products = pick<0, 0, 1, 3>(q) * pick<1, 2, 2, 3>(q);
+        const Lanes spins = pick<3, 3, 3, 3>(q) * pick<2, 1, 0, 3>(q);
+        const Lanes first = pick<1, 0, 0, 3>(q), second = pick<2, 2, 1, 3>(q);
+        diagonal = 1.0f - 2.0f * (first * first + second * second);  // 1 - 2(yy + zz), 1 - 2(xx + zz), 1 - 2(xx + yy)
+        sums = 2.0f * (products + spins);  // 2(xy + wz), 2(xz + wy), 2(yz + wx)
+        differences = 2.0f * (products - spins);  // 2(xy - wz), 2(xz - wy), 2(yz - wx)
+        if (!isScaled) return;
+        const Lanes size{scale.x, scale.y, scale.z, 1};
+        diagonal *= size;
+        sums *= pick<0, 2, 1, 3>(size);
+        differences *= pick<1, 0, 2, 3>(size);
+    }
+};
+
+static_assert(sizeof(Affine) == 4 * sizeof(Vec3), "a placement is its four columns");
+
+/// The length of each of the placement's axes along the rotation's, as the dot products of the rotation's matrix
+/// with them would give it, bit for bit: the three products are worked out side by side.
+Vec3 scaleAlong(const Affine& placement, Quat rotation) {
+    const Turned axes(lanesOf(rotation), Vec3::one, false);
+    // The first, second and third numbers of the rotation's axes, and of the placement's.
+    const Lanes firsts = __builtin_shufflevector(__builtin_shufflevector(axes.diagonal, axes.differences, 0, 4, 0, 4),
+                                                 axes.sums, 0, 1, 5, 5);
+    const Lanes seconds = __builtin_shufflevector(__builtin_shufflevector(axes.sums, axes.diagonal, 0, 5, 0, 5),
+                                                  axes.differences, 0, 1, 6, 6);
+    const Lanes thirds = __builtin_shufflevector(__builtin_shufflevector(axes.differences, axes.sums, 1, 6, 1, 6),
+                                                 axes.diagonal, 0, 1, 6, 6);
+    const Lanes x = axisOf(placement, 0), y = axisOf(placement, 1), z = axisOf(placement, 2);
+    const Lanes placedFirsts = __builtin_shufflevector(x, y, 0, 3, 7, 7);
+    const Lanes placedSeconds = __builtin_shufflevector(__builtin_shufflevector(x, y, 1, 5, 1, 5), z, 0, 1, 5, 5);
+    const Lanes placedThirds = __builtin_shufflevector(__builtin_shufflevector(x, y, 2, 6, 2, 6), z, 0, 1, 6, 6);
+    const Lanes scale = firsts * placedFirsts + seconds * placedSeconds + thirds * placedThirds;
+    return {scale[0], scale[1], scale[2]};
+}
+
+/// `parent * Affine::from(offset, turn, scale)` into `placed`, bit for bit, with each column worked out in one go.
+void placeBelow(const Affine& parent, Vec3 offset, const Turned& local, Affine& placed) {
+    const Lanes x = axisOf(parent, 0), y = axisOf(parent, 1), z = axisOf(parent, 2);
+    const Lanes origin{parent.origin.x, parent.origin.y, parent.origin.z, 0};
+    const Lanes columns[] = {
+        x * spread<0>(local.diagonal) + y * spread<0>(local.sums) + z * spread<1>(local.differences),
+        x * spread<0>(local.differences) + y * spread<1>(local.diagonal) + z * spread<2>(local.sums),
+        x * spread<1>(local.sums) + y * spread<2>(local.differences) + z * spread<2>(local.diagonal),
+        x * offset.x + y * offset.y + z * offset.z + origin,
+    };
+    // Each column overwrites the unused lane of the one before, and the last has no lane to spare.
+    char* const bytes = reinterpret_cast<char*>(&placed);
+    for (int column = 0; column < 3; ++column)
+        std::memcpy(bytes + column * sizeof(Vec3), &columns[column], sizeof(Lanes));
+    std::memcpy(bytes + 3 * sizeof(Vec3), &columns[3], 2 * sizeof(float));
+    placed.origin.z = columns[3][2];
+}
+
+/// `parent * local` for rotations in lanes x, y, z, w, bit for bit: each difference is a sum with the product's
+/// negation, and negating either factor negates the product exactly.
+Lanes turnBelow(Lanes p, Lanes l) {
+    const auto negateLast = [](Lanes lanes) { return Lanes(Bits(lanes) ^ Bits{0, 0, 0, INT32_MIN}); };
+    return spread<3>(p) * l + pick<0, 1, 2, 0>(p) * negateLast(pick<3, 3, 3, 0>(l)) +
+           pick<1, 2, 0, 1>(p) * negateLast(pick<2, 0, 1, 1>(l)) - pick<2, 0, 1, 2>(p) * pick<1, 2, 0, 2>(l);
+}
+
 Quat turnBelow(Quat parent, Quat local) {
-    const Lanes p{parent.x, parent.y, parent.z, parent.w}, l{local.x, local.y, local.z, local.w};
-    const Lanes sum = Lanes{p[3], p[3], p[3], p[3]} * l +
-                      Lanes{p[0], p[1], p[2], -p[0]} * Lanes{l[3], l[3], l[3], l[0]} +
-                      Lanes{p[1], p[2], p[0], -p[1]} * Lanes{l[2], l[0], l[1], l[1]} +
-                      Lanes{-p[2], -p[0], -p[1], -p[2]} * Lanes{l[1], l[2], l[0], l[2]};
-    return {sum[0], sum[1], sum[2], sum[3]};
+    const Lanes turned = turnBelow(lanesOf(parent), lanesOf(local));
+    return {turned[0], turned[1], turned[2], turned[3]};
 }
 
 void collectTree(Transform& transform, std::vector<Transform*>& tree) {
@@ -98,13 +156,6 @@ void Transform::setLocalScale(Vec3 scale) {
     invalidate();
 }
 
-void Transform::setLocalPose(Vec3 position, Quat rotation) {
-    if (!accepts(position.isFinite() && rotation.isFinite())) return;
-    offset = position;
-    turn = unit(rotation);
-    invalidate();
-}
-
 Vec3 Transform::pointToLocal(Vec3 point) const {
     return inverseOf(localToWorld()).point(point);
 }
@@ -120,6 +171,16 @@ void Transform::setRotation(Quat rotation) {
 void Transform::setPose(Vec3 position, Quat rotation) {
     if (!above) return setLocalPose(position, rotation);
     setLocalPose(above->pointToLocal(position), turnBelow(above->rotation().inverse(), rotation));
+}
+
+void Transform::setPoseBelow(const Affine& parentInverse, Vec3 position, Quat rotation) {
+    // The sums of `setPose`, in lanes: the point through the inverse, and the rotation below the parent's inverse.
+    const Lanes x = axisOf(parentInverse, 0), y = axisOf(parentInverse, 1), z = axisOf(parentInverse, 2);
+    const Lanes origin{parentInverse.origin.x, parentInverse.origin.y, parentInverse.origin.z, 0};
+    const Lanes local = x * position.x + y * position.y + z * position.z + origin;
+    const Lanes unturn = Lanes(Bits(lanesOf(above->rotation())) ^ Bits{INT32_MIN, INT32_MIN, INT32_MIN, 0});
+    const Lanes turned = turnBelow(unturn, lanesOf(rotation));
+    setLocalPose({local[0], local[1], local[2]}, {turned[0], turned[1], turned[2], turned[3]});
 }
 
 Vec3 Transform::worldScale() const {
@@ -247,13 +308,15 @@ Ref<Transform> Transform::findDescendant(std::string_view name) {
 
 void Transform::refresh() const {
     // Nearly every transform has no scale of its own, and a product with 1 changes nothing.
-    const Affine local =
-        size.x == 1 && size.y == 1 && size.z == 1 ? Affine::from(offset, turn) : Affine::from(offset, turn, size);
+    // Compared as bits, in two integer tests: 1 has no other form.
+    const bool isScaled = std::memcmp(&size, &Vec3::one, sizeof size) != 0;
     if (above) {
-        world = placeBelow(above->localToWorld(), local);
-        worldTurn = turnBelow(above->worldTurn, turn);
+        const Lanes local = lanesOf(turn);
+        placeBelow(above->localToWorld(), offset, Turned(local, size, isScaled), world);
+        const Lanes turned = turnBelow(lanesOf(above->worldTurn), local);
+        std::memcpy(static_cast<void*>(&worldTurn), &turned, sizeof worldTurn);
     } else {
-        world = local;
+        world = isScaled ? Affine::from(offset, turn, size) : Affine::from(offset, turn);
         worldTurn = turn;
     }
     stale = false;
@@ -262,8 +325,15 @@ void Transform::refresh() const {
 
 void Transform::invalidate() {
     if (watchedBy & ~queuedFor) TransformWatch::report(*this);
-    if (std::exchange(stale, true)) return;
-    for (Transform* descendant : childrenView()) descendant->invalidate();
+    if (!std::exchange(stale, true)) invalidateBelow();
+}
+
+void Transform::invalidateBelow() {
+    // A child is looked at before it is called, which spares the call for those that are stale already, and leaves.
+    for (Transform* child : childrenView()) {
+        if (child->watchedBy & ~child->queuedFor) TransformWatch::report(*child);
+        if (!std::exchange(child->stale, true) && !child->childrenView().empty()) child->invalidateBelow();
+    }
 }
 
 void Transform::refuse() const {

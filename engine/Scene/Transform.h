@@ -20,7 +20,13 @@ public:
     void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
     Vec3 localScale() const { return size; }
     void setLocalScale(Vec3 scale);
-    void setLocalPose(Vec3 position, Quat rotation);
+    /// In the header, as animation and physics write thousands of poses a frame.
+    void setLocalPose(Vec3 position, Quat rotation) {
+        if (!accepts(position.isFinite() && rotation.isFinite())) return;
+        offset = position;
+        turn = unit(rotation);
+        invalidate();
+    }
 
     Vec3 position() const { return localToWorld().origin; }
     void setPosition(Vec3 position);
@@ -32,6 +38,8 @@ public:
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
     void setPose(Vec3 position, Quat rotation);
+    /// As `setPose` below a parent, whose placement turned around is passed by who places many of its children.
+    void setPoseBelow(const Affine& parentInverse, Vec3 position, Quat rotation);
     /// The scale along the object's own axes; only near the truth below a parent that is turned and unevenly scaled.
     Vec3 worldScale() const;
     const Affine& localToWorld() const {
@@ -60,6 +68,8 @@ public:
     void lookAt(Vec3 target, Vec3 up = Vec3::up);
 
     Ref<Transform> parent() const { return above; }
+    /// The parent itself, for walks that call nobody.
+    const Transform* parentView() const { return above; }
     /// Throws when the new parent lies below this transform.
     void setParent(Ref<Transform> parent, Keep keep = Keep::WorldPose);
     Transform& root();
@@ -99,8 +109,14 @@ private:
     /// Children that fit inside the transform; a bone rarely has more.
     static constexpr int heldChildCapacity = 6;
 
+    /// Spares the square root for the rotations that need none, which is nearly all.
+    static Quat unit(Quat rotation) {
+        return std::abs(dot(rotation, rotation) - 1) < 1e-6f ? rotation : rotation.normalized();
+    }
     void refresh() const;
     void invalidate();
+    /// Of a transform that has just gone stale.
+    void invalidateBelow();
     bool accepts(bool finite) const {
         if (!finite) refuse();
         return finite;

@@ -73,14 +73,14 @@ void Body::show(float fraction, ParentPlacement* parentPlacement) {
     Transform& transform = owner.transform();
     const Vec3 shownAt = fraction < 1 ? lerp(previousPosition, position, fraction) : position;
     const Quat shownTurn = fraction < 1 ? lerp(previousRotation, rotation, fraction) : rotation;
-    const Transform* parent = transform.parent().get();
+    const Transform* parent = transform.parentView();
     if (!parent || !parentPlacement) {
         transform.setPose(shownAt, shownTurn);
     } else {
-        // The same sums as `Transform::setPose`, with the parent's inverse shared among its children.
+        // The parent's inverse is shared among its children.
         if (parentPlacement->parent != parent || parentPlacement->poseVersion != parent->poseVersion())
             *parentPlacement = {parent, parent->poseVersion(), parent->localToWorld().inverse()};
-        transform.setLocalPose(parentPlacement->inverse.point(shownAt), parent->rotation().inverse() * shownTurn);
+        transform.setPoseBelow(parentPlacement->inverse, shownAt, shownTurn);
     }
     shownPosition = transform.position();
     shownRotation = transform.rotation();

@@ -292,6 +292,40 @@ TEST_F(LifecycleTest, PosesSetInWorldSpaceAndWorldScalesFollowEachMoveOfTheParen
     }
 }
 
+TEST_F(LifecycleTest, WorldPosesAreTheProductsOfTheParentsToTheLastBit) {
+    Transform& parent = SceneObject::create("parent").transform();
+    Transform& child = SceneObject::create("child", parent).transform();
+    Transform& placed = SceneObject::create("placed", parent).transform();
+    const auto same = [](const auto& first, const auto& second) {
+        return std::memcmp(&first, &second, sizeof first) == 0;
+    };
+
+    const std::pair<Vec3, Vec3> scales[] = {
+        {Vec3::one, Vec3::one}, {{2, 0.5f, 3}, Vec3::one}, {Vec3::one, {0.3f, 1, 7}}, {{-1, 2, 1}, {1.5f, 1.5f, 1.5f}}};
+    for (const auto& [parentScale, childScale] : scales) {
+        parent.setPose({1, -2, 3}, Quat::euler(10, 70, -35));
+        parent.setLocalScale(parentScale);
+        child.setLocalPose({0.4f, 1.1f, -0.6f}, Quat::euler(-50, 15, 80));
+        child.setLocalScale(childScale);
+
+        const Affine expected =
+            parent.localToWorld() * Affine::from(child.localPosition(), child.localRotation(), childScale);
+        EXPECT_TRUE(same(child.localToWorld(), expected));
+        EXPECT_TRUE(same(child.rotation(), parent.rotation() * child.localRotation()));
+        const Affine axes = Affine::from(Vec3::zero, child.rotation());
+        EXPECT_TRUE(
+            same(child.worldScale(), Vec3(dot(axes.x, expected.x), dot(axes.y, expected.y), dot(axes.z, expected.z))));
+
+        // Through the parent's inverse, as by who places many of its children in a row.
+        placed.setPose(child.position(), child.rotation());
+        const Vec3 position = placed.localPosition();
+        const Quat rotation = placed.localRotation();
+        placed.setPoseBelow(parent.localToWorld().inverse(), child.position(), child.rotation());
+        EXPECT_TRUE(same(placed.localPosition(), position));
+        EXPECT_TRUE(same(placed.localRotation(), rotation));
+    }
+}
+
 TEST_F(LifecycleTest, AWatchHearsOnceOfEachMoveOfAnAncestor) {
     static TransformWatch watch;
     Transform& parent = SceneObject::create("parent").transform();
