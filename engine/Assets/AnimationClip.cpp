@@ -5,15 +5,8 @@
 namespace engine {
 namespace {
 
-/// The keys on either side of a time, and how far it lies from the first to the second.
-struct Between {
-    std::size_t before = 0;
-    std::size_t after = 0;
-    float fraction = 0;
-};
-
 /// Inlined: every bone of every animator asks for a key each frame.
-[[gnu::always_inline]] inline Between locate(const std::vector<float>& times, float time) {
+[[gnu::always_inline]] inline KeySpan locate(const std::vector<float>& times, float time) {
     const std::size_t last = times.size() - 1;
     if (time >= times[last]) return {last, last};
     if (!(time >= times[0])) return {};
@@ -27,6 +20,19 @@ struct Between {
             before = std::ranges::upper_bound(times, time) - times.begin() - 1;
     }
     return {before, before + 1, (time - times[before]) / (times[before + 1] - times[before])};
+}
+
+/// Inlined, as every bone of every animator asks for one each frame.
+[[gnu::always_inline]] inline Quat rotationBetween(Quat from, Quat to, float fraction) {
+    // Over a turn of less than about 16 degrees the cheaper blend is as good.
+    constexpr float closeEnough = 0.99f;
+    const float alignment = dot(from, to);
+    if (std::abs(alignment) < closeEnough) return slerp(from, to, fraction);
+
+    const float a = 1 - fraction, b = fraction * sign(alignment);
+    const Quat sum{from.x * a + to.x * b, from.y * a + to.y * b, from.z * a + to.z * b, from.w * a + to.w * b};
+    const float scale = 1 / std::sqrt(dot(sum, sum));
+    return {sum.x * scale, sum.y * scale, sum.z * scale, sum.w * scale};
 }
 
 float eased(PropertyTrack::Ease ease, float t) {
@@ -63,23 +69,30 @@ float checkKeys(const PropertyTrack& track) {
 
 }  // namespace
 
+KeySpan KeySpan::find(const std::vector<float>& times, float time) {
+    return locate(times, time);
+}
+
 Vec3 VectorKeys::at(float time) const {
-    const Between span = locate(times, time);
+    const KeySpan span = locate(times, time);
     return lerpUnclamped(values[span.before], values[span.after], span.fraction);
 }
 
 Quat RotationKeys::at(float time) const {
-    // Over a turn of less than about 16 degrees the cheaper blend is as good.
-    constexpr float closeEnough = 0.99f;
-    const Between span = locate(times, time);
-    const Quat from = values[span.before], to = values[span.after];
-    const float alignment = dot(from, to);
-    if (std::abs(alignment) < closeEnough) return slerp(from, to, span.fraction);
+    const KeySpan span = locate(times, time);
+    return rotationBetween(values[span.before], values[span.after], span.fraction);
+}
 
-    const float a = 1 - span.fraction, b = span.fraction * sign(alignment);
-    const Quat sum{from.x * a + to.x * b, from.y * a + to.y * b, from.z * a + to.z * b, from.w * a + to.w * b};
-    const float scale = 1 / std::sqrt(dot(sum, sum));
-    return {sum.x * scale, sum.y * scale, sum.z * scale, sum.w * scale};
+void VectorKeys::betweenEach(std::span<const Vec3> from, std::span<const Vec3> to, float fraction,
+                             std::span<Vec3> into) {
+    for (std::size_t index = 0; index < into.size(); ++index)
+        into[index] = lerpUnclamped(from[index], to[index], fraction);
+}
+
+void RotationKeys::betweenEach(std::span<const Quat> from, std::span<const Quat> to, float fraction,
+                               std::span<Quat> into) {
+    for (std::size_t index = 0; index < into.size(); ++index)
+        into[index] = rotationBetween(from[index], to[index], fraction);
 }
 
 std::array<float, 4> PropertyTrack::at(float time) const {

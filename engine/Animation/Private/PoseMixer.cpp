@@ -45,6 +45,8 @@ auto overRounds(const ClipSample& sample, Change between) {
 
 std::vector<PoseMixer::Pose> PoseMixer::pose;
 std::vector<PoseMixer::Sum> PoseMixer::sums;
+std::vector<Vec3> PoseMixer::sampledVectors;
+std::vector<Quat> PoseMixer::sampledRotations;
 
 PoseMixer::PoseMixer(const CompiledGraph& graph, Skeleton skeleton)
     : graph(graph), body(std::move(skeleton)), isScaled(graph.boneNames.size()) {
@@ -70,8 +72,7 @@ void PoseMixer::bind(const CompiledGraph::Clip& clip) {
 
         const Vec3 rest = body.bones()[bone].rest.position, authored = track.restPosition.value_or(rest);
         const float stretch = stretchBetween(authored, rest);
-        bound.push_back({&track, bone, rest - authored * stretch, stretch, !track.position.empty(),
-                         !track.rotation.empty(), !track.scale.empty()});
+        bound.push_back({&track, &clip.keys->track(index), bone, rest - authored * stretch, stretch});
         if (!track.scale.empty()) isScaled[bone] = true;
     }
 }
@@ -103,20 +104,24 @@ void PoseMixer::writePose(const GraphPlayback& playback) {
 void PoseMixer::mixOverride(const GraphPlayback::Layer& layer, const std::vector<char>& mask) {
     sums.assign(pose.size(), {});
     for (const ClipSample& sample : layer.samples) {
-        const float time = sample.time(), weight = sample.weight * layer.weight;
-        for (const auto& [track, bone, offset, stretch, hasPositions, hasRotations, hasScales] : bindingsOf(sample)) {
-            if (!mask[bone]) continue;
-            Sum& sum = sums[bone];
-            if (hasPositions) {
-                sum.pose.position += (offset + track->position.at(time) * stretch) * weight;
+        const float weight = sample.weight * layer.weight;
+        // Every track at once, reading the clip's keys in the order in which they lie.
+        sample.clip->keys->sample(sample.time(), sampledVectors, sampledRotations);
+        for (const Binding& binding : bindingsOf(sample)) {
+            if (!mask[binding.bone]) continue;
+            Sum& sum = sums[binding.bone];
+            const PackedKeys::Track& sampled = *binding.keys;
+            if (sampled.position >= 0) {
+                sum.pose.position += (binding.offset + sampledVectors[sampled.position] * binding.stretch) * weight;
                 sum.positionWeight += weight;
             }
-            if (hasRotations) {
-                sum.pose.rotation = addRotation(sum.pose.rotation, track->rotation.at(time), weight, sum.pose.rotation);
+            if (sampled.rotation >= 0) {
+                sum.pose.rotation =
+                    addRotation(sum.pose.rotation, sampledRotations[sampled.rotation], weight, sum.pose.rotation);
                 sum.rotationWeight += weight;
             }
-            if (hasScales) {
-                sum.pose.scale += track->scale.at(time) * weight;
+            if (sampled.scale >= 0) {
+                sum.pose.scale += sampledVectors[sampled.scale] * weight;
                 sum.scaleWeight += weight;
             }
         }
@@ -138,13 +143,15 @@ void PoseMixer::mixOverride(const GraphPlayback::Layer& layer, const std::vector
 void PoseMixer::mixAdditive(const GraphPlayback::Layer& layer, const std::vector<char>& mask) {
     for (const ClipSample& sample : layer.samples) {
         const float time = sample.time(), weight = sample.weight * layer.weight;
-        for (const auto& [track, bone, offset, stretch, hasPositions, hasRotations, hasScales] : bindingsOf(sample)) {
-            if (!mask[bone]) continue;
-            Pose& below = pose[bone];
-            if (hasPositions)
-                below.position += (track->position.at(time) - track->position.values.front()) * (stretch * weight);
-            if (hasScales) below.scale += (track->scale.at(time) - track->scale.values.front()) * weight;
-            if (hasRotations) {
+        for (const Binding& binding : bindingsOf(sample)) {
+            if (!mask[binding.bone]) continue;
+            const NodeTrack* track = binding.track;
+            Pose& below = pose[binding.bone];
+            if (binding.hasPositions())
+                below.position +=
+                    (track->position.at(time) - track->position.values.front()) * (binding.stretch * weight);
+            if (binding.hasScales()) below.scale += (track->scale.at(time) - track->scale.values.front()) * weight;
+            if (binding.hasRotations()) {
                 const Quat change = track->rotation.values.front().inverse() * track->rotation.at(time);
                 below.rotation = below.rotation * lerp(Quat::identity, change, weight);
             }

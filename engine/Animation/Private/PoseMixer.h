@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Animation/Private/GraphPlayback.h"
+#include "engine/Animation/Private/PackedKeys.h"
 #include "engine/Animation/Private/PropertyBinding.h"
 #include "engine/Animation/Private/Skeleton.h"
 
@@ -26,13 +27,14 @@ private:
     /// A track that moves a bone of this skeleton.
     struct Binding {
         const NodeTrack* track = nullptr;
+        const PackedKeys::Track* keys = nullptr;  ///< Where the track's values lie in what its clip's packed keys give.
         int bone = 0;
         Vec3 offset;  ///< With `stretch`, takes the track's positions to this skeleton's proportions.
         float stretch = 1;
-        // Which keys the track has, so that mixing need not look into the track for those that it lacks.
-        bool hasPositions = false;
-        bool hasRotations = false;
-        bool hasScales = false;
+
+        bool hasPositions() const { return keys->position >= 0; }
+        bool hasRotations() const { return keys->rotation >= 0; }
+        bool hasScales() const { return keys->scale >= 0; }
     };
     struct Pose {
         Vec3 position;
@@ -68,6 +70,9 @@ private:
     // of each serves every mixer, and stays in the cache. They hold nothing between two calls of `writePose`.
     static std::vector<Pose> pose;
     static std::vector<Sum> sums;
+    // What each track of the clip being mixed gives.
+    static std::vector<Vec3> sampledVectors;
+    static std::vector<Quat> sampledRotations;
 };
 
 }  // namespace engine
