@@ -48,44 +48,77 @@ std::vector<PoseMixer::Sum> PoseMixer::sums;
 std::vector<Vec3> PoseMixer::sampledVectors;
 std::vector<Quat> PoseMixer::sampledRotations;
 
-PoseMixer::PoseMixer(const CompiledGraph& graph, Skeleton skeleton)
-    : graph(graph), body(std::move(skeleton)), isScaled(graph.boneNames.size()) {
-    for (const Skeleton::Bone& bone : body.bones()) {
-        restPose.push_back({bone.rest.position, bone.rest.rotation, bone.rest.scale});
-        transforms.push_back(bone.rest.bone);
+std::vector<std::weak_ptr<const PoseMixer::Fit>> PoseMixer::fits;
+const StateReset PoseMixer::fitsReset([] { fits.clear(); });
+
+PoseMixer::PoseMixer(const CompiledGraph& graph, Skeleton skeleton) : graph(graph), body(std::move(skeleton)) {
+    for (const Skeleton::Bone& bone : body.bones()) transforms.push_back(bone.rest.bone);
+    fit = share(fitSkeleton());
+}
+
+PoseMixer::Fit PoseMixer::fitSkeleton() const {
+    Fit made;
+    for (const CompiledGraph::Clip& clip : graph.clips) {
+        made.clips.push_back(clip.source);
+        made.packedKeys.push_back(clip.keys);
+        made.boneOfTrack.push_back(clip.boneOfTrack);
     }
-    for (const CompiledGraph::Clip& clip : graph.clips) bind(clip);
+    for (int bone = 0; bone < graph.boneNames.count(); ++bone) {
+        const RestPose& rest = body.bones()[bone].rest;
+        made.hasBone.push_back(body.transform(bone) != nullptr);
+        made.restPose.push_back({rest.position, rest.rotation, rest.scale});
+    }
     for (const CompiledGraph::Layer& layer : graph.layers) {
-        std::vector<char>& mask = masks.emplace_back();
+        std::vector<char>& mask = made.masks.emplace_back();
         for (int bone = 0; bone < graph.boneNames.count(); ++bone)
             mask.push_back((layer.mask.empty() || body.isWithin(bone, layer.mask)) &&
                            !body.isWithin(bone, layer.except));
     }
+    return made;
 }
 
-void PoseMixer::bind(const CompiledGraph::Clip& clip) {
-    std::vector<Binding>& bound = bindings.emplace_back();
-    for (int index = 0; index < clip.source->nodeTracks.count(); ++index) {
-        const NodeTrack& track = clip.source->nodeTracks[index];
-        const int bone = clip.boneOfTrack[index];
-        if (!body.transform(bone)) continue;
+std::shared_ptr<const PoseMixer::Fit> PoseMixer::share(Fit made) {
+    std::erase_if(fits, [](const std::weak_ptr<const Fit>& known) { return known.expired(); });
+    for (const std::weak_ptr<const Fit>& known : fits)
+        if (std::shared_ptr<const Fit> earlier = known.lock(); earlier->isMadeAlike(made)) return earlier;
 
-        const Vec3 rest = body.bones()[bone].rest.position, authored = track.restPosition.value_or(rest);
+    made.isScaled.resize(made.hasBone.size());
+    for (std::size_t clip = 0; clip < made.clips.size(); ++clip) made.bind(static_cast<int>(clip));
+    auto shared = std::make_shared<const Fit>(std::move(made));
+    fits.push_back(shared);
+    return shared;
+}
+
+void PoseMixer::Fit::bind(int clip) {
+    std::vector<Binding>& bound = bindings.emplace_back();
+    const List<NodeTrack>& tracks = clips[clip]->nodeTracks;
+    for (int index = 0; index < tracks.count(); ++index) {
+        const NodeTrack& track = tracks[index];
+        const int bone = boneOfTrack[clip][index];
+        if (!hasBone[bone]) continue;
+
+        const Vec3 rest = restPose[bone].position, authored = track.restPosition.value_or(rest);
         const float stretch = stretchBetween(authored, rest);
-        bound.push_back({&track, &clip.keys->track(index), bone, rest - authored * stretch, stretch});
+        bound.push_back({&track, &packedKeys[clip]->track(index), bone, rest - authored * stretch, stretch});
         if (!track.scale.empty()) isScaled[bone] = true;
     }
 }
 
+bool PoseMixer::Fit::isMadeAlike(const Fit& other) const {
+    return clips == other.clips && packedKeys == other.packedKeys && boneOfTrack == other.boneOfTrack &&
+           hasBone == other.hasBone && masks == other.masks && restPose.size() == other.restPose.size() &&
+           std::memcmp(restPose.data(), other.restPose.data(), restPose.size() * sizeof(Pose)) == 0;
+}
+
 void PoseMixer::writePose(const GraphPlayback& playback) {
-    pose.assign(restPose.begin(), restPose.end());
+    pose.assign(fit->restPose.begin(), fit->restPose.end());
     for (int index = 0; index < graph.layers.count(); ++index) {
         const GraphPlayback::Layer& layer = playback.allLayers()[index];
         if (layer.weight <= 0 || layer.samples.empty()) continue;
         if (graph.layers[index].additive)
-            mixAdditive(layer, masks[index]);
+            mixAdditive(layer, fit->masks[index]);
         else
-            mixOverride(layer, masks[index]);
+            mixOverride(layer, fit->masks[index]);
     }
     holdRootBone();
 
@@ -96,7 +129,7 @@ void PoseMixer::writePose(const GraphPlayback& playback) {
         if (!holdsAlready(transform->localPosition(), wanted.position) ||
             !holdsAlready(transform->localRotation(), wanted.rotation))
             transform->setLocalPose(wanted.position, wanted.rotation);
-        if (isScaled[bone] && !holdsAlready(transform->localScale(), wanted.scale))
+        if (fit->isScaled[bone] && !holdsAlready(transform->localScale(), wanted.scale))
             transform->setLocalScale(wanted.scale);
     }
 }
@@ -133,7 +166,7 @@ void PoseMixer::mixOverride(const GraphPlayback::Layer& layer, const std::vector
         Pose& below = pose[bone];
         below.position = sum.pose.position + below.position * (1 - sum.positionWeight);
         // Only a bone that some clip scales is given its scale.
-        if (isScaled[bone]) below.scale = sum.pose.scale + below.scale * (1 - sum.scaleWeight);
+        if (fit->isScaled[bone]) below.scale = sum.pose.scale + below.scale * (1 - sum.scaleWeight);
         if (sum.rotationWeight == 0) continue;
         below.rotation =
             addRotation(sum.pose.rotation, below.rotation, 1 - sum.rotationWeight, sum.pose.rotation).normalized();
@@ -222,7 +255,8 @@ PoseMixer::RootMotion PoseMixer::travel(const ClipSample& sample) const {
 PoseMixer::RootMotion PoseMixer::rootMotion(const GraphPlayback& playback) const {
     RootMotion total;
     for (int index = 0; index < graph.layers.count(); ++index) {
-        const bool movesRoot = graph.rootBone < 0 ? graph.layers[index].mask.empty() : masks[index][graph.rootBone];
+        const bool movesRoot =
+            graph.rootBone < 0 ? graph.layers[index].mask.empty() : fit->masks[index][graph.rootBone];
         if (graph.layers[index].additive || !movesRoot) continue;
 
         const GraphPlayback::Layer& layer = playback.allLayers()[index];

@@ -4,6 +4,7 @@
 #include "engine/Animation/Private/PackedKeys.h"
 #include "engine/Animation/Private/PropertyBinding.h"
 #include "engine/Animation/Private/Skeleton.h"
+#include "engine/Core/StateReset.h"
 
 namespace engine {
 
@@ -49,8 +50,31 @@ private:
         float scaleWeight = 0;
     };
 
-    void bind(const CompiledGraph::Clip& clip);
-    const std::vector<Binding>& bindingsOf(const ClipSample& sample) const { return bindings[sample.motion->clip]; }
+    /// How the graph fits a skeleton. Characters that are built alike play alike, so they share one, and each frame's
+    /// mix reads it from the cache.
+    struct Fit {
+        // What it is made of, and what a skeleton that shares it must match. The clips and their keys are held so that
+        // the bindings never outlive them.
+        std::vector<Shared<AnimationClip>> clips;
+        std::vector<std::shared_ptr<const PackedKeys>> packedKeys;
+        std::vector<std::vector<int>> boneOfTrack;  ///< For each clip.
+        std::vector<char> hasBone;
+        std::vector<Pose> restPose;  ///< For each bone.
+        std::vector<std::vector<char>> masks;  ///< For each layer and bone.
+
+        std::vector<std::vector<Binding>> bindings;  ///< For each clip.
+        std::vector<char> isScaled;  ///< For each bone: whether any clip has its scale.
+
+        void bind(int clip);
+        bool isMadeAlike(const Fit& other) const;
+    };
+
+    Fit fitSkeleton() const;
+    /// An earlier fit made like `made`, or else `made` with its bindings, which later mixers may then share.
+    static std::shared_ptr<const Fit> share(Fit made);
+    const std::vector<Binding>& bindingsOf(const ClipSample& sample) const {
+        return fit->bindings[sample.motion->clip];
+    }
     void mixOverride(const GraphPlayback::Layer& layer, const std::vector<char>& mask);
     void mixAdditive(const GraphPlayback::Layer& layer, const std::vector<char>& mask);
     void holdRootBone();
@@ -58,12 +82,8 @@ private:
 
     const CompiledGraph& graph;
     Skeleton body;
-    std::vector<std::vector<Binding>> bindings;  ///< For each clip.
-    std::vector<std::vector<char>> masks;  ///< For each layer and bone.
-    std::vector<char> isScaled;  ///< For each bone: whether any clip has its scale.
-    // For each bone, packed close for every frame's mix and writes.
-    std::vector<Pose> restPose;
-    std::vector<Ref<Transform>> transforms;
+    std::shared_ptr<const Fit> fit;
+    std::vector<Ref<Transform>> transforms;  ///< For each bone, packed close for every frame's writes.
     std::map<int, std::vector<PropertyBinding>> properties;  ///< By clip, from its first use.
 
     // The pose under way and the sums of a layer are worked out afresh for one skeleton after another, so one buffer
@@ -73,6 +93,9 @@ private:
     // What each track of the clip being mixed gives.
     static std::vector<Vec3> sampledVectors;
     static std::vector<Quat> sampledRotations;
+
+    static std::vector<std::weak_ptr<const Fit>> fits;  ///< Those that mixers use, for the next to share.
+    static const StateReset fitsReset;
 };
 
 }  // namespace engine
