@@ -1,5 +1,7 @@
 #include "engine/Animation/Private/PackedKeys.h"
 
+#include <fmt/core.h>
+
 #include <cstring>
 
 #include "tests/Support/EngineTest.h"
@@ -7,28 +9,53 @@
 namespace engine {
 namespace {
 
-/// Two tracks whose keys share their times, one with a jump, one with a single key and one with none.
+Quat negated(Quat rotation) {
+    return {-rotation.x, -rotation.y, -rotation.z, -rotation.w};
+}
+
+/// Tracks whose keys share their times, blended four at a time, one turning too far for the cheaper blend and one
+/// given with the other sign; and tracks with a jump, with a single key and with none.
 AnimationClip mixedClip() {
     AnimationClip clip;
-    clip.nodeTracks.add(
-        {.node = "Hips",
-         .position = {{0, 1, 2}, {{0, 1, 0}, {0, 2, 0}, {1, 1, 0}}},
-         .rotation = {{0, 1, 2}, {Quat::euler(0, 10, 0), Quat::euler(0, 80, 0), Quat::euler(30, 0, 0)}}});
+    const std::vector<float> times{0, 1, 2};
+    const auto turning = [&](std::string node, Vec3 first, Vec3 second, Vec3 third) {
+        clip.nodeTracks.add({.node = std::move(node),
+                             .rotation = {times, {Quat::euler(first), Quat::euler(second), Quat::euler(third)}}});
+    };
+    turning("Hips", {0, 10, 0}, {0, 14, 0}, {0, 20, 0});
+    clip.nodeTracks.back().position = {times, {{0, 1, 0}, {0, 2, 0}, {1, 1, 0}}};
+    turning("Neck", {0, 0, 1}, {0, 0, 5}, {0, 0, 12});
+    turning("LeftArm", {3, 0, 0}, {8, 2, 0}, {10, 5, 1});
+    turning("RightArm", {-3, 0, 0}, {-8, -2, 0}, {-10, -5, -1});
+    turning("LeftLeg", {0, 0, 0}, {0, 90, 0}, {0, 100, 0});
+    turning("RightLeg", {5, 0, 0}, {7, 0, 0}, {9, 0, 0});
+    turning("LeftFoot", {0, 5, 0}, {0, 7, 0}, {0, 9, 0});
+    turning("RightFoot", {0, 0, 5}, {0, 0, 7}, {0, 0, 9});
+    clip.nodeTracks.back().rotation.values[1] = negated(clip.nodeTracks.back().rotation.values[1]);
+    turning("Toes", {1, 1, 1}, {2, 2, 2}, {3, 3, 3});
     clip.nodeTracks.add(
         {.node = "Spine",
          .rotation = {{0, 0.5f, 0.5f, 2},
                       {Quat::euler(0, 0, 5), Quat::euler(0, 0, 9), Quat::euler(0, 0, 170), Quat::euler(0, 0, -120)}},
-         .scale = {{0, 1, 2}, {{1, 1, 1}, {2, 1, 1}, {1, 3, 1}}}});
+         .scale = {times, {{1, 1, 1}, {2, 1, 1}, {1, 3, 1}}}});
     clip.nodeTracks.add({.node = "Head", .rotation = {{0.5f}, {Quat::euler(0, 0, 45)}}});
     clip.nodeTracks.add({.node = "Tail"});
     clip.onLoaded();
     return clip;
 }
 
+std::string exactly(Vec3 value) {
+    return fmt::format("({:.9g}, {:.9g}, {:.9g})", value.x, value.y, value.z);
+}
+
+std::string exactly(Quat value) {
+    return fmt::format("({:.9g}, {:.9g}, {:.9g}, {:.9g})", value.x, value.y, value.z, value.w);
+}
+
 template <class Value>
 testing::AssertionResult sameBits(const Value& sampled, const Value& own) {
     if (std::memcmp(&sampled, &own, sizeof(Value)) == 0) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << testing::PrintToString(sampled) << " is not " << testing::PrintToString(own);
+    return testing::AssertionFailure() << exactly(sampled) << " is not " << exactly(own);
 }
 
 /// Each track, sampled from the packed keys, gives exactly what its own keys give.
@@ -70,7 +97,7 @@ TEST_F(PackedKeysTest, AreSharedUntilTheClipsKeysChange) {
     EXPECT_EQ(PackedKeys::of(clip), first);
 
     clip.nodeTracks[0].rotation.values[1] = Quat::euler(0, 20, 0);
-    clip.nodeTracks[1].rotation.times[1] = 0.4f;
+    clip.nodeTracks[9].rotation.times[1] = 0.4f;
     const std::shared_ptr<const PackedKeys> changed = PackedKeys::of(clip);
     EXPECT_NE(changed, first);
     for (const float time : {0.45f, 1.0f}) expectSameAsTracks(clip, *changed, time);
