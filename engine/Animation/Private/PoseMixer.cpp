@@ -167,10 +167,47 @@ void PoseMixer::mixOverride(const GraphPlayback::Layer& layer, const std::vector
         below.position = sum.pose.position + below.position * (1 - sum.positionWeight);
         // Only a bone that some clip scales is given its scale.
         if (fit->isScaled[bone]) below.scale = sum.pose.scale + below.scale * (1 - sum.scaleWeight);
-        if (sum.rotationWeight == 0) continue;
-        below.rotation =
-            addRotation(sum.pose.rotation, below.rotation, 1 - sum.rotationWeight, sum.pose.rotation).normalized();
     }
+    std::size_t bone = 0;
+    for (; bone + lanes <= pose.size(); bone += lanes) leaveOverRotations(&sums[bone], &pose[bone]);
+    for (; bone < pose.size(); ++bone) {
+        const Sum& sum = sums[bone];
+        if (sum.rotationWeight == 0) continue;
+        pose[bone].rotation =
+            addRotation(sum.pose.rotation, pose[bone].rotation, 1 - sum.rotationWeight, sum.pose.rotation).normalized();
+    }
+}
+
+void PoseMixer::leaveOverRotations(const Sum* sum, Pose* below) {
+    using Lanes = float __attribute__((vector_size(16)));
+    using Bits = int __attribute__((vector_size(16)));
+    constexpr float shortest = 1e-12f;  ///< Below which `Quat::normalized` gives the identity.
+    const Lanes weight{sum[0].rotationWeight, sum[1].rotationWeight, sum[2].rotationWeight, sum[3].rotationWeight};
+    const Bits isMixed = weight != 0;
+    if (!(isMixed[0] | isMixed[1] | isMixed[2] | isMixed[3])) return;
+
+    const Quat* summed[lanes] = {&sum[0].pose.rotation, &sum[1].pose.rotation, &sum[2].pose.rotation,
+                                 &sum[3].pose.rotation};
+    const Quat* kept[lanes] = {&below[0].rotation, &below[1].rotation, &below[2].rotation, &below[3].rotation};
+    const auto lanesOf = [](const Quat* const* four, float Quat::*part) {
+        return Lanes{four[0]->*part, four[1]->*part, four[2]->*part, four[3]->*part};
+    };
+    const Lanes sumX = lanesOf(summed, &Quat::x), sumY = lanesOf(summed, &Quat::y), sumZ = lanesOf(summed, &Quat::z),
+                sumW = lanesOf(summed, &Quat::w);
+    const Lanes belowX = lanesOf(kept, &Quat::x), belowY = lanesOf(kept, &Quat::y), belowZ = lanesOf(kept, &Quat::z),
+                belowW = lanesOf(kept, &Quat::w);
+
+    // As `addRotation` and then `normalized` do, one lane for each bone.
+    const Lanes alignment = belowX * sumX + belowY * sumY + belowZ * sumZ + belowW * sumW;
+    const Lanes left = (1 - weight) * (alignment >= 0 ? Lanes{} + 1 : Lanes{} - 1);
+    const Lanes x = sumX + belowX * left, y = sumY + belowY * left, z = sumZ + belowZ * left, w = sumW + belowW * left;
+    const Lanes squared = x * x + y * y + z * z + w * w;
+    const Lanes size{std::sqrt(squared[0]), std::sqrt(squared[1]), std::sqrt(squared[2]), std::sqrt(squared[3])};
+    const Bits isZero = size < shortest;
+    const Lanes unitX = isZero ? Lanes{} : x / size, unitY = isZero ? Lanes{} : y / size,
+                unitZ = isZero ? Lanes{} : z / size, unitW = isZero ? Lanes{} + 1 : w / size;
+    for (int lane = 0; lane < lanes; ++lane)
+        if (isMixed[lane]) below[lane].rotation = {unitX[lane], unitY[lane], unitZ[lane], unitW[lane]};
 }
 
 void PoseMixer::mixAdditive(const GraphPlayback::Layer& layer, const std::vector<char>& mask) {

@@ -76,6 +76,8 @@ private:
         return fit->bindings[sample.motion->clip];
     }
     void mixOverride(const GraphPlayback::Layer& layer, const std::vector<char>& mask);
+    /// For four bones at once, what the pose below keeps of its rotation, with the same bits as one by one.
+    static void leaveOverRotations(const Sum* sum, Pose* below);
     void mixAdditive(const GraphPlayback::Layer& layer, const std::vector<char>& mask);
     void holdRootBone();
     RootMotion travel(const ClipSample& sample) const;
@@ -85,6 +87,8 @@ private:
     std::shared_ptr<const Fit> fit;
     std::vector<Ref<Transform>> transforms;  ///< For each bone, packed close for every frame's writes.
     std::map<int, std::vector<PropertyBinding>> properties;  ///< By clip, from its first use.
+
+    static constexpr int lanes = 4;  ///< The bones whose rotations are finished at once.
 
     // The pose under way and the sums of a layer are worked out afresh for one skeleton after another, so one buffer
     // of each serves every mixer, and stays in the cache. They hold nothing between two calls of `writePose`.
