@@ -2,12 +2,23 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "engine/Core/Asset.h"
 #include "engine/Core/List.h"
 #include "engine/Core/Quat.h"
 
 namespace engine {
+
+/// The keys on either side of a time, and how far it lies from the first to the second.
+struct KeySpan {
+    std::size_t before = 0;
+    std::size_t after = 0;
+    float fraction = 0;
+
+    /// There must be a key.
+    static KeySpan find(const std::vector<float>& times, float time);
+};
 
 /// Positions or scales over time, with straight lines between the keys.
 struct VectorKeys {
@@ -17,6 +28,8 @@ struct VectorKeys {
     bool empty() const { return times.empty(); }
     /// There must be a key.
     Vec3 at(float time) const;
+    /// What `at` gives between each pair of keys in two rows of them.
+    static void betweenEach(std::span<const Vec3> from, std::span<const Vec3> to, float fraction, std::span<Vec3> into);
 };
 
 /// Rotations over time, turning the short way between the keys.
@@ -26,6 +39,8 @@ struct RotationKeys {
 
     bool empty() const { return times.empty(); }
     Quat at(float time) const;
+    /// What `at` gives between each pair of keys in two rows of them.
+    static void betweenEach(std::span<const Quat> from, std::span<const Quat> to, float fraction, std::span<Quat> into);
 };
 
 /// The local pose of the object of that name, wherever it lies below the one that plays the clip.

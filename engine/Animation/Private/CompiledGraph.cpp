@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/Animation/Private/PackedKeys.h"
 #include "engine/Core/Format.h"
 
 namespace engine {
@@ -104,7 +105,7 @@ private:
             result.clips.indexWhere([&](const CompiledGraph::Clip& clip) { return clip.source == source; });
         if (known >= 0) return known;
 
-        CompiledGraph::Clip clip{source};
+        CompiledGraph::Clip clip{source, PackedKeys::of(*source)};
         for (const NodeTrack& track : source->nodeTracks) {
             if (boneIndex(track.node) == result.rootBone) clip.rootTrack = static_cast<int>(clip.boneOfTrack.size());
             clip.boneOfTrack.push_back(boneIndex(track.node));

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class PackedKeys;
+
 /// An `AnimatorGraph` with its names resolved to indices, shared by all the animators that play it.
 struct CompiledGraph {
     struct Parameter {
@@ -15,6 +17,7 @@ struct CompiledGraph {
 
     struct Clip {
         Shared<AnimationClip> source;
+        std::shared_ptr<const PackedKeys> keys;
         std::vector<int> boneOfTrack;
         int rootTrack = -1;
     };

@@ -45,46 +45,80 @@ auto overRounds(const ClipSample& sample, Change between) {
 
 std::vector<PoseMixer::Pose> PoseMixer::pose;
 std::vector<PoseMixer::Sum> PoseMixer::sums;
+std::vector<Vec3> PoseMixer::sampledVectors;
+std::vector<Quat> PoseMixer::sampledRotations;
 
-PoseMixer::PoseMixer(const CompiledGraph& graph, Skeleton skeleton)
-    : graph(graph), body(std::move(skeleton)), isScaled(graph.boneNames.size()) {
-    for (const Skeleton::Bone& bone : body.bones()) {
-        restPose.push_back({bone.rest.position, bone.rest.rotation, bone.rest.scale});
-        transforms.push_back(bone.rest.bone);
+std::vector<std::weak_ptr<const PoseMixer::Fit>> PoseMixer::fits;
+const StateReset PoseMixer::fitsReset([] { fits.clear(); });
+
+PoseMixer::PoseMixer(const CompiledGraph& graph, Skeleton skeleton) : graph(graph), body(std::move(skeleton)) {
+    for (const Skeleton::Bone& bone : body.bones()) transforms.push_back(bone.rest.bone);
+    fit = share(fitSkeleton());
+}
+
+PoseMixer::Fit PoseMixer::fitSkeleton() const {
+    Fit made;
+    for (const CompiledGraph::Clip& clip : graph.clips) {
+        made.clips.push_back(clip.source);
+        made.packedKeys.push_back(clip.keys);
+        made.boneOfTrack.push_back(clip.boneOfTrack);
     }
-    for (const CompiledGraph::Clip& clip : graph.clips) bind(clip);
+    for (int bone = 0; bone < graph.boneNames.count(); ++bone) {
+        const RestPose& rest = body.bones()[bone].rest;
+        made.hasBone.push_back(body.transform(bone) != nullptr);
+        made.restPose.push_back({rest.position, rest.rotation, rest.scale});
+    }
     for (const CompiledGraph::Layer& layer : graph.layers) {
-        std::vector<char>& mask = masks.emplace_back();
+        std::vector<char>& mask = made.masks.emplace_back();
         for (int bone = 0; bone < graph.boneNames.count(); ++bone)
             mask.push_back((layer.mask.empty() || body.isWithin(bone, layer.mask)) &&
                            !body.isWithin(bone, layer.except));
     }
+    return made;
 }
 
-void PoseMixer::bind(const CompiledGraph::Clip& clip) {
-    std::vector<Binding>& bound = bindings.emplace_back();
-    for (int index = 0; index < clip.source->nodeTracks.count(); ++index) {
-        const NodeTrack& track = clip.source->nodeTracks[index];
-        const int bone = clip.boneOfTrack[index];
-        if (!body.transform(bone)) continue;
+std::shared_ptr<const PoseMixer::Fit> PoseMixer::share(Fit made) {
+    std::erase_if(fits, [](const std::weak_ptr<const Fit>& known) { return known.expired(); });
+    for (const std::weak_ptr<const Fit>& known : fits)
+        if (std::shared_ptr<const Fit> earlier = known.lock(); earlier->isMadeAlike(made)) return earlier;
 
-        const Vec3 rest = body.bones()[bone].rest.position, authored = track.restPosition.value_or(rest);
+    made.isScaled.resize(made.hasBone.size());
+    for (std::size_t clip = 0; clip < made.clips.size(); ++clip) made.bind(static_cast<int>(clip));
+    auto shared = std::make_shared<const Fit>(std::move(made));
+    fits.push_back(shared);
+    return shared;
+}
+
+void PoseMixer::Fit::bind(int clip) {
+    std::vector<Binding>& bound = bindings.emplace_back();
+    const List<NodeTrack>& tracks = clips[clip]->nodeTracks;
+    for (int index = 0; index < tracks.count(); ++index) {
+        const NodeTrack& track = tracks[index];
+        const int bone = boneOfTrack[clip][index];
+        if (!hasBone[bone]) continue;
+
+        const Vec3 rest = restPose[bone].position, authored = track.restPosition.value_or(rest);
         const float stretch = stretchBetween(authored, rest);
-        bound.push_back({&track, bone, rest - authored * stretch, stretch, !track.position.empty(),
-                         !track.rotation.empty(), !track.scale.empty()});
+        bound.push_back({&track, &packedKeys[clip]->track(index), bone, rest - authored * stretch, stretch});
         if (!track.scale.empty()) isScaled[bone] = true;
     }
 }
 
+bool PoseMixer::Fit::isMadeAlike(const Fit& other) const {
+    return clips == other.clips && packedKeys == other.packedKeys && boneOfTrack == other.boneOfTrack &&
+           hasBone == other.hasBone && masks == other.masks && restPose.size() == other.restPose.size() &&
+           std::memcmp(restPose.data(), other.restPose.data(), restPose.size() * sizeof(Pose)) == 0;
+}
+
 void PoseMixer::writePose(const GraphPlayback& playback) {
-    pose.assign(restPose.begin(), restPose.end());
+    pose.assign(fit->restPose.begin(), fit->restPose.end());
     for (int index = 0; index < graph.layers.count(); ++index) {
         const GraphPlayback::Layer& layer = playback.allLayers()[index];
         if (layer.weight <= 0 || layer.samples.empty()) continue;
         if (graph.layers[index].additive)
-            mixAdditive(layer, masks[index]);
+            mixAdditive(layer, fit->masks[index]);
         else
-            mixOverride(layer, masks[index]);
+            mixOverride(layer, fit->masks[index]);
     }
     holdRootBone();
 
@@ -95,7 +129,7 @@ void PoseMixer::writePose(const GraphPlayback& playback) {
         if (!holdsAlready(transform->localPosition(), wanted.position) ||
             !holdsAlready(transform->localRotation(), wanted.rotation))
             transform->setLocalPose(wanted.position, wanted.rotation);
-        if (isScaled[bone] && !holdsAlready(transform->localScale(), wanted.scale))
+        if (fit->isScaled[bone] && !holdsAlready(transform->localScale(), wanted.scale))
             transform->setLocalScale(wanted.scale);
     }
 }
@@ -103,20 +137,24 @@ void PoseMixer::writePose(const GraphPlayback& playback) {
 void PoseMixer::mixOverride(const GraphPlayback::Layer& layer, const std::vector<char>& mask) {
     sums.assign(pose.size(), {});
     for (const ClipSample& sample : layer.samples) {
-        const float time = sample.time(), weight = sample.weight * layer.weight;
-        for (const auto& [track, bone, offset, stretch, hasPositions, hasRotations, hasScales] : bindingsOf(sample)) {
-            if (!mask[bone]) continue;
-            Sum& sum = sums[bone];
-            if (hasPositions) {
-                sum.pose.position += (offset + track->position.at(time) * stretch) * weight;
+        const float weight = sample.weight * layer.weight;
+        // Every track at once, reading the clip's keys in the order in which they lie.
+        sample.clip->keys->sample(sample.time(), sampledVectors, sampledRotations);
+        for (const Binding& binding : bindingsOf(sample)) {
+            if (!mask[binding.bone]) continue;
+            Sum& sum = sums[binding.bone];
+            const PackedKeys::Track& sampled = *binding.keys;
+            if (sampled.position >= 0) {
+                sum.pose.position += (binding.offset + sampledVectors[sampled.position] * binding.stretch) * weight;
                 sum.positionWeight += weight;
             }
-            if (hasRotations) {
-                sum.pose.rotation = addRotation(sum.pose.rotation, track->rotation.at(time), weight, sum.pose.rotation);
+            if (sampled.rotation >= 0) {
+                sum.pose.rotation =
+                    addRotation(sum.pose.rotation, sampledRotations[sampled.rotation], weight, sum.pose.rotation);
                 sum.rotationWeight += weight;
             }
-            if (hasScales) {
-                sum.pose.scale += track->scale.at(time) * weight;
+            if (sampled.scale >= 0) {
+                sum.pose.scale += sampledVectors[sampled.scale] * weight;
                 sum.scaleWeight += weight;
             }
         }
@@ -128,23 +166,62 @@ void PoseMixer::mixOverride(const GraphPlayback::Layer& layer, const std::vector
         Pose& below = pose[bone];
         below.position = sum.pose.position + below.position * (1 - sum.positionWeight);
         // Only a bone that some clip scales is given its scale.
-        if (isScaled[bone]) below.scale = sum.pose.scale + below.scale * (1 - sum.scaleWeight);
-        if (sum.rotationWeight == 0) continue;
-        below.rotation =
-            addRotation(sum.pose.rotation, below.rotation, 1 - sum.rotationWeight, sum.pose.rotation).normalized();
+        if (fit->isScaled[bone]) below.scale = sum.pose.scale + below.scale * (1 - sum.scaleWeight);
     }
+    std::size_t bone = 0;
+    for (; bone + lanes <= pose.size(); bone += lanes) leaveOverRotations(&sums[bone], &pose[bone]);
+    for (; bone < pose.size(); ++bone) {
+        const Sum& sum = sums[bone];
+        if (sum.rotationWeight == 0) continue;
+        pose[bone].rotation =
+            addRotation(sum.pose.rotation, pose[bone].rotation, 1 - sum.rotationWeight, sum.pose.rotation).normalized();
+    }
+}
+
+void PoseMixer::leaveOverRotations(const Sum* sum, Pose* below) {
+    using Lanes = float __attribute__((vector_size(16)));
+    using Bits = int __attribute__((vector_size(16)));
+    constexpr float shortest = 1e-12f;  ///< Below which `Quat::normalized` gives the identity.
+    const Lanes weight{sum[0].rotationWeight, sum[1].rotationWeight, sum[2].rotationWeight, sum[3].rotationWeight};
+    const Bits isMixed = weight != 0;
+    if (!(isMixed[0] | isMixed[1] | isMixed[2] | isMixed[3])) return;
+
+    const Quat* summed[lanes] = {&sum[0].pose.rotation, &sum[1].pose.rotation, &sum[2].pose.rotation,
+                                 &sum[3].pose.rotation};
+    const Quat* kept[lanes] = {&below[0].rotation, &below[1].rotation, &below[2].rotation, &below[3].rotation};
+    const auto lanesOf = [](const Quat* const* four, float Quat::*part) {
+        return Lanes{four[0]->*part, four[1]->*part, four[2]->*part, four[3]->*part};
+    };
+    const Lanes sumX = lanesOf(summed, &Quat::x), sumY = lanesOf(summed, &Quat::y), sumZ = lanesOf(summed, &Quat::z),
+                sumW = lanesOf(summed, &Quat::w);
+    const Lanes belowX = lanesOf(kept, &Quat::x), belowY = lanesOf(kept, &Quat::y), belowZ = lanesOf(kept, &Quat::z),
+                belowW = lanesOf(kept, &Quat::w);
+
+    // As `addRotation` and then `normalized` do, one lane for each bone.
+    const Lanes alignment = belowX * sumX + belowY * sumY + belowZ * sumZ + belowW * sumW;
+    const Lanes left = (1 - weight) * (alignment >= 0 ? Lanes{} + 1 : Lanes{} - 1);
+    const Lanes x = sumX + belowX * left, y = sumY + belowY * left, z = sumZ + belowZ * left, w = sumW + belowW * left;
+    const Lanes squared = x * x + y * y + z * z + w * w;
+    const Lanes size{std::sqrt(squared[0]), std::sqrt(squared[1]), std::sqrt(squared[2]), std::sqrt(squared[3])};
+    const Bits isZero = size < shortest;
+    const Lanes unitX = isZero ? Lanes{} : x / size, unitY = isZero ? Lanes{} : y / size,
+                unitZ = isZero ? Lanes{} : z / size, unitW = isZero ? Lanes{} + 1 : w / size;
+    for (int lane = 0; lane < lanes; ++lane)
+        if (isMixed[lane]) below[lane].rotation = {unitX[lane], unitY[lane], unitZ[lane], unitW[lane]};
 }
 
 void PoseMixer::mixAdditive(const GraphPlayback::Layer& layer, const std::vector<char>& mask) {
     for (const ClipSample& sample : layer.samples) {
         const float time = sample.time(), weight = sample.weight * layer.weight;
-        for (const auto& [track, bone, offset, stretch, hasPositions, hasRotations, hasScales] : bindingsOf(sample)) {
-            if (!mask[bone]) continue;
-            Pose& below = pose[bone];
-            if (hasPositions)
-                below.position += (track->position.at(time) - track->position.values.front()) * (stretch * weight);
-            if (hasScales) below.scale += (track->scale.at(time) - track->scale.values.front()) * weight;
-            if (hasRotations) {
+        for (const Binding& binding : bindingsOf(sample)) {
+            if (!mask[binding.bone]) continue;
+            const NodeTrack* track = binding.track;
+            Pose& below = pose[binding.bone];
+            if (binding.hasPositions())
+                below.position +=
+                    (track->position.at(time) - track->position.values.front()) * (binding.stretch * weight);
+            if (binding.hasScales()) below.scale += (track->scale.at(time) - track->scale.values.front()) * weight;
+            if (binding.hasRotations()) {
                 const Quat change = track->rotation.values.front().inverse() * track->rotation.at(time);
                 below.rotation = below.rotation * lerp(Quat::identity, change, weight);
             }
@@ -215,7 +292,8 @@ PoseMixer::RootMotion PoseMixer::travel(const ClipSample& sample) const {
 PoseMixer::RootMotion PoseMixer::rootMotion(const GraphPlayback& playback) const {
     RootMotion total;
     for (int index = 0; index < graph.layers.count(); ++index) {
-        const bool movesRoot = graph.rootBone < 0 ? graph.layers[index].mask.empty() : masks[index][graph.rootBone];
+        const bool movesRoot =
+            graph.rootBone < 0 ? graph.layers[index].mask.empty() : fit->masks[index][graph.rootBone];
         if (graph.layers[index].additive || !movesRoot) continue;
 
         const GraphPlayback::Layer& layer = playback.allLayers()[index];

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/Animation/Private/GraphPlayback.h"
+#include "engine/Animation/Private/PackedKeys.h"
 #include "engine/Animation/Private/PropertyBinding.h"
 #include "engine/Animation/Private/Skeleton.h"
+#include "engine/Core/StateReset.h"
 
 namespace engine {
 
@@ -26,13 +28,14 @@ private:
     /// A track that moves a bone of this skeleton.
     struct Binding {
         const NodeTrack* track = nullptr;
+        const PackedKeys::Track* keys = nullptr;  ///< Where the track's values lie in what its clip's packed keys give.
         int bone = 0;
         Vec3 offset;  ///< With `stretch`, takes the track's positions to this skeleton's proportions.
         float stretch = 1;
-        // Which keys the track has, so that mixing need not look into the track for those that it lacks.
-        bool hasPositions = false;
-        bool hasRotations = false;
-        bool hasScales = false;
+
+        bool hasPositions() const { return keys->position >= 0; }
+        bool hasRotations() const { return keys->rotation >= 0; }
+        bool hasScales() const { return keys->scale >= 0; }
     };
     struct Pose {
         Vec3 position;
@@ -47,27 +50,56 @@ private:
         float scaleWeight = 0;
     };
 
-    void bind(const CompiledGraph::Clip& clip);
-    const std::vector<Binding>& bindingsOf(const ClipSample& sample) const { return bindings[sample.motion->clip]; }
+    /// How the graph fits a skeleton. Characters that are built alike play alike, so they share one, and each frame's
+    /// mix reads it from the cache.
+    struct Fit {
+        // What it is made of, and what a skeleton that shares it must match. The clips and their keys are held so that
+        // the bindings never outlive them.
+        std::vector<Shared<AnimationClip>> clips;
+        std::vector<std::shared_ptr<const PackedKeys>> packedKeys;
+        std::vector<std::vector<int>> boneOfTrack;  ///< For each clip.
+        std::vector<char> hasBone;
+        std::vector<Pose> restPose;  ///< For each bone.
+        std::vector<std::vector<char>> masks;  ///< For each layer and bone.
+
+        std::vector<std::vector<Binding>> bindings;  ///< For each clip.
+        std::vector<char> isScaled;  ///< For each bone: whether any clip has its scale.
+
+        void bind(int clip);
+        bool isMadeAlike(const Fit& other) const;
+    };
+
+    Fit fitSkeleton() const;
+    /// An earlier fit made like `made`, or else `made` with its bindings, which later mixers may then share.
+    static std::shared_ptr<const Fit> share(Fit made);
+    const std::vector<Binding>& bindingsOf(const ClipSample& sample) const {
+        return fit->bindings[sample.motion->clip];
+    }
     void mixOverride(const GraphPlayback::Layer& layer, const std::vector<char>& mask);
+    /// For four bones at once, what the pose below keeps of its rotation, with the same bits as one by one.
+    static void leaveOverRotations(const Sum* sum, Pose* below);
     void mixAdditive(const GraphPlayback::Layer& layer, const std::vector<char>& mask);
     void holdRootBone();
     RootMotion travel(const ClipSample& sample) const;
 
     const CompiledGraph& graph;
     Skeleton body;
-    std::vector<std::vector<Binding>> bindings;  ///< For each clip.
-    std::vector<std::vector<char>> masks;  ///< For each layer and bone.
-    std::vector<char> isScaled;  ///< For each bone: whether any clip has its scale.
-    // For each bone, packed close for every frame's mix and writes.
-    std::vector<Pose> restPose;
-    std::vector<Ref<Transform>> transforms;
+    std::shared_ptr<const Fit> fit;
+    std::vector<Ref<Transform>> transforms;  ///< For each bone, packed close for every frame's writes.
     std::map<int, std::vector<PropertyBinding>> properties;  ///< By clip, from its first use.
+
+    static constexpr int lanes = 4;  ///< The bones whose rotations are finished at once.
 
     // The pose under way and the sums of a layer are worked out afresh for one skeleton after another, so one buffer
     // of each serves every mixer, and stays in the cache. They hold nothing between two calls of `writePose`.
     static std::vector<Pose> pose;
     static std::vector<Sum> sums;
+    // What each track of the clip being mixed gives.
+    static std::vector<Vec3> sampledVectors;
+    static std::vector<Quat> sampledRotations;
+
+    static std::vector<std::weak_ptr<const Fit>> fits;  ///< Those that mixers use, for the next to share.
+    static const StateReset fitsReset;
 };
 
 }  // namespace engine

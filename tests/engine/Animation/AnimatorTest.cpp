@@ -246,6 +246,20 @@ children: {Root: {children: {Hips: {position: [0, 1, 0], children: {Spine: {posi
     EXPECT_EQ(spine.localRotation(), Quat::identity);
 }
 
+TEST_F(AnimatorTest, CharactersOfOtherProportionsFitOneGraphEachInTheirOwnWay) {
+    use("layers: [{states: [{name: Bounce}]}]");
+    const Ref<SceneObject> twin = instantiate(actor);
+    std::string tallerText = character;
+    tallerText.replace(tallerText.find("[0, 1, 0]"), 9, "[0, 4, 0]");
+    const Ref<SceneObject> taller = spawnFromText(tallerText);
+    taller->getComponent<Animator>()->setGraph(animator->graph());
+    runFrames();
+
+    EXPECT_FLOAT_EQ(height(), 1.25f);
+    EXPECT_FLOAT_EQ(twin->transform().findDescendant("Hips")->localPosition().y, 1.25f);
+    EXPECT_FLOAT_EQ(taller->transform().findDescendant("Hips")->localPosition().y, 5) << "Its hips are twice as high.";
+}
+
 TEST_F(AnimatorTest, FollowsItsClockAndStartsAnewAfterDeactivation) {
     use("layers: [{states: [{name: Low, speedParameter: Rate}]}]");
     Time::setScale(0);
