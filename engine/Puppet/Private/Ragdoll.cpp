@@ -101,7 +101,7 @@ void Ragdoll::startSimulating() {
     const bool wasNear = readTargets(0);
     placePartsOnTargets();
     for (Muscle& muscle : muscles) {
-        if (!wasNear) muscle.targetVelocity = {};
+        if (!wasNear) muscle.stride = {};
         if (muscle.isConnected) release(muscle);
     }
 }
@@ -109,7 +109,7 @@ void Ragdoll::startSimulating() {
 void Ragdoll::release(Muscle& muscle) {
     muscle.body->setKinematic(false);
     muscle.body->interpolate = true;
-    muscle.body->setVelocity(muscle.targetVelocity);
+    muscle.body->setVelocity(targetVelocity(muscle));
     muscle.body->setAngularVelocity({});
 }
 
@@ -125,13 +125,17 @@ void Ragdoll::stopSimulating() {
 
 bool Ragdoll::readTargets(float delta) {
     const bool isNear = distance(muscles[0].target.position, skeleton.bone(HumanBone::Hips).position()) < longestStride;
+    if (delta > 0) strideTime = delta;
     for (Muscle& muscle : muscles) {
         const Transform& bone = skeleton.bone(muscle.bone);
-        const Vec3 stride = isNear ? bone.position() - muscle.target.position : Vec3::zero;
-        if (delta > 0) muscle.targetVelocity = (stride / delta).clampedLength(fastestTarget);
+        if (delta > 0) muscle.stride = isNear ? bone.position() - muscle.target.position : Vec3::zero;
         muscle.target = {bone.position(), bone.rotation()};
     }
     return isNear;
+}
+
+Vec3 Ragdoll::targetVelocity(const Muscle& muscle) const {
+    return strideTime > 0 ? (muscle.stride / strideTime).clampedLength(fastestTarget) : Vec3::zero;
 }
 
 void Ragdoll::placePartsOnTargets() {
@@ -163,7 +167,7 @@ void Ragdoll::placePartsOnTargets() {
 void Ragdoll::jumpToBones() {
     readTargets(0);
     placePartsOnTargets();
-    for (Muscle& muscle : muscles) muscle.targetVelocity = {};
+    for (Muscle& muscle : muscles) muscle.stride = {};
 }
 
 void Ragdoll::showConnectedParts(float limpness) {
@@ -265,7 +269,7 @@ void Ragdoll::pin(Muscle& muscle, float weight, float step) {
 
     // No faster than it can brake again, or a weak pin would swing.
     const Vec3 approach = (error * rate).clampedLength(std::sqrt(pinAcceleration * weight * error.length()));
-    const Vec3 wanted = muscle.targetVelocity + approach - fall;
+    const Vec3 wanted = targetVelocity(muscle) + approach - fall;
     body.setVelocity(moveTowards(body.velocity(), wanted, pinAcceleration * weight * step));
     muscle.expectedVelocity = body.velocity() + fall;
 
