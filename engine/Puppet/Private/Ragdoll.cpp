@@ -52,6 +52,7 @@ Ragdoll::Ragdoll(Puppet& puppet) : skeleton(*puppet.character) {
         const PartAnatomy& anatomy = anatomyOf(static_cast<PuppetPart>(index));
         Muscle& muscle = muscles[index];
         muscle.body = bodies[index];
+        muscle.part = muscle.body->transform();
         muscle.bone = anatomy.bone;
         if (anatomy.parent) {
             muscle.joint = muscle.body->getComponent<RagdollJoint>();
@@ -145,7 +146,7 @@ void Ragdoll::placePartsOnTargets() {
     Affine toParent;
     Quat unturn;
     for (const Muscle& muscle : muscles) {
-        Transform& part = muscle.body->transform();
+        Transform& part = *muscle.part;
         const bool isThere = part.position() == muscle.target.position && part.rotation() == muscle.target.rotation;
         if (!muscle.isConnected || isThere) continue;
 
@@ -177,7 +178,7 @@ void Ragdoll::showConnectedParts(float limpness) {
         bone.setLocalRotation(lerp(bone.localRotation(), Quat::identity, limpness));
     }
     // Only the hips take a position, so that a joint that gives under a blow does not stretch the skin.
-    skeleton.bone(HumanBone::Hips).setPosition(muscles[0].body->transform().position());
+    skeleton.bone(HumanBone::Hips).setPosition(muscles[0].part->position());
 
     // Each bone is turned below its parent. The parent's world rotation is worked out from the one just given to the
     // bone of the part above it, for asking the parent would refresh the whole placement of every bone on the way.
@@ -189,7 +190,7 @@ void Ragdoll::showConnectedParts(float limpness) {
         if (!muscle.isConnected) continue;
 
         Transform& bone = *partBones[index];
-        const Quat rotation = muscle.body->transform().rotation();
+        const Quat rotation = muscle.part->rotation();
         const Transform* const above = bone.parent().get();
         std::optional<Quat> aboveRotation;
         if (above && muscle.parent >= 0 && shown[muscle.parent])
@@ -209,7 +210,7 @@ void Ragdoll::showLooseParts() {
         if (muscle.isConnected) continue;
 
         skeleton.keepAnimatedPose();
-        const Transform& part = muscle.body->transform();
+        const Transform& part = *muscle.part;
         skeleton.bone(muscle.bone).setPose(part.position(), part.rotation());
     }
 }

@@ -56,6 +56,7 @@ public:
 private:
     struct Muscle {
         Ref<Rigidbody> body;
+        Ref<Transform> part;  ///< That of the body's object, kept so that placing and showing need not read the body.
         Ref<RagdollJoint> joint;  ///< Unset for the hips.
         HumanBone bone;
         int parent = -1;
