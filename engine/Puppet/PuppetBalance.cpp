@@ -17,7 +17,9 @@ constexpr float groundReach = 1.3f;  ///< Metres below the hips, at scale 1.
 constexpr float getUpFadeTime = 0.05f;
 
 bool isGround(const RayHit& hit) {
-    return !hit.collider.as<CharacterController>() && !hit.collider->getComponentInParent<Puppet>();
+    // The class test remembers its answer for each class of collider, where a cast would search the class tree.
+    const Collider& collider = *hit.collider;
+    return !SceneNode::isA<CharacterController>(collider) && !collider.getComponentInParent<Puppet>();
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ Ragdoll::Ragdoll(Puppet& puppet) : skeleton(*puppet.character) {
         const PartAnatomy& anatomy = anatomyOf(static_cast<PuppetPart>(index));
         Muscle& muscle = muscles[index];
         muscle.body = bodies[index];
+        muscle.part = muscle.body->transform();
         muscle.bone = anatomy.bone;
         if (anatomy.parent) {
             muscle.joint = muscle.body->getComponent<RagdollJoint>();
@@ -101,7 +102,7 @@ void Ragdoll::startSimulating() {
     const bool wasNear = readTargets(0);
     placePartsOnTargets();
     for (Muscle& muscle : muscles) {
-        if (!wasNear) muscle.targetVelocity = {};
+        if (!wasNear) muscle.stride = {};
         if (muscle.isConnected) release(muscle);
     }
 }
@@ -109,7 +110,7 @@ void Ragdoll::startSimulating() {
 void Ragdoll::release(Muscle& muscle) {
     muscle.body->setKinematic(false);
     muscle.body->interpolate = true;
-    muscle.body->setVelocity(muscle.targetVelocity);
+    muscle.body->setVelocity(targetVelocity(muscle));
     muscle.body->setAngularVelocity({});
 }
 
@@ -125,13 +126,17 @@ void Ragdoll::stopSimulating() {
 
 bool Ragdoll::readTargets(float delta) {
     const bool isNear = distance(muscles[0].target.position, skeleton.bone(HumanBone::Hips).position()) < longestStride;
+    if (delta > 0) strideTime = delta;
     for (Muscle& muscle : muscles) {
         const Transform& bone = skeleton.bone(muscle.bone);
-        const Vec3 stride = isNear ? bone.position() - muscle.target.position : Vec3::zero;
-        if (delta > 0) muscle.targetVelocity = (stride / delta).clampedLength(fastestTarget);
+        if (delta > 0) muscle.stride = isNear ? bone.position() - muscle.target.position : Vec3::zero;
         muscle.target = {bone.position(), bone.rotation()};
     }
     return isNear;
+}
+
+Vec3 Ragdoll::targetVelocity(const Muscle& muscle) const {
+    return strideTime > 0 ? (muscle.stride / strideTime).clampedLength(fastestTarget) : Vec3::zero;
 }
 
 void Ragdoll::placePartsOnTargets() {
@@ -141,7 +146,7 @@ void Ragdoll::placePartsOnTargets() {
     Affine toParent;
     Quat unturn;
     for (const Muscle& muscle : muscles) {
-        Transform& part = muscle.body->transform();
+        Transform& part = *muscle.part;
         const bool isThere = part.position() == muscle.target.position && part.rotation() == muscle.target.rotation;
         if (!muscle.isConnected || isThere) continue;
 
@@ -163,7 +168,7 @@ void Ragdoll::placePartsOnTargets() {
 void Ragdoll::jumpToBones() {
     readTargets(0);
     placePartsOnTargets();
-    for (Muscle& muscle : muscles) muscle.targetVelocity = {};
+    for (Muscle& muscle : muscles) muscle.stride = {};
 }
 
 void Ragdoll::showConnectedParts(float limpness) {
@@ -173,7 +178,7 @@ void Ragdoll::showConnectedParts(float limpness) {
         bone.setLocalRotation(lerp(bone.localRotation(), Quat::identity, limpness));
     }
     // Only the hips take a position, so that a joint that gives under a blow does not stretch the skin.
-    skeleton.bone(HumanBone::Hips).setPosition(muscles[0].body->transform().position());
+    skeleton.bone(HumanBone::Hips).setPosition(muscles[0].part->position());
 
     // Each bone is turned below its parent. The parent's world rotation is worked out from the one just given to the
     // bone of the part above it, for asking the parent would refresh the whole placement of every bone on the way.
@@ -185,7 +190,7 @@ void Ragdoll::showConnectedParts(float limpness) {
         if (!muscle.isConnected) continue;
 
         Transform& bone = *partBones[index];
-        const Quat rotation = muscle.body->transform().rotation();
+        const Quat rotation = muscle.part->rotation();
         const Transform* const above = bone.parent().get();
         std::optional<Quat> aboveRotation;
         if (above && muscle.parent >= 0 && shown[muscle.parent])
@@ -205,7 +210,7 @@ void Ragdoll::showLooseParts() {
         if (muscle.isConnected) continue;
 
         skeleton.keepAnimatedPose();
-        const Transform& part = muscle.body->transform();
+        const Transform& part = *muscle.part;
         skeleton.bone(muscle.bone).setPose(part.position(), part.rotation());
     }
 }
@@ -265,7 +270,7 @@ void Ragdoll::pin(Muscle& muscle, float weight, float step) {
 
     // No faster than it can brake again, or a weak pin would swing.
     const Vec3 approach = (error * rate).clampedLength(std::sqrt(pinAcceleration * weight * error.length()));
-    const Vec3 wanted = muscle.targetVelocity + approach - fall;
+    const Vec3 wanted = targetVelocity(muscle) + approach - fall;
     body.setVelocity(moveTowards(body.velocity(), wanted, pinAcceleration * weight * step));
     muscle.expectedVelocity = body.velocity() + fall;
 

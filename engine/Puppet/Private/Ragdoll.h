@@ -56,6 +56,7 @@ public:
 private:
     struct Muscle {
         Ref<Rigidbody> body;
+        Ref<Transform> part;  ///< That of the body's object, kept so that placing and showing need not read the body.
         Ref<RagdollJoint> joint;  ///< Unset for the hips.
         HumanBone bone;
         int parent = -1;
@@ -64,11 +65,13 @@ private:
         bool isConnected = true;
 
         BonePose target;
-        Vec3 targetVelocity;
+        Vec3 stride;  ///< Metres that the target went in the last frame, which took `strideTime`.
         Vec3 expectedVelocity;  ///< After the step, if nothing but the joints acts on it.
     };
 
     const Muscle& muscleOf(PuppetPart part) const { return muscles.at(static_cast<std::size_t>(part)); }
+    /// Worked out only when asked, since a puppet that is carried along never asks.
+    Vec3 targetVelocity(const Muscle& muscle) const;
     void release(Muscle& muscle);
     void pin(Muscle& muscle, float weight, float step);
     /// `scale` is the skeleton's, which the caller reads once for all muscles.
@@ -77,6 +80,7 @@ private:
     void buckleKnees();
 
     std::array<Muscle, puppetPartCount> muscles;
+    float strideTime = 0;  ///< Seconds; 0 until a frame has been read.
     bool simulated = false;
     bool wasPinned = false;
     bool hasBuckled = false;  ///< Since it was last pinned or carried.

@@ -121,6 +121,26 @@ TEST_F(PuppetTest, PinnedItIsNotSimulatedYetMeetsRaysAndTriggers) {
     EXPECT_FALSE(Physics::castRay({5, 1.7f, -3}, Vec3::forward));
 }
 
+TEST_F(PuppetTest, GoesLimpAtTheSpeedThatItWasCarriedAt) {
+    const struct {
+        float stride;  // Metres a frame, for the last three frames.
+        float speed;
+    } cases[] = {{0.05f, 3}, {0.2f, 8}, {3, 0}};  // The most that it keeps is 8 m/s; a jump is no speed at all.
+    for (const auto& [stride, speed] : cases) {
+        SCOPED_TRACE(fmt::format("{} m a frame", stride));
+        spawn();
+        character->getComponent<Collider>()->setEnabled(false);
+        runFrames();
+        for (int frame = 0; frame < 3; ++frame) {
+            character->translate({stride, 0, 0});
+            runFrames();
+        }
+        puppet->kill();
+        for (const Ref<Rigidbody> body : bodies()) EXPECT_TRUE(isNear(body->velocity(), {speed, 0, 0}));
+        destroyNow(character->root().object());
+    }
+}
+
 TEST_F(PuppetTest, ComesToRestInOnePieceWhateverHitsIt) {
     const struct {
         const char* name;
