@@ -14,8 +14,10 @@ constexpr float prewarmStep = 1.0f / 20;
 constexpr float contactGap = 0.01f;
 
 ParticleSystem::Collide findHit = nullptr;
-/// The enabled systems that have something to do.
-List<Ref<ParticleSystem>> busySystems;
+/// The enabled systems that have something to do, in the order in which they began. A battle keeps a thousand of
+/// them busy, and reaching each through a reference would cost a look-up in the table of objects, far apart in
+/// memory, twice a frame; so a system leaves its place empty as it is destroyed, and the pointers never dangle.
+std::vector<ParticleSystem*> busySystems;
 std::uint64_t systemsSeeded = 0;
 
 const StateReset reset([] {
@@ -84,6 +86,13 @@ void ParticleSystem::onDisable() {
     clear(Children::Skip);
 }
 
+void ParticleSystem::onDestroy() {
+    // The pass drops the empty place; until then the others keep theirs. A reset of the class-wide state may have
+    // emptied the list already.
+    const std::size_t place = state.busyPlace;
+    if (state.listed && place < busySystems.size() && busySystems[place] == this) busySystems[place] = nullptr;
+}
+
 void ParticleSystem::forFamily(Children children, const std::function<void(ParticleSystem&)>& visit) {
     if (children == Children::Skip) return visit(*this);
     for (const Ref<ParticleSystem>& system : getComponentsInChildren<ParticleSystem>()) visit(*system);
@@ -125,7 +134,9 @@ void ParticleSystem::begin() {
 }
 
 void ParticleSystem::enlist() {
-    if (!std::exchange(state.listed, true)) busySystems.add(this);
+    if (std::exchange(state.listed, true)) return;
+    state.busyPlace = static_cast<std::uint32_t>(busySystems.size());
+    busySystems.push_back(this);
 }
 
 void ParticleSystem::emit(int count) {
@@ -156,11 +167,11 @@ std::span<const Particle> ParticleSystem::particles() const {
 /// A battle keeps a thousand small systems busy, and each comes from memory in three pieces: the settings that an
 /// advance reads, its state just after them, and its particles; asking for them a few systems ahead keeps the pass
 /// from waiting on each in turn.
-void ParticleSystem::prefetchBusy(int index) {
-    constexpr int particlesAhead = 2;
-    constexpr int stateAhead = 4;
-    const auto ahead = [index](int by) {
-        return index + by < busySystems.count() ? busySystems[index + by].get() : nullptr;
+void ParticleSystem::prefetchBusy(std::size_t index) {
+    constexpr std::size_t particlesAhead = 2;
+    constexpr std::size_t stateAhead = 4;
+    const auto ahead = [index](std::size_t by) {
+        return index + by < busySystems.size() ? busySystems[index + by] : nullptr;
     };
     if (const ParticleSystem* system = ahead(particlesAhead)) __builtin_prefetch(system->state.particles.data());
     if (const ParticleSystem* system = ahead(stateAhead)) {
@@ -171,19 +182,28 @@ void ParticleSystem::prefetchBusy(int index) {
 
 void ParticleSystem::simulateAll() {
     // By index, since a collision hook may start more of them.
-    for (int index = 0; index < busySystems.count(); ++index) {
+    for (std::size_t index = 0; index < busySystems.size(); ++index) {
         prefetchBusy(index);
-        if (ParticleSystem* system = busySystems[index].get())
+        if (ParticleSystem* system = busySystems[index])
             system->simulate(system->unscaledTime ? Time::realDelta() : Time::delta());
     }
+    dropIdle();
+}
 
-    busySystems.removeWhere([](Ref<ParticleSystem> system) {
-        if (!system) return true;
-        if (system->isRunning(system->destroyWhenDone ? Children::Include : Children::Skip)) return false;
-        if (system->destroyWhenDone && system->isActiveAndEnabled()) destroy(system->object());
-        system->state.listed = false;
-        return true;
-    });
+void ParticleSystem::dropIdle() {
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < busySystems.size(); ++index) {
+        ParticleSystem* system = busySystems[index];
+        if (!system) continue;
+        if (!system->isRunning(system->destroyWhenDone ? Children::Include : Children::Skip)) {
+            if (system->destroyWhenDone && system->isActiveAndEnabled()) destroy(system->object());
+            system->state.listed = false;
+            continue;
+        }
+        system->state.busyPlace = static_cast<std::uint32_t>(kept);
+        busySystems[kept++] = system;
+    }
+    busySystems.resize(kept);
 }
 
 void ParticleSystem::simulate(float seconds) {
