@@ -49,16 +49,27 @@ Vec3 wander(const Particle& particle) {
     return {std::sin(phase.x), std::sin(phase.y), std::sin(phase.z)};
 }
 
-/// Moves a particle on by `seconds`. `steady` is the system's steady acceleration. Always inlined into the loops over
-/// the particles, since a battle moves thousands of them a frame.
-[[gnu::always_inline]] inline void fly(const ParticleSystem& system, Particle& particle, Vec3 steady, float seconds) {
-    Vec3 acceleration = steady;
-    if (system.turbulence != 0) acceleration += wander(particle) * system.turbulence;
+/// What moving particles on by `seconds` takes from the system, worked out once for all of them: the loops over the
+/// particles would otherwise read the settings again for each, since they cannot tell that a particle is not one.
+struct Flight {
+    Flight(const ParticleSystem& system, Vec3 steady, float seconds)
+        : steady(steady), turbulence(system.turbulence), slowing(1 + system.drag * seconds), seconds(seconds) {}
 
-    particle.velocity = (particle.velocity + acceleration * seconds) / (1 + system.drag * seconds);
-    particle.position += particle.velocity * seconds;
-    particle.angle += particle.spin * seconds;
-    particle.age += seconds;
+    Vec3 steady;  ///< The system's steady acceleration.
+    float turbulence;
+    float slowing;  ///< What drag divides the velocity by.
+    float seconds;
+};
+
+/// Always inlined into the loops over the particles, since a battle moves thousands of them a frame.
+[[gnu::always_inline]] inline void fly(const Flight& flight, Particle& particle) {
+    Vec3 acceleration = flight.steady;
+    if (flight.turbulence != 0) acceleration += wander(particle) * flight.turbulence;
+
+    particle.velocity = (particle.velocity + acceleration * flight.seconds) / flight.slowing;
+    particle.position += particle.velocity * flight.seconds;
+    particle.angle += particle.spin * flight.seconds;
+    particle.age += flight.seconds;
 }
 
 }  // namespace
@@ -232,12 +243,15 @@ List<ParticleHit> ParticleSystem::collisionsWith(const SceneObject& other) const
 }
 
 void ParticleSystem::advanceParticles(float seconds) {
-    const Vec3 steady = steadyAcceleration();
-    const bool collides = collidesWith != LayerMask::none && findHit;
-    for (Particle& particle : state.particles) {
-        const Vec3 from = particle.position;
-        fly(*this, particle, steady, seconds);
-        if (collides) collide(particle, from);
+    const Flight flight(*this, steadyAcceleration(), seconds);
+    if (collidesWith != LayerMask::none && findHit) {
+        for (Particle& particle : state.particles) {
+            const Vec3 from = particle.position;
+            fly(flight, particle);
+            collide(particle, from);
+        }
+    } else {
+        for (Particle& particle : state.particles) fly(flight, particle);
     }
     std::erase_if(state.particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }
@@ -273,7 +287,7 @@ void ParticleSystem::emitSteadily(float seconds) {
         const float ago = static_cast<float>(index) / static_cast<float>(count);
         Particle particle = spawn();
         particle.position += back * ago;
-        fly(*this, particle, steady, seconds * ago);
+        fly(Flight(*this, steady, seconds * ago), particle);
         state.particles.push_back(particle);
     }
 }
