@@ -14,8 +14,10 @@ constexpr float prewarmStep = 1.0f / 20;
 constexpr float contactGap = 0.01f;
 
 ParticleSystem::Collide findHit = nullptr;
-/// The enabled systems that have something to do.
-List<Ref<ParticleSystem>> busySystems;
+/// The enabled systems that have something to do, in the order in which they began. A battle keeps a thousand of
+/// them busy, and reaching each through a reference would cost a look-up in the table of objects, far apart in
+/// memory, twice a frame; so a system leaves its place empty as it is destroyed, and the pointers never dangle.
+std::vector<ParticleSystem*> busySystems;
 std::uint64_t systemsSeeded = 0;
 
 const StateReset reset([] {
@@ -47,16 +49,27 @@ Vec3 wander(const Particle& particle) {
     return {std::sin(phase.x), std::sin(phase.y), std::sin(phase.z)};
 }
 
-/// Moves a particle on by `seconds`. `steady` is the system's steady acceleration. Always inlined into the loops over
-/// the particles, since a battle moves thousands of them a frame.
-[[gnu::always_inline]] inline void fly(const ParticleSystem& system, Particle& particle, Vec3 steady, float seconds) {
-    Vec3 acceleration = steady;
-    if (system.turbulence != 0) acceleration += wander(particle) * system.turbulence;
+/// What moving particles on by `seconds` takes from the system, worked out once for all of them: the loops over the
+/// particles would otherwise read the settings again for each, since they cannot tell that a particle is not one.
+struct Flight {
+    Flight(const ParticleSystem& system, Vec3 steady, float seconds)
+        : steady(steady), turbulence(system.turbulence), slowing(1 + system.drag * seconds), seconds(seconds) {}
 
-    particle.velocity = (particle.velocity + acceleration * seconds) / (1 + system.drag * seconds);
-    particle.position += particle.velocity * seconds;
-    particle.angle += particle.spin * seconds;
-    particle.age += seconds;
+    Vec3 steady;  ///< The system's steady acceleration.
+    float turbulence;
+    float slowing;  ///< What drag divides the velocity by.
+    float seconds;
+};
+
+/// Always inlined into the loops over the particles, since a battle moves thousands of them a frame.
+[[gnu::always_inline]] inline void fly(const Flight& flight, Particle& particle) {
+    Vec3 acceleration = flight.steady;
+    if (flight.turbulence != 0) acceleration += wander(particle) * flight.turbulence;
+
+    particle.velocity = (particle.velocity + acceleration * flight.seconds) / flight.slowing;
+    particle.position += particle.velocity * flight.seconds;
+    particle.angle += particle.spin * flight.seconds;
+    particle.age += flight.seconds;
 }
 
 }  // namespace
@@ -82,6 +95,13 @@ void ParticleSystem::onDisable() {
     Renderer::onDisable();
     stop(Children::Skip);
     clear(Children::Skip);
+}
+
+void ParticleSystem::onDestroy() {
+    // The pass drops the empty place; until then the others keep theirs. A reset of the class-wide state may have
+    // emptied the list already.
+    const std::size_t place = state.busyPlace;
+    if (state.listed && place < busySystems.size() && busySystems[place] == this) busySystems[place] = nullptr;
 }
 
 void ParticleSystem::forFamily(Children children, const std::function<void(ParticleSystem&)>& visit) {
@@ -125,7 +145,9 @@ void ParticleSystem::begin() {
 }
 
 void ParticleSystem::enlist() {
-    if (!std::exchange(state.listed, true)) busySystems.add(this);
+    if (std::exchange(state.listed, true)) return;
+    state.busyPlace = static_cast<std::uint32_t>(busySystems.size());
+    busySystems.push_back(this);
 }
 
 void ParticleSystem::emit(int count) {
@@ -156,11 +178,11 @@ std::span<const Particle> ParticleSystem::particles() const {
 /// A battle keeps a thousand small systems busy, and each comes from memory in three pieces: the settings that an
 /// advance reads, its state just after them, and its particles; asking for them a few systems ahead keeps the pass
 /// from waiting on each in turn.
-void ParticleSystem::prefetchBusy(int index) {
-    constexpr int particlesAhead = 2;
-    constexpr int stateAhead = 4;
-    const auto ahead = [index](int by) {
-        return index + by < busySystems.count() ? busySystems[index + by].get() : nullptr;
+void ParticleSystem::prefetchBusy(std::size_t index) {
+    constexpr std::size_t particlesAhead = 2;
+    constexpr std::size_t stateAhead = 4;
+    const auto ahead = [index](std::size_t by) {
+        return index + by < busySystems.size() ? busySystems[index + by] : nullptr;
     };
     if (const ParticleSystem* system = ahead(particlesAhead)) __builtin_prefetch(system->state.particles.data());
     if (const ParticleSystem* system = ahead(stateAhead)) {
@@ -171,19 +193,28 @@ void ParticleSystem::prefetchBusy(int index) {
 
 void ParticleSystem::simulateAll() {
     // By index, since a collision hook may start more of them.
-    for (int index = 0; index < busySystems.count(); ++index) {
+    for (std::size_t index = 0; index < busySystems.size(); ++index) {
         prefetchBusy(index);
-        if (ParticleSystem* system = busySystems[index].get())
+        if (ParticleSystem* system = busySystems[index])
             system->simulate(system->unscaledTime ? Time::realDelta() : Time::delta());
     }
+    dropIdle();
+}
 
-    busySystems.removeWhere([](Ref<ParticleSystem> system) {
-        if (!system) return true;
-        if (system->isRunning(system->destroyWhenDone ? Children::Include : Children::Skip)) return false;
-        if (system->destroyWhenDone && system->isActiveAndEnabled()) destroy(system->object());
-        system->state.listed = false;
-        return true;
-    });
+void ParticleSystem::dropIdle() {
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < busySystems.size(); ++index) {
+        ParticleSystem* system = busySystems[index];
+        if (!system) continue;
+        if (!system->isRunning(system->destroyWhenDone ? Children::Include : Children::Skip)) {
+            if (system->destroyWhenDone && system->isActiveAndEnabled()) destroy(system->object());
+            system->state.listed = false;
+            continue;
+        }
+        system->state.busyPlace = static_cast<std::uint32_t>(kept);
+        busySystems[kept++] = system;
+    }
+    busySystems.resize(kept);
 }
 
 void ParticleSystem::simulate(float seconds) {
@@ -212,12 +243,15 @@ List<ParticleHit> ParticleSystem::collisionsWith(const SceneObject& other) const
 }
 
 void ParticleSystem::advanceParticles(float seconds) {
-    const Vec3 steady = steadyAcceleration();
-    const bool collides = collidesWith != LayerMask::none && findHit;
-    for (Particle& particle : state.particles) {
-        const Vec3 from = particle.position;
-        fly(*this, particle, steady, seconds);
-        if (collides) collide(particle, from);
+    const Flight flight(*this, steadyAcceleration(), seconds);
+    if (collidesWith != LayerMask::none && findHit) {
+        for (Particle& particle : state.particles) {
+            const Vec3 from = particle.position;
+            fly(flight, particle);
+            collide(particle, from);
+        }
+    } else {
+        for (Particle& particle : state.particles) fly(flight, particle);
     }
     std::erase_if(state.particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }
@@ -253,7 +287,7 @@ void ParticleSystem::emitSteadily(float seconds) {
         const float ago = static_cast<float>(index) / static_cast<float>(count);
         Particle particle = spawn();
         particle.position += back * ago;
-        fly(*this, particle, steady, seconds * ago);
+        fly(Flight(*this, steady, seconds * ago), particle);
         state.particles.push_back(particle);
     }
 }

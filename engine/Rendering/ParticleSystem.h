@@ -151,6 +151,7 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
 
 private:
     /// Kept in the component rather than apart, since a battle simulates a thousand systems a frame and each would
@@ -161,7 +162,8 @@ private:
         bool fresh = false;  ///< Played, but not simulated yet.
         bool burstDue = false;
         bool paused = false;
-        bool listed = false;  ///< Among the busy systems.
+        bool listed = false;  ///< Among the busy systems,
+        std::uint32_t busyPlace = 0;  ///< at this place.
         float clock = 0;  ///< Seconds into the round; negative during the delay.
         float owed = 0;  ///< The part of a particle that the rates have earned so far.
         std::vector<Particle> particles;
@@ -172,7 +174,9 @@ private:
 
     void forFamily(Children children, const std::function<void(ParticleSystem&)>& visit);
     static void simulateAll();
-    static void prefetchBusy(int index);
+    static void prefetchBusy(std::size_t index);
+    /// Lets go of the systems that have nothing left to do, and of the empty places.
+    static void dropIdle();
     Affine particlesToWorld() const;
     void begin();
     void enlist();

@@ -105,6 +105,7 @@ void Walker::stepOnto(Vec3 feet) {
     slack = feet - place->position;
     corridor.reset(place->polygon, floats(place->position));
     boundary.reset();
+    wallsFoundValid.reset();
     if (goal) plan();
 }
 
@@ -204,9 +205,21 @@ void Walker::steer(float delta) {
 
 const dtLocalBoundary& Walker::walls(float range) {
     const bool hasMovedOn = flatDistance(position(), toVec3(boundary.getCenter())) > range / 4;
-    if (hasMovedOn || !boundary.isValid(&finder->query(), &filter))
+    if (hasMovedOn || !wallsAreValid()) {
         boundary.update(corridor.getFirstPoly(), corridor.getPos(), range, &finder->query(), &filter);
+        wallsFoundValid.reset();
+    }
     return boundary;
+}
+
+bool Walker::wallsAreValid() {
+    // Whether the polygons are still there and open to the walker changes only with the mesh or with its areas.
+    const NavigationWorld& world = NavigationWorld::get();
+    const MeshState now{world.meshSerial(), world.meshVersion(), filter.getIncludeFlags()};
+    if (wallsFoundValid == now) return true;
+    if (!boundary.isValid(&finder->query(), &filter)) return false;
+    wallsFoundValid = now;
+    return true;
 }
 
 void Walker::enterLink(dtPolyRef polygon) {

@@ -43,6 +43,8 @@ public:
     void advance(Vec3 shove, float delta);
 
 private:
+    /// Whether the polygons that the walls were taken from are still on the mesh and open to the walker.
+    bool wallsAreValid();
     Vec3 objectFeet() const;
     bool slideTo(Vec3 feet);
     void stepOnto(Vec3 feet);
@@ -57,6 +59,15 @@ private:
     dtQueryFilter filter;
     dtPathCorridor corridor;
     dtLocalBoundary boundary;
+    /// Which mesh, which bake of its tiles, and which of its areas the walker takes.
+    struct MeshState {
+        int serial = 0;
+        int version = 0;
+        unsigned short areas = 0;
+
+        bool operator==(const MeshState&) const = default;
+    };
+    std::optional<MeshState> wallsFoundValid;  ///< When the walls were last found valid, while they still are.
     int meshSerial = 0;
     int meshVersion = 0;
     bool onMesh = false;

@@ -6,6 +6,7 @@
 #include "engine/Navigation/NavigationLink.h"
 #include "engine/Navigation/NavigationObstacle.h"
 #include "engine/Navigation/NavigationSurface.h"
+#include "engine/Navigation/Private/Walker.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/TerrainCollider.h"
@@ -194,6 +195,23 @@ TEST_F(NavigationTest, ObstaclesCarveWhereTheyRestAndAgentsGoRound) {
     destroy(fence);
     run(0.2s);
     EXPECT_TRUE(Navigation::nearestPoint({-5, 0, 10}, 0.1f));
+}
+
+TEST_F(NavigationTest, AWalkerTakesItsWallsAfreshWhenTheMeshChanges) {
+    NavigationAgent& agent = agentAt(south);
+    runFrames();
+    Walker walker(agent);
+    const auto wallCount = [&] {
+        EXPECT_TRUE(walker.locate());
+        return walker.walls(3).getSegmentCount();
+    };
+    EXPECT_EQ(wallCount(), 0) << "open floor";
+    EXPECT_EQ(wallCount(), 0) << "the same walls";
+
+    // In the next tile, so that only the walls' polygons are baked again and not the one that it stands on.
+    box(south + Vec3{3, 1, 0}, {0.5f, 2, 0.5f}).addComponent<NavigationObstacle>();
+    ASSERT_TRUE(runUntil([] { return !Navigation::isUpdating(); }));
+    EXPECT_GT(wallCount(), 0) << "round the post nearby";
 }
 
 TEST_F(NavigationTest, AWaitingAgentGoesOnWhenARebakeOpensTheWay) {

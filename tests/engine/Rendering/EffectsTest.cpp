@@ -39,6 +39,40 @@ TEST_F(EffectsTest, ASystemEmitsForItsDurationAfterItsDelayAndThenGoes) {
     EXPECT_FALSE(system);
 }
 
+TEST_F(EffectsTest, DestroyedBusySystemsAreNotAdvancedAgain) {
+    const auto fountain = [] {
+        ParticleSystem& system = blob({}, Color::red);
+        system.loop = true;
+        system.burst = 0;
+        system.rate = 10;
+        system.lifetime = 10;
+        return Ref<ParticleSystem>(system);
+    };
+    blob({}, Color::red).lifetime = 0.5f;  // Done early, so that the others move up the list.
+    const Ref<ParticleSystem> first = fountain();
+    const Ref<ParticleSystem> second = fountain();
+    const Ref<ParticleSystem> third = fountain();
+    run(1s);
+    destroyNow(first);
+    destroy(third->object());
+    runFrames();
+    ASSERT_FALSE(first);
+    ASSERT_FALSE(third);
+
+    // Systems that come next may take the memory of those.
+    List<Ref<ParticleSystem>> newcomers;
+    for (int count = 0; count < 2; ++count) {
+        ParticleSystem& newcomer = blob({}, Color::red);
+        newcomer.lifetime = 10;
+        newcomers.add(newcomer);
+    }
+    const int count = second->particleCount();
+    run(1s);
+    EXPECT_NEAR(second->particleCount(), count + 10, 1);
+    for (const Ref<ParticleSystem>& newcomer : newcomers)
+        EXPECT_NEAR(newcomer->particles()[0].age, 1, 0.05f) << "advanced once a frame";
+}
+
 TEST_F(EffectsTest, StopPauseAndPlayReachChildrenUnlessToldNotTo) {
     ParticleSystem& parent = blob({}, Color::red);
     ParticleSystem& child = blob({}, Color::red);
