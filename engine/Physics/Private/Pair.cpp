@@ -46,7 +46,8 @@ void Pair::testOverlap() {
 }
 
 void Pair::updateContacts(Solver& solver, int step) {
-    if (!manifold && !grown(first->bounds, contactMargin).intersects(second->bounds)) {
+    const bool isNear = grown(first->bounds, contactMargin).intersects(second->bounds);
+    if (!manifold && !isNear) {
         // Nothing to find, keep or wake. A kinematic body is still measured at the first test of a pair, so that the
         // centre it is given does not hang on when a shape first comes near it.
         if (second->body && second->body->massIsStale) second->body->solverBody();
@@ -62,8 +63,7 @@ void Pair::updateContacts(Solver& solver, int step) {
 
     static std::vector<Gap> points;
     points.clear();
-    if (grown(first->bounds, contactMargin).intersects(second->bounds))
-        findContactPoints(first->shape, second->shape, points);
+    if (isNear) findContactPoints(first->shape, second->shape, points);
     if (!manifold && !points.empty()) manifold = solver.addManifold(firstBody, secondBody);
 
     if (manifold) {
