@@ -45,10 +45,11 @@ void Broadphase::update(Fixture& fixture, Vec3 movement) {
     if (fixture.leaf) {
         loose.include(Bounds{loose.center + (movement * movesAhead).clampedLength(farthestAhead), loose.extents});
         treeOf(fixture).move(fixture.leaf, loose);
+        seekPairs(fixture);
     } else {
         fixture.leaf = treeOf(fixture).insert(fixture, loose);
+        reconsider(fixture);  // It may have kept pairs from another role.
     }
-    reconsider(fixture);
 }
 
 void Broadphase::remove(Fixture& fixture) {
@@ -71,6 +72,11 @@ void Broadphase::setLayer(Fixture& fixture, int layer) {
 }
 
 void Broadphase::reconsider(Fixture& fixture) {
+    fixture.pairsAreStale = true;
+    seekPairs(fixture);
+}
+
+void Broadphase::seekPairs(Fixture& fixture) {
     if (!std::exchange(fixture.queuedForPairing, true)) seekingPairs.emplace_back(fixture.collider);
 }
 
@@ -101,11 +107,7 @@ void Broadphase::updatePairs() {
 }
 
 void Broadphase::findPairsOf(Fixture& fixture) {
-    for (Pair* pair : fixture.pairs) {
-        Fixture& other = pair->other(fixture);
-        pair->expired = !mayPair(fixture, other);
-        if (fixture.body && fixture.body == other.body) pair->wasTouching = false;  // Joining a body is no exit.
-    }
+    if (std::exchange(fixture.pairsAreStale, false)) judgePairsOf(fixture);
 
     static std::vector<Fixture*> found;
     found.clear();
@@ -117,6 +119,14 @@ void Broadphase::findPairsOf(Fixture& fixture) {
     }
     std::ranges::sort(found, {}, &Fixture::serial);
     for (Fixture* other : found) addPair(fixture, *other);
+}
+
+void Broadphase::judgePairsOf(Fixture& fixture) {
+    for (Pair* pair : fixture.pairs) {
+        Fixture& other = pair->other(fixture);
+        pair->expired = !mayPair(fixture, other);
+        if (fixture.body && fixture.body == other.body) pair->wasTouching = false;  // Joining a body is no exit.
+    }
 }
 
 void Broadphase::addPair(Fixture& one, Fixture& another) {

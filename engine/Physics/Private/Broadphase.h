@@ -18,7 +18,7 @@ public:
     void remove(Fixture& fixture);
     void setRole(Fixture& fixture, Role role);
     void setLayer(Fixture& fixture, int layer);
-    /// Whom it may meet has changed.
+    /// Whom it may meet has changed: its pairs are judged again, and new ones sought.
     void reconsider(Fixture& fixture);
     /// Its contact points no longer hold.
     void forgetContacts(Fixture& fixture);
@@ -62,7 +62,11 @@ private:
         return std::span(trees).first(withTriggers ? roleCount : roleCount - 1);
     }
     BoundsTree& treeOf(const Fixture& fixture) { return trees[static_cast<int>(fixture.role)]; }
+    /// It left its loose bounds, and may have come near others.
+    void seekPairs(Fixture& fixture);
     void findPairsOf(Fixture& fixture);
+    /// Expires those of its pairs that may no longer be.
+    void judgePairsOf(Fixture& fixture);
     void addPair(Fixture& one, Fixture& another);
     void test(Pair& pair);
     void dissolve(Pair& pair);

@@ -50,6 +50,7 @@ struct alignas(64) Fixture {
     bool queuedForRefresh = false;
     bool isNotedAsMoved = false;
     bool queuedForPairing = false;
+    bool pairsAreStale = false;  ///< Whom it may meet has changed since its pairs were last judged.
     bool shapeIsStale = true;
     bool bodyIsIntangible = false;  ///< Its body does not detect collisions, as read when the shape was built.
     Vec3 scale;

@@ -22,6 +22,20 @@ float mix(float first, float second, MaterialMix how) {
     return (first + second) / 2;
 }
 
+/// Whether the bounds of `first`, grown by the contact margin, meet those of `second`. It is Bounds::intersects, to the
+/// last bit, made on the three axes at once: every pair that moved asks it at every step.
+bool areNear(const Bounds& first, const Bounds& second) {
+    using Lanes = float __attribute__((vector_size(16)));
+    const auto lanes = [](Vec3 vector) { return Lanes{vector.x, vector.y, vector.z, 0}; };
+    const Lanes reach = lanes(first.extents) + contactMargin + lanes(second.extents);
+    const Lanes center = lanes(first.center), point = lanes(second.center);
+    const Lanes low = center - reach, high = center + reach;
+    const Lanes raised = point > low ? point : low;
+    const Lanes closest = raised < high ? raised : high;
+    const Lanes squares = (closest - point) * (closest - point);
+    return squares[0] + squares[1] + squares[2] < 1e-10f;
+}
+
 /// A point near one of the last step takes its place, and with it the impulse that the solver starts from. An anchored
 /// point stays where it was while friction holds, and the solver pulls back whatever slid off it: that keeps a stack
 /// of boxes from creeping apart.
@@ -46,7 +60,8 @@ void Pair::testOverlap() {
 }
 
 void Pair::updateContacts(Solver& solver, int step) {
-    if (!manifold && !grown(first->bounds, contactMargin).intersects(second->bounds)) {
+    const bool isNear = areNear(first->bounds, second->bounds);
+    if (!manifold && !isNear) {
         // Nothing to find, keep or wake. A kinematic body is still measured at the first test of a pair, so that the
         // centre it is given does not hang on when a shape first comes near it.
         if (second->body && second->body->massIsStale) second->body->solverBody();
@@ -62,8 +77,7 @@ void Pair::updateContacts(Solver& solver, int step) {
 
     static std::vector<Gap> points;
     points.clear();
-    if (grown(first->bounds, contactMargin).intersects(second->bounds))
-        findContactPoints(first->shape, second->shape, points);
+    if (isNear) findContactPoints(first->shape, second->shape, points);
     if (!manifold && !points.empty()) manifold = solver.addManifold(firstBody, secondBody);
 
     if (manifold) {

@@ -206,6 +206,26 @@ TEST_F(JointTest, ASpringDragsItsBodyAndLetsGoWhenThatIsDestroyed) {
     EXPECT_FALSE(spring.connectedBody());
 }
 
+TEST_F(JointTest, JoinedBodiesCollideOnlyWhileTheirJointLetsThem) {
+    Rigidbody& shelf = bodyOn(box({}, {4, 1, 4}));
+    shelf.setKinematic(true);
+    Rigidbody& load = crate({0, 1, 0});
+    SpringJoint& slack = join<SpringJoint>(load, shelf);
+    slack.spring = 0;
+    slack.damper = 0;
+    step(5);
+    EXPECT_LT(load.position().y, 1);
+
+    load.transform().setPosition({0, 1, 0});
+    slack.setBodiesCollide(true);
+    step(100);
+    EXPECT_NEAR(load.position().y, 1, 0.02f);
+
+    slack.setBodiesCollide(false);
+    step(30);
+    EXPECT_LT(load.position().y, 0);
+}
+
 TEST_F(JointTest, AConfigurableJointLocksLimitsAndDrives) {
     Rigidbody& body = crate({});
     ConfigurableJoint& joint = join<ConfigurableJoint>(body);
