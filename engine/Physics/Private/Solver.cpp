@@ -877,6 +877,57 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         store(secondBody.m_deltaAngularVelocity, second.angular);
     }
 
+    /// Bullet's pushes that part bodies which are in deeper than a bounce lets it make good. Most contacts have no
+    /// such push, and then do nothing in any iteration but add the square of a change of 0 to its measure: the same
+    /// number each time, and of a stretch of them, the largest, unless one is not a number.
+    void solveGroupCacheFriendlySplitImpulseIterations(btCollisionObject**, int, btPersistentManifold**, int,
+                                                      btTypedConstraint**, int, const btContactSolverInfo& settings,
+                                                      btIDebugDraw*) override {
+        if (!settings.m_splitImpulse) return;
+        planPushes();
+        if (pushes.empty()) return;  // Nothing to push, so that every iteration would change nothing.
+        for (int iteration = 0; iteration < settings.m_numIterations; ++iteration) {
+            float residual = 0;
+            for (const PushStep& step : pushes) {
+                float square = step.square;
+                if (step.row) {
+                    const float change = resolveSplitPenetrationImpulse(m_tmpSolverBodyPool[step.row->m_solverBodyIdA],
+                                                                        m_tmpSolverBodyPool[step.row->m_solverBodyIdB],
+                                                                        *step.row);
+                    square = change * change;
+                }
+                residual = residual > square ? residual : square;
+            }
+            if (residual <= settings.m_leastSquaresResidualThreshold || iteration >= settings.m_numIterations - 1)
+                break;
+        }
+    }
+
+    /// Lists the contact rows in Bullet's order as steps: those that push, and between them, what the others add to
+    /// the measure.
+    void planPushes() {
+        pushes.clear();
+        bool anyPushes = false;
+        const btConstraintArray& contacts = m_tmpSolverContactConstraintPool;
+        for (int index = 0; index < contacts.size(); ++index) {
+            const btSolverConstraint& row = contacts[m_orderTmpConstraintPool[index]];
+            if (row.m_rhsPenetration != 0) {
+                pushes.push_back({&row, 0});
+                anyPushes = true;
+                continue;
+            }
+            // Bullet's change of a row without a push: 0 times the inverse of its diagonal.
+            const float change = static_cast<btScalar>(0.f * (1. / row.m_jacDiagABInv));
+            const float square = change * change;
+            PushStep* const last = pushes.empty() ? nullptr : &pushes.back();
+            if (last && !last->row && !std::isnan(last->square) && !std::isnan(square))
+                last->square = last->square > square ? last->square : square;
+            else
+                pushes.push_back({nullptr, square});
+        }
+        if (!anyPushes) pushes.clear();
+    }
+
     /// Bullet's pass in the order that it takes without shuffling or interleaving, on the rows as the iterations read
     /// them. The links' rows are among them already: Bullet would also look up the bodies of each link again, to find
     /// that it has nothing more to solve.
@@ -1001,6 +1052,12 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
     };
     std::vector<Grip> grips;  ///< By friction row.
     std::vector<int> contactPlaces;  ///< By Bullet's contact row: its place in `contactRows`.
+    /// A contact row that pushes, or a stretch of those that do not, with the largest square of their changes.
+    struct PushStep {
+        const btSolverConstraint* row;
+        float square;
+    };
+    std::vector<PushStep> pushes;
     bool rowsAreGathered = false;  ///< Whether the rows hold impulses that Bullet's rows have yet to get.
     bool skipsZeros = false;
     bool unitFactors = false;  ///< Whether every body moves freely along and about each axis.
