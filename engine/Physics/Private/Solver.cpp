@@ -44,13 +44,6 @@ void store(btVector3& vector, Lanes value) {
     std::memcpy(vector.m_floats, &value, sizeof value);
 }
 
-/// The sums x + y + z of two vectors of products, in the first two lanes.
-Lanes sumsOfThree(Lanes first, Lanes second) {
-    const Lanes lowerHalves = __builtin_shufflevector(first, second, 0, 4, 1, 5);
-    const Lanes upperHalves = __builtin_shufflevector(first, second, 2, 6, 3, 7);
-    return (lowerHalves + __builtin_shufflevector(lowerHalves, lowerHalves, 2, 3, 2, 3)) + upperHalves;
-}
-
 /// The sums x + y + z of four vectors of products, in that order, as Bullet's and our dot products add them.
 Lanes sumsOfThree(Lanes first, Lanes second, Lanes third, Lanes fourth) {
     const Lanes lowerHalves = __builtin_shufflevector(first, second, 0, 4, 1, 5);
@@ -134,16 +127,39 @@ void applyImpulse(btSolverBody& body, Lanes normal, Lanes angularComponent, Lane
     store(body.m_deltaAngularVelocity, load(body.m_deltaAngularVelocity) + angularComponent * turn);
 }
 
+/// Four vectors by their components: the x of each in `xs`, and so on.
+struct Components {
+    Lanes xs;
+    Lanes ys;
+    Lanes zs;
+};
+
+Components byComponents(Lanes first, Lanes second, Lanes third, Lanes fourth) {
+    const Lanes lowerHalves = __builtin_shufflevector(first, second, 0, 4, 1, 5);
+    const Lanes otherLowerHalves = __builtin_shufflevector(third, fourth, 0, 4, 1, 5);
+    const Lanes upperHalves = __builtin_shufflevector(first, second, 2, 6, 3, 7);
+    const Lanes otherUpperHalves = __builtin_shufflevector(third, fourth, 2, 6, 3, 7);
+    return {__builtin_shufflevector(lowerHalves, otherLowerHalves, 0, 1, 4, 5),
+            __builtin_shufflevector(lowerHalves, otherLowerHalves, 2, 3, 6, 7),
+            __builtin_shufflevector(upperHalves, otherUpperHalves, 0, 1, 4, 5)};
+}
+
+/// One of the four vectors, with 0 in the fourth lane.
+template <int which>
+Lanes vectorOf(const Components& components) {
+    return Lanes{components.xs[which], components.ys[which], components.zs[which], 0};
+}
+
 /// A row as the iterations read it, in the order that they read it: what the bodies' velocities are measured along,
 /// the impulse so far and its limits, then what an impulse does to the bodies. It fills two lines of the cache, where
 /// Bullet's row takes three. Bullet's row gets the impulse back once the iterations are over.
+/// The vectors are kept by their components, in the lanes of the first body's linear part, the second's, the first's
+/// angular part and the second's, so that a row's four dot products are three products and two sums, each lane
+/// adding x + y, then z, as Bullet does. The fourth lane of Bullet's vectors is left out: no sum reads it.
 struct alignas(16) IterationRow {
     IterationRow() {}  // Left unset, as every field is written before the iterations read it.
 
-    Lanes firstNormal;
-    Lanes firstArm;  ///< The arm of the first body crossed with the normal.
-    Lanes secondNormal;
-    Lanes secondArm;
+    Components along;  ///< Bullet's m_contactNormal1, m_contactNormal2, m_relpos1CrossNormal, m_relpos2CrossNormal.
     float rhs;
     float cfm;
     float diagonalInverse;  ///< Bullet's m_jacDiagABInv.
@@ -151,8 +167,16 @@ struct alignas(16) IterationRow {
     float lowerLimit;
     float upperLimit;
     double inverseDiagonal;  ///< 1 / diagonalInverse, by which Bullet measures a row's change.
-    Lanes firstTurn;  ///< What an impulse turns the first body by.
-    Lanes secondTurn;
+    /// What an impulse of 1 adds before the bodies' factors: each normal times its body's inverse mass, the product
+    /// that Bullet takes first, and Bullet's m_angularComponentA and m_angularComponentB.
+    Components push;
+
+    void setUp(Lanes firstNormal, Lanes secondNormal, Lanes firstArm, Lanes secondArm, Lanes firstTurn,
+               Lanes secondTurn, const btSolverBody& first, const btSolverBody& second) {
+        along = byComponents(firstNormal, secondNormal, firstArm, secondArm);
+        push = byComponents(firstNormal * load(first.m_invMass), secondNormal * load(second.m_invMass), firstTurn,
+                            secondTurn);
+    }
 };
 
 /// How the rows of a run that share their bodies are solved.
@@ -177,56 +201,63 @@ struct RowList {
     std::vector<RowRun> runs;
 };
 
-/// A body's velocities while a run of rows changes them.
-struct Velocities {
-    Lanes linear;
-    Lanes angular;
-};
-
-/// How a body answers an impulse.
-struct Response {
-    Lanes inverseMass;
-    Lanes linearFactor;
-    Lanes angularFactor;
-};
-
-Velocities velocitiesOf(const btSolverBody& body) {
-    return {load(body.m_deltaLinearVelocity), load(body.m_deltaAngularVelocity)};
-}
-
-Response responseOf(const btSolverBody& body) {
-    return {load(body.m_invMass), load(body.m_linearFactor), load(body.m_angularFactor)};
-}
-
-/// Bullet's impulse on a body, on velocities kept apart.
+/// Bullet's impulse on a solver body, which the fixed one ignores, with the push of an impulse of 1 given.
 template <Shortcuts known>
-[[gnu::always_inline]] inline void applyImpulse(Velocities& velocities, const Response& body, Lanes normal,
-                                                Lanes angularComponent, Lanes impulse) {
-    const Lanes push = (normal * body.inverseMass) * impulse;
-    const Lanes turn = known.factors ? impulse : impulse * body.angularFactor;
-    velocities.linear = velocities.linear + (known.factors ? push : push * body.linearFactor);
-    velocities.angular = velocities.angular + angularComponent * turn;
+void applyPush(btSolverBody& body, Lanes push, Lanes turn, Lanes impulse) {
+    if (!body.m_originalBody) return;
+    const Lanes along = push * impulse;
+    store(body.m_deltaLinearVelocity,
+          load(body.m_deltaLinearVelocity) + (known.factors ? along : along * load(body.m_linearFactor)));
+    store(body.m_deltaAngularVelocity,
+          load(body.m_deltaAngularVelocity) + turn * (known.factors ? impulse : impulse * load(body.m_angularFactor)));
 }
 
-/// One pass over a row, with a lower limit and, if `isBounded`, an upper one: Bullet's own arithmetic, step for step
-/// and so with the same rounding, but on whole vectors, since the library comes built without them. Answers the
-/// impulse that it adds. Without `secondCounts`, the rows take exactly nothing from the second body.
-template <bool isBounded, bool secondCounts>
-[[gnu::always_inline]] inline float resolveRow(IterationRow& row, const Velocities& first, const Velocities& second,
-                                               float lowerLimit, float upperLimit) {
-    float impulse = row.rhs - row.applied * row.cfm;
-    if constexpr (secondCounts) {
-        // The sums in the order first linear, second linear, first angular, second angular, so that one addition
-        // gives both bodies' parts.
-        const Lanes sums = sumsOfThree(row.firstNormal * first.linear, row.secondNormal * second.linear,
-                                       row.firstArm * first.angular, row.secondArm * second.angular);
-        const Lanes parts = sums + __builtin_shufflevector(sums, sums, 2, 3, 2, 3);
-        impulse -= parts[0] * row.diagonalInverse;
-        impulse -= parts[1] * row.diagonalInverse;
-    } else {
-        const Lanes dot = sumsOfThree(row.firstNormal * first.linear, row.firstArm * first.angular);
-        impulse -= (dot[0] + dot[1]) * row.diagonalInverse;
+/// The velocities of the two bodies of a run while it is solved, by components as a row keeps them.
+struct RunVelocities {
+    Components velocities;
+    Components factors;  ///< The linear factors of both bodies, then their angular ones.
+
+    RunVelocities(const btSolverBody& first, const btSolverBody* second)
+        : velocities(byComponents(load(first.m_deltaLinearVelocity),
+                                  second ? load(second->m_deltaLinearVelocity) : Lanes{},
+                                  load(first.m_deltaAngularVelocity),
+                                  second ? load(second->m_deltaAngularVelocity) : Lanes{})),
+          factors(byComponents(load(first.m_linearFactor), second ? load(second->m_linearFactor) : Lanes{},
+                               load(first.m_angularFactor), second ? load(second->m_angularFactor) : Lanes{})) {}
+
+    /// Bullet's impulse on both bodies: the linear part is the push times the impulse, times the factor, and the
+    /// angular part the turn times the impulse times the factor.
+    template <Shortcuts known>
+    [[gnu::always_inline]] void apply(const Components& push, Lanes impulse) {
+        velocities.xs = velocities.xs + along<known>(push.xs, impulse, factors.xs);
+        velocities.ys = velocities.ys + along<known>(push.ys, impulse, factors.ys);
+        velocities.zs = velocities.zs + along<known>(push.zs, impulse, factors.zs);
     }
+
+    template <Shortcuts known>
+    [[gnu::always_inline]] static Lanes along(Lanes push, Lanes impulse, Lanes factor) {
+        if constexpr (known.factors) return push * impulse;
+        return __builtin_shufflevector((push * impulse) * factor, push * (impulse * factor), 0, 1, 6, 7);
+    }
+
+    /// Writes the velocities back; the fourth lane of Bullet's, which nothing reads, becomes 0.
+    void store(btSolverBody& first, btSolverBody* second) const {
+        simulation::store(first.m_deltaLinearVelocity, vectorOf<0>(velocities));
+        simulation::store(first.m_deltaAngularVelocity, vectorOf<2>(velocities));
+        if (!second) return;
+        simulation::store(second->m_deltaLinearVelocity, vectorOf<1>(velocities));
+        simulation::store(second->m_deltaAngularVelocity, vectorOf<3>(velocities));
+    }
+};
+
+/// Bullet's new impulse of a row, clamped to its limits, from what the bodies' velocities along it come to: the
+/// first body's linear and angular parts together, then the second's if `secondCounts`, each times the diagonal.
+template <bool isBounded, bool secondCounts>
+[[gnu::always_inline]] inline float resolveRow(IterationRow& row, Lanes sums, float lowerLimit, float upperLimit) {
+    float impulse = row.rhs - row.applied * row.cfm;
+    const Lanes parts = sums + __builtin_shufflevector(sums, sums, 2, 3, 2, 3);
+    impulse -= parts[0] * row.diagonalInverse;
+    if constexpr (secondCounts) impulse -= parts[1] * row.diagonalInverse;
 
     const float sum = row.applied + impulse;
     if (sum < lowerLimit) {
@@ -252,46 +283,37 @@ template <bool isBounded, bool secondCounts>
 /// apart, and adding 0 to a finite velocity leaves it as it was.
 template <bool isBounded, Shortcuts known, bool twoBodies, class Limits>
 void solveRun(std::span<IterationRow> rows, int begin, const RowRun& run, float& residual, Limits& limits) {
-    Velocities first = velocitiesOf(*run.first);
-    const Response firstResponse = responseOf(*run.first);
-    Velocities second{};
-    Response secondResponse{};
-    if constexpr (twoBodies) {
-        second = velocitiesOf(*run.second);
-        secondResponse = responseOf(*run.second);
-    }
+    RunVelocities bodies(*run.first, twoBodies ? run.second : nullptr);
     for (int index = begin; index < run.end; ++index) {
         IterationRow& row = rows[static_cast<std::size_t>(index)];
         float lowerLimit, upperLimit;
         if (!limits(index, row, lowerLimit, upperLimit)) continue;
-        const float impulse = resolveRow<isBounded, twoBodies>(row, first, second, lowerLimit, upperLimit);
-        if (!known.zeros || impulse != 0) {
-            applyImpulse<known>(first, firstResponse, row.firstNormal, row.firstTurn, spread(impulse));
-            if constexpr (twoBodies)
-                applyImpulse<known>(second, secondResponse, row.secondNormal, row.secondTurn, spread(impulse));
-        }
+        const Components& velocities = bodies.velocities;
+        const Lanes sums = (row.along.xs * velocities.xs + row.along.ys * velocities.ys) + row.along.zs * velocities.zs;
+        const float impulse = resolveRow<isBounded, twoBodies>(row, sums, lowerLimit, upperLimit);
+        if (!known.zeros || impulse != 0) bodies.apply<known>(row.push, spread(impulse));
         measure(row, impulse, residual);
     }
-    store(run.first->m_deltaLinearVelocity, first.linear);
-    store(run.first->m_deltaAngularVelocity, first.angular);
-    if constexpr (twoBodies) {
-        store(run.second->m_deltaLinearVelocity, second.linear);
-        store(run.second->m_deltaAngularVelocity, second.angular);
-    }
+    bodies.store(*run.first, twoBodies ? run.second : nullptr);
 }
 
 /// Solves the rows of any other run one at a time, on the bodies themselves: they may be the same, or fixed.
 template <bool isBounded, Shortcuts known, class Limits>
 void solveGeneralRun(std::span<IterationRow> rows, int begin, const RowRun& run, float& residual, Limits& limits) {
+    btSolverBody& first = *run.first;
+    btSolverBody& second = *run.second;
     for (int index = begin; index < run.end; ++index) {
         IterationRow& row = rows[static_cast<std::size_t>(index)];
         float lowerLimit, upperLimit;
         if (!limits(index, row, lowerLimit, upperLimit)) continue;
-        const float impulse = resolveRow<isBounded, true>(row, velocitiesOf(*run.first), velocitiesOf(*run.second),
-                                                          lowerLimit, upperLimit);
+        const Lanes sums = sumsOfThree(vectorOf<0>(row.along) * load(first.m_deltaLinearVelocity),
+                                       vectorOf<1>(row.along) * load(second.m_deltaLinearVelocity),
+                                       vectorOf<2>(row.along) * load(first.m_deltaAngularVelocity),
+                                       vectorOf<3>(row.along) * load(second.m_deltaAngularVelocity));
+        const float impulse = resolveRow<isBounded, true>(row, sums, lowerLimit, upperLimit);
         if (!known.zeros || impulse != 0) {
-            applyImpulse<known>(*run.first, row.firstNormal, row.firstTurn, spread(impulse));
-            applyImpulse<known>(*run.second, row.secondNormal, row.secondTurn, spread(impulse));
+            applyPush<known>(first, vectorOf<0>(row.push), vectorOf<2>(row.push), spread(impulse));
+            applyPush<known>(second, vectorOf<1>(row.push), vectorOf<3>(row.push), spread(impulse));
         }
         measure(row, impulse, residual);
     }
@@ -314,9 +336,10 @@ void solveRows(RowList& list, float& residual, Limits limits) {
 /// Whether the second body of a row is the fixed one, that never moves, and the row's sums take exactly nothing from
 /// it: 0 times its velocities of 0, which is 0, and that times a diagonal that is finite and not -0.
 bool addsNothing(const IterationRow& row, const btSolverBody& second) {
-    const LaneBits parts = std::bit_cast<LaneBits>(row.secondNormal) | std::bit_cast<LaneBits>(row.secondArm);
-    return !second.m_originalBody && (parts[0] | parts[1] | parts[2] | parts[3]) == 0 &&
-           std::isfinite(row.diagonalInverse) && !std::signbit(row.diagonalInverse);
+    const LaneBits parts = std::bit_cast<LaneBits>(row.along.xs) | std::bit_cast<LaneBits>(row.along.ys) |
+                           std::bit_cast<LaneBits>(row.along.zs);
+    return !second.m_originalBody && (parts[1] | parts[3]) == 0 && std::isfinite(row.diagonalInverse) &&
+           !std::signbit(row.diagonalInverse);
 }
 
 /// How a row's run may be solved, ending after the row.
@@ -338,8 +361,8 @@ Lanes sizes(Lanes vector) {
 constexpr float moderate = 1e18f;
 
 /// The sizes of what an impulse of a row acts through.
-Lanes sizesOf(const IterationRow& row) {
-    return (sizes(row.firstNormal) + sizes(row.secondNormal)) + (sizes(row.firstTurn) + sizes(row.secondTurn));
+Lanes sizesOf(Lanes firstNormal, Lanes secondNormal, Lanes firstTurn, Lanes secondTurn) {
+    return (sizes(firstNormal) + sizes(secondNormal)) + (sizes(firstTurn) + sizes(secondTurn));
 }
 
 /// Lets the run that ends the list take `run` in, or else adds it.
@@ -372,10 +395,12 @@ void gather(const btConstraintArray& pool, const btAlignedObjectArray<int>& orde
     for (int index = 0; index < pool.size(); ++index) {
         const btSolverConstraint& row = pool[order[index]];
         IterationRow& gathered = list.rows[static_cast<std::size_t>(index)];
-        gathered.firstNormal = load(row.m_contactNormal1);
-        gathered.firstArm = load(row.m_relpos1CrossNormal);
-        gathered.secondNormal = load(row.m_contactNormal2);
-        gathered.secondArm = load(row.m_relpos2CrossNormal);
+        btSolverBody& first = bodies[row.m_solverBodyIdA];
+        btSolverBody& second = bodies[row.m_solverBodyIdB];
+        const Lanes firstNormal = load(row.m_contactNormal1), secondNormal = load(row.m_contactNormal2);
+        const Lanes firstTurn = load(row.m_angularComponentA), secondTurn = load(row.m_angularComponentB);
+        gathered.setUp(firstNormal, secondNormal, load(row.m_relpos1CrossNormal), load(row.m_relpos2CrossNormal),
+                       firstTurn, secondTurn, first, second);
         gathered.rhs = row.m_rhs;
         gathered.cfm = row.m_cfm;
         gathered.diagonalInverse = row.m_jacDiagABInv;
@@ -383,10 +408,8 @@ void gather(const btConstraintArray& pool, const btAlignedObjectArray<int>& orde
         gathered.lowerLimit = row.m_lowerLimit;
         gathered.upperLimit = row.m_upperLimit;
         gathered.inverseDiagonal = 1. / row.m_jacDiagABInv;
-        gathered.firstTurn = load(row.m_angularComponentA);
-        gathered.secondTurn = load(row.m_angularComponentB);
-        addRun(list, runOf(gathered, bodies[row.m_solverBodyIdA], bodies[row.m_solverBodyIdB], index + 1));
-        total += sizesOf(gathered);
+        addRun(list, runOf(gathered, first, second, index + 1));
+        total += sizesOf(firstNormal, secondNormal, firstTurn, secondTurn);
     }
 }
 
@@ -488,7 +511,6 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
                 IterationRow& converted = linkRows.rows[static_cast<std::size_t>(next++)];
                 convert(row, motion, converted);
                 converted.applied = clamp(lastImpulses[row.slot] * linkWarmStart, row.leastImpulse, row.mostImpulse);
-                linkSizes += sizesOf(converted);
             }
             addRuns(linkRows, begin, next, *motion.first, *motion.second);
             warmStart(std::span(linkRows.rows).subspan(static_cast<std::size_t>(begin), link.rows.size()), motion);
@@ -507,12 +529,12 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
             for (std::size_t count = static_cast<Link&>(*constraint).rows.size(); count > 0; --count) {
                 const IterationRow& row = *next++;
                 btSolverConstraint& pooled = pool[index++];
-                store(pooled.m_contactNormal1, row.firstNormal);
-                store(pooled.m_contactNormal2, row.secondNormal);
-                store(pooled.m_relpos1CrossNormal, row.firstArm);
-                store(pooled.m_relpos2CrossNormal, row.secondArm);
-                store(pooled.m_angularComponentA, row.firstTurn);
-                store(pooled.m_angularComponentB, row.secondTurn);
+                store(pooled.m_contactNormal1, vectorOf<0>(row.along));
+                store(pooled.m_contactNormal2, vectorOf<1>(row.along));
+                store(pooled.m_relpos1CrossNormal, vectorOf<2>(row.along));
+                store(pooled.m_relpos2CrossNormal, vectorOf<3>(row.along));
+                store(pooled.m_angularComponentA, vectorOf<2>(row.push));
+                store(pooled.m_angularComponentB, vectorOf<3>(row.push));
                 pooled.m_jacDiagABInv = row.diagonalInverse;
                 pooled.m_rhs = row.rhs;
                 pooled.m_cfm = row.cfm;
@@ -827,18 +849,15 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
     }
 
     /// All of a row for the iterations but its impulse.
-    static void convert(const Row& row, const LinkMotion& motion, IterationRow& converted) {
+    void convert(const Row& row, const LinkMotion& motion, IterationRow& converted) {
         const Lanes normal = load(row.linear);
         const Lanes firstArm = load(row.angularOnFirst);
         const Lanes secondArm = negated(load(row.angularOnSecond));
         const Lanes firstTurn = times(motion.firstTurning, firstArm);
         const Lanes secondTurn = times(motion.secondTurning, secondArm);
-        converted.firstNormal = normal;
-        converted.secondNormal = negated(normal);
-        converted.firstArm = firstArm;
-        converted.secondArm = secondArm;
-        converted.firstTurn = firstTurn;
-        converted.secondTurn = secondTurn;
+        converted.setUp(normal, negated(normal), firstArm, secondArm, firstTurn, secondTurn, *motion.first,
+                        *motion.second);
+        linkSizes += sizesOf(normal, negated(normal), firstTurn, secondTurn);
 
         const Lanes sums = sumsOfThree((normal * normal) * motion.inverseMasses, firstTurn * firstArm,
                                        secondTurn * secondArm, normal * motion.approach);
@@ -856,25 +875,18 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
 
     /// Applies the impulses that the rows of a link start from, in order.
     static void warmStart(std::span<const IterationRow> rows, const LinkMotion& motion) {
-        btSolverBody& firstBody = *motion.first;
-        btSolverBody& secondBody = *motion.second;
-        if (&firstBody == &secondBody || !firstBody.m_originalBody || !secondBody.m_originalBody) {
+        btSolverBody& first = *motion.first;
+        btSolverBody& second = *motion.second;
+        if (&first == &second || !first.m_originalBody || !second.m_originalBody) {
             for (const IterationRow& row : rows) {
-                applyImpulse(firstBody, row.firstNormal, row.firstTurn, spread(row.applied));
-                applyImpulse(secondBody, row.secondNormal, row.secondTurn, spread(row.applied));
+                applyPush<Shortcuts{}>(first, vectorOf<0>(row.push), vectorOf<2>(row.push), spread(row.applied));
+                applyPush<Shortcuts{}>(second, vectorOf<1>(row.push), vectorOf<3>(row.push), spread(row.applied));
             }
             return;
         }
-        Velocities first = velocitiesOf(firstBody), second = velocitiesOf(secondBody);
-        const Response firstResponse = responseOf(firstBody), secondResponse = responseOf(secondBody);
-        for (const IterationRow& row : rows) {
-            applyImpulse<Shortcuts{}>(first, firstResponse, row.firstNormal, row.firstTurn, spread(row.applied));
-            applyImpulse<Shortcuts{}>(second, secondResponse, row.secondNormal, row.secondTurn, spread(row.applied));
-        }
-        store(firstBody.m_deltaLinearVelocity, first.linear);
-        store(firstBody.m_deltaAngularVelocity, first.angular);
-        store(secondBody.m_deltaLinearVelocity, second.linear);
-        store(secondBody.m_deltaAngularVelocity, second.angular);
+        RunVelocities bodies(first, &second);
+        for (const IterationRow& row : rows) bodies.apply<Shortcuts{}>(row.push, spread(row.applied));
+        bodies.store(first, &second);
     }
 
     /// Bullet's pushes that part bodies which are in deeper than a bounce lets it make good. Most contacts have no
