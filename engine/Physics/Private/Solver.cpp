@@ -284,6 +284,7 @@ template <bool isBounded, bool secondCounts>
 template <bool isBounded, Shortcuts known, bool twoBodies, class Limits>
 void solveRun(std::span<IterationRow> rows, int begin, const RowRun& run, float& residual, Limits& limits) {
     RunVelocities bodies(*run.first, twoBodies ? run.second : nullptr);
+    float largest = residual;  // Kept apart from `residual`, which a row's fields might otherwise be taken to change.
     for (int index = begin; index < run.end; ++index) {
         IterationRow& row = rows[static_cast<std::size_t>(index)];
         float lowerLimit, upperLimit;
@@ -292,8 +293,9 @@ void solveRun(std::span<IterationRow> rows, int begin, const RowRun& run, float&
         const Lanes sums = (row.along.xs * velocities.xs + row.along.ys * velocities.ys) + row.along.zs * velocities.zs;
         const float impulse = resolveRow<isBounded, twoBodies>(row, sums, lowerLimit, upperLimit);
         if (!known.zeros || impulse != 0) bodies.apply<known>(row.push, spread(impulse));
-        measure(row, impulse, residual);
+        measure(row, impulse, largest);
     }
+    residual = largest;
     bodies.store(*run.first, twoBodies ? run.second : nullptr);
 }
 
