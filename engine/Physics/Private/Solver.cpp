@@ -887,7 +887,11 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
             return;
         }
         RunVelocities bodies(first, &second);
-        for (const IterationRow& row : rows) bodies.apply<Shortcuts{}>(row.push, spread(row.applied));
+        if (hasUnitFactors(first) && hasUnitFactors(second)) {
+            for (const IterationRow& row : rows) bodies.apply<Shortcuts{false, true}>(row.push, spread(row.applied));
+        } else {
+            for (const IterationRow& row : rows) bodies.apply<Shortcuts{}>(row.push, spread(row.applied));
+        }
         bodies.store(first, &second);
     }
 
@@ -999,8 +1003,7 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         skipsZeros = total[0] + total[1] + total[2] + total[3] < moderate;
         unitFactors = true;
         for (int index = 0; index < m_tmpSolverBodyPool.size(); ++index)
-            unitFactors = unitFactors && isUnit(m_tmpSolverBodyPool[index].m_linearFactor) &&
-                          isUnit(m_tmpSolverBodyPool[index].m_angularFactor);
+            unitFactors = unitFactors && hasUnitFactors(m_tmpSolverBodyPool[index]);
     }
 
     /// Where the contact of each friction row is among the contact rows that are solved, and its friction.
@@ -1026,6 +1029,10 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
     }
 
     static bool isUnit(const btVector3& factor) { return factor.x() == 1 && factor.y() == 1 && factor.z() == 1; }
+
+    static bool hasUnitFactors(const btSolverBody& body) {
+        return isUnit(body.m_linearFactor) && isUnit(body.m_angularFactor);
+    }
 
     /// Bullet's finish, but for what it writes back to joints: a link keeps its impulses itself, and has neither
     /// feedback nor an impulse that breaks it.
