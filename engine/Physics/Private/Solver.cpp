@@ -337,7 +337,7 @@ void solveRows(RowList& list, float& residual, Limits limits) {
 
 /// Whether the second body of a row is the fixed one, that never moves, and the row's sums take exactly nothing from
 /// it: 0 times its velocities of 0, which is 0, and that times a diagonal that is finite and not -0.
-bool addsNothing(const IterationRow& row, const btSolverBody& second) {
+[[gnu::always_inline]] inline bool addsNothing(const IterationRow& row, const btSolverBody& second) {
     const LaneBits parts = std::bit_cast<LaneBits>(row.along.xs) | std::bit_cast<LaneBits>(row.along.ys) |
                            std::bit_cast<LaneBits>(row.along.zs);
     return !second.m_originalBody && (parts[1] | parts[3]) == 0 && std::isfinite(row.diagonalInverse) &&
@@ -345,7 +345,8 @@ bool addsNothing(const IterationRow& row, const btSolverBody& second) {
 }
 
 /// How a row's run may be solved, ending after the row.
-RowRun runOf(const IterationRow& row, btSolverBody& first, btSolverBody& second, int end) {
+[[gnu::always_inline]] inline RowRun runOf(const IterationRow& row, btSolverBody& first, btSolverBody& second,
+                                           int end) {
     if (addsNothing(row, second)) {
         if (first.m_originalBody) return {&first, nullptr, end, RunKind::oneBody};
         return {&first, &second, end, RunKind::general};
