@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -144,6 +145,18 @@ Components byComponents(Lanes first, Lanes second, Lanes third, Lanes fourth) {
             __builtin_shufflevector(upperHalves, otherUpperHalves, 0, 1, 4, 5)};
 }
 
+/// The four vectors back, each with 0 in the fourth lane.
+std::array<Lanes, 4> byVectors(const Components& components) {
+    const Lanes lowerHalves = __builtin_shufflevector(components.xs, components.ys, 0, 4, 1, 5);
+    const Lanes upperHalves = __builtin_shufflevector(components.xs, components.ys, 2, 6, 3, 7);
+    const Lanes lowerZs = __builtin_shufflevector(components.zs, Lanes{}, 0, 4, 1, 5);
+    const Lanes upperZs = __builtin_shufflevector(components.zs, Lanes{}, 2, 6, 3, 7);
+    return {__builtin_shufflevector(lowerHalves, lowerZs, 0, 1, 4, 5),
+            __builtin_shufflevector(lowerHalves, lowerZs, 2, 3, 6, 7),
+            __builtin_shufflevector(upperHalves, upperZs, 0, 1, 4, 5),
+            __builtin_shufflevector(upperHalves, upperZs, 2, 3, 6, 7)};
+}
+
 /// One of the four vectors, with 0 in the fourth lane.
 template <int which>
 Lanes vectorOf(const Components& components) {
@@ -242,11 +255,12 @@ struct RunVelocities {
 
     /// Writes the velocities back; the fourth lane of Bullet's, which nothing reads, becomes 0.
     void store(btSolverBody& first, btSolverBody* second) const {
-        simulation::store(first.m_deltaLinearVelocity, vectorOf<0>(velocities));
-        simulation::store(first.m_deltaAngularVelocity, vectorOf<2>(velocities));
+        const auto [firstLinear, secondLinear, firstAngular, secondAngular] = byVectors(velocities);
+        simulation::store(first.m_deltaLinearVelocity, firstLinear);
+        simulation::store(first.m_deltaAngularVelocity, firstAngular);
         if (!second) return;
-        simulation::store(second->m_deltaLinearVelocity, vectorOf<1>(velocities));
-        simulation::store(second->m_deltaAngularVelocity, vectorOf<3>(velocities));
+        simulation::store(second->m_deltaLinearVelocity, secondLinear);
+        simulation::store(second->m_deltaAngularVelocity, secondAngular);
     }
 };
 
