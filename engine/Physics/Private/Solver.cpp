@@ -231,10 +231,9 @@ struct RunVelocities {
     Components factors;  ///< The linear factors of both bodies, then their angular ones.
 
     RunVelocities(const btSolverBody& first, const btSolverBody* second)
-        : velocities(byComponents(load(first.m_deltaLinearVelocity),
-                                  second ? load(second->m_deltaLinearVelocity) : Lanes{},
-                                  load(first.m_deltaAngularVelocity),
-                                  second ? load(second->m_deltaAngularVelocity) : Lanes{})),
+        : velocities(byComponents(
+              load(first.m_deltaLinearVelocity), second ? load(second->m_deltaLinearVelocity) : Lanes{},
+              load(first.m_deltaAngularVelocity), second ? load(second->m_deltaAngularVelocity) : Lanes{})),
           factors(byComponents(load(first.m_linearFactor), second ? load(second->m_linearFactor) : Lanes{},
                                load(first.m_angularFactor), second ? load(second->m_angularFactor) : Lanes{})) {}
 
@@ -341,9 +340,9 @@ void solveRows(RowList& list, float& residual, Limits limits) {
     int begin = 0;
     for (const RowRun& run : list.runs) {
         switch (run.kind) {
-        case RunKind::oneBody: solveRun<isBounded, known, false>(list.rows, begin, run, residual, limits); break;
-        case RunKind::twoBodies: solveRun<isBounded, known, true>(list.rows, begin, run, residual, limits); break;
-        case RunKind::general: solveGeneralRun<isBounded, known>(list.rows, begin, run, residual, limits); break;
+            case RunKind::oneBody: solveRun<isBounded, known, false>(list.rows, begin, run, residual, limits); break;
+            case RunKind::twoBodies: solveRun<isBounded, known, true>(list.rows, begin, run, residual, limits); break;
+            case RunKind::general: solveGeneralRun<isBounded, known>(list.rows, begin, run, residual, limits); break;
         }
         begin = run.end;
     }
@@ -540,7 +539,8 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         const int start = pool.size();
         pool.resizeNoInitialize(start + static_cast<int>(linkRows.rows.size()));
         const IterationRow* next = linkRows.rows.data();
-        for (int index = start; btTypedConstraint* constraint : solvedLinks) {
+        int index = start;
+        for (btTypedConstraint* constraint : solvedLinks) {
             const int first = solverBodyOf(constraint->getRigidBodyA(), settings);
             const int second = solverBodyOf(constraint->getRigidBodyB(), settings);
             for (std::size_t count = static_cast<Link&>(*constraint).rows.size(); count > 0; --count) {
@@ -914,8 +914,8 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
     /// such push, and then do nothing in any iteration but add the square of a change of 0 to its measure: the same
     /// number each time, and of a stretch of them, the largest, unless one is not a number.
     void solveGroupCacheFriendlySplitImpulseIterations(btCollisionObject**, int, btPersistentManifold**, int,
-                                                      btTypedConstraint**, int, const btContactSolverInfo& settings,
-                                                      btIDebugDraw*) override {
+                                                       btTypedConstraint**, int, const btContactSolverInfo& settings,
+                                                       btIDebugDraw*) override {
         if (!settings.m_splitImpulse) return;
         planPushes();
         if (pushes.empty()) return;  // Nothing to push, so that every iteration would change nothing.
@@ -924,9 +924,9 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
             for (const PushStep& step : pushes) {
                 float square = step.square;
                 if (step.row) {
-                    const float change = resolveSplitPenetrationImpulse(m_tmpSolverBodyPool[step.row->m_solverBodyIdA],
-                                                                        m_tmpSolverBodyPool[step.row->m_solverBodyIdB],
-                                                                        *step.row);
+                    const float change =
+                        resolveSplitPenetrationImpulse(m_tmpSolverBodyPool[step.row->m_solverBodyIdA],
+                                                       m_tmpSolverBodyPool[step.row->m_solverBodyIdB], *step.row);
                     square = change * change;
                 }
                 residual = residual > square ? residual : square;
@@ -1057,8 +1057,9 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         for (btTypedConstraint* constraint : solvedLinks) {
             auto& link = static_cast<Link&>(*constraint);
             for (const Row& row : link.rows) {
-                link.impulses[row.slot] = linkRowsArePooled ? m_tmpSolverNonContactConstraintPool[index].m_appliedImpulse
-                                                            : linkRows.rows[static_cast<std::size_t>(index)].applied;
+                link.impulses[row.slot] = linkRowsArePooled
+                                              ? m_tmpSolverNonContactConstraintPool[index].m_appliedImpulse
+                                              : linkRows.rows[static_cast<std::size_t>(index)].applied;
                 ++index;
             }
         }
