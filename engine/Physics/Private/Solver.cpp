@@ -508,7 +508,7 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
     void convertJoints(btTypedConstraint** constraints, int count, const btContactSolverInfo& settings) override {
         solvedLinks = std::span(constraints, static_cast<std::size_t>(count));
         linkRows.rows.clear();
-        linkRows.runs.clear();
+        linkSpans.clear();
         linkSizes = Lanes{};
         linkRowsArePooled = false;
         std::size_t rowCount = 0;
@@ -528,7 +528,7 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
                 convert(row, motion, converted);
                 converted.applied = clamp(lastImpulses[row.slot] * linkWarmStart, row.leastImpulse, row.mostImpulse);
             }
-            addRuns(linkRows, begin, next, *motion.first, *motion.second);
+            linkSpans.push_back({next, first, second});
             warmStart(std::span(linkRows.rows).subspan(static_cast<std::size_t>(begin), link.rows.size()), motion);
         }
     }
@@ -1013,12 +1013,24 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         gather(m_tmpSolverContactConstraintPool, m_orderTmpConstraintPool, m_tmpSolverBodyPool, contactRows, total);
         gather(m_tmpSolverContactFrictionConstraintPool, m_orderFrictionConstraintPool, m_tmpSolverBodyPool,
                frictionRows, total);
+        gatherLinkRuns();
         gatherGrips();
         rowsAreGathered = true;
         skipsZeros = total[0] + total[1] + total[2] + total[3] < moderate;
         unitFactors = true;
         for (int index = 0; index < m_tmpSolverBodyPool.size(); ++index)
             unitFactors = unitFactors && hasUnitFactors(m_tmpSolverBodyPool[index]);
+    }
+
+    /// The runs of the links' rows, once the batch has all of its solver bodies: the list of them grows while the rows
+    /// are set up, for the kinematic bodies that contacts reach, and may move.
+    void gatherLinkRuns() {
+        linkRows.runs.clear();
+        int begin = 0;
+        for (const LinkSpan& span : linkSpans) {
+            addRuns(linkRows, begin, span.end, m_tmpSolverBodyPool[span.first], m_tmpSolverBodyPool[span.second]);
+            begin = span.end;
+        }
     }
 
     /// Where the contact of each friction row is among the contact rows that are solved, and its friction.
@@ -1079,6 +1091,13 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
     // For the batch that is being solved:
     RowList linkRows;
     Lanes linkSizes{};  ///< Of what the impulses of the links' rows act through.
+    /// The rows of a link, and its bodies' places in the batch's list of them.
+    struct LinkSpan {
+        int end;  ///< One past its last row in `linkRows`.
+        int first;
+        int second;
+    };
+    std::vector<LinkSpan> linkSpans;
     bool linkRowsArePooled = false;  ///< Whether Bullet's iterations solve the batch, from its pool.
     RowList contactRows;
     RowList frictionRows;
