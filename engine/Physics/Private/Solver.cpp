@@ -1061,20 +1061,24 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         return isUnit(body.m_linearFactor) && isUnit(body.m_angularFactor);
     }
 
+    /// Lets each link keep the impulses of its rows, in order, as `impulseOf` gives them by the row's place.
+    template <class ImpulseOf>
+    void keepLinkImpulses(ImpulseOf impulseOf) {
+        int index = 0;
+        for (btTypedConstraint* constraint : solvedLinks) {
+            auto& link = static_cast<Link&>(*constraint);
+            for (const Row& row : link.rows) link.impulses[row.slot] = impulseOf(index++);
+        }
+    }
+
     /// Bullet's finish, but for what it writes back to joints: a link keeps its impulses itself, and has neither
     /// feedback nor an impulse that breaks it.
     btScalar solveGroupCacheFriendlyFinish(btCollisionObject**, int, const btContactSolverInfo& settings) override {
         giveBackRows();
-        int index = 0;
-        for (btTypedConstraint* constraint : solvedLinks) {
-            auto& link = static_cast<Link&>(*constraint);
-            for (const Row& row : link.rows) {
-                link.impulses[row.slot] = linkRowsArePooled
-                                              ? m_tmpSolverNonContactConstraintPool[index].m_appliedImpulse
-                                              : linkRows.rows[static_cast<std::size_t>(index)].applied;
-                ++index;
-            }
-        }
+        if (linkRowsArePooled)
+            keepLinkImpulses([&](int index) { return m_tmpSolverNonContactConstraintPool[index].m_appliedImpulse; });
+        else
+            keepLinkImpulses([&](int index) { return linkRows.rows[static_cast<std::size_t>(index)].applied; });
         if ((settings.m_solverMode & SOLVER_USE_WARMSTARTING) != 0)
             writeBackContacts(0, m_tmpSolverContactConstraintPool.size(), settings);
         writeBackBodies(0, m_tmpSolverBodyPool.size(), settings);
