@@ -6,11 +6,15 @@
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/Physics/Private/Body.h"
 #include "engine/Physics/Private/Link.h"
@@ -39,13 +43,6 @@ Lanes load(Vec3 vector) {
 /// three alone, and the fourth of every one that the solver works with is 0.
 void store(btVector3& vector, Lanes value) {
     std::memcpy(vector.m_floats, &value, sizeof value);
-}
-
-/// The sums x + y + z of two vectors of products, in the first two lanes.
-Lanes sumsOfThree(Lanes first, Lanes second) {
-    const Lanes lowerHalves = __builtin_shufflevector(first, second, 0, 4, 1, 5);
-    const Lanes upperHalves = __builtin_shufflevector(first, second, 2, 6, 3, 7);
-    return (lowerHalves + __builtin_shufflevector(lowerHalves, lowerHalves, 2, 3, 2, 3)) + upperHalves;
 }
 
 /// The sums x + y + z of four vectors of products, in that order, as Bullet's and our dot products add them.
@@ -118,87 +115,257 @@ Lanes times(const Columns& matrix, Lanes vector) {
 struct Shortcuts {
     bool zeros = false;  ///< Impulses of exactly 0.
     bool factors = false;  ///< Products with the bodies' linear and angular factors, all of them 1.
-    bool fixedBody = false;  ///< Looking out for the fixed body, which no row has.
 };
 
 /// Bullet's impulse on a solver body, which the fixed one ignores.
 template <Shortcuts known = Shortcuts{}>
-void applyImpulse(btSolverBody& body, const btVector3& normal, const btVector3& angularComponent, Lanes impulse) {
-    if (!known.fixedBody && !body.m_originalBody) return;
-    const Lanes push = (load(normal) * load(body.m_invMass)) * impulse;
+void applyImpulse(btSolverBody& body, Lanes normal, Lanes angularComponent, Lanes impulse) {
+    if (!body.m_originalBody) return;
+    const Lanes push = (normal * load(body.m_invMass)) * impulse;
     const Lanes turn = known.factors ? impulse : impulse * load(body.m_angularFactor);
     store(body.m_deltaLinearVelocity,
           load(body.m_deltaLinearVelocity) + (known.factors ? push : push * load(body.m_linearFactor)));
-    store(body.m_deltaAngularVelocity, load(body.m_deltaAngularVelocity) + load(angularComponent) * turn);
+    store(body.m_deltaAngularVelocity, load(body.m_deltaAngularVelocity) + angularComponent * turn);
 }
 
-/// What an iteration needs of a row besides the row itself, found once for a batch.
-struct RowAccess {
-    btSolverConstraint* row;
-    btSolverBody* first;
-    btSolverBody* second;
-    double inverseDiagonal;  ///< 1 / m_jacDiagABInv, by which Bullet measures a row's change.
+/// Four vectors by their components: the x of each in `xs`, and so on.
+struct Components {
+    Lanes xs;
+    Lanes ys;
+    Lanes zs;
 };
 
-/// One pass over a row, with a lower limit and, if `isBounded`, an upper one: Bullet's own arithmetic, step for step
-/// and so with the same rounding, but on whole vectors, since the library comes built without them.
-/// An impulse of exactly 0 may be left out: a third of the rows are limits that are not reached, or contacts that come
-/// apart, and adding 0 to a finite velocity leaves it as it was. Without `secondMoves`, the second body is the fixed
-/// one, and adds nothing.
-template <bool isBounded, Shortcuts known, bool secondMoves>
-[[gnu::always_inline]] inline btScalar resolveRow(const RowAccess& access) {
-    btSolverConstraint& row = *access.row;
-    btSolverBody& first = *access.first;
-    float impulse = row.m_rhs - row.m_appliedImpulse * row.m_cfm;
-    if constexpr (secondMoves) {
-        const Lanes dot = sumsOfThree(load(row.m_contactNormal1) * load(first.m_deltaLinearVelocity),
-                                      load(row.m_relpos1CrossNormal) * load(first.m_deltaAngularVelocity),
-                                      load(row.m_contactNormal2) * load(access.second->m_deltaLinearVelocity),
-                                      load(row.m_relpos2CrossNormal) * load(access.second->m_deltaAngularVelocity));
-        impulse -= (dot[0] + dot[1]) * row.m_jacDiagABInv;
-        impulse -= (dot[2] + dot[3]) * row.m_jacDiagABInv;
-    } else {
-        const Lanes dot = sumsOfThree(load(row.m_contactNormal1) * load(first.m_deltaLinearVelocity),
-                                      load(row.m_relpos1CrossNormal) * load(first.m_deltaAngularVelocity));
-        impulse -= (dot[0] + dot[1]) * row.m_jacDiagABInv;
-    }
-
-    const float sum = row.m_appliedImpulse + impulse;
-    if (sum < row.m_lowerLimit) {
-        impulse = row.m_lowerLimit - row.m_appliedImpulse;
-        row.m_appliedImpulse = row.m_lowerLimit;
-    } else if (isBounded && sum > row.m_upperLimit) {
-        impulse = row.m_upperLimit - row.m_appliedImpulse;
-        row.m_appliedImpulse = row.m_upperLimit;
-    } else {
-        row.m_appliedImpulse = sum;
-    }
-    if (!known.zeros || impulse != 0) {
-        applyImpulse<known>(first, row.m_contactNormal1, row.m_angularComponentA, spread(impulse));
-        if constexpr (secondMoves)
-            applyImpulse<known>(*access.second, row.m_contactNormal2, row.m_angularComponentB, spread(impulse));
-    }
-    return static_cast<btScalar>(impulse * access.inverseDiagonal);
+Components byComponents(Lanes first, Lanes second, Lanes third, Lanes fourth) {
+    const Lanes lowerHalves = __builtin_shufflevector(first, second, 0, 4, 1, 5);
+    const Lanes otherLowerHalves = __builtin_shufflevector(third, fourth, 0, 4, 1, 5);
+    const Lanes upperHalves = __builtin_shufflevector(first, second, 2, 6, 3, 7);
+    const Lanes otherUpperHalves = __builtin_shufflevector(third, fourth, 2, 6, 3, 7);
+    return {__builtin_shufflevector(lowerHalves, otherLowerHalves, 0, 1, 4, 5),
+            __builtin_shufflevector(lowerHalves, otherLowerHalves, 2, 3, 6, 7),
+            __builtin_shufflevector(upperHalves, otherUpperHalves, 0, 1, 4, 5)};
 }
 
-/// Solves the rows that `isDue` lets through, in order, and keeps the largest square of a change in `residual`.
-template <bool isBounded, Shortcuts known, class IsDue>
-void solveRows(const std::vector<RowAccess>& rows, float& residual, IsDue isDue) {
-    for (const RowAccess& access : rows) {
-        if (!isDue(*access.row)) continue;
-        const float change = known.fixedBody || access.second ? resolveRow<isBounded, known, true>(access)
-                                                              : resolveRow<isBounded, known, false>(access);
-        residual = residual > change * change ? residual : change * change;
+/// The four vectors back, each with 0 in the fourth lane.
+std::array<Lanes, 4> byVectors(const Components& components) {
+    const Lanes lowerHalves = __builtin_shufflevector(components.xs, components.ys, 0, 4, 1, 5);
+    const Lanes upperHalves = __builtin_shufflevector(components.xs, components.ys, 2, 6, 3, 7);
+    const Lanes lowerZs = __builtin_shufflevector(components.zs, Lanes{}, 0, 4, 1, 5);
+    const Lanes upperZs = __builtin_shufflevector(components.zs, Lanes{}, 2, 6, 3, 7);
+    return {__builtin_shufflevector(lowerHalves, lowerZs, 0, 1, 4, 5),
+            __builtin_shufflevector(lowerHalves, lowerZs, 2, 3, 6, 7),
+            __builtin_shufflevector(upperHalves, upperZs, 0, 1, 4, 5),
+            __builtin_shufflevector(upperHalves, upperZs, 2, 3, 6, 7)};
+}
+
+/// One of the four vectors, with 0 in the fourth lane.
+template <int which>
+Lanes vectorOf(const Components& components) {
+    return Lanes{components.xs[which], components.ys[which], components.zs[which], 0};
+}
+
+/// A row as the iterations read it, in the order that they read it: what the bodies' velocities are measured along,
+/// the impulse so far and its limits, then what an impulse does to the bodies. It fills two lines of the cache, where
+/// Bullet's row takes three. Bullet's row gets the impulse back once the iterations are over.
+/// The vectors are kept by their components, in the lanes of the first body's linear part, the second's, the first's
+/// angular part and the second's, so that a row's four dot products are three products and two sums, each lane
+/// adding x + y, then z, as Bullet does. The fourth lane of Bullet's vectors is left out: no sum reads it.
+struct alignas(16) IterationRow {
+    IterationRow() {}  // Left unset, as every field is written before the iterations read it.
+
+    Components along;  ///< Bullet's m_contactNormal1, m_contactNormal2, m_relpos1CrossNormal, m_relpos2CrossNormal.
+    float rhs;
+    float cfm;
+    float diagonalInverse;  ///< Bullet's m_jacDiagABInv.
+    float applied;
+    float lowerLimit;
+    float upperLimit;
+    double inverseDiagonal;  ///< 1 / diagonalInverse, by which Bullet measures a row's change.
+    /// What an impulse of 1 adds before the bodies' factors: each normal times its body's inverse mass, the product
+    /// that Bullet takes first, and Bullet's m_angularComponentA and m_angularComponentB.
+    Components push;
+
+    void setUp(Lanes firstNormal, Lanes secondNormal, Lanes firstArm, Lanes secondArm, Lanes firstTurn,
+               Lanes secondTurn, const btSolverBody& first, const btSolverBody& second) {
+        along = byComponents(firstNormal, secondNormal, firstArm, secondArm);
+        push = byComponents(firstNormal * load(first.m_invMass), secondNormal * load(second.m_invMass), firstTurn,
+                            secondTurn);
+    }
+};
+
+/// How the rows of a run that share their bodies are solved.
+enum class RunKind : std::uint8_t {
+    oneBody,  ///< Only the first body moves, and the rows take exactly nothing from the second.
+    twoBodies,  ///< Two different bodies that both move.
+    general,  ///< Any other: each row reads and writes the bodies themselves, and leaves the fixed one alone.
+};
+
+/// Rows next to each other that act on the same bodies: their velocities stay in registers from one row to the
+/// next, where they would otherwise be written and read again for each row.
+struct RowRun {
+    btSolverBody* first;
+    btSolverBody* second;  ///< None for `RunKind::oneBody`.
+    int end;  ///< One past its last row; it begins where the run before it ends.
+    RunKind kind;
+};
+
+/// The rows of one kind in a batch, in the order in which they are solved.
+struct RowList {
+    std::vector<IterationRow> rows;
+    std::vector<RowRun> runs;
+};
+
+/// Bullet's impulse on a solver body, which the fixed one ignores, with the push of an impulse of 1 given.
+template <Shortcuts known>
+void applyPush(btSolverBody& body, Lanes push, Lanes turn, Lanes impulse) {
+    if (!body.m_originalBody) return;
+    const Lanes along = push * impulse;
+    store(body.m_deltaLinearVelocity,
+          load(body.m_deltaLinearVelocity) + (known.factors ? along : along * load(body.m_linearFactor)));
+    store(body.m_deltaAngularVelocity,
+          load(body.m_deltaAngularVelocity) + turn * (known.factors ? impulse : impulse * load(body.m_angularFactor)));
+}
+
+/// The velocities of the two bodies of a run while it is solved, by components as a row keeps them.
+struct RunVelocities {
+    Components velocities;
+    Components factors;  ///< The linear factors of both bodies, then their angular ones.
+
+    RunVelocities(const btSolverBody& first, const btSolverBody* second)
+        : velocities(byComponents(
+              load(first.m_deltaLinearVelocity), second ? load(second->m_deltaLinearVelocity) : Lanes{},
+              load(first.m_deltaAngularVelocity), second ? load(second->m_deltaAngularVelocity) : Lanes{})),
+          factors(byComponents(load(first.m_linearFactor), second ? load(second->m_linearFactor) : Lanes{},
+                               load(first.m_angularFactor), second ? load(second->m_angularFactor) : Lanes{})) {}
+
+    /// Bullet's impulse on both bodies: the linear part is the push times the impulse, times the factor, and the
+    /// angular part the turn times the impulse times the factor.
+    template <Shortcuts known>
+    [[gnu::always_inline]] void apply(const Components& push, Lanes impulse) {
+        velocities.xs = velocities.xs + along<known>(push.xs, impulse, factors.xs);
+        velocities.ys = velocities.ys + along<known>(push.ys, impulse, factors.ys);
+        velocities.zs = velocities.zs + along<known>(push.zs, impulse, factors.zs);
+    }
+
+    template <Shortcuts known>
+    [[gnu::always_inline]] static Lanes along(Lanes push, Lanes impulse, Lanes factor) {
+        if constexpr (known.factors) return push * impulse;
+        return __builtin_shufflevector((push * impulse) * factor, push * (impulse * factor), 0, 1, 6, 7);
+    }
+
+    /// Writes the velocities back; the fourth lane of Bullet's, which nothing reads, becomes 0.
+    void store(btSolverBody& first, btSolverBody* second) const {
+        const auto [firstLinear, secondLinear, firstAngular, secondAngular] = byVectors(velocities);
+        simulation::store(first.m_deltaLinearVelocity, firstLinear);
+        simulation::store(first.m_deltaAngularVelocity, firstAngular);
+        if (!second) return;
+        simulation::store(second->m_deltaLinearVelocity, secondLinear);
+        simulation::store(second->m_deltaAngularVelocity, secondAngular);
+    }
+};
+
+/// Bullet's new impulse of a row, clamped to its limits, from what the bodies' velocities along it come to: the
+/// first body's linear and angular parts together, then the second's if `secondCounts`, each times the diagonal.
+template <bool isBounded, bool secondCounts>
+[[gnu::always_inline]] inline float resolveRow(IterationRow& row, Lanes sums, float lowerLimit, float upperLimit) {
+    float impulse = row.rhs - row.applied * row.cfm;
+    const Lanes parts = sums + __builtin_shufflevector(sums, sums, 2, 3, 2, 3);
+    impulse -= parts[0] * row.diagonalInverse;
+    if constexpr (secondCounts) impulse -= parts[1] * row.diagonalInverse;
+
+    const float sum = row.applied + impulse;
+    if (sum < lowerLimit) {
+        impulse = lowerLimit - row.applied;
+        row.applied = lowerLimit;
+    } else if (isBounded && sum > upperLimit) {
+        impulse = upperLimit - row.applied;
+        row.applied = upperLimit;
+    } else {
+        row.applied = sum;
+    }
+    return impulse;
+}
+
+/// Keeps the largest square of a row's change, as Bullet measures it.
+[[gnu::always_inline]] inline void measure(const IterationRow& row, float impulse, float& residual) {
+    const float change = static_cast<btScalar>(impulse * row.inverseDiagonal);
+    residual = residual > change * change ? residual : change * change;
+}
+
+/// Solves the rows of a run whose bodies move and are not the same, with their velocities kept in registers.
+/// An impulse of exactly 0 may be left out: a third of the rows are limits that are not reached, or contacts that come
+/// apart, and adding 0 to a finite velocity leaves it as it was.
+template <bool isBounded, Shortcuts known, bool twoBodies, class Limits>
+void solveRun(std::span<IterationRow> rows, int begin, const RowRun& run, float& residual, Limits& limits) {
+    RunVelocities bodies(*run.first, twoBodies ? run.second : nullptr);
+    float largest = residual;  // Kept apart from `residual`, which a row's fields might otherwise be taken to change.
+    for (int index = begin; index < run.end; ++index) {
+        IterationRow& row = rows[static_cast<std::size_t>(index)];
+        float lowerLimit, upperLimit;
+        if (!limits(index, row, lowerLimit, upperLimit)) continue;
+        const Components& velocities = bodies.velocities;
+        const Lanes sums = (row.along.xs * velocities.xs + row.along.ys * velocities.ys) + row.along.zs * velocities.zs;
+        const float impulse = resolveRow<isBounded, twoBodies>(row, sums, lowerLimit, upperLimit);
+        if (!known.zeros || impulse != 0) bodies.apply<known>(row.push, spread(impulse));
+        measure(row, impulse, largest);
+    }
+    residual = largest;
+    bodies.store(*run.first, twoBodies ? run.second : nullptr);
+}
+
+/// Solves the rows of any other run one at a time, on the bodies themselves: they may be the same, or fixed.
+template <bool isBounded, Shortcuts known, class Limits>
+void solveGeneralRun(std::span<IterationRow> rows, int begin, const RowRun& run, float& residual, Limits& limits) {
+    btSolverBody& first = *run.first;
+    btSolverBody& second = *run.second;
+    for (int index = begin; index < run.end; ++index) {
+        IterationRow& row = rows[static_cast<std::size_t>(index)];
+        float lowerLimit, upperLimit;
+        if (!limits(index, row, lowerLimit, upperLimit)) continue;
+        const Lanes sums = sumsOfThree(vectorOf<0>(row.along) * load(first.m_deltaLinearVelocity),
+                                       vectorOf<1>(row.along) * load(second.m_deltaLinearVelocity),
+                                       vectorOf<2>(row.along) * load(first.m_deltaAngularVelocity),
+                                       vectorOf<3>(row.along) * load(second.m_deltaAngularVelocity));
+        const float impulse = resolveRow<isBounded, true>(row, sums, lowerLimit, upperLimit);
+        if (!known.zeros || impulse != 0) {
+            applyPush<known>(first, vectorOf<0>(row.push), vectorOf<2>(row.push), spread(impulse));
+            applyPush<known>(second, vectorOf<1>(row.push), vectorOf<3>(row.push), spread(impulse));
+        }
+        measure(row, impulse, residual);
+    }
+}
+
+/// Solves the rows of a list in order, each with the limits that `limits` gives it, or not at all if it answers false.
+template <bool isBounded, Shortcuts known, class Limits>
+void solveRows(RowList& list, float& residual, Limits limits) {
+    int begin = 0;
+    for (const RowRun& run : list.runs) {
+        switch (run.kind) {
+            case RunKind::oneBody: solveRun<isBounded, known, false>(list.rows, begin, run, residual, limits); break;
+            case RunKind::twoBodies: solveRun<isBounded, known, true>(list.rows, begin, run, residual, limits); break;
+            case RunKind::general: solveGeneralRun<isBounded, known>(list.rows, begin, run, residual, limits); break;
+        }
+        begin = run.end;
     }
 }
 
 /// Whether the second body of a row is the fixed one, that never moves, and the row's sums take exactly nothing from
 /// it: 0 times its velocities of 0, which is 0, and that times a diagonal that is finite and not -0.
-bool addsNothing(const btSolverConstraint& row, const btSolverBody& second) {
-    const LaneBits parts =
-        std::bit_cast<LaneBits>(load(row.m_contactNormal2)) | std::bit_cast<LaneBits>(load(row.m_relpos2CrossNormal));
-    return !second.m_originalBody && (parts[0] | parts[1] | parts[2] | parts[3]) == 0 &&
-           std::isfinite(row.m_jacDiagABInv) && !std::signbit(row.m_jacDiagABInv);
+[[gnu::always_inline]] inline bool addsNothing(const IterationRow& row, const btSolverBody& second) {
+    const LaneBits parts = std::bit_cast<LaneBits>(row.along.xs) | std::bit_cast<LaneBits>(row.along.ys) |
+                           std::bit_cast<LaneBits>(row.along.zs);
+    return !second.m_originalBody && (parts[1] | parts[3]) == 0 && std::isfinite(row.diagonalInverse) &&
+           !std::signbit(row.diagonalInverse);
+}
+
+/// How a row's run may be solved, ending after the row.
+[[gnu::always_inline]] inline RowRun runOf(const IterationRow& row, btSolverBody& first, btSolverBody& second,
+                                           int end) {
+    if (addsNothing(row, second)) {
+        if (first.m_originalBody) return {&first, nullptr, end, RunKind::oneBody};
+        return {&first, &second, end, RunKind::general};
+    }
+    const bool bothMove = &first != &second && first.m_originalBody && second.m_originalBody;
+    return {&first, &second, end, bothMove ? RunKind::twoBodies : RunKind::general};
 }
 
 /// The sizes of all lanes.
@@ -209,23 +376,63 @@ Lanes sizes(Lanes vector) {
 /// Below this, the product of two numbers is finite.
 constexpr float moderate = 1e18f;
 
-/// Lists the rows of `pool` in the order of `order`, and adds the sizes of what an impulse of each acts through to
-/// `total`. Answers whether no row has the fixed body.
-bool gather(btConstraintArray& pool, const btAlignedObjectArray<int>& order, btAlignedObjectArray<btSolverBody>& bodies,
-            std::vector<RowAccess>& rows, Lanes& total) {
-    rows.resize(static_cast<std::size_t>(pool.size()));
-    bool bothMove = true;
+/// The sizes of what an impulse of a row acts through.
+Lanes sizesOf(Lanes firstNormal, Lanes secondNormal, Lanes firstTurn, Lanes secondTurn) {
+    return (sizes(firstNormal) + sizes(secondNormal)) + (sizes(firstTurn) + sizes(secondTurn));
+}
+
+/// Lets the run that ends the list take `run` in, or else adds it.
+void addRun(RowList& list, const RowRun& run) {
+    RowRun* const last = list.runs.empty() ? nullptr : &list.runs.back();
+    if (last && last->first == run.first && last->second == run.second && last->kind == run.kind)
+        last->end = run.end;
+    else
+        list.runs.push_back(run);
+}
+
+/// Adds the rows from `begin` to `end`, that act on `first` and `second`, to the runs. Only a row on the fixed body can
+/// take nothing from it, so that the rows on two that move are one run.
+void addRuns(RowList& list, int begin, int end, btSolverBody& first, btSolverBody& second) {
+    if (begin == end) return;
+    if (second.m_originalBody) {
+        addRun(list, runOf(list.rows[static_cast<std::size_t>(begin)], first, second, end));
+        return;
+    }
+    for (int index = begin; index < end; ++index)
+        addRun(list, runOf(list.rows[static_cast<std::size_t>(index)], first, second, index + 1));
+}
+
+/// Lists the rows of `pool` in the order of `order` for the iterations, and adds the sizes of what an impulse of each
+/// acts through to `total`.
+void gather(const btConstraintArray& pool, const btAlignedObjectArray<int>& order,
+            btAlignedObjectArray<btSolverBody>& bodies, RowList& list, Lanes& total) {
+    list.rows.resize(static_cast<std::size_t>(pool.size()));
+    list.runs.clear();
     for (int index = 0; index < pool.size(); ++index) {
-        btSolverConstraint& row = pool[order[index]];
+        const btSolverConstraint& row = pool[order[index]];
+        IterationRow& gathered = list.rows[static_cast<std::size_t>(index)];
         btSolverBody& first = bodies[row.m_solverBodyIdA];
         btSolverBody& second = bodies[row.m_solverBodyIdB];
-        rows[static_cast<std::size_t>(index)] = {&row, &first, addsNothing(row, second) ? nullptr : &second,
-                                                 1. / row.m_jacDiagABInv};
-        bothMove = bothMove && first.m_originalBody && second.m_originalBody;
-        total += (sizes(load(row.m_contactNormal1)) + sizes(load(row.m_contactNormal2))) +
-                 (sizes(load(row.m_angularComponentA)) + sizes(load(row.m_angularComponentB)));
+        const Lanes firstNormal = load(row.m_contactNormal1), secondNormal = load(row.m_contactNormal2);
+        const Lanes firstTurn = load(row.m_angularComponentA), secondTurn = load(row.m_angularComponentB);
+        gathered.setUp(firstNormal, secondNormal, load(row.m_relpos1CrossNormal), load(row.m_relpos2CrossNormal),
+                       firstTurn, secondTurn, first, second);
+        gathered.rhs = row.m_rhs;
+        gathered.cfm = row.m_cfm;
+        gathered.diagonalInverse = row.m_jacDiagABInv;
+        gathered.applied = row.m_appliedImpulse;
+        gathered.lowerLimit = row.m_lowerLimit;
+        gathered.upperLimit = row.m_upperLimit;
+        gathered.inverseDiagonal = 1. / row.m_jacDiagABInv;
+        addRun(list, runOf(gathered, first, second, index + 1));
+        total += sizesOf(firstNormal, secondNormal, firstTurn, secondTurn);
     }
-    return bothMove;
+}
+
+/// Gives the rows of `pool` the impulses that the iterations found.
+void giveBack(const RowList& list, btConstraintArray& pool, const btAlignedObjectArray<int>& order) {
+    for (std::size_t index = 0; index < list.rows.size(); ++index)
+        pool[order[static_cast<int>(index)]].m_appliedImpulse = list.rows[index].applied;
 }
 
 Lanes sizesOfBodies(const btAlignedObjectArray<btSolverBody>& bodies) {
@@ -296,38 +503,72 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
             entry.m_externalTorqueImpulse += body.computeGyroscopicImpulseImplicit_Body(settings.m_timeStep);
     }
 
+    /// The rows of links go straight into the form that the iterations read, and into Bullet's pool only for
+    /// Bullet's own iterations.
     void convertJoints(btTypedConstraint** constraints, int count, const btContactSolverInfo& settings) override {
         solvedLinks = std::span(constraints, static_cast<std::size_t>(count));
-        int rowCount = 0;
-        for (btTypedConstraint* constraint : solvedLinks)
-            rowCount += static_cast<int>(static_cast<Link&>(*constraint).rows.size());
-        btConstraintArray& pool = m_tmpSolverNonContactConstraintPool;
-        const int start = pool.size();
-        pool.resizeNoInitialize(start + rowCount);
-        btSolverConstraint* next = rowCount > 0 ? &pool[start] : nullptr;
+        linkRows.rows.clear();
+        linkSpans.clear();
+        linkSizes = Lanes{};
+        linkRowsArePooled = false;
+        std::size_t rowCount = 0;
+        for (btTypedConstraint* constraint : solvedLinks) rowCount += static_cast<Link&>(*constraint).rows.size();
+        linkRows.rows.resize(rowCount);
 
+        int next = 0;
         for (btTypedConstraint* constraint : solvedLinks) {
             auto& link = static_cast<Link&>(*constraint);
             const int first = solverBodyOf(link.getRigidBodyA(), settings);
             const int second = solverBodyOf(link.getRigidBodyB(), settings);
             const auto lastImpulses = std::exchange(link.impulses, {});
             const LinkMotion motion = motionOf(link, m_tmpSolverBodyPool[first], m_tmpSolverBodyPool[second]);
+            const int begin = next;
             for (const Row& row : link.rows) {
-                // Every field is written, as Bullet's own rows would have them.
-                btSolverConstraint& converted = *next++;
-                converted.m_originalContactPoint = constraint;
-                converted.m_overrideNumSolverIterations = settings.m_numIterations;
-                converted.m_solverBodyIdA = first;
-                converted.m_solverBodyIdB = second;
-                converted.m_frictionIndex = 0;
-                converted.m_friction = 0;
-                converted.m_appliedPushImpulse = 0;
-                converted.m_rhsPenetration = 0;
+                IterationRow& converted = linkRows.rows[static_cast<std::size_t>(next++)];
                 convert(row, motion, converted);
-                warmStart(converted, motion,
-                          clamp(lastImpulses[row.slot] * linkWarmStart, row.leastImpulse, row.mostImpulse));
+                converted.applied = clamp(lastImpulses[row.slot] * linkWarmStart, row.leastImpulse, row.mostImpulse);
+            }
+            linkSpans.push_back({next, first, second});
+            warmStart(std::span(linkRows.rows).subspan(static_cast<std::size_t>(begin), link.rows.size()), motion);
+        }
+    }
+
+    /// Puts the rows of the links into Bullet's pool, with every field as Bullet's own rows would have them.
+    void poolLinkRows(const btContactSolverInfo& settings) {
+        btConstraintArray& pool = m_tmpSolverNonContactConstraintPool;
+        const int start = pool.size();
+        pool.resizeNoInitialize(start + static_cast<int>(linkRows.rows.size()));
+        const IterationRow* next = linkRows.rows.data();
+        int index = start;
+        for (btTypedConstraint* constraint : solvedLinks) {
+            const int first = solverBodyOf(constraint->getRigidBodyA(), settings);
+            const int second = solverBodyOf(constraint->getRigidBodyB(), settings);
+            for (std::size_t count = static_cast<Link&>(*constraint).rows.size(); count > 0; --count) {
+                const IterationRow& row = *next++;
+                btSolverConstraint& pooled = pool[index++];
+                store(pooled.m_contactNormal1, vectorOf<0>(row.along));
+                store(pooled.m_contactNormal2, vectorOf<1>(row.along));
+                store(pooled.m_relpos1CrossNormal, vectorOf<2>(row.along));
+                store(pooled.m_relpos2CrossNormal, vectorOf<3>(row.along));
+                store(pooled.m_angularComponentA, vectorOf<2>(row.push));
+                store(pooled.m_angularComponentB, vectorOf<3>(row.push));
+                pooled.m_jacDiagABInv = row.diagonalInverse;
+                pooled.m_rhs = row.rhs;
+                pooled.m_cfm = row.cfm;
+                pooled.m_lowerLimit = row.lowerLimit;
+                pooled.m_upperLimit = row.upperLimit;
+                pooled.m_appliedImpulse = row.applied;
+                pooled.m_originalContactPoint = constraint;
+                pooled.m_overrideNumSolverIterations = settings.m_numIterations;
+                pooled.m_solverBodyIdA = first;
+                pooled.m_solverBodyIdB = second;
+                pooled.m_frictionIndex = 0;
+                pooled.m_friction = 0;
+                pooled.m_appliedPushImpulse = 0;
+                pooled.m_rhsPenetration = 0;
             }
         }
+        linkRowsArePooled = true;
     }
 
     /// Bullet's rows for the points of the manifolds, on whole vectors, for the ways of solving that the simulation
@@ -342,6 +583,13 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
             else
                 convertContact(manifold, settings);
         }
+        if (leavesItToBullet(settings)) poolLinkRows(settings);
+    }
+
+    /// Whether the batch is solved by Bullet's own iterations, for ways of solving that ours do not take.
+    bool leavesItToBullet(const btContactSolverInfo& settings) const {
+        constexpr int reordering = SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
+        return (settings.m_solverMode & reordering) != 0 || m_tmpSolverContactRollingFrictionConstraintPool.size() > 0;
     }
 
     static bool isPlainManifold(const btPersistentManifold& manifold) {
@@ -459,13 +707,8 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
                                    : 0.f;
         if ((settings.m_solverMode & SOLVER_USE_WARMSTARTING) != 0) {
             const float impulse = row.m_appliedImpulse;
-            applyImpulse(first, row.m_contactNormal1, row.m_angularComponentA, spread(impulse));
-            if (secondBody) {
-                btVector3 along, turn;
-                store(along, negated(secondNormal));
-                store(turn, negated(secondTurn));
-                applyImpulse(second, along, turn, spread(-impulse));
-            }
+            applyImpulse(first, firstNormal, firstTurn, spread(impulse));
+            if (secondBody) applyImpulse(second, negated(secondNormal), negated(secondTurn), spread(-impulse));
         }
         row.m_appliedPushImpulse = 0.f;
 
@@ -622,18 +865,16 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
                 load(second.m_angularVelocity)};
     }
 
-    void convert(const Row& row, const LinkMotion& motion, btSolverConstraint& converted) {
+    /// All of a row for the iterations but its impulse.
+    void convert(const Row& row, const LinkMotion& motion, IterationRow& converted) {
         const Lanes normal = load(row.linear);
         const Lanes firstArm = load(row.angularOnFirst);
         const Lanes secondArm = negated(load(row.angularOnSecond));
         const Lanes firstTurn = times(motion.firstTurning, firstArm);
         const Lanes secondTurn = times(motion.secondTurning, secondArm);
-        store(converted.m_contactNormal1, normal);
-        store(converted.m_contactNormal2, negated(normal));
-        store(converted.m_relpos1CrossNormal, firstArm);
-        store(converted.m_relpos2CrossNormal, secondArm);
-        store(converted.m_angularComponentA, firstTurn);
-        store(converted.m_angularComponentB, secondTurn);
+        converted.setUp(normal, negated(normal), firstArm, secondArm, firstTurn, secondTurn, *motion.first,
+                        *motion.second);
+        linkSizes += sizesOf(normal, negated(normal), firstTurn, secondTurn);
 
         const Lanes sums = sumsOfThree((normal * normal) * motion.inverseMasses, firstTurn * firstArm,
                                        secondTurn * secondArm, normal * motion.approach);
@@ -641,27 +882,92 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         const float response = sums[0] + sums[1] + sums[2];
         const float speed = sums[3] + spins[0] + spins[1];
 
-        converted.m_jacDiagABInv = response > 1e-12f ? 1 / (response + row.softness) : 0;
-        converted.m_rhs = (row.speed - speed) * converted.m_jacDiagABInv;
-        converted.m_cfm = row.softness * converted.m_jacDiagABInv;
-        converted.m_lowerLimit = row.leastImpulse;
-        converted.m_upperLimit = row.mostImpulse;
+        converted.diagonalInverse = response > 1e-12f ? 1 / (response + row.softness) : 0;
+        converted.rhs = (row.speed - speed) * converted.diagonalInverse;
+        converted.cfm = row.softness * converted.diagonalInverse;
+        converted.lowerLimit = row.leastImpulse;
+        converted.upperLimit = row.mostImpulse;
+        converted.inverseDiagonal = 1. / converted.diagonalInverse;
     }
 
-    static void warmStart(btSolverConstraint& row, const LinkMotion& motion, float impulse) {
-        row.m_appliedImpulse = impulse;
-        applyImpulse(*motion.first, row.m_contactNormal1, row.m_angularComponentA, spread(impulse));
-        applyImpulse(*motion.second, row.m_contactNormal2, row.m_angularComponentB, spread(impulse));
+    /// Applies the impulses that the rows of a link start from, in order.
+    static void warmStart(std::span<const IterationRow> rows, const LinkMotion& motion) {
+        btSolverBody& first = *motion.first;
+        btSolverBody& second = *motion.second;
+        if (&first == &second || !first.m_originalBody || !second.m_originalBody) {
+            for (const IterationRow& row : rows) {
+                applyPush<Shortcuts{}>(first, vectorOf<0>(row.push), vectorOf<2>(row.push), spread(row.applied));
+                applyPush<Shortcuts{}>(second, vectorOf<1>(row.push), vectorOf<3>(row.push), spread(row.applied));
+            }
+            return;
+        }
+        RunVelocities bodies(first, &second);
+        if (hasUnitFactors(first) && hasUnitFactors(second)) {
+            for (const IterationRow& row : rows) bodies.apply<Shortcuts{false, true}>(row.push, spread(row.applied));
+        } else {
+            for (const IterationRow& row : rows) bodies.apply<Shortcuts{}>(row.push, spread(row.applied));
+        }
+        bodies.store(first, &second);
     }
 
-    /// Bullet's pass in the order that it takes without shuffling or interleaving, with the rows solved in place.
-    /// The links are rows of the pool already: Bullet would also look up the bodies of each one again, to find that it
-    /// has nothing more to solve.
+    /// Bullet's pushes that part bodies which are in deeper than a bounce lets it make good. Most contacts have no
+    /// such push, and then do nothing in any iteration but add the square of a change of 0 to its measure: the same
+    /// number each time, and of a stretch of them, the largest, unless one is not a number.
+    void solveGroupCacheFriendlySplitImpulseIterations(btCollisionObject**, int, btPersistentManifold**, int,
+                                                       btTypedConstraint**, int, const btContactSolverInfo& settings,
+                                                       btIDebugDraw*) override {
+        if (!settings.m_splitImpulse) return;
+        planPushes();
+        if (pushes.empty()) return;  // Nothing to push, so that every iteration would change nothing.
+        for (int iteration = 0; iteration < settings.m_numIterations; ++iteration) {
+            float residual = 0;
+            for (const PushStep& step : pushes) {
+                float square = step.square;
+                if (step.row) {
+                    const float change =
+                        resolveSplitPenetrationImpulse(m_tmpSolverBodyPool[step.row->m_solverBodyIdA],
+                                                       m_tmpSolverBodyPool[step.row->m_solverBodyIdB], *step.row);
+                    square = change * change;
+                }
+                residual = residual > square ? residual : square;
+            }
+            if (residual <= settings.m_leastSquaresResidualThreshold || iteration >= settings.m_numIterations - 1)
+                break;
+        }
+    }
+
+    /// Lists the contact rows in Bullet's order as steps: those that push, and between them, what the others add to
+    /// the measure.
+    void planPushes() {
+        pushes.clear();
+        bool anyPushes = false;
+        const btConstraintArray& contacts = m_tmpSolverContactConstraintPool;
+        for (int index = 0; index < contacts.size(); ++index) {
+            const btSolverConstraint& row = contacts[m_orderTmpConstraintPool[index]];
+            if (row.m_rhsPenetration != 0) {
+                pushes.push_back({&row, 0});
+                anyPushes = true;
+                continue;
+            }
+            // Bullet's change of a row without a push: 0 times the inverse of its diagonal.
+            const float change = static_cast<btScalar>(0.f * (1. / row.m_jacDiagABInv));
+            const float square = change * change;
+            PushStep* const last = pushes.empty() ? nullptr : &pushes.back();
+            if (last && !last->row && !std::isnan(last->square) && !std::isnan(square))
+                last->square = last->square > square ? last->square : square;
+            else
+                pushes.push_back({nullptr, square});
+        }
+        if (!anyPushes) pushes.clear();
+    }
+
+    /// Bullet's pass in the order that it takes without shuffling or interleaving, on the rows as the iterations read
+    /// them. The links' rows are among them already: Bullet would also look up the bodies of each link again, to find
+    /// that it has nothing more to solve.
     btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int bodyCount,
                                   btPersistentManifold** manifolds, int manifoldCount, btTypedConstraint**, int,
                                   const btContactSolverInfo& settings, btIDebugDraw* drawer) override {
-        constexpr int reordering = SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
-        if ((settings.m_solverMode & reordering) != 0 || m_tmpSolverContactRollingFrictionConstraintPool.size() > 0)
+        if (linkRowsArePooled)
             return btSequentialImpulseConstraintSolver::solveSingleIteration(
                 iteration, bodies, bodyCount, manifolds, manifoldCount, nullptr, 0, settings, drawer);
 
@@ -673,26 +979,29 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
                            : solveAll<Shortcuts{false, false}>(iteration, settings);
     }
 
-    /// The rows of links are all solved as often as contacts, so that each is due in every iteration.
+    /// The rows of links are all solved as often as contacts, so that each is due in every iteration. A friction row
+    /// is due while its contact presses, and may then hold as much as its friction times that pressure.
     template <Shortcuts known>
     btScalar solveAll(int iteration, const btContactSolverInfo& settings) {
         float residual = 0;  // The largest square of a row's change, as Bullet measures it.
         if (iteration >= settings.m_numIterations) return residual;
 
-        const auto always = [](const btSolverConstraint&) { return true; };
-        if (linksMove)
-            solveRows<true, Shortcuts{known.zeros, known.factors, true}>(linkRows, residual, always);
-        else
-            solveRows<true, known>(linkRows, residual, always);
-        solveRows<false, known>(contactRows, residual, always);
-        const btConstraintArray& contacts = m_tmpSolverContactConstraintPool;
-        solveRows<true, known>(frictionRows, residual, [&](btSolverConstraint& row) {
-            const float pressure = contacts[row.m_frictionIndex].m_appliedImpulse;
-            if (!(pressure > 0)) return false;
-            row.m_lowerLimit = -(row.m_friction * pressure);
-            row.m_upperLimit = row.m_friction * pressure;
+        const auto ownLimits = [](int, const IterationRow& row, float& lowerLimit, float& upperLimit) {
+            lowerLimit = row.lowerLimit;
+            upperLimit = row.upperLimit;
             return true;
-        });
+        };
+        solveRows<true, known>(linkRows, residual, ownLimits);
+        solveRows<false, known>(contactRows, residual, ownLimits);
+        solveRows<true, known>(frictionRows, residual,
+                               [&](int index, const IterationRow&, float& lowerLimit, float& upperLimit) {
+                                   const Grip& grip = grips[static_cast<std::size_t>(index)];
+                                   const float pressure = contactRows.rows[grip.contact].applied;
+                                   if (!(pressure > 0)) return false;
+                                   lowerLimit = -(grip.friction * pressure);
+                                   upperLimit = grip.friction * pressure;
+                                   return true;
+                               });
         return residual;
     }
 
@@ -700,30 +1009,76 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
     /// what it would add is 0 for every row, as it is when all that a row acts through is finite. The velocities
     /// that it is added to are never -0, as they start at 0 and a sum is -0 only of two -0.
     void gatherRows() {
-        Lanes total = sizesOfBodies(m_tmpSolverBodyPool);
-        linksMove = gather(m_tmpSolverNonContactConstraintPool, m_orderNonContactConstraintPool, m_tmpSolverBodyPool,
-                           linkRows, total);
+        Lanes total = sizesOfBodies(m_tmpSolverBodyPool) + linkSizes;
         gather(m_tmpSolverContactConstraintPool, m_orderTmpConstraintPool, m_tmpSolverBodyPool, contactRows, total);
         gather(m_tmpSolverContactFrictionConstraintPool, m_orderFrictionConstraintPool, m_tmpSolverBodyPool,
                frictionRows, total);
+        gatherLinkRuns();
+        gatherGrips();
+        rowsAreGathered = true;
         skipsZeros = total[0] + total[1] + total[2] + total[3] < moderate;
         unitFactors = true;
         for (int index = 0; index < m_tmpSolverBodyPool.size(); ++index)
-            unitFactors = unitFactors && isUnit(m_tmpSolverBodyPool[index].m_linearFactor) &&
-                          isUnit(m_tmpSolverBodyPool[index].m_angularFactor);
+            unitFactors = unitFactors && hasUnitFactors(m_tmpSolverBodyPool[index]);
+    }
+
+    /// The runs of the links' rows, once the batch has all of its solver bodies: the list of them grows while the rows
+    /// are set up, for the kinematic bodies that contacts reach, and may move.
+    void gatherLinkRuns() {
+        linkRows.runs.clear();
+        int begin = 0;
+        for (const LinkSpan& span : linkSpans) {
+            addRuns(linkRows, begin, span.end, m_tmpSolverBodyPool[span.first], m_tmpSolverBodyPool[span.second]);
+            begin = span.end;
+        }
+    }
+
+    /// Where the contact of each friction row is among the contact rows that are solved, and its friction.
+    void gatherGrips() {
+        const btConstraintArray& contacts = m_tmpSolverContactConstraintPool;
+        contactPlaces.resize(static_cast<std::size_t>(contacts.size()));
+        for (int place = 0; place < contacts.size(); ++place)
+            contactPlaces[static_cast<std::size_t>(m_orderTmpConstraintPool[place])] = place;
+        const btConstraintArray& frictions = m_tmpSolverContactFrictionConstraintPool;
+        grips.resize(static_cast<std::size_t>(frictions.size()));
+        for (int place = 0; place < frictions.size(); ++place) {
+            const btSolverConstraint& row = frictions[m_orderFrictionConstraintPool[place]];
+            grips[static_cast<std::size_t>(place)] = {row.m_friction,
+                                                      contactPlaces[static_cast<std::size_t>(row.m_frictionIndex)]};
+        }
+    }
+
+    /// Gives Bullet's rows the impulses that the iterations found, for the finish to read.
+    void giveBackRows() {
+        if (!std::exchange(rowsAreGathered, false)) return;
+        giveBack(contactRows, m_tmpSolverContactConstraintPool, m_orderTmpConstraintPool);
+        giveBack(frictionRows, m_tmpSolverContactFrictionConstraintPool, m_orderFrictionConstraintPool);
     }
 
     static bool isUnit(const btVector3& factor) { return factor.x() == 1 && factor.y() == 1 && factor.z() == 1; }
 
+    static bool hasUnitFactors(const btSolverBody& body) {
+        return isUnit(body.m_linearFactor) && isUnit(body.m_angularFactor);
+    }
+
+    /// Lets each link keep the impulses of its rows, in order, as `impulseOf` gives them by the row's place.
+    template <class ImpulseOf>
+    void keepLinkImpulses(ImpulseOf impulseOf) {
+        int index = 0;
+        for (btTypedConstraint* constraint : solvedLinks) {
+            auto& link = static_cast<Link&>(*constraint);
+            for (const Row& row : link.rows) link.impulses[row.slot] = impulseOf(index++);
+        }
+    }
+
     /// Bullet's finish, but for what it writes back to joints: a link keeps its impulses itself, and has neither
     /// feedback nor an impulse that breaks it.
     btScalar solveGroupCacheFriendlyFinish(btCollisionObject**, int, const btContactSolverInfo& settings) override {
-        const btSolverConstraint* converted =
-            m_tmpSolverNonContactConstraintPool.size() > 0 ? &m_tmpSolverNonContactConstraintPool[0] : nullptr;
-        for (btTypedConstraint* constraint : solvedLinks) {
-            auto& link = static_cast<Link&>(*constraint);
-            for (const Row& row : link.rows) link.impulses[row.slot] = (converted++)->m_appliedImpulse;
-        }
+        giveBackRows();
+        if (linkRowsArePooled)
+            keepLinkImpulses([&](int index) { return m_tmpSolverNonContactConstraintPool[index].m_appliedImpulse; });
+        else
+            keepLinkImpulses([&](int index) { return linkRows.rows[static_cast<std::size_t>(index)].applied; });
         if ((settings.m_solverMode & SOLVER_USE_WARMSTARTING) != 0)
             writeBackContacts(0, m_tmpSolverContactConstraintPool.size(), settings);
         writeBackBodies(0, m_tmpSolverBodyPool.size(), settings);
@@ -736,13 +1091,35 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         return 0;
     }
 
-    std::span<btTypedConstraint*> solvedLinks;  ///< Whose rows are the pool's, in order.
+    std::span<btTypedConstraint*> solvedLinks;  ///< Whose rows are `linkRows`, in order.
     // For the batch that is being solved:
-    std::vector<RowAccess> linkRows;
-    std::vector<RowAccess> contactRows;
-    std::vector<RowAccess> frictionRows;
+    RowList linkRows;
+    Lanes linkSizes{};  ///< Of what the impulses of the links' rows act through.
+    /// The rows of a link, and its bodies' places in the batch's list of them.
+    struct LinkSpan {
+        int end;  ///< One past its last row in `linkRows`.
+        int first;
+        int second;
+    };
+    std::vector<LinkSpan> linkSpans;
+    bool linkRowsArePooled = false;  ///< Whether Bullet's iterations solve the batch, from its pool.
+    RowList contactRows;
+    RowList frictionRows;
+    /// What a friction row is allowed to hold, for its contact's pressure.
+    struct Grip {
+        float friction;
+        int contact;  ///< Among `contactRows`.
+    };
+    std::vector<Grip> grips;  ///< By friction row.
+    std::vector<int> contactPlaces;  ///< By Bullet's contact row: its place in `contactRows`.
+    /// A contact row that pushes, or a stretch of those that do not, with the largest square of their changes.
+    struct PushStep {
+        const btSolverConstraint* row;
+        float square;
+    };
+    std::vector<PushStep> pushes;
+    bool rowsAreGathered = false;  ///< Whether the rows hold impulses that Bullet's rows have yet to get.
     bool skipsZeros = false;
-    bool linksMove = false;  ///< Whether no link holds on to the fixed body.
     bool unitFactors = false;  ///< Whether every body moves freely along and about each axis.
 };
 
