@@ -14,7 +14,8 @@ const StateReset reset([] { packedClips.clear(); });
 /// Bit for bit, as the same bits give the same samples.
 template <class Value>
 bool sameBits(const std::vector<Value>& one, const std::vector<Value>& other) {
-    return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size() * sizeof(Value)) == 0;
+    return one.size() == other.size() &&
+           (one.empty() || std::memcmp(one.data(), other.data(), one.size() * sizeof(Value)) == 0);
 }
 
 /// Puts the values of a track's keys in its column of `packed`, which has `columns` values for each key.
