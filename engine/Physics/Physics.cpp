@@ -17,7 +17,13 @@ LayerMask& matrixRow(int layer) {
 }  // namespace
 
 List<Ref<Collider>> collidersSeekingContact() {
-    return Simulation::synced().collidersSeekingContact();
+    List<Ref<Collider>> seeking;
+    collidersSeekingContact(seeking);
+    return seeking;
+}
+
+void collidersSeekingContact(List<Ref<Collider>>& seeking) {
+    Simulation::synced().collidersSeekingContact(seeking);
 }
 
 bool queriesHitTriggers() {

@@ -78,6 +78,8 @@ std::optional<Penetration> penetration(const Collider& first, Vec3 firstPosition
 /// The solid colliders that may want something of the coming step: those of dynamic bodies that are awake, and those
 /// moved by their transform since the last step that have an `onCollisionEnter` to go to.
 List<Ref<Collider>> collidersSeekingContact();
+/// The same, written over `seeking`, so that a caller who asks every step can keep one list for it.
+void collidersSeekingContact(List<Ref<Collider>>& seeking);
 
 /// True at first.
 bool queriesHitTriggers();

@@ -187,15 +187,14 @@ void Simulation::forgetMoved() {
     movedListeners.clear();
 }
 
-List<Ref<Collider>> Simulation::collidersSeekingContact() const {
-    List<Ref<Collider>> seeking;
+void Simulation::collidersSeekingContact(List<Ref<Collider>>& seeking) const {
+    seeking.clear();
     for (const Ref<Collider> collider : movedListeners)
         if (collider && Fixture::of(*collider).leaf) seeking.add(collider);
     for (const Body* body : dynamicBodies)
         if (body->isAwake())
             for (const Fixture* fixture : body->fixtures)
                 if (fixture->leaf && fixture->isDynamic()) seeking.add(fixture->collider);
-    return seeking;
 }
 
 bool Simulation::depthsHold() const {

@@ -35,7 +35,8 @@ public:
 
     /// The nearest active body at or above a transform.
     Body* bodyAbove(const Transform& transform) const;
-    List<Ref<Collider>> collidersSeekingContact() const;
+    /// Written over `seeking`.
+    void collidersSeekingContact(List<Ref<Collider>>& seeking) const;
     void layerMatrixChanged();
     void wakeAll();
 

@@ -19,6 +19,7 @@ constexpr float stepsOfWarning = 2;
 constexpr Vec3 roomRoundHips{0.8f, 1.1f, 0.8f};  ///< What a character of scale 1 can reach.
 
 List<Ref<Puppet>> puppets;
+List<Ref<Collider>> seekingContact;  ///< Kept from step to step, so that the search needs no memory of its own.
 Connection controllerHits;
 std::uint64_t puppetsMade = 0;
 
@@ -71,6 +72,7 @@ KnownOwners knownOwners;
 
 const StateReset reset([] {
     puppets.clear();
+    seekingContact = {};
     controllerHits.disconnect();
     knownOwners.clear();
     puppetsMade = 0;
@@ -228,7 +230,9 @@ void PuppetStages::rouseThoseInTheWay() {
             {puppet->body(PuppetPart::Hips)->position(), roomRoundHips * puppet->ragdoll->skeleton.scale()});
     Rooms sortedRooms(rooms);
 
-    for (const Ref<Collider> collider : Physics::collidersSeekingContact()) {
+    // Rousing changes who is seeking contact, so the search walks the list as it stood before.
+    Physics::collidersSeekingContact(seekingContact);
+    for (const Ref<Collider> collider : seekingContact) {
         RecentGroups::Group& group = recentGroups.find(collider->ignoreGroup());
         if (group.isCalm) continue;
 

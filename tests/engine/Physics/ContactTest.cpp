@@ -184,5 +184,30 @@ TEST_F(ContactTest, AHookMayDestroyWhatHasMoreReportsComing) {
     EXPECT_EQ(takers, 1);
 }
 
+TEST_F(ContactTest, CollidersSeekContactWhileAwakeOrMovedWithAnEnterToGoTo) {
+    const auto names = [](const List<Ref<Collider>>& colliders) {
+        std::string text;
+        for (const Ref<Collider> collider : colliders) text += (text.empty() ? "" : " ") + collider->object().name();
+        return text;
+    };
+    floor();
+    const Rigidbody& sleeper = crate({0, 0.5f, 0});
+    step(100);
+    ASSERT_TRUE(sleeper.isSleeping());
+    BoxCollider& listener = box({5, 0.5f, 0}, Vec3::one, "Listener");
+    logOf(listener);
+    BoxCollider& bystander = box({-5, 0.5f, 0}, Vec3::one, "Bystander");
+    bodyOn(box({10, 5, 0}, Vec3::one, "Faller"));
+    step();
+
+    listener.transform().setPosition({5, 1, 0});
+    bystander.transform().setPosition({-5, 1, 0});
+    List<Ref<Collider>> seeking{Ref<Collider>(bystander)};
+    Physics::collidersSeekingContact(seeking);
+    EXPECT_EQ(names(seeking), "Listener Faller") << "what the list held before is gone";
+    step();
+    EXPECT_EQ(names(Physics::collidersSeekingContact()), "Faller");
+}
+
 }  // namespace
 }  // namespace engine
