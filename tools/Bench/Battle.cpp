@@ -1,3 +1,11 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "engine/Core/Error.h"
+#include "engine/Core/Log.h"
 #include "engine/Scene/Application.h"
 #include "engine/Scene/Scene.h"
 #include "tools/Bench/Benchmark.h"
@@ -73,14 +81,88 @@ double battle() {
     return ratio;
 }
 
-double secondsPerFrame(int size) {
-    enterLocation("Town");
-    Crowd crowd(size, crowdRadius * std::sqrt(static_cast<float>(size) / crowdSize));  // As dense at any size.
-    fight(crowd, warmUpFrames);
+/// A crowd of one size in a process of its own, since two games cannot run in one. It plays a round whenever it is told
+/// to, so that two sizes can take turns round by round, as the battle takes turns with Bullet.
+class CrowdProcess {
+public:
+    /// Made before the engine has started a thread, so that the copy of the process has all it needs.
+    explicit CrowdProcess(int size) : size(size) {
+        int down[2], up[2];
+        if (pipe(down) != 0 || pipe(up) != 0) throw Error("no pipe for a crowd's process can be made");
+        std::fflush(nullptr);  // Or what waits to be printed is printed twice.
+        child = fork();
+        if (child < 0) throw Error("no process for a crowd can be made");
+        if (child == 0) {
+            close(down[1]);
+            close(up[0]);
+            _exit(serve(down[0], up[1]));
+        }
+        close(down[0]);
+        close(up[1]);
+        orders = down[1];
+        replies = up[0];
+    }
+    CrowdProcess(const CrowdProcess&) = delete;
 
-    const double seconds = secondsOf([&] { fight(crowd, framesInRound * rounds); }) / (framesInRound * rounds);
-    fmt::print("{} NPCs: {:.2f} ms a frame, {} died\n", size, seconds * 1000, crowd.deaths());
-    return seconds;
+    ~CrowdProcess() {
+        close(orders);  // The end of the orders ends the process.
+        close(replies);
+        int status = 0;
+        if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            Log::error("The process of the crowd of {} failed", size);
+    }
+
+    /// Waits until the crowd has had its warm-up.
+    void awaitReady() const { awaitReply(); }
+
+    void playRound() const {
+        if (write(orders, "r", 1) != 1) throw Error(fmt::format("the crowd of {} is gone", size));
+        awaitReply();
+    }
+
+private:
+    int serve(int orderPipe, int replyPipe) const {
+        bool failed = false;
+        const Connection watch =
+            Log::subscribe([&](LogLevel level, std::string_view) { failed |= level == LogLevel::Error; });
+        try {
+            const ScratchFolder folder;
+            enterLocation("Town");
+            Crowd crowd(size, crowdRadius * std::sqrt(static_cast<float>(size) / crowdSize));  // As dense at any size.
+            fight(crowd, warmUpFrames);
+            char order = 0;
+            for (bool go = write(replyPipe, "w", 1) == 1; go && read(orderPipe, &order, 1) == 1;) {
+                fight(crowd, framesInRound);
+                go = write(replyPipe, "r", 1) == 1;
+            }
+            fmt::print("{} NPCs: {} died\n", size, crowd.deaths());
+        } catch (const std::exception& failure) {
+            Log::error("{}", failure.what());
+        }
+        std::fflush(nullptr);
+        return failed ? 1 : 0;
+    }
+
+    void awaitReply() const {
+        char reply = 0;
+        if (read(replies, &reply, 1) != 1) throw Error(fmt::format("the crowd of {} is gone", size));
+    }
+
+    int size;
+    pid_t child = -1;
+    int orders = -1;
+    int replies = -1;
+};
+
+/// The sizes take turns by rounds, each in a process of its own, so that a change in the machine's speed falls on both.
+double growth() {
+    std::signal(SIGPIPE, SIG_IGN);  // A crowd that is gone is told by the failed write.
+    const CrowdProcess small(crowdSize);
+    const CrowdProcess large(2 * crowdSize);
+    small.awaitReady();
+    large.awaitReady();
+    return compare({fmt::format("25 frames with {} NPCs", 2 * crowdSize), [&] { large.playRound(); }},
+                   {fmt::format("25 frames with {} NPCs", crowdSize), [&] { small.playRound(); }}, rounds);
 }
 
 constexpr int profiledFrames = 250;
@@ -100,18 +182,6 @@ double profile(int size) {
     const double seconds = secondsOf([&] { profiledBattle(crowd); });
     fmt::print("{} NPCs died and were replaced\n", crowd.deaths());
     return seconds * 1000 / profiledFrames;
-}
-
-/// Two games cannot run side by side, so the sizes take turns and the best time of each counts.
-double growth() {
-    const ScratchFolder folder;
-    double small = infinity;
-    double large = infinity;
-    for (int turn = 0; turn < 2; ++turn) {
-        small = std::min(small, secondsPerFrame(crowdSize));
-        large = std::min(large, secondsPerFrame(2 * crowdSize));
-    }
-    return large / small;
 }
 
 const Benchmark battleBenchmark("battle", "A whole frame with 100 fighting NPCs, against Bullet stepping 100 ragdolls",
