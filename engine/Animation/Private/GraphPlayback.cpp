@@ -52,6 +52,10 @@ void place(ClipSample& sample, const Visit& visit, double from, double to) {
 
 }  // namespace
 
+std::vector<ClipSample> GraphPlayback::playedSamples;
+std::uint64_t GraphPlayback::playedSerial = 0;
+std::uint64_t GraphPlayback::advances = 0;
+
 StateInfo GraphPlayback::Visit::info() const {
     StateInfo info = state->info;
     info.normalizedTime = static_cast<float>(time);
@@ -115,7 +119,14 @@ void GraphPlayback::advance(float seconds) {
     std::vector<int> usedTriggers;
     for (int layer = 0; layer < layers.count(); ++layer) takeTransition(layer, usedTriggers);
     for (const int trigger : usedTriggers) parameters[trigger] = 0;
+
+    playedSamples.clear();
+    playedSerial = advanceSerial = ++advances;
     for (int layer = 0; layer < layers.count(); ++layer) advanceLayer(layer, seconds);
+}
+
+void GraphPlayback::failStaleSamples() const {
+    throw Error("The clips of an animator's latest advance were read after another animator's advance.");
 }
 
 bool GraphPlayback::holds(const CompiledGraph::Clause& clause) const {
@@ -180,12 +191,13 @@ void GraphPlayback::advanceLayer(int layer, float seconds) {
         break;
     }
 
-    layers[layer].samples.clear();
+    layers[layer].firstSample = static_cast<int>(playedSamples.size());
     float remaining = 1;
     for (auto visit = visits.rbegin(); visit != visits.rend(); ++visit) {
         advanceVisit(layer, *visit, seconds, remaining * visit->presence);
         remaining *= 1 - visit->presence;
     }
+    layers[layer].sampleCount = static_cast<int>(playedSamples.size()) - layers[layer].firstSample;
 }
 
 const ClipSample* GraphPlayback::weigh(Visit& visit, std::vector<ClipSample>& samples) const {
@@ -216,7 +228,7 @@ void GraphPlayback::steer(Visit& visit, float seconds) const {
 
 void GraphPlayback::advanceVisit(int layer, Visit& visit, float seconds, float weight) {
     if (visit.state->steerTime > 0) steer(visit, seconds);
-    std::vector<ClipSample>& samples = layers[layer].samples;
+    std::vector<ClipSample>& samples = playedSamples;
     const std::size_t first = samples.size();
     const ClipSample* heaviest = weigh(visit, samples);
 

@@ -26,7 +26,9 @@ public:
     struct Layer {
         float weight = 1;
         std::vector<Visit> visits;  ///< The last is the state that the layer is in; the others are fading out.
-        std::vector<ClipSample> samples;
+        // Where the layer's clips of the latest advance lie among `playedSamples`.
+        int firstSample = 0;
+        int sampleCount = 0;
 
         const Visit& current() const { return visits[visits.size() > 1 ? visits.size() - 2 : 0]; }
     };
@@ -58,6 +60,13 @@ public:
     /// Without a time, a state that is playing already goes on.
     void goTo(NameId name, int layer, float fade, std::optional<float> time);
     void advance(float seconds);
+    /// The layer's clips in the latest advance, with their weights. They are kept only until any playback advances
+    /// again, so read them before calling out.
+    std::span<const ClipSample> samples(int layer) const {
+        if (playedSerial != advanceSerial) failStaleSamples();
+        const Layer& played = layers[layer];
+        return std::span(playedSamples).subspan(played.firstSample, played.sampleCount);
+    }
     std::vector<Notice> takeNotices() { return std::exchange(notices, {}); }
 
 private:
@@ -73,6 +82,7 @@ private:
     void noteEvents(const ClipSample& sample, bool includesStart);
     void finishEvents(Visit& visit);
     void note(Notice::Hook hook, const Visit& visit, int layer);
+    [[noreturn]] void failStaleSamples() const;
 
     std::shared_ptr<const CompiledGraph> compiled;
     std::vector<double> parameters;
@@ -80,6 +90,13 @@ private:
     List<Shared<StateBehaviour>> behaviours;
     std::vector<Notice> notices;
     int visitCount = 0;
+    std::uint64_t advanceSerial = 0;  ///< Of its latest advance; 0 before the first.
+
+    // The samples of a playback's layers are written in its advance and read by the mix straight after, one playback
+    // after another, so one buffer serves them all and stays in the cache.
+    static std::vector<ClipSample> playedSamples;
+    static std::uint64_t playedSerial;  ///< The advance whose samples `playedSamples` holds.
+    static std::uint64_t advances;
 };
 
 }  // namespace engine

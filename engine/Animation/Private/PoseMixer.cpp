@@ -113,12 +113,14 @@ bool PoseMixer::Fit::isMadeAlike(const Fit& other) const {
 void PoseMixer::writePose(const GraphPlayback& playback) {
     pose.assign(fit->restPose.begin(), fit->restPose.end());
     for (int index = 0; index < graph.layers.count(); ++index) {
-        const GraphPlayback::Layer& layer = playback.allLayers()[index];
-        if (layer.weight <= 0 || layer.samples.empty()) continue;
+        const float weight = playback.allLayers()[index].weight;
+        if (weight <= 0) continue;
+        const std::span<const ClipSample> samples = playback.samples(index);
+        if (samples.empty()) continue;
         if (graph.layers[index].additive)
-            mixAdditive(layer, fit->masks[index]);
+            mixAdditive(samples, weight, fit->masks[index]);
         else
-            mixOverride(layer, fit->masks[index]);
+            mixOverride(samples, weight, fit->masks[index]);
     }
     holdRootBone();
 
@@ -134,10 +136,10 @@ void PoseMixer::writePose(const GraphPlayback& playback) {
     }
 }
 
-void PoseMixer::mixOverride(const GraphPlayback::Layer& layer, const std::vector<char>& mask) {
+void PoseMixer::mixOverride(std::span<const ClipSample> samples, float layerWeight, const std::vector<char>& mask) {
     sums.assign(pose.size(), {});
-    for (const ClipSample& sample : layer.samples) {
-        const float weight = sample.weight * layer.weight;
+    for (const ClipSample& sample : samples) {
+        const float weight = sample.weight * layerWeight;
         // Every track at once, reading the clip's keys in the order in which they lie.
         sample.clip->keys->sample(sample.time(), sampledVectors, sampledRotations);
         for (const Binding& binding : bindingsOf(sample)) {
@@ -210,9 +212,9 @@ void PoseMixer::leaveOverRotations(const Sum* sum, Pose* below) {
         if (isMixed[lane]) below[lane].rotation = {unitX[lane], unitY[lane], unitZ[lane], unitW[lane]};
 }
 
-void PoseMixer::mixAdditive(const GraphPlayback::Layer& layer, const std::vector<char>& mask) {
-    for (const ClipSample& sample : layer.samples) {
-        const float time = sample.time(), weight = sample.weight * layer.weight;
+void PoseMixer::mixAdditive(std::span<const ClipSample> samples, float layerWeight, const std::vector<char>& mask) {
+    for (const ClipSample& sample : samples) {
+        const float time = sample.time(), weight = sample.weight * layerWeight;
         for (const Binding& binding : bindingsOf(sample)) {
             if (!mask[binding.bone]) continue;
             const NodeTrack* track = binding.track;
@@ -244,11 +246,13 @@ void PoseMixer::holdRootBone() {
 }
 
 void PoseMixer::writeProperties(const GraphPlayback& playback) {
+    // Copied first, as the setters may call anything, also another animator's advance.
     std::vector<ClipSample> shown;
-    for (const GraphPlayback::Layer& layer : playback.allLayers()) {
-        const auto heaviest = std::ranges::max_element(layer.samples, {}, &ClipSample::weight);
-        if (layer.weight > 0 && heaviest != layer.samples.end() && !heaviest->clip->source->tracks.empty())
-            shown.push_back(*heaviest);
+    for (int index = 0; index < playback.allLayers().count(); ++index) {
+        if (!(playback.allLayers()[index].weight > 0)) continue;
+        const std::span<const ClipSample> samples = playback.samples(index);
+        const auto heaviest = std::ranges::max_element(samples, {}, &ClipSample::weight);
+        if (heaviest != samples.end() && !heaviest->clip->source->tracks.empty()) shown.push_back(*heaviest);
     }
     for (const ClipSample& sample : shown) {
         const auto [entry, isNew] = properties.try_emplace(sample.motion->clip);
@@ -296,12 +300,12 @@ PoseMixer::RootMotion PoseMixer::rootMotion(const GraphPlayback& playback) const
             graph.rootBone < 0 ? graph.layers[index].mask.empty() : fit->masks[index][graph.rootBone];
         if (graph.layers[index].additive || !movesRoot) continue;
 
-        const GraphPlayback::Layer& layer = playback.allLayers()[index];
+        const float weight = playback.allLayers()[index].weight;
         const RootMotion below = total;
-        for (const ClipSample& sample : layer.samples) {
+        for (const ClipSample& sample : playback.samples(index)) {
             const RootMotion own = travel(sample);
-            total.movement += (own.movement - below.movement) * (sample.weight * layer.weight);
-            total.turn += (own.turn - below.turn) * (sample.weight * layer.weight);
+            total.movement += (own.movement - below.movement) * (sample.weight * weight);
+            total.turn += (own.turn - below.turn) * (sample.weight * weight);
         }
     }
     return total;

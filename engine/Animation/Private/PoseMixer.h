@@ -75,10 +75,10 @@ private:
     const std::vector<Binding>& bindingsOf(const ClipSample& sample) const {
         return fit->bindings[sample.motion->clip];
     }
-    void mixOverride(const GraphPlayback::Layer& layer, const std::vector<char>& mask);
+    void mixOverride(std::span<const ClipSample> samples, float layerWeight, const std::vector<char>& mask);
     /// For four bones at once, what the pose below keeps of its rotation, with the same bits as one by one.
     static void leaveOverRotations(const Sum* sum, Pose* below);
-    void mixAdditive(const GraphPlayback::Layer& layer, const std::vector<char>& mask);
+    void mixAdditive(std::span<const ClipSample> samples, float layerWeight, const std::vector<char>& mask);
     void holdRootBone();
     RootMotion travel(const ClipSample& sample) const;
 

@@ -229,6 +229,24 @@ TEST_F(AnimatorTest, RewritesBonesButNotTheirScaleAndOnlyWhileEnabled) {
     EXPECT_NEAR(yaw(), 30, 0.01f);
 }
 
+TEST_F(AnimatorTest, APropertySetterMayAdvanceAnotherAnimator) {
+    animator->setGraph(assetFromText<AnimatorGraph>(R"(
+type: AnimatorGraph
+clips:
+  - {name: Loud, loop: true, length: 1, tracks: [{component: Performer, property: loudness, keys: [[0, 5], [1, 5]]}]}
+  - {name: Glowing, loop: true, length: 1, tracks: [{component: Performer, property: glow, keys: [[0, 2], [1, 2]]}]}
+layers: [{name: Base, states: [{name: Loud}]}, {name: Over, states: [{name: Glowing}]}]
+)"));
+    const Ref<SceneObject> other = spawnFromText(character);
+    const Ref<Animator> otherAnimator = other->getComponent<Animator>();
+    otherAnimator->setGraph(graph("layers: [{states: [{name: High}]}]"));
+    performer->onLoudness = [&] { otherAnimator->advance(0.1f); };
+    runFrames();
+    EXPECT_EQ(performer->loudness(), 5);
+    EXPECT_EQ(performer->glow, 2);
+    EXPECT_FLOAT_EQ(other->transform().findDescendant("Hips")->localPosition().y, 3);
+}
+
 TEST_F(AnimatorTest, EachSkeletonGetsOnlyItsOwnPoseFromTheMixFramesApart) {
     use("layers: [{states: [{name: High}]}]");
     const Ref<SceneObject> smaller = spawnFromText(R"(

@@ -12,6 +12,14 @@ public:
     Color tint;
     std::function<void(IkPass&)> pose;
     std::function<void()> onBegin;
+    std::function<void()> onLoudness;
+
+    float loudness() const { return heldLoudness; }
+    /// Runs `onLoudness`, as a setter may do anything.
+    void setLoudness(float value) {
+        heldLoudness = value;
+        if (onLoudness) onLoudness();
+    }
 
 protected:
     void onAnimatorIk(int) override {
@@ -26,6 +34,8 @@ private:
     void End() { heard += "]"; }
     void Say(const std::string& word) { heard += word; }
     void Count(int number) { heard.append(number, '*'); }
+
+    float heldLoudness = 0;
 };
 
 /// Takes over the root motion and only adds it up.
