@@ -53,6 +53,8 @@ const StateReset PoseMixer::fitsReset([] { fits.clear(); });
 
 PoseMixer::PoseMixer(const CompiledGraph& graph, Skeleton skeleton) : graph(graph), body(std::move(skeleton)) {
     for (const Skeleton::Bone& bone : body.bones()) transforms.push_back(bone.rest.bone);
+    boneTransforms.resize(transforms.size());
+    boneTransformsAsOf = Object::retirements() - 1;  // So that the first pose looks them up.
     fit = share(fitSkeleton());
 }
 
@@ -124,8 +126,12 @@ void PoseMixer::writePose(const GraphPlayback& playback) {
     }
     holdRootBone();
 
+    if (boneTransformsAsOf != Object::retirements()) {
+        std::ranges::transform(transforms, boneTransforms.begin(), &Ref<Transform>::get);
+        boneTransformsAsOf = Object::retirements();
+    }
     for (int bone = 0; bone < std::ssize(pose); ++bone) {
-        Transform* transform = transforms[bone].get();
+        Transform* transform = boneTransforms[bone];
         if (!transform) continue;
         const Pose& wanted = pose[bone];
         if (!holdsAlready(transform->localPosition(), wanted.position) ||

@@ -85,7 +85,11 @@ private:
     const CompiledGraph& graph;
     Skeleton body;
     std::shared_ptr<const Fit> fit;
-    std::vector<Ref<Transform>> transforms;  ///< For each bone, packed close for every frame's writes.
+    std::vector<Ref<Transform>> transforms;  ///< For each bone.
+    /// `transforms` looked up, null where unset, as of a count of retirements: while no object is retired, every
+    /// frame's writes go straight to the bones without looking up each reference.
+    std::vector<Transform*> boneTransforms;
+    std::uint64_t boneTransformsAsOf = 0;
     std::map<int, std::vector<PropertyBinding>> properties;  ///< By clip, from its first use.
 
     static constexpr int lanes = 4;  ///< The bones whose rotations are finished at once.

@@ -229,6 +229,19 @@ TEST_F(AnimatorTest, RewritesBonesButNotTheirScaleAndOnlyWhileEnabled) {
     EXPECT_NEAR(yaw(), 30, 0.01f);
 }
 
+TEST_F(AnimatorTest, LeavesAloneWhatTakesThePlaceOfADestroyedBone) {
+    use("layers: [{states: [{name: High}]}]");
+    runFrames();
+    destroyNow(bone("Spine").object());
+    runFrames();
+    // The freed places go to the next transforms that are made.
+    std::vector<Ref<Transform>> newcomers;
+    for (int index = 0; index < 12; ++index) newcomers.push_back(SceneObject::create("Newcomer").transform());
+    runFrames(2);
+    EXPECT_FLOAT_EQ(height(), 3);
+    for (const Ref<Transform>& newcomer : newcomers) EXPECT_EQ(newcomer->localRotation(), Quat::identity);
+}
+
 TEST_F(AnimatorTest, APropertySetterMayAdvanceAnotherAnimator) {
     animator->setGraph(assetFromText<AnimatorGraph>(R"(
 type: AnimatorGraph
