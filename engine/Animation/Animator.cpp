@@ -11,7 +11,8 @@
 namespace engine {
 
 /// Callbacks may swap the graph or the skeleton in the middle of an advance, hence the shared ownership.
-struct Animator::Runtime {
+/// What every advance reads and writes fills the first two lines of the cache; a match and the IK pass are rare.
+struct alignas(64) Animator::Runtime {
     struct Match {
         TargetMatch target;
         int visit = 0;
@@ -20,14 +21,14 @@ struct Animator::Runtime {
 
     std::shared_ptr<GraphPlayback> playback;
     std::shared_ptr<PoseMixer> mixer;
-    std::optional<Match> match;
-    IkPass ik;
+    std::unique_ptr<Match> match;  ///< Unset while none is under way.
+    float deltaTime = 0;
+    bool isAdvancing = false;
     Vec3 deltaPosition;
     Quat deltaRotation;
-    float deltaTime = 0;
     Vec3 rootPosition;
     Quat rootRotation;
-    bool isAdvancing = false;
+    IkPass ik;
 };
 
 namespace {
@@ -318,7 +319,7 @@ void Animator::matchTarget(const TargetMatch& match) {
         if (!loops) return;
         ++round;
     }
-    state->match = {match, visit.serial, round};
+    state->match = std::make_unique<Runtime::Match>(Runtime::Match{match, visit.serial, round});
 }
 
 bool Animator::isMatchingTarget() const {
