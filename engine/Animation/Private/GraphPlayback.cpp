@@ -165,9 +165,9 @@ void GraphPlayback::enter(int layer, int state, float fade, float time) {
     if (visits.size() == mostVisits) dropOldest(layer, 1);
 
     visits.push_back({.state = &compiled->layers[layer].states[state],
-                      .serial = ++visitCount,
                       .time = time,
                       .previousTime = time,
+                      .serial = ++visitCount,
                       .fadeTime = fade,
                       .presence = visits.empty() ? 1.0f : 0.0f});
     std::vector<ClipSample> unused;

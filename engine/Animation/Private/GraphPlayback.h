@@ -7,18 +7,18 @@ namespace engine {
 /// One animator's run through a graph: its parameters, and the states of its layers. It touches no scene object.
 class GraphPlayback {
 public:
-    /// One stay in a state.
-    struct Visit {
+    /// One stay in a state. Each advance reads and writes all of it, so it fills one line of the cache.
+    struct alignas(64) Visit {
         const CompiledGraph::State* state = nullptr;
-        int serial = 0;
+        const CompiledGraph::Clip* heaviest = nullptr;
         double time = 0;  ///< Normalised.
         double previousTime = 0;
+        int serial = 0;
         float length = 0;  ///< Seconds of one round.
         float fadeTime = 0;
-        std::optional<Vec2> direction;  ///< Where the blend of a state that steers stands.
         float presence = 1;  ///< How far it has faded in over the visits before it.
+        std::optional<Vec2> direction;  ///< Where the blend of a state that steers stands.
         bool isFresh = true;  ///< Has not advanced yet.
-        const CompiledGraph::Clip* heaviest = nullptr;
 
         StateInfo info() const;
     };
@@ -84,13 +84,14 @@ private:
     void note(Notice::Hook hook, const Visit& visit, int layer);
     [[noreturn]] void failStaleSamples() const;
 
+    // What every advance reads and writes first.
     std::shared_ptr<const CompiledGraph> compiled;
     std::vector<double> parameters;
     List<Layer> layers;
-    List<Shared<StateBehaviour>> behaviours;
     std::vector<Notice> notices;
-    int visitCount = 0;
     std::uint64_t advanceSerial = 0;  ///< Of its latest advance; 0 before the first.
+    int visitCount = 0;
+    List<Shared<StateBehaviour>> behaviours;
 
     // The samples of a playback's layers are written in its advance and read by the mix straight after, one playback
     // after another, so one buffer serves them all and stays in the cache.
