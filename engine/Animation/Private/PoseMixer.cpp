@@ -306,7 +306,9 @@ PoseMixer::RootMotion PoseMixer::rootMotion(const GraphPlayback& playback) const
             graph.rootBone < 0 ? graph.layers[index].mask.empty() : fit->masks[index][graph.rootBone];
         if (graph.layers[index].additive || !movesRoot) continue;
 
+        // A layer without weight adds only zeros, or else the NaNs of a broken clip.
         const float weight = playback.allLayers()[index].weight;
+        if (weight == 0) continue;
         const RootMotion below = total;
         for (const ClipSample& sample : playback.samples(index)) {
             const RootMotion own = travel(sample);
