@@ -13,15 +13,21 @@ class DrawList;
 class FrameStage;
 class Mesh;
 
+/// What a particle's flight reads and changes each frame. What it looks like is kept apart, in a `ParticleLook`, so
+/// that moving the particles on reads little more than this.
 struct Particle {
     Vec3 position;  ///< In the world, or in the system's space when that is `local`; so is the velocity.
     Vec3 velocity;
     float age = 0;
     float lifetime = 1;
-    float size = 1;  ///< At birth, like the colour.
-    Color color = Color::white;
     float angle = 0;  ///< Degrees.
     float spin = 0;  ///< Degrees a second.
+};
+
+/// What a particle is given at birth besides its flight: drawing reads it, and turbulence the axis.
+struct ParticleLook {
+    float size = 1;  ///< At birth, like the colour.
+    Color color = Color::white;
     Vec3 axis = Vec3::up;  ///< What a mesh particle tumbles about.
 };
 
@@ -88,25 +94,14 @@ public:
     Curve sizeOverLife;  ///< When it has keys, a further factor; so is the next.
     Gradient colorOverLife;
 
-    // Timing. What each frame's advance reads lies from `unscaledTime` to the end of the state: a battle advances
-    // a thousand systems a frame, and each then comes from memory in two lines rather than in five.
+    // Timing; the rest of it is at the end, with what each frame reads
     float duration = 1;  ///< Seconds that it emits for, or of one round when it loops.
     bool loop = false;
     float delay = 0;  ///< Seconds between `play` and the first round.
     bool playOnEnable = true;
     bool prewarm = false;  ///< Starts as if it had been running for a lifetime.
-    bool unscaledTime = false;
-    bool destroyWhenDone = false;  ///< Destroys the object when its last particle has gone.
 
-    // Motion
-    bool local = false;  ///< The particles move with the object.
-    float gravity = 0;  ///< As a part of the earth's; negative rises.
-    float drag = 0;  ///< How fast speed dies away, per second.
-    Vec3 force;  ///< A steady acceleration, like wind.
-    float turbulence = 0;  ///< A wandering acceleration, in metres a second squared.
-
-    // Collisions, which raise `onParticleCollision` on both objects.
-    LayerMask collidesWith = LayerMask::none;
+    // Collisions, which raise `onParticleCollision` on both objects; `collidesWith`, at the end, says with what.
     float bounce = 0.3f;  ///< The part of its speed that a particle keeps.
     bool dieOnCollision = false;
 
@@ -136,12 +131,14 @@ public:
     /// Whether it, or one below it, emits or has particles.
     bool isRunning(Children children = Children::Include) const;
     std::span<const Particle> particles() const;
+    /// The looks of `particles`, in their order.
+    std::span<const ParticleLook> looks() const;
     /// Each hit of a particle on `other` in the last advance, in order: what `onParticleCollision` reports.
     List<ParticleHit> collisionsWith(const SceneObject& other) const;
     int particleCount() const { return static_cast<int>(particles().size()); }
     /// How a particle looks at its age.
-    float sizeOf(const Particle& particle) const;
-    Color colorOf(const Particle& particle) const;
+    float sizeOf(const Particle& particle, const ParticleLook& look) const;
+    Color colorOf(const Particle& particle, const ParticleLook& look) const;
     /// Adds the particles as flat pictures, seen along z. `placement` takes their positions to the list's space.
     void appendTo(DrawList& list, const Affine& placement, float alpha = 1) const;
 
@@ -158,15 +155,10 @@ private:
     /// wait once more on memory. It is `mutable` so that copies leave it out: a copy starts with no particles, and with
     /// a seed of its own.
     struct State {
-        bool emitting = false;
-        bool fresh = false;  ///< Played, but not simulated yet.
         bool burstDue = false;
-        bool paused = false;
-        bool listed = false;  ///< Among the busy systems,
-        std::uint32_t busyPlace = 0;  ///< at this place.
         float clock = 0;  ///< Seconds into the round; negative during the delay.
         float owed = 0;  ///< The part of a particle that the rates have earned so far.
-        std::vector<Particle> particles;
+        std::vector<ParticleLook> looks;  ///< Those of `advance.particles`, in step with them.
         std::vector<ParticleHit> hits;  ///< In the last advance.
         RandomStream random;
         std::optional<Vec3> lastPosition;
@@ -183,7 +175,17 @@ private:
     void runEmitter(float seconds);
     void emitSteadily(float seconds);
     void advanceParticles(float seconds);
-    Particle spawn();
+    /// Raises `onParticleCollision` for each object that the last advance hit.
+    void reportHits();
+    /// Drops the particles that have lived their lifetime, and their looks.
+    void dropDead();
+    /// A particle as it is made, before it joins the others.
+    struct Newborn {
+        Particle particle;
+        ParticleLook look;
+    };
+    Newborn spawn();
+    void add(const Newborn& newborn);
     /// Gravity and `force`, in the particles' space: the same for each particle in an advance.
     Vec3 steadyAcceleration() const;
     void collide(Particle& particle, Vec3 from);
@@ -191,8 +193,41 @@ private:
     void submitMeshes(RenderQueue& queue) const;
 
     static const FrameStage stage;
+    static constexpr std::uint32_t unlisted = ~std::uint32_t{0};
 
     mutable State state;
+    /// Brings what follows to the start of a line of the cache; the source checks the count.
+    mutable std::byte toLastLine[24];
+
+public:
+    // The last line of the cache holds what each frame's advance reads, of the settings and of the state: a battle
+    // keeps a thousand systems busy, and each then comes from memory in that line and its particles. The class is
+    // whole lines long, and so are the slots that components come from.
+    // Timing
+    bool unscaledTime = false;
+    bool destroyWhenDone = false;  ///< Destroys the object when its last particle has gone.
+    // Motion
+    bool local = false;  ///< The particles move with the object.
+    float gravity = 0;  ///< As a part of the earth's; negative rises.
+    float drag = 0;  ///< How fast speed dies away, per second.
+    Vec3 force;  ///< A steady acceleration, like wind.
+    float turbulence = 0;  ///< A wandering acceleration, in metres a second squared.
+    // Collisions
+    LayerMask collidesWith = LayerMask::none;
+
+private:
+    /// The part of the state that each frame's advance reads. Like the rest of the state it is `mutable`, so that
+    /// copies leave it out.
+    struct Advance {
+        bool emitting = false;
+        bool fresh = false;  ///< Played, but not simulated yet.
+        bool paused = false;
+        bool struck = false;  ///< Whether the last advance left hits.
+        std::uint32_t busyPlace = unlisted;  ///< Among the busy systems; `unlisted` when not.
+        std::vector<Particle> particles;
+    };
+
+    mutable Advance advance;
 };
 
 }  // namespace engine

@@ -106,7 +106,7 @@ TEST_F(EffectsTest, APooledEffectBurstsWhereItIsMovedToAfterBeingEnabled) {
     runFrames();
     ASSERT_EQ(system.particleCount(), 1);
     EXPECT_TRUE(isNear(system.particles()[0].position, {7, 0, 0}));
-    EXPECT_FLOAT_EQ(system.particles()[0].size, 2);
+    EXPECT_FLOAT_EQ(system.looks()[0].size, 2);
 
     system.play();
     runFrames();
