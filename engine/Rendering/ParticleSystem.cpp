@@ -277,7 +277,7 @@ void ParticleSystem::advanceParticles(float seconds) {
         // What nearly every system does, without a look at the looks.
         for (Particle& particle : advance.particles) fly(flight, particle, flight.steady);
     } else {
-        std::vector<Particle>& particles = advance.particles;
+        auto& particles = advance.particles;
         for (std::size_t index = 0; index < particles.size(); ++index) {
             Particle& particle = particles[index];
             const Vec3 from = particle.position;
@@ -290,7 +290,7 @@ void ParticleSystem::advanceParticles(float seconds) {
 
 void ParticleSystem::dropDead() {
     const auto isDead = [](const Particle& particle) { return particle.age >= particle.lifetime; };
-    std::vector<Particle>& particles = advance.particles;
+    auto& particles = advance.particles;
     std::vector<ParticleLook>& looks = state.looks;
     // Most frames nobody dies, and then the looks are not read.
     std::size_t kept = static_cast<std::size_t>(std::ranges::find_if(particles, isDead) - particles.begin());

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/Core/Curve.h"
+#include "engine/Core/LineAligned.h"
 #include "engine/Core/Random.h"
 #include "engine/Rendering/ParticleShape.h"
 #include "engine/Rendering/Renderer.h"
@@ -224,7 +225,7 @@ private:
         bool paused = false;
         bool struck = false;  ///< Whether the last advance left hits.
         std::uint32_t busyPlace = unlisted;  ///< Among the busy systems; `unlisted` when not.
-        std::vector<Particle> particles;
+        std::vector<Particle, LineAligned<Particle>> particles;  ///< A system mostly has a few.
     };
 
     mutable Advance advance;
