@@ -69,6 +69,11 @@ struct Flight {
     float seconds;
 };
 
+/// Only while some particle of the system spins: for the others it would add nothing.
+[[gnu::always_inline]] inline void turn(const Flight& flight, ParticleLook& look) {
+    look.angle += look.spin * flight.seconds;
+}
+
 /// The steady acceleration, and with turbulence the particle's own wandering: the one thing in flight that reads the
 /// particle's look.
 [[gnu::always_inline]] inline Vec3 accelerationOf(const Flight& flight, const Particle& particle,
@@ -82,7 +87,6 @@ struct Flight {
 [[gnu::always_inline]] inline void fly(const Flight& flight, Particle& particle, Vec3 acceleration) {
     particle.velocity = (particle.velocity + acceleration * flight.seconds) / flight.slowing;
     particle.position += particle.velocity * flight.seconds;
-    particle.angle += particle.spin * flight.seconds;
     particle.age += flight.seconds;
 }
 
@@ -125,7 +129,8 @@ void ParticleSystem::forFamily(Children children, const std::function<void(Parti
 
 void ParticleSystem::play(Children children) {
     forFamily(children, [](ParticleSystem& system) {
-        const bool resumes = std::exchange(system.advance.paused, false);
+        const bool resumes = system.advance.paused;
+        system.advance.paused = false;
         if (!resumes && !system.advance.emitting) system.begin();
     });
 }
@@ -142,6 +147,7 @@ void ParticleSystem::clear(Children children) {
     forFamily(children, [](ParticleSystem& system) {
         system.advance.particles.clear();
         system.state.looks.clear();
+        system.advance.spinning = false;
     });
 }
 
@@ -274,15 +280,19 @@ void ParticleSystem::advanceParticles(float seconds) {
     const Flight flight(*this, steadyAcceleration(), seconds);
     const bool collides = collidesWith != LayerMask::none && findHit;
     if (flight.turbulence == 0 && !collides) {
-        // What nearly every system does, without a look at the looks.
+        // What nearly every system does, without a look at the looks unless its particles spin.
         for (Particle& particle : advance.particles) fly(flight, particle, flight.steady);
+        if (advance.spinning)
+            for (ParticleLook& look : state.looks) turn(flight, look);
     } else {
         auto& particles = advance.particles;
         for (std::size_t index = 0; index < particles.size(); ++index) {
             Particle& particle = particles[index];
+            ParticleLook& look = state.looks[index];
             const Vec3 from = particle.position;
-            fly(flight, particle, accelerationOf(flight, particle, state.looks[index]));
-            if (collides) collide(particle, from);
+            fly(flight, particle, accelerationOf(flight, particle, look));
+            if (advance.spinning) turn(flight, look);
+            if (collides) collide(particle, look, from);
         }
     }
     dropDead();
@@ -302,6 +312,7 @@ void ParticleSystem::dropDead() {
     }
     particles.resize(kept);
     looks.resize(kept);
+    if (kept == 0) advance.spinning = false;
 }
 
 void ParticleSystem::runEmitter(float seconds) {
@@ -337,6 +348,7 @@ void ParticleSystem::emitSteadily(float seconds) {
         newborn.particle.position += back * ago;
         const Flight flight(*this, steady, seconds * ago);
         fly(flight, newborn.particle, accelerationOf(flight, newborn.particle, newborn.look));
+        turn(flight, newborn.look);
         add(newborn);
     }
 }
@@ -344,6 +356,7 @@ void ParticleSystem::emitSteadily(float seconds) {
 void ParticleSystem::add(const Newborn& newborn) {
     advance.particles.push_back(newborn.particle);
     state.looks.push_back(newborn.look);
+    if (newborn.look.spin != 0) advance.spinning = true;
 }
 
 ParticleSystem::Newborn ParticleSystem::spawn() {
@@ -359,8 +372,8 @@ ParticleSystem::Newborn ParticleSystem::spawn() {
     particle.lifetime = varied(lifetime);
     look.size = varied(size);
     look.color = lerp(color, otherColor.value_or(color), random.value());
-    particle.angle = randomAngle ? random.range(0.0f, 360.0f) : 0;
-    particle.spin = random.range(-spin, spin);
+    look.angle = randomAngle ? random.range(0.0f, 360.0f) : 0;
+    look.spin = random.range(-spin, spin);
     look.axis = random.onUnitSphere();
     if (local) return newborn;
 
@@ -376,7 +389,7 @@ Vec3 ParticleSystem::steadyAcceleration() const {
     return local && acceleration != Vec3::zero ? transform().directionToLocal(acceleration) : acceleration;
 }
 
-void ParticleSystem::collide(Particle& particle, Vec3 from) {
+void ParticleSystem::collide(Particle& particle, ParticleLook& look, Vec3 from) {
     if (from == particle.position) return;
     const Affine toWorld = particlesToWorld();
     const std::optional<ParticleHit> hit = findHit(toWorld.point(from), toWorld.point(particle.position), collidesWith);
@@ -385,7 +398,7 @@ void ParticleSystem::collide(Particle& particle, Vec3 from) {
     const Affine fromWorld = toWorld.inverse();
     particle.position = fromWorld.point(hit->point + hit->normal * contactGap);
     particle.velocity = reflect(particle.velocity, fromWorld.vector(hit->normal).normalized()) * bounce;
-    particle.spin *= bounce;
+    look.spin *= bounce;
     if (dieOnCollision) particle.age = particle.lifetime;
     state.hits.push_back(*hit);
     advance.struck = true;

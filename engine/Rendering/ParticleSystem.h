@@ -21,14 +21,15 @@ struct Particle {
     Vec3 velocity;
     float age = 0;
     float lifetime = 1;
-    float angle = 0;  ///< Degrees.
-    float spin = 0;  ///< Degrees a second.
 };
 
-/// What a particle is given at birth besides its flight: drawing reads it, and turbulence the axis.
+/// What drawing reads of a particle besides its flight. Turbulence reads the axis too, and a system's advance turns
+/// the angles only while one of its particles spins.
 struct ParticleLook {
     float size = 1;  ///< At birth, like the colour.
     Color color = Color::white;
+    float angle = 0;  ///< Degrees.
+    float spin = 0;  ///< Degrees a second.
     Vec3 axis = Vec3::up;  ///< What a mesh particle tumbles about.
 };
 
@@ -189,7 +190,7 @@ private:
     void add(const Newborn& newborn);
     /// Gravity and `force`, in the particles' space: the same for each particle in an advance.
     Vec3 steadyAcceleration() const;
-    void collide(Particle& particle, Vec3 from);
+    void collide(Particle& particle, ParticleLook& look, Vec3 from);
     void submitSprites(RenderQueue& queue) const;
     void submitMeshes(RenderQueue& queue) const;
 
@@ -220,10 +221,11 @@ private:
     /// The part of the state that each frame's advance reads. Like the rest of the state it is `mutable`, so that
     /// copies leave it out.
     struct Advance {
-        bool emitting = false;
-        bool fresh = false;  ///< Played, but not simulated yet.
-        bool paused = false;
-        bool struck = false;  ///< Whether the last advance left hits.
+        bool emitting : 1 = false;
+        bool fresh : 1 = false;  ///< Played, but not simulated yet.
+        bool paused : 1 = false;
+        bool struck : 1 = false;  ///< Whether the last advance left hits.
+        bool spinning : 1 = false;  ///< Whether a particle may spin, since one that was born spinning lives.
         std::uint32_t busyPlace = unlisted;  ///< Among the busy systems; `unlisted` when not.
         std::vector<Particle, LineAligned<Particle>> particles;  ///< A system mostly has a few.
     };

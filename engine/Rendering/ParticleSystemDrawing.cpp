@@ -27,7 +27,7 @@ std::array<DrawList::Vertex, 4> spriteOf(const ParticleSystem& system, const Par
     const float half = system.sizeOf(particle, look) * placement.x.length() / 2;
     const Vec3 flight = placement.vector(particle.velocity) * (system.stretch / 2);
     const Vec2 streak{dot(flight, right), dot(flight, up)};
-    const float turn = particle.angle * degreesToRadians;
+    const float turn = look.angle * degreesToRadians;
     const Vec2 heading = streak != Vec2::zero ? streak.normalized() : Vec2(std::sin(turn), std::cos(turn));
 
     const Vec3 centre = placement.point(particle.position) - flight;
@@ -145,7 +145,7 @@ void ParticleSystem::submitMeshes(RenderQueue& queue) const {
     for (std::size_t index = 0; index < particles().size(); ++index) {
         const Particle& particle = particles()[index];
         const ParticleLook& particleLook = looks()[index];
-        const Quat turn = Quat::angleAxis(particle.angle, particleLook.axis);
+        const Quat turn = Quat::angleAxis(particleLook.angle, particleLook.axis);
         const Affine placement =
             particlesToWorld() * Affine::from(particle.position, turn, Vec3::one * sizeOf(particle, particleLook));
         const Color shade = colorOf(particle, particleLook) * look.paint.color;
