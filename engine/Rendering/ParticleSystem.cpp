@@ -6,11 +6,13 @@
 
 namespace engine {
 
-// The line that each frame's advance reads is the last of the class, and the class is whole lines long.
+// The lines that emitting and each frame's advance read are the last two of the class, and the class is whole lines
+// long.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-static_assert(sizeof(ParticleSystem) % 64 == 0 && offsetof(ParticleSystem, unscaledTime) == sizeof(ParticleSystem) - 64,
-              "the size of `toLastLine` no longer brings the advance's line to the end");
+static_assert(sizeof(ParticleSystem) % 64 == 0 && offsetof(ParticleSystem, rate) == sizeof(ParticleSystem) - 128 &&
+                  offsetof(ParticleSystem, unscaledTime) == sizeof(ParticleSystem) - 64,
+              "the size of `toLastLines` no longer brings the last two lines to the end");
 #pragma GCC diagnostic pop
 
 namespace {
@@ -94,7 +96,7 @@ struct Flight {
 
 const FrameStage ParticleSystem::stage(FramePhase::Effects, simulateAll);
 
-ParticleSystem::ParticleSystem() : state{.random = RandomStream(++systemsSeeded)} {
+ParticleSystem::ParticleSystem() : emission{.random = RandomStream(++systemsSeeded)} {
     castsShadows = false;
 }
 
@@ -160,10 +162,10 @@ void ParticleSystem::replay(Children children) {
 /// The first particles come with the next simulation, so that an effect can still be moved after it was enabled.
 void ParticleSystem::begin() {
     if (!isActiveAndEnabled()) return;
-    advance.emitting = advance.fresh = state.burstDue = true;
-    state.clock = -delay;
-    state.owed = 0;
-    state.lastPosition.reset();
+    advance.emitting = advance.fresh = emission.burstDue = true;
+    emission.clock = -delay;
+    emission.owed = 0;
+    emission.lastPosition.reset();
     enlist();
 }
 
@@ -317,27 +319,27 @@ void ParticleSystem::dropDead() {
 
 void ParticleSystem::runEmitter(float seconds) {
     const float round = std::max(duration, shortestDuration);
-    const float before = std::max(state.clock, 0.0f);
-    state.clock += seconds;
-    if (state.clock < 0) return;
+    const float before = std::max(emission.clock, 0.0f);
+    emission.clock += seconds;
+    if (emission.clock < 0) return;
 
-    if (std::exchange(state.burstDue, false)) emit(burst);
-    emitSteadily((loop ? state.clock : std::min(state.clock, round)) - before);
+    if (std::exchange(emission.burstDue, false)) emit(burst);
+    emitSteadily((loop ? emission.clock : std::min(emission.clock, round)) - before);
     // A lone burst is over at once, so that each `play` gives another.
     const bool loneBurst = !loop && rate <= 0 && ratePerMetre <= 0;
-    if (state.clock < round && !loneBurst) return;
+    if (emission.clock < round && !loneBurst) return;
 
-    advance.emitting = state.burstDue = loop;
-    state.clock = std::fmod(state.clock, round);
+    advance.emitting = emission.burstDue = loop;
+    emission.clock = std::fmod(emission.clock, round);
 }
 
 void ParticleSystem::emitSteadily(float seconds) {
     const Vec3 position = transform().position();
-    const Vec3 back = local ? Vec3::zero : state.lastPosition.value_or(position) - position;
-    state.lastPosition = position;
-    state.owed += rate * seconds + ratePerMetre * back.length();
-    const int due = floorToInt(state.owed);
-    state.owed -= static_cast<float>(due);
+    const Vec3 back = local ? Vec3::zero : emission.lastPosition.value_or(position) - position;
+    emission.lastPosition = position;
+    emission.owed += rate * seconds + ratePerMetre * back.length();
+    const int due = floorToInt(emission.owed);
+    emission.owed -= static_cast<float>(due);
 
     // They are spread over the frame and along the way, so that a fast emitter leaves a line and not clumps.
     const int count = std::min(due, maxParticles - particleCount());
@@ -360,7 +362,7 @@ void ParticleSystem::add(const Newborn& newborn) {
 }
 
 ParticleSystem::Newborn ParticleSystem::spawn() {
-    RandomStream& random = state.random;
+    RandomStream& random = emission.random;
     const auto varied = [&](float most) { return most * (1 - clamp01(variation) * random.value()); };
     const Ray ray = launch(*this, random);
     // The draws go in this order, on which the particles of a seed depend.

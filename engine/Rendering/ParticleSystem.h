@@ -62,11 +62,7 @@ public:
         Forward,  ///< Across the object's z axis, like a mark on a wall.
     };
 
-    // Birth
-    float rate = 0;  ///< Particles a second.
-    float ratePerMetre = 0;  ///< Particles for each metre that the object moves.
-    int burst = 0;  ///< Particles at the start of each round.
-    int maxParticles = 200;
+    // Birth; the rest of it is at the end, with what each frame reads
     Emitter emitter = Emitter::Cone;
     float angle = 25;
     float radius = 0;
@@ -97,8 +93,6 @@ public:
     Gradient colorOverLife;
 
     // Timing; the rest of it is at the end, with what each frame reads
-    float duration = 1;  ///< Seconds that it emits for, or of one round when it loops.
-    bool loop = false;
     float delay = 0;  ///< Seconds between `play` and the first round.
     bool playOnEnable = true;
     bool prewarm = false;  ///< Starts as if it had been running for a lifetime.
@@ -153,17 +147,12 @@ protected:
     void onDestroy() override;
 
 private:
-    /// Kept in the component rather than apart, since a battle simulates a thousand systems a frame and each would
-    /// wait once more on memory. It is `mutable` so that copies leave it out: a copy starts with no particles, and with
-    /// a seed of its own.
+    /// What the advance reads only as particles are born or die, or spin, or hit something. All of the state is kept in
+    /// the component, and `mutable` so that copies leave it out: a copy starts with no particles, and with a seed of its
+    /// own.
     struct State {
-        bool burstDue = false;
-        float clock = 0;  ///< Seconds into the round; negative during the delay.
-        float owed = 0;  ///< The part of a particle that the rates have earned so far.
         std::vector<ParticleLook> looks;  ///< Those of `advance.particles`, in step with them.
         std::vector<ParticleHit> hits;  ///< In the last advance.
-        RandomStream random;
-        std::optional<Vec3> lastPosition;
     };
 
     void forFamily(Children children, const std::function<void(ParticleSystem&)>& visit);
@@ -199,12 +188,35 @@ private:
 
     mutable State state;
     /// Brings what follows to the start of a line of the cache; the source checks the count.
-    mutable std::byte toLastLine[24];
+    mutable std::byte toLastLines[24];
 
 public:
-    // The last line of the cache holds what each frame's advance reads, of the settings and of the state: a battle
-    // keeps a thousand systems busy, and each then comes from memory in that line and its particles. The class is
-    // whole lines long, and so are the slots that components come from.
+    // The last two lines of the cache hold what each frame reads, of the settings and of the state: the first what
+    // emitting reads, the second what the advance of every busy system reads. A battle keeps a couple of thousand
+    // systems busy, and each then comes from memory in those lines and its particles. The class is whole lines long,
+    // and so are the slots that components come from.
+    // Birth
+    float rate = 0;  ///< Particles a second.
+    float ratePerMetre = 0;  ///< Particles for each metre that the object moves.
+    int burst = 0;  ///< Particles at the start of each round.
+    int maxParticles = 200;
+    // Timing
+    float duration = 1;  ///< Seconds that it emits for, or of one round when it loops.
+    bool loop = false;
+
+private:
+    /// The part of the state that emitting reads.
+    struct Emission {
+        bool burstDue = false;
+        float clock = 0;  ///< Seconds into the round; negative during the delay.
+        float owed = 0;  ///< The part of a particle that the rates have earned so far.
+        std::optional<Vec3> lastPosition;
+        RandomStream random;
+    };
+
+    mutable Emission emission;
+
+public:
     // Timing
     bool unscaledTime = false;
     bool destroyWhenDone = false;  ///< Destroys the object when its last particle has gone.
