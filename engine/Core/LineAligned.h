@@ -20,10 +20,10 @@ struct LineAligned {
     LineAligned(const LineAligned<U>&) {}
 
     T* allocate(std::size_t count) {
-        return static_cast<T*>(::operator new(count * sizeof(T), std::align_val_t{cacheLineBytes}));
+        return static_cast<T*>(::operator new (count * sizeof(T), std::align_val_t{cacheLineBytes}));
     }
     void deallocate(T* items, std::size_t count) noexcept {
-        ::operator delete(items, count * sizeof(T), std::align_val_t{cacheLineBytes});
+        ::operator delete (items, count * sizeof(T), std::align_val_t{cacheLineBytes});
     }
 
     template <class U>

@@ -148,8 +148,8 @@ protected:
 
 private:
     /// What the advance reads only as particles are born or die, or spin, or hit something. All of the state is kept in
-    /// the component, and `mutable` so that copies leave it out: a copy starts with no particles, and with a seed of its
-    /// own.
+    /// the component, and `mutable` so that copies leave it out: a copy starts with no particles, and with a seed of
+    /// its own.
     struct State {
         std::vector<ParticleLook> looks;  ///< Those of `advance.particles`, in step with them.
         std::vector<ParticleHit> hits;  ///< In the last advance.

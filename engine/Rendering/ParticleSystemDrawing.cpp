@@ -126,8 +126,7 @@ void ParticleSystem::submitSprites(RenderQueue& queue) const {
         if (shade.a <= 0) continue;
         std::array<WorldVertex, 4> quad;
         std::ranges::transform(spriteOf(*this, particle, particleLook, placement, plane.x, plane.y, picture.uv, shade),
-                               quad.begin(),
-                               [&](const DrawList::Vertex& corner) {
+                               quad.begin(), [&](const DrawList::Vertex& corner) {
                                    return WorldVertex{corner.position, {}, corner.uv, pack(corner.color), light};
                                });
         sprites.addQuad(quad);
