@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/Core/Curve.h"
+#include "engine/Core/LineAligned.h"
 #include "engine/Core/Random.h"
 #include "engine/Rendering/ParticleShape.h"
 #include "engine/Rendering/Renderer.h"
@@ -13,11 +14,18 @@ class DrawList;
 class FrameStage;
 class Mesh;
 
+/// What a particle's flight reads and changes each frame. What it looks like is kept apart, in a `ParticleLook`, so
+/// that moving the particles on reads little more than this.
 struct Particle {
     Vec3 position;  ///< In the world, or in the system's space when that is `local`; so is the velocity.
     Vec3 velocity;
     float age = 0;
     float lifetime = 1;
+};
+
+/// What drawing reads of a particle besides its flight. Turbulence reads the axis too, and a system's advance turns
+/// the angles only while one of its particles spins.
+struct ParticleLook {
     float size = 1;  ///< At birth, like the colour.
     Color color = Color::white;
     float angle = 0;  ///< Degrees.
@@ -54,11 +62,7 @@ public:
         Forward,  ///< Across the object's z axis, like a mark on a wall.
     };
 
-    // Birth
-    float rate = 0;  ///< Particles a second.
-    float ratePerMetre = 0;  ///< Particles for each metre that the object moves.
-    int burst = 0;  ///< Particles at the start of each round.
-    int maxParticles = 200;
+    // Birth; the rest of it is at the end, with what each frame reads
     Emitter emitter = Emitter::Cone;
     float angle = 25;
     float radius = 0;
@@ -88,25 +92,12 @@ public:
     Curve sizeOverLife;  ///< When it has keys, a further factor; so is the next.
     Gradient colorOverLife;
 
-    // Timing. What each frame's advance reads lies from `unscaledTime` to the end of the state: a battle advances
-    // a thousand systems a frame, and each then comes from memory in two lines rather than in five.
-    float duration = 1;  ///< Seconds that it emits for, or of one round when it loops.
-    bool loop = false;
+    // Timing; the rest of it is at the end, with what each frame reads
     float delay = 0;  ///< Seconds between `play` and the first round.
     bool playOnEnable = true;
     bool prewarm = false;  ///< Starts as if it had been running for a lifetime.
-    bool unscaledTime = false;
-    bool destroyWhenDone = false;  ///< Destroys the object when its last particle has gone.
 
-    // Motion
-    bool local = false;  ///< The particles move with the object.
-    float gravity = 0;  ///< As a part of the earth's; negative rises.
-    float drag = 0;  ///< How fast speed dies away, per second.
-    Vec3 force;  ///< A steady acceleration, like wind.
-    float turbulence = 0;  ///< A wandering acceleration, in metres a second squared.
-
-    // Collisions, which raise `onParticleCollision` on both objects.
-    LayerMask collidesWith = LayerMask::none;
+    // Collisions, which raise `onParticleCollision` on both objects; `collidesWith`, at the end, says with what.
     float bounce = 0.3f;  ///< The part of its speed that a particle keeps.
     bool dieOnCollision = false;
 
@@ -136,12 +127,14 @@ public:
     /// Whether it, or one below it, emits or has particles.
     bool isRunning(Children children = Children::Include) const;
     std::span<const Particle> particles() const;
+    /// The looks of `particles`, in their order.
+    std::span<const ParticleLook> looks() const;
     /// Each hit of a particle on `other` in the last advance, in order: what `onParticleCollision` reports.
     List<ParticleHit> collisionsWith(const SceneObject& other) const;
     int particleCount() const { return static_cast<int>(particles().size()); }
     /// How a particle looks at its age.
-    float sizeOf(const Particle& particle) const;
-    Color colorOf(const Particle& particle) const;
+    float sizeOf(const Particle& particle, const ParticleLook& look) const;
+    Color colorOf(const Particle& particle, const ParticleLook& look) const;
     /// Adds the particles as flat pictures, seen along z. `placement` takes their positions to the list's space.
     void appendTo(DrawList& list, const Affine& placement, float alpha = 1) const;
 
@@ -154,22 +147,12 @@ protected:
     void onDestroy() override;
 
 private:
-    /// Kept in the component rather than apart, since a battle simulates a thousand systems a frame and each would
-    /// wait once more on memory. It is `mutable` so that copies leave it out: a copy starts with no particles, and with
-    /// a seed of its own.
+    /// What the advance reads only as particles are born or die, or spin, or hit something. All of the state is kept in
+    /// the component, and `mutable` so that copies leave it out: a copy starts with no particles, and with a seed of
+    /// its own.
     struct State {
-        bool emitting = false;
-        bool fresh = false;  ///< Played, but not simulated yet.
-        bool burstDue = false;
-        bool paused = false;
-        bool listed = false;  ///< Among the busy systems,
-        std::uint32_t busyPlace = 0;  ///< at this place.
-        float clock = 0;  ///< Seconds into the round; negative during the delay.
-        float owed = 0;  ///< The part of a particle that the rates have earned so far.
-        std::vector<Particle> particles;
+        std::vector<ParticleLook> looks;  ///< Those of `advance.particles`, in step with them.
         std::vector<ParticleHit> hits;  ///< In the last advance.
-        RandomStream random;
-        std::optional<Vec3> lastPosition;
     };
 
     void forFamily(Children children, const std::function<void(ParticleSystem&)>& visit);
@@ -183,16 +166,83 @@ private:
     void runEmitter(float seconds);
     void emitSteadily(float seconds);
     void advanceParticles(float seconds);
-    Particle spawn();
+    /// Raises `onParticleCollision` for each object that the last advance hit.
+    void reportHits();
+    /// Drops the particles that have lived their lifetime, and their looks.
+    void dropDead();
+    /// A particle as it is made, before it joins the others.
+    struct Newborn {
+        Particle particle;
+        ParticleLook look;
+    };
+    Newborn spawn();
+    void add(const Newborn& newborn);
     /// Gravity and `force`, in the particles' space: the same for each particle in an advance.
     Vec3 steadyAcceleration() const;
-    void collide(Particle& particle, Vec3 from);
+    void collide(Particle& particle, ParticleLook& look, Vec3 from);
     void submitSprites(RenderQueue& queue) const;
     void submitMeshes(RenderQueue& queue) const;
 
     static const FrameStage stage;
+    static constexpr std::uint32_t unlisted = ~std::uint32_t{0};
 
     mutable State state;
+    /// Brings what follows to the start of a line of the cache; the source checks the count.
+    mutable std::byte toLastLines[24];
+
+public:
+    // The last two lines of the cache hold what each frame reads, of the settings and of the state: the first what
+    // emitting reads, the second what the advance of every busy system reads. A battle keeps a couple of thousand
+    // systems busy, and each then comes from memory in those lines and its particles. The class is whole lines long,
+    // and so are the slots that components come from.
+    // Birth
+    float rate = 0;  ///< Particles a second.
+    float ratePerMetre = 0;  ///< Particles for each metre that the object moves.
+    int burst = 0;  ///< Particles at the start of each round.
+    int maxParticles = 200;
+    // Timing
+    float duration = 1;  ///< Seconds that it emits for, or of one round when it loops.
+    bool loop = false;
+
+private:
+    /// The part of the state that emitting reads.
+    struct Emission {
+        bool burstDue = false;
+        float clock = 0;  ///< Seconds into the round; negative during the delay.
+        float owed = 0;  ///< The part of a particle that the rates have earned so far.
+        std::optional<Vec3> lastPosition;
+        RandomStream random;
+    };
+
+    mutable Emission emission;
+
+public:
+    // Timing
+    bool unscaledTime = false;
+    bool destroyWhenDone = false;  ///< Destroys the object when its last particle has gone.
+    // Motion
+    bool local = false;  ///< The particles move with the object.
+    float gravity = 0;  ///< As a part of the earth's; negative rises.
+    float drag = 0;  ///< How fast speed dies away, per second.
+    Vec3 force;  ///< A steady acceleration, like wind.
+    float turbulence = 0;  ///< A wandering acceleration, in metres a second squared.
+    // Collisions
+    LayerMask collidesWith = LayerMask::none;
+
+private:
+    /// The part of the state that each frame's advance reads. Like the rest of the state it is `mutable`, so that
+    /// copies leave it out.
+    struct Advance {
+        bool emitting : 1 = false;
+        bool fresh : 1 = false;  ///< Played, but not simulated yet.
+        bool paused : 1 = false;
+        bool struck : 1 = false;  ///< Whether the last advance left hits.
+        bool spinning : 1 = false;  ///< Whether a particle may spin, since one that was born spinning lives.
+        std::uint32_t busyPlace = unlisted;  ///< Among the busy systems; `unlisted` when not.
+        std::vector<Particle, LineAligned<Particle>> particles;  ///< A system mostly has a few.
+    };
+
+    mutable Advance advance;
 };
 
 }  // namespace engine

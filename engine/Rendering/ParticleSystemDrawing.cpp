@@ -22,17 +22,18 @@ float presence(const ParticleSystem& system, const Particle& particle) {
 
 /// The corners of a particle's picture in the plane that the unit vectors `right` and `up` span.
 std::array<DrawList::Vertex, 4> spriteOf(const ParticleSystem& system, const Particle& particle,
-                                         const Affine& placement, Vec3 right, Vec3 up, Rect uv, Color tint) {
-    const float half = system.sizeOf(particle) * placement.x.length() / 2;
+                                         const ParticleLook& look, const Affine& placement, Vec3 right, Vec3 up,
+                                         Rect uv, Color tint) {
+    const float half = system.sizeOf(particle, look) * placement.x.length() / 2;
     const Vec3 flight = placement.vector(particle.velocity) * (system.stretch / 2);
     const Vec2 streak{dot(flight, right), dot(flight, up)};
-    const float turn = particle.angle * degreesToRadians;
+    const float turn = look.angle * degreesToRadians;
     const Vec2 heading = streak != Vec2::zero ? streak.normalized() : Vec2(std::sin(turn), std::cos(turn));
 
     const Vec3 centre = placement.point(particle.position) - flight;
     const Vec3 along = (right * heading.x + up * heading.y) * half + flight;
     const Vec3 across = (right * heading.y - up * heading.x) * half;
-    const Color color = system.colorOf(particle) * tint;
+    const Color color = system.colorOf(particle, look) * tint;
     return {{{centre - across - along, uv.min(), color, system.glow},
              {centre - across + along, {uv.x, uv.max().y}, color, system.glow},
              {centre + across + along, uv.max(), color, system.glow},
@@ -51,16 +52,16 @@ Picture pictureOf(const ParticleSystem& system, const Appearance& look) {
 
 }  // namespace
 
-float ParticleSystem::sizeOf(const Particle& particle) const {
+float ParticleSystem::sizeOf(const Particle& particle, const ParticleLook& look) const {
     const float part = lifePart(particle);
     const float grown = lerp(1, growth, part * (2 - part));  // Quickly at first, like a puff.
-    return particle.size * grown * (sizeOverLife.keys.empty() ? 1 : sizeOverLife.evaluate(part)) *
+    return look.size * grown * (sizeOverLife.keys.empty() ? 1 : sizeOverLife.evaluate(part)) *
            (mesh ? presence(*this, particle) : 1);
 }
 
-Color ParticleSystem::colorOf(const Particle& particle) const {
+Color ParticleSystem::colorOf(const Particle& particle, const ParticleLook& look) const {
     const float part = lifePart(particle);
-    const Color result = lerp(particle.color, endColor.value_or(particle.color), part) * colorOverLife.evaluate(part);
+    const Color result = lerp(look.color, endColor.value_or(look.color), part) * colorOverLife.evaluate(part);
     return mesh ? result : result.withAlpha(result.a * presence(*this, particle));
 }
 
@@ -70,9 +71,10 @@ Bounds ParticleSystem::bounds() const {
     Bounds box{particles().front().position};
     const float radius = mesh ? mesh->bounds().center.length() + mesh->bounds().extents.length() : 1;
     float reach = 0;
-    for (const Particle& particle : particles()) {
+    for (std::size_t index = 0; index < particles().size(); ++index) {
+        const Particle& particle = particles()[index];
         box.include(particle.position);
-        reach = std::max(reach, sizeOf(particle) * radius + particle.velocity.length() * stretch);
+        reach = std::max(reach, sizeOf(particle, looks()[index]) * radius + particle.velocity.length() * stretch);
     }
     box.extents += Vec3::one * reach;
     return particlesToWorld().bounds(box);
@@ -83,8 +85,9 @@ void ParticleSystem::appendTo(DrawList& list, const Affine& placement, float alp
     const Appearance look = Appearance::of(*this);
     const Picture picture = pictureOf(*this, look);
     const Color shade = look.paint.color * Color::white.withAlpha(alpha);
-    for (const Particle& particle : particles()) {
-        auto corners = spriteOf(*this, particle, placement, Vec3::right, Vec3::up, picture.uv, shade);
+    for (std::size_t index = 0; index < particles().size(); ++index) {
+        auto corners =
+            spriteOf(*this, particles()[index], looks()[index], placement, Vec3::right, Vec3::up, picture.uv, shade);
         for (DrawList::Vertex& corner : corners) corner.position.z = placement.origin.z;
         list.addPolygon(picture.texture, corners);
     }
@@ -112,16 +115,18 @@ void ParticleSystem::submitSprites(RenderQueue& queue) const {
     const float light = look.surface.blend == Blend::Additive ? 1 : glow;
 
     Triangles& sprites = queue.scratch();
-    for (const Particle& particle : particles()) {
+    for (std::size_t index = 0; index < particles().size(); ++index) {
+        const Particle& particle = particles()[index];
+        const ParticleLook& particleLook = looks()[index];
         Color shade = look.paint.color;
         if (facing == Facing::Camera) {
             const float depth = dot(placement.point(particle.position) - eye.origin, eye.z);
-            shade.a *= clamp01(depth / (sizeOf(particle) * placement.x.length() * nearFadeReach) - 1);
+            shade.a *= clamp01(depth / (sizeOf(particle, particleLook) * placement.x.length() * nearFadeReach) - 1);
         }
         if (shade.a <= 0) continue;
         std::array<WorldVertex, 4> quad;
-        std::ranges::transform(spriteOf(*this, particle, placement, plane.x, plane.y, picture.uv, shade), quad.begin(),
-                               [&](const DrawList::Vertex& corner) {
+        std::ranges::transform(spriteOf(*this, particle, particleLook, placement, plane.x, plane.y, picture.uv, shade),
+                               quad.begin(), [&](const DrawList::Vertex& corner) {
                                    return WorldVertex{corner.position, {}, corner.uv, pack(corner.color), light};
                                });
         sprites.addQuad(quad);
@@ -136,11 +141,13 @@ void ParticleSystem::submitMeshes(RenderQueue& queue) const {
     const Appearance look = Appearance::of(*this);
     const Mesh& model = *mesh;
     Triangles& pieces = queue.scratch();
-    for (const Particle& particle : particles()) {
-        const Quat turn = Quat::angleAxis(particle.angle, particle.axis);
+    for (std::size_t index = 0; index < particles().size(); ++index) {
+        const Particle& particle = particles()[index];
+        const ParticleLook& particleLook = looks()[index];
+        const Quat turn = Quat::angleAxis(particleLook.angle, particleLook.axis);
         const Affine placement =
-            particlesToWorld() * Affine::from(particle.position, turn, Vec3::one * sizeOf(particle));
-        const Color shade = colorOf(particle) * look.paint.color;
+            particlesToWorld() * Affine::from(particle.position, turn, Vec3::one * sizeOf(particle, particleLook));
+        const Color shade = colorOf(particle, particleLook) * look.paint.color;
         const auto first = static_cast<std::uint32_t>(pieces.vertices.size());
         for (const std::uint32_t index : model.indices) pieces.indices.push_back(first + index);
         for (std::size_t index = 0; index < model.positions.size(); ++index) {

@@ -106,11 +106,28 @@ TEST_F(EffectsTest, APooledEffectBurstsWhereItIsMovedToAfterBeingEnabled) {
     runFrames();
     ASSERT_EQ(system.particleCount(), 1);
     EXPECT_TRUE(isNear(system.particles()[0].position, {7, 0, 0}));
-    EXPECT_FLOAT_EQ(system.particles()[0].size, 2);
+    EXPECT_FLOAT_EQ(system.looks()[0].size, 2);
 
     system.play();
     runFrames();
     EXPECT_EQ(system.particleCount(), 2) << "a flash plays again before its duration is over";
+}
+
+TEST_F(EffectsTest, ParticlesBornSpinningTurnOnWhenTheSettingIsTakenAway) {
+    ParticleSystem& system = blob({}, Color::red);
+    system.lifetime = 10;
+    system.spin = 90;
+    system.randomAngle = false;
+    runFrames();
+    ASSERT_EQ(system.particleCount(), 1);
+    const ParticleLook born = system.looks()[0];
+    ASSERT_GT(std::abs(born.spin), 10);
+
+    system.spin = 0;
+    system.emit(1);
+    run(0.5s);
+    EXPECT_NEAR(system.looks()[0].angle, born.angle + born.spin * 0.5f, 1);
+    EXPECT_EQ(system.looks()[1].angle, 0) << "born still";
 }
 
 TEST_F(EffectsTest, ACopyOfARunningSystemStartsWithoutParticlesAndDrawsItsOwn) {
