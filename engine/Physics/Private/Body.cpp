@@ -47,10 +47,18 @@ bool Body::transformWasMoved() const {
 }
 
 void Body::followTransform(const Transform& transform) {
+    // Only a dynamic body is shown between two steps, and each step takes its previous pose afresh. Leaving that of
+    // a kinematic one alone spares a second line of every animated part.
     const bool moved = transform.position() != shownPosition;
     const bool turned = !isSame(transform.rotation(), shownRotation);
-    if (moved) position = previousPosition = shownPosition = transform.position();
-    if (turned) rotation = previousRotation = shownRotation = transform.rotation();
+    if (moved) {
+        position = shownPosition = transform.position();
+        if (isDynamic) previousPosition = position;
+    }
+    if (turned) {
+        rotation = shownRotation = transform.rotation();
+        if (isDynamic) previousRotation = rotation;
+    }
     if (moved || turned) poseWasWritten();
 }
 

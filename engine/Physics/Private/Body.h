@@ -71,6 +71,7 @@ struct alignas(64) Body {
     bool movedInLastStep = false;
     int depth = 0;  ///< In the hierarchy.
 
+    // Where a dynamic body was before its last step. A kinematic body leaves them as they are.
     Vec3 previousPosition;
     Quat previousRotation;
     Rigidbody& owner;

@@ -42,6 +42,7 @@ void Fixture::refresh(Body* owner, bool layersChanged) {
 void Fixture::rebuildShape(Vec3 newScale) {
     scale = newScale;
     shape = localShape = currentShape();
+    localPose = localShape.pose();
     ignoreGroup = collider.ignoreGroup().id().serial;
     // Switching a body's collisions makes its fixtures stale, so this holds until the next rebuild.
     bodyIsIntangible = body && !body->owner.detectsCollisions();
@@ -81,9 +82,9 @@ void Fixture::measureOffsetInBody() {
 
 void Fixture::place() {
     if (body && body->isDynamic)
-        shape.place(localShape, body->position + body->rotation * offsetInBody, body->rotation * turnInBody);
+        shape.place(localPose, body->position + body->rotation * offsetInBody, body->rotation * turnInBody);
     else
-        shape.place(localShape, collider.transform().position(), collider.transform().rotation());
+        shape.place(localPose, collider.transform().position(), collider.transform().rotation());
 
     const Vec3 before = bounds.center;
     bounds = shape.bounds();

@@ -54,10 +54,11 @@ struct alignas(64) Fixture {
     bool shapeIsStale = true;
     bool bodyIsIntangible = false;  ///< Its body does not detect collisions, as read when the shape was built.
     Vec3 scale;
-    // What placing a sphere, capsule or box reads of each shape lies in one line; the bounds fill the gap between.
-    Shape localShape;
+    // What placing reads besides the shape, and the bounds that it writes, in one line.
+    ShapePose localPose;  ///< That of `localShape`.
     Bounds bounds;
-    Shape shape;  ///< In the world.
+    Shape shape;  ///< In the world. What placing a sphere, capsule or box reads of it lies in one line.
+    Shape localShape;  ///< Relative to the object.
     alignas(64) Vec3 offsetInBody;  ///< This and the next are kept for dynamic bodies alone, in a line of their own.
     Quat turnInBody;
 

@@ -58,7 +58,7 @@ Shape Shape::capsule(Vec3 center, float radius, float height, int axis, Vec3 sca
 
 Shape Shape::placed(Vec3 parentPosition, Quat parentRotation) const {
     Shape copy = *this;
-    copy.place(*this, parentPosition, parentRotation);
+    copy.place(pose(), parentPosition, parentRotation);
     return copy;
 }
 

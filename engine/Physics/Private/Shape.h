@@ -9,6 +9,13 @@ namespace engine::simulation {
 
 class MeshGeometry;
 
+/// What placing a shape below a parent reads of its local form, for those who keep it apart from the rest.
+struct ShapePose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 reach;
+};
+
 /// A solid at a pose, with its scale already applied. All kinds but `Mesh` are convex: a core, grown by `radius`.
 struct Shape {
     enum class Kind {
@@ -41,15 +48,16 @@ struct Shape {
         return {.kind = Kind::Triangle, .position = a, .edges = {b - a, c - a}};
     }
 
-    /// Takes the pose that `local`, the same shape, has below a parent at this pose. Inline, since every collider that
-    /// moves takes it.
-    void place(const Shape& local, Vec3 parentPosition, Quat parentRotation) {
+    /// Takes the pose that `local`, of the same shape, has below a parent at this pose. Inline, since every collider
+    /// that moves takes it.
+    void place(const ShapePose& local, Vec3 parentPosition, Quat parentRotation) {
         position = parentPosition + parentRotation * local.position;
         if (kind == Kind::Round)
             reach = staysUpright ? local.reach : parentRotation * local.reach;
         else
             rotation = parentRotation * local.rotation;
     }
+    ShapePose pose() const { return {position, rotation, reach}; }
     Shape placed(Vec3 parentPosition, Quat parentRotation) const;
     Vec3 toLocal(Vec3 point) const { return rotation.inverse() * (point - position); }
     Vec3 toWorld(Vec3 local) const { return position + rotation * local; }

@@ -146,7 +146,9 @@ void Simulation::wakeAll() {
 void Simulation::sync() {
     // Layers seldom change, and reading the layer of every object that moved would take a trip to memory for each.
     const bool layersChanged = std::exchange(layersSeen, SceneObject::layerVersion()) != SceneObject::layerVersion();
-    watch.drain([&](Transform& transform) { follow(transform, layersChanged); });
+    const bool structureHeld =
+        std::exchange(structureSeen, SceneObject::structureVersion()) == SceneObject::structureVersion();
+    watch.drain([&](Transform& transform) { follow(transform, layersChanged, structureHeld); });
     for (const Ref<Collider> collider : std::exchange(staleColliders, {})) {
         if (!collider) continue;
         Fixture& fixture = Fixture::of(*collider);
@@ -156,7 +158,7 @@ void Simulation::sync() {
     broadphase.tidy();
 }
 
-void Simulation::follow(Transform& transform, bool layersChanged) {
+void Simulation::follow(Transform& transform, bool layersChanged, bool structureHeld) {
     const Node node = nodeOf(transform);
     if (node.body) {
         node.body->followTransform(transform);
@@ -165,14 +167,18 @@ void Simulation::follow(Transform& transform, bool layersChanged) {
     }
     if (!node.fixtures) return;
 
-    Body* body = node.body ? node.body : bodyAbove(transform);
+    // Without a new parent anywhere, the body above can only have changed by a body coming or going, which leaves
+    // the fixtures below it stale. Fixtures of one object share the body above.
+    Body* body = node.body;
+    if (!body) body = structureHeld && !node.fixtures->shapeIsStale ? node.fixtures->body : bodyAbove(transform);
     for (Fixture* fixture = node.fixtures; fixture; fixture = fixture->nextOnObject) {
         fixture->refresh(body, layersChanged);
         noteMoved(*fixture, node.body != nullptr);
     }
 }
 
-void Simulation::noteMoved(Fixture& fixture, bool bodyIsOnItsObject) {
+// Inline, since every move of a collider passes here.
+inline void Simulation::noteMoved(Fixture& fixture, bool bodyIsOnItsObject) {
     if (fixture.isNotedAsMoved || fixture.isDynamic() || fixture.role == Role::Trigger) return;
 
     const auto listens = [](const Component& part) { return part.object().listensTo(hookSet(Hook::CollisionEnter)); };

@@ -64,8 +64,9 @@ private:
     void release(Transform& transform);
     void invalidateBelow(const Transform& transform);
     void sync();
-    /// `layersChanged` tells that some object's layer has changed since the last sync.
-    void follow(Transform& transform, bool layersChanged);
+    /// `layersChanged` tells that some object's layer has changed since the last sync, and `structureHeld` that the
+    /// scene's structure has not.
+    void follow(Transform& transform, bool layersChanged, bool structureHeld);
     /// `bodyIsOnItsObject` tells that asking the body's object would ask the collider's again.
     void noteMoved(Fixture& fixture, bool bodyIsOnItsObject);
     void keepFixturesOf(Body& body);
@@ -93,6 +94,7 @@ private:
     std::vector<Coupling*> couplings;  ///< Those in the present step, parents' first.
     std::vector<Link*> links;
     std::uint64_t layersSeen = 0;  ///< The scene's layer version at the last sync.
+    std::uint64_t structureSeen = 0;  ///< The scene's structure version at the last sync.
     std::uint64_t depthsHoldAsOf = 0;  ///< The scene's structure version at which the last sort took every depth.
     bool dynamicBodiesAreSorted = true;  ///< Cleared when a body's depth changes; new bodies do not clear it.
     bool stepping = false;

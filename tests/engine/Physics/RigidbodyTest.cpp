@@ -169,6 +169,56 @@ TEST_F(RigidbodyTest, AColliderThatHadNoBodyFindsTheOneThatComesLater) {
     }
 }
 
+TEST_F(RigidbodyTest, AMovedColliderLetsGoOfItsBodyWhenTheTreeChanges) {
+    struct Tree {
+        Rigidbody& outer;  ///< Carries the nearest body.
+        Rigidbody& nearest;
+        Rigidbody& other;
+        SceneObject& part;  ///< Below the nearest body, and above the collider.
+        BoxCollider& collider;
+    };
+    using Change = std::function<Rigidbody&(Tree&)>;
+    const std::pair<const char*, Change> changes[] = {
+        {"moved below another body",
+         [](Tree& tree) -> Rigidbody& {
+             tree.collider.transform().setParent(tree.other.transform());
+             return tree.other;
+         }},
+        {"its parent moved below another body",
+         [](Tree& tree) -> Rigidbody& {
+             tree.part.transform().setParent(tree.other.transform());
+             return tree.other;
+         }},
+        {"a body on its object", [](Tree& tree) -> Rigidbody& { return bodyOn(tree.collider); }},
+        {"a body on its parent", [](Tree& tree) -> Rigidbody& { return tree.part.addComponent<Rigidbody>(); }},
+        {"the nearest body switched off",
+         [](Tree& tree) -> Rigidbody& {
+             tree.nearest.setEnabled(false);
+             return tree.outer;
+         }},
+    };
+    for (const auto& [how, change] : changes) {
+        SCOPED_TRACE(how);
+        restart();
+        Rigidbody& outer = floating(place<Rigidbody>({0, 5, 0}, "Outer"));
+        Rigidbody& nearest = floating(place<Rigidbody>({}, "Nearest", outer.transform()));
+        Rigidbody& other = floating(place<Rigidbody>({9, 0, 0}, "Other"));
+        SceneObject& part = SceneObject::create("Part", nearest.transform());
+        Tree tree{outer, nearest, other, part, place<BoxCollider>({}, "Box", part.transform())};
+        step();
+        tree.collider.transform().setLocalPosition({0, 1, 0});
+        ASSERT_EQ(nearest.colliders().count(), 1);
+
+        Rigidbody& expected = change(tree);
+        step();
+        tree.collider.transform().setLocalPosition({0, 2, 0});
+        const List<Ref<Collider>> carried = expected.colliders();
+        EXPECT_TRUE(carried.count() == 1 && carried[0] == tree.collider);
+        EXPECT_TRUE(tree.collider.body() == expected);
+        EXPECT_EQ(nearest.colliders().count(), 0);
+    }
+}
+
 TEST_F(RigidbodyTest, TransformWritesTeleportAndParentsCarryButDynamicParentsDoNot) {
     SceneObject& platform = SceneObject::create("Platform");
     Rigidbody& parent = floating(bodyOn(place<BoxCollider>({}, "Parent", platform.transform())));
