@@ -125,8 +125,10 @@ bool Puppet::needsSimulation() const {
 }
 
 bool Puppet::showsParts() const {
+    if (!isSimulated()) return false;
+
     const bool hidesBrushes = balance && balance->normalMode == StandingMode::Unmapped;
-    return isSimulated() && (!hidesBrushes || !isOnItsFeet() || pin < 1 || joltedFor > 0);
+    return !hidesBrushes || !isOnItsFeet() || pin < 1 || joltedFor > 0;
 }
 
 void Puppet::updateSimulation() {

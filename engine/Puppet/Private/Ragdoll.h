@@ -54,18 +54,20 @@ public:
     float strain() const;
 
 private:
-    struct Muscle {
-        Ref<Rigidbody> body;
+    /// Each on two lines of the cache: the first holds what every frame reads, the second what only a simulated body
+    /// needs.
+    struct alignas(64) Muscle {
+        BonePose target;
+        Vec3 stride;  ///< Metres that the target went in the last frame, which took `strideTime`.
         Ref<Transform> part;  ///< That of the body's object, kept so that placing and showing need not read the body.
-        Ref<RagdollJoint> joint;  ///< Unset for the hips.
+        Ref<Rigidbody> body;
         HumanBone bone;
+        bool isConnected = true;
+
+        Ref<RagdollJoint> joint;  ///< Unset for the hips.
         int parent = -1;
         float load = 0;  ///< Kilograms of the part with all that hangs on it.
         bool isUpperBody = false;
-        bool isConnected = true;
-
-        BonePose target;
-        Vec3 stride;  ///< Metres that the target went in the last frame, which took `strideTime`.
         Vec3 expectedVelocity;  ///< After the step, if nothing but the joints acts on it.
     };
 
@@ -79,13 +81,13 @@ private:
     /// On straight legs a limp body could stay standing.
     void buckleKnees();
 
-    std::array<Muscle, puppetPartCount> muscles;
     float strideTime = 0;  ///< Seconds; 0 until a frame has been read.
     bool simulated = false;
     bool wasPinned = false;
     bool hasBuckled = false;  ///< Since it was last pinned or carried.
     mutable bool whole = true;
     mutable std::uint64_t wholeAsOf = ~std::uint64_t{0};  ///< The count of retirements when `whole` was found.
+    std::array<Muscle, puppetPartCount> muscles;
 };
 
 }  // namespace engine

@@ -34,15 +34,18 @@ Skeleton::LocalPoses Skeleton::localPoses() const {
 }
 
 void Skeleton::keepAnimatedPose() {
-    if (!animated) animated = localPoses();
+    if (keepsAnimated) return;
+
+    animated = localPoses();
+    keepsAnimated = true;
 }
 
 void Skeleton::restoreAnimatedPose() {
-    if (!animated) return;
+    if (!keepsAnimated) return;
 
     for (int index = 0; index < humanBoneCount; ++index)
-        bones[index]->setLocalPose((*animated)[index].position, (*animated)[index].rotation);
-    animated.reset();
+        bones[index]->setLocalPose(animated[index].position, animated[index].rotation);
+    keepsAnimated = false;
 }
 
 void Skeleton::moveCharacter(Vec3 position, Quat rotation) {

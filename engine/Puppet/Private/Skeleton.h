@@ -44,12 +44,15 @@ private:
 
     LocalPoses localPoses() const;
 
-    Ref<Transform> character;
+    // What every frame reads lies together in front. The saved poses, which only a puppet that shows its parts or
+    // blends reads, come last.
     std::array<Ref<Transform>, humanBoneCount> bones;
-    std::optional<LocalPoses> animated;
-    LocalPoses held;
     float blendTime = 0;
     float blendLeft = 0;
+    bool keepsAnimated = false;  ///< Whether `animated` holds a pose to bring back.
+    Ref<Transform> character;
+    LocalPoses animated;
+    LocalPoses held;
 };
 
 }  // namespace engine
