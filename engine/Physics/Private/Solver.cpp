@@ -453,15 +453,15 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         m_tmpSolverBodyPool.resize(0);
 
         for (btCollisionObject* object : objects) {
-            btRigidBody* const body = btRigidBody::upcast(object);
-            const bool isNew =
-                object->getCompanionId() < 0 && body && (body->getInvMass() || body->isKinematicObject());
+            // Only rigid bodies are ever in the world; asking each which it is would read a line of it for nothing.
+            btRigidBody* const body = static_cast<btRigidBody*>(object);
+            const bool isNew = object->getCompanionId() < 0 && (body->getInvMass() || body->isKinematicObject());
             const int entry = isNew ? m_tmpSolverBodyPool.size() : getOrInitSolverBody(*object, settings.m_timeStep);
             if (isNew) {
                 enter(m_tmpSolverBodyPool.expandNonInitializing(), *body, settings.m_timeStep);
                 body->setCompanionId(entry);
             }
-            if (body && body->getInvMass() && (body->getFlags() & gyroscopicForces) != 0)
+            if (body->getInvMass() && (body->getFlags() & gyroscopicForces) != 0)
                 addGyroscopicForces(m_tmpSolverBodyPool[entry], *body, settings);
         }
     }
@@ -1224,7 +1224,7 @@ public:
 
 private:
     void calculateSimulationIslands() override {
-        m_islandManager->updateActivationState(this, m_dispatcher1);
+        numberBodies();
         for (int index = 0; index < m_dispatcher1->getNumManifolds(); ++index) {
             const btPersistentManifold& manifold = *m_dispatcher1->getManifoldByIndexInternal(index);
             unite(*manifold.getBody0(), *manifold.getBody1());
@@ -1232,6 +1232,19 @@ private:
         for (int index = 0; index < m_constraints.size(); ++index)
             unite(m_constraints[index]->getRigidBodyA(), m_constraints[index]->getRigidBodyB());
         m_islandManager->storeIslandActivationState(this);
+    }
+
+    /// Bullet's start of the islands, but that it leaves each body's hit fraction alone: Bullet sets it to 1, which it
+    /// always is here, as nothing sweeps bodies, and that write alone would bring a line of every body into the cache.
+    void numberBodies() {
+        int island = 0;
+        for (int index = 0; index < m_collisionObjects.size(); ++index) {
+            btCollisionObject& body = *m_collisionObjects[index];
+            if (!body.isStaticOrKinematicObject()) body.setIslandTag(island++);
+            body.setCompanionId(-1);
+        }
+        m_islandManager->initUnionFind(island);
+        m_islandManager->findUnions(m_dispatcher1, this);
     }
 
     void unite(const btCollisionObject& first, const btCollisionObject& second) {
