@@ -29,6 +29,11 @@ constexpr float linkWarmStart = 0.85f;
 /// Four floats that are added and multiplied lane by lane, in one instruction where the processor has one.
 using Lanes = float __attribute__((vector_size(16)));
 
+/// Every body's angular factor, as Bullet's vectors hold it. A body that may not turn about an axis has no inertia
+/// about it instead, and no body here is ever given an angular factor or gyroscopic forces: reading either from each
+/// body in every step would bring two of its lines into the cache for nothing.
+constexpr Lanes freeTurning{1, 1, 1, 0};
+
 Lanes load(const btVector3& vector) {
     Lanes lanes;
     std::memcpy(&lanes, vector.m_floats, sizeof lanes);
@@ -453,22 +458,15 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         m_tmpSolverBodyPool.resize(0);
 
         for (btCollisionObject* object : objects) {
-            btRigidBody* const body = btRigidBody::upcast(object);
-            const bool isNew =
-                object->getCompanionId() < 0 && body && (body->getInvMass() || body->isKinematicObject());
+            // Only rigid bodies are ever in the world; asking each which it is would read a line of it for nothing.
+            btRigidBody* const body = static_cast<btRigidBody*>(object);
+            const bool isNew = object->getCompanionId() < 0 && (body->getInvMass() || body->isKinematicObject());
             const int entry = isNew ? m_tmpSolverBodyPool.size() : getOrInitSolverBody(*object, settings.m_timeStep);
-            if (isNew) {
-                enter(m_tmpSolverBodyPool.expandNonInitializing(), *body, settings.m_timeStep);
-                body->setCompanionId(entry);
-            }
-            if (body && body->getInvMass() && (body->getFlags() & gyroscopicForces) != 0)
-                addGyroscopicForces(m_tmpSolverBodyPool[entry], *body, settings);
+            if (!isNew) continue;
+            enter(m_tmpSolverBodyPool.expandNonInitializing(), *body, settings.m_timeStep);
+            body->setCompanionId(entry);
         }
     }
-
-    static constexpr int gyroscopicForces = BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT |
-                                            BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD |
-                                            BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
 
     /// Bullet's entry for a body that moves.
     static void enter(btSolverBody& entry, btRigidBody& body, float seconds) {
@@ -480,7 +478,7 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         const float inverseMass = body.getInvMass();
         store(entry.m_invMass, spread(inverseMass) * load(body.getLinearFactor()));
         entry.m_originalBody = &body;
-        entry.m_angularFactor = body.getAngularFactor();
+        store(entry.m_angularFactor, freeTurning);
         entry.m_linearFactor = body.getLinearFactor();
         entry.m_linearVelocity = body.getLinearVelocity();
         entry.m_angularVelocity = body.getAngularVelocity();
@@ -490,17 +488,6 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         const Lanes turn = (load(turning[0]) * spread(torque.x()) + load(turning[1]) * spread(torque.y())) +
                            load(turning[2]) * spread(torque.z());
         store(entry.m_externalTorqueImpulse, turn * spread(seconds));
-    }
-
-    static void addGyroscopicForces(btSolverBody& entry, btRigidBody& body, const btContactSolverInfo& settings) {
-        if (body.getFlags() & BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT) {
-            const btVector3 force = body.computeGyroscopicForceExplicit(settings.m_maxGyroscopicForce);
-            entry.m_externalTorqueImpulse -= force * body.getInvInertiaTensorWorld() * settings.m_timeStep;
-        }
-        if (body.getFlags() & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD)
-            entry.m_externalTorqueImpulse += body.computeGyroscopicImpulseImplicit_World(settings.m_timeStep);
-        if (body.getFlags() & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY)
-            entry.m_externalTorqueImpulse += body.computeGyroscopicImpulseImplicit_Body(settings.m_timeStep);
     }
 
     /// The rows of links go straight into the form that the iterations read, and into Bullet's pool only for
@@ -663,7 +650,7 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
     /// What an impulse along `axis` at a point turns a body by; 0 for the fixed body.
     static Lanes turnOf(const btRigidBody* body, Lanes twist) {
         if (!body) return Lanes{};
-        return times(body->getInvInertiaTensorWorld(), twist) * load(body->getAngularFactor());
+        return times(body->getInvInertiaTensorWorld(), twist) * freeTurning;
     }
 
     void setUpContact(btSolverConstraint& row, btManifoldPoint& point, const Arms& arms,
@@ -1224,7 +1211,7 @@ public:
 
 private:
     void calculateSimulationIslands() override {
-        m_islandManager->updateActivationState(this, m_dispatcher1);
+        numberBodies();
         for (int index = 0; index < m_dispatcher1->getNumManifolds(); ++index) {
             const btPersistentManifold& manifold = *m_dispatcher1->getManifoldByIndexInternal(index);
             unite(*manifold.getBody0(), *manifold.getBody1());
@@ -1232,6 +1219,19 @@ private:
         for (int index = 0; index < m_constraints.size(); ++index)
             unite(m_constraints[index]->getRigidBodyA(), m_constraints[index]->getRigidBodyB());
         m_islandManager->storeIslandActivationState(this);
+    }
+
+    /// Bullet's start of the islands, but that it leaves each body's hit fraction alone: Bullet sets it to 1, which it
+    /// always is here, as nothing sweeps bodies, and that write alone would bring a line of every body into the cache.
+    void numberBodies() {
+        int island = 0;
+        for (int index = 0; index < m_collisionObjects.size(); ++index) {
+            btCollisionObject& body = *m_collisionObjects[index];
+            if (!body.isStaticOrKinematicObject()) body.setIslandTag(island++);
+            body.setCompanionId(-1);
+        }
+        m_islandManager->initUnionFind(island);
+        m_islandManager->findUnions(m_dispatcher1, this);
     }
 
     void unite(const btCollisionObject& first, const btCollisionObject& second) {
