@@ -10,6 +10,11 @@ namespace engine {
 
 /// The moving part of a `NavigationAgent`: where it is on the mesh, and the path that it follows.
 class Walker {
+    // Each frame reads the tail of the filter and all that follows it up to the walls, but not the costs at the head
+    // of the filter: so the filter comes first and the walls last, and the rest shares a few lines of the cache.
+    dtQueryFilter filter;
+    dtPathCorridor corridor;
+
 public:
     explicit Walker(NavigationAgent& agent);
 
@@ -56,9 +61,6 @@ private:
     void placeObject(float delta);
 
     Pathfinder* finder = nullptr;
-    dtQueryFilter filter;
-    dtPathCorridor corridor;
-    dtLocalBoundary boundary;
     /// Which mesh, which bake of its tiles, and which of its areas the walker takes.
     struct MeshState {
         int serial = 0;
@@ -84,6 +86,8 @@ private:
 
     std::optional<LinkCrossing> crossing;
     Vec3 positionOnLink;
+
+    dtLocalBoundary boundary;
 };
 
 }  // namespace engine

@@ -12,6 +12,16 @@ class ZombieBehaviour;
 class CombatUnit final : public engine::Component {
 public:
     Brackwater::CombatUnitData combatUnitData;
+
+private:
+    // Every NPC reads these of itself and of its target in each frame, as it does the data above: kept beside it.
+    bool isDeath = false;
+    bool isAttack = false;
+    bool isHelp = false;
+    bool isMoveStart = false;
+    bool isBarrier = false;
+
+public:
     Shared<Brackwater::CombatUnitImageSetting> combatUnitImageSetting;
 
     /// Raised each time that any unit is marked dead.
@@ -53,11 +63,6 @@ private:
     Ref<Brackwater::ScanTargetCombatUnit> scanTargetCombatUnit;
     /// Once found. A component keeps its place among its object's until it is destroyed, so it stays the first.
     mutable Ref<ZombieBehaviour> foundNpcBehaviour;
-    bool isDeath = false;
-    bool isAttack = false;
-    bool isHelp = false;
-    bool isMoveStart = false;
-    bool isBarrier = false;
 };
 
 }  // namespace Brackwater

@@ -26,6 +26,14 @@ public:
     LayerMask layerCombatUnit = LayerMask::all;
     bool isFindAlwaysEnemy = true;  ///< Every scan may replace the target. Being hurt clears it.
 
+private:
+    // Read in every frame by its NPC, as are the unit and the radii above: kept beside them, ahead of the lists.
+    Vec3 startPos;
+    Ref<Brackwater::CombatUnit> combatUnit;
+    Ref<Brackwater::CombatUnit> combatUnitFriend;
+    Ref<Brackwater::CombatUnit> combatUnitHunter;
+
+public:
     /// Raised after each scan, also with nobody.
     CallbackList<Ref<Brackwater::CombatUnit>> OnTargetCombatUnitEnemyFoundEvent;
     CallbackList<Ref<Brackwater::CombatUnit>> OnTargetCombatUnitFriendFoundEvent;
@@ -80,11 +88,7 @@ private:
     void collectUnits();
     void collect(Ref<Brackwater::CombatUnit> unit);
 
-    Vec3 startPos;
     float waitTimeScan = 0;
-    Ref<Brackwater::CombatUnit> combatUnit;
-    Ref<Brackwater::CombatUnit> combatUnitFriend;
-    Ref<Brackwater::CombatUnit> combatUnitHunter;
     Units listCombatUnitsEnemy;
     Units listCombatUnitsFriend;
     RoutineHandle scanning;

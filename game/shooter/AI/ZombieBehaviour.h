@@ -31,23 +31,40 @@ struct HandHitAttackData;
 ///     root > character root > { character, puppet > parts with `ZombieDamagable` }
 class ZombieBehaviour : public engine::Component {
 public:
+    // What every frame reads comes first, up to the parts found at the start, so that it shares a few cache lines.
     // The body
     Ref<engine::Puppet> tethrig;
     Ref<engine::PuppetBalance> balance;
-    engine::PuppetMode tethrigMode = engine::PuppetMode::Active;  ///< Restored whenever the puppet is switched on.
     Ref<engine::Animator> animator;
     Ref<Brackwater::ScanTargetCombatUnit> scanTargetCombatUnit;
     Ref<HandHitWeapons> handHitWeapons;
     Ref<HandGunWeapons> handGunWeapons;
 
     // The temper, in metres and seconds
-    bool isBulletAttackAll = true;  ///< Off: bullets of a friend of another type do no harm.
-    float distanceTalking = 3;
     float distanceBackEnemy = 3;  ///< A human flees from an enemy that is nearer.
-    float distanceBackEnemyRandomFactor = 0.5f;
     float distanceLostTarget = 60;
     float speedWalk = 1.5f;
     float speedRun = 2.5f;
+
+private:
+    // State and parts
+    bool isActive = false;
+    bool isImmortality = false;
+    bool isGravityGunControl = false;
+    bool isActiveTethrig = true;
+    bool isDying = false;  ///< From the fatal hit on: its unit is marked dead only after the listeners have run.
+    Shared<BaseNPC> npc;
+    RoutineHandle meleeAttack;
+    Ref<engine::NavigationAgent> navmeshAgent;
+    Ref<Brackwater::AutoMover> autoMover;
+    Ref<Brackwater::ViewEnemy> viewEnemy;
+
+public:
+    // The body and the temper, rarely read
+    engine::PuppetMode tethrigMode = engine::PuppetMode::Active;  ///< Restored whenever the puppet is switched on.
+    bool isBulletAttackAll = true;  ///< Off: bullets of a friend of another type do no harm.
+    float distanceTalking = 3;
+    float distanceBackEnemyRandomFactor = 0.5f;
     float RandomSpeedFactor = 0.4f;  ///< The running speed varies by this much either way, the walk by half of it.
     float dieTime = 5;  ///< How long the corpse stays; twice as long when neither the world nor a spawner made it.
     int layerDie = 6;
@@ -197,21 +214,11 @@ private:
     List<Shared<engine::Material>> _materials;  ///< Its own copies, so that it can be tinted alone.
     std::optional<float> _lastGasDamageTime;
 
-    bool isActive = false;
-    bool isImmortality = false;
-    bool isGravityGunControl = false;
-    bool isActiveTethrig = true;
-    bool isDying = false;  ///< From the fatal hit on: its unit is marked dead only after the listeners have run.
     Vec3 posBackEnemy;  ///< Where it flees to.
     Ref<Transform> killerTransform;
-    Shared<BaseNPC> npc;
-    RoutineHandle meleeAttack;
 
     Ref<ZombieHealthBar> zombieHealthBar;
     Ref<engine::CharacterController> characterController;
-    Ref<engine::NavigationAgent> navmeshAgent;
-    Ref<Brackwater::AutoMover> autoMover;
-    Ref<Brackwater::ViewEnemy> viewEnemy;
     Shared<IAnalyticsProvider> _analyticsProvider;
     Ref<ObjectPool> _pool;
 };

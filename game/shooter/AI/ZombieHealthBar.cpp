@@ -33,7 +33,11 @@ void ZombieHealthBar::show(bool shown) {
 void ZombieHealthBar::onUpdate() {
     if (!player || !holder) return;
 
-    const Vec3 way = player->position() - holder->position();
+    // The holder's place, from its parent with the same sums as its own pose: working out that pose would write it
+    // only for the turn to make it stale again.
+    const Transform* above = holder->parentView();
+    const Vec3 place = above ? above->pointToWorld(holder->localPosition()) : holder->localPosition();
+    const Vec3 way = player->position() - place;
     holder->setForward({way.x, 0, way.z});
 }
 

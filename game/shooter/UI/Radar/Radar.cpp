@@ -24,21 +24,30 @@ void Radar::Subscribe() {
     hideOn(Events::GamePaused, Events::PlayerDied);
 }
 
+void Radar::AddRadarableObject(Ref<RadarableObject> obj) {
+    _radarableObjects.add({obj, obj->transform(), obj->RectTransform(), obj->ImageHalfHeight()});
+}
+
+void Radar::RemoveRadarableObject(Ref<RadarableObject> obj) {
+    const auto blip = std::ranges::find(_radarableObjects, obj, &Blip::marker);
+    if (blip != _radarableObjects.end()) _radarableObjects.erase(blip);
+}
+
 void Radar::onUpdate() {
     if (!player) return;
 
     const Vec3 centre = player->position();
     const float yaw = player->eulerAngles().y * degreesToRadians;
-    for (const Ref<RadarableObject> target : _radarableObjects)
-        if (target) placeBlip(*target, centre, yaw);
+    for (const Blip& blip : _radarableObjects)
+        if (blip.marker) placeBlip(blip, centre, yaw);
 }
 
-void Radar::placeBlip(RadarableObject& target, Vec3 centre, float yaw) const {
-    const Vec3 away = target.transform().position() - centre;
-    const float room = _radarImageHalfHeight - target.ImageHalfHeight();
+void Radar::placeBlip(const Blip& blip, Vec3 centre, float yaw) const {
+    const Vec3 away = blip.marked->position() - centre;
+    const float room = _radarImageHalfHeight - blip.imageHalfHeight;
     const float reach = room * clamp01(away.length() / radarRadius);
     const float bearing = std::atan2(away.x, away.z) - yaw;
-    target.SetRectLocalPosition({reach * std::sin(bearing), reach * std::cos(bearing)});
+    blip.image->setLocalPosition({reach * std::sin(bearing), reach * std::cos(bearing), 0});
 }
 
 }  // namespace Brackwater::UI

@@ -14,8 +14,9 @@ public:
 
     static Ref<Radar> GetInstance() { return instance; }
     Ref<engine::Picture> GetRadarImage() const { return radarImg; }
-    void AddRadarableObject(Ref<RadarableObject> obj) { _radarableObjects.add(obj); }
-    void RemoveRadarableObject(Ref<RadarableObject> obj) { _radarableObjects.remove(obj); }
+    /// Takes a marker whose blip has been made.
+    void AddRadarableObject(Ref<RadarableObject> obj);
+    void RemoveRadarableObject(Ref<RadarableObject> obj);
 
     void Subscribe() override;
 
@@ -25,9 +26,18 @@ protected:
     void onUpdate() override;
 
 private:
-    void placeBlip(RadarableObject& target, Vec3 centre, float yaw) const;
+    /// What each frame reads of a marker, taken when it joins: its object, its blip and the blip's size stay the same
+    /// for its life. Read from the markers themselves, they cost two more lines of the cache per marker and frame.
+    struct Blip {
+        Ref<RadarableObject> marker;
+        Ref<Transform> marked;
+        Ref<Transform> image;
+        float imageHalfHeight = 0;
+    };
 
-    List<Ref<RadarableObject>> _radarableObjects;
+    void placeBlip(const Blip& blip, Vec3 centre, float yaw) const;
+
+    List<Blip> _radarableObjects;
     Ref<Transform> player;
     float _radarImageHalfHeight = 0;
     static inline Ref<Radar> instance;

@@ -13,6 +13,8 @@ public:
     Ref<SceneObject> RadarableImagePrefab;  ///< The blip: a widget with a picture.
 
     float ImageHalfHeight() const { return imageHalfHeight; }
+    /// The blip's; unset until it is made.
+    Ref<Transform> RectTransform() const { return _createdRectTransform; }
     void SetRectLocalPosition(Vec2 position);
     void DestroyRadarableObject();
 
