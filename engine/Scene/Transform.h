@@ -132,16 +132,17 @@ private:
     }
 
     // The fields are in the order of use, so that the walk down a moved tree reads one line of the cache for each
-    // transform, and finding the world pose another; the slots that components come from are aligned to lines.
-    mutable std::uint32_t version = 0;
-
+    // transform, finding the world pose another and working it out a third; the slots that components come from are
+    // aligned to lines. The first field is a pointer, so that the walk's line starts after the component's last bytes
+    // instead of sharing theirs, which a frame rarely reads.
+    Transform* above = nullptr;
     // A stale transform has only stale descendants.
     mutable bool stale = true;
     std::uint8_t watchedBy = 0;  ///< One bit for each `TransformWatch`.
     std::uint8_t queuedFor = 0;
-    bool childrenSpilled = false;  ///< Whether the children have outgrown `heldChildren`.
-    std::uint32_t heldChildCount = 0;
-    Transform* above = nullptr;
+    std::uint8_t heldChildCount : 7 = 0;
+    bool childrenSpilled : 1 = false;  ///< Whether the children have outgrown `heldChildren`.
+    mutable std::uint32_t version = 0;
     union {
         Transform* heldChildren[heldChildCapacity] = {};
         std::vector<Transform*> spilledChildren;
