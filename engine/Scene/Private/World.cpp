@@ -185,7 +185,8 @@ void World::destroyTrees(const std::vector<SceneObject*>& trees) {
 }
 
 void World::condemn(SceneObject& object, std::vector<SceneObject*>& condemned) {
-    if (std::exchange(object.dying, true)) return;
+    if (object.dying) return;
+    object.dying = true;
     object.live = false;
     condemned.push_back(&object);
     for (Transform* child : object.transform().childrenView()) condemn(child->object(), condemned);
