@@ -15,6 +15,11 @@ void Component::operator delete(void* memory, std::size_t size) noexcept {
     ComponentMemory::release(memory, size);
 }
 
+Component::~Component() {
+    // One freed without being destroyed first.
+    if (ranRoutines && isAlive()) Scheduler::instance().noteOwnerChange();
+}
+
 void Component::setEnabled(bool enabled) {
     if (std::exchange(switchedOn, enabled) != enabled && created) World::instance().settle(*this);
 }
@@ -43,7 +48,16 @@ RoutineHandle Component::startTask(Routine routine) {
 }
 
 void Component::stopAllRoutines() {
+    endRoutines();
+}
+
+void Component::endRoutines() {
     ++routineEpoch;
+    noteRoutinesMayEnd();
+}
+
+void Component::noteRoutinesMayEnd() const {
+    if (ranRoutines) Scheduler::instance().noteOwnerChange();
 }
 
 void Component::callLater(std::string_view operation, float delay) {

@@ -52,6 +52,8 @@ public:
     /// Within each pass lower numbers run first, and equal numbers in the order of creation.
     virtual int executionOrder() const { return 0; }
 
+    ~Component() override;
+
 protected:
     /// Once, when the object first becomes active, even if the component is disabled.
     virtual void onCreate() {}
@@ -105,6 +107,11 @@ private:
 
     static constexpr int passCount = 3;
 
+    /// Raises `routineEpoch`.
+    void endRoutines();
+    /// Tells the scheduler, if routines were started under this, that they may have ended with it.
+    void noteRoutinesMayEnd() const;
+
     HookSet hooks = 0;
     int placeInPass[passCount] = {};
     int routineEpoch = 0;  ///< Raising it ends the routines started so far.
@@ -113,6 +120,7 @@ private:
     bool created = false;
     bool started = false;
     bool dying = false;
+    bool ranRoutines = false;  ///< Whether a routine was ever started under it.
 };
 
 }  // namespace engine

@@ -59,7 +59,8 @@ void SceneObject::wake(const List<Ref<SceneObject>>& objects) {
 
 void SceneObject::setLayer(int layer) {
     if (layer < 0 || layer >= Layers::count) return Log::error("{} cannot be put on layer {}", path(), layer);
-    if (std::exchange(ownLayer, layer) == layer) return;
+    if (ownLayer == layer) return;
+    ownLayer = static_cast<std::int8_t>(layer);
     ++layerChanges;
     TransformWatch::report(transform());
 }
@@ -70,7 +71,9 @@ std::string SceneObject::path() const {
 }
 
 void SceneObject::setActive(bool active) {
-    if (std::exchange(switchedOn, active) != active) World::instance().refreshActivation(*this);
+    if (switchedOn == active) return;
+    switchedOn = active;
+    World::instance().refreshActivation(*this);
 }
 
 Component& SceneObject::attach(std::unique_ptr<Component> component) {

@@ -77,16 +77,17 @@ private:
 
     explicit SceneObject(std::string name);
 
-    // What a frame reads comes first, next to the references that lead here; the names are for searches.
+    // What a frame reads fills the first line of memory, with the references that lead here; the names, for searches,
+    // fill the second. The slots that objects come from are aligned to lines.
     std::vector<std::unique_ptr<Component>> parts;
     HookSet liveHooks = 0;
-    int ownLayer = Layers::standard;
-    bool switchedOn = true;
-    bool live = false;
-    bool dying = false;
-    bool dormant = false;
-    bool templateRoot = false;
-    bool persistent = false;
+    std::int8_t ownLayer = Layers::standard;  ///< One of `Layers::count`.
+    bool switchedOn : 1 = true;
+    bool live : 1 = false;
+    bool dying : 1 = false;
+    bool dormant : 1 = false;
+    bool templateRoot : 1 = false;
+    bool persistent : 1 = false;
     std::string ownName;
     std::string ownTag = "Untagged";
 

@@ -131,31 +131,33 @@ private:
         return {heldChildren, heldChildCount};
     }
 
-    // The fields are in the order of use, so that the walk down a moved tree reads one line of the cache for each
-    // transform, and finding the world pose another; the slots that components come from are aligned to lines.
-    mutable std::uint32_t version = 0;
-
+    // Each line of the cache holds what one kind of use reads; the slots that components come from are aligned to
+    // lines. The first holds the flags and the world placement: all that a reader of the placement needs, and all that
+    // the walk down a moved tree reads of a transform without children. The second holds the local pose and the world
+    // rotation, read by those who pose the transform and by working out its world pose; the third, the children. The
+    // first field is a pointer, so that the first line starts after the component's last bytes, not among them.
+    Transform* above = nullptr;
     // A stale transform has only stale descendants.
     mutable bool stale = true;
     std::uint8_t watchedBy = 0;  ///< One bit for each `TransformWatch`.
     std::uint8_t queuedFor = 0;
-    bool childrenSpilled = false;  ///< Whether the children have outgrown `heldChildren`.
-    std::uint32_t heldChildCount = 0;
-    Transform* above = nullptr;
-    union {
-        Transform* heldChildren[heldChildCapacity] = {};
-        std::vector<Transform*> spilledChildren;
-    };
-
+    std::uint8_t heldChildCount : 7 = 0;
+    bool childrenSpilled : 1 = false;  ///< Whether the children have outgrown `heldChildren`.
+    mutable std::uint32_t version = 0;
     mutable Affine world;
-    mutable Quat worldTurn;
 
     Vec3 offset;
     Quat turn;
     Vec3 size = Vec3::one;
+    mutable Quat worldTurn;
     // Colliders and joints ask for the scale of the same pose several times in a step.
-    mutable Vec3 scaleSeen;
     mutable std::uint32_t scaleVersion = 0;  ///< The version that `scaleSeen` belongs to; no pose has 0.
+
+    union {
+        Transform* heldChildren[heldChildCapacity] = {};
+        std::vector<Transform*> spilledChildren;
+    };
+    mutable Vec3 scaleSeen;
 };
 
 }  // namespace engine

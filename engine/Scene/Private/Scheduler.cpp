@@ -17,6 +17,7 @@ RoutineState::RoutineState(Routine routine, Ref<Component> owner, Lifetime lifet
       lifetime(lifetime),
       epoch(owner ? owner->routineEpoch : 0) {
     innermost.promise().state = this;
+    if (owner) owner->ranRoutines = true;
 }
 
 void RoutineState::stop() {
@@ -50,6 +51,7 @@ void Scheduler::start(RoutineHandle& handle, Routine routine, Ref<Component> own
     state->place = lives.size();
     wakes.emplace_back();
     lives.push_back({.state = state, .owner = owner, .epoch = state->epoch, .lifetime = lifetime});
+    noteWake(state->place);
     state->resume();
 }
 
@@ -68,20 +70,45 @@ void Scheduler::notePause(RoutineState& routine, Wait wait) {
                 (wait.duration > 0 ? wait.duration : 0);
     wake.pausedInFrame = Time::frame();
     wake.pausedInRound = round;
+    noteWake(place);
 }
 
 void Scheduler::noteStop(RoutineState& routine) {
-    if (const std::size_t place = placeOf(routine); place != nowhere) lives[place].stopped = true;
+    const std::size_t place = placeOf(routine);
+    if (place == nowhere) return;
+    lives[place].stopped = true;
+    groupMayHaveEnded[place / groupSize] = true;
 }
 
-template <class Test>
-void Scheduler::resumeWhere(Test isDue) {
+void Scheduler::GroupWakes::add(const Wake& wake) {
+    if (wake.pausedInRound == std::numeric_limits<std::uint64_t>::max()) return;  // Ended.
+    if (wake.waitsFor == Wait::Kind::GameTime) earliestGameTime = std::min(earliestGameTime, wake.time);
+    if (wake.waitsFor == Wait::Kind::RealTime) earliestRealTime = std::min(earliestRealTime, wake.time);
+    if (wake.waitsFor == Wait::Kind::NextFrame) nextFrame = true;
+}
+
+void Scheduler::noteWake(std::size_t place) {
+    const std::size_t group = place / groupSize;
+    if (group == groupWakes.size()) {
+        groupWakes.emplace_back();
+        groupMayHaveEnded.push_back(false);
+    }
+    groupWakes[group].add(wakes[place]);
+}
+
+template <class Test, class GroupTest>
+void Scheduler::resumeWhere(Test isDue, GroupTest mayBeDue) {
     ++round;
     // By index, and without keeping a reference, since a routine may start others.
-    for (std::size_t index = 0; index < wakes.size(); ++index) {
-        const Wake& wake = wakes[index];
-        if (wake.pausedInRound >= round || !isDue(wake) || !lives[index].isRunning()) continue;
-        lives[index].state->resume();
+    for (std::size_t first = 0; first < wakes.size(); first += groupSize) {
+        const std::size_t group = first / groupSize;
+        if (!mayBeDue(groupWakes[group])) continue;
+        groupWakes[group] = {};
+        for (std::size_t index = first; index < first + groupSize && index < wakes.size(); ++index) {
+            const Wake& wake = wakes[index];
+            if (wake.pausedInRound < round && isDue(wake) && lives[index].isRunning()) lives[index].state->resume();
+            if (index < wakes.size()) noteWake(index);
+        }
     }
 }
 
@@ -90,11 +117,13 @@ void Scheduler::resumeAwaiting(Wait::Kind kind, bool& mayAwait) {
         ++round;
         return;
     }
-    resumeWhere([kind, &mayAwait](const Wake& routine) {
-        if (routine.waitsFor != kind) return false;
-        mayAwait = true;  // It may still wait after this walk, if it is not running or pauses here again.
-        return true;
-    });
+    resumeWhere(
+        [kind, &mayAwait](const Wake& routine) {
+            if (routine.waitsFor != kind) return false;
+            mayAwait = true;  // It may still wait after this walk, if it is not running or pauses here again.
+            return true;
+        },
+        [](const GroupWakes&) { return true; });
 }
 
 void Scheduler::resumeAfterPhysicsStep() {
@@ -103,12 +132,17 @@ void Scheduler::resumeAfterPhysicsStep() {
 
 void Scheduler::resumeAfterUpdate() {
     makeDueCalls();
-    resumeWhere([frame = Time::frame(), game = Time::preciseNow(), real = Time::preciseReal()](const auto& routine) {
-        if (routine.pausedInFrame == frame) return false;
-        if (routine.waitsFor == Wait::Kind::GameTime) return hasCome(routine.time, game);
-        if (routine.waitsFor == Wait::Kind::RealTime) return hasCome(routine.time, real);
-        return routine.waitsFor == Wait::Kind::NextFrame;
-    });
+    const double game = Time::preciseNow(), real = Time::preciseReal();
+    resumeWhere(
+        [frame = Time::frame(), game, real](const Wake& routine) {
+            if (routine.pausedInFrame == frame) return false;
+            if (routine.waitsFor == Wait::Kind::GameTime) return hasCome(routine.time, game);
+            if (routine.waitsFor == Wait::Kind::RealTime) return hasCome(routine.time, real);
+            return routine.waitsFor == Wait::Kind::NextFrame;
+        },
+        [game, real](const GroupWakes& group) {
+            return group.nextFrame || hasCome(group.earliestGameTime, game) || hasCome(group.earliestRealTime, real);
+        });
 }
 
 void Scheduler::resumeAtEndOfFrame() {
@@ -116,15 +150,26 @@ void Scheduler::resumeAtEndOfFrame() {
 }
 
 void Scheduler::dropEnded() {
-    for (std::size_t index = 0; index < lives.size(); ++index) {
-        if (const Life& life = lives[index]; !life.state || life.isRunning()) continue;
-        // Its locals may start routines, and move the lists.
-        lives[index].state->stop();
-        Life& life = lives[index];
-        if (life.state->outermost) continue;
-        life.state = nullptr;
-        wakes[index].pausedInRound = std::numeric_limits<std::uint64_t>::max();
-        ++endedRoutines;
+    // A change of owner during the walk is looked for in the rest of it now, and in all of it the next time.
+    bool lookAtAll = std::exchange(ownersChanged, false);
+    for (std::size_t first = 0; first < lives.size(); first += groupSize) {
+        const std::size_t group = first / groupSize;
+        lookAtAll = lookAtAll || ownersChanged;
+        if (!lookAtAll && !groupMayHaveEnded[group]) continue;
+        groupMayHaveEnded[group] = false;
+        for (std::size_t index = first; index < first + groupSize && index < lives.size(); ++index) {
+            if (const Life& life = lives[index]; !life.state || life.isRunning()) continue;
+            // Its locals may start routines, and move the lists.
+            lives[index].state->stop();
+            Life& life = lives[index];
+            if (life.state->outermost) {
+                groupMayHaveEnded[group] = true;  // Still running its last step; dropped the next time.
+                continue;
+            }
+            life.state = nullptr;
+            wakes[index].pausedInRound = std::numeric_limits<std::uint64_t>::max();
+            ++endedRoutines;
+        }
     }
     if (endedRoutines * 2 > lives.size()) compact();
 }
@@ -143,6 +188,13 @@ void Scheduler::compact() {
     wakes.resize(kept);
     lives.resize(kept);
     endedRoutines = 0;
+
+    groupWakes.clear();
+    groupMayHaveEnded.clear();
+    for (std::size_t index = 0; index < kept; ++index) {
+        noteWake(index);
+        if (lives[index].stopped) groupMayHaveEnded[index / groupSize] = true;
+    }
 }
 
 void Scheduler::scheduleCall(Component& target, std::string_view operation, float delay, float interval) {
@@ -180,6 +232,8 @@ void Scheduler::makeDueCalls() {
 void Scheduler::clear() {
     while (!lives.empty()) {
         wakes.clear();
+        groupWakes.clear();
+        groupMayHaveEnded.clear();
         endedRoutines = 0;
         for (const Life& life : std::exchange(lives, {}))
             if (life.state) life.state->stop();

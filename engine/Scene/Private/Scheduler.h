@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ public:
     void start(RoutineHandle& handle, Routine routine, Ref<Component> owner, RoutineState::Lifetime lifetime);
     void notePause(RoutineState& routine, Wait wait);
     void noteStop(RoutineState& routine);
+    /// Called when a component under which routines were started is destroyed or ends its routines.
+    void noteOwnerChange() { ownersChanged = true; }
     void resumeAfterPhysicsStep();
     void resumeAfterUpdate();
     void resumeAtEndOfFrame();
@@ -89,8 +92,22 @@ private:
         bool isRunning() const { return RoutineState::isRunning(stopped, lifetime, owner, epoch); }
     };
 
-    template <class Test>
-    void resumeWhere(Test isDue);
+    /// What the walks for routines that are due know of a group of routines that lie side by side in the lists, so that
+    /// they pass by a group in which none can be due without reading its routines. It may promise too much, never too
+    /// little: each pause adds to it, and a walk through the group starts it again.
+    struct GroupWakes {
+        double earliestGameTime = std::numeric_limits<double>::infinity();
+        double earliestRealTime = std::numeric_limits<double>::infinity();
+        bool nextFrame = false;
+
+        void add(const Wake& wake);
+    };
+
+    /// `mayBeDue` answers for a group as `isDue` for its routines.
+    template <class Test, class GroupTest>
+    void resumeWhere(Test isDue, GroupTest mayBeDue);
+    /// Adds the routine's wake to what its group knows.
+    void noteWake(std::size_t place);
     /// Skips the walk while no routine can be waiting for that kind of point.
     void resumeAwaiting(Wait::Kind kind, bool& mayAwait);
     void makeDueCalls();
@@ -100,8 +117,16 @@ private:
     void compact();
 
     static constexpr std::size_t nowhere = -1;
+    static constexpr std::size_t groupSize = 16;  ///< Routines; a group's wakes fill six lines of memory.
     std::vector<Wake> wakes;  ///< In the order in which the routines were started.
     std::vector<Life> lives;  ///< Of the same routines.
+    std::vector<GroupWakes> groupWakes;  ///< Of each `groupSize` routines in the lists.
+    /// Of each group: whether one of its routines has been stopped since the walk for those that have ended. Without a
+    /// change of owner, that is the only way in which one can end.
+    std::vector<bool> groupMayHaveEnded;
+    /// That a component under which routines were started has been destroyed or has ended its routines since the walk
+    /// for those that have ended, which must then look at every routine.
+    bool ownersChanged = false;
     std::size_t endedRoutines = 0;
     std::vector<DelayedCall> calls;
     std::uint64_t round = 0;  ///< Counts the walks over the routines.

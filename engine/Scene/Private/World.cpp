@@ -56,7 +56,7 @@ void World::updateLiveness(SceneObject& object, std::vector<Component*>& affecte
 
     object.live = live;
     for (const auto& component : object.parts) {
-        if (!live) ++component->routineEpoch;
+        if (!live) component->endRoutines();
         affected.push_back(component.get());
     }
     for (Transform* child : object.transform().childrenView()) updateLiveness(child->object(), affected);
@@ -185,7 +185,8 @@ void World::destroyTrees(const std::vector<SceneObject*>& trees) {
 }
 
 void World::condemn(SceneObject& object, std::vector<SceneObject*>& condemned) {
-    if (std::exchange(object.dying, true)) return;
+    if (object.dying) return;
+    object.dying = true;
     object.live = false;
     condemned.push_back(&object);
     for (Transform* child : object.transform().childrenView()) condemn(child->object(), condemned);
@@ -199,7 +200,10 @@ void World::shutDown(const std::vector<Component*>& components) {
 }
 
 void World::bury(SceneObject& object) {
-    for (const auto& part : object.parts) part->retire();
+    for (const auto& part : object.parts) {
+        part->retire();
+        part->noteRoutinesMayEnd();
+    }
     object.retire();
     rootsByAge.erase(object.instanceId());
     destroyed.push_back(std::move(objects.extract(&object).mapped()));
@@ -209,6 +213,7 @@ void World::destroyComponent(Component& component) {
     if (component.dying) return;
     shutDown({&component});
     component.retire();
+    component.noteRoutinesMayEnd();
 
     auto& parts = component.object().parts;
     const auto place = std::ranges::find(parts, &component, &std::unique_ptr<Component>::get);

@@ -48,6 +48,19 @@ struct Recorder : Component {
     }
 };
 
+/// Tells, from the routine's locals, when the routine has been ended and its frame freed.
+struct EndSignal {
+    bool* ended;
+    ~EndSignal() { *ended = true; }
+};
+
+struct Keeper : Component {
+    Routine holdUntilEnded(bool* ended) {
+        const EndSignal signal{ended};
+        while (true) co_await seconds(100);
+    }
+};
+
 using RoutineTest = EngineTest;
 using TweenTest = EngineTest;
 
@@ -113,6 +126,42 @@ TEST_F(RoutineTest, ResumeInTheOrderOfTheirStartAsOthersEndAroundThem) {
     EXPECT_EQ(recorder.resumed, (std::vector{1, 7, 8, 1, 7, 8}));
     EXPECT_FALSE(handles[4].isRunning());
     EXPECT_TRUE(handles[7].isRunning());
+}
+
+TEST_F(RoutineTest, AmongManyEachWakesOnTimeAndEndsInTheFrameInWhichItsOwnerEndsIt) {
+    // Enough routines for the scheduler to walk them in several groups, with waits of every length mixed in each.
+    std::vector<Wait> waits;
+    for (int index = 0; index < 50; ++index)
+        waits.push_back(index % 5 == 0 ? nextFrame() : seconds(0.25f * (index % 4 + 1)));
+    std::vector<Runner*> runners;
+    for (const Wait wait : waits) {
+        runners.push_back(&make<Runner>());
+        runners.back()->start(runners.back()->tick(wait));
+    }
+    const std::function<void(Keeper&)> endings[] = {
+        [](Keeper& keeper) { keeper.object().setActive(false); },
+        [](Keeper& keeper) { keeper.stopAllRoutines(); },
+        [](Keeper& keeper) { destroyNow(keeper.object()); },
+    };
+    std::vector<Keeper*> keepers;
+    bool ended[std::size(endings)] = {};
+    for (bool& flag : ended) {
+        keepers.push_back(&make<Keeper>());
+        keepers.back()->start(keepers.back()->holdUntilEnded(&flag));
+    }
+
+    run(2s);
+    for (std::size_t index = 0; index < waits.size(); ++index) {
+        const int resumes =
+            waits[index].kind == Wait::Kind::NextFrame ? 120 : static_cast<int>(2 / waits[index].duration);
+        EXPECT_EQ(runners[index]->count, 1 + resumes) << index;
+    }
+    for (std::size_t index = 0; index < keepers.size(); ++index) {
+        endings[index](*keepers[index]);
+        EXPECT_FALSE(ended[index]) << index;
+        runFrames();
+        EXPECT_TRUE(ended[index]) << index;
+    }
 }
 
 TEST_F(RoutineTest, AwaitsEventsWorkersAndOtherRoutinesWhoseFailureEndsIt) {
