@@ -3,6 +3,9 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <array>
 #include <cstring>
+#include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/Physics/Private/BulletMaths.h"
 #include "engine/Scene/Layers.h"
@@ -15,12 +18,27 @@ inline btDbvtVolume toBullet(const Bounds& bounds) {
     return btDbvtVolume::FromCE(toBullet(bounds.center), toBullet(bounds.extents));
 }
 
+/// A box of a BoundsTree: a fixture's loose bounds, or those of two smaller boxes. It fills one line of the cache, so
+/// that a walk down the tree reads one line for each box that it looks at.
+struct alignas(64) BoundsNode {
+    bool isLeaf() const { return children[0] == nullptr; }
+
+    btDbvtVolume volume;
+    BoundsNode* parent = nullptr;  ///< In the list of free boxes, the next one.
+    BoundsNode* children[2] = {};
+    Fixture* fixture = nullptr;  ///< Of a leaf.
+};
+
 /// Finds fixtures by their bounds. The order of its answers means nothing: callers sort them.
 class BoundsTree {
 public:
-    btDbvtNode* insert(Fixture& fixture, const Bounds& bounds);
-    void move(btDbvtNode* leaf, const Bounds& bounds);
-    void remove(btDbvtNode* leaf);
+    BoundsTree() = default;
+    BoundsTree(const BoundsTree&) = delete;
+    BoundsTree& operator=(const BoundsTree&) = delete;
+
+    BoundsNode* insert(Fixture& fixture, const Bounds& bounds);
+    void move(BoundsNode* leaf, const Bounds& bounds);
+    void remove(BoundsNode* leaf);
     /// One of its fixtures has gone over to another layer.
     void changeLayer(int from, int to);
     /// The layers of its fixtures, for a query to pass by a tree that holds nothing it wants.
@@ -33,20 +51,20 @@ public:
     template <class Visit>
     void visitWithin(const btDbvtVolume& area, Visit&& visit) const {
         constexpr int longestList = 64;
-        const btDbvtNode* waiting[longestList];
+        const BoundsNode* waiting[longestList];
         int waitingCount = 0;
         const Lanes areaLow = load(area.Mins()), areaHigh = load(area.Maxs());
         const auto overlaps = [&](const btDbvtVolume& volume) {
             const Bits sides = (load(volume.Mins()) <= areaHigh) & (areaLow <= load(volume.Maxs()));
             return (sides[0] & sides[1] & sides[2]) != 0;
         };
-        for (const btDbvtNode* node = tree.m_root; node;) {
+        for (const BoundsNode* node = root; node;) {
             if (overlaps(node->volume)) {
-                if (node->isleaf()) {
-                    visit(*static_cast<Fixture*>(node->data));
+                if (node->isLeaf()) {
+                    visit(*node->fixture);
                 } else if (waitingCount < longestList) {
-                    waiting[waitingCount++] = node->childs[1];
-                    node = node->childs[0];
+                    waiting[waitingCount++] = node->children[1];
+                    node = node->children[0];
                     continue;
                 } else {
                     descend(
@@ -60,7 +78,7 @@ public:
     /// Visits what `area` may touch on its way. `visit` may shorten `maxDistance`.
     template <class Visit>
     void visitAlong(const Bounds& area, Vec3 direction, const float& maxDistance, Visit&& visit) const {
-        if (!tree.m_root) return;
+        if (!root) return;
 
         const auto inverse = [](float value) { return std::abs(value) > 1e-20f ? 1 / value : 1e20f; };
         const Vec3 high = area.max(), low = area.min();
@@ -80,7 +98,7 @@ public:
             const Lanes exitPairs = otherExits < exits ? otherExits : exits;
             return std::max(entryPairs[0], entryPairs[2]) <= std::min(exitPairs[0], exitPairs[2]);
         };
-        descend(*tree.m_root, isOnTheWay, visit);
+        descend(*root, isOnTheWay, visit);
     }
 
 private:
@@ -95,16 +113,27 @@ private:
     }
 
     template <class Test, class Visit>
-    static void descend(const btDbvtNode& root, const Test& matters, Visit& visit) {
-        for (const btDbvtNode* node = &root; matters(node->volume); node = node->childs[1]) {
-            if (node->isleaf()) return visit(*static_cast<Fixture*>(node->data));
-            descend(*node->childs[0], matters, visit);
+    static void descend(const BoundsNode& top, const Test& matters, Visit& visit) {
+        for (const BoundsNode* node = &top; matters(node->volume); node = node->children[1]) {
+            if (node->isLeaf()) return visit(*node->fixture);
+            descend(*node->children[0], matters, visit);
         }
     }
 
+    BoundsNode& newNode();
+    void free(BoundsNode& node);
+    void insertLeaf(BoundsNode& leaf);
+    void removeLeaf(BoundsNode& leaf);
+    /// Builds a balanced tree over `leaves` and answers its top.
+    BoundsNode& build(std::span<BoundsNode*> leaves);
     void count(int layer, int change);
 
-    btDbvt tree;
+    BoundsNode* root = nullptr;
+    int leafCount = 0;
+    /// Boxes come from blocks of their own, in the order they are made, so that those made together lie together.
+    std::vector<std::unique_ptr<BoundsNode[]>> blocks;
+    int usedInLastBlock = 0;
+    BoundsNode* freeNodes = nullptr;
     int wear = 0;
     std::array<int, Layers::count> fixturesOnLayer{};
     LayerMask occupied;
