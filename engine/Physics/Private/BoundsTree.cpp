@@ -22,6 +22,11 @@ btDbvtVolume merged(const btDbvtVolume& one, const btDbvtVolume& another) {
 
 void refit(BoundsNode& node) {
     node.volume = merged(node.children[0]->volume, node.children[1]->volume);
+    node.layers = node.children[0]->layers | node.children[1]->layers;
+}
+
+bool covers(const BoundsNode& node, const BoundsNode& part) {
+    return node.volume.Contain(part.volume) && (node.layers & part.layers) == part.layers;
 }
 
 int placeIn(const BoundsNode& parent, const BoundsNode& child) {
@@ -42,9 +47,10 @@ btVector3 doubledCenter(const BoundsNode& node) {
 
 BoundsNode* BoundsTree::insert(Fixture& fixture, const Bounds& bounds) {
     wear += wearOfInsertion;
-    count(fixture.layer, 1);
     BoundsNode& leaf = newNode();
     leaf.volume = toBullet(bounds);
+    leaf.layers = LayerMask::of(fixture.layer);
+    leaf.holdsFixture = true;
     leaf.fixture = &fixture;
     insertLeaf(leaf);
     ++leafCount;
@@ -52,15 +58,18 @@ BoundsNode* BoundsTree::insert(Fixture& fixture, const Bounds& bounds) {
 }
 
 void BoundsTree::remove(BoundsNode* leaf) {
-    count(leaf->fixture->layer, -1);
     removeLeaf(*leaf);
     free(*leaf);
     --leafCount;
 }
 
-void BoundsTree::changeLayer(int from, int to) {
-    count(from, -1);
-    count(to, 1);
+void BoundsTree::changeLayer(BoundsNode* leaf, int layer) {
+    leaf->layers = LayerMask::of(layer);
+    for (BoundsNode* above = leaf->parent; above; above = above->parent) {
+        const LayerMask before = above->layers;
+        refit(*above);
+        if (above->layers == before) break;
+    }
 }
 
 void BoundsTree::move(BoundsNode* leaf, const Bounds& bounds) {
@@ -153,7 +162,7 @@ void BoundsTree::insertLeaf(BoundsNode& leaf) {
     branch.parent = above;
     branch.children[0] = sibling;
     branch.children[1] = &leaf;
-    branch.volume = merged(sibling->volume, leaf.volume);
+    refit(branch);
     sibling->parent = leaf.parent = &branch;
     if (!above) {
         root = &branch;
@@ -161,7 +170,7 @@ void BoundsTree::insertLeaf(BoundsNode& leaf) {
     }
 
     above->children[placeIn(*above, *sibling)] = &branch;
-    for (const BoundsNode* grown = &branch; above && !above->volume.Contain(grown->volume); above = above->parent) {
+    for (const BoundsNode* grown = &branch; above && !covers(*above, *grown); above = above->parent) {
         refit(*above);
         grown = above;
     }
@@ -186,16 +195,10 @@ void BoundsTree::removeLeaf(BoundsNode& leaf) {
 
     for (; above; above = above->parent) {
         const btDbvtVolume before = above->volume;
+        const LayerMask layersBefore = above->layers;
         refit(*above);
-        if (!NotEqual(before, above->volume)) break;
+        if (!NotEqual(before, above->volume) && above->layers == layersBefore) break;
     }
-}
-
-void BoundsTree::count(int layer, int change) {
-    const LayerMask own = LayerMask::of(layer);
-    int& fixtures = fixturesOnLayer[layer & (Layers::count - 1)];  // As LayerMask::of folds it.
-    fixtures += change;
-    occupied = fixtures > 0 ? occupied | own : occupied & ~own;
 }
 
 }  // namespace engine::simulation

@@ -19,14 +19,19 @@ inline btDbvtVolume toBullet(const Bounds& bounds) {
 }
 
 /// A box of a BoundsTree: a fixture's loose bounds, or those of two smaller boxes. It fills one line of the cache, so
-/// that a walk down the tree reads one line for each box that it looks at.
+/// that a walk down the tree reads one line for each box that it looks at, and learns there whether anything below is
+/// on a layer that it wants.
 struct alignas(64) BoundsNode {
-    bool isLeaf() const { return children[0] == nullptr; }
+    bool isLeaf() const { return holdsFixture; }
 
     btDbvtVolume volume;
     BoundsNode* parent = nullptr;  ///< In the list of free boxes, the next one.
-    BoundsNode* children[2] = {};
-    Fixture* fixture = nullptr;  ///< Of a leaf.
+    LayerMask layers;  ///< Those of the fixtures below.
+    bool holdsFixture = false;
+    union {
+        BoundsNode* children[2] = {};  ///< Of a branch.
+        Fixture* fixture;  ///< Of a leaf.
+    };
 };
 
 /// Finds fixtures by their bounds. The order of its answers means nothing: callers sort them.
@@ -39,27 +44,31 @@ public:
     BoundsNode* insert(Fixture& fixture, const Bounds& bounds);
     void move(BoundsNode* leaf, const Bounds& bounds);
     void remove(BoundsNode* leaf);
-    /// One of its fixtures has gone over to another layer.
-    void changeLayer(int from, int to);
-    /// The layers of its fixtures, for a query to pass by a tree that holds nothing it wants.
-    LayerMask layers() const { return occupied; }
+    /// Its fixture has gone over to another layer.
+    void changeLayer(BoundsNode* leaf, int layer);
+    /// The layers of its fixtures.
+    LayerMask layers() const { return root ? root->layers : LayerMask::none; }
     /// Rebuilds the tree once enough changes may have left it lopsided.
     void tidy();
 
-    /// Pair finding and overlap queries walk the tree thousands of times a step, so this walk keeps its own list of
-    /// branches still to see instead of calling itself for each node.
     template <class Visit>
     void visitWithin(const btDbvtVolume& area, Visit&& visit) const {
+        visitWithin(area, LayerMask::all, visit);
+    }
+    /// Pair finding and overlap queries walk the tree thousands of times a step, so this walk keeps its own list of
+    /// branches still to see instead of calling itself for each node. It passes by branches with nothing on `layers`.
+    template <class Visit>
+    void visitWithin(const btDbvtVolume& area, LayerMask layers, Visit&& visit) const {
         constexpr int longestList = 64;
         const BoundsNode* waiting[longestList];
         int waitingCount = 0;
         const Lanes areaLow = load(area.Mins()), areaHigh = load(area.Maxs());
-        const auto overlaps = [&](const btDbvtVolume& volume) {
-            const Bits sides = (load(volume.Mins()) <= areaHigh) & (areaLow <= load(volume.Maxs()));
-            return (sides[0] & sides[1] & sides[2]) != 0;
+        const auto matters = [&](const BoundsNode& node) {
+            const Bits sides = (load(node.volume.Mins()) <= areaHigh) & (areaLow <= load(node.volume.Maxs()));
+            return (node.layers & layers) != LayerMask::none && (sides[0] & sides[1] & sides[2]) != 0;
         };
         for (const BoundsNode* node = root; node;) {
-            if (overlaps(node->volume)) {
+            if (matters(*node)) {
                 if (node->isLeaf()) {
                     visit(*node->fixture);
                 } else if (waitingCount < longestList) {
@@ -67,17 +76,21 @@ public:
                     node = node->children[0];
                     continue;
                 } else {
-                    descend(
-                        *node, [&](const btDbvtVolume& volume) { return Intersect(volume, area); }, visit);
+                    descend(*node, matters, visit);
                 }
             }
             node = waitingCount > 0 ? waiting[--waitingCount] : nullptr;
         }
     }
 
-    /// Visits what `area` may touch on its way. `visit` may shorten `maxDistance`.
     template <class Visit>
     void visitAlong(const Bounds& area, Vec3 direction, const float& maxDistance, Visit&& visit) const {
+        visitAlong(area, direction, maxDistance, LayerMask::all, visit);
+    }
+    /// Visits what on `layers` that `area` may touch on its way. `visit` may shorten `maxDistance`.
+    template <class Visit>
+    void visitAlong(const Bounds& area, Vec3 direction, const float& maxDistance, LayerMask layers,
+                    Visit&& visit) const {
         if (!root) return;
 
         const auto inverse = [](float value) { return std::abs(value) > 1e-20f ? 1 / value : 1e20f; };
@@ -86,7 +99,9 @@ public:
         const Lanes pace{inverse(direction.x), inverse(direction.y), inverse(direction.z), 0};
         const Lanes highs{high.x, high.y, high.z, 0}, lows{low.x, low.y, low.z, 0};
         const Bits axes{-1, -1, -1, 0};
-        const auto isOnTheWay = [&](const btDbvtVolume& volume) {
+        const auto isOnTheWay = [&](const BoundsNode& node) {
+            if ((node.layers & layers) == LayerMask::none) return false;
+            const btDbvtVolume& volume = node.volume;
             const Lanes toLow = (load(volume.Mins()) - highs) * pace, toHigh = (load(volume.Maxs()) - lows) * pace;
             const Lanes entries = Lanes(Bits(toLow < toHigh ? toLow : toHigh) & axes);
             const Lanes exits =
@@ -114,7 +129,7 @@ private:
 
     template <class Test, class Visit>
     static void descend(const BoundsNode& top, const Test& matters, Visit& visit) {
-        for (const BoundsNode* node = &top; matters(node->volume); node = node->children[1]) {
+        for (const BoundsNode* node = &top; matters(*node); node = node->children[1]) {
             if (node->isLeaf()) return visit(*node->fixture);
             descend(*node->children[0], matters, visit);
         }
@@ -126,8 +141,6 @@ private:
     void removeLeaf(BoundsNode& leaf);
     /// Builds a balanced tree over `leaves` and answers its top.
     BoundsNode& build(std::span<BoundsNode*> leaves);
-    void count(int layer, int change);
-
     BoundsNode* root = nullptr;
     int leafCount = 0;
     /// Boxes come from blocks of their own, in the order they are made, so that those made together lie together.
@@ -135,8 +148,6 @@ private:
     int usedInLastBlock = 0;
     BoundsNode* freeNodes = nullptr;
     int wear = 0;
-    std::array<int, Layers::count> fixturesOnLayer{};
-    LayerMask occupied;
 };
 
 }  // namespace engine::simulation

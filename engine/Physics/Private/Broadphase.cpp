@@ -2,6 +2,7 @@
 
 #include "engine/Physics/Private/Body.h"
 #include "engine/Physics/Private/ContactPoints.h"
+#include "engine/Physics/Private/Simulation.h"
 
 namespace engine::simulation {
 namespace {
@@ -66,7 +67,7 @@ void Broadphase::setRole(Fixture& fixture, Role role) {
 }
 
 void Broadphase::setLayer(Fixture& fixture, int layer) {
-    if (fixture.leaf) treeOf(fixture).changeLayer(fixture.layer, layer);
+    if (fixture.leaf) treeOf(fixture).changeLayer(fixture.leaf, layer);
     fixture.layer = layer;
     reconsider(fixture);
 }
@@ -111,9 +112,10 @@ void Broadphase::findPairsOf(Fixture& fixture) {
 
     static std::vector<Fixture*> found;
     found.clear();
+    const LayerMask meeting = Simulation::get().layerMatrix[fixture.layer];  // As `mayMeet` reads it.
     for (const Role role : {Role::Static, Role::Moving, Role::Dynamic, Role::Trigger}) {
         if (!seeksEverybody(role) && !seeksEverybody(fixture.role)) continue;
-        tree(role).visitWithin(fixture.leaf->volume, [&](Fixture& other) {
+        tree(role).visitWithin(fixture.leaf->volume, meeting, [&](Fixture& other) {
             if (fixture.mayMeet(other) && !arePaired(fixture, other)) found.push_back(&other);
         });
     }

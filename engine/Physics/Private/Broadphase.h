@@ -36,12 +36,11 @@ public:
     void visitWithin(const Bounds& area, bool withTriggers, Visit visit) const {
         visitWithin(area, withTriggers, LayerMask::all, visit);
     }
-    /// Passes by the trees that hold nothing on `layers`.
+    /// Passes by the branches of the trees that hold nothing on `layers`.
     template <class Visit>
     void visitWithin(const Bounds& area, bool withTriggers, LayerMask layers, Visit visit) const {
         const btDbvtVolume volume = toBullet(area);
-        for (const BoundsTree& each : searched(withTriggers))
-            if ((each.layers() & layers) != LayerMask::none) each.visitWithin(volume, visit);
+        for (const BoundsTree& each : searched(withTriggers)) each.visitWithin(volume, layers, visit);
     }
     /// `visit` may shorten `maxDistance`.
     template <class Visit>
@@ -49,12 +48,12 @@ public:
                     Visit visit) const {
         visitAlong(area, direction, maxDistance, withTriggers, LayerMask::all, visit);
     }
-    /// Passes by the trees that hold nothing on `layers`.
+    /// Passes by the branches of the trees that hold nothing on `layers`.
     template <class Visit>
     void visitAlong(const Bounds& area, Vec3 direction, const float& maxDistance, bool withTriggers, LayerMask layers,
                     Visit visit) const {
         for (const BoundsTree& each : searched(withTriggers))
-            if ((each.layers() & layers) != LayerMask::none) each.visitAlong(area, direction, maxDistance, visit);
+            each.visitAlong(area, direction, maxDistance, layers, visit);
     }
 
 private:
