@@ -12,7 +12,6 @@ constexpr int wearOfMove = 1;
 constexpr int wearOfInsertion = 32;
 constexpr int wearForEachLeaf = 16;
 constexpr int fewestLeavesWorthRebuilding = 16;
-constexpr int nodesInBlock = 256;
 
 btDbvtVolume merged(const btDbvtVolume& one, const btDbvtVolume& another) {
     btDbvtVolume both;
@@ -47,7 +46,7 @@ btVector3 doubledCenter(const BoundsNode& node) {
 
 BoundsNode* BoundsTree::insert(Fixture& fixture, const Bounds& bounds) {
     wear += wearOfInsertion;
-    BoundsNode& leaf = newNode();
+    BoundsNode& leaf = nodes.make();
     leaf.volume = toBullet(bounds);
     leaf.layers = LayerMask::of(fixture.layer);
     leaf.holdsFixture = true;
@@ -59,7 +58,7 @@ BoundsNode* BoundsTree::insert(Fixture& fixture, const Bounds& bounds) {
 
 void BoundsTree::remove(BoundsNode* leaf) {
     removeLeaf(*leaf);
-    free(*leaf);
+    nodes.free(*leaf);
     --leafCount;
 }
 
@@ -96,7 +95,7 @@ void BoundsTree::tidy() {
         }
         waiting.push_back(node->children[1]);
         waiting.push_back(node->children[0]);
-        free(*node);
+        nodes.free(*node);
     }
     root = &build(leaves);
     root->parent = nullptr;
@@ -117,29 +116,12 @@ BoundsNode& BoundsTree::build(std::span<BoundsNode*> leaves) {
         return doubledCenter(*one)[axis] < doubledCenter(*another)[axis];
     });
 
-    BoundsNode& node = newNode();
+    BoundsNode& node = nodes.make();
     node.children[0] = &build(leaves.first(leaves.size() / 2));
     node.children[1] = &build(leaves.subspan(leaves.size() / 2));
     for (BoundsNode* child : node.children) child->parent = &node;
     refit(node);
     return node;
-}
-
-BoundsNode& BoundsTree::newNode() {
-    if (freeNodes) {
-        BoundsNode& node = *std::exchange(freeNodes, freeNodes->parent);
-        node = BoundsNode{};
-        return node;
-    }
-    if (blocks.empty() || usedInLastBlock == nodesInBlock) {
-        blocks.push_back(std::make_unique<BoundsNode[]>(nodesInBlock));
-        usedInLastBlock = 0;
-    }
-    return blocks.back()[usedInLastBlock++];
-}
-
-void BoundsTree::free(BoundsNode& node) {
-    node.parent = std::exchange(freeNodes, &node);
 }
 
 /// Goes down towards the nearer child until it meets a leaf, and pairs the new one with that.
@@ -158,7 +140,7 @@ void BoundsTree::insertLeaf(BoundsNode& leaf) {
     }
 
     BoundsNode* above = sibling->parent;
-    BoundsNode& branch = newNode();
+    BoundsNode& branch = nodes.make();
     branch.parent = above;
     branch.children[0] = sibling;
     branch.children[1] = &leaf;
@@ -191,7 +173,7 @@ void BoundsTree::removeLeaf(BoundsNode& leaf) {
         above->children[placeIn(*above, parent)] = &sibling;
     else
         root = &sibling;
-    free(parent);
+    nodes.free(parent);
 
     for (; above; above = above->parent) {
         const btDbvtVolume before = above->volume;

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/Physics/Private/BlockPool.h"
 #include "engine/Physics/Private/BulletMaths.h"
 #include "engine/Scene/Layers.h"
 
@@ -25,7 +26,7 @@ struct alignas(64) BoundsNode {
     bool isLeaf() const { return holdsFixture; }
 
     btDbvtVolume volume;
-    BoundsNode* parent = nullptr;  ///< In the list of free boxes, the next one.
+    BoundsNode* parent = nullptr;
     LayerMask layers;  ///< Those of the fixtures below.
     bool holdsFixture = false;
     union {
@@ -135,18 +136,14 @@ private:
         }
     }
 
-    BoundsNode& newNode();
-    void free(BoundsNode& node);
     void insertLeaf(BoundsNode& leaf);
     void removeLeaf(BoundsNode& leaf);
     /// Builds a balanced tree over `leaves` and answers its top.
     BoundsNode& build(std::span<BoundsNode*> leaves);
     BoundsNode* root = nullptr;
     int leafCount = 0;
-    /// Boxes come from blocks of their own, in the order they are made, so that those made together lie together.
-    std::vector<std::unique_ptr<BoundsNode[]>> blocks;
-    int usedInLastBlock = 0;
-    BoundsNode* freeNodes = nullptr;
+    /// So that the boxes made together, as those of a character's limbs, lie together.
+    BlockPool<BoundsNode> nodes;
     int wear = 0;
 };
 

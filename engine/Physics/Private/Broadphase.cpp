@@ -102,7 +102,7 @@ void Broadphase::updatePairs() {
     }
     seekingPairs.clear();
 
-    for (const std::unique_ptr<Pair>& pair : allPairs)
+    for (Pair* pair : allPairs)
         if (pair->exists()) test(*pair);
     ++step;
 }
@@ -134,7 +134,7 @@ void Broadphase::judgePairsOf(Fixture& fixture) {
 void Broadphase::addPair(Fixture& one, Fixture& another) {
     if (precedence(one) < precedence(another)) return addPair(another, one);
 
-    Pair& pair = *allPairs.emplace_back(std::make_unique<Pair>(one, another));
+    Pair& pair = *allPairs.emplace_back(&pairPool.make(one, another));
     for (Fixture* fixture : {&one, &another}) {
         pair.placeIn(*fixture) = static_cast<int>(fixture->pairs.size());
         fixture->pairs.push_back(&pair);
@@ -162,9 +162,11 @@ void Broadphase::test(Pair& pair) {
 }
 
 void Broadphase::dropExpiredPairs() {
-    std::erase_if(allPairs, [&](const std::unique_ptr<Pair>& pair) {
+    std::erase_if(allPairs, [&](Pair* pair) {
         if (pair->exists() && pair->expired) dissolve(*pair);
-        return !pair->exists();
+        if (pair->exists()) return false;
+        pairPool.free(*pair);
+        return true;
     });
 }
 

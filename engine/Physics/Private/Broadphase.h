@@ -28,7 +28,7 @@ public:
     void updatePairs();
     /// Ends a step.
     void dropExpiredPairs();
-    const std::vector<std::unique_ptr<Pair>>& pairs() const { return allPairs; }
+    const std::vector<Pair*>& pairs() const { return allPairs; }
     bool hasMoved(const Fixture& fixture) const { return fixture.movedInStep == step; }
     const BoundsTree& tree(Role role) const { return trees[static_cast<int>(role)]; }
 
@@ -72,7 +72,10 @@ private:
 
     Solver& solver;
     std::array<BoundsTree, roleCount> trees;
-    std::vector<std::unique_ptr<Pair>> allPairs;
+    /// In the order they were made, which is the order they are tested in. Every step tests them all, so they come
+    /// from blocks of their own.
+    std::vector<Pair*> allPairs;
+    BlockPool<Pair> pairPool;
     std::vector<Ref<Collider>> seekingPairs;
     int step = 0;
 };
