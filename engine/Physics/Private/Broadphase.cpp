@@ -102,8 +102,13 @@ void Broadphase::updatePairs() {
     }
     seekingPairs.clear();
 
-    for (Pair* pair : allPairs)
-        if (pair->exists()) test(*pair);
+    reportablePairs.clear();
+    for (Pair* pair : allPairs) {
+        if (pair->exists())
+            test(*pair);
+        else
+            leavingPairs.push_back(pair);
+    }
     ++step;
 }
 
@@ -159,15 +164,23 @@ void Broadphase::test(Pair& pair) {
         pair.updateContacts(solver, step);
     }
     pair.needsTest = false;
+    if (pair.expired) leavingPairs.push_back(&pair);
+    if (pair.manifold || pair.touching || pair.wasTouching) reportablePairs.push_back(&pair);
 }
 
 void Broadphase::dropExpiredPairs() {
+    for (Pair* pair : leavingPairs)
+        if (pair->exists()) dissolve(*pair);
+    // The leaving are in the order of all pairs, so they are picked out by their addresses alone.
+    std::size_t next = 0;
     std::erase_if(allPairs, [&](Pair* pair) {
-        if (pair->exists() && pair->expired) dissolve(*pair);
-        if (pair->exists()) return false;
+        if (next == leavingPairs.size() || pair != leavingPairs[next]) return false;
+        ++next;
         pairPool.free(*pair);
         return true;
     });
+    leavingPairs.clear();
+    reportablePairs.clear();
 }
 
 void Broadphase::dissolve(Pair& pair) {

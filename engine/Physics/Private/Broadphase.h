@@ -28,7 +28,8 @@ public:
     void updatePairs();
     /// Ends a step.
     void dropExpiredPairs();
-    const std::vector<Pair*>& pairs() const { return allPairs; }
+    /// Of this step, those with contacts or touching, now or before: the others have nothing to report.
+    const std::vector<Pair*>& pairsToReport() const { return reportablePairs; }
     bool hasMoved(const Fixture& fixture) const { return fixture.movedInStep == step; }
     const BoundsTree& tree(Role role) const { return trees[static_cast<int>(role)]; }
 
@@ -76,6 +77,9 @@ private:
     /// from blocks of their own.
     std::vector<Pair*> allPairs;
     BlockPool<Pair> pairPool;
+    // Found while testing, so that reports and the end of a step need not read every pair again.
+    std::vector<Pair*> reportablePairs;
+    std::vector<Pair*> leavingPairs;  ///< Dissolved or expired, in the order of `allPairs`.
     std::vector<Ref<Collider>> seekingPairs;
     int step = 0;
 };
