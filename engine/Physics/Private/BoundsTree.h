@@ -47,8 +47,6 @@ public:
     void remove(BoundsNode* leaf);
     /// Its fixture has gone over to another layer.
     void changeLayer(BoundsNode* leaf, int layer);
-    /// The layers of its fixtures.
-    LayerMask layers() const { return root ? root->layers : LayerMask::none; }
     /// Rebuilds the tree once enough changes may have left it lopsided.
     void tidy();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Physics/Private/BlockPool.h"
 #include "engine/Physics/Private/BoundsTree.h"
 #include "engine/Physics/Private/Pair.h"
 
