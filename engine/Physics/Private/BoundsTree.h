@@ -3,7 +3,11 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <array>
 #include <cstring>
+#include <memory>
+#include <span>
+#include <vector>
 
+#include "engine/Physics/Private/BlockPool.h"
 #include "engine/Physics/Private/BulletMaths.h"
 #include "engine/Scene/Layers.h"
 
@@ -15,52 +19,78 @@ inline btDbvtVolume toBullet(const Bounds& bounds) {
     return btDbvtVolume::FromCE(toBullet(bounds.center), toBullet(bounds.extents));
 }
 
+/// A box of a BoundsTree: a fixture's loose bounds, or those of two smaller boxes. It fills one line of the cache, so
+/// that a walk down the tree reads one line for each box that it looks at, and learns there whether anything below is
+/// on a layer that it wants.
+struct alignas(64) BoundsNode {
+    bool isLeaf() const { return holdsFixture; }
+
+    btDbvtVolume volume;
+    BoundsNode* parent = nullptr;
+    LayerMask layers;  ///< Those of the fixtures below.
+    bool holdsFixture = false;
+    union {
+        BoundsNode* children[2] = {};  ///< Of a branch.
+        Fixture* fixture;  ///< Of a leaf.
+    };
+};
+
 /// Finds fixtures by their bounds. The order of its answers means nothing: callers sort them.
 class BoundsTree {
 public:
-    btDbvtNode* insert(Fixture& fixture, const Bounds& bounds);
-    void move(btDbvtNode* leaf, const Bounds& bounds);
-    void remove(btDbvtNode* leaf);
-    /// One of its fixtures has gone over to another layer.
-    void changeLayer(int from, int to);
-    /// The layers of its fixtures, for a query to pass by a tree that holds nothing it wants.
-    LayerMask layers() const { return occupied; }
+    BoundsTree() = default;
+    BoundsTree(const BoundsTree&) = delete;
+    BoundsTree& operator=(const BoundsTree&) = delete;
+
+    BoundsNode* insert(Fixture& fixture, const Bounds& bounds);
+    void move(BoundsNode* leaf, const Bounds& bounds);
+    void remove(BoundsNode* leaf);
+    /// Its fixture has gone over to another layer.
+    void changeLayer(BoundsNode* leaf, int layer);
     /// Rebuilds the tree once enough changes may have left it lopsided.
     void tidy();
 
-    /// Pair finding and overlap queries walk the tree thousands of times a step, so this walk keeps its own list of
-    /// branches still to see instead of calling itself for each node.
     template <class Visit>
     void visitWithin(const btDbvtVolume& area, Visit&& visit) const {
+        visitWithin(area, LayerMask::all, visit);
+    }
+    /// Pair finding and overlap queries walk the tree thousands of times a step, so this walk keeps its own list of
+    /// branches still to see instead of calling itself for each node. It passes by branches with nothing on `layers`.
+    template <class Visit>
+    void visitWithin(const btDbvtVolume& area, LayerMask layers, Visit&& visit) const {
         constexpr int longestList = 64;
-        const btDbvtNode* waiting[longestList];
+        const BoundsNode* waiting[longestList];
         int waitingCount = 0;
         const Lanes areaLow = load(area.Mins()), areaHigh = load(area.Maxs());
-        const auto overlaps = [&](const btDbvtVolume& volume) {
-            const Bits sides = (load(volume.Mins()) <= areaHigh) & (areaLow <= load(volume.Maxs()));
-            return (sides[0] & sides[1] & sides[2]) != 0;
+        const auto matters = [&](const BoundsNode& node) {
+            const Bits sides = (load(node.volume.Mins()) <= areaHigh) & (areaLow <= load(node.volume.Maxs()));
+            return (node.layers & layers) != LayerMask::none && (sides[0] & sides[1] & sides[2]) != 0;
         };
-        for (const btDbvtNode* node = tree.m_root; node;) {
-            if (overlaps(node->volume)) {
-                if (node->isleaf()) {
-                    visit(*static_cast<Fixture*>(node->data));
+        for (const BoundsNode* node = root; node;) {
+            if (matters(*node)) {
+                if (node->isLeaf()) {
+                    visit(*node->fixture);
                 } else if (waitingCount < longestList) {
-                    waiting[waitingCount++] = node->childs[1];
-                    node = node->childs[0];
+                    waiting[waitingCount++] = node->children[1];
+                    node = node->children[0];
                     continue;
                 } else {
-                    descend(
-                        *node, [&](const btDbvtVolume& volume) { return Intersect(volume, area); }, visit);
+                    descend(*node, matters, visit);
                 }
             }
             node = waitingCount > 0 ? waiting[--waitingCount] : nullptr;
         }
     }
 
-    /// Visits what `area` may touch on its way. `visit` may shorten `maxDistance`.
     template <class Visit>
     void visitAlong(const Bounds& area, Vec3 direction, const float& maxDistance, Visit&& visit) const {
-        if (!tree.m_root) return;
+        visitAlong(area, direction, maxDistance, LayerMask::all, visit);
+    }
+    /// Visits what on `layers` that `area` may touch on its way. `visit` may shorten `maxDistance`.
+    template <class Visit>
+    void visitAlong(const Bounds& area, Vec3 direction, const float& maxDistance, LayerMask layers,
+                    Visit&& visit) const {
+        if (!root) return;
 
         const auto inverse = [](float value) { return std::abs(value) > 1e-20f ? 1 / value : 1e20f; };
         const Vec3 high = area.max(), low = area.min();
@@ -68,7 +98,9 @@ public:
         const Lanes pace{inverse(direction.x), inverse(direction.y), inverse(direction.z), 0};
         const Lanes highs{high.x, high.y, high.z, 0}, lows{low.x, low.y, low.z, 0};
         const Bits axes{-1, -1, -1, 0};
-        const auto isOnTheWay = [&](const btDbvtVolume& volume) {
+        const auto isOnTheWay = [&](const BoundsNode& node) {
+            if ((node.layers & layers) == LayerMask::none) return false;
+            const btDbvtVolume& volume = node.volume;
             const Lanes toLow = (load(volume.Mins()) - highs) * pace, toHigh = (load(volume.Maxs()) - lows) * pace;
             const Lanes entries = Lanes(Bits(toLow < toHigh ? toLow : toHigh) & axes);
             const Lanes exits =
@@ -80,7 +112,7 @@ public:
             const Lanes exitPairs = otherExits < exits ? otherExits : exits;
             return std::max(entryPairs[0], entryPairs[2]) <= std::min(exitPairs[0], exitPairs[2]);
         };
-        descend(*tree.m_root, isOnTheWay, visit);
+        descend(*root, isOnTheWay, visit);
     }
 
 private:
@@ -95,19 +127,22 @@ private:
     }
 
     template <class Test, class Visit>
-    static void descend(const btDbvtNode& root, const Test& matters, Visit& visit) {
-        for (const btDbvtNode* node = &root; matters(node->volume); node = node->childs[1]) {
-            if (node->isleaf()) return visit(*static_cast<Fixture*>(node->data));
-            descend(*node->childs[0], matters, visit);
+    static void descend(const BoundsNode& top, const Test& matters, Visit& visit) {
+        for (const BoundsNode* node = &top; matters(*node); node = node->children[1]) {
+            if (node->isLeaf()) return visit(*node->fixture);
+            descend(*node->children[0], matters, visit);
         }
     }
 
-    void count(int layer, int change);
-
-    btDbvt tree;
+    void insertLeaf(BoundsNode& leaf);
+    void removeLeaf(BoundsNode& leaf);
+    /// Builds a balanced tree over `leaves` and answers its top.
+    BoundsNode& build(std::span<BoundsNode*> leaves);
+    BoundsNode* root = nullptr;
+    int leafCount = 0;
+    /// So that the boxes made together, as those of a character's limbs, lie together.
+    BlockPool<BoundsNode> nodes;
     int wear = 0;
-    std::array<int, Layers::count> fixturesOnLayer{};
-    LayerMask occupied;
 };
 
 }  // namespace engine::simulation

@@ -2,6 +2,7 @@
 
 #include "engine/Physics/Private/Body.h"
 #include "engine/Physics/Private/ContactPoints.h"
+#include "engine/Physics/Private/Simulation.h"
 
 namespace engine::simulation {
 namespace {
@@ -66,7 +67,7 @@ void Broadphase::setRole(Fixture& fixture, Role role) {
 }
 
 void Broadphase::setLayer(Fixture& fixture, int layer) {
-    if (fixture.leaf) treeOf(fixture).changeLayer(fixture.layer, layer);
+    if (fixture.leaf) treeOf(fixture).changeLayer(fixture.leaf, layer);
     fixture.layer = layer;
     reconsider(fixture);
 }
@@ -101,8 +102,13 @@ void Broadphase::updatePairs() {
     }
     seekingPairs.clear();
 
-    for (const std::unique_ptr<Pair>& pair : allPairs)
-        if (pair->exists()) test(*pair);
+    reportablePairs.clear();
+    for (Pair* pair : allPairs) {
+        if (pair->exists())
+            test(*pair);
+        else
+            leavingPairs.push_back(pair);
+    }
     ++step;
 }
 
@@ -111,9 +117,10 @@ void Broadphase::findPairsOf(Fixture& fixture) {
 
     static std::vector<Fixture*> found;
     found.clear();
+    const LayerMask meeting = Simulation::get().layerMatrix[fixture.layer];  // As `mayMeet` reads it.
     for (const Role role : {Role::Static, Role::Moving, Role::Dynamic, Role::Trigger}) {
         if (!seeksEverybody(role) && !seeksEverybody(fixture.role)) continue;
-        tree(role).visitWithin(fixture.leaf->volume, [&](Fixture& other) {
+        tree(role).visitWithin(fixture.leaf->volume, meeting, [&](Fixture& other) {
             if (fixture.mayMeet(other) && !arePaired(fixture, other)) found.push_back(&other);
         });
     }
@@ -132,7 +139,7 @@ void Broadphase::judgePairsOf(Fixture& fixture) {
 void Broadphase::addPair(Fixture& one, Fixture& another) {
     if (precedence(one) < precedence(another)) return addPair(another, one);
 
-    Pair& pair = *allPairs.emplace_back(std::make_unique<Pair>(one, another));
+    Pair& pair = *allPairs.emplace_back(&pairPool.make(one, another));
     for (Fixture* fixture : {&one, &another}) {
         pair.placeIn(*fixture) = static_cast<int>(fixture->pairs.size());
         fixture->pairs.push_back(&pair);
@@ -157,13 +164,23 @@ void Broadphase::test(Pair& pair) {
         pair.updateContacts(solver, step);
     }
     pair.needsTest = false;
+    if (pair.expired) leavingPairs.push_back(&pair);
+    if (pair.manifold || pair.touching || pair.wasTouching) reportablePairs.push_back(&pair);
 }
 
 void Broadphase::dropExpiredPairs() {
-    std::erase_if(allPairs, [&](const std::unique_ptr<Pair>& pair) {
-        if (pair->exists() && pair->expired) dissolve(*pair);
-        return !pair->exists();
+    for (Pair* pair : leavingPairs)
+        if (pair->exists()) dissolve(*pair);
+    // The leaving are in the order of all pairs, so they are picked out by their addresses alone.
+    std::size_t next = 0;
+    std::erase_if(allPairs, [&](Pair* pair) {
+        if (next == leavingPairs.size() || pair != leavingPairs[next]) return false;
+        ++next;
+        pairPool.free(*pair);
+        return true;
     });
+    leavingPairs.clear();
+    reportablePairs.clear();
 }
 
 void Broadphase::dissolve(Pair& pair) {

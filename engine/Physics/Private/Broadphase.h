@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Physics/Private/BlockPool.h"
 #include "engine/Physics/Private/BoundsTree.h"
 #include "engine/Physics/Private/Pair.h"
 
@@ -28,7 +29,8 @@ public:
     void updatePairs();
     /// Ends a step.
     void dropExpiredPairs();
-    const std::vector<std::unique_ptr<Pair>>& pairs() const { return allPairs; }
+    /// Of this step, those with contacts or touching, now or before: the others have nothing to report.
+    const std::vector<Pair*>& pairsToReport() const { return reportablePairs; }
     bool hasMoved(const Fixture& fixture) const { return fixture.movedInStep == step; }
     const BoundsTree& tree(Role role) const { return trees[static_cast<int>(role)]; }
 
@@ -36,12 +38,11 @@ public:
     void visitWithin(const Bounds& area, bool withTriggers, Visit visit) const {
         visitWithin(area, withTriggers, LayerMask::all, visit);
     }
-    /// Passes by the trees that hold nothing on `layers`.
+    /// Passes by the branches of the trees that hold nothing on `layers`.
     template <class Visit>
     void visitWithin(const Bounds& area, bool withTriggers, LayerMask layers, Visit visit) const {
         const btDbvtVolume volume = toBullet(area);
-        for (const BoundsTree& each : searched(withTriggers))
-            if ((each.layers() & layers) != LayerMask::none) each.visitWithin(volume, visit);
+        for (const BoundsTree& each : searched(withTriggers)) each.visitWithin(volume, layers, visit);
     }
     /// `visit` may shorten `maxDistance`.
     template <class Visit>
@@ -49,12 +50,12 @@ public:
                     Visit visit) const {
         visitAlong(area, direction, maxDistance, withTriggers, LayerMask::all, visit);
     }
-    /// Passes by the trees that hold nothing on `layers`.
+    /// Passes by the branches of the trees that hold nothing on `layers`.
     template <class Visit>
     void visitAlong(const Bounds& area, Vec3 direction, const float& maxDistance, bool withTriggers, LayerMask layers,
                     Visit visit) const {
         for (const BoundsTree& each : searched(withTriggers))
-            if ((each.layers() & layers) != LayerMask::none) each.visitAlong(area, direction, maxDistance, visit);
+            each.visitAlong(area, direction, maxDistance, layers, visit);
     }
 
 private:
@@ -73,7 +74,13 @@ private:
 
     Solver& solver;
     std::array<BoundsTree, roleCount> trees;
-    std::vector<std::unique_ptr<Pair>> allPairs;
+    /// In the order they were made, which is the order they are tested in. Every step tests them all, so they come
+    /// from blocks of their own.
+    std::vector<Pair*> allPairs;
+    BlockPool<Pair> pairPool;
+    // Found while testing, so that reports and the end of a step need not read every pair again.
+    std::vector<Pair*> reportablePairs;
+    std::vector<Pair*> leavingPairs;  ///< Dissolved or expired, in the order of `allPairs`.
     std::vector<Ref<Collider>> seekingPairs;
     int step = 0;
 };

@@ -57,7 +57,7 @@ bool isStillOn(Ref<Collider> collider, int activation) {
 }  // namespace
 
 void ContactReports::collect(const Broadphase& broadphase) {
-    for (const std::unique_ptr<Pair>& pair : broadphase.pairs()) {
+    for (Pair* pair : broadphase.pairsToReport()) {
         if (!pair->exists()) continue;
         if (!pair->isTrigger) pair->judgeTouch();
 

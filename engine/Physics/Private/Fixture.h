@@ -3,7 +3,7 @@
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Private/Shape.h"
 
-struct btDbvtNode;
+struct BoundsNode;
 
 namespace engine::simulation {
 
@@ -41,7 +41,7 @@ struct alignas(64) Fixture {
     // Read whenever the collider's object moves, and so kept together.
     Collider& collider;
     Body* body = nullptr;
-    btDbvtNode* leaf = nullptr;  ///< Null while nothing can find it.
+    BoundsNode* leaf = nullptr;  ///< Null while nothing can find it.
     Fixture* nextOnObject = nullptr;
     int layer = 0;
     Role role = Role::Static;
