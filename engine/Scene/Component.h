@@ -107,7 +107,7 @@ private:
 
     static constexpr int passCount = 3;
 
-    /// Raises `routineEpoch`.
+    /// Ends every routine started under this: raises `routineEpoch`, and tells the scheduler.
     void endRoutines();
     /// Tells the scheduler, if routines were started under this, that they may have ended with it.
     void noteRoutinesMayEnd() const;

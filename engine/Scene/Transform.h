@@ -134,8 +134,7 @@ private:
     // Each line of the cache holds what one kind of use reads; the slots that components come from are aligned to
     // lines. The first holds the flags and the world placement: all that a reader of the placement needs, and all that
     // the walk down a moved tree reads of a transform without children. The second holds the local pose and the world
-    // rotation, read by those who pose the transform and by working out its world pose; the third, the children. The
-    // first field is a pointer, so that the first line starts after the component's last bytes, not among them.
+    // rotation, read by those who pose the transform and by working out its world pose; the third, the children.
     Transform* above = nullptr;
     // A stale transform has only stale descendants.
     mutable bool stale = true;
