@@ -177,8 +177,7 @@ void Simulation::follow(Transform& transform, bool layersChanged, bool structure
     }
 }
 
-// Inline, since every move of a collider passes here.
-inline void Simulation::noteMoved(Fixture& fixture, bool bodyIsOnItsObject) {
+void Simulation::noteMoved(Fixture& fixture, bool bodyIsOnItsObject) {
     if (fixture.isNotedAsMoved || fixture.isDynamic() || fixture.role == Role::Trigger) return;
 
     const auto listens = [](const Component& part) { return part.object().listensTo(hookSet(Hook::CollisionEnter)); };

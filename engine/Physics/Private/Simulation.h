@@ -67,8 +67,9 @@ private:
     /// `layersChanged` tells that some object's layer has changed since the last sync, and `structureHeld` that the
     /// scene's structure has not.
     void follow(Transform& transform, bool layersChanged, bool structureHeld);
-    /// `bodyIsOnItsObject` tells that asking the body's object would ask the collider's again.
-    void noteMoved(Fixture& fixture, bool bodyIsOnItsObject);
+    /// `bodyIsOnItsObject` tells that asking the body's object would ask the collider's again. Inline, since every
+    /// move of a collider passes here; only the simulation's own source calls it.
+    inline void noteMoved(Fixture& fixture, bool bodyIsOnItsObject);
     void keepFixturesOf(Body& body);
     void forgetMoved();
     void sortDynamicBodies();
