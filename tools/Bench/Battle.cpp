@@ -1,3 +1,4 @@
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,8 +86,9 @@ double battle() {
 /// to, so that two sizes can take turns round by round, as the battle takes turns with Bullet.
 class CrowdProcess {
 public:
-    /// Made before the engine has started a thread, so that the copy of the process has all it needs.
-    explicit CrowdProcess(int size) : size(size) {
+    /// Made before the engine has started a thread, so that the copy of the process has all it needs. The crowd plays
+    /// its rounds on `processor`.
+    CrowdProcess(int size, int processor) : size(size), processor(processor) {
         int down[2], up[2];
         if (pipe(down) != 0 || pipe(up) != 0) throw Error("no pipe for a crowd's process can be made");
         std::fflush(nullptr);  // Or what waits to be printed is printed twice.
@@ -130,6 +132,7 @@ private:
             enterLocation("Town");
             Crowd crowd(size, crowdRadius * std::sqrt(static_cast<float>(size) / crowdSize));  // As dense at any size.
             fight(crowd, warmUpFrames);
+            playOnOneProcessor();
             char order = 0;
             for (bool go = write(replyPipe, "w", 1) == 1; go && read(orderPipe, &order, 1) == 1;) {
                 fight(crowd, framesInRound);
@@ -143,12 +146,22 @@ private:
         return failed ? 1 : 0;
     }
 
+    /// Both sizes play on one processor, and so on the same caches beside the same neighbours; they never play at once.
+    void playOnOneProcessor() const {
+        cpu_set_t chosen;
+        CPU_ZERO(&chosen);
+        CPU_SET(processor, &chosen);
+        if (sched_setaffinity(0, sizeof chosen, &chosen) != 0)
+            Log::warning("The crowd of {} may play on other processors than the other crowd", size);
+    }
+
     void awaitReply() const {
         char reply = 0;
         if (read(replies, &reply, 1) != 1) throw Error(fmt::format("the crowd of {} is gone", size));
     }
 
     int size;
+    int processor;
     pid_t child = -1;
     int orders = -1;
     int replies = -1;
@@ -157,8 +170,9 @@ private:
 /// The sizes take turns by rounds, each in a process of its own, so that a change in the machine's speed falls on both.
 double growth() {
     std::signal(SIGPIPE, SIG_IGN);  // A crowd that is gone is told by the failed write.
-    const CrowdProcess small(crowdSize);
-    const CrowdProcess large(2 * crowdSize);
+    const int processor = sched_getcpu();
+    const CrowdProcess small(crowdSize, processor);
+    const CrowdProcess large(2 * crowdSize, processor);
     small.awaitReady();
     large.awaitReady();
     return compare({fmt::format("25 frames with {} NPCs", 2 * crowdSize), [&] { large.playRound(); }},
