@@ -1,6 +1,7 @@
 #include "engine/Physics/Private/BoundsTree.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/Physics/Private/Fixture.h"
 

@@ -1,11 +1,8 @@
 #pragma once
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
-#include <array>
 #include <cstring>
-#include <memory>
 #include <span>
-#include <vector>
 
 #include "engine/Physics/Private/BlockPool.h"
 #include "engine/Physics/Private/BulletMaths.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/Physics/Private/BlockPool.h"
 #include "engine/Physics/Private/BoundsTree.h"
 #include "engine/Physics/Private/Pair.h"

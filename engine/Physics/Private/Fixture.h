@@ -3,11 +3,10 @@
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Private/Shape.h"
 
-struct BoundsNode;
-
 namespace engine::simulation {
 
 struct Body;
+struct BoundsNode;
 struct Pair;
 
 /// What a collider is to the broad phase. Only pairs with a dynamic collider or a trigger in them exist.

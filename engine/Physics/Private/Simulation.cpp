@@ -133,10 +133,16 @@ Body* Simulation::bodyAbove(const Transform& transform) const {
 }
 
 void Simulation::layerMatrixChanged() {
-    // Every pair has a dynamic fixture or a trigger in it.
+    // Every pair has a dynamic fixture or a trigger in it. Pairs are tested and reported in the order they are found,
+    // so the fixtures seek theirs in the order they were made, not in that of the trees, whose shape is no order.
     const btDbvtVolume everywhere = btDbvtVolume::FromCR({0, 0, 0}, BT_LARGE_FLOAT);
-    for (const Role role : {Role::Dynamic, Role::Trigger})
-        broadphase.tree(role).visitWithin(everywhere, [&](Fixture& fixture) { broadphase.reconsider(fixture); });
+    std::vector<Fixture*> seeking;
+    for (const Role role : {Role::Dynamic, Role::Trigger}) {
+        seeking.clear();
+        broadphase.tree(role).visitWithin(everywhere, [&](Fixture& fixture) { seeking.push_back(&fixture); });
+        std::ranges::sort(seeking, {}, &Fixture::serial);
+        for (Fixture* fixture : seeking) broadphase.reconsider(*fixture);
+    }
 }
 
 void Simulation::wakeAll() {

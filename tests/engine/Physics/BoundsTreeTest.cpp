@@ -1,9 +1,14 @@
 #include <algorithm>
+#include <type_traits>
 
+#include "engine/Physics/Private/Fixture.h"
 #include "tests/engine/Physics/Private/PhysicsTest.h"
 
 namespace engine {
 namespace {
+
+// Whichever header comes first, a fixture's leaf is a box of the tree, so that every file sees one Fixture.
+static_assert(std::is_same_v<decltype(simulation::Fixture::leaf), simulation::BoundsNode*>);
 
 /// Many boxes scattered over a field, moved, removed and added again, so that the trees that queries walk grow, shrink
 /// and are rebuilt; the answers are checked against a look at every box.

@@ -184,6 +184,36 @@ TEST_F(ContactTest, AHookMayDestroyWhatHasMoreReportsComing) {
     EXPECT_EQ(takers, 1);
 }
 
+/// Writes the name of its object into a journal that many share whenever something enters its trigger.
+class EntryJournal : public Component {
+public:
+    std::string* journal = nullptr;
+
+protected:
+    void onTriggerEnter(Collider&) override { *journal += object().name() + " "; }
+};
+
+TEST_F(ContactTest, PairsThatALayerChangeAllowsBeginInTheOrderTheirCollidersWereMade) {
+    // Enough zones for their tree to be rebuilt, made from east to west, so that the tree holds them in another order.
+    constexpr int zoneCount = 20;
+    Physics::ignoreLayerCollision(8, 9);
+    std::string journal, expected;
+    for (int index = 0; index < zoneCount; ++index) {
+        const Vec3 place{-3.0f * static_cast<float>(index), 0, 0};
+        BoxCollider& each = box(place, Vec3::one, fmt::format("Zone{}", index));
+        each.setTrigger(true);
+        each.object().setLayer(8);
+        each.object().addComponent<EntryJournal>().journal = &journal;
+        box(place, Vec3::one / 2, "Post").object().setLayer(9);
+        expected += fmt::format("Zone{} ", index);
+    }
+    step(2);
+    ASSERT_EQ(journal, "");
+    Physics::ignoreLayerCollision(8, 9, false);
+    step();
+    EXPECT_EQ(journal, expected);
+}
+
 TEST_F(ContactTest, CollidersSeekContactWhileAwakeOrMovedWithAnEnterToGoTo) {
     const auto names = [](const List<Ref<Collider>>& colliders) {
         std::string text;
