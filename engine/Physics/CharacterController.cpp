@@ -1,5 +1,6 @@
 #include "engine/Physics/CharacterController.h"
 
+#include "engine/Physics/Physics.h"
 #include "engine/Physics/Private/CharacterMover.h"
 #include "engine/Physics/Private/Finite.h"
 #include "engine/Physics/Private/Simulation.h"
@@ -74,6 +75,23 @@ TouchedSides CharacterController::move(Vec3 motion) {
         if (hit.controller && hit.collider) anyHit(hit);
     }
     return result.touched;
+}
+
+bool CharacterController::fitsAt(Vec3 position, Ref<Transform> besides) const {
+    const Vec3 middleThere = position + transform().rotation() * middle;
+    const float half = std::max(length / 2, roundness);
+    const float radius = std::max(roundness - skinWidth, 0.01f);
+    // The lower cap is raised by the step, so that the ground and a kerb do not count; a short capsule stays a ball.
+    const Vec3 top = middleThere + Vec3::up * (half - roundness);
+    const Vec3 bottom =
+        middleThere + Vec3::up * std::min(-half + roundness + std::max(stepOffset, skinWidth), half - roundness);
+    const auto counts = [&](const Ref<Collider>& collider) {
+        const Transform& place = collider->transform();
+        return !place.isWithin(transform()) && !(besides && place.isWithin(besides));
+    };
+    return std::ranges::none_of(
+        Physics::overlapCapsule(bottom, top, radius, Physics::layersCollidingWith(object().layer()), Triggers::Ignore),
+        counts);
 }
 
 Vec3 CharacterController::groundMovement() const {

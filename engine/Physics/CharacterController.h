@@ -37,6 +37,10 @@ public:
     TouchedSides touched() const { return lastTouched; }
     /// What the last move achieved, for each second of its frame.
     Vec3 velocity() const { return lastVelocity; }
+    /// Whether it would stand clear of all that it meets, were its object at `position`, on or off. Standing on
+    /// something, or on a ledge up to `stepOffset` high, counts as clear; so do its own colliders, triggers and
+    /// whatever lies within `besides`.
+    bool fitsAt(Vec3 position, Ref<Transform> besides = nullptr) const;
 
 protected:
     void onEnable() override;
