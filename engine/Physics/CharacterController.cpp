@@ -94,6 +94,32 @@ bool CharacterController::fitsAt(Vec3 position, Ref<Transform> besides) const {
         counts);
 }
 
+std::optional<Vec3> CharacterController::nearestFreePlace(Vec3 wanted, float within) const {
+    // The ground is looked for from above a head's height, so that a low box counts as ground, a roof not.
+    const float lookFrom = std::max(length, 2 * roundness) + stepOffset;
+    const float walkable = std::cos(clamp(slopeLimit, 0, 89) * degreesToRadians);
+    const LayerMask solid = Physics::layersCollidingWith(object().layer());
+    const auto groundAt = [&](Vec3 spot) -> std::optional<Vec3> {
+        const std::optional<RayHit> ground =
+            Physics::castRay(spot + Vec3::up * lookFrom, Vec3::down, 2 * lookFrom, solid, Triggers::Ignore,
+                             [&](const RayHit& hit) { return !hit.collider->transform().isWithin(transform()); });
+        if (!ground || ground->normal.y < walkable) return std::nullopt;
+        return ground->point;
+    };
+
+    if (fitsAt(wanted)) return wanted;
+    for (int ring = 1; ring <= within; ++ring) {
+        const int spots = 8 * ring;
+        for (int spot = 0; spot < spots; ++spot) {
+            const float heading = 360.0f * spot / spots;
+            const Vec3 around = wanted + Quat::euler(0, heading, 0) * Vec3::forward * static_cast<float>(ring);
+            const std::optional<Vec3> place = groundAt(around);
+            if (place && fitsAt(*place)) return place;
+        }
+    }
+    return std::nullopt;
+}
+
 Vec3 CharacterController::groundMovement() const {
     constexpr float farthestRide = 5;  // Ground that jumps further than this in one frame was teleported.
     const bool stillStandsThere =
