@@ -67,6 +67,10 @@ void Crowd::update(float delta) {
 
 void Crowd::findBystanders(Member& member) const {
     member.bystanders.clear();
+    // One that neither walks nor is shoved stays out of the way where it is.
+    const bool goes = member.wish != Vec3::zero || member.velocity != Vec3::zero || member.neighbourCount > 0;
+    if (!goes || member.walker->link()) return;
+
     const NavigationAgent& agent = member.walker->agent;
     const Vec3 middle = member.position + Vec3::up * (agent.height / 2);
     for (const Ref<Collider>& collider :
