@@ -6,6 +6,9 @@
 
 namespace engine::Nrbf {
 
+/// What noting a library takes: its number and the links of its node in the set.
+constexpr std::size_t librarySize = sizeof(std::int32_t) + 4 * sizeof(void*);
+
 const Graph::Slot* Graph::Node::member(std::string_view name) const {
     const auto found = std::ranges::find(type->memberNames, name);
     return found == type->memberNames.end() ? nullptr : &slots[found - type->memberNames.begin()];
@@ -63,7 +66,7 @@ RecordCode Graph::takeRecordCode() {
     for (;;) {
         const auto code = take<RecordCode>();
         if (code != RecordCode::Library) return code;
-        libraries.insert(take<std::int32_t>());
+        if (libraries.insert(take<std::int32_t>()).second) allowance.take(1, librarySize);
         takeString();
     }
 }
