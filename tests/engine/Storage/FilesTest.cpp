@@ -232,6 +232,7 @@ TEST_F(PreferencesTest, KeepTheirKindsAcrossARestartOncePaused) {
 TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     const std::string damaged[] = {"",
                                    R"({"a": 1)",
+                                   std::string(R"({"a": 1})") + '\0' + "garbage",
                                    "[1]",
                                    R"({"a": 1, "b": null})",
                                    R"({"a": 99999999999})",
