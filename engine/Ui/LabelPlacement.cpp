@@ -155,10 +155,14 @@ void gather(std::map<Ref<Transform>, Group>& groups, const Camera& camera, const
     if (distance > flat.drawDistance) return;
     if (camera.worldToScreen(toWorld.origin).z <= camera.nearClip) return;
 
+    // One that is out of sight stays there, rather than being pulled in at the edge.
+    const Rect rect = screenRectOf(camera, toWorld, local);
+    if (!overlap(rect, camera.pixelRect())) return;
+
     const Ref<Transform> parent = flat.transform().parent();
     Group& group = groups[parent ? parent : flat.transform()];
     group.key = parent ? parent : flat.transform();
-    group.members.add({&flat, screenRectOf(camera, toWorld, local), fadeAt(distance, flat.drawDistance)});
+    group.members.add({&flat, rect, fadeAt(distance, flat.drawDistance)});
     group.distance = std::min(group.distance, distance);
 }
 

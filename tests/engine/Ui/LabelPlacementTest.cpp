@@ -100,6 +100,7 @@ TEST_F(LabelPlacementTest, LabelsKeepOutOfTheHudAndTheNearerWinsWhileTheFarOnesF
     const Ref<SceneObject> farther = label({6, 0.1f, 10});
     const Ref<SceneObject> fading = label({0, 0, 16});
     const Ref<SceneObject> plain = label({0, 2.6f, 6}, false);
+    const Ref<SceneObject> outOfSight = label({-5, 0, 2});
     runFrames();
 
     const List<Rect> hud = widgetRects(screen);
@@ -115,6 +116,7 @@ TEST_F(LabelPlacementTest, LabelsKeepOutOfTheHudAndTheNearerWinsWhileTheFarOnesF
     EXPECT_EQ(LabelPlacement::of(*farther->getComponent<Canvas>())->alpha, 1);
     EXPECT_NEAR(LabelPlacement::of(*fading->getComponent<Canvas>())->alpha, 0.5f, 0.01f);
     EXPECT_FALSE(LabelPlacement::of(*plain->getComponent<Canvas>()));
+    EXPECT_FALSE(LabelPlacement::of(*outOfSight->getComponent<Canvas>()));
 }
 
 }  // namespace
