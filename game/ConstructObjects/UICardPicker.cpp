@@ -19,17 +19,15 @@ void UICardPicker::onStart() {
         if (digit <= static_cast<int>(Key::Digit9)) binding->key = static_cast<Key>(digit++);
     UIGroupUnit::OnActiveGroupEvent.subscribe(this, [this](int) {
         strip->setPosition(Vec2::zero);
-        choiceDue = true;
+        restart(choosing, chooseShownCardLater());
     });
 }
 
 void UICardPicker::onEnable() {
-    choiceDue = true;
+    restart(choosing, chooseShownCardLater());
 }
 
 void UICardPicker::onUpdate() {
-    if (std::exchange(choiceDue, false)) chooseShownCard();
-
     // Over the menu the wheel scrolls the strip instead.
     const float wheel = Input::mouseScroll().y;
     const bool overMenu = !Input::isCursorLocked() && Widget::of(*this).containsScreenPoint(Input::mousePosition());
@@ -41,6 +39,11 @@ List<Ref<UIConstructUnit>> UICardPicker::choosableCards() const {
     cards.removeWhere(
         [](Ref<UIConstructUnit> card) { return !card->IsFound() || card->lockImage->isActiveInHierarchy(); });
     return cards;
+}
+
+Routine UICardPicker::chooseShownCardLater() {
+    co_await nextFrame();
+    chooseShownCard();
 }
 
 /// Otherwise the hologram would be of a card that is not in sight, or of none while the menu offers some.

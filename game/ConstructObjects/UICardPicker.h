@@ -27,10 +27,12 @@ protected:
 
 private:
     List<Ref<UIConstructUnit>> choosableCards() const;
+    /// Once the cards of the group are shown and laid out, so that the strip can be scrolled to the chosen one.
+    Routine chooseShownCardLater();
     void chooseShownCard();
     void scrollTo(const UIConstructUnit& card);
 
-    bool choiceDue = false;  ///< Looked at in the next update, once the cards of the group are shown.
+    RoutineHandle choosing;
 };
 
 }  // namespace Quillmark
