@@ -28,23 +28,35 @@ constexpr Color hintInk{0.1f, 0.13f, 0.2f};
 
 List<Ref<KeyBinding>> bindings;
 int nextPointerId = firstPointerId;
+std::optional<bool> mouseButtonsCount;  ///< For the bindings, in this frame; worked out when first needed.
 
 const StateReset reset([] {
     bindings.clear();
     nextPointerId = firstPointerId;
+    mouseButtonsCount.reset();
 });
+
+bool isOverPadThatHandsOnClicks() {
+    if (Input::isTouchDevice()) return false;
+    const List<WidgetHit> hits = Pointers::raycast(Input::mousePosition());
+    if (hits.empty()) return false;
+    const Ref<MouseLook> pad = hits.front().object->getComponent<MouseLook>();
+    return pad && pad->handsOnClicks && pad->isActiveAndEnabled();
+}
 
 /// With a free cursor a mouse button belongs to whatever the cursor points at.
 bool counts(Key key) {
-    return key < Key::MouseLeft || Input::isCursorLocked();
+    if (key < Key::MouseLeft) return true;
+    if (!mouseButtonsCount) mouseButtonsCount = Input::isCursorLocked() || isOverPadThatHandsOnClicks();
+    return *mouseButtonsCount;
 }
 
 bool isHeld(Key key) {
-    return counts(key) && Input::isHeld(key);
+    return Input::isHeld(key) && counts(key);
 }
 
 bool wasPressed(Key key) {
-    return counts(key) && Input::wasPressed(key);
+    return Input::wasPressed(key) && counts(key);
 }
 
 float axisOf(Key negative, Key positive) {
@@ -96,6 +108,7 @@ void KeyBinding::paintOver(WidgetPainter& painter, Rect rect) {
 }
 
 void KeyBinding::driveAll() {
+    mouseButtonsCount.reset();
     for (const Ref<KeyBinding> binding : bindings.snapshot())
         if (binding && binding->isActiveAndEnabled()) binding->drive();
 }
