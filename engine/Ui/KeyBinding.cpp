@@ -28,19 +28,35 @@ constexpr Color hintInk{0.1f, 0.13f, 0.2f};
 
 List<Ref<KeyBinding>> bindings;
 int nextPointerId = firstPointerId;
+std::optional<bool> mouseButtonsCount;  ///< For the bindings, in this frame; worked out when first needed.
 
 const StateReset reset([] {
     bindings.clear();
     nextPointerId = firstPointerId;
+    mouseButtonsCount.reset();
 });
+
+bool isOverPadThatHandsOnClicks() {
+    if (Input::isTouchDevice()) return false;
+    const List<WidgetHit> hits = Pointers::raycast(Input::mousePosition());
+    if (hits.empty()) return false;
+    const Ref<MouseLook> pad = hits.front().object->getComponent<MouseLook>();
+    return pad && pad->handsOnClicks && pad->isActiveAndEnabled();
+}
 
 /// With a free cursor a mouse button belongs to whatever the cursor points at.
 bool counts(Key key) {
-    return key < Key::MouseLeft || Input::isCursorLocked();
+    if (key < Key::MouseLeft) return true;
+    if (!mouseButtonsCount) mouseButtonsCount = Input::isCursorLocked() || isOverPadThatHandsOnClicks();
+    return *mouseButtonsCount;
 }
 
 bool isHeld(Key key) {
-    return counts(key) && Input::isHeld(key);
+    return Input::isHeld(key) && counts(key);
+}
+
+bool wasPressed(Key key) {
+    return Input::wasPressed(key) && counts(key);
 }
 
 float axisOf(Key negative, Key positive) {
@@ -75,7 +91,7 @@ struct KeyBinding::PressBook {
     /// binding took is kept for no other, so that the key that closed a menu does not also work what lay below it.
     void settle() {
         for (const Key key : allKeys())
-            if (counts(key) && Input::wasPressed(key)) untaken.add({Press::Kind::Key, static_cast<int>(key)});
+            if (wasPressed(key)) untaken.add({Press::Kind::Key, static_cast<int>(key)});
         for (int button = 0; button <= static_cast<int>(PadButton::Right); ++button)
             if (Input::wasPressed(static_cast<PadButton>(button))) untaken.add({Press::Kind::PadButton, button});
 
@@ -133,6 +149,7 @@ void KeyBinding::paintOver(WidgetPainter& painter, Rect rect) {
 }
 
 void KeyBinding::driveAll() {
+    mouseButtonsCount.reset();
     for (const Ref<KeyBinding> binding : bindings.snapshot())
         if (binding && binding->isActiveAndEnabled()) binding->drive();
     book().settle();
@@ -162,6 +179,7 @@ Vec2 KeyBinding::fingerPosition() const {
 
 bool KeyBinding::beginsWith(Press press, bool fresh) {
     if (!fresh && !book().isWaiting(press)) return false;
+    if (press.kind == Press::Kind::Key && !counts(static_cast<Key>(press.code))) return false;
     book().beginning.add(press);
     return true;
 }
@@ -198,7 +216,7 @@ std::optional<Vec2> KeyPress::steer() {
     // comes while the finger is down belongs to this binding all the same.
     bool begins = false;
     for (const Key bound : {key, otherKey})
-        if (bound != Key::None && counts(bound))
+        if (bound != Key::None)
             begins |= beginsWith({Press::Kind::Key, static_cast<int>(bound)}, Input::wasPressed(bound));
     if (padButton)
         begins |= beginsWith({Press::Kind::PadButton, static_cast<int>(*padButton)}, Input::wasPressed(*padButton));

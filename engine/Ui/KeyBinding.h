@@ -12,8 +12,9 @@ class Pointer;
 class TextBlock;
 
 /// Stands in for a finger on its widget, which gets the usual pointer events. It works only while the widget is shown
-/// and some of it is not covered; mouse buttons count only while the cursor is locked. A press that no widget could
-/// take waits a moment for one that can, so that keys pressed while a menu closes or a page comes up still count.
+/// and some of it is not covered; mouse buttons count only while the cursor is locked, or while a free one is over a
+/// look pad that hands on its clicks. A press that no widget could take waits a moment for one that can, so that keys
+/// pressed while a menu closes or a page comes up still count.
 class KeyBinding : public WidgetPart {
 public:
     KeyBinding();
@@ -116,6 +117,9 @@ public:
 
     float sensitivity = 1;  ///< Pixels of drag for each pixel of the mouse.
     Key dragKey = Key::None;  ///< While this is held the mouse also looks with a free cursor.
+    /// With a free cursor, a mouse button pressed over the pad works the keys bound to that button, as it would with a
+    /// locked one: for a view whose centre is aimed with and clicked at.
+    bool handsOnClicks = false;
     PadStick padStick = PadStick::Right;
     float padSpeed = 900;  ///< Pixels a second at full tilt.
 

@@ -779,17 +779,26 @@ void playerActionSystem::stopAllActions() {
 void playerActionSystem::checkIfEventOnStopAction(const Ref<actionSystem>& stopped, int record) {
     // The stopped step's events, also when the resume before has already offered the action that waited for it.
     if (!stopped || record < 0 || record >= stopped->actionInfoList.count()) return;
-    const actionInfo* step = &stopped->actionInfoList[record];
-    fireIf(step->useEventIfActionStopped, step->eventIfActionStopped);
-    if (step->resumeAIOnActionEnd && usingAINavmesh) mainAINavMesh->pauseAI(false);
-    const List<eventInfo> events =
-        eventInfoListActivatedOnFirstPerson ? step->firstPersonEventInfoList : step->eventInfoList;
-    for (const eventInfo& entry : events) {
-        if (!entry.callThisEventIfActionStopped) continue;
-        entry.eventToUse();
-        if (entry.useRemoteEvent && mainRemoteEventSystem)
-            mainRemoteEventSystem->callRemoteEvent(entry.remoteEventName);
-        fireIf(entry.sendCurrentPlayerOnEvent, entry.eventToSendCurrentPlayer, character());
+    const actionInfo& step = stopped->actionInfoList[record];
+    const bool resumeAI = step.resumeAIOnActionEnd;  // before the event, which may change the list
+    fireIf(step.useEventIfActionStopped, step.eventIfActionStopped);
+    if (resumeAI && usingAINavmesh) mainAINavMesh->pauseAI(false);
+    // The lists are called where they live, since a copy of a list has none of the listeners added in code, and
+    // looked up again after each call, which may change them or destroy the action.
+    const bool firstPerson = eventInfoListActivatedOnFirstPerson;
+    const auto entryAt = [&](int index) -> const eventInfo* {
+        if (!stopped || record >= stopped->actionInfoList.count()) return nullptr;
+        const actionInfo& owner = stopped->actionInfoList[record];
+        const List<eventInfo>& events = firstPerson ? owner.firstPersonEventInfoList : owner.eventInfoList;
+        return events.hasIndex(index) ? &events[index] : nullptr;
+    };
+    for (int index = 0; entryAt(index); ++index) {
+        if (!entryAt(index)->callThisEventIfActionStopped) continue;
+        entryAt(index)->eventToUse();
+        if (const eventInfo* entry = entryAt(index); entry && entry->useRemoteEvent && mainRemoteEventSystem)
+            mainRemoteEventSystem->callRemoteEvent(entry->remoteEventName);
+        if (const eventInfo* entry = entryAt(index))
+            fireIf(entry->sendCurrentPlayerOnEvent, entry->eventToSendCurrentPlayer, character());
     }
     eventInfoListActivatedOnFirstPerson = false;
 }

@@ -485,13 +485,24 @@ void playerController::onAirPhysicsMovement() {
           externalControlBehaviorForAirTypeActive || swimModeActive);
     if (ownAirMovement) {
         const Vec3 force =
-            (currentMoveInput * noAnimatorAirSpeed + up() * localVerticalSpeed()) * noAnimatorMovementSpeedMultiplier;
+            (currentMoveInput * airPhysicsSpeed() + up() * localVerticalSpeed()) * noAnimatorMovementSpeedMultiplier;
         applyVelocityChange(force);
     }
     if (externalForceOnAirActive) {
         applyVelocityChange(externalForceOnAirValue);
         externalForceOnAirActive = false;
     }
+}
+
+// A crouch slide started in the air has its own speed, and with its duration on ends by itself.
+float playerController::airPhysicsSpeed() {
+    if (!crouchSlidingOnAirActive) return noAnimatorAirSpeed;
+    if (useNoAnimatorCrouchSlidingDurationOnAir &&
+        Time::now() - lastTimeCrouchSlidingActive > noAnimatorCrouchSlidingDurationOnAir) {
+        stopCrouchSliding();
+        return noAnimatorAirSpeed;
+    }
+    return noAnimatorCrouchSlidingOnAirSpeed;
 }
 
 // Head bob and footsteps.

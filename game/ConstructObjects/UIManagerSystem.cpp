@@ -27,7 +27,7 @@ void UIManagerSystem::OnClickSwitchTypeButton() {
     const bool toPlayer = managerSystem->Type() == Mode::Construct;
     targetImage->sprite = toPlayer ? spriteA : spriteB;
     managerSystem->SetType(toPlayer ? Mode::Player : Mode::Construct);
-    if (WorldSystem::Instance()) WorldSystem::Instance()->SetIsActiveAll(toPlayer);
+    if (WorldSystem::Instance()) WorldSystem::Instance()->SetIsActiveAll(toPlayer && managerSystem->NPCsActive());
     Log::debug("{}", toPlayer ? "Player" : "Construct");
 }
 

@@ -94,6 +94,13 @@ void collideConvex(const Shape& first, const Shape& second, const Gap& nearest, 
     if (!cornersHold(first, std::span(points).subspan(before), nearest)) points.push_back(nearest);
 }
 
+/// How deep the lowest point of `shape` lies behind the face of `triangle`, which is `face`.
+Gap depthBelow(const Shape& shape, const Shape& triangle, const Plane& face) {
+    const Vec3 lowest = shape.position + shape.support(-face.normal);
+    const float height = face.signedDistance(lowest);
+    return {height - shape.radius, face.normal, closestPointOn(triangle, lowest - face.normal * height)};
+}
+
 /// A triangle of a mesh that a shape lies on, and the shape's corners that stand on it.
 struct TouchedFace {
     Shape triangle;
@@ -127,10 +134,14 @@ void collideWithMesh(const Shape& shape, const Shape& mesh, std::vector<Gap>& po
 
         const Gap gap = gapBetween(shape, triangle);
         const float facing = dot(gap.normal, normal);
-        if (gap.distance > contactMargin || facing < -0.1f) return;
-        if (facing < facingSquarely) return onEdges.push_back(gap);
+        if (gap.distance > contactMargin) return;
+        // The shortest way out of a triangle that is sunk into may lead down through it, or off past its edge. Below a
+        // terrain all is ground, so it leads up, and what is pressed in however deep comes back out.
+        const bool isPressedIn = gap.distance < 0 && facing < facingSquarely && mesh.geometry->isSolidBehind();
+        if (!isPressedIn && facing < -0.1f) return;
+        if (!isPressedIn && facing < facingSquarely) return onEdges.push_back(gap);
 
-        const Gap nearest{gap.distance, normal, gap.point};
+        const Gap nearest = isPressedIn ? depthBelow(shape, triangle, face) : Gap{gap.distance, normal, gap.point};
         const std::size_t before = points.size();
         addOwnCorners(shape, triangle, nearest, points);
         touchedFaces.push_back({triangle, face, nearest, before, points.size()});

@@ -279,5 +279,41 @@ TEST_F(PointerTest, TheMouseLooksAndFiresOnlyWhileTheCursorIsLocked) {
     EXPECT_FALSE(Input::isCursorLocked());
 }
 
+TEST_F(PointerTest, AFreeCursorClicksThroughALookPadThatHandsOnClicksAndLocksWhileTheDragKeyIsHeld) {
+    show(R"(
+  Look: {Widget: {anchor: FillTop, size: [0, 500]}, Picture: , MouseLook: {dragKey: MouseRight, handsOnClicks: true}, CursorLock: }
+  Card: {Widget: {anchor: TopLeft, size: 100}, Picture: }
+  Fire: {Widget: {anchor: BottomRight, size: 100}, Picture: , KeyPress: {key: MouseLeft}}
+  Mode: {FreeCursor: {lockWhileHeld: MouseRight}})");
+    watch("Card");
+    watch("Fire");
+    run(0.5s);
+    ASSERT_FALSE(Input::isCursorLocked());
+
+    InputFeed::moveMouseTo({50, 670});
+    InputFeed::press(Key::MouseLeft);
+    EXPECT_EQ(nextFrame(), "Card:down ");
+    InputFeed::release(Key::MouseLeft);
+    nextFrame();
+
+    InputFeed::moveMouseTo({640, 400});
+    InputFeed::press(Key::MouseLeft);
+    EXPECT_EQ(nextFrame(), "Fire:down ");
+    InputFeed::release(Key::MouseLeft);
+    EXPECT_EQ(nextFrame(), "Fire:up Fire:click ");
+
+    InputFeed::press(Key::MouseRight);
+    runFrames();
+    EXPECT_TRUE(Input::isCursorLocked());
+    InputFeed::release(Key::MouseRight);
+    runFrames();
+    EXPECT_FALSE(Input::isCursorLocked());
+    EXPECT_EQ(Input::mousePosition(), Vec2(640, 400));
+
+    get<MouseLook>("Look").handsOnClicks = false;
+    InputFeed::press(Key::MouseLeft);
+    EXPECT_EQ(nextFrame(), "");
+}
+
 }  // namespace
 }  // namespace engine

@@ -713,6 +713,18 @@ TEST_F(PlayerActionSystemTest, StoppingFiresTheStoppedStepsEventsAndNotThoseOfTh
         step.useEventIfActionStopped = true;
         step.eventIfActionStopped.subscribe(&log(), [this, name = step.Name] { log().note(name + " stopped"); });
     }
+    // Two timed events that are still to come when the action stops; only the one that asks is called then, with the
+    // listeners that code added to it.
+    actionInfo& vault = first.actionInfoList[0];
+    vault.useEventInfoList = true;
+    for (const bool onStop : {true, false}) {
+        eventInfo entry;
+        entry.delayToActivate = 100;
+        entry.callThisEventIfActionStopped = onStop;
+        vault.eventInfoList.add(entry);
+    }
+    vault.eventInfoList[0].eventToUse.subscribe(&log(), [this] { log().note("called on the stop"); });
+    vault.eventInfoList[1].eventToUse.subscribe(&log(), [this] { log().note("called though it did not ask"); });
     run(0.3s);
     first.setPlayerActionActive(objectOf(hero));
     actions(hero).playCurrentAnimation();
@@ -722,6 +734,8 @@ TEST_F(PlayerActionSystemTest, StoppingFiresTheStoppedStepsEventsAndNotThoseOfTh
     EXPECT_EQ(actions(hero).getCurrentActionSystem(), Ref<actionSystem>(second));
     EXPECT_EQ(log().count("Vault stopped"), 1);
     EXPECT_EQ(log().count("Roll stopped"), 0);
+    EXPECT_EQ(log().count("called on the stop"), 1);
+    EXPECT_EQ(log().count("called though it did not ask"), 0);
 }
 
 // The reactions are paused by the first step of a chain and given back at its end, whatever the last step says.
