@@ -55,10 +55,6 @@ bool isHeld(Key key) {
     return Input::isHeld(key) && counts(key);
 }
 
-bool wasPressed(Key key) {
-    return Input::wasPressed(key) && counts(key);
-}
-
 float axisOf(Key negative, Key positive) {
     return static_cast<float>(isHeld(positive) - isHeld(negative));
 }
@@ -87,18 +83,23 @@ struct KeyBinding::PressBook {
         return waiting.indexWhere([&](const Waiting& entry) { return entry.press == press; }) >= 0;
     }
 
+    /// A click is meant for the place that it is on, and may have worked a widget there already.
+    static bool mayWait(Press press) {
+        return press.kind != Press::Kind::Key || static_cast<Key>(press.code) < Key::MouseLeft;
+    }
+
     /// Keeps the presses of this frame that no binding took, also those of keys whose widgets are hidden. One that a
     /// binding took is kept for no other, so that the key that closed a menu does not also work what lay below it.
     void settle() {
         for (const Key key : allKeys())
-            if (wasPressed(key)) untaken.add({Press::Kind::Key, static_cast<int>(key)});
+            if (key < Key::MouseLeft && Input::wasPressed(key)) untaken.add({Press::Kind::Key, static_cast<int>(key)});
         for (int button = 0; button <= static_cast<int>(PadButton::Right); ++button)
             if (Input::wasPressed(static_cast<PadButton>(button))) untaken.add({Press::Kind::PadButton, button});
 
         // A waiting press that a hidden binding would take again keeps its time, and so runs out.
         const double now = Time::preciseReal();
         for (const Press press : untaken)
-            if (!taken.contains(press) && !isWaiting(press)) waiting.add({press, now});
+            if (mayWait(press) && !taken.contains(press) && !isWaiting(press)) waiting.add({press, now});
         waiting.removeWhere(
             [&](const Waiting& entry) { return taken.contains(entry.press) || now - entry.since > pressPatience; });
         taken.clear();
