@@ -471,12 +471,20 @@ Routine playerActionSystem::checkEventInfoList() {
     };
     for (eventInfo& entry : *events()) entry.eventTriggered = false;
 
-    auto fire = [this](eventInfo& entry) {
-        entry.eventTriggered = true;
-        entry.eventToUse();
-        if (entry.useRemoteEvent && mainRemoteEventSystem)
-            mainRemoteEventSystem->callRemoteEvent(entry.remoteEventName);
-        fireIf(entry.sendCurrentPlayerOnEvent, entry.eventToSendCurrentPlayer, character());
+    // A call may add to the list and so move its entries: the entry is looked up again by its index after each.
+    auto entryAt = [&](int index) -> eventInfo* {
+        List<eventInfo>* list = events();
+        return list && list->hasIndex(index) ? &(*list)[index] : nullptr;
+    };
+    auto fire = [&, this](int index) {
+        eventInfo* entry = entryAt(index);
+        entry->eventTriggered = true;
+        entry->eventToUse();
+        entry = entryAt(index);
+        if (entry && entry->useRemoteEvent && mainRemoteEventSystem)
+            mainRemoteEventSystem->callRemoteEvent(entry->remoteEventName);
+        entry = entryAt(index);
+        if (entry) fireIf(entry->sendCurrentPlayerOnEvent, entry->eventToSendCurrentPlayer, character());
     };
 
     if (step->useAccumulativeDelay) {
@@ -486,7 +494,7 @@ Routine playerActionSystem::checkEventInfoList() {
             co_await seconds((*list)[index].delayToActivate);
             list = events();
             if (!list || index >= list->count()) co_return;
-            fire((*list)[index]);
+            fire(index);
         }
     }
     const float started = Time::now();
@@ -498,7 +506,7 @@ Routine playerActionSystem::checkEventInfoList() {
             eventInfo& entry = (*list)[index];
             if (entry.eventTriggered) continue;
             if (Time::now() - started >= entry.delayToActivate) {
-                fire(entry);
+                fire(index);
                 list = events();
                 if (!list) co_return;
             } else {

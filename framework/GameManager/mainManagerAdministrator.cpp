@@ -101,7 +101,9 @@ void mainManagerAdministrator::setSpawnManagerOnAwakeDisableddByName(const std::
     setSpawnManagerOnAwakeEnabledStateByName(managerName, false);
 }
 
-void mainManagerAdministrator::updateMainManagersInfoToPrefabs() {}
+void mainManagerAdministrator::updateMainManagersInfoToPrefabs() {
+    // Writing the list back into the managers' templates is a scene-setup job; in play a manager is a plain copy.
+}
 
 void mainManagerAdministrator::updateComponent() {
     VLM_Utils::updateComponent(Ref<Component>(this));

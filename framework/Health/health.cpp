@@ -12,6 +12,7 @@
 #include "framework/Health/healthBarManagementSystem.h"
 #include "framework/Health/shieldSystem.h"
 #include "framework/Others/VLM_Utils.h"
+#include "framework/Others/hudBars.h"
 #include "framework/Others/sharedMoves.h"
 #include "framework/Player/playerController.h"
 #include "framework/Player/ragdollActivator.h"
@@ -372,8 +373,7 @@ void health::updateOriginalSliderOffset() {
 void health::checkSetHealthSliderParent(bool setOnMainParent) {
     if (!hideHealthSliderWhenNotDamageReceived || !mainHealthSliderTransform) return;
 
-    mainHealthSliderTransform->setParent(setOnMainParent ? mainHealthSliderParent : hiddenHealthSliderParent);
-    mainHealthSliderTransform->setLocalPose({}, Quat());
+    parkHudBar(*mainHealthSliderTransform, setOnMainParent ? mainHealthSliderParent : hiddenHealthSliderParent);
 }
 
 void health::checkHideHealthSliderParent() {
@@ -381,19 +381,14 @@ void health::checkHideHealthSliderParent() {
 
     stopCheckHideHealthSliderCoroutine();
     lastTimeHideHealthSliderChecked = Time::now();
-    hideHealthSliderCoroutine = start(hideHealthSliderLater());
+    const Ref<health> self(*this);
+    hideHealthSliderCoroutine = start(hideHudBarLater(
+        [self](bool shown) { self->checkSetHealthSliderParent(shown); }, [self] { return self->isPlayerMenuActive(); },
+        lastTimeHideHealthSliderChecked, timeToHideHealthSliderAfterDamage));
 }
 
 void health::stopCheckHideHealthSliderCoroutine() {
     hideHealthSliderCoroutine.stop();
-}
-
-Routine health::hideHealthSliderLater() {
-    checkSetHealthSliderParent(true);
-    while (Time::now() <= lastTimeHideHealthSliderChecked + timeToHideHealthSliderAfterDamage && !isPlayerMenuActive())
-        co_await nextFrame();
-    co_await nextFrame();
-    checkSetHealthSliderParent(false);
 }
 
 // Shield.

@@ -146,7 +146,9 @@ void playerController::setMainRawAxisValues() {
     rawAxisValues = playerInput->getPlayerRawMovementAxis();
 }
 
-void playerController::setCustomAxisValues(Vec2) {}
+void playerController::setCustomAxisValues(Vec2) {
+    // A player's axes come from its input; only the controllers steered from outside keep the pair given here.
+}
 
 void playerController::setAIMainAxisValues() {
     axisValues = playerInput->getPlayerMovementAxisWithoutCheckingEnabled();
