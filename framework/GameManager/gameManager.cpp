@@ -330,7 +330,7 @@ void gameManager::openCurrentSaveFolder() {
 
 void gameManager::deletePlayerPrefs() {
     Preferences::removeAll();
-    Log::info("Player Prefs Deleted");
+    Log::debug("Player Prefs Deleted");
 }
 
 }  // namespace Velmora

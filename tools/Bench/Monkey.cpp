@@ -32,7 +32,8 @@ constexpr int finger = 1;
 
 bool isOnFoot() {
     const Ref<PlayerBehaviour> player = PlayerBehaviour::instance;
-    return player && player->isActiveAndEnabled() && player->GetCurrentHP() > 0 && Time::scale() > 0;
+    // A grenade at the feet, or a killer zone, kills without taking the hit points.
+    return player && player->isActiveAndEnabled() && player->IsAlive() && Time::scale() > 0;
 }
 
 /// Where a tap would reach a button, for each that can be reached.

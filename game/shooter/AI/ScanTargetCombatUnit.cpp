@@ -59,7 +59,7 @@ void ScanTargetCombatUnit::Stop() {
 
 Routine ScanTargetCombatUnit::scanRepeatedly() {
     while (true) {
-        co_await realSeconds(waitTimeScan);
+        co_await seconds(waitTimeScan);
         OnScanTarget();
     }
 }

@@ -46,18 +46,18 @@ void ZombieBehaviour::OnAttackState(bool isAttack) {
 Routine ZombieBehaviour::attackInMelee() {
     if (!CurrentHandHitAttackData()) co_return;
 
-    co_await realSeconds(CurrentHandHitAttackData()->timeWaitOneAttack);
+    co_await seconds(CurrentHandHitAttackData()->timeWaitOneAttack);
     OnAttackHitEvent(true);
 
     // The weapon can change, or go, during any wait.
     while (const HandHitAttackData* weapon = CurrentHandHitAttackData()) {
         if (isActiveTethrig) {
-            co_await realSeconds(weapon->timeWaitOneAttack);
+            co_await seconds(weapon->timeWaitOneAttack);
             if (weapon = CurrentHandHitAttackData(); !weapon) break;
             strike(*weapon);
         }
         const float spread = weapon->intervalAttackRandomLimit;
-        co_await realSeconds(weapon->intervalAttack + Random::range(-spread, spread));
+        co_await seconds(weapon->intervalAttack + Random::range(-spread, spread));
     }
 }
 

@@ -30,7 +30,7 @@ void Fireball::onUpdate() {
 
 void Fireball::onTriggerEnter(Collider& other) {
     if (other.getComponentInParent<VehicleBody>()) {
-        Log::info("A fireball burns the vehicle part {}", other.object().name());
+        Log::debug("A fireball burns the vehicle part {}", other.object().name());
         ObjectHealth::OnHealth(&other.transform(), damage);
     } else if (const Ref<PlayerBehaviour> player = other.getComponent<PlayerBehaviour>()) {
         player->OnDamageHit(damage);
