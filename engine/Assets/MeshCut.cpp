@@ -271,10 +271,24 @@ private:
                 mesh.blendShapes[shape].normals.push_back(lerpUnclamped(from.normals[a], from.normals[b], t));
         }
         side.cutSpace.push_back(lerpUnclamped(at(a), at(b), t));
-        if (pose && !pose->placements.empty())
+        if (pose && !pose->placements.empty()) {
             side.placements.push_back(blend(pose->placements[a], pose->placements[b], t));
+            placeAtRest(side, made);
+        }
         side.onPlane.push_back(true);
         return made;
+    }
+
+    /// Bones bend the straight line between two vertices, so the point on it at rest would not come out on the plane.
+    /// Instead it is the point at rest that the vertex's bones and blend shapes take to the cut.
+    void placeAtRest(Side& side, std::uint32_t vertex) const {
+        const Affine& placement = side.placements[vertex];
+        if (std::abs(dot(cross(placement.x, placement.y), placement.z)) < 1e-12f) return;
+        Vec3 rest = placement.inverse().point(side.cutSpace[vertex]);
+        for (std::size_t shape = 0; shape < std::min(pose->blendShapeWeights.size(), source.blendShapes.size());
+             ++shape)
+            rest -= side.mesh.blendShapes[shape].positions[vertex] * pose->blendShapeWeights[shape];
+        side.mesh.positions[vertex] = rest;
     }
 
     /// Closes the hole of one side; answers the number of cut edges left open.

@@ -24,6 +24,8 @@ struct MeshPose {
     /// For each vertex, the blend of its bones' placements, from the mesh's space into that of the cut. The cut faces'
     /// normals go back through it, so that skinning turns them to face along the plane again.
     std::vector<Affine> placements;
+    /// Those of the mesh's blend shapes in the pose, which come before the bones.
+    std::vector<float> blendShapeWeights;
 };
 
 /// The two sides of a cut: both are set, or neither when the plane misses the mesh.
