@@ -53,6 +53,7 @@ List<Shared<Material>> materialsFor(const Renderer& renderer, int capSubMesh, co
     return materials;
 }
 
+/// Not the simpler meshes for the distance, which would show the whole again.
 void copyLook(const Renderer& from, Renderer& to) {
     to.tint = from.tint;
     to.properties = from.properties;
@@ -146,7 +147,9 @@ private:
             made.collisionDetection = whole->collisionDetection;
             made.setUseGravity(whole->usesGravity());
         });
-        if (!settings.keepVelocity || !whole) return;
+        if (!settings.keepVelocity) return;
+        if (settings.velocity) return body.setVelocity(*settings.velocity);
+        if (!whole) return;
         // Each piece goes on as its own part of the whole went, which a spinning whole gives different speeds.
         body.setVelocity(whole->velocityAt(piece.transform().pointToWorld(mesh->bounds().center)));
         body.setAngularVelocity(whole->angularVelocity());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Assets/MeshCut.h"
 #include "engine/Scene/Component.h"
 
@@ -21,8 +23,10 @@ struct SliceSettings {
     PieceCollider collider = PieceCollider::ConvexMesh;
     /// Each piece gets a body of its own, which shares out the mass by the pieces' volumes.
     bool addRigidbody = false;
-    /// The pieces' bodies move on as the object's body moved where they are, spin included.
+    /// The pieces' bodies move on as the object did: at `velocity` when it is set, otherwise as the object's body
+    /// moved where they are, spin included.
     bool keepVelocity = false;
+    std::optional<Vec3> velocity;  ///< Metres a second: that of a body whose parts move the object, such as a ragdoll.
     /// Kilograms for all the pieces together; 0 takes the mass of the object's body, or 1 without one.
     float mass = 0;
     /// The pieces of a skinned object stay skinned on its bones, which carry them, so they get no collider and no

@@ -150,7 +150,8 @@ TEST_F(MeshSlicerTest, ASkinnedLimbIsCutWhereItIsBent) {
     const float volume = enclosedVolume(*object.getComponent<SkinnedMeshRenderer>()->bakeMesh());
 
     // Baked: two plain, closed pieces in the pose of the moment, the hand's end at 1 m along x.
-    const SlicedPieces baked = MeshSlicer::slice(object, point, Vec3::right, {.addRigidbody = true});
+    const SlicedPieces baked = MeshSlicer::slice(
+        object, point, Vec3::right, {.addRigidbody = true, .keepVelocity = true, .velocity = Vec3(0, -1, 0)});
     ASSERT_TRUE(baked);
     const Mesh& hand = *meshOf(baked.front);
     EXPECT_TRUE(hand.skinWeights.empty());
@@ -159,7 +160,7 @@ TEST_F(MeshSlicerTest, ASkinnedLimbIsCutWhereItIsBent) {
     const float handVolume = enclosedVolume(hand);
     EXPECT_GT(handVolume, 0.5f * 0.03f);
     EXPECT_NEAR(handVolume + enclosedVolume(*meshOf(baked.behind)), volume, 1e-4f);
-    EXPECT_TRUE(baked.front->getComponent<Rigidbody>());
+    EXPECT_TRUE(isNear(baked.front->getComponent<Rigidbody>()->velocity(), {0, -1, 0}));
 
     // Skinned: the pieces follow the same bones, and in the pose they end at the plane.
     const SlicedPieces skinned = MeshSlicer::slice(object, point, Vec3::right, {.keepSkinning = true});
