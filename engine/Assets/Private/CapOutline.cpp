@@ -108,14 +108,23 @@ float CapOutline::area(const Loop& loop) const {
     return twice / 2;
 }
 
-bool CapOutline::encloses(const Loop& outer, Vec2 point) const {
-    bool inside = false;
-    for (std::size_t index = 0, last = outer.size() - 1; index < outer.size(); last = index++) {
-        const Vec2 a = points[outer[index]], b = points[outer[last]];
-        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y))
-            inside = !inside;
+bool CapOutline::encloses(const Loop& outer, const Loop& hole) const {
+    const auto inside = [&](Vec2 point) {
+        bool odd = false;
+        for (std::size_t index = 0, last = outer.size() - 1; index < outer.size(); last = index++) {
+            const Vec2 a = points[outer[index]], b = points[outer[last]];
+            if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y))
+                odd = !odd;
+        }
+        return odd;
+    };
+    // A hole may touch its outline where the plane runs through a corner: a point that it shares says nothing.
+    for (const int point : hole) {
+        const bool shared = std::ranges::any_of(
+            outer, [&](int other) { return (points[other] - points[point]).lengthSquared() <= tolerance * tolerance; });
+        if (!shared) return inside(points[point]);
     }
-    return inside;
+    return inside((points[hole[0]] + points[hole[1]]) / 2);
 }
 
 std::vector<std::array<int, 3>> CapOutline::triangulate() {
@@ -134,7 +143,7 @@ std::vector<std::array<int, 3>> CapOutline::triangulate() {
     for (const Loop& hole : holes) {
         int home = -1;
         for (std::size_t outer = 0; outer < outers.size(); ++outer)
-            if (encloses(outers[outer], points[hole.front()]) && (home < 0 || area(outers[outer]) < area(outers[home])))
+            if (encloses(outers[outer], hole) && (home < 0 || area(outers[outer]) < area(outers[home])))
                 home = static_cast<int>(outer);
         if (home >= 0) holesOf[home].push_back(&hole);
     }

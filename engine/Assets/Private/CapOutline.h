@@ -31,7 +31,7 @@ private:
     std::vector<std::pair<int, int>> holeEdges() const;
     std::vector<Loop> followLoops(const std::vector<std::pair<int, int>>& edges);
     float area(const Loop& loop) const;
-    bool encloses(const Loop& outer, Vec2 point) const;
+    bool encloses(const Loop& outer, const Loop& hole) const;
     void bridge(Loop& outer, const Loop& hole) const;
     void clipEars(Loop polygon, std::vector<std::array<int, 3>>& triangles) const;
 

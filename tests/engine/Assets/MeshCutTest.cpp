@@ -206,6 +206,37 @@ TEST_F(MeshCutTest, ConcaveOutlinesAndHolesAreCappedExactly) {
     }
 }
 
+TEST_F(MeshCutTest, AnyPlaneLeavesClosedHalvesThatMakeUpTheWhole) {
+    RandomStream random(11);
+    const std::pair<const char*, Shared<Mesh>> shapes[] = {
+        {"cube", Mesh::primitive(Primitive::Cube)},
+        {"capsule", Mesh::primitive(Primitive::Capsule)},
+        {"cylinder", Mesh::primitive(Primitive::Cylinder)},
+        {"L-shaped prism", prism({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 3)},
+        {"square tube", squareTube()},
+    };
+    for (const auto& [name, mesh] : shapes) {
+        const float whole = enclosedVolume(*mesh);
+        for (int attempt = 0; attempt < 150; ++attempt) {
+            // Half of the planes run through vertices of the mesh, some along its axes.
+            Vec3 point = mesh->bounds().center + random.insideUnitSphere() * mesh->bounds().extents;
+            if (attempt % 2 == 0) point = mesh->positions[random.range(0, mesh->vertexCount())];
+            Vec3 normal = random.onUnitSphere();
+            if (attempt % 3 == 0) normal = Vec3::zero.withY(1) + (attempt % 5 == 0 ? Vec3::right : Vec3::zero);
+            const Plane plane = Plane::through(point, normal);
+            SCOPED_TRACE(testing::Message() << name << " #" << attempt);
+            const MeshHalves halves = MeshCut::cut(*mesh, plane);
+            if (!halves) continue;
+            ASSERT_TRUE(isClosed(*halves.front));
+            ASSERT_TRUE(isClosed(*halves.behind));
+            ASSERT_EQ(halves.openEdges, 0);
+            ASSERT_NEAR(enclosedVolume(*halves.front) + enclosedVolume(*halves.behind), whole, 1e-4f);
+            ASSERT_GT(enclosedVolume(*halves.front), -1e-5f);
+            ASSERT_GT(enclosedVolume(*halves.behind), -1e-5f);
+        }
+    }
+}
+
 TEST_F(MeshCutTest, APlaneThatMissesOrOnlyTouchesCutsNothing) {
     const Mesh& cube = *Mesh::primitive(Primitive::Cube);
     const Plane planes[] = {Plane::through({0, 2, 0}, Vec3::up), Plane::through({0, 0.5f, 0}, Vec3::up),
