@@ -208,4 +208,21 @@ List<Ref<SceneObject>> MeshSlicer::shatter(SceneObject& object, Vec3 position, c
     return PieceMaker(object, *source, cut.capSubMesh, settings.pieces).make(pieces);
 }
 
+void MeshSlicer::handOver(SkinnedMeshRenderer& renderer, const List<Ref<Transform>>& bones, const Ref<Transform>& to) {
+    if (!renderer.mesh || !to) return;
+    const Shared<Mesh> own = makeShared<Mesh>(*renderer.mesh);
+    own->assetPath.clear();
+    const Affine fromTo = to->localToWorld().inverse();
+    List<Ref<Transform>> kept = renderer.bones;
+    for (int bone = 0; bone < std::min(kept.count(), static_cast<int>(own->bindPoses.size())); ++bone) {
+        if (!kept[bone] || !bones.contains(kept[bone])) continue;
+        // What `to` has to do to the mesh to put it where this bone puts it now.
+        own->bindPoses[bone] = fromTo * kept[bone]->localToWorld() * own->bindPoses[bone];
+        kept[bone] = to;
+    }
+    own->commit();
+    renderer.mesh = own;
+    renderer.bones = kept;
+}
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Material;
+class SkinnedMeshRenderer;
 
 /// The collider that each piece of a cut gets.
 enum class PieceCollider {
@@ -64,6 +65,10 @@ public:
     /// Breaks the object by planes through points about `position`, drawn from the game's random numbers, so that the
     /// same seed breaks it alike. A skinned object breaks as it stands. Empty when no plane met it.
     static List<Ref<SceneObject>> shatter(SceneObject& object, Vec3 position, const ShatterSettings& settings = {});
+    /// Hands what `bones` move of the renderer's mesh to `to`, as it stands now, so that from here on it follows `to`
+    /// rigidly: the stump of a severed limb keeps what the limb's bones moved, and a skinned piece takes along what the
+    /// body's moved. Gives the renderer a mesh of its own, since others may draw the one it has.
+    static void handOver(SkinnedMeshRenderer& renderer, const List<Ref<Transform>>& bones, const Ref<Transform>& to);
 };
 
 }  // namespace engine

@@ -179,6 +179,34 @@ TEST_F(MeshSlicerTest, ASkinnedLimbIsCutWhereItIsBent) {
     for (const std::uint32_t corner : posed->triangles(cap)) EXPECT_TRUE(isNear(posed->normals[corner], Vec3::left));
 }
 
+TEST_F(MeshSlicerTest, ASeveredSkinnedPieceGoesWithItsBoneAndTheStumpStays) {
+    SceneObject& object = arm();
+    const SlicedPieces pieces = MeshSlicer::slice(object, {0.5f, 1, 0}, Vec3::right, {.keepSkinning = true});
+    ASSERT_TRUE(pieces);
+    const Ref<SkinnedMeshRenderer> tip = pieces.front->getComponent<SkinnedMeshRenderer>();
+    const Ref<SkinnedMeshRenderer> stump = pieces.behind->getComponent<SkinnedMeshRenderer>();
+    const List<Ref<Transform>> bones = tip->bones;
+    const Shared<Mesh> stumpMesh = stump->mesh;
+    const Bounds tipBefore = tip->bakeMesh()->bounds(), stumpBefore = stump->bakeMesh()->bounds();
+    const float tipVolume = enclosedVolume(*tip->bakeMesh());
+
+    MeshSlicer::handOver(*tip, {bones[0]}, bones[1]);
+    MeshSlicer::handOver(*stump, {bones[1]}, bones[0]);
+    EXPECT_NE(stump->mesh, stumpMesh);
+    EXPECT_EQ(stump->bones, (List<Ref<Transform>>{bones[0], bones[0]}));
+    EXPECT_TRUE(isNear(tip->bakeMesh()->bounds().center, tipBefore.center));
+
+    // The forearm leaves the body and drops a metre, turning over; the elbow stays where it was.
+    bones[1]->setParent(nullptr);
+    bones[1]->setPosition(bones[1]->position() + Vec3::down);
+    const Bounds stumpAfter = stump->bakeMesh()->bounds(), tipAfter = tip->bakeMesh()->bounds();
+    EXPECT_TRUE(isNear(stumpAfter.center, stumpBefore.center));
+    EXPECT_TRUE(isNear(stumpAfter.size(), stumpBefore.size()));
+    EXPECT_TRUE(isNear(tipAfter.center, tipBefore.center + Vec3::down));
+    bones[1]->setRotation(Quat::euler(0, 0, 90));
+    EXPECT_NEAR(enclosedVolume(*tip->bakeMesh()), tipVolume, 1e-5f);
+}
+
 TEST_F(MeshSlicerTest, ShatterBreaksIntoPiecesThatASeedRepeats) {
     const auto shatter = [&](std::uint64_t seed) {
         Random::seed(seed);
