@@ -82,7 +82,8 @@ public:
     Cutter(const Mesh& source, const MeshPose* pose, const Plane& plane, const MeshCutSettings& settings)
         : source(source), pose(pose), settings(settings) {
         check(plane);
-        normal = plane.normal.normalized();
+        // Not `normalized`, which takes a short normal for none.
+        normal = plane.normal / plane.normal.length();
         offset = plane.offset / plane.normal.length();
         const Bounds box = boundsOfCut();
         weld = settings.weldDistance + box.size().length() * weldShareOfSize;

@@ -356,11 +356,12 @@ TEST_F(MeshCutTest, APosedMeshIsCutWhereItStandsAndKeepsItsOwnSpace) {
     EXPECT_THROW(MeshCut::cut(cube, short_, plane), Error);
 }
 
-TEST_F(MeshCutTest, NumbersThatAreNotFiniteAreRefused) {
+TEST_F(MeshCutTest, NumbersThatAreNotFiniteAndPlanesWithoutANormalAreRefused) {
     const Mesh& cube = *Mesh::primitive(Primitive::Cube);
     EXPECT_THROW(MeshCut::cut(cube, Plane{{0, std::nanf(""), 0}, 0}), Error);
     EXPECT_THROW(MeshCut::cut(cube, Plane{Vec3::up, infinity}), Error);
     EXPECT_THROW(MeshCut::cut(cube, Plane{Vec3::zero, 0}), Error);
+    EXPECT_TRUE(MeshCut::cut(cube, Plane{Vec3::up * 1e-7f, 0})) << "a short normal is still one";
     Mesh broken = cube;
     broken.positions[3].x = std::nanf("");
     EXPECT_THROW(MeshCut::cut(broken, Plane::through({}, Vec3::up)), Error);
