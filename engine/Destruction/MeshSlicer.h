@@ -55,6 +55,7 @@ struct ShatterSettings {
 
 /// Cuts what an object draws into pieces that are objects of their own. The object is left as it was: switching it
 /// off or destroying it, and giving the pieces tags, layers, forces and settings of their own, is up to the caller.
+/// Switch it off at once: until it is gone its colliders overlap the pieces' and push at them.
 /// The object's own `MeshRenderer` or `SkinnedMeshRenderer` is cut; the pieces are made beside it, with the same
 /// parent, pose, scale, name, tag and layer, and with its materials, the cut faces taking one more.
 class MeshSlicer {
