@@ -86,9 +86,9 @@ void ZombieBehaviour::onUpdate() {
     if (tethrig && tethrig->isDead()) SetIsActiveTethrig(true);
     if (unit->type() == CombatUnitType::Dummy || !npc) return;
 
-    if (isActive)
-        npc->UpdateControl();
-    else
+    if (isActive) {
+        if (!npc->StayByFallenPlayer()) npc->UpdateControl();
+    } else
         npc->StateIdle();
 }
 
