@@ -3,6 +3,7 @@
 
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Application.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Scenes.h"
@@ -125,14 +126,23 @@ int livingEnemies() {
     }));
 }
 
-/// Whether the main camera would show `attacker`: in the picture, and not behind a wall.
+/// Whether the main camera would show `attacker`: in the picture, and not behind anything that is drawn. Invisible
+/// walls and the player do not hide it.
 bool inSight(Transform& attacker) {
     const Vec3 point = attacker.position() + Vec3::up * chestHeight;
     const Vec3 seen = Camera::main()->worldToViewport(point);
     if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) return false;
-    const auto hit = Physics::castLine(Camera::main()->transform().position(), point);
-    return !hit || hit->collider->transform().isWithin(&attacker.root()) ||
-           hit->collider->transform().isWithin(&PlayerBehaviour::instance->transform());
+
+    const Vec3 eye = Camera::main()->transform().position();
+    Transform& player = PlayerBehaviour::instance->transform();
+    const auto hides = [&](const RayHit& hit) {
+        const Transform& struck = hit.collider->transform();
+        if (struck.isWithin(&attacker.root())) return true;
+        return !struck.isWithin(&player) && struck.getComponentInParent<Renderer>();
+    };
+    const auto hit =
+        Physics::castRay(eye, point - eye, distance(eye, point), Physics::defaultLayers, Triggers::Ignore, hides);
+    return !hit || hit->collider->transform().isWithin(&attacker.root());
 }
 
 /// Walks backwards from the nearest enemy while it shoots, and back to where it began when no enemy is near. Where a
@@ -234,6 +244,14 @@ Life live(Stance stance, float start, float length) {
                 fmt::print("    {:6.1f} s  {:3.0f} -> {:3.0f}  {}{}{}\n", Time::now() - start, health, now, harm.cause,
                            Time::scale() == 0 ? "  while still" : "",
                            harm.attacker && !inSight(*harm.attacker) ? "  out of sight" : "");
+            if (std::getenv("HARM") && harm.attacker) {
+                const Vec3 point = harm.attacker->position() + Vec3::up * chestHeight;
+                const auto hit = Physics::castLine(Camera::main()->transform().position(), point);
+                const Vec3 seen = Camera::main()->worldToViewport(point);
+                fmt::print("        {:.1f} m, viewport {:.2f} {:.2f} {:.1f}, line {}\n",
+                           distance(point, PlayerBehaviour::instance->transform().position()), seen.x, seen.y, seen.z,
+                           hit ? hit->collider->object().path() : "-");
+            }
             life.killer = harm.cause;
         }
         health = PlayerBehaviour::instance->GetCurrentHP();
