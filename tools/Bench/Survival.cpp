@@ -27,7 +27,8 @@ using Quillmark::PlayerExperienceBehavior;
 /// pages; the defender closes them, takes the rifle and shoots from where it stands at the nearest enemy. Neither
 /// moves, so neither picks up first aid. The mover shoots as the defender does, but backs away from enemies that come
 /// close. After a death each taps "Try again" and is timed once more. A hit is unseen when whoever dealt it was out of
-/// the picture or behind something.
+/// the picture or behind something, or while the game stood still under an advertisement. With HARM set in the
+/// environment every hit is printed, with where its dealer stood.
 constexpr const char* locations[] = {"Town", "Desert", "Harbour"};
 constexpr float longestLife = 600;  ///< Game seconds; a life that lasts longer ends the run.
 constexpr float longestRetry = 120;
