@@ -62,8 +62,9 @@ void DeadPrefab::blast(Collider& victim) const {
     if (const Ref<PlayerBehaviour> player = victim.getComponent<PlayerBehaviour>()) {
         player->Blame("an explosion", &transform());
         player->DecreaseHP(explosionDamage);
-    } else if (const Ref<ZombieBehaviour> npc = victim.getComponent<ZombieBehaviour>())
+    } else if (const Ref<ZombieBehaviour> npc = victim.getComponent<ZombieBehaviour>()) {
         npc->OnDamageHit(victim.transform(), explosionDamage, nullptr);
+    }
 }
 
 void DeadPrefab::InParent() {

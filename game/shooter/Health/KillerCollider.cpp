@@ -31,8 +31,9 @@ Routine KillerCollider::killLater(Ref<Collider> occupant) {
     if (const Ref<PlayerBehaviour> player = occupant->getComponent<PlayerBehaviour>()) {
         player->Blame(cause);
         player->Die();
-    } else
+    } else {
         occupant->getComponent<ObjectHealth>()->OnDead();
+    }
 }
 
 }  // namespace Brackwater
