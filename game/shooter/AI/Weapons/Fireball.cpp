@@ -33,6 +33,7 @@ void Fireball::onTriggerEnter(Collider& other) {
         Log::debug("A fireball burns the vehicle part {}", other.object().name());
         ObjectHealth::OnHealth(&other.transform(), damage);
     } else if (const Ref<PlayerBehaviour> player = other.getComponent<PlayerBehaviour>()) {
+        player->Blame("fire", &transform());
         player->OnDamageHit(damage);
     } else if (const Ref<ZombieDamagable> bodyPart = other.getComponent<ZombieDamagable>()) {
         bodyPart->OnDamageHit(damage);
