@@ -95,7 +95,7 @@ bool playerActionSystem::onGround() const {
 }
 
 void playerActionSystem::debug(const std::string& text) const {
-    if (showDebugPrint) Log::info("{}", text);
+    if (showDebugPrint) Log::debug("{}", text);
 }
 
 actionInfo* playerActionSystem::currentActionInfo() {
@@ -432,7 +432,7 @@ Routine playerActionSystem::activateAnimationCoroutine() {
         animator->setBool(actionActiveAnimatorID, true);
     }
     if (step->useActionName) {
-        if (showDebugPrintCustomActionActivated) Log::info("{}", step->actionName);
+        if (showDebugPrintCustomActionActivated) Log::debug("{}", step->actionName);
         if (step->useCrossFadeAnimation)
             animator->crossFade(step->actionName, crossFadeSeconds, actionsLayerIndex);
         else

@@ -84,9 +84,9 @@ Ref<otherPowers> powersOf(const Ref<SceneObject>& object) {
 template <class Reserve>
 float reserve(float gap, float amount, bool logGap, bool logGranted, Reserve&& addPending) {
     if (gap <= 0) return 0;
-    if (logGap) Log::info("amount to refill {}", gap);
+    if (logGap) Log::debug("amount to refill {}", gap);
     const float granted = std::min(gap, amount);
-    if (logGranted) Log::info("{}", granted);
+    if (logGranted) Log::debug("{}", granted);
     addPending(granted);
     return granted;
 }
@@ -456,9 +456,9 @@ namespace {
 /// Logs the gap and what is granted, and reserves it when it is above 0.
 template <class Reserve>
 float reserveAmmo(float gap, float amount, Reserve&& addPending) {
-    Log::info("amount to refill {}", gap);
+    Log::debug("amount to refill {}", gap);
     const float granted = std::min(gap, amount);
-    Log::info("{}", granted);
+    Log::debug("{}", granted);
     if (granted > 0) addPending(granted);
     return granted;
 }

@@ -27,7 +27,7 @@ Ref<Rigidbody> explosiveBarrel::getBarrelRigidbody() {
 void explosiveBarrel::onCollisionEnter(const Collision& collision) {
     if (!canExplode || exploded) return;
     const float impactSpeed = collision.relativeVelocity.length();
-    if (showDebugPrint) Log::info("Collision velocity {}", impactSpeed);
+    if (showDebugPrint) Log::debug("Collision velocity {}", impactSpeed);
     const Ref<Rigidbody> body = getBarrelRigidbody();
     if (impactSpeed > minVelocityToExplode || (body && body->velocity().length() > minVelocityToExplode))
         explodeBarrel();

@@ -185,13 +185,13 @@ void health::checkLastIncreaseMaxHealthAmount() {
 
 float health::getHealthAmountToPick(float amount) {
     const float gap = maxHealthAmount - auxHealthAmount;
-    if (showDamageReceivedDebugInfo) Log::info("amount to refill {}", toText(gap));
+    if (showDamageReceivedDebugInfo) Log::debug("amount to refill {}", toText(gap));
     float answer = 0;
     if (gap > 0) {
         answer = std::min(gap, amount);
         auxHealthAmount += answer;
     }
-    if (showDamageReceivedDebugInfo) Log::info("{}", toText(answer));
+    if (showDamageReceivedDebugInfo) Log::debug("{}", toText(answer));
     return answer;
 }
 
@@ -617,7 +617,7 @@ void health::addDamageReceiversToRagdoll() {
         added++;
     }
     customDamageReceiverList = getComponentsInChildren<characterDamageReceiver>(Inactive::Include);
-    Log::info("Damage receivers added to ragdoll {}", added);
+    Log::debug("Damage receivers added to ragdoll {}", added);
 }
 
 void health::removeDamageReceiversFromRagdoll() {
@@ -625,7 +625,7 @@ void health::removeDamageReceiversFromRagdoll() {
 
     for (const Ref<characterDamageReceiver>& receiver : customDamageReceiverList) destroyNow(receiver);
     customDamageReceiverList.clear();
-    Log::info("Damage receivers removed from ragdoll");
+    Log::debug("Damage receivers removed from ragdoll");
 }
 
 void health::setCustomTransformListDamageReceiver() {
@@ -648,7 +648,7 @@ void health::updateDamageReceivers() {
         if (const Ref<characterDamageReceiver> receiver = spot.spotTransform->getComponent<characterDamageReceiver>())
             linkReceiver(*receiver);
     }
-    Log::info("Damage receivers of {} have been updated", object().name());
+    Log::debug("Damage receivers of {} have been updated", object().name());
 }
 
 void health::addDamageReceiverToObject() {

@@ -774,12 +774,12 @@ void playerController::enableOrDisablePlayerControllerScript(bool state) {
 
 void playerController::setCanMoveState(bool state) {
     canMove = state;
-    if (showDebugPrint) Log::info("setting can move state to {}", state);
+    if (showDebugPrint) Log::debug("setting can move state to {}", state);
 }
 
 void playerController::setCanMoveAIState(bool state) {
     canMoveAI = state;
-    if (showDebugPrint) Log::info("setting can move AI state to {}", state);
+    if (showDebugPrint) Log::debug("setting can move AI state to {}", state);
 }
 
 // AI and player control.

@@ -214,7 +214,7 @@ void ConstructControl::OnClickApplyCreateButton() {
     if (!createHologramObj || !world) return;
 
     const DeckBase::PrefabConstruct& entry = *currentPrefabConstruct;
-    if (!_cashCoinsModule->TrySpend(toInt(entry.price))) return Log::info("Added UI No coints!");
+    if (!_cashCoinsModule->TrySpend(toInt(entry.price))) return Log::debug("Added UI No coints!");
 
     makeRoomInGroup(*world, entry.idGroup);
     _worldSystemModule->AddMaxConstruct(entry.idGroup);

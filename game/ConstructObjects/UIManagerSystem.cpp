@@ -28,7 +28,7 @@ void UIManagerSystem::OnClickSwitchTypeButton() {
     targetImage->sprite = toPlayer ? spriteA : spriteB;
     managerSystem->SetType(toPlayer ? Mode::Player : Mode::Construct);
     if (WorldSystem::Instance()) WorldSystem::Instance()->SetIsActiveAll(toPlayer && managerSystem->NPCsActive());
-    Log::info("{}", toPlayer ? "Player" : "Construct");
+    Log::debug("{}", toPlayer ? "Player" : "Construct");
 }
 
 }  // namespace Quillmark

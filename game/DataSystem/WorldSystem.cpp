@@ -118,8 +118,8 @@ void WorldSystem::DestroyGameObject(Ref<SceneObject> gameObj) {
     if (!object().isActiveInHierarchy()) return;
 
     if (const Record record = GetCreateObect(gameObj)) {
-        Log::info("{} --- 1 ----- {}", gameObj ? gameObj->name() : "null", record->idGroup);
-        if (!_worldSystemModule->RemoveMaxConstruct(record->idGroup)) Log::info("NO FOUND CreateObect");
+        Log::debug("{} --- 1 ----- {}", gameObj ? gameObj->name() : "null", record->idGroup);
+        if (!_worldSystemModule->RemoveMaxConstruct(record->idGroup)) Log::debug("NO FOUND CreateObect");
         forget(createObects, gameObj);
         destroy(gameObj);
         // At once, or what was sold or collected would be back after a change of scene.

@@ -127,6 +127,30 @@ TEST_F(RigidbodyTest, WhatIsPressedIntoATerrainNeverFallsThroughAndComesBackUp) 
     }
 }
 
+// The plane of a face runs on beyond its edges, under what lies over the crest on the next face: that is not sunk in.
+TEST_F(RigidbodyTest, WhatLiesOnACrestOfATerrainComesToRest) {
+    const std::pair<const char*, Vec3> shapes[] = {{"plank", {5, 0.2f, 0.6f}}, {"car", {2, 0.6f, 4}}};
+    for (const auto& [shape, size] : shapes)
+        for (const float offCrest : {0.0f, 1.0f}) {
+            SCOPED_TRACE(fmt::format("{} {} m off the crest", shape, offCrest));
+            restart();
+            // Cells of 5 m round a 2 m hill: a peak with four crests running down from it.
+            const auto hill = makeShared<TerrainData>();
+            hill->size = {20, 20};
+            hill->resolution = 4;
+            hill->shapes.add(TerrainShape{{.at = {0, 0}, .radius = 10}, 2});
+            hill->onLoaded();
+            place<TerrainCollider>({}).setData(hill);
+            Rigidbody& body = bodyOn(box({offCrest, 3, 0.3f}, size));
+
+            step(300);
+            const Vec3 settled = body.position();
+            step(100);
+            EXPECT_LT(distance(body.position(), settled), 0.01f);
+            EXPECT_TRUE(body.isSleeping());
+        }
+}
+
 TEST_F(RigidbodyTest, ForcesAddUpLastOneStepAndSurviveAVelocityWrite) {
     const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.05f},
                                                  {ForceMode::Acceleration, 0.2f},

@@ -183,10 +183,47 @@ TEST_F(PointerTest, AKeyPressesItsButtonOnlyWhileAFingerCould) {
     EXPECT_EQ(nextFrame(), "Jump:down ");
     get<Transform>("Dialog").object().setActive(true);
     EXPECT_EQ(nextFrame(), "Jump:up ");
-    InputFeed::press(Key::Space);
-    EXPECT_EQ(nextFrame(), "");
     get<Transform>("Dialog").object().setActive(false);
-    EXPECT_EQ(nextFrame(), "") << "keys that were already held do not count";
+    EXPECT_EQ(nextFrame(), "") << "a button that was held already does not count";
+}
+
+TEST_F(PointerTest, APressThatNoWidgetCouldTakeWaitsAMomentForOne) {
+    show(R"(
+  Jump: {Widget: {size: 100}, Picture: , KeyPress: {key: Space}}
+  Dialog: {active: false, Picture: })");
+    watch("Jump");
+    const auto pressWhile = [&](const char* hidden, std::chrono::duration<double> hiddenFor) {
+        SceneObject& cover = get<Transform>(hidden).object();
+        cover.setActive(!cover.active());
+        runFrames();
+        InputFeed::tap(Key::Space);
+        run(hiddenFor);
+        cover.setActive(!cover.active());
+        std::string heardAll = std::exchange(heard, {});
+        heardAll += nextFrame();
+        return heardAll + nextFrame();
+    };
+
+    EXPECT_EQ(pressWhile("Dialog", 0.5s), "Jump:down Jump:up Jump:click ") << "covered, as by a menu that is closing";
+    EXPECT_EQ(pressWhile("Jump", 0.5s), "Jump:down Jump:up Jump:click ") << "hidden, as between two pages";
+    EXPECT_EQ(pressWhile("Dialog", 1.1s), "") << "longer than the patience";
+}
+
+TEST_F(PointerTest, AKeyThatClosedAMenuDoesNotAlsoWorkWhatLayBelowIt) {
+    show(R"(
+  Pause: {Widget: {size: 100}, Picture: , KeyPress: {key: Escape, tap: true}, Button: }
+  Menu:
+    Picture:
+    children:
+      Resume: {Widget: {size: 100}, Picture: , KeyPress: {key: Escape, tap: true}, Button: {onClick: [{Menu.setActive: false}]}})");
+    watch("Pause");
+    watch("Resume");
+
+    InputFeed::tap(Key::Escape);
+    run(0.5s);
+    EXPECT_FALSE(get<Transform>("Menu").object().active());
+    EXPECT_TRUE(heard.starts_with("Resume:down Resume:up ")) << heard;
+    EXPECT_EQ(heard.find("Pause:"), std::string::npos) << heard;
 }
 
 TEST_F(PointerTest, FourKeysDragAStick) {
