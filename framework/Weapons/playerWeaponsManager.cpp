@@ -6,6 +6,14 @@ namespace Velmora {
 
 using namespace engine;
 
+void playerWeaponsManager::setGamePausedState(bool) {
+    notBuilt();
+}
+
+void playerWeaponsManager::setLastTimeMoved() {
+    notBuilt();
+}
+
 bool playerWeaponsManager::isPlayerCarringWeapon() {
     notBuilt();
     return false;

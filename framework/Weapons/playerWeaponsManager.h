@@ -31,6 +31,11 @@ public:
 
     Ref<engine::Widget> cursorRectTransform;  ///< The weapon cursor; locked views aim with it.
 
+    /// Restarts the weapons' last-fired and idle timers; a pause does not count as idle time.
+    void setGamePausedState(bool state);
+    /// Restarts the idle timer of the carried weapons.
+    void setLastTimeMoved();
+
     /// A weapon is aimed in first or third person.
     bool isAimingWeapons();
     /// The aim input: aims the current weapon, or stops aiming it.
