@@ -1,0 +1,383 @@
+#include "framework/Menu/menuPause.h"
+
+#include "engine/Audio/Audio.h"
+#include "engine/Content/Content.h"
+#include "engine/Input/Input.h"
+#include "engine/Input/InputFeed.h"
+#include "engine/Rendering/Material.h"
+#include "engine/Ui/Picture.h"
+#include "framework/Camera/playerCamera.h"
+#include "framework/GameManager/gameManager.h"
+#include "framework/Input/inputManager.h"
+#include "framework/Player/playerController.h"
+#include "tests/Support/EngineTest.h"
+#include "tests/framework/Recorder.h"
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+using testing::Recorder;
+
+/// A player as a scene places it: the pause manager on the object above the character, pointed at the character's
+/// controller, input and camera rig, with a fade image, the pause menu, an option screen and the death menu.
+std::string player(const std::string& name, const std::string& menuFields = "") {
+    return fmt::format(R"(
+  {0}Top:
+    children:
+      {0}Menu:
+        menuPause:
+          menuPauseEnabled: true
+          fadeScreenActive: false
+          playerControllerManager: {0}
+          playerInput: {0}
+          playerCameraManager: {0}Rig
+          blackBottomImage: {0}Fade
+          pauseMenuParent: {0}PauseScreen
+          submeneInfoList:
+            - {{Name: Pause Menu, menuGameObject: {0}PauseScreen, eventOnOpen: {{Log.note: {0} pause shown}},
+               eventOnClose: {{Log.note: {0} pause hidden}}}}
+            - {{Name: Options, menuGameObject: {0}OptionsScreen, isSubMenu: true,
+               eventOnOpen: {{Log.note: {0} options shown}}, eventOnClose: {{Log.note: {0} options hidden}}}}
+            - {{Name: Die Menu, menuGameObject: {0}DeathScreen}}
+          {1}
+        children:
+          {0}Screen:
+            Canvas:
+            children:
+              {0}Fade: {{Widget: , Picture: }}
+              {0}PauseScreen: {{Widget: }}
+              {0}OptionsScreen: {{Widget: }}
+              {0}DeathScreen: {{Widget: }}
+              {0}Blur: {{active: false, Widget: , Picture: {{color: [1, 1, 1, 0]}}}}
+      {0}:
+        playerController: {{}}
+        playerInputManager: {{}}
+      {0}Rig:
+        playerCamera: {{mainCamera: {0}Lens, cameraList: [{0}Lens]}}
+        children: {{{0}Lens: {{Camera: }}}}
+)",
+                       name, menuFields);
+}
+
+std::string registryEntry(const std::string& name, int number) {
+    return fmt::format(
+        "{{Name: Player {1}, playerControllerGameObject: {0}, playerControllerManager: {0}, "
+        "playerInput: {0}, pauseManager: {0}Menu}}",
+        name, number);
+}
+
+class MenuPauseTest : public EngineTest {
+protected:
+    /// One player, Ann, unless `players` names others.
+    menuPause& openScene(const std::string& menuFields = "", const std::string& players = "") {
+        const std::string characters = players.empty() ? player("Ann", menuFields) : players;
+        const std::string entries =
+            players.empty() ? registryEntry("Ann", 1) : registryEntry("Ann", 1) + ", " + registryEntry("Bo", 2);
+        spawnFromText(
+            "objects:\n  Log: {Recorder: }\n  Game: {gameManager: {charactersManager: Registry}}\n"
+            "  Registry: {playerCharactersManager: {playerList: [" +
+            entries + "]}}\n  Input: {inputManager: }\n" + characters);
+        runFrames();
+        return menu("Ann");
+    }
+
+    static menuPause& menu(const std::string& name) { return *findObject(name + "Menu")->getComponent<menuPause>(); }
+    static bool shown(const std::string& name) { return findObject(name, Inactive::Include)->active(); }
+    static List<std::string> heard() { return std::exchange(findComponent<Recorder>()->heard, {}); }
+};
+
+// Pausing
+
+TEST_F(MenuPauseTest, PausingStopsTimeShowsTheCursorAndResumingGivesTheRegularScaleBack) {
+    menuPause& pause = openScene(
+        "useEventsOnPauseResume: true\n          eventOnPauseGame: {Log.note: paused}\n"
+        "          eventOnResumeGame: {Log.note: resumed}");
+    EXPECT_FALSE(menuPause::isCursorVisible()) << "the start hides and locks the cursor";
+    EXPECT_EQ(Input::cursorMode(), CursorMode::Locked);
+    heard();
+    Time::setScale(0.7f);
+    Time::setPhysicsStep(0.014f);
+
+    pause.pause();
+    EXPECT_TRUE(pause.isMenuPaused());
+    EXPECT_TRUE(pause.isGamePaused()) << "the game manager knows";
+    EXPECT_TRUE(findComponent<inputManager>()->gameCurrentlyPaused);
+    EXPECT_EQ(Time::scale(), 0);
+    EXPECT_FLOAT_EQ(Time::physicsStep(), 0.014f) << "a scale of 0 leaves the step alone";
+    EXPECT_TRUE(menuPause::isCursorVisible());
+    EXPECT_EQ(Input::cursorMode(), CursorMode::Free);
+    EXPECT_TRUE(Audio::isPaused());
+    EXPECT_TRUE(shown("AnnPauseScreen"));
+    EXPECT_FALSE(findObject("AnnRig")->getComponent<playerCamera>()->cameraCanBeUsed);
+    const Picture& fade = *findObject("AnnFade")->getComponent<Picture>();
+    EXPECT_TRUE(fade.enabled());
+    EXPECT_FLOAT_EQ(fade.alpha(), 0.5f);
+    EXPECT_TRUE(findObject("Ann")->getComponent<playerController>()->canPlayerMove()) << "time stands anyway";
+    EXPECT_EQ(heard(), (List<std::string>{"Ann pause shown", "paused"}));
+    runFrames(3);
+    EXPECT_EQ(Time::delta(), 0);
+
+    pause.pause();
+    EXPECT_FALSE(pause.isMenuPaused());
+    EXPECT_FALSE(pause.isGamePaused());
+    EXPECT_EQ(Time::scale(), 1) << "not the 0.7 from before the pause";
+    EXPECT_FLOAT_EQ(Time::physicsStep(), 0.02f);
+    EXPECT_TRUE(pause.isRegularTimeScaleActive());
+    EXPECT_FALSE(menuPause::isCursorVisible());
+    EXPECT_EQ(Input::cursorMode(), CursorMode::Locked);
+    EXPECT_FALSE(Audio::isPaused());
+    EXPECT_FALSE(shown("AnnPauseScreen"));
+    EXPECT_TRUE(findObject("AnnRig")->getComponent<playerCamera>()->cameraCanBeUsed);
+    EXPECT_FALSE(fade.enabled());
+    EXPECT_EQ(heard(), (List<std::string>{"Ann pause hidden", "resumed"}));
+}
+
+TEST_F(MenuPauseTest, ASlowPauseScalesTheStepAndHoldsTheController) {
+    menuPause& pause = openScene("timeScaleOnGamePaused: 0.5");
+    pause.pause();
+    EXPECT_EQ(Time::scale(), 0.5f);
+    EXPECT_FLOAT_EQ(Time::physicsStep(), 0.01f);
+    EXPECT_FALSE(pause.isRegularTimeScaleActive());
+    EXPECT_FALSE(findObject("Ann")->getComponent<playerController>()->canPlayerMove());
+    pause.pause();
+    EXPECT_TRUE(findObject("Ann")->getComponent<playerController>()->canPlayerMove());
+}
+
+TEST_F(MenuPauseTest, NoPauseWhileDeadOrSwitchedOff) {
+    menuPause& pause = openScene();
+    pause.death();
+    EXPECT_TRUE(shown("AnnDeathScreen"));
+    EXPECT_TRUE(menuPause::isCursorVisible());
+    pause.inputPauseGame();
+    EXPECT_FALSE(pause.isMenuPaused());
+    pause.getUp();
+    EXPECT_FALSE(shown("AnnDeathScreen"));
+    EXPECT_FALSE(menuPause::isCursorVisible());
+
+    pause.menuPauseEnabled = false;
+    pause.inputPauseGame();
+    EXPECT_FALSE(pause.isMenuPaused());
+    pause.pauseGameInputPaused = true;
+    pause.menuPauseEnabled = true;
+    pause.inputPauseGame();
+    EXPECT_FALSE(pause.isMenuPaused());
+    pause.inputReturnPauseGameFromGamepad();
+    EXPECT_FALSE(pause.isMenuPaused());
+    pause.pauseGameInputPaused = false;
+    pause.inputReturnPauseGameFromGamepad();
+    EXPECT_FALSE(pause.isMenuPaused()) << "the gamepad's return never starts a pause";
+}
+
+TEST_F(MenuPauseTest, OnePlayerPausesBothAndOnlyThatPlayerResumes) {
+    menuPause& ann = openScene("", player("Ann") + player("Bo"));
+    menuPause& bo = menu("Bo");
+    ann.inputPauseGame();
+    EXPECT_TRUE(ann.isMenuPaused());
+    EXPECT_TRUE(bo.isMenuPaused());
+    EXPECT_TRUE(shown("BoPauseScreen"));
+
+    bo.inputPauseGame();
+    EXPECT_TRUE(ann.isMenuPaused()) << "Bo did not pause, so Bo cannot resume";
+    EXPECT_TRUE(bo.isMenuPaused());
+
+    ann.inputPauseGame();
+    EXPECT_FALSE(ann.isMenuPaused());
+    EXPECT_FALSE(bo.isMenuPaused());
+    EXPECT_FALSE(shown("BoPauseScreen"));
+    bo.inputPauseGame();
+    EXPECT_TRUE(ann.isMenuPaused()) << "now Bo may pause both";
+}
+
+// The pause screens
+
+TEST_F(MenuPauseTest, FromAnOptionScreenThePauseInputReturnsToThePauseMenu) {
+    menuPause& pause = openScene();
+    pause.inputPauseGame();
+    heard();
+    pause.openPauseMenuByName("Options");
+    EXPECT_TRUE(shown("AnnOptionsScreen"));
+    EXPECT_FALSE(shown("AnnPauseScreen"));
+    EXPECT_EQ(heard(), (List<std::string>{"Ann options shown"})) << "the pause menu closed without its close list";
+
+    pause.inputPauseGame();
+    EXPECT_TRUE(pause.isMenuPaused());
+    EXPECT_TRUE(shown("AnnPauseScreen"));
+    EXPECT_FALSE(shown("AnnOptionsScreen"));
+    EXPECT_FALSE(pause.subMenuActive);
+    EXPECT_EQ(heard(), (List<std::string>{"Ann pause shown"}));
+
+    pause.inputPauseGame();
+    EXPECT_FALSE(pause.isMenuPaused());
+}
+
+TEST_F(MenuPauseTest, AScreenClosedByAnotherFiresItsCloseListOnlyWhenAsked) {
+    menuPause& pause = openScene();
+    pause.submeneInfoList[0].useEventOnClose = true;
+    pause.openPauseMenuByName("Pause Menu");
+    heard();
+    pause.openPauseMenuByName("Options");
+    EXPECT_EQ(heard(), (List<std::string>{"Ann pause hidden", "Ann options shown"}));
+
+    pause.setOpenOrClosePauseMenuExternallyPausedState(true);
+    pause.closePauseMenuByName("Options");
+    EXPECT_TRUE(shown("AnnOptionsScreen"));
+    pause.setOpenOrClosePauseMenuExternallyPausedState(false);
+    pause.openPauseMenuByName("No Such Menu");
+    EXPECT_TRUE(shown("AnnOptionsScreen")) << "an unknown name changes nothing";
+    pause.closePauseMenuByName("Options");
+    EXPECT_FALSE(shown("AnnOptionsScreen"));
+}
+
+// The cursor
+
+TEST_F(MenuPauseTest, AnInnerMenuThatClosesLeavesTheCursorToTheOuterOne) {
+    menuPause& pause = openScene();
+    pause.showOrHideCursor(true);
+    pause.showOrHideCursor(true);
+    pause.showOrHideCursor(false);
+    EXPECT_TRUE(menuPause::isCursorVisible());
+    pause.showOrHideCursor(false);
+    EXPECT_FALSE(menuPause::isCursorVisible());
+    EXPECT_EQ(Input::cursorMode(), CursorMode::Locked);
+}
+
+TEST_F(MenuPauseTest, AClickHidesTheCursorOnlyWhileNoMenuIsOpen) {
+    menuPause& pause = openScene();
+    pause.showOrHideCursor(true);
+    pause.usingDevice = true;
+    InputFeed::press(Key::MouseLeft);
+    runFrames();
+    InputFeed::release(Key::MouseLeft);
+    runFrames();
+    EXPECT_TRUE(menuPause::isCursorVisible()) << "a device is in use";
+
+    pause.usingDevice = false;
+    InputFeed::press(Key::MouseLeft);
+    runFrames();
+    EXPECT_FALSE(menuPause::isCursorVisible());
+}
+
+// Blur and fade
+
+TEST_F(MenuPauseTest, TheBlurJumpsWhileTimeStandsAndGrowsAtItsSpeedOtherwise) {
+    menuPause& pause = openScene(
+        "useBlurUIPanelOnPause: true\n          useBlurUIPanelOnPlayerMenu: true\n          blurUIPanel: AnnBlur\n"
+        "          blurUIPanelImage: AnnBlur\n          blurUIPanelParent: AnnScreen");
+    pause.blurUIPanelMaterial = makeShared<Material>();
+    const Material& blur = *pause.blurUIPanelMaterial;
+    const Picture& tint = *findObject("AnnBlur", Inactive::Include)->getComponent<Picture>();
+
+    pause.pause();
+    EXPECT_TRUE(shown("AnnBlur"));
+    EXPECT_EQ(findObject("AnnBlur")->transform().parent(), Ref(findObject("AnnPauseScreen")->transform()));
+    EXPECT_EQ(findObject("AnnBlur")->transform().siblingIndex(), 0) << "behind the menu's content";
+    EXPECT_FLOAT_EQ(blur.getNumber("_Size"), 4.4f) << "at once while time stands";
+    EXPECT_FLOAT_EQ(tint.alpha(), 120.0f / 255);
+
+    pause.pause();
+    EXPECT_EQ(findObject("AnnBlur", Inactive::Include)->transform().parent(),
+              Ref(findObject("AnnScreen")->transform()));
+    run(1s);
+    EXPECT_TRUE(shown("AnnBlur")) << "the alpha takes 12 seconds to go";
+    run(11.1s);
+    EXPECT_FALSE(shown("AnnBlur")) << "hidden once both values are back at 0";
+    EXPECT_EQ(blur.getNumber("_Size"), 0);
+
+    pause.openOrClosePlayerMenu(true, findObject("AnnOptionsScreen", Inactive::Include)->transform(), true);
+    runFrames(5);
+    EXPECT_NEAR(blur.getNumber("_Size"), 1.0f, 0.01f) << "10 a second over six frames";
+    EXPECT_NEAR(tint.alpha(), 1.0f / 255, 1e-4f);
+    run(1s);
+    EXPECT_FLOAT_EQ(blur.getNumber("_Size"), 4.4f);
+    EXPECT_LT(tint.alpha(), 120.0f / 255) << "the alpha takes 12 seconds";
+}
+
+TEST_F(MenuPauseTest, TheFadeFromBlackTakesItsSeconds) {
+    menuPause& pause = openScene();
+    const Picture& fade = *findObject("AnnFade")->getComponent<Picture>();
+    pause.activateFadePanelBackgroundIn();
+    EXPECT_FLOAT_EQ(fade.alpha(), 1);
+    run(1s);
+    EXPECT_NEAR(fade.alpha(), 0.5f, 0.02f);
+    run(1.1s);
+    EXPECT_FALSE(fade.enabled());
+    pause.activateFadePanelBackgroundOut();
+    run(2.1s);
+    EXPECT_GE(fade.alpha(), 1);
+}
+
+// Player menus
+
+TEST_F(MenuPauseTest, CyclingSkipsMenusThatMayNotBeUsed) {
+    menuPause& pause = openScene(R"(playerMenuInfoList:
+            - {Name: Inventory, currentMenuEvent: {Log.note: Inventory}}
+            - {Name: Map, menuCanBeUsed: false, currentMenuEvent: {Log.note: Map}}
+            - {Name: Skills, currentMenuEvent: {Log.note: Skills}})");
+    pause.openNextPlayerOpenMenu();
+    EXPECT_TRUE(heard().empty()) << "no menu is open";
+
+    pause.playerMenuActive = true;
+    pause.openNextPlayerOpenMenu();
+    EXPECT_EQ(heard(), (List<std::string>{"Inventory", "Skills"}));
+    EXPECT_EQ(pause.currentPlayerMenuInfoIndex, 2);
+    pause.openNextPlayerOpenMenu();
+    EXPECT_EQ(heard(), (List<std::string>{"Skills", "Inventory"}));
+    pause.openPreviousPlayerOpenMenu();
+    EXPECT_EQ(heard(), (List<std::string>{"Inventory", "Skills"}));
+
+    pause.ingameMenuInfoList.add({.Name = "Skills", .canUsePreviousNextMenuButtons = false, .menuOpened = true});
+    pause.inputOpenNextPlayerOpenMenu();
+    EXPECT_TRUE(heard().empty()) << "the open menu keeps the player";
+    pause.enableCanUsePreviousNextMenuButtonsState(false, "Skills");
+    pause.inputOpenNextPlayerOpenMenu();
+    EXPECT_EQ(heard(), (List<std::string>{"Skills", "Inventory"}));
+
+    pause.setDisabledMenuCanBeUsedState("Inventory");
+    pause.setDisabledMenuCanBeUsedState("Skills");
+    pause.openNextPlayerOpenMenu();
+    EXPECT_EQ(heard(), (List<std::string>{"Inventory"})) << "with nothing usable the open menu only closes";
+}
+
+TEST_F(MenuPauseTest, TheMenuInputAndNamesOpenAndCloseMenus) {
+    menuPause& pause = openScene(R"(playerMenuInfoList:
+            - {Name: Inventory, menuCanBeUsed: false, currentMenuEvent: {Log.note: Inventory}}
+            - {Name: Map, currentMenuEvent: {Log.note: Map}}
+            - {Name: Skills, currentMenuEvent: {Log.note: Skills}})");
+    pause.inputOpenOrClosePlayerMenu();
+    EXPECT_EQ(heard(), (List<std::string>{"Map"})) << "the first usable menu";
+    pause.useDefaultPlayerMenuNameToOpen = true;
+    pause.defaultPlayerMenuNameToOpen = "Skills";
+    pause.openOrClosePlayerMenu();
+    EXPECT_EQ(heard(), (List<std::string>{"Skills"}));
+
+    pause.playerMenuActive = true;
+    pause.openPlayerOpenMenuByName("Skills");
+    EXPECT_EQ(heard(), (List<std::string>{"Skills"})) << "the open menu of that name closes";
+    pause.openPlayerOpenMenuByName("Map");
+    EXPECT_EQ(heard(), (List<std::string>{"Skills", "Map"}));
+    pause.closePlayerMenuByName("Map");
+    EXPECT_EQ(heard(), (List<std::string>{"Map"}));
+
+    pause.setOpenOrClosePlayerOpenMenuByNamePausedState(true);
+    pause.openPlayerOpenMenuByName("Skills");
+    pause.closePlayerMenuByName("Map");
+    pause.setChangeBetweenIngameMenuPausedState(true);
+    pause.inputOpenOrClosePlayerMenu();
+    EXPECT_TRUE(heard().empty());
+}
+
+TEST_F(MenuPauseTest, WithoutPlayerMenusTheMenuInputsDoNothing) {
+    menuPause& pause = openScene();
+    pause.playerMenuActive = true;
+    pause.inputOpenOrClosePlayerMenu();
+    pause.openNextPlayerOpenMenu();
+    pause.openPreviousPlayerOpenMenu();
+    pause.openPlayerOpenMenuByName("Map");
+    pause.closePlayerMenuByName("Map");
+    pause.activatePlayerMenuInfoEvent(0);
+    EXPECT_EQ(pause.currentPlayerMenuInfoIndex, 0);
+}
+
+}  // namespace
+}  // namespace Velmora
