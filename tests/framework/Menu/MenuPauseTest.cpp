@@ -2,13 +2,19 @@
 
 #include "engine/Audio/Audio.h"
 #include "engine/Content/Content.h"
+#include "engine/Core/Options.h"
 #include "engine/Input/Input.h"
 #include "engine/Input/InputFeed.h"
 #include "engine/Rendering/Material.h"
+#include "engine/Ui/Canvas.h"
 #include "engine/Ui/Picture.h"
+#include "engine/Ui/WidgetGroup.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/GameManager/gameManager.h"
+#include "framework/Health/playerHealthBarManagementSystem.h"
 #include "framework/Input/inputManager.h"
+#include "framework/Input/playerInputManager.h"
+#include "framework/Menu/ingameMenuPanel.h"
 #include "framework/Player/playerController.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
@@ -72,8 +78,8 @@ protected:
     /// One player, Ann, unless `players` names others.
     menuPause& openScene(const std::string& menuFields = "", const std::string& players = "") {
         const std::string characters = players.empty() ? player("Ann", menuFields) : players;
-        const std::string entries =
-            players.empty() ? registryEntry("Ann", 1) : registryEntry("Ann", 1) + ", " + registryEntry("Bo", 2);
+        const bool bo = characters.find("BoMenu") != std::string::npos;
+        const std::string entries = registryEntry("Ann", 1) + (bo ? ", " + registryEntry("Bo", 2) : "");
         spawnFromText(
             "objects:\n  Log: {Recorder: }\n  Game: {gameManager: {charactersManager: Registry}}\n"
             "  Registry: {playerCharactersManager: {playerList: [" +
@@ -187,6 +193,42 @@ TEST_F(MenuPauseTest, OnePlayerPausesBothAndOnlyThatPlayerResumes) {
     EXPECT_FALSE(shown("BoPauseScreen"));
     bo.inputPauseGame();
     EXPECT_TRUE(ann.isMenuPaused()) << "now Bo may pause both";
+}
+
+TEST_F(MenuPauseTest, WithAnInventoryOpenThePauseInputCanOnlyCloseIt) {
+    menuPause& pause = openScene(R"(closeOnlySubMenuIfOpenOnEscape: true
+          ingameMenuInfoList: [{Name: Inventory, closeMenuEvent: {Log.note: inventory closed}}])");
+    pause.openOrClosePlayerMenu(true, nullptr, false);
+    pause.setIngameMenuOpenedState("Inventory", true, true);
+    heard();
+    pause.inputPauseGame();
+    EXPECT_FALSE(pause.isMenuPaused());
+    EXPECT_EQ(heard(), (List<std::string>{"inventory closed"}));
+
+    pause.closeOnlySubMenuIfOpenOnEscape = false;
+    pause.inputPauseGame();
+    EXPECT_TRUE(pause.isMenuPaused());
+    EXPECT_EQ(heard(), (List<std::string>{"inventory closed", "Ann pause shown"}));
+}
+
+TEST_F(MenuPauseTest, AnImposedPauseNeedsAnActiveTop) {
+    menuPause& pause = openScene();
+    findObject("AnnTop")->setActive(false);
+    pause.setMenuPausedState(true);
+    EXPECT_FALSE(pause.isMenuPaused());
+    findObject("AnnTop", Inactive::Include)->setActive(true);
+    pause.setMenuPausedState(true);
+    EXPECT_TRUE(pause.isMenuPaused());
+    EXPECT_TRUE(pause.pauseCalledFromGameManager);
+}
+
+TEST_F(MenuPauseTest, OnATouchDeviceTheInputManagerStartsThePauseManagerAgainWithTouchControls) {
+    options().touch = true;
+    menuPause& pause = openScene("", player("Ann", "touchPanel: AnnTouch") + "  AnnTouch: {}\n");
+    EXPECT_TRUE(pause.useTouchControls);
+    EXPECT_TRUE(shown("AnnTouch"));
+    EXPECT_TRUE(findComponent<gameManager>()->isUsingTouchControls());
+    options().touch = false;
 }
 
 // The pause screens
@@ -305,6 +347,142 @@ TEST_F(MenuPauseTest, TheFadeFromBlackTakesItsSeconds) {
     pause.activateFadePanelBackgroundOut();
     run(2.1s);
     EXPECT_GE(fade.alpha(), 1);
+}
+
+// In-game menus and menu mode
+
+TEST_F(MenuPauseTest, AMenuWithItsOwnTimeScaleStopsTimeWhileOpenAndGivesTheRegularScaleBack) {
+    menuPause& pause = openScene(R"(playerMenuInfoList: [{Name: Map}, {Name: Crafting}]
+          ingameMenuInfoList:
+            - {Name: Crafting, setCustomTimeScale: true, customTimeScale: 0, useEventOnOpenClose: true,
+               eventOnOpen: {Log.note: crafting opened}, eventOnClose: {Log.note: crafting closed}})");
+    Time::setScale(0.5f);
+    Time::setPhysicsStep(0.01f);
+    pause.setIngameMenuOpenedState("Crafting", true, false);
+    EXPECT_TRUE(pause.ingameMenuInfoList[0].menuOpened);
+    EXPECT_EQ(Time::scale(), 0);
+    EXPECT_FLOAT_EQ(Time::physicsStep(), 0.01f);
+    EXPECT_EQ(pause.currentPlayerMenuInfoIndex, 1) << "the player menu of that name";
+    EXPECT_TRUE(heard().empty()) << "events only when asked for";
+
+    pause.setIngameMenuOpenedState("Crafting", false, true);
+    EXPECT_FALSE(pause.ingameMenuInfoList[0].menuOpened);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FLOAT_EQ(Time::physicsStep(), 0.02f);
+    EXPECT_EQ(heard(), (List<std::string>{"crafting closed"}));
+}
+
+TEST_F(MenuPauseTest, MenuModeStopsThePlayerAndTheCameraAndHidesTheMarkersAndTouchZones) {
+    menuPause& pause =
+        openScene("", player("Ann", "dynamicUIElementsParent: AnnMarkers\n          touchZoneList: [AnnZone]") +
+                          "  AnnMarkers: {}\n  AnnZone: {}\n");
+    playerController& controller = *findObject("Ann")->getComponent<playerController>();
+    pause.enableOrDisablePlayerMenu(true, true, false);
+    EXPECT_TRUE(menuPause::isCursorVisible());
+    EXPECT_FALSE(findObject("AnnRig")->getComponent<playerCamera>()->cameraCanBeUsed);
+    EXPECT_FALSE(controller.canPlayerMove());
+    EXPECT_TRUE(pause.usingSubMenu);
+    EXPECT_TRUE(controller.usingSubMenu);
+    EXPECT_TRUE(findObject("Ann")->getComponent<playerInputManager>()->isUsingPlayerMenu());
+    EXPECT_FALSE(shown("AnnMarkers"));
+    EXPECT_FALSE(shown("AnnZone"));
+
+    pause.enableOrDisablePlayerMenu(false, true, false);
+    EXPECT_FALSE(menuPause::isCursorVisible());
+    EXPECT_TRUE(findObject("AnnRig")->getComponent<playerCamera>()->cameraCanBeUsed);
+    EXPECT_TRUE(controller.canPlayerMove());
+    EXPECT_FALSE(pause.usingSubMenu);
+    EXPECT_TRUE(shown("AnnMarkers"));
+    EXPECT_TRUE(shown("AnnZone"));
+
+    pause.setIgnoreChangeHUDElementsState(true);
+    pause.setIgnoreDisableTouchZoneListState(true);
+    pause.enableOrDisablePlayerMenu(true, true, false);
+    EXPECT_TRUE(shown("AnnMarkers"));
+    EXPECT_TRUE(shown("AnnZone"));
+}
+
+TEST_F(MenuPauseTest, AMenuOpenedDuringAnActionStopsTheControllerOnlyWhenTheActionEnds) {
+    menuPause& pause = openScene();
+    playerController& controller = *findObject("Ann")->getComponent<playerController>();
+    controller.setActionActiveState(true);
+    pause.enableOrDisablePlayerMenu(true, true, false);
+    EXPECT_TRUE(controller.canPlayerMove()) << "the action keeps it";
+    controller.setActionActiveState(false);
+    EXPECT_FALSE(controller.canPlayerMove()) << "stopped as the action ended";
+
+    controller.setCanMoveState(true);
+    controller.setActionActiveState(true);
+    pause.enableOrDisablePlayerMenu(true, true, true);
+    EXPECT_FALSE(controller.canPlayerMove()) << "told to ignore the action";
+}
+
+TEST_F(MenuPauseTest, PanelsAreMadeFromTheirTemplatesAndJoinedToTheirPlayerMenus) {
+    menuPause& pause = openScene("", player("Ann", R"(playerMenuInfoList: [{Name: Map}]
+          ingameMenuInfoList: [{Name: Map, menuPanelPrefab: MapPanel}, {Name: Empty}])") +
+                                         R"(  MapPanel:
+    active: false
+    ingameMenuPanel: {menuPanelName: Map}
+    children: {Window: {Widget: , WidgetGroup: }}
+)");
+    const Ref<ingameMenuPanel> panel = pause.getIngameMenuPanelByName("Map");
+    ASSERT_TRUE(panel);
+    EXPECT_NE(Ref<SceneObject>(panel->object()), findObject("MapPanel", Inactive::Include)) << "a copy";
+    EXPECT_TRUE(panel->object().active());
+    EXPECT_EQ(panel->pauseManager, Ref(pause));
+    EXPECT_EQ(pause.playerMenuInfoList[0].mainIngameMenuPanel, panel);
+    ASSERT_TRUE(pause.ingameMenuInfoList[0].menuCanvasGroup);
+    EXPECT_FALSE(pause.ingameMenuInfoList[0].menuPanelGameObject->active());
+    EXPECT_FALSE(pause.getIngameMenuPanelByName("Empty"));
+    EXPECT_FALSE(pause.getIngameMenuPanelByName("Unknown"));
+
+    pause.checkcreateIngameMenuPanel("Map");
+    EXPECT_EQ(findComponents<ingameMenuPanel>().count(), 1) << "made once";
+}
+
+TEST_F(MenuPauseTest, APanelFadesInAndOutThroughItsGroup) {
+    menuPause& pause = openScene("", player("Ann", R"(useCanvasGroup: true
+          fadeOnPanelSpeed: 2
+          fadeOffPanelSpeed: 4
+          ingameMenuInfoList: [{Name: Map, useMenuCanvasGroup: true, menuCanvasGroup: AnnWindow}])") +
+                                         "  AnnWindow: {Widget: , WidgetGroup: }\n");
+    const WidgetGroup& group = *findObject("AnnWindow")->getComponent<WidgetGroup>();
+    pause.setIngameMenuOpenedState("Map", true, false);
+    EXPECT_LT(group.alpha, 0.1f) << "an opaque panel starts from nothing";
+    run(0.3s);
+    EXPECT_EQ(group.alpha, 1) << "4 a second";
+    pause.setIngameMenuOpenedState("Map", false, false);
+    run(0.25s);
+    EXPECT_NEAR(group.alpha, 0.5f, 0.05f) << "2 a second";
+    run(0.3s);
+    EXPECT_FALSE(shown("AnnWindow"));
+}
+
+TEST_F(MenuPauseTest, TheHudSwitchesReachTheirManagersAndLists) {
+    menuPause& pause =
+        openScene("", player("Ann", "mainPlayerHealthBarManager: AnnBars") +
+                          "  AnnBars: {playerHealthBarManagementSystem: {healtSlidersParent: AnnSliders}}\n"
+                          "  AnnSliders: {}\n");
+    pause.eventToEnableOrDisableAllPlayerHUD.subscribe(&pause,
+                                                       [](bool shown) { findComponent<Recorder>()->noteBool(shown); });
+    pause.enableOrDisableDynamicElementsOnScreen(false);
+    EXPECT_FALSE(shown("AnnSliders"));
+    pause.pauseOrResumeShowHealthSliders(false);
+    EXPECT_TRUE(shown("AnnSliders"));
+    pause.enableOrDisablePlayerHUD(false);
+    EXPECT_EQ(heard(), (List<std::string>{"False"}));
+}
+
+TEST_F(MenuPauseTest, ACanvasIsListedOnce) {
+    menuPause& pause = openScene();
+    const Ref<Canvas> canvas = findObject("AnnScreen")->getComponent<Canvas>();
+    pause.addNewCanvasToList(canvas);
+    pause.addNewCanvasToList(canvas);
+    pause.addNewCanvasToList(nullptr);
+    ASSERT_EQ(pause.getCanvasInfoList().count(), 1);
+    EXPECT_EQ(pause.getCanvasInfoList()[0].Name, "AnnScreen");
+    EXPECT_EQ(pause.getCanvasInfoListByCanvasObject(canvas), &pause.canvasInfoList[0]);
+    EXPECT_FALSE(pause.getCanvasInfoListByCanvasObject(nullptr));
 }
 
 // Player menus
