@@ -291,7 +291,8 @@ void menuPause::closeOtherMenu(submenuInfo& menu) {
     if (menu.menuGameObject && menu.menuGameObject->active()) menu.menuGameObject->setActive(false);
     if (!menu.menuOpened) return;
     menu.menuOpened = false;
-    if (menu.useEventOnClose && menu.eventOnClose.authoredCount() + menu.eventOnClose.listenerCount() > 0) menu.eventOnClose();
+    if (menu.useEventOnClose && menu.eventOnClose.authoredCount() + menu.eventOnClose.listenerCount() > 0)
+        menu.eventOnClose();
     if (menu.isSubMenu) subMenuActive = false;
 }
 

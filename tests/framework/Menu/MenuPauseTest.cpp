@@ -175,6 +175,20 @@ TEST_F(MenuPauseTest, NoPauseWhileDeadOrSwitchedOff) {
     EXPECT_FALSE(pause.isMenuPaused()) << "the gamepad's return never starts a pause";
 }
 
+TEST_F(MenuPauseTest, WithAGamepadThePlayersInputComesBackAMomentAfterTheResume) {
+    InputFeed::connectPad(1, "Pad");
+    menuPause& pause = openScene();
+    ASSERT_TRUE(pause.isUsingGamepad());
+    const playerInputManager& input = *findObject("Ann")->getComponent<playerInputManager>();
+    pause.pause();
+    pause.pause();
+    EXPECT_FALSE(input.inputEnabled) << "the button that resumed does not act in the game";
+    run(0.25s);
+    EXPECT_FALSE(input.inputEnabled);
+    run(0.1s);
+    EXPECT_TRUE(input.inputEnabled);
+}
+
 TEST_F(MenuPauseTest, OnePlayerPausesBothAndOnlyThatPlayerResumes) {
     menuPause& ann = openScene("", player("Ann") + player("Bo"));
     menuPause& bo = menu("Bo");
