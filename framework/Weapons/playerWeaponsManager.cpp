@@ -6,6 +6,10 @@ namespace Velmora {
 
 using namespace engine;
 
+void playerWeaponsManager::editWeaponAttachmentsByCheckingBusyState() {
+    notBuilt();
+}
+
 void playerWeaponsManager::setGamePausedState(bool) {
     notBuilt();
 }

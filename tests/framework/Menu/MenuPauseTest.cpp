@@ -8,6 +8,7 @@
 #include "engine/Rendering/Material.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/Picture.h"
+#include "engine/Ui/Widget.h"
 #include "engine/Ui/WidgetGroup.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/GameManager/gameManager.h"
@@ -15,6 +16,7 @@
 #include "framework/Input/inputManager.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Menu/ingameMenuPanel.h"
+#include "framework/Menu/openMenuSystem.h"
 #include "framework/Player/playerController.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
@@ -59,6 +61,7 @@ std::string player(const std::string& name, const std::string& menuFields = "") 
       {0}:
         playerController: {{}}
         playerInputManager: {{}}
+        playerComponentsManager: {{mainPlayerController: ., mainPlayerInputManager: ., mainPauseManager: {0}Menu}}
       {0}Rig:
         playerCamera: {{mainCamera: {0}Lens, cameraList: [{0}Lens]}}
         children: {{{0}Lens: {{Camera: }}}}
@@ -497,6 +500,131 @@ TEST_F(MenuPauseTest, ACanvasIsListedOnce) {
     EXPECT_EQ(pause.getCanvasInfoList()[0].Name, "AnnScreen");
     EXPECT_EQ(pause.getCanvasInfoListByCanvasObject(canvas), &pause.canvasInfoList[0]);
     EXPECT_FALSE(pause.getCanvasInfoListByCanvasObject(nullptr));
+}
+
+// Panels and the level's menu openers
+
+/// A map panel made from its template, with a sub-panel that can be dragged and a carrier that follows the pointer.
+std::string mapPanel(const std::string& panelFields = "") {
+    return player("Ann", R"(playerMenuInfoList: [{Name: Map}]
+          closeOnlySubMenuIfOpenOnEscape: true
+          ingameMenuInfoList:
+            - {Name: Map, menuPanelPrefab: MapPanel, useEventOnOpenClose: true, eventOnOpen: {Log.note: map opened},
+               eventOnClose: {Log.note: map closed}})") +
+           fmt::format(R"(  MapPanel:
+    active: false
+    ingameMenuPanel: {{menuPanelName: Map, menuPanelObject: Window, mainPanelToMoveTransform: Carrier, {}}}
+    children:
+      Window: {{active: false, Widget: , children: {{Legend: {{Widget: }}}}}}
+      Carrier: {{Widget: }}
+)",
+                       panelFields);
+}
+
+TEST_F(MenuPauseTest, APanelToggledFromTouchPutsThePlayerInMenuModeAndThePauseInputClosesIt) {
+    menuPause& pause = openScene("", mapPanel());
+    ingameMenuPanel& panel = *pause.getIngameMenuPanelByName("Map");
+    heard();
+    panel.openOrCloseMenuFromTouch();
+    EXPECT_TRUE(panel.menuPanelOpened);
+    EXPECT_TRUE(panel.menuPanelObject->active());
+    EXPECT_TRUE(pause.playerMenuActive);
+    EXPECT_TRUE(pause.usingSubMenu);
+    EXPECT_TRUE(pause.ingameMenuInfoList[0].menuOpened);
+    EXPECT_EQ(heard(), (List<std::string>{"map opened"})) << "reported twice, with events only the second time";
+
+    pause.activatePlayerMenuInfoEvent(0);
+    EXPECT_FALSE(panel.menuPanelOpened) << "the player menu toggles its panel";
+    EXPECT_EQ(heard(), (List<std::string>{"map closed"}));
+
+    panel.openOrCloseMenuFromTouch();
+    pause.inputPauseGame();
+    EXPECT_FALSE(panel.menuPanelOpened);
+    EXPECT_FALSE(pause.playerMenuActive);
+    EXPECT_FALSE(pause.isMenuPaused()) << "the pause input only closed the menu";
+}
+
+TEST_F(MenuPauseTest, ADraggedPanelKeepsInsideTheScreenAlsoWhileTimeStandsAndGoesBackWhenClosed) {
+    menuPause& pause = openScene("", mapPanel("movePanelsEnabled: true"));
+    ingameMenuPanel& panel = *pause.getIngameMenuPanelByName("Map");
+    const Ref<SceneObject> legend = findObject("Legend", Inactive::Include);
+    const Ref<Transform> window = legend->transform().parent();
+    panel.openOrCloseMenuFromTouch();
+    Time::setScale(0);
+    InputFeed::moveMouseTo({5, 3});
+    panel.enableMovePanel(legend->getComponent<Widget>());
+    EXPECT_EQ(legend->transform().parent(), Ref(panel.mainPanelToMoveTransform->transform()));
+    InputFeed::moveMouseTo({2000, 1000});
+    runFrames(2);
+    EXPECT_EQ(panel.newPosition, Vec3(1260, 700, 0)) << "20 pixels inside the far corner, at time scale 0";
+
+    panel.useScreenLimitOffsets = true;
+    panel.leftScreenLimitOffset = 100;
+    InputFeed::moveMouseTo({5, 3});
+    runFrames(2);
+    EXPECT_EQ(panel.newPosition, Vec3(120, 20, 0));
+
+    panel.openOrCloseMenuFromTouch();
+    EXPECT_FALSE(panel.movingPanelActive);
+    EXPECT_EQ(legend->transform().parent(), window);
+}
+
+TEST_F(MenuPauseTest, SubPanelsSwitchFromTheirButtons) {
+    menuPause& pause = openScene("", player("Ann") + R"(  Panel:
+    ingameMenuPanel:
+      enableDisablePanelsEnabled: true
+      menuPanelInfoList:
+        - {Name: Stats, mainPanel: Stats, disabledPanel: Greyed, mainPanelButton: StatsButton}
+        - {Name: Gear, mainPanel: Gear, mainPanelButton: GearButton}
+    children: {Stats: {}, Greyed: {active: false}, Gear: {}, StatsButton: {}, GearButton: {}}
+)");
+    (void)pause;
+    ingameMenuPanel& panel = *findComponent<ingameMenuPanel>();
+    panel.toggleMenuPanelActiveState(findObject("StatsButton"));
+    EXPECT_FALSE(shown("Stats"));
+    EXPECT_TRUE(shown("Greyed"));
+    panel.openOrCloseAllMenuPanels(false);
+    EXPECT_FALSE(shown("Gear"));
+    panel.setMenuPanelActive(findObject("StatsButton"));
+    EXPECT_TRUE(shown("Stats"));
+    EXPECT_FALSE(shown("Greyed"));
+    panel.toggleMenuPanelActiveState(nullptr);
+    panel.enableDisablePanelsEnabled = false;
+    panel.setMenuPanelDeactive(findObject("StatsButton"));
+    EXPECT_TRUE(shown("Stats"));
+}
+
+TEST_F(MenuPauseTest, ALevelMenuThatHoldsThePauseInputClosesOnItInsteadOfPausing) {
+    menuPause& pause =
+        openScene("", player("Ann", R"(playerMenuInfoList: [{Name: Shop, currentMenuEvent: {Log.note: shop}}])") +
+                          R"(  Shopkeeper:
+    openMenuSystem: {openMenuEnabled: true, menuToOpenName: Shop, pauseEscapeMenuKey: false, openMenuDelay: 0.5}
+)");
+    openMenuSystem& opener = *findComponent<openMenuSystem>();
+    opener.openMenu();
+    EXPECT_EQ(timesLogged("WARNING: no player assigned in open menu system"), 1);
+
+    opener.setCurrentPlayer(findObject("AnnTop"));
+    EXPECT_FALSE(opener.mainMenuPause) << "the player's hub is on the character";
+    opener.setCurrentPlayer(findObject("Ann"));
+    heard();
+    opener.openMenu();
+    EXPECT_TRUE(pause.changeBetweenIngameMenuPaused);
+    EXPECT_TRUE(heard().empty()) << "half a second later";
+    run(0.6s);
+    EXPECT_EQ(heard(), (List<std::string>{"shop"}));
+    EXPECT_TRUE(pause.isOpenOrClosePlayerOpenMenuByNamePaused());
+    pause.playerMenuActive = true;
+
+    pause.inputPauseGame();
+    EXPECT_FALSE(pause.isMenuPaused());
+    run(0.1s);
+    EXPECT_EQ(heard(), (List<std::string>{"shop"})) << "closed by its own toggle";
+    EXPECT_FALSE(pause.openMenuSystemAssigned);
+    EXPECT_FALSE(pause.changeBetweenIngameMenuPaused);
+    pause.playerMenuActive = false;
+    pause.inputPauseGame();
+    EXPECT_TRUE(pause.isMenuPaused());
 }
 
 // Player menus
