@@ -446,7 +446,7 @@ private:
 
     // In-game menus.
     void moveMenuMode(bool state, bool pausePlayerMovement, bool ignoreActionActiveCheck);
-    void fadeInGameMenuPanel(ingameMenuInfo& menu, bool closing);
+    void fadeInGameMenuPanel(int menuIndex, bool closing);
     Routine fadePanelRoutine(int menuIndex, float target, float speed, bool closing);
     void createIngameMenuPanel(int index);
     void setIngameMenuPanelOnPlayerMenuInfoList(Ref<ingameMenuPanel> panel);

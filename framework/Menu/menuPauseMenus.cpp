@@ -108,8 +108,8 @@ void menuPause::setIngameMenuOpenedState(const std::string& menuName, bool state
                 ingameMenuInfoList[index].eventOnClose();
             if (!ingameMenuInfoList.hasIndex(index)) break;
         }
+        fadeInGameMenuPanel(index, !state);
         ingameMenuInfo& menu = ingameMenuInfoList[index];
-        fadeInGameMenuPanel(menu, !state);
         if (menu.setCustomTimeScale) {
             if (state) {
                 setTimeScale(menu.customTimeScale);
@@ -132,9 +132,9 @@ void menuPause::setIngameMenuOpenedState(const std::string& menuName, bool state
     if (playerMenuIndex >= 0) currentPlayerMenuInfoIndex = playerMenuIndex;
 }
 
-void menuPause::fadeInGameMenuPanel(ingameMenuInfo& menu, bool closing) {
+void menuPause::fadeInGameMenuPanel(int index, bool closing) {
+    const ingameMenuInfo& menu = ingameMenuInfoList[index];
     if (!useCanvasGroup || !menu.useMenuCanvasGroup || !menu.menuCanvasGroup) return;
-    const int index = static_cast<int>(&menu - &ingameMenuInfoList[0]);
     while (panelFadeRoutines.count() <= index) panelFadeRoutines.add({});
     WidgetGroup& group = *menu.menuCanvasGroup;
     if (closing) {
