@@ -60,7 +60,7 @@ std::optional<localizationFileLoader::Dictionary> localizationFileLoader::GetDic
     }
     const List<std::string_view> rows = splitAt(*mainFileText, "\n");
     const List<std::string_view> header = splitAt(rows[0], fieldSeparator[0]);
-    if (headerUnquoted(rows[0]))
+    if (!mainFileText->empty() && headerUnquoted(rows[0]))
         Log::error("{}:1: the header's titles must each be in double quotes, joined by commas", loadedFrom);
 
     const auto column = std::ranges::find_if(

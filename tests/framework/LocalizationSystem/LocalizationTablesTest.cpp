@@ -208,6 +208,26 @@ TEST_F(LocalizationDomainsTest, TheShippedTablesSpeakEnglishAndSpanish) {
     selector().setGameLanguage("Spanish");
     EXPECT_EQ(interactionObjectsLocalizationManager::GetLocalizedValue("Lever"), "Palanca");
     EXPECT_EQ(interactionObjectsLocalizationManager::GetLocalizedValue("Pull"), "Tirar");
+
+    // As a packed resource, as on a touch screen, the table is found by its name alone.
+    make<interactionObjectsLocalizationManager>([](interactionObjectsLocalizationManager& manager) {
+        manager.fileName = "interactionObjects";
+        manager.useResourcesPath = true;
+    });
+    EXPECT_EQ(interactionObjectsLocalizationManager::table.filePath(), "interactionObjects");
+    EXPECT_EQ(interactionObjectsLocalizationManager::GetLocalizedValue("Lever"), "Palanca");
+    // A resource that is not there leaves the keys, and an empty file is an empty table, reported as nothing.
+    make<interactionObjectsLocalizationManager>([](interactionObjectsLocalizationManager& manager) {
+        manager.fileName = "noSuchTable";
+        manager.useResourcesPath = true;
+    });
+    EXPECT_EQ(interactionObjectsLocalizationManager::GetLocalizedValue("Lever"), "Lever");
+    ContentFiles::provide("./Localization/empty.csv", "");
+    make<interactionObjectsLocalizationManager>(
+        [](interactionObjectsLocalizationManager& manager) { manager.fileName = "empty"; });
+    EXPECT_EQ(interactionObjectsLocalizationManager::GetLocalizedValue("Lever"), "Lever");
+    EXPECT_TRUE(interactionObjectsLocalizationManager::table.localizationInitialized);
+    EXPECT_FALSE(interactionObjectsLocalizationManager::table.languageLocated);
 }
 
 /// The system-language check, 0.4 s after the start; the device's language comes from the locale settings.
