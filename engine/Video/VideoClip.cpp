@@ -25,6 +25,7 @@ public:
     explicit Demuxer(std::string_view file) {
         ogg_sync_init(&sync);
         if (file.size() > largestFile) throw Error("The video is too large.");
+        if (file.empty()) return;
         char* buffer = ogg_sync_buffer(&sync, static_cast<long>(file.size()));
         if (!buffer) throw Error("The video is too large.");
         std::memcpy(buffer, file.data(), file.size());

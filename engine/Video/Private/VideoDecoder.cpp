@@ -37,11 +37,18 @@ struct Headers {
     }
 };
 
+/// A picture of the largest size, at the largest offset that the format can write, rounded up to whole blocks.
+constexpr std::uint32_t largestFrameSide = VideoClip::largestSide + 255 + 15;
+
 void checkPicture(const th_info& info) {
     const auto side = [](std::uint32_t pixels) { return pixels >= 1 && pixels <= VideoClip::largestSide; };
     if (!side(info.pic_width) || !side(info.pic_height))
         throw Error(
             fmt::format("The video's picture of {} by {} pixels is out of bounds.", info.pic_width, info.pic_height));
+    // The decoder works on the whole frame, so a small picture in a huge frame would cost as much as a huge picture.
+    if (info.frame_width > largestFrameSide || info.frame_height > largestFrameSide)
+        throw Error(
+            fmt::format("The video's frame of {} by {} pixels is out of bounds.", info.frame_width, info.frame_height));
     if (info.pic_x + info.pic_width > info.frame_width || info.pic_y + info.pic_height > info.frame_height)
         throw Error("The video's picture lies outside its frame.");
     if (info.fps_numerator == 0 || info.fps_denominator == 0) throw Error("The video has no frame rate.");
