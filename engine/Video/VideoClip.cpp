@@ -15,11 +15,12 @@ namespace {
 constexpr std::size_t largestFile = std::size_t(1) << 30;
 constexpr int theoraHeaderCount = 3;
 
-bool isTheoraHeader(const ogg_packet& packet) {
-    return packet.bytes >= 7 && std::memcmp(packet.packet, "\x80theora", 7) == 0;
+bool startsWith(const ogg_packet& packet, std::string_view header) {
+    return packet.bytes >= std::ssize(header) && std::memcmp(packet.packet, header.data(), header.size()) == 0;
 }
 
-/// Takes the packets of the file's first Theora stream out of its pages, and skips every other stream.
+/// Takes the packets of the file's first Theora stream out of its pages, and the pages of its first Vorbis stream as
+/// they are, which make an Ogg Vorbis file of their own. Every other stream is skipped.
 class Demuxer {
 public:
     explicit Demuxer(std::string_view file) {
@@ -32,13 +33,13 @@ public:
         ogg_sync_wrote(&sync, static_cast<long>(file.size()));
     }
     ~Demuxer() {
-        if (found) ogg_stream_clear(&stream);
+        if (video.found) ogg_stream_clear(&stream);
         ogg_sync_clear(&sync);
     }
 
-    /// Every packet of the stream, in order.
-    std::vector<std::string> packets() {
-        std::vector<std::string> all;
+    /// Every packet of the video, in order.
+    std::vector<std::string> read() {
+        std::vector<std::string> packets;
         ogg_page page;
         bool sawPage = false;
         for (;;) {
@@ -46,49 +47,87 @@ public:
             if (result == 0) break;
             if (result < 0) throw Error("The video is damaged: a page is broken.");
             sawPage = true;
-            if (!takes(page)) continue;
-            if (ogg_stream_pagein(&stream, &page) != 0) throw Error("The video is damaged: a page is out of place.");
-            ogg_packet packet;
-            for (int got; (got = ogg_stream_packetout(&stream, &packet)) != 0;) {
-                if (got < 0) throw Error("The video is damaged: a packet is missing.");
-                all.emplace_back(reinterpret_cast<const char*>(packet.packet), static_cast<std::size_t>(packet.bytes));
+            switch (streamOf(page)) {
+                case Stream::Video: takeVideo(page, packets); break;
+                case Stream::Sound: takeSound(page); break;
+                case Stream::Other: break;
             }
         }
         if (!sawPage) throw Error("This is not an Ogg file.");
         if (sync.fill > sync.returned) throw Error("The video is cut short.");
-        if (!found) throw Error("The file holds no Theora video.");
-        if (!ended) throw Error("The video is cut short.");
-        return all;
+        if (!video.found) throw Error("The file holds no Theora video.");
+        if (!video.ended || (sound.found && !sound.ended)) throw Error("The video is cut short.");
+        return packets;
     }
 
+    /// An Ogg Vorbis file, or nothing.
+    const std::string& soundFile() const { return soundPages; }
+
 private:
-    /// Whether the page belongs to the Theora stream, which is chosen at the first page that begins one.
-    bool takes(ogg_page& page) {
-        if (found) {
-            if (ogg_page_serialno(&page) != serial) return false;
+    enum class Stream { Video, Sound, Other };
+
+    struct Found {
+        bool found = false;
+        bool ended = false;
+        int serial = 0;
+
+        bool owns(const ogg_page& page) {
+            if (!found || ogg_page_serialno(&page) != serial) return false;
             ended = ended || ogg_page_eos(&page);
             return true;
         }
-        if (!ogg_page_bos(&page)) return false;
+        void start(const ogg_page& page) {
+            found = true;
+            serial = ogg_page_serialno(&page);
+            ended = ogg_page_eos(&page);
+        }
+    };
+
+    /// A stream is told by the first packet of the page that begins it.
+    Stream streamOf(ogg_page& page) {
+        if (video.owns(page)) return Stream::Video;
+        if (sound.owns(page)) return Stream::Sound;
+        if (!ogg_page_bos(&page)) return Stream::Other;
+
         ogg_stream_state candidate;
         ogg_stream_init(&candidate, ogg_page_serialno(&page));
         ogg_packet first;
-        const bool theora = ogg_stream_pagein(&candidate, &page) == 0 &&
-                            ogg_stream_packetpeek(&candidate, &first) == 1 && isTheoraHeader(first);
+        const bool readable =
+            ogg_stream_pagein(&candidate, &page) == 0 && ogg_stream_packetpeek(&candidate, &first) == 1;
+        const bool isVideo = readable && !video.found && startsWith(first, "\x80theora");
+        const bool isSound = readable && !sound.found && startsWith(first, "\x01vorbis");
         ogg_stream_clear(&candidate);
-        if (!theora) return false;
-        found = true;
-        serial = ogg_page_serialno(&page);
-        ended = ogg_page_eos(&page);
-        ogg_stream_init(&stream, serial);
-        return true;
+        if (isVideo) {
+            video.start(page);
+            ogg_stream_init(&stream, video.serial);
+            return Stream::Video;
+        }
+        if (isSound) {
+            sound.start(page);
+            return Stream::Sound;
+        }
+        return Stream::Other;
+    }
+
+    void takeVideo(ogg_page& page, std::vector<std::string>& packets) {
+        if (ogg_stream_pagein(&stream, &page) != 0) throw Error("The video is damaged: a page is out of place.");
+        ogg_packet packet;
+        for (int got; (got = ogg_stream_packetout(&stream, &packet)) != 0;) {
+            if (got < 0) throw Error("The video is damaged: a packet is missing.");
+            packets.emplace_back(reinterpret_cast<const char*>(packet.packet), static_cast<std::size_t>(packet.bytes));
+        }
+    }
+
+    void takeSound(const ogg_page& page) {
+        soundPages.append(reinterpret_cast<const char*>(page.header), static_cast<std::size_t>(page.header_len));
+        soundPages.append(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
     }
 
     ogg_sync_state sync;
-    ogg_stream_state stream;
-    bool found = false;
-    bool ended = false;
-    int serial = 0;
+    ogg_stream_state stream;  ///< The video's.
+    Found video;
+    Found sound;
+    std::string soundPages;
 };
 
 Shared<VideoClip> loadVideo(const AssetRequest& request) {
@@ -100,7 +139,8 @@ const AssetLoader videos({".ogv"}, loadVideo);
 }  // namespace
 
 Shared<VideoClip> VideoClip::decode(std::string_view file) {
-    std::vector<std::string> packets = Demuxer(file).packets();
+    Demuxer demuxer(file);
+    std::vector<std::string> packets = demuxer.read();
     if (packets.size() < theoraHeaderCount) throw Error("The video's headers are incomplete.");
 
     const Shared<VideoClip> clip = makeShared<VideoClip>();
@@ -116,6 +156,13 @@ Shared<VideoClip> VideoClip::decode(std::string_view file) {
     clip->columns = decoder.width();
     clip->rows = decoder.height();
     clip->rate = decoder.frameRate();
+    if (!demuxer.soundFile().empty()) {
+        try {
+            clip->soundTrack = AudioClip::decode(demuxer.soundFile());
+        } catch (const Error& error) {
+            throw Error(fmt::format("The video's sound is damaged. {}", error.what()));
+        }
+    }
     return clip;
 }
 

@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/Audio/AudioClip.h"
 #include "engine/Core/Asset.h"
 #include "engine/Core/Shared.h"
 
 namespace engine {
 
-/// A film for a `VideoPlayer`, from an Ogg file with a Theora stream (`.ogv`). It carries pictures only: the other
-/// streams of the file are skipped. It never changes once made.
+/// A film for a `VideoPlayer`, from an Ogg file (`.ogv`) with a Theora stream and, if it likes, a Vorbis one for its
+/// sound. Other streams of the file are skipped. It never changes once made.
 class VideoClip : public Asset {
 public:
     static constexpr int largestSide = 4096;  ///< Pixels; larger pictures are refused.
@@ -24,6 +25,8 @@ public:
     int frameCount() const { return static_cast<int>(frames.size()); }
     /// Seconds.
     float length() const { return static_cast<float>(frameCount()) / rate; }
+    /// Nothing for a silent film.
+    Shared<AudioClip> sound() const { return soundTrack; }
 
     /// The stream's three header packets, and one packet for each frame, as the decoder takes them.
     const std::vector<std::string>& headerPackets() const { return headers; }
@@ -32,6 +35,7 @@ public:
 private:
     std::vector<std::string> headers;
     std::vector<std::string> frames;
+    Shared<AudioClip> soundTrack;
     int columns = 0;
     int rows = 0;
     float rate = 1;

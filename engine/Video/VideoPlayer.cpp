@@ -1,6 +1,7 @@
 #include "engine/Video/VideoPlayer.h"
 
 #include "engine/Assets/Image.h"
+#include "engine/Audio/AudioSource.h"
 #include "engine/Core/Error.h"
 #include "engine/Core/Time.h"
 #include "engine/Rendering/Texture.h"
@@ -14,6 +15,8 @@ namespace {
 
 /// A time that lands on a frame's start by adding up frame times must show that frame, not the one before.
 constexpr float frameTolerance = 1e-3f;
+/// Seconds by which the sound may stray from the picture before it is put back.
+constexpr float soundSlack = 0.1f;
 
 }  // namespace
 
@@ -39,8 +42,11 @@ void VideoPlayer::onDisable() {
 
 void VideoPlayer::onUpdate() {
     if (!playing) return;
-    const float elapsed = clock == VideoClock::RealTime ? Time::realDelta() : Time::delta();
-    advance(elapsed * std::max(playbackSpeed, 0.0f));
+    const float elapsed =
+        (clock == VideoClock::RealTime ? Time::realDelta() : Time::delta()) * std::max(playbackSpeed, 0.0f);
+    advance(elapsed);
+    // Sound that is not at its own pitch would be worse than none.
+    keepSoundInStep(elapsed > 0 && std::abs(elapsed - Time::realDelta()) <= Time::realDelta() * soundSlack);
 }
 
 void VideoPlayer::prepare() {
@@ -59,12 +65,14 @@ void VideoPlayer::play() {
     playing = true;
     paused = false;
     show(frame());
+    keepSoundInStep(true);
 }
 
 void VideoPlayer::pause() {
     if (!playing) return;
     playing = false;
     paused = true;
+    if (AudioSource* output = soundOutput()) output->pause();
 }
 
 void VideoPlayer::stop() {
@@ -72,12 +80,14 @@ void VideoPlayer::stop() {
     paused = false;
     seconds = 0;
     if (isPrepared()) show(0);
+    if (AudioSource* output = soundOutput()) output->stop();
 }
 
 void VideoPlayer::setTime(float value) {
     readied();
     seconds = std::clamp(value, 0.0f, length());
     show(frame());
+    if (playing) keepSoundInStep(true);
 }
 
 int VideoPlayer::frame() const {
@@ -134,9 +144,35 @@ void VideoPlayer::advance(float elapsed) {
     } else {
         seconds = end;
         playing = false;
+        if (AudioSource* output = soundOutput()) output->stop();
     }
     show(frame());
     onEnded();
+}
+
+AudioSource* VideoPlayer::soundOutput() const {
+    return audioOutput && clip && clip->sound() ? &*audioOutput : nullptr;
+}
+
+/// The sound runs by itself on real time. It is paused while the picture stands or runs at another pace, and put back
+/// where it strays.
+void VideoPlayer::keepSoundInStep(bool moving) {
+    AudioSource* output = soundOutput();
+    if (!output || !playing) return;
+    if (!moving) {
+        output->pause();
+        return;
+    }
+    const bool soundLeft = seconds < clip->sound()->length();
+    if (output->clip != clip->sound()) {
+        output->stop();
+        output->clip = clip->sound();
+    }
+    if (!soundLeft) return;
+    if (!output->isPlaying() || std::abs(output->time() - seconds) > soundSlack) {
+        output->setTime(seconds);
+        output->play();
+    }
 }
 
 void VideoPlayer::show(int index) {

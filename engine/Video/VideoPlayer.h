@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class AudioSource;
 class RawPicture;
 class Texture;
 class VideoClip;
@@ -21,6 +22,9 @@ class VideoPlayer : public Component {
 public:
     Shared<VideoClip> clip;
     Ref<RawPicture> targetPicture;  ///< Shows the frames, when set.
+    /// Plays the clip's sound, when both are there; its own settings, such as the volume, hold. The player takes over
+    /// its clip, and keeps it in step with the picture.
+    Ref<AudioSource> audioOutput;
     bool playOnEnable = true;
     bool loop = false;  ///< Starts again at the end instead of stopping there.
     float playbackSpeed = 1;  ///< Seconds of the clip in each second of its clock.
@@ -66,6 +70,8 @@ private:
     Playback& readied();
     void advance(float elapsed);
     void show(int index);
+    void keepSoundInStep(bool moving);
+    AudioSource* soundOutput() const;
 
     bool playing = false;
     bool paused = false;

@@ -95,6 +95,11 @@ TEST_F(VideoClipTest, RefusesDamagedFilesWithAReason) {
     writeBigEndian(fastFrames.pages[0], frameRateNumerator, 100000, 4);
     OggPages::seal(fastFrames.pages[0]);
 
+    // The sound's first page follows the picture's; its identification header gives the version after "\x01vorbis".
+    OggPages badSound = pages;
+    badSound.pages[1][OggPages::bodyOf(badSound.pages[1]) + 7] = 9;
+    OggPages::seal(badSound.pages[1]);
+
     std::string flipped = good;
     flipped[good.size() / 2] = static_cast<char>(flipped[good.size() / 2] ^ 0x55);
 
@@ -108,6 +113,7 @@ TEST_F(VideoClipTest, RefusesDamagedFilesWithAReason) {
         {"headers only", pages.joined(1), "cut short"},
         {"a byte changed", flipped, "damaged"},
         {"another codec", otherCodec.joined(), "no Theora video"},
+        {"a damaged sound", badSound.joined(), "sound is damaged"},
         {"a picture too wide", hugePicture.joined(), "out of bounds"},
         {"a small picture in a huge frame", hugeFrame.joined(), "out of bounds"},
         {"a picture too tall", tallPicture.joined(), "damaged"},

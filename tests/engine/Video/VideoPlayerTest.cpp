@@ -1,4 +1,5 @@
 #include "engine/Assets/Image.h"
+#include "engine/Audio/AudioSource.h"
 #include "engine/Content/Content.h"
 #include "engine/Content/ContentFiles.h"
 #include "engine/Core/Error.h"
@@ -169,6 +170,58 @@ TEST_F(VideoPlayerTest, PlaysOnEnableAndStopsWhenDisabled) {
     player.object().setActive(false);
     player.play();
     EXPECT_FALSE(player.isPlaying());
+}
+
+/// The loudness of a stretch of a sound.
+float loudness(const AudioClip& sound, float from, float to) {
+    double sum = 0;
+    const int first = static_cast<int>(from * sound.sampleRate()), last = static_cast<int>(to * sound.sampleRate());
+    for (int index = first; index < last; ++index) sum += std::pow(sound.samples()[index] / 32768.0, 2);
+    return static_cast<float>(std::sqrt(sum / (last - first)));
+}
+
+TEST_F(VideoPlayerTest, TheBakedClipCarriesItsSound) {
+    const Shared<AudioClip> sound = loadAsset<VideoClip>(bakedClip)->sound();
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->channels(), 1);
+    EXPECT_NEAR(sound->length(), 3, 0.05f);
+    // Quiet in mid-air, loud at the landing.
+    EXPECT_LT(loudness(*sound, 1.5f, 2.0f), 0.003f);
+    EXPECT_GT(loudness(*sound, 2.1f, 2.3f), 0.03f);
+}
+
+TEST_F(VideoPlayerTest, KeepsTheSoundInStepWithThePicture) {
+    VideoPlayer& player = makePlayer();
+    AudioSource& output = player.object().addComponent<AudioSource>();
+    player.audioOutput = &output;
+    player.clock = VideoClock::GameTime;
+    player.play();
+    EXPECT_EQ(output.clip, player.clip->sound());
+    run(1s);
+    EXPECT_TRUE(output.isPlaying());
+    EXPECT_NEAR(output.time(), player.time(), 0.1f);
+
+    player.pause();
+    EXPECT_FALSE(output.isPlaying());
+    player.play();
+    EXPECT_TRUE(output.isPlaying());
+
+    // The picture stands at scale 0, and so does the sound; a jump in the picture takes the sound along.
+    Time::setScale(0);
+    run(0.5s);
+    EXPECT_FALSE(output.isPlaying());
+    Time::setScale(1);
+    player.setTime(2);
+    run(0.2s);
+    EXPECT_TRUE(output.isPlaying());
+    EXPECT_NEAR(output.time(), player.time(), 0.1f);
+
+    player.stop();
+    EXPECT_FALSE(output.isPlaying());
+    player.play();
+    run(3.5s);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_FALSE(output.isPlaying());
 }
 
 TEST_F(VideoPlayerTest, APictureWidgetShowsTheFrame) {

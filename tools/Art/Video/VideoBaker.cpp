@@ -2,17 +2,34 @@
 
 #include "tools/Art/Baking/BakeJob.h"
 #include "tools/Art/Drawing/ImageBaker.h"
+#include "tools/Art/Sound/Synthesiser.h"
 #include "tools/Art/Video/TheoraWriter.h"
+#include "tools/Art/Video/VorbisWriter.h"
 
 namespace art {
 namespace {
 
 constexpr int largestSide = 1920;
 constexpr int mostFrames = 30 * 60;
+constexpr int soundSerial = 0x50d;
 
-/// Draws each frame of one video, with `$t` its time in seconds and `$frame` its number.
+/// The video's sound, as long as its pictures: a tail is cut off, with a fade so that it does not click.
+std::vector<float> soundOf(const Value& source, const Value& video, float seconds) {
+    constexpr float fadeSeconds = 0.01f;
+    std::vector<float> samples = synthesise(video["sound"], source).samples;
+    const auto length = static_cast<std::size_t>(std::lround(seconds * sampleRate));
+    const auto fade = static_cast<std::size_t>(fadeSeconds * sampleRate);
+    if (samples.size() > length) {
+        samples.resize(length);
+        for (std::size_t index = 0; index < std::min(fade, length); ++index)
+            samples[length - 1 - index] *= static_cast<float>(index) / static_cast<float>(fade);
+    }
+    return samples;
+}
+
+/// Draws each frame of one video, with `$t` its time in seconds and `$frame` its number, and adds its sound.
 std::string encodeVideo(const Value& source, const Value& video, const Palette& palette) {
-    video.allowKeys({"size", "rate", "length", "quality", "background", "frame"});
+    video.allowKeys({"size", "rate", "length", "quality", "background", "frame", "sound"});
     const auto size = video["size"].items(2);
     if (size.size() != 2) video["size"].fail("a size is [width, height]");
     const int width = size[0].integer(16, largestSide), height = size[1].integer(16, largestSide);
@@ -36,14 +53,17 @@ std::string encodeVideo(const Value& source, const Value& video, const Palette& 
         }
         writer.add(picture);
     }
-    return writer.finish();
+    std::string pictures = writer.finish();
+    if (!video.find("sound")) return pictures;
+    return multiplexed({pictures, encodeVorbis(soundOf(source, video, frameCount / static_cast<float>(rate)),
+                                               sampleRate, soundSerial)});
 }
 
 }  // namespace
 
 void bakeVideos(BakeJob& job) {
     const Value source = job.source();
-    source.allowKeys({"style", "images", "videos"});
+    source.allowKeys({"style", "images", "parts", "videos"});
     if (const auto style = source.find("style")) style->allowKeys({"outline", "outlineColor", "drop"});
 
     const Palette palette = job.palette();
