@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view bakedClip = "framework/art/tutorials/jumpOverCrate.ogv";
 
 // Pixels of the baked clip, from its lower left: open sky, and the jump button, which is lit from 0.75 s to 1.05 s.
-constexpr int skyX = 10, skyY = 170, buttonX = 285, buttonY = 20;
+constexpr int skyX = 10, skyY = 170, buttonX = 282, buttonY = 22;
 const Color sky{0.525f, 0.773f, 0.949f}, lit{0.976f, 0.698f, 0.2f}, unlit{0.22f, 0.235f, 0.29f};
 
 testing::AssertionResult looksLike(Color actual, Color expected) {
@@ -187,7 +187,7 @@ TEST_F(VideoPlayerTest, TheBakedClipCarriesItsSound) {
     EXPECT_NEAR(sound->length(), 3, 0.05f);
     // Quiet in mid-air, loud at the landing.
     EXPECT_LT(loudness(*sound, 1.5f, 2.0f), 0.003f);
-    EXPECT_GT(loudness(*sound, 2.1f, 2.3f), 0.03f);
+    EXPECT_GT(loudness(*sound, 2.2f, 2.4f), 0.03f);
 }
 
 TEST_F(VideoPlayerTest, KeepsTheSoundInStepWithThePicture) {

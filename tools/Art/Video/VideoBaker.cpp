@@ -27,39 +27,64 @@ std::vector<float> soundOf(const Value& source, const Value& video, float second
     return samples;
 }
 
-/// Draws each frame of one video, with `$t` its time in seconds and `$frame` its number, and adds its sound.
-std::string encodeVideo(const Value& source, const Value& video, const Palette& palette) {
-    video.allowKeys({"size", "rate", "length", "quality", "background", "frame", "sound"});
-    const auto size = video["size"].items(2);
-    if (size.size() != 2) video["size"].fail("a size is [width, height]");
-    const int width = size[0].integer(16, largestSide), height = size[1].integer(16, largestSide);
-    if (width % 2 || height % 2) video["size"].fail("a video's sides are even numbers of pixels");
-    const int rate = video.integer("rate", 15, 1, 60);
-    const float length = video["length"].number();
-    const int frameCount = static_cast<int>(std::lround(length * rate));
-    if (frameCount < 1 || frameCount > mostFrames) video["length"].fail("a video runs for one frame to a minute");
-    const Color background = video.find("background") ? palette.read(video["background"]) : Color(0, 0, 0, 1);
+/// What a video's source says about its pictures.
+struct Pictures {
+    int width, height, rate, frameCount;
 
-    TheoraWriter writer(width, height, rate, video.integer("quality", 48, 0, 63));
-    for (int frame = 0; frame < frameCount; ++frame) {
-        const float seconds = static_cast<float>(frame) / static_cast<float>(rate);
-        const Value item = video["frame"].with({{"t", Value(seconds)}, {"frame", Value(static_cast<float>(frame))}});
-        Image picture = drawFrame(source, item, palette, width, height);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                Color& pixel = picture.at(x, y);
-                pixel = Color(glm::mix(vec3(background), vec3(pixel), pixel.a), 1);
-            }
-        }
-        writer.add(picture);
+    explicit Pictures(const Value& video) {
+        video.allowKeys({"size", "rate", "length", "quality", "frame", "sound"});
+        const auto size = video["size"].items(2);
+        if (size.size() != 2) video["size"].fail("a size is [width, height]");
+        width = size[0].integer(16, largestSide);
+        height = size[1].integer(16, largestSide);
+        if (width % 2 || height % 2) video["size"].fail("a video's sides are even numbers of pixels");
+        rate = video.integer("rate", 15, 1, 60);
+        frameCount = static_cast<int>(std::lround(video["length"].number() * rate));
+        if (frameCount < 1 || frameCount > mostFrames) video["length"].fail("a video runs for one frame to a minute");
     }
-    std::string pictures = writer.finish();
-    if (!video.find("sound")) return pictures;
-    return multiplexed({pictures, encodeVorbis(soundOf(source, video, frameCount / static_cast<float>(rate)),
-                                               sampleRate, soundSerial)});
+    float seconds() const { return static_cast<float>(frameCount) / static_cast<float>(rate); }
+};
+
+/// The frame at `seconds`, with `$t` those seconds and `$frame` its number, laid over black.
+Image drawVideoFrame(const Value& source, const Value& video, const Palette& palette, const Pictures& pictures,
+                     int frame) {
+    const float seconds = static_cast<float>(frame) / static_cast<float>(pictures.rate);
+    const Value item = video["frame"].with({{"t", Value(seconds)}, {"frame", Value(static_cast<float>(frame))}});
+    Image picture = drawFrame(source, item, palette, pictures.width, pictures.height);
+    for (int y = 0; y < pictures.height; ++y) {
+        for (int x = 0; x < pictures.width; ++x) {
+            Color& pixel = picture.at(x, y);
+            pixel = Color(vec3(pixel) * pixel.a, 1);
+        }
+    }
+    return picture;
+}
+
+std::string encodeVideo(const Value& source, const Value& video, const Palette& palette) {
+    const Pictures pictures(video);
+    TheoraWriter writer(pictures.width, pictures.height, pictures.rate, video.integer("quality", 48, 0, 63));
+    for (int frame = 0; frame < pictures.frameCount; ++frame)
+        writer.add(drawVideoFrame(source, video, palette, pictures, frame));
+    std::string file = writer.finish();
+    if (!video.find("sound")) return file;
+    return multiplexed({file, encodeVorbis(soundOf(source, video, pictures.seconds()), sampleRate, soundSerial)});
 }
 
 }  // namespace
+
+Image drawVideoSheet(const Value& source, const Value& video, const Palette& palette, int count) {
+    constexpr int across = 4, gap = 4;
+    const Pictures pictures(video);
+    count = std::clamp(count, 1, pictures.frameCount);
+    const int rows = (count + across - 1) / across;
+    Image sheet(std::min(count, across) * (pictures.width + gap) - gap, rows * (pictures.height + gap) - gap, Color(1));
+    for (int index = 0; index < count; ++index) {
+        const int frame = count == 1 ? 0 : index * (pictures.frameCount - 1) / (count - 1);
+        sheet.draw(drawVideoFrame(source, video, palette, pictures, frame), index % across * (pictures.width + gap),
+                   index / across * (pictures.height + gap));
+    }
+    return sheet;
+}
 
 void bakeVideos(BakeJob& job) {
     const Value source = job.source();
