@@ -17,6 +17,8 @@ namespace {
 constexpr float frameTolerance = 1e-3f;
 /// Seconds by which the sound may stray from the picture before it is put back.
 constexpr float soundSlack = 0.1f;
+/// How far the picture's pace may differ from real time, as a part of it, for the sound to play along.
+constexpr float paceTolerance = 0.01f;
 
 }  // namespace
 
@@ -46,7 +48,7 @@ void VideoPlayer::onUpdate() {
         (clock == VideoClock::RealTime ? Time::realDelta() : Time::delta()) * std::max(playbackSpeed, 0.0f);
     advance(elapsed);
     // Sound that is not at its own pitch would be worse than none.
-    keepSoundInStep(elapsed > 0 && std::abs(elapsed - Time::realDelta()) <= Time::realDelta() * soundSlack);
+    keepSoundInStep(elapsed > 0 && std::abs(elapsed - Time::realDelta()) <= Time::realDelta() * paceTolerance);
 }
 
 void VideoPlayer::prepare() {
