@@ -46,7 +46,7 @@ std::vector<std::int16_t> readSamples(SNDFILE* file, int channels) {
     return samples;
 }
 
-Shared<AudioClip> decodeNamed(std::string_view bytes, const std::filesystem::path& path) {
+Shared<AudioClip> decode(std::string_view bytes, const std::filesystem::path& path) {
     MemoryFile memory{bytes};
     SF_VIRTUAL_IO access{MemoryFile::size, MemoryFile::seek, MemoryFile::read, nullptr, MemoryFile::tell};
     SF_INFO format{};
@@ -61,7 +61,7 @@ Shared<AudioClip> decodeNamed(std::string_view bytes, const std::filesystem::pat
 }
 
 Shared<AudioClip> load(const AssetRequest& request) {
-    return decodeNamed(request.read(), request.file);
+    return decode(request.read(), request.file);
 }
 
 Shared<AudioClip> silence() {
@@ -79,15 +79,11 @@ AudioClip::AudioClip(std::vector<std::int16_t> samples, int channels, int sample
     data.resize(data.size() / channels * channels);
 }
 
-Shared<AudioClip> AudioClip::decode(std::string_view file) {
-    return decodeNamed(file, {});
-}
-
 Shared<AudioClip> AudioClip::read(const std::filesystem::path& file) {
     try {
         std::ifstream stream(file, std::ios::binary);
         if (!stream) throw Error("The file cannot be read.");
-        return decodeNamed(std::string(std::istreambuf_iterator<char>(stream), {}), file);
+        return decode(std::string(std::istreambuf_iterator<char>(stream), {}), file);
     } catch (const std::exception& failure) {
         throw Error(fmt::format("{}: {}", file.string(), failure.what()));
     }

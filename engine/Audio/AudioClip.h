@@ -22,8 +22,6 @@ public:
 
     /// From a WAV or Ogg file. Throws an error that names the file.
     static Shared<AudioClip> read(const std::filesystem::path& file);
-    /// From the bytes of a WAV or Ogg file. Throws when they are damaged.
-    static Shared<AudioClip> decode(std::string_view file);
 
     /// Seconds at pitch 1.
     float length() const { return static_cast<float>(frameCount()) / static_cast<float>(rate); }

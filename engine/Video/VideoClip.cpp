@@ -7,6 +7,7 @@
 
 #include "engine/Content/AssetLoader.h"
 #include "engine/Core/Error.h"
+#include "engine/Video/Private/SoundDecoder.h"
 #include "engine/Video/Private/VideoDecoder.h"
 
 namespace engine {
@@ -19,8 +20,8 @@ bool startsWith(const ogg_packet& packet, std::string_view header) {
     return packet.bytes >= std::ssize(header) && std::memcmp(packet.packet, header.data(), header.size()) == 0;
 }
 
-/// Takes the packets of the file's first Theora stream out of its pages, and the pages of its first Vorbis stream as
-/// they are, which make an Ogg Vorbis file of their own. Every other stream is skipped.
+/// Takes the packets of the file's first Theora stream and of its first Vorbis stream out of its pages. Every other
+/// stream is skipped.
 class Demuxer {
 public:
     explicit Demuxer(std::string_view file) {
@@ -33,13 +34,13 @@ public:
         ogg_sync_wrote(&sync, static_cast<long>(file.size()));
     }
     ~Demuxer() {
-        if (video.found) ogg_stream_clear(&stream);
+        if (video.found) ogg_stream_clear(&videoStream);
+        if (sound.found) ogg_stream_clear(&soundStream);
         ogg_sync_clear(&sync);
     }
 
-    /// Every packet of the video, in order.
-    std::vector<std::string> read() {
-        std::vector<std::string> packets;
+    /// Reads the whole file.
+    void read() {
         ogg_page page;
         bool sawPage = false;
         for (;;) {
@@ -48,7 +49,7 @@ public:
             if (result < 0) throw Error("The video is damaged: a page is broken.");
             sawPage = true;
             switch (streamOf(page)) {
-                case Stream::Video: takeVideo(page, packets); break;
+                case Stream::Video: take(videoStream, page, videoPackets); break;
                 case Stream::Sound: takeSound(page); break;
                 case Stream::Other: break;
             }
@@ -57,11 +58,11 @@ public:
         if (sync.fill > sync.returned) throw Error("The video is cut short.");
         if (!video.found) throw Error("The file holds no Theora video.");
         if (!video.ended || (sound.found && !sound.ended)) throw Error("The video is cut short.");
-        return packets;
     }
 
-    /// An Ogg Vorbis file, or nothing.
-    const std::string& soundFile() const { return soundPages; }
+    std::vector<std::string> videoPackets;
+    std::vector<std::string> soundPackets;  ///< Empty without a sound.
+    long long lastSample = -1;  ///< Where the sound ends, when its last page says.
 
 private:
     enum class Stream { Video, Sound, Other };
@@ -99,17 +100,18 @@ private:
         ogg_stream_clear(&candidate);
         if (isVideo) {
             video.start(page);
-            ogg_stream_init(&stream, video.serial);
+            ogg_stream_init(&videoStream, video.serial);
             return Stream::Video;
         }
         if (isSound) {
             sound.start(page);
+            ogg_stream_init(&soundStream, sound.serial);
             return Stream::Sound;
         }
         return Stream::Other;
     }
 
-    void takeVideo(ogg_page& page, std::vector<std::string>& packets) {
+    static void take(ogg_stream_state& stream, ogg_page& page, std::vector<std::string>& packets) {
         if (ogg_stream_pagein(&stream, &page) != 0) throw Error("The video is damaged: a page is out of place.");
         ogg_packet packet;
         for (int got; (got = ogg_stream_packetout(&stream, &packet)) != 0;) {
@@ -118,16 +120,16 @@ private:
         }
     }
 
-    void takeSound(const ogg_page& page) {
-        soundPages.append(reinterpret_cast<const char*>(page.header), static_cast<std::size_t>(page.header_len));
-        soundPages.append(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
+    void takeSound(ogg_page& page) {
+        take(soundStream, page, soundPackets);
+        if (ogg_page_eos(&page)) lastSample = ogg_page_granulepos(&page);
     }
 
     ogg_sync_state sync;
-    ogg_stream_state stream;  ///< The video's.
+    ogg_stream_state videoStream;
+    ogg_stream_state soundStream;
     Found video;
     Found sound;
-    std::string soundPages;
 };
 
 Shared<VideoClip> loadVideo(const AssetRequest& request) {
@@ -140,7 +142,8 @@ const AssetLoader videos({".ogv"}, loadVideo);
 
 Shared<VideoClip> VideoClip::decode(std::string_view file) {
     Demuxer demuxer(file);
-    std::vector<std::string> packets = demuxer.read();
+    demuxer.read();
+    std::vector<std::string>& packets = demuxer.videoPackets;
     if (packets.size() < theoraHeaderCount) throw Error("The video's headers are incomplete.");
 
     const Shared<VideoClip> clip = makeShared<VideoClip>();
@@ -156,13 +159,7 @@ Shared<VideoClip> VideoClip::decode(std::string_view file) {
     clip->columns = decoder.width();
     clip->rows = decoder.height();
     clip->rate = decoder.frameRate();
-    if (!demuxer.soundFile().empty()) {
-        try {
-            clip->soundTrack = AudioClip::decode(demuxer.soundFile());
-        } catch (const Error& error) {
-            throw Error(fmt::format("The video's sound is damaged. {}", error.what()));
-        }
-    }
+    if (!demuxer.soundPackets.empty()) clip->soundTrack = decodeVorbis(demuxer.soundPackets, demuxer.lastSample);
     return clip;
 }
 

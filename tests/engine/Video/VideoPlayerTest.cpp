@@ -184,7 +184,7 @@ TEST_F(VideoPlayerTest, TheBakedClipCarriesItsSound) {
     const Shared<AudioClip> sound = loadAsset<VideoClip>(bakedClip)->sound();
     ASSERT_TRUE(sound);
     EXPECT_EQ(sound->channels(), 1);
-    EXPECT_NEAR(sound->length(), 3, 0.05f);
+    EXPECT_NEAR(sound->length(), 3, 1e-3f);
     // Quiet in mid-air, loud at the landing.
     EXPECT_LT(loudness(*sound, 1.5f, 2.0f), 0.003f);
     EXPECT_GT(loudness(*sound, 2.2f, 2.4f), 0.03f);
