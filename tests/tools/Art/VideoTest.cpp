@@ -20,7 +20,7 @@ TEST_F(VideoTest, AWideFrameSpansAHundredUnitsUpwards) {
     write("a.image.yaml", "images:\n  a: {shapes: [{circle: 10, at: [70, 0]}, {box: [200, 2], at: [0, -49]}]}");
     BakeJob job(content, content / "a.image.yaml");
     const Value source = job.source();
-    const Image frame = drawFrame(source, source["images"]["a"], job.palette(), 200, 100);
+    const Image frame = drawFrames(source, {source["images"]["a"]}, job.palette(), 200, 100).front();
     ASSERT_EQ(frame.width(), 200);
     EXPECT_EQ(frame.at(170, 50).a, 1);
     EXPECT_EQ(frame.at(150, 50).a, 0);

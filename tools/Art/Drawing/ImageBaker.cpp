@@ -1,5 +1,8 @@
 #include "tools/Art/Drawing/ImageBaker.h"
 
+#include <atomic>
+#include <thread>
+
 #include "tools/Art/Baking/BakeJob.h"
 #include "tools/Art/Drawing/Figures.h"
 
@@ -8,6 +11,7 @@ namespace {
 
 constexpr float unitsAcross = 100;
 constexpr int deepestNesting = 16;
+constexpr unsigned mostDrawingThreads = 4;
 
 /// A figure at its place in the image.
 struct Layer {
@@ -163,8 +167,24 @@ Image drawImage(const Value& source, const Value& definition, const Palette& pal
     return Drawing(source, definition, palette).draw();
 }
 
-Image drawFrame(const Value& source, const Value& item, const Palette& palette, int width, int height) {
-    return Drawing(source, item, palette, glm::ivec2(width, height)).draw();
+std::vector<Image> drawFrames(const Value& source, const std::vector<Value>& items, const Palette& palette, int width,
+                              int height) {
+    // Reading the source stays on this thread; the drawings that come of it hold only numbers, and draw side by side.
+    std::vector<Drawing> drawings;
+    for (const Value& item : items) drawings.emplace_back(source, item, palette, glm::ivec2(width, height));
+    std::vector<std::optional<Image>> images(drawings.size());
+    std::atomic<std::size_t> next = 0;
+    const auto drawSome = [&] {
+        for (std::size_t index; (index = next++) < drawings.size();) images[index] = drawings[index].draw();
+    };
+    std::vector<std::jthread> helpers(std::min<std::size_t>(
+        {mostDrawingThreads, std::max(1u, std::thread::hardware_concurrency()), drawings.size()}));
+    for (std::jthread& helper : helpers) helper = std::jthread(drawSome);
+    helpers.clear();
+
+    std::vector<Image> drawn;
+    for (std::optional<Image>& image : images) drawn.push_back(std::move(*image));
+    return drawn;
 }
 
 void bakeImages(BakeJob& job) {

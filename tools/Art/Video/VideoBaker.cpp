@@ -45,26 +45,37 @@ struct Pictures {
     float seconds() const { return static_cast<float>(frameCount) / static_cast<float>(rate); }
 };
 
-/// The frame at `seconds`, with `$t` those seconds and `$frame` its number, laid over black.
-Image drawVideoFrame(const Value& source, const Value& video, const Palette& palette, const Pictures& pictures,
-                     int frame) {
-    const float seconds = static_cast<float>(frame) / static_cast<float>(pictures.rate);
-    const Value item = video["frame"].with({{"t", Value(seconds)}, {"frame", Value(static_cast<float>(frame))}});
-    Image picture = drawFrame(source, item, palette, pictures.width, pictures.height);
-    for (int y = 0; y < pictures.height; ++y) {
-        for (int x = 0; x < pictures.width; ++x) {
-            Color& pixel = picture.at(x, y);
-            pixel = Color(vec3(pixel) * pixel.a, 1);
+constexpr int framesAtOnce = 8;
+
+/// The frames of these numbers, with `$t` their time in seconds and `$frame` their number, laid over black.
+std::vector<Image> drawVideoFrames(const Value& source, const Value& video, const Palette& palette,
+                                   const Pictures& pictures, const std::vector<int>& frames) {
+    std::vector<Value> items;
+    for (const int frame : frames) {
+        const float seconds = static_cast<float>(frame) / static_cast<float>(pictures.rate);
+        items.push_back(video["frame"].with({{"t", Value(seconds)}, {"frame", Value(static_cast<float>(frame))}}));
+    }
+    std::vector<Image> drawn = drawFrames(source, items, palette, pictures.width, pictures.height);
+    for (Image& picture : drawn) {
+        for (int y = 0; y < pictures.height; ++y) {
+            for (int x = 0; x < pictures.width; ++x) {
+                Color& pixel = picture.at(x, y);
+                pixel = Color(vec3(pixel) * pixel.a, 1);
+            }
         }
     }
-    return picture;
+    return drawn;
 }
 
 std::string encodeVideo(const Value& source, const Value& video, const Palette& palette) {
     const Pictures pictures(video);
     TheoraWriter writer(pictures.width, pictures.height, pictures.rate, video.integer("quality", 48, 0, 63));
-    for (int frame = 0; frame < pictures.frameCount; ++frame)
-        writer.add(drawVideoFrame(source, video, palette, pictures, frame));
+    for (int first = 0; first < pictures.frameCount; first += framesAtOnce) {
+        std::vector<int> frames;
+        for (int frame = first; frame < std::min(first + framesAtOnce, pictures.frameCount); ++frame)
+            frames.push_back(frame);
+        for (const Image& picture : drawVideoFrames(source, video, palette, pictures, frames)) writer.add(picture);
+    }
     std::string file = writer.finish();
     if (!video.find("sound")) return file;
     return multiplexed({file, encodeVorbis(soundOf(source, video, pictures.seconds()), sampleRate, soundSerial)});
@@ -78,11 +89,12 @@ Image drawVideoSheet(const Value& source, const Value& video, const Palette& pal
     count = std::clamp(count, 1, pictures.frameCount);
     const int rows = (count + across - 1) / across;
     Image sheet(std::min(count, across) * (pictures.width + gap) - gap, rows * (pictures.height + gap) - gap, Color(1));
-    for (int index = 0; index < count; ++index) {
-        const int frame = count == 1 ? 0 : index * (pictures.frameCount - 1) / (count - 1);
-        sheet.draw(drawVideoFrame(source, video, palette, pictures, frame), index % across * (pictures.width + gap),
-                   index / across * (pictures.height + gap));
-    }
+    std::vector<int> frames;
+    for (int index = 0; index < count; ++index)
+        frames.push_back(count == 1 ? 0 : index * (pictures.frameCount - 1) / (count - 1));
+    const std::vector<Image> drawn = drawVideoFrames(source, video, palette, pictures, frames);
+    for (int index = 0; index < count; ++index)
+        sheet.draw(drawn[index], index % across * (pictures.width + gap), index / across * (pictures.height + gap));
     return sheet;
 }
 
