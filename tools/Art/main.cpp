@@ -5,6 +5,7 @@
 #include "tools/Art/Baking/Files.h"
 #include "tools/Art/Model/ModelBuilder.h"
 #include "tools/Art/Picture/ContactSheet.h"
+#include "tools/Art/Video/VideoBaker.h"
 
 namespace {
 
@@ -60,6 +61,17 @@ Image previewClips(const Options& options) {
     return drawClipSheet(animated, actor, options.layout);
 }
 
+/// The first video of the source, or the one named.
+Image previewVideo(const Options& options) {
+    BakeJob job(options.contentFolder, options.sourceFile);
+    const Value source = job.source();
+    for (const Value::Entry& video : source["videos"].entries()) {
+        if (isWanted(video.key.text(), options.names))
+            return drawVideoSheet(source, video.value, job.palette(), options.layout.frameCount);
+    }
+    throw std::runtime_error(fmt::format("{}: there is no such video", options.sourceFile));
+}
+
 CLI::App* addSheetCommand(CLI::App& app, Options& options, const std::string& name, const std::string& purpose) {
     CLI::App* command = app.add_subcommand(name, purpose);
     command->add_option("source", options.sourceFile, "A .model.yaml file")->required();
@@ -86,12 +98,18 @@ int main(int argc, char** argv) try {
     CLI::App* clips = addSheetCommand(app, options, "clips", "Draw the frames of the clips of source[:model]");
     clips->add_option("--on", options.actor, "The source[:model] that plays them");
     clips->add_option("--frames", options.layout.frameCount, "Pictures of each clip")->check(CLI::Range(1, 64));
+    CLI::App* videos = app.add_subcommand("frames", "Draw frames of a video of a .video.yaml source");
+    videos->add_option("source", options.sourceFile, "A .video.yaml file")->required();
+    videos->add_option("names", options.names, "Which video; a name may end in *");
+    videos->add_option("-o,--output", options.sheetFile, "The PNG to write");
+    videos->add_option("--frames", options.layout.frameCount, "Frames to show")->check(CLI::Range(1, 64));
     CLI11_PARSE(app, argc, argv);
 
     if (baking->parsed()) return bake(options);
     const Image sheet = models->parsed()
                             ? drawModelSheet(loadModels(options, options.sourceFile, options.names), options.layout)
-                            : previewClips(options);
+                        : videos->parsed() ? previewVideo(options)
+                                           : previewClips(options);
     writeFile(options.sheetFile, sheet.toPng());
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

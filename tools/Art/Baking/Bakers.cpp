@@ -3,6 +3,7 @@
 #include "tools/Art/Drawing/ImageBaker.h"
 #include "tools/Art/Model/ModelBaker.h"
 #include "tools/Art/Sound/SoundBaker.h"
+#include "tools/Art/Video/VideoBaker.h"
 
 namespace art {
 
@@ -11,6 +12,7 @@ std::span<const Baker> allBakers() {
         {".image.yaml", bakeImages},
         {".model.yaml", bakeModels},
         {".sound.yaml", bakeSounds},
+        {".video.yaml", bakeVideos},
     };
     return bakers;
 }

@@ -1,5 +1,8 @@
 #include "tools/Art/Drawing/ImageBaker.h"
 
+#include <atomic>
+#include <thread>
+
 #include "tools/Art/Baking/BakeJob.h"
 #include "tools/Art/Drawing/Figures.h"
 
@@ -8,6 +11,7 @@ namespace {
 
 constexpr float unitsAcross = 100;
 constexpr int deepestNesting = 16;
+constexpr unsigned mostDrawingThreads = 4;
 
 /// A figure at its place in the image.
 struct Layer {
@@ -57,9 +61,14 @@ Layers multiplied(const Layers& layers, const Value& item) {
 
 class Drawing {
 public:
-    Drawing(const Value& source, const Value& definition, const Palette& palette)
+    /// A `frame` size, in pixels, stands for the `size` setting and may be other than square.
+    Drawing(const Value& source, const Value& definition, const Palette& palette,
+            std::optional<glm::ivec2> frame = std::nullopt)
         : source(source), definition(definition), palette(palette) {
-        if (const auto value = setting("size")) size = value->integer(1, 2048);
+        if (frame)
+            std::tie(width, height) = std::pair(frame->x, frame->y);
+        else if (const auto value = setting("size"))
+            width = height = value->integer(1, 2048);
         if (const auto value = setting("outline")) outline = value->number();
         if (const auto value = setting("outlineColor")) outlineColor = palette.read(*value);
         if (const auto value = setting("drop")) drop = value->number();
@@ -67,10 +76,12 @@ public:
     }
 
     Image draw() const {
-        Image image(size, size);
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x)
-                image.at(x, y) = colorAt(vec2(x + 0.5f, size - y - 0.5f) * pixel() - unitsAcross / 2);
+        Image image(width, height);
+        // The shorter side spans the units; a square gives exactly half of them on each side.
+        const vec2 half = vec2(width, height) / static_cast<float>(std::min(width, height)) * (unitsAcross / 2);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                image.at(x, y) = colorAt(vec2(x + 0.5f, height - y - 0.5f) * pixel() - half);
         }
         return image;
     }
@@ -105,7 +116,7 @@ private:
         return multiplied(placed(found, item), item);
     }
 
-    float pixel() const { return unitsAcross / size; }
+    float pixel() const { return unitsAcross / static_cast<float>(std::min(width, height)); }
     float coverage(float distance) const { return glm::clamp(0.5f - distance / pixel(), 0.0f, 1.0f); }
 
     float silhouetteAt(vec2 point) const {
@@ -142,7 +153,8 @@ private:
     const Value& source;
     const Value& definition;
     const Palette& palette;
-    int size = 128;  ///< Pixels along each side.
+    int width = 128;  ///< Pixels.
+    int height = 128;
     float outline = 0;
     Color outlineColor{0, 0, 0, 1};
     float drop = 0;  ///< How much thicker the outline is below.
@@ -153,6 +165,26 @@ private:
 
 Image drawImage(const Value& source, const Value& definition, const Palette& palette) {
     return Drawing(source, definition, palette).draw();
+}
+
+std::vector<Image> drawFrames(const Value& source, const std::vector<Value>& items, const Palette& palette, int width,
+                              int height) {
+    // Reading the source stays on this thread; the drawings that come of it hold only numbers, and draw side by side.
+    std::vector<Drawing> drawings;
+    for (const Value& item : items) drawings.emplace_back(source, item, palette, glm::ivec2(width, height));
+    std::vector<std::optional<Image>> images(drawings.size());
+    std::atomic<std::size_t> next = 0;
+    const auto drawSome = [&] {
+        for (std::size_t index; (index = next++) < drawings.size();) images[index] = drawings[index].draw();
+    };
+    std::vector<std::jthread> helpers(std::min<std::size_t>(
+        {mostDrawingThreads, std::max(1u, std::thread::hardware_concurrency()), drawings.size()}));
+    for (std::jthread& helper : helpers) helper = std::jthread(drawSome);
+    helpers.clear();
+
+    std::vector<Image> drawn;
+    for (std::optional<Image>& image : images) drawn.push_back(std::move(*image));
+    return drawn;
 }
 
 void bakeImages(BakeJob& job) {
