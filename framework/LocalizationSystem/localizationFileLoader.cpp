@@ -27,13 +27,13 @@ List<std::string_view> splitAt(std::string_view text, std::string_view separator
     }
 }
 
-bool quotingBroken(std::string_view row) {
-    return std::ranges::count(row, '"') % 2 != 0;
+bool quotingBroken(std::string_view row, char quote) {
+    return std::ranges::count(row, quote) % 2 != 0;
 }
 
-bool headerUnquoted(std::string_view header) {
+bool headerUnquoted(std::string_view header, char quote) {
     if (header.ends_with('\r')) header.remove_suffix(1);
-    return header.size() < 2 || header.front() != '"' || header.back() != '"';
+    return header.size() < 2 || header.front() != quote || header.back() != quote;
 }
 
 }  // namespace
@@ -58,9 +58,11 @@ std::optional<localizationFileLoader::Dictionary> localizationFileLoader::GetDic
             "WARNING: Dictionary not found when updating file, make sure to create a localization file before");
         return std::nullopt;
     }
-    const List<std::string_view> rows = splitAt(*mainFileText, "\n");
+    const char rowEnd = static_cast<char>(lineSeparator);
+    const char quote = static_cast<char>(surround);
+    const List<std::string_view> rows = splitAt(*mainFileText, std::string_view(&rowEnd, 1));
     const List<std::string_view> header = splitAt(rows[0], fieldSeparator[0]);
-    if (!mainFileText->empty() && headerUnquoted(rows[0]))
+    if (!mainFileText->empty() && headerUnquoted(rows[0], quote))
         Log::error("{}:1: the header's titles must each be in double quotes, joined by commas", loadedFrom);
 
     const auto column = std::ranges::find_if(
@@ -70,7 +72,7 @@ std::optional<localizationFileLoader::Dictionary> localizationFileLoader::GetDic
 
     Dictionary dictionary;
     for (size_t line = 1; line < rows.size(); ++line) {
-        if (quotingBroken(rows[line]))
+        if (quotingBroken(rows[line], quote))
             Log::error("{}:{}: a double quote is not closed on this line (a cell cannot go on to the next)", loadedFrom,
                        line + 1);
         const List<std::string> cells = splitDataRow(rows[line]);
@@ -88,12 +90,13 @@ std::optional<std::string> localizationFileLoader::findPackedTextResource(const 
     return std::nullopt;
 }
 
-List<std::string> localizationFileLoader::splitDataRow(std::string_view row) {
+List<std::string> localizationFileLoader::splitDataRow(std::string_view row) const {
+    const char quote = static_cast<char>(surround);
     List<std::string> cells;
-    size_t quotesAfter = static_cast<size_t>(std::ranges::count(row, '"'));
+    size_t quotesAfter = static_cast<size_t>(std::ranges::count(row, quote));
     size_t start = 0;
     for (size_t at = 0; at < row.size(); ++at) {
-        if (row[at] == '"') --quotesAfter;
+        if (row[at] == quote) --quotesAfter;
         if (row[at] == ',' && quotesAfter % 2 == 0) {
             cells.add(std::string(row.substr(start, at - start)));
             start = at + 1;
@@ -103,10 +106,11 @@ List<std::string> localizationFileLoader::splitDataRow(std::string_view row) {
     return cells;
 }
 
-std::string localizationFileLoader::trimCell(std::string_view cell) {
-    const size_t first = cell.find_first_not_of(" \"");
+std::string localizationFileLoader::trimCell(std::string_view cell) const {
+    const char quote = static_cast<char>(surround);
+    const size_t first = cell.find_first_not_of(std::string{' ', quote});
     if (first == std::string_view::npos) return "";
-    const size_t last = cell.find_last_not_of("\r\"");
+    const size_t last = cell.find_last_not_of(std::string{'\r', quote});
     if (last == std::string_view::npos || last < first) return "";
     return std::string(cell.substr(first, last - first + 1));
 }

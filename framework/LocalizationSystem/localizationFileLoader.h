@@ -29,10 +29,10 @@ public:
 
     /// The text of the packed resource of that name: the first content file, by path, named `name` plus ".csv".
     static std::optional<std::string> findPackedTextResource(const std::string& name);
-    /// Splits a data row at every comma that has an even number of double quotes after it.
-    static List<std::string> splitDataRow(std::string_view row);
+    /// Splits a data row at every comma that has an even number of quotes after it.
+    List<std::string> splitDataRow(std::string_view row) const;
     /// Leading blanks and quotes and trailing carriage returns and quotes go; nothing else.
-    static std::string trimCell(std::string_view cell);
+    std::string trimCell(std::string_view cell) const;
 };
 
 }  // namespace Velmora::Localization
