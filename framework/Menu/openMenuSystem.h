@@ -37,6 +37,10 @@ public:
 
 private:
     Routine openOrCloseMenuRoutine(bool state);
+    /// The player menu of `menuToOpenName` is the one open.
+    bool playerMenuIsOpen() const;
+
+    bool customActionOpened = false;  ///< The custom action has run its open and not yet its close.
 
     RoutineHandle menuCoroutine;
 };

@@ -15,6 +15,7 @@
 #include "framework/Health/playerHealthBarManagementSystem.h"
 #include "framework/Input/inputManager.h"
 #include "framework/Input/playerInputManager.h"
+#include "framework/Menu/customActionOpenMenuSystem.h"
 #include "framework/Menu/ingameMenuPanel.h"
 #include "framework/Menu/openMenuSystem.h"
 #include "framework/Player/playerController.h"
@@ -625,6 +626,46 @@ TEST_F(MenuPauseTest, ALevelMenuThatHoldsThePauseInputClosesOnItInsteadOfPausing
     pause.playerMenuActive = false;
     pause.inputPauseGame();
     EXPECT_TRUE(pause.isMenuPaused());
+}
+
+/// Counts the opens and closes that a level's menu opener hands to its custom action.
+class countedAction : public customActionOpenMenuSystem {
+public:
+    List<bool> calls;
+    void openOrCloseMenu(bool state, Ref<SceneObject>) override { calls.add(state); }
+};
+
+TEST_F(MenuPauseTest, ALevelMenuClosedBeforeItsDelayEndsStaysShut) {
+    menuPause& pause =
+        openScene("", player("Ann", R"(playerMenuInfoList: [{Name: Shop, currentMenuEvent: {Log.note: shop}}])") +
+                          R"(  Shopkeeper:
+    openMenuSystem: {openMenuEnabled: true, menuToOpenName: Shop, openMenuDelay: 0.5, closeMenuDelay: 0.2}
+)");
+    openMenuSystem& opener = *findComponent<openMenuSystem>();
+    opener.setCurrentPlayer(findObject("Ann"));
+    heard();
+    opener.openMenu();
+    run(0.1s);
+    opener.closeMenuIfOpened();
+    run(0.6s);
+    EXPECT_TRUE(heard().empty()) << "the toggle would have opened the shop";
+    EXPECT_FALSE(pause.pauseGameInputPaused);
+    EXPECT_FALSE(pause.changeBetweenIngameMenuPaused);
+    EXPECT_FALSE(pause.isOpenOrClosePlayerOpenMenuByNamePaused());
+
+    countedAction& action = opener.object().addComponent<countedAction>();
+    opener.useCustomActionOpenMenuSystem = true;
+    opener.mainCustomActionOpenMenuSystem = Ref<customActionOpenMenuSystem>(&action);
+    opener.openMenu();
+    run(0.1s);
+    opener.closeMenu();
+    run(0.6s);
+    EXPECT_TRUE(action.calls.empty()) << "the action toggles too";
+    opener.openMenu();
+    run(0.6s);
+    opener.closeMenu();
+    run(0.3s);
+    EXPECT_EQ(action.calls, (List<bool>{true, false}));
 }
 
 // Player menus
