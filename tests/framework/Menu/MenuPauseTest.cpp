@@ -318,6 +318,24 @@ TEST_F(MenuPauseTest, AClickHidesTheCursorOnlyWhileNoMenuIsOpen) {
     EXPECT_FALSE(menuPause::isCursorVisible());
 }
 
+TEST_F(MenuPauseTest, F1AndF2ShowAndHideTheHelpPanels) {
+    openScene("", player("Ann",
+                         "inputHelpMenuEnabled: true\n          inputHelpMenuGameObject: Keys\n"
+                         "          mechanicsHelpMenuGameObject: Moves") +
+                      "  Keys: {active: false}\n  Moves: {active: false}\n");
+    for (const Key key : {Key::F1, Key::F2}) {
+        InputFeed::press(key);
+        runFrames();
+        InputFeed::release(key);
+        runFrames();
+    }
+    EXPECT_TRUE(shown("Keys"));
+    EXPECT_FALSE(shown("Moves")) << "its switch is off";
+    InputFeed::press(Key::F1);
+    runFrames();
+    EXPECT_FALSE(shown("Keys"));
+}
+
 // Blur and fade
 
 TEST_F(MenuPauseTest, TheBlurJumpsWhileTimeStandsAndGrowsAtItsSpeedOtherwise) {
@@ -624,6 +642,46 @@ TEST_F(MenuPauseTest, ALevelMenuThatHoldsThePauseInputClosesOnItInsteadOfPausing
     EXPECT_FALSE(pause.openMenuSystemAssigned);
     EXPECT_FALSE(pause.changeBetweenIngameMenuPaused);
     pause.playerMenuActive = false;
+    pause.inputPauseGame();
+    EXPECT_TRUE(pause.isMenuPaused());
+}
+
+TEST_F(MenuPauseTest, ALevelMenuShowsAPauseScreenWhileTheGameRunsOn) {
+    menuPause& pause = openScene("", player("Ann") + R"(  Board:
+    openMenuSystem: {openMenuEnabled: true, menuToOpenName: Options, openPauseMenu: true, ignoreBlurMenu: true}
+)");
+    openMenuSystem& opener = *findComponent<openMenuSystem>();
+    opener.setCurrentPlayer(findObject("Ann"));
+    const Picture& fade = *findObject("AnnFade")->getComponent<Picture>();
+    opener.openMenu();
+    EXPECT_TRUE(pause.pauseGameInputPaused) << "held from the start of the delay";
+    EXPECT_TRUE(pause.ignoreBlurPanelActive);
+    runFrames(2);
+    EXPECT_TRUE(shown("AnnOptionsScreen"));
+    EXPECT_TRUE(pause.subMenuActive);
+    EXPECT_FALSE(pause.isMenuPaused());
+    EXPECT_EQ(Time::scale(), 1) << "the game runs on";
+    EXPECT_TRUE(pause.mouseButtonPressPaused);
+    EXPECT_TRUE(menuPause::isCursorVisible());
+    EXPECT_FALSE(findObject("AnnRig")->getComponent<playerCamera>()->cameraCanBeUsed);
+    EXPECT_TRUE(fade.enabled());
+    EXPECT_FLOAT_EQ(fade.alpha(), 0.5f);
+    pause.closePauseMenuByName("Options");
+    EXPECT_TRUE(shown("AnnOptionsScreen")) << "others may not close it meanwhile";
+    pause.inputPauseGame();
+    EXPECT_FALSE(pause.isMenuPaused());
+
+    opener.toggleOpenOrCloseMenu();
+    runFrames(2);
+    EXPECT_FALSE(shown("AnnOptionsScreen"));
+    EXPECT_FALSE(pause.subMenuActive);
+    EXPECT_FALSE(pause.mouseButtonPressPaused);
+    EXPECT_FALSE(menuPause::isCursorVisible());
+    EXPECT_TRUE(findObject("AnnRig")->getComponent<playerCamera>()->cameraCanBeUsed);
+    EXPECT_FALSE(fade.enabled());
+    EXPECT_FALSE(pause.pauseGameInputPaused);
+    EXPECT_FALSE(pause.ignoreBlurPanelActive);
+    EXPECT_FALSE(pause.openOrClosePauseMenuExternallyPaused);
     pause.inputPauseGame();
     EXPECT_TRUE(pause.isMenuPaused());
 }
