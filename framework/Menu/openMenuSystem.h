@@ -37,10 +37,8 @@ public:
 
 private:
     Routine openOrCloseMenuRoutine(bool state);
-    /// The player menu of `menuToOpenName` is the one open.
-    bool playerMenuIsOpen() const;
 
-    bool customActionOpened = false;  ///< The custom action has run its open and not yet its close.
+    bool menuShown = false;  ///< The open has run after its delay, and the close not yet.
 
     RoutineHandle menuCoroutine;
 };

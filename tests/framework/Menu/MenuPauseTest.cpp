@@ -710,6 +710,14 @@ TEST_F(MenuPauseTest, ALevelMenuClosedBeforeItsDelayEndsStaysShut) {
     EXPECT_FALSE(pause.pauseGameInputPaused);
     EXPECT_FALSE(pause.changeBetweenIngameMenuPaused);
     EXPECT_FALSE(pause.isOpenOrClosePlayerOpenMenuByNamePaused());
+    opener.openMenu();
+    run(0.6s);
+    opener.openMenu();
+    run(0.6s);
+    EXPECT_EQ(heard(), (List<std::string>{"shop"})) << "a second open leaves it open";
+    opener.closeMenu();
+    run(0.3s);
+    EXPECT_EQ(heard(), (List<std::string>{"shop"}));
 
     countedAction& action = opener.object().addComponent<countedAction>();
     opener.useCustomActionOpenMenuSystem = true;
@@ -719,6 +727,8 @@ TEST_F(MenuPauseTest, ALevelMenuClosedBeforeItsDelayEndsStaysShut) {
     opener.closeMenu();
     run(0.6s);
     EXPECT_TRUE(action.calls.empty()) << "the action toggles too";
+    opener.openMenu();
+    run(0.6s);
     opener.openMenu();
     run(0.6s);
     opener.closeMenu();
