@@ -9,6 +9,7 @@
 #include "game/DataSystem/WorldSystem.h"
 #include "game/Utils/PlayVFX.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
+#include "game/shooter/Vehicle/ScanTargetVehicle.h"
 
 using namespace engine;
 
@@ -25,6 +26,15 @@ Ref<CoinDialogPanel> offerPanel() {
 
 void CoinRepeat::onStart() {
     _advertisingModule->OnCoinsTaken.subscribe(this, &CoinRepeat::PlayEffect);
+    Brackwater::ScanTargetVehicle::OnInVehicleEvent.subscribe(this, &CoinRepeat::OnInVehicle);
+}
+
+void CoinRepeat::onDestroy() {
+    Brackwater::ScanTargetVehicle::OnInVehicleEvent.unsubscribe(this);
+}
+
+void CoinRepeat::OnInVehicle(Ref<VehicleInput>, bool inside) {
+    if (inside && isOnBonus) leave();
 }
 
 void CoinRepeat::onTriggerEnter(Collider& visitor) {
@@ -38,8 +48,10 @@ void CoinRepeat::onTriggerEnter(Collider& visitor) {
 }
 
 void CoinRepeat::onTriggerExit(Collider& visitor) {
-    if (!visitor.getComponent<PlayerBehaviour>()) return;
+    if (visitor.getComponent<PlayerBehaviour>()) leave();
+}
 
+void CoinRepeat::leave() {
     isOnBonus = false;
     if (const Ref<CoinDialogPanel> panel = offerPanel()) {
         panel->ApplyButton()->onClick.unsubscribe(this);

@@ -2,6 +2,10 @@
 
 #include "game/Game.h"
 
+namespace engine {
+class VehicleInput;
+}  // namespace engine
+
 namespace Quillmark {
 
 class CoinDialogPanel;
@@ -19,10 +23,14 @@ protected:
     void onStart() override;
     void onTriggerEnter(engine::Collider& visitor) override;
     void onTriggerExit(engine::Collider& visitor) override;
+    void onDestroy() override;
 
 private:
     void PlayEffect();
     void SetBonusCashForCoinsReward();
+    /// The player is off the point: on foot, or in a vehicle, which raises no exit.
+    void leave();
+    void OnInVehicle(Ref<engine::VehicleInput> vehicle, bool inside);
 
     bool isOnBonus = false;
     Shared<AdvertisingModule> _advertisingModule;

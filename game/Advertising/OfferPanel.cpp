@@ -2,6 +2,8 @@
 
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Button.h"
+#include "game/shooter/Framework/Events/Events.h"
+#include "game/shooter/Vehicle/ScanTargetVehicle.h"
 
 using namespace engine;
 
@@ -15,6 +17,21 @@ void OfferPanel::Construct(Shared<IAnalyticsProvider> analyticsProvider, Shared<
 void OfferPanel::onStart() {
     cancelButton->onClick.subscribe(this, &OfferPanel::OnClickCancelButton);
     applyButton->onClick.subscribe(this, &OfferPanel::OnClickApplyButton);
+    Brackwater::Events::PlayerDied.Add(this, &OfferPanel::Close);
+    Brackwater::Events::GameFinished.Add(this, &OfferPanel::Close);
+    Brackwater::ScanTargetVehicle::OnInVehicleEvent.subscribe(this, &OfferPanel::OnInVehicle);
+}
+
+void OfferPanel::onDestroy() {
+    Brackwater::ScanTargetVehicle::OnInVehicleEvent.unsubscribe(this);
+}
+
+void OfferPanel::OnInVehicle(Ref<VehicleInput>, bool inside) {
+    if (inside) Close();
+}
+
+void OfferPanel::Close() {
+    object().setActive(false);
 }
 
 void OfferPanel::OnClickCancelButton() {

@@ -2,6 +2,10 @@
 
 #include "game/Game.h"
 
+namespace engine {
+class VehicleInput;
+}  // namespace engine
+
 namespace Quillmark {
 
 /// A dialog that offers something for watching an advertisement. Whoever opens it adds a listener of its own to
@@ -14,14 +18,20 @@ public:
 
     void Construct(Shared<IAnalyticsProvider> analyticsProvider, Shared<AdvertisingModule> advertisingModule);
     Ref<engine::Button> ApplyButton() const { return applyButton; }
+    /// Takes the offer away unanswered: the player has died, or has got into a vehicle and so is off the spot.
+    void Close();
 
 protected:
     void onStart() override;
+    void onDestroy() override;
     virtual void OnClickApplyButton() = 0;
     void OnClickCancelButton();
 
     Shared<IAnalyticsProvider> _analyticsProvider;
     Shared<AdvertisingModule> _advertisingModule;
+
+private:
+    void OnInVehicle(Ref<engine::VehicleInput> vehicle, bool inside);
 };
 
 }  // namespace Quillmark

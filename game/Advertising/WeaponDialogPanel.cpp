@@ -19,6 +19,10 @@ void WeaponDialogPanel::SetImage(Shared<Texture> sprite) {
     iconImage->sprite = sprite;
 }
 
+void WeaponDialogPanel::SetOwned(bool owned) {
+    if (titleText) titleText->text = owned ? ownedTitle : newTitle;
+}
+
 void WeaponDialogPanel::OnClickApplyButton() {
     std::string weapon = _weaponName;
     std::ranges::replace_if(

@@ -10,9 +10,13 @@ public:
     static constexpr std::string_view DIALOG = "Take the ";
 
     Ref<engine::Picture> iconImage;
+    Ref<engine::Label> titleText;  ///< Says whether the weapon is new to the player.
+    std::string newTitle = "New weapon";
+    std::string ownedTitle = "Full ammo";  ///< For a weapon that the player has already.
 
     void SetText(const std::string& text);
     void SetImage(Shared<engine::Texture> sprite);
+    void SetOwned(bool owned);
 
 protected:
     void OnClickApplyButton() override;

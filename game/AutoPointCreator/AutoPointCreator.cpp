@@ -215,10 +215,13 @@ int AutoPointCreator::CountAutoCreateObjInWorld(int id) const {
 }
 
 bool AutoPointCreator::IsBoss() const {
-    return std::ranges::any_of(createObects, [&](const auto& record) {
-        const Ref<CombatUnit> unit = livingUnitOf(record);
-        return unit && isBossUnit(*unit);
-    });
+    return LivingBoss() != nullptr;
+}
+
+Ref<CombatUnit> AutoPointCreator::LivingBoss() const {
+    for (const auto& record : createObects)
+        if (const Ref<CombatUnit> unit = livingUnitOf(record); unit && isBossUnit(*unit)) return unit;
+    return nullptr;
 }
 
 bool AutoPointCreator::isBossUnit(const CombatUnit& unit) const {

@@ -46,6 +46,8 @@ public:
     int CountAutoCreateObjInWorld(int id) const;
     /// Whether a boss of its own is alive.
     bool IsBoss() const;
+    /// The living boss that this spawner has made, or null.
+    Ref<CombatUnit> LivingBoss() const;
     /// To the nearest tenth of a metre.
     static Vec3 AdjustmentGrid(Vec3 position);
 

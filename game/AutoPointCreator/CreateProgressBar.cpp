@@ -5,6 +5,7 @@
 #include "game/CombatExperience/PlayerExperienceBehavior.h"
 #include "game/UI/ProgressBar.h"
 #include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/AI/ZombieBehaviour.h"
 
 using namespace engine;
 
@@ -49,6 +50,21 @@ void CreateProgressBar::OnUpdateTimeAutoCreate(float time, AutoPointCreatorData)
     if (countdown - time <= 0) BossComing();
 }
 
+void CreateProgressBar::onUpdate() {
+    if (!_bossIsComing || !currentAutoPointCreator || !progressBar) return;
+    if (!_boss) {
+        const Ref<CombatUnit> boss = currentAutoPointCreator->LivingBoss();
+        _boss = boss ? boss->npcBehaviour() : nullptr;
+        if (!_boss) return;
+        // It is here: the announcement is over, and the bar shows what is left of it.
+        _bossFullHp = std::max(_boss->Hp(), 1.0f);
+        if (_uiParticle) _uiParticle->setActive(false);
+        progressBar->StopAim();
+    }
+    const float hp = std::max(_boss->Hp(), 0.0f);
+    progressBar->Set(fmt::format("{}HP", roundToInt(hp)), hp, _bossFullHp);
+}
+
 void CreateProgressBar::BossComing() {
     progressBar->Set("Boss is coming!", 1, 1);
     _uiParticle->setActive(true);
@@ -69,6 +85,7 @@ void CreateProgressBar::resetBar() {
     _uiParticle->setActive(false);
     progressBar->SetIsVisible(true);
     _bossIsComing = false;
+    _boss = nullptr;
     progressBar->StopAim();
 }
 

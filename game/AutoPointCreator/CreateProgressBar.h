@@ -6,7 +6,7 @@ namespace Quillmark {
 
 class AutoPointCreator;
 
-/// Shows the countdown of a wave spawner on a progress bar.
+/// Shows the countdown of a wave spawner on a progress bar, and then the health of the boss that it has made.
 class CreateProgressBar : public engine::Component {
 public:
     bool isAll = true;  ///< Announces every wave; otherwise only the boss's.
@@ -26,6 +26,7 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
+    void onUpdate() override;
 
 private:
     void resetBar();
@@ -33,6 +34,8 @@ private:
     std::optional<AutoPointCreatorData> currentAutoPointCreatorData;
     Ref<SceneObject> _uiParticle;  ///< Shown when the countdown has run out.
     bool _bossIsComing = false;
+    Ref<ZombieBehaviour> _boss;  ///< Out and alive: the bar follows its health.
+    float _bossFullHp = 0;
 };
 
 }  // namespace Quillmark

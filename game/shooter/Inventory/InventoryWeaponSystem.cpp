@@ -30,6 +30,11 @@ constexpr int indexOf(WeaponUnitType kind) {
 
 }  // namespace
 
+bool InventoryWeaponSystem::Owns(const WeaponModelData& model) const {
+    const int slot = indexOf(model.weaponUnitType);
+    return slot >= 0 && slot < indexObjectWeapons.count() && indexObjectWeapons[slot].index == model.idTag;
+}
+
 void InventoryWeaponSystem::onEnable() {
     PlayerWeapon::OnFireOutBulletEvent.subscribe(this, &InventoryWeaponSystem::OnFireOutBulletPlayerWeapon);
     InventoryWeaponUp::OnTriggerEnterInventoryWeaponEvent.subscribe(

@@ -32,6 +32,8 @@ public:
 
     /// Takes the current weapon again, if there is one yet.
     void TakeWeapon() { TakeWeapon(currentWeaponModelData); }
+    /// The player has this weapon in its slot already: taking it again only fills its ammunition.
+    bool Owns(const WeaponModelData& model) const;
 
 protected:
     void onCreate() override { instance = this; }

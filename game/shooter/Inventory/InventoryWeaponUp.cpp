@@ -40,6 +40,7 @@ void InventoryWeaponUp::onTriggerEnter(Collider& visitor) {
     panel->object().setActive(true);
     panel->SetText(weaponModelData.name);
     panel->SetImage(weaponModelData.sprite);
+    panel->SetOwned(InventoryWeaponSystem::Instance()->Owns(weaponModelData));
     // A player who is switched off on the stand raises no exit.
     panel->ApplyButton()->onClick.unsubscribe(this);
     panel->ApplyButton()->onClick.subscribe(this, &InventoryWeaponUp::SetActionForWeaponReward);

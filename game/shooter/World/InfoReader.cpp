@@ -3,6 +3,7 @@
 #include "engine/Scene/Scene.h"
 #include "game/DataSystem/PlayerSystem.h"
 #include "game/DataSystem/WorldSystem.h"
+#include "game/shooter/Framework/Events/Events.h"
 #include "game/shooter/World/BasePageReader.h"
 
 using namespace engine;
@@ -18,6 +19,8 @@ constexpr float removalDelay = 3;
 void InfoReader::onStart() {
     playerSystem = WorldSystem::currentPlayerSystem();
     callLater("OnStart", timeWaitStart);
+    // The screen after a death has the stage to itself; a replay loads the scene, and with it the pages, again.
+    Events::GameFinished.Add(this, [this] { object().setActive(false); });
 }
 
 void InfoReader::SetCurrentIndex(int index) {

@@ -214,9 +214,19 @@ TEST_F(LocationTest, TheWaveBarCountsDownToTheBossWhoStaysDeadAndWhoseBonusIsKep
     EXPECT_FLOAT_EQ(get<Picture>("WaveBar/Fill").fill, 0.5f);
     EXPECT_FALSE(shown("BossSparkles"));
 
-    run(6s);
-    EXPECT_EQ(textOf("WaveBar/Text"), "Boss is coming!");
+    ASSERT_TRUE(runUntil([] { return textOf("WaveBar/Text") == "Boss is coming!"; }));
     EXPECT_TRUE(shown("BossSparkles"));
+    // Once out, the boss is no longer coming: the bar follows its health.
+    ASSERT_TRUE(runUntil([] { return findComponent<ZombieBehaviour>() != nullptr; }));
+    run(0.1s);
+    EXPECT_EQ(textOf("WaveBar/Text"), "400HP");
+    EXPECT_FLOAT_EQ(get<Picture>("WaveBar/Fill").fill, 1);
+    EXPECT_FALSE(shown("BossSparkles"));
+    hurt(findComponent<ZombieBehaviour>(), 100, player());
+    run(0.1s);
+    EXPECT_EQ(textOf("WaveBar/Text"), "300HP");
+    EXPECT_FLOAT_EQ(get<Picture>("WaveBar/Fill").fill, 0.75f);
+    EXPECT_EQ(textOf("WaveInfo"), "BOSS!");
     hurt(findComponent<ZombieBehaviour>(), deadly, player());
     EXPECT_FALSE(shown("WaveBar"));
 
