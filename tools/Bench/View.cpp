@@ -1,5 +1,7 @@
 #include <sys/resource.h>
 
+#include <ctime>
+
 #include "engine/Content/Content.h"
 #include "engine/Core/Options.h"
 #include "engine/Rendering/Camera.h"
@@ -24,32 +26,51 @@ constexpr const char* locations[] = {"Town", "Desert", "Harbour"};
 constexpr double aimedFrameTime = 1.0 / 30;
 constexpr int measuredFrames = 150;
 
-/// The most that a run drew in one frame, and where its time went.
+double processorSeconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+/// The most that a run drew in one frame, and where its time went. On a software rasteriser the drawing is shared
+/// between this thread, which shades the vertices and sorts the triangles into tiles, and the driver's threads, which
+/// fill the tiles.
 struct DrawnFrames {
     FrameStatistics most;
+    int count = 0;
     double playing = 0;  ///< Seconds in everything but drawing.
     double drawing = 0;
+    double ownProcessor = 0;  ///< Seconds of this thread's processor time.
+    double otherProcessors = 0;  ///< Seconds of processor time in all other threads.
 
     /// Plays a frame and draws it.
     void add(const std::function<void()>& beforeFrame) {
+        const double own = processorSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double all = processorSeconds(CLOCK_PROCESS_CPUTIME_ID);
         playing += secondsOf([&] {
             beforeFrame();
             Application::runFrame(aimedFrameTime);
         });
         drawing += secondsOf(Graphics::drawFrame);
+        const double ownNow = processorSeconds(CLOCK_THREAD_CPUTIME_ID) - own;
+        ownProcessor += ownNow;
+        otherProcessors += processorSeconds(CLOCK_PROCESS_CPUTIME_ID) - all - ownNow;
+        ++count;
         most.drawCalls = std::max(most.drawCalls, Graphics::statistics().drawCalls);
         most.triangles = std::max(most.triangles, Graphics::statistics().triangles);
         most.shadowTriangles = std::max(most.shadowTriangles, Graphics::statistics().shadowTriangles);
     }
 
     /// Answers the seconds that a frame took.
-    double print(const std::string& location, int frames) const {
-        const double frame = (playing + drawing) / frames;
+    double print(const std::string& location) const {
+        const auto perFrame = [&](double seconds) { return seconds / count * 1000; };
+        const double frame = (playing + drawing) / count;
         fmt::print(
             "{}: at most {} draw calls and {} triangles, {} of them for shadows; {:.1f} ms playing and {:.1f} ms "
-            "drawing a frame; {:.1f} frames a second\n",
-            location, most.drawCalls, most.triangles, most.shadowTriangles, playing / frames * 1000,
-            drawing / frames * 1000, 1 / frame);
+            "drawing a frame, {:.1f} ms of processor time in this thread and {:.1f} ms in others; {:.1f} frames "
+            "a second\n",
+            location, most.drawCalls, most.triangles, most.shadowTriangles, perFrame(playing), perFrame(drawing),
+            perFrame(ownProcessor), perFrame(otherProcessors), 1 / frame);
         return frame;
     }
 };
@@ -84,7 +105,7 @@ double stroll(const std::string& location) {
 
     DrawnFrames frames;
     for (int frame = 0; frame < measuredFrames; ++frame) frames.add([&] { crowd.keepUp(); });
-    return frames.print(location, measuredFrames);
+    return frames.print(location);
 }
 
 double view() {
@@ -147,7 +168,7 @@ double fight(const std::string& location) {
 
     DrawnFrames frames;
     for (int frame = 0; frame < measuredFrames; ++frame) frames.add(beforeFrame);
-    return frames.print(location, measuredFrames);
+    return frames.print(location);
 }
 
 double fight() {
