@@ -8,6 +8,7 @@
 #include "engine/Core/Options.h"
 #include "engine/Core/Random.h"
 #include "engine/Scene/Scenes.h"
+#include "engine/Storage/Files.h"
 
 namespace app {
 
@@ -33,7 +34,8 @@ std::string userFolder() {
 
 void launch() {
     if (options().dataFolder.empty()) options().dataFolder = userFolder();
-    std::filesystem::create_directories(options().dataFolder);
+    // Made as saving makes folders, synced into the folder above, so that a loss of power cannot take it away.
+    if (!Files::createFolder(options().dataFolder)) throw Error("There is no folder for saved games.");
     Random::seed(options().seed);
     loadProject();
 }

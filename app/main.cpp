@@ -23,6 +23,7 @@ struct Request {
     std::optional<std::uint64_t> seed;
     std::optional<int> frames;
     bool headless = false;
+    bool verbose = false;
 };
 
 volatile std::sig_atomic_t stopSignalled = 0;
@@ -45,6 +46,7 @@ void declareOptions(CLI::App& parser, Request& request) {
     parser.add_option("--data-dir", options().dataFolder, "Keep saved games and preferences here")->type_name("DIR");
     parser.add_option("--seed", request.seed, "Start the random numbers from this")->type_name("N");
     parser.add_flag("--headless", request.headless, "Run without a window and sound, as fast as possible");
+    parser.add_flag("--verbose", request.verbose, "Also show the log's debug lines on the terminal");
     parser.add_option("--frames", request.frames, "Quit after this many frames")
         ->type_name("N")
         ->check(CLI::Range(0, std::numeric_limits<int>::max()).description(""));
@@ -74,6 +76,7 @@ int main(int count, char** arguments) {
     CLI::App parser("Brackwater, a third-person action sandbox.", "brackwater");
     declareOptions(parser, request);
     CLI11_PARSE(parser, count, arguments);
+    if (request.verbose) Log::printFrom(LogLevel::Debug);
 
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopSignalled = 1; });
 

@@ -16,7 +16,13 @@ Event<LogLevel, std::string_view>& written() {
 }
 
 const char* prefixOf(LogLevel level) {
-    return level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+    switch (level) {
+        case LogLevel::Debug: return "debug: ";
+        case LogLevel::Info: return "";
+        case LogLevel::Warning: return "warning: ";
+        case LogLevel::Error: return "error: ";
+    }
+    return "";
 }
 
 }  // namespace

@@ -94,8 +94,8 @@ float physicsStepFraction() {
     return clamp01(static_cast<float>(clocks.game - clocks.physics) / clocks.step);
 }
 
-void Loop::beginFrame(double realSeconds) {
-    const double gameSeconds = std::min(realSeconds, longestFrame) * clocks.scale;
+void Loop::beginFrame(double realSeconds, bool gameStands) {
+    const double gameSeconds = gameStands ? 0 : std::min(realSeconds, longestFrame) * clocks.scale;
     clocks.real += realSeconds;
     clocks.game += gameSeconds;
     clocks.realDelta = static_cast<float>(realSeconds);

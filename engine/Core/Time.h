@@ -34,7 +34,9 @@ float physicsStepFraction();
 
 /// For the frame loop alone.
 namespace Loop {
-void beginFrame(double realSeconds);
+/// With `gameStands` (the application is in the background, where a phone would not run it at all) only real time
+/// passes.
+void beginFrame(double realSeconds, bool gameStands = false);
 /// Enters the next physics step that this frame owes; false when there is none.
 bool beginPhysicsStep();
 void endPhysicsStep();

@@ -88,7 +88,8 @@ bool wasPressed(std::string_view button);
 bool wasReleased(std::string_view button);
 
 /// An axis by name; an unknown name throws.
-/// - "Horizontal", "Vertical": WASD, the arrows and any left stick, from -1 to 1. Keys ease in and out over 1/3 s.
+/// - "Horizontal", "Vertical": WASD and the arrows, from -1 to 1, easing in and out over 1/3 s. No pad: its sticks
+///   have the numbered axes below.
 /// - "Mouse X", "Mouse Y": a tenth of `mouseDelta`. "Mouse ScrollWheel": a tenth of the notches.
 /// - With the number of a pad appended: "Horizontal X" and "Vertical Y" (left stick), "Mouse X" and "Mouse Y" (right
 ///   stick), "DPad X", "DPad Y" (negative is up), "Left Trigger " and "Right Trigger ".

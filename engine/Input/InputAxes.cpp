@@ -18,10 +18,6 @@ Vec2 heldDirection() {
             direction(isHeld(Key::S) || isHeld(Key::Down), isHeld(Key::W) || isHeld(Key::Up))};
 }
 
-float stronger(float a, float b) {
-    return std::abs(a) >= std::abs(b) ? a : b;
-}
-
 std::optional<float> axisOfPad(std::string_view name, int pad) {
     using namespace Input;
     if (name == "Horizontal X") return padAxis(PadAxis::LeftX, pad);
@@ -36,8 +32,9 @@ std::optional<float> axisOfPad(std::string_view name, int pad) {
 }
 
 float axisWithKeys(std::string_view name, Vec2 keys) {
-    if (name == "Horizontal") return stronger(keys.x, Input::padAxis(PadAxis::LeftX));
-    if (name == "Vertical") return stronger(keys.y, Input::padAxis(PadAxis::LeftY));
+    // The keys only: a pad's sticks have their own numbered axes, so that a player reads no pad but its own.
+    if (name == "Horizontal") return keys.x;
+    if (name == "Vertical") return keys.y;
     if (name == "Mouse X") return Input::mouseDelta().x * mouseScale;
     if (name == "Mouse Y") return Input::mouseDelta().y * mouseScale;
     if (name == "Mouse ScrollWheel") return Input::mouseScroll().y * mouseScale;

@@ -1,5 +1,6 @@
 #include "engine/Physics/CharacterController.h"
 
+#include "engine/Physics/Physics.h"
 #include "engine/Physics/Private/CharacterMover.h"
 #include "engine/Physics/Private/Finite.h"
 #include "engine/Physics/Private/Simulation.h"
@@ -74,6 +75,49 @@ TouchedSides CharacterController::move(Vec3 motion) {
         if (hit.controller && hit.collider) anyHit(hit);
     }
     return result.touched;
+}
+
+bool CharacterController::fitsAt(Vec3 position, Ref<Transform> besides) const {
+    const Vec3 middleThere = position + transform().rotation() * middle;
+    const float half = std::max(length / 2, roundness);
+    const float radius = std::max(roundness - skinWidth, 0.01f);
+    // The lower cap is raised by the step, so that the ground and a kerb do not count; a short capsule stays a ball.
+    const Vec3 top = middleThere + Vec3::up * (half - roundness);
+    const Vec3 bottom =
+        middleThere + Vec3::up * std::min(-half + roundness + std::max(stepOffset, skinWidth), half - roundness);
+    const auto counts = [&](const Ref<Collider>& collider) {
+        const Transform& place = collider->transform();
+        return !place.isWithin(transform()) && !(besides && place.isWithin(besides));
+    };
+    return std::ranges::none_of(
+        Physics::overlapCapsule(bottom, top, radius, Physics::layersCollidingWith(object().layer()), Triggers::Ignore),
+        counts);
+}
+
+std::optional<Vec3> CharacterController::nearestFreePlace(Vec3 wanted, float within) const {
+    // The ground is looked for from above a head's height, so that a low box counts as ground, a roof not.
+    const float lookFrom = std::max(length, 2 * roundness) + stepOffset;
+    const float walkable = std::cos(clamp(slopeLimit, 0, 89) * degreesToRadians);
+    const LayerMask solid = Physics::layersCollidingWith(object().layer());
+    const auto groundAt = [&](Vec3 spot) -> std::optional<Vec3> {
+        const std::optional<RayHit> ground =
+            Physics::castRay(spot + Vec3::up * lookFrom, Vec3::down, 2 * lookFrom, solid, Triggers::Ignore,
+                             [&](const RayHit& hit) { return !hit.collider->transform().isWithin(transform()); });
+        if (!ground || ground->normal.y < walkable) return std::nullopt;
+        return ground->point;
+    };
+
+    if (fitsAt(wanted)) return wanted;
+    for (int ring = 1; ring <= within; ++ring) {
+        const int spots = 8 * ring;
+        for (int spot = 0; spot < spots; ++spot) {
+            const float heading = 360.0f * spot / spots;
+            const Vec3 around = wanted + Quat::euler(0, heading, 0) * Vec3::forward * static_cast<float>(ring);
+            const std::optional<Vec3> place = groundAt(around);
+            if (place && fitsAt(*place)) return place;
+        }
+    }
+    return std::nullopt;
 }
 
 Vec3 CharacterController::groundMovement() const {

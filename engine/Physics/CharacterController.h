@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/ControllerHit.h"
 
@@ -37,6 +39,13 @@ public:
     TouchedSides touched() const { return lastTouched; }
     /// What the last move achieved, for each second of its frame.
     Vec3 velocity() const { return lastVelocity; }
+    /// Whether it would stand clear of all that it meets, were its object at `position`, on or off. Standing on
+    /// something, or on a ledge up to `stepOffset` high, counts as clear; so do its own colliders, triggers and
+    /// whatever lies within `besides`.
+    bool fitsAt(Vec3 position, Ref<Transform> besides = nullptr) const;
+    /// `wanted` where it fits there; else the nearest place on the rings a metre apart round it, up to `within`
+    /// metres away, where it would stand on walkable ground and fit. Nothing where no place does.
+    std::optional<Vec3> nearestFreePlace(Vec3 wanted, float within = 6) const;
 
 protected:
     void onEnable() override;

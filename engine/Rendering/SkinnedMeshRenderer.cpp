@@ -1,5 +1,6 @@
 #include "engine/Rendering/SkinnedMeshRenderer.h"
 
+#include "engine/Assets/MeshCut.h"
 #include "engine/Rendering/Private/Pipeline/PlacedMesh.h"
 #include "engine/Rendering/Private/Pipeline/Skinning.h"
 #include "engine/Scene/Scene.h"
@@ -74,6 +75,37 @@ Shared<Mesh> SkinnedMeshRenderer::bakeMesh() const {
     }
     baked->commit();
     return baked;
+}
+
+MeshPose SkinnedMeshRenderer::pose() const {
+    MeshPose pose;
+    if (!mesh) return pose;
+    std::vector<Affine> palette;
+    fillPalette(palette, *this, *mesh);
+    const Affine toLocal = transform().localToWorld().inverse();
+    for (Affine& placement : palette) placement = toLocal * placement;
+    std::vector<WorldVertex> vertices(mesh->positions.size());
+    skin(*mesh, palette, blendShapeWeights, vertices, 0);
+
+    pose.blendShapeWeights.assign(blendShapeWeights.begin(), blendShapeWeights.end());
+    pose.positions.reserve(vertices.size());
+    pose.placements.assign(vertices.size(), Affine{Vec3::zero, Vec3::zero, Vec3::zero, Vec3::zero});
+    for (std::size_t vertex = 0; vertex < vertices.size(); ++vertex) {
+        pose.positions.push_back(vertices[vertex].position);
+        Affine& blended = pose.placements[vertex];
+        if (mesh->skinWeights.empty()) {
+            blended = palette.front();
+            continue;
+        }
+        const SkinWeights& influences = mesh->skinWeights[vertex];
+        for (std::size_t slot = 0; slot < influences.bones.size(); ++slot) {
+            const Affine& bone = palette[influences.bones[slot]];
+            const float weight = influences.weights[slot];
+            blended = {blended.x + bone.x * weight, blended.y + bone.y * weight, blended.z + bone.z * weight,
+                       blended.origin + bone.origin * weight};
+        }
+    }
+    return pose;
 }
 
 void SkinnedMeshRenderer::submit(RenderQueue& queue) {

@@ -3,6 +3,10 @@
 #include "engine/Rendering/MeshRenderer.h"
 
 namespace engine {
+struct MeshPose;
+}
+
+namespace engine {
 
 /// Draws a mesh that bends with a skeleton. Meshes made for the same skeleton can be swapped in play.
 class SkinnedMeshRenderer : public Renderer {
@@ -17,6 +21,8 @@ public:
 
     /// The mesh in its present pose, in the space of this object.
     Shared<Mesh> bakeMesh() const;
+    /// Where each vertex of the mesh stands in its present pose, in the space of this object, for cutting it as seen.
+    MeshPose pose() const;
 
     Bounds bounds() const override;
     void submit(RenderQueue& queue) override;

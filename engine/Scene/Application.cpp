@@ -58,7 +58,7 @@ void runFrame(double realSeconds) {
     World& world = World::instance();
     Scheduler& scheduler = Scheduler::instance();
 
-    Time::Loop::beginFrame(realSeconds);
+    Time::Loop::beginFrame(realSeconds, state.paused);
     SceneDirector::instance().advance();
     world.startNewComponents();
     runStages({FramePhase::Input, FramePhase::Pointer});

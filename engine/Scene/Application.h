@@ -11,7 +11,8 @@ inline constexpr double headlessFrameTime = 1.0 / 60.0;
 /// Runs one whole frame in which `realSeconds` pass.
 void runFrame(double realSeconds = headlessFrameTime);
 
-/// Tells the components, when it is a change, that the program went to the background or came back.
+/// Tells the components, when it is a change, that the program went to the background or came back. In the
+/// background game time stands still, as on a phone that stops the program, and only real time passes.
 void setPaused(bool paused);
 bool isPaused();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/Scene/TypeAnswers.h"
@@ -54,8 +55,10 @@ public:
     enum class Reach { Self, Children, Parents };
     using ComponentTest = bool (*)(const Component&);
 
-    template <class T>
-    static bool isA(const Component& component) {
+    /// `Node` is always the component class: naming it through a parameter lets this compile where the class is only
+    /// declared, which Clang otherwise refuses for `typeid`.
+    template <class T, class Node = Component>
+    static bool isA(const std::type_identity_t<Node>& component) {
         if constexpr (std::is_base_of_v<T, Component>)
             return true;
         else

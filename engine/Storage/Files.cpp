@@ -4,16 +4,29 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
+#include <csignal>
 #include <cstring>
+#include <mutex>
+#include <set>
 
 #include "engine/Core/Error.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Options.h"
+#include "engine/Core/StateReset.h"
 
 namespace engine::Files {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view partSuffix = ".part";
+
+/// The folders whose leftover parts this run has swept.
+std::set<fs::path> sweptFolders;
+std::mutex sweptFoldersLock;
+
+const StateReset reset([] { sweptFolders.clear(); });
 
 /// Turns the failure of a system call into an exception.
 template <class Result>
@@ -54,6 +67,63 @@ void writeAndSync(const fs::path& path, std::string_view bytes) {
     require(::fsync(file.number));
 }
 
+/// Best effort: not every file system can sync a folder, and what is in it is in place anyway.
+void syncFolder(const fs::path& folder) {
+    if (const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); handle >= 0) {
+        ::fsync(handle);
+        ::close(handle);
+    }
+}
+
+/// Makes the folder and those above it that are missing, and syncs the folder that holds each new one, so that a loss
+/// of power soon after cannot take them away with what was saved in them.
+void makeFolders(const fs::path& folder) {
+    std::vector<fs::path> missing;
+    std::error_code ignored;
+    for (fs::path at = folder; !fs::is_directory(at, ignored) && at.has_relative_path(); at = at.parent_path())
+        missing.push_back(at);
+    for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
+        if (::mkdir(at->c_str(), 0755) == 0) {
+            syncFolder(at->parent_path());
+            continue;
+        }
+        const int error = errno;
+        // Another process may have made it since.
+        if (error != EEXIST || !fs::is_directory(*at, ignored)) throw Error(std::strerror(error));
+    }
+}
+
+/// The process that wrote a part named "<file>.<process>.part", or 0 for another name.
+pid_t writerOf(const std::string& name) {
+    if (!name.ends_with(partSuffix)) return 0;
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - partSuffix.size());
+    const std::size_t dot = stem.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == stem.size()) return 0;
+
+    pid_t process = 0;
+    const char* const last = stem.data() + stem.size();
+    const auto [end, error] = std::from_chars(stem.data() + dot + 1, last, process);
+    return error == std::errc() && end == last && process > 0 ? process : 0;
+}
+
+bool isRunning(pid_t process) {
+    return ::kill(process, 0) == 0 || errno == EPERM;
+}
+
+/// A writer that was killed between writing aside and renaming leaves its part behind. The first write into a folder
+/// in a run removes those of processes that have ended; a part of a process that still runs, ours included, may be
+/// in the middle of its write.
+void sweepPartsOnce(const fs::path& folder) {
+    const std::scoped_lock locked(sweptFoldersLock);
+    if (!sweptFolders.insert(folder).second) return;
+
+    std::error_code failure, ignored;
+    for (fs::directory_iterator entry(folder, failure), end; !failure && entry != end; entry.increment(failure)) {
+        const pid_t writer = writerOf(entry->path().filename().string());
+        if (writer != 0 && !isRunning(writer) && entry->is_regular_file(ignored)) ::unlink(entry->path().c_str());
+    }
+}
+
 /// Answers a sentence on where the file went.
 std::string keepAside(const fs::path& path) {
     fs::path aside = path.string() + ".unreadable";
@@ -76,10 +146,13 @@ bool exists(const fs::path& path) {
 }
 
 bool createFolder(const fs::path& path) {
-    std::error_code failure;
-    fs::create_directories(path, failure);
-    if (failure) Log::error("Cannot create {}: {}", path.string(), failure.message());
-    return !failure;
+    try {
+        makeFolders(fs::absolute(path));
+        return true;
+    } catch (const std::exception& failure) {
+        Log::error("Cannot create {}: {}", path.string(), failure.what());
+        return false;
+    }
 }
 
 std::string read(const fs::path& path, std::size_t sizeLimit) {
@@ -107,7 +180,8 @@ bool write(const fs::path& path, std::string_view bytes) {
     fs::path folder;
     try {
         folder = fs::absolute(path).parent_path();
-        fs::create_directories(folder);
+        makeFolders(folder);
+        sweepPartsOnce(folder);
         writeAndSync(aside, bytes);
         fs::rename(aside, path);
     } catch (const std::exception& failure) {
@@ -115,11 +189,8 @@ bool write(const fs::path& path, std::string_view bytes) {
         Log::error("Cannot write {}: {}", path.string(), failure.what());
         return false;
     }
-    // Makes the rename last through a loss of power. Not every file system can, and the new file is in place anyway.
-    if (const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); handle >= 0) {
-        ::fsync(handle);
-        ::close(handle);
-    }
+    // Makes the rename last through a loss of power.
+    syncFolder(folder);
     return true;
 }
 

@@ -14,7 +14,7 @@ inline constexpr std::size_t defaultSizeLimit = std::size_t{16} << 20;
 std::filesystem::path dataFolder();
 
 bool exists(const std::filesystem::path& path);
-/// With its parents. A failure is logged.
+/// With its parents, each synced into the folder that holds it. A failure is logged.
 bool createFolder(const std::filesystem::path& path);
 
 /// Throws an `Error` that names the file when it is missing, unreadable or larger than `sizeLimit`.
@@ -26,7 +26,8 @@ bool load(const std::filesystem::path& path, const std::function<void(std::strin
           std::size_t sizeLimit = defaultSizeLimit);
 
 /// Writes aside, syncs and renames, so that the file is wholly old or wholly new whenever the process dies.
-/// Makes the folder if need be. A failure is logged and leaves the old file.
+/// Makes the folder if need be, as `createFolder` does. The first write into a folder in a run removes the parts that
+/// writers killed before their rename left there. A failure is logged and leaves the old file.
 bool write(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace engine::Files

@@ -242,6 +242,9 @@ void checkNesting(std::string_view text) {
 }
 
 json parse(std::string_view text) {
+    // The parser takes a NUL for the end of the text, and would not see what follows it.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        throw Error(fmt::format("it is not JSON: byte {} is a NUL", nul));
     checkNesting(text);
     try {
         return json::parse(text);

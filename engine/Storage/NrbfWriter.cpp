@@ -127,7 +127,9 @@ private:
         (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
     }
 
+    /// A text that is not UTF-8 could not be read back, so its broken sequences are replaced.
     void putString(std::string_view text) {
+        if (!isUtf8(text)) return putString(toUtf8(text));
         std::size_t length = text.size();
         for (; length >= 0x80; length >>= 7) put(static_cast<std::uint8_t>(length | 0x80));
         put(static_cast<std::uint8_t>(length));

@@ -115,6 +115,9 @@ std::string encode(const Table& table) {
 }
 
 Table decode(std::string_view bytes) {
+    // The parser takes a NUL for the end of the text, and would not see what follows it.
+    if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos)
+        throw Error(fmt::format("it is not JSON: byte {} is a NUL", nul));
     const auto refuseNesting = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
         using enum nlohmann::json::parse_event_t;
         if (depth > 0 && (event == object_start || event == array_start)) throw Error("it is nested too deeply");

@@ -27,6 +27,9 @@ public:
     bool facesCamera = false;  ///< A world canvas is drawn parallel to the screen, whatever its rotation.
     float drawDistance = infinity;  ///< Metres beyond which a world canvas is not drawn.
     bool pointableInWorld = false;  ///< Without this, pointers pass through a world canvas.
+    /// A world canvas that floats over the scene, such as a name over a head: it keeps out of the screen's widgets and
+    /// of nearer such labels, and fades out towards its draw distance. See `LabelPlacement`.
+    bool keepsClear = false;
 
     /// The outermost canvas at or above `node`.
     static Ref<Canvas> of(const SceneNode& node);

@@ -2,6 +2,7 @@
 #include "engine/Rendering/DrawListSource.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Canvas.h"
+#include "engine/Ui/LabelPlacement.h"
 #include "engine/Ui/Widget.h"
 #include "engine/Ui/WidgetPainter.h"
 #include "engine/Ui/WidgetTree.h"
@@ -24,12 +25,16 @@ public:
 
         const Widget* widget = widgetOn(canvas.object());
         const Rect rect = widget ? widget->rectWithin({}) : Rect();
-        const Affine toWorld = canvas.placementFor(&camera);
+        const std::optional<LabelPlacement::Placed> placed = placedFor(canvas);
+        Affine toWorld = canvas.placementFor(&camera);
+        if (placed) toWorld.origin += placed->offset;
         if (!isInView(toWorld, rect) || !canvas.isOutermost()) return;
 
         const bool fillsView = canvas.mode == CanvasMode::Camera;
         WidgetPainter painter(
             list, fillsView ? WidgetPainter::Surface{canvas.scaleFactor(), canvas.scaleFactor()} : surfaceAt(toWorld));
+        if (placed) painter.tint(Color::white.withAlpha(placed->alpha));
+        if (painter.isBlank()) return;
         paintCanvas(canvas, painter);
         flush({toWorld, canvas.sortOrder});
     }
@@ -38,17 +43,27 @@ public:
         if (!isInRange(label)) return;
 
         const Transform& at = label.transform();
-        const Affine toWorld =
-            label.facesCamera ? Affine::from(at.position(), camera.transform().rotation(), absPerAxis(at.worldScale()))
-                              : at.localToWorld();
+        Affine toWorld = label.facesCamera
+                             ? Affine::from(at.position(), camera.transform().rotation(), absPerAxis(at.worldScale()))
+                             : at.localToWorld();
+        const std::optional<LabelPlacement::Placed> placed = placedFor(label);
+        if (placed) toWorld.origin += placed->offset;
         if (!isInView(toWorld, label.rect())) return;
 
         WidgetPainter painter(list, surfaceAt(toWorld));
+        if (placed) painter.tint(Color::white.withAlpha(placed->alpha));
+        if (painter.isBlank()) return;
         label.paint(painter);
         flush({toWorld});
     }
 
 private:
+    /// Only the screen's own camera moves labels out of the way of the screen's widgets.
+    std::optional<LabelPlacement::Placed> placedFor(const Component& flat) const {
+        if (camera.target || Camera::main().get() != &camera) return std::nullopt;
+        return LabelPlacement::of(flat);
+    }
+
     template <class Flat>
     bool isInRange(const Flat& flat) const {
         return camera.cullingMask.contains(flat.object().layer()) &&

@@ -8,11 +8,11 @@ namespace engine {
 namespace {
 
 List<Ref<CursorLock>> locks;
-int freeingCount = 0;
+List<Ref<FreeCursor>> freers;
 
 const StateReset reset([] {
     locks.clear();
-    freeingCount = 0;
+    freers.clear();
 });
 
 }  // namespace
@@ -20,7 +20,7 @@ const StateReset reset([] {
 void CursorLock::applyAll() {
     if (locks.empty()) return;
 
-    bool free = freeingCount > 0;
+    bool free = std::ranges::any_of(freers, [](Ref<FreeCursor> freer) { return freer->isFreeing(); });
     for (const Ref<CursorLock> lock : locks) {
         if (Input::wasPressed(lock->toggleKey)) lock->toggledFree = !lock->toggledFree;
         free = free || lock->toggledFree || Input::isHeld(lock->holdKey);
@@ -38,12 +38,16 @@ void CursorLock::onDisable() {
     if (locks.empty()) Input::setCursorLocked(false);
 }
 
+bool FreeCursor::isFreeing() const {
+    return lockWhileHeld == Key::None || !Input::isHeld(lockWhileHeld);
+}
+
 void FreeCursor::onEnable() {
-    ++freeingCount;
+    freers.add(this);
 }
 
 void FreeCursor::onDisable() {
-    --freeingCount;
+    freers.remove(*this);
 }
 
 }  // namespace engine

@@ -25,6 +25,12 @@ private:
 
 /// Put on a dialog or a menu: the cursor is free while it is shown.
 class FreeCursor : public Component {
+public:
+    Key lockWhileHeld = Key::None;  ///< Locks the cursor again while this is held: for a view that turns by dragging.
+
+    /// Whether this one frees the cursor now.
+    bool isFreeing() const;
+
 protected:
     void onEnable() override;
     void onDisable() override;

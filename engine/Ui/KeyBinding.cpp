@@ -28,23 +28,31 @@ constexpr Color hintInk{0.1f, 0.13f, 0.2f};
 
 List<Ref<KeyBinding>> bindings;
 int nextPointerId = firstPointerId;
+std::optional<bool> mouseButtonsCount;  ///< For the bindings, in this frame; worked out when first needed.
 
 const StateReset reset([] {
     bindings.clear();
     nextPointerId = firstPointerId;
+    mouseButtonsCount.reset();
 });
+
+bool isOverPadThatHandsOnClicks() {
+    if (Input::isTouchDevice()) return false;
+    const List<WidgetHit> hits = Pointers::raycast(Input::mousePosition());
+    if (hits.empty()) return false;
+    const Ref<MouseLook> pad = hits.front().object->getComponent<MouseLook>();
+    return pad && pad->handsOnClicks && pad->isActiveAndEnabled();
+}
 
 /// With a free cursor a mouse button belongs to whatever the cursor points at.
 bool counts(Key key) {
-    return key < Key::MouseLeft || Input::isCursorLocked();
+    if (key < Key::MouseLeft) return true;
+    if (!mouseButtonsCount) mouseButtonsCount = Input::isCursorLocked() || isOverPadThatHandsOnClicks();
+    return *mouseButtonsCount;
 }
 
 bool isHeld(Key key) {
-    return counts(key) && Input::isHeld(key);
-}
-
-bool wasPressed(Key key) {
-    return counts(key) && Input::wasPressed(key);
+    return Input::isHeld(key) && counts(key);
 }
 
 float axisOf(Key negative, Key positive) {
@@ -58,6 +66,52 @@ Vec2 tiltOf(PadStick stick) {
 }
 
 }  // namespace
+
+/// What the bindings do with the presses, over the frames.
+struct KeyBinding::PressBook {
+    struct Waiting {
+        Press press;
+        double since = 0;  ///< Real time.
+    };
+
+    List<Waiting> waiting;  ///< Presses that no binding could take when they came.
+    List<Press> beginning;  ///< Those that would put down the finger of the binding that is being driven.
+    List<Press> taken;  ///< In this frame.
+    List<Press> untaken;
+
+    bool isWaiting(Press press) const {
+        return waiting.indexWhere([&](const Waiting& entry) { return entry.press == press; }) >= 0;
+    }
+
+    /// A click is meant for the place that it is on, and may have worked a widget there already.
+    static bool mayWait(Press press) {
+        return press.kind != Press::Kind::Key || static_cast<Key>(press.code) < Key::MouseLeft;
+    }
+
+    /// Keeps the presses of this frame that no binding took, also those of keys whose widgets are hidden. One that a
+    /// binding took is kept for no other, so that the key that closed a menu does not also work what lay below it.
+    void settle() {
+        for (const Key key : allKeys())
+            if (key < Key::MouseLeft && Input::wasPressed(key)) untaken.add({Press::Kind::Key, static_cast<int>(key)});
+        for (int button = 0; button <= static_cast<int>(PadButton::Right); ++button)
+            if (Input::wasPressed(static_cast<PadButton>(button))) untaken.add({Press::Kind::PadButton, button});
+
+        // A waiting press that a hidden binding would take again keeps its time, and so runs out.
+        const double now = Time::preciseReal();
+        for (const Press press : untaken)
+            if (mayWait(press) && !taken.contains(press) && !isWaiting(press)) waiting.add({press, now});
+        waiting.removeWhere(
+            [&](const Waiting& entry) { return taken.contains(entry.press) || now - entry.since > pressPatience; });
+        taken.clear();
+        untaken.clear();
+    }
+};
+
+KeyBinding::PressBook& KeyBinding::book() {
+    static PressBook presses;
+    static const StateReset reset([] { presses = {}; });
+    return presses;
+}
 
 KeyBinding::KeyBinding() : hintBlock(std::make_unique<TextBlock>()) {}
 
@@ -96,8 +150,10 @@ void KeyBinding::paintOver(WidgetPainter& painter, Rect rect) {
 }
 
 void KeyBinding::driveAll() {
+    mouseButtonsCount.reset();
     for (const Ref<KeyBinding> binding : bindings.snapshot())
         if (binding && binding->isActiveAndEnabled()) binding->drive();
+    book().settle();
 }
 
 void KeyBinding::onEnable() {
@@ -122,10 +178,21 @@ Vec2 KeyBinding::fingerPosition() const {
     return isDown() ? finger->state().position : landingPoint();
 }
 
+bool KeyBinding::beginsWith(Press press, bool fresh) {
+    if (!fresh && !book().isWaiting(press)) return false;
+    if (press.kind == Press::Kind::Key && !counts(static_cast<Key>(press.code))) return false;
+    book().beginning.add(press);
+    return true;
+}
+
 void KeyBinding::drive() {
+    PressBook& presses = book();
+    presses.beginning.clear();
     const std::optional<Vec2> target = steer();
     if (!target && !isDown()) return;
-    if (!isReachable()) return lift(false);
+    const bool reachable = isReachable();
+    for (const Press press : presses.beginning) (reachable ? presses.taken : presses.untaken).add(press);
+    if (!reachable) return lift(false);
     if (!target) return lift(true);
 
     if (!isDown()) {
@@ -146,9 +213,16 @@ void KeyBinding::lift(bool click) {
 std::optional<Vec2> KeyPress::steer() {
     const bool pulled = padTrigger && Input::padAxis(*padTrigger) > triggerThreshold;
     const bool newlyPulled = !std::exchange(triggerWasPulled, pulled) && pulled;
-    // Only a fresh press begins one, so that the key that closed a menu does not also work what lay below it.
-    const bool begins =
-        wasPressed(key) || wasPressed(otherKey) || (padButton && Input::wasPressed(*padButton)) || newlyPulled;
+    // Only a press begins one, never a key that was held already: that may have closed a menu above. A press that
+    // comes while the finger is down belongs to this binding all the same.
+    bool begins = false;
+    for (const Key bound : {key, otherKey})
+        if (bound != Key::None)
+            begins |= beginsWith({Press::Kind::Key, static_cast<int>(bound)}, Input::wasPressed(bound));
+    if (padButton)
+        begins |= beginsWith({Press::Kind::PadButton, static_cast<int>(*padButton)}, Input::wasPressed(*padButton));
+    if (padTrigger) begins |= beginsWith({Press::Kind::PadTrigger, static_cast<int>(*padTrigger)}, newlyPulled);
+
     const bool lasts = isHeld(key) || isHeld(otherKey) || (padButton && Input::isHeld(*padButton)) || pulled;
     if (isDown() ? lasts && !tap : begins) return fingerPosition();
     return std::nullopt;

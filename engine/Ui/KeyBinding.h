@@ -12,7 +12,9 @@ class Pointer;
 class TextBlock;
 
 /// Stands in for a finger on its widget, which gets the usual pointer events. It works only while the widget is shown
-/// and some of it is not covered; mouse buttons count only while the cursor is locked.
+/// and some of it is not covered; mouse buttons count only while the cursor is locked, or while a free one is over a
+/// look pad that hands on its clicks. A key or pad press that no widget could take waits a moment for one that can, so
+/// that keys pressed while a menu closes or a page comes up still count.
 class KeyBinding : public WidgetPart {
 public:
     KeyBinding();
@@ -32,12 +34,28 @@ public:
     /// Moves the fingers of all bindings. Runs by itself, with the real pointers.
     static void driveAll();
 
+    /// Real seconds for which a key or pad press that no widget could take waits for one that can.
+    static constexpr double pressPatience = 1;
+
 protected:
+    /// One way of pressing a binding.
+    struct Press {
+        enum class Kind { Key, PadButton, PadTrigger };
+
+        Kind kind = Kind::Key;
+        int code = 0;
+
+        bool operator==(const Press&) const = default;
+    };
+
     void onEnable() override;
     void onDisable() override;
 
     /// Where the finger would be in this frame, in screen pixels; nothing when it is lifted.
     virtual std::optional<Vec2> steer() = 0;
+    /// Whether `press` puts the finger down now: it came in this frame (`fresh`), or came earlier while no widget could
+    /// take it. Only `steer` asks, and only while the finger is up.
+    bool beginsWith(Press press, bool fresh);
     virtual std::string keyNames() const = 0;
     bool isDown() const;
     /// Where the finger lands: the widget's centre, in screen pixels.
@@ -45,6 +63,9 @@ protected:
     Vec2 fingerPosition() const;
 
 private:
+    struct PressBook;
+
+    static PressBook& book();
     void drive();
     void lift(bool click);
 
@@ -96,6 +117,9 @@ public:
 
     float sensitivity = 1;  ///< Pixels of drag for each pixel of the mouse.
     Key dragKey = Key::None;  ///< While this is held the mouse also looks with a free cursor.
+    /// With a free cursor, a mouse button pressed over the pad works the keys bound to that button, as it would with a
+    /// locked one: for a view whose centre is aimed with and clicked at.
+    bool handsOnClicks = false;
     PadStick padStick = PadStick::Right;
     float padSpeed = 900;  ///< Pixels a second at full tilt.
 

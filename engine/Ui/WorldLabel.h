@@ -25,6 +25,9 @@ public:
     Color outlineColor{0.08f, 0.1f, 0.16f};
     bool facesCamera = false;
     float drawDistance = infinity;  ///< Metres beyond which it is not drawn.
+    /// Keeps out of the screen's widgets and of nearer such labels, and fades out towards its draw distance. See
+    /// `LabelPlacement`.
+    bool keepsClear = false;
 
     void setText(std::string value) { text = std::move(value); }
     void setColor(Color value) { color = value; }

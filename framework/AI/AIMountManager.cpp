@@ -38,7 +38,7 @@ Routine AIMountManager::assignMountLater(Ref<SceneObject> newMount) {
         currentRemoteEventSystem->callRemoteEventWithGameObject(remoteEventToAssignAIMount, playerTransform->object());
     currentMountAssigned = true;
     lastTimeAIMountAssigned = Time::now();
-    if (showDebugPrint) Log::info("Mount Assigned {}", currentMountObject->name());
+    if (showDebugPrint) Log::debug("Mount Assigned {}", currentMountObject->name());
 }
 
 void AIMountManager::removeCurrentMountObject() {
@@ -47,7 +47,7 @@ void AIMountManager::removeCurrentMountObject() {
     currentMountObject = nullptr;
     currentMountAssigned = false;
     lastTimeAIMountAssigned = 0;
-    if (showDebugPrint) Log::info("Mount removed ");
+    if (showDebugPrint) Log::debug("Mount removed ");
 }
 
 void AIMountManager::callCurrentMount() {
@@ -57,7 +57,7 @@ void AIMountManager::callCurrentMount() {
     const Ref<health> mountHealth = currentMountObject ? currentMountObject->getComponentInChildren<health>() : nullptr;
     if (!currentMountObject || (mountHealth && mountHealth->isDead())) {
         removeCurrentMountObject();
-        if (showDebugPrint) Log::info("Mount is dead, removing ");
+        if (showDebugPrint) Log::debug("Mount is dead, removing ");
         return;
     }
 
@@ -65,7 +65,7 @@ void AIMountManager::callCurrentMount() {
     if (distance < minDistanceToCallAIMount) {
         if (!currentRemoteEventSystem) return;
         fireOnMount(remoteEventToCallAIMount);
-        if (showDebugPrint) Log::info("Calling mount from distance on navmesh");
+        if (showDebugPrint) Log::debug("Calling mount from distance on navmesh");
         eventOnCallAIMount();
     } else if (distance < minDistanceToTeleportAIMount) {
         teleportMount();
@@ -83,7 +83,7 @@ void AIMountManager::teleportMount() {
 
     if (currentRemoteEventSystem) {
         fireOnMount(remoteEventToCallAIMount);
-        if (showDebugPrint) Log::info("teleporting mount");
+        if (showDebugPrint) Log::debug("teleporting mount");
     }
     eventOnTeleportAIMountAfter();
     eventOnCallAIMount();

@@ -40,8 +40,8 @@ void actionSystem::setPlayerActionActive(Ref<SceneObject> currentPlayer) {
     if (!actionTransform) actionTransform = transform();
     if (!player) return;
     if (showDebugPrint)
-        Log::info("Sending action to player action system {}",
-                  actionInfoList.empty() ? std::string() : actionInfoList[0].Name);
+        Log::debug("Sending action to player action system {}",
+                   actionInfoList.empty() ? std::string() : actionInfoList[0].Name);
     player->setPlayerActionActive(*this);
 }
 

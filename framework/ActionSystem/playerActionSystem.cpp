@@ -95,7 +95,7 @@ bool playerActionSystem::onGround() const {
 }
 
 void playerActionSystem::debug(const std::string& text) const {
-    if (showDebugPrint) Log::info("{}", text);
+    if (showDebugPrint) Log::debug("{}", text);
 }
 
 actionInfo* playerActionSystem::currentActionInfo() {
@@ -432,7 +432,7 @@ Routine playerActionSystem::activateAnimationCoroutine() {
         animator->setBool(actionActiveAnimatorID, true);
     }
     if (step->useActionName) {
-        if (showDebugPrintCustomActionActivated) Log::info("{}", step->actionName);
+        if (showDebugPrintCustomActionActivated) Log::debug("{}", step->actionName);
         if (step->useCrossFadeAnimation)
             animator->crossFade(step->actionName, crossFadeSeconds, actionsLayerIndex);
         else
@@ -471,12 +471,20 @@ Routine playerActionSystem::checkEventInfoList() {
     };
     for (eventInfo& entry : *events()) entry.eventTriggered = false;
 
-    auto fire = [this](eventInfo& entry) {
-        entry.eventTriggered = true;
-        entry.eventToUse();
-        if (entry.useRemoteEvent && mainRemoteEventSystem)
-            mainRemoteEventSystem->callRemoteEvent(entry.remoteEventName);
-        fireIf(entry.sendCurrentPlayerOnEvent, entry.eventToSendCurrentPlayer, character());
+    // A call may add to the list and so move its entries: the entry is looked up again by its index after each.
+    auto entryAt = [&](int index) -> eventInfo* {
+        List<eventInfo>* list = events();
+        return list && list->hasIndex(index) ? &(*list)[index] : nullptr;
+    };
+    auto fire = [&, this](int index) {
+        eventInfo* entry = entryAt(index);
+        entry->eventTriggered = true;
+        entry->eventToUse();
+        entry = entryAt(index);
+        if (entry && entry->useRemoteEvent && mainRemoteEventSystem)
+            mainRemoteEventSystem->callRemoteEvent(entry->remoteEventName);
+        entry = entryAt(index);
+        if (entry) fireIf(entry->sendCurrentPlayerOnEvent, entry->eventToSendCurrentPlayer, character());
     };
 
     if (step->useAccumulativeDelay) {
@@ -486,7 +494,7 @@ Routine playerActionSystem::checkEventInfoList() {
             co_await seconds((*list)[index].delayToActivate);
             list = events();
             if (!list || index >= list->count()) co_return;
-            fire((*list)[index]);
+            fire(index);
         }
     }
     const float started = Time::now();
@@ -498,7 +506,7 @@ Routine playerActionSystem::checkEventInfoList() {
             eventInfo& entry = (*list)[index];
             if (entry.eventTriggered) continue;
             if (Time::now() - started >= entry.delayToActivate) {
-                fire(entry);
+                fire(index);
                 list = events();
                 if (!list) co_return;
             } else {
@@ -779,17 +787,26 @@ void playerActionSystem::stopAllActions() {
 void playerActionSystem::checkIfEventOnStopAction(const Ref<actionSystem>& stopped, int record) {
     // The stopped step's events, also when the resume before has already offered the action that waited for it.
     if (!stopped || record < 0 || record >= stopped->actionInfoList.count()) return;
-    const actionInfo* step = &stopped->actionInfoList[record];
-    fireIf(step->useEventIfActionStopped, step->eventIfActionStopped);
-    if (step->resumeAIOnActionEnd && usingAINavmesh) mainAINavMesh->pauseAI(false);
-    const List<eventInfo> events =
-        eventInfoListActivatedOnFirstPerson ? step->firstPersonEventInfoList : step->eventInfoList;
-    for (const eventInfo& entry : events) {
-        if (!entry.callThisEventIfActionStopped) continue;
-        entry.eventToUse();
-        if (entry.useRemoteEvent && mainRemoteEventSystem)
-            mainRemoteEventSystem->callRemoteEvent(entry.remoteEventName);
-        fireIf(entry.sendCurrentPlayerOnEvent, entry.eventToSendCurrentPlayer, character());
+    const actionInfo& step = stopped->actionInfoList[record];
+    const bool resumeAI = step.resumeAIOnActionEnd;  // before the event, which may change the list
+    fireIf(step.useEventIfActionStopped, step.eventIfActionStopped);
+    if (resumeAI && usingAINavmesh) mainAINavMesh->pauseAI(false);
+    // The lists are called where they live, since a copy of a list has none of the listeners added in code, and
+    // looked up again after each call, which may change them or destroy the action.
+    const bool firstPerson = eventInfoListActivatedOnFirstPerson;
+    const auto entryAt = [&](int index) -> const eventInfo* {
+        if (!stopped || record >= stopped->actionInfoList.count()) return nullptr;
+        const actionInfo& owner = stopped->actionInfoList[record];
+        const List<eventInfo>& events = firstPerson ? owner.firstPersonEventInfoList : owner.eventInfoList;
+        return events.hasIndex(index) ? &events[index] : nullptr;
+    };
+    for (int index = 0; entryAt(index); ++index) {
+        if (!entryAt(index)->callThisEventIfActionStopped) continue;
+        entryAt(index)->eventToUse();
+        if (const eventInfo* entry = entryAt(index); entry && entry->useRemoteEvent && mainRemoteEventSystem)
+            mainRemoteEventSystem->callRemoteEvent(entry->remoteEventName);
+        if (const eventInfo* entry = entryAt(index))
+            fireIf(entry->sendCurrentPlayerOnEvent, entry->eventToSendCurrentPlayer, character());
     }
     eventInfoListActivatedOnFirstPerson = false;
 }

@@ -29,16 +29,16 @@ void playerActionSystem::updateActionList(bool inGame) {
     customActionStateInfoDictionaryList.clear();
     for (int category = 0; category < customActionStateCategoryInfoList.count(); ++category) {
         const customActionStateCategoryInfo& group = customActionStateCategoryInfoList[category];
-        if (!inGame) Log::info("Category {}", group.Name);
+        if (!inGame) Log::debug("Category {}", group.Name);
         for (int action = 0; action < group.actionStateInfoList.count(); ++action) {
             const std::string& name = group.actionStateInfoList[action].Name;
-            if (!inGame) Log::info("Action {}", name);
+            if (!inGame) Log::debug("Action {}", name);
             customActionStateInfoDictionaryList.add({name, category, action});
         }
     }
     if (!inGame)
-        Log::info("Custom Action List Updated with a total of {} actions configured",
-                  customActionStateInfoDictionaryList.count());
+        Log::debug("Custom Action List Updated with a total of {} actions configured",
+                   customActionStateInfoDictionaryList.count());
 }
 
 customActionStateInfo* playerActionSystem::getCustomActionByName(const std::string& actionName) {
@@ -86,10 +86,10 @@ void playerActionSystem::activateCustomAction(const std::string& actionName) {
         const bool anyID = entry->useCustomActionCategoryIDInfoList && entry->canBeUsedOnAnyCustomActionCategoryID;
         if (!anyID && !categoryIDEntry(*entry)) {
             if (entry->useCustomActionCategoryIDInfoList)
-                Log::info("custom action category is {} action not found for {}", currentCustomActionCategoryID,
-                          actionName);
+                Log::debug("custom action category is {} action not found for {}", currentCustomActionCategoryID,
+                           actionName);
             else
-                Log::info("no custom action category id configured for {}", actionName);
+                Log::debug("no custom action category id configured for {}", actionName);
             return;
         }
     }
@@ -276,15 +276,15 @@ bool playerActionSystem::addNewActionFromEditor(Ref<actionSystem> newActionSyste
 
 void playerActionSystem::setNewInfoOnAction(const std::string& category, const std::string& oldName,
                                             const std::string& newName, float duration, float speed) {
-    Log::info("setting new info on action");
+    Log::debug("setting new info on action");
     customActionStateCategoryInfo* group = customActionStateCategoryInfoList.find(
         [&](const customActionStateCategoryInfo& candidate) { return candidate.Name == category; });
     if (!group) return;
-    Log::info("category found {}", category);
+    Log::debug("category found {}", category);
     customActionStateInfo* entry = group->actionStateInfoList.find(
         [&](const customActionStateInfo& candidate) { return candidate.Name == oldName; });
     if (!entry || !entry->mainActionSystem) return;
-    Log::info("action found {}", oldName);
+    Log::debug("action found {}", oldName);
     entry->mainActionSystem->addNewActionFromEditor(newName, duration, speed, false, 0, newName);
 }
 
@@ -293,9 +293,9 @@ void playerActionSystem::checkActions() {
     for (const customActionStateCategoryInfo& group : customActionStateCategoryInfoList)
         for (const customActionStateInfo& entry : group.actionStateInfoList) {
             ++total;
-            if (checkDuplicated(entry.Name) > 1) Log::info("{} duplicated", entry.Name);
+            if (checkDuplicated(entry.Name) > 1) Log::debug("{} duplicated", entry.Name);
         }
-    Log::info("actions counter {}", total);
+    Log::debug("actions counter {}", total);
 }
 
 void playerActionSystem::updateComponent() {

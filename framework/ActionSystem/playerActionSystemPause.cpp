@@ -448,7 +448,7 @@ void playerActionSystem::resumeAliveCharacter(const actionInfo& step) {
         }
     } else if (mainPlayerNavMeshSystem) {
         if (navmeshUsedOnAction) {
-            Log::info("navmesh used on action");
+            Log::debug("navmesh used on action");
             if (mainPlayerNavMeshSystem->playerNavMeshEnabled ||
                 mainPlayerNavMeshSystem->usingPlayerNavmeshExternally) {
                 mainPlayerNavMeshSystem->setPlayerNavMeshEnabledState(false);
@@ -459,7 +459,7 @@ void playerActionSystem::resumeAliveCharacter(const actionInfo& step) {
             }
         }
         if (navmeshPreviouslyActive) {
-            Log::info("navmesh previously active");
+            Log::debug("navmesh previously active");
             mainPlayerNavMeshSystem->setPlayerNavMeshEnabledState(true);
         }
     }

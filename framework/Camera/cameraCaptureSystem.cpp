@@ -264,7 +264,7 @@ void cameraCaptureSystem::deleteCapture() {
 }
 
 void cameraCaptureSystem::deleteExpandedCapture() {
-    Log::info("{}", currentCaptureIndex);
+    Log::debug("{}", currentCaptureIndex);
     if (!captureList.hasIndex(currentCaptureIndex)) return;
     const int deleted = currentCaptureIndex;
     deleteSelected();

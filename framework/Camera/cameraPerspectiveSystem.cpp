@@ -109,7 +109,7 @@ void cameraPerspectiveSystem::solve() {
     captureTakenCorrectly = true;
     if (smartphoneDeviceManager) smartphoneDeviceManager->removeCurrentPerspectiveSystem();
     beepCoroutine.stop();
-    if (showDebugPrint) Log::info("capture done correctly");
+    if (showDebugPrint) Log::debug("capture done correctly");
 }
 
 }  // namespace Velmora

@@ -38,7 +38,7 @@ void dynamicSplitScreenSystem::setDynamicSplitScreenActiveState(bool state, Ref<
         if (*rigSlot) *cameraSlot = (*rigSlot)->getMainCamera();
     }
     if (camera2) camera2->cullingMask = state ? secondPlayerCameraCullingMask : regularCameraCullingMask;
-    Log::info("Setting dynamic split camera state as {}", toText(state));
+    Log::debug("Setting dynamic split camera state as {}", toText(state));
 }
 
 void dynamicSplitScreenSystem::setDynamicSplitScreenActiveState(bool state) {

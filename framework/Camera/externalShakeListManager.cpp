@@ -15,7 +15,7 @@ void externalShakeListManager::setShakeInManagerList(const externalShakeInfoList
 void externalShakeListManager::udpateAllHeadbobShakeList() {
     for (const Ref<headBob>& bob : findComponents<headBob>(Inactive::Include))
         bob->updateExternalShakeInfoList(externalShakeInfoList);
-    Log::info("All head bob in the scene have been updated with the current shake list");
+    Log::debug("All head bob in the scene have been updated with the current shake list");
 }
 
 void externalShakeListManager::setExternalShakeStateByIndex(int index, bool isFirstPerson) {

@@ -72,11 +72,11 @@ void pauseOrResumePlayerControllerAndCameraSystem::pauseOrPlayPlayerComponents(b
     }
     if (state == playerComponentsPaused) {
         if (state)
-            Log::info(
+            Log::debug(
                 "Trying to pause the player when it is already paused, avoiding function call to keep the "
                 "player in same state");
         else
-            Log::info(
+            Log::debug(
                 "Trying to resume the player when it is already resumed, avoiding function call to keep the "
                 "player in same state");
         return;

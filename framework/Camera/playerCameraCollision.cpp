@@ -3,7 +3,8 @@
 #include "framework/Camera/playerCamera.h"
 #include "framework/Others/VLM_Utils.h"
 
-// Keeping the camera out of walls and the pivot under low ceilings.
+// Keeping the camera out of walls and the pivot under low ceilings. Triggers are no walls: a hazard's volume or a
+// zone's edge would pull the camera in front of the player's face.
 
 namespace Velmora {
 
@@ -27,9 +28,9 @@ void playerCamera::checkCameraPosition() {
     distanceToCamPositionOffset = currentCamPositionOffset.length();
 
     if (cameraCollisionAlwaysActive || currentState.cameraCollisionActive) {
-        const std::optional<RayHit> found =
-            Physics::castSphere(pivotCameraPosition, maxCheckDist, directionFromPivotToCamera,
-                                distanceToCamPositionOffset + extraCameraCollisionDistance, settings.layer);
+        const std::optional<RayHit> found = Physics::castSphere(
+            pivotCameraPosition, maxCheckDist, directionFromPivotToCamera,
+            distanceToCamPositionOffset + extraCameraCollisionDistance, settings.layer, Triggers::Ignore);
         if (found) {
             hit = *found;
             collisionDistance = hit.distance;
@@ -61,7 +62,7 @@ void playerCamera::updatePivotTransformPosition() {
             if (cameraCollisionAlwaysActive || currentState.cameraCollisionActive) {
                 const std::optional<RayHit> found =
                     Physics::castSphere(origin, maxCheckDist, directionFromMainPositionToPivot,
-                                        distanceToPivotPositionOffset, settings.layer);
+                                        distanceToPivotPositionOffset, settings.layer, Triggers::Ignore);
                 // Moving bodies, such as a crate overhead, are no ceiling.
                 if (found) pivotHit = *found;
                 if (found && !found->body()) {

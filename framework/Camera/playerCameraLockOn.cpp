@@ -193,7 +193,7 @@ void playerCamera::cycleLockedViewTarget() {
         return;
     }
     const Ref<Transform> next = targetsListToLookTransform[currentTargetToLookIndex];
-    Log::info("new {}", next->object().name());
+    Log::debug("new {}", next->object().name());
     setLookAtTargetState(true, next);
 }
 
@@ -306,7 +306,7 @@ bool playerCamera::getClosestTargetToLook() {
             const Vec3 toCamera = mainCameraTransform->position() - aim;
             if (const auto hit = Physics::castRay(aim, toCamera, toCamera.length(), layerToLook)) {
                 if (showDebugPrint)
-                    Log::info("obstacle detected {} {}", hit->collider->object().name(), candidate->object().name());
+                    Log::debug("obstacle detected {} {}", hit->collider->object().name(), candidate->object().name());
                 continue;
             }
         }

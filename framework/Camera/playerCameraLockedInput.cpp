@@ -507,7 +507,7 @@ void playerCamera::aimOnLockedScreen(const cameraAxis& zone, Vec2 input) {
     if (const auto hit = Physics::castRay(mainCamera->screenRay(pixel), infinity, layerToLook))
         pointTargetPosition = hit->point;
     else
-        Log::info("look at screen point in work position");
+        Log::debug("look at screen point in work position");
 }
 
 void playerCamera::startLockedScreenAim() {

@@ -317,7 +317,7 @@ void playerCamera::unlockIntoVehicle() {
 
 void playerCamera::unlockIntoFreeCamera(Shared<cameraAxis> zone) {
     currentLockedCameraAxisInfo = zone;
-    if (showDebugPrint) Log::info("previous free camera state {}", previousFreeCameraStateName);
+    if (showDebugPrint) Log::debug("previous free camera state {}", previousFreeCameraStateName);
     if (!previousFreeCameraStateName.empty()) {
         setCameraState(previousFreeCameraStateName);
         resetCurrentCameraStateAtOnce();
@@ -398,7 +398,7 @@ void playerCamera::assignPlayerToPlacedLockedCamera() {
     const Ref<lockedCameraSystem> zones = placed->getComponent<lockedCameraSystem>();
     if (!zones) return;
     zones->assignPlayerToStartOnLockedCamera(playerControllerGameObject);
-    Log::info("Locked camera zone {} placed", placed->name());
+    Log::debug("Locked camera zone {} placed", placed->name());
 }
 
 // Following.

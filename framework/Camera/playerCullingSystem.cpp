@@ -26,7 +26,7 @@ void playerCullingSystem::storePlayerRenderer() {
     for (const Ref<SceneObject>& part : playerObjectWithChildList)
         if (part)
             for (const Ref<Renderer>& look : part->getComponentsInChildren<Renderer>()) rendererParts.add(look);
-    Log::info("Total amount of {} render found", rendererParts.count());
+    Log::debug("Total amount of {} render found", rendererParts.count());
 }
 
 void playerCullingSystem::clearRendererList() {

@@ -68,7 +68,7 @@ bool VLMConditionInfo::checkIfPlayerAssigned() {
 }
 
 void VLMConditionInfo::setConditionResult(bool state) {
-    if (showDebugPrint) Log::info("Condition result: {}", state ? "True" : "False");
+    if (showDebugPrint) Log::debug("Condition result: {}", state ? "True" : "False");
     if (state)
         eventOnConditionComplete();
     else

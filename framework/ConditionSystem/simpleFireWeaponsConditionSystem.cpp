@@ -21,7 +21,7 @@ void simpleFireWeaponsConditionSystem::checkIfConditionComplete() {
 }
 
 void simpleFireWeaponsConditionSystem::setConditionResult(bool state) {
-    if (showDebugPrint) Log::info("Condition result: {}", state ? "True" : "False");
+    if (showDebugPrint) Log::debug("Condition result: {}", state ? "True" : "False");
     if (state)
         eventOnConditionComplete();
     else

@@ -9,13 +9,13 @@ using namespace engine;
 void eventObjectFoundOnCaptureSystem::callEventOnCapture() {
     if (!eventEnabled || eventTriggered) return;
     eventToCallOnCapture();
-    if (showDebugPrint) Log::info("Event Called on Capture");
+    if (showDebugPrint) Log::debug("Event Called on Capture");
     if (!callEventMultipleTimes) eventTriggered = true;
 }
 
 void eventObjectFoundOnCaptureSystem::callEventOnCaptureWithGameObject(Ref<SceneObject> newObject) {
     if (!eventEnabled || !useEventToSendObject || !newObject || eventTriggeredWithGameObject) return;
-    if (showDebugPrint) Log::info("Event Called on Capture With GameObject");
+    if (showDebugPrint) Log::debug("Event Called on Capture With GameObject");
     eventToSendObject(newObject);
     if (!callEventMultipleTimes) eventTriggeredWithGameObject = true;
 }

@@ -35,7 +35,7 @@ void eventObjectFoundOnRaycastSystem::setCheckObjectsEnabledState(bool state) {
 
 void eventObjectFoundOnRaycastSystem::checkObjectWithRaycast() {
     if (!checkObjectsEnabled) return;
-    if (showDebugPrint) Log::info("checkObjectWithRaycast called");
+    if (showDebugPrint) Log::debug("checkObjectWithRaycast called");
     if (!raycastTransformLocated) {
         if (!raycastTransform) return;
         raycastTransformLocated = true;
@@ -52,7 +52,7 @@ void eventObjectFoundOnRaycastSystem::checkObjectWithRaycast() {
     }
     SceneObject& found = hit->collider->object();
     currentObjectDetected = found;
-    if (showDebugPrint) Log::info("Object Detected On Raycast {}", found.name());
+    if (showDebugPrint) Log::debug("Object Detected On Raycast {}", found.name());
     if (previousObjectDetected == Ref(found)) return;
     previousObjectDetected = found;
     reactTo(found);
@@ -60,10 +60,10 @@ void eventObjectFoundOnRaycastSystem::checkObjectWithRaycast() {
 
 void eventObjectFoundOnRaycastSystem::reactTo(SceneObject& found) {
     if (checkEventsOnFoundCaptureSystem) {
-        if (showDebugPrint) Log::info("Checking if event found on capture system");
+        if (showDebugPrint) Log::debug("Checking if event found on capture system");
         if (const Ref<eventObjectFoundOnCaptureSystem> capture =
                 found.getComponent<eventObjectFoundOnCaptureSystem>()) {
-            if (showDebugPrint) Log::info("currentEventObjectFoundOnCaptureSystem detected");
+            if (showDebugPrint) Log::debug("currentEventObjectFoundOnCaptureSystem detected");
             capture->callEventOnCapture();
             if (sendObjectOnSurfaceDetected && capture)
                 capture->callEventOnCaptureWithGameObject(objectToSendOnSurfaceDetected);

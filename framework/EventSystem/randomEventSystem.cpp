@@ -18,7 +18,7 @@ void randomEventSystem::callRandomEvent() {
 
     const randomEventInfo& entry = randomEventInfoList[index];
     if (!entry.eventEnabled) return;
-    if (showDebugPrint) Log::info("{}", entry.Name);
+    if (showDebugPrint) Log::debug("{}", entry.Name);
     if (entry.useProbabilityToActivateEvent &&
         static_cast<float>(Random::range(0, percent)) > entry.probabilityToActivateEvent)
         return;

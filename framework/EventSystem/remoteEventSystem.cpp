@@ -22,13 +22,13 @@ void remoteEventSystem::setEventStateByName(List<eventInfo>& events, const std::
 
 void remoteEventSystem::firePlain(List<eventInfo>& events, int index, std::string eventName, bool logBefore,
                                   bool showDebugPrint) {
-    if (showDebugPrint && logBefore) Log::info("{}", eventName);
+    if (showDebugPrint && logBefore) Log::debug("{}", eventName);
     const eventInfo& entry = events[index];
     const bool disableAfter = entry.disableEventAfterActivation;
     if (entry.useRegularEvent) entry.eventToActive();
     // The callbacks may have changed the list.
     if (disableAfter && events.hasIndex(index)) events[index].eventEnabled = false;
-    if (showDebugPrint && !logBefore) Log::info("{}", eventName);
+    if (showDebugPrint && !logBefore) Log::debug("{}", eventName);
 }
 
 template <class Fire>
@@ -39,7 +39,7 @@ void remoteEventSystem::fireTyped(const std::string& eventName, Fire fire) {
     const bool disableAfter = eventInfoList[index].disableEventAfterActivation;
     fire(eventInfoList[index]);
     if (disableAfter && eventInfoList.hasIndex(index)) eventInfoList[index].eventEnabled = false;
-    if (showDebugPrint) Log::info("{}", eventName);
+    if (showDebugPrint) Log::debug("{}", eventName);
 }
 
 void remoteEventSystem::callRemoteEvent(const std::string& eventName) {

@@ -15,9 +15,9 @@ void taskCounterSystem::increaseMultipleTaskCounter(int newValue) {
 
     if (showDebugPrint) {
         if (newValue >= 1)
-            Log::info("Increasing Task Counter In {}", newValue);
+            Log::debug("Increasing Task Counter In {}", newValue);
         else
-            Log::info("Decreasing Task Counter In {}", std::abs(newValue));
+            Log::debug("Decreasing Task Counter In {}", std::abs(newValue));
     }
     currentTaskCounter = std::max(0, currentTaskCounter + newValue);
 
@@ -25,13 +25,13 @@ void taskCounterSystem::increaseMultipleTaskCounter(int newValue) {
         if (currentTaskCounter >= numberOfTasks) return;
         taskComplete = false;
         eventOnUndoTaskComplete();
-        if (showDebugPrint) Log::info("Undoing task Complete");
+        if (showDebugPrint) Log::debug("Undoing task Complete");
         return;
     }
     if (currentTaskCounter >= numberOfTasks) {
         taskComplete = true;
         eventOnTaskCounterComplete();
-        if (showDebugPrint) Log::info("Task Complete");
+        if (showDebugPrint) Log::debug("Task Complete");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Services/Device.h"
+#include "engine/Storage/Files.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/Window/Window.h"
 #include "framework/Camera/playerCamera.h"
@@ -270,9 +271,7 @@ void gameManager::onUpdate() {
 
 std::string gameManager::getDataPath() {
     const std::string folder = useRelativePath ? saveGameFolderName : options().dataFolder + "/" + saveGameFolderName;
-    std::error_code failure;
-    std::filesystem::create_directories(folder, failure);
-    if (failure) Log::warning("The save folder {} cannot be made: {}", folder, failure.message());
+    Files::createFolder(folder);
     return folder + "/";
 }
 
@@ -330,7 +329,7 @@ void gameManager::openCurrentSaveFolder() {
 
 void gameManager::deletePlayerPrefs() {
     Preferences::removeAll();
-    Log::info("Player Prefs Deleted");
+    Log::debug("Player Prefs Deleted");
 }
 
 }  // namespace Velmora

@@ -33,7 +33,7 @@ void mainManagerAdministrator::addMainManagerToScene(const std::string& managerN
         entry->mainManagerOnScene = Ref<SceneNode>(placed);
     else
         instantiateManager(*entry);
-    if (showDebugPrint) Log::info("Main Manager {} added on scene", managerName);
+    if (showDebugPrint) Log::debug("Main Manager {} added on scene", managerName);
 }
 
 void mainManagerAdministrator::addMainManagerToSceneWithType(const std::string& managerName,
@@ -44,13 +44,13 @@ void mainManagerAdministrator::addMainManagerToSceneWithType(const std::string& 
     std::string suffix = " located on scene";
     if (const Ref<SceneNode> found = Ref<SceneNode>::fromId(firstMatchInScene(Inactive::Skip, isOfType))) {
         entry->mainManagerOnScene = found;
-        if (showDebugPrint) Log::info("{}", found->object().name());
+        if (showDebugPrint) Log::debug("{}", found->object().name());
     } else {
         if (!entry->mainManagerPrefab) return;
         instantiateManager(*entry);
         suffix = " added on scene";
     }
-    if (showDebugPrint) Log::info("Main Manager {}{}", managerName, suffix);
+    if (showDebugPrint) Log::debug("Main Manager {}{}", managerName, suffix);
 }
 
 void mainManagerAdministrator::addAllMainManagersToScene() {
@@ -101,7 +101,9 @@ void mainManagerAdministrator::setSpawnManagerOnAwakeDisableddByName(const std::
     setSpawnManagerOnAwakeEnabledStateByName(managerName, false);
 }
 
-void mainManagerAdministrator::updateMainManagersInfoToPrefabs() {}
+void mainManagerAdministrator::updateMainManagersInfoToPrefabs() {
+    // Writing the list back into the managers' templates is a scene-setup job; in play a manager is a plain copy.
+}
 
 void mainManagerAdministrator::updateComponent() {
     VLM_Utils::updateComponent(Ref<Component>(this));

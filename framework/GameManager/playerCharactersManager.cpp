@@ -205,8 +205,8 @@ void playerCharactersManager::searchPlayersOnTheLevel(bool creatingNewPlayers, b
             auxPlayerList.removeAt(at);
             auxPlayerList.insertAt(0, firstPlayer);
         }
-        Log::info("original player asssigned at start");
-        for (const Ref<SceneObject>& object : auxPlayerList) Log::info("{}", object->name());
+        Log::debug("original player asssigned at start");
+        for (const Ref<SceneObject>& object : auxPlayerList) Log::debug("{}", object->name());
     }
 
     for (int index = 0; index < auxPlayerList.count(); ++index) {
@@ -256,14 +256,14 @@ void playerCharactersManager::setPlayerID(bool) {
         if (info.playerControllerManager) info.playerControllerManager->playerID = id;
         if (info.playerInput) info.playerInput->setPlayerID(id);
     }
-    Log::info("Player IDs configured");
+    Log::debug("Player IDs configured");
 }
 
 void playerCharactersManager::setNumberOfPlayers(bool creatingCharactersOnEditor) {
     const int missing = currentNumberOfPlayers - extraCharacterList.count() - 1;
     if (missing < 1) {
         const int surplus = std::min(-missing, extraCharacterList.count());
-        Log::info("{}", -missing);
+        Log::debug("{}", -missing);
         for (int removed = 0; removed < surplus; ++removed) {
             destroyNow(extraCharacterList.back());
             extraCharacterList.removeAt(extraCharacterList.count() - 1);
@@ -280,7 +280,7 @@ void playerCharactersManager::setNumberOfPlayers(bool creatingCharactersOnEditor
         }
     }
     searchPlayersOnTheLevel(true, creatingCharactersOnEditor);
-    Log::info("Players configured: {}", playerList.count());
+    Log::debug("Players configured: {}", playerList.count());
 }
 
 void playerCharactersManager::addExtraPlayerOnSceneForMultiplayer(int count) {
@@ -330,13 +330,13 @@ void playerCharactersManager::setCameraConfiguration(bool) {
         }
         if (index > 0 && info.playerCameraManager) info.playerCameraManager->enableOrDisableCameraAudioListener(false);
     }
-    Log::info("Player cameras configured");
+    Log::debug("Player cameras configured");
 }
 
 void playerCharactersManager::updateHUD(bool creatingCharactersOnEditor) {
     for (const playerInfo& info : playerList.snapshot())
         if (info.pauseManager) info.pauseManager->setCanvasInfo(creatingCharactersOnEditor);
-    Log::info("Player HUD Updated");
+    Log::debug("Player HUD Updated");
 }
 
 void playerCharactersManager::assignMapSystem(bool creatingCharactersOnEditor) {
@@ -351,7 +351,7 @@ void playerCharactersManager::assignMapSystem(bool creatingCharactersOnEditor) {
         const Ref<mapSystem> playerMap = info.pauseManager ? info.pauseManager->getComponent<mapSystem>() : nullptr;
         map->addNewPlayer(playerMap, info.playerControllerGameObject, creatingCharactersOnEditor);
     }
-    Log::info("Map systems configured");
+    Log::debug("Map systems configured");
 }
 
 void playerCharactersManager::addNewPlayerSpawned(Ref<SceneObject> player) {
@@ -548,11 +548,11 @@ void playerCharactersManager::checkIfPlayerIsLookingAtDeadTarget(Ref<Transform> 
             target && (target == deadTarget || target == placeToShoot ||
                        (deadTarget && applyDamage::checkIfWeakSpotListContainsTransform(deadTarget->object(), target)));
         if (dead) {
-            Log::info("target found, disabling look at target");
+            Log::debug("target found, disabling look at target");
             camera->checkIfPlayerIsLookingAtDeadTarget(false);
             camera->checkEventOnLockOnEnd();
         } else {
-            Log::info("TARGET NOT FOUND");
+            Log::debug("TARGET NOT FOUND");
         }
     }
 }
@@ -582,7 +582,7 @@ void playerCharactersManager::enableOrDisableSingleCameraState(bool state, bool 
         info.playerCameraManager->setMultipleTargetsToFollowList(state ? &targets : nullptr,
                                                                  creatingCharactersOnEditor);
     }
-    Log::info("Single Camera State configured as {}", state ? "True" : "False");
+    Log::debug("Single Camera State configured as {}", state ? "True" : "False");
 }
 
 void playerCharactersManager::enableOrDisableDynamicSplitCameraState(bool state, bool creatingCharactersOnEditor) {

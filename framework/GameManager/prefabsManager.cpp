@@ -61,7 +61,7 @@ void prefabsManager::placePrefabInScene(int categoryIndex, int templateIndex) {
     const Ref<SceneObject> placed =
         instantiate(chosen.prefabGameObject, spawnPoint + Vec3::up * chosen.positionToSpawnOffset, Quat::identity);
     placed->setName(chosen.prefabGameObject->name());
-    Log::info("{} prefab added to the scene", chosen.Name);
+    Log::debug("{} prefab added to the scene", chosen.Name);
     lastPrefabCreated = placed;
 }
 

@@ -84,9 +84,9 @@ Ref<otherPowers> powersOf(const Ref<SceneObject>& object) {
 template <class Reserve>
 float reserve(float gap, float amount, bool logGap, bool logGranted, Reserve&& addPending) {
     if (gap <= 0) return 0;
-    if (logGap) Log::info("amount to refill {}", gap);
+    if (logGap) Log::debug("amount to refill {}", gap);
     const float granted = std::min(gap, amount);
-    if (logGranted) Log::info("{}", granted);
+    if (logGranted) Log::debug("{}", granted);
     addPending(granted);
     return granted;
 }
@@ -94,6 +94,20 @@ float reserve(float gap, float amount, bool logGap, bool logGranted, Reserve&& a
 }  // namespace
 
 // Damage, kill and timed effects.
+
+void applyDamage::checkHealth(Ref<SceneObject> objectToDamage, const damageSettings& hit) {
+    checkCanBeDamaged(objectToDamage, hit);
+}
+
+bool applyDamage::checkCanBeDamaged(Ref<SceneObject> objectToDamage, const damageSettings& hit) {
+    const Ref<healthManagement> receiver = getHealthManagement(objectToDamage);
+    if (!receiver) return false;
+    receiver->setDamageWithHealthManagement(
+        hit.damageAmount, hit.direction, hit.position, hit.projectileOwner, hit.projectile, hit.damageConstant,
+        hit.searchClosestWeakSpot, hit.ignoreShield, hit.ignoreDamageInScreen, hit.damageCanBeBlocked,
+        hit.canActivateReactionSystemTemporally, hit.damageReactionID, hit.damageTypeID);
+    return true;
+}
 
 void applyDamage::checkHealth(Ref<SceneObject> projectile, Ref<SceneObject> objectToDamage, float damageAmount,
                               Vec3 direction, Vec3 position, Ref<SceneObject> projectileOwner, bool damageConstant,
@@ -109,20 +123,29 @@ bool applyDamage::checkCanBeDamaged(Ref<SceneObject> projectile, Ref<SceneObject
                                     bool damageConstant, bool searchClosestWeakSpot, bool ignoreShield,
                                     bool ignoreDamageInScreen, bool damageCanBeBlocked,
                                     bool canActivateReactionSystemTemporally, int damageReactionID, int damageTypeID) {
-    const Ref<healthManagement> receiver = getHealthManagement(objectToDamage);
-    if (!receiver) return false;
-    receiver->setDamageWithHealthManagement(damageAmount, direction, position, projectileOwner, projectile,
-                                            damageConstant, searchClosestWeakSpot, ignoreShield, ignoreDamageInScreen,
-                                            damageCanBeBlocked, canActivateReactionSystemTemporally, damageReactionID,
-                                            damageTypeID);
-    return true;
+    return checkCanBeDamaged(objectToDamage,
+                             {.projectile = projectile,
+                              .damageAmount = damageAmount,
+                              .direction = direction,
+                              .position = position,
+                              .projectileOwner = projectileOwner,
+                              .damageConstant = damageConstant,
+                              .searchClosestWeakSpot = searchClosestWeakSpot,
+                              .ignoreShield = ignoreShield,
+                              .ignoreDamageInScreen = ignoreDamageInScreen,
+                              .damageCanBeBlocked = damageCanBeBlocked,
+                              .canActivateReactionSystemTemporally = canActivateReactionSystemTemporally,
+                              .damageReactionID = damageReactionID,
+                              .damageTypeID = damageTypeID});
 }
 
 void applyDamage::checkToDamageVLMCharacterExternally(float damageAmount, Ref<SceneObject> character,
                                                       Ref<SceneObject> attacker) {
     if (!character) return;
-    checkCanBeDamaged(nullptr, character, damageAmount, {0, 0, 1}, character->transform().position(), attacker, false,
-                      true, false, false, true, false, -1, -1);
+    checkCanBeDamaged(character, {.damageAmount = damageAmount,
+                                  .direction = {0, 0, 1},
+                                  .position = character->transform().position(),
+                                  .projectileOwner = attacker});
 }
 
 void applyDamage::killCharacter(Ref<SceneObject> projectile, Ref<SceneObject> objectToKill, Vec3 direction,
@@ -433,9 +456,9 @@ namespace {
 /// Logs the gap and what is granted, and reserves it when it is above 0.
 template <class Reserve>
 float reserveAmmo(float gap, float amount, Reserve&& addPending) {
-    Log::info("amount to refill {}", gap);
+    Log::debug("amount to refill {}", gap);
     const float granted = std::min(gap, amount);
-    Log::info("{}", granted);
+    Log::debug("{}", granted);
     if (granted > 0) addPending(granted);
     return granted;
 }
@@ -667,6 +690,77 @@ void applyDamage::setBodyColliderLayerList(Ref<SceneObject> character, int layer
 
 // The explosion.
 
+void applyDamage::setExplosion(const explosionSettings& explosion) {
+    const Vec3 centre = explosion.explosionPosition;
+    const LayerMask layers = explosion.userLayerMask ? explosion.layerToSearch : LayerMask::all;
+    const List<Ref<Collider>> colliders = Physics::overlapSphere(centre, explosion.explosionRadius, layers);
+    const Ref<SceneObject> owner = explosion.explosionOwner;
+    // Only the collider on the owner object itself: its body parts are still reached.
+    const Ref<Collider> ownerCollider = owner ? owner->getComponent<Collider>() : nullptr;
+    const Ref<SceneObject> projectile = explosion.projectile;
+    const Vec3 projectileScale = projectile ? projectile->transform().localScale() : Vec3::one;
+    List<Ref<Rigidbody>> vehiclesPushed;
+
+    auto pushBody = [&](Rigidbody& body, Vec3 objectPosition, float force) {
+        if (explosion.isExplosive)
+            body.addExplosionForce(force * body.mass(), centre, explosion.explosionRadius, explosionUpwardModifier,
+                                   explosion.forceMode);
+        if (explosion.isImplosive) {
+            const Vec3 toCentre = centre - objectPosition;
+            const Vec3 pull = toCentre.length() > minimumImplosionDistance ? toCentre.normalized() : Vec3::zero;
+            body.addForce(pull * projectileScale * force * body.mass(), explosion.forceMode);
+        }
+    };
+
+    // The list is our own copy, but a hit may destroy what a later entry names.
+    for (const Ref<Collider>& collider : colliders) {
+        if (!collider) continue;
+        if (!explosion.canDamageProjectileOwner && ownerCollider && collider == ownerCollider) continue;
+        if (explosion.checkObjectsInsideExplosionOwner && explosion.explosionOwnerTransform &&
+            collider->transform().isWithin(explosion.explosionOwnerTransform))
+            continue;
+
+        const Ref<SceneObject> target = Ref(collider->object());
+        const Vec3 position = target->transform().position();
+        Vec3 direction = (position - centre).normalized();
+        if (explosion.isImplosive) direction = -direction;
+
+        if (explosion.killObjectsInRadius) {
+            killCharacter(projectile, target, -direction, position, owner, false);
+        } else {
+            checkHealth(target, {.projectile = projectile,
+                                 .damageAmount = explosion.explosionDamage,
+                                 .direction = direction,
+                                 .position = position,
+                                 .projectileOwner = owner,
+                                 .searchClosestWeakSpot = false,
+                                 .ignoreShield = explosion.ignoreShield,
+                                 .damageTypeID = explosion.damageTypeID});
+            if (explosion.pushCharacters && checkIfCharacterCanBePushedOnExplosions(target))
+                pushRagdoll(target, direction);
+            if (explosion.damageTargetOverTime)
+                setDamageTargetOverTimeState(target, explosion.damageOverTimeDelay, explosion.damageOverTimeDuration,
+                                             explosion.damageOverTimeAmount, explosion.damageOverTimeRate,
+                                             explosion.damageOverTimeToDeath, explosion.damageTypeID);
+        }
+        if (explosion.checkForRemoteEventsOnObject)
+            if (const Ref<remoteEventSystem> events = target->getComponent<remoteEventSystem>())
+                events->callRemoteEvent(explosion.remoteEventNameToActivate);
+
+        const float force = explosion.explosionForce;
+        if (explosion.applyExplosionForceToVehicles) {
+            const Ref<Rigidbody> body = applyForce(target);
+            if (!body || vehiclesPushed.contains(body)) continue;
+            const bool vehicle = isVehicle(target);
+            pushBody(*body, position, vehicle ? force * explosion.explosionForceToVehiclesMultiplier : force);
+            // A vehicle is pushed once however many of its colliders are inside; anything else once per collider.
+            if (vehicle) vehiclesPushed.add(body);
+        } else if (canApplyForce(target)) {
+            pushBody(*target->getComponent<Rigidbody>(), position, force);
+        }
+    }
+}
+
 void applyDamage::setExplosion(Vec3 explosionPosition, float explosionRadius, bool userLayerMask,
                                LayerMask layerToSearch, Ref<SceneObject> explosionOwner, bool canDamageProjectileOwner,
                                Ref<SceneObject> projectile, bool killObjectsInRadius, bool isExplosive,
@@ -678,62 +772,34 @@ void applyDamage::setExplosion(Vec3 explosionPosition, float explosionRadius, bo
                                int damageTypeID, bool damageTargetOverTime, float damageOverTimeDelay,
                                float damageOverTimeDuration, float damageOverTimeAmount, float damageOverTimeRate,
                                bool damageOverTimeToDeath) {
-    const LayerMask layers = userLayerMask ? layerToSearch : LayerMask::all;
-    const List<Ref<Collider>> colliders = Physics::overlapSphere(explosionPosition, explosionRadius, layers);
-    // Only the collider on the owner object itself: its body parts are still reached.
-    const Ref<Collider> ownerCollider = explosionOwner ? explosionOwner->getComponent<Collider>() : nullptr;
-    const Vec3 projectileScale = projectile ? projectile->transform().localScale() : Vec3::one;
-    List<Ref<Rigidbody>> vehiclesPushed;
-
-    auto pushBody = [&](Rigidbody& body, Vec3 objectPosition, float force) {
-        if (isExplosive)
-            body.addExplosionForce(force * body.mass(), explosionPosition, explosionRadius, explosionUpwardModifier,
-                                   forceMode);
-        if (isImplosive) {
-            const Vec3 toCentre = explosionPosition - objectPosition;
-            const Vec3 pull = toCentre.length() > minimumImplosionDistance ? toCentre.normalized() : Vec3::zero;
-            body.addForce(pull * projectileScale * force * body.mass(), forceMode);
-        }
-    };
-
-    // The list is our own copy, but a hit may destroy what a later entry names.
-    for (const Ref<Collider>& collider : colliders) {
-        if (!collider) continue;
-        if (!canDamageProjectileOwner && ownerCollider && collider == ownerCollider) continue;
-        if (checkObjectsInsideExplosionOwner && explosionOwnerTransform &&
-            collider->transform().isWithin(explosionOwnerTransform))
-            continue;
-
-        const Ref<SceneObject> target = Ref(collider->object());
-        const Vec3 position = target->transform().position();
-        Vec3 direction = (position - explosionPosition).normalized();
-        if (isImplosive) direction = -direction;
-
-        if (killObjectsInRadius) {
-            killCharacter(projectile, target, -direction, position, explosionOwner, false);
-        } else {
-            checkHealth(projectile, target, explosionDamage, direction, position, explosionOwner, false, false,
-                        ignoreShield, false, false, -1, damageTypeID);
-            if (pushCharacters && checkIfCharacterCanBePushedOnExplosions(target)) pushRagdoll(target, direction);
-            if (damageTargetOverTime)
-                setDamageTargetOverTimeState(target, damageOverTimeDelay, damageOverTimeDuration, damageOverTimeAmount,
-                                             damageOverTimeRate, damageOverTimeToDeath, damageTypeID);
-        }
-        if (checkForRemoteEventsOnObject)
-            if (const Ref<remoteEventSystem> events = target->getComponent<remoteEventSystem>())
-                events->callRemoteEvent(remoteEventNameToActivate);
-
-        if (applyExplosionForceToVehicles) {
-            const Ref<Rigidbody> body = applyForce(target);
-            if (!body || vehiclesPushed.contains(body)) continue;
-            const bool vehicle = isVehicle(target);
-            pushBody(*body, position, vehicle ? explosionForce * explosionForceToVehiclesMultiplier : explosionForce);
-            // A vehicle is pushed once however many of its colliders are inside; anything else once per collider.
-            if (vehicle) vehiclesPushed.add(body);
-        } else if (canApplyForce(target)) {
-            pushBody(*target->getComponent<Rigidbody>(), position, explosionForce);
-        }
-    }
+    setExplosion({.explosionPosition = explosionPosition,
+                  .explosionRadius = explosionRadius,
+                  .userLayerMask = userLayerMask,
+                  .layerToSearch = layerToSearch,
+                  .explosionOwner = explosionOwner,
+                  .canDamageProjectileOwner = canDamageProjectileOwner,
+                  .projectile = projectile,
+                  .killObjectsInRadius = killObjectsInRadius,
+                  .isExplosive = isExplosive,
+                  .isImplosive = isImplosive,
+                  .explosionDamage = explosionDamage,
+                  .pushCharacters = pushCharacters,
+                  .applyExplosionForceToVehicles = applyExplosionForceToVehicles,
+                  .explosionForceToVehiclesMultiplier = explosionForceToVehiclesMultiplier,
+                  .explosionForce = explosionForce,
+                  .forceMode = forceMode,
+                  .checkObjectsInsideExplosionOwner = checkObjectsInsideExplosionOwner,
+                  .explosionOwnerTransform = explosionOwnerTransform,
+                  .ignoreShield = ignoreShield,
+                  .checkForRemoteEventsOnObject = checkForRemoteEventsOnObject,
+                  .remoteEventNameToActivate = remoteEventNameToActivate,
+                  .damageTypeID = damageTypeID,
+                  .damageTargetOverTime = damageTargetOverTime,
+                  .damageOverTimeDelay = damageOverTimeDelay,
+                  .damageOverTimeDuration = damageOverTimeDuration,
+                  .damageOverTimeAmount = damageOverTimeAmount,
+                  .damageOverTimeRate = damageOverTimeRate,
+                  .damageOverTimeToDeath = damageOverTimeToDeath});
 }
 
 // Noise.

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "framework/Framework.h"
+#include "framework/Health/damageSettings.h"
+#include "framework/Health/explosionSettings.h"
 
 namespace engine {
 class Camera;
@@ -24,7 +26,11 @@ struct weakSpot;
 /// It keeps no state between calls.
 class applyDamage {
 public:
-    // Damage, kill and timed effects.
+    // Damage, kill and timed effects. Content calls the long forms by name; C++ passes the settings of the hit.
+    static void checkHealth(Ref<SceneObject> objectToDamage, const damageSettings& hit);
+    /// True when the object had a receiver, so that the damage was sent.
+    static bool checkCanBeDamaged(Ref<SceneObject> objectToDamage, const damageSettings& hit);
+    /// A hit that may be blocked.
     static void checkHealth(Ref<SceneObject> projectile, Ref<SceneObject> objectToDamage, float damageAmount,
                             Vec3 direction, Vec3 position, Ref<SceneObject> projectileOwner, bool damageConstant,
                             bool searchClosestWeakSpot, bool ignoreShield, bool ignoreDamageInScreen,
@@ -139,6 +145,8 @@ public:
 
     /// The one explosion of props, projectiles and abilities: damage, kill or damage over time, ragdoll pushes,
     /// remote events and forces on everything within the radius.
+    static void setExplosion(const explosionSettings& explosion);
+    /// The same, for content, which calls it by name.
     static void setExplosion(Vec3 explosionPosition, float explosionRadius, bool userLayerMask, LayerMask layerToSearch,
                              Ref<SceneObject> explosionOwner, bool canDamageProjectileOwner,
                              Ref<SceneObject> projectile, bool killObjectsInRadius, bool isExplosive, bool isImplosive,

@@ -17,9 +17,16 @@ void applyDamageOnArea::applyEffect(Ref<SceneObject> objectToAffect) {
     }
 
     const Transform& target = objectToAffect->transform();
-    applyDamage::checkHealth(Ref(object()), objectToAffect, amount, Vec3::zero, target.position() + target.up(),
-                             attackerGameObject, true, true, ignoreShield, false, canActivateReactionSystemTemporally,
-                             damageReactionID, damageTypeID);
+    applyDamage::checkHealth(objectToAffect,
+                             {.projectile = Ref(object()),
+                              .damageAmount = amount,
+                              .position = target.position() + target.up(),
+                              .projectileOwner = attackerGameObject,
+                              .damageConstant = true,
+                              .ignoreShield = ignoreShield,
+                              .canActivateReactionSystemTemporally = canActivateReactionSystemTemporally,
+                              .damageReactionID = damageReactionID,
+                              .damageTypeID = damageTypeID});
 
     if (applyDamage::checkIfDead(objectToAffect)) removeDetectedObject(objectToAffect);
 }

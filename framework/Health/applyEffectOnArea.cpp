@@ -27,7 +27,7 @@ void applyEffectOnArea::setEffectActiveState(bool state) {
     effectActive = state;
     if (state || disableEffectAreaTriggerOnDisableArea) {
         if (mainCollider) mainCollider->setEnabled(state);
-        if (showDebugPrint) Log::info("Setting main collider on area effect as {}", state ? "True" : "False");
+        if (showDebugPrint) Log::debug("Setting main collider on area effect as {}", state ? "True" : "False");
     }
 
     detectedObjectList.clear();
@@ -115,7 +115,7 @@ void applyEffectOnArea::checkObjectDetected(Collider& collider) {
 
 void applyEffectOnArea::addDetectedObject(Ref<SceneObject> detected, Ref<remoteEventSystem> events) {
     detectedObjectList.add(detected);
-    if (showDebugPrint) Log::info("Object detected {}", detected->name());
+    if (showDebugPrint) Log::debug("Object detected {}", detected->name());
     objectsInside = true;
 
     if (!useRemoteEventOnObjectsFound || !events) return;

@@ -76,7 +76,7 @@ void damageHitReactionSystem::raiseDamageState(float damageAmount) {
         for (damageStateInfo& state : damageStateInfoList)
             if (state.damageStateEnabled && damageAmount >= state.damageStateRange.x &&
                 damageAmount <= state.damageStateRange.y) {
-                Log::info("{}", state.Name);
+                Log::debug("{}", state.Name);
                 state.eventOnDamageState();
                 return;
             }
@@ -98,7 +98,7 @@ void damageHitReactionSystem::checkReactionToActivate(float damageAmount, float 
     const bool byID = damageReactionID != noReactionID;
     if (!byID) {
         currenthitDamageDirection = sideOf(damagePosition);
-        if (showDebugPrint) Log::info("Hit direction {}", static_cast<int>(currenthitDamageDirection));
+        if (showDebugPrint) Log::debug("Hit direction {}", static_cast<int>(currenthitDamageDirection));
     }
     raiseDamageState(damageAmount);
     if (currentReactionCategory.empty()) currentReactionCategory = defaultCategoryReaction;
@@ -112,7 +112,7 @@ void damageHitReactionSystem::checkReactionToActivate(float damageAmount, float 
         if (byID) {
             candidate = chosen == -1 && reaction.damageReactionID == damageReactionID;
             if (candidate && showDebugPrint)
-                Log::info("Damage reaction activated by ID, checking reaction {}", reaction.Name);
+                Log::debug("Damage reaction activated by ID, checking reaction {}", reaction.Name);
         } else {
             candidate = reaction.reactionCategory == currentReactionCategory &&
                         reaction.reactionOnBlock == blockDamageActive &&
@@ -123,8 +123,8 @@ void damageHitReactionSystem::checkReactionToActivate(float damageAmount, float 
         const bool canPlay = damageAmount >= reaction.minAmountToReceiveDamage ||
                              (blockDamageActive && (damageAmount == 0 || damageBlocked));
         if (showDebugPrint)
-            Log::info("{} {} {} {} {}", reaction.Name, toText(damageAmount), toText(blockDamageActive),
-                      toText(damageBlocked), toText(canPlay));
+            Log::debug("{} {} {} {} {}", reaction.Name, toText(damageAmount), toText(blockDamageActive),
+                       toText(damageBlocked), toText(canPlay));
         if (!canPlay || reaction.minAmountToReceiveDamage <= bestThreshold) continue;
         if (byID || reaction.damageDirection == hitDamageDirection::anyDirection ||
             reaction.damageDirection == currenthitDamageDirection) {
@@ -148,7 +148,7 @@ void damageHitReactionSystem::playReaction(int index, float damageAmount, float 
         if (currentReactionDelayUntilNextReaction > 0 &&
             now < lastTimeHitReaction + currentReactionDelayUntilNextReaction) {
             if (showDebugPrint)
-                Log::info("\n reaction delay from previous reaction is active, disabling reaction activation \n");
+                Log::debug("\n reaction delay from previous reaction is active, disabling reaction activation \n");
             return;
         }
         currentReactionDelayUntilNextReaction =
@@ -164,8 +164,8 @@ void damageHitReactionSystem::playReaction(int index, float damageAmount, float 
                               now < lastTimeBlockActive + reaction.maxTimeToPerfectBlock;
     const bool hit = !perfectBlock;
     if (showDebugPrint)
-        Log::info("\n{} {} {} {} {}", reaction.Name, toText(damageAmount), object().name(), toText(perfectBlock),
-                  toText(hit));
+        Log::debug("\n{} {} {} {} {}", reaction.Name, toText(damageAmount), object().name(), toText(perfectBlock),
+                   toText(hit));
 
     if (hit && useMainEventOnHitReactionFound) mainEventOnHitReactionFound();
     if (reaction.playHitAction)

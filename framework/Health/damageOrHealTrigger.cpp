@@ -96,9 +96,15 @@ bool damageOrHealTrigger::takeStep() {
     if (canHeal && due(healRate)) {
         valueToAdd = applyValueAtOnce ? applyDamage::getCurrentHealthAmount(visitor) : healtAmount;
         const Transform& place = visitor->transform();
-        applyDamage::checkHealth(Ref(object()), visitor, valueToAdd, Vec3::zero, place.position() + place.up(),
-                                 Ref(object()), true, true, ignoreShield, false, canActivateReactionSystemTemporally,
-                                 damageReactionID, damageTypeID);
+        applyDamage::checkHealth(visitor, {.projectile = Ref(object()),
+                                           .damageAmount = valueToAdd,
+                                           .position = place.position() + place.up(),
+                                           .projectileOwner = Ref(object()),
+                                           .damageConstant = true,
+                                           .ignoreShield = ignoreShield,
+                                           .canActivateReactionSystemTemporally = canActivateReactionSystemTemporally,
+                                           .damageReactionID = damageReactionID,
+                                           .damageTypeID = damageTypeID});
         lastTime = Time::now();
         if (applyDamage::checkIfDead(visitor)) {
             release();

@@ -93,12 +93,31 @@ void destroyableObject::switchOffCollidersThatDrawNothing() {
 void destroyableObject::explode() {
     if (!explosionCenter) explosionCenter = Ref(transform());
     const Ref<SceneObject> self = Ref(object());
-    applyDamage::setExplosion(explosionCenter->position(), explosionRadius, userLayerMask, layer, self, false, self,
-                              killObjectsInRadius, true, false, explosionDamage, pushCharactersOnExplosion,
-                              applyExplosionForceToVehicles, explosionForceToVehiclesMultiplier, explosionForce,
-                              forceMode, true, Ref(transform()), ignoreShield, useRemoteEventOnObjectsFound,
-                              removeEventName, damageTypeID, damageTargetOverTime, damageOverTimeDelay,
-                              damageOverTimeDuration, damageOverTimeAmount, damageOverTimeRate, damageOverTimeToDeath);
+    applyDamage::setExplosion({.explosionPosition = explosionCenter->position(),
+                               .explosionRadius = explosionRadius,
+                               .userLayerMask = userLayerMask,
+                               .layerToSearch = layer,
+                               .explosionOwner = self,
+                               .projectile = self,
+                               .killObjectsInRadius = killObjectsInRadius,
+                               .explosionDamage = explosionDamage,
+                               .pushCharacters = pushCharactersOnExplosion,
+                               .applyExplosionForceToVehicles = applyExplosionForceToVehicles,
+                               .explosionForceToVehiclesMultiplier = explosionForceToVehiclesMultiplier,
+                               .explosionForce = explosionForce,
+                               .forceMode = forceMode,
+                               .checkObjectsInsideExplosionOwner = true,
+                               .explosionOwnerTransform = Ref(transform()),
+                               .ignoreShield = ignoreShield,
+                               .checkForRemoteEventsOnObject = useRemoteEventOnObjectsFound,
+                               .remoteEventNameToActivate = removeEventName,
+                               .damageTypeID = damageTypeID,
+                               .damageTargetOverTime = damageTargetOverTime,
+                               .damageOverTimeDelay = damageOverTimeDelay,
+                               .damageOverTimeDuration = damageOverTimeDuration,
+                               .damageOverTimeAmount = damageOverTimeAmount,
+                               .damageOverTimeRate = damageOverTimeRate,
+                               .damageOverTimeToDeath = damageOverTimeToDeath});
 }
 
 void destroyableObject::onUpdate() {

@@ -27,7 +27,7 @@ Ref<Rigidbody> explosiveBarrel::getBarrelRigidbody() {
 void explosiveBarrel::onCollisionEnter(const Collision& collision) {
     if (!canExplode || exploded) return;
     const float impactSpeed = collision.relativeVelocity.length();
-    if (showDebugPrint) Log::info("Collision velocity {}", impactSpeed);
+    if (showDebugPrint) Log::debug("Collision velocity {}", impactSpeed);
     const Ref<Rigidbody> body = getBarrelRigidbody();
     if (impactSpeed > minVelocityToExplode || (body && body->velocity().length() > minVelocityToExplode))
         explodeBarrel();
@@ -78,12 +78,32 @@ void explosiveBarrel::chooseTransparentShader() {
 }
 
 void explosiveBarrel::explode() {
-    applyDamage::setExplosion(
-        transform().position(), damageRadius, userLayerMask, layer, barrelOwner, canDamageToExplosiveBarrelOwner,
-        Ref(object()), killObjectsInRadius, true, false, explosionDamage, pushCharacters, applyExplosionForceToVehicles,
-        explosionForceToVehiclesMultiplier, explosionForce, explosionForceMode, true, Ref(barrelOwner->transform()),
-        ignoreShield, useRemoteEventOnObjectsFound, remoteEventName, damageTypeID, damageTargetOverTime,
-        damageOverTimeDelay, damageOverTimeDuration, damageOverTimeAmount, damageOverTimeRate, damageOverTimeToDeath);
+    applyDamage::setExplosion({.explosionPosition = transform().position(),
+                               .explosionRadius = damageRadius,
+                               .userLayerMask = userLayerMask,
+                               .layerToSearch = layer,
+                               .explosionOwner = barrelOwner,
+                               .canDamageProjectileOwner = canDamageToExplosiveBarrelOwner,
+                               .projectile = Ref(object()),
+                               .killObjectsInRadius = killObjectsInRadius,
+                               .explosionDamage = explosionDamage,
+                               .pushCharacters = pushCharacters,
+                               .applyExplosionForceToVehicles = applyExplosionForceToVehicles,
+                               .explosionForceToVehiclesMultiplier = explosionForceToVehiclesMultiplier,
+                               .explosionForce = explosionForce,
+                               .forceMode = explosionForceMode,
+                               .checkObjectsInsideExplosionOwner = true,
+                               .explosionOwnerTransform = Ref(barrelOwner->transform()),
+                               .ignoreShield = ignoreShield,
+                               .checkForRemoteEventsOnObject = useRemoteEventOnObjectsFound,
+                               .remoteEventNameToActivate = remoteEventName,
+                               .damageTypeID = damageTypeID,
+                               .damageTargetOverTime = damageTargetOverTime,
+                               .damageOverTimeDelay = damageOverTimeDelay,
+                               .damageOverTimeDuration = damageOverTimeDuration,
+                               .damageOverTimeAmount = damageOverTimeAmount,
+                               .damageOverTimeRate = damageOverTimeRate,
+                               .damageOverTimeToDeath = damageOverTimeToDeath});
 }
 
 void explosiveBarrel::burstIntoPieces() {

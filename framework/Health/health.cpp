@@ -12,6 +12,7 @@
 #include "framework/Health/healthBarManagementSystem.h"
 #include "framework/Health/shieldSystem.h"
 #include "framework/Others/VLM_Utils.h"
+#include "framework/Others/hudBars.h"
 #include "framework/Others/sharedMoves.h"
 #include "framework/Player/playerController.h"
 #include "framework/Player/ragdollActivator.h"
@@ -184,13 +185,13 @@ void health::checkLastIncreaseMaxHealthAmount() {
 
 float health::getHealthAmountToPick(float amount) {
     const float gap = maxHealthAmount - auxHealthAmount;
-    if (showDamageReceivedDebugInfo) Log::info("amount to refill {}", toText(gap));
+    if (showDamageReceivedDebugInfo) Log::debug("amount to refill {}", toText(gap));
     float answer = 0;
     if (gap > 0) {
         answer = std::min(gap, amount);
         auxHealthAmount += answer;
     }
-    if (showDamageReceivedDebugInfo) Log::info("{}", toText(answer));
+    if (showDamageReceivedDebugInfo) Log::debug("{}", toText(answer));
     return answer;
 }
 
@@ -372,8 +373,7 @@ void health::updateOriginalSliderOffset() {
 void health::checkSetHealthSliderParent(bool setOnMainParent) {
     if (!hideHealthSliderWhenNotDamageReceived || !mainHealthSliderTransform) return;
 
-    mainHealthSliderTransform->setParent(setOnMainParent ? mainHealthSliderParent : hiddenHealthSliderParent);
-    mainHealthSliderTransform->setLocalPose({}, Quat());
+    parkHudBar(*mainHealthSliderTransform, setOnMainParent ? mainHealthSliderParent : hiddenHealthSliderParent);
 }
 
 void health::checkHideHealthSliderParent() {
@@ -381,19 +381,14 @@ void health::checkHideHealthSliderParent() {
 
     stopCheckHideHealthSliderCoroutine();
     lastTimeHideHealthSliderChecked = Time::now();
-    hideHealthSliderCoroutine = start(hideHealthSliderLater());
+    const Ref<health> self(*this);
+    hideHealthSliderCoroutine = start(hideHudBarLater(
+        [self](bool shown) { self->checkSetHealthSliderParent(shown); }, [self] { return self->isPlayerMenuActive(); },
+        lastTimeHideHealthSliderChecked, timeToHideHealthSliderAfterDamage));
 }
 
 void health::stopCheckHideHealthSliderCoroutine() {
     hideHealthSliderCoroutine.stop();
-}
-
-Routine health::hideHealthSliderLater() {
-    checkSetHealthSliderParent(true);
-    while (Time::now() <= lastTimeHideHealthSliderChecked + timeToHideHealthSliderAfterDamage && !isPlayerMenuActive())
-        co_await nextFrame();
-    co_await nextFrame();
-    checkSetHealthSliderParent(false);
 }
 
 // Shield.
@@ -622,7 +617,7 @@ void health::addDamageReceiversToRagdoll() {
         added++;
     }
     customDamageReceiverList = getComponentsInChildren<characterDamageReceiver>(Inactive::Include);
-    Log::info("Damage receivers added to ragdoll {}", added);
+    Log::debug("Damage receivers added to ragdoll {}", added);
 }
 
 void health::removeDamageReceiversFromRagdoll() {
@@ -630,7 +625,7 @@ void health::removeDamageReceiversFromRagdoll() {
 
     for (const Ref<characterDamageReceiver>& receiver : customDamageReceiverList) destroyNow(receiver);
     customDamageReceiverList.clear();
-    Log::info("Damage receivers removed from ragdoll");
+    Log::debug("Damage receivers removed from ragdoll");
 }
 
 void health::setCustomTransformListDamageReceiver() {
@@ -653,7 +648,7 @@ void health::updateDamageReceivers() {
         if (const Ref<characterDamageReceiver> receiver = spot.spotTransform->getComponent<characterDamageReceiver>())
             linkReceiver(*receiver);
     }
-    Log::info("Damage receivers of {} have been updated", object().name());
+    Log::debug("Damage receivers of {} have been updated", object().name());
 }
 
 void health::addDamageReceiverToObject() {

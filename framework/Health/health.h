@@ -575,7 +575,6 @@ private:
     damageTypeInfo* findDamageType(const std::string& damageTypeName);
 
     Routine invincibleForSeconds(float duration);
-    Routine hideHealthSliderLater();
     Routine fireExtraDeadFunctionsLater();
     Routine damageOverTime(float delay, float duration, float amount, float rate, bool toDeath, int damageTypeID);
 

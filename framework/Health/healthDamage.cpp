@@ -122,8 +122,8 @@ void health::setDamage(float damageAmount, Vec3 fromDirection, Vec3 damagePositi
                 absorbedByShield = true;
             } else {
                 if (showDamageReceivedDebugInfo)
-                    Log::info("the damage received has been higher {} than the remaining shield amount {}",
-                              toText(damage), toText(shieldBefore));
+                    Log::debug("the damage received has been higher {} than the remaining shield amount {}",
+                               toText(damage), toText(shieldBefore));
                 damage -= shieldBefore;
             }
         }
@@ -145,24 +145,24 @@ void health::setDamage(float damageAmount, Vec3 fromDirection, Vec3 damagePositi
     if (applyDamageType(damage, damageTypeID, reactionDisabled) == TypeOutcome::End) return;
 
     if (showDamageReceivedDebugInfo)
-        Log::info("{} receives {} of initial damage by {}", object().name(), toText(damage),
-                  attacker ? attacker->name() : "");
+        Log::debug("{} receives {} of initial damage by {}", object().name(), toText(damage),
+                   attacker ? attacker->name() : "");
 
     applyWeakSpot(damage, damagePosition, searchClosestWeakSpot);
 
     if (generalDamageMultiplerEnabled && generalDamageMultiplerActive && generalDamageMultiplier != 1) {
         const float multiplied = damage * generalDamageMultiplier;
         if (showDamageReceivedDebugInfo)
-            Log::info("{} receives {} but damage multiplier is {} ,so final damage is {}", object().name(),
-                      toText(damage), toText(generalDamageMultiplier), toText(multiplied));
+            Log::debug("{} receives {} but damage multiplier is {} ,so final damage is {}", object().name(),
+                       toText(damage), toText(generalDamageMultiplier), toText(multiplied));
         damage = multiplied;
     }
 
     // Apply.
     if (damage > healthAmount) damage = healthAmount;
     if (showDamageReceivedDebugInfo)
-        Log::info("{} receives {} of final damage by {}", object().name(), toText(damage),
-                  attacker ? attacker->name() : "");
+        Log::debug("{} receives {} of final damage by {}", object().name(), toText(damage),
+                   attacker ? attacker->name() : "");
     healthAmount -= damage;
     auxHealthAmount = healthAmount;
     updateSlider(healthAmount);
@@ -288,7 +288,7 @@ health::TypeOutcome health::applyDamageType(float& damage, int damageTypeID, boo
     if (!type) return checkOnlyDamageTypesOnDamageReceived ? TypeOutcome::End : TypeOutcome::Continue;
 
     const bool applies = type->damageTypeEnabled && !(type->avoidDamageTypeIfBlockDamageActive && damageBlocked);
-    if (showDamageReceivedDebugInfo) Log::info("{} {}", type->Name, toText(applies));
+    if (showDamageReceivedDebugInfo) Log::debug("{} {}", type->Name, toText(applies));
     if (!applies) return TypeOutcome::Continue;
 
     // Kept as content is tuned to it: 1 nullifies, 2 halves, below 1 also nullifies, -1 triples.
@@ -396,7 +396,7 @@ void health::fireWeakSpotEvent(bool searchClosestWeakSpot) {
         const weakSpot& spot = advancedSettings.weakSpots[lastWeakSpotIndex];
         currentWeakSpot = spot;
         if (spot.sendFunctionWhenDamage || (spot.sendFunctionWhenDie && dead)) {
-            if (showDamageReceivedDebugInfo) Log::info("call event on weak spot {}", spot.name);
+            if (showDamageReceivedDebugInfo) Log::debug("call event on weak spot {}", spot.name);
             spot.damageFunction();
         }
     }

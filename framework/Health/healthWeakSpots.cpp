@@ -38,14 +38,14 @@ void health::applyWeakSpot(float& damage, Vec3 damagePosition, bool searchCloses
         damage *= spot.damageMultiplier;
     }
     if (showDamageReceivedDebugInfo)
-        Log::info("{} weak spot detected with a damage multiplier of {}", spot.name, toText(spot.damageMultiplier));
+        Log::debug("{} weak spot detected with a damage multiplier of {}", spot.name, toText(spot.damageMultiplier));
 
     bool critical = false;
     bool emptied = false;
     if (spot.useCriticalDamageSpot) {
         const int roll = Random::range(0, criticalRollCount);
         critical = spot.criticalDamageProbability.x < roll && roll < spot.criticalDamageProbability.y;
-        if (showDamageReceivedDebugInfo) Log::info("critical roll {}", roll);
+        if (showDamageReceivedDebugInfo) Log::debug("critical roll {}", roll);
     }
     currentCriticalDamageProbability = critical ? 1 : 0;
 
@@ -178,7 +178,7 @@ int health::getClosesWeakSpotIndex(Vec3 collisionPosition) {
         }
     }
     if (closest >= 0 && advancedSettings.showGizmo && showDamageReceivedDebugInfo)
-        Log::info("{}", advancedSettings.weakSpots[closest].name);
+        Log::debug("{}", advancedSettings.weakSpots[closest].name);
     return closest;
 }
 
@@ -188,11 +188,11 @@ bool health::checkIfDamagePositionIsCloseEnoughToWeakSpotByName(Vec3 collisionPo
     for (const weakSpot& spot : advancedSettings.weakSpots) {
         if (distance(collisionPosition, spotPosition(spot)) < maxDistanceToWeakSpot &&
             weakSpotNameList.contains(spot.name)) {
-            if (showDamageReceivedDebugInfo) Log::info("Weak spot close enough to position found {}", spot.name);
+            if (showDamageReceivedDebugInfo) Log::debug("Weak spot close enough to position found {}", spot.name);
             return true;
         }
     }
-    if (showDamageReceivedDebugInfo) Log::info("Weak spot close enough to position not found");
+    if (showDamageReceivedDebugInfo) Log::debug("Weak spot close enough to position not found");
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Ui/WidgetGroup.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Others/VLM_Utils.h"
+#include "framework/Others/hudBars.h"
 
 namespace Velmora {
 
@@ -52,18 +53,7 @@ void playerDamageOnScreenInfoSystem::onStart() {
 }
 
 bool playerDamageOnScreenInfoSystem::locateParent() {
-    if (!mainPanelParentChecked) {
-        mainPanelParentChecked = true;
-        if (!damageNumberParent) {
-            const Ref<SceneObject> panel = VLM_Utils::getHudElementParent(player, mainPanelName);
-            if (panel) {
-                damageNumberParent = Ref(panel->transform());
-                VLM_Utils::updateCanvasValuesByPlayer(player, nullptr, panel);
-            }
-        }
-        mainPanelParentLocated = bool(damageNumberParent);
-    }
-    return mainPanelParentLocated;
+    return locateHudPanel(player, mainPanelName, damageNumberParent, mainPanelParentChecked, mainPanelParentLocated);
 }
 
 targetInfo* playerDamageOnScreenInfoSystem::findTarget(int objectID) {

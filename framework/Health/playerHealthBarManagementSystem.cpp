@@ -11,6 +11,7 @@
 #include "framework/Camera/playerCamera.h"
 #include "framework/Health/AIHealtSliderInfo.h"
 #include "framework/Others/VLM_Utils.h"
+#include "framework/Others/hudBars.h"
 #include "framework/Player/playerController.h"
 
 namespace Velmora {
@@ -54,18 +55,8 @@ void playerHealthBarManagementSystem::onStart() {
 }
 
 bool playerHealthBarManagementSystem::locateParent() {
-    if (!mainPanelParentChecked) {
-        mainPanelParentChecked = true;
-        if (!healtSlidersParent) {
-            const Ref<SceneObject> panel = VLM_Utils::getHudElementParent(playerGameObject, mainPanelName);
-            if (panel) {
-                healtSlidersParent = Ref(panel->transform());
-                VLM_Utils::updateCanvasValuesByPlayer(playerGameObject, nullptr, panel);
-            }
-        }
-        mainPanelParentLocated = bool(healtSlidersParent);
-    }
-    return mainPanelParentLocated;
+    return locateHudPanel(playerGameObject, mainPanelName, healtSlidersParent, mainPanelParentChecked,
+                          mainPanelParentLocated);
 }
 
 healthSliderInfo* playerHealthBarManagementSystem::findEntry(int objectID) {

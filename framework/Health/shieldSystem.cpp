@@ -8,6 +8,7 @@
 #include "framework/Health/health.h"
 #include "framework/Health/healthBarManagementSystem.h"
 #include "framework/Others/VLM_Utils.h"
+#include "framework/Others/hudBars.h"
 #include "framework/StatsSystem/playerStatsSystem.h"
 
 namespace Velmora {
@@ -145,8 +146,7 @@ void shieldSystem::updateShieldSliderMaxValueInternally(float newMaxValue) {
 void shieldSystem::checkSetSliderParent(bool setOnMainParent) {
     if (!hideSliderWhenNotDamageReceived || !mainSliderTransform) return;
 
-    mainSliderTransform->setParent(setOnMainParent ? mainSliderParent : hiddenSliderParent);
-    mainSliderTransform->setLocalPose({}, Quat());
+    parkHudBar(*mainSliderTransform, setOnMainParent ? mainSliderParent : hiddenSliderParent);
 }
 
 void shieldSystem::checkHideSliderParent() {
@@ -154,22 +154,15 @@ void shieldSystem::checkHideSliderParent() {
 
     stopCheckHideSliderCoroutine();
     lastTimeHideSliderChecked = Time::now();
-    hideSliderCoroutine = start(hideSliderLater());
+    const Ref<shieldSystem> self(*this);
+    hideSliderCoroutine =
+        start(hideHudBarLater([self](bool shown) { self->checkSetSliderParent(shown); },
+                              [self] { return self->mainHealth && self->mainHealth->isPlayerMenuActive(); },
+                              lastTimeHideSliderChecked, timeToHideSliderAfterDamage));
 }
 
 void shieldSystem::stopCheckHideSliderCoroutine() {
     hideSliderCoroutine.stop();
-}
-
-Routine shieldSystem::hideSliderLater() {
-    checkSetSliderParent(true);
-    while (true) {
-        co_await nextFrame();
-        const bool menuOpen = mainHealth && mainHealth->isPlayerMenuActive();
-        if (Time::now() > lastTimeHideSliderChecked + timeToHideSliderAfterDamage || menuOpen) break;
-    }
-    co_await nextFrame();
-    checkSetSliderParent(false);
 }
 
 void shieldSystem::checkEventsForShieldState() {

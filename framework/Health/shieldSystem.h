@@ -96,9 +96,6 @@ public:
     void checkEventsForShieldState();
     void setShowShieldBarPanelEnabledState(bool state) { showShieldBarPanelEnabled = state; }
     void setShowShieldBarPanelEnabledStateFromEditor(bool state);
-
-private:
-    Routine hideSliderLater();
 };
 
 }  // namespace Velmora

@@ -77,12 +77,32 @@ void simpleBreakObject::hideIntactObject(bool hidden) {
 }
 
 void simpleBreakObject::explodeAround() {
-    applyDamage::setExplosion(
-        transform().position(), damageRadius, userLayerMask, layer, objectOwner, canDamageToObjectOwner, Ref(object()),
-        killObjectsInRadius, true, false, explosionDamage, pushCharacters, applyExplosionForceToVehicles,
-        explosionForceToVehiclesMultiplier, explosionForce, explosionForceMode, true, Ref(objectOwner->transform()),
-        ignoreShield, useRemoteEventOnObjectsFound, remoteEventName, damageTypeID, damageTargetOverTime,
-        damageOverTimeDelay, damageOverTimeDuration, damageOverTimeAmount, damageOverTimeRate, damageOverTimeToDeath);
+    applyDamage::setExplosion({.explosionPosition = transform().position(),
+                               .explosionRadius = damageRadius,
+                               .userLayerMask = userLayerMask,
+                               .layerToSearch = layer,
+                               .explosionOwner = objectOwner,
+                               .canDamageProjectileOwner = canDamageToObjectOwner,
+                               .projectile = Ref(object()),
+                               .killObjectsInRadius = killObjectsInRadius,
+                               .explosionDamage = explosionDamage,
+                               .pushCharacters = pushCharacters,
+                               .applyExplosionForceToVehicles = applyExplosionForceToVehicles,
+                               .explosionForceToVehiclesMultiplier = explosionForceToVehiclesMultiplier,
+                               .explosionForce = explosionForce,
+                               .forceMode = explosionForceMode,
+                               .checkObjectsInsideExplosionOwner = true,
+                               .explosionOwnerTransform = Ref(objectOwner->transform()),
+                               .ignoreShield = ignoreShield,
+                               .checkForRemoteEventsOnObject = useRemoteEventOnObjectsFound,
+                               .remoteEventNameToActivate = remoteEventName,
+                               .damageTypeID = damageTypeID,
+                               .damageTargetOverTime = damageTargetOverTime,
+                               .damageOverTimeDelay = damageOverTimeDelay,
+                               .damageOverTimeDuration = damageOverTimeDuration,
+                               .damageOverTimeAmount = damageOverTimeAmount,
+                               .damageOverTimeRate = damageOverTimeRate,
+                               .damageOverTimeToDeath = damageOverTimeToDeath});
 }
 
 void simpleBreakObject::letPiecesFly() {

@@ -24,7 +24,7 @@ engine::List<std::string> actionNames(const inputManager& input, int groupIndex)
 /// Names an action after the binding that its index picks, or warns that it points at nothing.
 template <class Action>
 void setActionNameFromIndex(Action& action) {
-    engine::Log::info("{}", action.axesStringIndex);
+    engine::Log::debug("{}", action.axesStringIndex);
     if (action.axesStringIndex < 0) {
         engine::Log::warning(
             "WARNING: Action no properly configured, make sure the Multi Axes exist on the Input Manager and "
@@ -41,9 +41,9 @@ void matchGroup(Group& group, engine::List<std::string> names) {
     group.multiAxesStringList = std::move(names);
     const int found = group.multiAxesStringList.indexOf(group.axesName);
     if (found >= 0)
-        engine::Log::info("{}{}{}", upperCased(group.axesName),
-                          found == group.multiAxesStringIndex ? " keeps the same index " : " updated with index ",
-                          found);
+        engine::Log::debug("{}{}{}", upperCased(group.axesName),
+                           found == group.multiAxesStringIndex ? " keeps the same index " : " updated with index ",
+                           found);
     else
         engine::Log::warning(
             "WARNING: Multi axes called {} hasn't been found, make sure to configure a multi axes with "
@@ -58,8 +58,8 @@ int matchAction(Action& action, const engine::List<std::string>& names) {
     action.axesStringList = names;
     const int found = names.indexOf(action.Name);
     if (found >= 0)
-        engine::Log::info("{}{}{}", upperCased(action.actionName),
-                          found == action.axesStringIndex ? " keeps the same index " : " updated with index ", found);
+        engine::Log::debug("{}{}{}", upperCased(action.actionName),
+                           found == action.axesStringIndex ? " keeps the same index " : " updated with index ", found);
     else
         engine::Log::warning(
             "WARNING: Action called {} hasn't been found, make sure to configure an action with that name "

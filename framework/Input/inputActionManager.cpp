@@ -94,7 +94,7 @@ void inputActionManager::updateOnce() {
                                     group.multiAxesStringIndex, action.axesStringIndex, action.buttonPressType,
                                     action.canBeUsedOnPausedGame))
                 continue;
-            if (showDebugActions) Log::info("{}", action.Name);
+            if (showDebugActions) Log::debug("{}", action.Name);
             action.buttonEvent();
         }
     }

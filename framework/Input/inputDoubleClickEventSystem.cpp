@@ -28,15 +28,15 @@ void inputDoubleClickEventSystem::checkClickInput() {
         if (elapsed > maxTimeForAllClicks) {
             lastTimeClickUsed = 0;
             currentNumberOfClicks = 0;
-            Log::info("too much wait");
+            Log::debug("too much wait");
         }
         return;
     }
     if (pressedInTime) {
         eventOnActivateInput();
-        Log::info("pressed in time");
+        Log::debug("pressed in time");
     } else {
-        Log::info("amount pressed, but too much wait");
+        Log::debug("amount pressed, but too much wait");
     }
     lastTimeClickUsed = 0;
     currentNumberOfClicks = 0;

@@ -161,7 +161,7 @@ void inputManager::onUpdate() {
 
     if (showDebugKeyPressed)
         for (const Key key : allKeys())
-            if (Input::wasPressed(key)) Log::info("KeyCode Pressed: {}", keyName(key));
+            if (Input::wasPressed(key)) Log::debug("KeyCode Pressed: {}", keyName(key));
 }
 
 void inputManager::pollGamepads() {
@@ -301,9 +301,9 @@ bool inputManager::getJoystickButtonFromMultiAxesList(int multiAxesIndex, int ax
     static constexpr std::string_view buttonTexts[] = {" Get Key: ", " Get Key Down: ", " Get Key Up: "};
     static constexpr std::string_view actionTexts[] = {
         " Action On Key: ", " Action On Key Down: ", " Action On Key Up: "};
-    if (showGamepadPressed) Log::info("{}{}{}", controllerNumber, buttonTexts[static_cast<int>(type)], name);
+    if (showGamepadPressed) Log::debug("{}{}{}", controllerNumber, buttonTexts[static_cast<int>(type)], name);
     if (showGamepadPressedAction)
-        Log::info("{}{}{}", controllerNumber, actionTexts[static_cast<int>(type)], action.Name);
+        Log::debug("{}{}{}", controllerNumber, actionTexts[static_cast<int>(type)], action.Name);
     return true;
 }
 
@@ -371,10 +371,10 @@ bool inputManager::getAxisValue(int numberPlayer, int keyPressed, int multiAxesI
     if (!fired) return false;
     static constexpr std::string_view actionTexts[] = {
         " Action On Key: ", " Action On Key Down: ", " Action On Key Up: "};
-    if (showGamepadPressed) Log::info("{}-{}", keyPressed, numberPlayer);
+    if (showGamepadPressed) Log::debug("{}-{}", keyPressed, numberPlayer);
     if (showGamepadPressedAction)
-        Log::info("{}{}{}", numberPlayer, actionTexts[static_cast<int>(type)],
-                  multiAxesList[multiAxesIndex].axes[axesIndex].Name);
+        Log::debug("{}{}{}", numberPlayer, actionTexts[static_cast<int>(type)],
+                   multiAxesList[multiAxesIndex].axes[axesIndex].Name);
     return true;
 }
 
@@ -400,8 +400,8 @@ bool inputManager::getKeyboardButtonFromMultiAxesList(int multiAxesIndex, int ax
     static constexpr std::string_view keyTexts[] = {"Get Key: ", "Get Key Down: ", "Get Key Up: "};
     static constexpr std::string_view actionTexts[] = {
         "Action Name On Key: ", "Action Name On Key Down: ", "Action Name On Key Up: "};
-    if (showKeyboardPressed) Log::info("{}{}", keyTexts[static_cast<int>(type)], action.keyButton);
-    if (showKeyboardPressedAction) Log::info("{}{}", actionTexts[static_cast<int>(type)], action.Name);
+    if (showKeyboardPressed) Log::debug("{}{}", keyTexts[static_cast<int>(type)], action.keyButton);
+    if (showKeyboardPressedAction) Log::debug("{}{}", actionTexts[static_cast<int>(type)], action.Name);
     return true;
 }
 
@@ -531,12 +531,12 @@ void inputManager::toggleTouchButtonsVisibleState() {
 
 void inputManager::increaseCurrentNumberOfTouchButtonsPressed() {
     ++currentNumberOfTouchButtonsPressed;
-    Log::info("increase {}", currentNumberOfTouchButtonsPressed);
+    Log::debug("increase {}", currentNumberOfTouchButtonsPressed);
 }
 
 void inputManager::decreaseCurrentNumberOfTouchButtonsPressed() {
     currentNumberOfTouchButtonsPressed = std::max(0, currentNumberOfTouchButtonsPressed - 1);
-    Log::info("decrease {}", currentNumberOfTouchButtonsPressed);
+    Log::debug("decrease {}", currentNumberOfTouchButtonsPressed);
 }
 
 void inputManager::enableMultiAxesInputByName(const std::string& multiAxesName) {
@@ -563,7 +563,7 @@ void inputManager::updateComponent() {
 }
 
 void inputManager::updateInputInspector() {
-    Log::info("Input Manager Inspector updated");
+    Log::debug("Input Manager Inspector updated");
 }
 
 }  // namespace Velmora

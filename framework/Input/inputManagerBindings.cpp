@@ -134,7 +134,7 @@ void inputManager::loadButtonsInput() {
     if (loadOption == loadType::loadFile) {
         List<multiAxes> stored;
         if (touchPlatform || !Files::exists(bindingsPath(saveFileName))) {
-            if (writeBindings(saveFileName)) Log::info("Current Input Saved in {}", saveFileName);
+            if (writeBindings(saveFileName)) Log::debug("Current Input Saved in {}", saveFileName);
         } else if (readBindings(saveFileName, stored)) {
             replaceTable(std::move(stored));
         }
@@ -222,13 +222,13 @@ void inputManager::saveButtonsInput() {
             }
         }
     }
-    if (writeBindings(saveFileName)) Log::info("Input Saved in {}", saveFileName);
+    if (writeBindings(saveFileName)) Log::debug("Input Saved in {}", saveFileName);
 }
 
 void inputManager::changeKeyValue(const std::string& keyButton, int multiAxesIndex, int axesIndex) {
     if (!multiAxesList.hasIndex(multiAxesIndex) || !multiAxesList[multiAxesIndex].axes.hasIndex(axesIndex)) return;
     Axes& action = multiAxesList[multiAxesIndex].axes[axesIndex];
-    Log::info("{} {}", action.Name, keyButton);
+    Log::debug("{} {}", action.Name, keyButton);
     const std::optional<Key> key = keyFromName(keyButton);
     if (!key) return;
     action.key = *key;
@@ -238,19 +238,20 @@ void inputManager::changeKeyValue(const std::string& keyButton, int multiAxesInd
 void inputManager::changeGamepadKeyValue(const std::string& keyButton, int multiAxesIndex, int axesIndex) {
     if (!multiAxesList.hasIndex(multiAxesIndex) || !multiAxesList[multiAxesIndex].axes.hasIndex(axesIndex)) return;
     Axes& action = multiAxesList[multiAxesIndex].axes[axesIndex];
-    Log::info("{} {}", action.Name, keyButton);
+    Log::debug("{} {}", action.Name, keyButton);
     if (const std::optional<joystickButtons> button = joystickButtonFromName(keyButton))
         action.joystickButton = *button;
 }
 
 void inputManager::saveButtonsInputFromInspector(const std::string& fileNameToUse) {
-    if (writeBindings(fileNameToUse)) Log::info("Current Input Saved in {}", fileNameToUse);
+    if (writeBindings(fileNameToUse)) Log::debug("Current Input Saved in {}", fileNameToUse);
 }
 
 void inputManager::loadButtonsInputFromInspector(const std::string& fileNameToUse) {
     if (!Files::exists(bindingsPath(fileNameToUse))) {
-        Log::info("File located in {} doesn't exist, make sure the file is created previously to load it in the editor",
-                  fileNameToUse);
+        Log::debug(
+            "File located in {} doesn't exist, make sure the file is created previously to load it in the editor",
+            fileNameToUse);
         return;
     }
     List<multiAxes> stored;
@@ -259,7 +260,7 @@ void inputManager::loadButtonsInputFromInspector(const std::string& fileNameToUs
     // The loaded table has its own touch bindings and counts: the checks hold their indices against these.
     resolveTouchBindings();
     cacheCounts();
-    Log::info("Input File Loaded from {}", fileNameToUse);
+    Log::debug("Input File Loaded from {}", fileNameToUse);
 }
 
 void inputManager::setCurrentInputToDefault() {
@@ -368,7 +369,7 @@ void inputManager::instantiateRebindMenusAndActionsPanels(bool updateComponentAc
         multiAxesEditButtonInputList.add(std::move(page));
     }
     (void)templateInfo;
-    if (updateComponentActive) Log::info("Rebind Input Panels and actions buttons created in editor");
+    if (updateComponentActive) Log::debug("Rebind Input Panels and actions buttons created in editor");
 }
 
 void inputManager::destroyRebindMenusAndActionsPanels() {
@@ -520,13 +521,13 @@ void inputManager::captureGamepadButton() {
          ++piece) {
         const std::string text = *piece;
         if (text.empty() || text.size() > 9) continue;
-        Log::info("{} {}", text, text.size());
+        Log::debug("{} {}", text, text.size());
         number = std::stoi(text);
     }
     if (!number) return;
     const std::string name = joystickButtonName(static_cast<joystickButtons>(*number));
     currentEditButtonInputToRebind->setKeyText(name);
-    if (showPressedKeyWhenEditingInput) Log::info("{}", name);
+    if (showPressedKeyWhenEditingInput) Log::debug("{}", name);
     editingInput = false;
     newKeyAssigned = true;
 }
@@ -539,7 +540,7 @@ void inputManager::captureKeyboardKey() {
     for (const Key key : validKeyCodes) {
         if (!Input::wasPressed(key)) continue;
         const std::string name = keyName(key);
-        if (showPressedKeyWhenEditingInput) Log::info("{}", name);
+        if (showPressedKeyWhenEditingInput) Log::debug("{}", name);
         if (checkInputKeyDuplicatedOnRebindAction) {
             const Axes* taken = nullptr;
             for (int groupIndex = 0; groupIndex < multiAxesList.count() && !taken; ++groupIndex) {
@@ -548,12 +549,12 @@ void inputManager::captureKeyboardKey() {
                     [&](const Axes& action) { return action.keyButton == name && action.Name != editedName; });
             }
             if (taken) {
-                Log::info("Key {} already assigned on the action {}", name, taken->Name);
+                Log::debug("Key {} already assigned on the action {}", name, taken->Name);
                 continue;
             }
             if (checkInputKeyDuplicatedOnlyOnSameInputCategory && groupKnown)
-                Log::info("No key {} assigned to other action on the category {}.\nNew key assigned to action {}", name,
-                          multiAxesList[row.multiAxesIndex].axesName, editedName);
+                Log::debug("No key {} assigned to other action on the category {}.\nNew key assigned to action {}",
+                           name, multiAxesList[row.multiAxesIndex].axesName, editedName);
         }
         currentEditButtonInputToRebind->setKeyText(name);
         editingInput = false;
@@ -579,7 +580,7 @@ void inputManager::removeAxesList(int multiAxesIndex) {
     if (!multiAxesList.hasIndex(multiAxesIndex)) return;
     const std::string name = multiAxesList[multiAxesIndex].axesName;
     multiAxesList.removeAt(multiAxesIndex);
-    Log::info(
+    Log::debug(
         "IMPORTANT: Multi Axes List {} has been removed.\n Make sure to update the axes list in the Player Input "
         "Manager inspector of the main player",
         upperCased(name));
@@ -589,7 +590,7 @@ void inputManager::removeAxesList(int multiAxesIndex) {
 void inputManager::removeAxesElement(int multiAxesIndex, int axesIndex) {
     if (!multiAxesList.hasIndex(multiAxesIndex) || !multiAxesList[multiAxesIndex].axes.hasIndex(axesIndex)) return;
     multiAxesList[multiAxesIndex].axes.removeAt(axesIndex);
-    Log::info(
+    Log::debug(
         "IMPORTANT: Axes elements in the group of actions called {} has changed.\n Make sure to update the axes "
         "list in the Player Input Manager inspector of the main player",
         multiAxesList[multiAxesIndex].axesName);
@@ -606,7 +607,7 @@ void inputManager::getTouchButtonListString() {
     getTouchButtonList();
     updateTouchButtonListString();
     updateTouchButtonList();
-    Log::info("Touch panels and buttons stored properly");
+    Log::debug("Touch panels and buttons stored properly");
 }
 
 void inputManager::getTouchButtonList() {
@@ -667,7 +668,7 @@ void inputManager::updateTouchButtonList() {
                 continue;
             }
             if (action.touchButtonPanelIndex != panel + 1 || action.touchButtonIndex != button)
-                Log::info("{} touch button updated to {} {}", action.Name, panelName, buttonName);
+                Log::debug("{} touch button updated to {} {}", action.Name, panelName, buttonName);
             action.touchButtonPanelIndex = panel + 1;
             action.touchButtonIndex = button;
         }

@@ -91,7 +91,7 @@ void mouseCursorController::showOrHideMouseController(bool state, bool pausingGa
     }
 
     cursorCurrentlyActive = state;
-    if (showDebugPrint) Log::info("Setting cursor active state as {}", state ? "True" : "False");
+    if (showDebugPrint) Log::debug("Setting cursor active state as {}", state ? "True" : "False");
     if (state && !ignoreSetSelectedGameObjectOnUIByGamepad) start(selectFirstElementNextFrame());
     ignoreSetSelectedGameObjectOnUIByGamepad = false;
     (state ? lastTimeCursorEnabled : lastTimeCursorDisabled) = Time::now();

@@ -118,7 +118,7 @@ void playerInputManager::dispatchActions() {
                               group.multiAxesStringIndex, action.axesStringIndex, action.buttonPressType, playerID,
                               action.canBeUsedOnPausedGame, useOnlyKeyboard))
                 continue;
-            if (showDebugActions) Log::info("{}", action.Name);
+            if (showDebugActions) Log::debug("{}", action.Name);
             action.buttonEvent();
         }
     }

@@ -69,7 +69,7 @@ void playerInputManager::setAllAxesList(int multiAxesListIndex) {
 
 void playerInputManager::updateCurrentInputValues() {
     for (multiAxes& group : multiAxesList) group.axesCount = group.axes.count();
-    Log::info("Player Input Manager settings updated");
+    Log::debug("Player Input Manager settings updated");
     updateComponent();
 }
 

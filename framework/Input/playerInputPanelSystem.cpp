@@ -276,7 +276,7 @@ void playerInputPanelSystem::checkInputPanelUISystem() {
 
 void playerInputPanelSystem::instantiateInputPanelPrefab() {
     if (mainInputPanelUISystem || !inputPanelPrefab) {
-        Log::info("Player Input Panel is already on the scene");
+        Log::debug("Player Input Panel is already on the scene");
         return;
     }
     const Ref<SceneObject> copy = instantiate(inputPanelPrefab, {nullptr, Vec3(), Quat()});

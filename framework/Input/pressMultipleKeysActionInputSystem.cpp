@@ -11,13 +11,13 @@ bool pressMultipleKeysActionInputSystem::checkIfDelayComplete() {
     if (Time::now() <= lastTimeKeyPressed + maxDelayToPressKeys) return false;
     currentNumberOfKeysPressed = 0;
     lastTimeKeyPressed = 0;
-    if (showDebugPrint) Log::info("Pressed out of time, cancelling action");
+    if (showDebugPrint) Log::debug("Pressed out of time, cancelling action");
     return true;
 }
 
 bool pressMultipleKeysActionInputSystem::keyDroppedForDelay() {
     if (!checkIfDelayComplete() || !cancelActionIfMaxDelayReached) return false;
-    if (showDebugPrint) Log::info("cancelling action");
+    if (showDebugPrint) Log::debug("cancelling action");
     return true;
 }
 
@@ -25,7 +25,7 @@ void pressMultipleKeysActionInputSystem::setPressedKeyState(bool state) {
     if (!checkPressKeysEnabled || keyDroppedForDelay()) return;
     // A release that comes without its press (the system was off, or the delay reset the count) takes nothing.
     currentNumberOfKeysPressed = std::max(0, currentNumberOfKeysPressed + (state ? 1 : -1));
-    if (showDebugPrint) Log::info("{}", state ? "increasing counter" : "decreasing counter");
+    if (showDebugPrint) Log::debug("{}", state ? "increasing counter" : "decreasing counter");
     checkKeysPressed();
 }
 
@@ -33,7 +33,7 @@ void pressMultipleKeysActionInputSystem::setPressedKeyStateInOrder(int pressedKe
     if (!checkPressKeysEnabled || keyDroppedForDelay()) return;
     if (pressedKeyID == currentNumberOfKeysPressed) {
         currentNumberOfKeysPressed = pressedKeyID + 1;
-        if (showDebugPrint) Log::info("increasing counter");
+        if (showDebugPrint) Log::debug("increasing counter");
     } else if (resetNumberOfKeysPressedIfNotCorrectOrder) {
         currentNumberOfKeysPressed = 0;
     }
@@ -44,7 +44,7 @@ void pressMultipleKeysActionInputSystem::checkKeysPressed() {
     if (currentNumberOfKeysPressed >= numberOfKeysToPress) {
         eventToUseOnKeysPressed();
         if (resetNumberOfKeysPressedAtEnd) currentNumberOfKeysPressed = 0;
-        if (showDebugPrint) Log::info("Action activated, reseting");
+        if (showDebugPrint) Log::debug("Action activated, reseting");
     }
     lastTimeKeyPressed = Time::now();
 }

@@ -72,7 +72,7 @@ void editControlPosition::getTouchButtonsComponents() {
         buttonPosDefault.add(rectangle->transform().position().xy());
         touchButtonList.add(listener);
     }
-    Log::info("Touch Buttons Components stored");
+    Log::debug("Touch Buttons Components stored");
 }
 
 List<Vec2> editControlPosition::currentPositions() const {

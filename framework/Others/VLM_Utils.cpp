@@ -258,13 +258,13 @@ void VLM_Utils::setSelectedGameObjectOnUI(bool ignoreCheckGamepad, bool isUsingG
     Selection::clear();
     if (isUsingGamepad && !ignoreCheckGamepad && newGameObject) {
         Selection::select(newGameObject);
-        if (showDebugPrint) Log::info("enabling {}", newGameObject->name());
+        if (showDebugPrint) Log::debug("enabling {}", newGameObject->name());
     }
     if (!showDebugPrint) return;
     if (newGameObject)
-        Log::info("setting new UI element as selected {}", newGameObject->name());
+        Log::debug("setting new UI element as selected {}", newGameObject->name());
     else
-        Log::info("removing UI element as selected");
+        Log::debug("removing UI element as selected");
 }
 
 Vec2 VLM_Utils::getScreenResolution() {

@@ -516,7 +516,7 @@ void VLM_Utils::createInventoryWeaponAmmo(const std::string& weaponName, const s
     if (!catalogue) return;
 
     if (catalogue->getInventoryPrefabByName(ammoName)) {
-        Log::info("Ammo inventory object {} already exists", ammoName);
+        Log::debug("Ammo inventory object {} already exists", ammoName);
         return;
     }
     if (!catalogue->getInventoryInfoFromCategoryListByName(weaponName)) {
@@ -528,10 +528,10 @@ void VLM_Utils::createInventoryWeaponAmmo(const std::string& weaponName, const s
     }
     const int categoryIndex = catalogue->getInventoryCategoryIndexByName(inventoryAmmoCategoryName);
     if (categoryIndex < 0) {
-        Log::info("Category {} not found in inventory list manager", inventoryAmmoCategoryName);
+        Log::debug("Category {} not found in inventory list manager", inventoryAmmoCategoryName);
         return;
     }
-    Log::info("Category {} found in inventory list manager", inventoryAmmoCategoryName);
+    Log::debug("Category {} found in inventory list manager", inventoryAmmoCategoryName);
 
     inventoryInfo ammo;
     ammo.Name = ammoName;
@@ -551,17 +551,17 @@ void VLM_Utils::createInventoryWeaponAmmo(const std::string& weaponName, const s
 
     const int ammoIndex = catalogue->getInventoryInfoIndexByName(ammoName);
     if (ammoIndex < 0) {
-        Log::info("Inventory info for the new ammo created {} not found", ammoName);
+        Log::debug("Inventory info for the new ammo created {} not found", ammoName);
         return;
     }
-    Log::info("Inventory info for the new ammo created {} found", ammoName);
+    Log::debug("Inventory info for the new ammo created {} found", ammoName);
     catalogue->createInventoryPrafab(categoryIndex, ammoIndex);
     const Ref<SceneObject> ammoTemplate = catalogue->getInventoryPrefabByName(ammoName);
     if (!ammoTemplate) {
-        Log::info("New ammo inventory object not found to assign");
+        Log::debug("New ammo inventory object not found to assign");
         return;
     }
-    Log::info("New ammo inventory object found, assigning to the weapon to combine the ammo{}", ammoTemplate->name());
+    Log::debug("New ammo inventory object found, assigning to the weapon to combine the ammo{}", ammoTemplate->name());
     if (inventoryInfo* weapon = catalogue->getInventoryInfoFromCategoryListByName(weaponName)) {
         weapon->objectToCombine = ammoTemplate;
         weapon->canBeCombined = true;
@@ -571,7 +571,7 @@ void VLM_Utils::createInventoryWeaponAmmo(const std::string& weaponName, const s
 
 void VLM_Utils::createPieceMeshesObjectsFromSetByName(Ref<SceneObject> objectToCreate, const std::string& objectName) {
     if (!objectToCreate) return;
-    Log::info("{}", objectToCreate->name());
+    Log::debug("{}", objectToCreate->name());
     const Transform& pose = objectToCreate->transform();
     const Ref<SceneObject> piece = instantiate(objectToCreate, pose.position(), pose.rotation());
     piece->setName(objectName);
@@ -583,7 +583,7 @@ void VLM_Utils::createPieceMeshesObjectsFromSetByName(Ref<SceneObject> objectToC
     plain.setMesh(skinned->mesh);
     for (const Shared<Material>& material : skinned->materials) {
         if (!material) continue;
-        Log::info("{}", material->name);
+        Log::debug("{}", material->name);
         plain.materials.add(material->copy());
     }
     destroyNow(skinned);
@@ -600,7 +600,7 @@ Ref<SceneObject> VLM_Utils::createSliceRagdollPrefab(Ref<SceneObject> characterM
     copy->setName(name);
 
     if (copy->getComponentInChildren<simpleSliceSystem>(Inactive::Include)) {
-        Log::info("Ragdoll was already configured for this prefab");
+        Log::debug("Ragdoll was already configured for this prefab");
         destroyNow(copy);
         return nullptr;
     }
@@ -626,7 +626,7 @@ Ref<SceneObject> VLM_Utils::createSliceRagdollPrefab(Ref<SceneObject> characterM
             if (part) part->object().setTag(tagOnSkeletonRigidbodiesValue);
 
     createPrefab(newPrefabsPath, name, copy);
-    Log::info("Ragdoll prefab created {}", name);
+    Log::debug("Ragdoll prefab created {}", name);
     destroyNow(copy);
     return nullptr;
 }

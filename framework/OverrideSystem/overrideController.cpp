@@ -141,9 +141,16 @@ void overrideController::onCollisionEnter(const Collision& collision) {
     if (impactSpeed <= collisionForceLimit) return;
     const Contact& first = collision.contacts.front();
     const Ref<SceneObject> self(&object());
-    applyDamage::checkHealth(self, Ref<SceneObject>(&collision.collider->object()),
-                             impactSpeed * damageObjectsMultiplier, first.normal, first.point, self, false, true,
-                             ignoreShield, false, canActivateReactionSystemTemporally, damageReactionID, damageTypeID);
+    applyDamage::checkHealth(Ref(collision.collider->object()),
+                             {.projectile = self,
+                              .damageAmount = impactSpeed * damageObjectsMultiplier,
+                              .direction = first.normal,
+                              .position = first.point,
+                              .projectileOwner = self,
+                              .ignoreShield = ignoreShield,
+                              .canActivateReactionSystemTemporally = canActivateReactionSystemTemporally,
+                              .damageReactionID = damageReactionID,
+                              .damageTypeID = damageTypeID});
 }
 
 void overrideController::setControllerMesh(Ref<SceneObject> mesh) {

@@ -73,7 +73,7 @@ void overrideElementControlSystem::checkElementToControl(Ref<Transform> aim) {
 
 bool overrideElementControlSystem::overrideElementControl(Ref<SceneObject> objectToCheck) {
     if (!objectToCheck) return false;
-    if (showDebugPrint) Log::info("Checking to control {}", objectToCheck->name());
+    if (showDebugPrint) Log::debug("Checking to control {}", objectToCheck->name());
     if (checkForExternalObjectsToDriveOrRideEnabled && enterRiderSeat(objectToCheck)) return true;
 
     // What is controlled: the character or vehicle that the object belongs to, or the object itself as a rigid body
@@ -146,7 +146,7 @@ bool overrideElementControlSystem::enterRiderSeat(Ref<SceneObject> objectToCheck
         devicesManager->setCurrentVehicle(vehicle);
         devicesManager->useCurrentDevice(vehicle);
     }
-    if (showDebugPrint && vehicle) Log::info("Controlling {}", vehicle->name());
+    if (showDebugPrint && vehicle) Log::debug("Controlling {}", vehicle->name());
     return true;
 }
 
@@ -260,14 +260,14 @@ void overrideElementControlSystem::checkCharacterMesh(bool hide) {
     } else {
         return;
     }
-    if (showDebugPrint) Log::info("setting character visible state {}", toText(hide));
+    if (showDebugPrint) Log::debug("setting character visible state {}", toText(hide));
 }
 
 // Control begins and ends ------------------------------------------------------------------------------------------
 
 void overrideElementControlSystem::startOverride() {
     usingOverride = true;
-    if (showDebugPrint) Log::info("Override Active");
+    if (showDebugPrint) Log::debug("Override Active");
     fireIf(useEventsOnStateChange, evenOnStateEnabled);
     const Ref<SceneObject> player(&object());
     if (controllingVehicle) {
@@ -346,7 +346,7 @@ void overrideElementControlSystem::stopOverride() {
 
 void overrideElementControlSystem::resetOverrideValues() {
     usingOverride = false;
-    if (showDebugPrint) Log::info("Override Deactivate");
+    if (showDebugPrint) Log::debug("Override Deactivate");
     controllingVehicle = false;
     checkRemoteEvents(false);
     currentObjectToOverrideSystem = nullptr;

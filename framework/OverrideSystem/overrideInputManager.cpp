@@ -111,7 +111,7 @@ void overrideInputManager::dispatchOnce() {
                                                                       action.axesStringIndex, action.buttonPressType,
                                                                       action.canBeUsedOnPausedGame))
                 continue;
-            if (showDebugActions) Log::info("{}", action.Name);
+            if (showDebugActions) Log::debug("{}", action.Name);
             action.buttonEvent();
         }
     }

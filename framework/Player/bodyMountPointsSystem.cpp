@@ -74,7 +74,7 @@ void bodyMountPointsSystem::toggleEditMountPoint() {
     const bodyMountPointInfo* mountPoint = bodyMountPointInfoList.find(
         [&](const bodyMountPointInfo& candidate) { return equalIgnoringCase(candidate.Name, mountPointToEditName); });
     if (!mountPoint) {
-        Log::info("No mount point found");
+        Log::debug("No mount point found");
         return;
     }
     if (mountPoint->objectPointInfoList.count() == 0) return;

@@ -22,8 +22,8 @@ void multipleInteractionSystem::onTriggerExit(Collider& other) {
 void multipleInteractionSystem::activateInteraction(const List<std::string>& typeNameList, Ref<SceneObject> character) {
     if (!interactionEnabled || interactionPauseActive) return;
     if (showDebugPrint) {
-        Log::info("Sending interaction signal from {}", character ? character->name() : std::string());
-        for (const std::string& name : typeNameList) Log::info("{}", name);
+        Log::debug("Sending interaction signal from {}", character ? character->name() : std::string());
+        for (const std::string& name : typeNameList) Log::debug("{}", name);
     }
     for (int index = 0; index < interactionInfoList.count(); ++index) {
         interactionInfo& interaction = interactionInfoList[index];
@@ -31,7 +31,7 @@ void multipleInteractionSystem::activateInteraction(const List<std::string>& typ
 
         interaction.eventToSendCharacter(character);
         interaction.eventOnInteraction();
-        if (showDebugPrint) Log::info("Sending interaction signal for {}", interaction.Name);
+        if (showDebugPrint) Log::debug("Sending interaction signal for {}", interaction.Name);
 
         if (interaction.disableDeviceTrigger) {
             setMainColliderEnabledState(false);

@@ -146,7 +146,9 @@ void playerController::setMainRawAxisValues() {
     rawAxisValues = playerInput->getPlayerRawMovementAxis();
 }
 
-void playerController::setCustomAxisValues(Vec2) {}
+void playerController::setCustomAxisValues(Vec2) {
+    // A player's axes come from its input; only the controllers steered from outside keep the pair given here.
+}
 
 void playerController::setAIMainAxisValues() {
     axisValues = playerInput->getPlayerMovementAxisWithoutCheckingEnabled();
@@ -485,13 +487,24 @@ void playerController::onAirPhysicsMovement() {
           externalControlBehaviorForAirTypeActive || swimModeActive);
     if (ownAirMovement) {
         const Vec3 force =
-            (currentMoveInput * noAnimatorAirSpeed + up() * localVerticalSpeed()) * noAnimatorMovementSpeedMultiplier;
+            (currentMoveInput * airPhysicsSpeed() + up() * localVerticalSpeed()) * noAnimatorMovementSpeedMultiplier;
         applyVelocityChange(force);
     }
     if (externalForceOnAirActive) {
         applyVelocityChange(externalForceOnAirValue);
         externalForceOnAirActive = false;
     }
+}
+
+// A crouch slide started in the air has its own speed, and with its duration on ends by itself.
+float playerController::airPhysicsSpeed() {
+    if (!crouchSlidingOnAirActive) return noAnimatorAirSpeed;
+    if (useNoAnimatorCrouchSlidingDurationOnAir &&
+        Time::now() - lastTimeCrouchSlidingActive > noAnimatorCrouchSlidingDurationOnAir) {
+        stopCrouchSliding();
+        return noAnimatorAirSpeed;
+    }
+    return noAnimatorCrouchSlidingOnAirSpeed;
 }
 
 // Head bob and footsteps.
@@ -761,12 +774,12 @@ void playerController::enableOrDisablePlayerControllerScript(bool state) {
 
 void playerController::setCanMoveState(bool state) {
     canMove = state;
-    if (showDebugPrint) Log::info("setting can move state to {}", state);
+    if (showDebugPrint) Log::debug("setting can move state to {}", state);
 }
 
 void playerController::setCanMoveAIState(bool state) {
     canMoveAI = state;
-    if (showDebugPrint) Log::info("setting can move AI state to {}", state);
+    if (showDebugPrint) Log::debug("setting can move AI state to {}", state);
 }
 
 // AI and player control.

@@ -1211,6 +1211,7 @@ private:
 
     // Crouch (playerControllerCrouch.cpp)
     void startCrouchSliding();
+    float airPhysicsSpeed();
     void updateCrouchSlideSpeed();
     float lerpCrouchSlidingSpeed = 0;
     bool crouchToEndOnLanding = false;

@@ -130,13 +130,13 @@ void playerController::updatecheckQuickMovementTurn180DegreesOnRun(Vec3 localMov
         if (checkingQuickMovementDirectionActive && std::abs(horizontalInput) <= 0.1f &&
             std::abs(verticalInput) <= 0.1f) {
             checkingQuickMovementDirectionActive = false;
-            if (showDebugPrint) Log::info("Resetting check");
+            if (showDebugPrint) Log::debug("Resetting check");
         }
     } else if (!checkingQuickMovementDirectionActive && !quickTurnHolding &&
                (std::abs(horizontalInput) > 0.95f || std::abs(verticalInput) > 0.95f)) {
         lastTimeMovementInputPressed = now;
         checkingQuickMovementDirectionActive = true;
-        if (showDebugPrint) Log::info("Starting to check");
+        if (showDebugPrint) Log::debug("Starting to check");
     }
 
     if (checkingQuickMovementDirectionActive &&
@@ -162,7 +162,7 @@ void playerController::updatecheckQuickMovementTurn180DegreesOnRun(Vec3 localMov
             pausePlayerTransformExtraRotationActive = quickTurnHolding = true;
             checkingQuickMovementDirectionActive = false;
             lastTimeQuickTurnActive = now;
-            if (showDebugPrint) Log::info("quick change of direction");
+            if (showDebugPrint) Log::debug("quick change of direction");
         }
     }
 
@@ -172,7 +172,7 @@ void playerController::updatecheckQuickMovementTurn180DegreesOnRun(Vec3 localMov
     if (held > quickTurnMovementDuration || (held > quickTurnMovementDuration * 0.5f && raw == Vec2())) {
         quickTurnHolding = pausePlayerTransformExtraRotationActive = activateExtraRotationInQuickTurnMovement = false;
         lastTimeMovementInputPressed = 0;
-        if (showDebugPrint) Log::info("resume player");
+        if (showDebugPrint) Log::debug("resume player");
     } else if (activateExtraRotationInQuickTurnMovement && currentMoveInput != Vec3::zero) {
         const Quat target = Quat::lookRotation(currentMoveInput, playerTransform->up());
         playerTransform->setRotation(

@@ -23,7 +23,7 @@ void playerStateSystem::setPlayerState(const std::string& stateName) {
     const int index = indexOfName(playerStateInfoList, stateName);
     if (index < 0) return;
     if (!playerStateInfoList[index].stateEnabled) {
-        Log::info("State {} not enabled", stateName);
+        Log::debug("State {} not enabled", stateName);
         return;
     }
     if (!checkIfStateCanChange(index)) return;
@@ -44,7 +44,7 @@ bool playerStateSystem::checkIfStateCanChange(int index) const {
         const playerStateInfo& state = playerStateInfoList[other];
         if (other == index || !state.stateEnabled || !state.stateActive || state.canBeInterruptedWhileActive) continue;
         if (state.statePriority < requestedPriority) {
-            Log::info("State {} can't be interrupted or has a higher priority", state.Name);
+            Log::debug("State {} can't be interrupted or has a higher priority", state.Name);
             return false;
         }
     }

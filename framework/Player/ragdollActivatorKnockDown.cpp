@@ -214,7 +214,7 @@ void ragdollActivator::addNewExtraRagdollInfo(Ref<SceneObject> newCharacterBody,
     for (const Ref<Transform>& bone : bonesList)
         if (bone) entry.bodyParts.add({bone->object().name(), bone, {}, {}});
     if (index < 0) extraRagdollsInfoList.add(std::move(fresh));
-    if (addingRagdollOnEditorTime) Log::info("Extra ragdoll added {}", ragdollName);
+    if (addingRagdollOnEditorTime) Log::debug("Extra ragdoll added {}", ragdollName);
 }
 
 void ragdollActivator::setCurrentRagdollInfo(const std::string& ragdollName) {

@@ -314,6 +314,8 @@ private:
     void placePrompt(deviceInfo& entry);
     void placeMarkers(int chosen);
     bool screenPointOf(Vec3 point, Vec3& placed) const;
+    /// Puts a widget at a point that `screenPointOf` gave.
+    void placeOnScreen(Transform& widget, Vec3 placed) const;
     Vec3 iconPointOf(const deviceInfo& entry) const;
     Routine showMessageFor(float waitTime);
     bool isDeviceTagged(const SceneObject& device) const;

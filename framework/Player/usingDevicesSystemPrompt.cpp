@@ -7,6 +7,7 @@
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
 #include "engine/Ui/RawPicture.h"
+#include "engine/Ui/Widget.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Devices/deviceStringAction.h"
 #include "framework/Devices/outlineObjectSystem.h"
@@ -232,6 +233,14 @@ bool usingDevicesSystem::screenPointOf(Vec3 point, Vec3& placed) const {
     return screen.z > 0 && screen.x > 0 && screen.x < size.x && screen.y > 0 && screen.y < size.y;
 }
 
+void usingDevicesSystem::placeOnScreen(Transform& widget, Vec3 placed) const {
+    // On a camera's canvas the point is the anchored position; a world position there would be metres in the scene.
+    if (usingScreenSpaceCamera)
+        Widget::of(widget).setOffset(placed.xy());
+    else
+        widget.setPosition(placed);
+}
+
 void usingDevicesSystem::placePrompt(deviceInfo& entry) {
     const auto moveTo = [&](Vec3 position) {
         if (iconButtonRectTransform) iconButtonRectTransform->setPosition(position);
@@ -258,7 +267,8 @@ void usingDevicesSystem::placePrompt(deviceInfo& entry) {
         const bool toLayout = fixedLayout && layout->fixedPositionTransform;
         return moveTo(toLayout ? layout->fixedPositionTransform->position() : originalDeviceIconPosition);
     }
-    moveTo(placed);
+    if (iconButtonRectTransform) placeOnScreen(*iconButtonRectTransform, placed);
+    enableOrDisableIconButton(true);
 }
 
 void usingDevicesSystem::placeMarkers(int chosen) {
@@ -273,7 +283,7 @@ void usingDevicesSystem::placeMarkers(int chosen) {
         Vec3 placed;
         const bool onScreen = screenPointOf(point, placed);
         entry.deviceIcon->setActive(onScreen);
-        if (onScreen) entry.deviceIcon->transform().setPosition(placed);
+        if (onScreen) placeOnScreen(entry.deviceIcon->transform(), placed);
     }
 }
 

@@ -68,7 +68,7 @@ void VLM_PoolingSystem::Despawn(Ref<SceneObject> object) {
     const Ref<PoolMember> member = object->getComponent<PoolMember>();
     if (member && member->myPool) return member->myPool->Despawn(object);
 
-    Log::info("Object '{}' wasn't spawned from a pool. Destroying it instead.", object->name());
+    Log::debug("Object '{}' wasn't spawned from a pool. Destroying it instead.", object->name());
     // Also at time scale 0: the caller has let go of it, and nobody else will.
     destroy(object);
 }

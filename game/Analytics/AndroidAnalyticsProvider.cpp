@@ -65,7 +65,7 @@ void AndroidAnalyticsProvider::reportFirstStart() {
 }
 
 Routine AndroidAnalyticsProvider::TimeTracker() {
-    Log::info("Start TimeTracker");
+    Log::debug("Start TimeTracker");
     while (true) {
         ++_timeMin;
         const int firstFrame = Time::frame();
@@ -75,7 +75,7 @@ Routine AndroidAnalyticsProvider::TimeTracker() {
 }
 
 void AndroidAnalyticsProvider::reportMinute(int frames) {
-    Log::info("Send PlayTime {0}", _timeMin);
+    Log::debug("Send PlayTime {0}", _timeMin);
     Preferences::setInt("CumulativeTotalTime", _lastTime + _timeMin);
 
     const int fps = 2 * floorToInt(static_cast<float>(frames) / secondsInMinute * 0.5f);

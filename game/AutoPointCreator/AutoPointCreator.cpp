@@ -169,13 +169,13 @@ Routine AutoPointCreator::playWave(AutoPointCreatorData wave, Ref<WorldSystem> w
     while (counterTime <= countdown) {
         counterTime += step;
         OnUpdateTimeAutoCreateEvent(counterTime, wave);
-        co_await realSeconds(step);
+        co_await seconds(step);
     }
     if (id < 0) co_return;
 
     for (int made = 0; made < wanted; ++made) {
         OnCreateGameObject(createPoints[currentIndexPoint], wave.prefab, world, id, -1);
-        co_await realSeconds(timeBetweenUnits);
+        co_await seconds(timeBetweenUnits);
     }
     OnFinishAutoCreateEvent(wave);
 }

@@ -15,7 +15,7 @@ struct AutoPointCreatorData {
 class AutoPointCreatorSetting : public engine::Asset {
 public:
     ::Color _color{0, 1, 0.5f};  ///< Given to the spawn points.
-    float stepTime = 1;  ///< Real seconds of one step of the countdown.
+    float stepTime = 1;  ///< Seconds of one step of the countdown.
     bool isTimeWait = true;  ///< Without it, waves come at once.
     bool isLoop = true;
     bool isShuffle = true;  ///< The points, at the start and at every loop.

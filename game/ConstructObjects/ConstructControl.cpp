@@ -121,8 +121,22 @@ void ConstructControl::followView() {
         offerForRemoval(*hit);
     } else if (createHologramObj) {
         createHologramObj->setActive(true);
-        createHologramObj->transform().setPosition(AdjustmentGrid(AdjustmentGrid(hit->point)));
+        createHologramObj->transform().setPosition(gridPointBefore(*hit));
     }
+}
+
+/// The grid's nearest point may lie behind the surface in view, inside a wall or a step whose face is off the grid;
+/// what is built there is pushed out of it on either side. Then the next line of the grid towards the camera is taken.
+Vec3 ConstructControl::gridPointBefore(const RayHit& hit) {
+    Vec3 point = AdjustmentGrid(AdjustmentGrid(hit.point));
+    const float behind = -dot(point - hit.point, hit.normal);
+    if (!(behind > 0)) return point;
+
+    int axis = 0;
+    for (int other : {1, 2})
+        if (std::abs(hit.normal[other]) > std::abs(hit.normal[axis])) axis = other;
+    point[axis] += sign(hit.normal[axis]) * std::ceil(behind / std::abs(hit.normal[axis]));
+    return point;
 }
 
 void ConstructControl::offerForRemoval(const RayHit& hit) {
@@ -200,7 +214,7 @@ void ConstructControl::OnClickApplyCreateButton() {
     if (!createHologramObj || !world) return;
 
     const DeckBase::PrefabConstruct& entry = *currentPrefabConstruct;
-    if (!_cashCoinsModule->TrySpend(toInt(entry.price))) return Log::info("Added UI No coints!");
+    if (!_cashCoinsModule->TrySpend(toInt(entry.price))) return Log::debug("Added UI No coints!");
 
     makeRoomInGroup(*world, entry.idGroup);
     _worldSystemModule->AddMaxConstruct(entry.idGroup);

@@ -82,6 +82,7 @@ private:
     Routine UpdateHologram();
     std::optional<engine::RayHit> castCentreRay() const;
     void followView();
+    static Vec3 gridPointBefore(const engine::RayHit& hit);
     void offerForRemoval(const engine::RayHit& hit);
     void clearHighlight();
     void turnHologram(Vec3 degrees);

@@ -31,7 +31,7 @@ Ray aimRay() {
 
 Ref<OpenConstructPrefab> markerOf(Ref<Transform> hit) {
     if (const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(hit)) {
-        Log::info("{}", npc->object().name());
+        Log::debug("{}", npc->object().name());
         return npc->getComponentInParent<OpenConstructPrefab>();
     }
     const Ref<OpenConstructPrefab> above = hit->getComponentInParent<OpenConstructPrefab>();
@@ -181,7 +181,7 @@ void GravityGun::OnOpenPrefab(const RayHit& hit) {
 
     const int id = WorldSystem::GetIDPrefabInScene(marker->object());
     if (playerSystem->PlayerData().IsFindID(id)) return marker->release();
-    Log::info("id ========== {}", id);
+    Log::debug("id ========== {}", id);
 
     const Shared<DeckBase::PrefabConstruct> entry =
         WorldSystem::Instance()->constructPrefabDeck->GetPrefabConstruct(id);

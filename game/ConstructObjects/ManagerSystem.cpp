@@ -17,7 +17,7 @@ void ManagerSystem::SetType(ManagerType mode) {
 
 void ManagerSystem::enterPlayerMode() {
     cancelCalls("OffBrackwaterCamera");  // Or switching back quickly would leave the player mode without its player.
-    OnActiveNPCEvent(true);
+    OnActiveNPCEvent(npcsActive);
     resetCameraTransform->OnResetCameraTransform();
     Active(constructObjs, false);
     OnBrackwaterCamera();
@@ -31,6 +31,11 @@ void ManagerSystem::enterConstructMode() {
     else
         OffBrackwaterCamera();
     playerWeaponMobileInput->SetIsAimActivate(false);
+}
+
+void ManagerSystem::SetNPCState(bool active) {
+    npcsActive = active;
+    OnActiveNPCEvent(active);
 }
 
 void ManagerSystem::OffBrackwaterCamera() {

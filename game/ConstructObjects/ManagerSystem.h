@@ -32,13 +32,16 @@ public:
     void OffBrackwaterCamera();
     void OnBrackwaterCamera();
     static void Active(const List<Ref<SceneObject>>& objects, bool active);
-    void SetNPCState(bool active) { OnActiveNPCEvent(active); }
+    /// The player's own NPC switch. Construct mode stops every NPC, and leaving it gives this state back.
+    void SetNPCState(bool active);
+    bool NPCsActive() const { return npcsActive; }
 
 private:
     void enterPlayerMode();
     void enterConstructMode();
 
     ManagerType type = ManagerType::Player;
+    bool npcsActive = true;
 };
 
 }  // namespace Quillmark

@@ -17,18 +17,45 @@ void UICardPicker::onStart() {
     int digit = static_cast<int>(Key::Digit1);
     for (const Ref<KeyPress> binding : groups->getComponentsInChildren<KeyPress>())
         if (digit <= static_cast<int>(Key::Digit9)) binding->key = static_cast<Key>(digit++);
-    UIGroupUnit::OnActiveGroupEvent.subscribe(this, [this](int) { strip->setPosition(Vec2::zero); });
+    UIGroupUnit::OnActiveGroupEvent.subscribe(this, [this](int) {
+        strip->setPosition(Vec2::zero);
+        restart(choosing, chooseShownCardLater());
+    });
+}
+
+void UICardPicker::onEnable() {
+    restart(choosing, chooseShownCardLater());
 }
 
 void UICardPicker::onUpdate() {
+    // Over the menu the wheel scrolls the strip instead.
     const float wheel = Input::mouseScroll().y;
-    if (wheel != 0 && Input::isCursorLocked()) Step(wheel < 0 ? 1 : -1);
+    const bool overMenu = !Input::isCursorLocked() && Widget::of(*this).containsScreenPoint(Input::mousePosition());
+    if (wheel != 0 && !overMenu) Step(wheel < 0 ? 1 : -1);
 }
 
-void UICardPicker::Step(int places) {
+List<Ref<UIConstructUnit>> UICardPicker::choosableCards() const {
     List<Ref<UIConstructUnit>> cards = strip->getComponentsInChildren<UIConstructUnit>();
     cards.removeWhere(
         [](Ref<UIConstructUnit> card) { return !card->IsFound() || card->lockImage->isActiveInHierarchy(); });
+    return cards;
+}
+
+Routine UICardPicker::chooseShownCardLater() {
+    co_await nextFrame();
+    chooseShownCard();
+}
+
+/// Otherwise the hologram would be of a card that is not in sight, or of none while the menu offers some.
+void UICardPicker::chooseShownCard() {
+    const List<Ref<UIConstructUnit>> cards = choosableCards();
+    if (cards.empty() || std::ranges::any_of(cards, &UIConstructUnit::IsActiveConstructUnit)) return;
+    cards.front()->button->click();
+    scrollTo(*cards.front());
+}
+
+void UICardPicker::Step(int places) {
+    const List<Ref<UIConstructUnit>> cards = choosableCards();
     if (cards.empty()) return;
 
     const auto chosen =

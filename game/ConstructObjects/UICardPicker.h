@@ -10,8 +10,8 @@ namespace Quillmark {
 
 class UIConstructUnit;
 
-/// Works the construct menu while the mouse is busy looking: the number keys click the group cards, and the wheel or
-/// `Step` clicks through the discovered entries.
+/// Works the construct menu by keys: the number keys click the group cards, and the wheel (away from the menu) or
+/// `Step` clicks through the discovered entries. Whenever a group is shown, one of its shown cards is the chosen one.
 class UICardPicker : public engine::Component {
 public:
     Ref<Transform> groups;  ///< Holds the group cards, each with a `KeyPress`.
@@ -22,10 +22,17 @@ public:
 
 protected:
     void onStart() override;
+    void onEnable() override;
     void onUpdate() override;
 
 private:
+    List<Ref<UIConstructUnit>> choosableCards() const;
+    /// Once the cards of the group are shown and laid out, so that the strip can be scrolled to the chosen one.
+    Routine chooseShownCardLater();
+    void chooseShownCard();
     void scrollTo(const UIConstructUnit& card);
+
+    RoutineHandle choosing;
 };
 
 }  // namespace Quillmark

@@ -27,8 +27,8 @@ void UIManagerSystem::OnClickSwitchTypeButton() {
     const bool toPlayer = managerSystem->Type() == Mode::Construct;
     targetImage->sprite = toPlayer ? spriteA : spriteB;
     managerSystem->SetType(toPlayer ? Mode::Player : Mode::Construct);
-    if (WorldSystem::Instance()) WorldSystem::Instance()->SetIsActiveAll(toPlayer);
-    Log::info("{}", toPlayer ? "Player" : "Construct");
+    if (WorldSystem::Instance()) WorldSystem::Instance()->SetIsActiveAll(toPlayer && managerSystem->NPCsActive());
+    Log::debug("{}", toPlayer ? "Player" : "Construct");
 }
 
 }  // namespace Quillmark

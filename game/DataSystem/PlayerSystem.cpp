@@ -41,7 +41,7 @@ void PlayerSystem::Load() {
     const auto stored = ResourcesDataUtil::LoadData<Quillmark::PlayerData>(fileName);
     if (!stored) {
         Clear();
-        return Log::info("No data PlayerSystem");
+        return Log::debug("No data PlayerSystem");
     }
     playerData = *stored;
     playerExperienceBehavior->SetIndexLevel(playerData.experienceLevel);

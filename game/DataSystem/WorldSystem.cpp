@@ -1,6 +1,7 @@
 #include "game/DataSystem/WorldSystem.h"
 
 #include "engine/Injection/Container.h"
+#include "engine/Physics/CharacterController.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Scenes.h"
 #include "engine/Storage/Preferences.h"
@@ -54,6 +55,15 @@ void WorldSystem::onStart() {
     if (!visited) beginFirstVisit();
     constructPrefabDeck->Init();
     if (visited) Load();
+    clearThePlayersPlace();
+}
+
+void WorldSystem::clearThePlayersPlace() const {
+    const Ref<Transform> player = playerSystem->PlayerTransform();
+    const Ref<CharacterController> body = player ? player->getComponent<CharacterController>() : nullptr;
+    if (!body) return;
+
+    if (const std::optional<Vec3> place = body->nearestFreePlace(player->position())) player->setPosition(*place);
 }
 
 void WorldSystem::beginFirstVisit() {
@@ -108,8 +118,8 @@ void WorldSystem::DestroyGameObject(Ref<SceneObject> gameObj) {
     if (!object().isActiveInHierarchy()) return;
 
     if (const Record record = GetCreateObect(gameObj)) {
-        Log::info("{} --- 1 ----- {}", gameObj ? gameObj->name() : "null", record->idGroup);
-        if (!_worldSystemModule->RemoveMaxConstruct(record->idGroup)) Log::info("NO FOUND CreateObect");
+        Log::debug("{} --- 1 ----- {}", gameObj ? gameObj->name() : "null", record->idGroup);
+        if (!_worldSystemModule->RemoveMaxConstruct(record->idGroup)) Log::debug("NO FOUND CreateObect");
         forget(createObects, gameObj);
         destroy(gameObj);
         // At once, or what was sold or collected would be back after a change of scene.

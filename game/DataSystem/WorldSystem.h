@@ -107,6 +107,8 @@ protected:
 private:
     void beginFirstVisit();
     void resetLocation();
+    /// Out of whatever has been built where the player comes in.
+    void clearThePlayersPlace() const;
     void OnDieCombatUnit(Ref<CombatUnit> combatUnit);
 
     Shared<engine::Container> _container;

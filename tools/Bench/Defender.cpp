@@ -16,7 +16,6 @@ namespace {
 
 constexpr float sightOfTheDefender = 45;  ///< Metres: the rifle's bullets scatter too far beyond.
 constexpr float firingCone = 2.5f;  ///< Degrees off the target within which the defender holds fire.
-constexpr float chestHeight = 1.2f;
 
 /// Degrees to the right and up of where the main camera looks.
 Vec2 bearingOf(Vec3 point) {
@@ -70,7 +69,7 @@ Defender::~Defender() {
     InputFeed::releaseAll();
 }
 
-void Defender::act() {
+Ref<CombatUnit> Defender::act() {
     // An advertisement pauses the game every few minutes, and the button held before it no longer fires.
     if (Time::scale() == 0 && firing) {
         InputFeed::release(Key::MouseLeft);
@@ -80,6 +79,7 @@ void Defender::act() {
     const bool onTarget = target && aim.follow(target->transform().position() + Vec3::up * chestHeight);
     if (onTarget != firing) onTarget ? InputFeed::press(Key::MouseLeft) : InputFeed::release(Key::MouseLeft);
     firing = onTarget;
+    return target;
 }
 
 }  // namespace bench

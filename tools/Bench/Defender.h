@@ -8,6 +8,9 @@ class CombatUnit;
 
 namespace bench {
 
+/// Metres above its feet at which a body is aimed at.
+constexpr float chestHeight = 1.2f;
+
 /// Closes the greeting pages of a location that was entered afresh, and takes the rifle.
 void closeTheGreeting();
 
@@ -34,8 +37,10 @@ public:
     /// Lets go of every key.
     ~Defender();
 
-    /// Call it before every frame.
-    void act();
+    /// Call it before every frame. Answers the enemy that it aims at, if any.
+    Ref<Brackwater::CombatUnit> act();
+    /// Turns the camera towards a point without firing.
+    void look(Vec3 point) { aim.follow(point); }
 
 private:
     Aim aim;

@@ -1,5 +1,6 @@
 #include "tools/Bench/Monkey.h"
 
+#include "engine/Core/Options.h"
 #include "engine/Injection/Container.h"
 #include "engine/Injection/SceneContext.h"
 #include "engine/Input/InputFeed.h"
@@ -32,7 +33,8 @@ constexpr int finger = 1;
 
 bool isOnFoot() {
     const Ref<PlayerBehaviour> player = PlayerBehaviour::instance;
-    return player && player->isActiveAndEnabled() && player->GetCurrentHP() > 0 && Time::scale() > 0;
+    // A grenade at the feet, or a killer zone, kills without taking the hit points.
+    return player && player->isActiveAndEnabled() && player->IsAlive() && Time::scale() > 0;
 }
 
 /// Where a tap would reach a button, for each that can be reached.
@@ -117,6 +119,8 @@ Routine Monkey::build() {
     co_await realSeconds(1);
     for (int round = 0; round < 5 && findComponent<ConstructControl>(); ++round) {
         co_await tapButtons(2);
+        // The cursor is free in construct mode, and a click builds only on the view, as a player points it there.
+        InputFeed::placeMouseAt(Vec2(static_cast<float>(options().width), static_cast<float>(options().height)) / 2);
         co_await mash(keys, 3);
     }
     if (findComponent<ConstructControl>()) InputFeed::tap(B);

@@ -1,4 +1,9 @@
+#include <set>
 #include "engine/Input/InputFeed.h"
+
+#include "engine/Physics/Physics.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Application.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Scenes.h"
@@ -21,12 +26,16 @@ using Quillmark::PlayerExperienceBehavior;
 
 /// How a newcomer fares at the start of each location, on an empty data folder. The reader never leaves the greeting
 /// pages; the defender closes them, takes the rifle and shoots from where it stands at the nearest enemy. Neither
-/// moves, so neither picks up first aid. After a death each taps "Try again" and is timed once more.
+/// moves, so neither picks up first aid. The mover shoots as the defender does, but backs away from enemies that come
+/// close. After a death each taps "Try again" and is timed once more. A hit is unseen when whoever dealt it was out of
+/// the picture or behind something, or while the game stood still under an advertisement. With HARM set in the
+/// environment every hit is printed, with where its dealer stood.
 constexpr const char* locations[] = {"Town", "Desert", "Harbour"};
 constexpr float longestLife = 600;  ///< Game seconds; a life that lasts longer ends the run.
 constexpr float longestRetry = 120;
 
-enum class Stance { Reader, Defender };
+enum class Stance { Reader, Defender, Mover };
+constexpr const char* stanceNames[] = {"reader", "defender", "mover"};
 
 struct Life {
     float firstHurt = infinity;  ///< Seconds from the start of the location.
@@ -35,6 +44,9 @@ struct Life {
     int waves = 0;  ///< That the spawner with the boss has sent.
     int enemiesAtTheStart = 0;
     std::vector<float> levelUps;  ///< Seconds at which each level after the first was gained.
+    int hits = 0;
+    int unseenHits = 0;
+    std::string killer;  ///< What dealt the last hit.
 };
 
 bool alive() {
@@ -57,6 +69,82 @@ int livingEnemies() {
     }));
 }
 
+/// Whether the main camera would show `attacker`: in the picture, and not behind anything that is drawn. Invisible
+/// walls and the player do not hide it.
+bool inSight(Transform& attacker) {
+    const Vec3 point = attacker.position() + Vec3::up * chestHeight;
+    const Vec3 seen = Camera::main()->worldToViewport(point);
+    if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) return false;
+
+    const Vec3 eye = Camera::main()->transform().position();
+    Transform& player = PlayerBehaviour::instance->transform();
+    const auto hides = [&](const RayHit& hit) {
+        const Transform& struck = hit.collider->transform();
+        if (struck.isWithin(&attacker.root())) return true;
+        return !struck.isWithin(&player) && struck.getComponentInParent<Renderer>();
+    };
+    const auto hit =
+        Physics::castRay(eye, point - eye, distance(eye, point), Physics::defaultLayers, Triggers::Ignore, hides);
+    return !hit || hit->collider->transform().isWithin(&attacker.root());
+}
+
+/// Walks backwards from the nearest enemy while it shoots, and back to where it began when no enemy is near. Where a
+/// wall stops it, it sidesteps.
+class Mover {
+public:
+    explicit Mover(Vec3 home) : home(home) {}
+
+    /// Call it before every frame; `target` may be unset.
+    void steer(Ref<CombatUnit> target) {
+        const Vec3 here = PlayerBehaviour::instance->transform().position();
+        Key wanted = Key::None;
+        if (target && distance(target->transform().position(), here) < keepAway)
+            wanted = Key::S;
+        else if (!target && distance(here, home) > homeRadius)
+            wanted = Key::W;
+        hold(Key::W, wanted == Key::W);
+        hold(Key::S, wanted == Key::S);
+
+        if (Time::now() >= sidestepUntil) {
+            hold(sidestep, false);
+            if (wanted != Key::None && Time::now() - lastCheck > stuckCheck) {
+                if (distance(here, lastPlace) < stuckDistance) {
+                    sidestep = sidestep == Key::D ? Key::A : Key::D;
+                    sidestepUntil = Time::now() + sidestepTime;
+                    hold(sidestep, true);
+                }
+                lastPlace = here;
+                lastCheck = Time::now();
+            }
+        }
+    }
+    /// Where to look when no enemy is near.
+    Vec3 homeView() const { return home + Vec3::up * 1.6f; }
+
+private:
+    static constexpr float keepAway = 7;  ///< Metres.
+    static constexpr float homeRadius = 4;
+    static constexpr float stuckCheck = 0.5f;  ///< Seconds.
+    static constexpr float stuckDistance = 0.4f;
+    static constexpr float sidestepTime = 0.8f;
+
+    void hold(Key key, bool down) {
+        if (down == held.contains(key)) return;
+        down ? InputFeed::press(key) : InputFeed::release(key);
+        if (down)
+            held.insert(key);
+        else
+            held.erase(key);
+    }
+
+    Vec3 home;
+    std::set<Key> held;
+    Key sidestep = Key::D;
+    float sidestepUntil = 0;
+    float lastCheck = 0;
+    Vec3 lastPlace;
+};
+
 /// Plays one life from now, in game seconds counted from `start`.
 Life live(Stance stance, float start, float length) {
     Life life;
@@ -66,15 +154,40 @@ Life live(Stance stance, float start, float length) {
         if (player && player->getComponent<CombatUnit>()->IsEnemy(unit)) ++life.kills;
     });
     Defender defender;
+    Mover mover(PlayerBehaviour::instance->transform().position());
     float health = PlayerBehaviour::instance->GetCurrentHP();
     const Ref<PlayerExperienceBehavior> experience = findComponent<PlayerExperienceBehavior>();
     int level = experience->IndexLevel();
     int wave = bossWave();
     while (alive() && Time::now() - start < length) {
-        if (stance == Stance::Defender) defender.act();
+        if (stance != Stance::Reader) {
+            const Ref<CombatUnit> target = defender.act();
+            if (stance == Stance::Mover) {
+                if (!target) defender.look(mover.homeView());
+                mover.steer(target);
+            }
+        }
         Application::runFrame();
-        if (const float now = PlayerBehaviour::instance->GetCurrentHP(); now < health && life.firstHurt == infinity)
-            life.firstHurt = Time::now() - start;
+        if (const float now = PlayerBehaviour::instance->GetCurrentHP(); now < health) {
+            if (life.firstHurt == infinity) life.firstHurt = Time::now() - start;
+            const PlayerBehaviour::Harm& harm = PlayerBehaviour::instance->LastHarm();
+            ++life.hits;
+            // An advertisement or the pause menu covers the picture while the game stands still.
+            if (Time::scale() == 0 || (harm.attacker && !inSight(*harm.attacker))) ++life.unseenHits;
+            if (std::getenv("HARM"))
+                fmt::print("    {:6.1f} s  {:3.0f} -> {:3.0f}  {}{}{}\n", Time::now() - start, health, now, harm.cause,
+                           Time::scale() == 0 ? "  while still" : "",
+                           harm.attacker && !inSight(*harm.attacker) ? "  out of sight" : "");
+            if (std::getenv("HARM") && harm.attacker) {
+                const Vec3 point = harm.attacker->position() + Vec3::up * chestHeight;
+                const auto hit = Physics::castLine(Camera::main()->transform().position(), point);
+                const Vec3 seen = Camera::main()->worldToViewport(point);
+                fmt::print("        {:.1f} m, viewport {:.2f} {:.2f} {:.1f}, line {}\n",
+                           distance(point, PlayerBehaviour::instance->transform().position()), seen.x, seen.y, seen.z,
+                           hit ? hit->collider->object().path() : "-");
+            }
+            life.killer = harm.cause;
+        }
         health = PlayerBehaviour::instance->GetCurrentHP();
         for (; level < experience->IndexLevel(); ++level) life.levelUps.push_back(Time::now() - start);
         if (const int now = bossWave(); now != wave) {
@@ -82,6 +195,7 @@ Life live(Stance stance, float start, float length) {
             ++life.waves;
         }
     }
+    InputFeed::releaseAll();
     if (!alive()) life.death = Time::now() - start;
     return life;
 }
@@ -104,32 +218,36 @@ std::string seconds(float value) {
     return value == infinity ? "-" : fmt::format("{:.0f}", value);
 }
 
-void print(const char* location, const char* stance, const Life& first, const Life& again) {
+void print(const char* location, Stance stance, const Life& first, const Life& again) {
     std::string levels;
     for (const float time : first.levelUps) levels += " " + seconds(time);
     fmt::print(
-        "{:8} {:9} hurt {:>4} s  died {:>4} s  kills {:>3}  waves {}  | again: {} enemies, hurt {:>4} s  died {:>4} s  "
-        "| levels at{}\n",
-        location, stance, seconds(first.firstHurt), seconds(first.death), first.kills, first.waves,
-        again.enemiesAtTheStart, seconds(again.firstHurt), seconds(again.death), levels);
+        "{:8} {:9} hurt {:>4} s  died {:>4} s  kills {:>3}  waves {:>2}  hits {:>3} ({} unseen)  | again: {} enemies, "
+        "hurt {:>4} s  died {:>4} s  | levels at{}\n",
+        location, stanceNames[static_cast<int>(stance)], seconds(first.firstHurt), seconds(first.death), first.kills,
+        first.waves, first.hits, first.unseenHits, again.enemiesAtTheStart, seconds(again.firstHurt),
+        seconds(again.death), levels);
+    for (const Life* life : {&first, &again})
+        if (life->death != infinity)
+            fmt::print("{:18} {} killed by {}\n", "", life == &first ? "first" : "again", life->killer);
 }
 
 double survival() {
     const ScratchFolder folder;
     double defended = 0;
     for (const char* location : locations) {
-        for (const Stance stance : {Stance::Reader, Stance::Defender}) {
+        for (const Stance stance : {Stance::Reader, Stance::Defender, Stance::Mover}) {
             enterLocation(location);
             const float start = Time::now() - 2;  // The location was entered two seconds ago.
-            if (stance == Stance::Defender) closeTheGreeting();
+            if (stance != Stance::Reader) closeTheGreeting();
             const Life first = live(stance, start, longestLife);
             Life again;
             if (first.death != infinity) {
                 tryAgain();
-                if (stance == Stance::Defender) InputFeed::tap(Key::Digit2);
+                if (stance != Stance::Reader) InputFeed::tap(Key::Digit2);
                 again = live(stance, Time::now(), longestRetry);
             }
-            print(location, stance == Stance::Reader ? "reader" : "defender", first, again);
+            print(location, stance, first, again);
             if (stance == Stance::Defender) defended += std::min(first.death, longestLife) / longestLife;
         }
     }

@@ -9,6 +9,7 @@
 #include "engine/Scene/Scenes.h"
 #include "engine/Storage/Preferences.h"
 #include "tools/Playtest/Pointing.h"
+#include "tools/Playtest/Sightline.h"
 #include "tools/Playtest/Subject.h"
 
 namespace playtest {
@@ -64,10 +65,14 @@ Value callFunction(Run& run, const Authored& place, std::string_view name, std::
     }
 
     const Authored arguments = run.parse(fmt::format("[{}]", inside), place);
-    if (name == "distance") {
+    if (name == "distance" || name == "clear" || name == "blocker") {
         const std::vector<Authored> ends = arguments.items();
-        if (ends.size() != 2) place.fail("distance takes two objects or points");
-        return Value::of(distance(readPoint(ends[0]), readPoint(ends[1])));
+        if (ends.size() != 2) place.fail("{} takes two objects or points", name);
+        if (name == "distance") return Value::of(distance(readPoint(ends[0]), readPoint(ends[1])));
+
+        const std::optional<std::string> blocker = blockerOfSight(sightEnd(ends[0]), sightEnd(ends[1]));
+        if (name == "clear") return Value::of(!blocker.has_value());
+        return Value::of(blocker.value_or("nothing"));
     }
     Value result = callPath(place, name, arguments);
     if (!result) place.fail("{} answers nothing", name);

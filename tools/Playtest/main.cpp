@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Launch.h"
+#include "engine/Core/Log.h"
 #include "engine/Core/Options.h"
 #include "engine/Scene/Application.h"
 #include "tools/Playtest/Run.h"
@@ -17,6 +18,7 @@ struct Request {
     std::string shotsFolder;
     std::optional<std::uint64_t> seed;
     bool ownsDataFolder = false;
+    bool verbose = false;
     Progress progress;
 };
 
@@ -26,6 +28,7 @@ void declareOptions(CLI::App& parser, Request& request) {
         ->type_name("DIR");
     parser.add_option("--seed", request.seed, "Overrides the script's seed")->type_name("N");
     parser.add_option("--shots", request.shotsFolder, "Where screenshots are kept")->type_name("DIR");
+    parser.add_flag("--verbose", request.verbose, "Also show the log's debug lines on the terminal");
 
     // The unnamed group is left out of the help: with these the tool hands itself over at a restart.
     Progress& progress = request.progress;
@@ -61,6 +64,7 @@ std::string makeTemporaryFolder() {
                                       fmt::format("--next-step={}", progress.nextStep)};
     if (!request.shotsFolder.empty()) words.push_back("--shots=" + request.shotsFolder);
     if (request.ownsDataFolder) words.push_back("--owns-data-dir");
+    if (request.verbose) words.push_back("--verbose");
     for (const auto& [name, value] : progress.remembered)
         words.push_back(fmt::format("--remembered={}={}", name, value));
     for (const std::string& text : progress.allowedErrors) words.push_back("--allowed-error=" + text);
@@ -97,6 +101,7 @@ int main(int count, char** arguments) {
     CLI::App parser("Plays the game from a script; see docs/testing.md.", "playtest");
     declareOptions(parser, request);
     CLI11_PARSE(parser, count, arguments);
+    if (request.verbose) Log::printFrom(LogLevel::Debug);
 
     int status = EXIT_SUCCESS;
     try {

@@ -4,14 +4,20 @@
 
 #include "engine/Navigation/Private/Coordinates.h"
 #include "engine/Navigation/Private/Walker.h"
+#include "engine/Physics/CharacterController.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Scene/Scene.h"
 
 namespace engine {
 namespace {
 
 constexpr float noticeRange = 3;  ///< Metres within which walkers mind each other.
 constexpr int mostWalls = 8;
+constexpr int mostBystanderCircles = 4;  ///< Those beyond are still kept out of, only not steered round.
 constexpr float shoveRate = 20;  ///< The part of an overlap that is undone in a second.
 constexpr float stoppedGive = 0.15f;  ///< How readily a stopped walker is shoved, beside one that walks.
+/// Metres beyond its own radius within which a walker minds characters that are no walkers.
+constexpr float bystanderRange = 1.5f;
 
 constexpr dtObstacleAvoidanceParams sampling{.velBias = 0.5f,
                                              .weightDesVel = 2,
@@ -31,7 +37,7 @@ float giveOf(const NavigationAgent& agent) {
 }  // namespace
 
 Crowd::Crowd() {
-    avoidance.init(mostNeighbours, mostWalls);
+    avoidance.init(mostNeighbours + mostBystanderCircles, mostWalls);
 }
 
 void Crowd::update(float delta) {
@@ -44,12 +50,44 @@ void Crowd::update(float delta) {
         members.push_back({walker, walker->position(), walker->velocity, walker->desiredVelocity});
     }
     findNeighbours();
+    for (Member& member : members) findBystanders(member);
 
+    std::vector<Walker::KeepOut> keepOuts;
     for (const Member& member : members) {
         Walker& walker = *member.walker;
-        const bool minds = walker.agent.avoidsOthers && !walker.link() && member.neighbourCount > 0;
+        const bool minds =
+            walker.agent.avoidsOthers && !walker.link() && (member.neighbourCount > 0 || !member.bystanders.empty());
         if (minds && member.wish != Vec3::zero) walker.desiredVelocity = avoidingVelocity(member);
-        walker.advance(minds ? shoveOn(member, delta) : Vec3::zero, delta);
+        keepOuts.clear();
+        for (const Bystander& bystander : member.bystanders)
+            keepOuts.push_back({bystander.position, bystander.radius + walker.agent.radius});
+        walker.advance(minds ? shoveOn(member, delta) : Vec3::zero, delta, keepOuts);
+    }
+}
+
+void Crowd::findBystanders(Member& member) const {
+    member.bystanders.clear();
+    // One that neither walks nor is shoved stays out of the way where it is.
+    const bool goes = member.wish != Vec3::zero || member.velocity != Vec3::zero || member.neighbourCount > 0;
+    if (!goes || member.walker->link()) return;
+
+    const NavigationAgent& agent = member.walker->agent;
+    const Vec3 middle = member.position + Vec3::up * (agent.height / 2);
+    for (const Ref<Collider>& collider :
+         Physics::overlapSphere(middle, agent.radius + bystanderRange, LayerMask::all, Triggers::Ignore)) {
+        const Ref<CharacterController> character = collider.as<CharacterController>();
+        if (!character || character->transform().isWithin(agent.transform())) continue;
+        // Walkers mind each other through the crowd already.
+        const Ref<NavigationAgent> walker = character->getComponent<NavigationAgent>();
+        if (walker && walker->isActiveAndEnabled()) continue;
+
+        const Transform& place = character->transform();
+        const Vec3 scale = place.worldScale();
+        const float height = character->height() * std::abs(scale.y);
+        const float radius = character->radius() * std::max(std::abs(scale.x), std::abs(scale.z));
+        const Vec3 feet = place.pointToWorld(character->center()) - Vec3::up * (height / 2);
+        if (feet.y > member.position.y + agent.height || feet.y + height < member.position.y) continue;
+        member.bystanders.push_back({feet, character->velocity(), radius});
     }
 }
 
@@ -85,6 +123,12 @@ Vec3 Crowd::avoidingVelocity(const Member& member) {
         avoidance.addCircle(floats(other.position), other.walker->agent.radius, floats(other.velocity),
                             floats(other.wish));
     }
+    // One that the walker is heading for is met, not gone round.
+    const std::optional<Vec3> goal = member.walker->destination();
+    for (const Bystander& bystander : member.bystanders)
+        if (!goal || (*goal - bystander.position).withY(0).length() > bystander.radius + bystanderRange)
+            avoidance.addCircle(floats(bystander.position), bystander.radius, floats(bystander.velocity),
+                                floats(bystander.velocity));
     const dtLocalBoundary& walls = member.walker->walls(noticeRange);
     for (int index = 0; index < walls.getSegmentCount(); ++index) {
         const float* wall = walls.getSegment(index);

@@ -29,6 +29,12 @@ private:
         int member;
         float distance;
     };
+    /// A character that is no walker, such as the player: walkers go round it and never into it.
+    struct Bystander {
+        Vec3 position;  ///< Of its feet.
+        Vec3 velocity;
+        float radius;
+    };
     /// A walker as it was at the start of the frame.
     struct Member {
         Walker* walker;
@@ -37,12 +43,14 @@ private:
         Vec3 wish;
         std::array<Neighbour, mostNeighbours> nearest;
         int neighbourCount = 0;
+        std::vector<Bystander> bystanders;
 
         std::span<const Neighbour> neighbours() const { return std::span(nearest).first(neighbourCount); }
         void meet(Neighbour neighbour);
     };
 
     void findNeighbours();
+    void findBystanders(Member& member) const;
     Vec3 avoidingVelocity(const Member& member);
     Vec3 shoveOn(const Member& member, float delta) const;
 

@@ -254,12 +254,21 @@ void Walker::completeLink() {
     placeObject(0);
 }
 
-void Walker::advance(Vec3 shove, float delta) {
+void Walker::advance(Vec3 shove, float delta, std::span<const KeepOut> keepOuts) {
     if (crossing) {
         crossLink(delta);
     } else {
         velocity = moveTowards(velocity, desiredVelocity, agent.acceleration * delta);
-        const Vec3 movement = velocity * delta + shove;
+        Vec3 movement = velocity * delta + shove;
+        for (const KeepOut& keepOut : keepOuts) {
+            const Vec3 gap = (position() + movement - keepOut.center).withY(0);
+            const float inside = keepOut.radius - gap.length();
+            if (inside <= 0) continue;
+            // Straight at the centre it steps back the way that it came.
+            const Vec3 away = gap.normalized() != Vec3::zero ? gap.normalized() : -velocity.withY(0).normalized();
+            movement += away * inside;
+            velocity -= away * std::min(0.0f, dot(velocity, away));
+        }
         if (agent.movesTransform && movement != Vec3::zero)
             corridor.movePosition(floats(position() + movement), &finder->query(), &filter);
     }

@@ -3,6 +3,8 @@
 #include <DetourLocalBoundary.h>
 #include <DetourPathCorridor.h>
 
+#include <span>
+
 #include "engine/Navigation/NavigationAgent.h"
 #include "engine/Navigation/Private/Pathfinder.h"
 
@@ -44,8 +46,13 @@ public:
     void steer(float delta);
     /// The walls close by.
     const dtLocalBoundary& walls(float range);
+    /// A circle on the ground that the walker does not enter, though it may have been pushed into it.
+    struct KeepOut {
+        Vec3 center;
+        float radius;
+    };
     /// `shove` is in metres.
-    void advance(Vec3 shove, float delta);
+    void advance(Vec3 shove, float delta, std::span<const KeepOut> keepOuts = {});
 
 private:
     /// Whether the polygons that the walls were taken from are still on the mesh and open to the walker.

@@ -13,6 +13,8 @@ using Kind = Shape::Kind;
 
 /// A point this close to a surface lies on it.
 constexpr float flush = 0.004f;
+/// A way out of a triangle whose cosine with the face's normal is below this leads down through it or along it.
+constexpr float leadsSideways = 0.1f;
 
 struct PointCollector : btDiscreteCollisionDetectorInterface::Result {
     explicit PointCollector(std::vector<Gap>& points) : points(points) {}
@@ -94,6 +96,20 @@ void collideConvex(const Shape& first, const Shape& second, const Gap& nearest, 
     if (!cornersHold(first, std::span(points).subspan(before), nearest)) points.push_back(nearest);
 }
 
+/// How deep the lowest point of `shape` lies behind the face of `triangle`, which is `face`.
+Gap depthBelow(const Shape& shape, const Shape& triangle, const Plane& face) {
+    const Vec3 lowest = shape.position + shape.support(-face.normal);
+    const float height = face.signedDistance(lowest);
+    return {height - shape.radius, face.normal, closestPointOn(triangle, lowest - face.normal * height)};
+}
+
+/// Whether the middle of `shape`, between its highest and lowest points off `face`, lies behind it.
+bool isMostlyBehind(const Shape& shape, const Plane& face) {
+    const float top = face.signedDistance(shape.position + shape.support(face.normal));
+    const float bottom = face.signedDistance(shape.position + shape.support(-face.normal));
+    return top + bottom < 0;
+}
+
 /// A triangle of a mesh that a shape lies on, and the shape's corners that stand on it.
 struct TouchedFace {
     Shape triangle;
@@ -127,10 +143,17 @@ void collideWithMesh(const Shape& shape, const Shape& mesh, std::vector<Gap>& po
 
         const Gap gap = gapBetween(shape, triangle);
         const float facing = dot(gap.normal, normal);
-        if (gap.distance > contactMargin || facing < -0.1f) return;
-        if (facing < facingSquarely) return onEdges.push_back(gap);
+        if (gap.distance > contactMargin) return;
+        // Once the middle of a shape has sunk behind a triangle, the shortest way out leads down through it, or
+        // sideways off past its edge. Below a terrain all is ground, so it leads up, and what is pressed in however
+        // deep comes back out. A way out that leads up already is kept: one that rests on an edge, as on a crest, may
+        // have its middle behind the plane of the face beyond, which runs on under the other side.
+        const bool isPressedIn =
+            gap.distance < 0 && facing < leadsSideways && mesh.geometry->isSolidBehind() && isMostlyBehind(shape, face);
+        if (!isPressedIn && facing < -0.1f) return;
+        if (!isPressedIn && facing < facingSquarely) return onEdges.push_back(gap);
 
-        const Gap nearest{gap.distance, normal, gap.point};
+        const Gap nearest = isPressedIn ? depthBelow(shape, triangle, face) : Gap{gap.distance, normal, gap.point};
         const std::size_t before = points.size();
         addOwnCorners(shape, triangle, nearest, points);
         touchedFaces.push_back({triangle, face, nearest, before, points.size()});

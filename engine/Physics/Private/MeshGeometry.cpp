@@ -110,7 +110,9 @@ std::shared_ptr<MeshGeometry> MeshGeometry::of(const TerrainData& terrain, Vec3 
             grid.indices.insert(grid.indices.end(),
                                 {index, index + side, index + 1, index + 1, index + side, index + side + 1});
         }
-        return std::make_shared<MeshGeometry>(grid, scale);
+        const auto ground = std::make_shared<MeshGeometry>(grid, scale);
+        ground->solidBehind = true;
+        return ground;
     });
 }
 

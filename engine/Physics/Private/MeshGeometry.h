@@ -36,6 +36,8 @@ public:
     ~MeshGeometry();
 
     const Bounds& bounds() const { return box; }
+    /// Whether all behind its faces is solid, as below a terrain, rather than a shell.
+    bool isSolidBehind() const { return solidBehind; }
     int triangleCount() const { return static_cast<int>(indices.size() / 3); }
     std::array<Vec3, 3> triangle(int index) const;
     const Hull& hull();
@@ -51,6 +53,7 @@ private:
     std::vector<Vec3> positions;
     std::vector<int> indices;
     Bounds box;
+    bool solidBehind = false;
     Hull convexHull;
     std::unique_ptr<btTriangleIndexVertexArray> triangleView;
     std::unique_ptr<btBvhTriangleMeshShape> triangleTree;

@@ -72,4 +72,9 @@ std::size_t sizeOf(Primitive primitive);
 /// "Outer+Inner".
 std::string classNameOf(const reflection::Type& type);
 
+/// Every text in the format is UTF-8: no overlong form, surrogate, cut sequence or code point above U+10FFFF.
+bool isUtf8(std::string_view text);
+/// The text with each broken sequence replaced by U+FFFD.
+std::string toUtf8(std::string_view text);
+
 }  // namespace engine::Nrbf

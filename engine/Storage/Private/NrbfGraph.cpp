@@ -6,6 +6,9 @@
 
 namespace engine::Nrbf {
 
+/// What noting a library takes: its number and the links of its node in the set.
+constexpr std::size_t librarySize = sizeof(std::int32_t) + 4 * sizeof(void*);
+
 const Graph::Slot* Graph::Node::member(std::string_view name) const {
     const auto found = std::ranges::find(type->memberNames, name);
     return found == type->memberNames.end() ? nullptr : &slots[found - type->memberNames.begin()];
@@ -37,7 +40,10 @@ std::string_view Graph::takeString() {
     for (int shift = 0; shift < 35; shift += 7) {
         const auto byte = take<std::uint8_t>();
         length |= std::size_t{byte & 0x7fu} << shift;
-        if (byte < 0x80) return takeBytes(length);
+        if (byte >= 0x80) continue;
+        const std::string_view text = takeBytes(length);
+        if (!isUtf8(text)) throw Error("a text in it is not UTF-8");
+        return text;
     }
     throw Error("the length of a text is too long");
 }
@@ -55,21 +61,27 @@ Graph::Slot Graph::takePrimitive(Primitive primitive) {
     return slot;
 }
 
-/// Passes over libraries: classes are known by their names alone.
+/// Notes libraries and passes over them: classes are known by their names alone.
 RecordCode Graph::takeRecordCode() {
     for (;;) {
         const auto code = take<RecordCode>();
         if (code != RecordCode::Library) return code;
-        take<std::int32_t>();
+        if (libraries.insert(take<std::int32_t>()).second) allowance.take(1, librarySize);
         takeString();
     }
+}
+
+/// A class's library has to be declared before the record that names it.
+void Graph::takeLibraryId() {
+    const auto id = take<std::int32_t>();
+    if (!libraries.contains(id)) throw Error(fmt::format("it names the library {} that it has not declared", id));
 }
 
 /// Answers the primitive that values so declared are written as, if any.
 Primitive Graph::takeTypeDetails(MemberCode code) {
     if (code > MemberCode::PrimitiveArray) throw Error("it declares a member of an unknown kind");
     if (code == MemberCode::SystemClass || code == MemberCode::Class) takeString();
-    if (code == MemberCode::Class) take<std::int32_t>();
+    if (code == MemberCode::Class) takeLibraryId();
     if (code != MemberCode::Primitive && code != MemberCode::PrimitiveArray) return Primitive::None;
 
     const auto primitive = take<Primitive>();
@@ -142,7 +154,7 @@ const Graph::Class& Graph::readClass(bool hasLibrary) {
     for (std::size_t index = 0; index < count; ++index) type.memberNames.push_back(takeString());
     for (const char code : takeBytes(count))
         type.memberPrimitives.push_back(takeTypeDetails(static_cast<MemberCode>(code)));
-    if (hasLibrary) take<std::int32_t>();
+    if (hasLibrary) takeLibraryId();
     return type;
 }
 

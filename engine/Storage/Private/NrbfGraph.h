@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/Storage/Private/NrbfFormat.h"
 #include "engine/Storage/Private/Records.h"
 
@@ -49,6 +51,7 @@ private:
     Slot takePrimitive(Primitive primitive);
     RecordCode takeRecordCode();
     Primitive takeTypeDetails(MemberCode code);
+    void takeLibraryId();
 
     void readHeader();
     Slot readValue(RecordCode code, int depth);
@@ -61,6 +64,7 @@ private:
 
     MemoryAllowance& allowance;
     std::deque<Class> classes;
+    std::set<std::int32_t> libraries;
 };
 
 }  // namespace engine::Nrbf

@@ -8,7 +8,9 @@ namespace Velmora {
 
 using namespace engine;
 
-void cameraEffect::renderEffect(Shared<RenderTexture>, Shared<RenderTexture>, Ref<Camera>) {}
+void cameraEffect::renderEffect(Shared<RenderTexture>, Shared<RenderTexture>, Ref<Camera>) {
+    // The base is only the slot in the effect list; each effect derived from it draws its own pass.
+}
 
 void cameraEffect::copyThroughScreenEffect(Shared<RenderTexture> source, Shared<RenderTexture> destination,
                                            Ref<Camera> camera) {

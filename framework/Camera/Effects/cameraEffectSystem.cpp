@@ -39,7 +39,7 @@ void cameraEffectSystem::setCameraEffectActiveState(bool state) {
     if (!state) {
         for (int index = 0; index < cameraEffectInfoList.count(); index++) {
             if (!cameraEffectInfoList[index].activeAsMainCameraEffect) continue;
-            Log::info("main camera effect active {}", cameraEffectInfoList[index].Name);
+            Log::debug("main camera effect active {}", cameraEffectInfoList[index].Name);
             currentCameraEffectIndex = index;
         }
     }
@@ -93,7 +93,7 @@ void cameraEffectSystem::setIfCurrentCameraEffectRemainActive(bool state) {
     const int index =
         cameraEffectInfoList.indexWhere([](const cameraEffectInfo& it) { return it.activeAsMainCameraEffect; });
     if (index >= 0) {
-        Log::info("main camera effect active {}", cameraEffectInfoList[index].Name);
+        Log::debug("main camera effect active {}", cameraEffectInfoList[index].Name);
         currentCameraEffectIndex = index;
     }
     setCameraEffectActiveState(true);

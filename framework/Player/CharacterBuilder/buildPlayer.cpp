@@ -45,16 +45,16 @@ void buildPlayer::buildCharacter() {
 
     if (!assignNewModelManually) getCharacterBones();
     if (!checkAllBonesFound()) {
-        Log::info(
+        Log::debug(
             "WARNING: not all bones necessary for the new player has been found, assign them manually to make sure "
             "all of them are configured correctly");
         return;
     }
     if (!newCharacterModel) {
-        Log::info("WARNING: Assign the New Character Model in the inspector");
+        Log::debug("WARNING: Assign the New Character Model in the inspector");
         return;
     }
-    Log::info("CREATING NEW CHARACTER");
+    Log::debug("CREATING NEW CHARACTER");
 
     if (assignNewModelManually) {
         newModelAnimator = newCharacterModel->getComponent<Animator>();
@@ -68,12 +68,12 @@ void buildPlayer::buildCharacter() {
     wireNewModel(parts);
 
     if (buildPlayerType) {
-        Log::info("Creating new player, adding all main managers into scene");
+        Log::debug("Creating new player, adding all main managers into scene");
         VLM_Utils::addAllMainManagersToScene();
     }
 
     if (ignoreApplyCharacterSettings)
-        Log::info("Character settings not applied due to use the manual build with the ignore option active");
+        Log::debug("Character settings not applied due to use the manual build with the ignore option active");
     else
         adjustSettings();
     ignoreApplyCharacterSettings = false;
@@ -87,7 +87,7 @@ void buildPlayer::buildCharacter() {
     assignNewModelManually = false;
     newCharacterModel = nullptr;
     eventOnCreatePlayer();
-    Log::info(
+    Log::debug(
         "New character created. Check the chest up vector of the upper body rotation component on the player "
         "controller, so the upper body bends the right way while aiming");
 }
@@ -251,7 +251,7 @@ void buildPlayer::setCharacterBones(Ref<Transform> newHead, Ref<Transform> newNe
 
 void buildPlayer::getCharacterBones() {
     if (!newCharacterModel) {
-        Log::info(
+        Log::debug(
             "WARNING: There is not new character model to use, assign it on the inspector or select a valid "
             "model on the character creator window");
         return;
@@ -259,7 +259,7 @@ void buildPlayer::getCharacterBones() {
     newModelAnimator = newCharacterModel->getComponent<Animator>();
     const Ref<Animator> animator = newModelAnimator;
     if (!animator) {
-        Log::info(
+        Log::debug(
             "WARNING: There is no animator configured in the model assigned, make sure to check that the model "
             "rig is configured as humanoid and the model dropped in the scene has an animator component "
             "attached");
@@ -272,17 +272,17 @@ void buildPlayer::getCharacterBones() {
         if (head)
             neck = head->parent();
         else
-            Log::info("WARNING: no head found, assign it manually to make sure all of them are configured correctly");
+            Log::debug("WARNING: no head found, assign it manually to make sure all of them are configured correctly");
     }
     chest = animator->bone(HumanBone::Chest);
     spine = animator->bone(HumanBone::Spine);
     if (!spine) {
-        Log::info("WARNING: no spine found, assign it manually to make sure all of them are configured correctly");
+        Log::debug("WARNING: no spine found, assign it manually to make sure all of them are configured correctly");
     } else if (chest) {
         // The spine is the bone the chest hangs from.
         if (chest->parent() != spine) spine = chest->parent();
     } else {
-        Log::info("WARNING: no chest found, assign it manually to make sure all of them are configured correctly");
+        Log::debug("WARNING: no chest found, assign it manually to make sure all of them are configured correctly");
     }
     hips = animator->bone(HumanBone::Hips);
     rightLowerArm = animator->bone(HumanBone::RightLowerArm);
@@ -313,15 +313,15 @@ void buildPlayer::adjustSettings() {
     // A player character without a template list only applies its list.
     if (!buildPlayerType || useTemplateList) {
         if (useTemplateList)
-            Log::info("{}{}",
-                      newCharacterIsAI ? "Creating New AI Using Template " : "Creating New Player Using Template ",
-                      templateNameToApply);
+            Log::debug("{}{}",
+                       newCharacterIsAI ? "Creating New AI Using Template " : "Creating New Player Using Template ",
+                       templateNameToApply);
 
         if (!characterHasBeenPreInstantiatedOnEditor || useTemplateList) {
             if (newCharacterIsAI) {
-                Log::info("{}", newCharacterIsEnemy     ? "New character is AI, adjusting its value as Enemy"
-                                : newCharacterIsNeutral ? "New character is AI, adjusting its value as Neutral"
-                                                        : "New character is AI, adjusting its value as Friend");
+                Log::debug("{}", newCharacterIsEnemy     ? "New character is AI, adjusting its value as Enemy"
+                                 : newCharacterIsNeutral ? "New character is AI, adjusting its value as Neutral"
+                                                         : "New character is AI, adjusting its value as Friend");
             }
             setTemplateFromListAsCurrentToApplyByName(templateNameToApply);
             for (settingsInfoCategory& category : settingsInfoCategoryList)
@@ -350,7 +350,7 @@ void buildPlayer::adjustSettings() {
     if (newCharacterIsAI) {
         const char* faction = newCharacterIsEnemy ? "Enemy" : newCharacterIsNeutral ? "Neutral" : "Friend";
         object().setName(fmt::format("AI {} {}", faction, templateNameToApply));
-        Log::info("Created new AI {} of type {}", faction, templateNameToApply);
+        Log::debug("Created new AI {} of type {}", faction, templateNameToApply);
     }
 
     for (int index = 0; index < settingsInfoCategoryList.count(); index++)
@@ -359,7 +359,7 @@ void buildPlayer::adjustSettings() {
 
 void buildPlayer::saveSettingsListToFile() {
     if (!newCharacterSettingsTemplate) {
-        Log::info("WARNING: no character template has been assigned in the character settings template field");
+        Log::debug("WARNING: no character template has been assigned in the character settings template field");
         return;
     }
     newCharacterSettingsTemplate->characterTemplateID = characterTemplateID;
@@ -376,16 +376,16 @@ void buildPlayer::saveSettingsListToFile() {
         copies.add(std::move(copy));
     }
     newCharacterSettingsTemplate->settingsInfoCategoryList = std::move(copies);
-    Log::info("Settings list saved to file");
+    Log::debug("Settings list saved to file");
 }
 
 void buildPlayer::loadSettingsListFromFile() {
     if (!newCharacterSettingsTemplate) {
-        Log::info("WARNING: no character template has been assigned in the character settings template field");
+        Log::debug("WARNING: no character template has been assigned in the character settings template field");
         return;
     }
     if (newCharacterSettingsTemplate->characterTemplateID != characterTemplateID)
-        Log::info(
+        Log::debug(
             "WARNING: The character template id don't match, make sure to use a compatible template with this "
             "character ID, which is {}",
             characterTemplateID);
@@ -402,11 +402,11 @@ void buildPlayer::loadSettingsListFromFile() {
         }
     }
     setTemporalSettingsInfoList();
-    Log::info("Settings list loaded from file");
+    Log::debug("Settings list loaded from file");
 }
 
 void buildPlayer::useTemplate(const characterSettingsTemplateInfo& info) {
-    Log::info("Adjusting template on character as {}", info.Name);
+    Log::debug("Adjusting template on character as {}", info.Name);
     newCharacterSettingsTemplate = info.templateAsset;
     loadSettingsListFromFile();
 }
@@ -448,7 +448,7 @@ void buildPlayer::adjustSettingsFromEditor() {
     for (const settingsInfo& working : temporalSettingsInfoList)
         if (settingsInfo* setting = findSettingIgnoringCase(working.Name)) setting->copyValuesFrom(working);
     adjustSettingsFromList(temporalSettingsInfoList);
-    Log::info("Settings applied correctly");
+    Log::debug("Settings applied correctly");
 }
 
 void buildPlayer::adjustSingleSettingsromEditor(int index) {
@@ -456,7 +456,7 @@ void buildPlayer::adjustSingleSettingsromEditor(int index) {
     const settingsInfo& working = temporalSettingsInfoList[index];
     if (settingsInfo* setting = findSettingIgnoringCase(working.Name)) setting->copyValuesFrom(working);
     adjustSettingsFromList({working});
-    Log::info("Single Setting applied correctly");
+    Log::debug("Single Setting applied correctly");
 }
 
 void buildPlayer::placeCharacterInCameraPosition() {

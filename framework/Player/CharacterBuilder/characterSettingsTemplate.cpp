@@ -37,13 +37,13 @@ void markFirstTarget(const AuthoredCalls& list) {
 }
 
 void report(const settingsInfo& setting, const std::string& value) {
-    Log::info("Setting {} set as {}", setting.Name, value);
+    Log::debug("Setting {} set as {}", setting.Name, value);
 }
 
 }  // namespace
 
 void applyList(const List<settingsInfo>& list) {
-    Log::info("\n\nSetting list applied to character: ");
+    Log::debug("\n\nSetting list applied to character: ");
     for (int index = 0; index < list.count(); index++) {
         const settingsInfo& setting = list[index];
         if (!setting.settingEnabled) continue;
@@ -75,7 +75,7 @@ void applyList(const List<settingsInfo>& list) {
             report(setting, toText(setting.regularValue));
         }
     }
-    Log::info("Character Settings Applied");
+    Log::debug("Character Settings Applied");
     VLM_Utils::updateDirtyScene("Updated Settings", nullptr);
 }
 

@@ -29,7 +29,7 @@ bool genericRagdollBuilder::allBonesAssigned() const {
 
 void genericRagdollBuilder::buildRagdoll() {
     if (!allBonesAssigned()) {
-        Log::info("{}", missingBonesWarning);
+        Log::debug("{}", missingBonesWarning);
         return;
     }
     wizardCreate();
@@ -52,7 +52,7 @@ void genericRagdollBuilder::wizardCreate() {
 void genericRagdollBuilder::wizardUpdate() {
     // The axes first, so that the bone records of this build already use them.
     calculateAxes();
-    Log::info("{}", CheckConsistency().empty() ? "True" : "False");
+    Log::debug("{}", CheckConsistency().empty() ? "True" : "False");
 }
 
 void genericRagdollBuilder::removeRagdoll() {
@@ -250,7 +250,7 @@ void genericRagdollBuilder::updateRagdollActivatorParts(bool addingRagdollOnEdit
     mainRagdollActivator->addNewExtraRagdollInfo(characterBody, ragdollName, std::move(boneList),
                                                  std::move(rigidbodies), std::move(colliders), pelvis, rotationYOffset,
                                                  addingRagdollOnEditorTime);
-    if (addingRagdollOnEditorTime) Log::info("Ragdoll Activator components assigned and updated");
+    if (addingRagdollOnEditorTime) Log::debug("Ragdoll Activator components assigned and updated");
 }
 
 void genericRagdollBuilder::setActiveRagdollElements(bool state) {

@@ -20,7 +20,7 @@ using namespace ragdollShapes;
 void ragdollBuilder::getCharacterBones() {
     if (!assignBonesManually) {
         if (!animator) {
-            Log::info("WARNING: animator not assigned for the ragdoll builder\n");
+            Log::debug("WARNING: animator not assigned for the ragdoll builder\n");
             return;
         }
         pelvis = animator->bone(HumanBone::Hips);
@@ -42,7 +42,7 @@ void ragdollBuilder::getCharacterBones() {
 void ragdollBuilder::getCharacterBonesFromEditor() {
     getCharacterBones();
     if (!checkAllBonesFound()) {
-        Log::info("{}", missingBonesWarning);
+        Log::debug("{}", missingBonesWarning);
         bonesTransforms.clear();
     }
 }
@@ -66,8 +66,8 @@ bool ragdollBuilder::createRagdoll() {
         const bool lookedUp = !assignBonesManually;
         getCharacterBones();
         if (!checkAllBonesFound()) {
-            Log::info("{}",
-                      lookedUp ? "Some bone is not placed in the ragdollBuilder inspector\n" : missingBonesWarning);
+            Log::debug("{}",
+                       lookedUp ? "Some bone is not placed in the ragdollBuilder inspector\n" : missingBonesWarning);
             bonesTransforms.clear();
             canBeCreated = false;
         }
@@ -250,7 +250,7 @@ void ragdollBuilder::updateRagdollActivatorParts() {
     mainRagdollActivator->setBodyColliderList();
     mainRagdollActivator->setBodyRigidbodyList();
     mainRagdollActivator->setBodyParts();
-    Log::info("Ragdoll Activator components assigned and updated");
+    Log::debug("Ragdoll Activator components assigned and updated");
 }
 
 }  // namespace Velmora

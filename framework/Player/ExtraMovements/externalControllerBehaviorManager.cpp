@@ -13,10 +13,10 @@ using namespace engine;
 
 void externalControllerBehaviorManager::setExternalControllerState(const std::string& behaviorName, bool state) {
     if (behaviorName.empty()) return;
-    if (showDebugPrint) Log::info("External Controller state  {} {}", behaviorName, state ? "True" : "False");
+    if (showDebugPrint) Log::debug("External Controller state  {} {}", behaviorName, state ? "True" : "False");
     externalControllerInfo* info = findByName(externalControllerInfoList, behaviorName);
     if (!info) return;
-    if (showDebugPrint) Log::info("{} state found", behaviorName);
+    if (showDebugPrint) Log::debug("{} state found", behaviorName);
 
     checkInputListToPauseDuringAction(info->customInputToPauseOnActionInfoList, state);
     if (info->useEventsOnStateChange) {

@@ -37,7 +37,9 @@ void VLMCharacterController::setMainAIRawAxisValues() {
     setRawAxisValuesFromCode(customRawAxisValues);
 }
 
-void VLMCharacterController::updateOverrideInputValues(Vec2, bool) {}
+void VLMCharacterController::updateOverrideInputValues(Vec2, bool) {
+    // This body moves only on the pair given to setCustomAxisValues, so the navigation has no input to override.
+}
 
 void VLMCharacterController::onEnable() {
     if (characterInitialized) return;

@@ -52,7 +52,7 @@ customCharacterControllerManager::characterControllerStateInfo* customCharacterC
 // Switching.
 
 void customCharacterControllerManager::setCustomCharacterControllerState(const std::string& name) {
-    if (showDebugPrint) Log::info("trying to activate {}", name);
+    if (showDebugPrint) Log::debug("trying to activate {}", name);
     if (currentCharacterControllerName == name) return;
 
     int candidate = -1;
@@ -64,18 +64,18 @@ void customCharacterControllerManager::setCustomCharacterControllerState(const s
         }
         if (entry.isCurrentCharacterController) {
             endEntry(index);
-            if (showDebugPrint) Log::info("disabling first the character {}", entry.Name);
+            if (showDebugPrint) Log::debug("disabling first the character {}", entry.Name);
         }
         characterControllerStateInfoList[index].isCurrentCharacterController = false;
     }
 
     if (candidate < 0) {
-        if (showDebugPrint) Log::info("{} not found", name);
+        if (showDebugPrint) Log::debug("{} not found", name);
         return;
     }
 
     currentCharacterControllerStateInfo = candidate;
-    if (showDebugPrint) Log::info("{} {}", candidate, characterControllerStateInfoList[candidate].Name);
+    if (showDebugPrint) Log::debug("{} {}", candidate, characterControllerStateInfoList[candidate].Name);
     characterControllerStateInfo& entry = characterControllerStateInfoList[candidate];
     if (entry.spawnCustomCharacterTemplate && !entry.customCharacterInstantiatedObject)
         instantiateCustomCharacter(entry);

@@ -26,7 +26,7 @@ std::filesystem::path MetaCore::pathOfState(const std::type_info& state) {
 
 void MetaCore::OnPause(bool paused) {
     if (!paused) return;
-    Log::info("Save on Pause");
+    Log::debug("Save on Pause");
     SaveData();
 }
 

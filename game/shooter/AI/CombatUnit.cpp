@@ -25,6 +25,16 @@ const CombatUnitImageData* CombatUnit::CombatUnitImageData() const {
     return combatUnitImageSetting ? combatUnitImageSetting->GetCombatUnitImageData(combatUnitData.unionID) : nullptr;
 }
 
+std::string CombatUnit::describe() const {
+    static const List<std::string_view> kinds{"you",       "a villager",   "a zombie", "a soldier",
+                                              "a vehicle", "an explosive", "a mutant", "a big mutant",
+                                              "someone",   "a radio",      "a dummy"};
+    const std::string kind(kinds[static_cast<int>(type())]);
+    const Brackwater::CombatUnitImageData* alliance = CombatUnitImageData();
+    if (type() == CombatUnitType::Player || !alliance || alliance->name.empty()) return kind;
+    return fmt::format("{} of the {}", kind, alliance->name);
+}
+
 bool CombatUnit::IsEnemy(Ref<CombatUnit> combatUnit) const {
     return combatUnit && combatUnit->combatUnitData.unionID != combatUnitData.unionID;
 }

@@ -36,6 +36,8 @@ public:
     void SetScanTargetCombatUnit(Ref<Brackwater::ScanTargetCombatUnit> scanner) { scanTargetCombatUnit = scanner; }
 
     CombatUnitType type() const { return combatUnitData.combatUnitType; }
+    /// Who this is, as a sentence names it: "a zombie of the Horde", "a dummy".
+    std::string describe() const;
     bool IsEnemy(Ref<CombatUnit> combatUnit) const;
 
     /// The NPC behaviour on its object, or null.

@@ -4,6 +4,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Vehicles/VehicleInput.h"
 #include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/AI/Kinds/BaseNPC.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
 #include "game/shooter/Vehicle/ScanTargetVehicle.h"
 
@@ -59,7 +60,7 @@ void ScanTargetCombatUnit::Stop() {
 
 Routine ScanTargetCombatUnit::scanRepeatedly() {
     while (true) {
-        co_await realSeconds(waitTimeScan);
+        co_await seconds(waitTimeScan);
         OnScanTarget();
     }
 }
@@ -73,7 +74,9 @@ void ScanTargetCombatUnit::OnScanTarget() {
     collectUnits();
     const CombatUnitMettle mettle = combatUnitMy->combatUnitData.combatUnitMettle;
     const Vec3 here = transform().position();
-    if (isFindAlwaysEnemy || !combatUnit) combatUnit = GetLogicPriorityEnemy(listCombatUnitsEnemy, mettle, here);
+    // Whoever brought the player down keeps to the body, which no scan finds.
+    if ((isFindAlwaysEnemy || !combatUnit) && !BaseNPC::IsFallenPlayer(combatUnit))
+        combatUnit = GetLogicPriorityEnemy(listCombatUnitsEnemy, mettle, here);
     combatUnitFriend = GetLogicPriorityFriend(listCombatUnitsFriend, mettle, here);
 
     if (combatUnit)

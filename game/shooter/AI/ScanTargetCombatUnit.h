@@ -20,7 +20,7 @@ public:
     float detectionRadiusEnemy = 50;  ///< How far it sees, and how far it may stray from its start point.
     float detectionRadiusEnemyRevert = 2.5f;  ///< Walking home ends this near the start point.
     float detectionRadiusFriend = 10;
-    float waitTimeScanTarget = 0.2f;  ///< Real seconds between scans without a target,
+    float waitTimeScanTarget = 0.2f;  ///< Seconds between scans without a target,
     float waitTimeScanNewTarget = 10;  ///< and with one.
     Ref<Brackwater::CombatUnit> combatUnitMy;
     LayerMask layerCombatUnit = LayerMask::all;

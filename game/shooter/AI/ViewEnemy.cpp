@@ -20,7 +20,7 @@ void ViewEnemy::onDisable() {
 Routine ViewEnemy::lookRepeatedly() {
     while (true) {
         isViewEnemy = IsViewEnemyLinecast();
-        co_await realSeconds(timeUpdate + Random::range(-timeRandomFactor, timeRandomFactor));
+        co_await seconds(timeUpdate + Random::range(-timeRandomFactor, timeRandomFactor));
     }
 }
 

@@ -7,7 +7,7 @@ namespace Brackwater {
 /// Tells a soldier whether its line of fire ends in an enemy. Put it on an object of its own below the character.
 class ViewEnemy : public engine::Component {
 public:
-    float timeUpdate = 4;  ///< Real seconds between looks.
+    float timeUpdate = 4;  ///< Seconds between looks.
     float timeRandomFactor = 1;  ///< They vary by this much either way.
 
     static constexpr Vec3 posEyesMy{0, 1.75f, 0};

@@ -86,10 +86,8 @@ void ZombieBehaviour::onUpdate() {
     if (tethrig && tethrig->isDead()) SetIsActiveTethrig(true);
     if (unit->type() == CombatUnitType::Dummy || !npc) return;
 
-    if (isActive)
-        npc->UpdateControl();
-    else
-        npc->StateIdle();
+    if (!isActive) return npc->StateIdle();
+    if (!npc->StayByFallenPlayer()) npc->UpdateControl();
 }
 
 void ZombieBehaviour::onDestroy() {

@@ -3,6 +3,7 @@
 #include "engine/Audio/AudioSource.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Puppet/Puppet.h"
 #include "engine/Scene/Scene.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/Weapons/HandGunWeapon.h"
@@ -14,6 +15,28 @@
 using namespace engine;
 
 namespace Brackwater {
+
+namespace {
+
+/// Metres short of the target's surface at which the search for cover stops, so that the target's own skin is none.
+constexpr float coverMargin = 0.05f;
+
+/// Whether a wall, a fence or a parked car stands between `from` and `target`. Fighters, and the limbs of
+/// ragdolls, are no cover.
+bool isBehindCover(Vec3 from, const Collider& target) {
+    const Transform& pose = target.transform();
+    const Vec3 way = Physics::closestPoint(from, target, pose.position(), pose.rotation()) - from;
+    const float reach = way.length() - coverMargin;
+    if (reach <= 0) return false;
+
+    const auto isCover = [](const RayHit& hit) {
+        const Transform& struck = hit.collider->transform();
+        return !struck.getComponentInParent<CombatUnit>() && !struck.getComponentInParent<Puppet>();
+    };
+    return Physics::castRay(from, way, reach, Physics::defaultLayers, Triggers::Ignore, isCover).has_value();
+}
+
+}  // namespace
 
 Ref<HandGunWeapon> ZombieBehaviour::HandGunWeapon() {
     if (!handGunWeapons) return nullptr;
@@ -46,27 +69,30 @@ void ZombieBehaviour::OnAttackState(bool isAttack) {
 Routine ZombieBehaviour::attackInMelee() {
     if (!CurrentHandHitAttackData()) co_return;
 
-    co_await realSeconds(CurrentHandHitAttackData()->timeWaitOneAttack);
+    co_await seconds(CurrentHandHitAttackData()->timeWaitOneAttack);
     OnAttackHitEvent(true);
 
     // The weapon can change, or go, during any wait.
     while (const HandHitAttackData* weapon = CurrentHandHitAttackData()) {
         if (isActiveTethrig) {
-            co_await realSeconds(weapon->timeWaitOneAttack);
+            co_await seconds(weapon->timeWaitOneAttack);
             if (weapon = CurrentHandHitAttackData(); !weapon) break;
             strike(*weapon);
         }
         const float spread = weapon->intervalAttackRandomLimit;
-        co_await realSeconds(weapon->intervalAttack + Random::range(-spread, spread));
+        co_await seconds(weapon->intervalAttack + Random::range(-spread, spread));
     }
 }
 
 void ZombieBehaviour::strike(const HandHitAttackData& weapon) {
     const Ref<Brackwater::CombatUnit> own = CombatUnitMy();
     const Vec3 centre = transform().position() + transform().directionToWorld(weapon.attackSphereOffset);
+    // The sphere reaches through a thin wall; a blow does not.
+    const Vec3 shoulder = transform().position() + Vec3::up * weapon.attackSphereOffset.y;
     for (const Ref<Collider> collider : Physics::overlapSphere(centre, weapon.attackSphereRadius)) {
         const Ref<Brackwater::CombatUnit> victim = collider->getComponent<Brackwater::CombatUnit>();
-        if (own && own->IsEnemy(victim)) return strikeUnit(victim, weapon.damage);
+        if (own && own->IsEnemy(victim) && !isBehindCover(shoulder, *collider))
+            return strikeUnit(victim, weapon.damage);
     }
 }
 

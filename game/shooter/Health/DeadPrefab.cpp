@@ -59,10 +59,12 @@ void DeadPrefab::blast(Collider& victim) const {
     }
 
     if (ObjectHealth::OnHealth(victim.transform(), explosionDamage)) return;
-    if (const Ref<PlayerBehaviour> player = victim.getComponent<PlayerBehaviour>())
+    if (const Ref<PlayerBehaviour> player = victim.getComponent<PlayerBehaviour>()) {
+        player->Blame("an explosion", &transform());
         player->DecreaseHP(explosionDamage);
-    else if (const Ref<ZombieBehaviour> npc = victim.getComponent<ZombieBehaviour>())
+    } else if (const Ref<ZombieBehaviour> npc = victim.getComponent<ZombieBehaviour>()) {
         npc->OnDamageHit(victim.transform(), explosionDamage, nullptr);
+    }
 }
 
 void DeadPrefab::InParent() {

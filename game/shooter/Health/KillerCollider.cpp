@@ -28,10 +28,12 @@ Routine KillerCollider::killLater(Ref<Collider> occupant) {
         if (!occupant || !occupant->isActiveAndEnabled()) co_return;
     } while (Time::preciseNow() < end);
 
-    if (const Ref<PlayerBehaviour> player = occupant->getComponent<PlayerBehaviour>())
+    if (const Ref<PlayerBehaviour> player = occupant->getComponent<PlayerBehaviour>()) {
+        player->Blame(cause);
         player->Die();
-    else
+    } else {
         occupant->getComponent<ObjectHealth>()->OnDead();
+    }
 }
 
 }  // namespace Brackwater

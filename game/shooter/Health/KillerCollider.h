@@ -10,6 +10,7 @@ namespace Brackwater {
 class KillerCollider : public engine::Component {
 public:
     int _deathTimerInSeconds = 0;
+    std::string cause = "a deadly place";  ///< How the screen after a death ends "Killed by ...".
 
 protected:
     void onTriggerEnter(engine::Collider& visitor) override;

@@ -12,6 +12,13 @@ namespace Brackwater {
 
 namespace {
 
+/// The keys, or a pad's left stick when it is pushed further: the game has one player, and any pad steers it.
+float movementAxis(std::string_view keys, PadAxis stick) {
+    const float fromKeys = Input::axis(keys);
+    const float fromPad = Input::padAxis(stick);
+    return std::abs(fromPad) > std::abs(fromKeys) ? fromPad : fromKeys;
+}
+
 void setCursorCaptured(bool captured) {
     Input::setCursorLocked(captured);
     Input::setCursorVisible(!captured);
@@ -52,8 +59,8 @@ void DesktopInput::readWeaponChoice() {
 }
 
 void DesktopInput::readAxes() const {
-    InputController::VerticalMovement = Input::axis("Vertical");
-    InputController::HorizontalMovement = Input::axis("Horizontal");
+    InputController::VerticalMovement = movementAxis("Vertical", PadAxis::LeftY);
+    InputController::HorizontalMovement = movementAxis("Horizontal", PadAxis::LeftX);
     InputController::VerticalRotation = isWeaponChoose ? 0 : Input::axis("Mouse Y") * mouseSensitivity;
     InputController::HorizontalRotation = isWeaponChoose ? 0 : Input::axis("Mouse X") * mouseSensitivity;
 }

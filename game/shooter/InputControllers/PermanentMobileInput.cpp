@@ -49,7 +49,8 @@ void PermanentMobileInput::OnPause() {
 }
 
 void PermanentMobileInput::SwitchTypeButton(ManagerSystem::ManagerType type) {
-    showNpcsPaused(type == ManagerSystem::ManagerType::Player);
+    const bool backToPlay = type == ManagerSystem::ManagerType::Construct;
+    showNpcsPaused(!backToPlay || (_managerSystem && !_managerSystem->NPCsActive()));
 }
 
 void PermanentMobileInput::showNpcsPaused(bool paused) {

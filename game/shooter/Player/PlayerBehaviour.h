@@ -27,6 +27,12 @@ public:
         bool isFall = false;
     };
 
+    /// What took hit points last; the screen after a death names it.
+    struct Harm {
+        std::string cause;  ///< As it ends "Killed by ...": "a zombie of the Horde", "a fall".
+        Ref<Transform> attacker;  ///< Whoever dealt it, when someone did.
+    };
+
     static constexpr float MaxHP = 100;
     static constexpr int noWeapon = -1;
 
@@ -128,6 +134,9 @@ public:
     void OnGrenadeHit(Ref<IGrenade> grenade);
     void OnZombieHit(Ref<ZombieBehaviour> zombie);
     void Die();
+    const Harm& LastHarm() const { return lastHarm; }
+    /// Names the harm that follows, for a caller that goes on to `DecreaseHP`, `OnDamageHit` or `Die`.
+    void Blame(std::string cause, Ref<Transform> attacker = nullptr);
 
     // Events of the animation clips
     void StartJumping() { jumping = true; }
@@ -193,6 +202,8 @@ private:
 
     // Health
     void hurt(float damage);
+    /// Names the shooter of a projectile, or what it was.
+    static Harm harmOf(const AbstractProjectile& projectile, BulletOwnerType ownerType);
 
     Ref<engine::CharacterController> controller;
     Ref<engine::Animator> animator;
@@ -239,6 +250,7 @@ private:
 
     float hp = MaxHP;
     float _lastGasDamageTime = 0;  ///< 0 for never.
+    Harm lastHarm;
 };
 
 }  // namespace Brackwater

@@ -4,6 +4,7 @@
 #include "engine/Physics/CharacterController.h"
 #include "engine/Scene/Scene.h"
 #include "game/Analytics/IAnalyticsProvider.h"
+#include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/Weapons/HandHitAttackData.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
 #include "game/shooter/Bullet/AbstractProjectile.h"
@@ -18,6 +19,13 @@ namespace {
 
 constexpr float deadlyGrenadeDistance = 2;
 
+/// Who is behind `attacker`, which may be a part of them or a gun that they hold.
+std::string describeOwner(Ref<Transform> attacker, std::string_view otherwise) {
+    if (const Ref<CombatUnit> unit = attacker ? attacker->getComponentInParent<CombatUnit>() : nullptr)
+        return unit->describe();
+    return std::string(otherwise);
+}
+
 }  // namespace
 
 void PlayerBehaviour::AddDeltaHP(float deltaHP) {
@@ -31,11 +39,22 @@ void PlayerBehaviour::hurt(float damage) {
     AddDeltaHP(-damage);
 }
 
+void PlayerBehaviour::Blame(std::string cause, Ref<Transform> attacker) {
+    lastHarm = {std::move(cause), attacker};
+}
+
+PlayerBehaviour::Harm PlayerBehaviour::harmOf(const AbstractProjectile& projectile, BulletOwnerType ownerType) {
+    const Ref<Transform> shooter = projectile.OwnerTransform();
+    if (ownerType == BulletOwnerType::Player) return {"your own shot", shooter};
+    return {describeOwner(shooter, "a stray shot"), shooter};
+}
+
 void PlayerBehaviour::OnBulletHit(Ref<AbstractProjectile> bullet, BulletOwnerType ownerType) {
     GetProjectileDamage(bullet, ownerType);
 }
 
 void PlayerBehaviour::GetProjectileDamage(Ref<AbstractProjectile> projectile, BulletOwnerType ownerType) {
+    lastHarm = harmOf(*projectile, ownerType);
     hurt(static_cast<float>(projectile->Damage()));
     if (ownerType == BulletOwnerType::Player)
         Events::PlayerBulletHit.Call(projectile);
@@ -59,11 +78,17 @@ void PlayerBehaviour::OnDamageHit(float damage) {
 }
 
 void PlayerBehaviour::OnGrenadeHit(Ref<IGrenade> grenade) {
-    if (distance(grenade->Transform()->position(), transform().position()) < deadlyGrenadeDistance) Die();
+    if (distance(grenade->Transform()->position(), transform().position()) >= deadlyGrenadeDistance) return;
+
+    const Ref<Transform> thrower = grenade->OwnerTransform();
+    Blame(thrower && thrower->getComponentInParent<PlayerBehaviour>() ? "your own grenade" : "a grenade", thrower);
+    Die();
 }
 
 void PlayerBehaviour::OnZombieHit(Ref<ZombieBehaviour> zombie) {
     const HandHitAttackData* blow = zombie->CurrentHandHitAttackData();
+    const Ref<CombatUnit> unit = zombie->CombatUnitMy();
+    Blame(unit ? unit->describe() : "someone", &zombie->transform());
     hurt(blow ? blow->damage : 0);
     Events::PlayerZombieHit.Call(zombie);
 }

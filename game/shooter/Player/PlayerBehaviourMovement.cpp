@@ -61,7 +61,10 @@ Vec3 PlayerBehaviour::localVelocity() const {
 void PlayerBehaviour::updateGravity() {
     DamageFallPlayer& fall = damageFallPlayer;
     if (grounded) {
-        if (fall.isFall && _gravity > fall.limitFall) OnDamageHit(fall._damageFall * _gravity * fall.damageFactor);
+        if (fall.isFall && _gravity > fall.limitFall) {
+            Blame("a fall");
+            OnDamageHit(fall._damageFall * _gravity * fall.damageFactor);
+        }
         fall.isFall = false;
         _resetGravity = false;
         _gravity = movementSettings.BaseGravity;

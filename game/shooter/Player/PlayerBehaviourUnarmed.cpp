@@ -65,7 +65,7 @@ Routine PlayerBehaviour::attack(int index) {
     if (unarmed) windUp(index, blow);
     const float variation = Random::range(-blow.intervalAttackRandomLimit, blow.intervalAttackRandomLimit);
     playHitClip(blow);
-    co_await realSeconds(blow.intervalAttack + variation);
+    co_await seconds(blow.intervalAttack + variation);
 
     for (const Ref<Collider> target : Physics::overlapSphere(positionAttack, blow.attackSphereRadius, LayerMask::all))
         if (target) strike(*target, blow);

@@ -2,11 +2,17 @@
 
 #include "game/shooter/Framework/CanvasElement.h"
 
+namespace engine {
+class Label;
+}
+
 namespace Brackwater::UI {
 
-/// The screen that follows the player's death.
+/// The screen that follows the player's death. The world goes on behind it, and it says what killed the player.
 class Finish : public CanvasElement {
 public:
+    Ref<engine::Label> causeText;  ///< Gets "Killed by ...", or nothing when no harm was named.
+
     void Subscribe() override {
         showOn(Events::GameFinished);
         hideOn(Events::GameLoadHomeScene, Events::GameReplay);
@@ -14,6 +20,9 @@ public:
 
     void OnReplay() { Events::GameReplayRequested.Call(); }
     void OnLoadHome() { Events::GameLoadHomeSceneRequested.Call(); }
+
+protected:
+    void OnStartShowing() override;
 };
 
 }  // namespace Brackwater::UI

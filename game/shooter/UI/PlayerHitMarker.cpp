@@ -18,6 +18,8 @@ void PlayerHitMarker::Subscribe() {
     hideOn(Events::GamePaused, Events::PlayerDied);
     listen(Events::PlayerBulletHit, &PlayerHitMarker::markShooter);
     listen(Events::PlayerZombieHit, &PlayerHitMarker::markAttacker);
+    // The shots of enemies come on their own event, and hurt as much as blows; they are marked the same way.
+    listen(Events::EnemyBulletHit, &PlayerHitMarker::markHarm);
 }
 
 void PlayerHitMarker::onStart() {
@@ -30,6 +32,10 @@ void PlayerHitMarker::markShooter(Ref<AbstractProjectile> bullet) {
 
 void PlayerHitMarker::markAttacker(Ref<ZombieBehaviour> zombie) {
     if (zombie) mark(zombie->transform().position());
+}
+
+void PlayerHitMarker::markHarm() {
+    if (player && player->LastHarm().attacker) mark(player->LastHarm().attacker->position());
 }
 
 void PlayerHitMarker::mark(Vec3 position) {

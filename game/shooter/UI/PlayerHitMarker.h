@@ -17,6 +17,8 @@ protected:
 private:
     void markShooter(Ref<AbstractProjectile> bullet);
     void markAttacker(Ref<ZombieBehaviour> zombie);
+    /// Towards whoever the player last blamed: an enemy's shot, flames or a blast. A fall points nowhere.
+    void markHarm();
     void mark(Vec3 position);
 
     Ref<PlayerBehaviour> player;

@@ -20,8 +20,12 @@ namespace Brackwater {
 
 namespace {
 
-/// Where the player gets out, along the vehicle's axes.
+/// Where the player gets out, along the vehicle's axes: at its left.
 constexpr Vec3 doorstep{-1.85f, 0.35f, 0};
+/// Kept between the player and the vehicle's box when getting out at its back or front.
+constexpr float bumperGap = 0.3f;
+/// How far below the doorstep there must be ground, lest the player step off a pier or a cliff.
+constexpr float deepestStep = 3;
 constexpr Vec2 screenCenter{0.5f, 0.5f};
 
 const StateReset reset([] { ScanTargetVehicle::OnInVehicleEvent.unsubscribeAll(); });
@@ -37,14 +41,38 @@ bool isWalledOff(Vec3 from, Vec3 to) {
     return std::ranges::any_of(hits, isFixed);
 }
 
-/// Beside the vehicle; or on top of it, where that would be in a wall or under the ground.
-Vec3 exitPoint(const Transform& vehicle) {
-    const Vec3 beside = vehicle.position() + vehicle.directionToWorld(doorstep);
-    const Ref<Collider> hull = vehicle.getComponentInChildren<Collider>();
-    if (!hull) return beside;
+bool hasGroundBelow(Vec3 point, Transform& vehicle) {
+    return Physics::castRay(point, Vec3::down, deepestStep, Physics::defaultLayers, Triggers::Ignore,
+                            [&](const RayHit& hit) { return !hit.transform()->isWithin(vehicle); })
+        .has_value();
+}
 
-    const Bounds bounds = hull->bounds();
-    return isWalledOff(bounds.center, beside) ? bounds.center.withY(bounds.max().y + doorstep.y) : beside;
+/// Half the length of the box along a direction.
+float reachAlong(const Bounds& box, Vec3 direction) {
+    return std::abs(direction.x) * box.extents.x + std::abs(direction.y) * box.extents.y +
+           std::abs(direction.z) * box.extents.z;
+}
+
+/// The first free place of the left, the right, the back and the front of the vehicle, where the player would stand
+/// clear, on ground, and without a wall in between; on top of the vehicle where none is.
+Vec3 exitPoint(Transform& vehicle, const CharacterController& player) {
+    const Ref<Collider> hull = vehicle.getComponentInChildren<Collider>();
+    const Vec3 left = vehicle.position() + vehicle.directionToWorld(doorstep);
+    if (!hull) return left;
+
+    const Bounds box = hull->bounds();
+    const Vec3 lift = vehicle.up() * doorstep.y;
+    const float endReach = player.radius() + bumperGap;
+    const Vec3 sides[] = {
+        left,
+        vehicle.position() + vehicle.directionToWorld(doorstep.withX(-doorstep.x)),
+        vehicle.position() + lift - vehicle.forward() * (reachAlong(box, vehicle.forward()) + endReach),
+        vehicle.position() + lift + vehicle.forward() * (reachAlong(box, vehicle.forward()) + endReach),
+    };
+    for (const Vec3 place : sides)
+        if (player.fitsAt(place, &vehicle) && !isWalledOff(box.center, place) && hasGroundBelow(place, vehicle))
+            return place;
+    return box.center.withY(box.max().y + doorstep.y);
 }
 
 }  // namespace
@@ -117,7 +145,10 @@ void ScanTargetVehicle::OnOutVehicle() {
     objButtonInVehicle->setActive(false);
     objUIPlayer->setActive(true);
     objPlayer->transform().setParent(parentPlayerTransform);
-    if (vehicleInputReader) objPlayer->transform().setPose(exitPoint(vehicleInputReader->transform()), Quat::identity);
+    if (vehicleInputReader)
+        objPlayer->transform().setPose(
+            exitPoint(vehicleInputReader->transform(), *objPlayer->getComponent<CharacterController>()),
+            Quat::identity);
     objPlayer->setActive(true);
     mainCamera->transform().setLocalPose(Vec3::zero, Quat::identity);
     brackwaterCamera->setEnabled(true);

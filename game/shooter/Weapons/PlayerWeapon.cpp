@@ -17,7 +17,7 @@ namespace Brackwater {
 
 namespace {
 
-constexpr float dryClickDelay = 0.4f;  ///< Real seconds.
+constexpr float dryClickDelay = 0.4f;  ///< Seconds.
 constexpr float settledAngle = 0.005f;  ///< Degrees.
 
 // Metres
@@ -89,9 +89,9 @@ Routine PlayerWeapon::SubWaitShoot() {
         FireParticleSystem->stop();
         FireParticleSystem->play();
         launchProjectile();
-        co_await realSeconds(ShootFrequency);
+        co_await seconds(ShootFrequency);
     } else {
-        co_await realSeconds(dryClickDelay);
+        co_await seconds(dryClickDelay);
         IdleSound->play();
     }
     // A reload that began during the wait must not be fired through.

@@ -20,7 +20,7 @@ public:
     int MagCapacity = 30;
     int BulletsInMag = 30;
     int bulletsAmount = 30;  ///< The reserve that a refill gives.
-    float ShootFrequency = 0.14f;  ///< Real seconds between two shots.
+    float ShootFrequency = 0.14f;  ///< Seconds between two shots.
 
     // Degrees by which each shot kicks the camera up and sideways, and rolls it.
     float MinDeviationAlongY = 0.1f;

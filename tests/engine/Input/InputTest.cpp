@@ -116,8 +116,11 @@ TEST_F(InputTest, PadsAreToldApartAndLetGoWhenUnplugged) {
     EXPECT_EQ(Input::padNames(), (List<std::string>{"", "Second"}));
     EXPECT_EQ(Input::axis("DPad Y2"), -1);
     EXPECT_EQ(Input::axis("DPad Y1"), 0);
-    EXPECT_EQ(Input::axis("Vertical"), 1);
-    EXPECT_EQ(Input::axis("Horizontal"), 0);
+    EXPECT_EQ(Input::axis("Vertical Y2"), 1);
+    EXPECT_EQ(Input::axis("Vertical Y1"), 0);
+    EXPECT_EQ(Input::axis("Horizontal X2"), 0) << "inside the dead zone";
+    EXPECT_EQ(Input::axis("Vertical"), 0) << "the keys' axis reads no pad";
+    EXPECT_EQ(Input::rawAxis("Vertical"), 0);
 
     const std::tuple<std::string_view, bool> names[] = {
         {"joystick 2 button 10", true},  {"joystick button 10", true},
@@ -131,7 +134,7 @@ TEST_F(InputTest, PadsAreToldApartAndLetGoWhenUnplugged) {
     runFrames();
     EXPECT_TRUE(Input::wasReleased(PadButton::Up));
     EXPECT_TRUE(Input::wasReleased("joystick button 10"));
-    EXPECT_EQ(Input::axis("Vertical"), 0);
+    EXPECT_EQ(Input::axis("Vertical Y2"), 0);
     EXPECT_TRUE(Input::padNames().empty());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Navigation/NavigationSurface.h"
 #include "engine/Navigation/Private/Walker.h"
 #include "engine/Physics/BoxCollider.h"
+#include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/TerrainCollider.h"
 #include "tests/Support/EngineTest.h"
@@ -129,6 +130,31 @@ TEST_F(NavigationTest, AnAgentChasesATargetRoundAWall) {
         runFrames();
     }
     EXPECT_TRUE(isNear(agent.transform().position(), north, 0.3f));
+}
+
+TEST_F(NavigationTest, AgentsStopShortOfACharacterThatIsNoAgentAndGoRoundIt) {
+    CharacterController& bystander = make<CharacterController>([](CharacterController& character) {
+        character.transform().setPosition(north);
+        character.setCenter({0, 0.9f, 0});
+        character.setHeight(1.8f);
+        character.setRadius(0.35f);
+    });
+    NavigationAgent& chaser = agentAt(south);
+    NavigationAgent& passer = agentAt(south + Vec3{0.1f, 0, -2});
+    const Vec3 beyond = north + Vec3{0, 0, 4};
+    ASSERT_TRUE(passer.setDestination(beyond));
+    const float apart = chaser.radius + bystander.radius();
+
+    float nearest = infinity;
+    for (int frame = 0; frame < 400; ++frame) {
+        ASSERT_TRUE(chaser.setDestination(north));
+        runFrames();
+        for (const NavigationAgent* agent : {&chaser, &passer})
+            nearest = std::min(nearest, distance(agent->transform().position().withY(0), north));
+    }
+    EXPECT_GT(nearest, apart - 0.02f);
+    EXPECT_LT(distance(chaser.transform().position().withY(0), north), apart + 0.3f);
+    EXPECT_TRUE(isNear(passer.transform().position(), beyond, 0.3f));
 }
 
 TEST_F(NavigationTest, AnAgentOffTheMeshOrDisabledIsLeftAlone) {

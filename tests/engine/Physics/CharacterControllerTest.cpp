@@ -97,5 +97,35 @@ TEST_F(CharacterControllerTest, RidesMovingGroundAndIsPushedOutOfWhatMovesIntoIt
     EXPECT_NEAR(walk(rider, {}, 1).x, 4.78f, 0.01f);
 }
 
+TEST_F(CharacterControllerTest, FitsOnTheGroundAndOnAKerbButNotInABoxOrUnderALowRoof) {
+    floor();
+    box({4, 0.1f, 0}, {2, 0.2f, 2}, "Kerb");
+    box({8, 1, 0}, {2, 2, 2}, "Block");
+    box({12, 1.5f, 0}, {2, 0.2f, 2}, "Low Roof");
+    Rigidbody& crateBody = crate({16, 0.5f, 0});
+    CharacterController& walker = character();
+
+    EXPECT_TRUE(walker.fitsAt({0, 0, 0}));
+    EXPECT_TRUE(walker.fitsAt({4, 0.2f, 0}));
+    EXPECT_FALSE(walker.fitsAt({8, 0, 0}));
+    EXPECT_FALSE(walker.fitsAt({12, 0, 0}));
+    EXPECT_FALSE(walker.fitsAt({16, 0, 0}));
+    EXPECT_TRUE(walker.fitsAt({16, 0, 0}, &crateBody.transform()));
+}
+
+TEST_F(CharacterControllerTest, FindsTheNearestFreePlaceOnTheGroundRoundABlockedOne) {
+    floor();
+    box({0, 1, 0}, {1.4f, 2, 1.4f}, "Block");
+    CharacterController& walker = character({20, 0, 0});
+
+    EXPECT_EQ(walker.nearestFreePlace({20, 0, 0}), std::optional<Vec3>(Vec3{20, 0, 0}));
+    const std::optional<Vec3> beside = walker.nearestFreePlace({0, 0, 0});
+    ASSERT_TRUE(beside.has_value());
+    EXPECT_TRUE(isNear(*beside, {0, 0, 1}, 0.01f));
+
+    box({0, 3, 0}, {30, 6, 30}, "Slab");
+    EXPECT_FALSE(walker.nearestFreePlace({0, 0, 0}, 3).has_value());
+}
+
 }  // namespace
 }  // namespace engine

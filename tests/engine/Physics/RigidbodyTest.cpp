@@ -88,6 +88,69 @@ TEST_F(RigidbodyTest, AFastBodyDoesNotPassAThinWall) {
     }
 }
 
+// A car built half inside a pile of crates that stands on the ground: the nearest way out of the pile is down.
+TEST_F(RigidbodyTest, WhatIsPressedIntoATerrainNeverFallsThroughAndComesBackUp) {
+    const std::pair<const char*, std::function<Collider&(Vec3)>> shapes[] = {
+        {"box",
+         [](Vec3 place) -> Collider& {
+             return box(place, {2, 0.6f, 4});
+         }},
+        {"hull",
+         [](Vec3 place) -> Collider& {
+             MeshCollider& hull = mesh(place, Primitive::Cube, true);
+             hull.transform().setLocalScale({2, 0.6f, 4});
+             return hull;
+         }},
+    };
+    for (const auto& [shape, make] : shapes) {
+        SCOPED_TRACE(shape);
+        restart();
+        const auto flat = makeShared<TerrainData>();
+        flat->noise = {.height = 0.001f};
+        flat->onLoaded();
+        place<TerrainCollider>({}).setData(flat);
+        BoxCollider& pile = box({0, 1.5f, 0}, Vec3::one * 3, "Pile");
+        Rigidbody& car = bodyOn(make({0.8f, 0.35f, 0}));
+        car.setMass(1000);
+
+        // Squeezed between the two, it sinks in part way, as into a solid floor.
+        float lowest = infinity;
+        for (int count = 0; count < 200; ++count) {
+            step();
+            lowest = std::min(lowest, car.position().y);
+        }
+        EXPECT_GT(lowest, -0.5f);
+
+        pile.setEnabled(false);
+        step(150);
+        EXPECT_NEAR(car.position().y, 0.3f, 0.03f) << "it stands on the ground";
+    }
+}
+
+// The plane of a face runs on beyond its edges, under what lies over the crest on the next face: that is not sunk in.
+TEST_F(RigidbodyTest, WhatLiesOnACrestOfATerrainComesToRest) {
+    const std::pair<const char*, Vec3> shapes[] = {{"plank", {5, 0.2f, 0.6f}}, {"car", {2, 0.6f, 4}}};
+    for (const auto& [shape, size] : shapes)
+        for (const float offCrest : {0.0f, 1.0f}) {
+            SCOPED_TRACE(fmt::format("{} {} m off the crest", shape, offCrest));
+            restart();
+            // Cells of 5 m round a 2 m hill: a peak with four crests running down from it.
+            const auto hill = makeShared<TerrainData>();
+            hill->size = {20, 20};
+            hill->resolution = 4;
+            hill->shapes.add(TerrainShape{{.at = {0, 0}, .radius = 10}, 2});
+            hill->onLoaded();
+            place<TerrainCollider>({}).setData(hill);
+            Rigidbody& body = bodyOn(box({offCrest, 3, 0.3f}, size));
+
+            step(300);
+            const Vec3 settled = body.position();
+            step(100);
+            EXPECT_LT(distance(body.position(), settled), 0.01f);
+            EXPECT_TRUE(body.isSleeping());
+        }
+}
+
 TEST_F(RigidbodyTest, ForcesAddUpLastOneStepAndSurviveAVelocityWrite) {
     const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.05f},
                                                  {ForceMode::Acceleration, 0.2f},

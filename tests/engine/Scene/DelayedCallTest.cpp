@@ -52,10 +52,19 @@ TEST_F(DelayedCallTest, AnUnknownOperationIsReportedAndADestroyedTargetIsSkipped
     expectError("has no operation rnig");
     run(0.2s);
 
-    auto& gone = make<Bell>();
+    // The calls belong to the component: neither its object nor a bell made there since, maybe in its memory, gets
+    // them, and the others' calls go on.
+    auto& kept = make<Bell>();
+    SceneObject& holder = kept.object();
+    auto& gone = holder.addComponent<Bell>();
     gone.callRepeatedly("ring", 0.1f, 0.1f);
+    kept.callRepeatedly("ring", 0.1f, 0.1f);
     destroyNow(gone);
-    run(0.5s);
+    auto& successor = holder.addComponent<Bell>();
+    EXPECT_FALSE(successor.isCallPending("ring"));
+    run(0.45s);
+    EXPECT_EQ(successor.rings, 0);
+    EXPECT_EQ(kept.rings, 4);
 }
 
 TEST_F(TagTest, SearchesFindActiveObjectsInHierarchyOrder) {

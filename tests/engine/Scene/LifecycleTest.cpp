@@ -168,6 +168,24 @@ TEST_F(LifecycleTest, PhysicsStepsFollowGameTime) {
     EXPECT_EQ(counter.steps, 60);
 }
 
+TEST_F(LifecycleTest, InTheBackgroundOnlyRealTimePasses) {
+    auto& counter = make<StepCounter>();
+    run(0.5s);
+    const double game = Time::preciseNow(), real = Time::preciseReal();
+
+    Application::setPaused(true);
+    run(1s);
+    EXPECT_EQ(Time::preciseNow(), game);
+    EXPECT_EQ(Time::delta(), 0);
+    EXPECT_NEAR(Time::preciseReal(), real + 1, 1e-6);
+    EXPECT_EQ(counter.steps, 25);
+
+    Application::setPaused(false);
+    run(0.5s);
+    EXPECT_NEAR(Time::preciseNow(), game + 0.5, 1e-6);
+    EXPECT_EQ(counter.steps, 50);
+}
+
 TEST_F(LifecycleTest, ClocksFollowTheScaleButRealTimeAndTheDateDoNot) {
     const double start[] = {Time::preciseNow(), Time::preciseReal()};
     const int firstFrame = Time::frame();

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <set>
 
 #include "engine/Scene/Application.h"
 #include "engine/Storage/Preferences.h"
@@ -25,6 +27,9 @@ Call real(const char* name) {
     static void* const found = dlsym(RTLD_NEXT, name);
     return reinterpret_cast<Call>(found);
 }
+
+/// Every folder that has been synced, in order.
+std::vector<std::filesystem::path> syncedFolders;
 
 int fail(int error) {
     failing = Step::None;
@@ -45,6 +50,8 @@ extern "C" int fsync(int file) {
     struct stat status {};
     fstat(file, &status);
     if (failing == (S_ISDIR(status.st_mode) ? Step::FolderSync : Step::Sync)) return fail(EIO);
+    if (S_ISDIR(status.st_mode))
+        syncedFolders.push_back(std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", file)));
     return real<int (*)(int)>("fsync")(file);
 }
 
@@ -56,7 +63,39 @@ extern "C" int rename(const char* from, const char* to) {
 using FilesTest = EngineTest;
 using PreferencesTest = EngineTest;
 
-TEST_F(FilesTest, KillingTheWriterAtAnyMomentLeavesAWholeFile) {
+namespace {
+
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+/// A process that waits until the test ends.
+struct Sleeper {
+    Sleeper() : process(fork()) {
+        if (process == 0)
+            for (;;) pause();
+    }
+    ~Sleeper() {
+        if (process <= 0) return;
+        kill(process, SIGKILL);
+        waitpid(process, nullptr, 0);
+    }
+
+    const pid_t process;
+};
+
+pid_t endedProcess() {
+    const pid_t process = fork();
+    if (process == 0) _exit(0);
+    waitpid(process, nullptr, 0);
+    return process;
+}
+
+}  // namespace
+
+TEST_F(FilesTest, KillingTheWriterAtAnyMomentLeavesAWholeFileAndPartsThatTheNextRunRemoves) {
     const auto path = dataFolder() / "state";
     const std::string versions[] = {std::string(300'000, 'a'), std::string(200'000, 'b')};
     Files::write(path, versions[0]);
@@ -72,6 +111,55 @@ TEST_F(FilesTest, KillingTheWriterAtAnyMomentLeavesAWholeFile) {
         const std::string found = Files::read(path);
         ASSERT_TRUE(found == versions[0] || found == versions[1]) << found.size();
     }
+    restart();
+    Files::write(path, versions[0]);
+    EXPECT_EQ(namesIn(dataFolder()), std::set<std::string>{"state"});
+}
+
+TEST_F(FilesTest, TheFirstWriteIntoAFolderRemovesThePartsThatEndedWritersLeft) {
+    const Sleeper running;
+    const pid_t ended = endedProcess();
+    ASSERT_GT(running.process, 0);
+    ASSERT_GT(ended, 0);
+    const auto folder = dataFolder() / "Saves";
+    const auto part = [&](std::string_view file, pid_t writer) { return fmt::format("{}.{}.part", file, writer); };
+    const std::set<std::string> kept = {"state",
+                                        part("state", running.process),
+                                        part("other", getpid()),
+                                        fmt::format("notes.{}.txt", ended),
+                                        "state.part",
+                                        "state.1x.part",
+                                        "state.-1.part",
+                                        "state.0.part",
+                                        fmt::format(".{}.part", ended)};
+    Files::createFolder(folder);
+    for (const std::string& name : kept) std::ofstream(folder / name) << "kept";
+    for (const std::string& name : {part("state", ended), part("other", ended)}) std::ofstream(folder / name) << "old";
+    std::filesystem::create_directory(folder / part("folder", ended));
+
+    ASSERT_TRUE(Files::write(folder / "state", "new"));
+    std::set<std::string> expected = kept;
+    expected.insert(part("folder", ended));
+    EXPECT_EQ(namesIn(folder), expected);
+
+    // A part that turns up later is left for the next run.
+    std::ofstream(folder / part("late", ended)) << "old";
+    ASSERT_TRUE(Files::write(folder / "state", "newer"));
+    EXPECT_TRUE(Files::exists(folder / part("late", ended)));
+    restart();
+    ASSERT_TRUE(Files::write(folder / "state", "newest"));
+    EXPECT_EQ(namesIn(folder), expected);
+}
+
+TEST_F(FilesTest, FoldersThatAreMadeAreSyncedIntoTheFolderAboveThem) {
+    const auto top = std::filesystem::canonical(dataFolder());
+    syncedFolders.clear();
+    ASSERT_TRUE(Files::write(dataFolder() / "Saves" / "First" / "state", "new"));
+    EXPECT_EQ(syncedFolders, (std::vector{top, top / "Saves", top / "Saves" / "First"}));
+
+    syncedFolders.clear();
+    ASSERT_TRUE(Files::createFolder(dataFolder() / "Shots" / "Today"));
+    EXPECT_EQ(syncedFolders, (std::vector{top, top / "Shots"}));
 }
 
 TEST_F(FilesTest, AFullDiskIsReportedAndLeavesOnlyTheOldFile) {
@@ -118,7 +206,10 @@ TEST_F(FilesTest, AFailureAtAnyStepIsReportedAndLeavesOnlyTheOldFile) {
 TEST_F(FilesTest, AFolderThatCannotBeMadeIsReported) {
     Files::write(dataFolder() / "plain", "a file");
     expectError("Cannot write");
+    expectError("Cannot create");
     EXPECT_FALSE(Files::write(dataFolder() / "plain" / "state", "new"));
+    EXPECT_FALSE(Files::createFolder(dataFolder() / "plain"));
+    EXPECT_FALSE(Files::createFolder(dataFolder() / "plain" / "inner"));
 }
 
 TEST_F(PreferencesTest, KeepTheirKindsAcrossARestartOncePaused) {
@@ -141,6 +232,7 @@ TEST_F(PreferencesTest, KeepTheirKindsAcrossARestartOncePaused) {
 TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     const std::string damaged[] = {"",
                                    R"({"a": 1)",
+                                   std::string(R"({"a": 1})") + '\0' + "garbage",
                                    "[1]",
                                    R"({"a": 1, "b": null})",
                                    R"({"a": 99999999999})",

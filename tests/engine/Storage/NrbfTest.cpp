@@ -37,8 +37,11 @@ std::string listOf(int size) {
                   ofObject, ofPrimitive, ofPrimitive, int32, int32, reference, 3, size, 9);
 }
 
+/// Library 2, in which classes of the game lie.
+const std::string gameLibrary = stream(library, 2, "Brackwater");
+
 /// Object 1: a link whose two members follow.
-const std::string link = stream(ownClass, 1, "Link", 2, "next", "branches", ofObject, ofObject, 2);
+const std::string link = stream(gameLibrary, ownClass, 1, "Link", 2, "next", "branches", ofObject, ofObject, 2);
 
 template <class T>
 std::string refusalOf(std::string_view bytes) {
@@ -149,7 +152,7 @@ TEST_F(NrbfTest, SaysWhatIsWrongWithHostileInput) {
         {stream(header, link, text, 1, "twin", null, end), "number 1"},
         {stream(header, link, text, 2, "word", null, end), "something else"},
         {stream(header, sameClass, 1, 1, end), "not described"},
-        {stream(header, ownClass, 1, "Intruder", 0, 2, end), "\"Intruder\" where a samples::Link belongs"},
+        {stream(header, gameLibrary, ownClass, 1, "Intruder", 0, 2, end), "\"Intruder\" where a samples::Link belongs"},
         {stream(header, ownClass, 1, "Link", 0x7fffffff), "too much memory"},
         {stream(header, objectArray, 1, 0x7fffffff, manyNulls, 0x7fffffff, end), "too much memory"},
         {stream(header, objectArray, 1, -1, end), "negative length"},
@@ -164,6 +167,80 @@ TEST_F(NrbfTest, SaysWhatIsWrongWithHostileInput) {
         EXPECT_NE(refusalOf<Link>(bytes).find(reason), std::string::npos) << reason << ": " << refusalOf<Link>(bytes);
     EXPECT_EQ(refusalOf<List<int>>(stream(header, listOf(2), primitiveArray, 3, 1, int32, 5, end)),
               "the size of a list does not fit its array");
+}
+
+TEST_F(NrbfTest, TextsMustBeUtf8) {
+    const std::string whole[] = {"",
+                                 std::string(1, '\0'),
+                                 "Åke",
+                                 "\xE2\x82\xAC",
+                                 "\xED\x9F\xBF",
+                                 "\xEE\x80\x80",
+                                 "\xEF\xBF\xBF",
+                                 "\xF0\x9F\x98\x80",
+                                 "\xF4\x8F\xBF\xBF"};
+    for (const std::string& bytes : whole)
+        EXPECT_EQ(Nrbf::decode<std::string>(stream(header, text, 1, static_cast<char>(bytes.size()), bytes, end)),
+                  bytes)
+            << bytes;
+
+    const std::pair<std::string, const char*> broken[] = {
+        {"\xC0\xAF", "overlong"},
+        {"\xC1\xBF", "overlong"},
+        {"\xE0\x80\xAF", "overlong"},
+        {"\xF0\x8F\xBF\xBF", "overlong"},
+        {"\xED\xA0\x80", "surrogate"},
+        {"\xED\xBF\xBF", "surrogate"},
+        {"\xF4\x90\x80\x80", "above U+10FFFF"},
+        {"\xF5\x80\x80\x80", "above U+10FFFF"},
+        {"\xFF", "never in UTF-8"},
+        {"a\x80", "stray continuation"},
+        {"ab\xC3", "cut at the end"},
+        {"\xE2\x82", "cut at the end"},
+        {"\xE2\x82x", "cut by another character"},
+        {"\xF0\x9F\x98", "cut at the end"},
+    };
+    for (const auto& [bytes, flaw] : broken) {
+        const std::string named = static_cast<char>(bytes.size()) + bytes;
+        const std::string streams[] = {
+            stream(header, text, 1, named, end),
+            stream(header, library, 2, named, ownClass, 1, "Link", 0, 2, end),
+            stream(header, gameLibrary, ownClass, 1, named, 0, 2, end),
+            stream(header, gameLibrary, ownClass, 1, "Link", 1, named, ofPrimitive, int32, 2, 0, end),
+            stream(header, gameLibrary, ownClass, 1, "Link", 1, "next", ofClass, named, 2, 2, null, end),
+        };
+        for (const std::string& damaged : streams)
+            EXPECT_EQ(refusalOf<Link>(damaged), "a text in it is not UTF-8") << flaw;
+    }
+}
+
+TEST_F(NrbfTest, WritesTextsThatAreNotUtf8WithReplacementCharacters) {
+    const List<std::string> written{
+        "a\xC0\xAF"
+        "b",
+        "\xED\xA0\x80", "ab\xE2\x82", "Åke"};
+    EXPECT_EQ(Nrbf::decode<List<std::string>>(Nrbf::encode(written)),
+              (List<std::string>{"a\uFFFD\uFFFDb", "\uFFFD\uFFFD\uFFFD", "ab\uFFFD", "Åke"}));
+}
+
+TEST_F(NrbfTest, ClassesMustNameALibraryDeclaredBeforeThem) {
+    const std::pair<std::string, const char*> cases[] = {
+        {stream(header, ownClass, 1, "Link", 0, 2, end), "library 2"},
+        {stream(header, ownClass, 1, "Link", 0, 2, gameLibrary, end), "library 2"},
+        {stream(header, gameLibrary, ownClass, 1, "Link", 0, 3, end), "library 3"},
+        {stream(header, gameLibrary, ownClass, 1, "Link", 1, "next", ofClass, "Link", 7, 2, null, end), "library 7"},
+        {stream(header, gameLibrary, ownClass, 1, "Link", 1, "next", ofClass, "Link", 2, 2, ownClass, 3, "Link", 0, -1,
+                end),
+         "library -1"},
+    };
+    for (const auto& [bytes, library] : cases)
+        EXPECT_EQ(refusalOf<Link>(bytes), fmt::format("it names the {} that it has not declared", library));
+
+    // One declared among the members of an earlier record counts.
+    const auto key = Nrbf::decode<Save::Key>(stream(header, systemClass, 1, "Save+Key", 2, "name", "action", ofText,
+                                                    ofObject, gameLibrary, text, 2, "Fire", ownClass, -3, "Weapon", 1,
+                                                    "value__", ofPrimitive, int32, 2, 1, end));
+    EXPECT_EQ(reflection::View::of(key).toText(), "{name: Fire, action: Rifle}");
 }
 
 }  // namespace

@@ -183,10 +183,47 @@ TEST_F(PointerTest, AKeyPressesItsButtonOnlyWhileAFingerCould) {
     EXPECT_EQ(nextFrame(), "Jump:down ");
     get<Transform>("Dialog").object().setActive(true);
     EXPECT_EQ(nextFrame(), "Jump:up ");
-    InputFeed::press(Key::Space);
-    EXPECT_EQ(nextFrame(), "");
     get<Transform>("Dialog").object().setActive(false);
-    EXPECT_EQ(nextFrame(), "") << "keys that were already held do not count";
+    EXPECT_EQ(nextFrame(), "") << "a button that was held already does not count";
+}
+
+TEST_F(PointerTest, APressThatNoWidgetCouldTakeWaitsAMomentForOne) {
+    show(R"(
+  Jump: {Widget: {size: 100}, Picture: , KeyPress: {key: Space}}
+  Dialog: {active: false, Picture: })");
+    watch("Jump");
+    const auto pressWhile = [&](const char* hidden, std::chrono::duration<double> hiddenFor) {
+        SceneObject& cover = get<Transform>(hidden).object();
+        cover.setActive(!cover.active());
+        runFrames();
+        InputFeed::tap(Key::Space);
+        run(hiddenFor);
+        cover.setActive(!cover.active());
+        std::string heardAll = std::exchange(heard, {});
+        heardAll += nextFrame();
+        return heardAll + nextFrame();
+    };
+
+    EXPECT_EQ(pressWhile("Dialog", 0.5s), "Jump:down Jump:up Jump:click ") << "covered, as by a menu that is closing";
+    EXPECT_EQ(pressWhile("Jump", 0.5s), "Jump:down Jump:up Jump:click ") << "hidden, as between two pages";
+    EXPECT_EQ(pressWhile("Dialog", 1.1s), "") << "longer than the patience";
+}
+
+TEST_F(PointerTest, AKeyThatClosedAMenuDoesNotAlsoWorkWhatLayBelowIt) {
+    show(R"(
+  Pause: {Widget: {size: 100}, Picture: , KeyPress: {key: Escape, tap: true}, Button: }
+  Menu:
+    Picture:
+    children:
+      Resume: {Widget: {size: 100}, Picture: , KeyPress: {key: Escape, tap: true}, Button: {onClick: [{Menu.setActive: false}]}})");
+    watch("Pause");
+    watch("Resume");
+
+    InputFeed::tap(Key::Escape);
+    run(0.5s);
+    EXPECT_FALSE(get<Transform>("Menu").object().active());
+    EXPECT_TRUE(heard.starts_with("Resume:down Resume:up ")) << heard;
+    EXPECT_EQ(heard.find("Pause:"), std::string::npos) << heard;
 }
 
 TEST_F(PointerTest, FourKeysDragAStick) {
@@ -240,6 +277,42 @@ TEST_F(PointerTest, TheMouseLooksAndFiresOnlyWhileTheCursorIsLocked) {
     InputFeed::press(Key::LeftAlt);
     runFrames();
     EXPECT_FALSE(Input::isCursorLocked());
+}
+
+TEST_F(PointerTest, AFreeCursorClicksThroughALookPadThatHandsOnClicksAndLocksWhileTheDragKeyIsHeld) {
+    show(R"(
+  Look: {Widget: {anchor: FillTop, size: [0, 500]}, Picture: , MouseLook: {dragKey: MouseRight, handsOnClicks: true}, CursorLock: }
+  Card: {Widget: {anchor: TopLeft, size: 100}, Picture: }
+  Fire: {Widget: {anchor: BottomRight, size: 100}, Picture: , KeyPress: {key: MouseLeft}}
+  Mode: {FreeCursor: {lockWhileHeld: MouseRight}})");
+    watch("Card");
+    watch("Fire");
+    run(0.5s);
+    ASSERT_FALSE(Input::isCursorLocked());
+
+    InputFeed::moveMouseTo({50, 670});
+    InputFeed::press(Key::MouseLeft);
+    EXPECT_EQ(nextFrame(), "Card:down ");
+    InputFeed::release(Key::MouseLeft);
+    nextFrame();
+
+    InputFeed::moveMouseTo({640, 400});
+    InputFeed::press(Key::MouseLeft);
+    EXPECT_EQ(nextFrame(), "Fire:down ");
+    InputFeed::release(Key::MouseLeft);
+    EXPECT_EQ(nextFrame(), "Fire:up Fire:click ");
+
+    InputFeed::press(Key::MouseRight);
+    runFrames();
+    EXPECT_TRUE(Input::isCursorLocked());
+    InputFeed::release(Key::MouseRight);
+    runFrames();
+    EXPECT_FALSE(Input::isCursorLocked());
+    EXPECT_EQ(Input::mousePosition(), Vec2(640, 400));
+
+    get<MouseLook>("Look").handsOnClicks = false;
+    InputFeed::press(Key::MouseLeft);
+    EXPECT_EQ(nextFrame(), "");
 }
 
 }  // namespace

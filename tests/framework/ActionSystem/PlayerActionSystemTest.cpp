@@ -8,6 +8,7 @@
 #include "framework/ActionSystem/playerActionSystem.h"
 #include "framework/Camera/headBob.h"
 #include "framework/Camera/playerCamera.h"
+#include "framework/EventSystem/remoteEventSystem.h"
 #include "framework/Health/damageHitReactionSystem.h"
 #include "framework/Health/health.h"
 #include "framework/Input/playerInputManager.h"
@@ -342,6 +343,49 @@ TEST_F(PlayerActionSystemTest, TimedEventsFireAtTheirDelaysFromTheStepOrFromEach
         run(3.2s);
         ASSERT_EQ(fired.count(), 3);
         for (int index = 0; index < 3; ++index) EXPECT_NEAR(fired[index], c.firedAt[index], 0.05f);
+        actions(hero).stopAllActions();
+        destroyNow(hero.object());
+    }
+}
+
+TEST_F(PlayerActionSystemTest, ATimedEventWhoseListenerAddsToItsListStillFiresItsRemoteEventAndSendsThePlayer) {
+    for (const bool accumulative : {true, false}) {
+        SCOPED_TRACE(accumulative);
+        playerController& hero = spawnHero({accumulative ? 10.0f : 20.0f, 0, 0});
+        remoteEventSystem& remote = hero.object().addComponent<remoteEventSystem>();
+        remote.eventInfoList.add({});
+        remote.eventInfoList[0].Name = "Kick";
+        remote.eventInfoList[0].eventToActive.subscribe(&log(), [this] { log().note("remote Kick"); });
+        actions(hero).mainRemoteEventSystem = Ref(remote);
+
+        actionSystem& action = spawnAction("Vault", 5);
+        actionInfo& step = action.actionInfoList[0];
+        step.useEventInfoList = true;
+        step.useAccumulativeDelay = accumulative;
+        step.ignoreAnimationTransitionCheck = true;
+        eventInfo kick;
+        kick.delayToActivate = 0.5f;
+        kick.useRemoteEvent = true;
+        kick.remoteEventName = "Kick";
+        kick.sendCurrentPlayerOnEvent = true;
+        step.eventInfoList.add(kick);
+        run(0.3s);
+        action.setPlayerActionActive(objectOf(hero));
+        actions(hero).playCurrentAnimation();
+        ASSERT_TRUE(runUntil([&] { return actions(hero).startAction; }, 1s));
+
+        // The listener grows the list well past its room, so that its entries move while the first one fires.
+        List<eventInfo>& events = action.actionInfoList[0].eventInfoList;
+        events[0].eventToUse.subscribe(&log(), [&events] {
+            eventInfo later;
+            later.delayToActivate = 100;
+            for (int added = 0; added < 64; ++added) events.add(later);
+        });
+        events[0].eventToSendCurrentPlayer.subscribe(&log(), &Recorder::noteObject);
+        log().heard.clear();
+        run(0.7s);
+        EXPECT_EQ(events.count(), 65);
+        EXPECT_EQ(log().heard, (List<std::string>{"remote Kick", hero.object().name()}));
         actions(hero).stopAllActions();
         destroyNow(hero.object());
     }
@@ -713,6 +757,18 @@ TEST_F(PlayerActionSystemTest, StoppingFiresTheStoppedStepsEventsAndNotThoseOfTh
         step.useEventIfActionStopped = true;
         step.eventIfActionStopped.subscribe(&log(), [this, name = step.Name] { log().note(name + " stopped"); });
     }
+    // Two timed events that are still to come when the action stops; only the one that asks is called then, with the
+    // listeners that code added to it.
+    actionInfo& vault = first.actionInfoList[0];
+    vault.useEventInfoList = true;
+    for (const bool onStop : {true, false}) {
+        eventInfo entry;
+        entry.delayToActivate = 100;
+        entry.callThisEventIfActionStopped = onStop;
+        vault.eventInfoList.add(entry);
+    }
+    vault.eventInfoList[0].eventToUse.subscribe(&log(), [this] { log().note("called on the stop"); });
+    vault.eventInfoList[1].eventToUse.subscribe(&log(), [this] { log().note("called though it did not ask"); });
     run(0.3s);
     first.setPlayerActionActive(objectOf(hero));
     actions(hero).playCurrentAnimation();
@@ -722,6 +778,8 @@ TEST_F(PlayerActionSystemTest, StoppingFiresTheStoppedStepsEventsAndNotThoseOfTh
     EXPECT_EQ(actions(hero).getCurrentActionSystem(), Ref<actionSystem>(second));
     EXPECT_EQ(log().count("Vault stopped"), 1);
     EXPECT_EQ(log().count("Roll stopped"), 0);
+    EXPECT_EQ(log().count("called on the stop"), 1);
+    EXPECT_EQ(log().count("called though it did not ask"), 0);
 }
 
 // The reactions are paused by the first step of a chain and given back at its end, whatever the last step says.

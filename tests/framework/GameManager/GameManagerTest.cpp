@@ -1,5 +1,8 @@
 #include "framework/GameManager/gameManager.h"
 
+#include <dlfcn.h>
+#include <sys/stat.h>
+
 #include "engine/Content/Content.h"
 #include "engine/Content/ContentFiles.h"
 #include "engine/Scene/Application.h"
@@ -9,6 +12,23 @@
 #include "framework/Camera/playerCamera.h"
 #include "framework/GameManager/playerCharactersManager.h"
 #include "tests/Support/EngineTest.h"
+
+namespace {
+
+/// Every folder that has been synced, in order.
+std::vector<std::filesystem::path> syncedFolders;
+
+}  // namespace
+
+// Stands in for the C library's own, which it calls.
+extern "C" int fsync(int file) {
+    struct stat status {};
+    fstat(file, &status);
+    if (S_ISDIR(status.st_mode))
+        syncedFolders.push_back(std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", file)));
+    static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    return real(file);
+}
 
 namespace Velmora {
 namespace {
@@ -210,6 +230,17 @@ TEST_F(GameManagerTest, NamesItsFilesWithTheVersion) {
     const std::string folder = manager.getDataPath();
     EXPECT_EQ(folder, (dataFolder() / "Save").string() + "/");
     EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+TEST_F(GameManagerTest, SyncsTheSaveFolderThatItMakesIntoTheFolderAboveIt) {
+    gameManager& manager = make<gameManager>();
+    syncedFolders.clear();
+    manager.getDataPath();
+    EXPECT_EQ(syncedFolders, std::vector{std::filesystem::canonical(dataFolder())})
+        << "a loss of power after the first save cannot take the folder away";
+    syncedFolders.clear();
+    manager.getDataPath();
+    EXPECT_TRUE(syncedFolders.empty());
 }
 
 TEST_F(GameManagerTest, ShowsTheSaveFolderByItsFileAddressAlone) {

@@ -72,17 +72,137 @@ objects:
 
     /// A blast of 30 at the thrower's feet, with nothing but the owner rules chosen.
     void blast(float radius, bool canDamageOwner, bool skipOwnerChildren) {
-        applyDamage::setExplosion({0, 1, 0}, radius, false, LayerMask::all, findObject("Thrower"), canDamageOwner,
-                                  grenade, false, false, false, 30, false, false, 1, 0, ForceMode::Impulse,
-                                  skipOwnerChildren, Ref(findObject("Thrower")->transform()), false, false, "", -1,
-                                  false, 0, 0, 0, 0, false);
+        applyDamage::setExplosion({.explosionPosition = {0, 1, 0},
+                                   .explosionRadius = radius,
+                                   .explosionOwner = findObject("Thrower"),
+                                   .canDamageProjectileOwner = canDamageOwner,
+                                   .projectile = grenade,
+                                   .explosionDamage = 30,
+                                   .checkObjectsInsideExplosionOwner = skipOwnerChildren,
+                                   .explosionOwnerTransform = Ref(findObject("Thrower")->transform())});
     }
 };
 
+/// A receiver that writes down every hit that it is sent.
+class hitNotebook : public healthManagement {
+public:
+    List<std::string> hits;
+
+    void setDamageWithHealthManagement(float damageAmount, Vec3 fromDirection, Vec3 damagePos,
+                                       Ref<SceneObject> attacker, Ref<SceneObject> projectile, bool damageConstant,
+                                       bool searchClosestWeakSpot, bool ignoreShield, bool ignoreDamageInScreen,
+                                       bool damageCanBeBlocked, bool canActivateReactionSystemTemporally,
+                                       int damageReactionID, int damageTypeID) override {
+        hits.add(describe({projectile, damageAmount, fromDirection, damagePos, attacker, damageConstant,
+                           searchClosestWeakSpot, ignoreShield, ignoreDamageInScreen, damageCanBeBlocked,
+                           canActivateReactionSystemTemporally, damageReactionID, damageTypeID}));
+    }
+
+    static std::string describe(const damageSettings& hit) {
+        const auto name = [](const Ref<SceneObject>& object) { return object ? object->name() : std::string("none"); };
+        const auto flag = [](bool on, const char* text) { return on ? std::string(" ") + text : std::string(); };
+        return fmt::format(
+            "{} from {} by {} at ({}, {}, {}) towards ({}, {}, {}){}{}{}{}{}{} reaction {} type {}", hit.damageAmount,
+            name(hit.projectile), name(hit.projectileOwner), hit.position.x, hit.position.y, hit.position.z,
+            hit.direction.x, hit.direction.y, hit.direction.z, flag(hit.damageConstant, "constant"),
+            flag(hit.searchClosestWeakSpot, "weak-spots"), flag(hit.ignoreShield, "past-shield"),
+            flag(hit.ignoreDamageInScreen, "unseen"), flag(hit.damageCanBeBlocked, "blockable"),
+            flag(hit.canActivateReactionSystemTemporally, "temporary"), hit.damageReactionID, hit.damageTypeID);
+    }
+};
+
+TEST_F(ApplyDamageTest, AHitNamesOnlyWhatDiffersFromAPlainBlow) {
+    SceneObject& dummy = SceneObject::create("Dummy");
+    dummy.transform().setPosition({0, 0, 9});
+    hitNotebook& notebook = dummy.addComponent<hitNotebook>();
+
+    applyDamage::checkHealth(Ref(dummy), {.damageAmount = 10});
+    applyDamage::checkToDamageVLMCharacterExternally(10, Ref(dummy), findObject("Thrower"));
+    EXPECT_EQ(notebook.hits,
+              (List<std::string>{
+                  "10 from none by none at (0, 0, 0) towards (0, 0, 0) weak-spots blockable reaction -1 type -1",
+                  "10 from none by Thrower at (0, 0, 9) towards (0, 0, 1) weak-spots blockable reaction -1 "
+                  "type -1"}));
+
+    // The long forms that content calls by name send the same hits as the settings that spell them out.
+    const damageSettings spelledOut{.projectile = grenade,
+                                    .damageAmount = 25,
+                                    .direction = Vec3::forward,
+                                    .position = {1, 2, 3},
+                                    .projectileOwner = findObject("Thrower"),
+                                    .damageConstant = true,
+                                    .searchClosestWeakSpot = false,
+                                    .ignoreShield = true,
+                                    .ignoreDamageInScreen = true,
+                                    .damageCanBeBlocked = false,
+                                    .canActivateReactionSystemTemporally = true,
+                                    .damageReactionID = 4,
+                                    .damageTypeID = 7};
+    notebook.hits.clear();
+    EXPECT_TRUE(applyDamage::checkCanBeDamaged(Ref(dummy), spelledOut));
+    EXPECT_TRUE(applyDamage::checkCanBeDamaged(grenade, Ref(dummy), 25, Vec3::forward, {1, 2, 3}, findObject("Thrower"),
+                                               true, false, true, true, false, true, 4, 7));
+    ASSERT_EQ(notebook.hits.count(), 2);
+    EXPECT_EQ(notebook.hits[1], notebook.hits[0]);
+    EXPECT_EQ(notebook.hits[0], hitNotebook::describe(spelledOut));
+
+    // The long form of checkHealth has no say in blocking: its hits may always be blocked.
+    damageSettings blockable = spelledOut;
+    blockable.damageCanBeBlocked = true;
+    applyDamage::checkHealth(grenade, Ref(dummy), 25, Vec3::forward, {1, 2, 3}, findObject("Thrower"), true, false,
+                             true, true, true, 4, 7);
+    EXPECT_EQ(notebook.hits.back(), hitNotebook::describe(blockable));
+}
+
+TEST_F(ApplyDamageTest, AnExplosionNamesOnlyWhatDiffersFromAPropThatBlowsUp) {
+    SceneObject& car = SceneObject::create("Car");
+    car.transform().setPosition({20, 0, 0});
+    car.addComponent<Rigidbody>().setUseGravity(false);
+    car.addComponent<vehicleHUDManager>();
+    SceneObject& door = SceneObject::create("Door", Ref(car.transform()));
+    door.addComponent<BoxCollider>().setSize({1, 1, 1});
+    door.addComponent<vehicleDamageReceiver>().vehicle = Ref(car);
+    SceneObject& dummy = SceneObject::create("Dummy");
+    dummy.transform().setPosition({14, 0, 0});
+    dummy.addComponent<BoxCollider>().setSize({1, 1, 1});
+    dummy.addComponent<Rigidbody>().setUseGravity(false);
+    hitNotebook& notebook = dummy.addComponent<hitNotebook>();
+
+    // Pushed outwards, a vehicle at a fifth of the force; the blast hurts without weak spots or a damage type.
+    applyDamage::setExplosion({.explosionPosition = {17, 0, 0},
+                               .explosionRadius = 5,
+                               .projectile = grenade,
+                               .explosionDamage = 40,
+                               .explosionForce = 10,
+                               .forceMode = ForceMode::VelocityChange});
+    runFrames(1);
+    const float dummySpeed = dummy.getComponent<Rigidbody>()->velocity().x;
+    EXPECT_LT(dummySpeed, 0);
+    EXPECT_NEAR(car.getComponent<Rigidbody>()->velocity().x, -0.2f * dummySpeed, 0.01f);
+    EXPECT_EQ(notebook.hits, List<std::string>{"40 from Grenade by none at (14, 0, 0) towards (-1, 0, 0) blockable "
+                                               "reaction -1 type -1"});
+
+    // The long form that content calls by name gives the same blast.
+    const Vec3 carSpeed = car.getComponent<Rigidbody>()->velocity();
+    for (auto [body, place] : {std::pair{car.getComponent<Rigidbody>(), Vec3(20, 0, 0)},
+                               {dummy.getComponent<Rigidbody>(), Vec3(14, 0, 0)}}) {
+        body->setVelocity(Vec3::zero);
+        body->transform().setPose(place, Quat());
+    }
+    applyDamage::setExplosion({17, 0, 0}, 5, false, LayerMask::all, nullptr, false, grenade, false, true, false, 40,
+                              true, true, 0.2f, 10, ForceMode::VelocityChange, false, nullptr, false, false, "", -1,
+                              false, 0, 0, 0, 0, false);
+    runFrames(1);
+    EXPECT_NEAR(dummy.getComponent<Rigidbody>()->velocity().x, dummySpeed, 0.01f);
+    EXPECT_TRUE(isNear(car.getComponent<Rigidbody>()->velocity(), carSpeed, 0.01f));
+    ASSERT_EQ(notebook.hits.count(), 2);
+    EXPECT_EQ(notebook.hits[1], notebook.hits[0]);
+}
+
 TEST_F(ApplyDamageTest, AnObjectWithoutAReceiverTakesNothingAndAnswersNeutrally) {
     const Ref<SceneObject> wall = findObject("Wall");
-    applyDamage::checkHealth(grenade, wall, 50, Vec3::forward, Vec3::zero, nullptr, false, false, false, false, false,
-                             -1, -1);
+    applyDamage::checkHealth(wall, {.projectile = grenade, .damageAmount = 50});
+    EXPECT_FALSE(applyDamage::checkCanBeDamaged(wall, {.projectile = grenade, .damageAmount = 50}));
     EXPECT_FALSE(applyDamage::checkCanBeDamaged(grenade, wall, 50, Vec3::forward, Vec3::zero, nullptr, false, false,
                                                 false, false, true, false, -1, -1));
     EXPECT_FALSE(applyDamage::checkIfDead(wall));
@@ -114,8 +234,12 @@ TEST_F(ApplyDamageTest, ACharactersNamedSoundAndAnObjectLetGoOutsideAGravityRoom
 
 TEST_F(ApplyDamageTest, DamageHealingAndKillingGoThroughTheBodyPartToItsCharacter) {
     const Ref<SceneObject> head = findObject("Head");
-    EXPECT_TRUE(applyDamage::checkCanBeDamaged(grenade, head, 10, Vec3::forward, head->transform().position(), nullptr,
-                                               true, false, false, false, true, false, -1, -1));
+    EXPECT_TRUE(applyDamage::checkCanBeDamaged(head, {.projectile = grenade,
+                                                      .damageAmount = 10,
+                                                      .direction = Vec3::forward,
+                                                      .position = head->transform().position(),
+                                                      .damageConstant = true,
+                                                      .searchClosestWeakSpot = false}));
     EXPECT_EQ(zombieHealth.healthAmount, 80);  // the head doubles it
     EXPECT_EQ(applyDamage::getCurrentHealthAmount(head), 80);
     EXPECT_EQ(applyDamage::getCharacterOrVehicle(head), zombie);
@@ -185,9 +309,7 @@ TEST_F(ApplyDamageTest, AnExplosionHurtsACharacterOnceThroughAllItsPartsInRange)
     EXPECT_EQ(zombieHealth.healthAmount, 70);
 
     // Without a projectile each part in range is a hit of its own.
-    applyDamage::setExplosion({0, 1, 0}, 5, false, LayerMask::all, nullptr, false, nullptr, false, false, false, 30,
-                              false, false, 1, 0, ForceMode::Impulse, false, nullptr, false, false, "", -1, false, 0, 0,
-                              0, 0, false);
+    applyDamage::setExplosion({.explosionPosition = {0, 1, 0}, .explosionRadius = 5, .explosionDamage = 30});
     EXPECT_EQ(zombieHealth.healthAmount, 10);
 }
 
@@ -225,9 +347,13 @@ TEST_F(ApplyDamageTest, AnExplosionPushesABodyOncePerColliderAndAnImplosionPulls
     oneCollider.addComponent<BoxCollider>().setSize({1, 1, 1});
     oneCollider.addComponent<Rigidbody>().setUseGravity(false);
 
-    applyDamage::setExplosion({17, 0, 0}, 5, false, LayerMask::all, nullptr, false, grenade, false, true, false, 0,
-                              false, false, 1, 10, ForceMode::VelocityChange, false, nullptr, false, false, "", -1,
-                              false, 0, 0, 0, 0, false);
+    explosionSettings explosion{.explosionPosition = {17, 0, 0},
+                                .explosionRadius = 5,
+                                .projectile = grenade,
+                                .applyExplosionForceToVehicles = false,
+                                .explosionForce = 10,
+                                .forceMode = ForceMode::VelocityChange};
+    applyDamage::setExplosion(explosion);
     runFrames(1);
     const float bigSpeed = twoColliders.getComponent<Rigidbody>()->velocity().x;
     const float smallSpeed = oneCollider.getComponent<Rigidbody>()->velocity().x;
@@ -238,9 +364,9 @@ TEST_F(ApplyDamageTest, AnExplosionPushesABodyOncePerColliderAndAnImplosionPulls
     twoColliders.getComponent<Rigidbody>()->setVelocity(Vec3::zero);
     oneCollider.getComponent<Rigidbody>()->setVelocity(Vec3::zero);
     oneCollider.transform().setPosition({17, 0, 0});  // exactly at the centre: no pull
-    applyDamage::setExplosion({17, 0, 0}, 5, false, LayerMask::all, nullptr, false, grenade, false, false, true, 0,
-                              false, false, 1, 10, ForceMode::VelocityChange, false, nullptr, false, false, "", -1,
-                              false, 0, 0, 0, 0, false);
+    explosion.isExplosive = false;
+    explosion.isImplosive = true;
+    applyDamage::setExplosion(explosion);
     runFrames(1);
     EXPECT_NEAR(twoColliders.getComponent<Rigidbody>()->velocity().x, -20, 0.05f);
     EXPECT_EQ(oneCollider.getComponent<Rigidbody>()->velocity(), Vec3::zero);
@@ -261,9 +387,12 @@ TEST_F(ApplyDamageTest, AnExplosionPushesAVehicleOnceWithItsMultiplierHoweverMan
     crate.addComponent<BoxCollider>().setSize({1, 1, 1});
     crate.addComponent<Rigidbody>().setUseGravity(false);
 
-    applyDamage::setExplosion({17, 0, 0}, 5, false, LayerMask::all, nullptr, false, grenade, false, true, false, 0,
-                              false, true, 2, 10, ForceMode::VelocityChange, false, nullptr, false, false, "", -1,
-                              false, 0, 0, 0, 0, false);
+    applyDamage::setExplosion({.explosionPosition = {17, 0, 0},
+                               .explosionRadius = 5,
+                               .projectile = grenade,
+                               .explosionForceToVehiclesMultiplier = 2,
+                               .explosionForce = 10,
+                               .forceMode = ForceMode::VelocityChange});
     runFrames(1);
     EXPECT_TRUE(applyDamage::isVehicle(findObject("Door")));
     EXPECT_EQ(applyDamage::applyForce(findObject("Door")), car.getComponent<Rigidbody>());
@@ -272,9 +401,8 @@ TEST_F(ApplyDamageTest, AnExplosionPushesAVehicleOnceWithItsMultiplierHoweverMan
 }
 
 TEST_F(ApplyDamageTest, AKillingExplosionKillsWhatItReaches) {
-    applyDamage::setExplosion({0, 1, 3}, 2, false, LayerMask::all, nullptr, false, grenade, true, false, false, 0,
-                              false, false, 1, 0, ForceMode::Impulse, false, nullptr, false, false, "", -1, false, 0, 0,
-                              0, 0, false);
+    applyDamage::setExplosion(
+        {.explosionPosition = {0, 1, 3}, .explosionRadius = 2, .projectile = grenade, .killObjectsInRadius = true});
     EXPECT_TRUE(zombieHealth.dead);
     EXPECT_EQ(log.count("zombie dead"), 1);
 }

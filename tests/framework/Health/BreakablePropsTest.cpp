@@ -72,8 +72,12 @@ objects:
 
     void shoot(const std::string& barrel, float amount) {
         const Ref<SceneObject> target = findObject(barrel);
-        applyDamage::checkHealth(nullptr, target, amount, Vec3::forward, target->transform().position(),
-                                 findObject("Walker"), false, false, false, true, false, -1, -1);
+        applyDamage::checkHealth(target, {.damageAmount = amount,
+                                          .direction = Vec3::forward,
+                                          .position = target->transform().position(),
+                                          .projectileOwner = findObject("Walker"),
+                                          .searchClosestWeakSpot = false,
+                                          .ignoreDamageInScreen = true});
     }
 };
 
@@ -313,8 +317,11 @@ objects:
     health& walker = *findObject("Walker")->getComponent<health>();
 
     void smash() {
-        applyDamage::checkHealth(nullptr, vase, 50, Vec3::forward, vase->transform().position(), nullptr, false, false,
-                                 false, true, false, -1, -1);
+        applyDamage::checkHealth(vase, {.damageAmount = 50,
+                                        .direction = Vec3::forward,
+                                        .position = vase->transform().position(),
+                                        .searchClosestWeakSpot = false,
+                                        .ignoreDamageInScreen = true});
     }
 };
 
@@ -418,8 +425,11 @@ objects:
     }
 
     void smash() {
-        applyDamage::checkHealth(nullptr, statue, 50, Vec3::forward, statue->transform().position(), nullptr, false,
-                                 false, false, true, false, -1, -1);
+        applyDamage::checkHealth(statue, {.damageAmount = 50,
+                                          .direction = Vec3::forward,
+                                          .position = statue->transform().position(),
+                                          .searchClosestWeakSpot = false,
+                                          .ignoreDamageInScreen = true});
     }
 };
 

@@ -168,6 +168,30 @@ TEST_F(DamageNumbersTest, APlayerWhoJoinsLateShowsEachNumberOnItsOwnTarget) {
     EXPECT_EQ(numbersOf(barrelNumbers, &late).count(), 1);
 }
 
+TEST_F(DamageNumbersTest, APlayerWithoutAHudPanelFollowsNoTargetsAndLooksForItOnlyOnce) {
+    SceneObject& second = SceneObject::create("Second Player");
+    playerDamageOnScreenInfoSystem& other =
+        second.addComponent<playerDamageOnScreenInfoSystem>([&](playerDamageOnScreenInfoSystem& it) {
+            it.player = Ref(second);
+            it.mainCamera = findComponent<Camera>();
+            it.damageNumberTargetParent = findObject("TargetTemplate");
+            it.damageNumberText = findObject("NumberTemplate");
+        });
+    const auto addTarget = [](const char* name) {
+        SceneObject::create(name).addComponent<damageInScreen>(
+            [](damageInScreen& it) { it.showScreenInfoEnabled = true; });
+        runFrames(1);
+    };
+    addTarget("Barrel");
+    EXPECT_EQ(other.targetInfoList.count(), 0);
+
+    // The search ran once: a panel that turns up later is not looked for again.
+    other.damageNumberParent = Ref(findObject("Hud/Numbers")->transform());
+    addTarget("Lamp");
+    EXPECT_EQ(other.targetInfoList.count(), 0);
+    EXPECT_EQ(projector.targetInfoList.count(), 4);
+}
+
 TEST_F(DamageNumbersTest, AHealthShowsItsDamageAndHealingAsNumbers) {
     health& dummyHealth = *findObject("Dummy")->getComponent<health>();
     dummyHealth.TakeDamage(25);

@@ -233,6 +233,27 @@ TEST_F(HealthBarsTest, AnOwnerThatIsGoneLosesItsBarAtTheNextStepForEveryPlayer) 
     EXPECT_EQ(registry.healthSliderInfoList.count(), 1);
 }
 
+TEST_F(HealthBarsTest, APlayerWithoutAHudPanelGetsNoBarsAndLooksForItOnlyOnce) {
+    SceneObject& second = SceneObject::create("Second Player");
+    playerHealthBarManagementSystem& other =
+        second.addComponent<playerHealthBarManagementSystem>([&](playerHealthBarManagementSystem& it) {
+            it.mainCamera = Ref(eye);
+            it.mainCameraTransform = Ref(eye.transform());
+            it.playerGameObject = Ref(second);
+            it.checkBarType = checkBarTypes::distance;
+        });
+    runFrames(1);
+    registerBar("Dummy");
+    EXPECT_EQ(projector.healthSliderInfoList.count(), 1);
+    EXPECT_EQ(other.healthSliderInfoList.count(), 0);
+
+    // The search ran once: a panel that turns up later is not looked for again.
+    other.healtSlidersParent = Ref(findObject("Hud/Bars")->transform());
+    registerBar("Crate");
+    EXPECT_EQ(projector.healthSliderInfoList.count(), 2);
+    EXPECT_EQ(other.healthSliderInfoList.count(), 0);
+}
+
 TEST_F(HealthBarsTest, PausingHidesTheBarsAndStopsPlacingThem) {
     const int id = registerBar("Dummy");
     const Ref<SceneObject> bars = findObject("Hud/Bars");

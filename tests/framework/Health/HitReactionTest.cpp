@@ -216,8 +216,13 @@ TEST_F(HitReactionTest, AReactionAskedForByNumberIgnoresThresholdsOfOthersAndSid
     // Through the receiver, a hit that names a reaction.
     later();
     log.heard.clear();
-    applyDamage::checkHealth(nullptr, fighter, 10, Vec3::forward, {0, 0, 2}, raider, false, false, false, true, false,
-                             8, -1);
+    applyDamage::checkHealth(fighter, {.damageAmount = 10,
+                                       .direction = Vec3::forward,
+                                       .position = {0, 0, 2},
+                                       .projectileOwner = raider,
+                                       .searchClosestWeakSpot = false,
+                                       .ignoreDamageInScreen = true,
+                                       .damageReactionID = 8});
     EXPECT_EQ(log.heard, List<std::string>{"scratch"});
 }
 

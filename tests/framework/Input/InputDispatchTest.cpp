@@ -71,6 +71,16 @@ TEST_F(InputDispatchTest, APadDrivesThePlayerOfItsNumberAndAKeyboardOnlyPlayerIg
     InputFeed::press(Key::Space);
     runFrames();
     EXPECT_EQ(heard("jump"), 2) << "a keyboard-only player reads the Space key";
+
+    InputFeed::movePadAxis(PadAxis::LeftY, 1);
+    InputFeed::movePadAxis(PadAxis::RightX, 1);
+    runFrames();
+    EXPECT_EQ(player().getPlayerMovementAxis(), Vec2()) << "nor does it move by a stick";
+    EXPECT_EQ(player().getPlayerRawMovementAxis(), Vec2());
+    EXPECT_EQ(player().getPlayerMouseAxis(), Vec2());
+    InputFeed::press(Key::W);
+    runFrames();
+    EXPECT_EQ(player().getPlayerRawMovementAxis(), Vec2(0, 1)) << "but by the keys";
 }
 
 TEST_F(InputDispatchTest, ActionsThatPointPastTheTableWarnAndNeverFire) {
@@ -97,6 +107,8 @@ TEST_F(InputDispatchTest, TheFirstMovementOfADeviceSwitchesTheHintsAndTheShownKe
     InputFeed::movePadAxis(PadAxis::LeftX, 1);
     runFrames();
     EXPECT_TRUE(input().lastButtonPressedOnGamepad);
+    EXPECT_EQ(player().getPlayerMovementAxis(), Vec2(1, 0)) << "with keys and pad both allowed the stick counts once";
+    EXPECT_EQ(player().getPlayerRawMovementAxis(), Vec2(1, 0));
     EXPECT_EQ(input().getButtonKey("Jump"), "A");
     EXPECT_EQ(input().getButtonKey("Nothing"), "");
     EXPECT_EQ(timesLogged("WARNING: no input key found for the action called Nothing"), 1);

@@ -177,10 +177,25 @@ TEST_F(TouchLayoutTest, LeavingWithoutSavingPutsTheButtonsBackAndALayoutOfOtherB
 }
 
 TEST_F(TouchLayoutTest, WithoutAGameManagerTheLayoutIsKeptOnlyInMemory) {
-    editControlPosition& lonely = make<editControlPosition>();
+    options().touch = true;
+    spawnScene("useTouchControls: true");
+    destroyNow(*findObject("Game"));
+    editControlPosition& lonely =
+        *spawnFromText("editControlPosition: {loadButtonsPositionEnabled: true}")->getComponent<editControlPosition>();
     runFrames();
-    lonely.Save();
+    lonely.getTouchButtonsComponents();
+    ASSERT_EQ(lonely.buttons.count(), 2);
+
+    lonely.activateEdit();
+    findObject("JumpButton")->transform().setPosition({900, 300, 0});
+    lonely.activateEdit();  // leaving edit mode saves
+    lonely.activateEdit();
+    findObject("JumpButton")->transform().setPosition({10, 10, 0});
+    lonely.disableEdit();
+    EXPECT_TRUE(isNear(jumpButton(), {900, 300, 0})) << "the saved places come back from memory";
     lonely.Load();
+    EXPECT_TRUE(isNear(jumpButton(), {900, 300, 0})) << "there is no file to load from";
+    EXPECT_FALSE(Files::exists(layoutFile()));
     EXPECT_FALSE(std::filesystem::exists(".txt")) << "no file named by empty settings in the working folder";
 }
 

@@ -12,6 +12,7 @@ using PlayerComponentsManagerTest = EngineTest;
 
 TEST_F(PlayerComponentsManagerTest, AnAICharacterIsReachedThroughItsHubLikeThePlayerAndMissingSystemsReadEmpty) {
     const Ref<SceneObject> guard = spawnFromText(R"(
+name: Guard
 playerController: {usedByAI: true}
 playerComponentsManager: {mainPlayerController: .}
 )");
@@ -23,7 +24,11 @@ playerComponentsManager: {mainPlayerController: .}
     EXPECT_FALSE(hub->getMainDialogSystem());
     EXPECT_FALSE(hub->getGameInfoHudManager());
     EXPECT_FALSE(hub->getFreeClimbExternalControllerBehavior());
-    run(0.1s);  // a controller without its body waits with a warning rather than failing
+
+    // A controller without its body waits, with one warning, rather than failing each frame.
+    run(0.1s);
+    EXPECT_EQ(timesLogged("Guard: the controller needs a rigid body, a capsule, an input manager and a camera"), 1);
+    EXPECT_EQ(guard->transform().position(), Vec3::zero);
 }
 
 }  // namespace

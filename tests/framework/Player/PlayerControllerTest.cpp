@@ -42,6 +42,12 @@ layers:
 
 constexpr int characterLayer = 8;
 
+/// A camera that is always in first person, where a crouch in the air slides.
+class FirstPersonCamera : public cameraControllerManager {
+public:
+    bool isFirstPersonActive() override { return true; }
+};
+
 class PlayerControllerTest : public EngineTest {
 protected:
     PlayerControllerTest() {
@@ -155,6 +161,52 @@ TEST_F(PlayerControllerTest, InPhysicsModeEachStepChangesTheVelocityByAtMostTheL
     run(2s);
     EXPECT_NEAR(hero.getRigidbody()->velocity().z, 5, 0.3f);
     EXPECT_GT(at(hero).z, 6);
+}
+
+TEST_F(PlayerControllerTest, InPhysicsModeACrouchInTheAirSlidesAtItsOwnSpeedUntilItsDurationOrTheGround) {
+    constexpr float airSpeed = 2, slideSpeed = 8;
+    for (const bool timed : {true, false}) {
+        SCOPED_TRACE(timed);
+        playerController& hero = spawnHero({timed ? 0.0f : 20.0f, 0, 0});
+        hero.playerCameraManager = hero.object().addComponent<FirstPersonCamera>();
+        hero.setUseFirstPersonPhysicsInThirdPersonActiveState(true);
+        hero.useSecondarySprintValues = false;
+        hero.noAnimatorSpeed = 1;
+        hero.noAnimatorCanRun = true;
+        hero.noAnimatorRunMovementSpeed = 3;
+        hero.noAnimatorAirSpeed = airSpeed;
+        hero.maxVelocityChange = 100;
+        hero.crouchSlidingEnabled = hero.crouchSlidingOnAirEnabled = true;
+        hero.noAnimatorCrouchSlidingOnAirSpeed = slideSpeed;
+        hero.useNoAnimatorCrouchSlidingDurationOnAir = timed;
+        hero.noAnimatorCrouchSlidingDurationOnAir = 0.2f;
+        hero.enableOrDisableJump(true);
+        const auto forwardSpeed = [&] { return hero.getRigidbody()->velocity().z; };
+
+        run(0.5s);
+        steer(hero, {0, 1});
+        run(0.3s);
+        hero.inputStartToRun();
+        ASSERT_TRUE(hero.isPlayerRunning());
+        hero.inputJump();
+        ASSERT_TRUE(runUntil([&] { return !hero.isPlayerOnGround(); }, 1s));
+        run(0.1s);
+        EXPECT_NEAR(forwardSpeed(), airSpeed, 0.2f);
+
+        hero.crouch();
+        ASSERT_TRUE(hero.crouchSlidingOnAirActive);
+        run(0.1s);
+        EXPECT_NEAR(forwardSpeed(), slideSpeed, 0.2f);
+        run(0.2s);
+        ASSERT_FALSE(hero.isPlayerOnGround());
+        EXPECT_EQ(hero.crouchSlidingOnAirActive, !timed);
+        EXPECT_EQ(hero.crouchSlidingActive, !timed);
+        EXPECT_NEAR(forwardSpeed(), timed ? airSpeed : slideSpeed, 0.2f);
+
+        ASSERT_TRUE(runUntil([&] { return hero.isPlayerOnGround(); }, 3s));
+        EXPECT_FALSE(hero.crouchSlidingOnAirActive) << "landing ends the slide of the air";
+        destroyNow(hero.object());
+    }
 }
 
 TEST_F(PlayerControllerTest, ClimbsAStepWithinTheStairLimitsAndNotAWall) {

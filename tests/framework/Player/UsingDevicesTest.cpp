@@ -2,8 +2,10 @@
 #include "engine/Physics/Collider.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/MeshRenderer.h"
+#include "engine/Ui/Canvas.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
+#include "engine/Ui/Widget.h"
 #include "framework/Devices/deviceStringAction.h"
 #include "framework/Devices/outlineObjectSystem.h"
 #include "framework/PickUps/pickUpObject.h"
@@ -399,6 +401,37 @@ TEST_F(UsingDevicesTest, ThePromptNamesTheChosenDeviceAndFollowsItOnScreen) {
     runFrames(2);
     EXPECT_TRUE(prompt->active());
     EXPECT_EQ(prompt->transform().position(), Vec3(100, 100, 0));
+}
+
+TEST_F(UsingDevicesTest, OnACameraCanvasThePromptAndTheMarkersTakeTheAnchoredPositionOfTheirDevices) {
+    const Ref<SceneObject> hud = spawnFromText(R"(
+Canvas: {mode: Camera, referenceSize: [0, 0]}
+children: {Markers: {}, Marker: {active: false, Widget: }}
+)");
+    hud->getComponent<Canvas>()->camera = findObject("View")->getComponent<Camera>();
+    prompt->transform().setParent(hud->transform());
+    prompt->addComponent<Widget>();
+    devices.showDetectedDevicesIconOnScreen = true;
+    devices.detectedDevicesIconTemplate = hud->transform().find("Marker")->object();
+    devices.detectedDevicesIconParent = hud->transform().find("Markers");
+    // As the camera hands them over at the start for a canvas drawn by a camera, as in split screen.
+    runFrames();
+    devices.usingScreenSpaceCamera = true;
+    devices.mainCanvasSizeDelta = {800, 600};
+    devices.halfMainCanvasSizeDelta = {400, 300};
+    walk(Vec3::zero);
+
+    const Camera& view = *findObject("View")->getComponent<Camera>();
+    const auto anchoredAt = [&](Vec3 point) {
+        const Vec3 viewport = view.worldToViewport(point);
+        return Vec3(viewport.x * 800 - 400, viewport.y * 600 - 300, 0);
+    };
+    ASSERT_TRUE(prompt->active());
+    EXPECT_TRUE(isNear(Vec3(prompt->getComponent<Widget>()->offset(), 0), anchoredAt({0, 1, 2})));
+    ASSERT_EQ(devices.deviceList.count(), 2);
+    const Ref<SceneObject> marker = devices.deviceList[1].deviceIcon;
+    ASSERT_TRUE(marker && marker->active());
+    EXPECT_TRUE(isNear(Vec3(marker->getComponent<Widget>()->offset(), 0), anchoredAt({0, 1, 3})));
 }
 
 TEST_F(UsingDevicesTest, APromptWithoutAWidgetForTheActionIsLeftAsItIs) {

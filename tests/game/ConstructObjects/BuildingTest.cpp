@@ -1,3 +1,4 @@
+#include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Ui/Button.h"
@@ -76,6 +77,35 @@ TEST_F(BuildingTest, BuildsAWorkingObjectWhereTheHologramStands) {
     EXPECT_EQ(built->getComponent<CombatUnit>()->type(), CombatUnitType::Radio);
     EXPECT_EQ(coins(), before - 5);
     EXPECT_EQ(savedCount(), 1);
+}
+
+// The faces of a wall 0.8 m thick on a line of the grid lie 0.4 m off it, so the nearest point of the grid is in the
+// wall, and what is built there comes out on either side: beyond the edge of a harbour, into the sea.
+TEST_F(BuildingTest, BuildsOnTheCamerasSideOfAWallWhoseFaceIsOffTheGrid) {
+    const struct {
+        const char* name;
+        Vec3 wall;
+        Vec3 size;
+        Vec3 eye;
+        Vec3 look;  ///< Euler angles.
+        Vec3 built;
+    } cases[] = {{"facing north", {0, 1.5f, 5}, {10, 3, 0.8f}, {0, 1.2f, 0}, {0, 0, 0}, {0, 1.1f, 4}},
+                 {"facing west", {-5, 1.5f, 0}, {0.8f, 3, 10}, {0, 1.2f, 0}, {0, 270, 0}, {-4, 1.1f, 0}},
+                 {"a step whose top is off the grid", {0, 0, 3}, {4, 0.8f, 4}, {0, 3, 0}, {45, 0, 0}, {0, 1.1f, 3}}};
+    for (const auto& [name, wall, size, eye, look, built] : cases) {
+        SCOPED_TRACE(name);
+        SceneObject& obstacle = SceneObject::create("Wall");
+        obstacle.transform().setPosition(wall);
+        obstacle.addComponent<BoxCollider>().setSize(size);
+        choose(crate);
+        Camera::main()->transform().setPose(eye, Quat::euler(look));
+        run(0.2s);
+        clickBuild();
+        runFrames(2);
+        const Vec3 position = world().CreateObects().back().gameObject->transform().position();
+        EXPECT_TRUE(isNear(position, built, 0.02f)) << toText(position);
+        destroyNow(obstacle);
+    }
 }
 
 TEST_F(BuildingTest, TippingGoesAllTheWayRound) {

@@ -308,4 +308,21 @@ TEST_F(LocationTest, TheNpcSwitchStopsAndStartsEveryNpcOnRecord) {
     EXPECT_TRUE(wasReported("NPC_activity_switched"));
 }
 
+TEST_F(LocationTest, LeavingConstructModeGivesBackTheStateOfTheNpcSwitch) {
+    enter();
+    const Npc npc = placeNpc("zombie", {0, 0, 60});
+    WorldSystem::Instance()->AddGameObject(WorldSystem::placedObjectOf(*npc->CombatUnitMy()), 0, 0);
+    const Shared<Texture> iconWhileOn = get<Picture>("NpcSwitch/Icon").sprite;
+    for (const bool active : {true, false}) {
+        if (!active) tap("NpcSwitch");
+        tap("ModeButton");
+        run(0.6s);
+        EXPECT_FALSE(npc->IsActive());
+        tap("ModeButton");
+        run(0.2s);
+        EXPECT_EQ(npc->IsActive(), active);
+        EXPECT_EQ(get<Picture>("NpcSwitch/Icon").sprite == iconWhileOn, active);
+    }
+}
+
 }  // namespace

@@ -71,6 +71,21 @@ TEST_F(RunTest, AimsWhateverTheSensitivity) {
             << sensitivity;
 }
 
+TEST_F(RunTest, TellsWhatIsSolidBetweenACameraAndItsTarget) {
+    EXPECT_EQ(outcomeOf(R"steps(
+- expect: ["clear(Camera, Lamp)", "blocker(Camera, Lamp) == nothing"]
+- {spawn: {BoxCollider: {trigger: true}}, at: [0, 1, -2]}
+- {spawn: {BoxCollider: {size: [0.5, 0.5, 0.5]}}, at: [0, 1, -5.3]}
+- expect: "clear(Camera, Lamp)"
+- {spawn: {BoxCollider: }, at: [0, 1, -2], name: Wall}
+- expect: ["not clear(Camera, Lamp)", "blocker(Camera, Lamp) == Wall", "clear(Lamp, [0, 1, 2])"]
+- destroy: Wall
+- {spawn: {BoxCollider: {size: [0.08, 0.08, 0.08]}}, at: [0.1, 1.05, -4.9], name: Speck}
+- expect: "blocker(Camera, Lamp) == Speck"
+)steps"),
+              "passed");
+}
+
 TEST_F(RunTest, AStepThatFailsIsNamedWithItsLine) {
     expectError("The spring is broken");
     const std::pair<std::string, std::string> cases[] = {

@@ -58,7 +58,7 @@ Routine BarrierTrigger::keepHurting() {
         zombieBehaviours.removeWhere([](Ref<ZombieBehaviour> npc) { return !npc; });
         for (const Ref<ZombieBehaviour> npc : zombieBehaviours.snapshot())
             if (isAliveAndActive(npc)) npc->OnDamageHit(&npc->transform(), setting->Damage(), myCombatUnit);
-        co_await realSeconds(setting->TimeAtack());
+        co_await seconds(setting->TimeAtack());
     }
 }
 

@@ -8,7 +8,7 @@ namespace Brackwater {
 class BarrierTriggerSetting : public engine::Asset {
 public:
     float damage = 5;
-    float timeAtack = 0.5f;  ///< Real seconds between two rounds of damage.
+    float timeAtack = 0.5f;  ///< Seconds between two rounds of damage.
     bool isFrienDamage = false;  ///< Hurts NPCs of the barrier's own alliance.
     bool isEnemyDamage = true;  ///< Hurts those of the others.
 

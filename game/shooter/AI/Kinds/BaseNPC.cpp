@@ -14,6 +14,7 @@
 #include "game/shooter/AI/Weapons/HandGunWeapon.h"
 #include "game/shooter/AI/Weapons/HandHitWeapons.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
 
 using namespace engine;
 
@@ -23,6 +24,7 @@ namespace {
 constexpr float facingTolerance = 5;  ///< Degrees.
 constexpr float fleeMargin = 0.5f;  ///< Metres that it flees beyond the distance at which it feels safe.
 constexpr float leastWanderLength = 0.1f;
+constexpr float byTheBody = 2;  ///< Metres from the fallen player at which it stops.
 }  // namespace
 
 Shared<BaseNPC> BaseNPC::Create(Ref<ZombieBehaviour> zombieBehaviour, CombatUnitType combatUnitType) {
@@ -35,6 +37,24 @@ Shared<BaseNPC> BaseNPC::Create(Ref<ZombieBehaviour> zombieBehaviour, CombatUnit
         case CombatUnitType::BigMutant: return makeShared<BigMutantNPC>(zombieBehaviour);
         default: return nullptr;
     }
+}
+
+bool BaseNPC::IsFallenPlayer(Ref<CombatUnit> unit) {
+    const Ref<PlayerBehaviour> player = unit ? unit->getComponent<PlayerBehaviour>() : nullptr;
+    return player && !player->IsAlive();
+}
+
+bool BaseNPC::StayByFallenPlayer() {
+    const Ref<CombatUnit> target = ZB()->CombatUnit();
+    if (!IsFallenPlayer(target)) return false;
+
+    if (distanceTo(*target) > byTheBody) {
+        StateMoveWalkToEnemy();
+    } else {
+        StateIdle();
+        StateLookAtEnemy();
+    }
+    return true;
 }
 
 void BaseNPC::hunt() {

@@ -24,6 +24,11 @@ public:
     Ref<ZombieBehaviour> ZB() const { return myZombieBehaviour; }
 
     virtual void UpdateControl() = 0;
+    /// When its target is the player, fallen: walks up to the body and stands by it, so that the screen after the
+    /// death still shows who did it. True while it does so, in place of `UpdateControl`.
+    bool StayByFallenPlayer();
+    /// Whether `unit` is the player, fallen.
+    static bool IsFallenPlayer(Ref<CombatUnit> unit);
 
     virtual void StateIdle();
     /// Both are true once it faces the unit.

@@ -40,14 +40,14 @@ void AutoMover::onDisable() {
 Routine AutoMover::keepChangingDirection() {
     while (true) {
         dir = RandomDir().normalized();
-        co_await realSeconds(timeUpdate + Random::range(-timeRandomFactor, timeRandomFactor));
+        co_await seconds(timeUpdate + Random::range(-timeRandomFactor, timeRandomFactor));
     }
 }
 
 Routine AutoMover::keepCheckingIfStuck() {
     while (true) {
         oldPos = _zombieBehaviour->transform().position();
-        co_await realSeconds(timeUpdateIsMover);
+        co_await seconds(timeUpdateIsMover);
         if (distance(_zombieBehaviour->transform().position(), oldPos) >= limitDistance) continue;
 
         markObstacle(false);

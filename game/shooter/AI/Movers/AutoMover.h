@@ -10,7 +10,7 @@ class AutoMover : public engine::Component {
 public:
     bool isDiagonal = true;  ///< Allows diagonal directions, and standing still with them.
     bool isStop = true;  ///< Allows standing still.
-    float timeUpdate = 6;  ///< Real seconds between changes of direction.
+    float timeUpdate = 6;  ///< Seconds between changes of direction.
     float timeRandomFactor = 1;  ///< Seconds by which that may vary either way.
 
     /// In the world; of unit length, or zero for standing still.
@@ -25,7 +25,7 @@ protected:
     void onTriggerEnter(engine::Collider& other) override;
 
 private:
-    static constexpr float timeUpdateIsMover = 0.25f;  ///< Real seconds between checks for being stuck.
+    static constexpr float timeUpdateIsMover = 0.25f;  ///< Seconds between checks for being stuck.
     static constexpr float limitDistance = 0.05f;  ///< Metres that the NPC has to cover between two of them.
 
     Routine keepChangingDirection();

@@ -30,9 +30,10 @@ void Fireball::onUpdate() {
 
 void Fireball::onTriggerEnter(Collider& other) {
     if (other.getComponentInParent<VehicleBody>()) {
-        Log::info("A fireball burns the vehicle part {}", other.object().name());
+        Log::debug("A fireball burns the vehicle part {}", other.object().name());
         ObjectHealth::OnHealth(&other.transform(), damage);
     } else if (const Ref<PlayerBehaviour> player = other.getComponent<PlayerBehaviour>()) {
+        player->Blame("fire", &transform());
         player->OnDamageHit(damage);
     } else if (const Ref<ZombieDamagable> bodyPart = other.getComponent<ZombieDamagable>()) {
         bodyPart->OnDamageHit(damage);

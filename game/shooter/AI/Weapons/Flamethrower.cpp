@@ -41,7 +41,7 @@ Routine Flamethrower::spray() {
     while (true) {
         const Ref<SceneObject> fireball = _pool->Get(fireballPrefab);
         fireball->transform().setPose(transformStartFire->position(), transformStartFire->rotation());
-        co_await realSeconds(speedFire);
+        co_await seconds(speedFire);
     }
 }
 

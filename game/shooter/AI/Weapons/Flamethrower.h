@@ -7,7 +7,7 @@ namespace Brackwater {
 /// Sprays fireballs for as long as its NPC's melee attack runs.
 class Flamethrower : public engine::Component {
 public:
-    float speedFire = 0.075f;  ///< Real seconds between two fireballs.
+    float speedFire = 0.075f;  ///< Seconds between two fireballs.
     Ref<SceneObject> fireballPrefab;
     Ref<Transform> transformStartFire;  ///< The nozzle.
     Ref<SceneObject> objLight;  ///< Shown while it fires.

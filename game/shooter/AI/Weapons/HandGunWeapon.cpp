@@ -31,11 +31,11 @@ void HandGunWeapon::Play() {
 }
 
 Routine HandGunWeapon::keepFiring() {
-    co_await realSeconds(Random::range(0.0f, longestFirstWait));
+    co_await seconds(Random::range(0.0f, longestFirstWait));
     while (true) {
         fire();
         const float limit = handGunAttackData.intervalAttackRandomLimit;
-        co_await realSeconds(handGunAttackData.intervalAttack + Random::range(-limit, limit));
+        co_await seconds(handGunAttackData.intervalAttack + Random::range(-limit, limit));
     }
 }
 

@@ -4,7 +4,7 @@
 
 namespace Brackwater {
 
-/// An NPC's gun. Between `Play` and `Stop` it keeps firing pooled projectiles at its target, in real time.
+/// An NPC's gun. Between `Play` and `Stop` it keeps firing pooled projectiles at its target.
 class HandGunWeapon : public engine::Component {
 public:
     Brackwater::HandGunAttackData handGunAttackData;

@@ -50,7 +50,7 @@ void HandHitWeaponAttacker::endBlow() {
 
 void HandHitWeaponAttacker::onCollisionEnter(const Collision& collision) {
     for (const Contact& contact : collision.contacts)
-        Log::info("{} touches {} at {}", object().name(), collision.object().name(), toText(contact.point));
+        Log::debug("{} touches {} at {}", object().name(), collision.object().name(), toText(contact.point));
     if (!isAttackHit) return;
 
     if (collision.body) fling(*collision.body, fastestImpact(collision));

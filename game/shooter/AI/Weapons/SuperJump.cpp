@@ -63,8 +63,10 @@ void SuperJump::Explode() {
 void SuperJump::blast(Collider& collider) {
     const Ref<Rigidbody> body = collider.body();
     if (!body) {
-        if (const Ref<PlayerBehaviour> player = collider.getComponent<PlayerBehaviour>())
+        if (const Ref<PlayerBehaviour> player = collider.getComponent<PlayerBehaviour>()) {
+            player->Blame(_zombieBehaviour->CombatUnitMy()->describe(), &_zombieBehaviour->transform());
             player->DecreaseHP(explosionDamage);
+        }
     } else if (const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(&body->transform())) {
         blastNpc(*npc, collider);
     } else {

@@ -63,23 +63,30 @@ children: {A: {HandGunWeapon: }, B: {HandGunWeapon: }}
     EXPECT_EQ(shownBelow(holster), "");
 }
 
-TEST_F(NpcWeaponsTest, AGunKeepsItsRhythmInRealTimeUntilItIsStopped) {
-    HandGunWeapon& rifle = gun("game/projectiles/enemyBullet.yaml");
+TEST_F(NpcWeaponsTest, AGunKeepsItsRhythmInGameTimeHoldsItInAPauseAndStopsWhenDisabled) {
+    // So slow that every shot is still on its way at the end.
+    ContentFiles::provide("slowBullet.yaml",
+                          "from: game/projectiles/enemyBullet.yaml\nRangeProjectile: {_speed: 0.5, _lifeTime: 100}");
+    HandGunWeapon& rifle = gun("slowBullet.yaml");
     rifle.SetTargetTransform(placeText("name: Mark", {0, 0, 10}).transform());
     const auto shots = [] { return findComponents<AbstractProjectile>().count(); };
-    Time::setScale(0);
 
     rifle.Play();
     rifle.Play();
     ASSERT_TRUE(runUntil([&] { return shots() == 1; }, 0.27s));
-    for (int shot = 2; shot < 8; ++shot) {
-        const float last = Time::real();
+    for (int shot = 2; shot < 6; ++shot) {
+        const float last = Time::now();
         ASSERT_TRUE(runUntil([&] { return shots() == shot; }, 0.62s));
-        EXPECT_GE(Time::real() - last, 0.39f);
+        EXPECT_GE(Time::now() - last, 0.39f);
     }
+    Time::setScale(0);
+    run(2s);
+    EXPECT_EQ(shots(), 5) << "nothing is fired while the game is paused";
+    Time::setScale(1);
+    ASSERT_TRUE(runUntil([&] { return shots() == 6; }, 0.62s));
     rifle.setEnabled(false);
     run(1s);
-    EXPECT_EQ(shots(), 7);
+    EXPECT_EQ(shots(), 6);
 }
 
 TEST_F(NpcWeaponsTest, AGunAimsAtTheTrunkOfWhoeverStandsAndLowAtTheRest) {

@@ -40,8 +40,14 @@ TEST_P(WavesInLocationsTest, EveryKindGetsFromEveryPointToThePlayerPastTheLocals
     const Ref<PlayerBehaviour> player = findComponent<PlayerBehaviour>();
     player->transform().setPosition({6, 0.2f, -4});
 
-    for (const AutoPointCreatorData& wave : bossSpawner()->setting->autoPointCreatorDatas) {
-        List<Ref<ZombieBehaviour>> onTheWay = send(*bossSpawner(), wave.prefab);
+    const Ref<AutoPointCreator> spawner = bossSpawner();
+    ASSERT_TRUE(spawner) << "the location has no boss spawner";
+    const List<AutoPointCreatorData>& waves = spawner->setting->autoPointCreatorDatas;
+    ASSERT_FALSE(waves.empty());
+    for (const AutoPointCreatorData& wave : waves) {
+        List<Ref<ZombieBehaviour>> onTheWay = send(*spawner, wave.prefab);
+        ASSERT_FALSE(onTheWay.empty()) << "the spawner has no points";
+        for (const Ref<ZombieBehaviour>& npc : onTheWay) ASSERT_TRUE(npc) << wave.prefab->name() << " is no NPC";
         const auto haveAllArrived = [&] {
             player->IncreaseHP(100);
             for (const Ref<ZombieBehaviour> npc : onTheWay.snapshot()) {

@@ -170,6 +170,23 @@ TEST_F(DesktopInputTest, KeysRaiseTheirRequests) {
     }
 }
 
+TEST_F(DesktopInputTest, KeysAndAnyPadsLeftStickMoveThePlayerAndTheFurtherPushedWins) {
+    InputFeed::connectPad(2, "Pad");
+    InputFeed::movePadAxis(PadAxis::LeftY, 1, 2);
+    InputFeed::movePadAxis(PadAxis::LeftX, -0.5f, 2);
+    runFrames();
+    const float across = Input::padAxis(PadAxis::LeftX, 2);  // less than half, past the dead zone
+    ASSERT_LT(across, 0);
+    EXPECT_EQ(movement(), Vec2(across, 1));
+
+    InputFeed::press(Key::D);
+    run(1s);
+    EXPECT_EQ(movement(), Vec2(1, 1)) << "the eased key has gone past the stick, and the two do not add up";
+    InputFeed::movePadAxis(PadAxis::LeftY, 0, 2);
+    runFrames();
+    EXPECT_EQ(movement(), Vec2(1, 0));
+}
+
 TEST_F(DesktopInputTest, TheWeaponChoiceAndThePauseFreeTheCursorAndBlockLookAndActions) {
     const auto tryToAct = [] {
         InputFeed::moveMouseBy({10, 0});

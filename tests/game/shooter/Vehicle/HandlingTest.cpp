@@ -79,7 +79,10 @@ protected:
         constexpr float nearEnough = 5;
         SCOPED_TRACE(name + " in the " + location);
         restartGame();
-        enterScene("Route", "include: [game/scenes/" + location + "/scenery.parts.yaml]\nobjects: {}");
+        // With the locations' physics settings, by which the crowns of the trees stop only the camera.
+        enterScene("Route", "include: [game/scenes/" + location +
+                                "/scenery.parts.yaml]\nobjects: {Physics: {PhysicsSetup: {settings: "
+                                "game/settings/physics.yaml}}}");
         const Ref<VehicleBody> car = spawnCar(name);
         const auto wayTo = [&](Vec2 place) {
             return (Vec3(place.x, 0, place.y) - car->transform().position()).withY(0);

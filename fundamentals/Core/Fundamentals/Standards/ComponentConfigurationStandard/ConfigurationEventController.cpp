@@ -12,7 +12,7 @@ void ConfigurationEventController::onCreate() {
 }
 
 void ConfigurationEventController::onModeSwitched(const std::string& mode) {
-    Log::info("Active mode = {}", mode);
+    Log::debug("Active mode = {}", mode);
     for (const ConfigurationEvent& event : ModeEvents)
         if (event.name == mode) return event.Event();
 }

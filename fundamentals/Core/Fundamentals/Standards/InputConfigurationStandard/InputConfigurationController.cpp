@@ -18,8 +18,8 @@ void InputConfigurationController::onStart() {
         // A scene without a manager has no templates, and every device keeps its own settings.
         const bool applied = manager && manager->ApplyInputConfiguration(*device, playerIndex, inputName, deviceName);
         if (!applied && deviceName != "Touchscreen")
-            Log::info("Input config not found! playerIndex = {} input name = {} device name = {}", playerIndex,
-                      inputName, deviceName);
+            Log::debug("Input config not found! playerIndex = {} input name = {} device name = {}", playerIndex,
+                       inputName, deviceName);
     }
 }
 

@@ -25,7 +25,7 @@ void InteractionReceiverController::unfocus(Ref<InteractionSenderController> sen
 }
 
 void InteractionReceiverController::onDisable() {
-    Log::info("Receiver has been disabled");
+    Log::debug("Receiver has been disabled");
     focusedSenders.clear();
 }
 

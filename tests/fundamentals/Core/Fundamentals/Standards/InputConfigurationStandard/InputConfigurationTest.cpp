@@ -1,5 +1,6 @@
 #include "fundamentals/Core/Fundamentals/Standards/InputComponentsStandard/InputHubController.h"
 #include "fundamentals/Core/Fundamentals/Standards/InputComponentsStandard/Mechanical/MechanicalButtonController.h"
+#include "fundamentals/Core/Fundamentals/Standards/InputComponentsStandard/Mechanical/MechanicalDirection2DController.h"
 #include "fundamentals/Core/Fundamentals/Standards/InputConfigurationStandard/ManagerInputController.h"
 #include "tests/fundamentals/Core/Fundamentals/Standards/StandardsTest.h"
 
@@ -49,9 +50,27 @@ TEST_F(InputConfigurationTest, ALayoutTakesThePlayersSettingsAndSharesTheTemplat
 }
 
 TEST_F(InputConfigurationTest, ATemplateOfAnotherClassIsNotApplied) {
-    spawnPlayer(0);
+    const Ref<AvatarOverallInput> walker = spawnPlayer(0);
     runFrames();
     EXPECT_EQ(timesLogged("Input config not found! playerIndex = 0 input name = Movement device name = Keyboard"), 1);
+
+    // The stick of keys keeps its own keys and record: the button template's K moves nothing, W does.
+    const auto& keys = *walker->transform()
+                            .findDescendant("Movement")
+                            ->transform()
+                            .find("Keyboard")
+                            ->getComponent<MechanicalDirection2DController>();
+    const auto& model =
+        *manager->transform().find("Player0/Movement/Keyboard")->getComponent<InputComponentController>();
+    EXPECT_EQ(keys.VerticalPositiveName, "W");
+    EXPECT_NE(keys.VirtualInput, model.VirtualInput);
+    InputFeed::press(Key::K);
+    runFrames(3);
+    EXPECT_EQ(walker->input("Movement").Direction, Vec2());
+    InputFeed::release(Key::K);
+    InputFeed::press(Key::W);
+    runFrames(3);
+    EXPECT_EQ(walker->input("Movement").Direction, Vec2(0, 1));
 }
 
 TEST_F(InputConfigurationTest, AMissingTemplateIsReportedExceptForTouchscreens) {

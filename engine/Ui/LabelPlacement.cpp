@@ -1,0 +1,281 @@
+#include "engine/Ui/LabelPlacement.h"
+
+#include <unordered_map>
+
+#include "engine/Core/Options.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Scene/FrameStage.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/Label.h"
+#include "engine/Ui/Visual.h"
+#include "engine/Ui/Widget.h"
+#include "engine/Ui/WidgetGroup.h"
+#include "engine/Ui/WidgetTree.h"
+#include "engine/Ui/WorldLabel.h"
+
+namespace engine::LabelPlacement {
+
+namespace {
+
+/// The last part of its draw distance over which a label fades out.
+constexpr float fadingPart = 0.4f;
+/// Pixels kept free between a label and what it gives way to.
+constexpr float gap = 3;
+/// How far a label may be pushed: this many of its heights, and some pixels more.
+constexpr float farthestPushInHeights = 1.5f;
+constexpr float farthestPushPixels = 24;
+/// How much farther a label that is shown may be pushed.
+constexpr float shownReach = 1.5f;
+/// Rounds of pushing out of one thing and into the next.
+constexpr int pushRounds = 3;
+/// Widgets that cover more than this part of the screen are backgrounds and look pads, not something to keep clear of.
+constexpr float largestWidgetPart = 0.25f;
+/// A widget fainter than this is not seen.
+constexpr float faintestAlpha = 0.05f;
+/// Per real second, how fast a label that is hidden or shown again fades.
+constexpr float showingSpeed = 8;
+
+Rect grown(Rect rect, float by) {
+    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+}
+
+Rect moved(Rect rect, Vec2 shift) {
+    return {rect.x + shift.x, rect.y + shift.y, rect.width, rect.height};
+}
+
+bool overlap(Rect a, Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+Rect boundsOf(Rect a, Rect b) {
+    const float left = std::min(a.x, b.x);
+    const float bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
+            std::max(a.y + a.height, b.y + b.height) - bottom};
+}
+
+/// The shift that brings `rect` inside the screen, or its lower left corner when it is larger.
+Vec2 intoScreen(Rect rect, Rect screen) {
+    const auto along = [](float low, float size, float screenLow, float screenSize) {
+        if (low + size > screenLow + screenSize) low = screenLow + screenSize - size;
+        return std::max(low, screenLow);
+    };
+    return Vec2(along(rect.x, rect.width, screen.x, screen.width),
+                along(rect.y, rect.height, screen.y, screen.height)) -
+           rect.min();
+}
+
+/// The smallest shift, within `farthest`, that keeps `rect` inside the screen and clear of the widgets and of the
+/// labels placed before it. A label gives way to another only upwards or downwards, so that it stays over what it
+/// names.
+std::optional<Vec2> clearShift(Rect rect, const List<Rect>& widgets, const List<Rect>& labels, Rect screen,
+                               float farthest) {
+    std::optional<Vec2> best;
+    List<Vec2> tries{intoScreen(rect, screen)};
+    for (int round = 0; round <= pushRounds && !tries.empty(); ++round) {
+        List<Vec2> pushed;
+        for (const Vec2 shift : tries) {
+            if (shift.length() > farthest || (best && shift.length() >= best->length())) continue;
+            const Rect at = moved(rect, shift);
+            const auto hits = [&](Rect other) { return overlap(at, other); };
+            const auto widget = std::ranges::find_if(widgets, hits);
+            const auto label = std::ranges::find_if(labels, hits);
+            if (widget == widgets.end() && label == labels.end()) {
+                best = shift;
+                continue;
+            }
+            const bool isWidget = widget != widgets.end();
+            const Rect around = grown(isWidget ? *widget : *label, gap);
+            List<Vec2> ways{Vec2(0, around.y + around.height - at.y), Vec2(0, around.y - at.y - at.height)};
+            if (isWidget)
+                ways.insert(ways.end(), {Vec2(around.x - at.x - at.width, 0), Vec2(around.x + around.width - at.x, 0)});
+            for (const Vec2 out : ways) {
+                const Vec2 next = shift + out;
+                pushed.add(next + intoScreen(moved(rect, next), screen));
+            }
+        }
+        tries = std::move(pushed);
+    }
+    return best;
+}
+
+// --- The flats of a scene ---
+
+struct Member {
+    const Component* flat;
+    Rect rect;  ///< Screen pixels.
+    float fade;
+};
+
+struct Group {
+    Ref<Transform> key;
+    List<Member> members;
+    float distance = infinity;
+};
+
+struct Shown {
+    float alpha = 1;
+    bool wasPlaced = false;
+    bool seen = false;  ///< In this frame.
+};
+
+std::unordered_map<const Component*, Placed> placedFlats;
+std::map<Ref<Transform>, Shown> shownGroups;
+
+const StateReset reset([] {
+    placedFlats.clear();
+    shownGroups.clear();
+});
+
+Rect screenRectOf(const Camera& camera, const Affine& toWorld, Rect local) {
+    Rect bounds;
+    bool first = true;
+    for (const Vec2 corner :
+         {local.min(), local.max(), Vec2(local.x, local.y + local.height), Vec2(local.x + local.width, local.y)}) {
+        const Vec2 pixel = camera.worldToScreen(toWorld.point(Vec3(corner))).xy();
+        bounds = first ? Rect{pixel.x, pixel.y, 0, 0} : boundsOf(bounds, {pixel.x, pixel.y, 0, 0});
+        first = false;
+    }
+    return bounds;
+}
+
+Affine labelPlacement(const WorldLabel& label, const Camera& camera) {
+    const Transform& at = label.transform();
+    return label.facesCamera ? Affine::from(at.position(), camera.transform().rotation(), absPerAxis(at.worldScale()))
+                             : at.localToWorld();
+}
+
+/// Adds a flat that the camera sees, in front of it and in range.
+template <class Flat>
+void gather(std::map<Ref<Transform>, Group>& groups, const Camera& camera, const Flat& flat, const Affine& toWorld,
+            Rect local) {
+    if (!camera.cullingMask.contains(flat.object().layer())) return;
+    const float distance = ::engine::distance(flat.transform().position(), camera.transform().position());
+    if (distance > flat.drawDistance) return;
+    if (camera.worldToScreen(toWorld.origin).z <= camera.nearClip) return;
+
+    // One that is out of sight stays there, rather than being pulled in at the edge.
+    const Rect rect = screenRectOf(camera, toWorld, local);
+    if (!overlap(rect, camera.pixelRect())) return;
+
+    const Ref<Transform> parent = flat.transform().parent();
+    Group& group = groups[parent ? parent : flat.transform()];
+    group.key = parent ? parent : flat.transform();
+    group.members.add({&flat, rect, fadeAt(distance, flat.drawDistance)});
+    group.distance = std::min(group.distance, distance);
+}
+
+Rect boundsOf(const Group& group) {
+    Rect bounds = group.members.front().rect;
+    for (const Member& member : group.members) bounds = boundsOf(bounds, member.rect);
+    return bounds;
+}
+
+void updateMain() {
+    if (const Ref<Camera> camera = Camera::main(); camera && !camera->target) update(*camera);
+}
+
+const FrameStage afterLayout(FramePhase::Layout, updateMain, 1);
+
+}  // namespace
+
+List<Placement> place(const List<Label>& labels, const List<Rect>& widgets, Rect screen) {
+    List<int> order;
+    for (int index = 0; index < labels.count(); ++index) order.add(index);
+    std::ranges::stable_sort(order, {}, [&](int index) { return labels[index].distance; });
+
+    List<Placement> placements(labels.count());
+    List<Rect> placed;
+    for (const int index : order) {
+        const Rect rect = labels[index].rect;
+        const float farthest =
+            (rect.height * farthestPushInHeights + farthestPushPixels) * (labels[index].wasShown ? shownReach : 1);
+        const std::optional<Vec2> shift = clearShift(rect, widgets, placed, screen, farthest);
+        placements[index] = {shift.value_or(Vec2::zero), shift.has_value()};
+        if (shift) placed.add(moved(rect, *shift));
+    }
+    return placements;
+}
+
+float fadeAt(float distance, float drawDistance) {
+    if (!std::isfinite(drawDistance)) return 1;
+    const float fadeFrom = drawDistance * (1 - fadingPart);
+    return 1 - clamp01((distance - fadeFrom) / (drawDistance - fadeFrom));
+}
+
+List<Rect> widgetRects(Rect screen) {
+    List<Rect> rects;
+    const float largest = screen.width * screen.height * largestWidgetPart;
+    for (const Ref<Canvas> canvas : Canvas::active()) {
+        if (!canvas->isOverlay() || !canvas->isOutermost()) continue;
+        for (const Ref<Visual> visual : canvas->getComponentsInChildren<Visual>()) {
+            if (!visual->isActiveAndEnabled() || visual->color.a < faintestAlpha) continue;
+            if (const Ref<engine::Label> text = visual.as<engine::Label>(); text && text->text.empty()) continue;
+            if (WidgetGroup::alphaAt(*visual) < faintestAlpha) continue;
+            // A turned one points at something, as a hit marker does, and is drawn over the view rather than beside it.
+            if (visual->transform().rotation() != canvas->transform().rotation()) continue;
+
+            const Widget& widget = visual->widget();
+            const Rect local = widget.rect();
+            const Vec2 low = widget.localToScreen(local.min());
+            const Vec2 high = widget.localToScreen(local.max());
+            const Rect rect = boundsOf({low.x, low.y, 0, 0}, {high.x, high.y, 0, 0});
+            if (rect.width * rect.height > largest || rect.width <= 0 || rect.height <= 0) continue;
+            rects.add(rect);
+        }
+    }
+    return rects;
+}
+
+void update(const Camera& camera) {
+    placedFlats.clear();
+    std::map<Ref<Transform>, Group> groups;
+    for (const Ref<Canvas> canvas : Canvas::active()) {
+        if (canvas->mode != CanvasMode::World || !canvas->keepsClear || !canvas->isOutermost()) continue;
+        const Widget* widget = widgetOn(canvas->object());
+        gather(groups, camera, *canvas, canvas->placementFor(&camera), widget ? widget->rectWithin({}) : Rect());
+    }
+    for (const Ref<WorldLabel> label : WorldLabel::active())
+        if (label->keepsClear) gather(groups, camera, *label, labelPlacement(*label, camera), label->rect());
+    for (auto& [key, shown] : shownGroups) shown.seen = false;
+    if (groups.empty()) {
+        shownGroups.clear();
+        return;
+    }
+
+    List<Label> labels;
+    for (const auto& [key, group] : groups) {
+        const auto known = shownGroups.find(key);
+        labels.add({boundsOf(group), group.distance, known != shownGroups.end() && known->second.wasPlaced});
+    }
+    const Rect screen = camera.pixelRect();
+    const List<Placement> placements = place(labels, widgetRects(screen), screen);
+
+    const Quat turn = camera.transform().rotation();
+    int index = 0;
+    for (const auto& [key, group] : groups) {
+        const Placement& placement = placements[index++];
+        const auto entry = shownGroups.try_emplace(key, Shown{placement.shown ? 1.0f : 0.0f}).first;
+        Shown& shown = entry->second;
+        shown.seen = true;
+        shown.wasPlaced = placement.shown;
+        shown.alpha = moveTowards(shown.alpha, placement.shown ? 1.0f : 0.0f, showingSpeed * Time::realDelta());
+
+        const Vec3 shift = turn * Vec3(placement.shift.x, placement.shift.y, 0);
+        for (const Member& member : group.members) {
+            const float depth = camera.worldToScreen(member.flat->transform().position()).z;
+            const float metresPerPixel = 2 * camera.halfSizeAt(depth).y / std::max(screen.height, 1.0f);
+            placedFlats[member.flat] = {shift * metresPerPixel, shown.alpha * member.fade};
+        }
+    }
+    std::erase_if(shownGroups, [](const auto& entry) { return !entry.second.seen; });
+}
+
+std::optional<Placed> of(const Component& flat) {
+    const auto found = placedFlats.find(&flat);
+    if (found == placedFlats.end()) return std::nullopt;
+    return found->second;
+}
+
+}  // namespace engine::LabelPlacement

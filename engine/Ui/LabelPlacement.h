@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/Scene/Component.h"
+
+namespace engine {
+
+class Camera;
+
+/// Keeps the labels that float over the scene readable: names and bars over heads, signs over stands, popups. It takes
+/// the world canvases and world labels that have `keepsClear`, and in every frame places them for the main camera:
+/// out of the rectangles of the screen's widgets and inside the screen, faded out towards their draw distance, and
+/// where two would overlap, the nearer keeps its place and the farther moves aside a little or is hidden.
+/// Flats with the same parent move as one, like the bar and the badge over one head.
+namespace LabelPlacement {
+
+/// A label, or a group of them, as the screen shows it.
+struct Label {
+    Rect rect;  ///< Screen pixels.
+    float distance = 0;  ///< Metres from the camera.
+    bool wasShown = false;  ///< May then be pushed a little farther before it is hidden, so that it does not blink.
+};
+
+struct Placement {
+    Vec2 shift;  ///< Screen pixels.
+    bool shown = true;
+};
+
+/// The rules by themselves: the labels go nearest first, each to the smallest shift that clears the widgets, the
+/// labels placed before it and the screen's edges. One that would have to go too far is hidden.
+List<Placement> place(const List<Label>& labels, const List<Rect>& widgets, Rect screen);
+
+/// 1 up to most of the draw distance, and down to 0 at it.
+float fadeAt(float distance, float drawDistance);
+
+/// The rectangles of what the screen's canvases show: their pictures and texts, but not the clear or the full-screen
+/// ones, which only catch fingers, nor the turned ones, which point at things in the view.
+List<Rect> widgetRects(Rect screen);
+
+/// Places the flats for a camera. Runs by itself for the main one before drawing.
+void update(const Camera& camera);
+
+/// Where a flat goes in this frame, as a shift in the world, and how opaque. Nothing for flats that are left alone.
+struct Placed {
+    Vec3 offset;
+    float alpha = 1;
+};
+std::optional<Placed> of(const Component& flat);
+
+}  // namespace LabelPlacement
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "game/shooter/UI/Finish.h"
+
+#include "engine/Ui/Label.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
+
+namespace Brackwater::UI {
+
+void Finish::OnStartShowing() {
+    if (!causeText) return;
+
+    const Ref<PlayerBehaviour> player = PlayerBehaviour::instance;
+    const std::string cause = player ? player->LastHarm().cause : "";
+    causeText->text = cause.empty() ? std::string() : fmt::format("Killed by {}", cause);
+}
+
+}  // namespace Brackwater::UI

@@ -1,0 +1,123 @@
+#include "engine/Ui/LabelPlacement.h"
+
+#include "engine/Rendering/Camera.h"
+#include "engine/Scene/Scene.h"
+#include "tests/engine/Ui/UiTest.h"
+
+namespace engine {
+namespace {
+
+using LabelPlacement::fadeAt;
+using LabelPlacement::place;
+using LabelPlacement::widgetRects;
+using Placements = List<LabelPlacement::Placement>;
+
+constexpr Rect screen{0, 0, 1280, 720};
+
+bool overlap(Rect a, Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+Rect moved(Rect rect, Vec2 shift) {
+    return {rect.x + shift.x, rect.y + shift.y, rect.width, rect.height};
+}
+
+TEST(LabelPlacementRulesTest, ALabelTakesTheShortestWayOutOfWidgetsAndIntoTheScreen) {
+    const Rect healthBar{120, 660, 250, 32};
+    const Rect crosshair{616, 336, 48, 48};
+    const struct {
+        Rect label;
+        Vec2 shift;
+    } cases[] = {
+        {{200, 670, 60, 10}, {0, -23}},  // below the bar, which is the nearer side
+        {{200, 688, 60, 10}, {0, 7}},  // above it
+        {{360, 670, 60, 20}, {13, 0}},  // sideways off its end
+        {{610, 350, 80, 12}, {0, -29}},  // off the crosshair
+        {{600, 715, 100, 20}, {0, -15}},  // back inside the top edge
+        {{-30, 400, 100, 20}, {30, 0}},  // and the left one
+        {{800, 400, 100, 20}, {0, 0}},  // clear already
+    };
+    for (const auto& test : cases) {
+        const Placements placed = place({{test.label, 5}}, {healthBar, crosshair}, screen);
+        EXPECT_TRUE(placed[0].shown);
+        EXPECT_TRUE(isNear(Vec3(placed[0].shift), Vec3(test.shift), 0.01f)) << toText(placed[0].shift);
+    }
+}
+
+TEST(LabelPlacementRulesTest, TheNearerOfTwoKeepsItsPlaceAndTheFartherGivesWayUpOrDownOrHides) {
+    const Rect farther{500, 300, 100, 20};
+    const Rect nearer{520, 305, 100, 20};
+    const Placements placed = place({{farther, 12}, {nearer, 4}}, {}, screen);
+    EXPECT_EQ(placed[1].shift, Vec2::zero);
+    EXPECT_TRUE(placed[0].shown);
+    EXPECT_EQ(placed[0].shift.x, 0);
+    EXPECT_FALSE(overlap(moved(farther, placed[0].shift), nearer));
+
+    // Boxed in by a wide widget above and the nearer label below, it has nowhere near to go.
+    const Placements boxed = place({{farther, 12}, {nearer, 4}}, {{300, 331, 600, 200}, {300, 0, 600, 300}}, screen);
+    EXPECT_TRUE(boxed[1].shown);
+    EXPECT_FALSE(boxed[0].shown);
+}
+
+TEST(LabelPlacementRulesTest, ALabelFadesOverTheLastPartOfItsDrawDistance) {
+    EXPECT_EQ(fadeAt(0, 20), 1);
+    EXPECT_EQ(fadeAt(12, 20), 1);
+    EXPECT_NEAR(fadeAt(16, 20), 0.5f, 1e-5f);
+    EXPECT_EQ(fadeAt(20, 20), 0);
+    EXPECT_EQ(fadeAt(500, infinity), 1);
+}
+
+class LabelPlacementTest : public UiTest {
+protected:
+    LabelPlacementTest() { camera = spawnFromText("{tag: MainCamera, Camera: }")->getComponent<Camera>(); }
+
+    /// A label one metre wide and a fifth high, and its group: labels with the same parent move as one.
+    static Ref<SceneObject> label(Vec3 position, bool keepsClear = true) {
+        return spawnFromText(
+            fmt::format("{{position: [{}, {}, {}], scale: 0.01, Widget: {{size: [100, 20]}}, Picture: , "
+                        "Canvas: {{mode: World, facesCamera: true, drawDistance: 20, keepsClear: {}}}}}",
+                        position.x, position.y, position.z, keepsClear ? "true" : "false"));
+    }
+
+    /// Where the placed label's rectangle lies on the screen.
+    Rect placedOnScreen(const Ref<SceneObject>& flat) const {
+        const Vec3 centre = flat->transform().position() + LabelPlacement::of(*flat->getComponent<Canvas>())->offset;
+        const Vec2 pixel = camera->worldToScreen(centre).xy();
+        const float pixelsPerMetre = 720 / (2 * camera->halfSizeAt(camera->worldToScreen(centre).z).y);
+        const Vec2 size = Vec2(1, 0.2f) * pixelsPerMetre;
+        return {pixel.x - size.x / 2, pixel.y - size.y / 2, size.x, size.y};
+    }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(LabelPlacementTest, LabelsKeepOutOfTheHudAndTheNearerWinsWhileTheFarOnesFade) {
+    show(R"(
+  Look: {Widget: {anchor: Fill}, Picture: {color: clear}}
+  Bar: {Widget: {anchor: Top, offset: [0, -10], size: [400, 60]}, Picture: })");
+    const Ref<SceneObject> underTheBar = label({0, 2.6f, 5});
+    const Ref<SceneObject> nearer = label({3, 0, 5});
+    const Ref<SceneObject> farther = label({6, 0.1f, 10});
+    const Ref<SceneObject> fading = label({0, 0, 16});
+    const Ref<SceneObject> plain = label({0, 2.6f, 6}, false);
+    const Ref<SceneObject> outOfSight = label({-5, 0, 2});
+    runFrames();
+
+    const List<Rect> hud = widgetRects(screen);
+    ASSERT_EQ(hud.count(), 1);
+    EXPECT_EQ(hud[0], (Rect{440, 650, 400, 60}));
+
+    const Rect moved = placedOnScreen(underTheBar);
+    EXPECT_FALSE(overlap(moved, hud[0]));
+    EXPECT_LT(moved.y + moved.height, 650);
+
+    EXPECT_EQ(LabelPlacement::of(*nearer->getComponent<Canvas>())->offset, Vec3::zero);
+    EXPECT_FALSE(overlap(placedOnScreen(farther), placedOnScreen(nearer)));
+    EXPECT_EQ(LabelPlacement::of(*farther->getComponent<Canvas>())->alpha, 1);
+    EXPECT_NEAR(LabelPlacement::of(*fading->getComponent<Canvas>())->alpha, 0.5f, 0.01f);
+    EXPECT_FALSE(LabelPlacement::of(*plain->getComponent<Canvas>()));
+    EXPECT_FALSE(LabelPlacement::of(*outOfSight->getComponent<Canvas>()));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "tools/Playtest/Sightline.h"
+
+#include "engine/Physics/Physics.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Scene/Scene.h"
+#include "tools/Playtest/Subject.h"
+
+namespace playtest {
+
+using namespace engine;
+
+namespace {
+
+/// Around a bare point, or an eye that is no camera.
+constexpr float pointReach = 0.01f;
+
+bool isPartOf(const Collider& collider, const SightEnd& end) {
+    return end.object && collider.transform().isWithin(end.object->transform());
+}
+
+/// What touches the eye: for a camera, the box between it and its near plane, where anything would be cut open.
+List<Ref<Collider>> touching(const SightEnd& eye) {
+    const Ref<Camera> camera = eye.object ? eye.object->getComponent<Camera>() : nullptr;
+    if (!camera) return Physics::overlapSphere(eye.point, pointReach, Physics::defaultLayers, Triggers::Ignore);
+
+    const Transform& view = camera->transform();
+    const float depth = camera->nearClip / 2;
+    const Vec2 half = camera->halfSizeAt(camera->nearClip);
+    return Physics::overlapBox(view.position() + view.forward() * depth, {half.x, half.y, depth}, view.rotation(),
+                               Physics::defaultLayers, Triggers::Ignore);
+}
+
+}  // namespace
+
+SightEnd sightEnd(const Authored& value) {
+    if (value.isList()) return {nullptr, value.vec3()};
+
+    SceneObject& object = findNode(value, value.text()).object();
+    std::optional<Bounds> bounds;
+    for (const Ref<Collider>& collider : object.getComponents<Collider>()) {
+        if (!collider->isActiveAndEnabled()) continue;
+        if (!bounds) bounds = collider->bounds();
+        bounds->include(collider->bounds());
+    }
+    return {&object, bounds ? bounds->center : object.transform().position()};
+}
+
+std::optional<std::string> blockerOfSight(const SightEnd& eye, const SightEnd& target) {
+    const auto solid = [&](const Collider& collider) {
+        return !collider.isTrigger() && !isPartOf(collider, eye) && !isPartOf(collider, target);
+    };
+    for (const Ref<Collider>& near : touching(eye))
+        if (solid(*near)) return near->object().path();
+
+    const Vec3 way = target.point - eye.point;
+    for (const RayHit& hit :
+         Physics::castRayAll(eye.point, way, way.length(), Physics::defaultLayers, Triggers::Ignore))
+        if (solid(*hit.collider)) return hit.collider->object().path();
+    return std::nullopt;
+}
+
+}  // namespace playtest
