@@ -1,12 +1,25 @@
 #include "framework/Menu/menuPause.h"
 
+#include "engine/Audio/Audio.h"
 #include "engine/Input/Input.h"
+#include "engine/Rendering/Material.h"
+#include "engine/Scene/Application.h"
 #include "engine/Scene/Scene.h"
-#include "engine/Ui/Canvas.h"
+#include "engine/Scene/Scenes.h"
+#include "engine/Ui/Picture.h"
+#include "framework/Camera/playerCamera.h"
+#include "framework/GameManager/gameManager.h"
+#include "framework/Input/inputManager.h"
+#include "framework/Input/mouseCursorController.h"
 #include "framework/Input/playerInputManager.h"
+#include "framework/Menu/ingameMenuPanel.h"
+#include "framework/Menu/openMenuSystem.h"
 #include "framework/Mobile/editControlPosition.h"
 #include "framework/Others/VLM_Utils.h"
+#include "framework/Others/sharedMoves.h"
 #include "framework/Player/playerController.h"
+#include "framework/Powers/timeBullet.h"
+#include "framework/Weapons/playerWeaponsManager.h"
 
 namespace Velmora {
 
@@ -14,7 +27,163 @@ using namespace engine;
 
 namespace {
 constexpr float regularPhysicsStep = 0.02f;  ///< Seconds of a physics step at a time scale of 1.
+constexpr float pausedFadeAlpha = 0.5f;  ///< The fade image darkens a paused game by half.
+
+const char* lockModeName(CursorMode mode) {
+    switch (mode) {
+        case CursorMode::Locked: return "Locked";
+        case CursorMode::Confined: return "Confined";
+        case CursorMode::Free: break;
+    }
+    return "None";
+}
 }  // namespace
+
+// Pausing
+
+void menuPause::pause() {
+    if (dead || !menuPauseEnabled) return;
+
+    const bool playerMenuWasActive = playerMenuActive;
+    closeOpenIngameMenus();
+    if (playerMenuWasActive && closeOnlySubMenuIfOpenOnEscape) return;
+
+    gamePaused = !gamePaused;
+    sharePauseWithGameManager();
+    if (pauseAudioListenerOnGamePaused) Audio::setPaused(gamePaused);
+    openOrClosePauseMenuByName(mainPauseMenuName, gamePaused);
+    changeCameraState(!gamePaused);
+    if (!useTouchControls) showOrHideCursor(gamePaused);
+    if (input) input->gameCurrentlyPaused = gamePaused;
+
+    if (gamePaused)
+        applyPausedTimeAndScreen();
+    else
+        applyResumedTimeAndScreen();
+
+    fadeScreenActive = false;
+    if (useBlurUIPanelOnPause) changeBlurUIPanelValue(gamePaused, pauseMenuParent, true);
+    tellPlayerOfPause();
+    handGamepadCursorOnPause();
+    if (!gamePaused) pauseCalledFromGameManager = false;
+    checkEventOnPauseResumeGame(gamePaused);
+    if (pauseAIWhenPauseMenuOpened) VLM_Utils::pauseOrResumeAIOnScene(gamePaused, pauseCharacterPriority);
+}
+
+void menuPause::closeOpenIngameMenus() {
+    for (int index = 0; index < ingameMenuInfoList.count(); ++index) {
+        if (!ingameMenuInfoList[index].menuOpened) continue;
+        ingameMenuInfoList[index].closeMenuEvent();
+        // The list may have changed under the event.
+        if (!ingameMenuInfoList.hasIndex(index)) break;
+        if (const Ref<ingameMenuPanel> panel = ingameMenuInfoList[index].mainIngameMenuPanel)
+            panel->openOrCloseMenuFromTouch();
+    }
+}
+
+void menuPause::sharePauseWithGameManager() {
+    if (!mainGameManager) return;
+    mainGameManager->gamePaused = gamePaused;
+    if (!pauseCalledFromGameManager) mainGameManager->setCharactersManagerPauseState(gamePaused);
+}
+
+void menuPause::applyPausedTimeAndScreen() {
+    if (timeManager) timeManager->disableTimeBullet();
+    setTimeScale(timeScaleOnGamePaused);
+    setFadeImage(pausedFadeAlpha, true);
+    if (useTouchControls && editControlPositionManager) editControlPositionManager->changeButtonsState(false);
+}
+
+void menuPause::applyResumedTimeAndScreen() {
+    Time::setScale(1);
+    Time::setPhysicsStep(regularPhysicsStep);
+    regularTimeScaleActive = true;
+    setFadeImage(0, false);
+    if (useTouchControls && editControlPositionManager) editControlPositionManager->changeButtonsState(true);
+    if (timeManager) timeManager->reActivateTime();
+}
+
+void menuPause::tellPlayerOfPause() {
+    if (playerControllerManager) {
+        playerControllerManager->setGamePausedState(gamePaused);
+        // At a time scale of 0 nothing moves anyway, and the controller keeps its permission.
+        if (timeScaleOnGamePaused > 0) {
+            playerControllerManager->setCanMoveState(!gamePaused);
+            playerControllerManager->resetPlayerControllerInput();
+        }
+    }
+    if (mainWeaponsManager) mainWeaponsManager->setGamePausedState(gamePaused);
+}
+
+void menuPause::handGamepadCursorOnPause() {
+    if (isUsingGamepad()) {
+        if (!gamePaused && playerInput) {
+            // The button that resumed must not also act in the game.
+            playerInput->setPlayerInputEnabledStateWithDelay(false);
+            playerInput->setPlayerInputEnabledStateWithDelay(true);
+        }
+        if (gamePaused && ignoreSetSelectedGameObjectOnUIByGamepad) handIgnoreSelectionToGamepadCursor();
+        if (mouseCursorControllerManager && playerInput)
+            mouseCursorControllerManager->showOrHideMouseController(playerInput, gamePaused, playerInput->getPlayerID(),
+                                                                    true);
+        return;
+    }
+    if (mouseCursorControllerManager) mouseCursorControllerManager->showOrHideMouseController(gamePaused, true);
+}
+
+void menuPause::handIgnoreSelectionToGamepadCursor() {
+    if (mouseCursorControllerManager)
+        mouseCursorControllerManager->setIgnoreSetSelectedGameObjectOnUIByGamepadState(true);
+    ignoreSetSelectedGameObjectOnUIByGamepad = false;
+    lockAndHideCursor();
+}
+
+void menuPause::lockAndHideCursor() {
+    setCursorLockState(true);
+    setCursorVisibleState(false);
+}
+
+void menuPause::setMenuPausedState(bool state) {
+    const Ref<Transform> parent = transform().parent();
+    if (parent && !parent->object().active()) return;
+    gamePaused = !state;
+    pauseCalledFromGameManager = true;
+    pause();
+}
+
+void menuPause::inputPauseGame() {
+    if (pauseGameInputPaused || pauseCalledFromGameManager) return;
+    if (openMenuSystemAssigned && currentOpenMenuSystem) return currentOpenMenuSystem->openOrCloseMenu(false);
+    pauseGame();
+}
+
+void menuPause::inputReturnPauseGameFromGamepad() {
+    if (pauseGameInputPaused || pauseCalledFromGameManager) return;
+    if (openMenuSystemAssigned && currentOpenMenuSystem) return currentOpenMenuSystem->openOrCloseMenu(false);
+    if (gamePaused) pauseGame();
+}
+
+void menuPause::pauseGame() {
+    if (!subMenuActive) return pause();
+    // An option screen is open: go back to the pause menu, which closes it.
+    if (!dead) openOrClosePauseMenuByName(mainPauseMenuName, true);
+    if (editControlPositionManager) editControlPositionManager->disableEdit();
+    if (input && input->editingInput) input->cancelEditingInput();
+}
+
+bool menuPause::isGamePaused() const {
+    return mainGameManager && mainGameManager->gamePaused;
+}
+
+void menuPause::checkEventOnPauseResumeGame(bool paused) {
+    if (!useEventsOnPauseResume) return;
+    if (paused)
+        eventOnPauseGame();
+    else
+        eventOnResumeGame();
+}
+
+// Time
 
 void menuPause::setTimeScale(float timeScale) {
     Time::setScale(timeScale);
@@ -23,38 +192,38 @@ void menuPause::setTimeScale(float timeScale) {
     regularTimeScaleActive = timeScale == 1;
 }
 
-void menuPause::reloadStart() {
-    notBuilt();
+float menuPause::getDeltaTime() const {
+    return regularTimeScaleActive ? Time::delta() : Time::realDelta();
 }
 
-void menuPause::setUseTouchControlsStateFromEditor(bool state) {
-    useTouchControls = state;
-    VLM_Utils::updateComponent(Ref<Component>(this));
+float menuPause::getTimeTime() const {
+    return regularTimeScaleActive ? Time::now() : Time::real();
 }
 
-void menuPause::updateTouchButtonsComponents() {
-    if (editControlPositionManager) editControlPositionManager->getTouchButtonsComponents();
-}
+// The cursor
 
-void menuPause::addNewCanvasToList(Ref<Canvas> canvas) {
-    if (!canvas || getCanvasInfoListByCanvasObject(canvas)) return;
-    canvasInfoList.add({canvas->object().name(), canvas, canvas});
-}
+void menuPause::showOrHideCursor(bool show) {
+    // An inner menu that closes leaves the cursor to the outer one; with touch controls a shown cursor stays.
+    if (cursorState.currentVisible && (cursorState.previousVisible || useTouchControls)) {
+        cursorState.currentVisible = true;
+        cursorState.previousVisible = false;
+        return;
+    }
 
-menuPause::canvasInfo* menuPause::getCanvasInfoListByCanvasObject(Ref<Canvas> canvas) {
-    return canvasInfoList.find([&](const canvasInfo& info) { return info.mainCanvas == canvas; });
-}
+    if (show)
+        setCursorLockState(false);
+    else if (!checkLockCursorBetweenMenus || getTimeTime() < lastTimeCursorDisabled + timeToResetCursorAfterDisable)
+        setCursorLockState(true);
+    checkLockCursorBetweenMenus = false;
+    lastTimeCursorDisabled = getTimeTime();
 
-void menuPause::setMenuPausedState(bool) {
-    notBuilt();
-}
+    cursorState.previousVisible = isCursorVisible();
+    setCursorVisibleState(show);
+    cursorState.currentVisible = isCursorVisible();
 
-void menuPause::setCanvasInfo(bool) {
-    notBuilt();
-}
-
-void menuPause::enableOrDisableDynamicElementsOnScreen(bool) {
-    notBuilt();
+    if (showDebugPrint)
+        Log::info("show or hide cursor state: {} {} {}", show ? "True" : "False", isCursorVisible() ? "True" : "False",
+                  lockModeName(Input::cursorMode()));
 }
 
 bool menuPause::isCursorVisible() {
@@ -66,35 +235,292 @@ void menuPause::setCursorVisibleState(bool state) {
 }
 
 void menuPause::setCursorLockState(bool state) {
-    Input::setCursorLocked(state);
+    if (!state) return Input::setCursorMode(CursorMode::Free);
+    Input::setCursorMode(CursorMode::Confined);
+    Input::setCursorMode(CursorMode::Locked);
 }
 
-void menuPause::openOrClosePlayerMenu(bool, Ref<Transform>, bool) {
-    notBuilt();
+// The camera rig
+
+void menuPause::changeCameraState(bool usable) {
+    if (!playerCameraManager) return;
+    if (!cursorState.currentCameraEnabled && !cursorState.previousCameraEnabled) {
+        cursorState.previousCameraEnabled = true;
+        return;
+    }
+    cursorState.previousCameraEnabled = playerCameraManager->cameraCanBeUsed;
+    playerCameraManager->pauseOrPlayCamera(usable);
+    cursorState.currentCameraEnabled = playerCameraManager->cameraCanBeUsed;
 }
 
-void menuPause::setIngameMenuOpenedState(const std::string&, bool, bool) {
-    notBuilt();
+void menuPause::changeCursorState(bool state) {
+    if (!cursorState.currentCameraEnabled && !cursorState.previousCameraEnabled) {
+        cursorState.previousCameraEnabled = true;
+        return;
+    }
+    cursorState.previousCameraEnabled = state;
+    cursorState.currentCameraEnabled = !state;
 }
 
-void menuPause::enableOrDisablePlayerMenu(bool, bool, bool) {
-    notBuilt();
+// The pause screens
+
+void menuPause::openOrClosePauseMenuByName(const std::string& menuName, bool open) {
+    ignoreSetSelectedGameObjectOnUIByGamepad = false;
+    const int found = indexOfName(submeneInfoList, menuName);
+    if (found < 0) return;
+
+    if (open)
+        for (int index = 0; index < submeneInfoList.count(); ++index)
+            if (index != found) closeOtherMenu(submeneInfoList[index]);
+
+    // The list may change under the events, so the record is looked up again after them.
+    if (open)
+        submeneInfoList[found].eventOnOpen();
+    else
+        submeneInfoList[found].eventOnClose();
+    submenuInfo* menu = findByName(submeneInfoList, menuName);
+    if (!menu) return;
+
+    if (menu->menuGameObject) menu->menuGameObject->setActive(open);
+    menu->menuOpened = open;
+    if (open && isUsingGamepad() && !ignoreSelectUIOnGamepadOnUINavigation) selectOnOpenedMenu(*menu);
+    if (menu->isSubMenu) subMenuActive = open;
 }
 
-void menuPause::showOrHideCursor(bool show) {
-    cursorPreviouslyVisible = isCursorVisible();
-    if (!show && cursorPreviouslyVisible && useTouchControls) return;
-    setCursorVisibleState(show);
-    setCursorLockState(!show);
+void menuPause::closeOtherMenu(submenuInfo& menu) {
+    if (menu.menuGameObject && menu.menuGameObject->active()) menu.menuGameObject->setActive(false);
+    if (!menu.menuOpened) return;
+    menu.menuOpened = false;
+    if (menu.useEventOnClose && menu.eventOnClose.authoredCount() + menu.eventOnClose.listenerCount() > 0)
+        menu.eventOnClose();
+    if (menu.isSubMenu) subMenuActive = false;
 }
 
-void menuPause::usingSubMenuState(bool state) {
-    usingSubMenu = state;
-    if (playerControllerManager) playerControllerManager->setUsingSubMenuState(state);
+void menuPause::selectOnOpenedMenu(const submenuInfo& menu) {
+    if (menu.setSelectedUIGameObjectOnOpenMenu && menu.UIGameObjectToSelectOnOpenMenu) {
+        setSelectedUIGameObject(menu.UIGameObjectToSelectOnOpenMenu);
+        ignoreSetSelectedGameObjectOnUIByGamepad = true;
+        previousMenuUsingUINavigationActive = true;
+        lockAndHideCursor();
+        return;
+    }
+    if (!previousMenuUsingUINavigationActive) return;
+    if (mouseCursorControllerManager && playerInput)
+        mouseCursorControllerManager->showOrHideMouseController(playerInput, true, playerInput->getPlayerID(), true);
+    setCursorLockState(false);
+    setCursorVisibleState(true);
+    previousMenuUsingUINavigationActive = false;
 }
 
-void menuPause::enableOrDisableTouchControlsExternally(bool state) {
-    if (playerInput) playerInput->enableOrDisableTouchControls(state);
+void menuPause::openPauseMenuByName(const std::string& menuName) {
+    if (!openOrClosePauseMenuExternallyPaused) openOrClosePauseMenuByName(menuName, true);
+}
+
+void menuPause::closePauseMenuByName(const std::string& menuName) {
+    if (!openOrClosePauseMenuExternallyPaused) openOrClosePauseMenuByName(menuName, false);
+}
+
+void menuPause::disableMenuList() {
+    const bool subMenuWasActive = subMenuActive;
+    for (submenuInfo& menu : submeneInfoList) closeOtherMenu(menu);
+    subMenuActive = subMenuWasActive;
+}
+
+void menuPause::setPauseScreenWithoutPausingGameState(bool state) {
+    mouseButtonPressPaused = state;
+    changeCameraState(!state);
+    if (!useTouchControls) showOrHideCursor(state);
+    setFadeImage(state ? pausedFadeAlpha : 0, state);
+    if (editControlPositionManager) editControlPositionManager->changeButtonsState(!state);
+    fadeScreenActive = false;
+    if (useBlurUIPanelOnPause) changeBlurUIPanelValue(state, pauseMenuParent, true);
+    if (playerControllerManager) playerControllerManager->setGamePausedState(state);
+    if (mainWeaponsManager) mainWeaponsManager->setGamePausedState(state);
+    if (isUsingGamepad()) {
+        if (mouseCursorControllerManager && playerInput)
+            mouseCursorControllerManager->showOrHideMouseController(playerInput, state, playerInput->getPlayerID(),
+                                                                    true);
+    } else if (mouseCursorControllerManager) {
+        mouseCursorControllerManager->showOrHideMouseController(state, true);
+    }
+}
+
+// Life and leaving the level
+
+void menuPause::death() {
+    dead = true;
+    if (activateDeathMenuWhenPlayeDies) {
+        openOrClosePauseMenuByName(mainDeathMenuName, true);
+        showOrHideCursor(true);
+    }
+    changeCameraState(false);
+    if (!isUsingGamepad()) {
+        if (mouseCursorControllerManager) mouseCursorControllerManager->showOrHideMouseController(true, false);
+        return;
+    }
+    if (ignoreSetSelectedGameObjectOnUIByGamepad) handIgnoreSelectionToGamepadCursor();
+    if (mouseCursorControllerManager && playerInput)
+        mouseCursorControllerManager->showOrHideMouseController(playerInput, true, playerInput->getPlayerID(), false);
+}
+
+void menuPause::getUp() {
+    dead = false;
+    openOrClosePauseMenuByName(mainDeathMenuName, false);
+    if (mouseCursorControllerManager) mouseCursorControllerManager->showOrHideMouseController(false, false);
+    if (!useTouchControls) showOrHideCursor(false);
+    changeCameraState(true);
+}
+
+void menuPause::restart() {
+    pause();
+    loadLevel(useCustomSceneIndexOnRestartGame ? customSceneIndexOnRestartGame : getCurrentActiveSceneIndex());
+}
+
+void menuPause::confirmGoToHomeMenu() {
+    if (saveGameAutomaticallyOnReturnToHome && mainGameManager) mainGameManager->saveGameWhenReturningHomeMenu();
+    // The time scale stays: the home scene's pause manager sets it when it starts.
+    loadLevel(sceneNumberForHomeMenu);
+}
+
+void menuPause::loadLevel(int sceneIndex) {
+    VLM_Utils::loadScene(sceneIndex, useLoadScreen, loadScreenScene, sceneToLoadAsyncPrefsName,
+                         useLastSceneIndexAsLoadScreen, checkLoadingScreenSceneConfigured, loadingScreenSceneName);
+}
+
+void menuPause::confirmExit() {
+    Application::quit();
+}
+
+void menuPause::stopEditorOrGame() {
+    Application::quit();
+}
+
+std::string menuPause::getCurrentActiveScene() {
+    return Scenes::activeName();
+}
+
+int menuPause::getCurrentActiveSceneIndex() {
+    return Scenes::activeIndex();
+}
+
+bool menuPause::isLoadGameEnabled() const {
+    return mainGameManager && mainGameManager->isLoadGameEnabled();
+}
+
+void menuPause::setGameVolume(float volume) {
+    Audio::setVolume(volume);
+}
+
+// Controls
+
+void menuPause::switchControls() {
+    useTouchControls = !useTouchControls;
+    enableOrDisableTouchControls(useTouchControls);
+    pause();
+    if (mainGameManager) mainGameManager->setUseTouchControlsState(useTouchControls);
+    if (input) input->setUseTouchControlsState(useTouchControls);
+}
+
+void menuPause::enableOrDisableTouchControls(bool state) {
+    if (input) input->setKeyboardControls(!state);
+}
+
+void menuPause::checkTouchControls(bool state) {
+    if (!state) {
+        usingTouchControlsPreviously = useTouchControls;
+        if (useTouchControls) enableOrDisableTouchControls(false);
+        return;
+    }
+    if (!usingTouchControlsPreviously) return;
+    enableOrDisableTouchControls(true);
+    showOrHideCursor(true);
+}
+
+void menuPause::setUseTouchControlsStateFromEditor(bool state) {
+    useTouchControls = state;
+    VLM_Utils::updateComponent(Ref<Component>(this));
+}
+
+// Start and each frame
+
+void menuPause::onCreate() {
+    if (!mainGameManager) mainGameManager = findComponent<gameManager>();
+    if (!input) input = findComponent<inputManager>();
+    if (!mouseCursorControllerManager) mouseCursorControllerManager = findComponent<mouseCursorController>();
+}
+
+void menuPause::onStart() {
+    initialize();
+}
+
+void menuPause::reloadStart() {
+    initialize();
+}
+
+void menuPause::initialize() {
+    Audio::setPaused(false);
+    if (blackBottomImage) blackBottomImage->setEnabled(true);
+
+    if (mainGameManager && mainGameManager->isUsingTouchControls()) {
+        if (input) input->setKeyboardControls(false);
+    } else {
+        showOrHideCursor(false);
+    }
+
+    if (editControlPositionManager) editControlPositionManager->getTouchButtons();
+    if (touchPanel) touchPanel->setActive(useTouchControls);
+
+    alpha.a = 1;
+    Time::setScale(1);
+    Time::setPhysicsStep(regularPhysicsStep);
+    regularTimeScaleActive = true;
+    if (!fadeScreenActive) setFadeImage(0, false);
+
+    if (pauseMenu) pauseMenu->setActive(false);
+    disableMenuList();
+    cursorState.currentCameraEnabled = true;
+    if (blurUIPanelMaterial) blurUIPanelMaterial->setNumber("_Size", 0);
+
+    for (int index = 0; index < ingameMenuInfoList.count(); ++index) createIngameMenuPanel(index);
+}
+
+void menuPause::onUpdate() {
+    runFade();
+    checkClickHidesCursor();
+    checkHelpPanels();
+}
+
+void menuPause::checkClickHidesCursor() {
+    if (gamePaused || mouseButtonPressPaused || useTouchControls) return;
+    if (!Input::wasPressed(Key::MouseLeft) && !Input::wasPressed(Key::MouseRight)) return;
+    if (ignoreHideCursorOnClickActive || dead) return;
+    if (mainGameManager && mainGameManager->anyCharacterDead()) return;
+    if (!inGameWindowOpened()) return;
+    if (Input::cursorMode() != CursorMode::Free && !isCursorVisible()) return;
+    if (isUsingGamepad() && mouseCursorControllerManager && playerInput &&
+        mouseCursorControllerManager->joystickNumber != playerInput->getPlayerID())
+        return;
+    showOrHideCursor(false);
+}
+
+void menuPause::checkHelpPanels() {
+    if (inputHelpMenuEnabled && inputHelpMenuGameObject && Input::wasPressed(Key::F1)) {
+        inputHelpMenuEnabledState = !inputHelpMenuEnabledState;
+        inputHelpMenuGameObject->setActive(inputHelpMenuEnabledState);
+    }
+    if (mechanicsHelpMenuEnabled && mechanicsHelpMenuGameObject && Input::wasPressed(Key::F2)) {
+        mechanicsHelpMenuEnabledState = !mechanicsHelpMenuEnabledState;
+        mechanicsHelpMenuGameObject->setActive(mechanicsHelpMenuEnabledState);
+    }
+}
+
+bool menuPause::inGameWindowOpened() const {
+    const bool driving = playerControllerManager && playerControllerManager->isPlayerDriving();
+    if (usingDevice && (!driving || playerMenuActive)) return false;
+    if (usingPointAndClick) return false;
+    for (const ingameMenuInfo& menu : ingameMenuInfoList)
+        if (menu.menuOpened) return false;
+    return true;
 }
 
 }  // namespace Velmora

@@ -11,6 +11,11 @@ void playerScreenObjectivesSystem::addElementToPlayerList(Ref<SceneObject>, bool
     notBuilt();
 }
 
+void playerScreenObjectivesSystem::pauseOrResumeShowObjectives(bool state) {
+    showObjectivesPaused = state;
+    if (objectiveIconParent) objectiveIconParent->setActive(!showObjectivesPaused);
+}
+
 void playerScreenObjectivesSystem::removeElementFromListByPlayer(Ref<SceneObject>) {
     notBuilt();
 }

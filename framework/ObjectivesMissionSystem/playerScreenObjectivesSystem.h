@@ -7,6 +7,11 @@ namespace Velmora {
 /// The on-screen markers of a player.
 class playerScreenObjectivesSystem : public engine::Component {
 public:
+    bool showObjectivesPaused = false;
+    Ref<SceneObject> objectiveIconParent;  ///< Parent of the markers.
+
+    /// Hides the markers while paused, shows them again when not.
+    void pauseOrResumeShowObjectives(bool state);
     /// Unless the object has a marker already.
     void addElementToPlayerList(Ref<SceneObject> object, bool addMapIcon, bool useCloseDistance, bool showOffScreen,
                                 bool showMapWindowIcon, bool showDistanceInfo, bool showDistanceOffScreenInfo,

@@ -22,4 +22,8 @@ void timeBullet::disableTimeBullet() {
     notBuilt();
 }
 
+void timeBullet::reActivateTime() {
+    notBuilt();
+}
+
 }  // namespace Velmora

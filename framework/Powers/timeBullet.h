@@ -15,6 +15,8 @@ public:
     void setTimeValues(bool state, float timeScale);
     /// Ends a running slow motion.
     void disableTimeBullet();
+    /// Brings back a slow motion that `disableTimeBullet` ended, a moment later.
+    void reActivateTime();
 };
 
 }  // namespace Velmora

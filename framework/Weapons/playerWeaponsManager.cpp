@@ -6,6 +6,18 @@ namespace Velmora {
 
 using namespace engine;
 
+void playerWeaponsManager::editWeaponAttachmentsByCheckingBusyState() {
+    notBuilt();
+}
+
+void playerWeaponsManager::setGamePausedState(bool) {
+    notBuilt();
+}
+
+void playerWeaponsManager::setLastTimeMoved() {
+    notBuilt();
+}
+
 bool playerWeaponsManager::isPlayerCarringWeapon() {
     notBuilt();
     return false;

@@ -31,6 +31,15 @@ public:
 
     Ref<engine::Widget> cursorRectTransform;  ///< The weapon cursor; locked views aim with it.
 
+    bool openWeaponAttachmentsMenuPaused = false;  ///< The attachment editor was opened from outside.
+    bool ignoreCheckUsingDevicesOnWeaponAttachmentsActive = false;
+    /// Opens the carried weapon's attachment editor, or closes it, unless the player is busy.
+    void editWeaponAttachmentsByCheckingBusyState();
+    /// Restarts the weapons' last-fired and idle timers; a pause does not count as idle time.
+    void setGamePausedState(bool state);
+    /// Restarts the idle timer of the carried weapons.
+    void setLastTimeMoved();
+
     /// A weapon is aimed in first or third person.
     bool isAimingWeapons();
     /// The aim input: aims the current weapon, or stops aiming it.

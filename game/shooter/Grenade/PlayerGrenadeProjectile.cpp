@@ -28,17 +28,19 @@ void PlayerGrenadeProjectile::hidePreview() {
 
 Routine PlayerGrenadeProjectile::followAim() {
     while (const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance()) {
+        const Ref<SceneObject> grenade = player->grenadeSettings.GrenadePrefab;
+        const LayerMask layers = grenade ? Physics::layersCollidingWith(grenade->layer()) : Physics::defaultLayers;
         lineRenderer->points = CalculateGrenadePositions(player->grenadeSettings.GrenadePosition->position(),
-                                                         player->GetGreandeVelocity());
+                                                         player->GetGreandeVelocity(), layers);
         co_await nextFrame();
     }
 }
 
-List<Vec3> PlayerGrenadeProjectile::CalculateGrenadePositions(Vec3 start, Vec3 velocity) {
+List<Vec3> PlayerGrenadeProjectile::CalculateGrenadePositions(Vec3 start, Vec3 velocity, LayerMask layers) {
     List<Vec3> points{start};
     for (float time = timeStep; time <= longestFlight; time += timeStep) {
         const Vec3 next = CalculatePositionInTime(start, velocity, time);
-        const std::optional<RayHit> contact = Physics::castLine(points.back(), next);
+        const std::optional<RayHit> contact = Physics::castLine(points.back(), next, layers);
         points.add(contact ? contact->point : next);
         if (contact) break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Physics/Physics.h"
 #include "engine/Rendering/LineRenderer.h"
 #include "game/Game.h"
 
@@ -13,8 +14,10 @@ public:
 
     Ref<engine::LineRenderer> lineRenderer;  ///< The one on this object, unless set.
 
-    /// From `start` to the first thing in the way.
-    static List<Vec3> CalculateGrenadePositions(Vec3 start, Vec3 velocity);
+    /// From `start` to the first thing on `layers` in the way: those that the grenade itself meets, so that the arc
+    /// passes where the grenade passes, as through tree crowns and NPCs.
+    static List<Vec3> CalculateGrenadePositions(Vec3 start, Vec3 velocity,
+                                                engine::LayerMask layers = engine::Physics::defaultLayers);
     static Vec3 CalculatePositionInTime(Vec3 start, Vec3 velocity, float time);
 
 protected:

@@ -12,6 +12,7 @@
 #include "framework/Health/damageHitReactionSystem.h"
 #include "framework/Health/health.h"
 #include "framework/Input/playerInputManager.h"
+#include "framework/Menu/menuPause.h"
 #include "framework/Player/AnimatorIK/IKFootSystem.h"
 #include "framework/Player/AnimatorIK/handsOnSurfaceIKSystem.h"
 #include "framework/Player/AnimatorIK/headTrack.h"
@@ -288,6 +289,29 @@ TEST_F(PlayerActionSystemTest, AnOfferThatCannotInterruptWaitsForTheResumeAndThe
     EXPECT_TRUE(actions(hero).isActionActive());  // it plays at once, as no button starts it
     EXPECT_FALSE(actions(hero).actionFoundWaitingResume);
     EXPECT_EQ(log().count("started"), 2);
+}
+
+// The player's HUD and the markers on the screen go for the action and come back after it.
+TEST_F(PlayerActionSystemTest, AnActionThatHidesTheHudHidesTheMarkersTooUntilItEnds) {
+    playerController& hero = spawnHero();
+    menuPause& pause = make<menuPause>();
+    const Ref<SceneObject> markers = marker("Markers", {});
+    pause.dynamicUIElementsParent = markers;
+    pause.eventToEnableOrDisableAllPlayerHUD.subscribe(&log(), [this](bool shown) { log().noteBool(shown); });
+    actions(hero).pauseManager = pause;
+    actionSystem& action = spawnAction("Vault", 0.3f);
+    action.actionInfoList[0].disableHUDOnAction = true;
+    run(0.3s);
+    action.setPlayerActionActive(objectOf(hero));
+    actions(hero).playCurrentAnimation();
+    ASSERT_TRUE(runUntil([&] { return actions(hero).isActionActive(); }, 1s));
+    EXPECT_FALSE(markers->active());
+    EXPECT_TRUE(pause.ignoreChangeHUDElements) << "menus leave the hidden HUD alone meanwhile";
+    ASSERT_TRUE(runUntil([&] { return !actions(hero).isActionActive(); }, 2s));
+    EXPECT_TRUE(markers->active());
+    EXPECT_FALSE(pause.ignoreChangeHUDElements);
+    EXPECT_EQ(log().count("False"), 1);
+    EXPECT_EQ(log().count("True"), 1);
 }
 
 // Past the last step there is no record to play: the action ends instead of reading beyond its list.

@@ -4,6 +4,7 @@
 #include "framework/Camera/headBob.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Input/playerInputManager.h"
+#include "framework/Menu/menuPause.h"
 #include "framework/Player/AnimatorIK/headTrack.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
@@ -51,6 +52,20 @@ protected:
         runFrames(1);
     }
 };
+
+TEST_F(PauseOrResumePlayerTest, HidesTheHudAndTheMarkersOnTheScreenWhilePaused) {
+    menuPause& pause = make<menuPause>();
+    const Ref<SceneObject> markers = SceneObject::create("Markers");
+    pause.dynamicUIElementsParent = markers;
+    pause.eventToEnableOrDisableAllPlayerHUD.subscribe(&log, [this](bool shown) { log.noteBool(shown); });
+    character.getComponent<playerComponentsManager>()->mainPauseManager = pause;
+    pauser.getCurrentPlayer(character);
+    pauser.pauseOrPlayPlayerComponents(true);
+    EXPECT_FALSE(markers->active());
+    pauser.pauseOrPlayPlayerComponents(false);
+    EXPECT_TRUE(markers->active());
+    EXPECT_EQ(log.heard, (List<std::string>{"False", "paused", "True", "resumed"}));
+}
 
 TEST_F(PauseOrResumePlayerTest, PausesMovementInputCameraAndHeadBobAndGivesThemBack) {
     pauser.pauseOrPlayPlayerComponents(true);

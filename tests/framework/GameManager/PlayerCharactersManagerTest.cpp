@@ -4,6 +4,7 @@
 #include "engine/Content/Content.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Ui/Canvas.h"
+#include "engine/Ui/Widget.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Menu/menuPause.h"
@@ -25,7 +26,7 @@ std::string character(const std::string& name, bool usedByAI = false, bool keybo
   {0}Top:
     children:
       {0}Menu:
-        menuPause: {{mainCanvas: {0}Canvas, mainCanvasCamera: {0}CanvasCamera}}
+        menuPause: {{mainCanvas: {0}Canvas, mainCanvasCamera: {0}CanvasCamera, playerCameraManager: {0}Rig}}
         children: {{{0}Canvas: {{Canvas: }}, {0}CanvasCamera: {{active: false, Camera: }}}}
       {0}:
         playerController: {{usedByAI: {1}, playerCameraGameObject: {0}Rig}}
@@ -227,6 +228,21 @@ TEST_F(PlayerCharactersManagerTest, LaysOutCamerasAndCanvasesForTheNumberOfPlaye
     registry.cameraStateNameToUse = "4 Players";
     registry.setCameraConfiguration(false);
     EXPECT_EQ(timesLogged("WARNING: Camera state called 4 Players is not assigned"), 2);
+}
+
+TEST_F(PlayerCharactersManagerTest, TellsEachCameraTheSizeOfItsPlayersHudAndHidesMarkersForTheSharedSplit) {
+    playerCharactersManager& registry = openScene(character("Ann") + character("Bo"));
+    findObject("BoCanvas")->addComponent<Widget>();
+    registry.updateHUD(false);
+    EXPECT_EQ(findObject("BoRig")->getComponent<playerCamera>()->getMainCanvasSizeDelta(), Vec2(1280, 720))
+        << "the canvas fills the screen";
+
+    const Ref<SceneObject> markers = SceneObject::create("Markers");
+    registry.getPauseManagerFromPlayerByIndex(0)->dynamicUIElementsParent = markers;
+    registry.enableOrDisableDynamicSplitCameraState(true, false);
+    EXPECT_FALSE(markers->active());
+    registry.enableOrDisableDynamicSplitCameraState(false, false);
+    EXPECT_TRUE(markers->active());
 }
 
 TEST_F(PlayerCharactersManagerTest, FitsAPanelsCanvasToThePlayerNamedByEitherObject) {

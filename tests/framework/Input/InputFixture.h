@@ -24,7 +24,7 @@ protected:
         engine::spawnFromText(fmt::format(R"(
 objects:
   Log: {{Recorder: }}
-  Game: {{gameManager: {{loadEnabled: true, {}}}}}
+  Game: {{gameManager: {{loadEnabled: true, charactersManager: Registry, {}}}}}
   Menu: {{menuPause: }}
   Registry:
     playerCharactersManager:

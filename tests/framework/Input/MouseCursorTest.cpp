@@ -1,6 +1,7 @@
 #include "engine/Input/Input.h"
 #include "framework/Input/MouseOperations.h"
 #include "framework/Input/mouseCursorController.h"
+#include "framework/Menu/menuPause.h"
 #include "tests/framework/Input/InputFixture.h"
 
 namespace Velmora {
@@ -18,6 +19,8 @@ protected:
         runFrames();
         mouseCursorController& cursor = *findComponent<mouseCursorController>();
         cursor.setIgnoreSetSelectedGameObjectOnUIByGamepadState(true);
+        // The pause manager hid and locked the cursor at the start; a menu that opens frees it again.
+        findComponent<menuPause>()->showOrHideCursor(true);
         cursor.showOrHideMouseController(Ref(player()), true, 1, false);
         return cursor;
     }

@@ -1,6 +1,7 @@
 #include "engine/Content/Content.h"
 #include "framework/Health/health.h"
 #include "framework/Input/playerInputManager.h"
+#include "framework/Menu/menuPause.h"
 #include "framework/Player/AnimatorIK/upperBodyRotationSystem.h"
 #include "framework/Player/ExtraMovements/externalControllerBehavior.h"
 #include "framework/Player/ExtraMovements/externalControllerBehaviorManager.h"
@@ -170,6 +171,30 @@ TEST_F(PlayerStatesManagerTest, TheControlModeMenuHoldsTheCameraOfTheVehicleDriv
     EXPECT_TRUE(vehicleCamera->cameraPaused);
     states.openOrCloseControlMode(false);
     EXPECT_FALSE(vehicleCamera->cameraPaused);
+}
+
+// While the control-mode menu is open the player is in menu mode: the cursor is out and the character stands.
+TEST_F(PlayerStatesManagerTest, TheControlModeMenuPutsThePlayerInMenuModeWhileItIsOpen) {
+    playerStatesManager& states = spawnCharacter("cameraControllerManager: {}\n");
+    playerController& controller = *states.playerManager;
+    controller.playerCameraManager = states.getComponent<cameraControllerManager>();
+    menuPause& pause = make<menuPause>();
+    pause.playerControllerManager = controller;
+    pause.ingameMenuInfoList.add({.Name = "Player States Manager"});
+    states.pauseManager = pause;
+    runFrames();
+    states.openOrCloseControlMode(true);
+    EXPECT_TRUE(pause.playerMenuActive);
+    EXPECT_TRUE(pause.usingSubMenu);
+    EXPECT_TRUE(pause.ingameMenuInfoList[0].menuOpened);
+    EXPECT_TRUE(menuPause::isCursorVisible());
+    EXPECT_TRUE(controller.playerIsBusy());
+    EXPECT_FALSE(controller.canPlayerMove());
+    states.openOrCloseControlMode(false);
+    EXPECT_FALSE(pause.playerMenuActive);
+    EXPECT_FALSE(pause.ingameMenuInfoList[0].menuOpened);
+    EXPECT_FALSE(menuPause::isCursorVisible());
+    EXPECT_TRUE(controller.canPlayerMove());
 }
 
 // The hand-over of a character's movement to a behaviour, and what the manager does on its start and end.

@@ -1,0 +1,85 @@
+#include "framework/Menu/openMenuSystem.h"
+
+#include "engine/Scene/Scene.h"
+#include "framework/Menu/customActionOpenMenuSystem.h"
+#include "framework/Menu/menuPause.h"
+#include "framework/Player/playerComponentsManager.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+void openMenuSystem::openOrCloseMenu(bool state) {
+    if (!openMenuEnabled) return;
+    if (!mainMenuPause) getPauseManager();
+    if (!mainMenuPause) {
+        // The two blanks are the message's own.
+        Log::warning(
+            "WARNING: no player assigned in open menu system, make sure to assign it or send it through events to the "
+            " function set current player");
+        return;
+    }
+    Component::restart(menuCoroutine, openOrCloseMenuRoutine(state));
+}
+
+Routine openMenuSystem::openOrCloseMenuRoutine(bool state) {
+    menuOpened = state;
+    const float delay = state ? openMenuDelay : closeMenuDelay;
+    if (useCustomActionOpenMenuSystem) {
+        co_await seconds(delay);
+        if (mainCustomActionOpenMenuSystem) mainCustomActionOpenMenuSystem->openOrCloseMenu(state, currentPlayer);
+        co_return;
+    }
+
+    if (state) {
+        if (pauseEscapeMenuKey)
+            mainMenuPause->setPauseGameInputPausedState(true);
+        else
+            mainMenuPause->setCurrentOpenMenuSystem(Ref<openMenuSystem>(this));
+        mainMenuPause->setChangeBetweenIngameMenuPausedState(true);
+        if (ignoreBlurMenu) mainMenuPause->setIgnoreBlurPanelActiveState(true);
+    }
+    co_await seconds(delay);
+
+    if (!menuOpened) mainMenuPause->setOpenOrClosePlayerOpenMenuByNamePausedState(false);
+    if (openPauseMenu) {
+        mainMenuPause->openOrClosePauseMenuByName(menuToOpenName, menuOpened);
+        mainMenuPause->setOpenOrClosePauseMenuExternallyPausedState(menuOpened);
+        mainMenuPause->setPauseScreenWithoutPausingGameState(menuOpened);
+    } else {
+        mainMenuPause->openPlayerOpenMenuByName(menuToOpenName);
+    }
+
+    if (menuOpened) {
+        mainMenuPause->setOpenOrClosePlayerOpenMenuByNamePausedState(true);
+        co_return;
+    }
+    if (pauseEscapeMenuKey)
+        mainMenuPause->setPauseGameInputPausedState(false);
+    else
+        mainMenuPause->setCurrentOpenMenuSystem(nullptr);
+    mainMenuPause->setChangeBetweenIngameMenuPausedState(false);
+    if (ignoreBlurMenu) mainMenuPause->setIgnoreBlurPanelActiveState(false);
+}
+
+void openMenuSystem::closeMenuIfOpened() {
+    if (menuOpened) closeMenu();
+}
+
+void openMenuSystem::setCurrentPlayer(Ref<SceneObject> newPlayer) {
+    currentPlayer = newPlayer;
+    mainMenuPause = nullptr;
+    getPauseManager();
+}
+
+void openMenuSystem::getPauseManager() {
+    if (!currentPlayer) return;
+    if (const Ref<playerComponentsManager> hub = currentPlayer->getComponent<playerComponentsManager>())
+        mainMenuPause = hub->mainPauseManager;
+}
+
+void openMenuSystem::stopOpenOrCloseMenuCoroutine() {
+    menuCoroutine.stop();
+}
+
+}  // namespace Velmora
