@@ -96,8 +96,7 @@ void ScenePainter::drawCameras(const List<Ref<Camera>>& cameras, const Destinati
         finish(*scene, destination, wholePicture, {}, !quality.multisampling);
     for (const Ref<Camera>& camera : cameras)
         if (hasEffect(camera)) finish(*scene, destination, camera->viewport, camera->effect, !quality.multisampling);
-    // The copy is filled in while the overlays are sorted.
-    if (quality.trianglesPerPart > 0) glFlush();
+    if (quality.handsOverEarly) glFlush();
 }
 
 void ScenePainter::drawScreen(const List<Ref<Camera>>& cameras, const Destination& screen, Color backdrop,
@@ -115,8 +114,8 @@ void ScenePainter::drawCamera(const Camera& camera, const Framebuffer& target, c
     upload(view.uniforms());
     if (view.shadowVolume()) {
         drawShadowMap(quality);
-        // What is drawn next needs the shadow map finished: the overlays are sorted meanwhile.
-        if (quality.trianglesPerPart > 0) glFlush();
+        // What is drawn next samples the shadow map, and may have to wait until it is filled.
+        if (quality.handsOverEarly) glFlush();
         if (overlaysDue) prepareOverlays();
     }
 
@@ -168,13 +167,7 @@ void ScenePainter::drawSky() {
 }
 
 void ScenePainter::drawBatches(const std::vector<Batch>& batches, const QualitySettings& quality) {
-    std::size_t trianglesInPart = 0;
     for (const Batch& batch : batches) {
-        if (quality.trianglesPerPart > 0 && trianglesInPart >= static_cast<std::size_t>(quality.trianglesPerPart)) {
-            glFlush();
-            trianglesInPart = 0;
-        }
-        trianglesInPart += batch.indexCount / 3;
         const Surface& surface = batch.surface;
         const Program& program = shaders.surface(surface, quality);
         program.use();
