@@ -58,8 +58,7 @@ void drawScreen(const Destination& screen) {
         const Shared<RenderTexture> target = cameras.front()->target;
         drawInto(*target, takeCamerasOf(target, cameras));
     }
-    painter().drawCameras(screenCameras, screen, Color::black, settings());
-    painter().drawOverlays(screen, settings());
+    painter().drawScreen(screenCameras, screen, Color::black, settings());
     lastStatistics = painter().statistics;
 }
 

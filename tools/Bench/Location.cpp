@@ -45,11 +45,14 @@ ScratchFolder::~ScratchFolder() {
     options().dataFolder = earlier;
 }
 
-Crowd::Crowd(int size, float radius) : radius(radius) {
-    for (const char* kind :
-         {"zombie", "soldier", "zombie", "human", "mutant", "raider", "zombie", "humanWithClub", "soldier", "zombie",
-          "mutant", "raider", "zombie", "dummy", "soldier", "zombie", "bigMutant"})
-        kinds.add(loadTemplate(fmt::format("game/npcs/{}.yaml", kind)));
+Crowd::Crowd(int size, float radius)
+    : Crowd({"zombie", "soldier", "zombie", "human", "mutant", "raider", "zombie", "humanWithClub", "soldier", "zombie",
+             "mutant", "raider", "zombie", "dummy", "soldier", "zombie", "bigMutant"},
+            size, radius, {}) {}
+
+Crowd::Crowd(std::initializer_list<const char*> kindNames, int size, float radius, Vec3 middle)
+    : radius(radius), middle(middle) {
+    for (const char* kind : kindNames) kinds.add(loadTemplate(fmt::format("game/npcs/{}.yaml", kind)));
     while (fighters.count() < size) fighters.add(spawn());
 }
 
@@ -63,7 +66,7 @@ void Crowd::keepUp() {
 
 Ref<Component> Crowd::spawn() {
     const Vec2 spot = Random::insideUnitCircle() * radius;
-    const Vec3 wish{spot.x, 0, spot.y};
+    const Vec3 wish = middle + Vec3{spot.x, 0, spot.y};
     const Ref<SceneObject> npc = SceneContext::current()->instantiate(
         kinds[made++ % kinds.count()], Navigation::nearestPoint(wish, radius).value_or(wish),
         Quat::euler(0, Random::range(0.0f, 360.0f), 0), WorldSystem::Instance()->createTransform);

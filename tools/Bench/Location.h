@@ -22,10 +22,13 @@ private:
     std::string earlier;
 };
 
-/// NPCs of all kinds and alliances that fight around the origin. The fallen are replaced, and the player is kept alive.
+/// NPCs that fight within a circle. The fallen are replaced, and the player is kept alive.
 class Crowd {
 public:
+    /// Of all kinds and alliances, around the origin.
     Crowd(int size, float radius);
+    /// Of these kinds, which are templates under game/npcs/, around `middle`.
+    Crowd(std::initializer_list<const char*> kindNames, int size, float radius, Vec3 middle);
 
     /// Call it in every frame.
     void keepUp();
@@ -37,6 +40,7 @@ private:
     List<Ref<SceneObject>> kinds;
     List<Ref<engine::Component>> fighters;
     float radius;
+    Vec3 middle;
     int made = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "game/shooter/Framework/Events/Events.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 #include "tools/Bench/Benchmark.h"
+#include "tools/Bench/Defender.h"
 #include "tools/Bench/Location.h"
 
 namespace bench {
@@ -32,9 +33,6 @@ using Quillmark::PlayerExperienceBehavior;
 constexpr const char* locations[] = {"Town", "Desert", "Harbour"};
 constexpr float longestLife = 600;  ///< Game seconds; a life that lasts longer ends the run.
 constexpr float longestRetry = 120;
-constexpr float sightOfTheDefender = 45;  ///< Metres: the rifle's bullets scatter too far beyond.
-constexpr float firingCone = 2.5f;  ///< Degrees off the target within which the defender holds fire.
-constexpr float chestHeight = 1.2f;
 
 enum class Stance { Reader, Defender, Mover };
 constexpr const char* stanceNames[] = {"reader", "defender", "mover"};
@@ -61,62 +59,6 @@ int bossWave() {
     for (const Ref<AutoPointCreator> spawner : AutoPointCreator::active())
         if (spawner->bossSetting) return spawner->CurrentIndexScenario();
     return -1;
-}
-
-/// The nearest living unit that is the player's enemy.
-Ref<CombatUnit> nearestEnemy() {
-    const Ref<CombatUnit> me = PlayerBehaviour::instance->getComponent<CombatUnit>();
-    const Vec3 here = me->transform().position();
-    Ref<CombatUnit> nearest;
-    float best = sightOfTheDefender;
-    for (const Ref<CombatUnit> unit : findComponents<CombatUnit>()) {
-        if (unit == me || unit->IsDeath() || !me->IsEnemy(unit)) continue;
-        if (const float away = distance(unit->transform().position(), here); away < best) {
-            best = away;
-            nearest = unit;
-        }
-    }
-    return nearest;
-}
-
-/// Degrees to the right and up of where the main camera looks.
-Vec2 bearingOf(Vec3 point) {
-    const Transform& camera = Camera::main()->transform();
-    const Vec3 wanted = Quat::lookRotation(point - camera.position()).eulerAngles();
-    const Vec3 present = camera.eulerAngles();
-    return {deltaAngle(present.y, wanted.y), deltaAngle(wanted.x, present.x)};
-}
-
-/// Turns the camera towards a target with the mouse, as the play scripts do: the gain is halved at each overshoot and
-/// grows while the camera lags.
-class Aim {
-public:
-    bool follow(Vec3 point) {
-        constexpr float longestNudge = 60;
-        const Vec2 before = std::exchange(off, bearingOf(point));
-        for (const int axis : {0, 1}) {
-            if (off[axis] * before[axis] < 0)
-                pixelsPerDegree[axis] = std::max(pixelsPerDegree[axis] / 2, 0.05f);
-            else if (std::abs(off[axis]) > std::abs(before[axis]) * 0.8f && pixelsPerDegree[axis] < 20)
-                pixelsPerDegree[axis] *= 1.15f;
-        }
-        InputFeed::moveMouseBy((off * pixelsPerDegree).clampedLength(longestNudge));
-        return off.length() < firingCone;
-    }
-
-private:
-    Vec2 pixelsPerDegree{0.5f, 0.5f};
-    Vec2 off;
-};
-
-void closeTheGreeting() {
-    for (int page = 0; page < 3; ++page) {
-        runFor(0.7f);
-        InputFeed::tap(Key::Return);
-    }
-    runFor(0.5f);
-    InputFeed::tap(Key::Digit2);
-    runFor(1);
 }
 
 /// The enemies that are alive on the way in.
@@ -211,26 +153,17 @@ Life live(Stance stance, float start, float length) {
         const Ref<PlayerBehaviour> player = PlayerBehaviour::instance;
         if (player && player->getComponent<CombatUnit>()->IsEnemy(unit)) ++life.kills;
     });
-    Aim aim;
+    Defender defender;
     Mover mover(PlayerBehaviour::instance->transform().position());
-    bool firing = false;
     float health = PlayerBehaviour::instance->GetCurrentHP();
     const Ref<PlayerExperienceBehavior> experience = findComponent<PlayerExperienceBehavior>();
     int level = experience->IndexLevel();
     int wave = bossWave();
     while (alive() && Time::now() - start < length) {
         if (stance != Stance::Reader) {
-            // An advertisement pauses the game every few minutes, and the button held before it no longer fires.
-            if (Time::scale() == 0 && firing) {
-                InputFeed::release(Key::MouseLeft);
-                firing = false;
-            }
-            const Ref<CombatUnit> target = nearestEnemy();
-            const bool onTarget = target && aim.follow(target->transform().position() + Vec3::up * chestHeight);
-            if (onTarget != firing) onTarget ? InputFeed::press(Key::MouseLeft) : InputFeed::release(Key::MouseLeft);
-            firing = onTarget;
+            const Ref<CombatUnit> target = defender.act();
             if (stance == Stance::Mover) {
-                if (!target) aim.follow(mover.homeView());
+                if (!target) defender.look(mover.homeView());
                 mover.steer(target);
             }
         }

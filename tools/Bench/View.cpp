@@ -1,22 +1,85 @@
 #include <sys/resource.h>
 
+#include <ctime>
+
 #include "engine/Content/Content.h"
 #include "engine/Core/Options.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Graphics.h"
 #include "engine/Scene/Application.h"
+#include "engine/Scene/Instantiate.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Scenes.h"
 #include "engine/Storage/Preferences.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
 #include "tools/Bench/Benchmark.h"
+#include "tools/Bench/Defender.h"
 #include "tools/Bench/Location.h"
 
 namespace bench {
 namespace {
 
 using namespace engine;
+using Brackwater::PlayerBehaviour;
 
+constexpr const char* locations[] = {"Town", "Desert", "Harbour"};
 constexpr double aimedFrameTime = 1.0 / 30;
 constexpr int measuredFrames = 150;
+
+double processorSeconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+/// The most that a run drew in one frame, and where its time went. On a software rasteriser the drawing is shared
+/// between this thread, which shades the vertices and sorts the triangles into tiles, and the driver's threads, which
+/// fill the tiles.
+struct DrawnFrames {
+    FrameStatistics most;
+    int count = 0;
+    double playing = 0;  ///< Seconds in everything but drawing.
+    double drawing = 0;
+    double ownProcessor = 0;  ///< Seconds of this thread's processor time.
+    double otherProcessors = 0;  ///< Seconds of processor time in all other threads.
+
+    /// Plays a frame and draws it.
+    void add(const std::function<void()>& beforeFrame) {
+        const double own = processorSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double all = processorSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        playing += secondsOf([&] {
+            beforeFrame();
+            Application::runFrame(aimedFrameTime);
+        });
+        drawing += secondsOf(Graphics::drawFrame);
+        const double ownNow = processorSeconds(CLOCK_THREAD_CPUTIME_ID) - own;
+        ownProcessor += ownNow;
+        otherProcessors += processorSeconds(CLOCK_PROCESS_CPUTIME_ID) - all - ownNow;
+        ++count;
+        most.drawCalls = std::max(most.drawCalls, Graphics::statistics().drawCalls);
+        most.triangles = std::max(most.triangles, Graphics::statistics().triangles);
+        most.shadowTriangles = std::max(most.shadowTriangles, Graphics::statistics().shadowTriangles);
+    }
+
+    /// Answers the seconds that a frame took.
+    double print(const std::string& location) const {
+        const auto perFrame = [&](double seconds) { return seconds / count * 1000; };
+        const double frame = (playing + drawing) / count;
+        fmt::print(
+            "{}: at most {} draw calls and {} triangles, {} of them for shadows; {:.1f} ms playing and {:.1f} ms "
+            "drawing a frame, {:.1f} ms of processor time in this thread and {:.1f} ms in others; {:.1f} frames "
+            "a second\n",
+            location, most.drawCalls, most.triangles, most.shadowTriangles, perFrame(playing), perFrame(drawing),
+            perFrame(ownProcessor), perFrame(otherProcessors), 1 / frame);
+        return frame;
+    }
+};
+
+void printMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    fmt::print("At most {} MB resident, on {}\n", usage.ru_maxrss / 1024, Graphics::deviceName());
+}
 
 double secondsToMetaScene() {
     return secondsOf([] {
@@ -29,49 +92,104 @@ double secondsToMetaScene() {
 }
 
 /// Answers the seconds that a frame takes, drawing included.
-double measure(const std::string& location) {
+double stroll(const std::string& location) {
     const double loading = secondsOf([&] {
         Scenes::load(location);
         Application::runFrame();
         Graphics::drawFrame();
     });
+    fmt::print("{} loads in {:.2f} s\n", location, loading);
     runFor(2);
     Crowd crowd(25, 20);
     runFor(1);
 
-    FrameStatistics most;
-    const double seconds = secondsOf([&] {
-        for (int frame = 0; frame < measuredFrames; ++frame) {
-            crowd.keepUp();
-            Application::runFrame(aimedFrameTime);
-            Graphics::drawFrame();
-            most.drawCalls = std::max(most.drawCalls, Graphics::statistics().drawCalls);
-            most.triangles = std::max(most.triangles, Graphics::statistics().triangles);
-        }
-    });
-    fmt::print("{}: loads in {:.2f} s; at most {} draw calls and {} triangles; {:.1f} frames a second\n", location,
-               loading, most.drawCalls, most.triangles, measuredFrames / seconds);
-    return seconds / measuredFrames;
+    DrawnFrames frames;
+    for (int frame = 0; frame < measuredFrames; ++frame) frames.add([&] { crowd.keepUp(); });
+    return frames.print(location);
 }
 
-double run() {
+double view() {
     const ScratchFolder folder;
     options().width = 960;
     options().height = 540;
     fmt::print("From the start to the meta scene: {:.2f} s\n", secondsToMetaScene());
 
     double slowest = 0;
-    for (const char* location : {"Town", "Desert", "Harbour"}) slowest = std::max(slowest, measure(location));
-
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    fmt::print("At most {} MB resident, on {}\n", usage.ru_maxrss / 1024, Graphics::deviceName());
+    for (const char* location : locations) slowest = std::max(slowest, stroll(location));
+    printMemory();
     return slowest / aimedFrameTime;
 }
 
-const Benchmark view("view",
-                     "A drawn frame with 25 NPCs at 960x540 in the slowest location, against a thirtieth of a second",
-                     run);
+/// Raiders with rifles and pistols close in from a circle ahead of the player, who shoots back from where it stands.
+constexpr int fighters = 25;
+constexpr float fightAhead = 15;  ///< Metres from the player to the middle of the circle.
+constexpr float fightRadius = 10;
+/// Every so often something blows up between them and the player.
+constexpr float secondsBetweenExplosions = 2;
+constexpr float explosionAhead = 9;
+constexpr int fightWarmUpFrames = 90;  ///< Until the first shots are fired both ways.
+
+/// Sets off an explosion's effect now and then, ahead of the player and a little to one side or the other.
+class Blasts {
+public:
+    Blasts() : effect(loadTemplate("game/effects/explosion.yaml")) {}
+
+    void keepUp() {
+        if (Time::now() < next) return;
+        next = Time::now() + secondsBetweenExplosions;
+        const Transform& player = PlayerBehaviour::instance->transform();
+        const Vec3 aside = player.right() * Random::range(-4.0f, 4.0f);
+        const Ref<SceneObject> blast =
+            instantiate(effect, player.position() + player.forward() * explosionAhead + aside, Quat::identity);
+        destroy(blast, secondsBetweenExplosions);
+    }
+
+private:
+    Ref<SceneObject> effect;
+    float next = 0;
+};
+
+/// Answers the seconds that a frame takes, drawing included.
+double fight(const std::string& location) {
+    enterLocation(location);
+    closeTheGreeting();
+    const Transform& player = PlayerBehaviour::instance->transform();
+    Crowd crowd({"raider", "raiderWithPistol"}, fighters, fightRadius,
+                player.position() + player.forward() * fightAhead);
+    Defender defender;
+    Blasts blasts;
+    const auto beforeFrame = [&] {
+        crowd.keepUp();
+        defender.act();
+        blasts.keepUp();
+    };
+    DrawnFrames warmUp;
+    for (int frame = 0; frame < fightWarmUpFrames; ++frame) warmUp.add(beforeFrame);
+
+    DrawnFrames frames;
+    for (int frame = 0; frame < measuredFrames; ++frame) frames.add(beforeFrame);
+    return frames.print(location);
+}
+
+double fight() {
+    const ScratchFolder folder;
+    options().width = 1280;
+    options().height = 720;
+    double slowest = 0;
+    for (const char* location : locations) slowest = std::max(slowest, fight(location));
+    printMemory();
+    return slowest / aimedFrameTime;
+}
+
+const Benchmark viewBenchmark("view",
+                              "A drawn frame with 25 NPCs at 960x540 in the slowest location, against a thirtieth of a "
+                              "second",
+                              view);
+const Benchmark fightBenchmark(
+    "fight",
+    "A drawn frame at 1280x720 of 25 raiders shooting at the player, who shoots back, with "
+    "blood, explosions and the HUD, in the slowest location, against a thirtieth of a second",
+    fight);
 
 }  // namespace
 }  // namespace bench

@@ -131,6 +131,19 @@ TEST_F(MeshDrawingTest, TexturesStandUprightCutOutAndFollowTheirImage) {
     EXPECT_TRUE(looks(colorAt({0.25f, -0.25f, 2}), Color::green));
 }
 
+TEST_F(MeshDrawingTest, AFineTextureSeenFromAfarShowsItsAverageColour) {
+    // Sides that halve unevenly, too: 72 by 45 pixels of red and green lines, a pixel wide.
+    const Shared<Image> image = makeShared<Image>(72, 45, Color::red);
+    for (int y = 0; y < image->height(); ++y)
+        for (int x = 1; x < image->width(); x += 2) image->setPixel(x, y, Color::green);
+    const Shared<Material> material = place(Primitive::Quad, {0, 0, 30}, Color::white).material();
+    material->setTexture("_BaseMap", makeShared<Texture>(image));
+    for (const Quality quality : {Quality::Low, Quality::High}) {
+        Graphics::setQuality(quality);
+        EXPECT_TRUE(looks(colorAt({0, 0, 30}), {0.5f, 0.5f, 0}, 0.08f));
+    }
+}
+
 TEST_F(MeshDrawingTest, OutlinesSurroundAndHologramsLetTheBackgroundThrough) {
     camera.backgroundColor = Color::red;
     const Shared<Material> material = place(Primitive::Cube, {0, 0, 3}, Color::green, Shading::Outline).material();

@@ -9,7 +9,8 @@ const QualitySettings& QualitySettings::of(Quality quality) {
                                          .mostPixels = 1280 * 720,
                                          .smallestSize = 0.011f,
                                          .smallestCasterSize = 0.045f,
-                                         .cullsFacesFirst = true};
+                                         .cullsFacesFirst = true,
+                                         .handsOverEarly = true};
     static constexpr QualitySettings high{.shadowMapSize = 4096,
                                           .shadowRadius = 60,
                                           .softShadows = true,

@@ -17,6 +17,10 @@ struct QualitySettings {
     /// Drops the triangles that face away before the device sees them, which halves a software rasteriser's vertex
     /// work.
     bool cullsFacesFirst = false;
+    /// A software rasteriser fills a picture only once it is handed over, and what is drawn after the shadow map, or
+    /// after the copy to the screen, waits for it. So both are handed over as soon as they are drawn, and the overlays
+    /// are sorted meanwhile.
+    bool handsOverEarly = false;
 
     static const QualitySettings& of(Quality quality);
 };

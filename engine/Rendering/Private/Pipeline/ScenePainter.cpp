@@ -96,15 +96,28 @@ void ScenePainter::drawCameras(const List<Ref<Camera>>& cameras, const Destinati
         finish(*scene, destination, wholePicture, {}, !quality.multisampling);
     for (const Ref<Camera>& camera : cameras)
         if (hasEffect(camera)) finish(*scene, destination, camera->viewport, camera->effect, !quality.multisampling);
+    if (quality.handsOverEarly) glFlush();
+}
+
+void ScenePainter::drawScreen(const List<Ref<Camera>>& cameras, const Destination& screen, Color backdrop,
+                              const QualitySettings& quality) {
+    overlaysDue = true;
+    drawCameras(cameras, screen, backdrop, quality);
+    drawOverlays(screen, quality);
 }
 
 void ScenePainter::drawCamera(const Camera& camera, const Framebuffer& target, const QualitySettings& quality) {
     const SceneView view(camera, quality);
     collect(camera, view);
-    prepareTextures();
+    prepareTextures(queue);
     batcher.prepare(queue.items(), &view);
     upload(view.uniforms());
-    if (view.shadowVolume()) drawShadowMap(quality);
+    if (view.shadowVolume()) {
+        drawShadowMap(quality);
+        // What is drawn next samples the shadow map, and may have to wait until it is filled.
+        if (quality.handsOverEarly) glFlush();
+        if (overlaysDue) prepareOverlays();
+    }
 
     target.bind();
     restrictTo(camera.viewport, target.width(), target.height());
@@ -127,8 +140,8 @@ void ScenePainter::collect(const Camera& camera, const SceneView& view) {
 }
 
 /// Making a texture on the device can change the bound framebuffer, so that is done before any drawing.
-void ScenePainter::prepareTextures() const {
-    for (const RenderItem& item : queue.items())
+void ScenePainter::prepareTextures(const RenderQueue& queued) {
+    for (const RenderItem& item : queued.items())
         if (item.surface.texture) item.surface.texture->onDevice();
 }
 
@@ -202,18 +215,23 @@ void ScenePainter::blit(const Framebuffer& source, const Destination& destinatio
     finish(source, destination, wholePicture, effect, false);
 }
 
-void ScenePainter::drawOverlays(const Destination& destination, const QualitySettings& quality) {
-    queue.begin(nullptr);
-    DrawListSource::collectOnScreen([&](const DrawList& list) { queue.addOverlay(list); });
-    if (queue.items().empty()) return;
+void ScenePainter::prepareOverlays() {
+    overlaysDue = false;
+    overlayQueue.begin(nullptr);
+    DrawListSource::collectOnScreen([&](const DrawList& list) { overlayQueue.addOverlay(list); });
+    prepareTextures(overlayQueue);
+    overlays.prepare(overlayQueue.items(), nullptr);
+}
 
-    prepareTextures();
-    batcher.prepare(queue.items(), nullptr);
+void ScenePainter::drawOverlays(const Destination& destination, const QualitySettings& quality) {
+    if (overlaysDue) prepareOverlays();
+    if (overlayQueue.items().empty()) return;
+
     const Vec2 size{static_cast<float>(destination.width), static_cast<float>(destination.height)};
     upload({.worldToClip = {Vec4{2 / size.x, 0, 0, -1}, Vec4{0, 2 / size.y, 0, -1}, Vec4{}, Vec4{0, 0, 0, 1}}});
     glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
     restrictTo(wholePicture, destination.width, destination.height);
-    drawBatches(batcher.seeThrough, quality);
+    drawBatches(overlays.seeThrough, quality);
 }
 
 void ScenePainter::upload(const SceneUniforms& uniforms) const {

@@ -26,7 +26,9 @@ public:
     /// Draws the cameras in this order, over `backdrop`.
     void drawCameras(const List<Ref<Camera>>& cameras, const Destination& destination, Color backdrop,
                      const QualitySettings& quality);
-    void drawOverlays(const Destination& destination, const QualitySettings& quality);
+    /// The same, and then the overlays on top.
+    void drawScreen(const List<Ref<Camera>>& cameras, const Destination& screen, Color backdrop,
+                    const QualitySettings& quality);
     /// Copies a picture over the whole destination through an effect.
     void blit(const Framebuffer& source, const Destination& destination, const ScreenEffect& effect);
 
@@ -38,6 +40,9 @@ private:
     };
 
     void drawCamera(const Camera& camera, const Framebuffer& target, const QualitySettings& quality);
+    /// Sorts what the overlay canvases show into `overlays`.
+    void prepareOverlays();
+    void drawOverlays(const Destination& destination, const QualitySettings& quality);
     void collect(const Camera& camera, const SceneView& view);
     void drawShadowMap(const QualitySettings& quality);
     void drawSky();
@@ -45,13 +50,17 @@ private:
     void finish(const Framebuffer& scene, const Destination& destination, Rect region, const ScreenEffect& effect,
                 bool smoothEdges);
     void upload(const SceneUniforms& uniforms) const;
-    void prepareTextures() const;
+    static void prepareTextures(const RenderQueue& queued);
     void draw(const Batch& batch);
     void coverViewport();
 
     Shaders shaders;
     RenderQueue queue;
     Batcher batcher;
+    /// The overlays have their own, so that they can be sorted while the scene is still being drawn.
+    RenderQueue overlayQueue;
+    Batcher overlays;
+    bool overlaysDue = false;
     GpuObject uniformBuffer{GpuObject::Kind::Buffer};
     GpuObject noVertices{GpuObject::Kind::VertexArray};
     GpuTexture noise;
