@@ -12,6 +12,7 @@ namespace Velmora {
 /// character may use it.
 class deviceStringAction : public engine::Component {
 public:
+    std::string deviceAction;  ///< What using the device does, as the prompt says it.
     std::string currentDeviceAction;  ///< The action text of the prompt.
     std::string deviceName;
     Shared<engine::Texture> iconTexture;
@@ -64,6 +65,11 @@ public:
     Ref<Transform> getRegularTransformForIcon();
     bool useSeparatedTransformForEveryViewEnabled() const {
         return useTransformForStringAction && useSeparatedTransformForEveryView;
+    }
+    /// The action text, shown at once.
+    void setDeviceAction(const std::string& newDeviceAction) {
+        deviceAction = newDeviceAction;
+        currentDeviceAction = newDeviceAction;
     }
     void checkSetUsingDeviceState() {
         if (setUsingDeviceState) usingDevice = !usingDevice;

@@ -60,4 +60,8 @@ void inventoryManager::addInventoryExtraSpace(int) {
     notBuilt();
 }
 
+void inventoryManager::updateFullInventorySlots() {
+    notBuilt();
+}
+
 }  // namespace Velmora

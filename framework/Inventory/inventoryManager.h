@@ -29,6 +29,8 @@ public:
     Ref<SceneObject> getInventoryPrefab(Ref<SceneObject> inventoryObject);
     /// Unless slots are infinite.
     void addInventoryExtraSpace(int amount);
+    /// Rebuilds every slot of the menu from the inventory, texts included.
+    void updateFullInventorySlots();
 };
 
 }  // namespace Velmora

@@ -1,21 +1,59 @@
 #pragma once
 
+#include "framework/EventSystem/eventParameters.h"
 #include "framework/Framework.h"
 
 namespace Velmora {
 
-/// The scene's choice of language for the framework's texts.
+/// The scene's game language, the languages offered to the player, and whether the framework translates at all.
+/// Changing the language reloads every localization table and re-applies the texts of the language-aware elements.
 class gameLanguageSelector : public engine::Component {
 public:
+    bool languageSelectionEnabled = true;  ///< `setGameLanguage` acts only while set.
+    List<std::string> languageNameList;  ///< The languages offered, as titled in the localization files.
     std::string currentLanguage = "English";
-    List<std::string> languageNameList;
-    bool updateElementsOnLanguageChange = false;
-    static bool checkLanguageActiveValue;  ///< Texts are localised.
+    bool updateElementsOnLanguageChange = true;  ///< Re-apply the elements' texts after a change.
+    bool checkLanguageActive = true;  ///< Given to `checkLanguageActiveValue` when the selector is created.
+    bool showDebugPrint = false;
+
+    // The device's language, looked at once shortly after the start.
+    bool checkSystemLanguageOnStart = false;
+    eventParameters::eventToCallWithString eventOnLanguageCheckAtStart;  ///< With the system language's name.
+    bool updateUIDropDownOnLanguageOnStart = false;
+    bool languageUpdatedBySettings = false;  ///< A language was chosen; the start check then does nothing.
+
+    /// Whether the framework's texts are translated. It follows the selector created last and outlives scenes.
+    static bool checkLanguageActiveValue;
+
+    /// Only while selection is enabled, and not to an empty name: switches and reloads.
+    void setGameLanguage(const std::string& languageSelected);
+    /// Reloads every localization table and refreshes the texts for the current language.
+    void updateLocalizationFile();
 
     /// Unless listed.
-    void addLanguage(const std::string& languageName);
-    /// When listed.
-    void removeLanguage(const std::string& languageName);
+    void addLanguage(const std::string& newName);
+    /// The first occurrence, when listed.
+    void removeLanguage(const std::string& newName);
+    void setNewLanguageList(const List<std::string>& newNameList);
+    const List<std::string>& getCurrentLanguageList() const { return languageNameList; }
+    /// Plain write and read, with no reload.
+    void setCurrentLanguage(const std::string& newLanguage) { currentLanguage = newLanguage; }
+    const std::string& getCurrentLanguage() const { return currentLanguage; }
+    static bool isCheckLanguageActive() { return checkLanguageActiveValue; }
+    /// Scene setup: the language shown while editing is applied as if chosen.
+    void setCurrentLanguageFromEditor();
+    void updateComponent();
+
+    /// The device's language by its English name ("Spanish"), "Unknown" when it cannot be told.
+    static std::string getSystemLanguageName();
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+
+private:
+    static constexpr float systemLanguageCheckDelay = 0.4f;  ///< Game seconds after the start.
+    Routine checkSystemLanguage();
 };
 
 }  // namespace Velmora

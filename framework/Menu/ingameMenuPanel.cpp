@@ -131,7 +131,9 @@ void ingameMenuPanel::updatePanelPosition() {
     const List<Touch> pointers =
         touchPlatform ? touchJoystick::currentTouches(true) : List<Touch>{touchJoystick::convertMouseIntoFinger()};
     for (const Touch& pointer : pointers) {
-        newPosition = {clampToScreen(pointer.position.x, left, right), clampToScreen(pointer.position.y, down, up), 0};
+        currentTouch = pointer;
+        newPosition = {clampToScreen(currentTouch.position.x, left, right),
+                       clampToScreen(currentTouch.position.y, down, up), 0};
         mainPanelToMoveTransform->transform().setPosition(newPosition);
     }
 }

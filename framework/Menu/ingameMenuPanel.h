@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Input/Input.h"
 #include "framework/Framework.h"
 
 namespace engine {
@@ -60,6 +61,7 @@ public:
     Vec2 screenLimit;  ///< Pixels of the screen.
     Vec3 newPosition;
     bool touchPlatform = false;
+    engine::Touch currentTouch;  ///< The pointer that placed the carrier last.
 
     /// Closes the panel if it is open.
     virtual void closeMenuPanelIfOpened();

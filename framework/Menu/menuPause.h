@@ -388,6 +388,8 @@ public:
     // Canvases.
     /// Adds a record for the canvas unless it is listed.
     void addNewCanvasToList(Ref<engine::Canvas> canvas);
+    /// By identity; a null canvas is never listed.
+    bool isCanvasAlreadyOnInfoList(Ref<engine::Canvas> canvas) { return getCanvasInfoListByCanvasObject(canvas); }
     /// Null when the canvas is not listed. The pointer lasts until the list changes.
     canvasInfo* getCanvasInfoListByCanvasObject(Ref<engine::Canvas> canvas);
     const List<canvasInfo>& getCanvasInfoList() const { return canvasInfoList; }

@@ -83,7 +83,7 @@ void menuPause::updateTouchButtonsComponents() {
 // Canvases
 
 void menuPause::addNewCanvasToList(Ref<Canvas> canvas) {
-    if (!canvas || getCanvasInfoListByCanvasObject(canvas)) return;
+    if (!canvas || isCanvasAlreadyOnInfoList(canvas)) return;
     canvasInfoList.add({canvas->object().name(), canvas, canvas});
 }
 

@@ -27,6 +27,9 @@ Routine openMenuSystem::openOrCloseMenuRoutine(bool state) {
     const float delay = state ? openMenuDelay : closeMenuDelay;
     if (useCustomActionOpenMenuSystem) {
         co_await seconds(delay);
+        // The action toggles: a close that comes before the open has run must not open it, nor a second open close it.
+        if (state == menuShown) co_return;
+        menuShown = state;
         if (mainCustomActionOpenMenuSystem) mainCustomActionOpenMenuSystem->openOrCloseMenu(state, currentPlayer);
         co_return;
     }
@@ -46,9 +49,12 @@ Routine openMenuSystem::openOrCloseMenuRoutine(bool state) {
         mainMenuPause->openOrClosePauseMenuByName(menuToOpenName, menuOpened);
         mainMenuPause->setOpenOrClosePauseMenuExternallyPausedState(menuOpened);
         mainMenuPause->setPauseScreenWithoutPausingGameState(menuOpened);
-    } else {
+    } else if (menuOpened != menuShown) {
+        // Opening by name toggles: a close that came before the menu opened leaves it shut, a second open leaves it
+        // open.
         mainMenuPause->openPlayerOpenMenuByName(menuToOpenName);
     }
+    menuShown = menuOpened;
 
     if (menuOpened) {
         mainMenuPause->setOpenOrClosePlayerOpenMenuByNamePausedState(true);

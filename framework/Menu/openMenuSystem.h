@@ -38,6 +38,8 @@ public:
 private:
     Routine openOrCloseMenuRoutine(bool state);
 
+    bool menuShown = false;  ///< The open has run after its delay, and the close not yet.
+
     RoutineHandle menuCoroutine;
 };
 

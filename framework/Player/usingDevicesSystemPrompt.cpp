@@ -27,7 +27,7 @@ namespace {
 
 std::string localised(const std::string& text) {
     if (!gameLanguageSelector::checkLanguageActiveValue || text.empty()) return text;
-    return interactionObjectsLocalizationManager::GetLocalizedValue(text);
+    return Localization::interactionObjectsLocalizationManager::GetLocalizedValue(text);
 }
 
 void setShown(const Ref<SceneObject>& object, bool state) {

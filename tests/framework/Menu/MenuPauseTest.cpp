@@ -15,6 +15,7 @@
 #include "framework/Health/playerHealthBarManagementSystem.h"
 #include "framework/Input/inputManager.h"
 #include "framework/Input/playerInputManager.h"
+#include "framework/Menu/customActionOpenMenuSystem.h"
 #include "framework/Menu/ingameMenuPanel.h"
 #include "framework/Menu/openMenuSystem.h"
 #include "framework/Player/playerController.h"
@@ -315,6 +316,24 @@ TEST_F(MenuPauseTest, AClickHidesTheCursorOnlyWhileNoMenuIsOpen) {
     InputFeed::press(Key::MouseLeft);
     runFrames();
     EXPECT_FALSE(menuPause::isCursorVisible());
+}
+
+TEST_F(MenuPauseTest, F1AndF2ShowAndHideTheHelpPanels) {
+    openScene("", player("Ann",
+                         "inputHelpMenuEnabled: true\n          inputHelpMenuGameObject: Keys\n"
+                         "          mechanicsHelpMenuGameObject: Moves") +
+                      "  Keys: {active: false}\n  Moves: {active: false}\n");
+    for (const Key key : {Key::F1, Key::F2}) {
+        InputFeed::press(key);
+        runFrames();
+        InputFeed::release(key);
+        runFrames();
+    }
+    EXPECT_TRUE(shown("Keys"));
+    EXPECT_FALSE(shown("Moves")) << "its switch is off";
+    InputFeed::press(Key::F1);
+    runFrames();
+    EXPECT_FALSE(shown("Keys"));
 }
 
 // Blur and fade
@@ -625,6 +644,96 @@ TEST_F(MenuPauseTest, ALevelMenuThatHoldsThePauseInputClosesOnItInsteadOfPausing
     pause.playerMenuActive = false;
     pause.inputPauseGame();
     EXPECT_TRUE(pause.isMenuPaused());
+}
+
+TEST_F(MenuPauseTest, ALevelMenuShowsAPauseScreenWhileTheGameRunsOn) {
+    menuPause& pause = openScene("", player("Ann") + R"(  Board:
+    openMenuSystem: {openMenuEnabled: true, menuToOpenName: Options, openPauseMenu: true, ignoreBlurMenu: true}
+)");
+    openMenuSystem& opener = *findComponent<openMenuSystem>();
+    opener.setCurrentPlayer(findObject("Ann"));
+    const Picture& fade = *findObject("AnnFade")->getComponent<Picture>();
+    opener.openMenu();
+    EXPECT_TRUE(pause.pauseGameInputPaused) << "held from the start of the delay";
+    EXPECT_TRUE(pause.ignoreBlurPanelActive);
+    runFrames(2);
+    EXPECT_TRUE(shown("AnnOptionsScreen"));
+    EXPECT_TRUE(pause.subMenuActive);
+    EXPECT_FALSE(pause.isMenuPaused());
+    EXPECT_EQ(Time::scale(), 1) << "the game runs on";
+    EXPECT_TRUE(pause.mouseButtonPressPaused);
+    EXPECT_TRUE(menuPause::isCursorVisible());
+    EXPECT_FALSE(findObject("AnnRig")->getComponent<playerCamera>()->cameraCanBeUsed);
+    EXPECT_TRUE(fade.enabled());
+    EXPECT_FLOAT_EQ(fade.alpha(), 0.5f);
+    pause.closePauseMenuByName("Options");
+    EXPECT_TRUE(shown("AnnOptionsScreen")) << "others may not close it meanwhile";
+    pause.inputPauseGame();
+    EXPECT_FALSE(pause.isMenuPaused());
+
+    opener.toggleOpenOrCloseMenu();
+    runFrames(2);
+    EXPECT_FALSE(shown("AnnOptionsScreen"));
+    EXPECT_FALSE(pause.subMenuActive);
+    EXPECT_FALSE(pause.mouseButtonPressPaused);
+    EXPECT_FALSE(menuPause::isCursorVisible());
+    EXPECT_TRUE(findObject("AnnRig")->getComponent<playerCamera>()->cameraCanBeUsed);
+    EXPECT_FALSE(fade.enabled());
+    EXPECT_FALSE(pause.pauseGameInputPaused);
+    EXPECT_FALSE(pause.ignoreBlurPanelActive);
+    EXPECT_FALSE(pause.openOrClosePauseMenuExternallyPaused);
+    pause.inputPauseGame();
+    EXPECT_TRUE(pause.isMenuPaused());
+}
+
+/// Counts the opens and closes that a level's menu opener hands to its custom action.
+class countedAction : public customActionOpenMenuSystem {
+public:
+    List<bool> calls;
+    void openOrCloseMenu(bool state, Ref<SceneObject>) override { calls.add(state); }
+};
+
+TEST_F(MenuPauseTest, ALevelMenuClosedBeforeItsDelayEndsStaysShut) {
+    menuPause& pause =
+        openScene("", player("Ann", R"(playerMenuInfoList: [{Name: Shop, currentMenuEvent: {Log.note: shop}}])") +
+                          R"(  Shopkeeper:
+    openMenuSystem: {openMenuEnabled: true, menuToOpenName: Shop, openMenuDelay: 0.5, closeMenuDelay: 0.2}
+)");
+    openMenuSystem& opener = *findComponent<openMenuSystem>();
+    opener.setCurrentPlayer(findObject("Ann"));
+    heard();
+    opener.openMenu();
+    run(0.1s);
+    opener.closeMenuIfOpened();
+    run(0.6s);
+    EXPECT_TRUE(heard().empty()) << "the toggle would have opened the shop";
+    EXPECT_FALSE(pause.pauseGameInputPaused);
+    EXPECT_FALSE(pause.changeBetweenIngameMenuPaused);
+    EXPECT_FALSE(pause.isOpenOrClosePlayerOpenMenuByNamePaused());
+    opener.openMenu();
+    run(0.6s);
+    opener.openMenu();
+    run(0.6s);
+    EXPECT_EQ(heard(), (List<std::string>{"shop"})) << "a second open leaves it open";
+    opener.closeMenu();
+    run(0.3s);
+    EXPECT_EQ(heard(), (List<std::string>{"shop"}));
+
+    countedAction& action = opener.object().addComponent<countedAction>();
+    opener.useCustomActionOpenMenuSystem = true;
+    opener.mainCustomActionOpenMenuSystem = Ref<customActionOpenMenuSystem>(&action);
+    opener.openMenu();
+    run(0.1s);
+    opener.closeMenu();
+    run(0.6s);
+    EXPECT_TRUE(action.calls.empty()) << "the action toggles too";
+    opener.openMenu();
+    run(0.6s);
+    opener.openMenu();
+    run(0.6s);
+    opener.closeMenu();
+    run(0.3s);
+    EXPECT_EQ(action.calls, (List<bool>{true, false}));
 }
 
 // Player menus

@@ -8,6 +8,7 @@
 #include "engine/Ui/Widget.h"
 #include "framework/Devices/deviceStringAction.h"
 #include "framework/Devices/outlineObjectSystem.h"
+#include "framework/LocalizationSystem/gameLanguageSelector.h"
 #include "framework/PickUps/pickUpObject.h"
 #include "framework/Player/playerController.h"
 #include "framework/Player/usingDevicesSystem.h"
@@ -401,6 +402,33 @@ TEST_F(UsingDevicesTest, ThePromptNamesTheChosenDeviceAndFollowsItOnScreen) {
     runFrames(2);
     EXPECT_TRUE(prompt->active());
     EXPECT_EQ(prompt->transform().position(), Vec3(100, 100, 0));
+}
+
+TEST_F(UsingDevicesTest, ThePromptSpeaksTheGameLanguageAndFollowsAChange) {
+    spawnFromText("objects:\n  Localization: {from: framework/Localization/localization.yaml}\n");
+    deviceStringAction& settings = *lamp->getComponent<deviceStringAction>();
+    settings.deviceName = "Lever";
+    settings.currentDeviceAction = "Pull";
+    const Label& name = *prompt->transform().find("Name")->object().getComponent<Label>();
+    const Label& action = *prompt->transform().find("Action")->object().getComponent<Label>();
+    walk(Vec3::zero);
+    EXPECT_EQ(name.text, "Lever");
+
+    // The shown prompt changes at once; a text without a row stays as written.
+    gameLanguageSelector& selector = *findComponent<gameLanguageSelector>();
+    selector.setGameLanguage("Spanish");
+    EXPECT_EQ(name.text, "Palanca");
+    EXPECT_EQ(action.text, "Tirar");
+    devices.interactionMessagePanel = prompt;
+    devices.interactionMessageText = prompt->transform().find("Description")->object().getComponent<Label>();
+    devices.checkShowObjectMessage("Locked", 0);
+    EXPECT_EQ(devices.interactionMessageText->text, "Locked");
+
+    // With the switch off nothing is translated.
+    gameLanguageSelector::checkLanguageActiveValue = false;
+    devices.updateUIInfo();
+    EXPECT_EQ(name.text, "Lever");
+    EXPECT_EQ(action.text, "Pull");
 }
 
 TEST_F(UsingDevicesTest, OnACameraCanvasThePromptAndTheMarkersTakeTheAnchoredPositionOfTheirDevices) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/LocalizationSystem/languageLocalizationManager.h"
+
+namespace Velmora::Localization {
+
+/// The texts of inventory objects in the inventory, bank and vendor menus.
+class inventoryLocalizationManager : public localizationDomainManager {
+public:
+    inventoryLocalizationManager() : localizationDomainManager(table) {}
+
+    /// The translation of the key, or the key itself when localization is off, the table is missing or lacks it.
+    static std::string GetLocalizedValue(const std::string& key) { return table.GetLocalizedValue(key); }
+    static void updateLocalizationFile() { table.updateLocalizationFile(); }
+    static void updateDictionary(const std::string& currentLanguage) { table.updateDictionary(currentLanguage); }
+
+    /// The inventories rebuild their slots, then the vendors apply their texts again.
+    void updateSystemElements() override;
+    /// The domain's table, for the whole run of the program.
+    static localizationDomainTable table;
+};
+
+}  // namespace Velmora::Localization

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/LocalizationSystem/languageLocalizationManager.h"
+
+namespace Velmora::Localization {
+
+/// The names and descriptions of skills in the skills panel.
+class skillsLocalizationManager : public localizationDomainManager {
+public:
+    skillsLocalizationManager() : localizationDomainManager(table) {}
+
+    /// The translation of the key, or the key itself when localization is off, the table is missing or lacks it.
+    static std::string GetLocalizedValue(const std::string& key) { return table.GetLocalizedValue(key); }
+    static void updateLocalizationFile() { table.updateLocalizationFile(); }
+    static void updateDictionary(const std::string& currentLanguage) { table.updateDictionary(currentLanguage); }
+    /// The domain's table, for the whole run of the program.
+    static localizationDomainTable table;
+};
+
+}  // namespace Velmora::Localization
