@@ -10,6 +10,7 @@
 #include "framework/Audio/AudioPlayer.h"
 #include "framework/Health/applyDamage.h"
 #include "framework/Health/brokenPieces.h"
+#include "framework/Health/propExplosion.h"
 #include "framework/Map/mapObjectInformation.h"
 
 namespace Velmora {
@@ -93,31 +94,16 @@ void destroyableObject::switchOffCollidersThatDrawNothing() {
 void destroyableObject::explode() {
     if (!explosionCenter) explosionCenter = Ref(transform());
     const Ref<SceneObject> self = Ref(object());
-    applyDamage::setExplosion({.explosionPosition = explosionCenter->position(),
-                               .explosionRadius = explosionRadius,
-                               .userLayerMask = userLayerMask,
-                               .layerToSearch = layer,
-                               .explosionOwner = self,
-                               .projectile = self,
-                               .killObjectsInRadius = killObjectsInRadius,
-                               .explosionDamage = explosionDamage,
-                               .pushCharacters = pushCharactersOnExplosion,
-                               .applyExplosionForceToVehicles = applyExplosionForceToVehicles,
-                               .explosionForceToVehiclesMultiplier = explosionForceToVehiclesMultiplier,
-                               .explosionForce = explosionForce,
-                               .forceMode = forceMode,
-                               .checkObjectsInsideExplosionOwner = true,
-                               .explosionOwnerTransform = Ref(transform()),
-                               .ignoreShield = ignoreShield,
-                               .checkForRemoteEventsOnObject = useRemoteEventOnObjectsFound,
-                               .remoteEventNameToActivate = removeEventName,
-                               .damageTypeID = damageTypeID,
-                               .damageTargetOverTime = damageTargetOverTime,
-                               .damageOverTimeDelay = damageOverTimeDelay,
-                               .damageOverTimeDuration = damageOverTimeDuration,
-                               .damageOverTimeAmount = damageOverTimeAmount,
-                               .damageOverTimeRate = damageOverTimeRate,
-                               .damageOverTimeToDeath = damageOverTimeToDeath});
+    explosionSettings explosion = propExplosion(*this);
+    explosion.explosionPosition = explosionCenter->position();
+    explosion.explosionRadius = explosionRadius;
+    explosion.explosionOwner = self;
+    explosion.projectile = self;
+    explosion.pushCharacters = pushCharactersOnExplosion;
+    explosion.forceMode = forceMode;
+    explosion.explosionOwnerTransform = Ref(transform());
+    explosion.remoteEventNameToActivate = removeEventName;
+    applyDamage::setExplosion(explosion);
 }
 
 void destroyableObject::onUpdate() {

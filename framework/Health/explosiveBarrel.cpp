@@ -10,6 +10,7 @@
 #include "framework/Audio/AudioPlayer.h"
 #include "framework/Health/applyDamage.h"
 #include "framework/Health/brokenPieces.h"
+#include "framework/Health/propExplosion.h"
 #include "framework/Others/VLM_Utils.h"
 
 namespace Velmora {
@@ -78,32 +79,7 @@ void explosiveBarrel::chooseTransparentShader() {
 }
 
 void explosiveBarrel::explode() {
-    applyDamage::setExplosion({.explosionPosition = transform().position(),
-                               .explosionRadius = damageRadius,
-                               .userLayerMask = userLayerMask,
-                               .layerToSearch = layer,
-                               .explosionOwner = barrelOwner,
-                               .canDamageProjectileOwner = canDamageToExplosiveBarrelOwner,
-                               .projectile = Ref(object()),
-                               .killObjectsInRadius = killObjectsInRadius,
-                               .explosionDamage = explosionDamage,
-                               .pushCharacters = pushCharacters,
-                               .applyExplosionForceToVehicles = applyExplosionForceToVehicles,
-                               .explosionForceToVehiclesMultiplier = explosionForceToVehiclesMultiplier,
-                               .explosionForce = explosionForce,
-                               .forceMode = explosionForceMode,
-                               .checkObjectsInsideExplosionOwner = true,
-                               .explosionOwnerTransform = Ref(barrelOwner->transform()),
-                               .ignoreShield = ignoreShield,
-                               .checkForRemoteEventsOnObject = useRemoteEventOnObjectsFound,
-                               .remoteEventNameToActivate = remoteEventName,
-                               .damageTypeID = damageTypeID,
-                               .damageTargetOverTime = damageTargetOverTime,
-                               .damageOverTimeDelay = damageOverTimeDelay,
-                               .damageOverTimeDuration = damageOverTimeDuration,
-                               .damageOverTimeAmount = damageOverTimeAmount,
-                               .damageOverTimeRate = damageOverTimeRate,
-                               .damageOverTimeToDeath = damageOverTimeToDeath});
+    applyDamage::setExplosion(ownedPropExplosion(*this, barrelOwner, canDamageToExplosiveBarrelOwner));
 }
 
 void explosiveBarrel::burstIntoPieces() {

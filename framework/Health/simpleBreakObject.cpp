@@ -9,6 +9,7 @@
 #include "framework/Audio/AudioPlayer.h"
 #include "framework/Health/applyDamage.h"
 #include "framework/Health/brokenPieces.h"
+#include "framework/Health/propExplosion.h"
 #include "framework/Others/VLM_Utils.h"
 
 namespace Velmora {
@@ -77,32 +78,7 @@ void simpleBreakObject::hideIntactObject(bool hidden) {
 }
 
 void simpleBreakObject::explodeAround() {
-    applyDamage::setExplosion({.explosionPosition = transform().position(),
-                               .explosionRadius = damageRadius,
-                               .userLayerMask = userLayerMask,
-                               .layerToSearch = layer,
-                               .explosionOwner = objectOwner,
-                               .canDamageProjectileOwner = canDamageToObjectOwner,
-                               .projectile = Ref(object()),
-                               .killObjectsInRadius = killObjectsInRadius,
-                               .explosionDamage = explosionDamage,
-                               .pushCharacters = pushCharacters,
-                               .applyExplosionForceToVehicles = applyExplosionForceToVehicles,
-                               .explosionForceToVehiclesMultiplier = explosionForceToVehiclesMultiplier,
-                               .explosionForce = explosionForce,
-                               .forceMode = explosionForceMode,
-                               .checkObjectsInsideExplosionOwner = true,
-                               .explosionOwnerTransform = Ref(objectOwner->transform()),
-                               .ignoreShield = ignoreShield,
-                               .checkForRemoteEventsOnObject = useRemoteEventOnObjectsFound,
-                               .remoteEventNameToActivate = remoteEventName,
-                               .damageTypeID = damageTypeID,
-                               .damageTargetOverTime = damageTargetOverTime,
-                               .damageOverTimeDelay = damageOverTimeDelay,
-                               .damageOverTimeDuration = damageOverTimeDuration,
-                               .damageOverTimeAmount = damageOverTimeAmount,
-                               .damageOverTimeRate = damageOverTimeRate,
-                               .damageOverTimeToDeath = damageOverTimeToDeath});
+    applyDamage::setExplosion(ownedPropExplosion(*this, objectOwner, canDamageToObjectOwner));
 }
 
 void simpleBreakObject::letPiecesFly() {

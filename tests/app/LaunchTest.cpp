@@ -1,27 +1,8 @@
 #include "app/Launch.h"
 
-#include <dlfcn.h>
-#include <sys/stat.h>
-
 #include "engine/Core/Options.h"
 #include "tests/Support/EngineTest.h"
-
-namespace {
-
-/// Every folder that has been synced, in order.
-std::vector<std::filesystem::path> syncedFolders;
-
-}  // namespace
-
-// Stands in for the C library's own, which it calls.
-extern "C" int fsync(int file) {
-    struct stat status {};
-    fstat(file, &status);
-    if (S_ISDIR(status.st_mode))
-        syncedFolders.push_back(std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", file)));
-    static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
-    return real(file);
-}
+#include "tests/Support/SyncedFolders.h"
 
 namespace engine {
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/Error.h"
 #include "engine/Core/Scalar.h"
+#include "engine/Video/Private/OggPacket.h"
 
 namespace engine {
 namespace {
@@ -12,16 +13,6 @@ namespace {
 constexpr int vorbisHeaderCount = 3;
 constexpr std::size_t mostSamples = std::size_t{1} << 27;
 constexpr int mostChannels = 2;
-
-ogg_packet packetOf(const std::string& bytes, int number) {
-    ogg_packet packet{};
-    packet.packet = reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data()));
-    packet.bytes = static_cast<long>(bytes.size());
-    packet.b_o_s = number == 0;
-    packet.granulepos = -1;
-    packet.packetno = number;
-    return packet;
-}
 
 /// The library's records, each cleared in the reverse of its making whatever happens.
 struct Decoding {
@@ -71,7 +62,7 @@ Shared<AudioClip> decodeVorbis(const std::vector<std::string>& packets, long lon
     if (packets.size() < vorbisHeaderCount) throw Error("The video's sound has no headers.");
     Decoding decoding;
     for (int index = 0; index < vorbisHeaderCount; ++index) {
-        ogg_packet header = packetOf(packets[index], index);
+        ogg_packet header = oggPacketOf(packets[index], index);
         if (vorbis_synthesis_headerin(&decoding.info, &decoding.comment, &header) != 0)
             throw Error("The video's sound is damaged: its headers are.");
     }
@@ -81,7 +72,7 @@ Shared<AudioClip> decodeVorbis(const std::vector<std::string>& packets, long lon
 
     std::vector<std::int16_t> samples;
     for (std::size_t index = vorbisHeaderCount; index < packets.size(); ++index) {
-        ogg_packet packet = packetOf(packets[index], static_cast<int>(index));
+        ogg_packet packet = oggPacketOf(packets[index], static_cast<int>(index));
         if (vorbis_synthesis(&decoding.block, &packet) != 0 ||
             vorbis_synthesis_blockin(&decoding.state, &decoding.block) != 0)
             throw Error("The video's sound is damaged.");

@@ -5,20 +5,11 @@
 
 #include "engine/Assets/Image.h"
 #include "engine/Core/Error.h"
+#include "engine/Video/Private/OggPacket.h"
 #include "engine/Video/VideoClip.h"
 
 namespace engine {
 namespace {
-
-ogg_packet packetOf(const std::string& bytes, int number) {
-    ogg_packet packet{};
-    packet.packet = reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data()));
-    packet.bytes = static_cast<long>(bytes.size());
-    packet.b_o_s = number == 0;
-    packet.granulepos = -1;
-    packet.packetno = number;
-    return packet;
-}
 
 /// Owns what the header packets fill in.
 struct Headers {
@@ -68,7 +59,7 @@ std::uint8_t toByte(int value) {
 VideoDecoder::VideoDecoder(const std::vector<std::string>& headers) {
     Headers read;
     for (const std::string& packet : headers) {
-        ogg_packet header = packetOf(packet, headerCount);
+        ogg_packet header = oggPacketOf(packet, headerCount);
         if (th_decode_headerin(&read.info, &read.comment, &read.setup, &header) <= 0)
             throw Error("The video's headers are damaged.");
         ++headerCount;
@@ -92,7 +83,7 @@ VideoDecoder::~VideoDecoder() {
 }
 
 void VideoDecoder::feed(const std::string& packet) {
-    ogg_packet frame = packetOf(packet, headerCount + fed);
+    ogg_packet frame = oggPacketOf(packet, headerCount + fed);
     const int result = th_decode_packetin(context, &frame, nullptr);
     if (result != 0 && result != TH_DUPFRAME) throw Error(fmt::format("Frame {} of the video is damaged.", fed));
     ++fed;
