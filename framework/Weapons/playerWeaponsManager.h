@@ -683,6 +683,26 @@ public:
 
     // Dropping and death
     void setDeadState(bool state);
+
+    // Built with the weapon cursors, reticles and running field of view.
+    void enableOrDisableWeaponCursorUnableToShoot(bool state);
+    void checkIfAnyReticleActive();
+    void setPlayerRunningState(bool state, Ref<IKWeaponSystem> IKWeaponToUse);
+    void resetPlayerRunningState();
+    // Built with dual wielding and free fire.
+    void stopFreeFireOnDrawWeaponWithAnimation();
+    // Built with the weapon manager's hand-offs to the controller, camera and upper body.
+    void setCameraPositionMouseWheelEnabledState(bool state);
+    void setPlayerControllerMovementValues(bool useNewSpeed, float newSpeed);
+    void setPlayerControllerCanRunValue(bool value);
+    void setPlayerControllerMovementOriginalValues();
+    void setPlayerControllerCurrentIdleIDValue(int value);
+    void setHorizontalMaxAngleDifference(float value);
+    void setVerticalMaxAngleDifference(float value);
+    void setOriginalHorizontalMaxAngleDifference();
+    void setOriginalVerticalMaxAngleDifference();
+    void enableOrDisableIKUpperBodyExternally(bool state);
+    Ref<Transform> getPlayerManagersParentGameObject();
 };
 
 }  // namespace Velmora
