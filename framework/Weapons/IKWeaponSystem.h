@@ -478,6 +478,21 @@ protected:
     void onEnable() override;
     void onStart() override;
     void onDisable() override;
+
+public:
+    // Built with the weapon's sway and recoil.
+    void setWeaponSway(float mouseX, float mouseY, float vertical, float horizontal, bool running, bool shooting,
+                       bool onGround, bool externalShakingActive, bool usingDevice, bool isThirdPersonView,
+                       bool canMove);
+    // Built with the weapon's melee bash.
+    void walkOrMeleeAttackWeaponPosition();
+    void checkMeleeAttackExternally();
+    // Built with the first-person reload motions.
+    bool isReloadingWeapon();
+    // Built with the hand targets and the attachment forwarding.
+    void checkHandsPosition();
+    bool checkAttachmentsHUD();
+    void enableAllAttachments();
 };
 
 }  // namespace Velmora
