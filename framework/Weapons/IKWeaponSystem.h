@@ -518,6 +518,21 @@ private:
     Routine twoHandsWieldRoutine();
     Routine setParentRoutine(bool state);
     Routine swayResetRoutine();
+
+public:
+    // Built with the weapon's sway and recoil.
+    void setWeaponSway(float mouseX, float mouseY, float vertical, float horizontal, bool running, bool shooting,
+                       bool onGround, bool externalShakingActive, bool usingDevice, bool isThirdPersonView,
+                       bool canMove);
+    // Built with the weapon's melee bash.
+    void walkOrMeleeAttackWeaponPosition();
+    void checkMeleeAttackExternally();
+    // Built with the first-person reload motions.
+    bool isReloadingWeapon();
+    // Built with the hand targets and the attachment forwarding.
+    void checkHandsPosition();
+    bool checkAttachmentsHUD();
+    void enableAllAttachments();
 };
 
 }  // namespace Velmora

@@ -537,8 +537,6 @@ public:
     void updateCurrentChoosedDualWeaponIndex();
     void checkShowWeaponSlotsParentWhenWeaponSelected(int weaponSlotIndex);
     void setTouchingMenuPanelState(bool state);
-    /// Selects the named weapon, and draws it when asked.
-    void selectWeaponByName(const std::string& weaponName, bool drawSelectedWeapon);
 
     // Draw, holster and aim
     void inputDrawWeapon();
@@ -653,6 +651,8 @@ public:
     void separateDualWeapons();
     void drawCurrentDualWeaponSelected(bool rightHand);
     void setWeaponsModeActive(bool state);
+    /// Selects the named weapon, and draws it when asked.
+    void selectWeaponByName(const std::string& weaponName, bool drawSelectedWeapon);
     /// Draws the current weapon, or both dual weapons when they were used before.
     void checkIfDrawSingleOrDualWeapon();
     void checkIfKeepSingleOrDualWeapon();
@@ -703,6 +703,45 @@ public:
     void setOriginalVerticalMaxAngleDifference();
     void enableOrDisableIKUpperBodyExternally(bool state);
     Ref<Transform> getPlayerManagersParentGameObject();
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onPhysicsStep() override;
+
+private:
+    void takeUnsetReferencesFromHub();
+    /// Warns once when there is no controller to follow; the hooks then do nothing.
+    bool hasController();
+    void handEnabledWeaponsToInventory();
+    /// Takes the current weapon's aim settings and marks its key as chosen, without drawing it.
+    void refreshSelectionWithoutDrawing();
+    void refreshQuickAccessSlotAmount(IKWeaponSystem& weapon);
+    /// The per-frame update in weapons mode; true when a number key ended it.
+    bool updateWeaponsMode();
+    void readSwipe();
+    void retryAIRequests();
+    /// True when a key started a change or a selection, which ends this frame's update.
+    bool readNumberKeys();
+    void runSwitchStep();
+    void turnWeaponPivot();
+    /// Lets a third-person draw or aim go on only when the character may stand or already stands.
+    bool leaveCrouchForWeapons(bool alsoWhenCurrentWeaponForbidsIt);
+    void chooseWeaponByKeyStep(bool isDroppingWeapon, bool checkIfMoreThanOneWeaponAvailable, bool forward);
+    void leaveThirdPersonAim();
+    void redrawInThirdPersonAtOnce(const List<Ref<IKWeaponSystem>>& weapons);
+    void redrawInFirstPersonByChange(const List<Ref<IKWeaponSystem>>& weapons);
+    bool drawnInCurrentView();
+    /// The single weapon when set; with a pair the right, then the left one.
+    List<Ref<IKWeaponSystem>> currentWeapons();
+    Routine blendExtraRotation(bool state);
+    Routine drawAfterWaiting();
+    Routine moveWeaponsCameraFov(float targetFov, float speed);
+
+    RoutineHandle delayedDrawCoroutine;
+    RoutineHandle weaponsCameraFovCoroutine;
+    bool warnedWithoutController = false;
 };
 
 }  // namespace Velmora
