@@ -1,0 +1,14 @@
+#include "engine/Scene/Scene.h"
+#include "framework/Gravity/artificialObjectGravity.h"
+
+namespace Velmora {
+
+void artificialObjectGravity::setCurrentGravity(Vec3) {
+    notBuilt();
+}
+
+void artificialObjectGravity::setZeroGravityActiveState(bool) {
+    notBuilt();
+}
+
+}  // namespace Velmora

@@ -1,0 +1,10 @@
+#include "engine/Scene/Scene.h"
+#include "framework/Weapons/weaponShellSystem.h"
+
+namespace Velmora {
+
+void weaponShellSystem::setShellValues(Vec3, Ref<engine::Collider>, Audio::AudioElement) {
+    notBuilt();
+}
+
+}  // namespace Velmora
