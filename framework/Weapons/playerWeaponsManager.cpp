@@ -6,75 +6,19 @@ namespace Velmora {
 
 using namespace engine;
 
-void playerWeaponsManager::editWeaponAttachmentsByCheckingBusyState() {
+void playerWeaponsManager::initializePlayerWeaponsValues() {
     notBuilt();
 }
 
-void playerWeaponsManager::setGamePausedState(bool) {
+void playerWeaponsManager::getComponents() {
     notBuilt();
 }
 
-void playerWeaponsManager::setLastTimeMoved() {
+void playerWeaponsManager::instantiateWeaponInRunTime(const std::string&) {
     notBuilt();
 }
 
-bool playerWeaponsManager::isPlayerCarringWeapon() {
-    notBuilt();
-    return false;
-}
-
-void playerWeaponsManager::checkIfDrawSingleOrDualWeapon() {
-    notBuilt();
-}
-
-void playerWeaponsManager::checkIfKeepSingleOrDualWeapon() {
-    notBuilt();
-}
-
-void playerWeaponsManager::selectWeaponByName(const std::string&, bool) {
-    notBuilt();
-}
-
-bool playerWeaponsManager::isUsingWeapons() {
-    notBuilt();
-    return false;
-}
-
-void playerWeaponsManager::inputAimWeapon() {
-    notBuilt();
-}
-
-bool playerWeaponsManager::isAimingWeapons() {
-    notBuilt();
-    return false;
-}
-
-bool playerWeaponsManager::checkIfWeaponStateIsBusy() {
-    notBuilt();
-    return false;
-}
-
-void playerWeaponsManager::enableOrDisableIKOnHands(bool) {
-    notBuilt();
-}
-
-void playerWeaponsManager::setWeaponsJumpStartPositionState(bool) {
-    notBuilt();
-}
-
-void playerWeaponsManager::setWeaponsJumpEndPositionState(bool) {
-    notBuilt();
-}
-
-void playerWeaponsManager::enableOrDisableCurrentWeaponsMesh(bool) {
-    notBuilt();
-}
-
-void playerWeaponsManager::enableOrDisableIKOnWeaponsDuringAction(bool) {
-    notBuilt();
-}
-
-void playerWeaponsManager::setDeadState(bool) {
+void playerWeaponsManager::checkInitialWeapon() {
     notBuilt();
 }
 
@@ -83,118 +27,49 @@ bool playerWeaponsManager::checkIfWeaponsAvailable() {
     return false;
 }
 
-void playerWeaponsManager::setWeaponsModeActive(bool) {
+void playerWeaponsManager::setFirstWeaponWithLowerKeyNumber() {
     notBuilt();
 }
 
-void playerWeaponsManager::setLastTimeFired() {
-    notBuilt();
-}
-
-bool playerWeaponsManager::isCharacterShooting() {
+bool playerWeaponsManager::checkAndSetWeaponsAvailable() {
     notBuilt();
     return false;
 }
 
-void playerWeaponsManager::resetWeaponFiringAndAimingIfPlayerDisabled() {
+void playerWeaponsManager::setWeaponByName(const std::string&) {
     notBuilt();
 }
 
-void playerWeaponsManager::setHoldShootWeaponState(bool) {
+void playerWeaponsManager::setWeaponToStartGame(const std::string&) {
     notBuilt();
 }
 
-void playerWeaponsManager::setAimWeaponState(bool) {
+void playerWeaponsManager::setWeaponByElement(Ref<IKWeaponSystem>) {
     notBuilt();
 }
 
-void playerWeaponsManager::checkIfDisableCurrentWeapon() {
+void playerWeaponsManager::setFirstWeaponAvailable() {
     notBuilt();
 }
 
-void playerWeaponsManager::resetWeaponHandIKWeight() {
-    notBuilt();
-}
-
-void playerWeaponsManager::setActionActiveState(bool) {
-    notBuilt();
-}
-
-void playerWeaponsManager::checkIfDrawWeaponWithAnimationAfterAction() {
-    notBuilt();
-}
-
-bool playerWeaponsManager::currentWeaponIsMoving() {
+bool playerWeaponsManager::setNextWeaponAvailableToIndex(int) {
     notBuilt();
     return false;
 }
 
-bool playerWeaponsManager::weaponsAreMoving() {
-    notBuilt();
-    return false;
-}
-
-void playerWeaponsManager::weaponReadyToMove() {
+void playerWeaponsManager::getCurrentWeapon() {
     notBuilt();
 }
 
-void playerWeaponsManager::weaponReadyToMoveDirectlyOnDrawHand() {
+void playerWeaponsManager::getCurrentWeaponRotation(Ref<IKWeaponSystem>) {
     notBuilt();
 }
 
-void playerWeaponsManager::dualWeaponReadyToMove(bool) {
+void playerWeaponsManager::updateWeaponListCount() {
     notBuilt();
 }
 
-void playerWeaponsManager::dualWeaponReadyToMoveDirectlyOnDrawHand(bool) {
-    notBuilt();
-}
-
-bool playerWeaponsManager::isPlayerUsingWeapon(const std::string&) {
-    notBuilt();
-    return false;
-}
-
-bool playerWeaponsManager::currentWeaponUsesHeadLookWhenAiming() {
-    notBuilt();
-    return false;
-}
-
-float playerWeaponsManager::getCurrentWeaponHeadLookSpeed() {
-    notBuilt();
-    return 0;
-}
-
-Vec3 playerWeaponsManager::getCurrentHeadLookTargetPosition() {
-    notBuilt();
-    return {};
-}
-
-void playerWeaponsManager::setCurrentWeaponsParent(bool) {
-    notBuilt();
-}
-
-void playerWeaponsManager::changeWeaponsCameraFov(bool, float, float) {
-    notBuilt();
-}
-
-void playerWeaponsManager::enableOrDisableWeaponsMesh(bool) {
-    notBuilt();
-}
-
-void playerWeaponsManager::enableOrDisableAllWeaponsMeshes(bool) {
-    notBuilt();
-}
-
-void playerWeaponsManager::setWeaponList() {
-    notBuilt();
-}
-
-void playerWeaponsManager::enableOrDisableWeaponsList(bool) {
-    notBuilt();
-}
-
-void playerWeaponsManager::updateCanMoveValue() {
+void playerWeaponsManager::checkIfCurrentIkWeaponNotNull() {
     notBuilt();
 }
 
