@@ -478,6 +478,16 @@ protected:
     void onEnable() override;
     void onStart() override;
     void onDisable() override;
+
+public:
+    // Built with the weapon's recoil, sway and shot camera noise.
+    void startRecoil(bool isThirdPersonView);
+    void setShotCameraNoise();
+    // Built with the first-person reload motion.
+    void reloadWeaponFirstPerson();
+    void placeMagazineInPlayerHand(Ref<Transform> magazine, Ref<Transform> magazinePlace);
+    // Built with the sniper sight.
+    void checkSniperSightUsedOnWeapon(bool state);
 };
 
 }  // namespace Velmora

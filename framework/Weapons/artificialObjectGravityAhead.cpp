@@ -3,6 +3,8 @@
 
 namespace Velmora {
 
+using namespace engine;
+
 void artificialObjectGravity::setCurrentGravity(Vec3) {
     notBuilt();
 }

@@ -3,6 +3,8 @@
 
 namespace Velmora {
 
+using namespace engine;
+
 float durabilityInfo::getDurabilityAmount() {
     notBuilt();
     return durabilityAmount;

@@ -4,6 +4,7 @@
 
 #include "engine/Physics/RayHit.h"
 #include "framework/Framework.h"
+#include "framework/Projectiles/projectileInfo.h"
 
 namespace engine {
 class Light;
@@ -49,6 +50,104 @@ struct rayShot {
 /// Hits what the ray meets at once; a shot that meets only the shooter flies instead; one that meets nothing flies,
 /// draws its trail 50 metres ahead, and is taken away at once.
 void resolveRayShot(projectileSystem& projectile, const rayShot& shot);
+
+/// Copies into a shot the settings that every firing component hands on under the same names and always. `Settings`
+/// is a weapon's settings record; the groups behind a switch are copied by `copySwitchedShotSettings`.
+template <class Settings>
+void copyCommonShotSettings(const Settings& from, projectileInfo& to) {
+    to.isHommingProjectile = from.isHommingProjectile;
+    to.isSeeker = from.isSeeker;
+    to.targetOnScreenForSeeker = from.targetOnScreenForSeeker;
+    to.waitTimeToSearchTarget = from.waitTimeToSearchTarget;
+    to.useRayCastShoot = from.useRayCastShoot;
+    to.useRaycastShootDelay = from.useRaycastShootDelay;
+    to.raycastShootDelay = from.raycastShootDelay;
+    to.getDelayWithDistance = from.getDelayWithDistance;
+    to.delayWithDistanceSpeed = from.delayWithDistanceSpeed;
+    to.maxDelayWithDistance = from.maxDelayWithDistance;
+    to.useFakeProjectileTrails = from.useFakeProjectileTrails;
+    to.useRaycastCheckingOnRigidbody = from.useRaycastCheckingOnRigidbody;
+    to.customRaycastCheckingRate = from.customRaycastCheckingRate;
+    to.customRaycastCheckingDistance = from.customRaycastCheckingDistance;
+
+    to.projectileSpeed = from.projectileSpeed;
+    to.impactForceApplied = from.impactForceApplied;
+    to.forceMode = from.forceMode;
+    to.applyImpactForceToVehicles = from.applyImpactForceToVehicles;
+    to.impactForceToVehiclesMultiplier = from.impactForceToVehiclesMultiplier;
+    to.projectileWithAbility = from.projectileWithAbility;
+    to.impactSoundEffect = from.impactSoundEffect;
+    to.impactAudioElement = from.impactAudioElement;
+    to.scorch = from.scorch;
+    to.scorchRayCastDistance = from.scorchRayCastDistance;
+
+    to.projectileParticles = from.projectileParticles;
+    to.impactParticles = from.impactParticles;
+    to.isExplosive = from.isExplosive;
+    to.isImplosive = from.isImplosive;
+    to.useExplosionDelay = from.useExplosionDelay;
+    to.explosionDelay = from.explosionDelay;
+    to.explosionForce = from.explosionForce;
+    to.explosionRadius = from.explosionRadius;
+    to.explosionDamage = from.explosionDamage;
+    to.pushCharacters = from.pushCharacters;
+    to.canDamageProjectileOwner = from.canDamageProjectileOwner;
+    to.applyExplosionForceToVehicles = from.applyExplosionForceToVehicles;
+    to.explosionForceToVehiclesMultiplier = from.explosionForceToVehiclesMultiplier;
+    to.killInOneShot = from.killInOneShot;
+    to.useDisableTimer = from.useDisableTimer;
+    to.noImpactDisableTimer = from.noImpactDisableTimer;
+    to.impactDisableTimer = from.impactDisableTimer;
+
+    to.launchProjectile = from.launchProjectile;
+    to.adhereToSurface = from.adhereToSurface;
+    to.adhereToLimbs = from.adhereToLimbs;
+    to.ignoreSetProjectilePositionOnImpact = from.ignoreSetProjectilePositionOnImpact;
+    to.useGravityOnLaunch = from.useGravityOnLaunch;
+    to.useGraivtyOnImpact = from.useGraivtyOnImpact;
+    to.setProjectileMeshRotationToFireRotation = from.setProjectileMeshRotationToFireRotation;
+    to.damageTypeID = from.damageTypeID;
+    to.projectileCanBeDeflected = from.projectileCanBeDeflected;
+}
+
+/// Copies the groups that a weapon hands on behind their first switch: break-through, damage over time, sedation,
+/// push and the shield's reaction. With `onlyWhenSwitchedOn` false every group goes as it is. The antidote switch
+/// `removeDamageOverTimeState` always goes: its own modifier turns damage over time off.
+template <class Settings>
+void copySwitchedShotSettings(const Settings& from, projectileInfo& to, bool onlyWhenSwitchedOn) {
+    if (!onlyWhenSwitchedOn || from.breakThroughObjects) {
+        to.breakThroughObjects = from.breakThroughObjects;
+        to.infiniteNumberOfImpacts = from.infiniteNumberOfImpacts;
+        to.numberOfImpacts = from.numberOfImpacts;
+        to.canDamageSameObjectMultipleTimes = from.canDamageSameObjectMultipleTimes;
+    }
+    if (!onlyWhenSwitchedOn || from.damageTargetOverTime) {
+        to.damageTargetOverTime = from.damageTargetOverTime;
+        to.damageOverTimeDelay = from.damageOverTimeDelay;
+        to.damageOverTimeDuration = from.damageOverTimeDuration;
+        to.damageOverTimeAmount = from.damageOverTimeAmount;
+        to.damageOverTimeRate = from.damageOverTimeRate;
+        to.damageOverTimeToDeath = from.damageOverTimeToDeath;
+    }
+    to.removeDamageOverTimeState = from.removeDamageOverTimeState;
+    if (!onlyWhenSwitchedOn || from.sedateCharacters) {
+        to.sedateCharacters = from.sedateCharacters;
+        to.sedateDelay = from.sedateDelay;
+        to.useWeakSpotToReduceDelay = from.useWeakSpotToReduceDelay;
+        to.sedateDuration = from.sedateDuration;
+        to.sedateUntilReceiveDamage = from.sedateUntilReceiveDamage;
+    }
+    if (!onlyWhenSwitchedOn || from.pushCharacter) {
+        to.pushCharacter = from.pushCharacter;
+        to.pushCharacterForce = from.pushCharacterForce;
+        to.pushCharacterRagdollForce = from.pushCharacterRagdollForce;
+    }
+    if (!onlyWhenSwitchedOn || from.ignoreShield) {
+        to.ignoreShield = from.ignoreShield;
+        to.canActivateReactionSystemTemporally = from.canActivateReactionSystemTemporally;
+        to.damageReactionID = from.damageReactionID;
+    }
+}
 
 }  // namespace fireWeaponShots
 

@@ -3,6 +3,8 @@
 
 namespace Velmora {
 
+using namespace engine;
+
 void ignoreCollisionSystem::activateIgnoreCollision(Ref<engine::Collider>) {
     notBuilt();
 }

@@ -3,6 +3,8 @@
 
 namespace Velmora {
 
+using namespace engine;
+
 void launchTrayectory::changeParableState(bool) {
     notBuilt();
 }

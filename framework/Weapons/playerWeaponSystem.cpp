@@ -109,16 +109,16 @@ void playerWeaponSystem::createKeepPositionsParent() {
         holster->setParent(Ref(parent));
         holster->object().setName(name);
     };
-    moveUnder(handling.thirdPersonWeaponInfo.keepPosition, "Keep Position Single Weapon");
-    moveUnder(handling.thirdPersonWeaponInfo.rightHandDualWeaopnInfo.keepPosition, "Keep Position Right Dual Weapon");
-    moveUnder(handling.thirdPersonWeaponInfo.leftHandDualWeaponInfo.keepPosition, "Keep Position Left Dual Weapon");
+    moveUnder(handling.thirdPersonWeaponInfo->keepPosition, "Keep Position Single Weapon");
+    moveUnder(handling.thirdPersonWeaponInfo->rightHandDualWeaopnInfo.keepPosition, "Keep Position Right Dual Weapon");
+    moveUnder(handling.thirdPersonWeaponInfo->leftHandDualWeaponInfo.keepPosition, "Keep Position Left Dual Weapon");
 }
 
 void playerWeaponSystem::getWeaponComponents() {
     IKWeaponManager = transform().parent()->object().getComponent<IKWeaponSystem>();
     weaponsManager = IKWeaponManager->weaponsManager;
     mainCamera = weaponsManager->getMainCamera();
-    mainCameraTransform = Ref(mainCamera->transform());
+    mainCameraTransform = weaponsManager->getMainCameraTransform();
     weaponEffectsSource = getComponent<AudioSource>();
     weaponAnimation = getComponent<ClipPlayer>();
     parable = getComponentInChildren<launchTrayectory>(Inactive::Include);

@@ -4,8 +4,8 @@
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Label.h"
-#include "framework/Weapons/IKWeaponSystem.h"
 #include "framework/Devices/ignoreCollisionSystem.h"
+#include "framework/Weapons/IKWeaponSystem.h"
 #include "framework/Weapons/playerWeaponSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 
@@ -178,7 +178,7 @@ std::string playerWeaponSystem::getCurrentAmmoText() {
 }
 
 void playerWeaponSystem::checkToUpdateInventoryWeaponAmmoTextByWeaponNumberKey() {
-    weaponsManager->updateCurrentInventoryWeaponAmmoTextByWeaponNumberKey(weaponSettings.numberKey);
+    weaponsManager->checkToUpdateInventoryWeaponAmmoTextByWeaponNumberKey(weaponSettings.numberKey);
 }
 
 void playerWeaponSystem::setMagazineSizeFromEditor(float amount) {
@@ -227,9 +227,11 @@ Routine playerWeaponSystem::reloadSequence() {
 
     if (settings.useReloadEvent) {
         if (firstPerson && settings.useReloadEventFirstPerson)
-            (usingDualWeapon ? settings.reloadDualWeaponFirstPersonEvent : settings.reloadSingleWeaponFirstPersonEvent)();
+            (usingDualWeapon ? settings.reloadDualWeaponFirstPersonEvent
+                             : settings.reloadSingleWeaponFirstPersonEvent)();
         if (!firstPerson && settings.useReloadEventThirdPerson)
-            (usingDualWeapon ? settings.reloadDualWeaponThirdPersonEvent : settings.reloadSingleWeaponThirdPersonEvent)();
+            (usingDualWeapon ? settings.reloadDualWeaponThirdPersonEvent
+                             : settings.reloadSingleWeaponThirdPersonEvent)();
     }
 
     if (settings.dropClipWhenReload &&
@@ -287,7 +289,7 @@ void playerWeaponSystem::checkRemainAmmo() {
         }
         if (taken > 0) {
             if (isUseRemainAmmoFromInventoryActive()) weaponsManager->useAmmoFromInventory(settings.ammoName, taken);
-            weaponsManager->updateCurrentInventoryWeaponAmmoTextByWeaponNumberKey(settings.numberKey);
+            weaponsManager->checkToUpdateInventoryWeaponAmmoTextByWeaponNumberKey(settings.numberKey);
         }
     }
     refreshAmmoDisplays();
@@ -305,7 +307,7 @@ void playerWeaponSystem::reloadSingleProjectile() {
         if (settings.remainAmmo > 0) settings.remainAmmo--;
         if (isUseRemainAmmoFromInventoryActive()) {
             weaponsManager->useAmmoFromInventory(settings.ammoName, 1);
-            weaponsManager->updateCurrentInventoryWeaponAmmoTextByWeaponNumberKey(settings.numberKey);
+            weaponsManager->checkToUpdateInventoryWeaponAmmoTextByWeaponNumberKey(settings.numberKey);
         }
     }
     refreshAmmoDisplays();
@@ -378,8 +380,9 @@ void playerWeaponSystem::enableHUD(bool state) {
         if (settings.HUD->active()) settings.HUD->setActive(false);
         return;
     }
-    const bool dualRefused = usingDualWeapon && ((carryingWeaponInThirdPerson && !settings.useHUDDualWeaponThirdPerson) ||
-                                                 (carryingWeaponInFirstPerson && !settings.useHUDDualWeaponFirstPerson));
+    const bool dualRefused =
+        usingDualWeapon && ((carryingWeaponInThirdPerson && !settings.useHUDDualWeaponThirdPerson) ||
+                            (carryingWeaponInFirstPerson && !settings.useHUDDualWeaponFirstPerson));
     if (!dualRefused && settings.HUD->active() != state) settings.HUD->setActive(state);
     updateAmmoInfo();
 }

@@ -25,7 +25,8 @@ constexpr float shellsLifetime = 3;
 }  // namespace
 
 bool playerWeaponSystem::hasSound(const Audio::AudioElement& element) {
-    return element.clip || (element.audioPlayMethod == Audio::AudioPlayMethod::External && !element.audioEventName.empty());
+    return element.clip ||
+           (element.audioPlayMethod == Audio::AudioPlayMethod::External && !element.audioEventName.empty());
 }
 
 void playerWeaponSystem::playSound(Audio::AudioElement& element) {
@@ -54,8 +55,8 @@ void playerWeaponSystem::chooseShotSoundSource() {
     if (weaponEffectsSourceList.count() < settings.maxSoundsPoolAmount) {
         createNewWeaponEffectSource = true;
     } else {
-        const Ref<AudioSource>* idle = weaponEffectsSourceList.find(
-            [](const Ref<AudioSource>& source) { return source && !source->isPlaying(); });
+        const Ref<AudioSource>* idle =
+            weaponEffectsSourceList.find([](const Ref<AudioSource>& source) { return source && !source->isPlaying(); });
         if (idle) {
             currentWeaponEffectsSource = *idle;
             return;
@@ -64,8 +65,8 @@ void playerWeaponSystem::chooseShotSoundSource() {
         createNewWeaponEffectSource = true;
     }
 
-    const Ref<SceneObject> sourceObject =
-        instantiate(settings.weaponEffectSourcePrefab, transform().position(), Quat{}, settings.weaponEffectSourceParent);
+    const Ref<SceneObject> sourceObject = instantiate(settings.weaponEffectSourcePrefab, transform().position(), Quat{},
+                                                      settings.weaponEffectSourceParent);
     currentAudioSource = sourceObject->getComponent<AudioSource>();
     weaponEffectsSourceList.add(currentAudioSource);
     currentWeaponEffectsSource = currentAudioSource;
@@ -96,7 +97,8 @@ void playerWeaponSystem::makeShotNoise() {
         noiseMeshManager = findComponent<noiseMeshSystem>();
         noiseMeshManagerFound = bool(noiseMeshManager);
     }
-    if (noiseMeshManager) noiseMeshManager->addNoiseMesh(settings.noiseRadius, position + Vec3::up, settings.noiseExpandSpeed);
+    if (noiseMeshManager)
+        noiseMeshManager->addNoiseMesh(settings.noiseRadius, position + Vec3::up, settings.noiseExpandSpeed);
 }
 
 void playerWeaponSystem::createShells() {
@@ -127,8 +129,7 @@ void playerWeaponSystem::ejectShells() {
         newShellClone = fireWeaponShots::spawn(settings.shell, point->position(), point->rotation(),
                                                projectilesPoolEnabled, maxAmountOfPoolElementsOnWeapon);
         if (!settings.shellDropAudioElements.empty())
-            newClipToShell =
-                settings.shellDropAudioElements[Random::range(0, settings.shellDropAudioElements.count())];
+            newClipToShell = settings.shellDropAudioElements[Random::range(0, settings.shellDropAudioElements.count())];
         newWeaponShellSystem = newShellClone->getComponent<weaponShellSystem>();
         if (newWeaponShellSystem)
             newWeaponShellSystem->setShellValues(
@@ -155,7 +156,8 @@ void playerWeaponSystem::removeShellsAfterTime() {
 }
 
 void playerWeaponSystem::removeAllShells() {
-    for (const Ref<SceneObject>& shell : List<Ref<SceneObject>>(shells)) fireWeaponShots::remove(shell, projectilesPoolEnabled);
+    for (const Ref<SceneObject>& shell : List<Ref<SceneObject>>(shells))
+        fireWeaponShots::remove(shell, projectilesPoolEnabled);
     shells.clear();
     destroyShellsTimer = 0;
     shellsActive = false;

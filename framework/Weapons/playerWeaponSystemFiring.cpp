@@ -1,3 +1,4 @@
+#include "engine/Animation/ClipPlayer.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Rendering/Camera.h"
@@ -89,14 +90,14 @@ bool playerWeaponSystem::shotIsAllowed(bool shootAtKeyDown) {
             if (settings.remainAmmo == 0) {
                 playDryFireSound();
                 if (!weaponsManager->pauseWeaponReloadActive && weaponsManager->changeToNextWeaponIfAmmoEmpty)
-                    weaponsManager->checkToChangeToNextWeaponWithAmmo();
+                    weaponsManager->changeToNextWeaponWithAmmo();
             }
         }
         return false;
     }
 
     if (!(Time::now() > lastShoot + getFireRate())) return false;
-    if (settings.shootAProjectile || settings.launchProjectile) weaponsManager->setPlayerVisibleToAI();
+    if (settings.shootAProjectile || settings.launchProjectile) weaponsManager->setVisibleToAIState(true);
 
     if (settings.isHommingProjectile && shootAtKeyDown) {
         aimingHommingProjectile = true;  // Targets are locked while the trigger is held.
@@ -122,10 +123,10 @@ void playerWeaponSystem::fireShot(bool isThirdPersonView, bool shootAtKeyDown) {
     IKWeaponManager->setLastTimeMoved();
     if (usingDualWeapon) {
         if (settings.shakeUpperBodyShootingDualWeapons)
-            weaponsManager->setShakeUpperBodyShootingDualWeaponsState(
+            weaponsManager->checkDualWeaponShakeUpperBodyRotationCoroutine(
                 settings.dualWeaponShakeAmount, settings.dualWeaponShakeSpeed, usingRightHandDualWeapon);
     } else if (settings.shakeUpperBodyWhileShooting) {
-        weaponsManager->setShakeUpperBodyWhileShootingState(settings.shakeAmount, settings.shakeSpeed);
+        weaponsManager->checkShakeUpperBodyRotationCoroutine(settings.shakeAmount, settings.shakeSpeed);
     }
     IKWeaponManager->setShotCameraNoise();
 
@@ -151,7 +152,8 @@ void playerWeaponSystem::fireShot(bool isThirdPersonView, bool shootAtKeyDown) {
     const Vec3 currentNormal = weaponsManager->getCurrentNormal();
     const Vec3 cameraForward = mainCameraTransform->forward();
     for (int muzzle = 0; muzzle < settings.projectilePosition.count(); muzzle++) {
-        for (int shot = 0; shot < settings.projectilesPerShoot; shot++) fireProjectile(muzzle, currentNormal, cameraForward);
+        for (int shot = 0; shot < settings.projectilesPerShoot; shot++)
+            fireProjectile(muzzle, currentNormal, cameraForward);
         useRoundOfShot();
         lastShoot = Time::now();
         destroyShellsTimer = 0;
@@ -192,9 +194,9 @@ void playerWeaponSystem::shakeCameraForShot() {
 void playerWeaponSystem::spawnMuzzleParticles(bool isThirdPersonView) {
     if (!weaponSettings.shootParticles) return;
     for (const Ref<Transform>& muzzle : weaponSettings.projectilePosition) {
-        newMuzzleParticlesClone = fireWeaponShots::spawn(weaponSettings.shootParticles, muzzle->position(),
-                                                         muzzle->rotation(), projectilesPoolEnabled,
-                                                         maxAmountOfPoolElementsOnWeapon);
+        newMuzzleParticlesClone =
+            fireWeaponShots::spawn(weaponSettings.shootParticles, muzzle->position(), muzzle->rotation(),
+                                   projectilesPoolEnabled, maxAmountOfPoolElementsOnWeapon);
         newMuzzleParticlesClone->transform().setParent(muzzle);
         if (!isThirdPersonView && weaponSettings.setShootParticlesLayerOnFirstPerson)
             weaponsManager->setWeaponPartLayer(newMuzzleParticlesClone);
@@ -257,10 +259,10 @@ void playerWeaponSystem::fireProjectile(int muzzleIndex, Vec3 currentNormal, Vec
     currentProjectileSystem->setProjectileInfo(newProjectileInfo);
 
     if (settings.isSeeker) {
-        closestEnemy = applyDamage::setSeekerProjectileInfo(
-            currentProjectilePosition->position(), settings.tagToLocate, usingScreenSpaceCamera,
-            settings.targetOnScreenForSeeker, mainCamera, weaponsManager->targetToDamageLayer, transform().position(),
-            false, nullptr);
+        closestEnemy = applyDamage::setSeekerProjectileInfo(currentProjectilePosition->position(), settings.tagToLocate,
+                                                            usingScreenSpaceCamera, settings.targetOnScreenForSeeker,
+                                                            mainCamera, weaponsManager->targetToDamageLayer,
+                                                            transform().position(), false, nullptr);
         if (closestEnemy) currentProjectileSystem->setEnemy(closestEnemy);
     }
     if (aimingHommingProjectile && muzzleIndex < locatedEnemies.count())
@@ -293,9 +295,9 @@ void playerWeaponSystem::launchProjectileBody(Vec3 currentNormal) {
         if (surfaceFound) {
             aimedZone = surfaceFoundHit.point;
             objectiveFound = true;
-        } else if (const std::optional<RayHit> target = fireWeaponShots::castPastShooter(
-                       mainCameraTransform->position(), mainCameraTransform->forward(), currentRaycastDistance,
-                       currentLayerToCheck, playerCollider)) {
+        } else if (const std::optional<RayHit> target =
+                       fireWeaponShots::castPastShooter(mainCameraTransform->position(), mainCameraTransform->forward(),
+                                                        currentRaycastDistance, currentLayerToCheck, playerCollider)) {
             aimedZone = target->point;
             objectiveFound = true;
         }
@@ -308,7 +310,8 @@ void playerWeaponSystem::launchProjectileBody(Vec3 currentNormal) {
             projectile.position(), aimedZone, mainCameraTransform->forward(), Ref(playerCameraGameObject->transform()),
             objectiveFound, settings.useMaxDistanceWhenNoSurfaceFound, settings.maxDistanceWhenNoSurfaceFound);
         if (isUnreachable(velocity))
-            currentProjectileRigidbody->addForce(projectile.forward() * lobWithoutTargetSpeed, ForceMode::VelocityChange);
+            currentProjectileRigidbody->addForce(projectile.forward() * lobWithoutTargetSpeed,
+                                                 ForceMode::VelocityChange);
         else
             currentProjectileRigidbody->addForce(velocity, ForceMode::VelocityChange);
         return;
@@ -337,11 +340,12 @@ Vec3 playerWeaponSystem::getSpreadAmount() {
     const weaponInfo& settings = weaponSettings;
     float amount = 0;
     if (carryingWeaponInFirstPerson)
-        amount = aimingInFirstPerson ? settings.firstPersonSpreadAmountAiming : settings.firstPersonSpreadAmountNoAiming;
+        amount =
+            aimingInFirstPerson ? settings.firstPersonSpreadAmountAiming : settings.firstPersonSpreadAmountNoAiming;
     // Third person is asked second, so it wins when both views claim the weapon.
     if (carryingWeaponInThirdPerson)
         amount = weaponsManager->isUsingFreeFireMode() ? settings.thirdPersonSpreadAmountNoAiming
-                                                        : settings.thirdPersonSpreadAmountAiming;
+                                                       : settings.thirdPersonSpreadAmountAiming;
     return fireWeaponShots::randomSpread(amount);
 }
 
@@ -375,8 +379,8 @@ void playerWeaponSystem::pushShooter() {
     if (!weaponSettings.applyForceAtShoot) return;
     const Vec3 local = weaponSettings.forceDirection;
     const Transform& camera = *mainCameraTransform;
-    forceDirection = (camera.right() * local.x + camera.up() * local.y + camera.forward() * local.z) *
-                     weaponSettings.forceAmount;
+    forceDirection =
+        (camera.right() * local.x + camera.up() * local.y + camera.forward() * local.z) * weaponSettings.forceAmount;
     weaponsManager->externalForce(forceDirection);
 }
 
@@ -394,12 +398,13 @@ void playerWeaponSystem::lockHomingTargets() {
     const Ref<SceneObject> placeToShoot = applyDamage::getPlaceToShootGameObject(character);
     if (!placeToShoot || locatedEnemies.contains(placeToShoot)) return;
     locatedEnemies.add(placeToShoot);
-    weaponsManager->addElementToPlayerList(placeToShoot, weaponSettings.locatedEnemyIconName);
+    weaponsManager->addElementToPlayerList(placeToShoot, false, false, true, false, true, false, 0, 1, 1, 1, 1, 0,
+                                           weaponSettings.locatedEnemyIconName, false, true, -1, false);
 }
 
 void playerWeaponSystem::releaseHomingTargets() {
     for (const Ref<SceneObject>& target : List<Ref<SceneObject>>(locatedEnemies))
-        if (target) weaponsManager->removeElementFromPlayerList(target);
+        if (target) weaponsManager->removeLocatedEnemiesIcons(target);
     locatedEnemies.clear();
     aimingHommingProjectile = false;
 }
@@ -419,6 +424,47 @@ void playerWeaponSystem::updateBurst() {
     } else {
         shootWeapon(thirdPerson, true);
     }
+}
+
+Shared<projectileInfo> playerWeaponSystem::createProjectileInfo(Vec3 cameraForward) {
+    const weaponInfo& settings = weaponSettings;
+    const playerWeaponsManager& manager = *weaponsManager;
+    auto info = std::make_shared<projectileInfo>();
+    fireWeaponShots::copyCommonShotSettings(settings, *info);
+    fireWeaponShots::copySwitchedShotSettings(settings, *info, true);
+
+    info->projectileDamage = (settings.projectileDamage + manager.extraDamageStat) * manager.damageMultiplierStat;
+    info->owner = playerControllerGameObject;
+    info->targetToDamageLayer = manager.targetToDamageLayer;
+    info->targetForScorchLayer = manager.targetForScorchLayer;
+    info->useCustomIgnoreTags = manager.useCustomIgnoreTags;
+    info->customTagsToIgnoreList = manager.customTagsToIgnoreList;
+    info->impactDecalIndex = impactDecalIndex;
+    info->forwardDirection = cameraForward;
+    if (useRemoteEventOnObjectsFound) {
+        info->useRemoteEventOnObjectsFound = true;
+        info->remoteEventNameList = remoteEventNameList;
+    }
+    if (useRemoteEventOnObjectsFoundOnExplosion) {
+        info->useRemoteEventOnObjectsFoundOnExplosion = true;
+        info->remoteEventNameOnExplosion = remoteEventNameOnExplosion;
+    }
+    info->allowDamageForProjectileOwner = settings.allowDamageForProjectileOwner;
+    info->projectilesPoolEnabled = projectilesPoolEnabled;
+    info->maxAmountOfPoolElementsOnWeapon = maxAmountOfPoolElementsOnWeapon;
+    if (settings.sliceObjectsDetected) {
+        info->sliceObjectsDetected = true;
+        info->layerToSlice = settings.layerToSlice;
+        info->useBodyPartsSliceList = settings.useBodyPartsSliceList;
+        info->bodyPartsSliceList = settings.bodyPartsSliceList;
+        info->maxDistanceToBodyPart = settings.maxDistanceToBodyPart;
+        info->randomSliceDirection = settings.randomSliceDirection;
+        info->showSliceGizmo = settings.showSliceGizmo;
+        info->activateRigidbodiesOnNewObjects = settings.activateRigidbodiesOnNewObjects;
+        info->useGeneralProbabilitySliceObjects = settings.useGeneralProbabilitySliceObjects;
+        info->generalProbabilitySliceObjects = settings.generalProbabilitySliceObjects;
+    }
+    return info;
 }
 
 }  // namespace Velmora

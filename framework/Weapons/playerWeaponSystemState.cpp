@@ -1,9 +1,9 @@
 #include "engine/Scene/Scene.h"
+#include "framework/CraftingSystem/durabilityInfo.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Others/sharedMoves.h"
 #include "framework/Vehicles/launchTrayectory.h"
 #include "framework/Weapons/IKWeaponSystem.h"
-#include "framework/CraftingSystem/durabilityInfo.h"
 #include "framework/Weapons/playerWeaponSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 
@@ -49,11 +49,11 @@ void playerWeaponSystem::setWeaponCarryState(bool thirdPersonCarry, bool firstPe
     pauseDrawKeepWeaponSounds = false;
 
     const IKWeaponSystem& handling = *IKWeaponManager;
-    if (handling.thirdPersonWeaponInfo.useNewIdleID) {
+    if (handling.thirdPersonWeaponInfo->useNewIdleID) {
         if (carried)
-            weaponsManager->setCurrentIdleIDValue(handling.thirdPersonWeaponInfo.newIdleID);
+            weaponsManager->setPlayerControllerCurrentIdleIDValue(handling.thirdPersonWeaponInfo->newIdleID);
         else if (carryingWeaponPreviously)
-            weaponsManager->setCurrentIdleIDValue(0);
+            weaponsManager->setPlayerControllerCurrentIdleIDValue(0);
     }
 }
 
@@ -190,9 +190,9 @@ void playerWeaponSystem::activateBackwardAcion() {
 
 void playerWeaponSystem::checkMeleeAttackShakeInfo() {
     const IKWeaponSystem& handling = *IKWeaponManager;
-    if (weaponsManager->carryingWeaponInFirstPerson && handling.firstPersonWeaponInfo.useMeleeAttackShakeInfo)
+    if (weaponsManager->carryingWeaponInFirstPerson && handling.firstPersonWeaponInfo->useMeleeAttackShakeInfo)
         weaponsManager->setHeadBobShotShakeState(handling.firstPersonMeleeAttackShakeInfo);
-    if (weaponsManager->carryingWeaponInThirdPerson && handling.thirdPersonWeaponInfo.useMeleeAttackShakeInfo)
+    if (weaponsManager->carryingWeaponInThirdPerson && handling.thirdPersonWeaponInfo->useMeleeAttackShakeInfo)
         weaponsManager->setHeadBobShotShakeState(handling.thirdPersonMeleeAttackShakeInfo);
 }
 

@@ -3,6 +3,8 @@
 
 namespace Velmora {
 
+using namespace engine;
+
 void weaponShellSystem::setShellValues(Vec3, Ref<engine::Collider>, Audio::AudioElement) {
     notBuilt();
 }
