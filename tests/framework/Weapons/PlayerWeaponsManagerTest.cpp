@@ -284,5 +284,111 @@ TEST_F(PlayerWeaponsManagerTest, TheExtraYawBlendsBackToZeroWithinASecondAndAZer
     EXPECT_EQ(weapons.extraRotation, 0);
 }
 
+TEST_F(PlayerWeaponsManagerTest, AChangeInFirstPersonHolstersTheOldWeaponThenDrawsTheNewOne) {
+    findComponent<playerCamera>()->firstPersonActive = true;
+    pastTheStartOfTheGame();
+    pressDigit(1);
+    pressDigit(1);
+    ASSERT_TRUE(weapons.carryingWeaponInFirstPerson);
+    ASSERT_TRUE(runUntil([&] { return !weapon("Rifle").isWeaponMoving(); }, 3s));
+
+    pressDigit(2);
+    EXPECT_TRUE(weapons.weaponsAreMoving());
+    EXPECT_TRUE(weapon("Rifle").isWeaponMoving()) << "the rifle goes away first";
+    EXPECT_FALSE(weapon("Pistol").carrying);
+    ASSERT_TRUE(runUntil([&] { return !weapons.weaponsAreMoving(); }, 3s));
+    EXPECT_EQ(current(), "Pistol");
+    EXPECT_TRUE(weapons.carryingWeaponInFirstPerson);
+    EXPECT_TRUE(weapon("Pistol").carrying);
+    EXPECT_FALSE(weapon("Rifle").carrying);
+    EXPECT_FALSE(weapon("Rifle").currentWeapon);
+}
+
+TEST_F(PlayerWeaponsManagerTest, AViewChangeRedrawsInFirstPersonThroughAChangeAndInThirdPersonAtOnce) {
+    weapons.useQuickDrawWeapon = true;
+    runFrames(2);
+    // As a player's saver does once its weapons are known.
+    weapons.initializePlayerWeaponsValues();
+    weapons.drawOrKeepWeapon(true);
+    ASSERT_TRUE(weapons.carryingWeaponInThirdPerson);
+
+    findComponent<playerCamera>()->firstPersonActive = true;
+    weapons.setCurrentWeaponsParent(true);
+    EXPECT_FALSE(weapons.carryingWeaponInThirdPerson);
+    EXPECT_EQ(weapons.weaponsParent->parent(), Ref(findObject("Eye")->transform()));
+    EXPECT_TRUE(weapons.changingWeapon);
+    ASSERT_TRUE(runUntil([&] { return !weapons.weaponsAreMoving(); }, 3s));
+    EXPECT_TRUE(weapons.carryingWeaponInFirstPerson);
+    EXPECT_EQ(current(), "Rifle");
+
+    findComponent<playerCamera>()->firstPersonActive = false;
+    weapons.setCurrentWeaponsParent(false);
+    EXPECT_FALSE(weapons.carryingWeaponInFirstPerson);
+    EXPECT_TRUE(weapons.carryingWeaponInThirdPerson);
+    EXPECT_FALSE(weapons.weaponsAreMoving());
+    EXPECT_EQ(weapons.weaponsParent->parent(), Ref(findObject("Hero")->transform()));
+    EXPECT_EQ(weapons.weaponsParent->localPosition(), Vec3(0, 1, 0));
+}
+
+TEST_F(PlayerWeaponsManagerTest, AnAICharacterPlacesItsWeaponsAtStartAndAnInventoryCharacterOwnsNoneUntilPicked) {
+    weapons.usedByAI = true;
+    runFrames(2);
+    EXPECT_EQ(weapons.weaponsParent->localPosition(), Vec3(0, 1, 0));
+    weapons.initializePlayerWeaponsValues();
+    const Transform& rifle = weapon("Rifle").weaponGameObject->transform();
+    EXPECT_EQ(rifle.parent(), Ref(findObject("Rifle")->transform()));
+    EXPECT_EQ(rifle.localPosition(), Vec3(0, 1.2f, -0.2f));
+
+    weapons.storePickedWeaponsOnInventory = true;
+    weapons.initializePlayerWeaponsValues();
+    for (const char* name : {"Rifle", "Pistol", "Shotgun", "Launcher"})
+        EXPECT_FALSE(weapon(name).weaponEnabled) << name;
+}
+
+TEST_F(PlayerWeaponsManagerTest, ANamedStartWeaponIsDrawnAtOnceOnlyWhenAsked) {
+    for (const bool drawAtStart : {true, false}) {
+        SCOPED_TRACE(drawAtStart);
+        destroyNow(*stage);
+        stage = spawnFromText(characterWithWeapons());
+        playerWeaponsManager& manager = *findComponent<playerWeaponsManager>();
+        manager.useQuickDrawWeapon = true;
+        manager.startGameWithCurrentWeapon = true;
+        manager.avaliableWeaponList = {"Rifle", "Pistol", "Shotgun"};
+        manager.weaponToStartName = "Pistol";
+        manager.drawInitialWeaponSelected = drawAtStart;
+        runFrames(2);
+        EXPECT_EQ(manager.currentWeaponName, "Pistol");
+        EXPECT_EQ(manager.carryingWeaponInThirdPerson, drawAtStart);
+        EXPECT_EQ(manager.targetRotation, 0) << "the pistol is held in one hand";
+    }
+}
+
+TEST_F(PlayerWeaponsManagerTest, AThirdPersonDrawGoesThroughTheHandsAndAHolsterTellsThemToLetGo) {
+    runFrames(2);
+    IKSystem& ik = *findComponent<IKSystem>();
+    weapons.drawOrKeepWeapon(true);
+    EXPECT_TRUE(weapons.carryingWeaponInThirdPerson);
+    EXPECT_TRUE(weapon("Rifle").weaponSystemManager->carryingWeaponInThirdPerson);
+    EXPECT_TRUE(ik.usingWeapons);
+    EXPECT_EQ(weapons.lastTimeDrawWeapon, Time::now());
+
+    weapons.drawOrKeepWeapon(false);
+    EXPECT_FALSE(weapons.carryingWeaponInThirdPerson);
+    EXPECT_FALSE(weapon("Rifle").weaponSystemManager->carryingWeaponInThirdPerson);
+}
+
+TEST_F(PlayerWeaponsManagerTest, TheWeaponPivotRestsHalfWayRoundUnlessTheCharacterRunsInFreeFire) {
+    const Ref<Transform> pivot = SceneObject::create("Pivot").transform();
+    pivot->setParent(findObject("Rifle")->transform());
+    weapon("Rifle").thirdPersonWeaponInfo->weaponPivotPoint = pivot;
+    weapons.useQuickDrawWeapon = true;
+    weapons.pivotPointRotationActive = true;
+    weapons.pivotPointRotationActiveOnCurrentWeapon = true;
+    runFrames(2);
+    weapons.drawOrKeepWeapon(true);
+    run(3s);
+    EXPECT_NEAR(pivot->localEulerAngles().y, 180, 0.5f);
+}
+
 }  // namespace
 }  // namespace Velmora
