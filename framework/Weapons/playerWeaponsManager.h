@@ -667,6 +667,8 @@ public:
 
     // Outside hooks
     void checkSetExtraRotationCoroutine(bool state);
+    /// The current weapon's own camera states for aiming in third person, standing and crouched.
+    void checkUseCustomCameraStateOnAim();
     void checkUpperBodyRotationSystemValues(bool state);
     void setThirdPersonParent(Ref<Transform> newParent) { thirdPersonParent = newParent; }
     void setRightHandTransform(Ref<Transform> hand) { rightHandTransform = hand; }
@@ -758,6 +760,7 @@ private:
     bool leaveCrouchForWeapons(bool alsoWhenCurrentWeaponForbidsIt);
     void chooseWeaponByKeyStep(bool isDroppingWeapon, bool checkIfMoreThanOneWeaponAvailable, bool forward);
     void leaveThirdPersonAim();
+    void handRotationPointsToUpperBody(upperBodyRotationSystem& upperBody);
     void redrawInThirdPersonAtOnce(const List<Ref<IKWeaponSystem>>& weapons);
     void redrawInFirstPersonByChange(const List<Ref<IKWeaponSystem>>& weapons);
     bool drawnInCurrentView();
