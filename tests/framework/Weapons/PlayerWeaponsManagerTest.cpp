@@ -404,6 +404,8 @@ protected:
             hand->handTransform = SceneObject::create(std::string(side) + " Hand").transform();
             hand->waypointFollower = SceneObject::create(std::string(side) + " Follower").transform();
             hand->position = view.aimPosition;
+            hand->elbowInfo.position = SceneObject::create(std::string(side) + " Elbow").transform();
+            hand->elbowInfo.elbowOriginalPosition = SceneObject::create(std::string(side) + " Elbow Rest").transform();
             hand->handMovementSpeed = 2;
             hand->handInPositionToAim = true;
             view.handsInfo.add(hand);
@@ -465,6 +467,31 @@ TEST_F(AimingTest, WithoutTheHandsInPlaceTheAimIsRefused) {
     weapons.drawOrKeepWeapon(true);
     weapons.aimCurrentWeapon(true);
     EXPECT_FALSE(weapons.aimingInThirdPerson);
+}
+
+TEST_F(AimingTest, AnAIsAimRequestsAreRetriedUntilMet) {
+    weapons.usedByAI = true;
+    drawTheRifleWithHandsInPlace();
+    weapons.aimCurrentWeaponWhenItIsReady(true);
+    runFrames(2);
+    EXPECT_TRUE(weapons.aimingInThirdPerson);
+    EXPECT_FALSE(weapons.aimWhenItIsReady);
+    weapons.stopAimCurrentWeaponWhenItIsReady(true);
+    runFrames(2);
+    EXPECT_FALSE(weapons.aimingInThirdPerson);
+    EXPECT_FALSE(weapons.stopAimWhenItIsReady);
+}
+
+TEST_F(AimingTest, TheAimInputDrawsAndAimsAHolsteredWeaponOnlyWhenAskedTo) {
+    drawTheRifleWithHandsInPlace();
+    weapons.drawOrKeepWeapon(false);
+    weapons.checkTypeView();
+    weapons.inputAimWeapon();
+    EXPECT_FALSE(weapons.carryingWeaponInThirdPerson);
+    weapons.drawAndAimWeaponIfFireButtonPressed = true;
+    weapons.inputAimWeapon();
+    EXPECT_TRUE(weapons.carryingWeaponInThirdPerson);
+    EXPECT_TRUE(weapons.aimingInThirdPerson);
 }
 
 }  // namespace
