@@ -1,6 +1,7 @@
 #include "framework/AbilitiesSystem/playerAbilitiesSystem.h"
 
 #include "engine/Scene/Scene.h"
+#include "framework/AbilitiesSystem/abilityInfo.h"
 
 namespace Velmora {
 
@@ -28,6 +29,15 @@ void playerAbilitiesSystem::inputPressUpUseCurrentAbility() {
 }
 
 void playerAbilitiesSystem::deactivateAllAbilites() {
+    notBuilt();
+}
+
+Ref<abilityInfo> playerAbilitiesSystem::getAbilityByName(const std::string&) {
+    notBuilt();
+    return nullptr;
+}
+
+void playerAbilitiesSystem::cancelPressAbility() {
     notBuilt();
 }
 

@@ -4,6 +4,8 @@
 
 namespace Velmora {
 
+class abilityInfo;
+
 /// The abilities of a character.
 class playerAbilitiesSystem : public engine::Component {
 public:
@@ -17,6 +19,10 @@ public:
     void inputPressUpUseCurrentAbility();
     /// Switches every active ability off.
     void deactivateAllAbilites();
+    /// The first ability with exactly that name, or null.
+    Ref<abilityInfo> getAbilityByName(const std::string& abilityName);
+    /// Flags the current ability press as cancelled.
+    void cancelPressAbility();
 };
 
 }  // namespace Velmora

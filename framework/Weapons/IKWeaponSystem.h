@@ -533,6 +533,14 @@ public:
     void checkHandsPosition();
     bool checkAttachmentsHUD();
     void enableAllAttachments();
+    // Built with the weapon's recoil, sway and shot camera noise.
+    void startRecoil(bool isThirdPersonView);
+    void setShotCameraNoise();
+    // Built with the first-person reload motion.
+    void reloadWeaponFirstPerson();
+    void placeMagazineInPlayerHand(Ref<Transform> magazine, Ref<Transform> magazinePlace);
+    // Built with the sniper sight.
+    void checkSniperSightUsedOnWeapon(bool state);
 };
 
 }  // namespace Velmora

@@ -40,4 +40,24 @@ void IKWeaponSystem::enableAllAttachments() {
     notBuilt();
 }
 
+void IKWeaponSystem::startRecoil(bool) {
+    notBuilt();
+}
+
+void IKWeaponSystem::setShotCameraNoise() {
+    notBuilt();
+}
+
+void IKWeaponSystem::reloadWeaponFirstPerson() {
+    notBuilt();
+}
+
+void IKWeaponSystem::placeMagazineInPlayerHand(Ref<Transform>, Ref<Transform>) {
+    notBuilt();
+}
+
+void IKWeaponSystem::checkSniperSightUsedOnWeapon(bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora

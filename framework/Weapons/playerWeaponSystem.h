@@ -374,9 +374,13 @@ protected:
     void onDisable() override;
 
 private:
+    // Set-up steps
+    void createKeepPositionsParent();
+
     // Firing steps
     bool shotIsAllowed(bool shootAtKeyDown);
     void fireShot(bool isThirdPersonView, bool shootAtKeyDown);
+    void useRoundOfShot();
     void shakeCameraForShot();
     void spawnMuzzleParticles(bool isThirdPersonView);
     void checkWeaponCrossingSurface(bool isThirdPersonView);
@@ -391,29 +395,32 @@ private:
     void releaseHomingTargets();
     void lockHomingTargets();
     void updateBurst();
-    void playDryFireSound();
-    Routine muzzleFlash();
 
     // The per-step update
     Routine updateWeapon();
     void updateWeaponState();
     void updateFireAnimation();
-    void checkAutomaticReload();
 
-    // Reload steps
+    // Rounds and reload steps
+    int magazineCapacity();
+    void refreshAmmoDisplays();
+    void checkAutomaticReload();
+    bool aimedLongEnoughAgo();
     Routine reloadSequence();
     void dropMagazine();
 
     // Effects
+    static bool hasSound(const Audio::AudioElement& element);
+    void playDryFireSound();
+    void playShotSound();
+    void chooseShotSoundSource();
+    void makeShotNoise();
     void createShells();
     void ejectShells();
     Routine ejectShellsLater(float delay);
     void removeShellsAfterTime();
     void removeAllShells();
-    void makeShotNoise();
-    void playShotSound();
-    void chooseShotSoundSource();
-    void refreshAmmoDisplays();
+    void setTrajectoryPreview(bool state);
 };
 
 }  // namespace Velmora

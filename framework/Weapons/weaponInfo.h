@@ -4,6 +4,7 @@
 #include "framework/Framework.h"
 
 namespace engine {
+enum class ForceMode;
 class Label;
 class Light;
 class Texture;
@@ -109,7 +110,7 @@ struct weaponInfo {
 
     // Impact force and lifetime, copied unless noted
     float impactForceApplied = 0;
-    int forceMode = 0;  ///< 0 force, 1 impulse, 2 velocity change, 5 acceleration.
+    engine::ForceMode forceMode{};  ///< How that force is applied; a plain force at first.
     bool applyImpactForceToVehicles = false;
     float impactForceToVehiclesMultiplier = 1;
     float forceMassMultiplier = 1;  ///< Not handed on: the shot keeps its own.
