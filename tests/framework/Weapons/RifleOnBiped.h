@@ -113,6 +113,31 @@ protected:
         return isNear(weaponTransform().localPosition(), target.localPosition(), tolerance) &&
                engine::angle(weaponTransform().localRotation(), target.localRotation()) < 0.5f;
     }
+    /// First person, with the first-person poses beside the third-person ones.
+    void useFirstPerson() {
+        camera.firstPersonActive = true;
+        IKWeaponInfo& first = *rifle->firstPersonWeaponInfo;
+        first.keepPosition = pose("First Keep", {0.3f, 0.9f, 0.2f});
+        first.walkPosition = pose("First Walk", {0.25f, 1.4f, 0.35f});
+        first.aimPosition = pose("First Aim", {0, 1.5f, 0.3f});
+        first.sightPosition = pose("First Sight", {0, 1.55f, 0.25f});
+        first.crouchPosition = pose("First Crouch", {0.25f, 1.3f, 0.35f});
+        first.surfaceCollisionPosition = pose("First Wall", {0.25f, 1.3f, 0.1f});
+        first.surfaceCollisionRayPosition = pose("First Wall Ray", {0.25f, 1.4f, 0.6f});
+        first.lowerWeaponPosition = pose("First Lower", {0.25f, 1.0f, 0.3f});
+        first.jumpStartPosition = pose("First Jump Start", {0.25f, 1.5f, 0.35f});
+        first.jumpEndPosition = pose("First Jump End", {0.25f, 1.2f, 0.35f});
+        first.aimMovementSpeed = 10;
+    }
+    /// Makes the rifle current and drawn in first person, and waits until the draw has ended.
+    void drawInFirstPerson() {
+        runFrames();
+        rifle->setCurrentWeaponState(true);
+        rifle->drawOrKeepWeaponFirstPerson(true);
+        gun->carryingWeaponInFirstPerson = true;
+        ASSERT_TRUE(runUntil([&] { return !rifle->moving; }, 3s));
+        runFrames(2);
+    }
     /// Makes the rifle current and drawn in third person at once, and lets its update loop start.
     void drawAtOnce() {
         runFrames();
