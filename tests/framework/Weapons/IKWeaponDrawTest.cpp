@@ -82,27 +82,26 @@ TEST_F(IKWeaponDrawTest, ACurveDrawFollowsTheSplineForItsDurationThenGoesToTheWa
 TEST_F(IKWeaponDrawTest, AFirstPersonHolsterMovesAtHalfTheSpeedOfTheDraw) {
     useFirstPerson();
     IKWeaponInfo& first = *rifle->firstPersonWeaponInfo;
-    const float way = distance(first.keepPosition->position(), first.walkPosition->position());
-    // The part of the way covered in the first frames grows with the speed.
-    const auto coveredInThreeFrames = [&](const Transform& target) {
-        runFrames(2);
+    // The first step, taken in the call, covers a part of the way that grows with the speed.
+    const auto coveredInFirstStep = [&](bool draw, const Transform& target) {
+        const float way = distance(weaponTransform().position(), target.position());
+        rifle->drawOrKeepWeaponFirstPerson(draw);
         return 1 - distance(weaponTransform().position(), target.position()) / way;
     };
     runFrames();
     rifle->setCurrentWeaponState(true);
-    rifle->drawOrKeepWeaponFirstPerson(true);
-    const float drawn = coveredInThreeFrames(*first.walkPosition);
+    rifle->resetWeaponPositionInFirstPerson();
+    const float drawn = coveredInFirstStep(true, *first.walkPosition);
     ASSERT_TRUE(runUntil([&] { return !rifle->moving; }, 3s));
     EXPECT_TRUE(rifle->carryingWeapon);
     EXPECT_TRUE(gun->weaponSettings.weaponMesh->active());
 
-    rifle->drawOrKeepWeaponFirstPerson(false);
-    const float holstered = coveredInThreeFrames(*first.keepPosition);
-    EXPECT_NEAR(holstered / drawn, 0.5f, 0.05f);
+    const float holstered = coveredInFirstStep(false, *first.keepPosition);
+    EXPECT_NEAR(holstered / drawn, 0.5f, 0.01f);
     ASSERT_TRUE(runUntil([&] { return !rifle->moving; }, 3s));
     EXPECT_FALSE(rifle->carryingWeapon);
     EXPECT_FALSE(gun->weaponSettings.weaponMesh->active()) << "Put away, the mesh is hidden.";
-    EXPECT_TRUE(weaponAt(*rifle->firstPersonWeaponInfo->keepPosition));
+    EXPECT_TRUE(weaponAt(*first.keepPosition));
 }
 
 TEST_F(IKWeaponDrawTest, AFirstPersonAimGoesToTheSightOnlyWithASightAndReleasesToTheCrouchPose) {
