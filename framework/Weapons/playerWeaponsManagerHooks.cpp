@@ -72,19 +72,22 @@ void playerWeaponsManager::resetWeaponHandIKWeight() {
     notBuilt();
 }
 
+// The IK pass asks these of the held weapon; with a pair the right weapon answers.
+
 bool playerWeaponsManager::currentWeaponUsesHeadLookWhenAiming() {
-    notBuilt();
-    return false;
+    const Ref<IKWeaponSystem> weapon = usingDualWeapon ? currentRightIKWeapon : currentIKWeapon;
+    return weapon && weapon->headLookWhenAiming;
 }
 
 float playerWeaponsManager::getCurrentWeaponHeadLookSpeed() {
-    notBuilt();
-    return 0;
+    const Ref<IKWeaponSystem> weapon = usingDualWeapon ? currentRightIKWeapon : currentIKWeapon;
+    return weapon ? weapon->headLookSpeed : 0;
 }
 
 Vec3 playerWeaponsManager::getCurrentHeadLookTargetPosition() {
-    notBuilt();
-    return {};
+    const Ref<IKWeaponSystem> weapon = usingDualWeapon ? currentRightIKWeapon : currentIKWeapon;
+    if (!weapon || !weapon->currentHeadLookTarget) return {};
+    return weapon->currentHeadLookTarget->position();
 }
 
 }  // namespace Velmora
