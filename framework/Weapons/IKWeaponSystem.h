@@ -479,7 +479,61 @@ protected:
     void onStart() override;
     void onDisable() override;
 
+private:
+    IKWeaponInfo& viewRecord();
+    dualWeaponInfo& dualRecordOf(IKWeaponInfo& record);
+    /// A pose by the dual rule: from the hand's dual record while dual, else from the view record.
+    Ref<Transform> poseOf(IKWeaponInfo& record, Ref<Transform> IKWeaponInfo::*single,
+                          Ref<Transform> dualWeaponInfo::*dual);
+    Ref<Transform> carryPose(IKWeaponInfo& record);
+    void targetPoseOf(const Transform& pose);
+    void takeLocalPose(const Transform& pose);
+    bool castSurfaceRay(IKWeaponInfo& record, bool& detected);
+    bool moreThanSinceLastShot(float seconds);
+    List<Shared<IKWeaponsPosition>> drawingHands(IKWeaponInfo& record);
+    Ref<Transform> mountPointOf(const IKWeaponsPosition& hand);
+    Ref<Transform> mountPointOf(bool rightHand);
+    void hangWeaponInHand(IKWeaponsPosition& hand, Ref<Transform> mountPoint);
+    void hangWeaponInDrawingHand(bool placeFollowerAtGrip);
+    Ref<Transform> rotationPointHolder();
+    void setHandsAndElbowsTargets(float leftValue, float rightValue);
+    void requestReset();
+    void updateCurrentWeaponPose();
+    int handsWithZeroWeight();
+
+    Routine updateLoop();
+    Routine moveWeaponToPosition(float speed);
+    Routine jumpEndMotion(float speed, float delay);
+    Routine moveWeaponToWaypoint(Ref<Transform> waypoint);
+    Routine drawOrKeepThirdPersonMotion(bool state);
+    Routine animationBranch(bool state, bool handsFree);
+    Routine curveBranch(bool state);
+    Routine closingSteps(bool state, bool useAnimation);
+    Routine placeDirectlyOnDrawHandMotion(bool state);
+    Routine aimThirdPersonMotion();
+    Routine drawOrKeepFirstPersonMotion(bool state);
+    Routine aimFirstPersonMotion();
+    Routine actionRoutine(bool state);
+    Routine oneHandWieldRoutine(bool right);
+    Routine twoHandsWieldRoutine();
+    Routine setParentRoutine(bool state);
+    Routine swayResetRoutine();
+
 public:
+    // Built with the weapon's sway and recoil.
+    void setWeaponSway(float mouseX, float mouseY, float vertical, float horizontal, bool running, bool shooting,
+                       bool onGround, bool externalShakingActive, bool usingDevice, bool isThirdPersonView,
+                       bool canMove);
+    // Built with the weapon's melee bash.
+    void walkOrMeleeAttackWeaponPosition();
+    void checkMeleeAttackExternally();
+    // Built with the first-person reload motions.
+    bool isReloadingWeapon();
+    // Built with the hand targets and the attachment forwarding.
+    void checkHandsPosition();
+    bool checkAttachmentsHUD();
+    void enableAllAttachments();
+
     // Built with the weapon's recoil, sway and shot camera noise.
     void startRecoil(bool isThirdPersonView);
     void setShotCameraNoise();

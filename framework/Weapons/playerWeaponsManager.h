@@ -537,8 +537,6 @@ public:
     void updateCurrentChoosedDualWeaponIndex();
     void checkShowWeaponSlotsParentWhenWeaponSelected(int weaponSlotIndex);
     void setTouchingMenuPanelState(bool state);
-    /// Selects the named weapon, and draws it when asked.
-    void selectWeaponByName(const std::string& weaponName, bool drawSelectedWeapon);
 
     // Draw, holster and aim
     void inputDrawWeapon();
@@ -653,6 +651,8 @@ public:
     void separateDualWeapons();
     void drawCurrentDualWeaponSelected(bool rightHand);
     void setWeaponsModeActive(bool state);
+    /// Selects the named weapon, and draws it when asked.
+    void selectWeaponByName(const std::string& weaponName, bool drawSelectedWeapon);
     /// Draws the current weapon, or both dual weapons when they were used before.
     void checkIfDrawSingleOrDualWeapon();
     void checkIfKeepSingleOrDualWeapon();
@@ -684,6 +684,66 @@ public:
     // Dropping and death
     void setDeadState(bool state);
 
+    // Built with the weapon cursors, reticles and running field of view.
+    void enableOrDisableWeaponCursorUnableToShoot(bool state);
+    void checkIfAnyReticleActive();
+    void setPlayerRunningState(bool state, Ref<IKWeaponSystem> IKWeaponToUse);
+    void resetPlayerRunningState();
+    // Built with dual wielding and free fire.
+    void stopFreeFireOnDrawWeaponWithAnimation();
+    // Built with the weapon manager's hand-offs to the controller, camera and upper body.
+    void setCameraPositionMouseWheelEnabledState(bool state);
+    void setPlayerControllerMovementValues(bool useNewSpeed, float newSpeed);
+    void setPlayerControllerCanRunValue(bool value);
+    void setPlayerControllerMovementOriginalValues();
+    void setPlayerControllerCurrentIdleIDValue(int value);
+    void setHorizontalMaxAngleDifference(float value);
+    void setVerticalMaxAngleDifference(float value);
+    void setOriginalHorizontalMaxAngleDifference();
+    void setOriginalVerticalMaxAngleDifference();
+    void enableOrDisableIKUpperBodyExternally(bool state);
+    Ref<Transform> getPlayerManagersParentGameObject();
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onPhysicsStep() override;
+
+private:
+    void takeUnsetReferencesFromHub();
+    /// Warns once when there is no controller to follow; the hooks then do nothing.
+    bool hasController();
+    void handEnabledWeaponsToInventory();
+    /// Takes the current weapon's aim settings and marks its key as chosen, without drawing it.
+    void refreshSelectionWithoutDrawing();
+    void refreshQuickAccessSlotAmount(IKWeaponSystem& weapon);
+    /// The per-frame update in weapons mode; true when a number key ended it.
+    bool updateWeaponsMode();
+    void readSwipe();
+    void retryAIRequests();
+    /// True when a key started a change or a selection, which ends this frame's update.
+    bool readNumberKeys();
+    void runSwitchStep();
+    void turnWeaponPivot();
+    /// Lets a third-person draw or aim go on only when the character may stand or already stands.
+    bool leaveCrouchForWeapons(bool alsoWhenCurrentWeaponForbidsIt);
+    void chooseWeaponByKeyStep(bool isDroppingWeapon, bool checkIfMoreThanOneWeaponAvailable, bool forward);
+    void leaveThirdPersonAim();
+    void redrawInThirdPersonAtOnce(const List<Ref<IKWeaponSystem>>& weapons);
+    void redrawInFirstPersonByChange(const List<Ref<IKWeaponSystem>>& weapons);
+    bool drawnInCurrentView();
+    /// The single weapon when set; with a pair the right, then the left one.
+    List<Ref<IKWeaponSystem>> currentWeapons();
+    Routine blendExtraRotation(bool state);
+    Routine drawAfterWaiting();
+    Routine moveWeaponsCameraFov(float targetFov, float speed);
+
+    RoutineHandle delayedDrawCoroutine;
+    RoutineHandle weaponsCameraFovCoroutine;
+    bool warnedWithoutController = false;
+
+public:
     // Built with the weapon manager's hooks and weapon-list tools.
     Ref<engine::Camera> getMainCamera();
     Ref<Transform> getMainCameraTransform();
@@ -692,7 +752,6 @@ public:
     bool isPlayerOnZeroGravityMode();
     void setVisibleToAIState(bool state);
     void externalForce(Vec3 force);
-    void setPlayerControllerCurrentIdleIDValue(int value);
     void checkShakeUpperBodyRotationCoroutine(float extraAngleValue, float speedValue);
     void checkDualWeaponShakeUpperBodyRotationCoroutine(float extraAngleValue, float speedValue, bool isRightWeapon);
     void setWeaponPartLayer(Ref<SceneObject> weaponPart);

@@ -52,4 +52,8 @@ void playerWeaponsManager::setAimWeaponState(bool) {
     notBuilt();
 }
 
+void playerWeaponsManager::selectWeaponByName(const std::string&, bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora
