@@ -21,6 +21,7 @@ public:
     int kills = 0;
     bool dead = false;
     Ref<Transform> aimPoint;
+    Ref<SceneObject> belongsTo;  ///< The character that it is a part of.
 
     void setDamageWithHealthManagement(float damageAmount, Vec3, Vec3, Ref<SceneObject>, Ref<SceneObject>,
                                        bool damageConstant, bool, bool, bool, bool, bool, int,
@@ -33,6 +34,7 @@ public:
     void killCharacterWithHealthManagement(Ref<SceneObject>, Vec3, Vec3, Ref<SceneObject>, bool) override { ++kills; }
     bool checkIfDeadWithHealthManagement() override { return dead; }
     Ref<Transform> getPlaceToShootWithHealthManagement() override { return aimPoint; }
+    Ref<SceneObject> getCharacterOrVehicleWithHealthManagement() override { return belongsTo; }
 };
 
 /// An empty range with a shooter at the origin and a template of a small, fast bullet: a body without gravity, a
