@@ -2,6 +2,7 @@
 #include "engine/Audio/AudioSource.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/RagdollJoint.h"
+#include "framework/Devices/destroyGameObject.h"
 #include "framework/Projectiles/armorSurfaceSystem.h"
 #include "framework/Projectiles/audioClipBip.h"
 #include "framework/Projectiles/projectileImpactSystem.h"
@@ -122,6 +123,40 @@ TEST_F(ProjectileImpactTest, AnImpactSoundPlaysFromAnObjectThatOutlivesTheShotAn
     EXPECT_TRUE(shot);  // The impact linger is 0.5 s, the sound 2 s.
     run(0.6s);
     EXPECT_FALSE(shot);
+}
+
+TEST_F(ProjectileImpactTest, APooledShotPlaysItsImpactSoundFromAPooledCopyThatGoesBackWhenTheClipEnds) {
+    makeTarget("Wall", {0, 1, 3});
+    const Ref<SceneObject> shellTemplate = makeBulletTemplate();
+    SceneObject& impactChild = SceneObject::create("Impact", Ref(shellTemplate->transform()));
+    impactChild.setActive(false);
+    AudioSource& source = impactChild.addComponent<AudioSource>();
+    impactChild.addComponent<projectileImpactSystem>([&](projectileImpactSystem& impact) {
+        impact.mainAudioSource = Ref(source);
+        impact.mainDestroyGameObject = Ref(impactChild.addComponent<destroyGameObject>());
+    });
+
+    List<Ref<SceneObject>> soundsPlayed;
+    for (int round = 0; round < 2; ++round) {
+        Shared<projectileInfo> info = makeShot();
+        info->projectilesPoolEnabled = true;
+        info->impactAudioElement.clip = makeShared<AudioClip>(std::vector<std::int16_t>(4000), 1, 8000);
+        const Ref<projectileSystem> shot = fire(info, {0, 1, 0}, Vec3::forward, shellTemplate);
+        ASSERT_TRUE(runUntil([&] { return shot->isProjectileUsed(); }, 2s));
+
+        const Ref<SceneObject> sound = findObject("Impact (1)");
+        ASSERT_TRUE(sound);
+        soundsPlayed.add(sound);
+        EXPECT_TRUE(sound->active());
+        EXPECT_NEAR(sound->transform().position().z, shot->transform().position().z, 1e-4f);
+        EXPECT_TRUE(sound->getComponent<AudioSource>()->isPlaying());
+        run(0.65s);
+        EXPECT_TRUE(sound->active());
+        run(0.1s);
+        EXPECT_FALSE(sound->active());  // Half a second of clip and a fifth of margin, then back in its pool.
+        run(0.5s);
+    }
+    EXPECT_EQ(soundsPlayed[0], soundsPlayed[1]);
 }
 
 TEST_F(ProjectileImpactTest, ALaunchedGrenadeTurnsAlongItsFallBeforeItExplodes) {
