@@ -387,6 +387,48 @@ objects:
     EXPECT_FALSE(findObject("Miss"));
 }
 
+TEST_F(FireWeaponShotsTest, CasingsAreKeptUpToTheLimitAndTheOldestGoesFirst) {
+    spawnFromText(R"(
+objects:
+  Casing: {active: false}
+  Port: {position: [0, 1, 0], rotation: 90}
+)");
+    const Ref<SceneObject> casing = findObject("Casing", Inactive::Include);
+    const Transform& port = findObject("Port")->transform();
+    const Shared<AudioClip> clink = makeShared<AudioClip>();
+    List<Audio::AudioElement> dropSounds(1);
+    dropSounds[0].clip = clink;
+    Audio::AudioElement dropSound;
+
+    List<Ref<SceneObject>> kept;
+    List<Ref<SceneObject>> thrown;
+    for (int shot = 0; shot < 16; shot++) {
+        thrown.add(fireWeaponShots::ejectShell(casing, port, 100, true, 30, nullptr, dropSounds, dropSound));
+        fireWeaponShots::keepShell(kept, thrown.back(), 15, true);
+    }
+    EXPECT_EQ(kept.count(), 15);
+    EXPECT_EQ(kept[0], thrown[1]);
+    EXPECT_FALSE(thrown[0]->active());  // Back in its pool.
+    EXPECT_TRUE(isNear(thrown[15]->transform().position(), {0, 1, 0}));
+    EXPECT_EQ(dropSound.clip, clink);
+}
+
+TEST_F(FireWeaponShotsTest, MuzzleParticlesRideWithTheMuzzleAndGoWithoutAPool) {
+    spawnFromText(R"(
+objects:
+  Flash: {active: false}
+  Muzzle: {position: [0, 1, 2]}
+)");
+    const Ref<Transform> muzzle = Ref(findObject("Muzzle")->transform());
+    const Ref<SceneObject> particles =
+        fireWeaponShots::spawnAtMuzzle(findObject("Flash", Inactive::Include), muzzle, false, 30);
+    EXPECT_EQ(particles->transform().parent(), muzzle);
+    run(0.9s);
+    EXPECT_TRUE(particles);
+    run(0.2s);
+    EXPECT_FALSE(particles);
+}
+
 TEST_F(FireWeaponShotsTest, ASpreadOfNothingDeviatesNothing) {
     EXPECT_EQ(fireWeaponShots::randomSpread(0), Vec3::zero);
     EXPECT_EQ(fireWeaponShots::randomSpread(-2), Vec3::zero);
