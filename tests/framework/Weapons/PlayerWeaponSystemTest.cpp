@@ -122,6 +122,11 @@ TEST_F(PlayerWeaponSystemTest, DisablingTheWeaponMidReloadLetsItReloadAgain) {
     firing.manualReload();
     ASSERT_TRUE(firing.isWeaponReloading());
 
+    // The component alone switched off keeps its routines, and the reload goes on.
+    firing.setEnabled(false);
+    EXPECT_TRUE(firing.isWeaponReloading());
+    firing.setEnabled(true);
+
     // Holstered before the reload completes: the routine ends with the object, and so does the reload.
     findObject("Rifle", Inactive::Include)->setActive(false);
     EXPECT_FALSE(firing.isWeaponReloading());
