@@ -533,7 +533,6 @@ public:
     void checkHandsPosition();
     bool checkAttachmentsHUD();
     void enableAllAttachments();
-
     // Built with the weapon's recoil, sway and shot camera noise.
     void startRecoil(bool isThirdPersonView);
     void setShotCameraNoise();
