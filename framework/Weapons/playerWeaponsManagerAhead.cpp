@@ -20,12 +20,7 @@ void playerWeaponsManager::enableOrDisableWeaponCursorUnableToShoot(bool /*state
 
 void playerWeaponsManager::checkIfAnyReticleActive() {
     if (!weaponCursor) return;
-    const auto shown = [](const Ref<SceneObject>& cursor) { return cursor && cursor->active(); };
-    const bool reticleShown =
-        (weaponCursor->active() &&
-         (shown(weaponCursorRegular) || shown(weaponCursorAimingInFirstPerson) || shown(weaponCustomReticle))) ||
-        shown(weaponCursorUnableToShoot);
-    playerCameraManager->checkUpdateReticleActiveState(reticleShown);
+    notBuilt();
 }
 
 void playerWeaponsManager::setPlayerRunningState(bool state, Ref<IKWeaponSystem> IKWeaponToUse) {
