@@ -20,7 +20,11 @@ void playerWeaponsManager::enableOrDisableWeaponCursorUnableToShoot(bool /*state
 
 void playerWeaponsManager::checkIfAnyReticleActive() {
     if (!weaponCursor) return;
-    notBuilt();
+    auto shown = [](const Ref<SceneObject>& cursor) { return cursor && cursor->active(); };
+    const bool reticleShown =
+        weaponCursor->active() &&
+        (shown(weaponCursorRegular) || shown(weaponCursorAimingInFirstPerson) || shown(weaponCustomReticle));
+    playerCameraManager->checkUpdateReticleActiveState(reticleShown || shown(weaponCursorUnableToShoot));
 }
 
 void playerWeaponsManager::setPlayerRunningState(bool state, Ref<IKWeaponSystem> IKWeaponToUse) {
