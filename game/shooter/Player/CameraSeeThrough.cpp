@@ -32,8 +32,16 @@ void CameraSeeThrough::onCreate() {
 
 void CameraSeeThrough::onLateUpdate() {
     List<Ref<Renderer>> inTheWay;
-    if (rig && rig->target && rig->camera()) findInTheWay(rig->camera()->transform().position(), inTheWay);
+    // Construct mode, which has a view of its own, switches the rig off meanwhile.
+    if (rig && rig->isActiveAndEnabled() && rig->target && rig->camera())
+        findInTheWay(rig->camera()->transform().position(), inTheWay);
     fade(inTheWay);
+}
+
+void CameraSeeThrough::onDisable() {
+    for (const auto& [renderer, share] : thinned)
+        if (renderer) renderer->shownShare = 1;
+    thinned.clear();
 }
 
 void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) const {

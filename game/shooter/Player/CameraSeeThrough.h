@@ -30,6 +30,7 @@ public:
 protected:
     void onCreate() override;
     void onLateUpdate() override;
+    void onDisable() override;
 
 private:
     void findInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
