@@ -121,6 +121,9 @@ struct Group {
     float distance = infinity;
     Vec3 middle;  ///< Of the members' positions: what the group shrinks towards.
     float scale = 1;
+    /// One of its members stands over a point in the picture. A group over what is out of the picture, such as
+    /// the heads of those who crowd the camera, fades out rather than being pulled in at the edge.
+    bool anchored = false;
 };
 
 struct Shown {
@@ -203,6 +206,7 @@ void gather(std::map<Ref<Transform>, Group>& groups, const Camera& camera, const
     group.key = parent ? parent : flat.transform();
     group.members.add({&flat, rect, fadeAt(distance, flat.drawDistance)});
     group.distance = std::min(group.distance, distance);
+    group.anchored = group.anchored || camera.pixelRect().contains(camera.worldToScreen(toWorld.origin).xy());
 }
 
 /// Shrinks a group that is too tall on the screen towards the middle of its members.
@@ -291,6 +295,7 @@ void update(const Camera& camera) {
     const Rect screen = camera.pixelRect();
     List<Label> labels;
     for (auto& [key, group] : groups) {
+        if (!group.anchored) continue;
         limitSize(group, camera, screen);
         const auto known = shownGroups.find(key);
         labels.add({boundsOf(group), group.distance, known != shownGroups.end() && known->second.wasPlaced});
@@ -300,7 +305,7 @@ void update(const Camera& camera) {
     const Quat turn = camera.transform().rotation();
     int index = 0;
     for (const auto& [key, group] : groups) {
-        const Placement& placement = placements[index++];
+        const Placement placement = group.anchored ? placements[index++] : Placement{Vec2::zero, false};
         const auto entry = shownGroups.try_emplace(key, Shown{placement.shown ? 1.0f : 0.0f}).first;
         Shown& shown = entry->second;
         shown.seen = true;

@@ -19,7 +19,7 @@ class OverheadFocus : public engine::Component {
 public:
     /// What it fades, such as the bar and the badge: each a world canvas with a widget group on its object.
     List<Ref<engine::WidgetGroup>> groups;
-    float nearDistance = 8;  ///< Metres from the player within which they show.
+    float nearDistance = 5;  ///< Metres from the player within which they show.
     float hurtShowTime = 4;  ///< Seconds that they show after a hurt.
     float fadeTime = 0.3f;  ///< Seconds to fade in or out.
 

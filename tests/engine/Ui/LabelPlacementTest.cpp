@@ -139,6 +139,17 @@ children:
     EXPECT_EQ(LabelPlacement::of(*sign->getComponent<Canvas>())->scale, 1);
 }
 
+TEST_F(LabelPlacementTest, ALabelOverWhatIsAboveThePictureFadesRatherThanBeingPulledIn) {
+    const float top = camera->halfSizeAt(5).y;
+    const Ref<SceneObject> above = label({-2, top + 0.05f, 5});
+    const Ref<SceneObject> inside = label({2, top - 0.05f, 5});
+    runFrames();
+
+    EXPECT_EQ(LabelPlacement::of(*above->getComponent<Canvas>())->alpha, 0);
+    EXPECT_EQ(LabelPlacement::of(*inside->getComponent<Canvas>())->alpha, 1);
+    EXPECT_LE(placedOnScreen(inside).y + placedOnScreen(inside).height, 720.01f);
+}
+
 TEST_F(LabelPlacementTest, ANearLabelIsShrunkToATenthOfTheScreenAndAFarOneKeepsItsSize) {
     const Ref<SceneObject> far = label({2, 0, 5});
     // A bar and a badge over one head, close to the camera: they shrink as one, towards the middle between them.
