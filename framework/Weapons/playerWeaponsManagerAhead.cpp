@@ -20,7 +20,12 @@ void playerWeaponsManager::enableOrDisableWeaponCursorUnableToShoot(bool /*state
 
 void playerWeaponsManager::checkIfAnyReticleActive() {
     if (!weaponCursor) return;
-    notBuilt();
+    const auto shown = [](const Ref<SceneObject>& cursor) { return cursor && cursor->active(); };
+    const bool reticleShown =
+        (weaponCursor->active() &&
+         (shown(weaponCursorRegular) || shown(weaponCursorAimingInFirstPerson) || shown(weaponCustomReticle))) ||
+        shown(weaponCursorUnableToShoot);
+    playerCameraManager->checkUpdateReticleActiveState(reticleShown);
 }
 
 void playerWeaponsManager::setPlayerRunningState(bool state, Ref<IKWeaponSystem> IKWeaponToUse) {
