@@ -1,3 +1,4 @@
+#include "framework/ConditionSystem/simpleFireWeaponsConditionSystem.h"
 #include "tests/framework/Weapons/RifleOnBiped.h"
 
 namespace Velmora {
@@ -117,6 +118,18 @@ TEST_F(IKWeaponPosesTest, TheUpdateLoopEndsFiveSecondsAfterTheWeaponStopsBeingCu
     EXPECT_FALSE(rifle->isWeaponUpdateActive());
     rifle->activateWeaponUpdate();
     EXPECT_FALSE(rifle->isWeaponUpdateActive()) << "Nothing starts while the component is off.";
+}
+
+TEST_F(IKWeaponPosesTest, AWeaponConditionAsksTheWeaponForTheCharactersView) {
+    simpleFireWeaponsConditionSystem& check = make<simpleFireWeaponsConditionSystem>();
+    check.mainIKWeaponSystem = rifle;
+    check.checkIfFirstPersonActive = true;
+    EXPECT_FALSE(check.checkConditionResult());
+    camera.firstPersonActive = true;
+    EXPECT_TRUE(check.checkConditionResult());
+    check.checkIfFirstPersonActive = false;
+    check.checkIfThirdPersonActive = true;
+    EXPECT_FALSE(check.checkConditionResult());
 }
 
 }  // namespace
