@@ -186,6 +186,19 @@ TEST_F(PlayerWeaponsManagerTest, ADigitOfAnotherWeaponWhileOneIsDrawnChangesItIn
     EXPECT_FALSE(weapon("Rifle").currentWeapon);
 }
 
+TEST_F(PlayerWeaponsManagerTest, AQuickAccessSlotAskedToSkipTheDoubleSelectionDrawsOnTheFirstPress) {
+    weapons.useQuickDrawWeapon = true;
+    pastTheStartOfTheGame();
+    EXPECT_FALSE(weapons.checkWeaponToSelectOnQuickAccessSlots("Rifle", false)) << "the first press only selects";
+    EXPECT_FALSE(drawn());
+    weapons.checkWeaponToSelectOnQuickAccessSlots("Pistol", true);
+    EXPECT_FALSE(weapons.changeToWeaponWithoutDoubleSelectionActive) << "only for the one call";
+    runFrames(2);
+    EXPECT_EQ(current(), "Pistol");
+    EXPECT_TRUE(weapons.carryingWeaponInThirdPerson);
+    EXPECT_FALSE(weapons.checkWeaponToSelectOnQuickAccessSlots("Launcher", true)) << "not owned";
+}
+
 TEST_F(PlayerWeaponsManagerTest, DigitsAreIgnoredJustAfterAnAnimatedReloadAndDuringAChange) {
     runFrames(2);
     weapons.setReloadingWithAnimationActiveState(true);
