@@ -204,5 +204,118 @@ TEST_F(IKWeaponDrawTest, ADrawStraightIntoTheHandKeepsTheHandsFreeSettingOfEvery
     EXPECT_FALSE(third.leftHandDualWeaponInfo.deactivateIKIfNotAiming);
 }
 
+TEST_F(IKWeaponDrawTest, ADrawByActionPutsTheWeaponInTheHandAfterItsDelayAndGlidesToTheWalkPoseAfterTheAction) {
+    third.useDrawKeepWeaponAnimation = true;
+    third.weaponPositionInHandForDeactivateIK = pose("In Hand", {0, 0.05f, 0}, rifle->rightHandMountPoint);
+    runFrames();
+    rifle->setCurrentWeaponState(true);
+    controller.actionActive = true;
+    rifle->drawOrKeepWeaponThirdPerson(true);
+    run(0.9s);
+    EXPECT_NE(weaponTransform().parent(), rifle->rightHandMountPoint);
+    run(0.2s);
+    EXPECT_EQ(weaponTransform().parent(), rifle->rightHandMountPoint) << "After the 1 s delay.";
+    EXPECT_TRUE(weaponAt(*third.weaponPositionInHandForDeactivateIK));
+    run(0.5s);
+    EXPECT_TRUE(rifle->moving) << "The motion waits for the action.";
+
+    controller.actionActive = false;
+    runFrames(2);
+    EXPECT_EQ(weaponTransform().parent(), gun->originalParent);
+    EXPECT_EQ(leftHand.targetValue, 1);
+    EXPECT_EQ(rightHand.targetValue, 1);
+    EXPECT_TRUE(leftHand.handInPositionToAim && rightHand.handInPositionToAim);
+    EXPECT_TRUE(ik.usingWeapons);
+    EXPECT_TRUE(rifle->carryingWeapon);
+    run(0.15s);
+    EXPECT_TRUE(weaponAt(*walk)) << "At the run speed of 10.";
+}
+
+TEST_F(IKWeaponDrawTest, AHolsterByActionGripsWithTheDrawingHandThenHandsTheWeaponToItAndPlacesItInTheHolster) {
+    drawAtOnce();
+    third.useDrawKeepWeaponAnimation = true;
+    controller.actionActive = true;
+    rifle->drawOrKeepWeaponThirdPerson(false);
+    EXPECT_EQ(leftHand.targetValue, 0);
+    EXPECT_EQ(rightHand.targetValue, 1);
+    run(0.4s);
+    EXPECT_EQ(weaponTransform().parent(), gun->originalParent);
+    run(0.2s);
+    EXPECT_EQ(weaponTransform().parent(), rifle->rightHandMountPoint) << "After 0.5 s.";
+    EXPECT_EQ(rightHand.targetValue, 0);
+    EXPECT_EQ(rightHand.transformFollowByHand, rightHand.waypointFollower);
+    run(1.1s);
+    EXPECT_EQ(weaponTransform().parent(), holster) << "After the keep delay of 1 s.";
+    EXPECT_TRUE(weaponAt(*keep));
+    EXPECT_TRUE(rifle->moving);
+    controller.actionActive = false;
+    runFrames(2);
+    EXPECT_FALSE(rifle->moving);
+    EXPECT_FALSE(rifle->carryingWeapon);
+    EXPECT_FALSE(rightHand.handInPositionToAim);
+}
+
+TEST_F(IKWeaponDrawTest, QuickHolstersEndAMotionAndLetTheHandsGo) {
+    for (const bool byAction : {false, true}) {
+        drawAtOnce();
+        rifle->aimOrDrawWeaponThirdPerson(true);
+        rightHand.HandIKWeight = 1;
+        rightHand.handInPositionToAim = true;
+        if (byAction)
+            rifle->quickKeepWeaponThirdPersonAction();
+        else
+            rifle->quickKeepWeaponThirdPerson();
+        EXPECT_FALSE(rifle->aiming || rifle->carrying || rifle->moving || rifle->carryingWeapon) << byAction;
+        EXPECT_FALSE(rifle->weaponMovement.isRunning());
+        EXPECT_EQ(weaponTransform().parent(), holster);
+        EXPECT_TRUE(weaponAt(*keep));
+        EXPECT_FALSE(rightHand.handInPositionToAim);
+        EXPECT_EQ(rightHand.targetValue, 0);
+        if (byAction) {
+            EXPECT_EQ(rightHand.HandIKWeight, 0) << "By action the weights drop at once.";
+        } else {
+            EXPECT_EQ(rightHand.transformFollowByHand, rightHand.waypointFollower);
+            EXPECT_TRUE(isNear(rightHand.waypointFollower->position(), rifle->rightHandMountPoint->position()));
+        }
+    }
+}
+
+TEST_F(IKWeaponDrawTest, CarryingAndAimingHandTheirOwnSpeedsToTheCharacterAndPuttingAwayRestoresThem) {
+    third.useNewCarrySpeed = true;
+    third.newCarrySpeed = 0.6f;
+    third.canRunWhileCarrying = true;
+    third.useNewAimSpeed = true;
+    third.newAimSpeed = 0.3f;
+    third.canRunWhileAiming = false;
+    drawAtOnce();
+    EXPECT_FLOAT_EQ(controller.walkSpeed, 0.6f);
+    EXPECT_TRUE(controller.canRunThirdPersonActive);
+    rifle->aimOrDrawWeaponThirdPerson(true);
+    EXPECT_FLOAT_EQ(controller.walkSpeed, 0.3f);
+    EXPECT_FALSE(controller.canRunThirdPersonActive);
+    EXPECT_FLOAT_EQ(rifle->newAimSpeed, 0.3f) << "Copied from the view's record.";
+    rifle->quickKeepWeaponThirdPerson();
+    EXPECT_FLOAT_EQ(controller.walkSpeed, 1);
+    EXPECT_TRUE(controller.canRunThirdPersonActive);
+}
+
+TEST_F(IKWeaponDrawTest, AWeaponUnpairedSinceItsDrawApproachesItsDualKeepPoseWhenPutAway) {
+    third.rightHandDualWeaopnInfo.keepPosition = pose("Right Dual Keep", {0.1f, 0, 0}, holster);
+    third.rightHandDualWeaopnInfo.handsInfo = {hand("Dual Right", IkGoal::RightHand, true, gun->object())};
+    rifle->usingRightHandDualWeapon = true;
+    rifle->setWeaponConfiguredAsDualWeaponState(true, "Pistol");
+    rifle->setWeaponConfiguredAsDualWeaponState(false, "");
+    EXPECT_TRUE(rifle->weaponConfiguredAsDualWeaponPreviously);
+    EXPECT_FALSE(rifle->isWeaponConfiguredAsDualWeapon());
+    weapons.carryingWeaponInThirdPerson = true;
+    drawAtOnce();
+    rifle->drawOrKeepWeaponThirdPerson(false);
+    ASSERT_TRUE(runUntil([&] { return !rifle->moving; }, 3s));
+    EXPECT_EQ(rifle->currentDrawPositionTransform, third.rightHandDualWeaopnInfo.keepPosition);
+    EXPECT_FALSE(rifle->weaponConfiguredAsDualWeaponPreviously) << "The holster clears it.";
+    EXPECT_TRUE(weaponAt(*keep)) << "Put away as a single weapon, it then hangs at the single keep pose.";
+    EXPECT_FALSE(third.rightHandDualWeaopnInfo.handsInfo[0]->handInPositionToAim);
+}
+
 }  // namespace
 }  // namespace Velmora

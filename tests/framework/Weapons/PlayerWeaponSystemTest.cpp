@@ -1,8 +1,11 @@
+#include "engine/Animation/ClipPlayer.h"
 #include "engine/Audio/AudioClip.h"
+#include "engine/Audio/AudioSource.h"
 #include "engine/Content/Content.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/SphereCollider.h"
+#include "engine/Rendering/Camera.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Health/applyDamage.h"
 #include "framework/Health/health.h"
@@ -86,6 +89,30 @@ TEST_F(PlayerWeaponSystemTest, StartsWithTheAuthoredLoadAndTheMagazineBonus) {
         destroyNow(findObject("Soldier"));
         destroyNow(findObject("Log"));
     }
+}
+
+TEST_F(PlayerWeaponSystemTest, FindsWhatItWorksWithFromWhereItSits) {
+    spawnFromText(R"(
+objects:
+  Eye: {Camera: {}}
+)");
+    playerWeaponSystem& firing = spawnRifle("{}");
+    weapons->mainCamera = findObject("Eye")->getComponent<Camera>();
+    weapons->mainCameraTransform = Ref(findObject("Eye")->transform());
+    SceneObject& weapon = firing.object();
+    weapon.addComponent<AudioSource>();
+    weapon.addComponent<ClipPlayer>();
+    firing.IKWeaponManager = nullptr;
+    firing.weaponsManager = nullptr;
+    firing.getWeaponComponents();
+
+    EXPECT_EQ(firing.getIKWeaponSystem(), findComponent<IKWeaponSystem>(Inactive::Include));
+    EXPECT_EQ(firing.getPlayerWeaponsManger(), weapons);
+    EXPECT_EQ(firing.mainCamera, findObject("Eye")->getComponent<Camera>());
+    EXPECT_EQ(firing.getMainCameraTransform(), Ref(findObject("Eye")->transform()));
+    EXPECT_EQ(firing.weaponEffectsSource, weapon.getComponent<AudioSource>());
+    EXPECT_EQ(firing.weaponAnimation, weapon.getComponent<ClipPlayer>());
+    EXPECT_EQ(firing.playerCollider, findObject("Soldier")->getComponent<Collider>());
 }
 
 TEST_F(PlayerWeaponSystemTest, NamesItsObjectAfterTheWeaponAndHidesItsOwnDisplayAtStart) {
