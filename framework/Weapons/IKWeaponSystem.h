@@ -543,6 +543,10 @@ public:
     void checkHandsPosition();
     bool checkAttachmentsHUD();
     void enableAllAttachments();
+    void setHandTransform(Ref<Transform> rightHand, Ref<Transform> leftHand, Ref<Transform> newRightHandMountPoint,
+                          Ref<Transform> newLeftHandMountPoint);
+    void setWeaponAttachmentSystem(Ref<weaponAttachmentSystem> system);
+    void removeAttachmentSystem();
     // Built with the weapon's recoil, sway and shot camera noise.
     void startRecoil(bool isThirdPersonView);
     void setShotCameraNoise();

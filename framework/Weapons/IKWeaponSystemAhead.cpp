@@ -62,4 +62,16 @@ void IKWeaponSystem::checkSniperSightUsedOnWeapon(bool) {
     notBuilt();
 }
 
+void IKWeaponSystem::setHandTransform(Ref<Transform>, Ref<Transform>, Ref<Transform>, Ref<Transform>) {
+    notBuilt();
+}
+
+void IKWeaponSystem::setWeaponAttachmentSystem(Ref<weaponAttachmentSystem>) {
+    notBuilt();
+}
+
+void IKWeaponSystem::removeAttachmentSystem() {
+    notBuilt();
+}
+
 }  // namespace Velmora
