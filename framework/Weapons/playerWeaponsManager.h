@@ -925,6 +925,7 @@ private:
     /// The weapon whose fields of view count: the single one, or the right one of a pair.
     Ref<IKWeaponSystem> fovWeapon();
     void pressTrigger(const Ref<IKWeaponSystem>& handling, const Ref<playerWeaponSystem>& firing, bool& shootingFlag);
+    void releaseAutoShootTrigger();
     void pressDualTrigger(const Ref<IKWeaponSystem>& handling, const Ref<playerWeaponSystem>& firing,
                           bool& shootingFlag);
 
