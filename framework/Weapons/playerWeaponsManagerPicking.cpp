@@ -565,14 +565,17 @@ void playerWeaponsManager::addWeaponToListInRunTime(Ref<SceneObject> newWeaponOb
     updateWeaponListCount();
 
     if (addingOnRunTime) {
+        // The weapon's mesh part waits at the keep position of the view.
+        const Ref<SceneObject> parked = handling->weaponGameObject ? handling->weaponGameObject : weaponObject;
+        Transform& mesh = parked->transform();
         if (isFirstPersonActive()) {
-            weaponObject->transform().setParent(Ref(handling->transform()), Keep::LocalPose);
-            if (handling->firstPersonWeaponInfo->keepPosition)
-                weaponObject->transform().setLocalPose(handling->firstPersonWeaponInfo->keepPosition->localPosition(),
-                                                       handling->firstPersonWeaponInfo->keepPosition->localRotation());
+            if (const Ref<Transform> keep = handling->firstPersonWeaponInfo->keepPosition) {
+                mesh.setParent(Ref(handling->transform()), Keep::LocalPose);
+                mesh.setLocalPose(keep->localPosition(), keep->localRotation());
+            }
         } else if (const Ref<Transform> keep = handling->thirdPersonWeaponInfo->keepPosition) {
-            weaponObject->transform().setParent(keep->parent(), Keep::LocalPose);
-            weaponObject->transform().setLocalPose(keep->localPosition(), keep->localRotation());
+            mesh.setParent(keep->parent(), Keep::LocalPose);
+            mesh.setLocalPose(keep->localPosition(), keep->localRotation());
         }
         handling->setWeaponEnabledState(weaponEnabledState);
         addWeaponToPocketByPrefab(weaponObject->name(), weaponObject);
