@@ -36,10 +36,10 @@ public:
     void updateWeaponCurrentlySelectedIcon(int numberKey, bool state);
     void showWeaponSlotsParentWhenWeaponSelected(int numberKey);
     void updateDualWeaponSlotInfo(const std::string& rightWeaponName, const std::string& leftWeaponName);
+    void updateSingleWeaponSlotInfo(const std::string& rightWeaponName, const std::string& leftWeaponName);
     void updateQuickAccesSlotAmount(int slotIndex);
     void tryToPickUpObjectByName(const std::string& objectName);
     bool isShowWeaponSlotsAlwaysActive();
-    void updateSingleWeaponSlotInfo(const std::string& rightWeaponName, const std::string& leftWeaponName);
     /// The weapon of the first single-weapon quick slot other than the named one; empty without one.
     std::string getFirstSingleWeaponSlot(const std::string& weaponNameToAvoid);
     void checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromFireWeapon(bool state);

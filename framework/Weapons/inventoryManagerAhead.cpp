@@ -17,6 +17,10 @@ void inventoryManager::updateDualWeaponSlotInfo(const std::string&, const std::s
     notBuilt();
 }
 
+void inventoryManager::updateSingleWeaponSlotInfo(const std::string&, const std::string&) {
+    notBuilt();
+}
+
 void inventoryManager::updateQuickAccesSlotAmount(int) {
     notBuilt();
 }
@@ -28,10 +32,6 @@ void inventoryManager::tryToPickUpObjectByName(const std::string&) {
 bool inventoryManager::isShowWeaponSlotsAlwaysActive() {
     notBuilt();
     return false;
-}
-
-void inventoryManager::updateSingleWeaponSlotInfo(const std::string&, const std::string&) {
-    notBuilt();
 }
 
 std::string inventoryManager::getFirstSingleWeaponSlot(const std::string&) {

@@ -774,6 +774,7 @@ public:
     /// Draws or holsters one hand of the pair.
     void drawCurrentDualWeaponSelected(bool rightHand);
     void separateDualWeapons();
+    /// Tells the inventory's quick slots that the pair became single weapons.
     void updateSingleWeaponSlotInfo();
     /// Pairs the current weapon with another owned one.
     void drawDualWeaponsIfNotCarryingWeapons();
@@ -883,6 +884,7 @@ private:
     bool leaveCrouchForWeapons(bool alsoWhenCurrentWeaponForbidsIt);
     void chooseWeaponByKeyStep(bool isDroppingWeapon, bool checkIfMoreThanOneWeaponAvailable, bool forward);
     void leaveThirdPersonAim();
+    void takeSingleWeaponAfterThePair();
     void handRotationPointsToUpperBody(upperBodyRotationSystem& upperBody);
     void redrawInThirdPersonAtOnce(const List<Ref<IKWeaponSystem>>& weapons);
     void redrawInFirstPersonByChange(const List<Ref<IKWeaponSystem>>& weapons);

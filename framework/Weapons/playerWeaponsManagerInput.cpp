@@ -570,40 +570,39 @@ void playerWeaponsManager::drawCurrentDualWeaponSelected(bool rightHand) {
         previousSingleIKWeapon->setCurrentWeaponState(false);
         previousSingleIKWeapon = {};
     }
-    const Ref<IKWeaponSystem> weapon = rightHand ? currentRightIKWeapon : currentLeftIkWeapon;
-    const Ref<playerWeaponSystem> firing = rightHand ? currentRightWeaponSystem : currentLeftWeaponSystem;
-    if (!weapon || !firing) return;
-    currentIKWeapon = weapon;
-    currentWeaponSystem = firing;
-    weapon->setCurrentWeaponState(true);
+    const Ref<IKWeaponSystem> handWeapon = rightHand ? currentRightIKWeapon : currentLeftIkWeapon;
+    currentIKWeapon = handWeapon;
+    checkIfCurrentIkWeaponNotNull();
+    currentWeaponSystem = handWeapon->weaponSystemManager;
+    handWeapon->setCurrentWeaponState(true);
     if (showDebugLog)
-        Log::info("drawing right weapon {} {}", rightHand ? "True" : "False", weapon->getWeaponSystemName());
-    if (weapon->moving) return;
+        Log::info("drawing right weapon {} {}", rightHand ? "True" : "False", handWeapon->getWeaponSystemName());
+    if (handWeapon->isWeaponMoving()) return;
 
-    for (const Shared<IKWeaponInfo>& view : {weapon->thirdPersonWeaponInfo, weapon->firstPersonWeaponInfo}) {
+    for (IKWeaponInfo* view : {handWeapon->thirdPersonWeaponInfo.get(), handWeapon->firstPersonWeaponInfo.get()}) {
         view->dualWeaponActive = true;
         view->usedOnRightHand = rightHand;
     }
-    auto carried = [](const Ref<playerWeaponSystem>& part) {
-        return part && (part->carryingWeaponInThirdPerson || part->carryingWeaponInFirstPerson);
-    };
-    const bool drawing = !carried(firing);
+    playerWeaponSystem& firing = *currentWeaponSystem;
+    const bool drawing = !firing.carryingWeaponInThirdPerson && !firing.carryingWeaponInFirstPerson;
     if (drawing) {
         usingDualWeapon = true;
         if (mainWeaponListManager) mainWeaponListManager->usingDualWepaon = true;
         getCurrentWeaponRotation(currentRightIKWeapon);
     }
-    if (IKManager) {
-        if (rightHand)
-            IKManager->setIKWeaponsRightHandSettings(weapon->thirdPersonWeaponInfo);
-        else
-            IKManager->setIKWeaponsLeftHandSettings(weapon->thirdPersonWeaponInfo);
-        if (isThirdPersonView) IKManager->setUsingDualWeaponState(true);
-    }
-    firing->setUsingRightHandDualWeaponState(rightHand);
-    firing->setUsingDualWeaponState(true);
+    if (rightHand)
+        IKManager->setIKWeaponsRightHandSettings(handWeapon->thirdPersonWeaponInfo);
+    else
+        IKManager->setIKWeaponsLeftHandSettings(handWeapon->thirdPersonWeaponInfo);
+    if (isThirdPersonView) IKManager->setUsingDualWeaponState(true);
+    handWeapon->setUsingRightHandDualWeaponState(rightHand);
+    handWeapon->setUsingDualWeaponState(true);
+
     drawOrKeepWeapon(drawing);
 
+    auto carried = [](const Ref<playerWeaponSystem>& weapon) {
+        return weapon && (weapon->carryingWeaponInThirdPerson || weapon->carryingWeaponInFirstPerson);
+    };
     if (carried(currentRightWeaponSystem) || carried(currentLeftWeaponSystem)) {
         if (isThirdPersonView)
             carryingWeaponInThirdPerson = true;
@@ -611,26 +610,30 @@ void playerWeaponsManager::drawCurrentDualWeaponSelected(bool rightHand) {
             carryingWeaponInFirstPerson = true;
         enableOrDisableWeaponsHUD(true);
     } else {
-        // The pair was put away: one of its weapons becomes the single weapon.
-        usingDualWeapon = false;
-        disableDualWeaponStateOnWeapons();
-        if (settingSingleWeaponFromNumberKeys) {
-            if (currentRightIKWeapon) currentRightIKWeapon->setCurrentWeaponState(false);
-            if (currentLeftIkWeapon) currentLeftIkWeapon->setCurrentWeaponState(false);
-            setWeaponByName(singleWeaponNameToChangeFromNumberkeys);
-            settingSingleWeaponFromNumberKeys = false;
-        } else {
-            if (setRightWeaponAsCurrentSingleWeapon && currentRightIKWeapon && currentRightIKWeapon->weaponEnabled) {
-                setWeaponByName(currentRightIKWeapon->getWeaponSystemName());
-            } else if (currentLeftIkWeapon && currentLeftIkWeapon->weaponEnabled) {
-                if (!setRightWeaponAsCurrentSingleWeapon) currentIKWeapon = currentRightIKWeapon;
-                setWeaponByName(currentLeftIkWeapon->getWeaponSystemName());
-            }
-            setRightWeaponAsCurrentSingleWeapon = true;
-        }
-        weaponChanged();
+        takeSingleWeaponAfterThePair();
     }
     disableFreeFireModeState();
+}
+
+// The pair is away: the weapon asked for, or one of the pair, is the single weapon again.
+void playerWeaponsManager::takeSingleWeaponAfterThePair() {
+    usingDualWeapon = false;
+    disableDualWeaponStateOnWeapons();
+    if (settingSingleWeaponFromNumberKeys) {
+        for (const Ref<IKWeaponSystem>& weapon : {currentRightIKWeapon, currentLeftIkWeapon})
+            if (weapon) weapon->setCurrentWeaponState(false);
+        setWeaponByName(singleWeaponNameToChangeFromNumberkeys);
+        settingSingleWeaponFromNumberKeys = false;
+    } else {
+        if (setRightWeaponAsCurrentSingleWeapon && currentRightIKWeapon && currentRightIKWeapon->weaponEnabled) {
+            setWeaponByName(currentRighWeaponName);
+        } else if (currentLeftIkWeapon && currentLeftIkWeapon->weaponEnabled) {
+            if (!setRightWeaponAsCurrentSingleWeapon) currentIKWeapon = currentRightIKWeapon;
+            setWeaponByName(currentLeftWeaponName);
+        }
+        setRightWeaponAsCurrentSingleWeapon = true;
+    }
+    weaponChanged();
 }
 
 void playerWeaponsManager::separateDualWeapons() {
@@ -638,8 +641,9 @@ void playerWeaponsManager::separateDualWeapons() {
     if (carryingDualWeaponsPreviously) keepDualWeapons();
     usingDualWeapon = false;
     disableDualWeaponStateOnWeapons();
-    if (currentRightIKWeapon) currentRightIKWeapon->setWeaponConfiguredAsDualWeaponState(false, "");
-    if (currentLeftIkWeapon) currentLeftIkWeapon->setWeaponConfiguredAsDualWeaponState(false, "");
+    for (const Ref<IKWeaponSystem>& weapon : {currentRightIKWeapon, currentLeftIkWeapon})
+        if (weapon) weapon->setWeaponConfiguredAsDualWeaponState(false, "");
+    // The switch step draws the single weapon once the pair is away.
     changingWeapon = true;
     keepingWeapon = true;
     changingDualWeapon = false;

@@ -617,7 +617,9 @@ void playerWeaponsManager::getAnimatorElements(bool force) {
 // Assigning the hands of a pair
 
 void playerWeaponsManager::setCurrentRightIkWeaponByName(const std::string& weaponName) {
-    for (const Ref<IKWeaponSystem>& weapon : weaponsList) {
+    updateWeaponListCount();
+    for (int i = 0; i < weaponListCount; ++i) {
+        const Ref<IKWeaponSystem> weapon = weaponsList[i];
         if (!weapon->weaponEnabled || weapon->getWeaponSystemName() != weaponName) continue;
         if (currentRightIKWeapon) currentRightIKWeapon->setCurrentWeaponState(false);
         currentRightIKWeapon = weapon;
@@ -626,7 +628,9 @@ void playerWeaponsManager::setCurrentRightIkWeaponByName(const std::string& weap
 }
 
 void playerWeaponsManager::setCurrentLeftIKWeaponByName(const std::string& weaponName) {
-    for (const Ref<IKWeaponSystem>& weapon : weaponsList) {
+    updateWeaponListCount();
+    for (int i = 0; i < weaponListCount; ++i) {
+        const Ref<IKWeaponSystem> weapon = weaponsList[i];
         if (!weapon->weaponEnabled || weapon->getWeaponSystemName() != weaponName) continue;
         if (currentLeftIkWeapon) currentLeftIkWeapon->setCurrentWeaponState(false);
         currentLeftIkWeapon = weapon;
