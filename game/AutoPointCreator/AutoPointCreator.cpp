@@ -10,6 +10,7 @@
 #include "game/Utils/Shuffler.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
+#include "game/shooter/World/InfoReader.h"
 
 using namespace engine;
 
@@ -55,6 +56,7 @@ void AutoPointCreator::onStart() {
         PlayerExperienceBehavior::OnDiedBigMutantStaticEvent.subscribe(this, &AutoPointCreator::OnDieBigMutant);
     if (!setting->isManualSetCreatePoint) createPoints = getComponentsInChildren<CreatePoint>();
     Shuffle();
+    if (waveCount() > 0) leadIn = setting->autoPointCreatorDatas[0].timeCreate;
     resumeScenario();
     if (setting->isSaveObjects && Preferences::has(WorldSystem::NAME_WORLD)) OnLoad();
 
@@ -164,9 +166,10 @@ Routine AutoPointCreator::playWave(AutoPointCreatorData wave, Ref<WorldSystem> w
         OnStartAutoCreateEvent(wanted, wave);
     }
 
-    const float countdown = setting->isTimeWait ? wave.timeCreate : 0;
+    const float countdown = countdownOf(wave);
     const float step = setting->isTimeWait ? setting->stepTime : stepWithoutCountdown;
     while (counterTime <= countdown) {
+        while (isHeld()) co_await nextFrame();
         counterTime += step;
         OnUpdateTimeAutoCreateEvent(counterTime, wave);
         co_await seconds(step);
@@ -180,8 +183,17 @@ Routine AutoPointCreator::playWave(AutoPointCreatorData wave, Ref<WorldSystem> w
     OnFinishAutoCreateEvent(wave);
 }
 
+float AutoPointCreator::countdownOf(const AutoPointCreatorData& wave) const {
+    return setting->isTimeWait ? std::max(wave.timeCreate, leadIn) : 0;
+}
+
+bool AutoPointCreator::isHeld() const {
+    return setting->isTimeWait && InfoReader::isUnderWay();
+}
+
 void AutoPointCreator::finishWave() {
     counterTime = 0;
+    leadIn = 0;
     createPoints[currentIndexPoint]->SetIsActive(false);
     createPoints[currentIndexPoint]->SetName("");
     SetCurrentIndexPoint(currentIndexPoint + 1);
