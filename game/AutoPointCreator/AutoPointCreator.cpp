@@ -1,6 +1,7 @@
 #include "game/AutoPointCreator/AutoPointCreator.h"
 
 #include "engine/Injection/Container.h"
+#include "engine/Scene/Beat.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Storage/Preferences.h"
 #include "game/AutoPointCreator/CreatePoint.h"
@@ -168,17 +169,23 @@ Routine AutoPointCreator::playWave(AutoPointCreatorData wave, Ref<WorldSystem> w
 
     const float countdown = countdownOf(wave);
     const float step = setting->isTimeWait ? setting->stepTime : stepWithoutCountdown;
+    // On a beat, or each step would last a part of a frame longer, and a minute's countdown seconds longer at a low
+    // frame rate.
+    Beat beat;
     while (counterTime <= countdown) {
-        while (isHeld()) co_await nextFrame();
+        if (isHeld()) {
+            while (isHeld()) co_await nextFrame();
+            beat = Beat();
+        }
         counterTime += step;
         OnUpdateTimeAutoCreateEvent(counterTime, wave);
-        co_await seconds(step);
+        co_await beat.next(step);
     }
     if (id < 0) co_return;
 
     for (int made = 0; made < wanted; ++made) {
         OnCreateGameObject(createPoints[currentIndexPoint], wave.prefab, world, id, -1);
-        co_await seconds(timeBetweenUnits);
+        co_await beat.next(timeBetweenUnits);
     }
     OnFinishAutoCreateEvent(wave);
 }
