@@ -79,6 +79,21 @@ INSTANTIATE_TEST_SUITE_P(Attackers, FrameRateTest,
                                          Fight{"raiderWithFlamethrower", {0, 0, 5}}),
                          [](const auto& info) { return std::string(info.param.kind); });
 
+TEST_F(RateTest, AHeldTriggerFiresAtTheGunsRateAtEveryFrameRate) {
+    for (const int rate : {60, 30, 20}) {
+        enterRange();
+        weapon().SetBullet(1000, 1000);
+        int shots = 0;
+        const Connection counting =
+            PlayerWeapon::OnFireOutBulletEvent.connect([&](Ref<InventoryWeaponUp>, int, int) { ++shots; });
+        for (const float end = Time::now() + 3; Time::now() < end;) {
+            Events::FireRequested.Call();
+            runFrame(rate);
+        }
+        EXPECT_NEAR(shots, 3 / weapon().ShootFrequency, 1) << rate << " frames a second";
+    }
+}
+
 TEST_F(RateTest, AWaveComesAtTheSameTimeAtEveryFrameRate) {
     const float atSixty = firstWave(60);
     EXPECT_NEAR(atSixty, 62, 0.1f) << "a second's delay, and 61 steps of countdown";
