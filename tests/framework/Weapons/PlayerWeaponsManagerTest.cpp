@@ -304,6 +304,27 @@ TEST_F(PlayerWeaponsManagerTest, AChangeInFirstPersonHolstersTheOldWeaponThenDra
     EXPECT_FALSE(weapon("Rifle").currentWeapon);
 }
 
+TEST_F(PlayerWeaponsManagerTest, DyingDuringAChangeFinishesItWithoutDrawingAndRevivalKeepsTheNewWeapon) {
+    findComponent<playerCamera>()->firstPersonActive = true;
+    pastTheStartOfTheGame();
+    pressDigit(1);
+    pressDigit(1);
+    ASSERT_TRUE(runUntil([&] { return !weapon("Rifle").isWeaponMoving(); }, 3s));
+    pressDigit(2);
+    weapons.setDeadState(true);
+    ASSERT_TRUE(runUntil([&] { return !weapons.weaponsAreMoving(); }, 3s));
+    EXPECT_EQ(current(), "Pistol");
+    EXPECT_FALSE(drawn());
+    EXPECT_FALSE(weapons.canMove);
+
+    weapons.extraRotation = 12;
+    weapons.setDeadState(false);
+    runFrames(1);
+    EXPECT_TRUE(weapons.canMove);
+    EXPECT_EQ(weapons.extraRotation, 0);
+    EXPECT_EQ(current(), "Pistol");
+}
+
 TEST_F(PlayerWeaponsManagerTest, AViewChangeRedrawsInFirstPersonThroughAChangeAndInThirdPersonAtOnce) {
     weapons.useQuickDrawWeapon = true;
     runFrames(2);
