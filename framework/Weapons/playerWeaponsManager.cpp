@@ -105,11 +105,13 @@ void playerWeaponsManager::handEnabledWeaponsToInventory() {
         const Ref<IKWeaponSystem> weapon = weaponsList[i];
         if (!weapon->weaponEnabled) continue;
         currentIKWeaponToCheck = weapon;
-        inventoryInfo* entry =
+        const inventoryInfo* entry =
             mainInventoryListManager->getInventoryInfoFromCategoryListByName(weapon->getWeaponSystemName());
         if (!entry) continue;
-        entry->amount = 1;
-        playerInventoryManager->tryToPickUpObject(*entry);
+        // One of each, without touching the catalogue's own record.
+        inventoryInfo single = *entry;
+        single.amount = 1;
+        playerInventoryManager->tryToPickUpObject(single);
     }
 }
 

@@ -741,6 +741,7 @@ private:
     void takeUnsetReferencesFromHub();
     /// Warns once when there is no controller to follow; the hooks then do nothing.
     bool hasController();
+    void resolveMainCamera();
     void handEnabledWeaponsToInventory();
     /// Takes the current weapon's aim settings and marks its key as chosen, without drawing it.
     void refreshSelectionWithoutDrawing();

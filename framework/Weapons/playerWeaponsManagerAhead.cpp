@@ -1,3 +1,4 @@
+#include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Player/AnimatorIK/headTrack.h"
@@ -76,6 +77,29 @@ void playerWeaponsManager::setPlayerControllerMovementOriginalValues() {
     }
 }
 
+// The hooks that only hand a value on to the character's own parts answer for real: a weapon reads them as it starts
+// and on every shot.
+
+bool playerWeaponsManager::isUsingScreenSpaceCamera() {
+    return playerCameraManager->isUsingScreenSpaceCamera();
+}
+
+Vec3 playerWeaponsManager::getCurrentNormal() {
+    return playerManager->getCurrentNormal();
+}
+
+bool playerWeaponsManager::isPlayerOnZeroGravityMode() {
+    return playerManager->zeroGravityModeOn;
+}
+
+void playerWeaponsManager::setVisibleToAIState(bool state) {
+    playerManager->setVisibleToAIState(state);
+}
+
+void playerWeaponsManager::externalForce(Vec3 force) {
+    playerManager->externalForce(force);
+}
+
 void playerWeaponsManager::setPlayerControllerCurrentIdleIDValue(int value) {
     playerManager->setCurrentIdleIDValue(value);
 }
@@ -113,29 +137,6 @@ Ref<Transform> playerWeaponsManager::getPlayerManagersParentGameObject() {
     return Ref(playerManager->getPlayerManagersParentObject()->transform());
 }
 
-// The hooks that only hand a value on to the character's own parts answer for real: a weapon reads them as it starts
-// and on every shot.
-
-bool playerWeaponsManager::isUsingScreenSpaceCamera() {
-    return playerCameraManager->isUsingScreenSpaceCamera();
-}
-
-Vec3 playerWeaponsManager::getCurrentNormal() {
-    return playerManager->getCurrentNormal();
-}
-
-bool playerWeaponsManager::isPlayerOnZeroGravityMode() {
-    return playerManager->zeroGravityModeOn;
-}
-
-void playerWeaponsManager::setVisibleToAIState(bool state) {
-    playerManager->setVisibleToAIState(state);
-}
-
-void playerWeaponsManager::externalForce(Vec3 force) {
-    playerManager->externalForce(force);
-}
-
 void playerWeaponsManager::checkShakeUpperBodyRotationCoroutine(float extraAngleValue, float speedValue) {
     if (!ignoreUpperBodyRotationSystem)
         upperBodyRotationManager->checkShakeUpperBodyRotationCoroutine(extraAngleValue, speedValue);
@@ -148,13 +149,20 @@ void playerWeaponsManager::checkDualWeaponShakeUpperBodyRotationCoroutine(float 
 }
 
 Ref<Camera> playerWeaponsManager::getMainCamera() {
-    notBuilt();
+    resolveMainCamera();
     return mainCamera;
 }
 
 Ref<Transform> playerWeaponsManager::getMainCameraTransform() {
-    notBuilt();
+    resolveMainCamera();
     return mainCameraTransform;
+}
+
+void playerWeaponsManager::resolveMainCamera() {
+    if (mainCameraAssigned || mainCamera) return;
+    mainCamera = playerCameraManager->getMainCamera();
+    if (mainCamera) mainCameraTransform = mainCamera->object().transform();
+    mainCameraAssigned = true;
 }
 
 void playerWeaponsManager::setWeaponPartLayer(Ref<SceneObject>) {
@@ -172,8 +180,7 @@ void playerWeaponsManager::removeLocatedEnemiesIcons(Ref<SceneObject>) {
 }
 
 bool playerWeaponsManager::isUsingFreeFireMode() {
-    notBuilt();
-    return false;
+    return usingFreeFireMode;
 }
 
 void playerWeaponsManager::useAmmoFromInventory(const std::string&, int) {

@@ -1,6 +1,7 @@
 #include "framework/Weapons/playerWeaponsManager.h"
 
 #include "engine/Scene/Scene.h"
+#include "framework/Weapons/playerWeaponSystem.h"
 
 namespace Velmora {
 
@@ -27,7 +28,8 @@ void playerWeaponsManager::disableDualWeaponStateOnWeapons() {
     notBuilt();
 }
 
-void playerWeaponsManager::setWeaponRemainAmmoFromInventory(Ref<playerWeaponSystem>) {
+void playerWeaponsManager::setWeaponRemainAmmoFromInventory(Ref<playerWeaponSystem> weaponToCheck) {
+    if (!weaponToCheck->isUseRemainAmmoFromInventoryActive()) return;
     notBuilt();
 }
 

@@ -227,7 +227,7 @@ void playerWeaponsManager::setWeaponsParent(bool isFirstPerson, bool settingInEd
             weaponsParent->setLocalRotation(originalWeaponsRotationThirdPerson);
         }
     }
-    const int layer = isFirstPerson ? Layers::named(weaponsLayer) : Layers::standard;
+    const int layer = isFirstPerson ? Layers::find(weaponsLayer).value_or(Layers::standard) : Layers::standard;
 
     updateWeaponListCount();
     for (int i = 0; i < weaponListCount; ++i) {
