@@ -5,8 +5,12 @@
 #include "engine/Rendering/Light.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/Scene.h"
+#include "framework/Health/applyDamage.h"
+#include "framework/Others/VLM_Utils.h"
 #include "framework/PoolingSystem/VLM_PoolingSystem.h"
+#include "framework/Projectiles/noiseMeshSystem.h"
 #include "framework/Projectiles/projectileSystem.h"
+#include "framework/Weapons/weaponShellSystem.h"
 
 namespace Velmora::fireWeaponShots {
 
@@ -18,6 +22,8 @@ namespace {
 constexpr float missedTrailLength = 50;
 /// The missed trail runs at this part of its usual speed.
 constexpr float missedTrailSpeedMultiplier = 0.3f;
+/// Muzzle particles that no pool takes back are destroyed after this many seconds.
+constexpr float muzzleParticlesLifetime = 1;
 
 }  // namespace
 
@@ -55,6 +61,46 @@ Routine flashLight(Ref<Light> light, float duration) {
     light->setEnabled(true);
     co_await seconds(duration);
     light->setEnabled(false);
+}
+
+Ref<SceneObject> spawnAtMuzzle(Ref<SceneObject> prefab, Ref<Transform> muzzle, bool pooled, int poolCapacity) {
+    const Ref<SceneObject> particles = spawn(prefab, muzzle->position(), muzzle->rotation(), pooled, poolCapacity);
+    particles->transform().setParent(muzzle);
+    if (!pooled) destroy(particles, muzzleParticlesLifetime);
+    return particles;
+}
+
+Ref<SceneObject> ejectShell(Ref<SceneObject> shell, const Transform& point, float force, bool pooled, int poolCapacity,
+                            Ref<Collider> shooter, const List<Audio::AudioElement>& dropSounds,
+                            Audio::AudioElement& dropSound) {
+    const Ref<SceneObject> casing = spawn(shell, point.position(), point.rotation(), pooled, poolCapacity);
+    if (!dropSounds.empty()) dropSound = dropSounds[Random::range(0, dropSounds.count())];
+    if (const Ref<weaponShellSystem> casingSystem = casing->getComponent<weaponShellSystem>())
+        casingSystem->setShellValues(point.right() * (force * VLM_Utils::getCurrentScaleTime()), shooter, dropSound);
+    return casing;
+}
+
+Ref<SceneObject> keepShell(List<Ref<SceneObject>>& shells, Ref<SceneObject> casing, int most, bool pooled) {
+    shells.add(casing);
+    if (shells.count() <= most) return nullptr;
+    const Ref<SceneObject> oldest = shells[0];
+    shells.removeAt(0);
+    remove(oldest, pooled);
+    return oldest;
+}
+
+void makeNoise(const shotNoise& noise, Vec3 position, const std::string& managerName, Ref<noiseMeshSystem>& manager,
+               bool& managerFound) {
+    if (noise.useDetection)
+        applyDamage::sendNoiseSignal(noise.radius, position, noise.detectionLayer, noise.decibels, noise.forceDetection,
+                                     noise.showGizmo, noise.id);
+    if (!noise.useMesh) return;
+    if (!managerFound) {
+        VLM_Utils::instantiateMainManagerOnSceneWithType<noiseMeshSystem>(managerName);
+        manager = findComponent<noiseMeshSystem>();
+        managerFound = bool(manager);
+    }
+    if (manager) manager->addNoiseMesh(noise.radius, position + Vec3::up, noise.expandSpeed);
 }
 
 void resolveRayShot(projectileSystem& projectile, const rayShot& shot) {

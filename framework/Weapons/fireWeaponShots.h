@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/Physics/RayHit.h"
+#include "framework/Audio/AudioElement.h"
 #include "framework/Framework.h"
 #include "framework/Projectiles/projectileInfo.h"
 
@@ -12,6 +13,7 @@ class Light;
 
 namespace Velmora {
 
+class noiseMeshSystem;
 class projectileSystem;
 
 /// What every fire weapon does alike with a shot, whatever component fires it: the rays that look past the shooter,
@@ -36,6 +38,42 @@ Vec3 randomSpread(float amount);
 
 /// Switches the light on, and off again after `duration` seconds.
 Routine flashLight(Ref<engine::Light> light, float duration);
+
+/// Muzzle particles at the muzzle, riding along with it; those that no pool takes back go after a second.
+Ref<SceneObject> spawnAtMuzzle(Ref<SceneObject> prefab, Ref<Transform> muzzle, bool pooled, int poolCapacity);
+
+/// One casing thrown out of `point` along its right with `force` (scaled for slow motion), kept off the shooter.
+/// Its drop sound is drawn from `dropSounds` into `dropSound`; without any, the last one drawn stays.
+Ref<SceneObject> ejectShell(Ref<SceneObject> shell, const Transform& point, float force, bool pooled, int poolCapacity,
+                            Ref<engine::Collider> shooter, const List<Audio::AudioElement>& dropSounds,
+                            Audio::AudioElement& dropSound);
+/// Keeps a casing for removal later; once more than `most` wait, the oldest goes at once and is answered.
+Ref<SceneObject> keepShell(List<Ref<SceneObject>>& shells, Ref<SceneObject> casing, int most, bool pooled);
+
+/// What a shot's noise is made of.
+struct shotNoise {
+    float radius = 0;  ///< Of the signal, and the ring's scale.
+    float expandSpeed = 0;
+    bool useDetection = false;  ///< Tell the AI.
+    LayerMask detectionLayer;
+    bool showGizmo = false;
+    int id = -1;
+    bool useMesh = true;  ///< Show the growing ring.
+    float decibels = 1;
+    bool forceDetection = false;
+};
+
+template <class Settings>
+shotNoise noiseOf(const Settings& settings) {
+    return {settings.noiseRadius,         settings.noiseExpandSpeed,        settings.useNoiseDetection,
+            settings.noiseDetectionLayer, settings.showNoiseDetectionGizmo, settings.noiseID,
+            settings.useNoiseMesh,        settings.noiseDecibels,           settings.forceNoiseDetection};
+}
+
+/// Tells the AI around `position` and shows the ring just above it. The scene's ring manager, named `managerName`, is
+/// looked for (and made) on every shot until one is found, then kept in `manager`.
+void makeNoise(const shotNoise& noise, Vec3 position, const std::string& managerName, Ref<noiseMeshSystem>& manager,
+               bool& managerFound);
 
 /// Where a shot resolved along a ray goes, and what it draws on the way.
 struct rayShot {

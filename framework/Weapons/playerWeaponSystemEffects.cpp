@@ -1,11 +1,8 @@
 #include "engine/Audio/AudioSource.h"
-#include "engine/Core/Random.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Audio/AudioPlayer.h"
-#include "framework/Health/applyDamage.h"
 #include "framework/Others/VLM_Utils.h"
-#include "framework/Projectiles/noiseMeshSystem.h"
 #include "framework/Weapons/fireWeaponShots.h"
 #include "framework/Weapons/playerWeaponSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
@@ -83,22 +80,10 @@ void playerWeaponSystem::playDryFireSound() {
 }
 
 void playerWeaponSystem::makeShotNoise() {
-    const weaponInfo& settings = weaponSettings;
-    if (silencerActive || !settings.useNoise) return;
-    const Vec3 position = playerControllerGameObject->transform().position();
-    if (settings.useNoiseDetection)
-        applyDamage::sendNoiseSignal(settings.noiseRadius, position, settings.noiseDetectionLayer,
-                                     settings.noiseDecibels, settings.forceNoiseDetection,
-                                     settings.showNoiseDetectionGizmo, settings.noiseID);
-    if (!settings.useNoiseMesh) return;
-
-    if (!noiseMeshManagerFound) {
-        VLM_Utils::instantiateMainManagerOnSceneWithType<noiseMeshSystem>(mainNoiseMeshManagerName);
-        noiseMeshManager = findComponent<noiseMeshSystem>();
-        noiseMeshManagerFound = bool(noiseMeshManager);
-    }
-    if (noiseMeshManager)
-        noiseMeshManager->addNoiseMesh(settings.noiseRadius, position + Vec3::up, settings.noiseExpandSpeed);
+    if (silencerActive || !weaponSettings.useNoise) return;
+    fireWeaponShots::makeNoise(fireWeaponShots::noiseOf(weaponSettings),
+                               playerControllerGameObject->transform().position(), mainNoiseMeshManagerName,
+                               noiseMeshManager, noiseMeshManagerFound);
 }
 
 void playerWeaponSystem::createShells() {
@@ -126,23 +111,14 @@ void playerWeaponSystem::ejectShells() {
     if (!settings.shell) return;
 
     for (const Ref<Transform>& point : settings.shellPosition) {
-        newShellClone = fireWeaponShots::spawn(settings.shell, point->position(), point->rotation(),
-                                               projectilesPoolEnabled, maxAmountOfPoolElementsOnWeapon);
-        if (!settings.shellDropAudioElements.empty())
-            newClipToShell = settings.shellDropAudioElements[Random::range(0, settings.shellDropAudioElements.count())];
+        newShellClone = fireWeaponShots::ejectShell(settings.shell, *point, settings.shellEjectionForce,
+                                                    projectilesPoolEnabled, maxAmountOfPoolElementsOnWeapon,
+                                                    playerCollider, settings.shellDropAudioElements, newClipToShell);
         newWeaponShellSystem = newShellClone->getComponent<weaponShellSystem>();
-        if (newWeaponShellSystem)
-            newWeaponShellSystem->setShellValues(
-                point->right() * (settings.shellEjectionForce * VLM_Utils::getCurrentScaleTime()), playerCollider,
-                newClipToShell);
-
         if (!settings.removeDroppedShellsAfterTime) continue;
-        shells.add(newShellClone);
-        if (shells.count() > settings.maxAmountOfShellsBeforeRemoveThem) {
-            currentShellToRemove = shells[0];
-            shells.removeAt(0);
-            fireWeaponShots::remove(currentShellToRemove, projectilesPoolEnabled);
-        }
+        if (const Ref<SceneObject> removed = fireWeaponShots::keepShell(
+                shells, newShellClone, settings.maxAmountOfShellsBeforeRemoveThem, projectilesPoolEnabled))
+            currentShellToRemove = removed;
         shellsActive = true;
         shellsOnSceneToRemove = true;
     }

@@ -28,8 +28,6 @@ constexpr float wallTestBehindMuzzle = 0.4f;
 constexpr float crossingTestExtraLength = 2;
 /// The velocity change of a lobbed shot that has no point to land on.
 constexpr float lobWithoutTargetSpeed = 100;
-/// Muzzle particles that no pool takes back are destroyed after this many seconds.
-constexpr float muzzleParticlesLifetime = 1;
 
 bool isUnreachable(Vec3 velocity) {
     return (velocity + Vec3::one).lengthSquared() < 1e-10f;
@@ -194,13 +192,10 @@ void playerWeaponSystem::shakeCameraForShot() {
 void playerWeaponSystem::spawnMuzzleParticles(bool isThirdPersonView) {
     if (!weaponSettings.shootParticles) return;
     for (const Ref<Transform>& muzzle : weaponSettings.projectilePosition) {
-        newMuzzleParticlesClone =
-            fireWeaponShots::spawn(weaponSettings.shootParticles, muzzle->position(), muzzle->rotation(),
-                                   projectilesPoolEnabled, maxAmountOfPoolElementsOnWeapon);
-        newMuzzleParticlesClone->transform().setParent(muzzle);
+        newMuzzleParticlesClone = fireWeaponShots::spawnAtMuzzle(
+            weaponSettings.shootParticles, muzzle, projectilesPoolEnabled, maxAmountOfPoolElementsOnWeapon);
         if (!isThirdPersonView && weaponSettings.setShootParticlesLayerOnFirstPerson)
             weaponsManager->setWeaponPartLayer(newMuzzleParticlesClone);
-        if (!projectilesPoolEnabled) destroy(newMuzzleParticlesClone, muzzleParticlesLifetime);
     }
 }
 

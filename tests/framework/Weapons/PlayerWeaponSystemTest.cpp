@@ -5,7 +5,9 @@
 #include "engine/Physics/SphereCollider.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Health/applyDamage.h"
+#include "framework/Health/health.h"
 #include "framework/Projectiles/projectileInfo.h"
+#include "framework/Projectiles/projectileSystem.h"
 #include "framework/Weapons/IKWeaponSystem.h"
 #include "framework/Weapons/fireWeaponShots.h"
 #include "framework/Weapons/playerWeaponSystem.h"
@@ -13,6 +15,7 @@
 #include "framework/Weapons/weaponObjectInfo.h"
 #include "framework/Weapons/weaponPartstToRemoveOnPickupCreation.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Recorder.h"
 
 namespace Velmora {
 namespace {
@@ -27,6 +30,7 @@ protected:
     playerWeaponSystem& spawnRifle(const std::string& firing, const std::string& manager = "{}") {
         spawnFromText(R"(
 objects:
+  Log: {Recorder: }
   Soldier:
     CapsuleCollider: {}
     playerCamera: {enabled: false}
@@ -80,6 +84,7 @@ TEST_F(PlayerWeaponSystemTest, StartsWithTheAuthoredLoadAndTheMagazineBonus) {
         EXPECT_EQ(firing.getProjectilesInMagazine(), test.rounds);
         EXPECT_EQ(firing.getMagazineSize(), test.capacity);
         destroyNow(findObject("Soldier"));
+        destroyNow(findObject("Log"));
     }
 }
 
@@ -253,6 +258,47 @@ TEST_F(PlayerWeaponSystemTest, TheUpdateRunsUntilFiveSecondsAfterTheWeaponStopsB
     EXPECT_FALSE(firing.isWeaponUpdateActive());
 }
 
+TEST_F(PlayerWeaponSystemTest, DrawingAndHolsteringFireTheEventsOfTheView) {
+    playerWeaponSystem& firing = spawnRifle(R"({weaponSettings: {
+        useStartDrawAction: true, startDrawAction: {Log.note: drawn},
+        useStopDrawAction: true, stopDrawAction: {Log.note: holstered},
+        useStartDrawActionThirdPerson: true, startDrawActionThirdPerson: {Log.note: drawn in third person},
+        useStopDrawActionThirdPerson: true, stopDrawActionThirdPerson: {Log.note: holstered in third person},
+        useStartDrawActionFirstPerson: true, startDrawActionFirstPerson: {Log.note: drawn in first person}}})");
+    firing.setWeaponCarryState(true, false);
+    firing.setWeaponCarryState(false, false);
+    EXPECT_EQ(findComponent<testing::Recorder>()->heard,
+              (List<std::string>{"drawn", "drawn in third person", "holstered", "holstered in third person"}));
+}
+
+TEST_F(PlayerWeaponSystemTest, AnEmptyMagazineReloadsOnAnAimThatComesWellAfterTheLastOne) {
+    playerWeaponSystem& firing = spawnRifle("{weaponSettings: {ammoPerClip: 30, clipSize: 0, remainAmmo: 60}}");
+    firing.setWeaponAimState(true, false);
+    EXPECT_FALSE(firing.isWeaponReloading());  // The first aim of a weapon never reloads.
+    firing.setWeaponAimState(false, false);
+    run(0.1s);
+    firing.setWeaponAimState(true, false);
+    EXPECT_FALSE(firing.isWeaponReloading());
+    firing.setWeaponAimState(false, false);
+    run(0.5s);
+    firing.setWeaponAimState(true, false);
+    EXPECT_TRUE(firing.isWeaponReloading());
+    findObject("Rifle", Inactive::Include)->setActive(false);
+}
+
+TEST_F(PlayerWeaponSystemTest, AnAimedWeaponWithAnEmptyMagazineReloadsByItself) {
+    playerWeaponSystem& firing = spawnRifle("{weaponSettings: {ammoPerClip: 30, clipSize: 0, remainAmmo: 60}}");
+    firing.setCurrentWeaponState(true);
+    firing.activateWeaponUpdate();
+    firing.setWeaponAimState(true, false);
+    run(0.2s);
+    EXPECT_FALSE(firing.isWeaponReloading());  // Not while the aim has only just begun.
+    run(0.2s);
+    EXPECT_TRUE(firing.isWeaponReloading());
+    EXPECT_TRUE(firing.checkReloadWeaponState);
+    findObject("Rifle", Inactive::Include)->setActive(false);
+}
+
 class FireWeaponShotsTest : public EngineTest {};
 
 TEST_F(FireWeaponShotsTest, AShotTakesTheSwitchedGroupsOnlyWhenSwitchedOnButAlwaysTheAntidote) {
@@ -308,6 +354,79 @@ objects:
 
     // A ray that meets only the shooter meets nothing.
     EXPECT_FALSE(fireWeaponShots::castPastShooter({0, 0, -2}, Vec3::back, infinity, Physics::defaultLayers, shooter));
+}
+
+TEST_F(FireWeaponShotsTest, ARayShotHitsWhatLiesPastTheShooterAndAMissIsTakenAway) {
+    spawnFromText(R"(
+objects:
+  Shooter: {position: [0, 1, 0], SphereCollider: {radius: 0.5}}
+  Dummy: {position: [0, 1, 8], BoxCollider: {size: [1, 2, 1]}, health: {healthAmount: 100}}
+  Hit: {projectileSystem: {}}
+  Miss: {projectileSystem: {}}
+)");
+    const auto fire = [&](const char* name, Vec3 direction) {
+        const Ref<projectileSystem> projectile = findObject(name)->getComponent<projectileSystem>();
+        auto info = makeShared<projectileInfo>();
+        info->projectileDamage = 10;
+        info->targetToDamageLayer = Physics::defaultLayers;
+        info->owner = findObject("Shooter");
+        projectile->setProjectileInfo(info);
+        fireWeaponShots::rayShot shot;
+        shot.origin = {0, 1, -2};  // Behind the shooter, as a camera over the shoulder.
+        shot.direction = direction;
+        shot.length = infinity;
+        shot.layers = Physics::defaultLayers;
+        shot.shooter = findObject("Shooter")->getComponent<Collider>();
+        fireWeaponShots::resolveRayShot(*projectile, shot);
+    };
+
+    fire("Hit", Vec3::forward);
+    fire("Miss", Vec3::up);
+    runFrames(2);
+    EXPECT_EQ(findObject("Dummy")->getComponent<health>()->healthAmount, 90);
+    EXPECT_FALSE(findObject("Miss"));
+}
+
+TEST_F(FireWeaponShotsTest, CasingsAreKeptUpToTheLimitAndTheOldestGoesFirst) {
+    spawnFromText(R"(
+objects:
+  Casing: {active: false}
+  Port: {position: [0, 1, 0], rotation: 90}
+)");
+    const Ref<SceneObject> casing = findObject("Casing", Inactive::Include);
+    const Transform& port = findObject("Port")->transform();
+    const Shared<AudioClip> clink = makeShared<AudioClip>();
+    List<Audio::AudioElement> dropSounds(1);
+    dropSounds[0].clip = clink;
+    Audio::AudioElement dropSound;
+
+    List<Ref<SceneObject>> kept;
+    List<Ref<SceneObject>> thrown;
+    for (int shot = 0; shot < 16; shot++) {
+        thrown.add(fireWeaponShots::ejectShell(casing, port, 100, true, 30, nullptr, dropSounds, dropSound));
+        fireWeaponShots::keepShell(kept, thrown.back(), 15, true);
+    }
+    EXPECT_EQ(kept.count(), 15);
+    EXPECT_EQ(kept[0], thrown[1]);
+    EXPECT_FALSE(thrown[0]->active());  // Back in its pool.
+    EXPECT_TRUE(isNear(thrown[15]->transform().position(), {0, 1, 0}));
+    EXPECT_EQ(dropSound.clip, clink);
+}
+
+TEST_F(FireWeaponShotsTest, MuzzleParticlesRideWithTheMuzzleAndGoWithoutAPool) {
+    spawnFromText(R"(
+objects:
+  Flash: {active: false}
+  Muzzle: {position: [0, 1, 2]}
+)");
+    const Ref<Transform> muzzle = Ref(findObject("Muzzle")->transform());
+    const Ref<SceneObject> particles =
+        fireWeaponShots::spawnAtMuzzle(findObject("Flash", Inactive::Include), muzzle, false, 30);
+    EXPECT_EQ(particles->transform().parent(), muzzle);
+    run(0.9s);
+    EXPECT_TRUE(particles);
+    run(0.2s);
+    EXPECT_FALSE(particles);
 }
 
 TEST_F(FireWeaponShotsTest, ASpreadOfNothingDeviatesNothing) {
