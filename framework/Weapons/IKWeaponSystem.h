@@ -533,10 +533,6 @@ public:
     void checkHandsPosition();
     bool checkAttachmentsHUD();
     void enableAllAttachments();
-<<<<<<< HEAD
-=======
-
->>>>>>> wfiring
     // Built with the weapon's recoil, sway and shot camera noise.
     void startRecoil(bool isThirdPersonView);
     void setShotCameraNoise();

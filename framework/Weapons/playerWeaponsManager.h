@@ -770,38 +770,6 @@ private:
     RoutineHandle delayedDrawCoroutine;
     RoutineHandle weaponsCameraFovCoroutine;
     bool warnedWithoutController = false;
-<<<<<<< HEAD
-=======
-
-public:
-    // Built with the weapon manager's hooks and weapon-list tools.
-    Ref<engine::Camera> getMainCamera();
-    Ref<Transform> getMainCameraTransform();
-    bool isUsingScreenSpaceCamera();
-    Vec3 getCurrentNormal();
-    bool isPlayerOnZeroGravityMode();
-    void setVisibleToAIState(bool state);
-    void externalForce(Vec3 force);
-    void checkShakeUpperBodyRotationCoroutine(float extraAngleValue, float speedValue);
-    void checkDualWeaponShakeUpperBodyRotationCoroutine(float extraAngleValue, float speedValue, bool isRightWeapon);
-    void setWeaponPartLayer(Ref<SceneObject> weaponPart);
-    // Built with the weapon manager's marks on screen.
-    void addElementToPlayerList(Ref<SceneObject> obj, bool addMapIcon, bool useCloseDistance, bool showOffScreen,
-                                bool showMapWindowIcon, bool showDistanceInfo, bool showDistanceOffScreenInfo,
-                                float radiusDistance, float red, float green, float blue, float alpha, float iconOffset,
-                                const std::string& objectiveIconName, bool useCustomObjectiveColor,
-                                bool removeCustomObjectiveColor, int buildingIndex, bool addIconOnRestOfPlayers);
-    void removeLocatedEnemiesIcons(Ref<SceneObject> objectToRemove);
-    // Built with the weapon manager's fire input.
-    bool isUsingFreeFireMode();
-    // Built with the weapon manager's picking, equipping and unequipping.
-    void useAmmoFromInventory(const std::string& ammoName, int amount);
-    void changeToNextWeaponWithAmmo();
-    // Built with the weapon manager's HUD.
-    void checkToUpdateInventoryWeaponAmmoTextByWeaponNumberKey(int currentWeaponNumberKey);
-    // Built with the weapon manager's stats, attachments and durability.
-    void checkEventOnEmptyDurability();
->>>>>>> wfiring
 };
 
 }  // namespace Velmora
