@@ -32,13 +32,14 @@ void playerAbilitiesSystem::deactivateAllAbilites() {
     notBuilt();
 }
 
-Ref<abilityInfo> playerAbilitiesSystem::getAbilityByName(const std::string&) {
-    notBuilt();
+Ref<abilityInfo> playerAbilitiesSystem::getAbilityByName(const std::string& abilityName) {
+    for (const Ref<abilityInfo>& ability : abilityInfoList)
+        if (ability && ability->Name == abilityName) return ability;
     return nullptr;
 }
 
 void playerAbilitiesSystem::cancelPressAbility() {
-    notBuilt();
+    cancellingCurrentAbilityPress = true;
 }
 
 }  // namespace Velmora

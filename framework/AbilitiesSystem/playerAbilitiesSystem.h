@@ -9,6 +9,9 @@ class abilityInfo;
 /// The abilities of a character.
 class playerAbilitiesSystem : public engine::Component {
 public:
+    List<Ref<abilityInfo>> abilityInfoList;  ///< In the editor's order; positions are the wheel's indices.
+    bool cancellingCurrentAbilityPress = false;  ///< The running press and its release are ignored.
+
     void setCurrentAbilityByName(const std::string& abilityName);
     void enableOrDisableAbilityGroupByName(const List<std::string>& names, bool state);
     /// Ignored while input is paused or a close-combat attack runs.

@@ -40,8 +40,9 @@ void playerWeaponSystem::onDisable() {
     weaponObjectActive = false;
     weaponUpdateActive = false;
     // Holstering or getting into a vehicle mid-reload ends the reload routine with the object; a reload left marked
-    // as running would keep the weapon from ever firing or reloading again.
-    reloading = false;
+    // as running would keep the weapon from ever firing or reloading again. A component merely switched off keeps
+    // its routines, and its reload goes on.
+    if (!object().isActiveInHierarchy()) reloading = false;
 }
 
 void playerWeaponSystem::InitializeAudioElements() {

@@ -667,6 +667,8 @@ public:
 
     // Outside hooks
     void checkSetExtraRotationCoroutine(bool state);
+    /// The current weapon's own camera states for aiming in third person, standing and crouched.
+    void checkUseCustomCameraStateOnAim();
     void checkUpperBodyRotationSystemValues(bool state);
     void setThirdPersonParent(Ref<Transform> newParent) { thirdPersonParent = newParent; }
     void setRightHandTransform(Ref<Transform> hand) { rightHandTransform = hand; }
@@ -683,6 +685,7 @@ public:
 
     // Dropping and death
     void setDeadState(bool state);
+    void dropWeaponWhenPlayerDies();
 
     // Built with the weapon cursors, reticles and running field of view.
     void enableOrDisableWeaponCursorUnableToShoot(bool state);
@@ -758,6 +761,7 @@ private:
     bool leaveCrouchForWeapons(bool alsoWhenCurrentWeaponForbidsIt);
     void chooseWeaponByKeyStep(bool isDroppingWeapon, bool checkIfMoreThanOneWeaponAvailable, bool forward);
     void leaveThirdPersonAim();
+    void handRotationPointsToUpperBody(upperBodyRotationSystem& upperBody);
     void redrawInThirdPersonAtOnce(const List<Ref<IKWeaponSystem>>& weapons);
     void redrawInFirstPersonByChange(const List<Ref<IKWeaponSystem>>& weapons);
     bool drawnInCurrentView();

@@ -20,12 +20,11 @@ void playerWeaponsManager::enableOrDisableWeaponCursorUnableToShoot(bool /*state
 
 void playerWeaponsManager::checkIfAnyReticleActive() {
     if (!weaponCursor) return;
-    const auto shown = [](const Ref<SceneObject>& cursor) { return cursor && cursor->active(); };
+    auto shown = [](const Ref<SceneObject>& cursor) { return cursor && cursor->active(); };
     const bool reticleShown =
-        (weaponCursor->active() &&
-         (shown(weaponCursorRegular) || shown(weaponCursorAimingInFirstPerson) || shown(weaponCustomReticle))) ||
-        shown(weaponCursorUnableToShoot);
-    playerCameraManager->checkUpdateReticleActiveState(reticleShown);
+        weaponCursor->active() &&
+        (shown(weaponCursorRegular) || shown(weaponCursorAimingInFirstPerson) || shown(weaponCustomReticle));
+    playerCameraManager->checkUpdateReticleActiveState(reticleShown || shown(weaponCursorUnableToShoot));
 }
 
 void playerWeaponsManager::setPlayerRunningState(bool state, Ref<IKWeaponSystem> IKWeaponToUse) {

@@ -1,7 +1,10 @@
 #include "framework/Weapons/playerWeaponsManager.h"
 
 #include "engine/Scene/Scene.h"
+#include "framework/Camera/playerCamera.h"
 #include "framework/Player/AnimatorIK/upperBodyRotationSystem.h"
+#include "framework/Player/playerController.h"
+#include "framework/Weapons/IKWeaponSystem.h"
 
 namespace Velmora {
 
@@ -10,6 +13,20 @@ using namespace engine;
 void playerWeaponsManager::checkSetExtraRotationCoroutine(bool state) {
     if (ignoreUpperBodyRotationSystem) return;
     restart(changeExtraRotation, blendExtraRotation(state));
+}
+
+void playerWeaponsManager::checkUseCustomCameraStateOnAim() {
+    if (playerCameraManager->isUseCustomThirdPersonAimActivePaused()) return;
+    const Ref<IKWeaponSystem> weapon = usingDualWeapon ? currentRightIKWeapon : currentIKWeapon;
+    if (!weapon) return;
+    const IKWeaponInfo& view = *weapon->thirdPersonWeaponInfo;
+    if (view.useCustomThirdPersonAimActive)
+        playerCameraManager->setUseCustomThirdPersonAimActiveState(true, view.customDefaultThirdPersonAimRightStateName,
+                                                                   view.customDefaultThirdPersonAimLeftStateName);
+    if (view.useCustomThirdPersonAimCrouchActive)
+        playerCameraManager->setUseCustomThirdPersonAimCrouchActiveState(
+            true, view.customDefaultThirdPersonAimRightCrouchStateName,
+            view.customDefaultThirdPersonAimLeftCrouchStateName);
 }
 
 void playerWeaponsManager::checkUpperBodyRotationSystemValues(bool state) {
@@ -49,26 +66,29 @@ void playerWeaponsManager::enableOrDisableWeaponsList(bool) {
 }
 
 void playerWeaponsManager::updateCanMoveValue() {
-    notBuilt();
+    canMove = !playerIsDead && playerManager->canPlayerMove();
 }
 
 void playerWeaponsManager::resetWeaponHandIKWeight() {
     notBuilt();
 }
 
+// The IK pass asks these of the held weapon; with a pair the right weapon answers.
+
 bool playerWeaponsManager::currentWeaponUsesHeadLookWhenAiming() {
-    notBuilt();
-    return false;
+    const Ref<IKWeaponSystem> weapon = usingDualWeapon ? currentRightIKWeapon : currentIKWeapon;
+    return weapon && weapon->headLookWhenAiming;
 }
 
 float playerWeaponsManager::getCurrentWeaponHeadLookSpeed() {
-    notBuilt();
-    return 0;
+    const Ref<IKWeaponSystem> weapon = usingDualWeapon ? currentRightIKWeapon : currentIKWeapon;
+    return weapon ? weapon->headLookSpeed : 0;
 }
 
 Vec3 playerWeaponsManager::getCurrentHeadLookTargetPosition() {
-    notBuilt();
-    return {};
+    const Ref<IKWeaponSystem> weapon = usingDualWeapon ? currentRightIKWeapon : currentIKWeapon;
+    if (!weapon || !weapon->currentHeadLookTarget) return {};
+    return weapon->currentHeadLookTarget->position();
 }
 
 }  // namespace Velmora

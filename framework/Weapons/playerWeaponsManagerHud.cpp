@@ -4,6 +4,10 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Camera/playerCamera.h"
+#include "framework/Player/AnimatorIK/headTrack.h"
+#include "framework/Player/AnimatorIK/upperBodyRotationSystem.h"
+#include "framework/Player/playerController.h"
+#include "framework/Weapons/IKWeaponSystem.h"
 #include "framework/Weapons/playerWeaponSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 
@@ -52,8 +56,58 @@ void playerWeaponsManager::enableOrDisableWeaponsCamera(bool state) {
     if (weaponsCamera->enabled() != state) weaponsCamera->setEnabled(state);
 }
 
-void playerWeaponsManager::activateOrDeactivateAimMode(bool) {
-    notBuilt();
+void playerWeaponsManager::activateOrDeactivateAimMode(bool state) {
+    if (state) {
+        // A free-fire aim leaves the camera alone unless asked to aim it too.
+        const bool freeFireAim = canFireWeaponsWithoutAiming && aimingWeaponFromShooting;
+        if (!freeFireAim || useAimCameraOnFreeFireMode) {
+            checkUseCustomCameraStateOnAim();
+            playerCameraManager->activateAiming();
+        }
+    } else {
+        playerCameraManager->deactivateAiming();
+    }
+    playerManager->enableOrDisableAiminig(state);
+
+    if (ignoreUpperBodyRotationSystem) {
+        if (headTrackManager) headTrackManager->setHeadTrackActiveWhileAimingState(state);
+        return;
+    }
+    if (!upperBodyRotationManager) return;
+    upperBodyRotationSystem& upperBody = *upperBodyRotationManager;
+    if (!playerCameraManager->isFirstPersonActive()) handRotationPointsToUpperBody(upperBody);
+    if (pauseUpperBodyRotationSystemActive) return;
+    checkSetExtraRotationCoroutine(state);
+    upperBody.enableOrDisableIKUpperBody(state);
+    upperBody.setCurrentBodyRotation(extraRotation);
+    checkUpperBodyRotationSystemValues(state);
+}
+
+void playerWeaponsManager::handRotationPointsToUpperBody(upperBodyRotationSystem& upperBody) {
+    if (usingDualWeapon) {
+        for (const Ref<IKWeaponSystem>& weapon : {currentRightIKWeapon, currentLeftIkWeapon}) {
+            if (!weapon) continue;
+            const IKWeaponInfo& view = *weapon->thirdPersonWeaponInfo;
+            if (!view.useWeaponRotationPoint) continue;
+            const bool right = weapon == currentRightIKWeapon;
+            const dualWeaponInfo& hand = right ? view.rightHandDualWeaopnInfo : view.leftHandDualWeaponInfo;
+            const Ref<Transform> point =
+                hand.useDualRotationPoint ? hand.weaponRotationPoint : view.weaponRotationPoint;
+            if (right)
+                upperBody.setCurrentRightWeaponRotationPoint(point, view.rotationPointInfo, 1);
+            else
+                upperBody.setCurrentLeftWeaponRotationPoint(point, view.rotationPointInfo, 1);
+        }
+        upperBody.setUsingDualWeaponState(true);
+    } else {
+        if (currentIKWeaponLocated) {
+            const IKWeaponInfo& view = *currentIKWeapon->thirdPersonWeaponInfo;
+            if (view.useWeaponRotationPoint)
+                upperBody.setCurrentWeaponRotationPoint(view.weaponRotationPoint, view.rotationPointInfo, 1);
+        }
+        upperBody.setUsingDualWeaponState(false);
+    }
+    upperBody.setUsingWeaponRotationPointState(true);
 }
 
 void playerWeaponsManager::setAimAssistInThirdPersonState() {

@@ -1,19 +1,24 @@
 #include "framework/Weapons/playerWeaponsManager.h"
 
 #include "engine/Scene/Scene.h"
+#include "framework/Player/playerController.h"
+#include "framework/Weapons/IKWeaponSystem.h"
+#include "framework/Weapons/playerWeaponSystem.h"
 
 namespace Velmora {
 
 using namespace engine;
 
 bool playerWeaponsManager::playerCanAIm() {
-    notBuilt();
-    return false;
+    if (currentWeaponSystem && currentWeaponSystem->isWeaponReloading()) return false;
+    if (canAimOnAirThirdPerson || isFirstPersonActive() || playerManager->isPlayerOnGround()) return true;
+    return aimingInThirdPerson;
 }
 
 bool playerWeaponsManager::canUseWeaponsInput() {
-    notBuilt();
-    return false;
+    if (!canMove || !weaponsModeActive || playerCurrentlyBusy || !anyWeaponAvailable) return false;
+    if (!usingDualWeapon && !(currentIKWeapon && currentIKWeapon->currentWeapon)) return false;
+    return !playerManager->usingGenericModelActive && !playerManager->iscloseCombatAttackInProcess();
 }
 
 void playerWeaponsManager::lockOrUnlockCursor(bool) {

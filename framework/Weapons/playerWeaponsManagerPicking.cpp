@@ -37,9 +37,9 @@ void playerWeaponsManager::checkIfDisableCurrentWeapon() {
     notBuilt();
 }
 
-bool playerWeaponsManager::isPlayerUsingWeapon(const std::string&) {
-    notBuilt();
-    return false;
+bool playerWeaponsManager::isPlayerUsingWeapon(const std::string& weaponName) {
+    if (weaponName == currentWeaponName) return true;
+    return usingDualWeapon && (weaponName == currentRighWeaponName || weaponName == currentLeftWeaponName);
 }
 
 }  // namespace Velmora

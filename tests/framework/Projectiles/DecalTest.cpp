@@ -1,7 +1,10 @@
+#include "engine/Assets/Mesh.h"
 #include "engine/Assets/TerrainData.h"
 #include "engine/Content/Content.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/TerrainCollider.h"
+#include "engine/Rendering/MeshRenderer.h"
+#include "framework/Devices/fadeObject.h"
 #include "framework/Health/characterDamageReceiver.h"
 #include "framework/Health/health.h"
 #include "framework/Projectiles/decalManager.h"
@@ -195,6 +198,25 @@ TEST_F(DecalTest, AScorchGoesUnderABodyOrAnObjectThatAsksForIt) {
     EXPECT_EQ(crate.transform().childCount(), 1);
     EXPECT_EQ(sign.transform().childCount(), 1);
     EXPECT_EQ(placed(), List<std::string>{"Bullet Hole"});  // The rock's.
+}
+
+TEST_F(DecalTest, ScorchMarksFadeAtTheManagersSpeedWhenItFadesDecals) {
+    bulletHole->addComponent<MeshRenderer>().setMesh(Mesh::primitive(Primitive::Quad));
+    bulletHole->addComponent<fadeObject>();
+    SceneObject::create("Another Manager").addComponent<decalManager>([](decalManager& it) {
+        it.fadeDecals = true;
+        it.fadeSpeed = 2;
+    });
+    SceneObject& rock = SceneObject::create("Rock");
+    rock.transform().setPosition({-10, 0, 0});
+    rock.addComponent<BoxCollider>();
+    decalManager::setScorch(Quat::identity, bulletHole, *Physics::castRay({-10, 2, 0}, Vec3::down), Ref(rock), false);
+    const Ref<SceneObject> hole = findObject("Bullet Hole");
+    ASSERT_TRUE(hole);
+    run(0.4s);
+    EXPECT_TRUE(hole);
+    run(0.2s);
+    EXPECT_FALSE(hole);
 }
 
 TEST_F(DecalTest, ASurfaceTypeIsChosenByNameAndAnUnknownNameChangesNothing) {

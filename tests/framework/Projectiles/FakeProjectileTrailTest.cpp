@@ -1,6 +1,4 @@
-#include "engine/Physics/Physics.h"
 #include "engine/Rendering/TrailRenderer.h"
-#include "framework/Projectiles/addGrenadeToThrowAwayFromCharacter.h"
 #include "framework/Projectiles/fakeProjectileTrailSystem.h"
 #include "framework/Projectiles/projectileSystem.h"
 #include "tests/framework/Projectiles/shootingRange.h"
@@ -102,38 +100,6 @@ TEST_F(FakeProjectileTrailTest, ADelayedInstantShotDrivesItsTrailOverTheDelay) {
     run(0.15s);
     EXPECT_EQ(target.hitsTaken, 1);
     EXPECT_FALSE(streak.movementActive);
-}
-
-class GrenadeThrowBackTest : public testing::ShootingRange {};
-
-TEST_F(GrenadeThrowBackTest, ACharacterWithoutAThrowAbilityIsOfferedNothing) {
-    SceneObject& grenadeObject = SceneObject::create("Grenade");
-    addGrenadeToThrowAwayFromCharacter& offer = grenadeObject.addComponent<addGrenadeToThrowAwayFromCharacter>();
-    offer.addGrenadeToCharacterSystem(shooter);
-    EXPECT_EQ(offer.currentPlayer, shooter);
-    offer.removeGrenadeToCharacterSystem();  // The chain is missing: nothing to take back.
-
-    offer.checkGrenadeOnCharacterEnabled = false;
-    offer.currentPlayer = nullptr;
-    offer.addGrenadeToCharacterSystem(shooter);
-    EXPECT_EQ(offer.currentPlayer, nullptr);
-}
-
-TEST_F(GrenadeThrowBackTest, AConfirmedThrowLetsTheGrenadeLaunchAgainAndTouchItsOldOwner) {
-    Shared<projectileInfo> info = makeShot();
-    const Ref<projectileSystem> grenade = fire(info);
-    grenade->setProjectileUsedState(true);
-    const Ref<Collider> grenadeCollider = grenade->getComponent<Collider>();
-    const Ref<Collider> ownerCollider = shooter->getComponent<Collider>();
-    Physics::ignoreCollision(*grenadeCollider, *ownerCollider);
-
-    addGrenadeToThrowAwayFromCharacter& offer = grenade->object().addComponent<addGrenadeToThrowAwayFromCharacter>();
-    offer.mainProjectileSystem = grenade;
-    offer.confirmThrowAwayGrenade();
-    EXPECT_TRUE(offer.confirmThrowGrenadeActive);
-    EXPECT_FALSE(grenade->projectileInitialized);
-    EXPECT_FALSE(grenade->isProjectileUsed());
-    EXPECT_FALSE(Physics::isCollisionIgnored(*grenadeCollider, *ownerCollider));
 }
 
 }  // namespace

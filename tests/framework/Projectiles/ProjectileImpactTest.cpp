@@ -8,6 +8,7 @@
 #include "framework/Projectiles/projectileImpactSystem.h"
 #include "framework/Projectiles/projectileSystem.h"
 #include "tests/framework/Projectiles/shootingRange.h"
+#include "tests/framework/Recorder.h"
 
 namespace Velmora {
 namespace {
@@ -65,6 +66,25 @@ TEST_F(ProjectileImpactTest, APiercingShotHurtsACharacterOnceUnlessItMayHurtItAg
         EXPECT_EQ(chest.lastHitConstant, again) << again;
         destroyNow(Ref(dummy));
     }
+}
+
+TEST_F(ProjectileImpactTest, ARunawayPiercingChainStopsFiringItsImpactEventAfterAHundredPasses) {
+    List<Ref<hitTarget>> line;
+    for (int index = 0; index < 105; ++index)
+        line.add(Ref(makeTarget(fmt::format("Plank {}", index), {0, 1, 2.0f + 0.5f * index}, {1, 1, 0.1f})));
+    Shared<projectileInfo> info = piercingShot(0);
+    info->infiniteNumberOfImpacts = true;
+    const Ref<projectileSystem> shot = take(info, {0, 1, 0}, Vec3::forward);
+    shot->useEventOnImpact = true;
+    testing::Recorder& events = shot->object().addComponent<testing::Recorder>();
+    shot->eventOnImpact.subscribe(&events, &testing::Recorder::ping);
+    shot->rayCastShoot(line[0]->getComponent<Collider>(), {0, 1, 1.95f}, Vec3::forward);
+
+    // The chain runs to its end first; the passes count on the way back, so the first five planks are past 100.
+    EXPECT_EQ(line[104]->hitsTaken, 1);
+    EXPECT_EQ(events.count("ping"), 100);
+    EXPECT_EQ(timesLogged("WARNING: loop in projectile system, stopping101"), 1);
+    EXPECT_EQ(timesLogged("WARNING: loop in projectile system, stopping105"), 1);
 }
 
 TEST_F(ProjectileImpactTest, AHitWithoutDamageCountsOnlyWithADamageType) {

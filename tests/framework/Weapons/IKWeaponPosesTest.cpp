@@ -1,3 +1,4 @@
+#include "framework/ConditionSystem/simpleFireWeaponsConditionSystem.h"
 #include "tests/framework/Weapons/RifleOnBiped.h"
 
 namespace Velmora {
@@ -117,6 +118,33 @@ TEST_F(IKWeaponPosesTest, TheUpdateLoopEndsFiveSecondsAfterTheWeaponStopsBeingCu
     EXPECT_FALSE(rifle->isWeaponUpdateActive());
     rifle->activateWeaponUpdate();
     EXPECT_FALSE(rifle->isWeaponUpdateActive()) << "Nothing starts while the component is off.";
+}
+
+TEST_F(IKWeaponPosesTest, AWeaponConditionAsksTheWeaponForTheCharactersView) {
+    simpleFireWeaponsConditionSystem& check = make<simpleFireWeaponsConditionSystem>();
+    check.mainIKWeaponSystem = rifle;
+    check.checkIfFirstPersonActive = true;
+    EXPECT_FALSE(check.checkConditionResult());
+    camera.firstPersonActive = true;
+    EXPECT_TRUE(check.checkConditionResult());
+    check.checkIfFirstPersonActive = false;
+    check.checkIfThirdPersonActive = true;
+    EXPECT_FALSE(check.checkConditionResult());
+}
+
+TEST_F(IKWeaponPosesTest, AsAWeaponObjectItAnswersFromItsFiringPart) {
+    runFrames();
+    gun->weaponSettings.ammoName = "Rifle Rounds";
+    gun->weaponSettings.clipSize = 17;
+    weaponObjectInfo& weapon = *rifle;
+    EXPECT_TRUE(weapon.isFireWeapon());
+    EXPECT_FALSE(weapon.isMeleeWeapon());
+    EXPECT_EQ(weapon.getWeaponName(), "Rifle");
+    EXPECT_EQ(weapon.getWeaponAmmoName(), "Rifle Rounds");
+    EXPECT_EQ(weapon.getProjectilesInWeaponMagazine(), 17);
+    EXPECT_EQ(weapon.getAmmoText(), gun->getCurrentAmmoText());
+    weapon.setWeaponRemainAmmoAmount(12);
+    EXPECT_EQ(gun->weaponSettings.remainAmmo, 12);
 }
 
 }  // namespace

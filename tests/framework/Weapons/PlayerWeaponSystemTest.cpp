@@ -1,8 +1,11 @@
+#include "engine/Animation/ClipPlayer.h"
 #include "engine/Audio/AudioClip.h"
+#include "engine/Audio/AudioSource.h"
 #include "engine/Content/Content.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/SphereCollider.h"
+#include "engine/Rendering/Camera.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Health/applyDamage.h"
 #include "framework/Health/health.h"
@@ -88,6 +91,30 @@ TEST_F(PlayerWeaponSystemTest, StartsWithTheAuthoredLoadAndTheMagazineBonus) {
     }
 }
 
+TEST_F(PlayerWeaponSystemTest, FindsWhatItWorksWithFromWhereItSits) {
+    spawnFromText(R"(
+objects:
+  Eye: {Camera: {}}
+)");
+    playerWeaponSystem& firing = spawnRifle("{}");
+    weapons->mainCamera = findObject("Eye")->getComponent<Camera>();
+    weapons->mainCameraTransform = Ref(findObject("Eye")->transform());
+    SceneObject& weapon = firing.object();
+    weapon.addComponent<AudioSource>();
+    weapon.addComponent<ClipPlayer>();
+    firing.IKWeaponManager = nullptr;
+    firing.weaponsManager = nullptr;
+    firing.getWeaponComponents();
+
+    EXPECT_EQ(firing.getIKWeaponSystem(), findComponent<IKWeaponSystem>(Inactive::Include));
+    EXPECT_EQ(firing.getPlayerWeaponsManger(), weapons);
+    EXPECT_EQ(firing.mainCamera, findObject("Eye")->getComponent<Camera>());
+    EXPECT_EQ(firing.getMainCameraTransform(), Ref(findObject("Eye")->transform()));
+    EXPECT_EQ(firing.weaponEffectsSource, weapon.getComponent<AudioSource>());
+    EXPECT_EQ(firing.weaponAnimation, weapon.getComponent<ClipPlayer>());
+    EXPECT_EQ(firing.playerCollider, findObject("Soldier")->getComponent<Collider>());
+}
+
 TEST_F(PlayerWeaponSystemTest, NamesItsObjectAfterTheWeaponAndHidesItsOwnDisplayAtStart) {
     playerWeaponSystem& firing = spawnRifle("{weaponSettings: {Name: Rifle, HUD: RifleHud, clipSize: 30}}");
     EXPECT_EQ(firing.object().name(), "Firing (Rifle) ");
@@ -121,6 +148,11 @@ TEST_F(PlayerWeaponSystemTest, DisablingTheWeaponMidReloadLetsItReloadAgain) {
         "{weaponSettings: {ammoPerClip: 30, clipSize: 10, remainAmmo: 50, ignoreAnyWaitTimeOnReload: true}}");
     firing.manualReload();
     ASSERT_TRUE(firing.isWeaponReloading());
+
+    // The component alone switched off keeps its routines, and the reload goes on.
+    firing.setEnabled(false);
+    EXPECT_TRUE(firing.isWeaponReloading());
+    firing.setEnabled(true);
 
     // Holstered before the reload completes: the routine ends with the object, and so does the reload.
     findObject("Rifle", Inactive::Include)->setActive(false);

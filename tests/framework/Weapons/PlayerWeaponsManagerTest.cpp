@@ -21,7 +21,7 @@ using namespace engine;
 constexpr const char* character = R"(
 objects:
   Hero:
-    playerController: {}
+    playerController: {playerCameraManager: ., playerInput: .}
     playerCamera: {}
     playerInputManager: {}
     IKSystem: {weaponsManager: ., playerControllerManager: .}
@@ -304,6 +304,27 @@ TEST_F(PlayerWeaponsManagerTest, AChangeInFirstPersonHolstersTheOldWeaponThenDra
     EXPECT_FALSE(weapon("Rifle").currentWeapon);
 }
 
+TEST_F(PlayerWeaponsManagerTest, DyingDuringAChangeFinishesItWithoutDrawingAndRevivalKeepsTheNewWeapon) {
+    findComponent<playerCamera>()->firstPersonActive = true;
+    pastTheStartOfTheGame();
+    pressDigit(1);
+    pressDigit(1);
+    ASSERT_TRUE(runUntil([&] { return !weapon("Rifle").isWeaponMoving(); }, 3s));
+    pressDigit(2);
+    weapons.setDeadState(true);
+    ASSERT_TRUE(runUntil([&] { return !weapons.weaponsAreMoving(); }, 3s));
+    EXPECT_EQ(current(), "Pistol");
+    EXPECT_FALSE(drawn());
+    EXPECT_FALSE(weapons.canMove);
+
+    weapons.extraRotation = 12;
+    weapons.setDeadState(false);
+    runFrames(1);
+    EXPECT_TRUE(weapons.canMove);
+    EXPECT_EQ(weapons.extraRotation, 0);
+    EXPECT_EQ(current(), "Pistol");
+}
+
 TEST_F(PlayerWeaponsManagerTest, AViewChangeRedrawsInFirstPersonThroughAChangeAndInThirdPersonAtOnce) {
     weapons.useQuickDrawWeapon = true;
     runFrames(2);
@@ -388,6 +409,110 @@ TEST_F(PlayerWeaponsManagerTest, TheWeaponPivotRestsHalfWayRoundUnlessTheCharact
     weapons.drawOrKeepWeapon(true);
     run(3s);
     EXPECT_NEAR(pivot->localEulerAngles().y, 180, 0.5f);
+}
+
+class AimingTest : public PlayerWeaponsManagerTest {
+protected:
+    // The rifle drawn at once with both hands where it is aimed from.
+    void drawTheRifleWithHandsInPlace() {
+        weapons.useQuickDrawWeapon = true;
+        runFrames(2);
+        weapons.drawOrKeepWeapon(true);
+        IKWeaponInfo& view = *weapon("Rifle").thirdPersonWeaponInfo;
+        for (const char* side : {"Right", "Left"}) {
+            const Shared<IKWeaponsPosition> hand = makeShared<IKWeaponsPosition>();
+            hand->Name = side;
+            hand->handTransform = SceneObject::create(std::string(side) + " Hand").transform();
+            hand->waypointFollower = SceneObject::create(std::string(side) + " Follower").transform();
+            hand->position = view.aimPosition;
+            hand->elbowInfo.position = SceneObject::create(std::string(side) + " Elbow").transform();
+            hand->elbowInfo.elbowOriginalPosition = SceneObject::create(std::string(side) + " Elbow Rest").transform();
+            hand->handMovementSpeed = 2;
+            hand->handInPositionToAim = true;
+            view.handsInfo.add(hand);
+        }
+    }
+    // What the fire input does to a drawn weapon that is not aimed.
+    void aimByFiring() {
+        weapons.aimingWeaponFromShooting = true;
+        weapons.usingFreeFireMode = true;
+        weapons.checkToKeepWeaponAfterAimingWeaponFromShooting = true;
+        weapons.aimCurrentWeapon(true);
+    }
+};
+
+TEST_F(AimingTest, AnAimStartedByFiringEndsAfterTheStopDelayButNotDuringAnAnimatedReload) {
+    drawTheRifleWithHandsInPlace();
+    aimByFiring();
+    ASSERT_TRUE(weapons.aimingInThirdPerson);
+    EXPECT_TRUE(controller.isPlayerAiming());
+    run(0.7s);
+    EXPECT_TRUE(weapons.aimingInThirdPerson);
+    run(0.2s);
+    EXPECT_FALSE(weapons.aimingInThirdPerson);
+    EXPECT_FALSE(weapons.checkToKeepWeaponAfterAimingWeaponFromShooting);
+
+    aimByFiring();
+    weapons.setReloadingWithAnimationActiveState(true);
+    run(2s);
+    EXPECT_TRUE(weapons.aimingInThirdPerson);
+    weapons.setReloadingWithAnimationActiveState(false);
+    run(1s);
+    EXPECT_FALSE(weapons.aimingInThirdPerson);
+}
+
+TEST_F(AimingTest, TheAimInputTakesAFreeFireAimOverAndKeepsIt) {
+    drawTheRifleWithHandsInPlace();
+    aimByFiring();
+    weapons.aimModeInputPressed = true;
+    weapons.aimCurrentWeapon(true);
+    EXPECT_FALSE(weapons.usingFreeFireMode);
+    run(2s);
+    EXPECT_TRUE(weapons.aimingInThirdPerson);
+}
+
+TEST_F(AimingTest, HolsteringWhileAimedLeavesTheAimFirst) {
+    drawTheRifleWithHandsInPlace();
+    weapons.aimCurrentWeapon(true);
+    ASSERT_TRUE(weapons.aimingInThirdPerson);
+    weapons.drawOrKeepWeapon(false);
+    EXPECT_FALSE(weapons.aimingInThirdPerson);
+    EXPECT_FALSE(controller.isPlayerAiming());
+    EXPECT_FALSE(findComponent<playerCamera>()->aimingInThirdPerson);
+    EXPECT_FALSE(weapons.carryingWeaponInThirdPerson);
+}
+
+TEST_F(AimingTest, WithoutTheHandsInPlaceTheAimIsRefused) {
+    weapons.useQuickDrawWeapon = true;
+    runFrames(2);
+    weapons.drawOrKeepWeapon(true);
+    weapons.aimCurrentWeapon(true);
+    EXPECT_FALSE(weapons.aimingInThirdPerson);
+}
+
+TEST_F(AimingTest, AnAIsAimRequestsAreRetriedUntilMet) {
+    weapons.usedByAI = true;
+    drawTheRifleWithHandsInPlace();
+    weapons.aimCurrentWeaponWhenItIsReady(true);
+    runFrames(2);
+    EXPECT_TRUE(weapons.aimingInThirdPerson);
+    EXPECT_FALSE(weapons.aimWhenItIsReady);
+    weapons.stopAimCurrentWeaponWhenItIsReady(true);
+    runFrames(2);
+    EXPECT_FALSE(weapons.aimingInThirdPerson);
+    EXPECT_FALSE(weapons.stopAimWhenItIsReady);
+}
+
+TEST_F(AimingTest, TheAimInputDrawsAndAimsAHolsteredWeaponOnlyWhenAskedTo) {
+    drawTheRifleWithHandsInPlace();
+    weapons.drawOrKeepWeapon(false);
+    weapons.checkTypeView();
+    weapons.inputAimWeapon();
+    EXPECT_FALSE(weapons.carryingWeaponInThirdPerson);
+    weapons.drawAndAimWeaponIfFireButtonPressed = true;
+    weapons.inputAimWeapon();
+    EXPECT_TRUE(weapons.carryingWeaponInThirdPerson);
+    EXPECT_TRUE(weapons.aimingInThirdPerson);
 }
 
 }  // namespace

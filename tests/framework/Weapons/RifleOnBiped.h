@@ -69,6 +69,8 @@ protected:
         });
         gun->IKWeaponManager = rifle;
         ik.IKWeaponsSettings = rifle->thirdPersonWeaponInfo;
+        ik.weaponsManager = weapons;
+        weapons.currentIKWeapon = rifle;
     }
 
     IKSystem& ik = hero->addComponent<IKSystem>([&](IKSystem& hub) {

@@ -1,4 +1,8 @@
 #include "framework/Devices/destroyGameObject.h"
+#include "framework/Devices/fadeObject.h"
+
+#include "engine/Assets/Mesh.h"
+#include "engine/Rendering/MeshRenderer.h"
 
 #include "framework/PoolingSystem/VLM_PoolingSystem.h"
 #include "tests/Support/EngineTest.h"
@@ -70,6 +74,39 @@ TEST_F(DestroyGameObjectTest, KeepsTheObjectWhenCancelledSwitchedOffOrAskedForIt
     EXPECT_TRUE(Ref(parent.object()));
     EXPECT_FALSE(child);
     EXPECT_FALSE(grandchild);
+}
+
+class FadeObjectTest : public EngineTest {
+protected:
+    /// A decal of a quad: one alpha a second, so it fades in 1 s.
+    fadeObject& makeMark(bool pooled) {
+        SceneObject& mark = SceneObject::createTemplate("Mark");
+        mark.addComponent<MeshRenderer>().setMesh(Mesh::primitive(Primitive::Quad));
+        mark.addComponent<fadeObject>([&](fadeObject& fade) {
+            fade.vanishSpeed = 1;
+            fade.sendObjectToPoolSystemToDisable = pooled;
+        });
+        const Ref<SceneObject> copy = VLM_PoolingSystem::Spawn(Ref(mark), Vec3::zero, Quat::identity);
+        return *copy->getComponent<fadeObject>();
+    }
+};
+
+TEST_F(FadeObjectTest, FadesOutAndGoesOrComesBackFromThePoolAsNew) {
+    fadeObject& lost = makeMark(false);
+    const Ref<SceneObject> lostObject = Ref(lost.object());
+    lost.activeVanish(0);
+    run(0.5s);
+    EXPECT_NEAR(lost.meshRenderer->material()->color.a, 0.5f, 0.05f);
+    run(0.6s);
+    EXPECT_FALSE(lostObject);
+
+    fadeObject& pooled = makeMark(true);
+    pooled.activeVanish(4);  // A quarter of a second.
+    run(0.4s);
+    EXPECT_FALSE(pooled.object().active());
+    pooled.object().setActive(true);
+    pooled.activeVanish(0);
+    EXPECT_GT(pooled.meshRenderer->material()->color.a, 0.9f);  // Its first frame of fading already ran.
 }
 
 }  // namespace
