@@ -5,6 +5,9 @@
 #include "engine/Input/InputFeed.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Camera/playerCamera.h"
+#include "framework/GameManager/gameManager.h"
+#include "framework/Input/inputManager.h"
+#include "framework/Input/playerInputManager.h"
 #include "framework/Player/AnimatorIK/IKSystem.h"
 #include "framework/Player/playerController.h"
 #include "framework/Weapons/IKWeaponSystem.h"
@@ -56,13 +59,24 @@ std::string weaponNamed(const std::string& name, int key, bool owned, const std:
               weaponsManager: ../..
               weaponGameObject: ./Body
               weaponSystemManager: ./Body
-              thirdPersonWeaponInfo: {{keepPosition: ./Holster, walkPosition: ./Walk, aimPosition: ./Aim}}
+              thirdPersonWeaponInfo:
+                keepPosition: ./Holster
+                walkPosition: ./Walk
+                aimPosition: ./Aim
+                rightHandDualWeaopnInfo: &hand
+                  keepPosition: ./Holster
+                  walkPosition: ./Walk
+                  aimPosition: ./Aim
+                  handsInfo: [{{Name: Grip, position: ./Grip, waypointFollower: ./Grip Follower}}]
+                leftHandDualWeaponInfo: *hand
               firstPersonWeaponInfo: {{keepPosition: ./Holster, walkPosition: ./Walk, aimPosition: ./Aim}}
               {3}
             children:
               Holster: {{position: [0, 1.2, -0.2]}}
               Walk: {{position: [0.2, 1.1, 0.3]}}
               Aim: {{position: [0, 1.4, 0.4]}}
+              Grip: {{position: [0, 1.1, 0.35]}}
+              Grip Follower: {{}}
               Body:
                 playerWeaponSystem:
                   weaponsManager: ../../..
@@ -183,6 +197,19 @@ TEST_F(PlayerWeaponsManagerTest, ADigitOfAnotherWeaponWhileOneIsDrawnChangesItIn
     EXPECT_FALSE(weapon("Rifle").currentWeapon);
 }
 
+TEST_F(PlayerWeaponsManagerTest, AQuickAccessSlotAskedToSkipTheDoubleSelectionDrawsOnTheFirstPress) {
+    weapons.useQuickDrawWeapon = true;
+    pastTheStartOfTheGame();
+    EXPECT_FALSE(weapons.checkWeaponToSelectOnQuickAccessSlots("Rifle", false)) << "the first press only selects";
+    EXPECT_FALSE(drawn());
+    weapons.checkWeaponToSelectOnQuickAccessSlots("Pistol", true);
+    EXPECT_FALSE(weapons.changeToWeaponWithoutDoubleSelectionActive) << "only for the one call";
+    runFrames(2);
+    EXPECT_EQ(current(), "Pistol");
+    EXPECT_TRUE(weapons.carryingWeaponInThirdPerson);
+    EXPECT_FALSE(weapons.checkWeaponToSelectOnQuickAccessSlots("Launcher", true)) << "not owned";
+}
+
 TEST_F(PlayerWeaponsManagerTest, DigitsAreIgnoredJustAfterAnAnimatedReloadAndDuringAChange) {
     runFrames(2);
     weapons.setReloadingWithAnimationActiveState(true);
@@ -230,6 +257,40 @@ TEST_F(PlayerWeaponsManagerTest, OfTwoWeaponsOnOneKeyNextTakesTheLaterAndPreviou
     weapons.setWeaponByName("Rifle");
     weapons.choosePreviousWeapon(false, true);
     EXPECT_EQ(current(), "Pistol");
+}
+
+TEST_F(PlayerWeaponsManagerTest, ASwipeLongerThanTheLimitChangesToTheWeaponOnThatSide) {
+    spawnFromText(R"(
+objects:
+  Game: {gameManager: {useTouchControls: true}}
+  Bindings: {inputManager: {mainGameManager: Game}}
+)");
+    findComponent<playerInputManager>()->input = findComponent<inputManager>();
+    weapons.useQuickDrawWeapon = true;
+    weapons.minSwipeDist = 100;
+    runFrames(2);
+    weapons.drawOrKeepWeapon(true);
+    ASSERT_TRUE(findComponent<playerInputManager>()->isUsingTouchControls());
+    auto swipe = [&](float dx) {
+        InputFeed::moveMouseTo({400, 300});
+        InputFeed::press(Key::MouseLeft);
+        weapons.setTouchingMenuPanelState(true);
+        runFrames(1);
+        InputFeed::moveMouseTo({400 + dx, 300});
+        InputFeed::release(Key::MouseLeft);
+        runFrames(1);
+    };
+    // Rightwards goes back a weapon, leftwards on; exactly the limit is not a swipe.
+    for (const auto& [dx, expected] : {std::pair{100.0f, "Rifle"},
+                                       {-101.0f, "Pistol"},
+                                       {-100.0f, "Pistol"},
+                                       {150.0f, "Rifle"},
+                                       {150.0f, "Shotgun"}}) {
+        swipe(dx);
+        EXPECT_EQ(current(), expected) << dx;
+        EXPECT_FALSE(weapons.fingerPressingTouchPanel);
+    }
+    EXPECT_TRUE(weapons.carryingWeaponInThirdPerson);
 }
 
 TEST_F(PlayerWeaponsManagerTest, TheAutomaticHolsterWaitsWhileAimedAndCountsFromTheLastUse) {
@@ -513,6 +574,61 @@ TEST_F(AimingTest, TheAimInputDrawsAndAimsAHolsteredWeaponOnlyWhenAskedTo) {
     weapons.inputAimWeapon();
     EXPECT_TRUE(weapons.carryingWeaponInThirdPerson);
     EXPECT_TRUE(weapons.aimingInThirdPerson);
+}
+
+TEST_F(PlayerWeaponsManagerTest, APairIsDrawnOnePerHandAndGivenUpForOneOfItsWeapons) {
+    weapons.useQuickDrawWeapon = true;
+    runFrames(2);
+    weapons.changeDualWeapons("Rifle", "Pistol");
+    EXPECT_TRUE(weapons.changingDualWeapon);
+    ASSERT_TRUE(runUntil([&] { return !weapons.weaponsAreMoving(); }, 3s));
+    EXPECT_TRUE(weapons.usingDualWeapon);
+    EXPECT_TRUE(weapons.carryingWeaponInThirdPerson);
+    EXPECT_EQ(weapons.currentRightIKWeapon, Ref(weapon("Rifle")));
+    EXPECT_EQ(weapons.currentLeftIkWeapon, Ref(weapon("Pistol")));
+    EXPECT_EQ(weapon("Rifle").linkedDualWeaponName, "Pistol");
+    EXPECT_EQ(weapon("Pistol").linkedDualWeaponName, "Rifle");
+    EXPECT_TRUE(weapon("Rifle").usingRightHandDualWeapon);
+    EXPECT_FALSE(weapon("Pistol").usingRightHandDualWeapon);
+    EXPECT_TRUE(weapons.isPlayerCarringWeapon());
+    EXPECT_EQ(weapons.targetRotation, 0) << "a pair turns no extra yaw";
+
+    weapons.keepDualWeaponAndDrawSingle(false);
+    ASSERT_TRUE(runUntil([&] { return !weapons.weaponsAreMoving(); }, 3s));
+    EXPECT_FALSE(weapons.usingDualWeapon);
+    EXPECT_EQ(current(), "Pistol");
+    EXPECT_TRUE(weapons.carryingWeaponInThirdPerson);
+    EXPECT_TRUE(weapon("Pistol").carryingWeapon);
+    EXPECT_FALSE(weapon("Rifle").carryingWeapon);
+    EXPECT_FALSE(weapons.currentRightIKWeapon);
+    EXPECT_FALSE(weapon("Rifle").weaponConfiguredAsDualWeapon);
+    EXPECT_EQ(weapons.chooseDualWeaponIndex, 2);
+}
+
+TEST_F(PlayerWeaponsManagerTest, APairWhoseWeaponIsNotOwnedWarnsAndGoesOnWithWhatItFound) {
+    weapons.useQuickDrawWeapon = true;
+    runFrames(2);
+    weapons.changeDualWeapons("Rifle", "Launcher");
+    EXPECT_EQ(timesLogged("Warning: dual weapon selected not located for right weapon"), 1);
+    EXPECT_EQ(timesLogged("Warning: dual weapon selected not located for left weapon"), 1);
+    EXPECT_EQ(weapons.currentRightIKWeapon, Ref(weapon("Rifle")));
+    EXPECT_FALSE(weapons.currentLeftIkWeapon);
+    EXPECT_FALSE(weapon("Rifle").weaponConfiguredAsDualWeapon);
+}
+
+TEST_F(PlayerWeaponsManagerTest, ADigitWhileAPairIsDrawnPutsThePairAwayAndDrawsThatWeapon) {
+    weapons.useQuickDrawWeapon = true;
+    pastTheStartOfTheGame();
+    weapons.changeDualWeapons("Rifle", "Pistol");
+    ASSERT_TRUE(runUntil([&] { return !weapons.weaponsAreMoving(); }, 3s));
+    pressDigit(4);
+    ASSERT_TRUE(runUntil([&] { return !weapons.weaponsAreMoving(); }, 3s));
+    EXPECT_FALSE(weapons.usingDualWeapon);
+    EXPECT_EQ(current(), "Shotgun");
+    EXPECT_TRUE(weapon("Shotgun").carryingWeapon);
+    EXPECT_FALSE(weapon("Rifle").carryingWeapon);
+    EXPECT_FALSE(weapon("Pistol").carryingWeapon);
+    EXPECT_FALSE(weapon("Pistol").currentWeapon);
 }
 
 }  // namespace
