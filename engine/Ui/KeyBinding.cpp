@@ -83,16 +83,18 @@ struct KeyBinding::PressBook {
         return waiting.indexWhere([&](const Waiting& entry) { return entry.press == press; }) >= 0;
     }
 
-    /// A click is meant for the place that it is on, and may have worked a widget there already.
+    /// A click that worked a widget was meant for it: on a menu's button it must not also fire a shot once the menu
+    /// has gone. One that no widget took, say while the cursor was still free, waits like a key.
     static bool mayWait(Press press) {
-        return press.kind != Press::Kind::Key || static_cast<Key>(press.code) < Key::MouseLeft;
+        const Key key = static_cast<Key>(press.code);
+        return press.kind != Press::Kind::Key || key < Key::MouseLeft || Pointers::wasPressUnclaimed(key);
     }
 
     /// Keeps the presses of this frame that no binding took, also those of keys whose widgets are hidden. One that a
     /// binding took is kept for no other, so that the key that closed a menu does not also work what lay below it.
     void settle() {
         for (const Key key : allKeys())
-            if (key < Key::MouseLeft && Input::wasPressed(key)) untaken.add({Press::Kind::Key, static_cast<int>(key)});
+            if (Input::wasPressed(key)) untaken.add({Press::Kind::Key, static_cast<int>(key)});
         for (int button = 0; button <= static_cast<int>(PadButton::Right); ++button)
             if (Input::wasPressed(static_cast<PadButton>(button))) untaken.add({Press::Kind::PadButton, button});
 

@@ -226,6 +226,38 @@ TEST_F(PointerTest, AKeyThatClosedAMenuDoesNotAlsoWorkWhatLayBelowIt) {
     EXPECT_EQ(heard.find("Pause:"), std::string::npos) << heard;
 }
 
+TEST_F(PointerTest, AClickAsAMenuClosesFiresOnceTheCursorIsLockedUnlessItWorkedTheMenu) {
+    show(R"(
+  Look: {Widget: {anchor: FillTop, size: [0, 500]}, Picture: , MouseLook: , CursorLock: }
+  Fire: {Widget: {anchor: BottomRight, size: 100}, Picture: , KeyPress: {key: MouseLeft}}
+  Menu:
+    FreeCursor:
+    children:
+      Resume: {Widget: {anchor: BottomLeft, size: 100}, Picture: , KeyPress: {key: Escape, tap: true}, Button: {onClick: [{Menu.setActive: false}]}})");
+    watch("Fire");
+    countClicks("Resume");
+    const auto closeMenu = [&](Vec2 mouseAt, bool byClick, std::chrono::duration<double> clickAfter) {
+        get<Transform>("Menu").object().setActive(true);
+        run(0.2s);
+        InputFeed::moveMouseTo(mouseAt);
+        runFrames();
+        heard.clear();
+        if (!byClick) InputFeed::tap(Key::Escape);
+        if (clickAfter > 0s) run(clickAfter);
+        InputFeed::tap(Key::MouseLeft);
+        run(0.3s);
+        return std::exchange(heard, {});
+    };
+
+    // The Escape and the click in one frame: the cursor is still free when the click comes, over nothing.
+    EXPECT_EQ(closeMenu({640, 600}, false, 0s), "Fire:down Fire:up Fire:click ");
+    EXPECT_EQ(closeMenu({640, 600}, false, 0.05s), "Fire:down Fire:up Fire:click ");
+    clicks = 0;
+    EXPECT_EQ(closeMenu({50, 50}, true, 0s), "") << "the click on Resume closed the menu, and fires nothing";
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(get<Transform>("Menu").object().active());
+}
+
 TEST_F(PointerTest, FourKeysDragAStick) {
     show("\n  Stick: {Widget: {anchor: BottomLeft, size: 200}, Picture: , KeyStick: {reach: 0.25, farReach: 0.5}}");
     watch("Stick");
