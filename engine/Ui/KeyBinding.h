@@ -54,7 +54,7 @@ protected:
     /// Where the finger would be in this frame, in screen pixels; nothing when it is lifted.
     virtual std::optional<Vec2> steer() = 0;
     /// Whether `press` puts the finger down now: it came in this frame (`fresh`), or came earlier while no widget could
-    /// take it. Only `steer` asks, and only while the finger is up.
+    /// take it and the finger is up. Only `steer` asks.
     bool beginsWith(Press press, bool fresh);
     virtual std::string keyNames() const = 0;
     bool isDown() const;

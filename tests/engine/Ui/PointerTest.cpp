@@ -209,6 +209,24 @@ TEST_F(PointerTest, APressThatNoWidgetCouldTakeWaitsAMomentForOne) {
     EXPECT_EQ(pressWhile("Dialog", 1.1s), "") << "longer than the patience";
 }
 
+TEST_F(PointerTest, EachPressThatWaitedWorksOneButtonAndAHeldOneTakesNoOther) {
+    show(R"(
+  Turn: {active: false, Widget: {size: 100}, Picture: , KeyPress: {key: Return}, Button: {onClick: [{Turn.setActive: false}]}})");
+    countClicks("Turn");
+    SceneObject& turn = get<Transform>("Turn").object();
+    InputFeed::tap(Key::Return);
+    run(0.1s);
+    InputFeed::tap(Key::Return);
+    run(0.1s);
+
+    for (int page = 1; page <= 3; ++page) {
+        turn.setActive(true);
+        run(0.2s);
+        EXPECT_EQ(clicks, std::min(page, 2)) << "page " << page;
+    }
+    EXPECT_TRUE(turn.active()) << "two presses turn two pages, not three";
+}
+
 TEST_F(PointerTest, AKeyThatClosedAMenuDoesNotAlsoWorkWhatLayBelowIt) {
     show(R"(
   Pause: {Widget: {size: 100}, Picture: , KeyPress: {key: Escape, tap: true}, Button: }
