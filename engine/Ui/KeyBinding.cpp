@@ -1,5 +1,6 @@
 #include "engine/Ui/KeyBinding.h"
 
+#include "engine/Core/Options.h"
 #include "engine/Input/Input.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/CursorLock.h"
@@ -148,10 +149,13 @@ bool KeyBinding::isReachable() const {
     if (!isActiveAndEnabled() || WidgetGroup::alphaAt(*this) <= 0) return false;
 
     const Rect rect = widget().rect();
+    const Rect screen{0, 0, static_cast<float>(options().width), static_cast<float>(options().height)};
     for (const float y : {0.5f, 0.2f, 0.8f}) {
         for (const float x : {0.5f, 0.2f, 0.8f}) {
-            const List<WidgetHit> hits =
-                Pointers::raycast(widget().localToScreen(rect.min() + rect.size() * Vec2(x, y)));
+            // Off the picture nothing covers a widget, and no finger reaches it either.
+            const Vec2 point = widget().localToScreen(rect.min() + rect.size() * Vec2(x, y));
+            if (!screen.contains(point)) continue;
+            const List<WidgetHit> hits = Pointers::raycast(point);
             if (!hits.empty() && hits.front().object->transform().isWithin(transform())) return true;
         }
     }

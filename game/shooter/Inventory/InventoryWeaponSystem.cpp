@@ -188,6 +188,12 @@ void InventoryWeaponSystem::OnTriggerEnterInventoryWeapon(Ref<SceneObject> stand
 }
 
 void InventoryWeaponSystem::OnActiveInventoryWeaponUnit(Ref<UIInventoryWeaponUnit> slot) {
+    // A dead player switches nothing: the slot that was chosen stays so.
+    if (!player->IsAlive()) {
+        slot->SetIsActiveUnit(false);
+        if (currentuIInventoryWeaponUnit) makeCurrent(*currentuIInventoryWeaponUnit);
+        return;
+    }
     callLater("HideTime", TIME_SHOW);
     const int index = uIInventoryWeaponUnits.indexOf(slot);
     if (slot == currentuIInventoryWeaponUnit || !indexObjectWeapons.hasIndex(index)) return;

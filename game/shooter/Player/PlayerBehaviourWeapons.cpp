@@ -95,7 +95,8 @@ void PlayerBehaviour::UnequipEvent() {
     }
     weaponSettings.CurrentWeapon = weaponSettings.AllWeapons[currentWeaponIndex];
     showCurrentWeapon(true);
-    Events::PlayerShowWeapon.Call();
+    // A change that ends after a death brings back no weapon buttons over the screen that follows it.
+    if (alive) Events::PlayerShowWeapon.Call();
 }
 
 void PlayerBehaviour::onSwapWeaponRequested(int slot) {

@@ -187,6 +187,19 @@ TEST_F(PointerTest, AKeyPressesItsButtonOnlyWhileAFingerCould) {
     EXPECT_EQ(nextFrame(), "") << "a button that was held already does not count";
 }
 
+TEST_F(PointerTest, ACoverHidesAButtonThatPartlyLiesOffThePicture) {
+    show(R"(
+  Slot: {Widget: {anchor: Bottom, offset: [0, -60], size: 100}, Picture: , KeyPress: {key: Digit1}}
+  Cover: {Picture: })");
+    watch("Slot");
+    EXPECT_FALSE(get<KeyPress>("Slot").isReachable());
+    InputFeed::tap(Key::Digit1);
+    EXPECT_EQ(nextFrame() + nextFrame(), "");
+
+    get<Transform>("Cover").object().setActive(false);
+    EXPECT_TRUE(get<KeyPress>("Slot").isReachable()) << "by the part that shows";
+}
+
 TEST_F(PointerTest, APressThatNoWidgetCouldTakeWaitsAMomentForOne) {
     show(R"(
   Jump: {Widget: {size: 100}, Picture: , KeyPress: {key: Space}}
