@@ -77,6 +77,8 @@ void PlayerBehaviour::onDisable() {
 void PlayerBehaviour::onUpdate() {
     if (!isOnFoot()) return;
 
+    reloadWhenEmpty();
+
     checkGround();
     walk();
     run();

@@ -185,6 +185,7 @@ private:
     void stopAiming();
     void onFireRequested();
     void onReloadRequested();
+    void reloadWhenEmpty();
     void reload();
     void onSwapWeaponRequested(int slot);
     void onDropWeaponRequested(int slot);

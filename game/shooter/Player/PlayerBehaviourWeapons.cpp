@@ -186,6 +186,15 @@ void PlayerBehaviour::onReloadRequested() {
     if (isOnFoot() && weapon && !reloading && !throwingGrenade && weapon->CanReload()) reload();
 }
 
+void PlayerBehaviour::reloadWhenEmpty() {
+    // Whatever emptied the magazine (the last shot, a change to an empty weapon, a reload that a grenade put off) every
+    // weapon fills it as soon as the hands are free.
+    const Ref<PlayerWeapon> weapon = weaponSettings.CurrentWeapon;
+    if (!weapon || unarmed || reloading || swappingWeapon || throwingGrenade || !weapon->object().isActiveInHierarchy())
+        return;
+    if (weapon->BulletsInMag == 0 && weapon->BulletAll() > 0 && !weapon->IsReloading() && weapon->CanReload()) reload();
+}
+
 void PlayerBehaviour::reload() {
     reloading = true;
     animator->setTrigger(animationParameters.reloadTrigger);
