@@ -134,15 +134,17 @@ void ConstructControl::followView() {
 bool ConstructControl::hasRoom() const {
     if (!needsRoom || !createHologramObj) return true;
 
-    // The box of the solid colliders of the copy in the hologram, in the hologram's own axes.
+    // The box of the solid colliders of the copy in the hologram, upright and turned as the hologram is, so that the
+    // ground lies below it however the copy is tipped.
     const Transform& place = createHologramObj->transform();
+    const Quat upright = Quat::euler(0, place.eulerAngles().y, 0);
     std::vector<Vec3> corners;
     for (const Ref<Collider> collider : createHologramObj->getComponentsInChildren<Collider>(Inactive::Include))
         if (!collider->isTrigger()) collider->appendTriangles(corners);
     if (corners.empty()) return true;
     Vec3 low = Vec3::one * infinity, high = -Vec3::one * infinity;
     for (const Vec3 corner : corners) {
-        const Vec3 local = place.directionToLocal(corner - place.position());
+        const Vec3 local = upright.inverse() * (corner - place.position());
         low = minPerAxis(low, local);
         high = maxPerAxis(high, local);
     }
@@ -150,9 +152,9 @@ bool ConstructControl::hasRoom() const {
     high -= Vec3::one * touchMargin;
     if (high.x <= low.x || high.y <= low.y || high.z <= low.z) return true;
 
-    const Vec3 middle = place.position() + place.directionToWorld((low + high) / 2);
+    const Vec3 middle = place.position() + upright * ((low + high) / 2);
     const List<Ref<Collider>> inTheWay =
-        Physics::overlapBox(middle, (high - low) / 2, place.rotation(), Physics::defaultLayers, Triggers::Ignore);
+        Physics::overlapBox(middle, (high - low) / 2, upright, Physics::defaultLayers, Triggers::Ignore);
     return std::ranges::all_of(
         inTheWay, [&](Ref<Collider> other) { return other->transform().isWithin(createHologramObj->transform()); });
 }
