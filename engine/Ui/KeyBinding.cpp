@@ -112,7 +112,8 @@ struct KeyBinding::PressBook {
     /// The others of this frame wait, also those of keys whose widgets are hidden.
     void settle() {
         for (const Key key : allKeys())
-            if (Input::wasPressed(key)) noteFresh({Press::Kind::Key, static_cast<int>(key)});
+            if (Input::wasPressed(key) || (key >= Key::MouseLeft && Pointers::wasPressUnclaimed(key)))
+                noteFresh({Press::Kind::Key, static_cast<int>(key)});
         for (int button = 0; button <= static_cast<int>(PadButton::Right); ++button)
             if (Input::wasPressed(static_cast<PadButton>(button))) noteFresh({Press::Kind::PadButton, button});
 

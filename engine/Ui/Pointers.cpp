@@ -73,8 +73,20 @@ void noteUnclaimed(Key button) {
     if (Input::wasPressed(button)) state.unclaimedPresses.add(button);
 }
 
+/// A held press whose widget went away before the release, as with a button of a menu that closed, worked nothing: it
+/// is handed back, as if it had just come, for a bound key to take.
+void handBackAbandonedPresses() {
+    for (MouseButton& button : state.mouse) {
+        const Ref<SceneObject> pressed = button.pointer.state().pressed;
+        if (!button.pointer.isDown() || !pressed || pressed->isActiveInHierarchy()) continue;
+        button.pointer.cancel();
+        if (Input::isHeld(button.key)) state.unclaimedPresses.add(button.key);
+    }
+}
+
 void followMouse() {
     if (Input::isTouchDevice()) return followMouseAway();
+    handBackAbandonedPresses();
     for (const Key button : sideButtons) noteUnclaimed(button);
     if (Input::isCursorLocked()) {
         for (const MouseButton& button : state.mouse) noteUnclaimed(button.key);

@@ -287,6 +287,20 @@ TEST_F(PointerTest, AClickAsAMenuClosesFiresOnceTheCursorIsLockedUnlessItWorkedT
     EXPECT_EQ(closeMenu({50, 50}, true, 0s), "") << "the click on Resume closed the menu, and fires nothing";
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(get<Transform>("Menu").object().active());
+
+    // Held down on Resume while the key closes the menu, the button is gone before the click: the press fires.
+    get<Transform>("Menu").object().setActive(true);
+    run(0.2s);
+    InputFeed::moveMouseTo({50, 50});
+    InputFeed::press(Key::MouseLeft);
+    runFrames();
+    heard.clear();
+    InputFeed::tap(Key::Escape);
+    run(0.2s);
+    EXPECT_EQ(std::exchange(heard, {}), "Fire:down ");
+    InputFeed::release(Key::MouseLeft);
+    EXPECT_EQ(nextFrame(), "Fire:up Fire:click ");
+    EXPECT_EQ(clicks, 2) << "the key's click";
 }
 
 TEST_F(PointerTest, FourKeysDragAStick) {
