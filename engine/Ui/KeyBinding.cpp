@@ -209,9 +209,11 @@ bool KeyBinding::beginsWith(Press press, bool fresh) {
     PressBook& presses = book();
     // Pad triggers are seen only here.
     if (fresh) presses.noteFresh(press);
-    // A finger that is down takes no other waiting press: that is for the next binding to come.
-    if (!fresh && (isDown() || !presses.isWaiting(press))) return false;
+    if (!fresh && !presses.isWaiting(press)) return false;
     if (press.kind == Press::Kind::Key && !counts(static_cast<Key>(press.code))) return false;
+    // A finger that is down takes no other press: the press of this frame ends its click, and then waits like any
+    // other, so that two quick presses are two clicks.
+    if (isDown()) return fresh;
     presses.beginning.add(press);
     return true;
 }
@@ -247,7 +249,7 @@ std::optional<Vec2> KeyPress::steer() {
     const bool pulled = padTrigger && Input::padAxis(*padTrigger) > triggerThreshold;
     const bool newlyPulled = !std::exchange(triggerWasPulled, pulled) && pulled;
     // Only a press begins one, never a key that was held already: that may have closed a menu above. A press that
-    // comes while the finger is down belongs to this binding all the same.
+    // comes while the finger is down lifts it, for a click of its own in the next frame.
     bool begins = false;
     for (const Key bound : {key, otherKey})
         if (bound != Key::None)
@@ -257,7 +259,7 @@ std::optional<Vec2> KeyPress::steer() {
     if (padTrigger) begins |= beginsWith({Press::Kind::PadTrigger, static_cast<int>(*padTrigger)}, newlyPulled);
 
     const bool lasts = isHeld(key) || isHeld(otherKey) || (padButton && Input::isHeld(*padButton)) || pulled;
-    if (isDown() ? lasts && !tap : begins) return fingerPosition();
+    if (isDown() ? lasts && !tap && !begins : begins) return fingerPosition();
     return std::nullopt;
 }
 

@@ -54,7 +54,8 @@ protected:
     /// Where the finger would be in this frame, in screen pixels; nothing when it is lifted.
     virtual std::optional<Vec2> steer() = 0;
     /// Whether `press` puts the finger down now: it came in this frame (`fresh`), or came earlier while no widget could
-    /// take it and the finger is up. Only `steer` asks.
+    /// take it. While the finger is down, whether a press of this frame lifts it: that press then waits for the next
+    /// frame. Only `steer` asks.
     bool beginsWith(Press press, bool fresh);
     virtual std::string keyNames() const = 0;
     bool isDown() const;

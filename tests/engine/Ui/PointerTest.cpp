@@ -238,6 +238,18 @@ TEST_F(PointerTest, EachPressThatWaitedWorksOneButtonAndAHeldOneTakesNoOther) {
         EXPECT_EQ(clicks, std::min(page, 2)) << "page " << page;
     }
     EXPECT_TRUE(turn.active()) << "two presses turn two pages, not three";
+
+    // A press in each of two frames: the second ends the click of the first, which turns the page, and waits for the
+    // next page.
+    InputFeed::tap(Key::Return);
+    runFrames();
+    InputFeed::tap(Key::Return);
+    run(0.1s);
+    EXPECT_EQ(clicks, 3);
+    EXPECT_FALSE(turn.active());
+    turn.setActive(true);
+    run(0.2s);
+    EXPECT_EQ(clicks, 4);
 }
 
 TEST_F(PointerTest, AKeyThatClosedAMenuDoesNotAlsoWorkWhatLayBelowIt) {
