@@ -1,6 +1,7 @@
 #include "framework/AbilitiesSystem/playerAbilitiesSystem.h"
 
 #include "engine/Scene/Scene.h"
+#include "framework/AbilitiesSystem/abilityInfo.h"
 
 namespace Velmora {
 
@@ -29,6 +30,16 @@ void playerAbilitiesSystem::inputPressUpUseCurrentAbility() {
 
 void playerAbilitiesSystem::deactivateAllAbilites() {
     notBuilt();
+}
+
+Ref<abilityInfo> playerAbilitiesSystem::getAbilityByName(const std::string& abilityName) {
+    for (const Ref<abilityInfo>& ability : abilityInfoList)
+        if (ability && ability->Name == abilityName) return ability;
+    return nullptr;
+}
+
+void playerAbilitiesSystem::cancelPressAbility() {
+    cancellingCurrentAbilityPress = true;
 }
 
 }  // namespace Velmora

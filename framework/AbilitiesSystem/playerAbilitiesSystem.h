@@ -4,9 +4,14 @@
 
 namespace Velmora {
 
+class abilityInfo;
+
 /// The abilities of a character.
 class playerAbilitiesSystem : public engine::Component {
 public:
+    List<Ref<abilityInfo>> abilityInfoList;  ///< In the editor's order; positions are the wheel's indices.
+    bool cancellingCurrentAbilityPress = false;  ///< The running press and its release are ignored.
+
     void setCurrentAbilityByName(const std::string& abilityName);
     void enableOrDisableAbilityGroupByName(const List<std::string>& names, bool state);
     /// Ignored while input is paused or a close-combat attack runs.
@@ -17,6 +22,10 @@ public:
     void inputPressUpUseCurrentAbility();
     /// Switches every active ability off.
     void deactivateAllAbilites();
+    /// The first ability with exactly that name, or null.
+    Ref<abilityInfo> getAbilityByName(const std::string& abilityName);
+    /// Flags the current ability press as cancelled.
+    void cancelPressAbility();
 };
 
 }  // namespace Velmora

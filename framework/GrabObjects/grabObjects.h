@@ -59,6 +59,9 @@ public:
     void checkPhysicalObjectGrabbedPosition(bool firstPerson);
     /// Drops the held object; nothing when none is held.
     void dropObject();
+
+    // Built with the grabber's aiming while a fire weapon is drawn.
+    void setAimingState(bool state);
 };
 
 }  // namespace Velmora

@@ -10,6 +10,11 @@ public:
     /// Pulls towards that centre.
     void setUseCenterPointActiveState(bool state, Ref<Transform> centerPoint);
     void setGravityForceValue(bool setOriginal, float newValue);
+
+    // Built with the gravity of objects.
+    /// Switches the body's own gravity off and pulls along `normal` from then on.
+    void setCurrentGravity(Vec3 normal);
+    void setZeroGravityActiveState(bool state);
 };
 
 }  // namespace Velmora

@@ -31,6 +31,14 @@ public:
     void addInventoryExtraSpace(int amount);
     /// Rebuilds every slot of the menu from the inventory, texts included.
     void updateFullInventorySlots();
+
+    // Built with the inventory's weapon slots.
+    void updateWeaponCurrentlySelectedIcon(int numberKey, bool state);
+    void showWeaponSlotsParentWhenWeaponSelected(int numberKey);
+    void updateDualWeaponSlotInfo(const std::string& rightWeaponName, const std::string& leftWeaponName);
+    void updateSingleWeaponSlotInfo(const std::string& rightWeaponName, const std::string& leftWeaponName);
+    void updateQuickAccesSlotAmount(int slotIndex);
+    void tryToPickUpObjectByName(const std::string& objectName);
 };
 
 }  // namespace Velmora

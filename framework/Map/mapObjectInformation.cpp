@@ -10,4 +10,8 @@ void mapObjectInformation::removeMapObject() {
     notBuilt();
 }
 
+void mapObjectInformation::createMapIconInfo() {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -9,6 +9,8 @@ class mapObjectInformation : public engine::Component {
 public:
     /// Takes the icon off the map and off the on-screen objectives.
     void removeMapObject();
+    /// Registers the icon on the map, and its screen marker when it has one.
+    void createMapIconInfo();
 };
 
 }  // namespace Velmora

@@ -50,7 +50,7 @@ void menuPause::pause() {
 
     gamePaused = !gamePaused;
     sharePauseWithGameManager();
-    if (pauseAudioListenerOnGamePaused) Audio::setPaused(gamePaused);
+    if (pauseAudioListenerOnGamePaused) engine::Audio::setPaused(gamePaused);
     openOrClosePauseMenuByName(mainPauseMenuName, gamePaused);
     changeCameraState(!gamePaused);
     if (!useTouchControls) showOrHideCursor(gamePaused);
@@ -408,7 +408,7 @@ bool menuPause::isLoadGameEnabled() const {
 }
 
 void menuPause::setGameVolume(float volume) {
-    Audio::setVolume(volume);
+    engine::Audio::setVolume(volume);
 }
 
 // Controls
@@ -458,7 +458,7 @@ void menuPause::reloadStart() {
 }
 
 void menuPause::initialize() {
-    Audio::setPaused(false);
+    engine::Audio::setPaused(false);
     if (blackBottomImage) blackBottomImage->setEnabled(true);
 
     if (mainGameManager && mainGameManager->isUsingTouchControls()) {

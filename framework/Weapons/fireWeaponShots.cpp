@@ -1,0 +1,129 @@
+#include "framework/Weapons/fireWeaponShots.h"
+
+#include "engine/Core/Random.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Rendering/Light.h"
+#include "engine/Scene/Instantiate.h"
+#include "engine/Scene/Scene.h"
+#include "framework/Health/applyDamage.h"
+#include "framework/Others/VLM_Utils.h"
+#include "framework/PoolingSystem/VLM_PoolingSystem.h"
+#include "framework/Projectiles/noiseMeshSystem.h"
+#include "framework/Projectiles/projectileSystem.h"
+#include "framework/Weapons/weaponShellSystem.h"
+
+namespace Velmora::fireWeaponShots {
+
+using namespace engine;
+
+namespace {
+
+/// A missed ray shot draws its trail this far ahead, in metres.
+constexpr float missedTrailLength = 50;
+/// The missed trail runs at this part of its usual speed.
+constexpr float missedTrailSpeedMultiplier = 0.3f;
+/// Muzzle particles that no pool takes back are destroyed after this many seconds.
+constexpr float muzzleParticlesLifetime = 1;
+
+}  // namespace
+
+std::optional<RayHit> castPastShooter(Vec3 origin, Vec3 direction, float length, LayerMask layers,
+                                      Ref<Collider> shooter, bool solidFirstHit) {
+    std::optional<RayHit> first = Physics::castRay(origin, direction, length, layers);
+    if (!first) return std::nullopt;
+    if (solidFirstHit && first->collider->isTrigger()) return std::nullopt;
+    if (!shooter || first->collider != shooter) return first;
+    return Physics::castRay(first->point + direction.normalized() * pastShooterOffset, direction, length, layers);
+}
+
+Ref<SceneObject> spawn(Ref<SceneObject> prefab, Vec3 position, Quat rotation, bool pooled, int poolCapacity) {
+    if (pooled) return VLM_PoolingSystem::Spawn(prefab, position, rotation, poolCapacity);
+    return instantiate(prefab, position, rotation);
+}
+
+void remove(Ref<SceneObject> object, bool pooled) {
+    if (!object) return;
+    if (pooled)
+        VLM_PoolingSystem::Despawn(object);
+    else
+        destroy(object);
+}
+
+Vec3 randomSpread(float amount) {
+    if (amount <= 0) return Vec3::zero;
+    const float x = Random::range(-amount, amount);
+    const float y = Random::range(-amount, amount);
+    const float z = Random::range(-amount, amount);
+    return {x, y, z};
+}
+
+Routine flashLight(Ref<Light> light, float duration) {
+    light->setEnabled(true);
+    co_await seconds(duration);
+    light->setEnabled(false);
+}
+
+Ref<SceneObject> spawnAtMuzzle(Ref<SceneObject> prefab, Ref<Transform> muzzle, bool pooled, int poolCapacity) {
+    const Ref<SceneObject> particles = spawn(prefab, muzzle->position(), muzzle->rotation(), pooled, poolCapacity);
+    particles->transform().setParent(muzzle);
+    if (!pooled) destroy(particles, muzzleParticlesLifetime);
+    return particles;
+}
+
+Ref<SceneObject> ejectShell(Ref<SceneObject> shell, const Transform& point, float force, bool pooled, int poolCapacity,
+                            Ref<Collider> shooter, const List<Audio::AudioElement>& dropSounds,
+                            Audio::AudioElement& dropSound) {
+    const Ref<SceneObject> casing = spawn(shell, point.position(), point.rotation(), pooled, poolCapacity);
+    if (!dropSounds.empty()) dropSound = dropSounds[Random::range(0, dropSounds.count())];
+    if (const Ref<weaponShellSystem> casingSystem = casing->getComponent<weaponShellSystem>())
+        casingSystem->setShellValues(point.right() * (force * VLM_Utils::getCurrentScaleTime()), shooter, dropSound);
+    return casing;
+}
+
+Ref<SceneObject> keepShell(List<Ref<SceneObject>>& shells, Ref<SceneObject> casing, int most, bool pooled) {
+    shells.add(casing);
+    if (shells.count() <= most) return nullptr;
+    const Ref<SceneObject> oldest = shells[0];
+    shells.removeAt(0);
+    remove(oldest, pooled);
+    return oldest;
+}
+
+void makeNoise(const shotNoise& noise, Vec3 position, const std::string& managerName, Ref<noiseMeshSystem>& manager,
+               bool& managerFound) {
+    if (noise.useDetection)
+        applyDamage::sendNoiseSignal(noise.radius, position, noise.detectionLayer, noise.decibels, noise.forceDetection,
+                                     noise.showGizmo, noise.id);
+    if (!noise.useMesh) return;
+    if (!managerFound) {
+        VLM_Utils::instantiateMainManagerOnSceneWithType<noiseMeshSystem>(managerName);
+        manager = findComponent<noiseMeshSystem>();
+        managerFound = bool(manager);
+    }
+    if (manager) manager->addNoiseMesh(noise.radius, position + Vec3::up, noise.expandSpeed);
+}
+
+void resolveRayShot(projectileSystem& projectile, const rayShot& shot) {
+    const std::optional<RayHit> first = Physics::castRay(shot.origin, shot.direction, shot.length, shot.layers);
+    std::optional<RayHit> target = first;
+    if (first && shot.shooter && first->collider == shot.shooter)
+        target = Physics::castRay(first->point + shot.direction.normalized() * pastShooterOffset, shot.direction,
+                                  shot.length, shot.layers);
+
+    if (target) {
+        if (shot.useFakeTrails) projectile.creatFakeProjectileTrail(target->point);
+        projectile.rayCastShoot(target->collider, target->point, shot.direction);
+        return;
+    }
+    projectile.initializeProjectile();
+    if (first) return;  // Only the shooter was in the way: the shot flies on by itself.
+
+    if (shot.useFakeTrails) {
+        projectile.setFakeProjectileTrailSpeedMultiplier(missedTrailSpeedMultiplier);
+        projectile.setDestroyTrailAfterTimeState(true);
+        projectile.creatFakeProjectileTrail(shot.origin + shot.direction * missedTrailLength);
+    }
+    projectile.destroyProjectile();
+}
+
+}  // namespace Velmora::fireWeaponShots

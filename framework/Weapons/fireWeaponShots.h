@@ -1,0 +1,192 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/Physics/RayHit.h"
+#include "framework/Audio/AudioElement.h"
+#include "framework/Framework.h"
+#include "framework/Projectiles/projectileInfo.h"
+
+namespace engine {
+class Light;
+}
+
+namespace Velmora {
+
+class noiseMeshSystem;
+class projectileSystem;
+
+/// What every fire weapon does alike with a shot, whatever component fires it: the rays that look past the shooter,
+/// taking shots and effects from the pool, the spread, the muzzle light and resolving a shot along a ray.
+namespace fireWeaponShots {
+
+/// How far past the shooter's own collider a ray that met it is cast again, in metres.
+inline constexpr float pastShooterOffset = 0.2f;
+
+/// The nearest hit of a ray that is not the shooter: a ray whose first hit is the shooter's collider is cast once
+/// more from just beyond that hit, and its answer counts. With `solidFirstHit`, a first hit on a trigger is none.
+std::optional<engine::RayHit> castPastShooter(Vec3 origin, Vec3 direction, float length, LayerMask layers,
+                                              Ref<engine::Collider> shooter, bool solidFirstHit = false);
+
+/// A copy of the template at that pose, from its pool (made with `poolCapacity` on first use) or made anew.
+Ref<SceneObject> spawn(Ref<SceneObject> prefab, Vec3 position, Quat rotation, bool pooled, int poolCapacity);
+/// Back to its pool, or destroyed.
+void remove(Ref<SceneObject> object, bool pooled);
+
+/// Degrees on each axis, each drawn from [-amount, amount]; zero for an amount of 0 or less.
+Vec3 randomSpread(float amount);
+
+/// Switches the light on, and off again after `duration` seconds.
+Routine flashLight(Ref<engine::Light> light, float duration);
+
+/// Muzzle particles at the muzzle, riding along with it; those that no pool takes back go after a second.
+Ref<SceneObject> spawnAtMuzzle(Ref<SceneObject> prefab, Ref<Transform> muzzle, bool pooled, int poolCapacity);
+
+/// One casing thrown out of `point` along its right with `force` (scaled for slow motion), kept off the shooter.
+/// Its drop sound is drawn from `dropSounds` into `dropSound`; without any, the last one drawn stays.
+Ref<SceneObject> ejectShell(Ref<SceneObject> shell, const Transform& point, float force, bool pooled, int poolCapacity,
+                            Ref<engine::Collider> shooter, const List<Audio::AudioElement>& dropSounds,
+                            Audio::AudioElement& dropSound);
+/// Keeps a casing for removal later; once more than `most` wait, the oldest goes at once and is answered.
+Ref<SceneObject> keepShell(List<Ref<SceneObject>>& shells, Ref<SceneObject> casing, int most, bool pooled);
+
+/// What a shot's noise is made of.
+struct shotNoise {
+    float radius = 0;  ///< Of the signal, and the ring's scale.
+    float expandSpeed = 0;
+    bool useDetection = false;  ///< Tell the AI.
+    LayerMask detectionLayer;
+    bool showGizmo = false;
+    int id = -1;
+    bool useMesh = true;  ///< Show the growing ring.
+    float decibels = 1;
+    bool forceDetection = false;
+};
+
+template <class Settings>
+shotNoise noiseOf(const Settings& settings) {
+    return {settings.noiseRadius,         settings.noiseExpandSpeed,        settings.useNoiseDetection,
+            settings.noiseDetectionLayer, settings.showNoiseDetectionGizmo, settings.noiseID,
+            settings.useNoiseMesh,        settings.noiseDecibels,           settings.forceNoiseDetection};
+}
+
+/// Tells the AI around `position` and shows the ring just above it. The scene's ring manager, named `managerName`, is
+/// looked for (and made) on every shot until one is found, then kept in `manager`.
+void makeNoise(const shotNoise& noise, Vec3 position, const std::string& managerName, Ref<noiseMeshSystem>& manager,
+               bool& managerFound);
+
+/// Where a shot resolved along a ray goes, and what it draws on the way.
+struct rayShot {
+    Vec3 origin;
+    Vec3 direction;
+    float length = 0;
+    LayerMask layers;
+    Ref<engine::Collider> shooter;
+    bool useFakeTrails = false;
+};
+
+/// Hits what the ray meets at once; a shot that meets only the shooter flies instead; one that meets nothing flies,
+/// draws its trail 50 metres ahead, and is taken away at once.
+void resolveRayShot(projectileSystem& projectile, const rayShot& shot);
+
+/// Copies into a shot the settings that every firing component hands on under the same names and always. `Settings`
+/// is a weapon's settings record; the groups behind a switch are copied by `copySwitchedShotSettings`.
+template <class Settings>
+void copyCommonShotSettings(const Settings& from, projectileInfo& to) {
+    to.isHommingProjectile = from.isHommingProjectile;
+    to.isSeeker = from.isSeeker;
+    to.targetOnScreenForSeeker = from.targetOnScreenForSeeker;
+    to.waitTimeToSearchTarget = from.waitTimeToSearchTarget;
+    to.useRayCastShoot = from.useRayCastShoot;
+    to.useRaycastShootDelay = from.useRaycastShootDelay;
+    to.raycastShootDelay = from.raycastShootDelay;
+    to.getDelayWithDistance = from.getDelayWithDistance;
+    to.delayWithDistanceSpeed = from.delayWithDistanceSpeed;
+    to.maxDelayWithDistance = from.maxDelayWithDistance;
+    to.useFakeProjectileTrails = from.useFakeProjectileTrails;
+    to.useRaycastCheckingOnRigidbody = from.useRaycastCheckingOnRigidbody;
+    to.customRaycastCheckingRate = from.customRaycastCheckingRate;
+    to.customRaycastCheckingDistance = from.customRaycastCheckingDistance;
+
+    to.projectileSpeed = from.projectileSpeed;
+    to.impactForceApplied = from.impactForceApplied;
+    to.forceMode = from.forceMode;
+    to.applyImpactForceToVehicles = from.applyImpactForceToVehicles;
+    to.impactForceToVehiclesMultiplier = from.impactForceToVehiclesMultiplier;
+    to.projectileWithAbility = from.projectileWithAbility;
+    to.impactSoundEffect = from.impactSoundEffect;
+    to.impactAudioElement = from.impactAudioElement;
+    to.scorch = from.scorch;
+    to.scorchRayCastDistance = from.scorchRayCastDistance;
+
+    to.projectileParticles = from.projectileParticles;
+    to.impactParticles = from.impactParticles;
+    to.isExplosive = from.isExplosive;
+    to.isImplosive = from.isImplosive;
+    to.useExplosionDelay = from.useExplosionDelay;
+    to.explosionDelay = from.explosionDelay;
+    to.explosionForce = from.explosionForce;
+    to.explosionRadius = from.explosionRadius;
+    to.explosionDamage = from.explosionDamage;
+    to.pushCharacters = from.pushCharacters;
+    to.canDamageProjectileOwner = from.canDamageProjectileOwner;
+    to.applyExplosionForceToVehicles = from.applyExplosionForceToVehicles;
+    to.explosionForceToVehiclesMultiplier = from.explosionForceToVehiclesMultiplier;
+    to.killInOneShot = from.killInOneShot;
+    to.useDisableTimer = from.useDisableTimer;
+    to.noImpactDisableTimer = from.noImpactDisableTimer;
+    to.impactDisableTimer = from.impactDisableTimer;
+
+    to.launchProjectile = from.launchProjectile;
+    to.adhereToSurface = from.adhereToSurface;
+    to.adhereToLimbs = from.adhereToLimbs;
+    to.ignoreSetProjectilePositionOnImpact = from.ignoreSetProjectilePositionOnImpact;
+    to.useGravityOnLaunch = from.useGravityOnLaunch;
+    to.useGraivtyOnImpact = from.useGraivtyOnImpact;
+    to.setProjectileMeshRotationToFireRotation = from.setProjectileMeshRotationToFireRotation;
+    to.damageTypeID = from.damageTypeID;
+    to.projectileCanBeDeflected = from.projectileCanBeDeflected;
+}
+
+/// Copies the groups that a weapon hands on behind their first switch: break-through, damage over time, sedation,
+/// push and the shield's reaction. With `onlyWhenSwitchedOn` false every group goes as it is. The antidote switch
+/// `removeDamageOverTimeState` always goes: its own modifier turns damage over time off.
+template <class Settings>
+void copySwitchedShotSettings(const Settings& from, projectileInfo& to, bool onlyWhenSwitchedOn) {
+    if (!onlyWhenSwitchedOn || from.breakThroughObjects) {
+        to.breakThroughObjects = from.breakThroughObjects;
+        to.infiniteNumberOfImpacts = from.infiniteNumberOfImpacts;
+        to.numberOfImpacts = from.numberOfImpacts;
+        to.canDamageSameObjectMultipleTimes = from.canDamageSameObjectMultipleTimes;
+    }
+    if (!onlyWhenSwitchedOn || from.damageTargetOverTime) {
+        to.damageTargetOverTime = from.damageTargetOverTime;
+        to.damageOverTimeDelay = from.damageOverTimeDelay;
+        to.damageOverTimeDuration = from.damageOverTimeDuration;
+        to.damageOverTimeAmount = from.damageOverTimeAmount;
+        to.damageOverTimeRate = from.damageOverTimeRate;
+        to.damageOverTimeToDeath = from.damageOverTimeToDeath;
+    }
+    to.removeDamageOverTimeState = from.removeDamageOverTimeState;
+    if (!onlyWhenSwitchedOn || from.sedateCharacters) {
+        to.sedateCharacters = from.sedateCharacters;
+        to.sedateDelay = from.sedateDelay;
+        to.useWeakSpotToReduceDelay = from.useWeakSpotToReduceDelay;
+        to.sedateDuration = from.sedateDuration;
+        to.sedateUntilReceiveDamage = from.sedateUntilReceiveDamage;
+    }
+    if (!onlyWhenSwitchedOn || from.pushCharacter) {
+        to.pushCharacter = from.pushCharacter;
+        to.pushCharacterForce = from.pushCharacterForce;
+        to.pushCharacterRagdollForce = from.pushCharacterRagdollForce;
+    }
+    if (!onlyWhenSwitchedOn || from.ignoreShield) {
+        to.ignoreShield = from.ignoreShield;
+        to.canActivateReactionSystemTemporally = from.canActivateReactionSystemTemporally;
+        to.damageReactionID = from.damageReactionID;
+    }
+}
+
+}  // namespace fireWeaponShots
+
+}  // namespace Velmora

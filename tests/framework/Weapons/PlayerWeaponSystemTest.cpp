@@ -1,0 +1,505 @@
+#include "engine/Animation/ClipPlayer.h"
+#include "engine/Audio/AudioClip.h"
+#include "engine/Audio/AudioSource.h"
+#include "engine/Content/Content.h"
+#include "engine/Physics/BoxCollider.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Physics/SphereCollider.h"
+#include "engine/Rendering/Camera.h"
+#include "framework/Camera/playerCamera.h"
+#include "framework/Health/applyDamage.h"
+#include "framework/Health/health.h"
+#include "framework/Projectiles/projectileInfo.h"
+#include "framework/Projectiles/projectileSystem.h"
+#include "framework/Weapons/IKWeaponSystem.h"
+#include "framework/Weapons/fireWeaponShots.h"
+#include "framework/Weapons/playerWeaponSystem.h"
+#include "framework/Weapons/playerWeaponsManager.h"
+#include "framework/Weapons/weaponObjectInfo.h"
+#include "framework/Weapons/weaponPartstToRemoveOnPickupCreation.h"
+#include "tests/Support/EngineTest.h"
+#include "tests/framework/Recorder.h"
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+
+/// A soldier with a weapon manager and a rifle: the handling part on the rifle's object and its firing part below it.
+/// The handling part stays switched off, as nothing here moves the weapon.
+class PlayerWeaponSystemTest : public EngineTest {
+protected:
+    /// `firing` is written into the rifle's `playerWeaponSystem`, `manager` into the soldier's manager.
+    playerWeaponSystem& spawnRifle(const std::string& firing, const std::string& manager = "{}") {
+        spawnFromText(R"(
+objects:
+  Log: {Recorder: }
+  Soldier:
+    CapsuleCollider: {}
+    playerCamera: {enabled: false}
+    playerWeaponsManager: )" +
+                      manager + R"(
+    children:
+      Rifle:
+        IKWeaponSystem: {enabled: false, weaponsManager: Soldier}
+        children:
+          Firing:
+            playerWeaponSystem: )" +
+                      firing + R"(
+          RifleHud: {}
+)");
+        weapons = findComponent<playerWeaponsManager>();
+        weapons->playerCameraManager = findComponent<playerCamera>(Inactive::Include);
+        rifle = findComponent<playerWeaponSystem>();
+        rifle->weaponsManager = weapons;
+        rifle->IKWeaponManager = findComponent<IKWeaponSystem>(Inactive::Include);
+        rifle->playerControllerGameObject = findObject("Soldier");
+        runFrames(1);
+        return *rifle;
+    }
+
+    Ref<playerWeaponsManager> weapons;
+    Ref<playerWeaponSystem> rifle;
+};
+
+TEST_F(PlayerWeaponSystemTest, StartsWithTheAuthoredLoadAndTheMagazineBonus) {
+    struct Case {
+        const char* name;
+        const char* firing;
+        int bonus;
+        int rounds;
+        int capacity;
+    };
+    const Case cases[] = {
+        {"no capacity takes the starting load", "{weaponSettings: {clipSize: 12}}", 0, 12, 12},
+        {"the bonus fills the starting load", "{weaponSettings: {ammoPerClip: 30, clipSize: 30}}", 5, 35, 30},
+        {"an empty start stays empty", "{weaponSettings: {ammoPerClip: 30, clipSize: 30, startWithEmptyClip: true}}", 5,
+         0, 30},
+        {"a restored count gains the bonus",
+         "{projectilesInMagazine: 5, weaponSettings: {ammoPerClip: 30, clipSize: 30}}", 2, 7, 30},
+        {"a restored count survives an empty start",
+         "{projectilesInMagazine: 5, weaponSettings: {ammoPerClip: 30, startWithEmptyClip: true}}", 0, 5, 30},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        playerWeaponSystem& firing =
+            spawnRifle(test.firing, "{magazineExtraSizeStat: " + std::to_string(test.bonus) + "}");
+        EXPECT_EQ(firing.getProjectilesInMagazine(), test.rounds);
+        EXPECT_EQ(firing.getMagazineSize(), test.capacity);
+        destroyNow(findObject("Soldier"));
+        destroyNow(findObject("Log"));
+    }
+}
+
+TEST_F(PlayerWeaponSystemTest, FindsWhatItWorksWithFromWhereItSits) {
+    spawnFromText(R"(
+objects:
+  Eye: {Camera: {}}
+)");
+    playerWeaponSystem& firing = spawnRifle("{}");
+    weapons->mainCamera = findObject("Eye")->getComponent<Camera>();
+    weapons->mainCameraTransform = Ref(findObject("Eye")->transform());
+    SceneObject& weapon = firing.object();
+    weapon.addComponent<AudioSource>();
+    weapon.addComponent<ClipPlayer>();
+    firing.IKWeaponManager = nullptr;
+    firing.weaponsManager = nullptr;
+    firing.getWeaponComponents();
+
+    EXPECT_EQ(firing.getIKWeaponSystem(), findComponent<IKWeaponSystem>(Inactive::Include));
+    EXPECT_EQ(firing.getPlayerWeaponsManger(), weapons);
+    EXPECT_EQ(firing.mainCamera, findObject("Eye")->getComponent<Camera>());
+    EXPECT_EQ(firing.getMainCameraTransform(), Ref(findObject("Eye")->transform()));
+    EXPECT_EQ(firing.weaponEffectsSource, weapon.getComponent<AudioSource>());
+    EXPECT_EQ(firing.weaponAnimation, weapon.getComponent<ClipPlayer>());
+    EXPECT_EQ(firing.playerCollider, findObject("Soldier")->getComponent<Collider>());
+}
+
+TEST_F(PlayerWeaponSystemTest, NamesItsObjectAfterTheWeaponAndHidesItsOwnDisplayAtStart) {
+    playerWeaponSystem& firing = spawnRifle("{weaponSettings: {Name: Rifle, HUD: RifleHud, clipSize: 30}}");
+    EXPECT_EQ(firing.object().name(), "Firing (Rifle) ");
+    EXPECT_FALSE(findObject("RifleHud", Inactive::Include)->active());
+    EXPECT_EQ(firing.getWeaponSystemName(), "Rifle");
+}
+
+TEST_F(PlayerWeaponSystemTest, PutsTheDropSoundsInTheOrderOfTheirClips) {
+    weaponInfo settings;
+    const Shared<AudioClip> first = makeShared<AudioClip>();
+    const Shared<AudioClip> second = makeShared<AudioClip>();
+    const Shared<AudioClip> shot = makeShared<AudioClip>();
+    settings.shellDropSoundList = {first, second, first};
+    settings.shootSoundEffect = shot;
+    settings.InitializeAudioElements();
+
+    ASSERT_EQ(settings.shellDropAudioElements.count(), 3);
+    EXPECT_EQ(settings.shellDropAudioElements[0].clip, first);
+    EXPECT_EQ(settings.shellDropAudioElements[1].clip, second);
+    EXPECT_EQ(settings.shellDropAudioElements[2].clip, first);
+    EXPECT_EQ(settings.shootAudioElement.clip, shot);
+    EXPECT_EQ(settings.reloadAudioElement.clip, nullptr);  // No clip leaves the element as authored.
+
+    weaponInfo silent;
+    silent.InitializeAudioElements();
+    EXPECT_TRUE(silent.shellDropAudioElements.empty());
+}
+
+TEST_F(PlayerWeaponSystemTest, DisablingTheWeaponMidReloadLetsItReloadAgain) {
+    playerWeaponSystem& firing = spawnRifle(
+        "{weaponSettings: {ammoPerClip: 30, clipSize: 10, remainAmmo: 50, ignoreAnyWaitTimeOnReload: true}}");
+    firing.manualReload();
+    ASSERT_TRUE(firing.isWeaponReloading());
+
+    // The component alone switched off keeps its routines, and the reload goes on.
+    firing.setEnabled(false);
+    EXPECT_TRUE(firing.isWeaponReloading());
+    firing.setEnabled(true);
+
+    // Holstered before the reload completes: the routine ends with the object, and so does the reload.
+    findObject("Rifle", Inactive::Include)->setActive(false);
+    EXPECT_FALSE(firing.isWeaponReloading());
+    EXPECT_EQ(firing.getProjectilesInMagazine(), 10);
+
+    findObject("Rifle", Inactive::Include)->setActive(true);
+    firing.manualReload();
+    EXPECT_TRUE(firing.isWeaponReloading());
+    findObject("Rifle", Inactive::Include)->setActive(false);
+}
+
+TEST_F(PlayerWeaponSystemTest, AReloadWithoutAnyRoundsLeftChangesNothing) {
+    playerWeaponSystem& firing = spawnRifle("{weaponSettings: {ammoPerClip: 30, clipSize: 10}}");
+    firing.manualReload();
+    EXPECT_FALSE(firing.isWeaponReloading());
+    runFrames(2);
+    EXPECT_EQ(firing.getProjectilesInMagazine(), 10);
+    EXPECT_GT(firing.lastShoot, 0);  // The dry click was stamped.
+}
+
+TEST_F(PlayerWeaponSystemTest, APausedReloadDoesNotStart) {
+    playerWeaponSystem& firing = spawnRifle("{weaponSettings: {ammoPerClip: 30, clipSize: 10, remainAmmo: 50}}",
+                                            "{pauseWeaponReloadActive: true}");
+    firing.manualReload();
+    EXPECT_FALSE(firing.isWeaponReloading());
+}
+
+TEST_F(PlayerWeaponSystemTest, AmmunitionFromTheInventoryGoesStraightIntoTheMagazine) {
+    playerWeaponSystem& firing = spawnRifle(
+        "{weaponSettings: {ammoPerClip: 30, clipSize: 10, remainAmmo: 50, useRemainAmmoFromInventory: true}}");
+    firing.getAmmo(20);
+    EXPECT_EQ(firing.getProjectilesInMagazine(), 30);
+    EXPECT_EQ(firing.weaponSettings.remainAmmo, 30);
+    EXPECT_EQ(firing.weaponSettings.auxRemainAmmo, 30);
+
+    // Past the magazine's size too, as the inventory already holds the rounds.
+    firing.getAmmo(25);
+    EXPECT_EQ(firing.getProjectilesInMagazine(), 55);
+    EXPECT_EQ(firing.weaponSettings.remainAmmo, 5);
+}
+
+TEST_F(PlayerWeaponSystemTest, ReportsItsRoundsAndReserve) {
+    playerWeaponSystem& firing = spawnRifle("{weaponSettings: {ammoPerClip: 30, clipSize: 12, remainAmmo: 48}}");
+    EXPECT_EQ(firing.getCurrentAmmoText(), "12/48");
+    EXPECT_EQ(firing.getAmmoAmountToRefillMagazine(), 18);
+    EXPECT_TRUE(firing.hasAnyAmmo());
+
+    firing.setInfiniteAmmoValue(true);
+    EXPECT_EQ(firing.getCurrentAmmoText(), "12/Inf");
+
+    firing.setInfiniteAmmoValue(false);
+    firing.weaponSettings.clipSize = 0;
+    firing.useRemainAmmo(60);
+    EXPECT_EQ(firing.getCurrentAmmoText(), "0/0");
+    EXPECT_FALSE(firing.hasAnyAmmo());
+    EXPECT_TRUE(firing.isCurrentMagazineEmpty());
+    EXPECT_TRUE(firing.isRemainAmmoEmpty());
+}
+
+TEST_F(PlayerWeaponSystemTest, AnAmmunitionPickupIsCountedAgainstTheLimitBeforeItArrives) {
+    playerWeaponSystem& firing =
+        spawnRifle("{weaponSettings: {Name: Rifle, remainAmmo: 80, useAmmoLimit: true, ammoLimit: 100}}");
+    const Ref<IKWeaponSystem> handling = findComponent<IKWeaponSystem>(Inactive::Include);
+    handling->weaponEnabled = true;
+    handling->weaponSystemManager = rifle;
+    weapons->weaponsList.add(handling);
+
+    EXPECT_EQ(applyDamage::getPlayerWeaponAmmoAmountToPick(weapons, "Rifle", 30), 20);
+    EXPECT_EQ(firing.weaponSettings.auxRemainAmmo, 100);
+    EXPECT_FALSE(firing.canIncreaseRemainAmmo());
+    EXPECT_EQ(applyDamage::getPlayerWeaponAmmoAmountToPick(weapons, "Rifle", 30), 0);
+    EXPECT_FALSE(firing.hasMaximumAmmoAmount());  // The rounds themselves have not come yet.
+}
+
+TEST_F(PlayerWeaponSystemTest, AmmunitionModifiersPutBackWhatTheWeaponWasAuthoredWith) {
+    playerWeaponSystem& firing = spawnRifle(
+        "{weaponSettings: {projectileDamage: 20, isExplosive: true, damageTargetOverTime: true, automatic: true}}");
+    firing.setSedateAmmoState(true);
+    EXPECT_EQ(firing.weaponSettings.projectileDamage, 0);
+    EXPECT_FALSE(firing.weaponSettings.isExplosive);
+    EXPECT_FALSE(firing.weaponSettings.damageTargetOverTime);
+    firing.setOriginalSedateAmmoState();
+    EXPECT_EQ(firing.weaponSettings.projectileDamage, 20);
+    EXPECT_TRUE(firing.weaponSettings.isExplosive);
+    EXPECT_TRUE(firing.weaponSettings.damageTargetOverTime);
+    EXPECT_FALSE(firing.weaponSettings.sedateCharacters);
+
+    firing.setProjectileDamageMultiplier(1.5f);
+    EXPECT_EQ(firing.weaponSettings.projectileDamage, 30);
+
+    // The burst switch keeps an automatic weapon automatic.
+    firing.setBurstModeState(true);
+    firing.setBurstModeState(false);
+    EXPECT_TRUE(firing.weaponSettings.automatic);
+    firing.setAutomaticFireMode(false);
+    firing.setOriginalAutomaticFireMode();
+    EXPECT_TRUE(firing.weaponSettings.automatic);
+}
+
+TEST_F(PlayerWeaponSystemTest, TheBurstSwitchMakesASemiAutomaticWeaponAutomaticOnlyWhileOn) {
+    playerWeaponSystem& firing = spawnRifle("{weaponSettings: {automatic: false}}");
+    firing.setBurstModeState(true);
+    EXPECT_TRUE(firing.weaponSettings.automatic);
+    EXPECT_TRUE(firing.weaponSettings.useBurst);
+    firing.setBurstModeState(false);
+    EXPECT_FALSE(firing.weaponSettings.automatic);
+}
+
+TEST_F(PlayerWeaponSystemTest, RemembersTheFirstSlotKeyItReplaced) {
+    playerWeaponSystem& firing = spawnRifle("{weaponSettings: {numberKey: 3}}");
+    EXPECT_EQ(firing.getOriginalWeaponNumberKey(), -1);
+    firing.setNumberKey(5);
+    firing.setNumberKey(7);
+    EXPECT_EQ(firing.getWeaponNumberKey(), 7);
+    EXPECT_EQ(firing.getOriginalWeaponNumberKey(), 3);
+}
+
+TEST_F(PlayerWeaponSystemTest, TheUpdateRunsUntilFiveSecondsAfterTheWeaponStopsBeingCurrent) {
+    playerWeaponSystem& firing = spawnRifle("{}");
+    firing.setCurrentWeaponState(true);
+    firing.activateWeaponUpdate();
+    run(1s);
+    firing.setCurrentWeaponState(false);
+    run(4.8s);
+    EXPECT_TRUE(firing.isWeaponUpdateActive());
+    run(0.4s);
+    EXPECT_FALSE(firing.isWeaponUpdateActive());
+
+    // A switched-off weapon runs no update.
+    firing.activateWeaponUpdate();
+    findObject("Rifle", Inactive::Include)->setActive(false);
+    EXPECT_FALSE(firing.isWeaponUpdateActive());
+    firing.activateWeaponUpdate();
+    EXPECT_FALSE(firing.isWeaponUpdateActive());
+}
+
+TEST_F(PlayerWeaponSystemTest, DrawingAndHolsteringFireTheEventsOfTheView) {
+    playerWeaponSystem& firing = spawnRifle(R"({weaponSettings: {
+        useStartDrawAction: true, startDrawAction: {Log.note: drawn},
+        useStopDrawAction: true, stopDrawAction: {Log.note: holstered},
+        useStartDrawActionThirdPerson: true, startDrawActionThirdPerson: {Log.note: drawn in third person},
+        useStopDrawActionThirdPerson: true, stopDrawActionThirdPerson: {Log.note: holstered in third person},
+        useStartDrawActionFirstPerson: true, startDrawActionFirstPerson: {Log.note: drawn in first person}}})");
+    firing.setWeaponCarryState(true, false);
+    firing.setWeaponCarryState(false, false);
+    EXPECT_EQ(findComponent<testing::Recorder>()->heard,
+              (List<std::string>{"drawn", "drawn in third person", "holstered", "holstered in third person"}));
+}
+
+TEST_F(PlayerWeaponSystemTest, AnEmptyMagazineReloadsOnAnAimThatComesWellAfterTheLastOne) {
+    playerWeaponSystem& firing = spawnRifle("{weaponSettings: {ammoPerClip: 30, clipSize: 0, remainAmmo: 60}}");
+    firing.setWeaponAimState(true, false);
+    EXPECT_FALSE(firing.isWeaponReloading());  // The first aim of a weapon never reloads.
+    firing.setWeaponAimState(false, false);
+    run(0.1s);
+    firing.setWeaponAimState(true, false);
+    EXPECT_FALSE(firing.isWeaponReloading());
+    firing.setWeaponAimState(false, false);
+    run(0.5s);
+    firing.setWeaponAimState(true, false);
+    EXPECT_TRUE(firing.isWeaponReloading());
+    findObject("Rifle", Inactive::Include)->setActive(false);
+}
+
+TEST_F(PlayerWeaponSystemTest, AnAimedWeaponWithAnEmptyMagazineReloadsByItself) {
+    playerWeaponSystem& firing = spawnRifle("{weaponSettings: {ammoPerClip: 30, clipSize: 0, remainAmmo: 60}}");
+    firing.setCurrentWeaponState(true);
+    firing.activateWeaponUpdate();
+    firing.setWeaponAimState(true, false);
+    run(0.2s);
+    EXPECT_FALSE(firing.isWeaponReloading());  // Not while the aim has only just begun.
+    run(0.2s);
+    EXPECT_TRUE(firing.isWeaponReloading());
+    EXPECT_TRUE(firing.checkReloadWeaponState);
+    findObject("Rifle", Inactive::Include)->setActive(false);
+}
+
+class FireWeaponShotsTest : public EngineTest {};
+
+TEST_F(FireWeaponShotsTest, AShotTakesTheSwitchedGroupsOnlyWhenSwitchedOnButAlwaysTheAntidote) {
+    weaponInfo settings;
+    settings.removeDamageOverTimeState = true;  // Its own modifier has turned damage over time off.
+    settings.damageOverTimeAmount = 5;
+    settings.damageReactionID = 4;
+    settings.numberOfImpacts = 3;
+    settings.pushCharacterForce = 9;
+
+    projectileInfo shot;
+    fireWeaponShots::copySwitchedShotSettings(settings, shot, true);
+    EXPECT_TRUE(shot.removeDamageOverTimeState);
+    EXPECT_EQ(shot.damageOverTimeAmount, 0);
+    EXPECT_EQ(shot.damageReactionID, -1);  // The reaction goes only with `ignoreShield`.
+    EXPECT_EQ(shot.numberOfImpacts, 0);
+    EXPECT_EQ(shot.pushCharacterForce, 0);
+
+    settings.ignoreShield = true;
+    settings.breakThroughObjects = true;
+    fireWeaponShots::copySwitchedShotSettings(settings, shot, true);
+    EXPECT_EQ(shot.damageReactionID, 4);
+    EXPECT_EQ(shot.numberOfImpacts, 3);
+
+    projectileInfo unconditional;
+    fireWeaponShots::copySwitchedShotSettings(settings, unconditional, false);
+    EXPECT_EQ(unconditional.damageOverTimeAmount, 5);
+    EXPECT_EQ(unconditional.pushCharacterForce, 9);
+}
+
+TEST_F(FireWeaponShotsTest, ARayThatMeetsTheShooterFirstLooksPastHim) {
+    spawnFromText(R"(
+objects:
+  Shooter: {position: [0, 0, 1], SphereCollider: {radius: 0.5}}
+  Wall: {position: [0, 0, 10], BoxCollider: {size: [4, 4, 0.2]}}
+  Glass: {position: [0, 0, 5], BoxCollider: {size: [4, 4, 0.2], trigger: true}}
+)");
+    const Ref<Collider> shooter = findObject("Shooter")->getComponent<Collider>();
+    const Ref<Collider> wall = findObject("Wall")->getComponent<Collider>();
+
+    // From behind the shooter: the ray meets him, then goes on.
+    std::optional<RayHit> hit =
+        fireWeaponShots::castPastShooter({0, 0, -2}, Vec3::forward, infinity, Physics::defaultLayers, shooter);
+    ASSERT_TRUE(hit);
+    EXPECT_NE(hit->collider, shooter);
+
+    // A first hit on a trigger counts as none when a solid hit is asked for.
+    hit = fireWeaponShots::castPastShooter({0, 0, 3}, Vec3::forward, infinity, Physics::defaultLayers, shooter, true);
+    EXPECT_FALSE(hit);
+    hit = fireWeaponShots::castPastShooter({0, 0, 6}, Vec3::forward, infinity, Physics::defaultLayers, shooter, true);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, wall);
+
+    // A ray that meets only the shooter meets nothing.
+    EXPECT_FALSE(fireWeaponShots::castPastShooter({0, 0, -2}, Vec3::back, infinity, Physics::defaultLayers, shooter));
+}
+
+TEST_F(FireWeaponShotsTest, ARayShotHitsWhatLiesPastTheShooterAndAMissIsTakenAway) {
+    spawnFromText(R"(
+objects:
+  Shooter: {position: [0, 1, 0], SphereCollider: {radius: 0.5}}
+  Dummy: {position: [0, 1, 8], BoxCollider: {size: [1, 2, 1]}, health: {healthAmount: 100}}
+  Hit: {projectileSystem: {}}
+  Miss: {projectileSystem: {}}
+)");
+    const auto fire = [&](const char* name, Vec3 direction) {
+        const Ref<projectileSystem> projectile = findObject(name)->getComponent<projectileSystem>();
+        auto info = makeShared<projectileInfo>();
+        info->projectileDamage = 10;
+        info->targetToDamageLayer = Physics::defaultLayers;
+        info->owner = findObject("Shooter");
+        projectile->setProjectileInfo(info);
+        fireWeaponShots::rayShot shot;
+        shot.origin = {0, 1, -2};  // Behind the shooter, as a camera over the shoulder.
+        shot.direction = direction;
+        shot.length = infinity;
+        shot.layers = Physics::defaultLayers;
+        shot.shooter = findObject("Shooter")->getComponent<Collider>();
+        fireWeaponShots::resolveRayShot(*projectile, shot);
+    };
+
+    fire("Hit", Vec3::forward);
+    fire("Miss", Vec3::up);
+    runFrames(2);
+    EXPECT_EQ(findObject("Dummy")->getComponent<health>()->healthAmount, 90);
+    EXPECT_FALSE(findObject("Miss"));
+}
+
+TEST_F(FireWeaponShotsTest, CasingsAreKeptUpToTheLimitAndTheOldestGoesFirst) {
+    spawnFromText(R"(
+objects:
+  Casing: {active: false}
+  Port: {position: [0, 1, 0], rotation: 90}
+)");
+    const Ref<SceneObject> casing = findObject("Casing", Inactive::Include);
+    const Transform& port = findObject("Port")->transform();
+    const Shared<AudioClip> clink = makeShared<AudioClip>();
+    List<Audio::AudioElement> dropSounds(1);
+    dropSounds[0].clip = clink;
+    Audio::AudioElement dropSound;
+
+    List<Ref<SceneObject>> kept;
+    List<Ref<SceneObject>> thrown;
+    for (int shot = 0; shot < 16; shot++) {
+        thrown.add(fireWeaponShots::ejectShell(casing, port, 100, true, 30, nullptr, dropSounds, dropSound));
+        fireWeaponShots::keepShell(kept, thrown.back(), 15, true);
+    }
+    EXPECT_EQ(kept.count(), 15);
+    EXPECT_EQ(kept[0], thrown[1]);
+    EXPECT_FALSE(thrown[0]->active());  // Back in its pool.
+    EXPECT_TRUE(isNear(thrown[15]->transform().position(), {0, 1, 0}));
+    EXPECT_EQ(dropSound.clip, clink);
+}
+
+TEST_F(FireWeaponShotsTest, MuzzleParticlesRideWithTheMuzzleAndGoWithoutAPool) {
+    spawnFromText(R"(
+objects:
+  Flash: {active: false}
+  Muzzle: {position: [0, 1, 2]}
+)");
+    const Ref<Transform> muzzle = Ref(findObject("Muzzle")->transform());
+    const Ref<SceneObject> particles =
+        fireWeaponShots::spawnAtMuzzle(findObject("Flash", Inactive::Include), muzzle, false, 30);
+    EXPECT_EQ(particles->transform().parent(), muzzle);
+    run(0.9s);
+    EXPECT_TRUE(particles);
+    run(0.2s);
+    EXPECT_FALSE(particles);
+}
+
+TEST_F(FireWeaponShotsTest, ASpreadOfNothingDeviatesNothing) {
+    EXPECT_EQ(fireWeaponShots::randomSpread(0), Vec3::zero);
+    EXPECT_EQ(fireWeaponShots::randomSpread(-2), Vec3::zero);
+    for (int draw = 0; draw < 20; draw++) {
+        const Vec3 spread = fireWeaponShots::randomSpread(3);
+        for (int axis = 0; axis < 3; axis++) {
+            EXPECT_GE(spread[axis], -3);
+            EXPECT_LE(spread[axis], 3);
+        }
+    }
+}
+
+TEST_F(FireWeaponShotsTest, RemovingPartsForAPickupSkipsThoseAlreadyGone) {
+    spawnFromText(R"(
+objects:
+  Pistol:
+    weaponPartstToRemoveOnPickupCreation: {objectListToRemove: [Sight, Hands, Lamp]}
+    children:
+      Sight: {}
+      Hands: {}
+      Lamp: {}
+)");
+    const Ref<weaponPartstToRemoveOnPickupCreation> parts = findComponent<weaponPartstToRemoveOnPickupCreation>();
+    destroyNow(findObject("Pistol/Hands"));
+    parts->removeWeaponObjects();
+    EXPECT_FALSE(findObject("Pistol/Sight"));  // At once, not at the end of the frame.
+    EXPECT_FALSE(findObject("Pistol/Lamp"));
+    EXPECT_TRUE(parts->objectListToRemove.empty());
+    EXPECT_EQ(timesLogged("destroy Sight"), 1);
+    EXPECT_EQ(timesLogged("destroy Hands"), 0);
+}
+
+TEST_F(FireWeaponShotsTest, AWeaponObjectOfNoKindHasNoMagazine) {
+    weaponObjectInfo& weapon = make<weaponObjectInfo>();
+    EXPECT_EQ(weapon.getProjectilesInWeaponMagazine(), -1);
+    EXPECT_FALSE(weapon.isFireWeapon());
+    EXPECT_FALSE(weapon.isMeleeWeapon());
+    EXPECT_EQ(weapon.getWeaponName(), "");
+}
+
+}  // namespace
+}  // namespace Velmora
