@@ -207,10 +207,21 @@ void PlayerBehaviour::FinishedReloading() {
     if (weaponSettings.CurrentWeapon) weaponSettings.CurrentWeapon->ReloadFinished();
     reloading = false;
     Events::PlayerReloaded.Call();
+
+    const auto grenade = std::exchange(grenadeAfterReload, {});
+    if (!grenade.asked) return;
+    onGrenadeStartThrowRequest();
+    // In the next frame, as a tap's release would come.
+    if (grenade.released) DelayAction(0, [this] { onGrenadeFinishThrowRequest(); });
 }
 
 void PlayerBehaviour::onGrenadeStartThrowRequest() {
-    if (!isOnFoot() || !grenadeSettings.GrenadePrefab || throwingGrenade || reloading) return;
+    if (!isOnFoot() || !grenadeSettings.GrenadePrefab || throwingGrenade) return;
+    // A tap on the grenade button during a reload is not lost: the grenade follows the magazine.
+    if (reloading) {
+        grenadeAfterReload = {.asked = true};
+        return;
+    }
     if (_grenadeModule->OutOfGrenades()) {
         _advertisingModule->ShowAd(AdKind::Rewarded, RewardType::Grenade);
         return;
@@ -229,6 +240,7 @@ void PlayerBehaviour::onGrenadeStartThrowRequest() {
 }
 
 void PlayerBehaviour::onGrenadeFinishThrowRequest() {
+    if (grenadeAfterReload.asked) grenadeAfterReload.released = true;
     if (!throwingGrenade) return;
 
     _analyticsProvider->TrackEvent("Thrown_grenade");
