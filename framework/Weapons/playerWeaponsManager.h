@@ -852,6 +852,8 @@ public:
     void checkDualWeaponShakeUpperBodyRotationCoroutine(float extraAngleValue, float speedValue, bool isRightWeapon);
     void setWeaponPartLayer(Ref<SceneObject> weaponPart);
     // Built with dropping weapons.
+    void inputPressDownOrReleaseDropWeapon(bool holdingButton);
+    void inputHoldDropWeapon();
     bool dropCurrentWeapon(Ref<IKWeaponSystem> weaponToDrop, bool ignoreRagdollCollision, bool checkChangeToNextWeapon,
                            bool dropOnlyWeaponMesh, bool justKeepWeaponWithoutChangeToNext);
     // Built with the weapon manager's stats, attachments and durability.

@@ -142,6 +142,16 @@ void playerWeaponsManager::setWeaponPartLayer(Ref<SceneObject>) {
     notBuilt();
 }
 
+void playerWeaponsManager::inputPressDownOrReleaseDropWeapon(bool) {
+    if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput()) return;
+    notBuilt();
+}
+
+void playerWeaponsManager::inputHoldDropWeapon() {
+    if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput()) return;
+    notBuilt();
+}
+
 bool playerWeaponsManager::dropCurrentWeapon(Ref<IKWeaponSystem>, bool, bool, bool, bool) {
     notBuilt();
     return false;
