@@ -173,7 +173,6 @@ bool playerWeaponsManager::pickWeapon(const std::string& weaponName) {
     const Ref<IKWeaponSystem> priorWeapon = currentIKWeapon;
 
     bool conflictHandled = false;
-    bool droppedTheCurrentWeapon = false;
     if (const weaponListOnPocket* subPocket = findSubPocketOf(Ref(newWeapon->object()))) {
         IKWeaponToDrop = findOwnedWeaponOnSubPocket(*subPocket);
         if (IKWeaponToDrop) {
@@ -187,10 +186,7 @@ bool playerWeaponsManager::pickWeapon(const std::string& weaponName) {
                 if (dropped) setWeaponByElement(currentIKWeaponBeforeCheckPockets);
             } else if (IKWeaponToDrop->currentWeapon) {
                 dropped = mayDrop && dropCurrentWeapon(IKWeaponToDrop, false, false, false, false);
-                if (dropped) {
-                    droppedTheCurrentWeapon = true;
-                    if (currentIKWeapon) currentIKWeapon->setCurrentWeaponState(false);
-                }
+                if (dropped && currentIKWeapon) currentIKWeapon->setCurrentWeaponState(false);
             } else {
                 currentIKWeaponBeforeCheckPockets = currentIKWeapon;
                 const bool changeToNext = !carryingWeaponInFirstPerson && !carryingWeaponInThirdPerson;
@@ -238,7 +234,7 @@ bool playerWeaponsManager::pickWeapon(const std::string& weaponName) {
 
     if (!(wasCarrying && hadWeapons)) {
         setWeaponByElement(newWeapon);
-    } else if (droppedTheCurrentWeapon) {
+    } else if (conflictHandled && IKWeaponToDrop == priorWeapon) {
         setWeaponByElement(newWeapon);
         carryingWeaponInThirdPerson = false;
         carryingWeaponInFirstPerson = false;
@@ -442,7 +438,6 @@ void playerWeaponsManager::unequipWeapon(const std::string& weaponName, bool une
             if (currentWeaponSystem) chooseDualWeaponIndex = currentWeaponSystem->getWeaponNumberKey();
         }
         if (!anyOwned) {
-            anyWeaponAvailable = false;
             if (playerInventoryManager) playerInventoryManager->disableCurrentlySelectedIcon();
             return;
         }
