@@ -165,5 +165,31 @@ TEST_F(PlayerWeaponsManagerPickingTest, AWeaponAddedWhilePlayingIsACopyWiredToTh
     EXPECT_EQ(added->weaponSystemManager->playerControllerGameObject, findObject("Hero"));
 }
 
+TEST_F(PlayerWeaponsManagerPickingTest, APickupWhileAWeaponIsDrawnStartsAChangeToIt) {
+    weapons.setWeaponWhenPicked = true;
+    drawInFirstPerson();
+    EXPECT_TRUE(weapons.pickWeapon("Launcher"));
+    EXPECT_TRUE(weapons.changingWeapon);
+    EXPECT_EQ(weapons.choosedWeapon, weapons.getWeaponIndexByName("Launcher"));
+    ASSERT_TRUE(runUntil([&] { return !weapons.weaponsAreMoving(); }, 3s));
+    EXPECT_EQ(current(), "Launcher");
+    EXPECT_TRUE(weapons.carryingWeaponInFirstPerson);
+}
+
+TEST_F(PlayerWeaponsManagerPickingTest, UnequippingTheHeldWeaponMakesTheNextOneCurrentAndCanDrawIt) {
+    weapons.changeToNextWeaponWhenUnequipped = true;
+    drawInFirstPerson();
+    weapons.unequipWeapon("Rifle", false, false);
+    EXPECT_FALSE(owned("Rifle"));
+    EXPECT_EQ(current(), "Pistol");
+    EXPECT_EQ(weapons.chooseDualWeaponIndex, 2);
+    ASSERT_TRUE(runUntil([&] { return !weapons.currentWeaponIsMoving(); }, 3s));
+    EXPECT_TRUE(weapons.carryingWeaponInFirstPerson) << "the next weapon is drawn";
+
+    weapons.unequipWeapon("Crossbow", false, false);
+    weapons.unequipWeapon("Pistol", false, false);
+    EXPECT_EQ(weapons.getNumberOfWeaponsAvailable(), 0);
+}
+
 }  // namespace
 }  // namespace Velmora
