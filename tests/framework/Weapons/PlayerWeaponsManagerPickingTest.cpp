@@ -191,5 +191,24 @@ TEST_F(PlayerWeaponsManagerPickingTest, UnequippingTheHeldWeaponMakesTheNextOneC
     EXPECT_EQ(weapons.getNumberOfWeaponsAvailable(), 0);
 }
 
+TEST_F(PlayerWeaponsManagerPickingTest, ASavedPairIsEquippedQuietlyAsTwoWeaponsConfiguredWithEachOther) {
+    weapons.equipWeapon("Launcher", true, true, "Rifle", "Launcher");
+    EXPECT_TRUE(owned("Launcher"));
+    EXPECT_FALSE(drawn());
+    EXPECT_EQ(weapons.currentRighWeaponName, "Rifle");
+    EXPECT_EQ(weapons.currentLeftWeaponName, "Launcher");
+    EXPECT_EQ(weapons.currentRightIKWeapon, Ref(handling("Rifle")));
+    EXPECT_EQ(weapons.currentLeftIkWeapon, Ref(handling("Launcher")));
+    EXPECT_TRUE(handling("Rifle").weaponConfiguredAsDualWeapon);
+    EXPECT_EQ(handling("Rifle").linkedDualWeaponName, "Launcher");
+    EXPECT_EQ(handling("Launcher").linkedDualWeaponName, "Rifle");
+
+    weapons.weaponsModeActive = false;
+    weapons.unequipWeapon("Launcher", true, false);
+    EXPECT_FALSE(owned("Launcher"));
+    EXPECT_FALSE(weapons.equipSingleWeaponAfterRemovingDualWeaponActive)
+        << "outside weapons mode the pair just loses it";
+}
+
 }  // namespace
 }  // namespace Velmora
