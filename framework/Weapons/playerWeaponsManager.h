@@ -685,6 +685,7 @@ public:
 
     // Dropping and death
     void setDeadState(bool state);
+    void dropWeaponWhenPlayerDies();
 
     // Built with the weapon cursors, reticles and running field of view.
     void enableOrDisableWeaponCursorUnableToShoot(bool state);
