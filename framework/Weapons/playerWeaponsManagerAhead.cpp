@@ -83,10 +83,6 @@ void playerWeaponsManager::setShotCameraNoise(Vec2 noiseAmount) {
     playerCameraManager->setShotCameraNoise(noiseAmount);
 }
 
-void playerWeaponsManager::checkSniperSightUsedOnWeapon(bool) {
-    notBuilt();
-}
-
 bool playerWeaponsManager::isUsingScreenSpaceCamera() {
     return playerCameraManager->isUsingScreenSpaceCamera();
 }
@@ -172,10 +168,6 @@ void playerWeaponsManager::resolveMainCamera() {
     mainCameraAssigned = true;
 }
 
-void playerWeaponsManager::setWeaponPartLayer(Ref<SceneObject>) {
-    notBuilt();
-}
-
 void playerWeaponsManager::addElementToPlayerList(Ref<SceneObject>, bool, bool, bool, bool, bool, bool, float, float,
                                                   float, float, float, float, const std::string&, bool, bool, int,
                                                   bool) {
@@ -202,7 +194,11 @@ void playerWeaponsManager::checkToUpdateInventoryWeaponAmmoTextByWeaponNumberKey
     notBuilt();
 }
 
-void playerWeaponsManager::checkEventOnEmptyDurability() {
+void playerWeaponsManager::showObjectMessage(const std::string&, float, Ref<SceneObject>) {
+    notBuilt();
+}
+
+void playerWeaponsManager::setAttachmentPanelState(bool) {
     notBuilt();
 }
 
