@@ -108,13 +108,15 @@ Routine IKWeaponSystem::reloadMotion() {
     finished = true;
 }
 
-void IKWeaponSystem::placeMagazineInPlayerHand(Ref<Transform> magazine, Ref<Transform> magazinePlace) {
+void IKWeaponSystem::placeMagazineInPlayerHand(Ref<Transform> magazineTransform,
+                                               Ref<Transform> magazineInHandTransform) {
     for (const Shared<IKWeaponsPosition>& hand : thirdPersonWeaponInfo->handsInfo) {
         if (hand->usedToDrawWeapon) continue;
         Ref<Transform> parent = hand->limb == IkGoal::RightHand ? rightHandMountPoint : leftHandMountPoint;
         if (!parent) parent = hand->handTransform;
-        magazine->setParent(parent);
-        magazine->setLocalPose(magazinePlace->localPosition(), magazinePlace->localRotation());
+        magazineTransform->setParent(parent);
+        magazineTransform->setLocalPose(magazineInHandTransform->localPosition(),
+                                        magazineInHandTransform->localRotation());
     }
 }
 
