@@ -783,7 +783,12 @@ public:
     bool isCheckDurabilityOnObjectEnabled();
     /// Raises the empty-durability event, when durability is in use and the event is.
     void checkEventOnEmptyDurability();
+    /// Every object of the part's tree on the first-person weapons layer, or on the default layer in third person.
     void setWeaponPartLayerFromCameraView(Ref<SceneObject> weaponPart, bool isFirstPerson);
+    /// The same, for the camera's current view.
+    void setWeaponPartLayer(Ref<SceneObject> weaponPart);
+    /// An aim start or end of a weapon that allows the sniper sight in this view.
+    void checkSniperSightUsedOnWeapon(bool state);
     void changeCameraStateInPauseManager(bool state);
     Ref<Transform> getTemporalParentForWeapons();
 
@@ -833,7 +838,6 @@ public:
     void externalForce(Vec3 force);
     void checkShakeUpperBodyRotationCoroutine(float extraAngleValue, float speedValue);
     void checkDualWeaponShakeUpperBodyRotationCoroutine(float extraAngleValue, float speedValue, bool isRightWeapon);
-    void setWeaponPartLayer(Ref<SceneObject> weaponPart);
     // Built with the weapon manager's fire input.
     bool isUsingFreeFireMode();
     // Built with the weapon manager's picking, equipping and unequipping.
@@ -892,7 +896,6 @@ private:
 public:
     // Built with the weapon manager's hooks and weapon-list tools.
     void setShotCameraNoise(Vec2 noiseAmount);
-    void checkSniperSightUsedOnWeapon(bool state);
 
     // Declared ahead by a caller; its owner builds it.
     void showObjectMessage(const std::string& message, float duration, Ref<SceneObject> panel);
