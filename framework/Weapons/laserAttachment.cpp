@@ -100,7 +100,6 @@ void laserAttachment::onUpdate() {
         }
     } else {
         laserCanBeUsed = false;
-        hitPointCameraDirection = self.forward();
     }
 
     if (lRenderer) {
