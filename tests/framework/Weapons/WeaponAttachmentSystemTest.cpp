@@ -1,9 +1,12 @@
 #include "engine/Content/Content.h"
 #include "framework/Camera/playerCamera.h"
+#include "framework/Player/playerComponentsManager.h"
 #include "framework/Weapons/IKWeaponSystem.h"
 #include "framework/Weapons/playerWeaponSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
+#include "framework/Weapons/simpleSniperSightSystem.h"
 #include "framework/Weapons/weaponAttachmentSystem.h"
+#include "framework/Weapons/weaponsAttachmentUIManager.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
 
@@ -330,6 +333,49 @@ TEST_F(WeaponAttachmentSystemTest, DurabilityByNameAnswersOnlyForOwnedWeapons) {
     weapons->checkDurabilityOnObjectEnabled = false;
     weapons->checkEventOnEmptyDurability();
     EXPECT_EQ(log->count("broken"), 1);
+}
+
+TEST_F(WeaponAttachmentSystemTest, AssigningTakesTheCharactersEditorTemplates) {
+    spawnRifle("[]");
+    SceneObject& soldier = *findObject("Soldier");
+    weaponsAttachmentUIManager& menus = soldier.addComponent<weaponsAttachmentUIManager>(
+        [&](weaponsAttachmentUIManager& ui) { ui.weaponAttachmentsMenu = findObject("Soldier/Rifle/Scope"); });
+    soldier.addComponent<playerComponentsManager>(
+        [&](playerComponentsManager& hub) { hub.mainWeaponsAttachmentUIManager = Ref(menus); });
+    handling->checkIfWeaponAttachmentAssigned();
+    EXPECT_EQ(attachments->weaponAttachmentsMenu, findObject("Soldier/Rifle/Scope"));
+    EXPECT_EQ(attachments->weaponSystem, rifle);
+    EXPECT_TRUE(handling->weaponUsesAttachment);
+}
+
+TEST_F(WeaponAttachmentSystemTest, AnAttachmentModelTakesTheLayerOfTheView) {
+    Layers::setName(9, "Weapons");
+    spawnRifle(
+        "[{Name: Sight, attachmentPlaceInfoList: [{Name: Scope, attachmentActive: true, "
+        "attachmentGameObject: Soldier/Rifle/Scope}]}]");
+    weapons->weaponsLayer = "Weapons";
+    weapons->playerCameraManager->firstPersonActive = true;
+    settle();
+    EXPECT_EQ(findObject("Soldier/Rifle/Scope")->layer(), 9);
+    weapons->setWeaponPartLayerFromCameraView(findObject("Soldier/Rifle/Scope"), false);
+    EXPECT_EQ(findObject("Soldier/Rifle/Scope")->layer(), Layers::standard);
+}
+
+TEST_F(WeaponAttachmentSystemTest, TheManagerHandsAimsToTheSniperSight) {
+    spawnRifle("[]");
+    weapons->checkSniperSightUsedOnWeapon(true) /* without a sight nothing happens */;
+    SceneObject& panel = SceneObject::create("Scope Panel");
+    panel.setActive(false);
+    weapons->mainSimpleSniperSightSystem =
+        findObject("Soldier")->addComponent<simpleSniperSightSystem>([&](simpleSniperSightSystem& sight) {
+            sight.mainPlayerCamera = weapons->playerCameraManager;
+            sight.sniperSightPanelGameObject = Ref(panel);
+        });
+    weapons->checkSniperSightUsedOnWeapon(true);
+    EXPECT_TRUE(weapons->mainSimpleSniperSightSystem->sniperSightActive);
+    EXPECT_TRUE(panel.active());
+    weapons->checkSniperSightUsedOnWeapon(false);
+    EXPECT_FALSE(panel.active());
 }
 
 }  // namespace
