@@ -400,8 +400,7 @@ void weaponAttachmentSystem::placePanels() {
                 const Vec3 toPoint = icon.attachmentPointTransform->transform().position() - line.position();
                 const float angleAbout = signedAngleAbout(-line.up(), toPoint, Vec3::forward);
                 line.setLocalRotation(Quat::angleAxis(angleAbout, Vec3::forward));
-                const float length =
-                    distance(icon.attachmentPointTransform->transform().localPosition(), line.localPosition());
+                const float length = toPoint.length();
                 const Vec3 lineScale = line.localScale();
                 line.setLocalScale({lineScale.x, length * UILinesScaleMultiplier, lineScale.z});
             }

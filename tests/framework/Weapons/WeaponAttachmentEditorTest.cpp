@@ -3,6 +3,7 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Label.h"
+#include "engine/Ui/Widget.h"
 #include "framework/Menu/menuPause.h"
 #include "framework/Player/playerController.h"
 #include "framework/Weapons/weaponAttachmentSystem.h"
@@ -29,6 +30,7 @@ objects:
         attachmentIconInfo: {attachmentIconElement: {iconRectTransform: Templates/Panel Template,
           attachmentNameText: Templates/Panel Template/Title, attachmentNumberText: Templates/Panel Template/Number,
           attachmentContent: Templates/Panel Template/Content,
+          attachmentPointTransform: Templates/Panel Template/End, attachmentLineTransform: Templates/Panel Template/Line,
           notAttachmentButton: {slotButton: Templates/Panel Template/None,
                                 attachmentNameText: Templates/Panel Template/None/Caption,
                                 attachmentSelectedIcon: Templates/Panel Template/None/Mark}}}
@@ -36,6 +38,8 @@ objects:
           Title: {Widget: {}, Label: {}}
           Number: {Widget: {}, Label: {}}
           Content: {Widget: {}, GridLayout: {}}
+          End: {Widget: {}}
+          Line: {Widget: {}}
           None:
             Widget: {}
             Button: {}
@@ -215,6 +219,34 @@ TEST_F(WeaponAttachmentEditorTest, ClosingPutsTheCameraBackAndLetsTheCharacterMo
     EXPECT_TRUE(isNear(lens->transform().localPosition(), Vec3::zero, 0.02f));
     EXPECT_TRUE(controller.canPlayerMove());
     EXPECT_FALSE(weapons.pauseManager->playerMenuActive);
+}
+
+TEST_F(WeaponAttachmentEditorTest, PanelsGoOverTheirPlacesOrBesideTheWeaponWithALineToThePlace) {
+    weaponAttachmentSystem::attachmentPlace& sight = attachments->attachmentInfoList[0];
+    sight.attachmentPlaceTransform = pose("Sight Place", {0.15f, 1.2f, 0.5f});
+    open();
+    const attachmentIcon& icon = sight.attachmentIconManager;
+    const Vec3 screen = lens->worldToScreen(sight.attachmentPlaceTransform->position());
+    EXPECT_TRUE(isNear(icon.iconRectTransform->transform().position(), {screen.x, screen.y, 0}));
+    EXPECT_FALSE(icon.attachmentLineTransform->object().active()) << "no lines without offset panels";
+
+    weapons.editWeaponAttachmentsByCheckingBusyState();
+    ASSERT_TRUE(runUntil([&] { return !attachments->movingCamera && !rifle->isWeaponMoving(); }, 5s));
+    attachments->useOffsetPanels = true;
+    sight.offsetAttachmentPlaceTransform = pose("Sight Panel", {0.5f, 1.6f, 0.5f});
+    sight.offsetAttachmentPointTransform = pose("Sight Point", {0.15f, 1.2f, 0.5f});
+    open();
+    const Vec3 panelAt = lens->worldToScreen(sight.offsetAttachmentPlaceTransform->position());
+    const Vec3 pointAt = lens->worldToScreen(sight.offsetAttachmentPointTransform->position());
+    EXPECT_TRUE(isNear(icon.iconRectTransform->transform().position(), {panelAt.x, panelAt.y, 0}));
+    EXPECT_TRUE(isNear(icon.attachmentPointTransform->transform().position(), {pointAt.x, pointAt.y, 0}));
+    EXPECT_EQ(icon.attachmentPointTransform->transform().parent(), icon.iconRectTransform->transform())
+        << "the end point hangs under its panel again";
+    Transform& line = icon.attachmentLineTransform->transform();
+    EXPECT_TRUE(line.object().active());
+    const Vec3 toPoint = icon.attachmentPointTransform->transform().position() - line.position();
+    EXPECT_LT(angle(-line.up(), toPoint), 0.5f) << "the line hangs toward the place";
+    EXPECT_NEAR(line.localScale().y, toPoint.length() * 0.1f, 1e-3f);
 }
 
 TEST_F(WeaponAttachmentEditorTest, StaysClosedWhileAimingOrWhenNothingMayBeEdited) {
