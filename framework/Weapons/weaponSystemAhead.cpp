@@ -1,9 +1,14 @@
 #include "engine/Scene/Scene.h"
+#include "framework/Weapons/playerWeaponsManager.h"
 #include "framework/Weapons/weaponSystem.h"
 
 namespace Velmora {
 
 using namespace engine;
+
+void weaponSystem::getWeaponComponents(Ref<playerWeaponsManager>) {
+    notBuilt();
+}
 
 void weaponSystem::setUsingWeaponState(bool) {
     notBuilt();
