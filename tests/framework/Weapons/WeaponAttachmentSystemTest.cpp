@@ -1,4 +1,5 @@
 #include "engine/Content/Content.h"
+#include "engine/Ui/Label.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Weapons/IKWeaponSystem.h"
@@ -293,6 +294,17 @@ TEST_F(WeaponAttachmentSystemTest, UniversalAttachmentsGoToTheHeldWeapon) {
     weapons->currentIKWeaponLocated = true;
     EXPECT_TRUE(weapons->pickupAttachment("Pistol", "Silencer"));
     EXPECT_FALSE(weapons->pickupAttachment("Rifle", "Silencer")) << "already fitted to the rifle";
+
+    // The pickup then says so, for the manager's message time.
+    SceneObject& window = SceneObject::create("Messages");
+    SceneObject::create("Text", Ref(window.transform())).addComponent<Label>();
+    weapons->weaponsMessageWindow = Ref(window);
+    weapons->cantPickAttachmentMessage = "does not fit";
+    weapons->weaponMessageDuration = 0.5f;
+    weapons->showCantPickAttacmentMessage("Silencer");
+    EXPECT_EQ(window.getComponentInChildren<Label>()->text, "Silencer does not fit");
+    run(0.7s);
+    EXPECT_FALSE(window.active());
 }
 
 TEST_F(WeaponAttachmentSystemTest, StatsChangeByTheirOwnRules) {
