@@ -49,10 +49,6 @@ void playerWeaponsManager::setShotCameraNoise(Vec2 noiseAmount) {
     playerCameraManager->setShotCameraNoise(noiseAmount);
 }
 
-void playerWeaponsManager::checkSniperSightUsedOnWeapon(bool) {
-    notBuilt();
-}
-
 bool playerWeaponsManager::isUsingScreenSpaceCamera() {
     return playerCameraManager->isUsingScreenSpaceCamera();
 }
@@ -138,10 +134,6 @@ void playerWeaponsManager::resolveMainCamera() {
     mainCameraAssigned = true;
 }
 
-void playerWeaponsManager::setWeaponPartLayer(Ref<SceneObject>) {
-    notBuilt();
-}
-
 void playerWeaponsManager::inputPressDownOrReleaseDropWeapon(bool) {
     if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput()) return;
     notBuilt();
@@ -155,10 +147,6 @@ void playerWeaponsManager::inputHoldDropWeapon() {
 bool playerWeaponsManager::dropCurrentWeapon(Ref<IKWeaponSystem>, bool, bool, bool, bool) {
     notBuilt();
     return false;
-}
-
-void playerWeaponsManager::checkEventOnEmptyDurability() {
-    notBuilt();
 }
 
 }  // namespace Velmora

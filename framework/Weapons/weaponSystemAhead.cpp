@@ -10,4 +10,8 @@ void weaponSystem::getWeaponComponents(Ref<playerWeaponsManager>) {
     notBuilt();
 }
 
+void weaponSystem::setUsingWeaponState(bool) {
+    notBuilt();
+}
+
 }  // namespace Velmora
