@@ -309,7 +309,7 @@ TEST_F(CuttingTest, ALivingCharacterIsKilledAtTheEndOfTheFrameAndItsBodyPartCutO
         sliceObject& cutter = blade();
         settle();
         cutter.triggerCollider->setEnabled(false);  // Touched once, by hand.
-        cutTarget& character = dummy({0, 1, 0});
+        cutTarget& character = makeDummy({0, 1, 0});
         character.killTakes = killTakes;
         const Ref<Recorder> cuts = character.object().getComponent<Recorder>();
         touch(cutter, character.object());

@@ -36,6 +36,21 @@ public:
     Ref<SceneObject> getCharacterOrVehicleWithHealthManagement() override { return belongsTo; }
 };
 
+/// A living dummy that is its own character, sliceable as one; its recorder hears a "ping" for each cut of it.
+inline cutTarget& makeDummy(Vec3 position) {
+    SceneObject& object = SceneObject::create("Dummy");
+    object.transform().setPosition(position);
+    object.addComponent<engine::BoxCollider>().setSize({0.6f, 1.8f, 0.6f});
+    cutTarget& target = object.addComponent<cutTarget>();
+    target.character = true;
+    target.belongsTo = Ref(object);
+    surfaceToSlice& surface = object.addComponent<surfaceToSlice>();
+    surface.objectIsCharacter = true;
+    surface.useEventOnCut = true;
+    surface.eventOnCut.subscribe(&object.addComponent<Recorder>(), &Recorder::ping);
+    return target;
+}
+
 /// An empty floorless room for cutters, with a sliceable crate maker and a dummy character.
 class SliceRange : public engine::EngineTest {
 protected:
@@ -53,21 +68,6 @@ protected:
         if (body) object.addComponent<engine::Rigidbody>().setUseGravity(false);
         if (sliceable) object.addComponent<surfaceToSlice>();
         return object;
-    }
-
-    /// A living dummy that is its own character, sliceable as one; its recorder hears a "ping" for each cut of it.
-    static cutTarget& dummy(Vec3 position) {
-        SceneObject& object = SceneObject::create("Dummy");
-        object.transform().setPosition(position);
-        object.addComponent<engine::BoxCollider>().setSize({0.6f, 1.8f, 0.6f});
-        cutTarget& target = object.addComponent<cutTarget>();
-        target.character = true;
-        target.belongsTo = Ref(object);
-        surfaceToSlice& surface = object.addComponent<surfaceToSlice>();
-        surface.objectIsCharacter = true;
-        surface.useEventOnCut = true;
-        surface.eventOnCut.subscribe(&object.addComponent<Recorder>(), &Recorder::ping);
-        return target;
     }
 };
 
