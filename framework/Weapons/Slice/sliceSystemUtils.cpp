@@ -1,8 +1,10 @@
 #include "framework/Weapons/Slice/sliceSystemUtils.h"
 
+#include "engine/Core/Random.h"
 #include "engine/Destruction/MeshSlicer.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/MeshCollider.h"
+#include "engine/Physics/Physics.h"
 #include "engine/Rendering/Material.h"
 #include "engine/Rendering/MeshRenderer.h"
 #include "engine/Scene/Scene.h"
@@ -17,6 +19,10 @@ using namespace engine;
 namespace {
 
 constexpr float farthestBodyPart = 1000;  ///< Body parts this far from a cut are not taken.
+constexpr float characterPlaneSize = 0.2f;  ///< Metres from a shot's hit to the points of its cut plane.
+constexpr float bodyPartQuerySize = 0.1f;  ///< Half extents of the box in which a shot finds a body part.
+constexpr float projectileBlastRadius = 10;  ///< Of the blast that pushes a shot's pieces apart.
+constexpr float projectileBlastUpward = 1;
 
 /// Where a piece's mesh lies: its drawn bounds, else its origin.
 Vec3 pieceCentre(const SceneObject& piece) {
@@ -26,9 +32,62 @@ Vec3 pieceCentre(const SceneObject& piece) {
 
 }  // namespace
 
-void sliceSystemUtils::processObjectToSlice(Ref<SceneObject> /*objectToCheck*/, Ref<Collider> /*objectCollider*/,
-                                            const projectileSlice& /*slice*/) {
-    notBuilt();
+void sliceSystemUtils::processObjectToSlice(Ref<SceneObject> objectToCheck, Ref<Collider> objectCollider,
+                                            const projectileSlice& slice) {
+    if (!objectToCheck) return;
+    const Ref<surfaceToSlice> surface = sliceCutter::findSurface(objectToCheck, false);
+    if (!surface || !surface->cutSurfaceEnabled || !surface->sliceCanBeActivated(slice.minDelayToSliceSameObject))
+        return;
+
+    if (surface->objectIsCharacter) {
+        if (sliceCutter::isLiving(objectToCheck)) {
+            processCharacter(objectToCheck, slice);
+            return;
+        }
+        // Three points about the hit, across the shot: their plane's normal points along right × forward.
+        const Vec3 p = slice.slicePosition;
+        const Vec3 a = p - slice.sliceRightDirection * characterPlaneSize;
+        const Vec3 b = p + slice.sliceRightDirection * characterPlaneSize;
+        const Vec3 c = p - slice.sliceForwardDirection * characterPlaneSize;
+        sliceCutSettings settings;
+        settings.updateLastObjectSpeed = true;
+        sliceCutter::cutDeadBody(*surface, objectToCheck, objectCollider, p, settings,
+                                 {.planeCentre = (a + b + c) / 3, .planeNormal = cross(c - a, b - a)});
+        surface->checkEventOnCut();
+        surface->checkTimeBulletOnCut();
+        return;
+    }
+
+    Vec3 up = slice.sliceUpDirection;
+    if (slice.randomSliceDirection)
+        up = Quat::angleAxis(static_cast<float>(Random::range(0, 361)), slice.sliceForwardDirection) * up;
+    // The pieces are treated as the plasma cutter's shot treats them.
+    const sliceCutSettings settings{.forceToApplyToCutPart = slice.forceToApplyToCutPart,
+                                    .forceRadius = projectileBlastRadius,
+                                    .forceUp = projectileBlastUpward,
+                                    .activateRigidbodiesOnNewObjects = slice.activateRigidbodiesOnNewObjects,
+                                    .destroyCutObject = false};
+    sliceCutter::cutObject(*surface, objectToCheck, surface->crossSectionMaterial, settings,
+                           {.cutOrigin = slice.slicePosition, .cutNormal = up}, nullptr);
+}
+
+void sliceSystemUtils::processCharacter(Ref<SceneObject> currentCharacter, const projectileSlice& slice) {
+    applyDamage::pushCharacterWithoutForce(currentCharacter);
+    const List<Ref<Collider>> hits = Physics::overlapBox(slice.slicePosition, Vec3::one * bodyPartQuerySize,
+                                                         slice.sliceRotation, slice.targetToDamageLayer);
+    if (slice.showSliceGizmo) {
+        Log::debug("objects detected amount {}", hits.count());
+        for (const Ref<Collider>& hit : hits) Log::debug("{}", hit->object().name());
+    }
+    const Ref<Collider> winner = sliceCutter::nearestBodyPart(hits, slice.slicePosition);
+    if (!winner) return;
+    if (currentCharacter) {
+        applyDamage::killCharacter(currentCharacter);
+        // Cut while it still lives, the body part would come straight back here, without end.
+        if (!applyDamage::checkIfDead(currentCharacter)) return;
+    }
+    if (slice.showSliceGizmo) Log::debug("body part detected {}", winner->object().name());
+    processObjectToSlice(Ref(winner->object()), winner, slice);
 }
 
 void sliceSystemUtils::sliceObject(Vec3 slicePosition, Ref<SceneObject> objectToSlice, Vec3 cutDirection,

@@ -35,6 +35,8 @@ public:
     /// Cuts the object's sliceable surface, or the body part of a living character nearest to the cut.
     static void processObjectToSlice(Ref<SceneObject> objectToCheck, Ref<engine::Collider> objectCollider,
                                      const projectileSlice& slice);
+    /// Its step for a living character: knocked down, killed, then its body part nearest the hit cut once it is dead.
+    static void processCharacter(Ref<SceneObject> currentCharacter, const projectileSlice& slice);
 
     // The mesh cutter.
     /// Cuts what the object draws by the plane through `slicePosition` with normal `cutDirection`. The two halves are

@@ -193,6 +193,30 @@ TEST_F(PlasmaCutterTest, AShotBackInThePoolForgetsItsCutsAndPieces) {
     EXPECT_TRUE(shot->objectsDetected.empty());
 }
 
+TEST_F(PlasmaCutterTest, AnyShotThatSlicesCutsASurfaceAndKillsACharacterBeforeCuttingItsBody) {
+    run(std::chrono::milliseconds(200));
+    Shared<projectileInfo> info = makeShot();
+    info->sliceObjectsDetected = true;
+    info->layerToSlice = targetLayers;
+    for (const bool killTakes : {true, false}) {
+        SCOPED_TRACE(killTakes ? "the kill takes" : "the kill does not take");
+        cutTarget& character = makeDummy({0, 1, 8});
+        character.killTakes = killTakes;
+        fire(info);
+        run(std::chrono::milliseconds(700));
+        // Was: a kill that did not take sent the body part back to be cut, without end.
+        EXPECT_EQ(character.kills, 1);
+        EXPECT_EQ(character.object().getComponent<Recorder>()->count("ping"), killTakes ? 1 : 0);
+        destroyNow(Ref(character.object()));
+    }
+
+    SceneObject& column = pillar("Pillar", 4);
+    fire(info);
+    run(std::chrono::milliseconds(400));
+    EXPECT_FALSE(column.active());
+    EXPECT_EQ(piecesNear({0, 1.2f, 4}), 2);
+}
+
 class PlasmaRotorTest : public EngineTest {
 protected:
     plasmaCutterSystem& weapon() {
