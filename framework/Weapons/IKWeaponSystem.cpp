@@ -26,6 +26,32 @@ void IKWeaponInfo::InitializeAudioElements() {
     if (meleeAttackAirSound) meleeAttackAirAudioElement.clip = meleeAttackAirSound;
 }
 
+// What inventory and saving ask of any weapon
+
+std::string IKWeaponSystem::getWeaponName() {
+    return weaponSystemManager->getWeaponSystemName();
+}
+
+std::string IKWeaponSystem::getAmmoText() {
+    return weaponSystemManager->getCurrentAmmoText();
+}
+
+int IKWeaponSystem::getProjectilesInWeaponMagazine() {
+    return weaponSystemManager->getProjectilesInMagazine();
+}
+
+std::string IKWeaponSystem::getWeaponAmmoName() {
+    return weaponSystemManager->getWeaponSystemAmmoName();
+}
+
+void IKWeaponSystem::setWeaponRemainAmmoAmount(int newAmount) {
+    weaponSystemManager->setRemainAmmoAmount(newAmount);
+}
+
+bool IKWeaponSystem::isWeaponUseRemainAmmoFromInventoryActive() {
+    return weaponSystemManager->isUseRemainAmmoFromInventoryActive();
+}
+
 // Life cycle and the update loop
 
 void IKWeaponSystem::onEnable() {

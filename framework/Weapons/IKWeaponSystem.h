@@ -3,6 +3,7 @@
 #include "engine/Physics/RayHit.h"
 #include "framework/Framework.h"
 #include "framework/Weapons/IKWeaponInfo.h"
+#include "framework/Weapons/weaponObjectInfo.h"
 
 namespace engine {
 class SkinnedMeshRenderer;
@@ -20,7 +21,7 @@ class weaponAttachmentSystem;
 /// The handling half of one fire weapon: where the weapon sits against the character in every situation (holstered,
 /// carried, aimed, pulled back from a wall, jumping, crouching), which hand and elbow goals the character's IK follows,
 /// and how the weapon moves between those places. Its firing half is the `playerWeaponSystem` on the weapon object.
-class IKWeaponSystem : public engine::Component {
+class IKWeaponSystem : public weaponObjectInfo {
 public:
     /// The camera shake of one shot.
     struct weaponShotShakeInfo {
@@ -306,6 +307,15 @@ public:
     bool useDurability = false;
     float durabilityAmount = 0;
     float maxDurabilityAmount = 0;
+
+    // What inventory and saving ask of any weapon, answered by the firing part
+    std::string getWeaponName() override;
+    bool isFireWeapon() override { return true; }
+    std::string getAmmoText() override;
+    int getProjectilesInWeaponMagazine() override;
+    std::string getWeaponAmmoName() override;
+    void setWeaponRemainAmmoAmount(int newAmount) override;
+    bool isWeaponUseRemainAmmoFromInventoryActive() override;
 
     // Life cycle and the update loop
     /// Once: finds the mesh, places the rotation-point holders and starts the update loop.

@@ -6,9 +6,11 @@ namespace Velmora {
 
 using namespace engine;
 
-void IKWeaponSystem::setWeaponSway(float, float, float, float, bool, bool, bool, bool, bool, bool, bool) {
+void IKWeaponSystem::setWeaponSway(float, float, float, float, bool, bool, bool, bool, bool, bool isThirdPersonView,
+                                   bool) {
     if (weaponSwayPaused || !currentlyUsingSway || !currentSwayInfo.useSway || resetingWeaponSwayValue || !carrying)
         return;
+    if (isThirdPersonView && isDeactivateIKIfNotAimingActive()) return;
     notBuilt();
 }
 

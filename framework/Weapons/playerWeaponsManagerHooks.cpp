@@ -3,6 +3,7 @@
 #include "engine/Scene/Scene.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Player/AnimatorIK/upperBodyRotationSystem.h"
+#include "framework/Player/playerController.h"
 #include "framework/Weapons/IKWeaponSystem.h"
 
 namespace Velmora {
@@ -65,7 +66,7 @@ void playerWeaponsManager::enableOrDisableWeaponsList(bool) {
 }
 
 void playerWeaponsManager::updateCanMoveValue() {
-    notBuilt();
+    canMove = !playerIsDead && playerManager->canPlayerMove();
 }
 
 void playerWeaponsManager::resetWeaponHandIKWeight() {

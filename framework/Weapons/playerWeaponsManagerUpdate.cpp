@@ -66,7 +66,7 @@ bool playerWeaponsManager::updateWeaponsMode() {
             aimCurrentWeaponInput();
         if (isThirdPersonView) checkForDisableFreeFireModeAfterStopFiring();
     }
-    if (currentFlagSet && !usedByAI && drawn && playerInput->isUsingTouchControls()) readSwipe();
+    if (currentFlagSet && !usedByAI && drawn && playerInput && playerInput->isUsingTouchControls()) readSwipe();
 
     if (usedByAI) {
         retryAIRequests();
@@ -124,7 +124,8 @@ void playerWeaponsManager::retryAIRequests() {
 }
 
 bool playerWeaponsManager::readNumberKeys() {
-    if (!changeWeaponsWithNumberKeysActive || reloadingWithAnimationActive) return false;
+    // A character without input of its own has no keys to read.
+    if (!playerInput || !changeWeaponsWithNumberKeysActive || reloadingWithAnimationActive) return false;
     if (playerInput->isUsingTouchControls()) return false;
     if (currentIKWeaponLocated && (currentIKWeapon->isWeaponMoving() || currentIKWeapon->isReloadingWeapon()))
         return false;

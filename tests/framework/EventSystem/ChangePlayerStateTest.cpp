@@ -22,7 +22,7 @@ objects:
   Hero:
     playerController: {playerStatusID: 7}
     playerCamera:
-    playerWeaponsManager:
+    playerWeaponsManager: {fireWeaponsInputActive: false}
     remoteEventSystem: {eventInfoList: [{Name: Cheer, eventToActive: {Log.note: cheered}}]}
     playerComponentsManager: {mainPlayerController: ., mainPlayerCamera: ., mainPlayerWeaponsManager: .,
                               mainRemoteEventSystem: .}

@@ -280,5 +280,42 @@ TEST_F(IKWeaponDrawTest, QuickHolstersEndAMotionAndLetTheHandsGo) {
     }
 }
 
+TEST_F(IKWeaponDrawTest, CarryingAndAimingHandTheirOwnSpeedsToTheCharacterAndPuttingAwayRestoresThem) {
+    third.useNewCarrySpeed = true;
+    third.newCarrySpeed = 0.6f;
+    third.canRunWhileCarrying = true;
+    third.useNewAimSpeed = true;
+    third.newAimSpeed = 0.3f;
+    third.canRunWhileAiming = false;
+    drawAtOnce();
+    EXPECT_FLOAT_EQ(controller.walkSpeed, 0.6f);
+    EXPECT_TRUE(controller.canRunThirdPersonActive);
+    rifle->aimOrDrawWeaponThirdPerson(true);
+    EXPECT_FLOAT_EQ(controller.walkSpeed, 0.3f);
+    EXPECT_FALSE(controller.canRunThirdPersonActive);
+    EXPECT_FLOAT_EQ(rifle->newAimSpeed, 0.3f) << "Copied from the view's record.";
+    rifle->quickKeepWeaponThirdPerson();
+    EXPECT_FLOAT_EQ(controller.walkSpeed, 1);
+    EXPECT_TRUE(controller.canRunThirdPersonActive);
+}
+
+TEST_F(IKWeaponDrawTest, AWeaponUnpairedSinceItsDrawApproachesItsDualKeepPoseWhenPutAway) {
+    third.rightHandDualWeaopnInfo.keepPosition = pose("Right Dual Keep", {0.1f, 0, 0}, holster);
+    third.rightHandDualWeaopnInfo.handsInfo = {hand("Dual Right", IkGoal::RightHand, true, gun->object())};
+    rifle->usingRightHandDualWeapon = true;
+    rifle->setWeaponConfiguredAsDualWeaponState(true, "Pistol");
+    rifle->setWeaponConfiguredAsDualWeaponState(false, "");
+    EXPECT_TRUE(rifle->weaponConfiguredAsDualWeaponPreviously);
+    EXPECT_FALSE(rifle->isWeaponConfiguredAsDualWeapon());
+    weapons.carryingWeaponInThirdPerson = true;
+    drawAtOnce();
+    rifle->drawOrKeepWeaponThirdPerson(false);
+    ASSERT_TRUE(runUntil([&] { return !rifle->moving; }, 3s));
+    EXPECT_EQ(rifle->currentDrawPositionTransform, third.rightHandDualWeaopnInfo.keepPosition);
+    EXPECT_FALSE(rifle->weaponConfiguredAsDualWeaponPreviously) << "The holster clears it.";
+    EXPECT_TRUE(weaponAt(*keep)) << "Put away as a single weapon, it then hangs at the single keep pose.";
+    EXPECT_FALSE(third.rightHandDualWeaopnInfo.handsInfo[0]->handInPositionToAim);
+}
+
 }  // namespace
 }  // namespace Velmora

@@ -169,5 +169,23 @@ TEST_F(IKWeaponHandsTest, AWeaponTheCharacterHasNotGotHangsAtTheNewParentsOrigin
     }
 }
 
+TEST_F(IKWeaponHandsTest, AnActionAfterAPathDrawKeepsTheWeaponWhereItIsUntilTheHandsComeBack) {
+    // A draw along a path names no draw pose; freeing the hands then keeps the targets the weapon has.
+    third.keepPath = {walk};
+    weapons.carryingWeaponInThirdPerson = true;
+    runFrames();
+    rifle->setCurrentWeaponState(true);
+    rifle->drawOrKeepWeaponThirdPerson(true);
+    ASSERT_TRUE(runUntil([&] { return !rifle->moving; }, 3s));
+    ASSERT_FALSE(rifle->currentDrawPositionTransform);
+    rifle->enableOrDisableIKOnWeaponsDuringAction(false);
+    EXPECT_TRUE(rifle->actionActive);
+    EXPECT_EQ(weaponTransform().parent(), rifle->rightHandMountPoint);
+    rifle->enableOrDisableIKOnWeaponsDuringAction(true);
+    EXPECT_EQ(rifle->currentDrawPositionTransform, walk);
+    run(0.2s);
+    EXPECT_TRUE(weaponAt(*walk));
+}
+
 }  // namespace
 }  // namespace Velmora

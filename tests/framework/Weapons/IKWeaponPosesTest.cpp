@@ -132,5 +132,20 @@ TEST_F(IKWeaponPosesTest, AWeaponConditionAsksTheWeaponForTheCharactersView) {
     EXPECT_FALSE(check.checkConditionResult());
 }
 
+TEST_F(IKWeaponPosesTest, AsAWeaponObjectItAnswersFromItsFiringPart) {
+    runFrames();
+    gun->weaponSettings.ammoName = "Rifle Rounds";
+    gun->weaponSettings.clipSize = 17;
+    weaponObjectInfo& weapon = *rifle;
+    EXPECT_TRUE(weapon.isFireWeapon());
+    EXPECT_FALSE(weapon.isMeleeWeapon());
+    EXPECT_EQ(weapon.getWeaponName(), "Rifle");
+    EXPECT_EQ(weapon.getWeaponAmmoName(), "Rifle Rounds");
+    EXPECT_EQ(weapon.getProjectilesInWeaponMagazine(), 17);
+    EXPECT_EQ(weapon.getAmmoText(), gun->getCurrentAmmoText());
+    weapon.setWeaponRemainAmmoAmount(12);
+    EXPECT_EQ(gun->weaponSettings.remainAmmo, 12);
+}
+
 }  // namespace
 }  // namespace Velmora

@@ -5,6 +5,9 @@
 #include "engine/Input/InputFeed.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Camera/playerCamera.h"
+#include "framework/GameManager/gameManager.h"
+#include "framework/Input/inputManager.h"
+#include "framework/Input/playerInputManager.h"
 #include "framework/Player/AnimatorIK/IKSystem.h"
 #include "framework/Player/playerController.h"
 #include "framework/Weapons/IKWeaponSystem.h"
@@ -183,6 +186,19 @@ TEST_F(PlayerWeaponsManagerTest, ADigitOfAnotherWeaponWhileOneIsDrawnChangesItIn
     EXPECT_FALSE(weapon("Rifle").currentWeapon);
 }
 
+TEST_F(PlayerWeaponsManagerTest, AQuickAccessSlotAskedToSkipTheDoubleSelectionDrawsOnTheFirstPress) {
+    weapons.useQuickDrawWeapon = true;
+    pastTheStartOfTheGame();
+    EXPECT_FALSE(weapons.checkWeaponToSelectOnQuickAccessSlots("Rifle", false)) << "the first press only selects";
+    EXPECT_FALSE(drawn());
+    weapons.checkWeaponToSelectOnQuickAccessSlots("Pistol", true);
+    EXPECT_FALSE(weapons.changeToWeaponWithoutDoubleSelectionActive) << "only for the one call";
+    runFrames(2);
+    EXPECT_EQ(current(), "Pistol");
+    EXPECT_TRUE(weapons.carryingWeaponInThirdPerson);
+    EXPECT_FALSE(weapons.checkWeaponToSelectOnQuickAccessSlots("Launcher", true)) << "not owned";
+}
+
 TEST_F(PlayerWeaponsManagerTest, DigitsAreIgnoredJustAfterAnAnimatedReloadAndDuringAChange) {
     runFrames(2);
     weapons.setReloadingWithAnimationActiveState(true);
@@ -230,6 +246,40 @@ TEST_F(PlayerWeaponsManagerTest, OfTwoWeaponsOnOneKeyNextTakesTheLaterAndPreviou
     weapons.setWeaponByName("Rifle");
     weapons.choosePreviousWeapon(false, true);
     EXPECT_EQ(current(), "Pistol");
+}
+
+TEST_F(PlayerWeaponsManagerTest, ASwipeLongerThanTheLimitChangesToTheWeaponOnThatSide) {
+    spawnFromText(R"(
+objects:
+  Game: {gameManager: {useTouchControls: true}}
+  Bindings: {inputManager: {mainGameManager: Game}}
+)");
+    findComponent<playerInputManager>()->input = findComponent<inputManager>();
+    weapons.useQuickDrawWeapon = true;
+    weapons.minSwipeDist = 100;
+    runFrames(2);
+    weapons.drawOrKeepWeapon(true);
+    ASSERT_TRUE(findComponent<playerInputManager>()->isUsingTouchControls());
+    auto swipe = [&](float dx) {
+        InputFeed::moveMouseTo({400, 300});
+        InputFeed::press(Key::MouseLeft);
+        weapons.setTouchingMenuPanelState(true);
+        runFrames(1);
+        InputFeed::moveMouseTo({400 + dx, 300});
+        InputFeed::release(Key::MouseLeft);
+        runFrames(1);
+    };
+    // Rightwards goes back a weapon, leftwards on; exactly the limit is not a swipe.
+    for (const auto& [dx, expected] : {std::pair{100.0f, "Rifle"},
+                                       {-101.0f, "Pistol"},
+                                       {-100.0f, "Pistol"},
+                                       {150.0f, "Rifle"},
+                                       {150.0f, "Shotgun"}}) {
+        swipe(dx);
+        EXPECT_EQ(current(), expected) << dx;
+        EXPECT_FALSE(weapons.fingerPressingTouchPanel);
+    }
+    EXPECT_TRUE(weapons.carryingWeaponInThirdPerson);
 }
 
 TEST_F(PlayerWeaponsManagerTest, TheAutomaticHolsterWaitsWhileAimedAndCountsFromTheLastUse) {
@@ -302,6 +352,27 @@ TEST_F(PlayerWeaponsManagerTest, AChangeInFirstPersonHolstersTheOldWeaponThenDra
     EXPECT_TRUE(weapon("Pistol").carrying);
     EXPECT_FALSE(weapon("Rifle").carrying);
     EXPECT_FALSE(weapon("Rifle").currentWeapon);
+}
+
+TEST_F(PlayerWeaponsManagerTest, DyingDuringAChangeFinishesItWithoutDrawingAndRevivalKeepsTheNewWeapon) {
+    findComponent<playerCamera>()->firstPersonActive = true;
+    pastTheStartOfTheGame();
+    pressDigit(1);
+    pressDigit(1);
+    ASSERT_TRUE(runUntil([&] { return !weapon("Rifle").isWeaponMoving(); }, 3s));
+    pressDigit(2);
+    weapons.setDeadState(true);
+    ASSERT_TRUE(runUntil([&] { return !weapons.weaponsAreMoving(); }, 3s));
+    EXPECT_EQ(current(), "Pistol");
+    EXPECT_FALSE(drawn());
+    EXPECT_FALSE(weapons.canMove);
+
+    weapons.extraRotation = 12;
+    weapons.setDeadState(false);
+    runFrames(1);
+    EXPECT_TRUE(weapons.canMove);
+    EXPECT_EQ(weapons.extraRotation, 0);
+    EXPECT_EQ(current(), "Pistol");
 }
 
 TEST_F(PlayerWeaponsManagerTest, AViewChangeRedrawsInFirstPersonThroughAChangeAndInThirdPersonAtOnce) {
