@@ -30,4 +30,37 @@ bool inventoryManager::isShowWeaponSlotsAlwaysActive() {
     return false;
 }
 
+void inventoryManager::updateSingleWeaponSlotInfo(const std::string&, const std::string&) {
+    notBuilt();
+}
+
+std::string inventoryManager::getFirstSingleWeaponSlot(const std::string&) {
+    notBuilt();
+    return {};
+}
+
+void inventoryManager::checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromFireWeapon(bool) {
+    notBuilt();
+}
+
+void inventoryManager::unEquipObjectByName(const std::string&) {
+    notBuilt();
+}
+
+void inventoryManager::equipObjectByNameWithoutCheckIfEquipped(const std::string&) {
+    notBuilt();
+}
+
+void inventoryManager::updateSingleWeaponSlotInfoWithoutAddingAnotherSlot(const std::string&) {
+    notBuilt();
+}
+
+void inventoryManager::disableCurrentlySelectedIcon() {
+    notBuilt();
+}
+
+void inventoryManager::removeObjectAmountFromInventoryByName(const std::string&, int) {
+    notBuilt();
+}
+
 }  // namespace Velmora

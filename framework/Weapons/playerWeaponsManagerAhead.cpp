@@ -11,13 +11,6 @@ namespace Velmora {
 
 using namespace engine;
 
-// Dual wielding and free fire
-
-void playerWeaponsManager::stopFreeFireOnDrawWeaponWithAnimation() {
-    if (!usingFreeFireMode) return;
-    notBuilt();
-}
-
 // Hand-offs to the controller, camera and upper body
 
 void playerWeaponsManager::setCameraPositionMouseWheelEnabledState(bool state) {
@@ -141,20 +134,9 @@ void playerWeaponsManager::resolveMainCamera() {
     mainCameraAssigned = true;
 }
 
-bool playerWeaponsManager::isUsingFreeFireMode() {
-    return usingFreeFireMode;
-}
-
-void playerWeaponsManager::useAmmoFromInventory(const std::string&, int) {
+bool playerWeaponsManager::dropCurrentWeapon(Ref<IKWeaponSystem>, bool, bool, bool, bool) {
     notBuilt();
-}
-
-void playerWeaponsManager::changeToNextWeaponWithAmmo() {
-    notBuilt();
-}
-
-void playerWeaponsManager::showObjectMessage(const std::string&, float, Ref<SceneObject>) {
-    notBuilt();
+    return false;
 }
 
 }  // namespace Velmora
