@@ -152,9 +152,6 @@ TEST_F(PlayerWeaponsManagerPickingTest, TheWeaponBuilderPutsANewWeaponInTheHolst
 }
 
 TEST_F(PlayerWeaponsManagerPickingTest, AWeaponAddedWhilePlayingIsACopyWiredToTheCharacter) {
-    // The hands and the attachments of a weapon are wired by parts that are not there yet.
-    expectError("setHandTransform");
-    expectError("removeAttachmentSystem");
     const Ref<SceneObject> original = findObject("Templates/Holder/Crossbow", Inactive::Include);
     const int before = int(weapons.weaponsList.count());
     weapons.addWeaponToListInRunTime(original, false, true, true);
