@@ -34,6 +34,7 @@ objects:
     children:
       Eye: {position: [0, 1, 0]}
       Panel: {active: false, children: {Ammo: {Label: {}}}}
+      Rifle Hud: {children: {Rounds: {Label: {}}}}
       Weapons:
         children:
           Rifle:
@@ -50,7 +51,8 @@ objects:
                   weaponsManager: ../../..
                   playerControllerGameObject: ../../..
                   IKWeaponManager: ..
-                  weaponSettings: {Name: Rifle, clipSize: 10, ammoPerClip: 10, remainAmmo: 20}
+                  weaponSettings: {Name: Rifle, clipSize: 10, ammoPerClip: 10, remainAmmo: 20, HUD: Rifle Hud,
+                                   clipSizeText: Rifle Hud/Rounds}
                 children:
                   Launcher:
                     children:
@@ -102,6 +104,7 @@ TEST_F(SecondaryWeaponTest, ASharedShotTakesTheMainWeaponsRoundsAndItsReloadFill
     });
     launcher.shootWeapon(true);
     EXPECT_EQ(rifle.getProjectilesInMagazine(), 8);  // One round for each muzzle.
+    EXPECT_EQ(findObject("Rifle Hud/Rounds", Inactive::Include)->getComponent<Label>()->text, "8");
     EXPECT_EQ(launcher.weaponSettings.clipSize, 4);
     EXPECT_EQ(launcher.getCurrentAmmoText(), "8/20");
 

@@ -2,7 +2,12 @@
 #include "engine/Core/Time.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Rendering/Camera.h"
+#include "framework/AbilitiesSystem/abilityInfo.h"
+#include "framework/AbilitiesSystem/playerAbilitiesSystem.h"
+#include "framework/Inventory/getObjectFromInventorySystem.h"
+#include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
+#include "framework/Projectiles/addGrenadeToThrowAwayFromCharacter.h"
 #include "framework/Projectiles/projectileSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 #include "framework/Weapons/simpleWeaponSystem.h"
@@ -271,6 +276,27 @@ TEST_F(SimpleWeaponSystemTest, FiresAnOutsideProjectileOnceInsteadOfANewOne) {
     bow.inputShootWeaponOnPressDown();
     EXPECT_EQ(bulletsInScene(), before + 1);
     EXPECT_FALSE(bow.externalProjectileToFireAssigned);
+}
+
+TEST_F(SimpleWeaponSystemTest, AGrenadeOfferedBackIsTheThrowersNextProjectileUntilItIsTakenBack) {
+    SceneObject& character = SceneObject::create("Character");
+    playerAbilitiesSystem& abilities = character.addComponent<playerAbilitiesSystem>();
+    character.addComponent<playerComponentsManager>().mainPlayerAbilitiesSystem = Ref(abilities);
+    SceneObject& throwAbility = SceneObject::create("Throw", Ref(character.transform()));
+    throwAbility.addComponent<abilityInfo>().Name = "Throw Grenade";
+    abilities.abilityInfoList.add(throwAbility.getComponent<abilityInfo>());
+    SceneObject::create("Grenades", Ref(throwAbility.transform())).addComponent<getObjectFromInventorySystem>();
+    simpleWeaponSystem& thrower =
+        SceneObject::create("Thrower", Ref(throwAbility.transform())).addComponent<simpleWeaponSystem>();
+
+    const Ref<SceneObject> grenade = instantiate(bulletTemplate, {3, 0, 3}, Quat{});
+    addGrenadeToThrowAwayFromCharacter& offer = grenade->addComponent<addGrenadeToThrowAwayFromCharacter>();
+    offer.addGrenadeToCharacterSystem(Ref(character));
+    EXPECT_EQ(thrower.externalProjectileToFire, grenade);
+    EXPECT_TRUE(thrower.externalProjectileToFireAssigned);
+    offer.removeGrenadeToCharacterSystem();
+    EXPECT_FALSE(thrower.externalProjectileToFire);
+    EXPECT_FALSE(thrower.externalProjectileToFireAssigned);
 }
 
 TEST_F(SimpleWeaponSystemTest, HoldFireShootsAfterEveryPhysicsStepUntilReleased) {
