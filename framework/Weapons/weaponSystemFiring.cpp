@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/Animation/ClipPlayer.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/Rigidbody.h"
@@ -284,7 +286,8 @@ void weaponSystem::useRoundOfShot() {
         mainPlayerWeaponSystem->useAmmo(1);
         return;
     }
-    weaponSettings.clipSize--;
+    // As on the main weapon, two muzzles on a last round leave the magazine empty, not below.
+    weaponSettings.clipSize = std::max(0, weaponSettings.clipSize - 1);
     showMagazineOnPanel();
 }
 

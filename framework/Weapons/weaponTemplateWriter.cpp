@@ -125,10 +125,12 @@ children:
     text += fmt::format(R"(    children:
       Model: {0}
       Muzzle: {{position: {1}}}
-      Right Grip: {{position: {2}}}
+      Right Grip: {{position: {2}, rotation: {3}}}
 )",
-                        weapon.model, vec(weapon.muzzle), vec(weapon.rightGrip));
-    if (!weapon.oneHanded) text += fmt::format("      Left Grip: {{position: {}}}\n", vec(weapon.leftGrip));
+                        weapon.model, vec(weapon.muzzle), vec(weapon.rightGrip), vec(weapon.rightGripRotation));
+    if (!weapon.oneHanded)
+        text += fmt::format("      Left Grip: {{position: {}, rotation: {}}}\n", vec(weapon.leftGrip),
+                            vec(weapon.leftGripRotation));
     text += fmt::format("      Magazine: {{position: {}}}\n      Shell Port: {{position: {}, rotation: [0, 90, 0]}}\n",
                         vec(weapon.magazine), vec(weapon.shellPort));
     return text;

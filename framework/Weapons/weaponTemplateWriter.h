@@ -20,7 +20,9 @@ struct weaponBlueprint {
     // On the weapon
     Vec3 muzzle;
     Vec3 rightGrip;
+    Vec3 rightGripRotation;  ///< Euler degrees of the hand's goal.
     Vec3 leftGrip;
+    Vec3 leftGripRotation;
     Vec3 magazine;
     Vec3 shellPort;
 

@@ -133,6 +133,17 @@ TEST_F(SecondaryWeaponTest, WithoutAMainWeaponSharingSwitchesItselfOff) {
     EXPECT_EQ(launcher.getWeaponClipSize(), 3);
 }
 
+TEST_F(SecondaryWeaponTest, TwoMuzzlesOnTheLastRoundLeaveTheMagazineEmpty) {
+    weaponSystem& launcher = fitLauncher([](weaponSystem& secondary) {
+        secondary.weaponSettings.clipSize = 1;
+        secondary.weaponSettings.projectilePosition.add(secondary.weaponSettings.projectilePosition[0]);
+    });
+    const int before = shotsInScene();
+    launcher.shootWeapon(true);
+    EXPECT_EQ(shotsInScene(), before + 2);  // Both muzzles fire.
+    EXPECT_EQ(launcher.getWeaponClipSize(), 0);
+}
+
 TEST_F(SecondaryWeaponTest, ItsOwnReloadRefillsAfterItsTimeAndShowsOnThePanel) {
     weaponSystem& launcher = fitLauncher([](weaponSystem& secondary) {
         secondary.weaponSettings.clipSize = 6;
