@@ -392,7 +392,7 @@ public:
     bool ignoreUseDrawKeepWeaponAnimation = false;  ///< Draw with the hands even where the weapon has an animation.
     bool ignoreCheckSurfaceCollisionThirdPerson = false;
     bool ignoreCheckSurfaceCollisionFirstPerson = false;
-    Ref<objectTransformData> mainObjectTransformData;  ///< Pose copy buffer of the weapon editing tools.
+    Shared<objectTransformData> mainObjectTransformData;  ///< Pose copy buffer of the weapon editing tools.
     bool pauseCurrentWeaponSwayMovementInputActive = false;
     bool pauseRecoilOnWeaponActive = false;
     bool pauseWeaponReloadActive = false;
