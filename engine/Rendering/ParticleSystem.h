@@ -188,7 +188,7 @@ private:
 
     mutable State state;
     /// Brings what follows to the start of a line of the cache; the source checks the count.
-    mutable std::byte toLastLines[24];
+    mutable std::byte toLastLines[16];
 
 public:
     // The last two lines of the cache hold what each frame reads, of the settings and of the state: the first what

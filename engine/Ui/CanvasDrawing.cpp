@@ -27,7 +27,7 @@ public:
         const Rect rect = widget ? widget->rectWithin({}) : Rect();
         const std::optional<LabelPlacement::Placed> placed = placedFor(canvas);
         Affine toWorld = canvas.placementFor(&camera);
-        if (placed) toWorld.origin += placed->offset;
+        if (placed) toWorld = placed->applyTo(toWorld);
         if (!isInView(toWorld, rect) || !canvas.isOutermost()) return;
 
         const bool fillsView = canvas.mode == CanvasMode::Camera;
@@ -47,7 +47,7 @@ public:
                              ? Affine::from(at.position(), camera.transform().rotation(), absPerAxis(at.worldScale()))
                              : at.localToWorld();
         const std::optional<LabelPlacement::Placed> placed = placedFor(label);
-        if (placed) toWorld.origin += placed->offset;
+        if (placed) toWorld = placed->applyTo(toWorld);
         if (!isInView(toWorld, label.rect())) return;
 
         WidgetPainter painter(list, surfaceAt(toWorld));

@@ -35,6 +35,8 @@ constexpr float largestWidgetPart = 0.25f;
 constexpr float faintestAlpha = 0.05f;
 /// Per real second, how fast a label that is hidden or shown again fades.
 constexpr float showingSpeed = 8;
+/// The most of the screen's height that a label takes, however near it is: nearer, it is shrunk to this.
+constexpr float tallestPart = 0.09f;
 
 Rect grown(Rect rect, float by) {
     return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
@@ -42,6 +44,11 @@ Rect grown(Rect rect, float by) {
 
 Rect moved(Rect rect, Vec2 shift) {
     return {rect.x + shift.x, rect.y + shift.y, rect.width, rect.height};
+}
+
+Rect scaledAbout(Rect rect, Vec2 point, float scale) {
+    return {point.x + (rect.x - point.x) * scale, point.y + (rect.y - point.y) * scale, rect.width * scale,
+            rect.height * scale};
 }
 
 bool overlap(Rect a, Rect b) {
@@ -112,6 +119,11 @@ struct Group {
     Ref<Transform> key;
     List<Member> members;
     float distance = infinity;
+    Vec3 middle;  ///< Of the members' positions: what the group shrinks towards.
+    float scale = 1;
+    /// One of its members stands over a point in the picture. A group over what is out of the picture, such as
+    /// the heads of those who crowd the camera, fades out rather than being pulled in at the edge.
+    bool anchored = false;
 };
 
 struct Shown {
@@ -140,10 +152,40 @@ Rect screenRectOf(const Camera& camera, const Affine& toWorld, Rect local) {
     return bounds;
 }
 
+/// A picture or a text that the screen shows.
+bool isSeen(const Visual& visual) {
+    if (!visual.isActiveAndEnabled() || visual.color.a < faintestAlpha) return false;
+    if (const auto* text = dynamic_cast<const engine::Label*>(&visual); text && text->text.empty()) return false;
+    return WidgetGroup::alphaAt(visual) >= faintestAlpha;
+}
+
+/// What a world canvas shows, in its own space: its rectangle, and whatever of its pictures and texts reaches beyond
+/// it, such as a line of text hung below a sign.
+Rect extentOf(const Canvas& canvas) {
+    const Widget* widget = widgetOn(canvas.object());
+    Rect extent = widget ? widget->rectWithin({}) : Rect();
+    const Transform& space = canvas.transform();
+    for (const Ref<Visual> visual : canvas.getComponentsInChildren<Visual>()) {
+        if (&visual->transform() == &space || !isSeen(*visual)) continue;
+        const Rect local = visual->widget().rect();
+        for (const Vec2 corner : {local.min(), local.max()}) {
+            const Vec3 point = space.pointToLocal(visual->transform().pointToWorld(Vec3(corner)));
+            extent = boundsOf(extent, {point.x, point.y, 0, 0});
+        }
+    }
+    return extent;
+}
+
 Affine labelPlacement(const WorldLabel& label, const Camera& camera) {
     const Transform& at = label.transform();
     return label.facesCamera ? Affine::from(at.position(), camera.transform().rotation(), absPerAxis(at.worldScale()))
                              : at.localToWorld();
+}
+
+Rect boundsOf(const Group& group) {
+    Rect bounds = group.members.front().rect;
+    for (const Member& member : group.members) bounds = boundsOf(bounds, member.rect);
+    return bounds;
 }
 
 /// Adds a flat that the camera sees, in front of it and in range.
@@ -164,12 +206,21 @@ void gather(std::map<Ref<Transform>, Group>& groups, const Camera& camera, const
     group.key = parent ? parent : flat.transform();
     group.members.add({&flat, rect, fadeAt(distance, flat.drawDistance)});
     group.distance = std::min(group.distance, distance);
+    group.anchored = group.anchored || camera.pixelRect().contains(camera.worldToScreen(toWorld.origin).xy());
 }
 
-Rect boundsOf(const Group& group) {
-    Rect bounds = group.members.front().rect;
-    for (const Member& member : group.members) bounds = boundsOf(bounds, member.rect);
-    return bounds;
+/// Shrinks a group that is too tall on the screen towards the middle of its members.
+void limitSize(Group& group, const Camera& camera, Rect screen) {
+    Vec3 sum;
+    for (const Member& member : group.members) sum += member.flat->transform().position();
+    group.middle = sum / static_cast<float>(group.members.count());
+
+    const float height = boundsOf(group).height;
+    const float tallest = screen.height * tallestPart;
+    if (height <= tallest) return;
+    group.scale = tallest / height;
+    const Vec2 middle = camera.worldToScreen(group.middle).xy();
+    for (Member& member : group.members) member.rect = scaledAbout(member.rect, middle, group.scale);
 }
 
 void updateMain() {
@@ -210,9 +261,7 @@ List<Rect> widgetRects(Rect screen) {
     for (const Ref<Canvas> canvas : Canvas::active()) {
         if (!canvas->isOverlay() || !canvas->isOutermost()) continue;
         for (const Ref<Visual> visual : canvas->getComponentsInChildren<Visual>()) {
-            if (!visual->isActiveAndEnabled() || visual->color.a < faintestAlpha) continue;
-            if (const Ref<engine::Label> text = visual.as<engine::Label>(); text && text->text.empty()) continue;
-            if (WidgetGroup::alphaAt(*visual) < faintestAlpha) continue;
+            if (!isSeen(*visual)) continue;
             // A turned one points at something, as a hit marker does, and is drawn over the view rather than beside it.
             if (visual->transform().rotation() != canvas->transform().rotation()) continue;
 
@@ -233,8 +282,7 @@ void update(const Camera& camera) {
     std::map<Ref<Transform>, Group> groups;
     for (const Ref<Canvas> canvas : Canvas::active()) {
         if (canvas->mode != CanvasMode::World || !canvas->keepsClear || !canvas->isOutermost()) continue;
-        const Widget* widget = widgetOn(canvas->object());
-        gather(groups, camera, *canvas, canvas->placementFor(&camera), widget ? widget->rectWithin({}) : Rect());
+        gather(groups, camera, *canvas, canvas->placementFor(&camera), extentOf(*canvas));
     }
     for (const Ref<WorldLabel> label : WorldLabel::active())
         if (label->keepsClear) gather(groups, camera, *label, labelPlacement(*label, camera), label->rect());
@@ -244,18 +292,20 @@ void update(const Camera& camera) {
         return;
     }
 
+    const Rect screen = camera.pixelRect();
     List<Label> labels;
-    for (const auto& [key, group] : groups) {
+    for (auto& [key, group] : groups) {
+        if (!group.anchored) continue;
+        limitSize(group, camera, screen);
         const auto known = shownGroups.find(key);
         labels.add({boundsOf(group), group.distance, known != shownGroups.end() && known->second.wasPlaced});
     }
-    const Rect screen = camera.pixelRect();
     const List<Placement> placements = place(labels, widgetRects(screen), screen);
 
     const Quat turn = camera.transform().rotation();
     int index = 0;
     for (const auto& [key, group] : groups) {
-        const Placement& placement = placements[index++];
+        const Placement placement = group.anchored ? placements[index++] : Placement{Vec2::zero, false};
         const auto entry = shownGroups.try_emplace(key, Shown{placement.shown ? 1.0f : 0.0f}).first;
         Shown& shown = entry->second;
         shown.seen = true;
@@ -264,12 +314,22 @@ void update(const Camera& camera) {
 
         const Vec3 shift = turn * Vec3(placement.shift.x, placement.shift.y, 0);
         for (const Member& member : group.members) {
-            const float depth = camera.worldToScreen(member.flat->transform().position()).z;
+            const Vec3 position = member.flat->transform().position();
+            const float depth = camera.worldToScreen(position).z;
             const float metresPerPixel = 2 * camera.halfSizeAt(depth).y / std::max(screen.height, 1.0f);
-            placedFlats[member.flat] = {shift * metresPerPixel, shown.alpha * member.fade};
+            const Vec3 towardsMiddle = (group.middle - position) * (1 - group.scale);
+            placedFlats[member.flat] = {shift * metresPerPixel + towardsMiddle, shown.alpha * member.fade, group.scale};
         }
     }
     std::erase_if(shownGroups, [](const auto& entry) { return !entry.second.seen; });
+}
+
+Affine Placed::applyTo(Affine toWorld) const {
+    toWorld.x *= scale;
+    toWorld.y *= scale;
+    toWorld.z *= scale;
+    toWorld.origin += offset;
+    return toWorld;
 }
 
 std::optional<Placed> of(const Component& flat) {

@@ -8,9 +8,10 @@ class Camera;
 
 /// Keeps the labels that float over the scene readable: names and bars over heads, signs over stands, popups. It takes
 /// the world canvases and world labels that have `keepsClear`, and in every frame places them for the main camera:
-/// out of the rectangles of the screen's widgets and inside the screen, faded out towards their draw distance, and
-/// where two would overlap, the nearer keeps its place and the farther moves aside a little or is hidden.
-/// Flats with the same parent move as one, like the bar and the badge over one head.
+/// out of the rectangles of the screen's widgets and inside the screen, faded out towards their draw distance, shrunk
+/// where they would take more than about a tenth of the screen's height, and where two would overlap, the nearer keeps
+/// its place and the farther moves aside a little or is hidden. Flats with the same parent move as one, like the bar
+/// and the badge over one head.
 namespace LabelPlacement {
 
 /// A label, or a group of them, as the screen shows it.
@@ -39,10 +40,15 @@ List<Rect> widgetRects(Rect screen);
 /// Places the flats for a camera. Runs by itself for the main one before drawing.
 void update(const Camera& camera);
 
-/// Where a flat goes in this frame, as a shift in the world, and how opaque. Nothing for flats that are left alone.
+/// Where a flat goes in this frame, as a shift in the world, how opaque and how large. Nothing for flats that are
+/// left alone.
 struct Placed {
     Vec3 offset;
     float alpha = 1;
+    float scale = 1;  ///< Below 1 for one so near that it would fill too much of the screen.
+
+    /// Its placement in the world, shifted and shrunk about its own position.
+    Affine applyTo(Affine toWorld) const;
 };
 std::optional<Placed> of(const Component& flat);
 

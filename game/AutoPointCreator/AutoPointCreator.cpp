@@ -1,6 +1,7 @@
 #include "game/AutoPointCreator/AutoPointCreator.h"
 
 #include "engine/Injection/Container.h"
+#include "engine/Scene/Beat.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Storage/Preferences.h"
 #include "game/AutoPointCreator/CreatePoint.h"
@@ -10,6 +11,7 @@
 #include "game/Utils/Shuffler.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
+#include "game/shooter/World/InfoReader.h"
 
 using namespace engine;
 
@@ -55,6 +57,7 @@ void AutoPointCreator::onStart() {
         PlayerExperienceBehavior::OnDiedBigMutantStaticEvent.subscribe(this, &AutoPointCreator::OnDieBigMutant);
     if (!setting->isManualSetCreatePoint) createPoints = getComponentsInChildren<CreatePoint>();
     Shuffle();
+    if (waveCount() > 0) leadIn = setting->autoPointCreatorDatas[0].timeCreate;
     resumeScenario();
     if (setting->isSaveObjects && Preferences::has(WorldSystem::NAME_WORLD)) OnLoad();
 
@@ -164,24 +167,40 @@ Routine AutoPointCreator::playWave(AutoPointCreatorData wave, Ref<WorldSystem> w
         OnStartAutoCreateEvent(wanted, wave);
     }
 
-    const float countdown = setting->isTimeWait ? wave.timeCreate : 0;
+    const float countdown = countdownOf(wave);
     const float step = setting->isTimeWait ? setting->stepTime : stepWithoutCountdown;
+    // On a beat, or each step would last a part of a frame longer, and a minute's countdown seconds longer at a low
+    // frame rate.
+    Beat beat;
     while (counterTime <= countdown) {
+        if (isHeld()) {
+            while (isHeld()) co_await nextFrame();
+            beat = Beat();
+        }
         counterTime += step;
         OnUpdateTimeAutoCreateEvent(counterTime, wave);
-        co_await seconds(step);
+        co_await beat.next(step);
     }
     if (id < 0) co_return;
 
     for (int made = 0; made < wanted; ++made) {
         OnCreateGameObject(createPoints[currentIndexPoint], wave.prefab, world, id, -1);
-        co_await seconds(timeBetweenUnits);
+        co_await beat.next(timeBetweenUnits);
     }
     OnFinishAutoCreateEvent(wave);
 }
 
+float AutoPointCreator::countdownOf(const AutoPointCreatorData& wave) const {
+    return setting->isTimeWait ? std::max(wave.timeCreate, leadIn) : 0;
+}
+
+bool AutoPointCreator::isHeld() const {
+    return setting->isTimeWait && InfoReader::isUnderWay();
+}
+
 void AutoPointCreator::finishWave() {
     counterTime = 0;
+    leadIn = 0;
     createPoints[currentIndexPoint]->SetIsActive(false);
     createPoints[currentIndexPoint]->SetName("");
     SetCurrentIndexPoint(currentIndexPoint + 1);

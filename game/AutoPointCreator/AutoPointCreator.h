@@ -8,7 +8,9 @@ namespace Quillmark {
 class CreatePoint;
 
 /// A wave spawner: plays its scenario at its points in turn, pauses in construct mode and while its boss lives, and
-/// remembers its progress and its living units across visits.
+/// remembers its progress and its living units across visits. Its countdowns stand still while the greeting pages are
+/// under way, and the first countdown after it starts is never shorter than that of its first wave: however a location
+/// is entered (afresh, by a replay or after a death), and at whatever wave, the player has the same time to get ready.
 class AutoPointCreator : public engine::Component {
 public:
     std::string fileName = "00_APC";  ///< The key of what it saves. Every spawner of the game needs its own.
@@ -58,6 +60,10 @@ protected:
 
 private:
     int waveCount() const { return setting->autoPointCreatorDatas.count(); }
+    /// Seconds of countdown that `wave` waits for.
+    float countdownOf(const AutoPointCreatorData& wave) const;
+    /// Whether the countdown stands still now.
+    bool isHeld() const;
     bool isBossUnit(const CombatUnit& unit) const;
     void resumeScenario();
     Routine playWaves();
@@ -69,6 +75,7 @@ private:
 
     RoutineHandle waves;
     float counterTime = 0;  ///< Of the present countdown; it survives a pause.
+    float leadIn = 0;  ///< Seconds that the next countdown lasts at the least; 0 once a wave has come.
     int currentIndexPoint = 0;
     int currentIndexScenario = 0;
     Ref<ObjectPool> _pool;

@@ -29,8 +29,21 @@ void enterLocation(const std::string& name) {
     runFor(2);
 }
 
+double frameTime() {
+    static const double time = [] {
+        const char* rate = std::getenv("FPS");
+        const std::optional<int> frames = rate ? parseInt(rate) : std::nullopt;
+        return frames && *frames > 0 ? 1.0 / *frames : Application::headlessFrameTime;
+    }();
+    return time;
+}
+
+void runFrame() {
+    Application::runFrame(frameTime());
+}
+
 void runFor(float seconds) {
-    for (const double end = Time::preciseReal() + seconds; Time::preciseReal() < end;) Application::runFrame();
+    for (const double end = Time::preciseReal() + seconds; Time::preciseReal() < end;) runFrame();
 }
 
 ScratchFolder::ScratchFolder() : path(std::filesystem::temp_directory_path() / "brackwater-bench-XXXXXX") {

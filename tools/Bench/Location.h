@@ -8,6 +8,11 @@ namespace bench {
 
 /// Starts the game afresh, on an empty data folder, and plays the first two seconds of a location.
 void enterLocation(const std::string& name);
+/// Seconds that each frame takes on the clocks of a benchmark: 1/60, or one over FPS where that is set in the
+/// environment, so that a run can be repeated at another frame rate.
+double frameTime();
+/// Plays frames of `frameTime`.
+void runFrame();
 void runFor(float seconds);
 
 /// A data folder for the length of a run.

@@ -27,9 +27,10 @@ using Quillmark::PlayerExperienceBehavior;
 /// How a newcomer fares at the start of each location, on an empty data folder. The reader never leaves the greeting
 /// pages; the defender closes them, takes the rifle and shoots from where it stands at the nearest enemy. Neither
 /// moves, so neither picks up first aid. The mover shoots as the defender does, but backs away from enemies that come
-/// close. After a death each taps "Try again" and is timed once more. A hit is unseen when whoever dealt it was out of
-/// the picture or behind something, or while the game stood still under an advertisement. With HARM set in the
-/// environment every hit is printed, with where its dealer stood.
+/// close. After a death each taps "Try again", closes the greeting pages again as before, and is timed once more from
+/// the return. A hit is unseen when whoever dealt it was out of the picture or behind something, or while the game
+/// stood still under an advertisement. With HARM set in the environment every hit is printed, with where its dealer
+/// stood; with FPS set, the clocks run at that many frames a second instead of 60.
 constexpr const char* locations[] = {"Town", "Desert", "Harbour"};
 constexpr float longestLife = 600;  ///< Game seconds; a life that lasts longer ends the run.
 constexpr float longestRetry = 120;
@@ -167,7 +168,7 @@ Life live(Stance stance, float start, float length) {
                 mover.steer(target);
             }
         }
-        Application::runFrame();
+        runFrame();
         if (const float now = PlayerBehaviour::instance->GetCurrentHP(); now < health) {
             if (life.firstHurt == infinity) life.firstHurt = Time::now() - start;
             const PlayerBehaviour::Harm& harm = PlayerBehaviour::instance->LastHarm();
@@ -200,8 +201,9 @@ Life live(Stance stance, float start, float length) {
     return life;
 }
 
-/// Taps "Try again" once the death has been seen, and waits for the location to be back.
-void tryAgain() {
+/// Taps "Try again" once the death has been seen, and waits for the location to be back. Answers the game time of the
+/// return.
+float tryAgain() {
     runFor(2);
     bool back = false;
     const Connection arrival =
@@ -209,9 +211,11 @@ void tryAgain() {
     Events::GameReplayRequested.Call();
     for (int frame = 0; !back || !PlayerBehaviour::instance; ++frame) {
         if (frame == 3000) throw Error("the location does not come back after Try again");
-        Application::runFrame();
+        runFrame();
     }
-    runFor(1);
+    const float arrived = Time::now();
+    runFor(2);
+    return arrived;
 }
 
 std::string seconds(float value) {
@@ -243,9 +247,9 @@ double survival() {
             const Life first = live(stance, start, longestLife);
             Life again;
             if (first.death != infinity) {
-                tryAgain();
-                if (stance != Stance::Reader) InputFeed::tap(Key::Digit2);
-                again = live(stance, Time::now(), longestRetry);
+                const float back = tryAgain();
+                if (stance != Stance::Reader) closeTheGreeting();
+                again = live(stance, back, longestRetry);
             }
             print(location, stance, first, again);
             if (stance == Stance::Defender) defended += std::min(first.death, longestLife) / longestLife;

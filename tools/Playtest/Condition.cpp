@@ -79,6 +79,20 @@ Value callFunction(Run& run, const Authored& place, std::string_view name, std::
     return result;
 }
 
+/// The fields named after an answer, as in `Eye:Camera.worldToScreen($hips).y`.
+Value fieldsOf(const Value& answer, std::string_view names, const Authored& place) {
+    View view = answer.view();
+    while (!names.empty()) {
+        names.remove_prefix(1);
+        const std::string_view name = names.substr(0, names.find('.'));
+        names.remove_prefix(name.size());
+        const View field = view.field(name);
+        if (!field) place.fail("a {} has no field `{}`", view.type().name, name);
+        view = field;
+    }
+    return {view.type(), view};
+}
+
 bool isNumber(View value) {
     return value.kind() == Kind::Integer || value.kind() == Kind::Float;
 }
@@ -166,8 +180,18 @@ Value measure(Run& run, const Authored& place, std::string_view probe) {
     if (probe == "quitting") return Value::of(Application::isQuitting());
 
     const std::size_t open = probe.find('(');
-    if (open == probe.npos || !probe.ends_with(')')) return readPath(place, probe);
-    return callFunction(run, place, probe.substr(0, open), probe.substr(open + 1, probe.size() - open - 2));
+    if (open == probe.npos) return readPath(place, probe);
+    if (probe.ends_with(')'))
+        return callFunction(run, place, probe.substr(0, open), probe.substr(open + 1, probe.size() - open - 2));
+
+    // Fields of an answer follow the call straight after its bracket, and an operation's name runs up to its own
+    // bracket, unlike the name of a copy such as `ball (1).position`.
+    const std::size_t close = probe.rfind(')');
+    const bool isCall =
+        open > 0 && (std::isalnum(static_cast<unsigned char>(probe[open - 1])) || probe[open - 1] == '_');
+    if (!isCall || close < open || probe[close + 1] != '.') return readPath(place, probe);
+    const Value answer = callFunction(run, place, probe.substr(0, open), probe.substr(open + 1, close - open - 1));
+    return fieldsOf(answer, probe.substr(close + 1), place);
 }
 
 void requireCondition(Run& run, const Authored& condition) {

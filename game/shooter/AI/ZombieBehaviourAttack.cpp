@@ -4,6 +4,7 @@
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Puppet/Puppet.h"
+#include "engine/Scene/Beat.h"
 #include "engine/Scene/Scene.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/Weapons/HandGunWeapon.h"
@@ -69,18 +70,19 @@ void ZombieBehaviour::OnAttackState(bool isAttack) {
 Routine ZombieBehaviour::attackInMelee() {
     if (!CurrentHandHitAttackData()) co_return;
 
-    co_await seconds(CurrentHandHitAttackData()->timeWaitOneAttack);
+    Beat beat;
+    co_await beat.next(CurrentHandHitAttackData()->timeWaitOneAttack);
     OnAttackHitEvent(true);
 
     // The weapon can change, or go, during any wait.
     while (const HandHitAttackData* weapon = CurrentHandHitAttackData()) {
         if (isActiveTethrig) {
-            co_await seconds(weapon->timeWaitOneAttack);
+            co_await beat.next(weapon->timeWaitOneAttack);
             if (weapon = CurrentHandHitAttackData(); !weapon) break;
             strike(*weapon);
         }
         const float spread = weapon->intervalAttackRandomLimit;
-        co_await seconds(weapon->intervalAttack + Random::range(-spread, spread));
+        co_await beat.next(weapon->intervalAttack + Random::range(-spread, spread));
     }
 }
 

@@ -60,6 +60,7 @@ void DeadPrefab::blast(Collider& victim) const {
 
     if (ObjectHealth::OnHealth(victim.transform(), explosionDamage)) return;
     if (const Ref<PlayerBehaviour> player = victim.getComponent<PlayerBehaviour>()) {
+        if (player == spared) return;
         player->Blame("an explosion", &transform());
         player->DecreaseHP(explosionDamage);
     } else if (const Ref<ZombieBehaviour> npc = victim.getComponent<ZombieBehaviour>()) {

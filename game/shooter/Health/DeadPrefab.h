@@ -33,6 +33,8 @@ public:
     Ref<engine::Rigidbody> _rb;
     Ref<SceneObject> objVFX;  ///< Optional. It follows the wreck, stays upright and outlasts it.
     Ref<engine::Bomb> _destructionBomb;  ///< Optional.
+    /// Left unharmed by the blast: the driver whom the death of a car has just put out beside it. Set before `Set`.
+    Ref<Brackwater::PlayerBehaviour> spared;
 
     /// Sets the wreck off. Nothing happens without a mesh.
     void Set(Shared<engine::Mesh> mesh);

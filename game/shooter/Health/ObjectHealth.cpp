@@ -7,6 +7,7 @@
 #include "game/DataSystem/WorldSystem.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/Health/DeadPrefab.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
 #include "game/shooter/Vehicle/VehicleHealthBar.h"
 
 using namespace engine;
@@ -52,24 +53,33 @@ void ObjectHealth::OnDead() {
     if (std::exchange(hasDied, true)) return;
 
     OnDiedEvent(combatUnit);
+    // The vehicle's driver is put out beside it as it dies, and thrown clear of its wreck's blast.
+    const Ref<PlayerBehaviour> thrownClear = driver();
     if (getComponent<VehicleBody>()) OnDeadVehicleEvent(this);
     // The world forgets a dead unit without lowering its group's count, so a built object is given back before that.
     const Ref<WorldSystem> world = WorldSystem::Instance();
     if (world && world->GetCreateObect(object())) world->DestroyGameObject(object());
     if (combatUnit) combatUnit->SetIsDeath(true);
-    leaveWreck();
+    leaveWreck(thrownClear);
     if (world) world->DestroyGameObject(object());
     destroy(object());
 }
 
-void ObjectHealth::leaveWreck() {
+Ref<PlayerBehaviour> ObjectHealth::driver() const {
+    const Ref<PlayerBehaviour> player = PlayerBehaviour::instance;
+    return player && player->transform().isWithin(transform()) ? player : nullptr;
+}
+
+void ObjectHealth::leaveWreck(Ref<PlayerBehaviour> thrownClear) {
     if (!healthSetting->deadPrefab) return;
 
     deadObj =
         instantiate(healthSetting->deadPrefab, transform().position(), transform().rotation(), transform().parent());
     const Ref<MeshCollider> shape = getComponentInChildren<MeshCollider>();
     const Ref<DeadPrefab> wreck = deadObj->getComponent<DeadPrefab>();
-    if (shape && wreck) wreck->Set(shape->mesh());
+    if (!wreck) return;
+    wreck->spared = thrownClear;
+    if (shape) wreck->Set(shape->mesh());
 }
 
 }  // namespace Brackwater

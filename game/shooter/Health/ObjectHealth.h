@@ -40,7 +40,9 @@ protected:
     void onCreate() override;
 
 private:
-    void leaveWreck();
+    /// The player, while driving this vehicle: a driver rides below it.
+    Ref<PlayerBehaviour> driver() const;
+    void leaveWreck(Ref<PlayerBehaviour> thrownClear);
 
     Ref<CombatUnit> combatUnit;
     bool isImmortality = false;

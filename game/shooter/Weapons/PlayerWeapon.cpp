@@ -89,7 +89,11 @@ Routine PlayerWeapon::SubWaitShoot() {
         FireParticleSystem->stop();
         FireParticleSystem->play();
         launchProjectile();
-        co_await seconds(ShootFrequency);
+        // A shot that follows the last as soon as it may, a frame or two after it was allowed, keeps the beat: or a
+        // held trigger would fire the slower, the lower the frame rate.
+        const double now = Time::preciseNow();
+        shotDue = (now - shotDue <= 2 * Time::delta() ? shotDue : now) + ShootFrequency;
+        co_await seconds(static_cast<float>(std::max(0.0, shotDue - now)));
     } else {
         co_await seconds(dryClickDelay);
         IdleSound->play();

@@ -20,7 +20,7 @@ public:
     int MagCapacity = 30;
     int BulletsInMag = 30;
     int bulletsAmount = 30;  ///< The reserve that a refill gives.
-    float ShootFrequency = 0.14f;  ///< Seconds between two shots.
+    float ShootFrequency = 0.14f;  ///< Seconds between two shots, at any frame rate.
 
     // Degrees by which each shot kicks the camera up and sideways, and rolls it.
     float MinDeviationAlongY = 0.1f;
@@ -87,6 +87,7 @@ private:
     Vec3 _startLocalRotation;
     Ref<engine::Camera> _mainCamera;
     bool _canShoot = true;
+    double shotDue = 0;  ///< Game time from which the next shot of a held trigger may come.
     bool _canReload = true;
     bool _isReloading = false;
     bool _isScoping = false;

@@ -28,6 +28,15 @@ void InfoReader::SetCurrentIndex(int index) {
     OnStart();
 }
 
+bool InfoReader::isUnderWay() {
+    return std::ranges::any_of(findComponents<InfoReader>(),
+                               [](Ref<InfoReader> reader) { return reader->isReading(); });
+}
+
+bool InfoReader::isReading() const {
+    return playerSystem && !playerSystem->PlayerData().isStarted;
+}
+
 void InfoReader::OnStart() {
     if (!playerSystem || playerSystem->PlayerData().isStarted) return;
 

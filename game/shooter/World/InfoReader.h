@@ -6,7 +6,8 @@ namespace Brackwater {
 
 class BasePageReader;
 
-/// Shows the introduction pages one after another, unless the player's record says that they have been read.
+/// Shows the introduction pages one after another, unless the player's record says that they have been read. While they
+/// are under way the waves of the location wait.
 class InfoReader : public engine::Component {
 public:
     float timeWaitStart = 3;  ///< Seconds before the first page.
@@ -17,6 +18,8 @@ public:
     int CurrentIndex() const { return currentIndex; }
     /// Also starts that page.
     void SetCurrentIndex(int index);
+    /// Whether an active sequence of the scene has pages showing or still to come.
+    static bool isUnderWay();
 
 protected:
     void onStart() override;
@@ -24,6 +27,7 @@ protected:
 private:
     void OnStart();
     void finish();
+    bool isReading() const;
 
     int currentIndex = 0;
     Ref<PlayerSystem> playerSystem;

@@ -183,6 +183,35 @@ TEST_F(MeshDrawingTest, AStippledSurfaceShowsItsShareOfPixelsUntilItsShaderIsSwa
     EXPECT_NEAR(redShare(), whole, 0.01f);
 }
 
+TEST_F(MeshDrawingTest, ARendererShowsItsShareOfPixelsWhateverItsMaterialsAndLeavesThemAlone) {
+    camera.backgroundColor = Color::blue;
+    MeshRenderer& front = place(Primitive::Quad, {0, 0, 2}, Color::red);
+    front.transform().setLocalScale(Vec3::one * 3);
+    const auto redShare = [&] {
+        const Shared<Image> picture = Graphics::screenshot();
+        float sum = 0;
+        for (int y = 40; y < 72; ++y)
+            for (int x = 60; x < 92; ++x) sum += picture->pixel(x, y).r;
+        return sum / (32 * 32);
+    };
+    const float whole = redShare();
+    const Shading shading = front.material()->shading;
+    front.shownShare = 0.25f;
+    EXPECT_NEAR(redShare(), 0.25f * whole, 0.03f);
+    EXPECT_EQ(front.material()->shading, shading);
+
+    // On a stippled material the two shares multiply.
+    front.material()->shading = Shading::Stippled;
+    front.shownShare = 1;
+    const float stippledWhole = redShare();
+    front.material()->transparentAmount = 0.5f;
+    front.shownShare = 0.5f;
+    EXPECT_NEAR(redShare(), 0.25f * stippledWhole, 0.03f);
+    front.material()->shading = shading;
+    front.shownShare = 1;
+    EXPECT_NEAR(redShare(), whole, 0.01f);
+}
+
 TEST_F(MeshDrawingTest, ATransparentSurfaceFadesByItsColoursAlphaWhateverItsBlend) {
     camera.backgroundColor = Color::blue;
     MeshRenderer& front = place(Primitive::Quad, {0, 0, 2}, Color::red, Shading::Transparent);

@@ -119,5 +119,69 @@ TEST_F(LabelPlacementTest, LabelsKeepOutOfTheHudAndTheNearerWinsWhileTheFarOnesF
     EXPECT_FALSE(LabelPlacement::of(*outOfSight->getComponent<Canvas>()));
 }
 
+TEST_F(LabelPlacementTest, ASignKeepsWhatHangsBelowItOutOfTheCrosshairToo) {
+    show(R"(
+  Crosshair: {Widget: {size: 48}, Picture: })");
+    // The board is clear of the crosshair by itself, but its second line, below the board, is not.
+    const Ref<SceneObject> sign = spawnFromText(R"(
+position: [0, 0.45, 5]
+scale: 0.01
+Widget: {size: [100, 20]}
+Canvas: {mode: World, facesCamera: true, drawDistance: 20, keepsClear: true}
+Label: {text: Shotgun}
+children:
+  Ammo: {Widget: {anchor: Bottom, offset: [0, -22], size: [100, 20]}, Label: {text: + full ammo}})");
+    runFrames();
+
+    const Vec3 shift = LabelPlacement::of(*sign->getComponent<Canvas>())->offset;
+    const float lowestLine = camera->worldToScreen(Vec3(0, 0.45f - 0.32f, 5) + shift).y;
+    EXPECT_GE(lowestLine, 360 + 24);
+    EXPECT_EQ(LabelPlacement::of(*sign->getComponent<Canvas>())->scale, 1);
+}
+
+TEST_F(LabelPlacementTest, ALabelOverWhatIsAboveThePictureFadesRatherThanBeingPulledIn) {
+    const float top = camera->halfSizeAt(5).y;
+    const Ref<SceneObject> above = label({-2, top + 0.05f, 5});
+    const Ref<SceneObject> inside = label({2, top - 0.05f, 5});
+    runFrames();
+
+    EXPECT_EQ(LabelPlacement::of(*above->getComponent<Canvas>())->alpha, 0);
+    EXPECT_EQ(LabelPlacement::of(*inside->getComponent<Canvas>())->alpha, 1);
+    EXPECT_LE(placedOnScreen(inside).y + placedOnScreen(inside).height, 720.01f);
+}
+
+TEST_F(LabelPlacementTest, ANearLabelIsShrunkToATenthOfTheScreenAndAFarOneKeepsItsSize) {
+    const Ref<SceneObject> far = label({2, 0, 5});
+    // A bar and a badge over one head, close to the camera: they shrink as one, towards the middle between them.
+    const Ref<SceneObject> head = spawnFromText(R"(
+position: [0, 0, 0.8]
+children:
+  Bar: {scale: 0.01, Widget: {size: [100, 10]}, Picture: , Canvas: {mode: World, facesCamera: true, keepsClear: true}}
+  Badge:
+    position: [0, 0.15, 0]
+    scale: 0.01
+    Widget: {size: [100, 10]}
+    Picture:
+    Canvas: {mode: World, facesCamera: true, keepsClear: true})");
+    runFrames();
+
+    EXPECT_EQ(LabelPlacement::of(*far->getComponent<Canvas>())->scale, 1);
+    const auto placedAt = [&](const char* name) {
+        const Ref<SceneObject> flat = head->transform().find(name)->object();
+        return std::pair{flat->transform().position() + LabelPlacement::of(*flat->getComponent<Canvas>())->offset,
+                         LabelPlacement::of(*flat->getComponent<Canvas>())->scale};
+    };
+    const auto [bar, barScale] = placedAt("Bar");
+    const auto [badge, badgeScale] = placedAt("Badge");
+    EXPECT_EQ(barScale, badgeScale);
+    EXPECT_LT(barScale, 0.5f);
+
+    // From the bottom of the bar to the top of the badge, as drawn.
+    const float bottom = camera->worldToScreen(bar - Vec3(0, 0.05f * barScale, 0)).y;
+    const float top = camera->worldToScreen(badge + Vec3(0, 0.05f * badgeScale, 0)).y;
+    EXPECT_NEAR(top - bottom, 720 * 0.09f, 1.5f);
+    EXPECT_NEAR((bar.y + badge.y) / 2, 0.075f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -45,7 +45,7 @@ TEST_F(CameraRigTemplateTest, OrbitsBacksIntoAWallAndGlidesOutAgain) {
     EXPECT_GT(lens().localPosition().z, -1.6f);
 
     destroyNow(wall);
-    run(0.3s);
+    run(0.1s);
     const float gliding = lens().localPosition().z;
     EXPECT_LT(gliding, -1.6f);
     EXPECT_GT(gliding, -3.15f);

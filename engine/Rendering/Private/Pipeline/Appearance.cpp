@@ -11,18 +11,20 @@ const Material& materialOf(const Renderer& renderer, int part) {
     return material ? *material : Material::standard();
 }
 
-Appearance resolve(const Material& material, Color tint) {
+Appearance resolve(const Material& material, Color tint, float rendererShare) {
     const bool outlined = material.shading == Shading::Outline;
-    const bool stippled = material.shading == Shading::Stippled;
+    const bool stippledMaterial = material.shading == Shading::Stippled;
+    const bool stippled = stippledMaterial || rendererShare < 1;
+    const float share = (stippledMaterial ? clamp01(material.transparentAmount) : 1) * clamp01(rendererShare);
     const bool transparent = material.shading == Shading::Transparent;
     return {.surface = {.texture = material.texture,
-                        .shading = outlined || stippled || transparent ? Shading::Lit : material.shading,
+                        .shading = outlined || stippledMaterial || transparent ? Shading::Lit : material.shading,
                         .blend = material.shading == Shading::Hologram || transparent ? Blend::Alpha : material.blend,
                         .emission = material.emission,
                         .doubleSided = material.doubleSided,
                         .onTop = material.onTop,
                         .stippled = stippled,
-                        .shownShare = stippled ? clamp01(material.transparentAmount) : 1,
+                        .shownShare = stippled ? share : 1,
                         .stippleSize = stippled ? std::max(material.stippleSize, 1.0f) : 1},
             .paint = {material.color * tint, material.tiling, material.offset, material.shading == Shading::Hologram},
             .outlineColor = material.outlineColor,
@@ -38,11 +40,11 @@ Surface Surface::sprite(Shared<Texture> texture, bool onTop) {
 
 Appearance Appearance::of(const Renderer& renderer, int part) {
     const Material& material = materialOf(renderer, part);
-    if (renderer.properties.empty()) return resolve(material, renderer.tint);
+    if (renderer.properties.empty()) return resolve(material, renderer.tint, renderer.shownShare);
 
     Material overridden = material;
     overridden.apply(renderer.properties);
-    return resolve(overridden, renderer.tint);
+    return resolve(overridden, renderer.tint, renderer.shownShare);
 }
 
 }  // namespace engine

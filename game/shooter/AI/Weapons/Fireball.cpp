@@ -29,6 +29,9 @@ void Fireball::onUpdate() {
 }
 
 void Fireball::onTriggerEnter(Collider& other) {
+    // A car's box that offers it to the player would burn it a second time.
+    if (other.isTrigger()) return;
+
     if (other.getComponentInParent<VehicleBody>()) {
         Log::debug("A fireball burns the vehicle part {}", other.object().name());
         ObjectHealth::OnHealth(&other.transform(), damage);

@@ -1,5 +1,6 @@
 #include "game/shooter/AI/Weapons/Flamethrower.h"
 
+#include "engine/Scene/Beat.h"
 #include "engine/Scene/Scene.h"
 #include "game/Utils/Pool/ObjectPool.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
@@ -38,11 +39,19 @@ void Flamethrower::Stop() {
 
 Routine Flamethrower::spray() {
     if (objLight) objLight->setActive(true);
+    // A frame longer than the beat sends every fireball that fell due in it.
+    Beat beat;
+    puff();
     while (true) {
-        const Ref<SceneObject> fireball = _pool->Get(fireballPrefab);
-        fireball->transform().setPose(transformStartFire->position(), transformStartFire->rotation());
-        co_await seconds(speedFire);
+        co_await nextFrame();
+        if (speedFire <= 0) puff();
+        while (speedFire > 0 && beat.hasCome(speedFire)) puff();
     }
+}
+
+void Flamethrower::puff() {
+    const Ref<SceneObject> fireball = _pool->Get(fireballPrefab);
+    fireball->transform().setPose(transformStartFire->position(), transformStartFire->rotation());
 }
 
 }  // namespace Brackwater

@@ -2,6 +2,7 @@
 
 #include "engine/Audio/AudioSource.h"
 #include "engine/Rendering/ParticleSystem.h"
+#include "engine/Scene/Beat.h"
 #include "engine/Scene/Scene.h"
 #include "game/Utils/Pool/ObjectPool.h"
 #include "game/shooter/AI/CombatUnit.h"
@@ -31,11 +32,12 @@ void HandGunWeapon::Play() {
 }
 
 Routine HandGunWeapon::keepFiring() {
-    co_await seconds(Random::range(0.0f, longestFirstWait));
+    Beat beat;
+    co_await beat.next(Random::range(0.0f, longestFirstWait));
     while (true) {
         fire();
         const float limit = handGunAttackData.intervalAttackRandomLimit;
-        co_await seconds(handGunAttackData.intervalAttack + Random::range(-limit, limit));
+        co_await beat.next(handGunAttackData.intervalAttack + Random::range(-limit, limit));
     }
 }
 

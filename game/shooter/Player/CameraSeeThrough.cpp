@@ -1,0 +1,77 @@
+#include "game/shooter/Player/CameraSeeThrough.h"
+
+#include "engine/Physics/Collider.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Renderer.h"
+#include "engine/Scene/Scene.h"
+#include "game/shooter/Player/BrackwaterCamera.h"
+
+using namespace engine;
+
+namespace Brackwater {
+
+namespace {
+
+/// Metres round the camera within which it stands in a crown.
+constexpr float foliageReach = 0.2f;
+
+/// The renderers that a collider stands for: those below the parent of its object, which is an NPC's whole body, with
+/// what it wears and carries, for its capsule, and the tree for its crown.
+void addRenderersOf(const Collider& collider, List<Ref<Renderer>>& into) {
+    const Ref<Transform> owner = collider.transform().parent() ? collider.transform().parent() : collider.transform();
+    for (const Ref<Renderer>& renderer : owner->getComponentsInChildren<Renderer>())
+        if (!into.contains(renderer)) into.add(renderer);
+}
+
+}  // namespace
+
+void CameraSeeThrough::onCreate() {
+    rig = getComponent<BrackwaterCamera>();
+}
+
+void CameraSeeThrough::onLateUpdate() {
+    List<Ref<Renderer>> inTheWay;
+    // Construct mode, which has a view of its own, switches the rig off meanwhile.
+    if (rig && rig->isActiveAndEnabled() && rig->target && rig->camera())
+        findInTheWay(rig->camera()->transform().position(), inTheWay);
+    fade(inTheWay);
+}
+
+void CameraSeeThrough::onDisable() {
+    for (const auto& [renderer, share] : thinned)
+        if (renderer) renderer->shownShare = 1;
+    thinned.clear();
+}
+
+void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) const {
+    const Transform& player = *rig->target;
+    const Vec3 way = player.position() + Vec3::up * targetHeight - eye;
+    const auto add = [&](const Collider& collider) {
+        if (!collider.transform().isWithin(rig->target)) addRenderersOf(collider, inTheWay);
+    };
+    for (const RayHit& hit : Physics::castSphereAll(eye, castRadius, way, way.length(), bodyLayers, Triggers::Ignore))
+        add(*hit.collider);
+    for (const Ref<Collider>& near : Physics::overlapSphere(eye, nearDistance, bodyLayers, Triggers::Ignore))
+        add(*near);
+    for (const Ref<Collider>& crown : Physics::overlapSphere(eye, foliageReach, foliageLayers, Triggers::Hit))
+        add(*crown);
+}
+
+void CameraSeeThrough::fade(const List<Ref<Renderer>>& inTheWay) {
+    for (const Ref<Renderer>& renderer : inTheWay) thinned.try_emplace(renderer, renderer->shownShare);
+
+    const float step = Time::delta() * (1 - shownShare) / std::max(fadeTime, 1e-3f);
+    for (auto entry = thinned.begin(); entry != thinned.end();) {
+        auto& [renderer, share] = *entry;
+        if (!renderer) {
+            entry = thinned.erase(entry);
+            continue;
+        }
+        share = moveTowards(share, inTheWay.contains(renderer) ? shownShare : 1.0f, step);
+        renderer->shownShare = share;
+        entry = share >= 1 ? thinned.erase(entry) : std::next(entry);
+    }
+}
+
+}  // namespace Brackwater

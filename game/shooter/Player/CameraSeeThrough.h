@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+
+#include "game/Game.h"
+
+namespace Brackwater {
+
+class BrackwaterCamera;
+
+/// Keeps the player in view: the bodies that come between the camera and the player, or so close to the camera that
+/// its near plane would cut them open, and the tree crowns that the camera stands in are thinned to a stipple, through
+/// which the player shows; they fill in again once they are out of the way. What makes way is everything below the
+/// parent of the collider that was met: an NPC's body with what it wears, from its capsule, or a tree, from its crown.
+/// Place it beside the `BrackwaterCamera`.
+class CameraSeeThrough : public engine::Component {
+public:
+    LayerMask bodyLayers = LayerMask::none;  ///< Characters that make way.
+    LayerMask foliageLayers = LayerMask::none;  ///< Triggers round what the camera may stand in, such as a crown.
+    float targetHeight = 1.2f;  ///< Metres above the player's feet of the point that stays in view.
+    float castRadius = 0.3f;  ///< Metres round the line from the camera to that point.
+    float nearDistance =
+        1.2f;  ///< Metres from the camera within which a body makes way, whether or not it hides the player.
+    float shownShare = 0.3f;  ///< Of the pixels of what makes way.
+    float fadeTime = 0.15f;  ///< Seconds to thin out or fill in.
+
+    /// Late, after the camera has moved.
+    int executionOrder() const override { return 110; }
+
+protected:
+    void onCreate() override;
+    void onLateUpdate() override;
+    void onDisable() override;
+
+private:
+    void findInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
+    void fade(const List<Ref<engine::Renderer>>& inTheWay);
+
+    Ref<BrackwaterCamera> rig;
+    std::map<Ref<engine::Renderer>, float> thinned;  ///< Each with its share now.
+};
+
+}  // namespace Brackwater

@@ -1,0 +1,78 @@
+#include "game/shooter/UI/OverheadFocus.h"
+
+#include "engine/Core/StateReset.h"
+#include "engine/Physics/Collider.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/WidgetGroup.h"
+#include "game/shooter/AI/ZombieBehaviour.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
+#include "game/shooter/Player/ViewRay.h"
+
+using namespace engine;
+
+namespace Brackwater::UI {
+
+namespace {
+
+/// Metres along the middle of the picture within which an NPC counts as aimed at.
+constexpr float aimReach = 60;
+
+/// The NPC in the middle of the picture, worked out once a frame for all the overheads.
+struct Aim {
+    int frame = -1;
+    Ref<ZombieBehaviour> unit;
+};
+Aim aim;
+const StateReset reset([] { aim = {}; });
+
+Ref<ZombieBehaviour> aimedUnit(const PlayerBehaviour& player) {
+    if (aim.frame == Time::frame()) return aim.unit;
+    aim = {Time::frame(), nullptr};
+    if (const Ref<Camera> camera = Camera::main())
+        if (const auto hit = castPast(player.transform(), viewRay(*camera), aimReach, Physics::defaultLayers))
+            aim.unit = hit->collider->getComponentInParent<ZombieBehaviour>();
+    return aim.unit;
+}
+
+}  // namespace
+
+void OverheadFocus::onStart() {
+    unit = getComponentInParent<ZombieBehaviour>();
+    if (!unit) return;
+    lastHp = unit->Hp();
+    unit->onHpChanged.subscribe(this, &OverheadFocus::onHpChanged);
+    show(matters() ? 1 : 0);
+}
+
+void OverheadFocus::onUpdate() {
+    if (!unit) return;
+    const float target = matters() ? 1.0f : 0.0f;
+    if (shown != target) show(moveTowards(shown, target, Time::delta() / std::max(fadeTime, 1e-3f)));
+}
+
+bool OverheadFocus::matters() const {
+    if (Time::now() - hurtAt <= hurtShowTime) return true;
+    const Ref<PlayerBehaviour> player = PlayerBehaviour::instance;
+    if (!player) return true;
+    if (distance(player->transform().position(), unit->transform().position()) <= nearDistance) return true;
+    return aimedUnit(*player) == unit;
+}
+
+void OverheadFocus::onHpChanged() {
+    if (unit->Hp() < lastHp) hurtAt = Time::now();
+    lastHp = unit->Hp();
+}
+
+void OverheadFocus::show(float alpha) {
+    shown = alpha;
+    for (const Ref<WidgetGroup>& group : groups) {
+        group->setAlpha(alpha);
+        // A faded one takes no room among the labels that keep clear of each other.
+        if (const Ref<Canvas> canvas = group->getComponent<Canvas>()) canvas->setEnabled(alpha > 0);
+    }
+}
+
+}  // namespace Brackwater::UI

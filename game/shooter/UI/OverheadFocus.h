@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace engine {
+class WidgetGroup;
+}
+
+namespace Brackwater {
+class ZombieBehaviour;
+}
+
+namespace Brackwater::UI {
+
+/// Shows the name and the bar over an NPC only while they matter to the player: while the NPC is near, while the
+/// player aims at it, and for a while after it was hurt. Otherwise they fade out, so that a crowd does not bury the
+/// view in names and bars. Place it on the object that holds them, below the NPC.
+class OverheadFocus : public engine::Component {
+public:
+    /// What it fades, such as the bar and the badge: each a world canvas with a widget group on its object.
+    List<Ref<engine::WidgetGroup>> groups;
+    float nearDistance = 5;  ///< Metres from the player within which they show.
+    float hurtShowTime = 4;  ///< Seconds that they show after a hurt.
+    float fadeTime = 0.3f;  ///< Seconds to fade in or out.
+
+protected:
+    void onStart() override;
+    void onUpdate() override;
+
+private:
+    bool matters() const;
+    void onHpChanged();
+    void show(float alpha);
+
+    Ref<ZombieBehaviour> unit;
+    float shown = 0;
+    float lastHp = 0;
+    float hurtAt = -engine::infinity;  ///< Game time.
+};
+
+}  // namespace Brackwater::UI
