@@ -38,6 +38,7 @@ public:
     void updateDualWeaponSlotInfo(const std::string& rightWeaponName, const std::string& leftWeaponName);
     void updateQuickAccesSlotAmount(int slotIndex);
     void tryToPickUpObjectByName(const std::string& objectName);
+    bool isShowWeaponSlotsAlwaysActive();
 };
 
 }  // namespace Velmora
