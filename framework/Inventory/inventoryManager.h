@@ -36,6 +36,7 @@ public:
     void updateWeaponCurrentlySelectedIcon(int numberKey, bool state);
     void showWeaponSlotsParentWhenWeaponSelected(int numberKey);
     void updateDualWeaponSlotInfo(const std::string& rightWeaponName, const std::string& leftWeaponName);
+    void updateSingleWeaponSlotInfo(const std::string& rightWeaponName, const std::string& leftWeaponName);
     void updateQuickAccesSlotAmount(int slotIndex);
     void tryToPickUpObjectByName(const std::string& objectName);
     bool isShowWeaponSlotsAlwaysActive();

@@ -17,6 +17,10 @@ void inventoryManager::updateDualWeaponSlotInfo(const std::string&, const std::s
     notBuilt();
 }
 
+void inventoryManager::updateSingleWeaponSlotInfo(const std::string&, const std::string&) {
+    notBuilt();
+}
+
 void inventoryManager::updateQuickAccesSlotAmount(int) {
     notBuilt();
 }

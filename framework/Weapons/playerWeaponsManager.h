@@ -685,6 +685,8 @@ public:
     bool canUseWeaponsInput();
     void lockOrUnlockCursor(bool state);
     void separateDualWeapons();
+    /// Tells the inventory's quick slots that the pair became single weapons.
+    void updateSingleWeaponSlotInfo();
     void drawCurrentDualWeaponSelected(bool rightHand);
     void setWeaponsModeActive(bool state);
     /// Selects the named weapon, and draws it when asked.
@@ -783,6 +785,7 @@ private:
     bool leaveCrouchForWeapons(bool alsoWhenCurrentWeaponForbidsIt);
     void chooseWeaponByKeyStep(bool isDroppingWeapon, bool checkIfMoreThanOneWeaponAvailable, bool forward);
     void leaveThirdPersonAim();
+    void takeSingleWeaponAfterThePair();
     void handRotationPointsToUpperBody(upperBodyRotationSystem& upperBody);
     void redrawInThirdPersonAtOnce(const List<Ref<IKWeaponSystem>>& weapons);
     void redrawInFirstPersonByChange(const List<Ref<IKWeaponSystem>>& weapons);

@@ -1,7 +1,10 @@
 #include "framework/Weapons/playerWeaponsManager.h"
 
 #include "engine/Scene/Scene.h"
+#include "framework/Player/AnimatorIK/IKSystem.h"
+#include "framework/Weapons/IKWeaponSystem.h"
 #include "framework/Weapons/playerWeaponSystem.h"
+#include "framework/Weapons/weaponListManager.h"
 
 namespace Velmora {
 
@@ -16,16 +19,36 @@ void playerWeaponsManager::addWeaponToListInRunTime(Ref<SceneObject>, bool, bool
     notBuilt();
 }
 
-void playerWeaponsManager::setCurrentRightIkWeaponByName(const std::string&) {
-    notBuilt();
+void playerWeaponsManager::setCurrentRightIkWeaponByName(const std::string& weaponName) {
+    updateWeaponListCount();
+    for (int i = 0; i < weaponListCount; ++i) {
+        const Ref<IKWeaponSystem> weapon = weaponsList[i];
+        if (!weapon->weaponEnabled || weapon->getWeaponSystemName() != weaponName) continue;
+        if (currentRightIKWeapon) currentRightIKWeapon->setCurrentWeaponState(false);
+        currentRightIKWeapon = weapon;
+        currentRightWeaponSystem = weapon->weaponSystemManager;
+    }
 }
 
-void playerWeaponsManager::setCurrentLeftIKWeaponByName(const std::string&) {
-    notBuilt();
+void playerWeaponsManager::setCurrentLeftIKWeaponByName(const std::string& weaponName) {
+    updateWeaponListCount();
+    for (int i = 0; i < weaponListCount; ++i) {
+        const Ref<IKWeaponSystem> weapon = weaponsList[i];
+        if (!weapon->weaponEnabled || weapon->getWeaponSystemName() != weaponName) continue;
+        if (currentLeftIkWeapon) currentLeftIkWeapon->setCurrentWeaponState(false);
+        currentLeftIkWeapon = weapon;
+        currentLeftWeaponSystem = weapon->weaponSystemManager;
+    }
 }
 
 void playerWeaponsManager::disableDualWeaponStateOnWeapons() {
-    notBuilt();
+    if (mainWeaponListManager) mainWeaponListManager->usingDualWepaon = false;
+    for (const Ref<IKWeaponSystem>& weapon : {currentRightIKWeapon, currentLeftIkWeapon}) {
+        if (!weapon) continue;
+        weapon->setUsingDualWeaponState(false);
+        weapon->disableUsingDualWeaponState();
+    }
+    if (IKManager) IKManager->setUsingDualWeaponState(false);
 }
 
 void playerWeaponsManager::setWeaponRemainAmmoFromInventory(Ref<playerWeaponSystem> weaponToCheck) {

@@ -59,13 +59,24 @@ std::string weaponNamed(const std::string& name, int key, bool owned, const std:
               weaponsManager: ../..
               weaponGameObject: ./Body
               weaponSystemManager: ./Body
-              thirdPersonWeaponInfo: {{keepPosition: ./Holster, walkPosition: ./Walk, aimPosition: ./Aim}}
+              thirdPersonWeaponInfo:
+                keepPosition: ./Holster
+                walkPosition: ./Walk
+                aimPosition: ./Aim
+                rightHandDualWeaopnInfo: &hand
+                  keepPosition: ./Holster
+                  walkPosition: ./Walk
+                  aimPosition: ./Aim
+                  handsInfo: [{{Name: Grip, position: ./Grip, waypointFollower: ./Grip Follower}}]
+                leftHandDualWeaponInfo: *hand
               firstPersonWeaponInfo: {{keepPosition: ./Holster, walkPosition: ./Walk, aimPosition: ./Aim}}
               {3}
             children:
               Holster: {{position: [0, 1.2, -0.2]}}
               Walk: {{position: [0.2, 1.1, 0.3]}}
               Aim: {{position: [0, 1.4, 0.4]}}
+              Grip: {{position: [0, 1.1, 0.35]}}
+              Grip Follower: {{}}
               Body:
                 playerWeaponSystem:
                   weaponsManager: ../../..
@@ -563,6 +574,61 @@ TEST_F(AimingTest, TheAimInputDrawsAndAimsAHolsteredWeaponOnlyWhenAskedTo) {
     weapons.inputAimWeapon();
     EXPECT_TRUE(weapons.carryingWeaponInThirdPerson);
     EXPECT_TRUE(weapons.aimingInThirdPerson);
+}
+
+TEST_F(PlayerWeaponsManagerTest, APairIsDrawnOnePerHandAndGivenUpForOneOfItsWeapons) {
+    weapons.useQuickDrawWeapon = true;
+    runFrames(2);
+    weapons.changeDualWeapons("Rifle", "Pistol");
+    EXPECT_TRUE(weapons.changingDualWeapon);
+    ASSERT_TRUE(runUntil([&] { return !weapons.weaponsAreMoving(); }, 3s));
+    EXPECT_TRUE(weapons.usingDualWeapon);
+    EXPECT_TRUE(weapons.carryingWeaponInThirdPerson);
+    EXPECT_EQ(weapons.currentRightIKWeapon, Ref(weapon("Rifle")));
+    EXPECT_EQ(weapons.currentLeftIkWeapon, Ref(weapon("Pistol")));
+    EXPECT_EQ(weapon("Rifle").linkedDualWeaponName, "Pistol");
+    EXPECT_EQ(weapon("Pistol").linkedDualWeaponName, "Rifle");
+    EXPECT_TRUE(weapon("Rifle").usingRightHandDualWeapon);
+    EXPECT_FALSE(weapon("Pistol").usingRightHandDualWeapon);
+    EXPECT_TRUE(weapons.isPlayerCarringWeapon());
+    EXPECT_EQ(weapons.targetRotation, 0) << "a pair turns no extra yaw";
+
+    weapons.keepDualWeaponAndDrawSingle(false);
+    ASSERT_TRUE(runUntil([&] { return !weapons.weaponsAreMoving(); }, 3s));
+    EXPECT_FALSE(weapons.usingDualWeapon);
+    EXPECT_EQ(current(), "Pistol");
+    EXPECT_TRUE(weapons.carryingWeaponInThirdPerson);
+    EXPECT_TRUE(weapon("Pistol").carryingWeapon);
+    EXPECT_FALSE(weapon("Rifle").carryingWeapon);
+    EXPECT_FALSE(weapons.currentRightIKWeapon);
+    EXPECT_FALSE(weapon("Rifle").weaponConfiguredAsDualWeapon);
+    EXPECT_EQ(weapons.chooseDualWeaponIndex, 2);
+}
+
+TEST_F(PlayerWeaponsManagerTest, APairWhoseWeaponIsNotOwnedWarnsAndGoesOnWithWhatItFound) {
+    weapons.useQuickDrawWeapon = true;
+    runFrames(2);
+    weapons.changeDualWeapons("Rifle", "Launcher");
+    EXPECT_EQ(timesLogged("Warning: dual weapon selected not located for right weapon"), 1);
+    EXPECT_EQ(timesLogged("Warning: dual weapon selected not located for left weapon"), 1);
+    EXPECT_EQ(weapons.currentRightIKWeapon, Ref(weapon("Rifle")));
+    EXPECT_FALSE(weapons.currentLeftIkWeapon);
+    EXPECT_FALSE(weapon("Rifle").weaponConfiguredAsDualWeapon);
+}
+
+TEST_F(PlayerWeaponsManagerTest, ADigitWhileAPairIsDrawnPutsThePairAwayAndDrawsThatWeapon) {
+    weapons.useQuickDrawWeapon = true;
+    pastTheStartOfTheGame();
+    weapons.changeDualWeapons("Rifle", "Pistol");
+    ASSERT_TRUE(runUntil([&] { return !weapons.weaponsAreMoving(); }, 3s));
+    pressDigit(4);
+    ASSERT_TRUE(runUntil([&] { return !weapons.weaponsAreMoving(); }, 3s));
+    EXPECT_FALSE(weapons.usingDualWeapon);
+    EXPECT_EQ(current(), "Shotgun");
+    EXPECT_TRUE(weapon("Shotgun").carryingWeapon);
+    EXPECT_FALSE(weapon("Rifle").carryingWeapon);
+    EXPECT_FALSE(weapon("Pistol").carryingWeapon);
+    EXPECT_FALSE(weapon("Pistol").currentWeapon);
 }
 
 }  // namespace
