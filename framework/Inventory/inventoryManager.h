@@ -40,6 +40,9 @@ public:
     void updateQuickAccesSlotAmount(int slotIndex);
     void tryToPickUpObjectByName(const std::string& objectName);
     bool isShowWeaponSlotsAlwaysActive();
+    // Built with the inventory's drops.
+    void dropEquipByName(const std::string& objectName, int amount, bool createPickup, bool dropOnlyMesh);
+    void checkObjectDroppedEvent(Ref<SceneObject> droppedObject);
 };
 
 }  // namespace Velmora

@@ -34,4 +34,12 @@ bool inventoryManager::isShowWeaponSlotsAlwaysActive() {
     return false;
 }
 
+void inventoryManager::dropEquipByName(const std::string&, int, bool, bool) {
+    notBuilt();
+}
+
+void inventoryManager::checkObjectDroppedEvent(Ref<SceneObject>) {
+    notBuilt();
+}
+
 }  // namespace Velmora

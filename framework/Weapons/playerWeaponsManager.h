@@ -724,6 +724,29 @@ public:
     // Dropping and death
     void setDeadState(bool state);
     void dropWeaponWhenPlayerDies();
+    /// Drops the current weapon or pair, or tells why the weapon cannot be dropped.
+    void dropWeapon();
+    /// The drop that the AI asks for: refused while the weapon is busy and within a second of the last one.
+    bool dropWeaponCheckingMinDelay();
+    void dropWeaponByBebugButton();
+    bool dropCurrentWeapon(Ref<IKWeaponSystem> weaponToDrop, bool ignoreRagdollCollision, bool checkChangeToNextWeapon,
+                           bool dropOnlyWeaponMesh, bool justKeepWeaponWithoutChangeToNext);
+    bool dropCurrentDualWeapon(Ref<IKWeaponSystem> weaponToDrop, bool ignoreRagdollCollision,
+                               bool checkChangeToNextWeapon);
+    /// Drops every owned weapon, and from then on the death drop does too.
+    void dropAllWeaponsExternally();
+    void dropCurrentWeaponExternally();
+    /// The weapon leaves the character and nothing is left in the world.
+    void dropCurrentWeaponExternallyWithoutResultAndDestroyIt();
+    bool isDrawWeaponWhenResurrectActive();
+    /// Creates the world copy of a dropped weapon at its pose and throws it.
+    void launchWeaponRigidbodyWhenDropWeapon(Ref<IKWeaponSystem> weaponToDrop, bool dropOnlyWeaponMesh,
+                                             bool ignoreRagdollCollision);
+    Ref<SceneObject> getLastWeaponDroppedObject();
+    /// The drop button: true when pressed, false when released.
+    void inputPressDownOrReleaseDropWeapon(bool holdingButton);
+    /// Each frame while the drop button is held.
+    void inputHoldDropWeapon();
 
     // Built with dual wielding and free fire.
     void stopFreeFireOnDrawWeaponWithAnimation();
@@ -757,6 +780,14 @@ public:
     void changeToNextWeaponWithAmmo();
     // Built with the weapon manager's stats, attachments and durability.
     void checkEventOnEmptyDurability();
+
+    // Declared ahead by a caller; its owner builds it.
+    void disableCurrentWeapon();
+    void disableCurrentDualWeapon();
+    void showObjectMessage(const std::string& message, float messageDuration, Ref<SceneObject> messagePanel);
+    bool canUseCarriedWeaponsInput();
+    int getNumberOfWeaponsAvailable();
+    void removeWeaponConfiguredAsDualWeaponState(int keyNumberToSearch);
 
 protected:
     void onCreate() override;
@@ -802,6 +833,12 @@ private:
     void pressTrigger(const Ref<IKWeaponSystem>& handling, const Ref<playerWeaponSystem>& firing, bool& shootingFlag);
     void pressDualTrigger(const Ref<IKWeaponSystem>& handling, const Ref<playerWeaponSystem>& firing,
                           bool& shootingFlag);
+
+    /// The drop entry with its answer: false when nothing was dropped.
+    bool dropHeldWeapons();
+    /// What every drop does to a weapon once it has left the hands: not owned, its carry, HUD and aim off.
+    void releaseDroppedWeapon(IKWeaponSystem& weapon);
+    Routine showMessageForAWhile(std::string message, float messageDuration, Ref<SceneObject> messagePanel);
 
     RoutineHandle delayedDrawCoroutine;
     RoutineHandle weaponsCameraFovCoroutine;

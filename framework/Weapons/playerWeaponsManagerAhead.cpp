@@ -157,4 +157,14 @@ void playerWeaponsManager::checkEventOnEmptyDurability() {
     notBuilt();
 }
 
+// Declared ahead for the drop
+
+void playerWeaponsManager::disableCurrentWeapon() {
+    notBuilt();
+}
+
+void playerWeaponsManager::disableCurrentDualWeapon() {
+    notBuilt();
+}
+
 }  // namespace Velmora
