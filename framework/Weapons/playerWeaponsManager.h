@@ -6,6 +6,8 @@
 
 namespace engine {
 class Animator;
+class Button;
+class Texture;
 class Label;
 class RawPicture;
 class Slider;
@@ -699,9 +701,91 @@ public:
     void setHoldShootWeaponState(bool state);
     void setAimWeaponState(bool state);
 
-    // Attachments
+    // Attachments, stats and durability
+    /// The weapon that the modifier setters below change; an attachment sets it before it raises its events.
+    void setCurrentWeaponSystemWithAttachment(Ref<playerWeaponSystem> weapon);
+    void setNumberKey(int numberKey);
+    /// Then the HUD and the ammunition display are refreshed.
+    void setMagazineSize(int size);
+    void setOriginalMagazineSize();
+    void setSilencerState(bool state);
+    void setAutomaticFireMode(bool state);
+    void setOriginalAutomaticFireMode();
+    void setFireRate(float value);
+    void setOriginalFireRate();
+    void setProjectileDamage(float value);
+    void setOriginalProjectileDamage();
+    void setProjectileDamageMultiplier(float multiplier);
+    void setBurstModeState(bool state);
+    void setOriginalBurstMode();
+    void setUsingSightState(bool state);
+    void setSpreadState(bool state);
+    void setOriginalSpreadState();
+    void setExplosiveAmmoState(bool state);
+    void setOriginalExplosiveAmmoState();
+    void setDamageOverTimeAmmoState(bool state);
+    void setOriginalDamageOverTimeAmmoState();
+    void setRemoveDamageOverTimeAmmoState(bool state);
+    void setOriginalRemoveDamageOverTimeAmmoState();
+    void setSedateAmmoState(bool state);
+    void setOriginalSedateAmmoState();
+    void setPushCharacterState(bool state);
+    void setOriginalPushCharacterState();
+    void setNewWeaponProjectile(Ref<SceneObject> projectileTemplate);
+    void setOriginalWeaponProjectile();
+    void setProjectileWithAbilityState(bool state);
+    void setOriginalProjectileWithAbilityValue();
+    void enableOrDisableInfiniteAmmoOnAllWeapons(bool state);
+    /// To the weapon of that name, or with universal attachments to the held one; false when nobody took it.
+    bool pickupAttachment(const std::string& weaponName, const std::string& attachmentName);
+    void showCantPickAttacmentMessage(const std::string& attachmentName);
     /// Opens the carried weapon's attachment editor, or closes it, unless the player is busy.
     void editWeaponAttachmentsByCheckingBusyState();
+    void editWeaponAttachments();
+    /// The character's side of the editor: cursor, menus, HUD, head look and movement.
+    void openOrCloseWeaponAttachmentEditor(bool state, bool hideHUD);
+    void cancelWeaponAttachmentEditor(bool hideHUD);
+    void setChangeTypeOfViewState();
+    bool isEditinWeaponAttachments();
+    /// A pressed editor button, for the attachment parts of the held weapons.
+    void checkPressedAttachmentButton(Ref<engine::Button> pressedButton);
+    void setAttachmentIcon(Shared<engine::Texture> icon);
+    void setAttachmentPanelAmmoText(const std::string& text);
+    void setOpenWeaponAttachmentsMenuPausedState(bool state);
+    void setIgnoreCheckUsingDevicesOnWeaponAttachmentsActiveState(bool state);
+    float getDamageMultiplierStat();
+    float getExtraDamageStat();
+    float getSpreadMultiplierStat();
+    float getFireRateMultiplierStat();
+    float getExtraReloadSpeedStat();
+    int getMagazineExtraSizeStat();
+    void weaponStatIncreaseDamageMultiplierStat(float amount);
+    void weaponStatIncreaseExtraDamageStat(float amount);
+    void weaponStatDecreaseSpreadMultiplierStat(float amount);
+    void weaponStatIncreaseFireRateMultiplierStat(float amount);
+    void weaponStatIncreaseExtraReloadSpeedStat(float amount);
+    /// Truncated toward zero.
+    void weaponStatIncreaseMagazineExtraSizeStat(float amount);
+    void initializeDamageMultiplierStatAmount(float amount);
+    void initializeExtraDamageStatAmount(float amount);
+    void initializeSpreadMultiplierStatAmount(float amount);
+    void initializeFireRateMultiplierStatAmount(float amount);
+    void initializeExtraReloadSpeedStatAmount(float amount);
+    void initializeMagazineExtraSizeStatAmount(float amount);
+    void updateDurabilityAmountStateOnAllObjects();
+    void updateDurabilityAmountStateOnObjectByName(const std::string& weaponName);
+    /// -1 when durability is off, or no owned weapon has the name or uses durability.
+    float getDurabilityAmountStateOnObjectByName(const std::string& weaponName);
+    void initializeDurabilityValue(float amount, const std::string& weaponName);
+    /// Owned or not.
+    void repairObjectFully(const std::string& weaponName);
+    void breakFullDurabilityOnCurrentWeapon();
+    bool isCheckDurabilityOnObjectEnabled();
+    /// Raises the empty-durability event, when durability is in use and the event is.
+    void checkEventOnEmptyDurability();
+    void setWeaponPartLayerFromCameraView(Ref<SceneObject> weaponPart, bool isFirstPerson);
+    void changeCameraStateInPauseManager(bool state);
+    Ref<Transform> getTemporalParentForWeapons();
 
     // Outside hooks
     void checkSetExtraRotationCoroutine(bool state);
@@ -778,8 +862,6 @@ public:
     // Built with the weapon manager's picking, equipping and unequipping.
     void useAmmoFromInventory(const std::string& ammoName, int amount);
     void changeToNextWeaponWithAmmo();
-    // Built with the weapon manager's stats, attachments and durability.
-    void checkEventOnEmptyDurability();
 
     // Declared ahead by a caller; its owner builds it.
     void disableCurrentWeapon();
@@ -843,6 +925,14 @@ private:
     RoutineHandle delayedDrawCoroutine;
     RoutineHandle weaponsCameraFovCoroutine;
     bool warnedWithoutController = false;
+
+public:
+    // Built with the weapon manager's hooks and weapon-list tools.
+    void setShotCameraNoise(Vec2 noiseAmount);
+    void checkSniperSightUsedOnWeapon(bool state);
+
+    // Declared ahead by a caller; its owner builds it.
+    void showObjectMessage(const std::string& message, float duration, Ref<SceneObject> panel);
 };
 
 }  // namespace Velmora

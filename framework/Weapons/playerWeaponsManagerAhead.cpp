@@ -52,6 +52,10 @@ void playerWeaponsManager::setPlayerControllerMovementOriginalValues() {
 // The hooks that only hand a value on to the character's own parts answer for real: a weapon reads them as it starts
 // and on every shot.
 
+void playerWeaponsManager::setShotCameraNoise(Vec2 noiseAmount) {
+    playerCameraManager->setShotCameraNoise(noiseAmount);
+}
+
 bool playerWeaponsManager::isUsingScreenSpaceCamera() {
     return playerCameraManager->isUsingScreenSpaceCamera();
 }
@@ -137,10 +141,6 @@ void playerWeaponsManager::resolveMainCamera() {
     mainCameraAssigned = true;
 }
 
-void playerWeaponsManager::setWeaponPartLayer(Ref<SceneObject>) {
-    notBuilt();
-}
-
 bool playerWeaponsManager::isUsingFreeFireMode() {
     return usingFreeFireMode;
 }
@@ -153,7 +153,7 @@ void playerWeaponsManager::changeToNextWeaponWithAmmo() {
     notBuilt();
 }
 
-void playerWeaponsManager::checkEventOnEmptyDurability() {
+void playerWeaponsManager::showObjectMessage(const std::string&, float, Ref<SceneObject>) {
     notBuilt();
 }
 

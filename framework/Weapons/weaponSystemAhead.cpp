@@ -1,0 +1,12 @@
+#include "engine/Scene/Scene.h"
+#include "framework/Weapons/weaponSystem.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+void weaponSystem::setUsingWeaponState(bool) {
+    notBuilt();
+}
+
+}  // namespace Velmora
