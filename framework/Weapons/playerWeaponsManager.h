@@ -804,6 +804,75 @@ public:
     bool currentWeaponUsesHeadLookWhenAiming();
     float getCurrentWeaponHeadLookSpeed();
     Vec3 getCurrentHeadLookTargetPosition();
+    void setUsedByAIState(bool state) { usedByAI = state; }
+    /// A take-over hands the weapons to the player and, when it stops, back to the AI.
+    void startOverride() { usedByAI = false; }
+    void stopOverride() { usedByAI = true; }
+    void overrideTurretControlState(bool state) { usedByAI = !state; }
+    void stopSetExtraRotationCoroutine();
+    void resetCurrentWeaponRotation(Ref<IKWeaponSystem> weapon);
+    void setPauseUpperBodyRotationSystemActiveState(bool state) { pauseUpperBodyRotationSystemActive = state; }
+    void setPauseRecoilOnWeaponActiveState(bool state) { pauseRecoilOnWeaponActive = state; }
+    void setPauseWeaponReloadActiveState(bool state) { pauseWeaponReloadActive = state; }
+    void setPauseWeaponAimMovementActiveState(bool state) { pauseWeaponAimMovementActive = state; }
+    bool isPauseRecoilOnWeaponActive() const { return pauseRecoilOnWeaponActive; }
+    bool isPauseWeaponReloadActive() const { return pauseWeaponReloadActive; }
+    bool isPauseWeaponAimMovementActive() const { return pauseWeaponAimMovementActive; }
+    void setIgnoreCrouchWhileWeaponActiveState(bool state) { ignoreCrouchWhileWeaponActive = state; }
+    bool isIgnoreCrouchWhileWeaponActive() const { return ignoreCrouchWhileWeaponActive; }
+    void setPivotPointRotationActiveOnCurrentWeaponState(bool state) {
+        pivotPointRotationActiveOnCurrentWeapon = state;
+    }
+    bool isIgnoreNewAnimatorWeaponIDSettings() const { return ignoreNewAnimatorWeaponIDSettings; }
+    void setCarryWeaponInLowerPositionActiveState(bool state) { carryWeaponInLowerPositionActive = state; }
+    bool isCarryWeaponInLowerPositionActive() const { return carryWeaponInLowerPositionActive; }
+    void setCarryingPhysicalObjectState(bool state) { carryingPhysicalObject = state; }
+    void setDrawWeaponsPausedState(bool state) { drawWeaponsPaused = state; }
+    bool isUseForwardDirectionOnLaserAttachmentsActive() const { return useForwardDirectionOnLaserAttachments; }
+    bool isCheckToKeepWeaponAfterAimingWeaponFromShooting() const {
+        return checkToKeepWeaponAfterAimingWeaponFromShooting;
+    }
+    bool canPlayerMove() const { return canMove; }
+    bool isCameraPlacedInFirstPerson();
+    Vec2 getMainCanvasSizeDelta();
+    Ref<Transform> getRightHandTransform() const { return rightHandTransform; }
+    Ref<Transform> getLeftHandTransform() const { return leftHandTransform; }
+    Ref<Transform> getRightHandMountPoint() const { return rightHandMountPoint; }
+    Ref<Transform> getLeftHandMountPoint() const { return leftHandMountPoint; }
+    Ref<Transform> getWeaponsParent() const { return weaponsParent; }
+    Ref<IKSystem> getIKSystem() const { return IKManager; }
+    List<Ref<IKWeaponSystem>>& getPlayerWeaponList() { return weaponsList; }
+    Ref<playerWeaponSystem> getCurrentWeaponSystem() const { return currentWeaponSystem; }
+    Ref<objectTransformData> getMainObjectTransformData() const { return mainObjectTransformData; }
+    Ref<playerScreenObjectivesSystem> getPlayerScreenObjectivesManager() const { return playerScreenObjectivesManager; }
+    Ref<SceneObject> getPlayerGameObject();
+    void checkTypeViewBeforeStart() { checkTypeView(); }
+    /// Reads the components and the current weapon again, as after the character's view was switched by hand.
+    void getPlayerWeaponsManagerComponents(bool creatingCharacter);
+
+    // Weapon-list and pocket tools
+    /// Creates the weapons from their templates, once, for a character whose list is empty.
+    void instantiateUsableWeaponPrefabInfoListFromEditor();
+    /// The names of the owned weapons, or of the templates while none is owned.
+    void getAvailableWeaponListString();
+    void getWeaponListString();
+    void removeWeaponFromList(int weaponIndex);
+    void clearWeaponList();
+    void removeWeaponsFromPlayerBody();
+    void enableOrDisableWeaponGameObjectList(bool state);
+    void addPocket();
+    void addSubPocket(int pocketIndex);
+    void removePocket(int pocketIndex);
+    void removeSubPocket(int pocketIndex, int subPocketIndex);
+    void removeWeaponFromSubPocket(int pocketIndex, int subPocketIndex, int weaponIndex);
+    void setCheckDurabilityOnObjectEnabledValueFromEditor(bool state) { checkDurabilityOnObjectEnabled = state; }
+    void setCustomIgnoreTagsForCharacterFromEditor();
+    void saveCurrentWeaponListToFile();
+    /// Selection and change marking belong to an editor; in a played build they do nothing.
+    void selectWeaponOnListInEditor(int weaponIndex);
+    void selectObjectInEditor(Ref<SceneObject> objectToSelect);
+    void selectFirstWeaponGameObjectOnEditor();
+    void updateComponent();
 
     // Dropping and death
     void setDeadState(bool state);
@@ -930,9 +999,6 @@ public:
     // Built with the weapon manager's hooks and weapon-list tools.
     void setShotCameraNoise(Vec2 noiseAmount);
     void checkSniperSightUsedOnWeapon(bool state);
-
-    // Declared ahead by a caller; its owner builds it.
-    void showObjectMessage(const std::string& message, float duration, Ref<SceneObject> panel);
 };
 
 }  // namespace Velmora

@@ -153,10 +153,6 @@ void playerWeaponsManager::changeToNextWeaponWithAmmo() {
     notBuilt();
 }
 
-void playerWeaponsManager::showObjectMessage(const std::string&, float, Ref<SceneObject>) {
-    notBuilt();
-}
-
 // Declared ahead for the drop
 
 void playerWeaponsManager::disableCurrentWeapon() {

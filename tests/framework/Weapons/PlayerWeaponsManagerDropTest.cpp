@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "engine/Content/Content.h"
 #include "engine/Core/Time.h"
 #include "engine/Physics/Collider.h"
@@ -14,34 +12,19 @@
 #include "framework/Weapons/playerWeaponSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Weapons/ArmedCharacter.h"
 
 namespace Velmora {
 namespace {
 
 using namespace engine;
 
-// A character facing +z with a rifle and a pistol that leave a pickup behind when dropped, a shotgun without one, and
-// the message panel that tells why a weapon stays in the hands.
-constexpr const char* character = R"(
-objects:
-  Rifle Pickup: {active: false, BoxCollider: {size: [0.2, 0.2, 1]}}
-  Pistol Pickup: {active: false, BoxCollider: {size: [0.2, 0.2, 0.3]}, Rigidbody: {mass: 2}}
-  Messages:
-    active: false
-    children:
-      Text: {Label: {}}
-  Hero:
-    CapsuleCollider: {}
-    playerController: {playerCameraManager: ., playerInput: .}
-    playerCamera: {}
-    playerInputManager: {}
-    IKSystem: {weaponsManager: ., playerControllerManager: .}
-    playerComponentsManager: {mainPlayerController: ., mainPlayerCamera: ., mainPlayerInputManager: .,
-                              mainIKSystem: ., mainPlayerWeaponsManager: .}
-    playerWeaponsManager:
-      weaponsSlotsAmount: 5
-      weaponsModeActive: true
-      useQuickDrawWeapon: true
+// A rifle and a pistol that leave a pickup behind when dropped, a shotgun without one, and the message panel that
+// tells why a weapon stays in the hands.
+std::string scene() {
+    return armedCharacter(armedWeapon("Rifle", 1, "weaponPrefabModel: /Rifle Pickup") +
+                              armedWeapon("Pistol", 2, "weaponPrefabModel: /Pistol Pickup") + armedWeapon("Shotgun", 4),
+                          R"(
       canDropWeapons: true
       dropWeaponForceThirdPerson: 200
       dropWeaponForceFirstPerson: 300
@@ -49,60 +32,14 @@ objects:
       maxDropForce: 500
       cantDropCurrentWeaponMessage: is bound to the hands
       weaponsMessageWindow: Messages
-      weaponMessageDuration: 2
-      mainCollider: .
-      weaponsParent: Weapons
-      weaponsTransformInThirdPerson: Third Person Pose
-      weaponsTransformInFirstPerson: First Person Pose
-      thirdPersonParent: .
-      firstPersonParent: Eye
-      temporalParentForWeapons: Outside
-      weaponsList: [Weapons/*]
+      weaponMessageDuration: 2)",
+                          R"(
+  Rifle Pickup: {active: false, BoxCollider: {size: [0.2, 0.2, 1]}}
+  Pistol Pickup: {active: false, BoxCollider: {size: [0.2, 0.2, 0.3]}, Rigidbody: {mass: 2}}
+  Messages:
+    active: false
     children:
-      Third Person Pose: {position: [0, 1, 0]}
-      First Person Pose: {position: [0.2, -0.2, 0.4]}
-      Eye: {position: [0, 1.7, 0]}
-      Outside: {}
-      Weapons:
-        children:
-WEAPONS
-)";
-
-std::string weaponNamed(const std::string& name, int key, const std::string& extra = "") {
-    return fmt::format(R"(
-          {0}:
-            IKWeaponSystem:
-              weaponEnabled: true
-              weaponsManager: ../..
-              weaponGameObject: ./Body
-              weaponSystemManager: ./Body
-              thirdPersonWeaponInfo: {{keepPosition: ./Holster, walkPosition: ./Walk, aimPosition: ./Aim}}
-              firstPersonWeaponInfo: {{keepPosition: ./Holster, walkPosition: ./Walk, aimPosition: ./Aim}}
-              {2}
-            children:
-              Holster: {{position: [0, 1.2, -0.2]}}
-              Walk: {{position: [0.4, 1.1, 0.3]}}
-              Aim: {{position: [0, 1.4, 0.4]}}
-              Body:
-                playerWeaponSystem:
-                  weaponsManager: ../../..
-                  playerControllerGameObject: ../../..
-                  playerCameraGameObject: ../../..
-                  IKWeaponManager: ..
-                  weaponSettings: {{Name: {0}, numberKey: {1}, ammoName: {0} Rounds, clipSize: 10, ammoPerClip: 10,
-                                   remainAmmo: 20, weaponMesh: ./Mesh}}
-                children:
-                  Mesh: {{}}
-)",
-                       name, key, extra);
-}
-
-std::string scene() {
-    std::string weapons = weaponNamed("Rifle", 1, "weaponPrefabModel: /Rifle Pickup") +
-                          weaponNamed("Pistol", 2, "weaponPrefabModel: /Pistol Pickup") + weaponNamed("Shotgun", 4);
-    std::string text = character;
-    text.replace(text.find("WEAPONS"), 7, weapons);
-    return text;
+      Text: {Label: {}})");
 }
 
 class PlayerWeaponsManagerDropTest : public EngineTest {
