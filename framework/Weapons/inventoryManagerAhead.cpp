@@ -42,4 +42,33 @@ void inventoryManager::checkObjectDroppedEvent(Ref<SceneObject>) {
     notBuilt();
 }
 
+std::string inventoryManager::getFirstSingleWeaponSlot(const std::string&) {
+    notBuilt();
+    return {};
+}
+
+void inventoryManager::checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromFireWeapon(bool) {
+    notBuilt();
+}
+
+void inventoryManager::unEquipObjectByName(const std::string&) {
+    notBuilt();
+}
+
+void inventoryManager::equipObjectByNameWithoutCheckIfEquipped(const std::string&) {
+    notBuilt();
+}
+
+void inventoryManager::updateSingleWeaponSlotInfoWithoutAddingAnotherSlot(const std::string&) {
+    notBuilt();
+}
+
+void inventoryManager::disableCurrentlySelectedIcon() {
+    notBuilt();
+}
+
+void inventoryManager::removeObjectAmountFromInventoryByName(const std::string&, int) {
+    notBuilt();
+}
+
 }  // namespace Velmora

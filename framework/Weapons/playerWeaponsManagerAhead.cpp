@@ -11,13 +11,6 @@ namespace Velmora {
 
 using namespace engine;
 
-// Dual wielding and free fire
-
-void playerWeaponsManager::stopFreeFireOnDrawWeaponWithAnimation() {
-    if (!usingFreeFireMode) return;
-    notBuilt();
-}
-
 // Hand-offs to the controller, camera and upper body
 
 void playerWeaponsManager::setCameraPositionMouseWheelEnabledState(bool state) {
@@ -139,28 +132,6 @@ void playerWeaponsManager::resolveMainCamera() {
     mainCamera = playerCameraManager->getMainCamera();
     if (mainCamera) mainCameraTransform = mainCamera->object().transform();
     mainCameraAssigned = true;
-}
-
-bool playerWeaponsManager::isUsingFreeFireMode() {
-    return usingFreeFireMode;
-}
-
-void playerWeaponsManager::useAmmoFromInventory(const std::string&, int) {
-    notBuilt();
-}
-
-void playerWeaponsManager::changeToNextWeaponWithAmmo() {
-    notBuilt();
-}
-
-// Declared ahead for the drop
-
-void playerWeaponsManager::disableCurrentWeapon() {
-    notBuilt();
-}
-
-void playerWeaponsManager::disableCurrentDualWeapon() {
-    notBuilt();
 }
 
 }  // namespace Velmora

@@ -324,39 +324,4 @@ bool playerWeaponsManager::isDrawWeaponWhenResurrectActive() {
     return drawWeaponWhenResurrect;
 }
 
-// Small list, input and message operations that the drop and the wheel rely on
-
-bool playerWeaponsManager::canUseCarriedWeaponsInput() {
-    return canUseWeaponsInput() && (carryingWeaponInThirdPerson || carryingWeaponInFirstPerson);
-}
-
-int playerWeaponsManager::getNumberOfWeaponsAvailable() {
-    int owned = 0;
-    for (const Ref<IKWeaponSystem>& weapon : weaponsList)
-        if (weapon && weapon->isWeaponEnabled()) ++owned;
-    return owned;
-}
-
-void playerWeaponsManager::removeWeaponConfiguredAsDualWeaponState(int keyNumberToSearch) {
-    for (const Ref<IKWeaponSystem>& weapon : weaponsList)
-        if (weapon && weapon->isWeaponEnabled() && weapon->getWeaponSystemKeyNumber() == keyNumberToSearch)
-            weapon->setWeaponConfiguredAsDualWeaponState(false, "");
-}
-
-void playerWeaponsManager::showObjectMessage(const std::string& message, float messageDuration,
-                                             Ref<SceneObject> messagePanel) {
-    restart(weaponMessageCoroutine, showMessageForAWhile(message, messageDuration, messagePanel));
-}
-
-Routine playerWeaponsManager::showMessageForAWhile(std::string message, float messageDuration,
-                                                   Ref<SceneObject> messagePanel) {
-    if (usingDevicesManager) usingDevicesManager->checkDeviceName();
-    if (messagePanel) {
-        messagePanel->setActive(true);
-        if (const Ref<Label> text = messagePanel->getComponentInChildren<Label>()) text->setText(message);
-    }
-    co_await seconds(messageDuration);
-    if (messagePanel) messagePanel->setActive(false);
-}
-
 }  // namespace Velmora

@@ -1,4 +1,5 @@
 #include "engine/Scene/Scene.h"
+#include "framework/Weapons/playerWeaponsManager.h"
 #include "framework/Weapons/weaponSystem.h"
 
 namespace Velmora {
@@ -6,6 +7,10 @@ namespace Velmora {
 using namespace engine;
 
 void weaponSystem::setUsingWeaponState(bool) {
+    notBuilt();
+}
+
+void weaponSystem::getWeaponComponents(Ref<playerWeaponsManager>) {
     notBuilt();
 }
 
