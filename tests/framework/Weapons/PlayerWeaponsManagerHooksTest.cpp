@@ -110,9 +110,12 @@ TEST_F(PlayerWeaponsManagerHooksTest, HeadLookAsksTheHeldWeaponAndOfAPairOnlyThe
     EXPECT_TRUE(isNear(weapons.getCurrentHeadLookTargetPosition(), {0, 1.7f, 0}));
 }
 
-TEST_F(PlayerWeaponsManagerHooksTest, UsingMoreRoundsThanTheMagazineHoldsEmptiesIt) {
-    runFrames(2);
+TEST_F(PlayerWeaponsManagerHooksTest, TheMagazineAccessorsCountRoundsAndTheCarryInEitherView) {
+    run(0.6s);
     playerWeaponSystem& rifle = *weapon("Rifle").weaponSystemManager;
+    EXPECT_FALSE(rifle.carryingWeapon());
+    weapons.drawOrKeepWeapon(true);
+    EXPECT_TRUE(rifle.carryingWeapon());
     rifle.useAmmo(4);
     EXPECT_EQ(rifle.weaponSettings.clipSize, 6);
     EXPECT_TRUE(rifle.remainAmmoInClip());
