@@ -39,15 +39,17 @@ Routine IKWeaponSystem::reloadMotion() {
     // A motion that starts in `weaponMovement` ends this one; the reload then no longer holds aiming and switching.
     const int thisMotion = ++reloadMotionCount;
     bool finished = false;
+    // The routine may be ended after its component is gone, so it holds the component by a `Ref`.
     struct EndedEarly {
-        IKWeaponSystem& handling;
+        Ref<IKWeaponSystem> owner;
         const int motion;
         const bool& finished;
         ~EndedEarly() {
-            if (!finished && handling.reloadMotionCount == motion && !handling.reloadAnimatorActive)
-                handling.reloadingWeapon = false;
+            IKWeaponSystem* const handling = owner.get();
+            if (handling && !finished && handling->reloadMotionCount == motion && !handling->reloadAnimatorActive)
+                handling->reloadingWeapon = false;
         }
-    } endedEarly{*this, thisMotion, finished};
+    } endedEarly{Ref(*this), thisMotion, finished};
 
     moving = true;
     reloadingWeapon = true;

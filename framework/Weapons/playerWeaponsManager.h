@@ -776,6 +776,7 @@ public:
     /// Draws or holsters one hand of the pair.
     void drawCurrentDualWeaponSelected(bool rightHand);
     void separateDualWeapons();
+    /// Tells the inventory's quick slots that the pair became single weapons.
     void updateSingleWeaponSlotInfo();
     /// Pairs the current weapon with another owned one.
     void drawDualWeaponsIfNotCarryingWeapons();

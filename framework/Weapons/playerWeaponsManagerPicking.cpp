@@ -173,7 +173,6 @@ bool playerWeaponsManager::pickWeapon(const std::string& weaponName) {
     const Ref<IKWeaponSystem> priorWeapon = currentIKWeapon;
 
     bool conflictHandled = false;
-    bool droppedTheCurrentWeapon = false;
     if (const weaponListOnPocket* subPocket = findSubPocketOf(Ref(newWeapon->object()))) {
         IKWeaponToDrop = findOwnedWeaponOnSubPocket(*subPocket);
         if (IKWeaponToDrop) {
@@ -187,10 +186,7 @@ bool playerWeaponsManager::pickWeapon(const std::string& weaponName) {
                 if (dropped) setWeaponByElement(currentIKWeaponBeforeCheckPockets);
             } else if (IKWeaponToDrop->currentWeapon) {
                 dropped = mayDrop && dropCurrentWeapon(IKWeaponToDrop, false, false, false, false);
-                if (dropped) {
-                    droppedTheCurrentWeapon = true;
-                    if (currentIKWeapon) currentIKWeapon->setCurrentWeaponState(false);
-                }
+                if (dropped && currentIKWeapon) currentIKWeapon->setCurrentWeaponState(false);
             } else {
                 currentIKWeaponBeforeCheckPockets = currentIKWeapon;
                 const bool changeToNext = !carryingWeaponInFirstPerson && !carryingWeaponInThirdPerson;
@@ -238,7 +234,7 @@ bool playerWeaponsManager::pickWeapon(const std::string& weaponName) {
 
     if (!(wasCarrying && hadWeapons)) {
         setWeaponByElement(newWeapon);
-    } else if (droppedTheCurrentWeapon) {
+    } else if (conflictHandled && IKWeaponToDrop == priorWeapon) {
         setWeaponByElement(newWeapon);
         carryingWeaponInThirdPerson = false;
         carryingWeaponInFirstPerson = false;
@@ -442,7 +438,6 @@ void playerWeaponsManager::unequipWeapon(const std::string& weaponName, bool une
             if (currentWeaponSystem) chooseDualWeaponIndex = currentWeaponSystem->getWeaponNumberKey();
         }
         if (!anyOwned) {
-            anyWeaponAvailable = false;
             if (playerInventoryManager) playerInventoryManager->disableCurrentlySelectedIcon();
             return;
         }
@@ -565,14 +560,17 @@ void playerWeaponsManager::addWeaponToListInRunTime(Ref<SceneObject> newWeaponOb
     updateWeaponListCount();
 
     if (addingOnRunTime) {
+        // The weapon's mesh part waits at the keep position of the view.
+        const Ref<SceneObject> parked = handling->weaponGameObject ? handling->weaponGameObject : weaponObject;
+        Transform& mesh = parked->transform();
         if (isFirstPersonActive()) {
-            weaponObject->transform().setParent(Ref(handling->transform()), Keep::LocalPose);
-            if (handling->firstPersonWeaponInfo->keepPosition)
-                weaponObject->transform().setLocalPose(handling->firstPersonWeaponInfo->keepPosition->localPosition(),
-                                                       handling->firstPersonWeaponInfo->keepPosition->localRotation());
+            if (const Ref<Transform> keep = handling->firstPersonWeaponInfo->keepPosition) {
+                mesh.setParent(Ref(handling->transform()), Keep::LocalPose);
+                mesh.setLocalPose(keep->localPosition(), keep->localRotation());
+            }
         } else if (const Ref<Transform> keep = handling->thirdPersonWeaponInfo->keepPosition) {
-            weaponObject->transform().setParent(keep->parent(), Keep::LocalPose);
-            weaponObject->transform().setLocalPose(keep->localPosition(), keep->localRotation());
+            mesh.setParent(keep->parent(), Keep::LocalPose);
+            mesh.setLocalPose(keep->localPosition(), keep->localRotation());
         }
         handling->setWeaponEnabledState(weaponEnabledState);
         addWeaponToPocketByPrefab(weaponObject->name(), weaponObject);
@@ -614,7 +612,9 @@ void playerWeaponsManager::getAnimatorElements(bool force) {
 // Assigning the hands of a pair
 
 void playerWeaponsManager::setCurrentRightIkWeaponByName(const std::string& weaponName) {
-    for (const Ref<IKWeaponSystem>& weapon : weaponsList) {
+    updateWeaponListCount();
+    for (int i = 0; i < weaponListCount; ++i) {
+        const Ref<IKWeaponSystem> weapon = weaponsList[i];
         if (!weapon->weaponEnabled || weapon->getWeaponSystemName() != weaponName) continue;
         if (currentRightIKWeapon) currentRightIKWeapon->setCurrentWeaponState(false);
         currentRightIKWeapon = weapon;
@@ -623,7 +623,9 @@ void playerWeaponsManager::setCurrentRightIkWeaponByName(const std::string& weap
 }
 
 void playerWeaponsManager::setCurrentLeftIKWeaponByName(const std::string& weaponName) {
-    for (const Ref<IKWeaponSystem>& weapon : weaponsList) {
+    updateWeaponListCount();
+    for (int i = 0; i < weaponListCount; ++i) {
+        const Ref<IKWeaponSystem> weapon = weaponsList[i];
         if (!weapon->weaponEnabled || weapon->getWeaponSystemName() != weaponName) continue;
         if (currentLeftIkWeapon) currentLeftIkWeapon->setCurrentWeaponState(false);
         currentLeftIkWeapon = weapon;

@@ -181,5 +181,26 @@ TEST_F(PlayerWeaponsManagerFireInputTest, DeathStopsTheHoldRoutines) {
     EXPECT_FALSE(requested());
 }
 
+TEST_F(PlayerWeaponsManagerFireInputTest, FiringInThirdPersonWithoutAimingStartsFreeFireAndAQuickDrawDelaysTheAim) {
+    weapons.useQuickDrawWeapon = true;
+    weapons.canFireWeaponsWithoutAiming = true;
+    pastTheStartOfTheGame();
+    weapons.drawOrKeepWeapon(true);
+    ASSERT_TRUE(weapons.carryingWeaponInThirdPerson);
+    weapons.aimModeInputPressed = true;
+
+    weapons.inputHoldOrReleaseShootWeapon(true);
+    EXPECT_TRUE(weapons.usingFreeFireMode);
+    EXPECT_TRUE(controller.isUsingFreeFireMode());
+    EXPECT_TRUE(weapons.aimingWeaponFromShooting);
+    EXPECT_FALSE(weapons.aimModeInputPressed);
+    EXPECT_FALSE(weapons.aimingInThirdPerson) << "the aim waits until 0.2 s after the draw";
+
+    weapons.inputHoldOrReleaseShootWeapon(false);
+    EXPECT_FALSE(weapons.usingFreeFireMode);
+    EXPECT_FALSE(weapons.aimingWeaponFromShooting);
+    EXPECT_FALSE(weapons.holdShootActive);
+}
+
 }  // namespace
 }  // namespace Velmora
