@@ -4,6 +4,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/RawPicture.h"
+#include "framework/Menu/menuPause.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Player/playerController.h"
 #include "framework/Weapons/IKWeaponSystem.h"
@@ -204,6 +205,30 @@ TEST_F(WeaponListManagerTest, APairOfTheSameWeaponFallsBackToOneAndPairsNeedTheI
     EXPECT_EQ(timesLogged("the player is trying to use the same weapon on both slots"), 1);
     EXPECT_FALSE(weapons->usingDualWeapon);
     EXPECT_EQ(current(), "Pistol") << "the single selection runs instead";
+}
+
+TEST_F(WeaponListManagerTest, AFingerRestingOnThePanelOpensTheWheelAndLiftingItCloses) {
+    build(5);
+    findObject("Wheel")->addComponent<menuPause>([](menuPause& menu) { menu.useTouchControls = true; });
+    wheel->pauseManager = findComponent<menuPause>();
+    runFrames(1);
+    InputFeed::moveMouseTo(centre());
+    wheel->setTouchingMenuPanelState(true);
+    run(0.8s);
+    EXPECT_TRUE(wheel->touching);
+    EXPECT_FALSE(wheel->selectingWeapon) << "not before a second";
+    run(0.4s);
+    EXPECT_TRUE(wheel->selectingWeapon);
+
+    moveMouseBy({200, 0});
+    EXPECT_EQ(current(), "Bow");
+    InputFeed::press(Key::MouseLeft);
+    runFrames(1);
+    InputFeed::release(Key::MouseLeft);
+    runFrames(1);
+    EXPECT_FALSE(wheel->selectingWeapon);
+    EXPECT_FALSE(wheel->touching);
+    EXPECT_FALSE(wheel->fingerPressingTouchPanel);
 }
 
 TEST_F(WeaponListManagerTest, TheWheelStaysClosedWhenItCannotBeUsed) {
