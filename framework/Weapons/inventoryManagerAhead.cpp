@@ -29,4 +29,38 @@ void inventoryManager::tryToPickUpObjectByName(const std::string&) {
     notBuilt();
 }
 
+bool inventoryManager::isShowWeaponSlotsAlwaysActive() {
+    notBuilt();
+    return false;
+}
+
+std::string inventoryManager::getFirstSingleWeaponSlot(const std::string&) {
+    notBuilt();
+    return {};
+}
+
+void inventoryManager::checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromFireWeapon(bool) {
+    notBuilt();
+}
+
+void inventoryManager::unEquipObjectByName(const std::string&) {
+    notBuilt();
+}
+
+void inventoryManager::equipObjectByNameWithoutCheckIfEquipped(const std::string&) {
+    notBuilt();
+}
+
+void inventoryManager::updateSingleWeaponSlotInfoWithoutAddingAnotherSlot(const std::string&) {
+    notBuilt();
+}
+
+void inventoryManager::disableCurrentlySelectedIcon() {
+    notBuilt();
+}
+
+void inventoryManager::removeObjectAmountFromInventoryByName(const std::string&, int) {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -11,40 +11,6 @@ namespace Velmora {
 
 using namespace engine;
 
-// The weapon cursors, reticles and running field of view
-
-void playerWeaponsManager::enableOrDisableWeaponCursorUnableToShoot(bool /*state*/) {
-    if (!weaponCursorRegular) return;
-    notBuilt();
-}
-
-void playerWeaponsManager::checkIfAnyReticleActive() {
-    if (!weaponCursor) return;
-    auto shown = [](const Ref<SceneObject>& cursor) { return cursor && cursor->active(); };
-    const bool reticleShown =
-        weaponCursor->active() &&
-        (shown(weaponCursorRegular) || shown(weaponCursorAimingInFirstPerson) || shown(weaponCustomReticle));
-    playerCameraManager->checkUpdateReticleActiveState(reticleShown || shown(weaponCursorUnableToShoot));
-}
-
-void playerWeaponsManager::setPlayerRunningState(bool state, Ref<IKWeaponSystem> IKWeaponToUse) {
-    IKWeaponToUse->playerRunning = state;
-    playerRunningWithNewFov = state;
-    notBuilt();
-}
-
-void playerWeaponsManager::resetPlayerRunningState() {
-    playerRunningWithNewFov = false;
-    notBuilt();
-}
-
-// Dual wielding and free fire
-
-void playerWeaponsManager::stopFreeFireOnDrawWeaponWithAnimation() {
-    if (!usingFreeFireMode) return;
-    notBuilt();
-}
-
 // Hand-offs to the controller, camera and upper body
 
 void playerWeaponsManager::setCameraPositionMouseWheelEnabledState(bool state) {
@@ -81,10 +47,6 @@ void playerWeaponsManager::setPlayerControllerMovementOriginalValues() {
 
 void playerWeaponsManager::setShotCameraNoise(Vec2 noiseAmount) {
     playerCameraManager->setShotCameraNoise(noiseAmount);
-}
-
-void playerWeaponsManager::checkSniperSightUsedOnWeapon(bool) {
-    notBuilt();
 }
 
 bool playerWeaponsManager::isUsingScreenSpaceCamera() {
@@ -172,38 +134,19 @@ void playerWeaponsManager::resolveMainCamera() {
     mainCameraAssigned = true;
 }
 
-void playerWeaponsManager::setWeaponPartLayer(Ref<SceneObject>) {
+void playerWeaponsManager::inputPressDownOrReleaseDropWeapon(bool) {
+    if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput()) return;
     notBuilt();
 }
 
-void playerWeaponsManager::addElementToPlayerList(Ref<SceneObject>, bool, bool, bool, bool, bool, bool, float, float,
-                                                  float, float, float, float, const std::string&, bool, bool, int,
-                                                  bool) {
+void playerWeaponsManager::inputHoldDropWeapon() {
+    if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput()) return;
     notBuilt();
 }
 
-void playerWeaponsManager::removeLocatedEnemiesIcons(Ref<SceneObject>) {
+bool playerWeaponsManager::dropCurrentWeapon(Ref<IKWeaponSystem>, bool, bool, bool, bool) {
     notBuilt();
-}
-
-bool playerWeaponsManager::isUsingFreeFireMode() {
-    return usingFreeFireMode;
-}
-
-void playerWeaponsManager::useAmmoFromInventory(const std::string&, int) {
-    notBuilt();
-}
-
-void playerWeaponsManager::changeToNextWeaponWithAmmo() {
-    notBuilt();
-}
-
-void playerWeaponsManager::checkToUpdateInventoryWeaponAmmoTextByWeaponNumberKey(int) {
-    notBuilt();
-}
-
-void playerWeaponsManager::checkEventOnEmptyDurability() {
-    notBuilt();
+    return false;
 }
 
 }  // namespace Velmora
