@@ -256,5 +256,33 @@ TEST_F(FootStepTest, ANoisyStateGrowsARingAboveTheStepUntilItReachesTheNoiseRadi
     EXPECT_FALSE(made) << "gone at its full size";
 }
 
+TEST_F(FootStepTest, StatesGroundsAndFeetAreAuthoredInContent) {
+    runFrames();
+    const Ref<SceneObject> walker = spawnFromText(R"(
+footStepManager:
+  typeOfFootStep: raycast
+  useFootStepStateList: true
+  footStepStateList:
+    - {Name: Walking, feetVolumeRange: [0.5, 1], useNoise: true, noiseRadius: 2}
+  footSteps:
+    - {Name: Gravel, randomPool: true, checkTerrain: true, terrainTextureIndex: 1}
+children:
+  Toe: {footStep: {footSide: left, waitTimeBetweenWalkSteps: 0.5}}
+)");
+    footStepManager& manager = *walker->getComponent<footStepManager>();
+    EXPECT_EQ(manager.typeOfFootStep, footStepManager::footStepType::raycast);
+    ASSERT_EQ(manager.footStepStateList.count(), 1);
+    EXPECT_EQ(manager.footStepStateList[0].feetVolumeRange, Vec2(0.5f, 1));
+    EXPECT_EQ(manager.footStepStateList[0].stepInterval, 0.3f);
+    EXPECT_TRUE(manager.footSteps[0].checkSurfaceSystem);
+    EXPECT_EQ(manager.footSteps[0].terrainTextureIndex, 1);
+    EXPECT_EQ(manager.defaultSurfaceName, "Concrete");
+    const Ref<footStep> foot = findObject("Toe")->getComponent<footStep>();
+    EXPECT_EQ(foot->waitTimeBetweenWalkSteps, 0.5f);
+    EXPECT_EQ(foot->waitTimeBetwennRunSteps, 0.1f);
+    manager.changeFootStespType(true);
+    EXPECT_FALSE(manager.usingAnimator) << "a ray-cast manager never steps by trigger";
+}
+
 }  // namespace
 }  // namespace Velmora

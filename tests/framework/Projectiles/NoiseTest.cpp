@@ -1,8 +1,10 @@
+#include "engine/Content/Content.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Collision.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Projectiles/customNoiseSystem.h"
 #include "framework/Projectiles/noiseMeshSystem.h"
+#include "framework/Projectiles/noiseReactionData.h"
 #include "framework/Projectiles/noiseSystem.h"
 #include "tests/Support/EngineTest.h"
 
@@ -133,6 +135,27 @@ TEST_F(NoiseTest, WithoutARingManagerANamedNoiseStillFiresItsEventOnce) {
     noises.setNoiseState("Bang");
     EXPECT_EQ(events, 1);
     EXPECT_FALSE(noises.noiseMeshManagerFound);
+}
+
+TEST_F(NoiseTest, ReactionsAndNamedNoisesAreAuthoredInContent) {
+    const Shared<noiseReactionData> reactions = assetFromText<noiseReactionData>(R"(
+noiseReactionInfoList:
+  - {Name: Shot, ID: 3, runAwayFromNoiseOrigin: true, useMaxNoiseDistance: true, maxNoiseDistance: 30}
+  - {Name: Step, ID: 1, useRemoteEventOnNoise: true, remoteEventOnNoise: Look Around}
+)");
+    ASSERT_EQ(reactions->noiseReactionInfoList.count(), 2);
+    EXPECT_TRUE(reactions->noiseReactionInfoList[0].noiseReactionEnabled);
+    EXPECT_EQ(reactions->noiseReactionInfoList[0].maxNoiseDistance, 30);
+    EXPECT_EQ(reactions->noiseReactionInfoList[1].remoteEventOnNoise, "Look Around");
+
+    const Ref<SceneObject> alarm = spawnFromText(R"(
+customNoiseSystem:
+  noiseStateInfoList:
+    - {Name: Alarm, useNoise: true, noiseRadius: 3, noiseExpandSpeed: 2}
+)");
+    runFrames();
+    alarm->getComponent<customNoiseSystem>()->setNoiseState("Alarm");
+    EXPECT_EQ(shownRings().count(), 1);
 }
 
 }  // namespace

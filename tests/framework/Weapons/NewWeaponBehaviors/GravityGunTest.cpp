@@ -1,3 +1,4 @@
+#include "engine/Content/Content.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/Rigidbody.h"
@@ -181,6 +182,42 @@ TEST_F(GravityGunTest, AGrabParentHandsOverItsObjectAndABodilessObjectIsNotHeld)
     EXPECT_FALSE(gun.isGrabbedObject());
     EXPECT_FALSE(gun.objectFocus);
     EXPECT_EQ(statue->tag(), "Crate");
+}
+
+TEST_F(GravityGunTest, AFixedHoldKeepsTheObjectWhereItWasTakenUntilThePointIsBroughtBack) {
+    gun.grabInFixedPosition = true;
+    takeCrate();
+    const Ref<Transform> point = gun.fixedGrabedTransform;
+    ASSERT_TRUE(point);
+    EXPECT_EQ(point->object().name(), "Fixed Grabbed Transform");
+    EXPECT_EQ(point->parent(), Ref(camera.transform()));
+    EXPECT_NEAR(gun.currentMaxDistanceHeld, 8 + 3, 1e-4f);
+    EXPECT_EQ(gun.holdDistance, 0);
+    run(1s);
+    EXPECT_TRUE(gun.isCarryingObject());
+    EXPECT_NEAR(crate->transform().position().z, 8, 0.05f);
+
+    gun.inputResetFixedGrabedTransformPosition();
+    run(1s);
+    EXPECT_LT(distance(point->localPosition(), Vec3{0, 0, 3}), 0.05f) << "back at the authored hold distance";
+    EXPECT_NEAR(crate->transform().position().z, 3, 0.1f) << "on the point itself, its hold distance spent";
+}
+
+TEST_F(GravityGunTest, TheGunIsAuthoredInContent) {
+    runFrames();
+    const Ref<SceneObject> made = spawnFromText(R"(
+gravityGun:
+  currentGrabMode: realistic
+  ableToGrabTags: [Crate, Barrel]
+  holdDistance: 2
+  remoteEventNameListOnGrabObject: [Lifted]
+)");
+    gravityGun& authored = *made->getComponent<gravityGun>();
+    EXPECT_EQ(authored.currentGrabMode, gravityGun::grabMode::realistic);
+    EXPECT_EQ(authored.ableToGrabTags.count(), 2);
+    EXPECT_EQ(authored.maxThrowForce, 3500);
+    runFrames();
+    EXPECT_EQ(authored.orignalHoldDistance, 2);
 }
 
 }  // namespace
