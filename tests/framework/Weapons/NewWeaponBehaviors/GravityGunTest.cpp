@@ -9,6 +9,7 @@
 #include "framework/Projectiles/noiseSystem.h"
 #include "framework/Weapons/NewWeaponBehaviors/gravityGun.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Projectiles/shootingRange.h"
 
 namespace Velmora {
 namespace {
@@ -52,7 +53,7 @@ protected:
         runFrames();
         ASSERT_TRUE(gun.objectFocus);
         gun.inputGrabObject();
-        ASSERT_EQ(gun.getGrabbedObject(), crate);
+        ASSERT_TRUE(gun.getGrabbedObject());
     }
     void holdCharge(std::chrono::milliseconds time) {
         const float end = Time::now() + std::chrono::duration<float>(time).count();
@@ -201,6 +202,21 @@ TEST_F(GravityGunTest, AFixedHoldKeepsTheObjectWhereItWasTakenUntilThePointIsBro
     run(1s);
     EXPECT_LT(distance(point->localPosition(), Vec3{0, 0, 3}), 0.05f) << "back at the authored hold distance";
     EXPECT_NEAR(crate->transform().position().z, 3, 0.1f) << "on the point itself, its hold distance spent";
+}
+
+TEST_F(GravityGunTest, ACharacterTakenByAPartWithoutItsAnimatorIsHeldByThatPartAlone) {
+    SceneObject& dummy = SceneObject::create("Dummy");
+    const Ref<SceneObject> arm = makeCrate("Arm", {0, 1, 4});
+    arm->transform().setParent(Ref(dummy.transform()));
+    arm->addComponent<testing::hitTarget>().belongsTo = Ref(dummy);
+    takeCrate();
+    EXPECT_EQ(gun.getGrabbedObject(), arm);
+    EXPECT_EQ(gun.currentCharacterGrabbed, Ref(dummy));
+    EXPECT_FALSE(gun.grabbedObjectIsRagdoll);
+    EXPECT_EQ(arm->tag(), "Held");
+    gun.checkIfDropObject(arm);
+    EXPECT_FALSE(gun.isGrabbedObject());
+    EXPECT_EQ(arm->tag(), "Crate");
 }
 
 TEST_F(GravityGunTest, TheGunIsAuthoredInContent) {
