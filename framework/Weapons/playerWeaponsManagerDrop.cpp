@@ -7,7 +7,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Label.h"
 #include "framework/Camera/playerCamera.h"
-#include "framework/GrabObjects/launchedObjects.h"
+#include "framework/Powers/launchedObjects.h"
 #include "framework/Inventory/inventoryListManager.h"
 #include "framework/Inventory/inventoryManager.h"
 #include "framework/Player/AnimatorIK/IKSystem.h"

@@ -6,7 +6,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Label.h"
 #include "framework/Camera/playerCamera.h"
-#include "framework/GrabObjects/launchedObjects.h"
+#include "framework/Powers/launchedObjects.h"
 #include "framework/Player/playerController.h"
 #include "framework/Weapons/IKWeaponSystem.h"
 #include "framework/Weapons/playerWeaponSystem.h"
