@@ -134,19 +134,4 @@ void playerWeaponsManager::resolveMainCamera() {
     mainCameraAssigned = true;
 }
 
-void playerWeaponsManager::inputPressDownOrReleaseDropWeapon(bool) {
-    if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput()) return;
-    notBuilt();
-}
-
-void playerWeaponsManager::inputHoldDropWeapon() {
-    if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput()) return;
-    notBuilt();
-}
-
-bool playerWeaponsManager::dropCurrentWeapon(Ref<IKWeaponSystem>, bool, bool, bool, bool) {
-    notBuilt();
-    return false;
-}
-
 }  // namespace Velmora
