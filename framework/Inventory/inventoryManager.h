@@ -39,6 +39,7 @@ public:
     void updateSingleWeaponSlotInfo(const std::string& rightWeaponName, const std::string& leftWeaponName);
     void updateQuickAccesSlotAmount(int slotIndex);
     void tryToPickUpObjectByName(const std::string& objectName);
+    bool isShowWeaponSlotsAlwaysActive();
 };
 
 }  // namespace Velmora

@@ -29,4 +29,9 @@ void inventoryManager::tryToPickUpObjectByName(const std::string&) {
     notBuilt();
 }
 
+bool inventoryManager::isShowWeaponSlotsAlwaysActive() {
+    notBuilt();
+    return false;
+}
+
 }  // namespace Velmora

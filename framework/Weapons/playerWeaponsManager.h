@@ -610,11 +610,30 @@ public:
 
     // The HUD, the cursor and the fields of view
     void enableOrDisableWeaponsHUD(bool state);
+    /// The outside switch of the HUD.
+    void enableOrDisableHUD(bool state);
+    bool isWeaponsHUDActive();
+    /// Restarts the wait that hides the HUD root.
+    void checkDisableWeaponsHUDAfterDelay(bool state);
+    void stopDisableWeaponsHUDAfterDelay();
     void updateWeaponHUDInfo();
     void updateAmmo();
+    void updateElementsEnabledOnHUD();
+    void setAttachmentPanelState(bool state);
+    void setRightWeaponAttachmentPanelState(bool state);
+    void setLeftWeaponAttachmentPanelState(bool state);
     void checkToUpdateInventoryWeaponAmmoText();
+    void checkToUpdateInventoryWeaponAmmoTextByWeaponNumberKey(int currentWeaponNumberKey);
     void enableOrDisableGeneralWeaponCursor(bool state);
+    /// Chooses and shows the reticles for the current view, aim and weapon.
     void enableOrDisableWeaponCursor(bool value);
+    void enableOrDisableRegularWeaponCursor(bool state);
+    void checkRegularCustomWeaponReticle(Ref<SceneObject> cursorToCheck, bool state, bool weaponReticleActive);
+    /// Tells the camera rig whether any reticle is on screen.
+    void checkIfAnyReticleActive();
+    /// Shown while a surface blocks the muzzle, or both muzzles of a pair.
+    void enableOrDisableWeaponCursorUnableToShoot(bool state);
+    void lockCursorAgain();
     void enableOrDisableWeaponsCamera(bool state);
     void activateOrDeactivateAimMode(bool state);
     void setAimAssistInThirdPersonState();
@@ -622,15 +641,32 @@ public:
     void changeCameraFov(bool increaseFov);
     /// Restarts the weapons camera's change of field of view toward the target.
     void changeWeaponsCameraFov(bool increaseFov, float targetFov, float speed);
+    void stopChangeWeaponsCameraFovCoroutine();
+    /// The running field of view in first person.
+    void setPlayerRunningState(bool state, Ref<IKWeaponSystem> IKWeaponToUse);
+    void disablePlayerRunningState();
+    void resetPlayerRunningState();
+    bool isPlayerRunningWithNewFov();
 
     // Shot requests, fire on tags and marking
+    /// Presses (true) or releases the trigger of the single weapon.
     void shootWeapon(bool state);
     void shootDualWeapon(bool state, bool rightWeapon, bool shootBothWeapons);
     void resetAutoShootValues();
     void checkAutoShootOnTag();
     void checkAvoidShootOnTag();
     void checkIfCanMarkTargets();
+    void setCurrentWeaponCanMarkTargetsState(bool state);
+    void setCurrentWeaponCanAutoShootOnTagState(bool state);
+    void setCurrentWeaponCanWeaponAvoidShootAtTagState(bool state);
+    void setShootingState(bool state);
     bool isCharacterShooting();
+    void addElementToPlayerList(Ref<SceneObject> obj, bool addMapIcon, bool useCloseDistance, bool showOffScreen,
+                                bool showMapWindowIcon, bool showDistanceInfo, bool showDistanceOffScreenInfo,
+                                float radiusDistance, float red, float green, float blue, float alpha, float iconOffset,
+                                const std::string& objectiveIconName, bool useCustomObjectiveColor,
+                                bool removeCustomObjectiveColor, int buildingIndex, bool addIconOnRestOfPlayers);
+    void removeLocatedEnemiesIcons(Ref<SceneObject> objectToRemove);
 
     // Picking and equipping
     bool pickWeapon(const std::string& weaponName);
@@ -689,11 +725,6 @@ public:
     void setDeadState(bool state);
     void dropWeaponWhenPlayerDies();
 
-    // Built with the weapon cursors, reticles and running field of view.
-    void enableOrDisableWeaponCursorUnableToShoot(bool state);
-    void checkIfAnyReticleActive();
-    void setPlayerRunningState(bool state, Ref<IKWeaponSystem> IKWeaponToUse);
-    void resetPlayerRunningState();
     // Built with dual wielding and free fire.
     void stopFreeFireOnDrawWeaponWithAnimation();
     // Built with the weapon manager's hand-offs to the controller, camera and upper body.
@@ -719,20 +750,11 @@ public:
     void checkShakeUpperBodyRotationCoroutine(float extraAngleValue, float speedValue);
     void checkDualWeaponShakeUpperBodyRotationCoroutine(float extraAngleValue, float speedValue, bool isRightWeapon);
     void setWeaponPartLayer(Ref<SceneObject> weaponPart);
-    // Built with the weapon manager's marks on screen.
-    void addElementToPlayerList(Ref<SceneObject> obj, bool addMapIcon, bool useCloseDistance, bool showOffScreen,
-                                bool showMapWindowIcon, bool showDistanceInfo, bool showDistanceOffScreenInfo,
-                                float radiusDistance, float red, float green, float blue, float alpha, float iconOffset,
-                                const std::string& objectiveIconName, bool useCustomObjectiveColor,
-                                bool removeCustomObjectiveColor, int buildingIndex, bool addIconOnRestOfPlayers);
-    void removeLocatedEnemiesIcons(Ref<SceneObject> objectToRemove);
     // Built with the weapon manager's fire input.
     bool isUsingFreeFireMode();
     // Built with the weapon manager's picking, equipping and unequipping.
     void useAmmoFromInventory(const std::string& ammoName, int amount);
     void changeToNextWeaponWithAmmo();
-    // Built with the weapon manager's HUD.
-    void checkToUpdateInventoryWeaponAmmoTextByWeaponNumberKey(int currentWeaponNumberKey);
     // Built with the weapon manager's stats, attachments and durability.
     void checkEventOnEmptyDurability();
 
@@ -773,6 +795,13 @@ private:
     Routine blendExtraRotation(bool state);
     Routine drawAfterWaiting();
     Routine moveWeaponsCameraFov(float targetFov, float speed);
+    Routine hideWeaponsHUDAfterDelay();
+    std::string ammoTextOf(playerWeaponSystem& firing);
+    /// The weapon whose fields of view count: the single one, or the right one of a pair.
+    Ref<IKWeaponSystem> fovWeapon();
+    void pressTrigger(const Ref<IKWeaponSystem>& handling, const Ref<playerWeaponSystem>& firing, bool& shootingFlag);
+    void pressDualTrigger(const Ref<IKWeaponSystem>& handling, const Ref<playerWeaponSystem>& firing,
+                          bool& shootingFlag);
 
     RoutineHandle delayedDrawCoroutine;
     RoutineHandle weaponsCameraFovCoroutine;

@@ -11,33 +11,6 @@ namespace Velmora {
 
 using namespace engine;
 
-// The weapon cursors, reticles and running field of view
-
-void playerWeaponsManager::enableOrDisableWeaponCursorUnableToShoot(bool /*state*/) {
-    if (!weaponCursorRegular) return;
-    notBuilt();
-}
-
-void playerWeaponsManager::checkIfAnyReticleActive() {
-    if (!weaponCursor) return;
-    auto shown = [](const Ref<SceneObject>& cursor) { return cursor && cursor->active(); };
-    const bool reticleShown =
-        weaponCursor->active() &&
-        (shown(weaponCursorRegular) || shown(weaponCursorAimingInFirstPerson) || shown(weaponCustomReticle));
-    playerCameraManager->checkUpdateReticleActiveState(reticleShown || shown(weaponCursorUnableToShoot));
-}
-
-void playerWeaponsManager::setPlayerRunningState(bool state, Ref<IKWeaponSystem> IKWeaponToUse) {
-    IKWeaponToUse->playerRunning = state;
-    playerRunningWithNewFov = state;
-    notBuilt();
-}
-
-void playerWeaponsManager::resetPlayerRunningState() {
-    playerRunningWithNewFov = false;
-    notBuilt();
-}
-
 // Dual wielding and free fire
 
 void playerWeaponsManager::stopFreeFireOnDrawWeaponWithAnimation() {
@@ -168,16 +141,6 @@ void playerWeaponsManager::setWeaponPartLayer(Ref<SceneObject>) {
     notBuilt();
 }
 
-void playerWeaponsManager::addElementToPlayerList(Ref<SceneObject>, bool, bool, bool, bool, bool, bool, float, float,
-                                                  float, float, float, float, const std::string&, bool, bool, int,
-                                                  bool) {
-    notBuilt();
-}
-
-void playerWeaponsManager::removeLocatedEnemiesIcons(Ref<SceneObject>) {
-    notBuilt();
-}
-
 bool playerWeaponsManager::isUsingFreeFireMode() {
     return usingFreeFireMode;
 }
@@ -187,10 +150,6 @@ void playerWeaponsManager::useAmmoFromInventory(const std::string&, int) {
 }
 
 void playerWeaponsManager::changeToNextWeaponWithAmmo() {
-    notBuilt();
-}
-
-void playerWeaponsManager::checkToUpdateInventoryWeaponAmmoTextByWeaponNumberKey(int) {
     notBuilt();
 }
 
