@@ -530,27 +530,107 @@ private:
     Routine swayResetRoutine();
 
 public:
-    // Built with the weapon's sway and recoil.
+    // Sway, recoil and shot shake
+    /// One physics step of the mesh's sway, bob and idle breathing; the weapon manager calls it for the held weapon.
     void setWeaponSway(float mouseX, float mouseY, float vertical, float horizontal, bool running, bool shooting,
                        bool onGround, bool externalShakingActive, bool usingDevice, bool isThirdPersonView,
                        bool canMove);
-    // Built with the weapon's melee bash.
+    /// Per axis amount × sin(speed × now) × multiplier; kept in `currentSwayPosition`.
+    Vec3 getSwayPosition(Vec3 speed, Vec3 amount, float multiplier);
+    void stopResetSwayValue();
+    void checkIfResetWeaponSway();
+    void setWeaponSwayPausedState(bool state);
+    /// The kick of one shot, then its return.
+    void startRecoil(bool isThirdPersonView);
+    void startRecoilFromExternalFunction();
+    void endRecoil(bool isThirdPersonView);
+    void setWeaponHasRecoilState(bool state);
+    void checkShootAnimatorState(bool state);
+    void setShotCameraNoise();
+    void checkWeaponCameraShake();
+    void setUseShotShakeState(bool state);
+    void checkMeleeAttackShakeInfo();
+
+private:
+    Ref<Transform> recoilPose(bool isThirdPersonView, bool kick);
+    Routine recoilKickMotion(bool isThirdPersonView);
+    Routine recoilReturnMotion(bool isThirdPersonView);
+    /// Blends the weapon toward the pose targets at `currentRecoilSpeed`.
+    Routine recoilStep();
+
+public:
+    // Melee bash
+    /// The bash request of the weapon manager.
     void walkOrMeleeAttackWeaponPosition();
+    /// The moment of impact of a bash played as a character action.
     void checkMeleeAttackExternally();
-    // Built with the first-person reload motions.
+    void checkMeleeAttackDamage();
+    bool isMeleeAtacking() const { return meleeAtacking; }
+    void activateCustomAction(const std::string& actionName);
+
+private:
+    Routine meleeStrikeMotion(float startSpeed, float holdTime);
+    /// Blends the weapon from where it is to the pose targets, t growing by frame time × speed.
+    Routine blendWeaponToTarget(float speed);
+
+public:
+    // Reload motion and weapon animator
+    void reloadWeaponFirstPerson();
     bool isReloadingWeapon();
-    // Built with the hand targets and the attachment forwarding.
+    /// Hangs the magazine in the hand that does not draw the weapon.
+    void placeMagazineInPlayerHand(Ref<Transform> magazine, Ref<Transform> magazinePlace);
+    void checkIdleAnimatorState(bool state);
+    void checkWalkAnimatorState(bool state);
+    void checkRunAnimatorState(bool state);
+    void checkReloadAnimatorState(bool state);
+    void shootAnimatorStateComplete();
+    void reloadAnimatorStateComplete();
+    void setNewReloadTimeFirstPerson(float seconds);
+    void reloadSingleProjectile();
+    void pauseOrResumePlaySoundOnWeapon(bool state);
+    /// The object of the weapon animator, for the scene editor to select.
+    Ref<SceneObject> selectWeaponAnimator();
+
+private:
+    Routine reloadMotion();
+    int reloadMotionCount = 0;  ///< Counts started reload motions, so that a stopped one knows whether it was replaced.
+
+public:
+    // Attachment editing and first-person arms
+    void enableOrDisableEditAttachment(bool state);
+    void quickEnableOrDisableEditAttachment(bool state);
+    void stopEditAttachment();
+    void moveHandForAttachment();
+    Ref<Transform> getThirdPersonAttachmentCameraPosition();
+    void setUsingSecondPositionHandState(bool state);
+    void setNewSecondPositionHandTransformFirstPerson(Ref<Transform> newTransform);
+    void setNewSecondPositionHandTransformThirdPerson(Ref<Transform> newTransform);
     void checkHandsPosition();
+    void enableOrDisableFirstPersonArmsFromEditor(bool state);
+    void setNewFirstPersonArms(Ref<SceneObject> arms);
+    void setHandTransform(Ref<Transform> rightHand, Ref<Transform> leftHand, Ref<Transform> newRightHandMountPoint,
+                          Ref<Transform> newLeftHandMountPoint);
+    /// Keeps the weapon's world pose.
+    void setWeaponTransformParent(Ref<Transform> newParent);
+    void setWeaponMeshPositionRotation(Ref<Transform> referenceTransform);
+    void stopSetWeaponMeshPositionRotation();
+    bool pickupAttachment(const std::string& attachmentName);
+    bool isAttachmentAlreadyActiveOnWeapon(const std::string& attachmentName);
     bool checkAttachmentsHUD();
     void enableAllAttachments();
-    // Built with the weapon's recoil, sway and shot camera noise.
-    void startRecoil(bool isThirdPersonView);
-    void setShotCameraNoise();
-    // Built with the first-person reload motion.
-    void reloadWeaponFirstPerson();
-    void placeMagazineInPlayerHand(Ref<Transform> magazine, Ref<Transform> magazinePlace);
-    // Built with the sniper sight.
+    Ref<weaponAttachmentSystem> getWeaponAttachmentSystem() const { return mainWeaponAttachmentSystem; }
+    void setWeaponAttachmentSystem(Ref<weaponAttachmentSystem> attachmentSystem);
+    void removeAttachmentSystem();
     void checkSniperSightUsedOnWeapon(bool state);
+    void checkIfWeaponAttachmentAssigned();
+    /// The attachment component's object, for the scene editor to select.
+    Ref<SceneObject> selectAttachmentSystemOnEditor();
+
+private:
+    Ref<Transform> editAttachmentTarget(bool state, bool firstPerson);
+    Routine editAttachmentMotion(bool state);
+    Routine handAttachmentMotion(bool state);
+    Routine weaponMeshPoseMotion(Ref<Transform> referenceTransform);
 };
 
 }  // namespace Velmora

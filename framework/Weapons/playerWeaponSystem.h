@@ -421,6 +421,11 @@ private:
     void removeShellsAfterTime();
     void removeAllShells();
     void setTrajectoryPreview(bool state);
+
+public:
+    // Declared ahead by a caller; its owner builds it.
+    /// The shot's camera-shake check, for scene events.
+    void checkWeaponCameraShake();
 };
 
 }  // namespace Velmora

@@ -806,6 +806,11 @@ private:
     RoutineHandle delayedDrawCoroutine;
     RoutineHandle weaponsCameraFovCoroutine;
     bool warnedWithoutController = false;
+
+public:
+    // Built with the weapon manager's hooks and weapon-list tools.
+    void setShotCameraNoise(Vec2 noiseAmount);
+    void checkSniperSightUsedOnWeapon(bool state);
 };
 
 }  // namespace Velmora

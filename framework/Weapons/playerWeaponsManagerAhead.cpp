@@ -52,6 +52,14 @@ void playerWeaponsManager::setPlayerControllerMovementOriginalValues() {
 // The hooks that only hand a value on to the character's own parts answer for real: a weapon reads them as it starts
 // and on every shot.
 
+void playerWeaponsManager::setShotCameraNoise(Vec2 noiseAmount) {
+    playerCameraManager->setShotCameraNoise(noiseAmount);
+}
+
+void playerWeaponsManager::checkSniperSightUsedOnWeapon(bool) {
+    notBuilt();
+}
+
 bool playerWeaponsManager::isUsingScreenSpaceCamera() {
     return playerCameraManager->isUsingScreenSpaceCamera();
 }

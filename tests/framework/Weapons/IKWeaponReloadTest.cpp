@@ -1,0 +1,185 @@
+#include "engine/Animation/Animator.h"
+#include "engine/Animation/AnimatorGraph.h"
+#include "engine/Content/Content.h"
+#include "framework/Others/BezierSpline.h"
+#include "framework/Weapons/weaponAnimatorSystem.h"
+#include "tests/framework/Weapons/RifleOnBiped.h"
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+
+/// The rifle in first person, with arms that carry an animator of the weapon's state names.
+class IKWeaponReloadTest : public RifleOnBipedTest {
+protected:
+    IKWeaponReloadTest() {
+        useFirstPerson();
+        SceneObject& arms = SceneObject::create("Arms", Ref(gun->transform()));
+        armsAnimator = arms.addComponent<Animator>();
+        armsAnimator->setGraph(assetFromText<AnimatorGraph>(R"(type: AnimatorGraph
+layers: [{states: [{name: Idle}, {name: Walk}, {name: Run}, {name: Shoot}, {name: Aim Shoot},
+  {name: Reload With Ammo}, {name: Reload Without Ammo}, {name: Reload Close}, {name: Draw}, {name: Holster},
+  {name: Aim In}, {name: Aim Out}, {name: Melee Attack}, {name: No Ammo}, {name: Shoot Last Projectile}]}]
+)"));
+        animator = rifle->object().addComponent<weaponAnimatorSystem>([&](weaponAnimatorSystem& made) {
+            made.mainIKWeaponSystem = rifle;
+            made.weaponAnimator = armsAnimator;
+        });
+        rifle->mainWeaponAnimatorSystem = animator;
+    }
+
+    IKWeaponInfo& first = *rifle->firstPersonWeaponInfo;
+    weaponInfo& settings = gun->weaponSettings;
+    Ref<Animator> armsAnimator;
+    Ref<weaponAnimatorSystem> animator;
+
+    /// The state fading in, or else the one playing.
+    bool playing(const char* state) const {
+        return armsAnimator->isInTransition() ? armsAnimator->nextState().is(state)
+                                              : armsAnimator->currentState().is(state);
+    }
+    void useAnimator() {
+        rifle->useWeaponAnimatorFirstPerson = true;
+        drawInFirstPerson();
+        animator->setWeaponInFirstPersonStateActiveState(true);
+    }
+    void loadRounds(int magazineSize, int inMagazine, int reserve) {
+        settings.weaponUsesAmmo = true;
+        settings.ammoPerClip = magazineSize;
+        settings.clipSize = inMagazine;
+        settings.remainAmmo = reserve;
+    }
+    Ref<BezierSpline> reloadCurve() {
+        SceneObject& made = SceneObject::create("Reload Curve", Ref(hero->transform()));
+        made.transform().setLocalPosition({0.25f, 1.4f, 0.35f});
+        return made.addComponent<BezierSpline>([](BezierSpline& curve) {
+            curve.points = {{0, 0, 0}, {0, -0.1f, 0}, {0, -0.2f, 0}, {0, -0.3f, 0}};
+            curve.modes = {BezierControlPointMode::Free, BezierControlPointMode::Free};
+        });
+    }
+};
+
+TEST_F(IKWeaponReloadTest, ARoundByRoundReloadLoadsNoMoreThanTheReserveAndTakesItsTime) {
+    useAnimator();
+    animator->reloadProjectilesOneByOne = true;
+    animator->reloadProjectileOpenDuration = 0.2f;
+    animator->reloadWithAmmoDuration = 0.3f;
+    animator->reloadProjectileCloseDuration = 0.2f;
+    animator->useReloadProjectileClose = true;
+    int rounds = 0;
+    animator->eventOnReloadProjectileOneByone.subscribe(hero.get(), [&] { ++rounds; });
+    loadRounds(6, 0, 2);
+
+    rifle->checkReloadAnimatorState(true);
+    runFrames();
+    EXPECT_TRUE(playing("Reload With Ammo")) << "Even with an empty magazine.";
+    EXPECT_FLOAT_EQ(settings.reloadTimeFirstPerson, 0.2f + 2 * 0.3f + 0.2f) << "Only the two rounds of the reserve.";
+    run(0.85s);
+    EXPECT_TRUE(playing("Reload Close"));
+    run(0.2s);
+    EXPECT_EQ(rounds, 2);
+    EXPECT_EQ(settings.clipSize, 2);
+    EXPECT_EQ(settings.remainAmmo, 0);
+    EXPECT_FALSE(animator->reloadActive);
+    EXPECT_FALSE(rifle->reloadAnimatorActive);
+    EXPECT_TRUE(playing("Idle"));
+
+    // A full magazine opens and closes at once.
+    loadRounds(6, 6, 10);
+    rifle->checkReloadAnimatorState(true);
+    EXPECT_FLOAT_EQ(settings.reloadTimeFirstPerson, 0.4f);
+    run(0.45s);
+    EXPECT_FALSE(animator->reloadActive);
+    EXPECT_EQ(settings.clipSize, 6);
+}
+
+TEST_F(IKWeaponReloadTest, TheLastRoundPlaysItsShotForHalfTheTimeThenTheEmptyIdle) {
+    useAnimator();
+    animator->checkIfNoAmmoRemain = true;
+    animator->shootDuration = 0.2f;
+    loadRounds(6, 1, 0);
+
+    animator->setShootState(true);
+    runFrames();
+    EXPECT_TRUE(playing("Shoot Last Projectile"));
+    animator->setWalkState(true);
+    EXPECT_FALSE(animator->walkCurrentlyActive) << "Gait requests during a shot are dropped.";
+    run(0.12s);
+    EXPECT_FALSE(animator->shootActive);
+    EXPECT_TRUE(playing("No Ammo"));
+
+    // Aimed, the aim comes back and the empty idle waits for the next idle request.
+    animator->setAimState(true);
+    animator->setShootState(true);
+    run(0.12s);
+    EXPECT_TRUE(animator->aimActive);
+    EXPECT_TRUE(animator->noAmmoActive);
+    EXPECT_TRUE(playing("Shoot Last Projectile"));
+    animator->setIdleState(true);
+    runFrames();
+    EXPECT_TRUE(playing("No Ammo"));
+}
+
+TEST_F(IKWeaponReloadTest, AnAnimatedShotReplacesTheRecoilAndABashWhileReloadingIsRefused) {
+    animator->useAnimationForRecoilWithAim = true;
+    first.aimRecoilPosition = pose("First Aim Recoil", {0, 1.55f, 0.2f});
+    useAnimator();
+    rifle->aimOrDrawWeaponFirstPerson(true);
+    ASSERT_TRUE(runUntil([&] { return weaponAt(*first.aimPosition, 0.01f); }, 2s));
+    const Vec3 aimed = weaponTransform().localPosition();
+
+    rifle->startRecoil(false);
+    runFrames(3);
+    EXPECT_TRUE(rifle->shootAnimatorActive);
+    EXPECT_TRUE(playing("Aim Shoot"));
+    EXPECT_TRUE(isNear(weaponTransform().localPosition(), aimed)) << "The animation is the recoil.";
+    run(0.15s);
+    EXPECT_FALSE(rifle->shootAnimatorActive);
+    EXPECT_FALSE(rifle->isWeaponOnRecoil());
+
+    rifle->aimOrDrawWeaponFirstPerson(false);
+    ASSERT_TRUE(runUntil([&] { return !rifle->isWeaponMoving(); }, 2s));
+    first.useMeleeAttack = true;
+    first.meleeAttackPosition = pose("First Bash", {0.2f, 1.4f, 0.6f});
+    first.meleeAttackStartMovementSpeed = 5;
+    animator->setReloadState(true);
+    rifle->walkOrMeleeAttackWeaponPosition();
+    EXPECT_FALSE(rifle->isMeleeAtacking()) << "The animator refuses the bash.";
+    EXPECT_FALSE(animator->meleeAttackCurrentlyActive);
+}
+
+TEST_F(IKWeaponReloadTest, AReloadCutShortFreesAimingAndAFinishedOneFollowsItsCurve) {
+    first.useReloadMovement = true;
+    first.reloadSpline = reloadCurve();
+    first.reloadDuration = 0.5f;
+    drawInFirstPerson();
+
+    // Away from its walk pose the weapon first goes back there; aiming in the meantime cuts the reload short.
+    weaponTransform().setLocalPosition(weaponTransform().localPosition() + Vec3{0, -0.3f, 0});
+    rifle->reloadWeaponFirstPerson();
+    runFrames(2);
+    EXPECT_TRUE(rifle->isReloadingWeapon());
+    EXPECT_TRUE(rifle->isWeaponMoving());
+    rifle->aimOrDrawWeaponFirstPerson(true);
+    EXPECT_FALSE(rifle->reloadingWeapon);
+    EXPECT_FALSE(rifle->isReloadingWeapon());
+
+    // At the walk pose already, the reload goes straight to the curve, runs for its duration and ends.
+    rifle->aimOrDrawWeaponFirstPerson(false);
+    ASSERT_TRUE(runUntil([&] { return weaponAt(*first.walkPosition, 0.005f) && !rifle->isWeaponMoving(); }, 2s));
+    rifle->reloadWeaponFirstPerson();
+    runFrames(3);
+    EXPECT_TRUE(rifle->reloadingWeapon);
+    EXPECT_LT(distance(weaponTransform().position(), first.reloadSpline->GetPoint(0)), 0.05f);
+    run(0.35s);
+    EXPECT_TRUE(rifle->reloadingWeapon);
+    EXPECT_LT(weaponTransform().position().y, first.reloadSpline->GetPoint(0).y - 0.15f) << "Down along the curve.";
+    run(0.2s);
+    EXPECT_FALSE(rifle->reloadingWeapon);
+    EXPECT_TRUE(isNear(weaponTransform().position(), first.reloadSpline->GetPoint(1)));
+    EXPECT_FALSE(rifle->isWeaponMoving());
+}
+
+}  // namespace
+}  // namespace Velmora
