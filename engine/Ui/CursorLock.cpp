@@ -28,6 +28,13 @@ void CursorLock::applyAll() {
     Input::setCursorLocked(!free);
 }
 
+bool CursorLock::isCursorKey(Key key) {
+    if (key == Key::None) return false;
+    return std::ranges::any_of(locks,
+                               [&](Ref<CursorLock> lock) { return lock->holdKey == key || lock->toggleKey == key; }) ||
+           std::ranges::any_of(freers, [&](Ref<FreeCursor> freer) { return freer->lockWhileHeld == key; });
+}
+
 void CursorLock::onEnable() {
     toggledFree = false;
     locks.add(this);

@@ -14,6 +14,8 @@ public:
 
     /// Locks or frees the cursor as the enabled components ask. Runs by itself, every frame.
     static void applyAll();
+    /// Whether an enabled lock or `FreeCursor` locks or frees the cursor by this key.
+    static bool isCursorKey(Key key);
 
 protected:
     void onEnable() override;

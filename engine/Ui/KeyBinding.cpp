@@ -1,7 +1,9 @@
 #include "engine/Ui/KeyBinding.h"
 
+#include "engine/Core/Options.h"
 #include "engine/Input/Input.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/CursorLock.h"
 #include "engine/Ui/Pointer.h"
 #include "engine/Ui/Pointers.h"
 #include "engine/Ui/TextBlock.h"
@@ -35,6 +37,13 @@ const StateReset reset([] {
     nextPointerId = firstPointerId;
     mouseButtonsCount.reset();
 });
+
+bool dragsLookPad(Key key) {
+    return std::ranges::any_of(bindings, [&](Ref<KeyBinding> binding) {
+        const auto* pad = dynamic_cast<const MouseLook*>(binding.get());
+        return pad && pad->dragKey == key;
+    });
+}
 
 bool isOverPadThatHandsOnClicks() {
     if (Input::isTouchDevice()) return false;
@@ -74,36 +83,51 @@ struct KeyBinding::PressBook {
         double since = 0;  ///< Real time.
     };
 
-    List<Waiting> waiting;  ///< Presses that no binding could take when they came.
+    /// Presses that no binding could take when they came, the oldest first. A key pressed twice waits twice, so that
+    /// each press works one button: three presses of Enter turn three pages.
+    List<Waiting> waiting;
     List<Press> beginning;  ///< Those that would put down the finger of the binding that is being driven.
-    List<Press> taken;  ///< In this frame.
-    List<Press> untaken;
+    List<Press> taken;  ///< In this frame, once each.
+    List<Press> fresh;  ///< Came in this frame.
 
     bool isWaiting(Press press) const {
         return waiting.indexWhere([&](const Waiting& entry) { return entry.press == press; }) >= 0;
     }
 
-    /// A click is meant for the place that it is on, and may have worked a widget there already.
+    /// A click that worked a widget was meant for it: on a menu's button it must not also fire a shot once the menu
+    /// has gone. So was one that turned the view. One that did neither, say over a menu that was closing, waits like
+    /// a key.
     static bool mayWait(Press press) {
-        return press.kind != Press::Kind::Key || static_cast<Key>(press.code) < Key::MouseLeft;
+        const Key key = static_cast<Key>(press.code);
+        if (press.kind != Press::Kind::Key || key < Key::MouseLeft) return true;
+        return Pointers::wasPressUnclaimed(key) && !CursorLock::isCursorKey(key) && !dragsLookPad(key);
     }
 
-    /// Keeps the presses of this frame that no binding took, also those of keys whose widgets are hidden. One that a
-    /// binding took is kept for no other, so that the key that closed a menu does not also work what lay below it.
+    void noteFresh(Press press) {
+        if (!fresh.contains(press)) fresh.add(press);
+    }
+
+    /// A press that a binding took is used up: that of this frame, or else the one that has waited longest. One that
+    /// a binding took is kept for no other, so that the key that closed a menu does not also work what lay below it.
+    /// The others of this frame wait, also those of keys whose widgets are hidden.
     void settle() {
         for (const Key key : allKeys())
-            if (key < Key::MouseLeft && Input::wasPressed(key)) untaken.add({Press::Kind::Key, static_cast<int>(key)});
+            if (Input::wasPressed(key) || (key >= Key::MouseLeft && Pointers::wasPressUnclaimed(key)))
+                noteFresh({Press::Kind::Key, static_cast<int>(key)});
         for (int button = 0; button <= static_cast<int>(PadButton::Right); ++button)
-            if (Input::wasPressed(static_cast<PadButton>(button))) untaken.add({Press::Kind::PadButton, button});
+            if (Input::wasPressed(static_cast<PadButton>(button))) noteFresh({Press::Kind::PadButton, button});
 
-        // A waiting press that a hidden binding would take again keeps its time, and so runs out.
+        for (const Press press : taken) {
+            if (fresh.remove(press)) continue;
+            const int oldest = waiting.indexWhere([&](const Waiting& entry) { return entry.press == press; });
+            if (oldest >= 0) waiting.removeAt(oldest);
+        }
         const double now = Time::preciseReal();
-        for (const Press press : untaken)
-            if (mayWait(press) && !taken.contains(press) && !isWaiting(press)) waiting.add({press, now});
-        waiting.removeWhere(
-            [&](const Waiting& entry) { return taken.contains(entry.press) || now - entry.since > pressPatience; });
+        for (const Press press : fresh)
+            if (mayWait(press)) waiting.add({press, now});
+        waiting.removeWhere([&](const Waiting& entry) { return now - entry.since > pressPatience; });
         taken.clear();
-        untaken.clear();
+        fresh.clear();
     }
 };
 
@@ -126,10 +150,13 @@ bool KeyBinding::isReachable() const {
     if (!isActiveAndEnabled() || WidgetGroup::alphaAt(*this) <= 0) return false;
 
     const Rect rect = widget().rect();
+    const Rect screen{0, 0, static_cast<float>(options().width), static_cast<float>(options().height)};
     for (const float y : {0.5f, 0.2f, 0.8f}) {
         for (const float x : {0.5f, 0.2f, 0.8f}) {
-            const List<WidgetHit> hits =
-                Pointers::raycast(widget().localToScreen(rect.min() + rect.size() * Vec2(x, y)));
+            // Off the picture nothing covers a widget, and no finger reaches it either.
+            const Vec2 point = widget().localToScreen(rect.min() + rect.size() * Vec2(x, y));
+            if (!screen.contains(point)) continue;
+            const List<WidgetHit> hits = Pointers::raycast(point);
             if (!hits.empty() && hits.front().object->transform().isWithin(transform())) return true;
         }
     }
@@ -179,9 +206,15 @@ Vec2 KeyBinding::fingerPosition() const {
 }
 
 bool KeyBinding::beginsWith(Press press, bool fresh) {
-    if (!fresh && !book().isWaiting(press)) return false;
+    PressBook& presses = book();
+    // Pad triggers are seen only here.
+    if (fresh) presses.noteFresh(press);
+    if (!fresh && !presses.isWaiting(press)) return false;
     if (press.kind == Press::Kind::Key && !counts(static_cast<Key>(press.code))) return false;
-    book().beginning.add(press);
+    // A finger that is down takes no other press: the press of this frame ends its click, and then waits like any
+    // other, so that two quick presses are two clicks.
+    if (isDown()) return fresh;
+    presses.beginning.add(press);
     return true;
 }
 
@@ -191,7 +224,9 @@ void KeyBinding::drive() {
     const std::optional<Vec2> target = steer();
     if (!target && !isDown()) return;
     const bool reachable = isReachable();
-    for (const Press press : presses.beginning) (reachable ? presses.taken : presses.untaken).add(press);
+    if (reachable)
+        for (const Press press : presses.beginning)
+            if (!presses.taken.contains(press)) presses.taken.add(press);
     if (!reachable) return lift(false);
     if (!target) return lift(true);
 
@@ -214,7 +249,7 @@ std::optional<Vec2> KeyPress::steer() {
     const bool pulled = padTrigger && Input::padAxis(*padTrigger) > triggerThreshold;
     const bool newlyPulled = !std::exchange(triggerWasPulled, pulled) && pulled;
     // Only a press begins one, never a key that was held already: that may have closed a menu above. A press that
-    // comes while the finger is down belongs to this binding all the same.
+    // comes while the finger is down lifts it, for a click of its own in the next frame.
     bool begins = false;
     for (const Key bound : {key, otherKey})
         if (bound != Key::None)
@@ -224,7 +259,7 @@ std::optional<Vec2> KeyPress::steer() {
     if (padTrigger) begins |= beginsWith({Press::Kind::PadTrigger, static_cast<int>(*padTrigger)}, newlyPulled);
 
     const bool lasts = isHeld(key) || isHeld(otherKey) || (padButton && Input::isHeld(*padButton)) || pulled;
-    if (isDown() ? lasts && !tap : begins) return fingerPosition();
+    if (isDown() ? lasts && !tap && !begins : begins) return fingerPosition();
     return std::nullopt;
 }
 

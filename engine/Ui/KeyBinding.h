@@ -13,8 +13,8 @@ class TextBlock;
 
 /// Stands in for a finger on its widget, which gets the usual pointer events. It works only while the widget is shown
 /// and some of it is not covered; mouse buttons count only while the cursor is locked, or while a free one is over a
-/// look pad that hands on its clicks. A key or pad press that no widget could take waits a moment for one that can, so
-/// that keys pressed while a menu closes or a page comes up still count.
+/// look pad that hands on its clicks. A press that no widget could take waits a moment for one that can, so that keys
+/// and clicks that come while a menu closes or a page comes up still count; a click that worked a widget never waits.
 class KeyBinding : public WidgetPart {
 public:
     KeyBinding();
@@ -34,7 +34,7 @@ public:
     /// Moves the fingers of all bindings. Runs by itself, with the real pointers.
     static void driveAll();
 
-    /// Real seconds for which a key or pad press that no widget could take waits for one that can.
+    /// Real seconds for which a press that no widget could take waits for one that can.
     static constexpr double pressPatience = 1;
 
 protected:
@@ -54,7 +54,8 @@ protected:
     /// Where the finger would be in this frame, in screen pixels; nothing when it is lifted.
     virtual std::optional<Vec2> steer() = 0;
     /// Whether `press` puts the finger down now: it came in this frame (`fresh`), or came earlier while no widget could
-    /// take it. Only `steer` asks, and only while the finger is up.
+    /// take it. While the finger is down, whether a press of this frame lifts it: that press then waits for the next
+    /// frame. Only `steer` asks.
     bool beginsWith(Press press, bool fresh);
     virtual std::string keyNames() const = 0;
     bool isDown() const;

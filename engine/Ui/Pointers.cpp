@@ -28,6 +28,7 @@ struct State {
                                       {Key::MouseRight, Pointer(PointerEvent::mouseId - 1, PointerButton::Right)},
                                       {Key::MouseMiddle, Pointer(PointerEvent::mouseId - 2, PointerButton::Middle)}}};
     List<int> overWidgets;  ///< Pointer ids.
+    List<Key> unclaimedPresses;  ///< Mouse buttons, in this frame.
 };
 
 State state;
@@ -49,6 +50,14 @@ void followTouch(const Touch& touch) {
     if (touch.isOver()) finger.leave();
 }
 
+/// A touch device or a locked cursor points at nothing.
+void followMouseAway() {
+    for (MouseButton& button : state.mouse) {
+        button.pointer.cancel();
+        button.pointer.leave();
+    }
+}
+
 void pressMouseButton(MouseButton& button) {
     const PointerEvent& last = button.pointer.state();
     const bool again = Time::real() - std::exchange(button.pressedAt, Time::real()) < doubleClickTime &&
@@ -56,13 +65,32 @@ void pressMouseButton(MouseButton& button) {
     button.pointer.press(again ? last.clickCount + 1 : 1);
 }
 
+/// The mouse buttons that no pointer stands for: they never work a widget.
+constexpr Key sideButtons[] = {Key::MouseBack, Key::MouseForward};
+
+/// A press and its release may come in one frame, so a press is noted as it is dispatched.
+void noteUnclaimed(Key button) {
+    if (Input::wasPressed(button)) state.unclaimedPresses.add(button);
+}
+
+/// A held press whose widget went away before the release, as with a button of a menu that closed, worked nothing: it
+/// is handed back, as if it had just come, for a bound key to take.
+void handBackAbandonedPresses() {
+    for (MouseButton& button : state.mouse) {
+        const Ref<SceneObject> pressed = button.pointer.state().pressed;
+        if (!button.pointer.isDown() || !pressed || pressed->isActiveInHierarchy()) continue;
+        button.pointer.cancel();
+        if (Input::isHeld(button.key)) state.unclaimedPresses.add(button.key);
+    }
+}
+
 void followMouse() {
-    if (Input::isTouchDevice() || Input::isCursorLocked()) {
-        for (MouseButton& button : state.mouse) {
-            button.pointer.cancel();
-            button.pointer.leave();
-        }
-        return;
+    if (Input::isTouchDevice()) return followMouseAway();
+    handBackAbandonedPresses();
+    for (const Key button : sideButtons) noteUnclaimed(button);
+    if (Input::isCursorLocked()) {
+        for (const MouseButton& button : state.mouse) noteUnclaimed(button.key);
+        return followMouseAway();
     }
 
     const Vec2 position = Input::mousePosition();
@@ -71,7 +99,10 @@ void followMouse() {
         if (over) state.overWidgets.add(button.pointer.state().pointerId);
 
         button.pointer.moveTo(position, position - button.pointer.state().position, over);
-        if (Input::wasPressed(button.key)) pressMouseButton(button);
+        if (Input::wasPressed(button.key)) {
+            pressMouseButton(button);
+            if (!button.pointer.state().pressed) noteUnclaimed(button.key);
+        }
         if (!Input::isHeld(button.key)) button.pointer.release();
     }
     if (Input::mouseScroll() != Vec2::zero) state.mouse.front().pointer.scroll(Input::mouseScroll());
@@ -79,6 +110,7 @@ void followMouse() {
 
 void dispatch() {
     state.overWidgets.clear();
+    state.unclaimedPresses.clear();
     CursorLock::applyAll();
     Pointer::settleReleases();
     for (const Touch& touch : Input::touches()) followTouch(touch);
@@ -121,6 +153,10 @@ bool Pointers::isOverWidget(Vec2 pixel) {
 
 bool Pointers::isPointerOverWidget(int pointerId) {
     return state.overWidgets.contains(pointerId);
+}
+
+bool Pointers::wasPressUnclaimed(Key button) {
+    return state.unclaimedPresses.contains(button);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Input/Key.h"
 #include "engine/Ui/PointerEvent.h"
 
 namespace engine {
@@ -20,6 +21,10 @@ List<WidgetHit> raycast(Vec2 pixel);
 bool isOverWidget(Vec2 pixel);
 /// Whether that finger, or the mouse, is over a widget in this frame. This holds in the frame of its release too.
 bool isPointerOverWidget(int pointerId = PointerEvent::mouseId);
+/// Whether that mouse button went down in this frame without working a widget (the cursor was locked, or a free one
+/// was over none that takes presses), or is held while the widget that it went down on went away before it came up.
+/// Such a press may still be meant for a bound key.
+bool wasPressUnclaimed(Key button);
 
 }  // namespace Pointers
 

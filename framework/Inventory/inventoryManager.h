@@ -40,6 +40,15 @@ public:
     void updateQuickAccesSlotAmount(int slotIndex);
     void tryToPickUpObjectByName(const std::string& objectName);
     bool isShowWeaponSlotsAlwaysActive();
+    /// The weapon of the first single-weapon quick slot other than the named one; empty without one.
+    std::string getFirstSingleWeaponSlot(const std::string& weaponNameToAvoid);
+    void checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromFireWeapon(bool state);
+    void unEquipObjectByName(const std::string& objectName);
+    void equipObjectByNameWithoutCheckIfEquipped(const std::string& objectName);
+    void updateSingleWeaponSlotInfoWithoutAddingAnotherSlot(const std::string& weaponName);
+    void disableCurrentlySelectedIcon();
+    void removeObjectAmountFromInventoryByName(const std::string& objectName, int amount);
+    bool activatingDualWeaponSlot = false;  ///< A dual slot is being equipped.
 };
 
 }  // namespace Velmora

@@ -578,7 +578,7 @@ public:
     void reloadWeaponFirstPerson();
     bool isReloadingWeapon();
     /// Hangs the magazine in the hand that does not draw the weapon.
-    void placeMagazineInPlayerHand(Ref<Transform> magazine, Ref<Transform> magazinePlace);
+    void placeMagazineInPlayerHand(Ref<Transform> magazineTransform, Ref<Transform> magazineInHandTransform);
     void checkIdleAnimatorState(bool state);
     void checkWalkAnimatorState(bool state);
     void checkRunAnimatorState(bool state);

@@ -39,15 +39,17 @@ Routine IKWeaponSystem::reloadMotion() {
     // A motion that starts in `weaponMovement` ends this one; the reload then no longer holds aiming and switching.
     const int thisMotion = ++reloadMotionCount;
     bool finished = false;
+    // The routine may be ended after its component is gone, so it holds the component by a `Ref`.
     struct EndedEarly {
-        IKWeaponSystem& handling;
+        Ref<IKWeaponSystem> owner;
         const int motion;
         const bool& finished;
         ~EndedEarly() {
-            if (!finished && handling.reloadMotionCount == motion && !handling.reloadAnimatorActive)
-                handling.reloadingWeapon = false;
+            IKWeaponSystem* const handling = owner.get();
+            if (handling && !finished && handling->reloadMotionCount == motion && !handling->reloadAnimatorActive)
+                handling->reloadingWeapon = false;
         }
-    } endedEarly{*this, thisMotion, finished};
+    } endedEarly{Ref(*this), thisMotion, finished};
 
     moving = true;
     reloadingWeapon = true;
@@ -108,13 +110,15 @@ Routine IKWeaponSystem::reloadMotion() {
     finished = true;
 }
 
-void IKWeaponSystem::placeMagazineInPlayerHand(Ref<Transform> magazine, Ref<Transform> magazinePlace) {
+void IKWeaponSystem::placeMagazineInPlayerHand(Ref<Transform> magazineTransform,
+                                               Ref<Transform> magazineInHandTransform) {
     for (const Shared<IKWeaponsPosition>& hand : thirdPersonWeaponInfo->handsInfo) {
         if (hand->usedToDrawWeapon) continue;
         Ref<Transform> parent = hand->limb == IkGoal::RightHand ? rightHandMountPoint : leftHandMountPoint;
         if (!parent) parent = hand->handTransform;
-        magazine->setParent(parent);
-        magazine->setLocalPose(magazinePlace->localPosition(), magazinePlace->localRotation());
+        magazineTransform->setParent(parent);
+        magazineTransform->setLocalPose(magazineInHandTransform->localPosition(),
+                                        magazineInHandTransform->localRotation());
     }
 }
 

@@ -34,4 +34,33 @@ bool inventoryManager::isShowWeaponSlotsAlwaysActive() {
     return false;
 }
 
+std::string inventoryManager::getFirstSingleWeaponSlot(const std::string&) {
+    notBuilt();
+    return {};
+}
+
+void inventoryManager::checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromFireWeapon(bool) {
+    notBuilt();
+}
+
+void inventoryManager::unEquipObjectByName(const std::string&) {
+    notBuilt();
+}
+
+void inventoryManager::equipObjectByNameWithoutCheckIfEquipped(const std::string&) {
+    notBuilt();
+}
+
+void inventoryManager::updateSingleWeaponSlotInfoWithoutAddingAnotherSlot(const std::string&) {
+    notBuilt();
+}
+
+void inventoryManager::disableCurrentlySelectedIcon() {
+    notBuilt();
+}
+
+void inventoryManager::removeObjectAmountFromInventoryByName(const std::string&, int) {
+    notBuilt();
+}
+
 }  // namespace Velmora

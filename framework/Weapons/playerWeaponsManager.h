@@ -669,35 +669,138 @@ public:
     void removeLocatedEnemiesIcons(Ref<SceneObject> objectToRemove);
 
     // Picking and equipping
+    /// Takes the named weapon from a world pickup, ignoring case; false when unknown or a holster conflict refuses.
     bool pickWeapon(const std::string& weaponName);
+    /// Owns the named weapon for the inventory, single or as one half of a pair; none when unknown.
+    Ref<IKWeaponSystem> equipWeapon(const std::string& weaponName, bool initializingInventory, bool equippingDualWeapon,
+                                    const std::string& rightWeaponName, const std::string& lefWeaponName);
+    void unequipWeapon(const std::string& weaponName, bool unequippingDualWeapon, bool equipSingleWeaponDirectlyIfUsed);
+    void checkEquipSingleWeaponAfterRemovingDualWeapon();
+    void setEquippingPickedWeaponActiveState(bool state);
+    /// Wires a weapon object to this character and appends it to the list; while playing, from a copy of it.
     void addWeaponToListInRunTime(Ref<SceneObject> newWeaponObject, bool showDebugInfo, bool addingOnRunTime,
                                   bool weaponEnabledState);
+    void getAnimatorElements(bool force);
+    void addWeaponToPocketByPrefab(const std::string& weaponName, Ref<SceneObject> weaponObject);
+    void addWeaponToSamePocket(const std::string& newWeaponName, const std::string& weaponName);
+    bool checkIfWeaponIsOnSamePocket(const std::string& firstWeaponName, const std::string& secondWeaponName);
+    void removeAllWeaponsFromPocketList();
+    void removeAllNullWeaponsFromPocketList();
+    Ref<playerWeaponSystem> getWeaponSystemByName(const std::string& weaponName);
+    Ref<IKWeaponSystem> getIKWeaponSystem(const std::string& weaponName);
+    /// -1 when no weapon has that name.
+    int getWeaponIndexByName(const std::string& weaponName);
+    int getNumberOfWeaponsAvailable();
+    bool isPlayerUsingWeapon(const std::string& weaponName);
     void setCurrentRightIkWeaponByName(const std::string& weaponName);
     void setCurrentLeftIKWeaponByName(const std::string& weaponName);
     void disableDualWeaponStateOnWeapons();
+    /// Switches to the next weapon by key that has ammunition.
+    void changeToNextWeaponWithAmmo();
     void setWeaponRemainAmmoFromInventory(Ref<playerWeaponSystem> weaponToCheck);
+    void useAmmoFromInventory(const std::string& ammoName, int amount);
+    bool isUseAmmoFromInventoryInAllWeaponsActive();
+    /// Puts the carried single weapon away at once, without a motion.
+    void disableCurrentWeapon();
+    void disableCurrentDualWeapon();
     /// Puts the carried weapon, or both dual weapons, away.
     void checkIfDisableCurrentWeapon();
-    bool isPlayerUsingWeapon(const std::string& weaponName);
+    /// Shows a message in the panel's first text for a while.
+    void showObjectMessage(const std::string& message, float messageDuration, Ref<SceneObject> messagePanel);
+    void stopShowObjectMessageCoroutine();
+    std::string cantPickWeaponMessage;  ///< Follows the name of an owned weapon that may not be dropped for a pickup.
 
     // Fire input and the weapons mode
     bool playerCanAIm();
+    /// Weapons mode, able to move, not busy, and an owned current weapon or a pair.
     bool canUseWeaponsInput();
+    /// `canUseWeaponsInput` with a weapon carried in either view.
+    bool canUseCarriedWeaponsInput();
+    /// The fire button of a single weapon: true on press, false on release.
+    void inputHoldOrReleaseShootWeapon(bool held);
+    /// One step of held fire, after each physics step while the button is held.
+    void inputHoldShootWeapon();
+    void inputHoldOrReleaseShootRightWeapon(bool held);
+    void inputHoldOrReleaseShootLeftWeapon(bool held);
+    void inputHoldShootRightWeapon();
+    void inputHoldShootLeftWeapon();
+    void holdOrReleaseShootRightOrLeftDualWeapon(bool held, bool isRightWeapon);
+    void holdShootRightOrLeftDualWeapon(bool isRightWeapon);
+    void setHoldShootWeaponState(bool state);
+    void setHoldRightShootWeaponState(bool state);
+    void setHoldLeftShootWeaponState(bool state);
+    void stopUpdateHoldShootWeaponCoroutine();
+    void stopUpdateHoldRightShootWeaponCoroutine();
+    void stopUpdateHoldLeftShootWeaponCoroutine();
+    void enableFreeFireModeState();
+    void stopFreeFireOnDrawWeaponWithAnimation();
+    /// Read by the firing parts for their spread.
+    bool isUsingFreeFireMode();
+    /// Stops every timed routine of the weapons and clears the hold flags.
+    void stopAllCoroutinesOnDeath();
+    void inputStartOrStopAimWeapon(bool aim);
+    /// An aim request from input or from outside.
+    void setAimWeaponState(bool state);
+    void inputSetCurrentWeaponAsOneOrTwoHandsWield();
+    void setCurrentWeaponAsOneHandWield();
+    void setCurrentWeaponAsTwoHandsWield();
+    void inputActivateSecondaryAction();
+    void inputActivateSecondaryActionOnPressDown();
+    void inputActivateSecondaryActionOnPressUp();
+    void inputActivateSecondaryActionOnPressHold();
+    void activateSecondaryAction();
+    void activateSecondaryActionOnDownPress();
+    void activateSecondaryActionOnUpPress();
+    void activateSecondaryActionOnUpHold();
+    void activateForwardAcion();
+    void activateBackwardAcion();
+    void inputWeaponMeleeAttack();
+    void inputReloadWeapon();
+    void inputEditWeaponAttachments();
+    void inputNextOrPreviousWeaponByButton(bool next);
+    void inputNextOrPreviousWeapnByMouse(bool next);
+    void setNextOrPreviousWeapon(bool next);
+    /// Selects the named weapon, and draws it when asked.
+    void selectWeaponByName(const std::string& weaponName, bool drawSelectedWeapon);
+    /// The AI brain's way of changing weapons.
+    void changeCurrentWeaponByName(const std::string& weaponName);
+    void changeCurrentWeaponByNameCheckingIfReady(const std::string& weaponName);
+    void inputLockOrUnLockCursor();
     void lockOrUnlockCursor(bool state);
+    bool isCursorLocked();
+    void inputDrawRightWeapon();
+    void inputDrawLeftWeapon();
+    void inputKeepDualWeapons();
+    /// Draws or holsters one hand of the pair.
+    void drawCurrentDualWeaponSelected(bool rightHand);
     void separateDualWeapons();
     /// Tells the inventory's quick slots that the pair became single weapons.
     void updateSingleWeaponSlotInfo();
-    void drawCurrentDualWeaponSelected(bool rightHand);
+    /// Pairs the current weapon with another owned one.
+    void drawDualWeaponsIfNotCarryingWeapons();
+    void removeWeaponConfiguredAsDualWeaponState(int keyNumberToSearch);
     void setWeaponsModeActive(bool state);
-    /// Selects the named weapon, and draws it when asked.
-    void selectWeaponByName(const std::string& weaponName, bool drawSelectedWeapon);
+    void checkEventsOnStateChange(bool state);
     /// Draws the current weapon, or both dual weapons when they were used before.
     void checkIfDrawSingleOrDualWeapon();
     void checkIfKeepSingleOrDualWeapon();
-    /// Draws the weapon carried before the action again.
+    /// Arms the third-person draw with its animation after an action.
     void checkIfDrawWeaponWithAnimationAfterAction();
-    void setHoldShootWeaponState(bool state);
-    void setAimWeaponState(bool state);
+    void setActivateWaitOnDrawWeaponWithAnimationOnThirdPersonState(bool state);
+    void setFireWeaponsInputActiveState(bool state);
+    void setGeneralWeaponsInputActiveState(bool state);
+    void setChangeWeaponsWithNumberKeysActiveState(bool state);
+    void setChangeWeaponsWithKeysActive(bool state);
+    void setChangingWeaponState(bool state);
+    void setAimModeInputPressedState(bool state);
+    void disableAimModeInputPressedState();
+    void setUsingDualWeaponsState(bool state);
+    void setSelectingWeaponState(bool state);
+    bool isWeaponsModeActive();
+    bool isActivateDualWeaponsEnabled();
+    bool isUsingDualWeapons();
+    bool isCarryingWeaponInThirdPerson();
+    bool isAimingInThirdPerson();
 
     // Attachments
     /// Opens the carried weapon's attachment editor, or closes it, unless the player is busy.
@@ -725,8 +828,6 @@ public:
     void setDeadState(bool state);
     void dropWeaponWhenPlayerDies();
 
-    // Built with dual wielding and free fire.
-    void stopFreeFireOnDrawWeaponWithAnimation();
     // Built with the weapon manager's hand-offs to the controller, camera and upper body.
     void setCameraPositionMouseWheelEnabledState(bool state);
     void setPlayerControllerMovementValues(bool useNewSpeed, float newSpeed);
@@ -750,11 +851,11 @@ public:
     void checkShakeUpperBodyRotationCoroutine(float extraAngleValue, float speedValue);
     void checkDualWeaponShakeUpperBodyRotationCoroutine(float extraAngleValue, float speedValue, bool isRightWeapon);
     void setWeaponPartLayer(Ref<SceneObject> weaponPart);
-    // Built with the weapon manager's fire input.
-    bool isUsingFreeFireMode();
-    // Built with the weapon manager's picking, equipping and unequipping.
-    void useAmmoFromInventory(const std::string& ammoName, int amount);
-    void changeToNextWeaponWithAmmo();
+    // Built with dropping weapons.
+    void inputPressDownOrReleaseDropWeapon(bool holdingButton);
+    void inputHoldDropWeapon();
+    bool dropCurrentWeapon(Ref<IKWeaponSystem> weaponToDrop, bool ignoreRagdollCollision, bool checkChangeToNextWeapon,
+                           bool dropOnlyWeaponMesh, bool justKeepWeaponWithoutChangeToNext);
     // Built with the weapon manager's stats, attachments and durability.
     void checkEventOnEmptyDurability();
 
@@ -796,10 +897,39 @@ private:
     Routine drawAfterWaiting();
     Routine moveWeaponsCameraFov(float targetFov, float speed);
     Routine hideWeaponsHUDAfterDelay();
+    bool anyWeaponOwned();
+    /// The last sub-pocket, in the first pocket, that lists the object.
+    weaponListOnPocket* findSubPocketOf(const Ref<SceneObject>& weaponObject);
+    /// The first owned weapon of a sub-pocket.
+    Ref<IKWeaponSystem> findOwnedWeaponOnSubPocket(const weaponListOnPocket& subPocket);
+    void takeOwnership(IKWeaponSystem& weapon);
+    /// Not owned, not current, hidden, and the inventory told.
+    void giveUpOwnership(IKWeaponSystem& weapon);
+    void clearDualConfiguration(const Ref<IKWeaponSystem>& weapon);
+    void leaveAimsAtOnce();
+    void putAwayAtOnce(IKWeaponSystem& weapon, playerWeaponSystem& firing, bool thirdPerson, bool firstPerson);
+    Routine showMessageForAWhile(std::string message, float messageDuration, Ref<SceneObject> messagePanel);
+    enum class heldFire { single, right, left };
+    Routine repeatHeldFire(heldFire which);
+    bool singleFireInputAllowed();
+    /// Aim-ready, the cursor locked and no change running.
+    bool fireInputReady();
+    /// A weapon is carried, or the fire button may draw one.
+    bool fireInputHasWeapon();
+    /// Carried in first person or aimed in third person.
+    bool inShotPosture();
+    /// Raises a weapon carried in third person into a free-fire aim; true when the press drew a weapon instead.
+    bool startFreeFire(bool forDualWeapons);
+    void endFreeFireOnRelease(bool tellController);
+    void forEachHeldFiringPart(void (playerWeaponSystem::*operation)());
+    /// The current weapon is still, and neither a reload nor a change runs or has just ended.
+    bool readyToChangeByInput();
+    bool canSeparateDualWeaponsByInput(bool checkChangingDualWeapon);
     std::string ammoTextOf(playerWeaponSystem& firing);
     /// The weapon whose fields of view count: the single one, or the right one of a pair.
     Ref<IKWeaponSystem> fovWeapon();
     void pressTrigger(const Ref<IKWeaponSystem>& handling, const Ref<playerWeaponSystem>& firing, bool& shootingFlag);
+    void releaseAutoShootTrigger();
     void pressDualTrigger(const Ref<IKWeaponSystem>& handling, const Ref<playerWeaponSystem>& firing,
                           bool& shootingFlag);
 

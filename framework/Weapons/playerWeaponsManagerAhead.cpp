@@ -11,13 +11,6 @@ namespace Velmora {
 
 using namespace engine;
 
-// Dual wielding and free fire
-
-void playerWeaponsManager::stopFreeFireOnDrawWeaponWithAnimation() {
-    if (!usingFreeFireMode) return;
-    notBuilt();
-}
-
 // Hand-offs to the controller, camera and upper body
 
 void playerWeaponsManager::setCameraPositionMouseWheelEnabledState(bool state) {
@@ -149,16 +142,19 @@ void playerWeaponsManager::setWeaponPartLayer(Ref<SceneObject>) {
     notBuilt();
 }
 
-bool playerWeaponsManager::isUsingFreeFireMode() {
-    return usingFreeFireMode;
-}
-
-void playerWeaponsManager::useAmmoFromInventory(const std::string&, int) {
+void playerWeaponsManager::inputPressDownOrReleaseDropWeapon(bool) {
+    if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput()) return;
     notBuilt();
 }
 
-void playerWeaponsManager::changeToNextWeaponWithAmmo() {
+void playerWeaponsManager::inputHoldDropWeapon() {
+    if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput()) return;
     notBuilt();
+}
+
+bool playerWeaponsManager::dropCurrentWeapon(Ref<IKWeaponSystem>, bool, bool, bool, bool) {
+    notBuilt();
+    return false;
 }
 
 void playerWeaponsManager::checkEventOnEmptyDurability() {

@@ -175,8 +175,9 @@ void playerWeaponsManager::enableOrDisableWeaponCursor(bool value) {
         return;
     }
     if (!weaponCursorRegular) return;
-    const bool wantsAimReticle = currentIKWeapon && currentIKWeapon->isUseReticleOnAimingEnabled();
-    const bool wantsReticle = currentIKWeapon && currentIKWeapon->isUseReticleEnabled();
+    const bool weaponKnown = currentIKWeapon && currentIKWeapon->weaponSystemManager;
+    const bool wantsAimReticle = weaponKnown && currentIKWeapon->isUseReticleOnAimingEnabled();
+    const bool wantsReticle = weaponKnown && currentIKWeapon->isUseReticleEnabled();
 
     if (carryingWeaponInThirdPerson) {
         setShown(weaponCursorRegular, value);

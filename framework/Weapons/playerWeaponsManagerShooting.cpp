@@ -81,10 +81,7 @@ void playerWeaponsManager::pressDualTrigger(const Ref<IKWeaponSystem>& handling,
 
 void playerWeaponsManager::resetAutoShootValues() {
     if (!autoShootOnTagActive) return;
-    if (usingDualWeapon)
-        shootDualWeapon(false, false, true);
-    else
-        shootWeapon(false);
+    releaseAutoShootTrigger();
     previousTargetDetectedOnAutoShootOnTag = {};
     currentTargetDetectedOnAutoShootOnTag = {};
     autoShootOnTagActive = false;
@@ -111,8 +108,18 @@ void playerWeaponsManager::checkAutoShootOnTag() {
     previousTargetDetectedOnAutoShootOnTag = currentTargetDetectedOnAutoShootOnTag;
     Ref<SceneObject> target = applyDamage::getCharacterOrVehicle(currentTargetDetectedOnAutoShootOnTag);
     if (!target) target = currentTargetDetectedOnAutoShootOnTag;
+    const bool wasActive = autoShootOnTagActive;
     autoShootOnTagActive = settings.autoShootTagList.contains(target->tag()) ||
                            (settings.shootAtLayerToo && settings.layerToAutoShoot.contains(target->layer()));
+    // A new object that does not count ends automatic fire like a miss does: the held trigger is let go.
+    if (wasActive && !autoShootOnTagActive) releaseAutoShootTrigger();
+}
+
+void playerWeaponsManager::releaseAutoShootTrigger() {
+    if (usingDualWeapon)
+        shootDualWeapon(false, false, true);
+    else
+        shootWeapon(false);
 }
 
 void playerWeaponsManager::checkAvoidShootOnTag() {

@@ -4,6 +4,7 @@
 #include "engine/Injection/Container.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Physics/Rigidbody.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "game/Analytics/IAnalyticsProvider.h"
@@ -29,6 +30,10 @@ namespace Quillmark {
 namespace {
 
 constexpr float heightAboveGrid = 0.1f;
+/// Metres above the origin of a placed body, below which what it overlaps is the ground that it will rest on.
+constexpr float groundClearance = 0.3f;
+/// Metres by which a placed body may touch its neighbours at the sides and the top.
+constexpr float touchMargin = 0.05f;
 
 void show(Ref<SceneObject> hologram, bool shown) {
     if (hologram) hologram->setActive(shown);
@@ -122,7 +127,42 @@ void ConstructControl::followView() {
     } else if (createHologramObj) {
         createHologramObj->setActive(true);
         createHologramObj->transform().setPosition(gridPointBefore(*hit));
+        showRoom();
     }
+}
+
+bool ConstructControl::hasRoom() const {
+    if (!needsRoom || !createHologramObj) return true;
+
+    // The box of the solid colliders of the copy in the hologram, upright and turned as the hologram is, so that the
+    // ground lies below it however the copy is tipped.
+    const Transform& place = createHologramObj->transform();
+    const Quat upright = Quat::euler(0, place.eulerAngles().y, 0);
+    std::vector<Vec3> corners;
+    for (const Ref<Collider> collider : createHologramObj->getComponentsInChildren<Collider>(Inactive::Include))
+        if (!collider->isTrigger()) collider->appendTriangles(corners);
+    if (corners.empty()) return true;
+    Vec3 low = Vec3::one * infinity, high = -Vec3::one * infinity;
+    for (const Vec3 corner : corners) {
+        const Vec3 local = upright.inverse() * (corner - place.position());
+        low = minPerAxis(low, local);
+        high = maxPerAxis(high, local);
+    }
+    low = Vec3(low.x + touchMargin, std::max(low.y, -heightAboveGrid) + groundClearance, low.z + touchMargin);
+    high -= Vec3::one * touchMargin;
+    if (high.x <= low.x || high.y <= low.y || high.z <= low.z) return true;
+
+    const Vec3 middle = place.position() + upright * ((low + high) / 2);
+    const List<Ref<Collider>> inTheWay =
+        Physics::overlapBox(middle, (high - low) / 2, upright, Physics::defaultLayers, Triggers::Ignore);
+    return std::ranges::all_of(
+        inTheWay, [&](Ref<Collider> other) { return other->transform().isWithin(createHologramObj->transform()); });
+}
+
+void ConstructControl::showRoom() {
+    const Ref<Quillmark::CreateHologram> hologram =
+        createHologramObj ? createHologramObj->getComponent<Quillmark::CreateHologram>() : nullptr;
+    if (hologram && hologram->noRoom) hologram->noRoom->setActive(!hasRoom());
 }
 
 /// The grid's nearest point may lie behind the surface in view, inside a wall or a step whose face is off the grid;
@@ -184,7 +224,10 @@ bool ConstructControl::CreateHologram() {
     if (!hologram) return false;
 
     // Stripped while it is dormant, so that none of its behaviour ever runs.
-    createObj = instantiateNode(*currentPrefabConstruct->prefab, {hologram->transform()}, [](SceneObject& copy) {
+    needsRoom = false;
+    createObj = instantiateNode(*currentPrefabConstruct->prefab, {hologram->transform()}, [this](SceneObject& copy) {
+                    const Ref<Rigidbody> body = copy.getComponent<Rigidbody>();
+                    needsRoom = body && !body->isKinematic();
                     HologramRenderer::FilterRenderer(copy);
                 }).object();
     hologram->hologramRenderer->CreateHologram(createObj);
@@ -192,6 +235,7 @@ bool ConstructControl::CreateHologram() {
     const std::optional<RayHit> hit = castCentreRay();
     createHologramObj->setActive(hit.has_value());
     createHologramObj->transform().setPosition(AdjustmentGrid(hit ? hit->point : Vec3::zero));
+    showRoom();
     return true;
 }
 
@@ -207,6 +251,7 @@ void ConstructControl::turnHologram(Vec3 degrees) {
     hologramAngles += degrees;
     hologram.setEulerAngles(hologramAngles);
     rotateObj = hologram.rotation();
+    showRoom();
 }
 
 void ConstructControl::OnClickApplyCreateButton() {
@@ -214,6 +259,8 @@ void ConstructControl::OnClickApplyCreateButton() {
     if (!createHologramObj || !world) return;
 
     const DeckBase::PrefabConstruct& entry = *currentPrefabConstruct;
+    // A car built into a wall or a crate would be flung out of it, or stay stuck.
+    if (!hasRoom()) return showRoom();
     if (!_cashCoinsModule->TrySpend(toInt(entry.price))) return Log::debug("Added UI No coints!");
 
     makeRoomInGroup(*world, entry.idGroup);

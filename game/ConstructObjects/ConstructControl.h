@@ -86,6 +86,10 @@ private:
     void offerForRemoval(const engine::RayHit& hit);
     void clearHighlight();
     void turnHologram(Vec3 degrees);
+    /// Whether what the hologram shows would stand clear of everything solid but the ground below it. Only a body that
+    /// physics moves needs the room: pieces are built into each other on purpose.
+    bool hasRoom() const;
+    void showRoom();
     void makeRoomInGroup(WorldSystem& world, int group);
     static void remove(WorldSystem& world, Ref<SceneObject> removed);
 
@@ -102,6 +106,7 @@ private:
     Ref<SceneObject> destroyObject;  ///< What is offered for removal.
     Vec3 hologramAngles;
     Quat rotateObj;
+    bool needsRoom = false;  ///< The chosen entry is a body that physics moves.
 };
 
 }  // namespace Quillmark

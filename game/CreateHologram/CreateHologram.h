@@ -10,6 +10,7 @@ class HologramRenderer;
 class CreateHologram : public engine::Component {
 public:
     Ref<Quillmark::HologramRenderer> hologramRenderer;
+    Ref<SceneObject> noRoom;  ///< Optional; shown while what it shows would not fit where it stands.
 
     Ref<Quillmark::HologramRenderer> HologramRenderer() const { return hologramRenderer; }
 };

@@ -17,7 +17,8 @@ void PlayerWeaponMobileInput::Subscribe() {
 
 void PlayerWeaponMobileInput::showIfArmed() {
     const Ref<PlayerBehaviour> player = PlayerBehaviour::instance;
-    if (player && !player->IsDrivingVehicle() && !player->IsUnarmedMode()) Show();
+    // A weapon that comes into the hands after a death, as the clip of a change ends, brings back no buttons.
+    if (player && player->IsAlive() && !player->IsDrivingVehicle() && !player->IsUnarmedMode()) Show();
 }
 
 void PlayerWeaponMobileInput::OnAimActivateClick() {

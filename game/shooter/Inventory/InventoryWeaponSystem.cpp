@@ -28,6 +28,11 @@ constexpr int indexOf(WeaponUnitType kind) {
     return static_cast<int>(kind);
 }
 
+/// The kind in the player's hands, kept from one load of a location to the next while the program runs: "Try again"
+/// gives it back.
+std::optional<WeaponUnitType> heldKind;
+const StateReset reset([] { heldKind.reset(); });
+
 }  // namespace
 
 bool InventoryWeaponSystem::Owns(const WeaponModelData& model) const {
@@ -52,10 +57,11 @@ void InventoryWeaponSystem::onDisable() {
 void InventoryWeaponSystem::onStart() {
     indexObjectWeapons.assign(uIInventoryWeaponUnits.size(), {});
     for (const Ref<UIInventoryWeaponUnit>& slot : uIInventoryWeaponUnits) slot->object().setActive(false);
+    const std::optional<WeaponUnitType> held = heldKind;
     makeCurrent(slotOf(W_02_Gravity));
 
     if (_weaponsModule->AreThereAnyWeapons()) {
-        LoadWeapons();
+        LoadWeapons(held);
         return;
     }
     SetStartWeapon(W_00_Melee, bareHands);
@@ -63,7 +69,7 @@ void InventoryWeaponSystem::onStart() {
     SetStartWeapon(W_01_Assault_Rifle, firstAssaultRifle);
 }
 
-void InventoryWeaponSystem::LoadWeapons() {
+void InventoryWeaponSystem::LoadWeapons(std::optional<WeaponUnitType> held) {
     for (int index = indexOf(W_00_Melee); index <= indexOf(W_07_Special_Weapon); ++index) {
         const auto kind = static_cast<WeaponUnitType>(index);
         WeaponInfo saved;
@@ -72,6 +78,22 @@ void InventoryWeaponSystem::LoadWeapons() {
         AddWeaponInventoryWeapon(kind, saved.Id, saved.AmmoCount, saved.MagazineCount);
         TakeWeapon(FindWeaponModelData(kind, saved.Id));
     }
+    // The last kind restored is in the hands now, which would mostly be the gravity gun.
+    if (const Model model = weaponToHold(held)) TakeWeapon(model);
+}
+
+InventoryWeaponSystem::Model InventoryWeaponSystem::weaponToHold(std::optional<WeaponUnitType> held) const {
+    const auto owned = [&](WeaponUnitType kind) -> Model {
+        const int slot = indexOf(kind);
+        if (!indexObjectWeapons.hasIndex(slot) || indexObjectWeapons[slot].index < 0) return std::nullopt;
+        return FindWeaponModelData(kind, indexObjectWeapons[slot].index);
+    };
+    if (held)
+        if (const Model model = owned(*held)) return model;
+    for (int index = indexOf(W_01_Assault_Rifle); index <= indexOf(W_07_Special_Weapon); ++index)
+        if (static_cast<WeaponUnitType>(index) != W_02_Gravity)
+            if (const Model model = owned(static_cast<WeaponUnitType>(index))) return model;
+    return std::nullopt;
 }
 
 void InventoryWeaponSystem::SetStartWeapon(WeaponUnitType kind, int idTag) {
@@ -151,6 +173,8 @@ UIInventoryWeaponUnit& InventoryWeaponSystem::slotOf(WeaponUnitType kind) const 
 }
 
 void InventoryWeaponSystem::makeCurrent(UIInventoryWeaponUnit& slot) {
+    if (const int index = uIInventoryWeaponUnits.indexOf(&slot); index >= 0)
+        heldKind = static_cast<WeaponUnitType>(index);
     if (currentuIInventoryWeaponUnit) currentuIInventoryWeaponUnit->SetIsActiveUnit(false);
     currentuIInventoryWeaponUnit = slot;
     slot.object().setActive(true);
@@ -188,6 +212,12 @@ void InventoryWeaponSystem::OnTriggerEnterInventoryWeapon(Ref<SceneObject> stand
 }
 
 void InventoryWeaponSystem::OnActiveInventoryWeaponUnit(Ref<UIInventoryWeaponUnit> slot) {
+    // A dead player switches nothing: the slot that was chosen stays so.
+    if (!player->IsAlive()) {
+        slot->SetIsActiveUnit(false);
+        if (currentuIInventoryWeaponUnit) makeCurrent(*currentuIInventoryWeaponUnit);
+        return;
+    }
     callLater("HideTime", TIME_SHOW);
     const int index = uIInventoryWeaponUnits.indexOf(slot);
     if (slot == currentuIInventoryWeaponUnit || !indexObjectWeapons.hasIndex(index)) return;

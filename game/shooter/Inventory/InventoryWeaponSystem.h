@@ -44,12 +44,15 @@ protected:
 private:
     using Model = std::optional<WeaponModelData>;
 
-    void LoadWeapons();
+    /// Then takes the weapon of the kind held last, or else the first that fires.
+    void LoadWeapons(std::optional<WeaponUnitType> held);
     void SetStartWeapon(WeaponUnitType kind, int idTag);
     void AddWeaponInventoryWeapon(WeaponUnitType kind, int idTag, int ammo, int mag);
     void OnRestartBulletWeaponInventoryWeapon(WeaponUnitType kind, int idTag);
     void replaceRecord(WeaponUnitType kind, int idTag, int bullet, int bulletsInMag);
     Model FindWeaponModelData(WeaponUnitType kind, int idTag) const;
+    /// The owned weapon of the kind held last, or else the first owned one that fires.
+    Model weaponToHold(std::optional<WeaponUnitType> held) const;
 
     void TakeWeapon(Model model);
     void ActiveTakeHitWapon(int idTag);

@@ -46,12 +46,14 @@ void BrackwaterCamera::listenToHub() {
 }
 
 void BrackwaterCamera::onLateUpdate() {
+    settleRecoil();
     currentState->OnUpdate();
 }
 
 void BrackwaterCamera::ChangeState(Shared<CameraState> state) {
     if (currentState == noMovementState) return;
 
+    recoil = Vec2::zero;
     if (currentState) currentState->OnExit();
     currentState = state;
     currentState->OnEnter();
@@ -69,6 +71,15 @@ void BrackwaterCamera::onPlayerFire() {
     const float pitch = Random::range(weapon.MinDeviationAlongY, weapon.MaxDeviationAlongY);
     const float yaw = Random::range(-weapon.DeviationAlongX, weapon.DeviationAlongX);
     currentState->turn(yaw, pitch);
+    recoil += Vec2(yaw, pitch);
+}
+
+void BrackwaterCamera::settleRecoil() {
+    if (recoil == Vec2::zero) return;
+
+    const Vec2 back = recoil * (1 - std::exp(-recoilRecovery * Time::delta()));
+    recoil -= back;
+    currentState->turn(-back.x, -back.y);
 }
 
 void BrackwaterCamera::shake(const PlayerWeapon& weapon) {

@@ -20,6 +20,9 @@ public:
     Ref<Transform> cameraTransform;  ///< Carries the camera, and the shake.
     PlayerCameraSettings playerCameraSettings;
     VehicleCameraSettings vehicleCameraSettings;
+    /// How fast the view settles back to the aim after a shot's kick: the part of a kick that is left after t seconds
+    /// is e^(-recoilRecovery t). Sustained fire so holds the view a little above the aim instead of climbing.
+    float recoilRecovery = 5;
 
     Ref<engine::Camera> camera() const { return _camera; }
     /// After whatever else moves late in the frame.
@@ -35,6 +38,7 @@ private:
     void ChangeState(Shared<CameraState> state);
     void movePivotTo(Vec3 localPosition);
     void onPlayerFire();
+    void settleRecoil();
     void shake(const PlayerWeapon& weapon);
 
     Ref<engine::Camera> _camera;
@@ -45,6 +49,7 @@ private:
     Shared<CameraState> noMovementState;
     Shared<CameraState> currentState;
     engine::Tween shaking;
+    Vec2 recoil;  ///< Degrees of kick, of yaw and of pitch, that the view has yet to settle back from.
 };
 
 }  // namespace Brackwater

@@ -69,6 +69,7 @@ void PlayerBehaviour::onDisable() {
     }
     // The button's release no longer arrives, and the character would rise for ever once it is back.
     _jumpingTriggered = false;
+    grenadeAfterReload = {};
     attacking.stop();
     attacking = {};
     if (animator) animator->setBool(animationParameters.IsHitAttack, false);
@@ -76,6 +77,8 @@ void PlayerBehaviour::onDisable() {
 
 void PlayerBehaviour::onUpdate() {
     if (!isOnFoot()) return;
+
+    reloadWhenEmpty();
 
     checkGround();
     walk();

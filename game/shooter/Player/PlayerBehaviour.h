@@ -185,6 +185,7 @@ private:
     void stopAiming();
     void onFireRequested();
     void onReloadRequested();
+    void reloadWhenEmpty();
     void reload();
     void onSwapWeaponRequested(int slot);
     void onDropWeaponRequested(int slot);
@@ -221,6 +222,10 @@ private:
     bool jumping = false;  ///< From leaving the ground to landing, as the clips tell it.
     bool grounded = false;
     bool throwingGrenade = false;
+    /// A grenade was asked for during a reload, and comes when it ends; `released` if the button is up again already.
+    struct {
+        bool asked = false, released = false;
+    } grenadeAfterReload;
     bool reloading = false;
     bool swappingWeapon = false;
     bool unarmed = false;

@@ -97,6 +97,7 @@ void PlayerBehaviour::Die() {
     if (!alive) return;
 
     alive = false;
+    grenadeAfterReload = {};
     controller->setEnabled(false);
     if (!driving) animator->setTrigger(animationParameters.dieTrigger);
     animator->setBool(animationParameters.aimingBool, false);

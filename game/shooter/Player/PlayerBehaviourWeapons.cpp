@@ -95,7 +95,8 @@ void PlayerBehaviour::UnequipEvent() {
     }
     weaponSettings.CurrentWeapon = weaponSettings.AllWeapons[currentWeaponIndex];
     showCurrentWeapon(true);
-    Events::PlayerShowWeapon.Call();
+    // A change that ends after a death brings back no weapon buttons over the screen that follows it.
+    if (alive) Events::PlayerShowWeapon.Call();
 }
 
 void PlayerBehaviour::onSwapWeaponRequested(int slot) {
@@ -185,6 +186,15 @@ void PlayerBehaviour::onReloadRequested() {
     if (isOnFoot() && weapon && !reloading && !throwingGrenade && weapon->CanReload()) reload();
 }
 
+void PlayerBehaviour::reloadWhenEmpty() {
+    // Whatever emptied the magazine (the last shot, a change to an empty weapon, a reload that a grenade put off) every
+    // weapon fills it as soon as the hands are free.
+    const Ref<PlayerWeapon> weapon = weaponSettings.CurrentWeapon;
+    if (!weapon || unarmed || reloading || swappingWeapon || throwingGrenade || !weapon->object().isActiveInHierarchy())
+        return;
+    if (weapon->BulletsInMag == 0 && weapon->BulletAll() > 0 && !weapon->IsReloading() && weapon->CanReload()) reload();
+}
+
 void PlayerBehaviour::reload() {
     reloading = true;
     animator->setTrigger(animationParameters.reloadTrigger);
@@ -197,10 +207,21 @@ void PlayerBehaviour::FinishedReloading() {
     if (weaponSettings.CurrentWeapon) weaponSettings.CurrentWeapon->ReloadFinished();
     reloading = false;
     Events::PlayerReloaded.Call();
+
+    const auto grenade = std::exchange(grenadeAfterReload, {});
+    if (!grenade.asked) return;
+    onGrenadeStartThrowRequest();
+    // In the next frame, as a tap's release would come.
+    if (grenade.released) DelayAction(0, [this] { onGrenadeFinishThrowRequest(); });
 }
 
 void PlayerBehaviour::onGrenadeStartThrowRequest() {
-    if (!isOnFoot() || !grenadeSettings.GrenadePrefab || throwingGrenade || reloading) return;
+    if (!isOnFoot() || !grenadeSettings.GrenadePrefab || throwingGrenade) return;
+    // A tap on the grenade button during a reload is not lost: the grenade follows the magazine.
+    if (reloading) {
+        grenadeAfterReload = {.asked = true};
+        return;
+    }
     if (_grenadeModule->OutOfGrenades()) {
         _advertisingModule->ShowAd(AdKind::Rewarded, RewardType::Grenade);
         return;
@@ -219,6 +240,7 @@ void PlayerBehaviour::onGrenadeStartThrowRequest() {
 }
 
 void PlayerBehaviour::onGrenadeFinishThrowRequest() {
+    if (grenadeAfterReload.asked) grenadeAfterReload.released = true;
     if (!throwingGrenade) return;
 
     _analyticsProvider->TrackEvent("Thrown_grenade");

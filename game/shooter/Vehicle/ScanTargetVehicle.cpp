@@ -2,6 +2,7 @@
 
 #include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Physics/Rigidbody.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Vehicles/VehicleCamera.h"
@@ -13,6 +14,7 @@
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/Health/ObjectHealth.h"
 #include "game/shooter/Player/BrackwaterCamera.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
 
 using namespace engine;
 
@@ -79,6 +81,7 @@ Vec3 exitPoint(Transform& vehicle, const CharacterController& player) {
 
 void ScanTargetVehicle::onEnable() {
     objButtonInVehicle->setActive(false);
+    if (undiscoveredHint) undiscoveredHint->setActive(false);
     restart(coroutineScanTarget, scan());
 }
 
@@ -98,33 +101,74 @@ Routine ScanTargetVehicle::scan() {
 }
 
 void ScanTargetVehicle::OnScanTarget() {
-    const Ref<VehicleInput> found = inVehicle ? nullptr : vehicleInSight();
+    const Sighting sighting = inVehicle ? Sighting{} : vehicleInSight();
+    const Ref<VehicleInput> found = sighting.discovered ? sighting.vehicle : nullptr;
     if (found) {
         if (vehicleInputReader && vehicleInputReader != found) vehicleInputReader->setter = nullptr;
         vehicleInputReader = found;
     }
     objButtonInVehicle->setActive(static_cast<bool>(found));
+    if (undiscoveredHint) undiscoveredHint->setActive(sighting.vehicle && !sighting.discovered);
 }
 
-Ref<VehicleInput> ScanTargetVehicle::vehicleInSight() const {
-    const std::optional<RayHit> hit =
-        Physics::castRay(mainCamera->viewportRay(screenCenter), detectionDistance, layerMask, Triggers::Hit);
-    if (!hit) return nullptr;
+ScanTargetVehicle::Sighting ScanTargetVehicle::vehicleInSight() const {
+    // A dead player gets into nothing, and no button of theirs shows over the screen after the death.
+    const Ref<PlayerBehaviour> player = objPlayer->getComponent<PlayerBehaviour>();
+    if (player && !player->IsAlive()) return {};
 
-    const Ref<Transform> seen = hit->transform();
+    const Sighting aimedAt = judge(seenBeyondPlayer());
+    return aimedAt.vehicle ? aimedAt : judge(nearestFacedVehicle());
+}
+
+Ref<Transform> ScanTargetVehicle::seenBeyondPlayer() const {
+    // The camera looks over the player's shoulder from behind: what lies between them is behind the player.
+    const Ray ray = mainCamera->viewportRay(screenCenter);
+    const Vec3 player = objPlayer->transform().position();
+    const Vec3 ahead = ray.direction.withY(0).normalized();
+    const std::optional<RayHit> hit = Physics::castRay(
+        ray.origin, ray.direction, detectionDistance, layerMask, Triggers::Hit, [&](const RayHit& hit) {
+            return !hit.transform()->isWithin(objPlayer->transform()) && dot(hit.point - player, ahead) >= 0;
+        });
+    return hit ? hit->transform() : nullptr;
+}
+
+Ref<Transform> ScanTargetVehicle::nearestFacedVehicle() const {
+    const Transform& player = objPlayer->transform();
+    const Vec3 feet = player.position();
+    Ref<Transform> nearest;
+    float nearestDistance = infinity;
+    for (const Ref<Collider> collider : Physics::overlapSphere(feet, reachDistance, layerMask, Triggers::Hit)) {
+        const Ref<VehicleInput> vehicle = collider->getComponentInParent<VehicleInput>();
+        if (!vehicle) continue;
+        const Vec3 toBody = collider->closestPoint(feet) - feet;
+        const float away = toBody.withY(0).length();
+        // Within the player's body counts as faced.
+        if (away > 0 && dot(toBody.withY(0) / away, player.forward().withY(0).normalized()) < 0) continue;
+        if (away < nearestDistance) {
+            nearestDistance = away;
+            // As a ray's hit names it.
+            nearest = collider->body() ? collider->body()->transform() : collider->transform();
+        }
+    }
+    return nearest;
+}
+
+ScanTargetVehicle::Sighting ScanTargetVehicle::judge(Ref<Transform> seen) const {
+    if (!seen) return {};
+
     const Ref<CombatUnit> unit = seen->getComponentInParent<CombatUnit>();
-    if (!unit || !combatUnitMy || unit->IsEnemy(combatUnitMy)) return nullptr;
-
+    if (!unit || !combatUnitMy || unit->IsEnemy(combatUnitMy)) return {};
+    const Ref<VehicleInput> vehicle = seen->getComponentInParent<VehicleInput>();
     const Ref<PlayerSystem> playerSystem = WorldSystem::currentPlayerSystem();
-    if (!playerSystem || !playerSystem->PlayerData().IsFindID(WorldSystem::GetIDPrefabInScene(seen->object())))
-        return nullptr;
-    return seen->getComponentInParent<VehicleInput>();
+    if (!vehicle || !playerSystem) return {};
+    return {vehicle, playerSystem->PlayerData().IsFindID(WorldSystem::GetIDPrefabInScene(seen->object()))};
 }
 
 void ScanTargetVehicle::OnInVehicle() {
     if (!vehicleInputReader || inVehicle) return;
 
     objButtonInVehicle->setActive(false);
+    if (undiscoveredHint) undiscoveredHint->setActive(false);
     objUIPlayer->setActive(false);
     objPlayer->setActive(false);
     objPlayer->transform().setParent(vehicleInputReader->transform());

@@ -15,17 +15,21 @@ namespace Brackwater {
 
 class BrackwaterCamera;
 
-/// Offers the vehicle under the crosshair, if the player has discovered its kind, and gets the player in and out.
-/// It belongs to the on-foot HUD, so that it rests while the player drives or builds.
+/// Offers the vehicle under the crosshair, or else the nearest one that the player faces within reach, if the player
+/// has discovered its kind, and gets the player in and out. One of a kind not yet discovered gets a hint instead. It
+/// belongs to the on-foot HUD, so that it rests while the player drives or builds.
 class ScanTargetVehicle : public engine::Component {
 public:
     float detectionDistance = 5;  ///< Metres from the camera, not from the player.
+    /// Metres from the player to a vehicle's body within which one that the player faces is offered unaimed at.
+    float reachDistance = 2.5f;
     float waitTimeScanTarget = 0.5f;  ///< Real seconds between scans.
     LayerMask layerMask = LayerMask::all;  ///< Triggers count too, so that one can make a low car easier to aim at.
     Ref<CombatUnit> combatUnitMy;  ///< The player's.
     Ref<engine::VehicleInputSetter> setter;  ///< The one that `UIVehicleControl` writes.
     Ref<engine::Camera> mainCamera;
     Ref<SceneObject> objButtonInVehicle;
+    Ref<SceneObject> undiscoveredHint;  ///< Shown for a vehicle of a kind that the player has yet to discover.
     Ref<SceneObject> objVehicleSystem;  ///< The vehicle controls and the vehicle camera.
     Ref<UIManagerSystem> uiManagerSystem;
     Ref<SceneObject> objPlayer;
@@ -53,8 +57,17 @@ protected:
     void onDisable() override;
 
 private:
+    /// A friendly vehicle that the scan found.
+    struct Sighting {
+        Ref<engine::VehicleInput> vehicle;
+        bool discovered = false;
+    };
+
     Routine scan();
-    Ref<engine::VehicleInput> vehicleInSight() const;
+    Sighting vehicleInSight() const;
+    Ref<Transform> seenBeyondPlayer() const;
+    Ref<Transform> nearestFacedVehicle() const;
+    Sighting judge(Ref<Transform> seen) const;
     void SetInVehicle(bool inside);
     void aimVehicleCamera(Ref<Transform> target) const;
     void onVehicleDied(Ref<ObjectHealth> health);

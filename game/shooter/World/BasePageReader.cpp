@@ -2,6 +2,7 @@
 
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Button.h"
+#include "engine/Ui/KeyBinding.h"
 #include "game/shooter/World/InfoReader.h"
 
 using namespace engine;
@@ -26,11 +27,20 @@ void BasePageReader::begin() {
 
 void BasePageReader::ShowPage() {
     pageObj->setActive(true);
+    setKeyTaken(true);
 }
 
 void BasePageReader::closeSoon() {
-    // A second press while the page is closing must not turn two pages.
-    if (!isCallPending("HidePage")) callLater("HidePage", timeWaitClose);
+    // A second click while the page is closing must not turn two pages.
+    if (isCallPending("HidePage")) return;
+
+    // A key pressed while the page closes is meant for the next one, and waits for its button.
+    setKeyTaken(false);
+    callLater("HidePage", timeWaitClose);
+}
+
+void BasePageReader::setKeyTaken(bool taken) {
+    if (const Ref<KeyBinding> key = buttonNextPage->object().getComponent<KeyBinding>()) key->setEnabled(taken);
 }
 
 void BasePageReader::HidePage() {

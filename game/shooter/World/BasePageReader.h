@@ -29,6 +29,8 @@ private:
     void ShowPage();
     void closeSoon();
     void HidePage();
+    /// Whether the key of the button turns this page.
+    void setKeyTaken(bool taken);
 
     Ref<Brackwater::InfoReader> infoReader;
 };

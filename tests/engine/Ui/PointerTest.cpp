@@ -187,6 +187,19 @@ TEST_F(PointerTest, AKeyPressesItsButtonOnlyWhileAFingerCould) {
     EXPECT_EQ(nextFrame(), "") << "a button that was held already does not count";
 }
 
+TEST_F(PointerTest, ACoverHidesAButtonThatPartlyLiesOffThePicture) {
+    show(R"(
+  Slot: {Widget: {anchor: Bottom, offset: [0, -60], size: 100}, Picture: , KeyPress: {key: Digit1}}
+  Cover: {Picture: })");
+    watch("Slot");
+    EXPECT_FALSE(get<KeyPress>("Slot").isReachable());
+    InputFeed::tap(Key::Digit1);
+    EXPECT_EQ(nextFrame() + nextFrame(), "");
+
+    get<Transform>("Cover").object().setActive(false);
+    EXPECT_TRUE(get<KeyPress>("Slot").isReachable()) << "by the part that shows";
+}
+
 TEST_F(PointerTest, APressThatNoWidgetCouldTakeWaitsAMomentForOne) {
     show(R"(
   Jump: {Widget: {size: 100}, Picture: , KeyPress: {key: Space}}
@@ -209,6 +222,36 @@ TEST_F(PointerTest, APressThatNoWidgetCouldTakeWaitsAMomentForOne) {
     EXPECT_EQ(pressWhile("Dialog", 1.1s), "") << "longer than the patience";
 }
 
+TEST_F(PointerTest, EachPressThatWaitedWorksOneButtonAndAHeldOneTakesNoOther) {
+    show(R"(
+  Turn: {active: false, Widget: {size: 100}, Picture: , KeyPress: {key: Return}, Button: {onClick: [{Turn.setActive: false}]}})");
+    countClicks("Turn");
+    SceneObject& turn = get<Transform>("Turn").object();
+    InputFeed::tap(Key::Return);
+    run(0.1s);
+    InputFeed::tap(Key::Return);
+    run(0.1s);
+
+    for (int page = 1; page <= 3; ++page) {
+        turn.setActive(true);
+        run(0.2s);
+        EXPECT_EQ(clicks, std::min(page, 2)) << "page " << page;
+    }
+    EXPECT_TRUE(turn.active()) << "two presses turn two pages, not three";
+
+    // A press in each of two frames: the second ends the click of the first, which turns the page, and waits for the
+    // next page.
+    InputFeed::tap(Key::Return);
+    runFrames();
+    InputFeed::tap(Key::Return);
+    run(0.1s);
+    EXPECT_EQ(clicks, 3);
+    EXPECT_FALSE(turn.active());
+    turn.setActive(true);
+    run(0.2s);
+    EXPECT_EQ(clicks, 4);
+}
+
 TEST_F(PointerTest, AKeyThatClosedAMenuDoesNotAlsoWorkWhatLayBelowIt) {
     show(R"(
   Pause: {Widget: {size: 100}, Picture: , KeyPress: {key: Escape, tap: true}, Button: }
@@ -224,6 +267,52 @@ TEST_F(PointerTest, AKeyThatClosedAMenuDoesNotAlsoWorkWhatLayBelowIt) {
     EXPECT_FALSE(get<Transform>("Menu").object().active());
     EXPECT_TRUE(heard.starts_with("Resume:down Resume:up ")) << heard;
     EXPECT_EQ(heard.find("Pause:"), std::string::npos) << heard;
+}
+
+TEST_F(PointerTest, AClickAsAMenuClosesFiresOnceTheCursorIsLockedUnlessItWorkedTheMenu) {
+    show(R"(
+  Look: {Widget: {anchor: FillTop, size: [0, 500]}, Picture: , MouseLook: , CursorLock: }
+  Fire: {Widget: {anchor: BottomRight, size: 100}, Picture: , KeyPress: {key: MouseLeft}}
+  Menu:
+    FreeCursor:
+    children:
+      Resume: {Widget: {anchor: BottomLeft, size: 100}, Picture: , KeyPress: {key: Escape, tap: true}, Button: {onClick: [{Menu.setActive: false}]}})");
+    watch("Fire");
+    countClicks("Resume");
+    const auto closeMenu = [&](Vec2 mouseAt, bool byClick, std::chrono::duration<double> clickAfter) {
+        get<Transform>("Menu").object().setActive(true);
+        run(0.2s);
+        InputFeed::moveMouseTo(mouseAt);
+        runFrames();
+        heard.clear();
+        if (!byClick) InputFeed::tap(Key::Escape);
+        if (clickAfter > 0s) run(clickAfter);
+        InputFeed::tap(Key::MouseLeft);
+        run(0.3s);
+        return std::exchange(heard, {});
+    };
+
+    // The Escape and the click in one frame: the cursor is still free when the click comes, over nothing.
+    EXPECT_EQ(closeMenu({640, 600}, false, 0s), "Fire:down Fire:up Fire:click ");
+    EXPECT_EQ(closeMenu({640, 600}, false, 0.05s), "Fire:down Fire:up Fire:click ");
+    clicks = 0;
+    EXPECT_EQ(closeMenu({50, 50}, true, 0s), "") << "the click on Resume closed the menu, and fires nothing";
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(get<Transform>("Menu").object().active());
+
+    // Held down on Resume while the key closes the menu, the button is gone before the click: the press fires.
+    get<Transform>("Menu").object().setActive(true);
+    run(0.2s);
+    InputFeed::moveMouseTo({50, 50});
+    InputFeed::press(Key::MouseLeft);
+    runFrames();
+    heard.clear();
+    InputFeed::tap(Key::Escape);
+    run(0.2s);
+    EXPECT_EQ(std::exchange(heard, {}), "Fire:down ");
+    InputFeed::release(Key::MouseLeft);
+    EXPECT_EQ(nextFrame(), "Fire:up Fire:click ");
+    EXPECT_EQ(clicks, 2) << "the key's click";
 }
 
 TEST_F(PointerTest, FourKeysDragAStick) {

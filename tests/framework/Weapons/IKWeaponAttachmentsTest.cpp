@@ -127,6 +127,49 @@ TEST_F(IKWeaponAttachmentsTest, HandTargetsKeepTheirRotationInFirstPersonAndAreS
     EXPECT_LT(angle(thirdHand.localRotation(), Quat::identity), 0.01f);
 }
 
+TEST_F(IKWeaponAttachmentsTest, ClosingTheEditorMidwayStopsBothMotionsAndPutsTheHandsBack) {
+    useFirstPersonEditing();
+    drawInFirstPerson();
+    rifle->enableOrDisableEditAttachment(true);
+    runFrames(3);
+    ASSERT_TRUE(rifle->isWeaponMoving());
+    rifle->stopEditAttachment();
+    EXPECT_FALSE(rifle->isWeaponMoving());
+    EXPECT_FALSE(rifle->editingAttachments);
+    EXPECT_TRUE(isNear(first.leftHandMesh->transform().localPosition(), Vec3::zero));
+    EXPECT_TRUE(isNear(third.leftHandMesh->transform().localPosition(), Vec3::zero));
+    const Vec3 stoppedAt = weaponTransform().localPosition();
+    run(0.2s);
+    EXPECT_TRUE(isNear(weaponTransform().localPosition(), stoppedAt)) << "The editing motion is over.";
+    EXPECT_TRUE(isNear(first.leftHandMesh->transform().localPosition(), Vec3::zero)) << "So is the hand move.";
+}
+
+TEST_F(IKWeaponAttachmentsTest, TheArmsShowForOneWeaponAndOnlyTheMatchingHandForAPair) {
+    SceneObject& arms = SceneObject::create("Arms", Ref(hero->transform()));
+    SceneObject& rightHandMesh = SceneObject::create("Right Hand Mesh", Ref(hero->transform()));
+    SceneObject& leftHandMesh = SceneObject::create("Left Hand Mesh", Ref(hero->transform()));
+    rifle->firstPersonArms = Ref(arms);
+    first.rightHandDualWeaopnInfo.firstPersonHandMesh = Ref(rightHandMesh);
+    first.leftHandDualWeaponInfo.firstPersonHandMesh = Ref(leftHandMesh);
+
+    rifle->enableOrDisableFirstPersonArms(true);
+    EXPECT_TRUE(arms.active());
+    EXPECT_FALSE(rightHandMesh.active());
+    EXPECT_FALSE(leftHandMesh.active());
+    rifle->enableOrDisableFirstPersonArms(false);
+    EXPECT_FALSE(arms.active());
+
+    rifle->usingDualWeapon = true;
+    rifle->usingRightHandDualWeapon = true;
+    arms.setActive(true);
+    rifle->enableOrDisableFirstPersonArms(true);
+    EXPECT_FALSE(arms.active()) << "A pair hides the full arms.";
+    EXPECT_TRUE(rightHandMesh.active());
+    EXPECT_FALSE(leftHandMesh.active());
+    rifle->enableOrDisableFirstPersonArms(false);
+    EXPECT_FALSE(rightHandMesh.active());
+}
+
 TEST_F(IKWeaponAttachmentsTest, NewHandsAndMountPointsReachEveryRecordOfTheirSide) {
     auto dualHand = [&](engine::IkGoal limb) {
         auto entry = engine::makeShared<IKWeaponsPosition>();

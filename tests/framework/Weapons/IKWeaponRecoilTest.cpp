@@ -67,6 +67,30 @@ TEST_F(IKWeaponRecoilTest, InThirdPersonOnlyWalkingForwardAndBackSwaysTheMesh) {
     EXPECT_TRUE(isNear(mesh().localPosition(), before));
 }
 
+TEST_F(IKWeaponRecoilTest, AfterSecondsWithoutInputTheWeaponBreathes) {
+    IKWeaponSystem::weaponSwayInfo& walk = rifle->thirdPersonSwayInfo;
+    walk.useSway = walk.usePositionSway = true;
+    rifle->useWeaponIdle = true;
+    rifle->timeToActiveWeaponIdle = 0.5f;
+    rifle->idlePositionAmount = {0, 0.01f, 0};
+    rifle->idleSpeed = {0, 3, 0};
+    drawAtOnce();
+    rifle->setCurrentSwayInfo(true);
+
+    sway(0, 0, 0.5f, 0, true);
+    EXPECT_TRUE(rifle->playerMoving);
+    sway(0, 0, 0, 0, true);
+    EXPECT_FALSE(rifle->playerMoving);
+    EXPECT_FALSE(rifle->idleActive);
+    run(0.55s);
+    sway(0, 0, 0, 0, true);
+    EXPECT_TRUE(rifle->idleActive);
+    EXPECT_NEAR(rifle->currentSwayPosition.y, 0.01f * std::sin(3 * Time::now()), 1e-5f);
+    rifle->setWeaponMovingState(true);
+    sway(0, 0, 0, 0, true);
+    EXPECT_FALSE(rifle->idleActive) << "Not during a pose change.";
+}
+
 TEST_F(IKWeaponRecoilTest, AShotKicksTheWeaponBackUpwardAndItReturnsToItsAimPose) {
     third.aimRecoilPosition = pose("Aim Recoil", {0.2f, 1.45f, 0.4f});
     third.useExtraRandomRecoil = true;

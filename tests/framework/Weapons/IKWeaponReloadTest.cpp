@@ -94,6 +94,28 @@ TEST_F(IKWeaponReloadTest, ARoundByRoundReloadLoadsNoMoreThanTheReserveAndTakesI
     EXPECT_EQ(settings.clipSize, 6);
 }
 
+TEST_F(IKWeaponReloadTest, TheSwayPicksTheGaitAndTheMagazineGoesToTheHandThatDoesNotDraw) {
+    rifle->firstPersonSwayInfo.useSway = true;
+    useAnimator();
+    rifle->setCurrentSwayInfo(true);
+    rifle->useWeaponIdle = true;
+    rifle->setWeaponSway(0, 0, 1, 0, false, false, true, false, false, false, true);
+    runFrames();
+    EXPECT_TRUE(playing("Walk"));
+    rifle->setWeaponSway(0, 0, 1, 0, true, false, true, false, false, false, true);
+    runFrames();
+    EXPECT_TRUE(playing("Run"));
+    rifle->setWeaponSway(0, 0, 0, 0, false, false, true, false, false, false, true);
+    runFrames();
+    EXPECT_TRUE(playing("Idle"));
+
+    const Ref<Transform> magazine = marker("Magazine", {1, 1, 1});
+    const Ref<Transform> inHand = marker("Magazine In Hand", {0.05f, 0, 0.1f});
+    rifle->placeMagazineInPlayerHand(magazine, inHand);
+    EXPECT_EQ(magazine->parent(), rifle->leftHandMountPoint);
+    EXPECT_TRUE(isNear(magazine->localPosition(), {0.05f, 0, 0.1f}));
+}
+
 TEST_F(IKWeaponReloadTest, TheLastRoundPlaysItsShotForHalfTheTimeThenTheEmptyIdle) {
     useAnimator();
     animator->checkIfNoAmmoRemain = true;

@@ -61,20 +61,26 @@ TEST_F(ThirdPersonCameraTest, ZoomsToTheScopeAndComesBackBesideAWall) {
     EXPECT_TRUE(isNear(place(), usual));
 }
 
-TEST_F(ThirdPersonCameraTest, KicksForEveryShotButShakesOnlyOnceAtATime) {
+TEST_F(ThirdPersonCameraTest, KicksForEveryShotAndSettlesBackButShakesOnlyOnceAtATime) {
     weapon().MinDeviationAlongY = weapon().MaxDeviationAlongY = 2;
+    weapon().DeviationAlongX = 0;
     weapon().CameraShakeForce = 3;
     weapon().ShootFrequency = 1;
     const float before = pitch();
     const auto roll = [] { return std::abs(deltaAngle(0, rig().cameraTransform->localEulerAngles().z)); };
 
     Events::PlayerFire.Call();
-    run(0.5s);
-    EXPECT_NEAR(roll(), 3, 0.05f);
+    run(0.05s);
+    const float oneKick = before - pitch();
     Events::PlayerFire.Call();
+    run(0.05s);
+    EXPECT_GT(before - pitch(), oneKick + 0.5f) << "the second shot kicks again";
+    run(0.4s);
+    EXPECT_NEAR(roll(), 3, 0.05f);
     run(0.55s);
     EXPECT_NEAR(roll(), 0, 0.01f);
-    EXPECT_NEAR(pitch(), before - 4, 0.05f);
+    run(1s);
+    EXPECT_NEAR(pitch(), before, 0.05f) << "back on the aim";
 }
 
 TEST_F(ThirdPersonCameraTest, DrawsBackForAVehicleAndRestoresThePivot) {
