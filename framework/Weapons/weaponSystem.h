@@ -12,6 +12,9 @@ public:
     // Built with the attachment-mounted weapon.
     /// Takes the parts of the weapon it is mounted on and the manager of the character that carries it.
     void getWeaponComponents(Ref<playerWeaponsManager> manager);
+
+    // Declared ahead by a caller; its owner builds it.
+    void setUsingWeaponState(bool state);
 };
 
 }  // namespace Velmora

@@ -6,6 +6,10 @@ namespace Velmora {
 
 using namespace engine;
 
+void weaponSystem::setUsingWeaponState(bool) {
+    notBuilt();
+}
+
 void weaponSystem::getWeaponComponents(Ref<playerWeaponsManager>) {
     notBuilt();
 }
