@@ -392,7 +392,7 @@ public:
     bool ignoreUseDrawKeepWeaponAnimation = false;  ///< Draw with the hands even where the weapon has an animation.
     bool ignoreCheckSurfaceCollisionThirdPerson = false;
     bool ignoreCheckSurfaceCollisionFirstPerson = false;
-    Ref<objectTransformData> mainObjectTransformData;  ///< Pose copy buffer of the weapon editing tools.
+    Shared<objectTransformData> mainObjectTransformData;  ///< Pose copy buffer of the weapon editing tools.
     bool pauseCurrentWeaponSwayMovementInputActive = false;
     bool pauseRecoilOnWeaponActive = false;
     bool pauseWeaponReloadActive = false;
@@ -886,7 +886,12 @@ public:
     bool isCheckDurabilityOnObjectEnabled();
     /// Raises the empty-durability event, when durability is in use and the event is.
     void checkEventOnEmptyDurability();
+    /// Every object of the part's tree on the first-person weapons layer, or on the default layer in third person.
     void setWeaponPartLayerFromCameraView(Ref<SceneObject> weaponPart, bool isFirstPerson);
+    /// The same, for the camera's current view.
+    void setWeaponPartLayer(Ref<SceneObject> weaponPart);
+    /// An aim start or end of a weapon that allows the sniper sight in this view.
+    void checkSniperSightUsedOnWeapon(bool state);
     void changeCameraStateInPauseManager(bool state);
     Ref<Transform> getTemporalParentForWeapons();
 
@@ -946,7 +951,7 @@ public:
     Ref<IKSystem> getIKSystem() const { return IKManager; }
     List<Ref<IKWeaponSystem>>& getPlayerWeaponList() { return weaponsList; }
     Ref<playerWeaponSystem> getCurrentWeaponSystem() const { return currentWeaponSystem; }
-    Ref<objectTransformData> getMainObjectTransformData() const { return mainObjectTransformData; }
+    Shared<objectTransformData> getMainObjectTransformData() const { return mainObjectTransformData; }
     Ref<playerScreenObjectivesSystem> getPlayerScreenObjectivesManager() const { return playerScreenObjectivesManager; }
     Ref<SceneObject> getPlayerGameObject();
     void checkTypeViewBeforeStart() { checkTypeView(); }
@@ -1026,7 +1031,6 @@ public:
     void externalForce(Vec3 force);
     void checkShakeUpperBodyRotationCoroutine(float extraAngleValue, float speedValue);
     void checkDualWeaponShakeUpperBodyRotationCoroutine(float extraAngleValue, float speedValue, bool isRightWeapon);
-    void setWeaponPartLayer(Ref<SceneObject> weaponPart);
 
 protected:
     void onCreate() override;
@@ -1114,7 +1118,6 @@ private:
 public:
     // Built with the weapon manager's hooks and weapon-list tools.
     void setShotCameraNoise(Vec2 noiseAmount);
-    void checkSniperSightUsedOnWeapon(bool state);
 };
 
 }  // namespace Velmora

@@ -164,6 +164,7 @@ public:
     bool usingScreenSpaceCamera = false;
     bool touchPlatform = false;
     RoutineHandle editorStepCoroutine;
+    RoutineHandle editorInputCoroutine;
     RoutineHandle cameraMovementCoroutine;
 
     /// Either editing without attachments is allowed or an attachment is active.
@@ -193,6 +194,9 @@ private:
     void createAttachmentMenu();
     void refreshAttachmentMenu();
     Routine editorStep();
+    /// The number keys and the hover panel, once a frame: a key press lasts one frame, which may hold no physics step
+    /// or several.
+    Routine editorInput();
     void updateEditorStep();
     void checkNumberKeys();
     void checkHoverInfo();

@@ -76,6 +76,7 @@ void weaponAttachmentSystem::openOrCloseWeaponAttachmentEditor(bool state) {
     editingAttachments = state;
     if (state) lastTimeAttachmentsActive = Time::now();
     editorStepCoroutine.stop();
+    editorInputCoroutine.stop();
     setShown(attachmentHoverInfoPanelGameObject, false);
     currentHoverAttachmentInfo = -1;
     currentHoverAttachmentPlace = -1;
@@ -125,12 +126,18 @@ void weaponAttachmentSystem::openOrCloseWeaponAttachmentEditor(bool state) {
     }
     if (weaponSystem) weaponSystem->enableHUD(!state);
 
-    if (state) restart(editorStepCoroutine, editorStep());
+    if (state) {
+        restart(editorStepCoroutine, editorStep());
+        restart(editorInputCoroutine, editorInput());
+    } else {
+        editorInputCoroutine.stop();
+    }
 }
 
 void weaponAttachmentSystem::cancelWeaponAttachmentEditor() {
     if (!editingAttachments) return;
     editorStepCoroutine.stop();
+    editorInputCoroutine.stop();
     editingAttachments = false;
     IKWeaponManager->stopEditAttachment();
     weaponsManager->cancelWeaponAttachmentEditor(disableHUDWhenEditingAttachments);
@@ -251,9 +258,16 @@ void weaponAttachmentSystem::updateEditorStep() {
             chechAttachmentPlaces = false;
         }
     }
+}
 
-    if (canChangeAttachmentWithNumberKeys) checkNumberKeys();
-    if (showCurrentAttachmentHoverInfo) checkHoverInfo();
+Routine weaponAttachmentSystem::editorInput() {
+    while (editingAttachments) {
+        if (weaponsManagerFound) {
+            if (canChangeAttachmentWithNumberKeys) checkNumberKeys();
+            if (showCurrentAttachmentHoverInfo) checkHoverInfo();
+        }
+        co_await nextFrame();
+    }
 }
 
 void weaponAttachmentSystem::checkNumberKeys() {
@@ -386,8 +400,7 @@ void weaponAttachmentSystem::placePanels() {
                 const Vec3 toPoint = icon.attachmentPointTransform->transform().position() - line.position();
                 const float angleAbout = signedAngleAbout(-line.up(), toPoint, Vec3::forward);
                 line.setLocalRotation(Quat::angleAxis(angleAbout, Vec3::forward));
-                const float length =
-                    distance(icon.attachmentPointTransform->transform().localPosition(), line.localPosition());
+                const float length = toPoint.length();
                 const Vec3 lineScale = line.localScale();
                 line.setLocalScale({lineScale.x, length * UILinesScaleMultiplier, lineScale.z});
             }
