@@ -141,8 +141,8 @@ children:
 )",
                             vec(weapon.leftGrip), vec(weapon.leftGripRotation), vec(weapon.leftHand),
                             vec(weapon.leftHandRotation));
-    text += fmt::format("      Magazine: {{position: {}}}\n      Shell Port: {{position: {}, rotation: [0, 90, 0]}}\n",
-                        vec(weapon.magazine), vec(weapon.shellPort));
+    text += fmt::format("      Magazine: {{position: {}}}\n      Shell Port: {{position: {}}}\n", vec(weapon.magazine),
+                        vec(weapon.shellPort));
     return text;
 }
 
