@@ -33,16 +33,25 @@ std::string poses(const std::string& group, Vec3 keep, Vec3 keepRotation, Vec3 w
 
 /// The record of one view: its poses and the hands that hold the weapon, the right one drawing it.
 std::string viewRecord(const std::string& field, const std::string& group, bool oneHanded) {
-    std::string hands =
-        "{Name: Right Hand, limb: RightHand, position: ./Body/Right Grip/Right Hand, usedToDrawWeapon: true}";
-    if (!oneHanded) hands += ", {Name: Left Hand, limb: LeftHand, position: ./Body/Left Grip/Left Hand}";
+    std::string hands = R"(
+      - {Name: Right Hand, limb: RightHand, usedToDrawWeapon: true, handTransform: $rightHand,
+         position: ./Body/Right Grip/Right Hand, waypointFollower: ./Hands/Right Follower,
+         transformFollowByHand: ./Hands/Right Follower,
+         elbowInfo: {elbow: RightElbow, elbowIKWeight: 1, position: ./Hands/Right Elbow Home/Right Elbow,
+                     elbowOriginalPosition: ./Hands/Right Elbow Home}})";
+    if (!oneHanded)
+        hands += R"(
+      - {Name: Left Hand, limb: LeftHand, handTransform: $leftHand, position: ./Body/Left Grip/Left Hand,
+         waypointFollower: ./Hands/Left Follower, transformFollowByHand: ./Hands/Left Follower,
+         elbowInfo: {elbow: LeftElbow, elbowIKWeight: 1, position: ./Hands/Left Elbow Home/Left Elbow,
+                     elbowOriginalPosition: ./Hands/Left Elbow Home}})";
     return fmt::format(R"(  {0}:
     keepPosition: ./{1}/Keep
     walkPosition: ./{1}/Walk
     walkRecoilPosition: ./{1}/Walk Recoil
     aimPosition: ./{1}/Aim
     aimRecoilPosition: ./{1}/Aim Recoil
-    handsInfo: [{2}]
+    handsInfo:{2}
 )",
                        field, group, hands);
 }
@@ -61,14 +70,21 @@ std::string write(const weaponBlueprint& weapon) {
     const bool dropsMagazine = !weapon.magazineModel.empty();
     std::string text = fmt::format(
         R"(# Written by the weapon builder from framework/weapons/blueprints.yaml: change the blueprint, not this file.
+# The character that carries it hands it itself, its eye, camera rig, hand bones and the grips below them.
+params: {{key: {2}, character: null, camera: null, rig: null, rightHand: null, leftHand: null, rightGrip: null,
+         leftGrip: null}}
 active: false
 IKWeaponSystem:
   weaponName: {0}
   weaponGameObject: ./Body
   weaponSystemManager: ./Body
+  weaponsManager: $character
+  player: $character
+  rightHandMountPoint: $rightGrip
+  leftHandMountPoint: $leftGrip
   usingWeaponAsOneHandWield: {1}
 )",
-        weapon.Name, flag(weapon.oneHanded));
+        weapon.Name, flag(weapon.oneHanded), weapon.numberKey);
     text += viewRecord("thirdPersonWeaponInfo", "Third Person", weapon.oneHanded);
     text += viewRecord("firstPersonWeaponInfo", "First Person", weapon.oneHanded);
     text += fmt::format(R"(weaponBuilder:
@@ -82,18 +98,33 @@ IKWeaponSystem:
 children:
 )",
                         weapon.Name, weapon.oneHanded ? "./Body/Right Grip" : "./Body/Right Grip, ./Body/Left Grip");
+    // The hands follow these on their way to the grips; the elbows point at the hints, in the character's space.
+    text += R"(  Hands:
+    children:
+      Right Follower:
+      Left Follower:
+      Right Elbow Home: {position: [0.5, 0.95, -0.15], children: {Right Elbow: }}
+      Left Elbow Home: {position: [-0.45, 1.0, 0.05], children: {Left Elbow: }}
+)";
     text += poses("Third Person", weapon.holster, weapon.holsterRotation, weapon.walk, weapon.aim, weapon.recoil);
     text += poses("First Person", weapon.firstPersonKeep, weapon.firstPersonKeepRotation, weapon.firstPersonWalk,
                   weapon.firstPersonAim, weapon.recoil);
     text += fmt::format(R"(  Body:
     AudioSource: {{spatialBlend: 1}}
     playerWeaponSystem:
+      playerControllerGameObject: $character
+      playerCameraGameObject: $rig
+      weaponsManager: $character
+      IKWeaponManager: ..
+      playerCollider: $character
+      mainCamera: $camera
+      mainCameraTransform: $camera
       weaponProjectile: {0}
       layer: {{except: [Ignore Raycast, UI]}}
       weaponEffectsSource: .
       weaponSettings:
         Name: {1}
-        numberKey: {2}
+        numberKey: $key
         clipSize: {3}
         ammoPerClip: {3}
         remainAmmo: {4}
