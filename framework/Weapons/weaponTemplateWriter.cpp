@@ -32,14 +32,22 @@ std::string poses(const std::string& group, Vec3 keep, Vec3 keepRotation, Vec3 w
 }
 
 /// The record of one view: its poses and the hands that hold the weapon, the right one drawing it.
-std::string viewRecord(const std::string& field, const std::string& group, bool oneHanded) {
+std::string viewRecord(const std::string& field, const std::string& group, bool oneHanded, float aimSpeed) {
     std::string hands = R"(
       - {Name: Right Hand, limb: RightHand, usedToDrawWeapon: true, handTransform: $rightHand,
          position: ./Body/Right Grip/Right Hand, waypointFollower: ./Hands/Right Follower,
          transformFollowByHand: ./Hands/Right Follower,
          elbowInfo: {elbow: RightElbow, elbowIKWeight: 1, position: ./Hands/Right Elbow Home/Right Elbow,
                      elbowOriginalPosition: ./Hands/Right Elbow Home}})";
-    if (!oneHanded)
+    // A one-handed weapon leaves the left hand free: it is not brought to the weapon, and counts as in place to aim.
+    if (oneHanded)
+        hands += R"(
+      - {Name: Left Hand, limb: LeftHand, handUsedInWeapon: false, handTransform: $leftHand,
+         position: ./Hands/Left Follower, waypointFollower: ./Hands/Left Follower,
+         transformFollowByHand: ./Hands/Left Follower,
+         elbowInfo: {elbow: LeftElbow, position: ./Hands/Left Elbow Home/Left Elbow,
+                     elbowOriginalPosition: ./Hands/Left Elbow Home}})";
+    else
         hands += R"(
       - {Name: Left Hand, limb: LeftHand, handTransform: $leftHand, position: ./Body/Left Grip/Left Hand,
          waypointFollower: ./Hands/Left Follower, transformFollowByHand: ./Hands/Left Follower,
@@ -47,13 +55,15 @@ std::string viewRecord(const std::string& field, const std::string& group, bool 
                      elbowOriginalPosition: ./Hands/Left Elbow Home}})";
     return fmt::format(R"(  {0}:
     keepPosition: ./{1}/Keep
+    keepPath: [./{1}/Walk]
     walkPosition: ./{1}/Walk
     walkRecoilPosition: ./{1}/Walk Recoil
     aimPosition: ./{1}/Aim
     aimRecoilPosition: ./{1}/Aim Recoil
+    aimMovementSpeed: {3:g}
     handsInfo:{2}
 )",
-                       field, group, hands);
+                       field, group, hands, aimSpeed);
 }
 
 }  // namespace
@@ -71,7 +81,7 @@ std::string write(const weaponBlueprint& weapon) {
     std::string text = fmt::format(
         R"(# Written by the weapon builder from framework/weapons/blueprints.yaml: change the blueprint, not this file.
 # The character that carries it hands it itself, its eye, camera rig, hand bones and the grips below them.
-params: {{key: {2}, character: null, camera: null, rig: null, rightHand: null, leftHand: null, rightGrip: null,
+params: {{key: {1}, character: null, camera: null, rig: null, rightHand: null, leftHand: null, rightGrip: null,
          leftGrip: null}}
 active: false
 IKWeaponSystem:
@@ -82,11 +92,10 @@ IKWeaponSystem:
   player: $character
   rightHandMountPoint: $rightGrip
   leftHandMountPoint: $leftGrip
-  usingWeaponAsOneHandWield: {1}
 )",
-        weapon.Name, flag(weapon.oneHanded), weapon.numberKey);
-    text += viewRecord("thirdPersonWeaponInfo", "Third Person", weapon.oneHanded);
-    text += viewRecord("firstPersonWeaponInfo", "First Person", weapon.oneHanded);
+        weapon.Name, weapon.numberKey);
+    text += viewRecord("thirdPersonWeaponInfo", "Third Person", weapon.oneHanded, weapon.aimSpeed);
+    text += viewRecord("firstPersonWeaponInfo", "First Person", weapon.oneHanded, weapon.aimSpeed);
     text += fmt::format(R"(weaponBuilder:
   weaponName: {0}
   mainIKWeaponSystem: .
@@ -130,6 +139,7 @@ children:
         remainAmmo: {4}
         fireRate: {5:g}
         automatic: {6}
+        useRayCastShoot: {15}
         projectilesPerShoot: {7}
         useProjectileSpread: {8}
         thirdPersonSpreadAmountAiming: {9:g}
@@ -144,6 +154,7 @@ children:
         noiseRadius: {13:g}
         useNoiseDetection: true
         weaponMesh: ./Model
+        weaponParent: ..
         projectilePosition: [./Muzzle]
         shellPosition: [./Shell Port]
         dropClipWhenReload: {14}
@@ -152,7 +163,7 @@ children:
                         weapon.projectile, weapon.Name, weapon.numberKey, weapon.clipSize, weapon.remainAmmo,
                         weapon.fireRate, flag(weapon.automatic), weapon.projectilesPerShoot, flag(weapon.spread > 0),
                         weapon.spread, weapon.damage, weapon.projectileSpeed, weapon.reloadTime, weapon.noiseRadius,
-                        flag(dropsMagazine));
+                        flag(dropsMagazine), flag(weapon.rayCastShot));
     if (dropsMagazine) text += fmt::format("        clipModel: {}\n", weapon.magazineModel);
     text += fmt::format(R"(    children:
       Model: {0}

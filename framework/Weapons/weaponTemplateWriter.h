@@ -43,12 +43,14 @@ struct weaponBlueprint {
     Vec3 firstPersonWalk = {0.2f, -0.2f, 0.4f};
     Vec3 firstPersonAim = {0, -0.12f, 0.3f};
     float recoil = 0.05f;  ///< How far the recoil poses sit behind the walk and aim poses.
+    float aimSpeed = 8;  ///< Inverse seconds of the move to and from the aim pose.
 
     // Firing
     int clipSize = 30;
     int remainAmmo = 90;
     float fireRate = 0.1f;
     bool automatic = false;
+    bool rayCastShot = false;  ///< Each shot is resolved along a ray at once; else its projectile flies.
     int projectilesPerShoot = 1;
     float spread = 0;  ///< Degrees; 0 fires straight.
     float damage = 10;
