@@ -7,7 +7,10 @@ namespace Velmora {
 using namespace engine;
 
 void saveGameSystem::checkComponentsToInitialize() {
-    notBuilt();
+    for (const saveInfo& entry : saveInfoList) {
+        if (entry.showDebugInfo && !ignoreShowDebugInfoOnLoad) Log::info("initializing values on {}", entry.Name);
+        if (entry.mainSaveGameInfo) entry.mainSaveGameInfo->initializeValuesOnComponent();
+    }
 }
 
 void saveGameSystem::checkGameInfoToLoad(int, const std::string&, const std::string&) {

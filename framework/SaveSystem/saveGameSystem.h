@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Framework.h"
+#include "framework/SaveSystem/saveGameInfo.h"
 
 namespace Velmora {
 
@@ -31,6 +32,21 @@ public:
         bool useRaycastToPlacePlayer = false;
         bool savingGameToChangeScene = false;
     };
+
+    /// One saver of the list.
+    struct saveInfo {
+        std::string Name;  ///< The saver's name for editor saves and custom lists.
+        bool saveInfoEnabled = true;
+        bool loadInfoEnabled = true;
+        std::string saveFileName;  ///< The first part of the saver's file name.
+        bool showDebugInfo = false;
+        Ref<saveGameInfo> mainSaveGameInfo;
+    };
+
+    List<saveInfo> saveInfoList;  ///< The savers, in run order.
+    bool showDebugInfo = false;
+    bool ignoreShowDebugInfoOnSave = false;
+    bool ignoreShowDebugInfoOnLoad = false;
 
     /// Every saver initialises its default values.
     void checkComponentsToInitialize();

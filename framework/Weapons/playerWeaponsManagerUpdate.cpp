@@ -49,8 +49,10 @@ void playerWeaponsManager::onUpdate() {
 // True when a number key started a change or a selection, which ends this frame's update.
 bool playerWeaponsManager::updateWeaponsMode() {
     playerCurrentlyBusy = playerIsBusy();
-    if (playerCurrentlyBusy || !anyWeaponAvailable) return false;
+    if (playerCurrentlyBusy) return false;
+    // The view is followed also while no weapon is owned, so that the first one picked up is drawn for the view.
     checkTypeView();
+    if (!anyWeaponAvailable) return false;
 
     const bool currentFlagSet = usingDualWeapon ? (currentRightIKWeapon && currentRightIKWeapon->currentWeapon) ||
                                                       (currentLeftIkWeapon && currentLeftIkWeapon->currentWeapon)

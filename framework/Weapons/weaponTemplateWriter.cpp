@@ -32,18 +32,38 @@ std::string poses(const std::string& group, Vec3 keep, Vec3 keepRotation, Vec3 w
 }
 
 /// The record of one view: its poses and the hands that hold the weapon, the right one drawing it.
-std::string viewRecord(const std::string& field, const std::string& group, bool oneHanded) {
-    std::string hands = "{Name: Right Hand, limb: RightHand, position: ./Body/Right Grip, usedToDrawWeapon: true}";
-    if (!oneHanded) hands += ", {Name: Left Hand, limb: LeftHand, position: ./Body/Left Grip}";
+std::string viewRecord(const std::string& field, const std::string& group, bool oneHanded, float aimSpeed) {
+    std::string hands = R"(
+      - {Name: Right Hand, limb: RightHand, usedToDrawWeapon: true, handTransform: $rightHand,
+         position: ./Body/Right Grip/Right Hand, waypointFollower: ./Hands/Right Follower,
+         transformFollowByHand: ./Hands/Right Follower,
+         elbowInfo: {elbow: RightElbow, elbowIKWeight: 1, position: ./Hands/Right Elbow Home/Right Elbow,
+                     elbowOriginalPosition: ./Hands/Right Elbow Home}})";
+    // A one-handed weapon leaves the left hand free: it is not brought to the weapon, and counts as in place to aim.
+    if (oneHanded)
+        hands += R"(
+      - {Name: Left Hand, limb: LeftHand, handUsedInWeapon: false, handTransform: $leftHand,
+         position: ./Hands/Left Follower, waypointFollower: ./Hands/Left Follower,
+         transformFollowByHand: ./Hands/Left Follower,
+         elbowInfo: {elbow: LeftElbow, position: ./Hands/Left Elbow Home/Left Elbow,
+                     elbowOriginalPosition: ./Hands/Left Elbow Home}})";
+    else
+        hands += R"(
+      - {Name: Left Hand, limb: LeftHand, handTransform: $leftHand, position: ./Body/Left Grip/Left Hand,
+         waypointFollower: ./Hands/Left Follower, transformFollowByHand: ./Hands/Left Follower,
+         elbowInfo: {elbow: LeftElbow, elbowIKWeight: 1, position: ./Hands/Left Elbow Home/Left Elbow,
+                     elbowOriginalPosition: ./Hands/Left Elbow Home}})";
     return fmt::format(R"(  {0}:
     keepPosition: ./{1}/Keep
+    keepPath: [./{1}/Walk]
     walkPosition: ./{1}/Walk
     walkRecoilPosition: ./{1}/Walk Recoil
     aimPosition: ./{1}/Aim
     aimRecoilPosition: ./{1}/Aim Recoil
-    handsInfo: [{2}]
+    aimMovementSpeed: {3:g}
+    handsInfo:{2}
 )",
-                       field, group, hands);
+                       field, group, hands, aimSpeed);
 }
 
 }  // namespace
@@ -60,16 +80,22 @@ std::string write(const weaponBlueprint& weapon) {
     const bool dropsMagazine = !weapon.magazineModel.empty();
     std::string text = fmt::format(
         R"(# Written by the weapon builder from framework/weapons/blueprints.yaml: change the blueprint, not this file.
+# The character that carries it hands it itself, its eye, camera rig, hand bones and the grips below them.
+params: {{key: {1}, character: null, camera: null, rig: null, rightHand: null, leftHand: null, rightGrip: null,
+         leftGrip: null}}
 active: false
 IKWeaponSystem:
   weaponName: {0}
   weaponGameObject: ./Body
   weaponSystemManager: ./Body
-  usingWeaponAsOneHandWield: {1}
+  weaponsManager: $character
+  player: $character
+  rightHandMountPoint: $rightGrip
+  leftHandMountPoint: $leftGrip
 )",
-        weapon.Name, flag(weapon.oneHanded));
-    text += viewRecord("thirdPersonWeaponInfo", "Third Person", weapon.oneHanded);
-    text += viewRecord("firstPersonWeaponInfo", "First Person", weapon.oneHanded);
+        weapon.Name, weapon.numberKey);
+    text += viewRecord("thirdPersonWeaponInfo", "Third Person", weapon.oneHanded, weapon.aimSpeed);
+    text += viewRecord("firstPersonWeaponInfo", "First Person", weapon.oneHanded, weapon.aimSpeed);
     text += fmt::format(R"(weaponBuilder:
   weaponName: {0}
   mainIKWeaponSystem: .
@@ -81,23 +107,39 @@ IKWeaponSystem:
 children:
 )",
                         weapon.Name, weapon.oneHanded ? "./Body/Right Grip" : "./Body/Right Grip, ./Body/Left Grip");
+    // The hands follow these on their way to the grips; the elbows point at the hints, in the character's space.
+    text += R"(  Hands:
+    children:
+      Right Follower:
+      Left Follower:
+      Right Elbow Home: {position: [0.5, 0.95, -0.15], children: {Right Elbow: }}
+      Left Elbow Home: {position: [-0.45, 1.0, 0.05], children: {Left Elbow: }}
+)";
     text += poses("Third Person", weapon.holster, weapon.holsterRotation, weapon.walk, weapon.aim, weapon.recoil);
-    text += poses("First Person", weapon.holster, weapon.holsterRotation, weapon.firstPersonWalk, weapon.firstPersonAim,
-                  weapon.recoil);
+    text += poses("First Person", weapon.firstPersonKeep, weapon.firstPersonKeepRotation, weapon.firstPersonWalk,
+                  weapon.firstPersonAim, weapon.recoil);
     text += fmt::format(R"(  Body:
     AudioSource: {{spatialBlend: 1}}
     playerWeaponSystem:
+      playerControllerGameObject: $character
+      playerCameraGameObject: $rig
+      weaponsManager: $character
+      IKWeaponManager: ..
+      playerCollider: $character
+      mainCamera: $camera
+      mainCameraTransform: $camera
       weaponProjectile: {0}
       layer: {{except: [Ignore Raycast, UI]}}
       weaponEffectsSource: .
       weaponSettings:
         Name: {1}
-        numberKey: {2}
+        numberKey: $key
         clipSize: {3}
         ammoPerClip: {3}
         remainAmmo: {4}
         fireRate: {5:g}
         automatic: {6}
+        useRayCastShoot: {15}
         projectilesPerShoot: {7}
         useProjectileSpread: {8}
         thirdPersonSpreadAmountAiming: {9:g}
@@ -112,6 +154,7 @@ children:
         noiseRadius: {13:g}
         useNoiseDetection: true
         weaponMesh: ./Model
+        weaponParent: ..
         projectilePosition: [./Muzzle]
         shellPosition: [./Shell Port]
         dropClipWhenReload: {14}
@@ -120,19 +163,28 @@ children:
                         weapon.projectile, weapon.Name, weapon.numberKey, weapon.clipSize, weapon.remainAmmo,
                         weapon.fireRate, flag(weapon.automatic), weapon.projectilesPerShoot, flag(weapon.spread > 0),
                         weapon.spread, weapon.damage, weapon.projectileSpeed, weapon.reloadTime, weapon.noiseRadius,
-                        flag(dropsMagazine));
+                        flag(dropsMagazine), flag(weapon.rayCastShot));
     if (dropsMagazine) text += fmt::format("        clipModel: {}\n", weapon.magazineModel);
     text += fmt::format(R"(    children:
       Model: {0}
       Muzzle: {{position: {1}}}
-      Right Grip: {{position: {2}, rotation: {3}}}
+      Right Grip:
+        position: {2}
+        rotation: {3}
+        children: {{Right Hand: {{position: {4}, rotation: {5}}}}}
 )",
-                        weapon.model, vec(weapon.muzzle), vec(weapon.rightGrip), vec(weapon.rightGripRotation));
+                        weapon.model, vec(weapon.muzzle), vec(weapon.rightGrip), vec(weapon.rightGripRotation),
+                        vec(weapon.rightHand), vec(weapon.rightHandRotation));
     if (!weapon.oneHanded)
-        text += fmt::format("      Left Grip: {{position: {}, rotation: {}}}\n", vec(weapon.leftGrip),
-                            vec(weapon.leftGripRotation));
-    text += fmt::format("      Magazine: {{position: {}}}\n      Shell Port: {{position: {}, rotation: [0, 90, 0]}}\n",
-                        vec(weapon.magazine), vec(weapon.shellPort));
+        text += fmt::format(R"(      Left Grip:
+        position: {}
+        rotation: {}
+        children: {{Left Hand: {{position: {}, rotation: {}}}}}
+)",
+                            vec(weapon.leftGrip), vec(weapon.leftGripRotation), vec(weapon.leftHand),
+                            vec(weapon.leftHandRotation));
+    text += fmt::format("      Magazine: {{position: {}}}\n      Shell Port: {{position: {}}}\n", vec(weapon.magazine),
+                        vec(weapon.shellPort));
     return text;
 }
 

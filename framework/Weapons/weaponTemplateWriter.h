@@ -26,20 +26,31 @@ struct weaponBlueprint {
     Vec3 magazine;
     Vec3 shellPort;
 
+    // Held: where each hand's bone goes below its grip, so that the hand closes on it. A grip's forward runs out
+    // through the knuckles and its up toward the thumb; these fit the framework's biped.
+    Vec3 rightHand = {0.01f, 0, -0.07f};
+    Vec3 rightHandRotation = {-90, -90, 0};
+    Vec3 leftHand = {-0.01f, 0, -0.07f};
+    Vec3 leftHandRotation = {-90, 90, 0};
+
     // Carried
     Vec3 holster = {0, 1.3f, -0.2f};  ///< On the back.
     Vec3 holsterRotation = {0, 0, 90};
+    Vec3 firstPersonKeep = {0.2f, -0.55f, 0.2f};  ///< Below the view.
+    Vec3 firstPersonKeepRotation = {45, 0, 0};
     Vec3 walk = {0.2f, 1.1f, 0.35f};
     Vec3 aim = {0.15f, 1.45f, 0.45f};
     Vec3 firstPersonWalk = {0.2f, -0.2f, 0.4f};
     Vec3 firstPersonAim = {0, -0.12f, 0.3f};
     float recoil = 0.05f;  ///< How far the recoil poses sit behind the walk and aim poses.
+    float aimSpeed = 8;  ///< Inverse seconds of the move to and from the aim pose.
 
     // Firing
     int clipSize = 30;
     int remainAmmo = 90;
     float fireRate = 0.1f;
     bool automatic = false;
+    bool rayCastShot = false;  ///< Each shot is resolved along a ray at once; else its projectile flies.
     int projectilesPerShoot = 1;
     float spread = 0;  ///< Degrees; 0 fires straight.
     float damage = 10;

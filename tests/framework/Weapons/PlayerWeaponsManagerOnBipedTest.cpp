@@ -1,3 +1,5 @@
+#include "framework/SaveSystem/saveGameSystem.h"
+#include "framework/SaveSystem/savePlayerWeaponsInfo.h"
 #include "tests/framework/Weapons/RifleOnBiped.h"
 
 namespace Velmora {
@@ -32,6 +34,30 @@ TEST_F(PlayerWeaponsManagerOnBipedTest, AThirdPersonDrawReachesForTheWeaponAndAH
     ASSERT_TRUE(runUntil([&] { return !rifle->carryingWeapon && !rifle->moving; }, 5s));
     EXPECT_EQ(weaponTransform().parent(), holster);
     EXPECT_TRUE(weaponAt(*keep, 0.01f));
+}
+
+// A new game has the character's save system ask each saver for its defaults; the weapons saver has the manager place
+// the weapons parent on the mount of the view and every weapon at its keep pose.
+TEST_F(PlayerWeaponsManagerOnBipedTest, ANewGameHasTheWeaponsSaverPlaceTheWeapons) {
+    weapons.thirdPersonParent = marker("Third Person Mount", {0, 1, 0}, true);
+    weapons.firstPersonParent = marker("First Person Mount", {0, 1.6f, 0}, true);
+    weapons.weaponsTransformInThirdPerson = marker("Third Person Pose", {0.1f, 0.2f, 0.3f});
+    weapons.weaponsTransformInFirstPerson = marker("First Person Pose", {0.3f, -0.2f, 0.4f});
+    weaponTransform().setParent(weapons.temporalParentForWeapons, Keep::WorldPose);
+    weaponTransform().setPosition({5, 5, 5});
+
+    savePlayerWeaponsInfo& saver = hero->addComponent<savePlayerWeaponsInfo>(
+        [&](savePlayerWeaponsInfo& made) { made.mainPlayerWeaponsManager = weapons; });
+    saveGameSystem& saving = hero->addComponent<saveGameSystem>([&](saveGameSystem& made) {
+        made.saveInfoList.add({.Name = "Weapons", .showDebugInfo = true, .mainSaveGameInfo = Ref(saver)});
+    });
+    saving.checkComponentsToInitialize();
+
+    EXPECT_EQ(weapons.weaponsParent->parent(), weapons.thirdPersonParent);
+    EXPECT_TRUE(isNear(weapons.weaponsParent->localPosition(), {0.1f, 0.2f, 0.3f}));
+    EXPECT_EQ(weaponTransform().parent(), holster);
+    EXPECT_TRUE(weaponAt(*keep));
+    EXPECT_EQ(timesLogged("initializing values on Weapons"), 1);
 }
 
 }  // namespace

@@ -427,6 +427,18 @@ TEST_F(PlayerWeaponsManagerTest, AnAICharacterPlacesItsWeaponsAtStartAndAnInvent
         EXPECT_FALSE(weapon(name).weaponEnabled) << name;
 }
 
+// Without any weapon owned the view is still followed, so that the first weapon picked up is drawn for the view that
+// the camera is in.
+TEST_F(PlayerWeaponsManagerTest, ACharacterWithoutWeaponsStillFollowsTheView) {
+    for (const char* name : {"Rifle", "Pistol", "Shotgun"}) weapon(name).weaponEnabled = false;
+    runFrames(2);
+    ASSERT_FALSE(weapons.anyWeaponAvailable);
+    EXPECT_TRUE(weapons.isThirdPersonView);
+    findComponent<playerCamera>()->firstPersonActive = true;
+    runFrames(1);
+    EXPECT_FALSE(weapons.isThirdPersonView);
+}
+
 TEST_F(PlayerWeaponsManagerTest, ANamedStartWeaponIsDrawnAtOnceOnlyWhenAsked) {
     for (const bool drawAtStart : {true, false}) {
         SCOPED_TRACE(drawAtStart);

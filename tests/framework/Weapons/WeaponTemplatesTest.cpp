@@ -40,7 +40,7 @@ TEST_F(WeaponTemplatesTest, EachWeaponIsWiredToItsPosesGripsAndMuzzle) {
     struct Case {
         const char* path;
         const char* name;
-        int hands;
+        int grips;  ///< Hands on the weapon; the pistol leaves the left one free.
         int rounds;
         int projectilesPerShot;
     };
@@ -59,10 +59,18 @@ TEST_F(WeaponTemplatesTest, EachWeaponIsWiredToItsPosesGripsAndMuzzle) {
         for (const Shared<IKWeaponInfo>& view : {handling.thirdPersonWeaponInfo, handling.firstPersonWeaponInfo}) {
             EXPECT_TRUE(view->keepPosition && view->walkPosition && view->aimPosition);
             EXPECT_TRUE(view->walkRecoilPosition && view->aimRecoilPosition);
-            ASSERT_EQ(view->handsInfo.count(), test.hands);
+            // Both hands are listed, as aiming asks of both; each one used has its goal below its grip.
+            ASSERT_EQ(view->handsInfo.count(), 2);
             EXPECT_TRUE(view->handsInfo[0]->usedToDrawWeapon);
-            for (const Shared<IKWeaponsPosition>& hand : view->handsInfo)
-                EXPECT_EQ(hand->position->parent(), Ref(firing.transform()));
+            int used = 0;
+            for (const Shared<IKWeaponsPosition>& hand : view->handsInfo) {
+                if (!hand->handUsedInWeapon) continue;
+                ++used;
+                EXPECT_EQ(hand->position->parent()->parent(), Ref(firing.transform()));
+            }
+            EXPECT_EQ(used, test.grips);
+            EXPECT_FALSE(view->keepPath.empty());
+            EXPECT_GT(view->aimMovementSpeed, 0) << "the weapon would never arrive at its aim pose";
         }
         const weaponInfo& settings = firing.weaponSettings;
         EXPECT_EQ(settings.Name, test.name);
@@ -71,13 +79,15 @@ TEST_F(WeaponTemplatesTest, EachWeaponIsWiredToItsPosesGripsAndMuzzle) {
         ASSERT_EQ(settings.projectilePosition.count(), 1);
         EXPECT_EQ(settings.projectilePosition[0]->object().name(), "Muzzle");
         EXPECT_TRUE(settings.weaponMesh);
+        // Drawn and kept, the weapon hangs from its own root, never from the scene.
+        EXPECT_EQ(settings.weaponParent, Ref(weapon->transform()));
         EXPECT_TRUE(firing.weaponProjectile);
 
         // The builder on it knows the model part and the grips on it.
         const weaponBuilder& builder = *weapon->getComponent<weaponBuilder>();
         ASSERT_EQ(builder.weaponPartInfoList.count(), 1);
         EXPECT_EQ(builder.weaponPartInfoList[0].currentWeaponMesh, settings.weaponMesh);
-        EXPECT_EQ(builder.weaponPartInfoList[0].IKPositionsListOnMesh.count(), test.hands);
+        EXPECT_EQ(builder.weaponPartInfoList[0].IKPositionsListOnMesh.count(), test.grips);
         destroyNow(weapon);
     }
 }
