@@ -14,6 +14,7 @@
 #include "game/DataSystem/WorldSystem.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
+#include "tools/Bench/Benchmark.h"
 
 namespace bench {
 
@@ -30,6 +31,11 @@ void enterLocation(const std::string& name) {
 }
 
 void runFor(float seconds) {
+    if (!shotsFolder().empty()) {
+        for (int frame = 0; frame < roundToInt(seconds / Application::headlessFrameTime); ++frame)
+            Application::runFrame();
+        return;
+    }
     for (const double end = Time::preciseReal() + seconds; Time::preciseReal() < end;) Application::runFrame();
 }
 
