@@ -4,6 +4,8 @@
 
 namespace Velmora {
 
+class projectileSystem;
+
 /// A firing component without hand IK: a thrown grenade, a turret's gun.
 class simpleWeaponSystem : public engine::Component {
 public:
@@ -12,6 +14,10 @@ public:
     void addExternalProjectileToFire(Ref<SceneObject> projectile);
     /// Clears it when it is that object.
     void removeExternalProjectileToFire(Ref<SceneObject> projectile);
+    /// The projectiles of its latest shot.
+    List<Ref<projectileSystem>> lastProjectilesSystemListFired;
+    void inputShootWeaponOnPressDown();
+    void inputShootWeaponOnPressUp();
 };
 
 }  // namespace Velmora

@@ -13,4 +13,12 @@ void simpleWeaponSystem::removeExternalProjectileToFire(Ref<SceneObject> /*proje
     notBuilt();
 }
 
+void simpleWeaponSystem::inputShootWeaponOnPressDown() {
+    notBuilt();
+}
+
+void simpleWeaponSystem::inputShootWeaponOnPressUp() {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -1,0 +1,154 @@
+#include "framework/Player/playerController.h"
+#include "framework/Projectiles/arrowProjectile.h"
+#include "framework/Weapons/bowHolderSystem.h"
+#include "framework/Weapons/bowSystem.h"
+#include "framework/Weapons/simpleWeaponSystem.h"
+#include "tests/framework/Projectiles/shootingRange.h"
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+
+/// An archer with a bow in hand and three arrow types, each with its own firing component.
+class BowTest : public testing::ShootingRange {
+protected:
+    SceneObject& archer = SceneObject::create("Archer");
+    playerController& controller =
+        archer.addComponent<playerController>([](playerController& controller) { controller.setEnabled(false); });
+    SceneObject& bowObject = SceneObject::create("Bow", Ref(archer.transform()));
+    bowHolderSystem& holder = bowObject.addComponent<bowHolderSystem>();
+    bowSystem& bow = archer.addComponent<bowSystem>([this](bowSystem& bow) {
+        bow.mainPlayerController = Ref(controller);
+        for (const int id : {4, 7, 9}) {
+            SceneObject& weapon = SceneObject::create("Arrows " + std::to_string(id), Ref(archer.transform()));
+            bowSystem::bowWeaponSystemInfo type;
+            type.Name = "Type " + std::to_string(id);
+            type.bowWeaponID = id;
+            type.mainSimpleWeaponSystem = Ref(weapon.addComponent<simpleWeaponSystem>());
+            type.usePullBowMultipliers = true;
+            bow.bowWeaponSystemInfoList.add(type);
+        }
+    });
+
+    Ref<SceneObject> arrowTemplate = [this] {
+        const Ref<SceneObject> arrow = makeBulletTemplate();
+        arrow->addComponent<arrowProjectile>();
+        return arrow;
+    }();
+
+    /// An arrow as the current type's weapon has just fired it, with 10 damage.
+    Ref<projectileSystem> arrowJustFired() {
+        const Ref<projectileSystem> arrow = take(makeShot(), {0, 1, 0}, Vec3::forward, arrowTemplate);
+        bow.currentSimpleWeaponSystem->lastProjectilesSystemListFired = {arrow};
+        return arrow;
+    }
+};
+
+TEST_F(BowTest, ThePullScalesTheDamageAndTheDropOfTheArrowsJustFired) {
+    struct Case {
+        float pull;  ///< Seconds.
+        float damageCap;
+        float damage;
+        float drop;
+    };
+    for (const Case test : {Case{0, 10, 10, 30}, Case{2, 10, 12, 10}, Case{3, 10, 13, 1}, Case{2.5f, 10, 12.5f, 5},
+                            Case{6, 1.5f, 15, 1}}) {
+        bow.setCurrentBowWeaponSystemByID(7);
+        bow.currentBowWeaponSystemInfo()->maxPullBowDamageRateMultiplier = test.damageCap;
+        run(0.1s);
+        bow.setPullBowState(true);
+        if (test.pull > 0) run(std::chrono::duration<double>(test.pull));
+        const Ref<projectileSystem> arrow = arrowJustFired();
+        bow.setPullBowState(false);
+
+        EXPECT_NEAR(arrow->currentProjectileInfo->projectileDamage, test.damage, 0.05f) << test.pull;
+        EXPECT_NEAR(arrow->getComponent<arrowProjectile>()->currentArrowDownForce, test.drop, 0.2f) << test.pull;
+        EXPECT_EQ(bow.lastTimePullBow, 0);
+        destroyNow(Ref(arrow->object()));
+    }
+}
+
+TEST_F(BowTest, AReleaseWithoutAPullOrATypeWithoutMultipliersLeavesTheArrowsAlone) {
+    for (const bool multipliers : {true, false}) {
+        bow.setCurrentBowWeaponSystemByID(4);
+        bow.currentBowWeaponSystemInfo()->usePullBowMultipliers = multipliers;
+        const Ref<projectileSystem> arrow = arrowJustFired();
+        if (!multipliers) {
+            bow.setPullBowState(true);
+            run(1s);
+        }
+        bow.setPullBowState(false);
+        EXPECT_EQ(arrow->currentProjectileInfo->projectileDamage, 10);
+        EXPECT_EQ(arrow->getComponent<arrowProjectile>()->currentArrowDownForce, 1);
+        destroyNow(Ref(arrow->object()));
+    }
+}
+
+TEST_F(BowTest, ATypeWithSurfaceReactionsHandsItsListToTheArrows) {
+    bow.setCurrentBowWeaponSystemByID(9);
+    bowSystem::bowWeaponSystemInfo& type = *bow.currentBowWeaponSystemInfo();
+    type.checkSurfaceTypeDetected = true;
+    type.arrowSurfaceTypeInfoList = {{.Name = "Stone", .isObstacle = true}};
+    run(0.1s);
+    bow.setPullBowState(true);
+    const Ref<projectileSystem> arrow = arrowJustFired();
+    bow.setPullBowState(false);
+    const Ref<arrowProjectile> companion = arrow->getComponent<arrowProjectile>();
+    EXPECT_TRUE(companion->checkSurfaceTypeDetected);
+    ASSERT_EQ(companion->arrowSurfaceTypeInfoList.size(), 1u);
+    EXPECT_EQ(companion->arrowSurfaceTypeInfoList[0].Name, "Stone");
+}
+
+TEST_F(BowTest, SelectingATypeSwitchesItsWeaponOnAndTheOthersOff) {
+    int selected = 0, unselected = 0;
+    bow.bowWeaponSystemInfoList[0].useEventOnBowSelected = true;
+    const Connection selecting = bow.bowWeaponSystemInfoList[0].eventOnBowSelected.connect([&] { ++selected; });
+    const Connection unselecting = bow.bowWeaponSystemInfoList[0].eventOnBowUnselected.connect([&] { ++unselected; });
+
+    bow.setCurrentBowWeaponSystemByID(4);
+    bow.setCurrentBowWeaponSystemByID(9);
+    EXPECT_EQ(bow.currentBowWeaponID, 9);
+    EXPECT_EQ(bow.currentSimpleWeaponSystem, bow.bowWeaponSystemInfoList[2].mainSimpleWeaponSystem);
+    EXPECT_TRUE(bow.bowWeaponSystemInfoList[2].isCurrentBowWeapon);
+    EXPECT_FALSE(bow.bowWeaponSystemInfoList[0].isCurrentBowWeapon);
+    EXPECT_FALSE(bow.bowWeaponSystemInfoList[0].mainSimpleWeaponSystem->enabled());
+    EXPECT_TRUE(bow.bowWeaponSystemInfoList[2].mainSimpleWeaponSystem->enabled());
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(unselected, 1);
+}
+
+TEST_F(BowTest, TheArrowTypeInputCyclesTheHoldersListOnlyWhileNotAiming) {
+    holder.canUseMultipleArrowType = true;
+    holder.bowWeaponIDList = {4, 7, 9};
+    bow.bowActive = true;
+    bow.setCurrentBowWeaponSystemByID(4);
+
+    bow.aimingBowActive = true;
+    bow.inputChangeArrowType();
+    EXPECT_EQ(bow.currentBowWeaponID, 4);
+    bow.aimingBowActive = false;
+
+    List<int> ids;
+    for (int press = 0; press < 3; ++press) {
+        bow.inputChangeArrowType();
+        ids.add(bow.currentBowWeaponID);
+    }
+    EXPECT_EQ(ids, (List<int>{7, 9, 4}));
+    EXPECT_EQ(bow.getCurrentBowHolderSystem(), Ref(holder));
+
+    controller.canMove = false;
+    bow.inputChangeArrowType();
+    EXPECT_EQ(bow.currentBowWeaponID, 4);
+}
+
+TEST_F(BowTest, TheHolderForwardsItsEvents) {
+    int fired = 0;
+    const Connection firing = holder.eventOnFireArrow.connect([&] { ++fired; });
+    bow.checkBowHolderFireArrow();
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(holder.getBowWeaponID(), 0);
+}
+
+}  // namespace
+}  // namespace Velmora
