@@ -1,3 +1,4 @@
+#include "framework/CombatSystem/grabbedObjectMeleeAttackSystem.h"
 #include "framework/Player/playerController.h"
 #include "framework/Projectiles/arrowProjectile.h"
 #include "framework/Weapons/bowHolderSystem.h"
@@ -148,6 +149,157 @@ TEST_F(BowTest, TheHolderForwardsItsEvents) {
     bow.checkBowHolderFireArrow();
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(holder.getBowWeaponID(), 0);
+}
+
+/// The archer holds the bow in the hands and the mode is on.
+class DrawnBowTest : public BowTest {
+protected:
+    grabbedObjectMeleeAttackSystem& melee = archer.addComponent<grabbedObjectMeleeAttackSystem>();
+    SceneObject& hand = SceneObject::create("Hand", Ref(archer.transform()));
+    int startAims = 0, endAims = 0, cancels = 0;
+    Connection startAiming = holder.eventOnStartAim.connect([this] { ++startAims; });
+    Connection endAiming = holder.eventOnEndAim.connect([this] { ++endAims; });
+    Connection cancelling = holder.eventOnCancelBowAction.connect([this] { ++cancels; });
+
+    DrawnBowTest() {
+        melee.currentGrabbedObjectTransform = Ref(bowObject.transform());
+        melee.carryingObject = true;
+        holder.bowWeaponID = 7;
+        bow.mainGrabbedObjectMeleeAttackSystem = Ref(melee);
+        bow.useDrawHolsterActionAnimations = false;
+        bow.activateAimingStateOnPlayerControllerEnabled = false;  // The bare controller has no camera to aim with.
+        bow.positionToPlaceArrow = Ref(hand.transform());
+        bow.arrowMeshPrefab = Ref(SceneObject::createTemplate("Hand Arrow"));
+        run(1s);
+        bow.setBowActiveState(true);
+    }
+};
+
+TEST_F(DrawnBowTest, DrawingTheBowSelectsTheHoldersArrowType) {
+    EXPECT_TRUE(bow.bowActive);
+    EXPECT_EQ(bow.currentBowHolderSystem, Ref(holder));
+    EXPECT_EQ(bow.currentBowWeaponID, 7);
+    EXPECT_TRUE(bow.bowWeaponSystemInfoList[1].isCurrentBowWeapon);
+}
+
+TEST_F(DrawnBowTest, AimingLoadsAnArrowInTheHandAndTurnsTheUpperBodyReleasingUndoesIt) {
+    bow.inputSetAimBowState(true);
+    EXPECT_TRUE(bow.bowLoadedActive);
+    EXPECT_TRUE(bow.aimingBowActive);
+    EXPECT_TRUE(bow.aimInputPressedDown);
+    EXPECT_EQ(startAims, 1);
+    ASSERT_TRUE(bow.arrowMesh);
+    EXPECT_EQ(bow.arrowMesh->transform().parent(), Ref(hand.transform()));
+    EXPECT_TRUE(bow.arrowMesh->active());
+
+    run(1.1s);
+    EXPECT_NEAR(bow.targetRotation, 90, 1e-3f);
+    bow.inputSetAimBowState(false);
+    EXPECT_FALSE(bow.bowLoadedActive || bow.aimingBowActive);
+    EXPECT_FALSE(bow.arrowMesh->active());
+    EXPECT_EQ(endAims, 1);
+    run(1.1s);
+    EXPECT_NEAR(bow.targetRotation, 0, 1e-3f);
+
+    // The same hand arrow comes back with the next load.
+    const Ref<SceneObject> first = bow.arrowMesh;
+    bow.inputSetAimBowState(true);
+    EXPECT_EQ(bow.arrowMesh, first);
+    EXPECT_TRUE(first->active());
+}
+
+TEST_F(DrawnBowTest, AShotNeedsALoadedPulledBowTheAimTimeAndTheTimeSinceTheLastShot) {
+    int shots = 0;
+    const Connection shooting = bow.eventOnFireArrow.connect([&] { ++shots; });
+    expectError("is not built yet");  // Each shot costs the bow durability, in the melee weapons.
+
+    bow.inputFireArrow();  // Not loaded.
+    bow.inputSetAimBowState(true);
+    bow.setPullBowState(true);
+    run(1.4s);
+    bow.inputFireArrow();
+    EXPECT_EQ(shots, 0);
+    run(0.15s);
+    bow.inputFireArrow();
+    EXPECT_EQ(shots, 1);
+    EXPECT_TRUE(bow.arrowIsFired);
+
+    bow.setPullBowState(false);
+    bow.setPullBowState(true);
+    run(1.8s);
+    bow.inputFireArrow();
+    EXPECT_EQ(shots, 1);
+    run(0.25s);
+    bow.inputFireArrow();
+    EXPECT_EQ(shots, 2);
+
+    bow.setPullBowState(false);
+    run(3s);
+    bow.inputFireArrow();  // Not pulling.
+    EXPECT_EQ(shots, 2);
+}
+
+TEST_F(DrawnBowTest, PuttingALoadedBowAwayEndsTheAimAndCancelsAnUnpulledShot) {
+    bow.inputSetAimBowState(true);
+    bow.setBowActiveState(false);
+    EXPECT_FALSE(bow.bowActive || bow.bowLoadedActive || bow.aimingBowActive || bow.aimInputPressedDown);
+    EXPECT_EQ(endAims, 1);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(bow.currentBowHolderSystem, nullptr);
+    EXPECT_FALSE(bow.currentSimpleWeaponSystem->enabled());
+    EXPECT_FALSE(bow.arrowMesh->active());
+
+    // Operations of a bow that is away do nothing.
+    bow.inputSetAimBowState(true);
+    EXPECT_FALSE(bow.bowLoadedActive);
+}
+
+TEST_F(DrawnBowTest, LandingWithTheStopOnLandingSetEndsTheAim) {
+    bow.stopAimBowOnLanding = true;
+    controller.playerOnGround = false;
+    run(0.1s);
+    bow.inputSetAimBowState(true);
+    run(0.1s);
+    EXPECT_TRUE(bow.bowLoadedActive);
+    controller.playerOnGround = true;
+    run(0.1s);
+    EXPECT_FALSE(bow.bowLoadedActive);
+    EXPECT_FALSE(bow.aimInputPressedDown);
+}
+
+TEST_F(DrawnBowTest, AimingBegunInTheAirSlowsTheCharacterUntilItLands) {
+    bow.activateBulletTimeOnAir = true;
+    bow.bulletTimeScale = 0.2f;
+    bow.animationSpeedOnBulletTime = 0.5f;
+    controller.playerOnGround = true;
+    bow.inputSetAimBowState(true);
+    EXPECT_FALSE(bow.bulletTimeOnAirActive);  // On the ground.
+    bow.inputSetAimBowState(false);
+
+    controller.playerOnGround = false;
+    bow.inputSetAimBowState(true);
+    EXPECT_TRUE(bow.bulletTimeOnAirActive);
+    run(0.2s);
+    controller.playerOnGround = true;
+    run(0.1s);
+    EXPECT_FALSE(bow.bulletTimeOnAirActive);
+    EXPECT_TRUE(bow.bowLoadedActive);
+}
+
+TEST_F(DrawnBowTest, TheFireInputAloneAimsAndShootsAfterItsDelayThenLetsTheAimGo) {
+    expectError("is not built yet");
+    bow.canFireBowWithoutAimEnabled = true;
+    bow.delayToFireBowWithoutAim = 2;
+    int shots = 0;
+    const Connection shooting = bow.eventOnFireArrow.connect([&] { ++shots; });
+    bow.inputFireArrow();
+    EXPECT_TRUE(bow.fireArrowWithoutAimActive);
+    EXPECT_TRUE(bow.bowLoadedActive);
+    bow.setPullBowState(true);
+    ASSERT_TRUE(runUntil([&] { return shots == 1; }, 3s));
+    EXPECT_TRUE(bow.stopAimAfterFiringArrowWithoutAimActive);
+    ASSERT_TRUE(runUntil([&] { return !bow.bowLoadedActive; }, 1s));
+    EXPECT_FALSE(bow.fireArrowWithoutAimActive);
 }
 
 }  // namespace
