@@ -12,8 +12,8 @@ using namespace engine;
 void arrowManager::onStart() {
     if (useArrowsEnabled)
         updateArrowAmountText();
-    else
-        enableOrDisableArrowInfoPanel(false);
+    else if (arrowInfoPanel)
+        arrowInfoPanel->setActive(false);
 }
 
 void arrowManager::readAmount() {

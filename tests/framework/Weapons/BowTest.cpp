@@ -1,6 +1,10 @@
+#include "engine/Rendering/Texture.h"
+#include "engine/Ui/Label.h"
+#include "engine/Ui/RawPicture.h"
 #include "framework/CombatSystem/grabbedObjectMeleeAttackSystem.h"
 #include "framework/Player/playerController.h"
 #include "framework/Projectiles/arrowProjectile.h"
+#include "framework/Weapons/arrowManager.h"
 #include "framework/Weapons/bowHolderSystem.h"
 #include "framework/Weapons/bowSystem.h"
 #include "framework/Weapons/simpleWeaponSystem.h"
@@ -300,6 +304,41 @@ TEST_F(DrawnBowTest, TheFireInputAloneAimsAndShootsAfterItsDelayThenLetsTheAimGo
     EXPECT_TRUE(bow.stopAimAfterFiringArrowWithoutAimActive);
     ASSERT_TRUE(runUntil([&] { return !bow.bowLoadedActive; }, 1s));
     EXPECT_FALSE(bow.fireArrowWithoutAimActive);
+}
+
+TEST_F(BowTest, TheArrowPanelShowsTheTypeIconAndEitherTheCountOrTheEndlessIcon) {
+    for (const bool enabled : {true, false}) {
+        SceneObject& panel = SceneObject::create("Arrow Panel");
+        RawPicture& icon = SceneObject::create("Icon", Ref(panel.transform())).addComponent<RawPicture>();
+        Label& count = SceneObject::create("Count", Ref(panel.transform())).addComponent<Label>();
+        SceneObject& endless = SceneObject::create("Endless", Ref(panel.transform()));
+        arrowManager& arrows = archer.addComponent<arrowManager>([&](arrowManager& arrows) {
+            arrows.useArrowsEnabled = enabled;
+            arrows.arrowInfoPanel = Ref(panel);
+            arrows.arrowTypeIcon = Ref(icon);
+            arrows.arrowAmountText = Ref(count);
+            arrows.infiniteArrowsIcon = Ref(endless);
+        });
+        bow.mainArrowManager = Ref(arrows);
+        runFrames(1);
+        EXPECT_EQ(panel.active(), enabled);  // Hidden at start when arrows are not used.
+
+        // A type without inventory arrows shows the endless icon instead of a count.
+        const Shared<Texture> picture = makeShared<Texture>();
+        bow.bowWeaponSystemInfoList[0].bowIcon = picture;
+        bow.bowWeaponSystemInfoList[0].showArrowTypeIcon = false;
+        bow.setCurrentBowWeaponSystemByID(4);
+        EXPECT_EQ(icon.texture, enabled ? picture : nullptr);
+        EXPECT_EQ(endless.active(), true);
+        EXPECT_EQ(count.object().active(), !enabled);
+        EXPECT_FALSE(panel.active());
+
+        arrows.setArrowTypeIcon(nullptr, false);
+        EXPECT_EQ(icon.enabled(), !enabled);
+        EXPECT_EQ(endless.active(), !enabled);
+        destroyNow(Ref(panel));
+        destroyNow(Ref<Component>(arrows));
+    }
 }
 
 }  // namespace
