@@ -184,6 +184,13 @@ int TerrainData::dominantLayerAt(Vec2 point) const {
     return weights.empty() ? -1 : static_cast<int>(std::ranges::max_element(weights) - weights.begin());
 }
 
+int TerrainData::dominantLayerOfCell(Vec2 point) const {
+    const Vec2 corner = point + size * 0.5f;
+    const int column = std::clamp(static_cast<int>(corner.x / size.x * resolution), 0, resolution - 1);
+    const int row = std::clamp(static_cast<int>(corner.y / size.y * resolution), 0, resolution - 1);
+    return dominantLayerAt(Vec2{(column + 0.5f) * cellSize().x, (row + 0.5f) * cellSize().y} - size * 0.5f);
+}
+
 Color TerrainData::colorAt(Vec2 point) const {
     constexpr float broadMottle = 11, fineMottle = 2.3f;
     if (layers.empty()) return Color::grey;

@@ -85,6 +85,9 @@ public:
     List<float> layerWeightsAt(Vec2 point) const;
     /// The index of the layer with the largest share; -1 without layers.
     int dominantLayerAt(Vec2 point) const;
+    /// `dominantLayerAt` the centre of the height cell that holds the point (clamped to the grid), the first of equal
+    /// shares winning: the layer that a splat map of one weight per cell names there.
+    int dominantLayerOfCell(Vec2 point) const;
     /// The layers' colours, blended.
     Color colorAt(Vec2 point) const;
 

@@ -7,6 +7,11 @@ namespace Velmora {
 
 using namespace engine;
 
+void laser::onCreate() {
+    if (!lRenderer) lRenderer = object().getComponent<LineRenderer>();
+    if (!mainRenderer) mainRenderer = object().getComponent<Renderer>();
+}
+
 Ref<Renderer> laser::beamRenderer() {
     if (mainRenderer) return mainRenderer;
     return lRenderer;
@@ -19,7 +24,8 @@ void laser::animateLaser() {
         material->offset.x += Time::delta() * aniDir * scrollSpeed;
         material->tiling.x = laserDistance * 0.1f;
     }
-    if (lRenderer) lRenderer->setWidth(maxWidth * std::max(minWidth, pingPong(Time::now() * pulseSpeed, 1)));
+    aniFactor = std::max(minWidth, pingPong(Time::now() * pulseSpeed, 1));
+    if (lRenderer) lRenderer->setWidth(maxWidth * aniFactor);
 }
 
 Routine laser::laserAnimation() {

@@ -9,22 +9,21 @@ class Renderer;
 
 namespace Velmora {
 
-/// The animated beam that laser weapons, sights and devices derive from: a line with a scrolling, pulsing texture.
+/// The animated beam that the lasers of the framework are built on: a line whose texture scrolls and whose width
+/// pulses. A derived laser places the line's points and keeps `laserDistance`, which scales the texture.
 class laser : public engine::Component {
 public:
-    Ref<engine::LineRenderer> lRenderer;  ///< The beam's line.
-    Ref<engine::Renderer> mainRenderer;  ///< Carries the beam's material with its tint; the line when unset.
-    float laserDistance = 0;  ///< Metres; the texture is scaled along it.
-
-    // Animation.
+    float scrollSpeed = 0.09f;  ///< Texture scroll speed factor.
+    float pulseSpeed = 0.28f;  ///< Speed of the width pulse.
+    float noiseSize = 0.19f;
+    float maxWidth = 0.1f;  ///< The line width at the top of a pulse.
+    float minWidth = 0.2f;  ///< The floor of the pulse, as a fraction of `maxWidth`.
     bool animateLaserEnabled = true;
-    float scrollSpeed = 0.09f;
-    float pulseSpeed = 0.28f;
-    float noiseSize = 0.19f;  ///< Kept for the beam's look; the animation does not read it.
-    float maxWidth = 0.1f;
-    float minWidth = 0.2f;  ///< The floor of the width pulse, as a share of `maxWidth`; it drifts at random.
-    float aniDir = 1;  ///< Scroll direction and rate factor; it drifts at random.
-    float aniFactor = 0;  ///< Kept for the beam's look; the animation does not read it.
+    Ref<engine::LineRenderer> lRenderer;  ///< Taken from the object when empty.
+    Ref<engine::Renderer> mainRenderer;  ///< Its material is animated; taken from the object when empty.
+    float aniDir = 0;  ///< Scroll direction and rate factor.
+    float laserDistance = 0;  ///< The beam's current length.
+    float aniFactor = 0;  ///< The width of the current frame.
 
     /// One step of the animation: scrolls the texture, pulses the width, scales the texture along the beam.
     void animateLaser();
@@ -32,6 +31,9 @@ public:
     Routine laserAnimation();
 
 protected:
+    /// Takes the renderers before any start-up, so that a derived laser may use them at once.
+    void onCreate() override;
+    /// The renderer whose material is animated: `mainRenderer`, else the line.
     Ref<engine::Renderer> beamRenderer();
 };
 

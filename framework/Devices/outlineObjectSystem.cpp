@@ -73,3 +73,13 @@ void outlineObjectSystem::restoreMaterials() {
 }
 
 }  // namespace Velmora
+
+namespace Velmora {
+
+using namespace engine;
+
+void outlineObjectSystem::setTransparencyState(bool, Shared<engine::Material>, float) {
+    notBuilt();
+}
+
+}  // namespace Velmora

@@ -34,6 +34,11 @@ private:
 
     List<OutlinedRenderer> outlinedRenderers;
     List<Ref<SceneObject>> charactersOutlining;
+
+public:
+    // Built with the see-through look of held objects.
+    /// Draws the meshes see-through in `shader` at the alpha, or gives them their own materials back.
+    void setTransparencyState(bool state, Shared<engine::Material> shader, float alphaTransparency);
 };
 
 }  // namespace Velmora

@@ -1,17 +1,27 @@
 #include "framework/GrabObjects/grabbedObjectState.h"
 
-#include "engine/Core/Log.h"
+#include "engine/Scene/Scene.h"
+#include "framework/Gravity/zeroGravityRoomSystem.h"
 
 namespace Velmora {
 
 using namespace engine;
 
 void grabbedObjectState::checkGravityRoomState() {
-    notBuilt();
+    if (insideZeroGravityRoom && currentZeroGravityRoom) currentZeroGravityRoom->setObjectInsideState(Ref(object()));
 }
 
-void grabbedObjectState::setGrabbedState(bool) {
-    notBuilt();
+void grabbedObjectState::setGrabbedState(bool state) {
+    grabbed = state;
+    if (!useEventsOnGrabbedState) return;
+    if (state)
+        eventOnGrabObject();
+    else
+        eventOnDropObject();
+}
+
+void grabbedObjectState::removeGrabbedObjectComponent() {
+    if (removeComponentOnDropObject) destroy(Ref(*this));
 }
 
 }  // namespace Velmora

@@ -15,3 +15,13 @@ void artificialObjectGravity::setGravityForceValue(bool, float) {
 }
 
 }  // namespace Velmora
+
+namespace Velmora {
+
+using namespace engine;
+
+void artificialObjectGravity::enableGravity(LayerMask, Shared<engine::PhysicsMaterial>, Vec3) {
+    notBuilt();
+}
+
+}  // namespace Velmora

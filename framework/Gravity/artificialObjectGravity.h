@@ -2,6 +2,10 @@
 
 #include "framework/Framework.h"
 
+namespace engine {
+class PhysicsMaterial;
+}
+
 namespace Velmora {
 
 /// Gravity of its own for a projectile or a prop.
@@ -15,6 +19,9 @@ public:
     /// Switches the body's own gravity off and pulls along `normal` from then on.
     void setCurrentGravity(Vec3 normal);
     void setZeroGravityActiveState(bool state);
+    bool active = true;  ///< The own gravity pulls; holders switch it off while they hold the object.
+    /// Pulls along `normal` onto the surfaces of `layer`, gripping them with the material.
+    void enableGravity(LayerMask layer, Shared<engine::PhysicsMaterial> frictionMaterial, Vec3 normal);
 };
 
 }  // namespace Velmora

@@ -25,6 +25,9 @@ public:
     /// no inventory object.
     Ref<SceneObject> spawnInventoryObject(Ref<SceneObject> pickupTemplate, Ref<Transform> position, int amount,
                                           const inventoryInfo& info);
+    // Built with the inventory's drops.
+    /// The bare mesh object of that inventory object, or null.
+    Ref<SceneObject> getInventoryMeshByName(const std::string& objectName);
 };
 
 }  // namespace Velmora

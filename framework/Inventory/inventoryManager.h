@@ -49,6 +49,9 @@ public:
     void disableCurrentlySelectedIcon();
     void removeObjectAmountFromInventoryByName(const std::string& objectName, int amount);
     bool activatingDualWeaponSlot = false;  ///< A dual slot is being equipped.
+    // Built with the inventory's drops.
+    void dropEquipByName(const std::string& objectName, int amount, bool createPickup, bool dropOnlyMesh);
+    void checkObjectDroppedEvent(Ref<SceneObject> droppedObject);
 };
 
 }  // namespace Velmora

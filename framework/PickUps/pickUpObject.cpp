@@ -19,3 +19,13 @@ void pickUpObject::setCurrentUser(Ref<SceneObject>) {
 }
 
 }  // namespace Velmora
+
+namespace Velmora {
+
+using namespace engine;
+
+void pickUpObject::activateObjectTrigger() {
+    notBuilt();
+}
+
+}  // namespace Velmora

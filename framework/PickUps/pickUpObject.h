@@ -16,6 +16,10 @@ public:
     void checkTriggerInfoByGameObject(Ref<SceneObject> character);
     /// Takes the character as the one that picks it up.
     void setCurrentUser(Ref<SceneObject> character);
+
+    // Built with pick-ups.
+    /// Switches on the trigger through which a character picks it up.
+    void activateObjectTrigger();
 };
 
 }  // namespace Velmora

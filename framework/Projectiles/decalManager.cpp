@@ -292,20 +292,9 @@ void decalManager::setImpactSoundParent(Ref<Transform> impactSound) {
 int decalManager::GetMainTexture(Vec3 position, Ref<SceneObject> terrain) {
     const Shared<TerrainData> data = terrain ? terrainDataOf(*terrain) : nullptr;
     if (!data) return 0;
-
-    // The terrain is centred on its object; the weight map has one cell per height cell.
-    const Vec3 origin = terrain->transform().position() - Vec3{data->size.x, 0, data->size.y} * 0.5f;
-    const int cells = data->resolution;
-    const int column = std::clamp(static_cast<int>((position.x - origin.x) / data->size.x * cells), 0, cells - 1);
-    const int row = std::clamp(static_cast<int>((position.z - origin.z) / data->size.y * cells), 0, cells - 1);
-    const Vec2 cellCentre =
-        Vec2{(column + 0.5f) * data->cellSize().x, (row + 0.5f) * data->cellSize().y} - data->size * 0.5f;
-
-    const List<float> weights = data->layerWeightsAt(cellCentre);
-    int strongest = 0;
-    for (int index = 1; index < weights.count(); ++index)
-        if (weights[index] > weights[strongest]) strongest = index;
-    return strongest;
+    // The terrain is centred on its object.
+    const Vec3 local = position - terrain->transform().position();
+    return std::max(data->dominantLayerOfCell({local.x, local.z}), 0);
 }
 
 bool decalManager::surfaceUseNoise(int surfaceIndex) {

@@ -19,6 +19,10 @@ public:
     void updateStatValue(const std::string& statName, float value);
     /// While stats are active, adds the amount to the first stat of exactly that name; an unknown name does nothing.
     void addOrRemovePlayerStatAmount(const std::string& statName, float amount);
+
+    // Built with the character's stats.
+    /// While stats are active, lowers the stat of that name by the amount, not below 0, and fires its use event.
+    void usePlayerStat(const std::string& statName, float amount);
 };
 
 }  // namespace Velmora

@@ -307,6 +307,12 @@ public:
     bool useDurability = false;
     float durabilityAmount = 0;
     float maxDurabilityAmount = 0;
+    bool showThirdPersonGizmo = false;  ///< Editor drawing of the third-person positions.
+    bool showFirstPersonGizmo = false;
+    bool showPositionGizmo = true;
+    bool showHandsWaypointGizmo = true;
+    bool showWeaponWaypointGizmo = true;
+    Color gizmoLabelColor = Color::black;
 
     // What inventory and saving ask of any weapon, answered by the firing part
     std::string getWeaponName() override;
@@ -316,6 +322,33 @@ public:
     std::string getWeaponAmmoName() override;
     void setWeaponRemainAmmoAmount(int newAmount) override;
     bool isWeaponUseRemainAmmoFromInventoryActive() override;
+
+    // Durability, forwarded to the firing part, and the scene set-up of the pickup and inventory entries
+    void updateDurabilityAmountState();
+    void initializeDurabilityValue(float amount);
+    /// -1 unless the firing part uses durability.
+    float getDurabilityAmount();
+    void repairObjectFully();
+    void breakFullDurabilityOnCurrentWeapon();
+    void checkEventOnEmptyDurability();
+    /// Stores the weapon's model in a copy of the empty pickup as the pickup without inventory.
+    void createWeaponPrefab();
+    void removeWeaponRegularPickup();
+    void createInventoryWeapon();
+    /// Takes the catalogue's inventory pickup of the weapon's name.
+    void assignWeaponPrefab();
+    void createInventoryWeaponExternally(const std::string& newWeaponName, const std::string& newWeaponDescription,
+                                         Shared<engine::Texture> newWeaponIconTexture, bool newUseDurability,
+                                         float newDurabilityAmount, float newMaxDurabilityAmount,
+                                         float newDurabilityUsedOnAttack, float newObjectWeight, bool newCanBeSold,
+                                         float newSellPrice, float newVendorPrice);
+    void createInventoryWeaponAmmoExternally(const std::string& ammoName, int ammoAmount,
+                                             Ref<SceneObject> customAmmoMesh, Shared<engine::Texture> customAmmoIcon,
+                                             const std::string& newCustomAmmoDescription);
+    void createInventoryWeaponAmmo();
+    /// The manager's pose buffer then holds this transform's local pose alone.
+    void copyTransformValuesToBuffer(Ref<Transform> transformToCopy);
+    void pasteTransformValuesToBuffer(Ref<Transform> transformToPaste);
 
     // Life cycle and the update loop
     /// Once: finds the mesh, places the rotation-point holders and starts the update loop.

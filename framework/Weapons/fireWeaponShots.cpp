@@ -1,13 +1,18 @@
 #include "framework/Weapons/fireWeaponShots.h"
 
+#include <algorithm>
+
 #include "engine/Core/Random.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Physics/Rigidbody.h"
 #include "engine/Rendering/Light.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/Scene.h"
+#include "framework/Gravity/artificialObjectGravity.h"
 #include "framework/Health/applyDamage.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/PoolingSystem/VLM_PoolingSystem.h"
+#include "framework/Projectiles/decalManager.h"
 #include "framework/Projectiles/noiseMeshSystem.h"
 #include "framework/Projectiles/projectileSystem.h"
 #include "framework/Weapons/weaponShellSystem.h"
@@ -22,6 +27,8 @@ namespace {
 constexpr float missedTrailLength = 50;
 /// The missed trail runs at this part of its usual speed.
 constexpr float missedTrailSpeedMultiplier = 0.3f;
+/// The velocity change of a lobbed shot that has no point to land on.
+constexpr float lobWithoutTargetSpeed = 100;
 /// Muzzle particles that no pool takes back are destroyed after this many seconds.
 constexpr float muzzleParticlesLifetime = 1;
 
@@ -61,6 +68,30 @@ Routine flashLight(Ref<Light> light, float duration) {
     light->setEnabled(true);
     co_await seconds(duration);
     light->setEnabled(false);
+}
+
+Routine flashLightObject(Ref<Light> light, float duration) {
+    light->object().setActive(true);
+    co_await seconds(duration);
+    light->object().setActive(false);
+}
+
+Ref<SceneObject> dropMagazine(Ref<SceneObject> clipModel, const Transform& place, Ref<Collider> shooter) {
+    const Ref<SceneObject> magazine = instantiate(clipModel, place.position(), place.rotation());
+    const Ref<Collider> collider = magazine->getComponent<Collider>();
+    if (collider && shooter) Physics::ignoreCollision(*collider, *shooter);
+    return magazine;
+}
+
+void listImpactNames(const std::string& managerName, Ref<decalManager>& manager, List<std::string>& names) {
+    if (!manager) {
+        VLM_Utils::instantiateMainManagerOnSceneWithType<decalManager>(managerName);
+        manager = findComponent<decalManager>();
+    }
+    if (!manager) return;
+    names.clear();
+    for (const auto& impact : manager->impactListInfo) names.add(impact.name);
+    names.add("");
 }
 
 Ref<SceneObject> spawnAtMuzzle(Ref<SceneObject> prefab, Ref<Transform> muzzle, bool pooled, int poolCapacity) {
@@ -124,6 +155,46 @@ void resolveRayShot(projectileSystem& projectile, const rayShot& shot) {
         projectile.creatFakeProjectileTrail(shot.origin + shot.direction * missedTrailLength);
     }
     projectile.destroyProjectile();
+}
+
+void refillMagazine(int& rounds, int& reserve, int capacity, bool infinite, bool removePrevious) {
+    if (infinite) {
+        rounds = capacity;
+        return;
+    }
+    if (rounds > 0) {
+        if (removePrevious) rounds = 0;
+        const int taken = std::min(reserve, capacity - rounds);
+        reserve -= taken;
+        rounds += taken;
+        return;
+    }
+    rounds = std::min(reserve, capacity);
+    if (reserve > 0) reserve -= rounds;
+}
+
+std::string ammoText(int rounds, int reserve, bool infinite) {
+    return std::to_string(rounds) + (infinite ? "/Inf" : "/" + std::to_string(reserve));
+}
+
+void fallAlongNormal(SceneObject& shot, Vec3 currentNormal) {
+    if ((currentNormal - Vec3::up).lengthSquared() < 1e-10f) return;
+    Ref<artificialObjectGravity> gravity = shot.getComponent<artificialObjectGravity>();
+    if (!gravity) gravity = Ref(shot.addComponent<artificialObjectGravity>());
+    gravity->setCurrentGravity(-currentNormal);
+}
+
+void launchBody(Rigidbody& body, const Transform& shot, const launch& how) {
+    body.setKinematic(false);
+    if (!how.useParableSpeed) {
+        body.addForce(how.direction * how.speed, ForceMode::Impulse);
+        return;
+    }
+    const Vec3 velocity =
+        VLM_Utils::getParableSpeed(shot.position(), how.aimedZone, how.cameraForward, how.cameraRig, how.objectiveFound,
+                                   how.useMaxDistanceWhenNoSurfaceFound, how.maxDistanceWhenNoSurfaceFound);
+    const bool unreachable = (velocity + Vec3::one).lengthSquared() < 1e-10f;
+    body.addForce(unreachable ? shot.forward() * lobWithoutTargetSpeed : velocity, ForceMode::VelocityChange);
 }
 
 }  // namespace Velmora::fireWeaponShots

@@ -9,10 +9,12 @@
 
 namespace engine {
 class Light;
-}
+class Rigidbody;
+}  // namespace engine
 
 namespace Velmora {
 
+class decalManager;
 class noiseMeshSystem;
 class projectileSystem;
 
@@ -38,6 +40,15 @@ Vec3 randomSpread(float amount);
 
 /// Switches the light on, and off again after `duration` seconds.
 Routine flashLight(Ref<engine::Light> light, float duration);
+
+/// Shows the light's object, and hides it again after `duration` seconds.
+Routine flashLightObject(Ref<engine::Light> light, float duration);
+
+/// A magazine thrown out at `place`, its collider kept off the shooter's.
+Ref<SceneObject> dropMagazine(Ref<SceneObject> clipModel, const Transform& place, Ref<engine::Collider> shooter);
+
+/// The surface kinds of the scene's decal manager (made, named `managerName`, when there is none) and an empty one.
+void listImpactNames(const std::string& managerName, Ref<decalManager>& manager, List<std::string>& names);
 
 /// Muzzle particles at the muzzle, riding along with it; those that no pool takes back go after a second.
 Ref<SceneObject> spawnAtMuzzle(Ref<SceneObject> prefab, Ref<Transform> muzzle, bool pooled, int poolCapacity);
@@ -88,6 +99,34 @@ struct rayShot {
 /// Hits what the ray meets at once; a shot that meets only the shooter flies instead; one that meets nothing flies,
 /// draws its trail 50 metres ahead, and is taken away at once.
 void resolveRayShot(projectileSystem& projectile, const rayShot& shot);
+
+/// Fills a magazine of `capacity` from the reserve: full at once with infinite ammunition (the reserve untouched);
+/// otherwise what the reserve holds, up to the room left (the whole capacity when `removePrevious` throws away the
+/// rounds still in it).
+void refillMagazine(int& rounds, int& reserve, int capacity, bool infinite, bool removePrevious);
+
+/// "12/48", or "12/Inf".
+std::string ammoText(int rounds, int reserve, bool infinite);
+
+/// Lobbed shots under a gravity other than the world's fall along the character's: `artificialObjectGravity` (added
+/// when missing) pulls the shot along the negated normal. Nothing under the world's own up.
+void fallAlongNormal(SceneObject& shot, Vec3 currentNormal);
+
+/// How a physical shot is thrown once it is aimed.
+struct launch {
+    bool useParableSpeed = false;  ///< On an arc to `aimedZone` (or ahead along `cameraForward`).
+    Vec3 aimedZone;
+    bool objectiveFound = false;
+    Vec3 cameraForward;
+    Ref<Transform> cameraRig;  ///< Its up is the arc's up.
+    bool useMaxDistanceWhenNoSurfaceFound = false;
+    float maxDistanceWhenNoSurfaceFound = 0;
+    Vec3 direction;  ///< Without an arc: pushed along it with `speed` as an impulse.
+    float speed = 0;
+};
+
+/// Makes the body dynamic and throws it; an arc that reaches nothing throws it 100 m/s along its forward.
+void launchBody(engine::Rigidbody& body, const Transform& shot, const launch& how);
 
 /// Copies into a shot the settings that every firing component hands on under the same names and always. `Settings`
 /// is a weapon's settings record; the groups behind a switch are copied by `copySwitchedShotSettings`.

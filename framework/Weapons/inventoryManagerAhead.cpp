@@ -34,6 +34,14 @@ bool inventoryManager::isShowWeaponSlotsAlwaysActive() {
     return false;
 }
 
+void inventoryManager::dropEquipByName(const std::string&, int, bool, bool) {
+    notBuilt();
+}
+
+void inventoryManager::checkObjectDroppedEvent(Ref<SceneObject>) {
+    notBuilt();
+}
+
 std::string inventoryManager::getFirstSingleWeaponSlot(const std::string&) {
     notBuilt();
     return {};

@@ -368,6 +368,12 @@ public:
     bool weaponUpdateActive = false;
     bool playSoundPaused = false;
 
+    // Accessors for the weapons and attachments that use this one's magazine
+    /// While this weapon is carried in first or third person.
+    bool carryingWeapon() const { return carryingWeaponInThirdPerson || carryingWeaponInFirstPerson; }
+    /// Hands the ammunition text to the inventory's slot of this weapon, through the weapon manager.
+    void checkToUpdateInventoryWeaponAmmoTextFromWeaponSystem();
+
 protected:
     void onStart() override;
     void onEnable() override;

@@ -6,6 +6,8 @@
 
 namespace engine {
 class Animator;
+class Button;
+class Texture;
 class Label;
 class RawPicture;
 class Slider;
@@ -390,7 +392,7 @@ public:
     bool ignoreUseDrawKeepWeaponAnimation = false;  ///< Draw with the hands even where the weapon has an animation.
     bool ignoreCheckSurfaceCollisionThirdPerson = false;
     bool ignoreCheckSurfaceCollisionFirstPerson = false;
-    Ref<objectTransformData> mainObjectTransformData;  ///< Pose copy buffer of the weapon editing tools.
+    Shared<objectTransformData> mainObjectTransformData;  ///< Pose copy buffer of the weapon editing tools.
     bool pauseCurrentWeaponSwayMovementInputActive = false;
     bool pauseRecoilOnWeaponActive = false;
     bool pauseWeaponReloadActive = false;
@@ -802,9 +804,96 @@ public:
     bool isCarryingWeaponInThirdPerson();
     bool isAimingInThirdPerson();
 
-    // Attachments
+    // Attachments, stats and durability
+    /// The weapon that the modifier setters below change; an attachment sets it before it raises its events.
+    void setCurrentWeaponSystemWithAttachment(Ref<playerWeaponSystem> weapon);
+    void setNumberKey(int numberKey);
+    /// Then the HUD and the ammunition display are refreshed.
+    void setMagazineSize(int size);
+    void setOriginalMagazineSize();
+    void setSilencerState(bool state);
+    void setAutomaticFireMode(bool state);
+    void setOriginalAutomaticFireMode();
+    void setFireRate(float value);
+    void setOriginalFireRate();
+    void setProjectileDamage(float value);
+    void setOriginalProjectileDamage();
+    void setProjectileDamageMultiplier(float multiplier);
+    void setBurstModeState(bool state);
+    void setOriginalBurstMode();
+    void setUsingSightState(bool state);
+    void setSpreadState(bool state);
+    void setOriginalSpreadState();
+    void setExplosiveAmmoState(bool state);
+    void setOriginalExplosiveAmmoState();
+    void setDamageOverTimeAmmoState(bool state);
+    void setOriginalDamageOverTimeAmmoState();
+    void setRemoveDamageOverTimeAmmoState(bool state);
+    void setOriginalRemoveDamageOverTimeAmmoState();
+    void setSedateAmmoState(bool state);
+    void setOriginalSedateAmmoState();
+    void setPushCharacterState(bool state);
+    void setOriginalPushCharacterState();
+    void setNewWeaponProjectile(Ref<SceneObject> projectileTemplate);
+    void setOriginalWeaponProjectile();
+    void setProjectileWithAbilityState(bool state);
+    void setOriginalProjectileWithAbilityValue();
+    void enableOrDisableInfiniteAmmoOnAllWeapons(bool state);
+    /// To the weapon of that name, or with universal attachments to the held one; false when nobody took it.
+    bool pickupAttachment(const std::string& weaponName, const std::string& attachmentName);
+    void showCantPickAttacmentMessage(const std::string& attachmentName);
     /// Opens the carried weapon's attachment editor, or closes it, unless the player is busy.
     void editWeaponAttachmentsByCheckingBusyState();
+    void editWeaponAttachments();
+    /// The character's side of the editor: cursor, menus, HUD, head look and movement.
+    void openOrCloseWeaponAttachmentEditor(bool state, bool hideHUD);
+    void cancelWeaponAttachmentEditor(bool hideHUD);
+    void setChangeTypeOfViewState();
+    bool isEditinWeaponAttachments();
+    /// A pressed editor button, for the attachment parts of the held weapons.
+    void checkPressedAttachmentButton(Ref<engine::Button> pressedButton);
+    void setAttachmentIcon(Shared<engine::Texture> icon);
+    void setAttachmentPanelAmmoText(const std::string& text);
+    void setOpenWeaponAttachmentsMenuPausedState(bool state);
+    void setIgnoreCheckUsingDevicesOnWeaponAttachmentsActiveState(bool state);
+    float getDamageMultiplierStat();
+    float getExtraDamageStat();
+    float getSpreadMultiplierStat();
+    float getFireRateMultiplierStat();
+    float getExtraReloadSpeedStat();
+    int getMagazineExtraSizeStat();
+    void weaponStatIncreaseDamageMultiplierStat(float amount);
+    void weaponStatIncreaseExtraDamageStat(float amount);
+    void weaponStatDecreaseSpreadMultiplierStat(float amount);
+    void weaponStatIncreaseFireRateMultiplierStat(float amount);
+    void weaponStatIncreaseExtraReloadSpeedStat(float amount);
+    /// Truncated toward zero.
+    void weaponStatIncreaseMagazineExtraSizeStat(float amount);
+    void initializeDamageMultiplierStatAmount(float amount);
+    void initializeExtraDamageStatAmount(float amount);
+    void initializeSpreadMultiplierStatAmount(float amount);
+    void initializeFireRateMultiplierStatAmount(float amount);
+    void initializeExtraReloadSpeedStatAmount(float amount);
+    void initializeMagazineExtraSizeStatAmount(float amount);
+    void updateDurabilityAmountStateOnAllObjects();
+    void updateDurabilityAmountStateOnObjectByName(const std::string& weaponName);
+    /// -1 when durability is off, or no owned weapon has the name or uses durability.
+    float getDurabilityAmountStateOnObjectByName(const std::string& weaponName);
+    void initializeDurabilityValue(float amount, const std::string& weaponName);
+    /// Owned or not.
+    void repairObjectFully(const std::string& weaponName);
+    void breakFullDurabilityOnCurrentWeapon();
+    bool isCheckDurabilityOnObjectEnabled();
+    /// Raises the empty-durability event, when durability is in use and the event is.
+    void checkEventOnEmptyDurability();
+    /// Every object of the part's tree on the first-person weapons layer, or on the default layer in third person.
+    void setWeaponPartLayerFromCameraView(Ref<SceneObject> weaponPart, bool isFirstPerson);
+    /// The same, for the camera's current view.
+    void setWeaponPartLayer(Ref<SceneObject> weaponPart);
+    /// An aim start or end of a weapon that allows the sniper sight in this view.
+    void checkSniperSightUsedOnWeapon(bool state);
+    void changeCameraStateInPauseManager(bool state);
+    Ref<Transform> getTemporalParentForWeapons();
 
     // Outside hooks
     void checkSetExtraRotationCoroutine(bool state);
@@ -823,10 +912,102 @@ public:
     bool currentWeaponUsesHeadLookWhenAiming();
     float getCurrentWeaponHeadLookSpeed();
     Vec3 getCurrentHeadLookTargetPosition();
+    void setUsedByAIState(bool state) { usedByAI = state; }
+    /// A take-over hands the weapons to the player and, when it stops, back to the AI.
+    void startOverride() { usedByAI = false; }
+    void stopOverride() { usedByAI = true; }
+    void overrideTurretControlState(bool state) { usedByAI = !state; }
+    void stopSetExtraRotationCoroutine();
+    void resetCurrentWeaponRotation(Ref<IKWeaponSystem> weapon);
+    void setPauseUpperBodyRotationSystemActiveState(bool state) { pauseUpperBodyRotationSystemActive = state; }
+    void setPauseRecoilOnWeaponActiveState(bool state) { pauseRecoilOnWeaponActive = state; }
+    void setPauseWeaponReloadActiveState(bool state) { pauseWeaponReloadActive = state; }
+    void setPauseWeaponAimMovementActiveState(bool state) { pauseWeaponAimMovementActive = state; }
+    bool isPauseRecoilOnWeaponActive() const { return pauseRecoilOnWeaponActive; }
+    bool isPauseWeaponReloadActive() const { return pauseWeaponReloadActive; }
+    bool isPauseWeaponAimMovementActive() const { return pauseWeaponAimMovementActive; }
+    void setIgnoreCrouchWhileWeaponActiveState(bool state) { ignoreCrouchWhileWeaponActive = state; }
+    bool isIgnoreCrouchWhileWeaponActive() const { return ignoreCrouchWhileWeaponActive; }
+    void setPivotPointRotationActiveOnCurrentWeaponState(bool state) {
+        pivotPointRotationActiveOnCurrentWeapon = state;
+    }
+    bool isIgnoreNewAnimatorWeaponIDSettings() const { return ignoreNewAnimatorWeaponIDSettings; }
+    void setCarryWeaponInLowerPositionActiveState(bool state) { carryWeaponInLowerPositionActive = state; }
+    bool isCarryWeaponInLowerPositionActive() const { return carryWeaponInLowerPositionActive; }
+    void setCarryingPhysicalObjectState(bool state) { carryingPhysicalObject = state; }
+    void setDrawWeaponsPausedState(bool state) { drawWeaponsPaused = state; }
+    bool isUseForwardDirectionOnLaserAttachmentsActive() const { return useForwardDirectionOnLaserAttachments; }
+    bool isCheckToKeepWeaponAfterAimingWeaponFromShooting() const {
+        return checkToKeepWeaponAfterAimingWeaponFromShooting;
+    }
+    bool canPlayerMove() const { return canMove; }
+    bool isCameraPlacedInFirstPerson();
+    Vec2 getMainCanvasSizeDelta();
+    Ref<Transform> getRightHandTransform() const { return rightHandTransform; }
+    Ref<Transform> getLeftHandTransform() const { return leftHandTransform; }
+    Ref<Transform> getRightHandMountPoint() const { return rightHandMountPoint; }
+    Ref<Transform> getLeftHandMountPoint() const { return leftHandMountPoint; }
+    Ref<Transform> getWeaponsParent() const { return weaponsParent; }
+    Ref<IKSystem> getIKSystem() const { return IKManager; }
+    List<Ref<IKWeaponSystem>>& getPlayerWeaponList() { return weaponsList; }
+    Ref<playerWeaponSystem> getCurrentWeaponSystem() const { return currentWeaponSystem; }
+    Shared<objectTransformData> getMainObjectTransformData() const { return mainObjectTransformData; }
+    Ref<playerScreenObjectivesSystem> getPlayerScreenObjectivesManager() const { return playerScreenObjectivesManager; }
+    Ref<SceneObject> getPlayerGameObject();
+    void checkTypeViewBeforeStart() { checkTypeView(); }
+    /// Reads the components and the current weapon again, as after the character's view was switched by hand.
+    void getPlayerWeaponsManagerComponents(bool creatingCharacter);
+
+    // Weapon-list and pocket tools
+    /// Creates the weapons from their templates, once, for a character whose list is empty.
+    void instantiateUsableWeaponPrefabInfoListFromEditor();
+    /// The names of the owned weapons, or of the templates while none is owned.
+    void getAvailableWeaponListString();
+    void getWeaponListString();
+    void removeWeaponFromList(int weaponIndex);
+    void clearWeaponList();
+    void removeWeaponsFromPlayerBody();
+    void enableOrDisableWeaponGameObjectList(bool state);
+    void addPocket();
+    void addSubPocket(int pocketIndex);
+    void removePocket(int pocketIndex);
+    void removeSubPocket(int pocketIndex, int subPocketIndex);
+    void removeWeaponFromSubPocket(int pocketIndex, int subPocketIndex, int weaponIndex);
+    void setCheckDurabilityOnObjectEnabledValueFromEditor(bool state) { checkDurabilityOnObjectEnabled = state; }
+    void setCustomIgnoreTagsForCharacterFromEditor();
+    void saveCurrentWeaponListToFile();
+    /// Selection and change marking belong to an editor; in a played build they do nothing.
+    void selectWeaponOnListInEditor(int weaponIndex);
+    void selectObjectInEditor(Ref<SceneObject> objectToSelect);
+    void selectFirstWeaponGameObjectOnEditor();
+    void updateComponent();
 
     // Dropping and death
     void setDeadState(bool state);
     void dropWeaponWhenPlayerDies();
+    /// Drops the current weapon or pair, or tells why the weapon cannot be dropped.
+    void dropWeapon();
+    /// The drop that the AI asks for: refused while the weapon is busy and within a second of the last one.
+    bool dropWeaponCheckingMinDelay();
+    void dropWeaponByBebugButton();
+    bool dropCurrentWeapon(Ref<IKWeaponSystem> weaponToDrop, bool ignoreRagdollCollision, bool checkChangeToNextWeapon,
+                           bool dropOnlyWeaponMesh, bool justKeepWeaponWithoutChangeToNext);
+    bool dropCurrentDualWeapon(Ref<IKWeaponSystem> weaponToDrop, bool ignoreRagdollCollision,
+                               bool checkChangeToNextWeapon);
+    /// Drops every owned weapon, and from then on the death drop does too.
+    void dropAllWeaponsExternally();
+    void dropCurrentWeaponExternally();
+    /// The weapon leaves the character and nothing is left in the world.
+    void dropCurrentWeaponExternallyWithoutResultAndDestroyIt();
+    bool isDrawWeaponWhenResurrectActive();
+    /// Creates the world copy of a dropped weapon at its pose and throws it.
+    void launchWeaponRigidbodyWhenDropWeapon(Ref<IKWeaponSystem> weaponToDrop, bool dropOnlyWeaponMesh,
+                                             bool ignoreRagdollCollision);
+    Ref<SceneObject> getLastWeaponDroppedObject();
+    /// The drop button: true when pressed, false when released.
+    void inputPressDownOrReleaseDropWeapon(bool holdingButton);
+    /// Each frame while the drop button is held.
+    void inputHoldDropWeapon();
 
     // Built with the weapon manager's hand-offs to the controller, camera and upper body.
     void setCameraPositionMouseWheelEnabledState(bool state);
@@ -850,14 +1031,6 @@ public:
     void externalForce(Vec3 force);
     void checkShakeUpperBodyRotationCoroutine(float extraAngleValue, float speedValue);
     void checkDualWeaponShakeUpperBodyRotationCoroutine(float extraAngleValue, float speedValue, bool isRightWeapon);
-    void setWeaponPartLayer(Ref<SceneObject> weaponPart);
-    // Built with dropping weapons.
-    void inputPressDownOrReleaseDropWeapon(bool holdingButton);
-    void inputHoldDropWeapon();
-    bool dropCurrentWeapon(Ref<IKWeaponSystem> weaponToDrop, bool ignoreRagdollCollision, bool checkChangeToNextWeapon,
-                           bool dropOnlyWeaponMesh, bool justKeepWeaponWithoutChangeToNext);
-    // Built with the weapon manager's stats, attachments and durability.
-    void checkEventOnEmptyDurability();
 
 protected:
     void onCreate() override;
@@ -933,6 +1106,11 @@ private:
     void pressDualTrigger(const Ref<IKWeaponSystem>& handling, const Ref<playerWeaponSystem>& firing,
                           bool& shootingFlag);
 
+    /// The drop entry with its answer: false when nothing was dropped.
+    bool dropHeldWeapons();
+    /// What every drop does to a weapon once it has left the hands: not owned, its carry, HUD and aim off.
+    void releaseDroppedWeapon(IKWeaponSystem& weapon);
+
     RoutineHandle delayedDrawCoroutine;
     RoutineHandle weaponsCameraFovCoroutine;
     bool warnedWithoutController = false;
@@ -940,7 +1118,6 @@ private:
 public:
     // Built with the weapon manager's hooks and weapon-list tools.
     void setShotCameraNoise(Vec2 noiseAmount);
-    void checkSniperSightUsedOnWeapon(bool state);
 };
 
 }  // namespace Velmora

@@ -49,10 +49,6 @@ void playerWeaponsManager::setShotCameraNoise(Vec2 noiseAmount) {
     playerCameraManager->setShotCameraNoise(noiseAmount);
 }
 
-void playerWeaponsManager::checkSniperSightUsedOnWeapon(bool) {
-    notBuilt();
-}
-
 bool playerWeaponsManager::isUsingScreenSpaceCamera() {
     return playerCameraManager->isUsingScreenSpaceCamera();
 }
@@ -136,29 +132,6 @@ void playerWeaponsManager::resolveMainCamera() {
     mainCamera = playerCameraManager->getMainCamera();
     if (mainCamera) mainCameraTransform = mainCamera->object().transform();
     mainCameraAssigned = true;
-}
-
-void playerWeaponsManager::setWeaponPartLayer(Ref<SceneObject>) {
-    notBuilt();
-}
-
-void playerWeaponsManager::inputPressDownOrReleaseDropWeapon(bool) {
-    if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput()) return;
-    notBuilt();
-}
-
-void playerWeaponsManager::inputHoldDropWeapon() {
-    if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput()) return;
-    notBuilt();
-}
-
-bool playerWeaponsManager::dropCurrentWeapon(Ref<IKWeaponSystem>, bool, bool, bool, bool) {
-    notBuilt();
-    return false;
-}
-
-void playerWeaponsManager::checkEventOnEmptyDurability() {
-    notBuilt();
 }
 
 }  // namespace Velmora

@@ -1,3 +1,6 @@
+#include "framework/Weapons/playerWeaponsManager.h"
+
+#include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Camera/playerCamera.h"
@@ -615,27 +618,6 @@ void playerWeaponsManager::drawCurrentDualWeaponSelected(bool rightHand) {
     disableFreeFireModeState();
 }
 
-// The pair is away: the weapon asked for, or one of the pair, is the single weapon again.
-void playerWeaponsManager::takeSingleWeaponAfterThePair() {
-    usingDualWeapon = false;
-    disableDualWeaponStateOnWeapons();
-    if (settingSingleWeaponFromNumberKeys) {
-        for (const Ref<IKWeaponSystem>& weapon : {currentRightIKWeapon, currentLeftIkWeapon})
-            if (weapon) weapon->setCurrentWeaponState(false);
-        setWeaponByName(singleWeaponNameToChangeFromNumberkeys);
-        settingSingleWeaponFromNumberKeys = false;
-    } else {
-        if (setRightWeaponAsCurrentSingleWeapon && currentRightIKWeapon && currentRightIKWeapon->weaponEnabled) {
-            setWeaponByName(currentRighWeaponName);
-        } else if (currentLeftIkWeapon && currentLeftIkWeapon->weaponEnabled) {
-            if (!setRightWeaponAsCurrentSingleWeapon) currentIKWeapon = currentRightIKWeapon;
-            setWeaponByName(currentLeftWeaponName);
-        }
-        setRightWeaponAsCurrentSingleWeapon = true;
-    }
-    weaponChanged();
-}
-
 void playerWeaponsManager::separateDualWeapons() {
     carryingDualWeaponsPreviously = usingDualWeapon && (carryingWeaponInThirdPerson || carryingWeaponInFirstPerson);
     if (carryingDualWeaponsPreviously) keepDualWeapons();
@@ -656,6 +638,27 @@ void playerWeaponsManager::updateSingleWeaponSlotInfo() {
     playerInventoryManager->updateSingleWeaponSlotInfo(currentRighWeaponName, currentLeftWeaponName);
     updateCurrentChoosedDualWeaponIndex();
     playerInventoryManager->updateWeaponCurrentlySelectedIcon(chooseDualWeaponIndex, true);
+}
+
+// The pair is away: the weapon asked for, or one of the pair, is the single weapon again.
+void playerWeaponsManager::takeSingleWeaponAfterThePair() {
+    usingDualWeapon = false;
+    disableDualWeaponStateOnWeapons();
+    if (settingSingleWeaponFromNumberKeys) {
+        for (const Ref<IKWeaponSystem>& weapon : {currentRightIKWeapon, currentLeftIkWeapon})
+            if (weapon) weapon->setCurrentWeaponState(false);
+        setWeaponByName(singleWeaponNameToChangeFromNumberkeys);
+        settingSingleWeaponFromNumberKeys = false;
+    } else {
+        if (setRightWeaponAsCurrentSingleWeapon && currentRightIKWeapon && currentRightIKWeapon->weaponEnabled) {
+            setWeaponByName(currentRighWeaponName);
+        } else if (currentLeftIkWeapon && currentLeftIkWeapon->weaponEnabled) {
+            if (!setRightWeaponAsCurrentSingleWeapon) currentIKWeapon = currentRightIKWeapon;
+            setWeaponByName(currentLeftWeaponName);
+        }
+        setRightWeaponAsCurrentSingleWeapon = true;
+    }
+    weaponChanged();
 }
 
 void playerWeaponsManager::drawDualWeaponsIfNotCarryingWeapons() {

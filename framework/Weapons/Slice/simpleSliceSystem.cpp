@@ -10,4 +10,10 @@ void simpleSliceSystem::initializeValuesOnHackableComponent() {
     notBuilt();
 }
 
+void simpleSliceSystem::activateSlice(Ref<Collider> /*objectCollider*/, Vec3 /*newNormalInWorldSpaceValue*/,
+                                      Vec3 /*positionInWorldSpace*/, Vec3 /*slicePosition*/,
+                                      bool /*updateLastObjectSpeed*/, Vec3 /*lastSpeed*/) {
+    notBuilt();
+}
+
 }  // namespace Velmora

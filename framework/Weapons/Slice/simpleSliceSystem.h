@@ -24,6 +24,11 @@ public:
 
     /// Marks the slice system as set up, once.
     void initializeValuesOnHackableComponent();
+
+    // Built with the melee slicing.
+    /// Cuts the body at the body part of the collider, along the plane through the centre with that normal.
+    void activateSlice(Ref<engine::Collider> objectCollider, Vec3 newNormalInWorldSpaceValue, Vec3 positionInWorldSpace,
+                       Vec3 slicePosition, bool updateLastObjectSpeed, Vec3 lastSpeed);
 };
 
 }  // namespace Velmora

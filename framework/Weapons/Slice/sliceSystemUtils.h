@@ -1,8 +1,18 @@
 #pragma once
 
+#include <string>
+
+#include "engine/Physics/Rigidbody.h"
 #include "framework/Framework.h"
 
+namespace engine {
+class Material;
+}
+
 namespace Velmora {
+
+class simpleSliceSystem;
+class surfaceToSlice;
 
 /// The slicing operations that weapons and projectiles share.
 class sliceSystemUtils {
@@ -25,6 +35,103 @@ public:
     /// Cuts the object's sliceable surface, or the body part of a living character nearest to the cut.
     static void processObjectToSlice(Ref<SceneObject> objectToCheck, Ref<engine::Collider> objectCollider,
                                      const projectileSlice& slice);
+    /// Its step for a living character: knocked down, killed, then its body part nearest the hit cut once it is dead.
+    static void processCharacter(Ref<SceneObject> currentCharacter, const projectileSlice& slice);
+
+    // The mesh cutter.
+    /// Cuts what the object draws by the plane through `slicePosition` with normal `cutDirection`. The two halves are
+    /// new objects beside it, with no collider or body yet; the object itself is left as it was.
+    static void sliceObject(Vec3 slicePosition, Ref<SceneObject> objectToSlice, Vec3 cutDirection,
+                            Shared<engine::Material> crossSectionMaterial, bool& objectSliced,
+                            Ref<SceneObject>& object1, Ref<SceneObject>& object2);
+    /// Breaks the object into pieces around the position, each with no collider or body yet. Empty when nothing
+    /// broke; with `shaterActive` false nothing is broken.
+    static List<Ref<SceneObject>> shatterObject(Ref<SceneObject> obj, Vec3 shatterPosition,
+                                                Shared<engine::Material> crossSectionMaterial, bool shaterActive);
+    /// The surface of an object that carries none itself: the nearest one above it, as on a body part of a character.
+    static Ref<surfaceToSlice> getSurfaceToSlice(Ref<SceneObject> currentSurface);
+};
+
+/// What a cutter does, the same for every blade and cutting shot: which settings it cuts with, how it hurts and pushes
+/// what it cannot cut, and how it treats the two pieces of a cut. The components keep their settings by their own
+/// names and hand them over with each cut.
+struct sliceCutSettings {
+    Shared<engine::Material> defaultSliceMaterial;  ///< Cut faces, when the surface has none.
+    float minDelayToSliceSameObject = 0.3f;
+
+    // Damage to what is not cut.
+    bool activateDamageOnSlice = false;
+    float damageAmountToApplyOnSlice = 0;
+    bool ignoreShieldOnDamage = true;
+    bool canActivateReactionSystemTemporally = false;
+    int damageReactionID = -1;
+    int damageTypeID = -1;
+    Ref<SceneObject> projectile;  ///< Named as what hit.
+    Ref<SceneObject> owner;  ///< Named as the attacker.
+
+    // Push of what is not cut.
+    bool applyForcesOnObjectsDetected = false;
+    float addForceMultiplier = 0;
+    bool applyImpactForceToVehicles = false;
+    float impactForceToVehiclesMultiplier = 0;
+    bool checkObjectLayerAndTagToApplyForces = false;
+    LayerMask targetToApplyForceLayer;
+    List<std::string> tagetToApplyForceTagList;
+    engine::ForceMode forceMode = engine::ForceMode::Force;  ///< Of the push and of the pieces' blast.
+
+    // The pieces.
+    float forceToApplyToCutPart = 0;
+    float forceRadius = 0;
+    float forceUp = 0;
+    bool activateRigidbodiesOnNewObjects = true;  ///< Both pieces get bodies even when the object had none.
+    bool addRigidbodyToBothSlicedObjects = false;  ///< The same, for cutters that name it apart.
+    bool updateLastObjectSpeed = false;  ///< Pieces keep the object's velocity.
+    bool destroyCutObject = true;  ///< Else the cut object is only switched off.
+    bool showDebugPrint = false;
+};
+
+/// Where one cut happens, taken from the cutter's transforms when it cuts.
+struct sliceCutPlacement {
+    Vec3 damagePosition;  ///< Where damage is sent from.
+    Vec3 damageDirection;
+    Vec3 pushDirection;  ///< Of the push of what is not cut.
+    Vec3 cutOrigin;  ///< The mesh cut's plane passes here, and the pieces' blast starts here.
+    Vec3 cutNormal;  ///< Of the mesh cut.
+    Vec3 planeCentre;  ///< Of a character cut.
+    Vec3 planeNormal;  ///< Of a character cut, not normalised.
+};
+
+/// The steps that blades and cutting shots share.
+class sliceCutter {
+public:
+    /// What a cutter does to an object, by its surface.
+    enum class sliceOutcome { cut, damageAndPush, damageOnly, nothing };
+
+    /// The object's own surface, or the one `getSurfaceToSlice` finds.
+    static Ref<surfaceToSlice> findSurface(Ref<SceneObject> obj, bool showDebugPrint);
+    static sliceOutcome outcomeFor(const Ref<surfaceToSlice>& surface, float minDelayToSliceSameObject,
+                                   bool showDebugPrint);
+    /// The surface's material, or the default.
+    static Shared<engine::Material> cutMaterial(const surfaceToSlice& surface, const sliceCutSettings& settings);
+    /// The damage to an object that is not cut, when the settings ask for it.
+    static void damage(Ref<SceneObject> obj, const sliceCutSettings& settings, const sliceCutPlacement& placement);
+    /// The push of an object that is not cut, when the settings ask for it and its layer and tag let it.
+    static void pushWhenAllowed(Ref<SceneObject> obj, const sliceCutSettings& settings, Vec3 direction);
+    /// The push itself: the direction times the multiplier times the body's mass.
+    static void push(Ref<SceneObject> obj, const sliceCutSettings& settings, Vec3 direction);
+    /// A character or vehicle that is not dead.
+    static bool isLiving(Ref<SceneObject> obj);
+    /// Hands a dead body to its character slice component. False when the surface has none.
+    static bool cutDeadBody(const surfaceToSlice& surface, Ref<SceneObject> obj, Ref<engine::Collider> objectCollider,
+                            Vec3 slicePosition, const sliceCutSettings& settings, const sliceCutPlacement& placement);
+    /// Cuts an object that is not a character and treats its two pieces: pose and parent, surfaces, bodies and the
+    /// blast, colliders, tag and layer. The pieces go into `remembered` when it is given; the object is destroyed
+    /// or switched off. Nothing happens when the mesh cut fails.
+    static bool cutObject(surfaceToSlice& surface, Ref<SceneObject> obj, Shared<engine::Material> material,
+                          const sliceCutSettings& settings, const sliceCutPlacement& placement,
+                          List<Ref<SceneObject>>* remembered);
+    /// The nearest collider of a character among these, closer than 1000 to the position; ties keep the earlier.
+    static Ref<engine::Collider> nearestBodyPart(const List<Ref<engine::Collider>>& colliders, Vec3 position);
 };
 
 }  // namespace Velmora

@@ -1,8 +1,10 @@
 #include "engine/Animation/Animator.h"
+#include "engine/Audio/AudioClip.h"
 #include "engine/Content/Content.h"
 #include "engine/Content/ContentFiles.h"
 #include "engine/Physics/CapsuleCollider.h"
 #include "engine/Physics/Physics.h"
+#include "framework/FootStep/footStepManager.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Player/cameraControllerManager.h"
 #include "framework/Player/playerController.h"
@@ -126,6 +128,46 @@ TEST_F(PlayerControllerTest, WalksAlongTheCameraOnFlatGroundAndStandsStillWithou
     run(1s);
     EXPECT_TRUE(isNear(at(hero), stopped, 0.05f));
     EXPECT_FALSE(hero.getCharacterAnimator()->getBool("Moving"));
+}
+
+TEST_F(PlayerControllerTest, AWalkingCharacterNamesItsStepStateAndStepsByRayOnceItsAnimatorIsOff) {
+    playerController& hero = spawnHero();
+    footStepManager& steps = hero.object().addComponent<footStepManager>([&](footStepManager& it) {
+        it.playerManager = Ref(hero);
+        it.layer = LayerMask::of(Layers::standard);
+        it.useFootStepStateList = true;
+        footStepManager::footStepState walking;
+        walking.Name = "Walking";
+        walking.stepInterval = 0.25f;
+        it.footStepStateList = {walking};
+        footStepManager::footStepsLayer concrete;
+        concrete.Name = "Concrete";
+        concrete.poolSounds = {makeShared<AudioClip>(), makeShared<AudioClip>()};
+        it.footSteps = {concrete};
+        it.leftFootStep = SceneObject::create("Left Foot", Ref(hero.transform())).addComponent<footStep>();
+    });
+    hero.stepManager = Ref(steps);
+    run(1.2s);
+    EXPECT_EQ(steps.currentFootStepStateName, "Walking");
+
+    // Without an animator in first person the ray under the character steps at the state's interval.
+    hero.checkAnimatorIsEnabled(true);
+    EXPECT_FALSE(steps.usingAnimator);
+    int stepsTaken = 0;
+    int lastPick = steps.footSteps[0].poolIndex;
+    steer(hero, {0, 1});
+    for (int frame = 0; frame < 60; ++frame) {
+        runFrames();
+        if (steps.footSteps[0].poolIndex != lastPick) ++stepsTaken, lastPick = steps.footSteps[0].poolIndex;
+    }
+    EXPECT_GE(stepsTaken, 3);
+    EXPECT_LE(stepsTaken, 4);
+
+    hero.setFootStepManagerState(true);
+    EXPECT_FALSE(steps.leftFootStep->footStepEnabled);
+    hero.setFootStepManagerState(false);
+    runFrames(2);
+    EXPECT_TRUE(steps.leftFootStep->footStepEnabled);
 }
 
 TEST_F(PlayerControllerTest, WalkSpeedScalesThePlayersMovementAndZeroHoldsItStill) {

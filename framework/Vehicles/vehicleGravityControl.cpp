@@ -1,11 +1,12 @@
+#include "framework/Vehicles/vehicleGravityControl.h"
+
 #include "engine/Scene/Scene.h"
-#include "framework/Projectiles/noiseMeshSystem.h"
 
 namespace Velmora {
 
 using namespace engine;
 
-void noiseMeshSystem::addNoiseMesh(float, Vec3, float) {
+void vehicleGravityControl::activateGravityPower(Vec3, Vec3) {
     notBuilt();
 }
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "framework/Framework.h"
+
+namespace engine {
+class Rigidbody;
+}
+
+namespace Velmora {
+
+/// What sets apart the components that hold objects off the body and throw them with a charge: the gravity gun, the
+/// attraction weapon, the grab power and the grabber. The steps they share are in `heldObjects`.
+struct heldObjectSettings {
+    std::string heldTag = "Untagged";  ///< Tag of a held object.
+    std::string heldLayerName = "Ignore Raycast";  ///< Layer of a held object.
+    float minThrowCharge = 300;  ///< A charge above it throws; one at it or below lets the object fall.
+    float maxThrowCharge = 3500;  ///< The charge grows while below it.
+    float chargeSpeed = 1500;  ///< Charge gained a second.
+    bool ignoreHolderCollisions = true;  ///< Held objects pass through the holder's collider until thrown or dropped.
+    bool hideDeviceIcon = true;  ///< A held device shows no use prompt.
+    bool useGrabEventComponent = false;  ///< The object's `grabObjectEventSystem` hears the grab and the drop.
+};
+
+/// One held object, with what it had before it was taken.
+struct grabbedObject {
+    Ref<SceneObject> objectToMove;  ///< Cleared when the object was dropped on its own.
+    std::string objectTag;
+    int objectLayer = 0;
+    Ref<engine::Rigidbody> mainRigidbody;
+    Ref<engine::Collider> objectCollider;  ///< The collider it was found by.
+};
+
+namespace heldObjects {
+
+/// Keeps the object's tag and layer in the record and gives it the held ones.
+void storeAndSetTagAndLayer(grabbedObject& record, const heldObjectSettings& settings);
+/// Puts the stored tag and layer back.
+void restoreTagAndLayer(const grabbedObject& record);
+/// Tells the object's own parts that it was taken (`state`) or let go: its artificial gravity, grab properties,
+/// placing, pick-up trigger, device prompt and grab events, as the settings ask.
+void setPartsHeldState(Ref<SceneObject> object, bool state, const heldObjectSettings& settings);
+/// The object's `grabbedObjectState`, added when missing, held by `holder`.
+void markHeld(Ref<SceneObject> object, Ref<SceneObject> holder);
+/// Clears the object's `grabbedObjectState`, hands it back to its zero-gravity room and removes the marker outside
+/// one; true when it is inside one. False without a marker.
+bool clearHeldMark(Ref<SceneObject> object);
+/// The charge after one frame of holding the throw input: grows by the frame's share while below the cap, so it may
+/// end one frame's growth above it.
+float chargedThrow(float charge, float frameTime, const heldObjectSettings& settings);
+/// Whether a release at that charge throws.
+bool throwsAt(float charge, const heldObjectSettings& settings);
+/// The first point along the view that is not the holder: a hit on `holder` is looked past, from `pastHolder`
+/// beyond the hit, once.
+std::optional<Vec3> aimPointAlongView(Vec3 origin, Vec3 direction, LayerMask layers, Ref<engine::Collider> holder,
+                                      float pastHolder);
+/// Calls each named event on the object's remote events, when it has them.
+void callRemoteEvents(Ref<SceneObject> object, const List<std::string>& names);
+/// Marks the object as thrown by the player, so that it hurts what it hits.
+void launch(Ref<SceneObject> object, Ref<SceneObject> player, Ref<engine::Collider> playerCollider);
+
+}  // namespace heldObjects
+
+}  // namespace Velmora

@@ -1,0 +1,13 @@
+#include "framework/Gravity/zeroGravityRoomSystem.h"
+
+#include "engine/Core/Log.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+void zeroGravityRoomSystem::setObjectInsideState(Ref<SceneObject>) {
+    notBuilt();
+}
+
+}  // namespace Velmora

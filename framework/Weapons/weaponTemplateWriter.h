@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/Core/Asset.h"
+#include "framework/Framework.h"
+
+namespace Velmora {
+
+/// The short description of a fire weapon from which the weapon builder writes its template: what it is called and
+/// looks like, where its muzzle, grips, magazine and casing port sit on the model, how it is carried, and how it fires.
+/// Positions are in metres; those on the weapon are from its model's origin, the poses from the character's carry
+/// parent (third person) or camera (first person).
+struct weaponBlueprint {
+    std::string Name;
+    std::string model;  ///< A baked model, such as framework/art/rangeRifle.glb.
+    std::string projectile = "framework/weapons/bullet.yaml";
+    std::string magazineModel;  ///< Dropped on reload when given.
+    int numberKey = 0;
+    bool oneHanded = false;  ///< The left hand stays off it.
+
+    // On the weapon
+    Vec3 muzzle;
+    Vec3 rightGrip;
+    Vec3 rightGripRotation;  ///< Euler degrees of the hand's goal.
+    Vec3 leftGrip;
+    Vec3 leftGripRotation;
+    Vec3 magazine;
+    Vec3 shellPort;
+
+    // Carried
+    Vec3 holster = {0, 1.3f, -0.2f};  ///< On the back.
+    Vec3 holsterRotation = {0, 0, 90};
+    Vec3 walk = {0.2f, 1.1f, 0.35f};
+    Vec3 aim = {0.15f, 1.45f, 0.45f};
+    Vec3 firstPersonWalk = {0.2f, -0.2f, 0.4f};
+    Vec3 firstPersonAim = {0, -0.12f, 0.3f};
+    float recoil = 0.05f;  ///< How far the recoil poses sit behind the walk and aim poses.
+
+    // Firing
+    int clipSize = 30;
+    int remainAmmo = 90;
+    float fireRate = 0.1f;
+    bool automatic = false;
+    int projectilesPerShoot = 1;
+    float spread = 0;  ///< Degrees; 0 fires straight.
+    float damage = 10;
+    float projectileSpeed = 60;
+    float reloadTime = 2;
+    float noiseRadius = 15;
+};
+
+/// The fire weapons of the framework, written into templates by the weapon builder.
+class weaponBlueprintList : public engine::Asset {
+public:
+    List<weaponBlueprint> weapons;
+};
+
+/// Writes weapon templates from their blueprints.
+namespace weaponTemplateWriter {
+
+/// The template of one weapon: its handling part and builder on the root, its carry poses in two groups, and its firing
+/// part on "Body" with the model, the muzzle, the grips, the magazine and the casing port below it.
+std::string write(const weaponBlueprint& blueprint);
+/// framework/weapons/<name>.yaml, the name's first letter lower-case and without blanks.
+std::string templatePath(const weaponBlueprint& blueprint);
+
+}  // namespace weaponTemplateWriter
+
+}  // namespace Velmora
