@@ -113,8 +113,11 @@ void arrowProjectile::checkObjectDetected(Ref<SceneObject> objectDetected) {
 
     reactToSurface(objectDetected);
 
+    // The body that keeps the arrow: through the hub of the character hit, else on the object itself.
+    Ref<SceneObject> character = applyDamage::getCharacter(objectDetected);
+    if (!character) character = objectDetected;
     Ref<projectilesOnCharacterBodyManager> bodyManager;
-    if (const Ref<playerComponentsManager> hub = objectDetected->getComponent<playerComponentsManager>())
+    if (const Ref<playerComponentsManager> hub = character->getComponent<playerComponentsManager>())
         bodyManager = hub->getProjectilesOnCharacterBodyManager();
     if (!bodyManager) bodyManager = objectDetected->getComponent<projectilesOnCharacterBodyManager>();
     if (bodyManager) bodyManager->addProjectileToCharacterBody(Ref(object()));

@@ -1,6 +1,10 @@
 #include "engine/Physics/BoxCollider.h"
 #include "framework/CombatSystem/meleeAttackSurfaceInfo.h"
 #include "framework/Devices/spawnObject.h"
+#include "framework/Health/characterDamageReceiver.h"
+#include "framework/Health/health.h"
+#include "framework/Player/playerComponentsManager.h"
+#include "framework/Player/ragdollActivator.h"
 #include "framework/Projectiles/arrowProjectile.h"
 #include "framework/Projectiles/projectilesOnCharacterBodyManager.h"
 #include "tests/framework/Projectiles/shootingRange.h"
@@ -151,6 +155,37 @@ TEST_F(ArrowProjectileTest, ASurfaceWithoutAnEntryOrAnArrowWithoutTheListChanges
         destroyNow(Ref(arrow->object()));
         destroyNow(Ref(wall));
     }
+}
+
+TEST_F(ArrowProjectileTest, AnArrowInABoneSettlesIntoItAndIsHandedToTheBody) {
+    SceneObject& dummy = SceneObject::create("Dummy");
+    health& life = dummy.addComponent<health>([](health& life) { life.setEnabled(false); });
+    projectilesOnCharacterBodyManager& stuck = dummy.addComponent<projectilesOnCharacterBodyManager>();
+    SceneObject& body = SceneObject::create("Body", Ref(dummy.transform()));
+    body.transform().setPosition({0, 1, 5});
+    body.addComponent<Rigidbody>().setKinematic(true);
+    SceneObject& chest = SceneObject::create("Chest", Ref(body.transform()));
+    chest.transform().setRotation(Quat::lookRotation(Vec3::right));
+    body.addComponent<characterDamageReceiver>([&](characterDamageReceiver& part) {
+        part.character = Ref(dummy);
+        part.healthManager = Ref(life);
+    });
+    body.addComponent<ragdollActivator>([&](ragdollActivator& ragdoll) {
+        ragdoll.bodyParts = {{.name = "Chest", .transform = Ref(chest.transform())}};
+    });
+    dummy.addComponent<playerComponentsManager>().mainProjectilesOnCharacterBodyManager = Ref(stuck);
+
+    const Ref<arrowProjectile> arrow = restingArrow({0, 1.2f, 4.8f});
+    arrow->checkObjectDetected(Ref(body));
+    ASSERT_EQ(arrow->transform().parent(), Ref(chest.transform()));
+    EXPECT_TRUE(stuck.projectilesOnCharacterBodyList.contains(Ref(arrow->object())));
+
+    // It sinks to 0.15 m behind the bone's forward, the world axis read as a local position.
+    const Vec3 settled = Vec3::right * -0.15f;
+    run(0.5s);
+    EXPECT_GT(distance(arrow->transform().localPosition(), settled), 0.01f);
+    run(2.6s);
+    EXPECT_TRUE(isNear(arrow->transform().localPosition(), settled, 0.01f));
 }
 
 }  // namespace
