@@ -202,6 +202,24 @@ TEST_F(DrawingTest, WorldTextIsSizedInMetres) {
     EXPECT_EQ(inked(&Color::r), Rect());
 }
 
+TEST_F(DrawingTest, AWorldCanvasOnTopIsNotCutByWhatStandsBeforeIt) {
+    const Ref<SceneObject> bar = spawnFromText(R"(
+position: [0, 0, 8]
+scale: 0.01
+Widget: {size: [400, 100]}
+Canvas: {mode: World, facesCamera: true}
+Picture: {color: "#f00"})");
+    spawnFromText("{position: [0, 0, 4], MeshRenderer: {mesh: cube, material: {color: '#00f'}}}");
+    draw();
+    EXPECT_LT(at(0, 0).r, 0.1f) << "a head in front hides a name behind it";
+    EXPECT_GT(at(120, 0).r, 0.7f);
+
+    bar->getComponent<Canvas>()->onTop = true;
+    draw();
+    EXPECT_GT(at(0, 0).r, 0.7f);
+    EXPECT_LT(at(0, 0).b, 0.1f);
+}
+
 TEST_F(DrawingTest, ParticlesAreDrawnInTheOrderOfTheWidgets) {
     show(R"(
   Back: {Picture: {color: "#00f"}}
