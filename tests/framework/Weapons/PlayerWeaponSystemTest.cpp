@@ -1,9 +1,12 @@
+#include <fmt/format.h>
+
 #include "engine/Animation/ClipPlayer.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Content/Content.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/SphereCollider.h"
 #include "engine/Rendering/Camera.h"
 #include "framework/Camera/playerCamera.h"
@@ -19,6 +22,7 @@
 #include "framework/Weapons/weaponPartstToRemoveOnPickupCreation.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
+#include "tests/framework/Weapons/WeaponsOnHero.h"
 
 namespace Velmora {
 namespace {
@@ -329,6 +333,128 @@ TEST_F(PlayerWeaponSystemTest, AnAimedWeaponWithAnEmptyMagazineReloadsByItself) 
     EXPECT_TRUE(firing.isWeaponReloading());
     EXPECT_TRUE(firing.checkReloadWeaponState);
     findObject("Rifle", Inactive::Include)->setActive(false);
+}
+
+/// A character holding a rifle that fires bodies without gravity from the given muzzles, none pooled, aimed along
+/// the character's eye. Its handling part has no recoil: nothing here moves the weapon.
+class PlayerWeaponSystemFiringTest : public WeaponsOnHeroTest {
+protected:
+    /// `firing` is written into the rifle's `weaponSettings` before it fires.
+    playerWeaponSystem& spawnRifle(int muzzles, const std::function<void(weaponInfo&)>& setUp,
+                                   const std::string& manager = "") {
+        spawnHero(weapon("Rifle", 1, true), manager);
+        playerWeaponSystem& rifle = firing("Rifle");
+        handling("Rifle").setWeaponHasRecoilState(false);
+        SceneObject& bullet = SceneObject::createTemplate("Bullet");
+        bullet.addComponent<Rigidbody>().setUseGravity(false);
+        bullet.addComponent<projectileSystem>();
+        rifle.weaponProjectile = Ref(bullet);
+        rifle.projectilesPoolEnabled = false;
+        rifle.mainCameraTransform = Ref(findObject("Hero/Eye")->transform());
+        for (int muzzle = 0; muzzle < muzzles; muzzle++)
+            rifle.weaponSettings.projectilePosition.add(
+                Ref(SceneObject::create("Muzzle", Ref(rifle.transform())).transform()));
+        setUp(rifle.weaponSettings);
+        run(0.5s);  // Past the first fire interval.
+        return rifle;
+    }
+
+    static int shotsInScene() { return findComponents<projectileSystem>().count(); }
+};
+
+TEST_F(PlayerWeaponSystemFiringTest, EachMuzzleFiresItsProjectilesAndUsesOneRound) {
+    struct Case {
+        const char* name;
+        int muzzles;
+        int perShot;
+        int rounds;
+        bool usesAmmo;
+        int shots;
+        int roundsAfter;
+    };
+    const Case cases[] = {
+        {"two muzzles of three", 2, 3, 10, true, 6, 8},
+        {"two muzzles on the last round", 2, 1, 1, true, 2, 0},
+        {"no ammunition in use", 1, 1, 0, false, 1, -1},
+        {"no muzzles", 0, 1, 10, true, 0, 10},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        playerWeaponSystem& rifle = spawnRifle(test.muzzles, [&](weaponInfo& settings) {
+            settings.clipSize = test.rounds;
+            settings.projectilesPerShoot = test.perShot;
+            settings.weaponUsesAmmo = test.usesAmmo;
+        });
+        const int before = shotsInScene();
+        rifle.shootWeapon(true, true);
+        EXPECT_EQ(shotsInScene() - before, test.shots);
+        EXPECT_EQ(rifle.getWeaponClipSize(), test.roundsAfter);
+        EXPECT_EQ(rifle.lastShoot > 0, test.muzzles > 0) << "only a shot from a muzzle counts as one";
+        destroyNow(findObject("Hero"));
+    }
+}
+
+TEST_F(PlayerWeaponSystemFiringTest, TheFireIntervalIsScaledByTheCharactersStat) {
+    playerWeaponSystem& rifle = spawnRifle(
+        1, [](weaponInfo& settings) { settings.fireRate = 0.1f; }, "fireRateMultiplierStat: 0.5");
+    EXPECT_FLOAT_EQ(rifle.getFireRate(), 0.05f);
+    rifle.shootWeapon(true, true);
+    run(0.04s);
+    rifle.shootWeapon(true, true);
+    EXPECT_EQ(rifle.getWeaponClipSize(), 9) << "within the interval";
+    run(0.03s);
+    rifle.shootWeapon(true, true);
+    EXPECT_EQ(rifle.getWeaponClipSize(), 8);
+}
+
+TEST_F(PlayerWeaponSystemFiringTest, APressFiresTheWholeBurstAndNoMore) {
+    struct Case {
+        int burst;
+        int rounds;
+        int roundsAfter;
+    };
+    for (const Case& test : {Case{3, 10, 7}, Case{1, 10, 9}, Case{3, 2, 0}}) {
+        SCOPED_TRACE(fmt::format("a burst of {} with {} rounds", test.burst, test.rounds));
+        playerWeaponSystem& rifle = spawnRifle(1, [&](weaponInfo& settings) {
+            settings.clipSize = test.rounds;
+            settings.fireRate = 0.05f;
+            settings.automatic = true;
+            settings.useBurst = true;
+            settings.burstAmount = test.burst;
+            settings.autoReloadWhenClipEmpty = false;
+        });
+        rifle.setCurrentWeaponState(true);
+        rifle.activateWeaponUpdate();
+        rifle.setWeaponAimState(true, false);
+        rifle.shootWeapon(true, true);
+        EXPECT_TRUE(rifle.isShootingBurst()) << "the press shot is the first of the burst";
+        run(1s);
+        EXPECT_FALSE(rifle.isShootingBurst()) << "a dry magazine still counts the burst down";
+        EXPECT_EQ(rifle.getWeaponClipSize(), test.roundsAfter);
+        destroyNow(findObject("Hero"));
+    }
+}
+
+TEST_F(PlayerWeaponSystemFiringTest, OnlyAnEmptyWeaponWithNoReserveClicksAndAtMostOncePerInterval) {
+    playerWeaponSystem& rifle = spawnRifle(1, [](weaponInfo& settings) {
+        settings.clipSize = 0;
+        settings.remainAmmo = 5;
+        settings.fireRate = 0.2f;
+    });
+    rifle.shootWeapon(true, true);
+    EXPECT_EQ(rifle.lastShoot, 0) << "a reserve left: no click";
+
+    rifle.weaponSettings.remainAmmo = 0;
+    rifle.shootWeapon(true, true);
+    const float click = rifle.lastShoot;
+    EXPECT_GT(click, 0);
+    run(0.1s);
+    rifle.shootWeapon(true, true);
+    EXPECT_EQ(rifle.lastShoot, click) << "within the interval";
+    run(0.15s);
+    rifle.shootWeapon(true, true);
+    EXPECT_GT(rifle.lastShoot, click);
+    EXPECT_EQ(rifle.getWeaponClipSize(), 0);
 }
 
 class FireWeaponShotsTest : public EngineTest {};
