@@ -394,6 +394,18 @@ TEST_F(PlayerWeaponSystemFiringTest, EachMuzzleFiresItsProjectilesAndUsesOneRoun
     }
 }
 
+TEST_F(PlayerWeaponSystemFiringTest, AFireClipWithoutAPlayerForItIsSkipped) {
+    playerWeaponSystem& rifle = spawnRifle(1, [](weaponInfo& settings) { settings.animation = "Fire"; });
+    rifle.weaponSettings.useFireAnimation = true;
+    rifle.weaponHasAnimation = true;
+    ASSERT_FALSE(rifle.weaponAnimation);
+    rifle.shootWeapon(true, true);
+    EXPECT_EQ(rifle.getWeaponClipSize(), 9);
+    run(0.5s);
+    rifle.shootWeapon(true, true);
+    EXPECT_EQ(rifle.getWeaponClipSize(), 8) << "no clip is left marked as playing";
+}
+
 TEST_F(PlayerWeaponSystemFiringTest, TheFireIntervalIsScaledByTheCharactersStat) {
     playerWeaponSystem& rifle = spawnRifle(
         1, [](weaponInfo& settings) { settings.fireRate = 0.1f; }, "fireRateMultiplierStat: 0.5");
