@@ -351,6 +351,7 @@ protected:
         rifle.weaponProjectile = Ref(bullet);
         rifle.projectilesPoolEnabled = false;
         rifle.mainCameraTransform = Ref(findObject("Hero/Eye")->transform());
+        rifle.weaponSettings.projectilesPerShoot = 1;
         for (int muzzle = 0; muzzle < muzzles; muzzle++)
             rifle.weaponSettings.projectilePosition.add(
                 Ref(SceneObject::create("Muzzle", Ref(rifle.transform())).transform()));
@@ -443,6 +444,48 @@ TEST_F(PlayerWeaponSystemFiringTest, APressFiresTheWholeBurstAndNoMore) {
         run(1s);
         EXPECT_FALSE(rifle.isShootingBurst()) << "a dry magazine still counts the burst down";
         EXPECT_EQ(rifle.getWeaponClipSize(), test.roundsAfter);
+        destroyNow(findObject("Hero"));
+    }
+}
+
+TEST_F(PlayerWeaponSystemFiringTest, TheSpreadOfTheViewThatCarriesTheWeaponTurnsTheShot) {
+    struct Case {
+        const char* name;
+        bool thirdPerson;
+        bool firstPerson;
+        bool freeFire;
+        float multiplier;
+        bool turned;
+    };
+    // The aiming amounts are 0 and the others 10.
+    const Case cases[] = {
+        {"third person in free fire", true, false, true, 1, true},
+        {"third person aiming", true, false, false, 1, false},
+        {"both views: third person wins", true, true, false, 1, false},
+        {"first person not aiming", false, true, false, 1, true},
+        {"a multiplier of 0 leaves the spread as drawn", true, false, true, 0, true},
+        {"carried in neither view", false, false, true, 1, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        playerWeaponSystem& rifle = spawnRifle(1, [](weaponInfo& settings) {
+            settings.useProjectileSpread = true;
+            settings.thirdPersonSpreadAmountAiming = 0;
+            settings.thirdPersonSpreadAmountNoAiming = 10;
+            settings.firstPersonSpreadAmountAiming = 0;
+            settings.firstPersonSpreadAmountNoAiming = 10;
+        });
+        manager().usingFreeFireMode = test.freeFire;
+        manager().spreadMultiplierStat = test.multiplier;
+        rifle.setWeaponCarryStateAtOnce(false);
+        rifle.carryingWeaponInThirdPerson = test.thirdPerson;
+        rifle.carryingWeaponInFirstPerson = test.firstPerson;
+        rifle.shootWeapon(true, true);
+        ASSERT_EQ(rifle.getWeaponClipSize(), 9);
+        const Transform& shot = rifle.currentProjectileSystem->transform();
+        const Transform& eye = *rifle.mainCameraTransform;
+        const bool turned = !isNear(shot.forward(), eye.forward(), 1e-4f) || !isNear(shot.up(), eye.up(), 1e-4f);
+        EXPECT_EQ(turned, test.turned);
         destroyNow(findObject("Hero"));
     }
 }
