@@ -12,6 +12,7 @@
 #include "framework/Camera/playerCamera.h"
 #include "framework/Health/applyDamage.h"
 #include "framework/Health/health.h"
+#include "framework/Health/healthManagement.h"
 #include "framework/Projectiles/projectileInfo.h"
 #include "framework/Projectiles/projectileSystem.h"
 #include "framework/Weapons/IKWeaponSystem.h"
@@ -488,6 +489,67 @@ TEST_F(PlayerWeaponSystemFiringTest, TheSpreadOfTheViewThatCarriesTheWeaponTurns
         EXPECT_EQ(turned, test.turned);
         destroyNow(findObject("Hero"));
     }
+}
+
+/// A character's body that a homing weapon can lock on to: it answers itself as the character and its head as the
+/// place to shoot at.
+class lockableBody : public healthManagement {
+public:
+    Ref<SceneObject> head;
+    Ref<SceneObject> getPlaceToShootGameObjectWithHealthManagement() override { return head; }
+    Ref<SceneObject> getCharacterOrVehicleWithHealthManagement() override { return Ref(object()); }
+};
+
+TEST_F(PlayerWeaponSystemFiringTest, AHomingWeaponLocksOneTargetPerMuzzleAndFiresOnRelease) {
+    playerWeaponSystem& rifle = spawnRifle(2, [](weaponInfo& settings) {
+        settings.isHommingProjectile = true;
+        settings.tagToLocate = {"Enemy"};
+    });
+    manager().targetToDamageLayer = LayerMask::all;
+    List<Ref<SceneObject>> enemies;
+    for (const char* name : {"First", "Second", "Third"}) {
+        SceneObject& enemy = SceneObject::create(name);
+        enemy.setTag("Enemy");
+        enemy.transform().setPosition({30, 1.7f, 5});
+        enemy.addComponent<BoxCollider>();
+        enemy.addComponent<lockableBody>().head = Ref(SceneObject::create("Head", Ref(enemy.transform())));
+        enemies.add(Ref(enemy));
+    }
+    rifle.setCurrentWeaponState(true);
+    rifle.activateWeaponUpdate();
+    rifle.setWeaponAimState(true, false);
+    const auto inSight = [&](int index) {
+        for (int other = 0; other < enemies.count(); other++)
+            enemies[other]->transform().setPosition({other == index ? 0.0f : 30.0f + 5 * other, 1.7f, 5});
+        runFrames(3);
+    };
+
+    // A release with nothing locked fires nothing.
+    rifle.shootWeapon(true, true);
+    EXPECT_TRUE(rifle.aimingHommingProjectile);
+    runFrames(3);
+    rifle.shootWeapon(true, false);
+    EXPECT_FALSE(rifle.aimingHommingProjectile);
+    EXPECT_EQ(rifle.getWeaponClipSize(), 10);
+
+    rifle.shootWeapon(true, true);
+    EXPECT_EQ(rifle.getWeaponClipSize(), 10) << "a press only starts the lock-on";
+    for (int index = 0; index < 3; index++) inSight(index);
+    ASSERT_EQ(rifle.locatedEnemies.count(), 2) << "one target per muzzle";
+    EXPECT_EQ(rifle.locatedEnemies[0], enemies[0]->transform().child(0).object());
+    rifle.shootWeapon(true, false);
+    EXPECT_EQ(rifle.getWeaponClipSize(), 8);
+    EXPECT_TRUE(rifle.locatedEnemies.empty());
+    EXPECT_FALSE(rifle.aimingHommingProjectile);
+
+    // Ending the aim in both views drops the locks.
+    run(0.5s);
+    rifle.shootWeapon(true, true);
+    inSight(1);
+    ASSERT_EQ(rifle.locatedEnemies.count(), 1);
+    rifle.setWeaponAimState(false, false);
+    EXPECT_TRUE(rifle.locatedEnemies.empty());
+    EXPECT_FALSE(rifle.aimingHommingProjectile);
 }
 
 TEST_F(PlayerWeaponSystemFiringTest, OnlyAnEmptyWeaponWithNoReserveClicksAndAtMostOncePerInterval) {
