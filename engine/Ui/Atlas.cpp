@@ -33,6 +33,7 @@ struct KeyHash {
 struct Entry {
     Rect uv;
     Rect box;
+    Rect shown{0, 0, 1, 1};
     std::weak_ptr<Image> source;  ///< Tells a sprite from a later one at the same address.
 };
 
@@ -98,7 +99,7 @@ Entry& add(const Key& key, int width, int height, TexelAt texelAt) {
 }
 
 Region regionOf(const Entry& entry) {
-    return {sheet().texture, entry.uv};
+    return {sheet().texture, entry.uv, entry.shown};
 }
 
 Texel whiteWithAlpha(int alpha) {
@@ -145,6 +146,29 @@ Texel meanOf(const Image& image, int left, int bottom, int step) {
     }
     const auto byte = [](std::uint64_t value) { return static_cast<std::uint8_t>(value); };
     return {byte(sums[0] / weights), byte(sums[1] / weights), byte(sums[2] / weights), byte(alphas / count)};
+}
+
+/// The part of an image whose texels of `step` pixels are not clear, with one texel around it for filtering to reach.
+Rect shownPartOf(const Image& image, int step) {
+    const int width = image.width(), height = image.height();
+    int left = width, right = -1, bottom = height, top = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (image.bytes()[(static_cast<std::size_t>(y) * width + x) * 4 + 3] == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+        }
+    }
+    if (right < 0) return {};
+
+    const int across = (width + step - 1) / step, up = (height + step - 1) / step;
+    const auto part = [](int texel, int texels) {
+        return static_cast<float>(clampInt(texel, 0, texels)) / static_cast<float>(texels);
+    };
+    const float x = part(left / step - 1, across), y = part(bottom / step - 1, up);
+    return {x, y, part(right / step + 2, across) - x, part(top / step + 2, up) - y};
 }
 
 }  // namespace
@@ -200,6 +224,7 @@ Region sprite(const Shared<Texture>& texture, float scale) {
     Entry& entry = add(key, (image->width() + step - 1) / step, (image->height() + step - 1) / step,
                        [&](int x, int y) { return meanOf(*image, x * step, y * step, step); });
     entry.source = image.owner();
+    entry.shown = shownPartOf(*image, step);
     return regionOf(entry);
 }
 

@@ -15,6 +15,9 @@ inline constexpr int side = 2048;  ///< Texels.
 struct Region {
     Shared<Texture> texture;
     Rect uv{0, 0, 1, 1};
+    /// The part of a sprite, as parts of it, outside which all that filtering reaches is clear; empty for a clear
+    /// sprite. Drawing less than the whole adds nothing outside it.
+    Rect shown{0, 0, 1, 1};
 };
 
 struct Glyph {

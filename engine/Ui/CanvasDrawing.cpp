@@ -36,7 +36,7 @@ public:
         if (placed) painter.tint(Color::white.withAlpha(placed->alpha));
         if (painter.isBlank()) return;
         paintCanvas(canvas, painter);
-        flush({toWorld, canvas.sortOrder});
+        flush({toWorld, canvas.sortOrder, canvas.onTop && !fillsView});
     }
 
     void add(const WorldLabel& label) {

@@ -28,6 +28,29 @@ Rect partOf(Rect whole, Rect part) {
             whole.height * part.height};
 }
 
+/// The rectangle and the part of the picture in it where that part overlaps `shown`, or nothing where they do not.
+/// Either size may be negative, for a mirrored picture.
+std::optional<std::pair<Rect, Rect>> within(Rect rect, Rect uv, Rect shown) {
+    Vec2 corner = rect.min(), size = rect.size(), uvCorner = uv.min(), uvSize = uv.size();
+    for (const int axis : {0, 1}) {
+        const float start = uv.min()[axis], end = uv.max()[axis];
+        const float low = std::max(std::min(start, end), shown.min()[axis]);
+        const float high = std::min(std::max(start, end), shown.max()[axis]);
+        if (!(high > low)) return std::nullopt;
+        if (low == std::min(start, end) && high == std::max(start, end)) continue;
+
+        const float from = start < end ? low : high, to = start < end ? high : low;
+        const auto place = [&](float at) {
+            return rect.min()[axis] + (at - start) / (end - start) * rect.size()[axis];
+        };
+        corner[axis] = place(from);
+        size[axis] = place(to) - corner[axis];
+        uvCorner[axis] = from;
+        uvSize[axis] = to - from;
+    }
+    return std::pair{Rect{corner.x, corner.y, size.x, size.y}, Rect{uvCorner.x, uvCorner.y, uvSize.x, uvSize.y}};
+}
+
 }  // namespace
 
 WidgetPainter::Scope::Scope(WidgetPainter& painter)
@@ -116,7 +139,10 @@ void WidgetPainter::sprite(const Shared<Texture>& texture, Rect rect, Color colo
 
     const Vec2 shown = rect.size() * density() / (texture->size() * uv.size());
     const Atlas::Region region = Atlas::sprite(texture, std::max(std::abs(shown.x), std::abs(shown.y)));
-    quad(region.texture, rect, partOf(region.uv, uv), color, color);
+    // A software rasteriser blends every pixel of a quad, clear or not: so only the part that shows is drawn.
+    const std::optional<std::pair<Rect, Rect>> trimmed = within(rect, uv, region.shown);
+    if (!trimmed) return;
+    quad(region.texture, trimmed->first, partOf(region.uv, trimmed->second), color, color);
 }
 
 void WidgetPainter::slicedSprite(const Shared<Texture>& texture, Rect rect, Color color, Vec4 border,

@@ -32,4 +32,22 @@ void grabbedObjectMeleeAttackSystem::enableOrDisableWeaponMeshActiveState(bool) 
     notBuilt();
 }
 
+float grabbedObjectMeleeAttackSystem::getLastTimeObjectReturn() {
+    notBuilt();
+    return 0;
+}
+
+float grabbedObjectMeleeAttackSystem::getLastTimeObjectThrown() {
+    notBuilt();
+    return 0;
+}
+
+void grabbedObjectMeleeAttackSystem::setGrabbedObjectClonnedColliderEnabledState(bool) {
+    notBuilt();
+}
+
+void grabbedObjectMeleeAttackSystem::checkDurabilityOnAttackOnCurrentWeapon(bool, float) {
+    notBuilt();
+}
+
 }  // namespace Velmora

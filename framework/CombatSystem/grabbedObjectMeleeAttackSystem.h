@@ -17,6 +17,16 @@ public:
     void drawOrKeepMeleeWeaponWithoutCheckingInputActive();
     void drawMeleeWeaponGrabbedCheckingAnimationDelay();
     void enableOrDisableWeaponMeshActiveState(bool state);
+
+    // Built with the melee weapons carried in the hands.
+    Ref<Transform> currentGrabbedObjectTransform;  ///< The weapon in the hands; unset without one.
+    bool objectThrown = false;  ///< The weapon was thrown and is away.
+    /// Real time the thrown weapon came back.
+    float getLastTimeObjectReturn();
+    /// Real time the weapon was last thrown.
+    float getLastTimeObjectThrown();
+    void setGrabbedObjectClonnedColliderEnabledState(bool state);
+    void checkDurabilityOnAttackOnCurrentWeapon(bool ignoreDurability, float durabilityMultiplier);
 };
 
 }  // namespace Velmora

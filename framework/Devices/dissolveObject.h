@@ -18,6 +18,7 @@ public:
     float dissolveColorAlpha = 0;
     float timeToDestroyObject = 0;  ///< Seconds until the object is removed.
     float dissolveSpeed = 0;
+    float currentFadeValue = 0;  ///< Rises to 1 as the object dissolves.
 
     /// When dissolving is enabled, dissolves the object and removes it after `timeToDestroyObject`.
     void activateDissolve(Ref<SceneObject> objectToDissolve);

@@ -25,9 +25,16 @@ public:
     float laserDistance = 0;  ///< The beam's current length.
     float aniFactor = 0;  ///< The width of the current frame.
 
+    /// One step of the animation: scrolls the texture, pulses the width, scales the texture along the beam.
+    void animateLaser();
+    /// Drifts the scroll rate and the width floor once, then waits a random while.
+    Routine laserAnimation();
+
 protected:
     /// Takes the renderers before any start-up, so that a derived laser may use them at once.
     void onCreate() override;
+    /// The renderer whose material is animated: `mainRenderer`, else the line.
+    Ref<engine::Renderer> beamRenderer();
 };
 
 }  // namespace Velmora

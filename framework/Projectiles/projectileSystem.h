@@ -156,6 +156,8 @@ protected:
     void explodeProjectile();
     void projectileExplosion();
     void setProjectileScorch();
+    /// Counts down the record's removal timer; true when it removed or exploded the shot.
+    bool runNoImpactTimer();
 
     // Steering.
     Ref<Transform> currentTargetTransform;
@@ -205,7 +207,6 @@ private:
 
     void steerTowardTarget();
     void findTargetAfterCapture();
-    bool runNoImpactTimer();
     void releaseFromDeadParent();
     Routine delayedRayCastHit(Ref<engine::Collider> surface);
     Routine explodeAfterDelay();

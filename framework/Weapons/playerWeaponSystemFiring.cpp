@@ -138,7 +138,8 @@ void playerWeaponSystem::fireShot(bool isThirdPersonView, bool shootAtKeyDown) {
     spawnMuzzleParticles(isThirdPersonView);
     checkWeaponCrossingSurface(isThirdPersonView);
 
-    if (weaponHasAnimation && settings.useFireAnimation) {
+    // A weapon authored with a fire clip but without a player for it fires without the clip.
+    if (weaponHasAnimation && settings.useFireAnimation && weaponAnimation) {
         weaponAnimation->setSpeed(settings.animation, settings.animationSpeed);
         weaponAnimation->setTime(settings.animation, 0);
         weaponAnimation->play(settings.animation);

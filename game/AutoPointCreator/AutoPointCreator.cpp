@@ -11,6 +11,7 @@
 #include "game/Utils/Shuffler.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
 #include "game/shooter/World/InfoReader.h"
 
 using namespace engine;
@@ -195,7 +196,9 @@ float AutoPointCreator::countdownOf(const AutoPointCreatorData& wave) const {
 }
 
 bool AutoPointCreator::isHeld() const {
-    return setting->isTimeWait && InfoReader::isUnderWay();
+    if (!setting->isTimeWait) return false;
+    const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance();
+    return InfoReader::isUnderWay() || (player && !player->IsAlive());
 }
 
 void AutoPointCreator::finishWave() {

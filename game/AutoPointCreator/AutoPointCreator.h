@@ -52,6 +52,10 @@ public:
     Ref<CombatUnit> LivingBoss() const;
     /// To the nearest tenth of a metre.
     static Vec3 AdjustmentGrid(Vec3 position);
+    /// Seconds of countdown that `wave` waits for.
+    float countdownOf(const AutoPointCreatorData& wave) const;
+    /// Whether the countdown stands still now: while the greeting pages are up, and while the player lies dead.
+    bool isHeld() const;
 
 protected:
     void onStart() override;
@@ -60,10 +64,6 @@ protected:
 
 private:
     int waveCount() const { return setting->autoPointCreatorDatas.count(); }
-    /// Seconds of countdown that `wave` waits for.
-    float countdownOf(const AutoPointCreatorData& wave) const;
-    /// Whether the countdown stands still now.
-    bool isHeld() const;
     bool isBossUnit(const CombatUnit& unit) const;
     void resumeScenario();
     Routine playWaves();

@@ -39,13 +39,18 @@ void CreateProgressBar::OnStartAutoCreate(int count, AutoPointCreatorData wave) 
     } else if (unit && bosses && unit->combatUnitData.IsCompare(bosses->boss)) {
         resetBar();
         progressBar->SetInfoText(infoText);
+    } else {
+        return;
     }
+    // The whole countdown, which stands while the spawner is held.
+    OnUpdateTimeAutoCreate(0, wave);
 }
 
 void CreateProgressBar::OnUpdateTimeAutoCreate(float time, AutoPointCreatorData) {
     if (_bossIsComing || !currentAutoPointCreatorData) return;
 
-    const float countdown = currentAutoPointCreatorData->timeCreate;
+    // The spawner's own, which the first wave of a visit stretches.
+    const float countdown = currentAutoPointCreator->countdownOf(*currentAutoPointCreatorData);
     progressBar->Set(formatDuration(countdown - time, timeFormat), time + 1, countdown);
     if (countdown - time <= 0) BossComing();
 }

@@ -21,6 +21,11 @@ std::map<std::string, const Benchmark*>& Benchmark::all() {
     return benchmarks;
 }
 
+std::filesystem::path& shotsFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
 double secondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -16,6 +17,10 @@ struct Benchmark {
     std::string summary;
     double (*run)();
 };
+
+/// Where a benchmark that draws keeps a picture of its last frame, or empty. While it is set, runs go by frames instead
+/// of seconds, so that the same build gives the same pictures each time.
+std::filesystem::path& shotsFolder();
 
 struct Contender {
     std::string name;

@@ -8,6 +8,7 @@
 #include "engine/Scene/Scenes.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Player/playerController.h"
+#include "framework/Weapons/playerWeaponsManager.h"
 #include "tools/Bench/Benchmark.h"
 #include "tools/Bench/Location.h"
 
@@ -22,19 +23,31 @@ constexpr int warmUpFrames = 200;
 constexpr int measuredFrames = 600;
 constexpr float stepTime = 1.0f / 50;  ///< A frame as long as a physics step.
 
-/// A yard with `count` framework players on it: their characters, camera rigs and controls.
+/// A yard with `count` framework players on it: their characters, camera rigs and controls, each with the range's
+/// rifle wired to its own character, hands and camera, drawn once the yard is up.
 std::string yard(int count) {
     std::string scene = R"(
 objects:
   Sun: {rotation: [50, -30, 0], Light: {kind: Sun}}
   Ground: {position: [0, -0.5, 0], scale: [400, 1, 400], BoxCollider: }
   Input: framework/input/input-bindings.yaml
-  Players:
-    children:
 )";
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     for (int index = 0; index < count; ++index)
-        scene += fmt::format("      Player {}: {{from: framework/characters/player.yaml, position: [{}, 0, {}]}}\n",
+        scene += fmt::format(R"(  Player {}:
+    from: framework/characters/player.yaml
+    position: [{}, 0, {}]
+    edit:
+      Character:
+        playerWeaponsManager: {{weaponsList: [Weapons/Rifle], setWeaponWhenPicked: true, drawWeaponWhenPicked: true}}
+      Weapons:
+        children:
+          Rifle:
+            from: framework/weapons/rangeRifle.yaml
+            with: {{character: ../.., camera: ../../../Eye, rig: ../../../Camera Rig, rightHand: ../../RightHand,
+                   leftHand: ../../LeftHand, rightGrip: ../../RightGrip, leftGrip: ../../LeftGrip}}
+            IKWeaponSystem: {{weaponEnabled: false}}
+)",
                              index, (index % side) * spacing, (index / side) * spacing);
     return scene;
 }
@@ -66,7 +79,11 @@ double secondsPerFrame(int count) {
             Application::runFrame(stepTime);
         }
     };
+    for (const Ref<Velmora::playerWeaponsManager>& weapons : findComponents<Velmora::playerWeaponsManager>())
+        weapons->pickWeapon("Rifle");
     play(warmUpFrames);
+    for (const Ref<Velmora::playerWeaponsManager>& weapons : findComponents<Velmora::playerWeaponsManager>())
+        if (!weapons->isPlayerCarringWeapon()) throw Error("a character of the yard does not hold its rifle drawn");
     const Vec3 start = characters[0]->transform().position();
     // A lone character's frame is short: more of them, for as steady a figure as the crowd's.
     const int frames = measuredFrames * (count == 1 ? 10 : 1);
@@ -92,7 +109,9 @@ double characters() {
 }
 
 const Benchmark charactersBenchmark(
-    "characters", "A frame without drawing with 50 framework characters, one of them against one alone", characters);
+    "characters",
+    "A frame without drawing with 50 framework characters, each with a drawn rifle, one of them against one alone",
+    characters);
 
 }  // namespace
 }  // namespace bench

@@ -14,6 +14,7 @@
 #include "game/DataSystem/WorldSystem.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
+#include "tools/Bench/Benchmark.h"
 
 namespace bench {
 
@@ -43,6 +44,10 @@ void runFrame() {
 }
 
 void runFor(float seconds) {
+    if (!shotsFolder().empty()) {
+        for (int frame = 0; frame < roundToInt(seconds / frameTime()); ++frame) runFrame();
+        return;
+    }
     for (const double end = Time::preciseReal() + seconds; Time::preciseReal() < end;) runFrame();
 }
 

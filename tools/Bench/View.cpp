@@ -105,6 +105,7 @@ double stroll(const std::string& location) {
 
     DrawnFrames frames;
     for (int frame = 0; frame < measuredFrames; ++frame) frames.add([&] { crowd.keepUp(); });
+    if (!shotsFolder().empty()) Graphics::saveScreenshot(shotsFolder() / fmt::format("view-{}.png", location));
     return frames.print(location);
 }
 
@@ -168,6 +169,7 @@ double fight(const std::string& location) {
 
     DrawnFrames frames;
     for (int frame = 0; frame < measuredFrames; ++frame) frames.add(beforeFrame);
+    if (!shotsFolder().empty()) Graphics::saveScreenshot(shotsFolder() / fmt::format("fight-{}.png", location));
     return frames.print(location);
 }
 

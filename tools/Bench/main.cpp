@@ -11,7 +11,7 @@ using bench::Benchmark;
 namespace {
 
 void printUsage() {
-    fmt::print(stderr, "Usage: bench NAME [SEED]\n");
+    fmt::print(stderr, "Usage: bench NAME [SEED] [--shots DIR]\n");
     for (const auto& [name, benchmark] : Benchmark::all()) fmt::print(stderr, "  {:12} {}\n", name, benchmark->summary);
 }
 
@@ -19,6 +19,11 @@ void printUsage() {
 
 int main(int count, char** arguments) {
     restartWithLargePages(arguments);
+    if (count >= 4 && std::string_view(arguments[count - 2]) == "--shots") {
+        bench::shotsFolder() = arguments[count - 1];
+        std::filesystem::create_directories(bench::shotsFolder());
+        count -= 2;
+    }
     const auto found = count == 2 || count == 3 ? Benchmark::all().find(arguments[1]) : Benchmark::all().end();
     if (found == Benchmark::all().end()) {
         printUsage();

@@ -10,6 +10,15 @@ using namespace engine;
 namespace Brackwater {
 
 void FirstAidKit::onTriggerEnter(Collider& visitor) {
+    heal(visitor);
+}
+
+void FirstAidKit::onTriggerStay(Collider& visitor) {
+    // A player who walked in healthy and is hurt there takes it without stepping out and in again.
+    heal(visitor);
+}
+
+void FirstAidKit::heal(Collider& visitor) {
     const Ref<PlayerBehaviour> player = visitor.getComponent<PlayerBehaviour>();
     if (isUsed || !player || player->GetCurrentHP() >= player->GetMaxHP()) return;
 

@@ -14,8 +14,10 @@ public:
 
 protected:
     void onTriggerEnter(engine::Collider& visitor) override;
+    void onTriggerStay(engine::Collider& visitor) override;
 
 private:
+    void heal(engine::Collider& visitor);
     void leaveEffect();
 
     bool isUsed = false;

@@ -123,7 +123,7 @@ void InventoryWeaponSystem::AddWeaponInventoryWeapon(WeaponUnitType kind, int id
         replaceRecord(kind, idTag, ammo, mag);
         playerWeaponsGun[idTag]->SetBullet(ammo, mag);
     }
-    SetBulletCountInUIInventory(slotOf(kind), ammo, mag);
+    SetBulletCountInUIInventory(slotOf(kind), kind, ammo, mag);
 }
 
 void InventoryWeaponSystem::OnRestartBulletWeaponInventoryWeapon(WeaponUnitType kind, int idTag) {
@@ -136,7 +136,7 @@ void InventoryWeaponSystem::OnRestartBulletWeaponInventoryWeapon(WeaponUnitType 
         full = {gun.BulletsAmount(), gun.MagCapacity, idTag};
     }
     replaceRecord(kind, idTag, full.AmmoCount, full.MagazineCount);
-    SetBulletCountInUIInventory(slotOf(kind), full.AmmoCount, full.MagazineCount);
+    SetBulletCountInUIInventory(slotOf(kind), kind, full.AmmoCount, full.MagazineCount);
     _weaponsModule->SetWeaponsInfo(kind, full);
 }
 
@@ -193,11 +193,14 @@ void InventoryWeaponSystem::makeCurrent(UIInventoryWeaponUnit& slot) {
     slot.SetIsActiveUnit(true);
 }
 
-void InventoryWeaponSystem::SetBulletCountInUIInventory(UIInventoryWeaponUnit& slot, int bullet, int bulletsInMag) {
-    if (bullet == noAmmunition)
+void InventoryWeaponSystem::SetBulletCountInUIInventory(UIInventoryWeaponUnit& slot, WeaponUnitType kind, int bullet,
+                                                        int bulletsInMag) {
+    // Fists and the gravity gun use no ammunition, so their cards count none. The others read as the HUD does: the
+    // magazine, then the reserve.
+    if (bullet == noAmmunition || kind == W_00_Melee || kind == W_02_Gravity)
         slot.SetBulletCountText(false, "");
     else
-        slot.SetBulletCountText(true, fmt::format("{}/{}", bullet, bulletsInMag));
+        slot.SetBulletCountText(true, fmt::format("{}/{}", bulletsInMag, bullet));
 }
 
 void InventoryWeaponSystem::OnFireOutBulletPlayerWeapon(Ref<InventoryWeaponUp> stand, int bullet, int bulletInMag) {
@@ -210,7 +213,7 @@ void InventoryWeaponSystem::OnFireOutBulletPlayerWeapon(Ref<InventoryWeaponUp> s
 
     record->bullet = std::max(bullet, 0);
     record->bulletsInMag = std::max(bulletInMag, 0);
-    SetBulletCountInUIInventory(*currentuIInventoryWeaponUnit, record->bullet, record->bulletsInMag);
+    SetBulletCountInUIInventory(*currentuIInventoryWeaponUnit, kind, record->bullet, record->bulletsInMag);
     _weaponsModule->SetWeaponsInfo(kind, {record->bullet, record->bulletsInMag, idTag});
 }
 

@@ -61,7 +61,8 @@ private:
     void ActiveTakeGunWapon(int idTag);
     UIInventoryWeaponUnit& slotOf(WeaponUnitType kind) const;
     void makeCurrent(UIInventoryWeaponUnit& slot);
-    static void SetBulletCountInUIInventory(UIInventoryWeaponUnit& slot, int bullet, int bulletsInMag);
+    static void SetBulletCountInUIInventory(UIInventoryWeaponUnit& slot, WeaponUnitType kind, int bullet,
+                                            int bulletsInMag);
 
     void OnFireOutBulletPlayerWeapon(Ref<InventoryWeaponUp> stand, int bullet, int bulletInMag);
     void OnTriggerEnterInventoryWeapon(Ref<SceneObject> standObject);

@@ -227,6 +227,7 @@ private:
         bool asked = false, released = false;
     } grenadeAfterReload;
     bool reloading = false;
+    bool aimAfterReload = false;  ///< The reload put the scope away, and brings it back when it ends.
     bool swappingWeapon = false;
     bool unarmed = false;
     bool driving = false;

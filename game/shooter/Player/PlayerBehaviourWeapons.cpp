@@ -199,6 +199,9 @@ void PlayerBehaviour::reload() {
     reloading = true;
     animator->setTrigger(animationParameters.reloadTrigger);
     weaponSettings.CurrentWeapon->Reload();
+    // Firing the magazine empty does not take the aim away: the scope comes back with the full magazine, as the aim
+    // button, which stays on, says.
+    aimAfterReload = aiming;
     stopAiming();
 }
 
@@ -209,7 +212,14 @@ void PlayerBehaviour::FinishedReloading() {
     Events::PlayerReloaded.Call();
 
     const auto grenade = std::exchange(grenadeAfterReload, {});
-    if (!grenade.asked) return;
+    const bool aimAgain = std::exchange(aimAfterReload, false);
+    if (!grenade.asked) {
+        const Ref<PlayerWeapon> weapon = weaponSettings.CurrentWeapon;
+        if (aimAgain && alive && isOnFoot() && weapon && weapon->ScopeSettings.IsAimingAvailable && !swappingWeapon &&
+            !aiming)
+            startAiming();
+        return;
+    }
     onGrenadeStartThrowRequest();
     // In the next frame, as a tap's release would come.
     if (grenade.released) DelayAction(0, [this] { onGrenadeFinishThrowRequest(); });

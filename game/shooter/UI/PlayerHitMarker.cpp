@@ -26,26 +26,35 @@ void PlayerHitMarker::onStart() {
     player = PlayerBehaviour::instance;
 }
 
+void PlayerHitMarker::onUpdate() {
+    std::erase_if(markers, [](const Marker& marker) {
+        if (marker.picture && Time::now() < marker.until) return false;
+        destroy(marker.picture);
+        return true;
+    });
+}
+
 void PlayerHitMarker::markShooter(Ref<AbstractProjectile> bullet) {
-    if (bullet && bullet->MasterOfBullet()) mark(bullet->MasterOfBullet()->position());
+    if (bullet) mark(bullet->MasterOfBullet());
 }
 
 void PlayerHitMarker::markAttacker(Ref<ZombieBehaviour> zombie) {
-    if (zombie) mark(zombie->transform().position());
+    if (zombie) mark(&zombie->transform());
 }
 
 void PlayerHitMarker::markHarm() {
-    if (player && player->LastHarm().attacker) mark(player->LastHarm().attacker->position());
+    if (player) mark(player->LastHarm().attacker);
 }
 
-void PlayerHitMarker::mark(Vec3 position) {
-    if (!player) return;
+void PlayerHitMarker::mark(Ref<Transform> attacker) {
+    if (!player || !attacker) return;
 
-    const Vec3 local = player->transform().pointToLocal(position);
-    const float bearing = std::atan2(local.x, local.z) * radiansToDegrees;
-    const Ref<SceneObject> marker = instantiate(hitMarkerPrefab, {.parent = transform()});
-    marker->transform().setEulerAngles({0, 0, -bearing});
-    destroy(marker, markerLife);
+    auto marker = std::ranges::find_if(markers, [&](const Marker& known) { return known.attacker == attacker; });
+    if (marker == markers.end()) marker = markers.insert(markers.end(), {attacker});
+    if (!marker->picture) marker->picture = instantiate(hitMarkerPrefab, {.parent = transform()});
+    const Vec3 local = player->transform().pointToLocal(attacker->position());
+    marker->picture->transform().setEulerAngles({0, 0, -std::atan2(local.x, local.z) * radiansToDegrees});
+    marker->until = Time::now() + markerLife;
 }
 
 }  // namespace Brackwater::UI

@@ -6,6 +6,7 @@
 #include "engine/Ui/Font.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
+#include "engine/Ui/WidgetPainter.h"
 #include "tests/engine/Ui/UiTest.h"
 
 namespace engine {
@@ -96,6 +97,42 @@ TEST_F(DrawingTest, ASlicedSpriteKeepsItsBorderAlsoWhenFilled) {
     EXPECT_EQ(inked(&Color::g), Rect(-90, -40, 90, 80));
 }
 
+TEST_F(DrawingTest, OnlyThePartOfASpriteThatShowsIsDrawnWithATexelAroundIt) {
+    // Clear but for a block of 8 by 8 texels, from 40 across and 8 up.
+    const auto blocked = makeShared<Image>(64, 64, Color::clear);
+    for (int y = 8; y < 16; ++y)
+        for (int x = 40; x < 48; ++x) blocked->setPixel(x, y, Color::red);
+    const struct {
+        Shared<Image> image;
+        Rect uv;
+        std::optional<Rect> drawn;  ///< Over a rectangle of 128 by 128.
+    } cases[] = {
+        {blocked, {0, 0, 1, 1}, Rect{78, 14, 20, 20}},
+        {blocked, {1, 0, -1, 1}, Rect{30, 14, 20, 20}},  // mirrored
+        {blocked, {0, 0, 0.5f, 1}, std::nullopt},  // the block lies outside
+        {makeShared<Image>(64, 64, Color::clear), {0, 0, 1, 1}, std::nullopt},
+        {makeShared<Image>(64, 64, Color::red), {0, 0, 1, 1}, Rect{0, 0, 128, 128}},
+    };
+    for (const auto& sprite : cases) {
+        DrawList list;
+        WidgetPainter(list, {}).sprite(makeShared<Texture>(sprite.image), {0, 0, 128, 128}, Color::white, sprite.uv);
+        if (!sprite.drawn) {
+            EXPECT_TRUE(list.empty());
+            continue;
+        }
+        ASSERT_EQ(list.vertices().size(), 4u);
+        const DrawList::Vertex& low = list.vertices()[0];
+        const DrawList::Vertex& high = list.vertices()[2];
+        EXPECT_EQ(
+            Rect(low.position.x, low.position.y, high.position.x - low.position.x, high.position.y - low.position.y),
+            *sprite.drawn);
+        // The picture is not stretched: a texel stays two units wide, in the sprite's own direction.
+        const float texel = Atlas::sprite(makeShared<Texture>(sprite.image), 1).uv.width / 64;
+        EXPECT_NEAR((high.uv.x - low.uv.x) / (high.position.x - low.position.x), texel / 2 * sign(sprite.uv.width),
+                    1e-6f);
+    }
+}
+
 TEST_F(DrawingTest, TextIsAlignedOutlinedAndSharpAtAnyScale) {
     show(R"(
   Text: {Widget: {size: [300, 200]}, Label: {text: H, fontSize: 100, color: "#f00", outline: 4, outlineColor: "#0f0"}})");
@@ -163,6 +200,24 @@ TEST_F(DrawingTest, WorldTextIsSizedInMetres) {
     sign->transform().setPosition({0, 0, -5});
     draw();
     EXPECT_EQ(inked(&Color::r), Rect());
+}
+
+TEST_F(DrawingTest, AWorldCanvasOnTopIsNotCutByWhatStandsBeforeIt) {
+    const Ref<SceneObject> bar = spawnFromText(R"(
+position: [0, 0, 8]
+scale: 0.01
+Widget: {size: [400, 100]}
+Canvas: {mode: World, facesCamera: true}
+Picture: {color: "#f00"})");
+    spawnFromText("{position: [0, 0, 4], MeshRenderer: {mesh: cube, material: {color: '#00f'}}}");
+    draw();
+    EXPECT_LT(at(0, 0).r, 0.1f) << "a head in front hides a name behind it";
+    EXPECT_GT(at(120, 0).r, 0.7f);
+
+    bar->getComponent<Canvas>()->onTop = true;
+    draw();
+    EXPECT_GT(at(0, 0).r, 0.7f);
+    EXPECT_LT(at(0, 0).b, 0.1f);
 }
 
 TEST_F(DrawingTest, ParticlesAreDrawnInTheOrderOfTheWidgets) {

@@ -1,14 +1,18 @@
+#include <fmt/format.h>
+
 #include "engine/Animation/ClipPlayer.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Content/Content.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/SphereCollider.h"
 #include "engine/Rendering/Camera.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Health/applyDamage.h"
 #include "framework/Health/health.h"
+#include "framework/Health/healthManagement.h"
 #include "framework/Projectiles/projectileInfo.h"
 #include "framework/Projectiles/projectileSystem.h"
 #include "framework/Weapons/IKWeaponSystem.h"
@@ -19,6 +23,7 @@
 #include "framework/Weapons/weaponPartstToRemoveOnPickupCreation.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
+#include "tests/framework/Weapons/WeaponsOnHero.h"
 
 namespace Velmora {
 namespace {
@@ -329,6 +334,244 @@ TEST_F(PlayerWeaponSystemTest, AnAimedWeaponWithAnEmptyMagazineReloadsByItself) 
     EXPECT_TRUE(firing.isWeaponReloading());
     EXPECT_TRUE(firing.checkReloadWeaponState);
     findObject("Rifle", Inactive::Include)->setActive(false);
+}
+
+/// A character holding a rifle that fires bodies without gravity from the given muzzles, none pooled, aimed along
+/// the character's eye. Its handling part has no recoil: nothing here moves the weapon.
+class PlayerWeaponSystemFiringTest : public WeaponsOnHeroTest {
+protected:
+    /// `firing` is written into the rifle's `weaponSettings` before it fires.
+    playerWeaponSystem& spawnRifle(int muzzles, const std::function<void(weaponInfo&)>& setUp,
+                                   const std::string& manager = "") {
+        spawnHero(weapon("Rifle", 1, true), manager);
+        playerWeaponSystem& rifle = firing("Rifle");
+        handling("Rifle").setWeaponHasRecoilState(false);
+        SceneObject& bullet = SceneObject::createTemplate("Bullet");
+        bullet.addComponent<Rigidbody>().setUseGravity(false);
+        bullet.addComponent<projectileSystem>();
+        rifle.weaponProjectile = Ref(bullet);
+        rifle.projectilesPoolEnabled = false;
+        rifle.mainCameraTransform = Ref(findObject("Hero/Eye")->transform());
+        rifle.weaponSettings.projectilesPerShoot = 1;
+        for (int muzzle = 0; muzzle < muzzles; muzzle++)
+            rifle.weaponSettings.projectilePosition.add(
+                Ref(SceneObject::create("Muzzle", Ref(rifle.transform())).transform()));
+        setUp(rifle.weaponSettings);
+        run(0.5s);  // Past the first fire interval.
+        return rifle;
+    }
+
+    static int shotsInScene() { return findComponents<projectileSystem>().count(); }
+};
+
+TEST_F(PlayerWeaponSystemFiringTest, EachMuzzleFiresItsProjectilesAndUsesOneRound) {
+    struct Case {
+        const char* name;
+        int muzzles;
+        int perShot;
+        int rounds;
+        bool usesAmmo;
+        int shots;
+        int roundsAfter;
+    };
+    const Case cases[] = {
+        {"two muzzles of three", 2, 3, 10, true, 6, 8},
+        {"two muzzles on the last round", 2, 1, 1, true, 2, 0},
+        {"no ammunition in use", 1, 1, 0, false, 1, -1},
+        {"no muzzles", 0, 1, 10, true, 0, 10},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        playerWeaponSystem& rifle = spawnRifle(test.muzzles, [&](weaponInfo& settings) {
+            settings.clipSize = test.rounds;
+            settings.projectilesPerShoot = test.perShot;
+            settings.weaponUsesAmmo = test.usesAmmo;
+        });
+        const int before = shotsInScene();
+        rifle.shootWeapon(true, true);
+        EXPECT_EQ(shotsInScene() - before, test.shots);
+        EXPECT_EQ(rifle.getWeaponClipSize(), test.roundsAfter);
+        EXPECT_EQ(rifle.lastShoot > 0, test.muzzles > 0) << "only a shot from a muzzle counts as one";
+        destroyNow(findObject("Hero"));
+    }
+}
+
+TEST_F(PlayerWeaponSystemFiringTest, AFireClipWithoutAPlayerForItIsSkipped) {
+    playerWeaponSystem& rifle = spawnRifle(1, [](weaponInfo& settings) { settings.animation = "Fire"; });
+    rifle.weaponSettings.useFireAnimation = true;
+    rifle.weaponHasAnimation = true;
+    ASSERT_FALSE(rifle.weaponAnimation);
+    rifle.shootWeapon(true, true);
+    EXPECT_EQ(rifle.getWeaponClipSize(), 9);
+    run(0.5s);
+    rifle.shootWeapon(true, true);
+    EXPECT_EQ(rifle.getWeaponClipSize(), 8) << "no clip is left marked as playing";
+}
+
+TEST_F(PlayerWeaponSystemFiringTest, TheFireIntervalIsScaledByTheCharactersStat) {
+    playerWeaponSystem& rifle = spawnRifle(
+        1, [](weaponInfo& settings) { settings.fireRate = 0.1f; }, "fireRateMultiplierStat: 0.5");
+    EXPECT_FLOAT_EQ(rifle.getFireRate(), 0.05f);
+    rifle.shootWeapon(true, true);
+    run(0.04s);
+    rifle.shootWeapon(true, true);
+    EXPECT_EQ(rifle.getWeaponClipSize(), 9) << "within the interval";
+    run(0.03s);
+    rifle.shootWeapon(true, true);
+    EXPECT_EQ(rifle.getWeaponClipSize(), 8);
+}
+
+TEST_F(PlayerWeaponSystemFiringTest, APressFiresTheWholeBurstAndNoMore) {
+    struct Case {
+        int burst;
+        int rounds;
+        int roundsAfter;
+    };
+    for (const Case& test : {Case{3, 10, 7}, Case{1, 10, 9}, Case{3, 2, 0}}) {
+        SCOPED_TRACE(fmt::format("a burst of {} with {} rounds", test.burst, test.rounds));
+        playerWeaponSystem& rifle = spawnRifle(1, [&](weaponInfo& settings) {
+            settings.clipSize = test.rounds;
+            settings.fireRate = 0.05f;
+            settings.automatic = true;
+            settings.useBurst = true;
+            settings.burstAmount = test.burst;
+            settings.autoReloadWhenClipEmpty = false;
+        });
+        rifle.setCurrentWeaponState(true);
+        rifle.activateWeaponUpdate();
+        rifle.setWeaponAimState(true, false);
+        rifle.shootWeapon(true, true);
+        EXPECT_TRUE(rifle.isShootingBurst()) << "the press shot is the first of the burst";
+        run(1s);
+        EXPECT_FALSE(rifle.isShootingBurst()) << "a dry magazine still counts the burst down";
+        EXPECT_EQ(rifle.getWeaponClipSize(), test.roundsAfter);
+        destroyNow(findObject("Hero"));
+    }
+}
+
+TEST_F(PlayerWeaponSystemFiringTest, TheSpreadOfTheViewThatCarriesTheWeaponTurnsTheShot) {
+    struct Case {
+        const char* name;
+        bool thirdPerson;
+        bool firstPerson;
+        bool freeFire;
+        float multiplier;
+        bool turned;
+    };
+    // The aiming amounts are 0 and the others 10.
+    const Case cases[] = {
+        {"third person in free fire", true, false, true, 1, true},
+        {"third person aiming", true, false, false, 1, false},
+        {"both views: third person wins", true, true, false, 1, false},
+        {"first person not aiming", false, true, false, 1, true},
+        {"a multiplier of 0 leaves the spread as drawn", true, false, true, 0, true},
+        {"carried in neither view", false, false, true, 1, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        playerWeaponSystem& rifle = spawnRifle(1, [](weaponInfo& settings) {
+            settings.useProjectileSpread = true;
+            settings.thirdPersonSpreadAmountAiming = 0;
+            settings.thirdPersonSpreadAmountNoAiming = 10;
+            settings.firstPersonSpreadAmountAiming = 0;
+            settings.firstPersonSpreadAmountNoAiming = 10;
+        });
+        manager().usingFreeFireMode = test.freeFire;
+        manager().spreadMultiplierStat = test.multiplier;
+        rifle.setWeaponCarryStateAtOnce(false);
+        rifle.carryingWeaponInThirdPerson = test.thirdPerson;
+        rifle.carryingWeaponInFirstPerson = test.firstPerson;
+        rifle.shootWeapon(true, true);
+        ASSERT_EQ(rifle.getWeaponClipSize(), 9);
+        const Transform& shot = rifle.currentProjectileSystem->transform();
+        const Transform& eye = *rifle.mainCameraTransform;
+        const bool turned = !isNear(shot.forward(), eye.forward(), 1e-4f) || !isNear(shot.up(), eye.up(), 1e-4f);
+        EXPECT_EQ(turned, test.turned);
+        destroyNow(findObject("Hero"));
+    }
+}
+
+/// A character's body that a homing weapon can lock on to: it answers itself as the character and its head as the
+/// place to shoot at.
+class lockableBody : public healthManagement {
+public:
+    Ref<SceneObject> head;
+    Ref<SceneObject> getPlaceToShootGameObjectWithHealthManagement() override { return head; }
+    Ref<SceneObject> getCharacterOrVehicleWithHealthManagement() override { return Ref(object()); }
+};
+
+TEST_F(PlayerWeaponSystemFiringTest, AHomingWeaponLocksOneTargetPerMuzzleAndFiresOnRelease) {
+    playerWeaponSystem& rifle = spawnRifle(2, [](weaponInfo& settings) {
+        settings.isHommingProjectile = true;
+        settings.tagToLocate = {"Enemy"};
+    });
+    manager().targetToDamageLayer = LayerMask::all;
+    List<Ref<SceneObject>> enemies;
+    for (const char* name : {"First", "Second", "Third"}) {
+        SceneObject& enemy = SceneObject::create(name);
+        enemy.setTag("Enemy");
+        enemy.transform().setPosition({30, 1.7f, 5});
+        enemy.addComponent<BoxCollider>();
+        enemy.addComponent<lockableBody>().head = Ref(SceneObject::create("Head", Ref(enemy.transform())));
+        enemies.add(Ref(enemy));
+    }
+    rifle.setCurrentWeaponState(true);
+    rifle.activateWeaponUpdate();
+    rifle.setWeaponAimState(true, false);
+    const auto inSight = [&](int index) {
+        for (int other = 0; other < enemies.count(); other++)
+            enemies[other]->transform().setPosition({other == index ? 0.0f : 30.0f + 5 * other, 1.7f, 5});
+        runFrames(3);
+    };
+
+    // A release with nothing locked fires nothing.
+    rifle.shootWeapon(true, true);
+    EXPECT_TRUE(rifle.aimingHommingProjectile);
+    runFrames(3);
+    rifle.shootWeapon(true, false);
+    EXPECT_FALSE(rifle.aimingHommingProjectile);
+    EXPECT_EQ(rifle.getWeaponClipSize(), 10);
+
+    rifle.shootWeapon(true, true);
+    EXPECT_EQ(rifle.getWeaponClipSize(), 10) << "a press only starts the lock-on";
+    for (int index = 0; index < 3; index++) inSight(index);
+    ASSERT_EQ(rifle.locatedEnemies.count(), 2) << "one target per muzzle";
+    EXPECT_EQ(rifle.locatedEnemies[0], enemies[0]->transform().child(0).object());
+    rifle.shootWeapon(true, false);
+    EXPECT_EQ(rifle.getWeaponClipSize(), 8);
+    EXPECT_TRUE(rifle.locatedEnemies.empty());
+    EXPECT_FALSE(rifle.aimingHommingProjectile);
+
+    // Ending the aim in both views drops the locks.
+    run(0.5s);
+    rifle.shootWeapon(true, true);
+    inSight(1);
+    ASSERT_EQ(rifle.locatedEnemies.count(), 1);
+    rifle.setWeaponAimState(false, false);
+    EXPECT_TRUE(rifle.locatedEnemies.empty());
+    EXPECT_FALSE(rifle.aimingHommingProjectile);
+}
+
+TEST_F(PlayerWeaponSystemFiringTest, OnlyAnEmptyWeaponWithNoReserveClicksAndAtMostOncePerInterval) {
+    playerWeaponSystem& rifle = spawnRifle(1, [](weaponInfo& settings) {
+        settings.clipSize = 0;
+        settings.remainAmmo = 5;
+        settings.fireRate = 0.2f;
+    });
+    rifle.shootWeapon(true, true);
+    EXPECT_EQ(rifle.lastShoot, 0) << "a reserve left: no click";
+
+    rifle.weaponSettings.remainAmmo = 0;
+    rifle.shootWeapon(true, true);
+    const float click = rifle.lastShoot;
+    EXPECT_GT(click, 0);
+    run(0.1s);
+    rifle.shootWeapon(true, true);
+    EXPECT_EQ(rifle.lastShoot, click) << "within the interval";
+    run(0.15s);
+    rifle.shootWeapon(true, true);
+    EXPECT_GT(rifle.lastShoot, click);
+    EXPECT_EQ(rifle.getWeaponClipSize(), 0);
 }
 
 class FireWeaponShotsTest : public EngineTest {};

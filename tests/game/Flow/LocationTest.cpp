@@ -260,7 +260,7 @@ TEST_F(LocationTest, EveryWaveCanBeAnnouncedAndItsUnitsWearTheSpawnersBadge) {
     EXPECT_EQ(textOf("WaveInfo"), "1 x Zombie Horde");
     run(2s);
 
-    const std::pair<Npc, std::string> cases[] = {{findComponent<ZombieBehaviour>(), "AUTOBOT"},
+    const std::pair<Npc, std::string> cases[] = {{findComponent<ZombieBehaviour>(), "Zombie"},
                                                  {placeNpc("zombie", {20, 0, 70}), "Horde"},
                                                  {placeNpc("raider", {-70, 0, -70}), "Raiders"}};
     for (const auto& [npc, caption] : cases) {

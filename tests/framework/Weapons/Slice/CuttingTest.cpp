@@ -176,7 +176,8 @@ TEST_F(CuttingTest, ABladeCutsWhatEntersItsTriggerIntoTwoPiecesThatFallAndRememb
         EXPECT_EQ(piece->layer(), Layers::ignoreRaycast);
         EXPECT_EQ(piece->tag(), "Wood");
     }
-    EXPECT_EQ(cutter.lastTimeSlice, surface.lastTimeSliced);
+    // The cut surface went with the pillar; its pieces carry its time of the cut.
+    EXPECT_EQ(cutter.lastTimeSlice, cutter.objectsDetected.front()->getComponent<surfaceToSlice>()->lastTimeSliced);
 
     // Held where they were cut.
     for (const Ref<SceneObject>& piece : cutter.objectsDetected) piece->getComponent<Rigidbody>()->setKinematic(true);

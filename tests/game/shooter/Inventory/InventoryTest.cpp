@@ -51,6 +51,10 @@ protected:
     static std::string full(int idTag, int spent = 0) {
         return fmt::format("{}/{}", gun(idTag).BulletsAmount(), gun(idTag).MagCapacity - spent);
     }
+    /// What a slot's card reads, as the HUD does: the magazine, then the reserve.
+    static std::string card(int idTag, int spent = 0) {
+        return fmt::format("{}/{}", gun(idTag).MagCapacity - spent, gun(idTag).BulletsAmount());
+    }
     static void fireOnce() {
         run(1s);
         player().CurrentWeaponBehaviour()->Fire();
@@ -66,12 +70,14 @@ TEST_F(InventoryTest, AFirstVisitGivesFistsTheGravityGunAndTheRifle) {
     EXPECT_EQ(player().CurrentWeaponIndex(), rifle);
     EXPECT_EQ(saved(W_00_Melee), "-1/0");
     EXPECT_FALSE(slot(W_00_Melee).bulletCountParent->active());
+    EXPECT_FALSE(slot(W_02_Gravity).bulletCountParent->active()) << "the gravity gun uses no ammunition";
+    EXPECT_TRUE(slot(W_01_Assault_Rifle).bulletCountParent->active());
     EXPECT_EQ(saved(W_01_Assault_Rifle), full(rifle));
     EXPECT_EQ(slot(W_01_Assault_Rifle).text->text, "Assault Rifle");
 
     fireOnce();
     EXPECT_EQ(saved(W_01_Assault_Rifle), full(rifle, 1));
-    EXPECT_EQ(slot(W_01_Assault_Rifle).bulletCountText->text, full(rifle, 1));
+    EXPECT_EQ(slot(W_01_Assault_Rifle).bulletCountText->text, card(rifle, 1));
 }
 
 TEST_F(InventoryTest, EveryGunIsTheOneThatItsStandNames) {
@@ -94,7 +100,7 @@ TEST_F(InventoryTest, LaterVisitsRestoreTheAmmunitionWithOneRecordForEachKind) {
         EXPECT_EQ(bar(), "oooX----");
         EXPECT_EQ(player().CurrentWeaponIndex(), shotgun);
         EXPECT_EQ(gun(rifle).BulletsInMag, gun(rifle).MagCapacity - 1);
-        EXPECT_EQ(slot(W_03_Shotgun).bulletCountText->text, full(shotgun, 1));
+        EXPECT_EQ(slot(W_03_Shotgun).bulletCountText->text, card(shotgun, 1));
         EXPECT_EQ(service<WeaponsModule>().CurrentWeapons().count(), 4);
     }
     takeFrom("Stand");

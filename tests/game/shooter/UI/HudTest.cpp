@@ -63,24 +63,35 @@ TEST_F(HudTest, TheCounterAndTheWeaponControlsShowOnlyWithAWeaponInHand) {
     EXPECT_FALSE(shown("Ammo") || shown("Armed"));
 }
 
-TEST_F(HudTest, MarkersPointAtTheShooterForASecondAndABulletWithoutOneLeavesNone) {
+TEST_F(HudTest, AMarkerPointsAtEachShooterUntilASecondAfterItsLastHitAndABulletWithoutOneLeavesNone) {
     enter();
     player().transform().setEulerAngles({0, 30, 0});
     const Transform& markers = object("HitMarkers").transform();
-    const Ref<AbstractProjectile> bullet =
-        instantiate(loadTemplate("game/projectiles/bullet.yaml"))->getComponent<AbstractProjectile>();
-    Events::PlayerBulletHit.Call(bullet);
+    const auto shotBy = [](Ref<Transform> shooter) {
+        const Ref<AbstractProjectile> bullet =
+            instantiate(loadTemplate("game/projectiles/bullet.yaml"))->getComponent<AbstractProjectile>();
+        bullet->SetMasterOfBullet(shooter);
+        Events::PlayerBulletHit.Call(bullet);
+    };
+    shotBy(nullptr);
     EXPECT_EQ(markers.childCount(), 0);
 
+    // A second hit by the same shooter turns its marker and holds it; another shooter gets its own.
     Transform& shooter = SceneObject::create("Shooter").transform();
-    bullet->SetMasterOfBullet(shooter);
+    Transform& other = SceneObject::create("Other").transform();
     for (const auto& [place, turn] : {std::pair{Vec3(0, 0, -5), 180.0f}, {Vec3(5, 0, 0), -90.0f}}) {
         shooter.setPosition(nearPlayer(place));
-        Events::PlayerBulletHit.Call(bullet);
-        EXPECT_NEAR(deltaAngle(markers.children().back()->eulerAngles().z, turn), 0, 0.1f);
+        shotBy(shooter);
+        ASSERT_EQ(markers.childCount(), 1);
+        EXPECT_NEAR(deltaAngle(markers.child(0).eulerAngles().z, turn), 0, 0.1f);
+        run(0.6s);
     }
-    run(0.9s);
+    other.setPosition(nearPlayer({-5, 0, 0}));
+    shotBy(other);
     EXPECT_EQ(markers.childCount(), 2);
+    EXPECT_NEAR(deltaAngle(markers.child(1).eulerAngles().z, 90), 0, 0.1f);
+    run(0.9s);
+    EXPECT_EQ(markers.childCount(), 1);
     run(0.2s);
     EXPECT_EQ(markers.childCount(), 0);
 }
