@@ -75,11 +75,23 @@ void InventoryWeaponSystem::LoadWeapons(std::optional<WeaponUnitType> held) {
         WeaponInfo saved;
         if (!_weaponsModule->TryGetWeaponsInfo(kind, saved)) continue;
 
-        AddWeaponInventoryWeapon(kind, saved.Id, saved.AmmoCount, saved.MagazineCount);
+        // What was left of a gun carries over, but a gun spent to nothing comes back with its full load, as it was
+        // given: otherwise a visit could begin with an empty gun and no supply short of a stand.
+        if (spentGun(kind, saved))
+            OnRestartBulletWeaponInventoryWeapon(kind, saved.Id);
+        else
+            AddWeaponInventoryWeapon(kind, saved.Id, saved.AmmoCount, saved.MagazineCount);
         TakeWeapon(FindWeaponModelData(kind, saved.Id));
     }
     // The last kind restored is in the hands now, which would mostly be the gravity gun.
     if (const Model model = weaponToHold(held)) TakeWeapon(model);
+}
+
+bool InventoryWeaponSystem::spentGun(WeaponUnitType kind, const WeaponInfo& saved) const {
+    if (kind == W_00_Melee || kind == W_02_Gravity || !playerWeaponsGun.hasIndex(saved.Id)) return false;
+    const PlayerWeapon& gun = *playerWeaponsGun[saved.Id];
+    const bool hasLoad = gun.BulletsAmount() > 0 || gun.MagCapacity > 0;
+    return hasLoad && saved.AmmoCount <= 0 && saved.MagazineCount <= 0;
 }
 
 InventoryWeaponSystem::Model InventoryWeaponSystem::weaponToHold(std::optional<WeaponUnitType> held) const {

@@ -49,6 +49,8 @@ private:
     void SetStartWeapon(WeaponUnitType kind, int idTag);
     void AddWeaponInventoryWeapon(WeaponUnitType kind, int idTag, int ammo, int mag);
     void OnRestartBulletWeaponInventoryWeapon(WeaponUnitType kind, int idTag);
+    /// A gun that has a load to give and was saved with nothing in its reserve or magazine.
+    bool spentGun(WeaponUnitType kind, const WeaponInfo& saved) const;
     void replaceRecord(WeaponUnitType kind, int idTag, int bullet, int bulletsInMag);
     Model FindWeaponModelData(WeaponUnitType kind, int idTag) const;
     /// The owned weapon of the kind held last, or else the first owned one that fires.
