@@ -1,5 +1,8 @@
+#include "engine/Assets/Mesh.h"
 #include "engine/Navigation/Navigation.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Rendering/MeshRenderer.h"
+#include "engine/Scene/Scene.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;
@@ -68,6 +71,46 @@ TEST_P(SceneryTest, TheEdgesAndTheWallsBetweenAreasHaveNoGaps) {
     }
     for (const Vec3 spot : GetParam().gatedSpots)
         EXPECT_TRUE(Physics::castLine(Vec3::up * aboveTheRoofs, spot.withY(aboveTheRoofs), fences));
+}
+
+TEST_P(SceneryTest, EveryDrawnWallOfABuildingStopsAWalker) {
+    // Points of the upright faces of each building's walls, at the height of a body, each tried from a little way off
+    // the face, on either side since a wall is a thick box: something solid has to meet a walker there, or it can
+    // walk into the wall and out of the room.
+    constexpr float standOff = 0.3f;
+    constexpr float lowest = 0.4f;
+    constexpr float highest = 1.6f;
+    constexpr int steps = 6;
+
+    int faces = 0;
+    for (const Ref<MeshRenderer> renderer : findComponents<MeshRenderer>()) {
+        if (renderer->object().name() != "Walls" || !renderer->mesh()) continue;
+        const Mesh& mesh = *renderer->mesh();
+        const Transform& place = renderer->transform();
+        for (std::size_t corner = 0; corner + 2 < mesh.indices.size(); corner += 3) {
+            const Vec3 a = place.pointToWorld(mesh.positions[mesh.indices[corner]]);
+            const Vec3 b = place.pointToWorld(mesh.positions[mesh.indices[corner + 1]]);
+            const Vec3 c = place.pointToWorld(mesh.positions[mesh.indices[corner + 2]]);
+            const Vec3 normal = cross(b - a, c - a);
+            if (normal.length() < 0.01f || std::abs(normal.normalized().y) > 0.1f) continue;
+            ++faces;
+            for (int u = 1; u < steps; ++u) {
+                for (int v = 1; u + v < steps; ++v) {
+                    const float s = static_cast<float>(u) / steps;
+                    const float t = static_cast<float>(v) / steps;
+                    const Vec3 point = a + (b - a) * s + (c - a) * t;
+                    if (point.y < lowest || point.y > highest) continue;
+                    const Vec3 front = normal.normalized();
+                    // A face within a hull, such as a tower's recessed door, is as solid as the hull.
+                    const bool met = Physics::castRay(point + front * standOff, -front, standOff * 1.5f) ||
+                                     Physics::castRay(point - front * standOff, front, standOff * 1.5f) ||
+                                     !Physics::overlapSphere(point + front * standOff, 0.01f).empty();
+                    EXPECT_TRUE(met) << renderer->object().path() << " at " << testing::PrintToString(point);
+                }
+            }
+        }
+    }
+    EXPECT_GT(faces, 0);
 }
 
 const Map maps[] = {
