@@ -111,8 +111,17 @@ void PlayerExperienceBehavior::onUnitHurt(Ref<CombatUnit> unit, Ref<CombatUnit>,
 Routine PlayerExperienceBehavior::showGains() {
     while (true) {
         co_await realSeconds(setting->timeUpdateUI);
-        for (const auto& [source, amount] : std::exchange(dictionaryUI, {}))
+        // A fraction of a point, such as a hit earns, waits at its source until it makes a whole one: a text that
+        // rounded it up would promise what the bar has not added.
+        for (auto entry = dictionaryUI.begin(); entry != dictionaryUI.end();) {
+            const auto& [source, amount] = *entry;
+            if (source && amount < 1) {
+                ++entry;
+                continue;
+            }
             if (source && setting->uIExperienceUpPrefab && Camera::main()) showGain(*source, amount);
+            entry = dictionaryUI.erase(entry);
+        }
     }
 }
 
@@ -120,7 +129,7 @@ void PlayerExperienceBehavior::showGain(const Transform& source, float amount) {
     const Vec3 position = source.position() + Vec3::right * Random::range(-randomX, randomX);
     const Ref<SceneObject> text =
         instantiate(setting->uIExperienceUpPrefab, position, Camera::main()->transform().rotation(), transform());
-    text->getComponent<UIExperienceUp>()->Set(fmt::format("{}{}", amount < 1 ? 1 : roundToInt(amount), EXPERIENCE));
+    text->getComponent<UIExperienceUp>()->Set(fmt::format("{}{}", roundToInt(amount), EXPERIENCE));
 }
 
 }  // namespace Quillmark

@@ -55,7 +55,7 @@ private:
     float experience = 0;
     int indexLevel = 0;
     bool isLocationOpen = false;
-    std::map<Ref<Transform>, float> dictionaryUI;  ///< Gains that are still to be shown.
+    std::map<Ref<Transform>, float> dictionaryUI;  ///< Gains that are still to be shown, fractions until they make one.
     RoutineHandle display;
     Ref<PlayerSystem> _playerSystem;
     Ref<PlayerBehaviour> _playerBehaviour;

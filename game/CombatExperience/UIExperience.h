@@ -7,7 +7,8 @@ namespace Quillmark {
 class PlayerExperienceBehavior;
 class ScanViewOpenLocation;
 
-/// The experience bar of the HUD, with an effect that shows while a gate can be opened.
+/// The experience bar of the HUD, with an effect that shows while a gate can be opened. Like the health bar beside it,
+/// it makes way for the pause menu.
 class UIExperience : public engine::Component {
 public:
     Ref<engine::Label> combatExperienceText;  ///< Optional: the exact experience.
@@ -20,9 +21,13 @@ protected:
     void onStart() override;
 
 private:
+    void onGamePaused();
+    void onGameResumed();
+
     Ref<SceneObject> _levelUpUiParticle;
     Ref<PlayerExperienceBehavior> _playerExperienceBehavior;
     Ref<ScanViewOpenLocation> _scanViewOpenLocation;
+    bool _hiddenByPause = false;
 };
 
 }  // namespace Quillmark

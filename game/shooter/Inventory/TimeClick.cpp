@@ -8,7 +8,15 @@ namespace Brackwater {
 
 void TimeClick::onPointerDown(PointerEvent&) {
     _time = 0;
+    _released = false;
     if (!coroutine.isRunning()) restart(coroutine, countTime());
+}
+
+void TimeClick::onPointerUp(PointerEvent&) {
+    if (coroutine.isRunning() && _time < timeMin)
+        _released = true;
+    else
+        StopTime();
 }
 
 Routine TimeClick::countTime() {
@@ -16,7 +24,7 @@ Routine TimeClick::countTime() {
     do {
         co_await nextFrame();
         _time += Time::delta();
-    } while (_time < timeMax);
+    } while (_time < timeMax && !(_released && _time >= timeMin));
     StopTime();
 }
 
@@ -24,6 +32,7 @@ void TimeClick::StopTime() {
     if (coroutine.isEmpty()) return;
 
     std::exchange(coroutine, {}).stop();
+    _released = false;
     _time = std::max(_time, timeMin);
     OnEndTimeClickButtonEvent(_time);
 }

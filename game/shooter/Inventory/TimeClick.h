@@ -4,7 +4,8 @@
 
 namespace Brackwater {
 
-/// Reports for how long its widget was pressed. A press that reaches `timeMax` ends by itself.
+/// Reports for how long its widget was pressed. A press that reaches `timeMax` ends by itself, and one released sooner
+/// than `timeMin` lasts until then, so that a quick tap counts in full.
 class TimeClick : public engine::Component {
 public:
     float timeMin = 0.2f;  ///< Game seconds that are reported at least.
@@ -22,7 +23,7 @@ public:
 
 protected:
     void onPointerDown(engine::PointerEvent& event) override;
-    void onPointerUp(engine::PointerEvent&) override { StopTime(); }
+    void onPointerUp(engine::PointerEvent&) override;
     void onDisable() override { StopTime(); }
 
 private:
@@ -30,6 +31,7 @@ private:
     void StopTime();
 
     float _time = 0;
+    bool _released = false;  ///< Lifted before `timeMin`: the press ends when that is reached.
     RoutineHandle coroutine;  ///< Empty between presses.
 };
 

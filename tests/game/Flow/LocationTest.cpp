@@ -186,16 +186,27 @@ TEST_F(LocationTest, DestroyingBuildingAndDiscoveringEarnExperience) {
     EXPECT_EQ(experience().Experience(), earned + rates.openCreatePrefabPlayer);
 }
 
-TEST_F(LocationTest, GainsAtOneSourceFloatUpAsOneRoundedText) {
+TEST_F(LocationTest, GainsAtOneSourceFloatUpAsOneRoundedTextThatTheBarHasAdded) {
     enter("Source: {CombatUnit: }");
-    const std::pair<List<float>, std::string> cases[] = {{{0.4f}, "1 xp"}, {{2.5f}, "2 xp"}, {{1.5f, 2}, "4 xp"}};
-    for (const auto& [gains, text] : cases) {
+    experience().SetExperience(0);
+    // In turn, so that the bar sums them all; a fraction waits for the next gain to make a whole point.
+    struct Case {
+        List<float> gains;
+        std::string text;  ///< None while a fraction waits.
+        std::string bar;
+    };
+    const Case cases[] = {
+        {{0.4f}, "", "0 xp"}, {{0.7f}, "1 xp", "1 xp"}, {{2.5f}, "2 xp", "4 xp"}, {{1.5f, 2}, "4 xp", "7 xp"}};
+    for (const auto& [gains, text, bar] : cases) {
         for (const float gain : gains)
             EnemyExperienceBehavior::OnHealthEnemyEvent(get<CombatUnit>("Source"), player(), gain);
         run(0.3s);
         const List<Ref<UIExperienceUp>> texts = findComponents<UIExperienceUp>();
-        ASSERT_EQ(texts.count(), 1);
-        EXPECT_EQ(texts[0]->floatingText->text, text);
+        ASSERT_EQ(texts.count(), text.empty() ? 0 : 1) << bar;
+        if (!text.empty()) {
+            EXPECT_EQ(texts[0]->floatingText->text, text);
+        }
+        EXPECT_TRUE(textOf("ExperienceBar/Text").starts_with(bar + " ")) << textOf("ExperienceBar/Text");
         run(1.6s);
     }
 }

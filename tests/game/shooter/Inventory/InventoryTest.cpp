@@ -156,10 +156,15 @@ TEST_F(InventoryTest, APressIsReportedWithinTheLimitsAndOnlyOnce) {
     List<float> reported;
     const Connection ear =
         get<TimeClick>("Pad").OnEndTimeClickButtonEvent.connect([&](float time) { reported.add(time); });
-    for (const auto& [held, expected] : {std::pair{0.1s, 0.2f}, {0.35s, 0.35f}, {2.0s, 0.5f}}) {
+    // A press shorter than the least lasts until that is reached, even one lifted within the frame it came down in.
+    for (const auto& [held, expected] : {std::pair{0.0s, 0.2f}, {0.1s, 0.2f}, {0.35s, 0.35f}, {2.0s, 0.5f}}) {
         touch(centreOf("Pad"));
         run(held);
         lift();
+        if (held < 0.2s) {
+            EXPECT_TRUE(reported.empty());
+            run(0.21s - held);
+        }
         ASSERT_EQ(reported.count(), 1);
         EXPECT_NEAR(reported.takeLast(), expected, 0.02f);
     }
