@@ -588,6 +588,36 @@ TEST_F(AimingTest, TheAimInputDrawsAndAimsAHolsteredWeaponOnlyWhenAskedTo) {
     EXPECT_TRUE(weapons.aimingInThirdPerson);
 }
 
+TEST_F(AimingTest, ACrouchingCharacterThatCannotStandUpNeitherAimsNorDraws) {
+    drawTheRifleWithHandsInPlace();
+    // In the air the crouch toggle does nothing, so the character stays crouched.
+    struct Case {
+        bool crouchWithWeapons, weaponForbidsCrouch, aims;
+    };
+    for (const auto& [crouchWithWeapons, weaponForbidsCrouch, aims] :
+         {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
+        controller.crouching = true;
+        controller.canCrouchWhenUsingWeaponsOnThirdPerson = crouchWithWeapons;
+        weapons.ignoreCrouchWhileWeaponActive = weaponForbidsCrouch;
+        weapons.aimCurrentWeapon(true);
+        EXPECT_EQ(weapons.aimingInThirdPerson, aims) << crouchWithWeapons << weaponForbidsCrouch;
+        controller.crouching = false;
+        weapons.aimCurrentWeapon(false);
+        ASSERT_FALSE(weapons.aimingInThirdPerson);
+    }
+
+    // The draw asks only the controller's rule, not the weapon's.
+    weapons.drawOrKeepWeapon(false);
+    controller.crouching = true;
+    controller.canCrouchWhenUsingWeaponsOnThirdPerson = false;
+    weapons.drawOrKeepWeapon(true);
+    EXPECT_FALSE(weapons.carryingWeaponInThirdPerson);
+    controller.canCrouchWhenUsingWeaponsOnThirdPerson = true;
+    weapons.ignoreCrouchWhileWeaponActive = true;
+    weapons.drawOrKeepWeapon(true);
+    EXPECT_TRUE(weapons.carryingWeaponInThirdPerson);
+}
+
 TEST_F(PlayerWeaponsManagerTest, APairIsDrawnOnePerHandAndGivenUpForOneOfItsWeapons) {
     weapons.useQuickDrawWeapon = true;
     runFrames(2);
