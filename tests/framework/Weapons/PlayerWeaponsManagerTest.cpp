@@ -293,7 +293,7 @@ objects:
     EXPECT_TRUE(weapons.carryingWeaponInThirdPerson);
 }
 
-TEST_F(PlayerWeaponsManagerTest, TheAutomaticHolsterWaitsWhileAimedAndCountsFromTheLastUse) {
+TEST_F(PlayerWeaponsManagerTest, TheAutomaticHolsterCountsFromTheLastUse) {
     weapons.useQuickDrawWeapon = true;
     weapons.keepWeaponAfterDelayThirdPerson = true;
     weapons.keepWeaponDelay = 1;
@@ -305,6 +305,22 @@ TEST_F(PlayerWeaponsManagerTest, TheAutomaticHolsterWaitsWhileAimedAndCountsFrom
     EXPECT_TRUE(weapons.carryingWeaponInThirdPerson);
     run(0.5s);
     EXPECT_FALSE(weapons.carryingWeaponInThirdPerson);
+}
+
+TEST_F(PlayerWeaponsManagerTest, TheAutomaticHolsterNeverFiresWhileAimedOrWhileAShotIsHeld) {
+    weapons.useQuickDrawWeapon = true;
+    weapons.keepWeaponAfterDelayThirdPerson = true;
+    weapons.keepWeaponDelay = 1;
+    runFrames(2);
+    for (bool* held : {&weapons.aimingInThirdPerson, &weapons.shootingSingleWeapon}) {
+        weapons.drawOrKeepWeapon(true);
+        *held = true;
+        run(1.5s);
+        EXPECT_TRUE(weapons.carryingWeaponInThirdPerson);
+        *held = false;
+        runFrames(2);
+        EXPECT_FALSE(weapons.carryingWeaponInThirdPerson);
+    }
 }
 
 TEST_F(PlayerWeaponsManagerTest, AnAIsRequestToDrawIsRetriedUntilAWeaponIsDrawn) {
