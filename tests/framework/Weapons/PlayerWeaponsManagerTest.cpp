@@ -293,7 +293,7 @@ objects:
     EXPECT_TRUE(weapons.carryingWeaponInThirdPerson);
 }
 
-TEST_F(PlayerWeaponsManagerTest, TheAutomaticHolsterWaitsWhileAimedAndCountsFromTheLastUse) {
+TEST_F(PlayerWeaponsManagerTest, TheAutomaticHolsterCountsFromTheLastUse) {
     weapons.useQuickDrawWeapon = true;
     weapons.keepWeaponAfterDelayThirdPerson = true;
     weapons.keepWeaponDelay = 1;
@@ -305,6 +305,22 @@ TEST_F(PlayerWeaponsManagerTest, TheAutomaticHolsterWaitsWhileAimedAndCountsFrom
     EXPECT_TRUE(weapons.carryingWeaponInThirdPerson);
     run(0.5s);
     EXPECT_FALSE(weapons.carryingWeaponInThirdPerson);
+}
+
+TEST_F(PlayerWeaponsManagerTest, TheAutomaticHolsterNeverFiresWhileAimedOrWhileAShotIsHeld) {
+    weapons.useQuickDrawWeapon = true;
+    weapons.keepWeaponAfterDelayThirdPerson = true;
+    weapons.keepWeaponDelay = 1;
+    runFrames(2);
+    for (bool* held : {&weapons.aimingInThirdPerson, &weapons.shootingSingleWeapon}) {
+        weapons.drawOrKeepWeapon(true);
+        *held = true;
+        run(1.5s);
+        EXPECT_TRUE(weapons.carryingWeaponInThirdPerson);
+        *held = false;
+        runFrames(2);
+        EXPECT_FALSE(weapons.carryingWeaponInThirdPerson);
+    }
 }
 
 TEST_F(PlayerWeaponsManagerTest, AnAIsRequestToDrawIsRetriedUntilAWeaponIsDrawn) {
@@ -586,6 +602,36 @@ TEST_F(AimingTest, TheAimInputDrawsAndAimsAHolsteredWeaponOnlyWhenAskedTo) {
     weapons.inputAimWeapon();
     EXPECT_TRUE(weapons.carryingWeaponInThirdPerson);
     EXPECT_TRUE(weapons.aimingInThirdPerson);
+}
+
+TEST_F(AimingTest, ACrouchingCharacterThatCannotStandUpNeitherAimsNorDraws) {
+    drawTheRifleWithHandsInPlace();
+    // In the air the crouch toggle does nothing, so the character stays crouched.
+    struct Case {
+        bool crouchWithWeapons, weaponForbidsCrouch, aims;
+    };
+    for (const auto& [crouchWithWeapons, weaponForbidsCrouch, aims] :
+         {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
+        controller.crouching = true;
+        controller.canCrouchWhenUsingWeaponsOnThirdPerson = crouchWithWeapons;
+        weapons.ignoreCrouchWhileWeaponActive = weaponForbidsCrouch;
+        weapons.aimCurrentWeapon(true);
+        EXPECT_EQ(weapons.aimingInThirdPerson, aims) << crouchWithWeapons << weaponForbidsCrouch;
+        controller.crouching = false;
+        weapons.aimCurrentWeapon(false);
+        ASSERT_FALSE(weapons.aimingInThirdPerson);
+    }
+
+    // The draw asks only the controller's rule, not the weapon's.
+    weapons.drawOrKeepWeapon(false);
+    controller.crouching = true;
+    controller.canCrouchWhenUsingWeaponsOnThirdPerson = false;
+    weapons.drawOrKeepWeapon(true);
+    EXPECT_FALSE(weapons.carryingWeaponInThirdPerson);
+    controller.canCrouchWhenUsingWeaponsOnThirdPerson = true;
+    weapons.ignoreCrouchWhileWeaponActive = true;
+    weapons.drawOrKeepWeapon(true);
+    EXPECT_TRUE(weapons.carryingWeaponInThirdPerson);
 }
 
 TEST_F(PlayerWeaponsManagerTest, APairIsDrawnOnePerHandAndGivenUpForOneOfItsWeapons) {
