@@ -15,6 +15,8 @@ namespace {
 
 /// Metres round the camera within which it stands in a crown.
 constexpr float foliageReach = 0.2f;
+/// Metres beyond the near plane's corners within which the player's own body counts as one that the camera is in.
+constexpr float ownBodyReach = 0.05f;
 
 /// The renderers that a collider stands for: those below the parent of its object, which is an NPC's whole body, with
 /// what it wears and carries, for its capsule, and the tree for its crown.
@@ -56,6 +58,18 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) con
         add(*near);
     for (const Ref<Collider>& crown : Physics::overlapSphere(eye, foliageReach, foliageLayers, Triggers::Hit))
         add(*crown);
+
+    // The player's own body only where the camera stands in it, or so close that the near plane would cut it open and
+    // leave what it carries floating; further off it stays whole.
+    const Camera& camera = *rig->camera();
+    const float halfHeight = camera.nearClip * std::tan(camera.fieldOfView / 2 * degreesToRadians);
+    const float halfWidth = halfHeight * camera.aspect();
+    const float inside = std::sqrt(camera.nearClip * camera.nearClip + halfHeight * halfHeight + halfWidth * halfWidth);
+    const auto isOwn = [&](const Ref<Collider>& collider) { return collider->transform().isWithin(rig->target); };
+    if (std::ranges::any_of(Physics::overlapSphere(eye, inside + ownBodyReach, LayerMask::all, Triggers::Ignore),
+                            isOwn))
+        for (const Ref<Renderer>& renderer : player.getComponentsInChildren<Renderer>())
+            if (!inTheWay.contains(renderer)) inTheWay.add(renderer);
 }
 
 void CameraSeeThrough::fade(const List<Ref<Renderer>>& inTheWay) {

@@ -12,6 +12,7 @@ class BrackwaterCamera;
 /// its near plane would cut them open, and the tree crowns that the camera stands in are thinned to a stipple, through
 /// which the player shows; they fill in again once they are out of the way. What makes way is everything below the
 /// parent of the collider that was met: an NPC's body with what it wears, from its capsule, or a tree, from its crown.
+/// The player's own body, with what it carries, is thinned only while the camera stands inside it.
 /// Place it beside the `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
 public:

@@ -15,7 +15,12 @@ namespace Brackwater {
 
 namespace {
 
+/// The least room kept between the camera and a wall, also where the near plane would fit in less.
 constexpr float wallProbeRadius = 0.1f;
+/// Kept beyond the corners of the near plane, so that rounding never lets a wall show through.
+constexpr float nearPlaneMargin = 1.1f;
+/// Metres that the camera rises when walls pull it in all the way.
+constexpr float pulledInRise = 0.45f;
 constexpr float aimTime = 0.1f;  ///< Seconds.
 
 // Each is the share of the remaining way for a second.
@@ -31,10 +36,25 @@ const WeaponScopeSettings& currentScope() {
 
 }  // namespace
 
+float CameraState::wallClearance() const {
+    const Camera& camera = *brackwaterCamera->camera();
+    const float halfHeight = camera.nearClip * std::tan(camera.fieldOfView / 2 * degreesToRadians);
+    const float halfWidth = halfHeight * camera.aspect();
+    const float corner = std::sqrt(camera.nearClip * camera.nearClip + halfHeight * halfHeight + halfWidth * halfWidth);
+    return std::max(wallProbeRadius, corner * nearPlaneMargin);
+}
+
+std::optional<float> CameraState::wallAlong(Vec3 origin, Vec3 direction, float reach, LayerMask walls) const {
+    if (reach <= 0 || direction == Vec3::zero) return std::nullopt;
+    const auto wall = Physics::castSphere(origin, wallClearance(), direction, reach, walls, Triggers::Ignore);
+    if (!wall) return std::nullopt;
+    return wall->distance;
+}
+
 bool CameraState::stopAtWall(Vec3 direction, float reach, LayerMask walls) const {
     const Vec3 origin = brackwaterCamera->pivot->position();
-    const auto wall = Physics::castSphere(origin, wallProbeRadius, direction, reach, walls);
-    if (wall) brackwaterCamera->cameraContainer->setPosition(origin + direction.normalized() * wall->distance);
+    const std::optional<float> wall = wallAlong(origin, direction, reach, walls);
+    if (wall) brackwaterCamera->cameraContainer->setPosition(origin + direction.normalized() * *wall);
     return wall.has_value();
 }
 
@@ -69,9 +89,32 @@ void CameraFollowState::follow(Vec3 place) {
     brackwaterCamera->transform().setPosition(brackwaterCamera->target->position());
     turn(InputController::HorizontalRotation, InputController::VerticalRotation);
 
+    // The way out runs first from the pivot to the shoulder beside it, then back to the place. A camera that walls pull
+    // in so comes to rest over the shoulder, beside the head and not in the back of it, and stays as far from every
+    // wall as the corners of its near plane reach, so that the picture never cuts into one.
     Transform& container = *brackwaterCamera->cameraContainer;
-    const Vec3 direction = container.position() - brackwaterCamera->pivot->position();
-    if (stopAtWall(direction, std::abs(place.z), brackwaterCamera->playerCameraSettings.wallLayers)) return;
+    const Transform& pivot = *brackwaterCamera->pivot;
+    const LayerMask walls = brackwaterCamera->playerCameraSettings.wallLayers;
+    const Vec3 origin = pivot.position();
+    const Vec3 sideways = pivot.pointToWorld(place.withZ(0)) - origin;
+    const float sidewaysReach = sideways.length();
+    const std::optional<float> sideWall = wallAlong(origin, sideways, sidewaysReach, walls);
+    const Vec3 shoulder =
+        sidewaysReach > 0 ? origin + sideways / sidewaysReach * sideWall.value_or(sidewaysReach) : origin;
+    const Vec3 back = pivot.pointToWorld(place) - (origin + sideways);
+    const std::optional<float> backWall = wallAlong(shoulder, back, back.length(), walls);
+    if (backWall) {
+        // The nearer it is pulled in, the higher it rises, up to a ceiling, to look over the shoulder rather than at
+        // the back of the head.
+        const Vec3 stop = shoulder + back.normalized() * *backWall;
+        const float rise = pulledInRise * (1 - *backWall / back.length());
+        container.setPosition(stop + Vec3::up * wallAlong(stop, Vec3::up, rise, walls).value_or(rise));
+        return;
+    }
+    if (sideWall) {
+        container.setPosition(shoulder + back);
+        return;
+    }
     container.setLocalPosition(lerp(container.localPosition(), place, Time::delta() * returnSpeed));
 }
 

@@ -19,6 +19,11 @@ public:
     virtual void turn(float /*yaw*/, float /*pitch*/) {}
 
 protected:
+    /// Metres that the camera keeps from walls: as far as the corners of its near plane reach, and no less than a
+    /// tenth.
+    float wallClearance() const;
+    /// How far a ball of that radius goes from `origin` before it meets a wall within `reach`; nothing where none is.
+    std::optional<float> wallAlong(Vec3 origin, Vec3 direction, float reach, LayerMask walls) const;
     /// Puts the camera in front of a wall within `reach` of the pivot; false when there is none.
     bool stopAtWall(Vec3 direction, float reach, LayerMask walls) const;
     /// `speed` is the share of the difference for each second.

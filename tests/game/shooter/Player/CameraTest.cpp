@@ -1,4 +1,5 @@
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Renderer.h"
 #include "game/shooter/Player/BrackwaterCamera.h"
 #include "game/shooter/Player/CustomExtensions.h"
 #include "tests/game/shooter/PlayerTest.h"
@@ -40,7 +41,12 @@ TEST_F(ThirdPersonCameraTest, StaysInFrontOfAWallAndReturns) {
     const Vec3 usual = place();
     SceneObject& wall = spawn("{layer: Earth, position: [0, 2, -2], BoxCollider: {size: [10, 10, 1]}}");
     runFrames();
-    EXPECT_NEAR(Camera::main()->transform().position().z, -1.4f, 0.01f);
+    // As far in front of the wall as the corners of the near plane reach, and a tenth more, so that none cuts it.
+    const Camera& camera = *Camera::main();
+    const float halfHeight = camera.nearClip * std::tan(camera.fieldOfView / 2 * degreesToRadians);
+    const float corner = Vec3(halfHeight * camera.aspect(), halfHeight, camera.nearClip).length();
+    EXPECT_NEAR(camera.transform().position().z, -1.5f + 1.1f * corner, 0.01f);
+    EXPECT_GT(camera.transform().position().y, rig().pivot->position().y + 0.3f) << "rises over the shoulder";
 
     destroyNow(wall);
     run(0.2s);
@@ -100,4 +106,16 @@ TEST(WrapAngle, FoldsOnlyAboveHalfATurn) {
     for (const auto& [angle, wrapped] :
          {std::pair{350, -10}, {-30, -30}, {720, 0}, {181, -179}, {180, 180}, {-200, -200}})
         EXPECT_EQ(CustomExtensions::WrapAngle(static_cast<float>(angle)), wrapped);
+}
+
+TEST_F(ThirdPersonCameraTest, ThinsThePlayersOwnBodyOnlyWhileItStandsInIt) {
+    // Put in the chest and then an arm's length behind the back; the rig, with the player at rest, holds it there.
+    Transform& eye = Camera::main()->transform();
+    const Ref<Renderer> body = object("Player/player").getComponent<Renderer>();
+    ASSERT_TRUE(body);
+    for (const auto& [place, thinned] : {std::pair{Vec3(0, 1.2f, 0), true}, std::pair{Vec3(0, 1.4f, -1.2f), false}}) {
+        eye.setPosition(player().transform().pointToWorld(place));
+        run(0.5s);
+        EXPECT_EQ(body->shownShare < 1, thinned) << (thinned ? "in the chest" : "behind the back");
+    }
 }
