@@ -283,7 +283,8 @@ int footStepManager::GetMainTexture(Vec3 pos) {
 Ref<Transform> footStepManager::surfaceParentOf(Ref<SceneObject> surface) {
     if (!surface) return nullptr;
     const Ref<parentAssignedSystem> assigned = surface->getComponent<parentAssignedSystem>();
-    return assigned ? assigned->getAssignedParentTransform() : nullptr;
+    const Ref<SceneObject> parent = assigned ? assigned->getAssignedParent() : nullptr;
+    return parent ? Ref(parent->transform()) : nullptr;
 }
 
 void footStepManager::placeFootPrint(footType footSide, int layerIndex) {

@@ -6,9 +6,14 @@ namespace Velmora {
 
 using namespace engine;
 
-Ref<Transform> parentAssignedSystem::getAssignedParentTransform() {
+Ref<SceneObject> parentAssignedSystem::getAssignedParent() {
     if (!parentGameObject) parentGameObject = Ref(object());
-    return parentGameObject ? Ref(parentGameObject->transform()) : nullptr;
+    return parentGameObject;
+}
+
+Ref<Transform> parentAssignedSystem::getAssignedParentTransform() {
+    const Ref<SceneObject> parent = getAssignedParent();
+    return parent ? Ref(parent->transform()) : nullptr;
 }
 
 }  // namespace Velmora

@@ -3,8 +3,8 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Animation/ClipPlayer.h"
 #include "engine/Physics/Collider.h"
-#include "engine/Physics/Joint.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Physics/RagdollJoint.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Slider.h"
 #include "framework/Camera/playerCamera.h"
@@ -321,7 +321,7 @@ void gravityGun::launchObject() {
         Ref<launchedObjects> launched = currentObjectToThrow->getComponent<launchedObjects>();
         if (!launched) launched = Ref(currentObjectToThrow->addComponent<launchedObjects>());
         launched->setCurrentPlayer(Ref(object()));
-        if (currentObjectToThrow->getComponent<Joint>()) {
+        if (currentObjectToThrow->getComponent<RagdollJoint>()) {
             checkJointsInObject(currentObjectToThrow, holdTimer);
         } else {
             holdTimer += extraThorwForce;
@@ -340,9 +340,9 @@ void gravityGun::launchObject() {
 
 void gravityGun::checkJointsInObject(Ref<SceneObject> objectToThrow, float force) {
     Ref<SceneObject> current = objectToThrow;
-    // Up the chain of joints to the first body that hangs from nothing.
+    // Up the chain of limbs to the first body that hangs from nothing. Hinges and other joints are no limbs.
     for (int links = 0; links < 64; ++links) {
-        const Ref<Joint> joint = current->getComponent<Joint>();
+        const Ref<RagdollJoint> joint = current->getComponent<RagdollJoint>();
         if (!joint || !joint->connectedBody()) break;
         current = Ref(joint->connectedBody()->object());
     }

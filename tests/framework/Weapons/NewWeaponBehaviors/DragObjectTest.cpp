@@ -87,6 +87,22 @@ TEST_F(DragObjectTest, SlidesInFrontOfTheCharacterKeepingItsFacingThenFollowsEve
     EXPECT_EQ(farSteps, afterDrop);
 }
 
+TEST_F(DragObjectTest, ATurnedObjectIsBroughtToTheNearestQuarterTurnOfItsOwnFacing) {
+    struct Case {
+        float turn, expected;  // Degrees about up, away from the character.
+    };
+    drag.setCurrentPlayer(Ref(character));
+    runFrames();
+    for (const Case c : {Case{60, 90}, Case{-60, -90}, Case{20, 0}, Case{-120, -90}}) {
+        crate.transform().setPose({0, 0.5f, 2}, Quat::angleAxis(c.turn, Vec3::up));
+        drag.grabObject();
+        EXPECT_TRUE(runUntil([&] { return !drag.adjustingObjectPosition; }, 1.6s));
+        const Vec3 wanted = Quat::angleAxis(c.expected, Vec3::up) * Vec3::forward;
+        EXPECT_NEAR(dot(crate.transform().forward(), wanted), 1, 1e-3f) << c.turn;
+        drag.dropObject();
+    }
+}
+
 TEST_F(DragObjectTest, AnObstacleHoldsTheBodyStillAndADropStopsTheApproach) {
     drag.setCurrentPlayer(Ref(character));
     runFrames();

@@ -1,6 +1,8 @@
 #include "engine/Content/Content.h"
 #include "engine/Physics/BoxCollider.h"
+#include "engine/Physics/HingeJoint.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Physics/RagdollJoint.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Scene/Scene.h"
 #include "framework/GrabObjects/grabObjectProperties.h"
@@ -129,6 +131,41 @@ TEST_F(GravityGunTest, OnlyAChargeAboveTheThresholdThrowsAlongTheView) {
         if (c.mode == gravityGun::grabMode::realistic) {
             EXPECT_EQ(gun.holdTimer, 0);
         }
+        gun.setWeaponActiveState(false);
+        run(0.5s);
+    }
+}
+
+TEST_F(GravityGunTest, AThrowOfALimbGoesToTheBodyItHangsFromAndAnyOtherJointedObjectIsThrownItself) {
+    struct Case {
+        bool limb;
+    };
+    for (const Case c : {Case{true}, Case{false}}) {
+        SCOPED_TRACE(c.limb ? "limb" : "hinged crate");
+        const Ref<SceneObject> torso = makeCrate("Torso", {2, 1, 4}, "Untagged");
+        torso->getComponent<Rigidbody>()->setUseGravity(false);
+        crate->getComponent<Rigidbody>()->setPosition({0, 1, 8});
+        gun.currentObjectToGrabFound = nullptr;
+        takeCrate();
+        run(0.6s);
+        ASSERT_TRUE(gun.isCarryingObject());
+        holdCharge(400ms);
+        Joint& joint = c.limb ? static_cast<Joint&>(crate->addComponent<RagdollJoint>())
+                              : static_cast<Joint&>(crate->addComponent<HingeJoint>());
+        joint.setConnectedBody(torso->getComponent<Rigidbody>());
+        const float charge = gun.holdTimer;
+        gun.inputReleaseToLaunchObject();
+        ASSERT_TRUE(crate->getComponent<launchedObjects>());
+        // Only a limb hands its throw on, and then without the extra force.
+        EXPECT_EQ(gun.holdTimer, c.limb ? charge : charge + gun.extraThorwForce);
+        runFrames();
+        if (c.limb) {
+            EXPECT_GT(torso->getComponent<Rigidbody>()->velocity().z, 5) << "the body it hangs from is thrown";
+        }
+
+        destroyNow(Ref(joint));
+        destroyNow(torso);
+        destroyNow(crate->getComponent<launchedObjects>());
         gun.setWeaponActiveState(false);
         run(0.5s);
     }
