@@ -1112,7 +1112,7 @@ private:
     void releaseDroppedWeapon(IKWeaponSystem& weapon);
 
     RoutineHandle delayedDrawCoroutine;
-    RoutineHandle weaponsCameraFovCoroutine;
+    RoutineHandle cameraFovCoroutine;
     bool warnedWithoutController = false;
 
 public:

@@ -327,11 +327,10 @@ void playerWeaponsManager::handRotationPointsToUpperBody(upperBodyRotationSystem
         }
         upperBody.setUsingDualWeaponState(true);
     } else {
-        if (currentIKWeaponLocated) {
-            const IKWeaponInfo& view = *currentIKWeapon->thirdPersonWeaponInfo;
-            if (view.useWeaponRotationPoint)
-                upperBody.setCurrentWeaponRotationPoint(view.weaponRotationPoint, view.rotationPointInfo, 1);
-        }
+        // A single weapon without a rotation point leaves the upper body's points as they are.
+        if (!currentIKWeaponLocated || !currentIKWeapon->thirdPersonWeaponInfo->useWeaponRotationPoint) return;
+        const IKWeaponInfo& view = *currentIKWeapon->thirdPersonWeaponInfo;
+        upperBody.setCurrentWeaponRotationPoint(view.weaponRotationPoint, view.rotationPointInfo, 1);
         upperBody.setUsingDualWeaponState(false);
     }
     upperBody.setUsingWeaponRotationPointState(true);
@@ -385,7 +384,7 @@ void playerWeaponsManager::changeCameraFov(bool increaseFov) {
 }
 
 void playerWeaponsManager::changeWeaponsCameraFov(bool increaseFov, float targetFov, float speed) {
-    restart(weaponsCameraFovCoroutine, moveWeaponsCameraFov(increaseFov ? targetFov : originalWeaponsCameraFov, speed));
+    restart(cameraFovCoroutine, moveWeaponsCameraFov(increaseFov ? targetFov : originalWeaponsCameraFov, speed));
 }
 
 Routine playerWeaponsManager::moveWeaponsCameraFov(float targetFov, float speed) {
@@ -400,7 +399,7 @@ Routine playerWeaponsManager::moveWeaponsCameraFov(float targetFov, float speed)
 }
 
 void playerWeaponsManager::stopChangeWeaponsCameraFovCoroutine() {
-    weaponsCameraFovCoroutine.stop();
+    cameraFovCoroutine.stop();
 }
 
 void playerWeaponsManager::setPlayerRunningState(bool state, Ref<IKWeaponSystem> IKWeaponToUse) {

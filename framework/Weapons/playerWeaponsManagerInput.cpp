@@ -311,7 +311,7 @@ Routine playerWeaponsManager::repeatHeldFire(heldFire which) {
 
 void playerWeaponsManager::stopAllCoroutinesOnDeath() {
     weaponMessageCoroutine.stop();
-    weaponsCameraFovCoroutine.stop();
+    cameraFovCoroutine.stop();
     disableWeaponHUDCoroutine.stop();
     changeExtraRotation.stop();
     stopUpdateHoldShootWeaponCoroutine();

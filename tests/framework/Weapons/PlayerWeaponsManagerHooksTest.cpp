@@ -1,5 +1,6 @@
 #include "engine/Content/Content.h"
 #include "engine/Scene/Scene.h"
+#include "framework/Camera/playerCamera.h"
 #include "framework/Player/AnimatorIK/upperBodyRotationSystem.h"
 #include "framework/Player/playerController.h"
 #include "framework/Weapons/IKWeaponSystem.h"
@@ -78,6 +79,26 @@ TEST_F(PlayerWeaponsManagerHooksTest, AWeaponWithoutItsOwnBendingRestoresOnlyThe
     weapons.checkUpperBodyRotationSystemValues(false);
     EXPECT_EQ(upperBody.horizontalBendingMultiplier, 0.5f);
     EXPECT_EQ(upperBody.verticalBendingMultiplier, 0.7f);
+}
+
+TEST_F(PlayerWeaponsManagerHooksTest, AnAimHandsTheUpperBodyARotationPointOnlyWhenTheSingleWeaponHasOne) {
+    runFrames(2);
+    weapons.setWeaponByName("Rifle");
+    ASSERT_FALSE(weapons.playerCameraManager->isFirstPersonActive());
+    // What an earlier pair left behind stays while the rifle has no point of its own.
+    upperBody.usingDualWeapon = true;
+    upperBody.usingWeaponRotationPoint = false;
+    weapons.activateOrDeactivateAimMode(true);
+    EXPECT_FALSE(upperBody.usingWeaponRotationPoint);
+    EXPECT_TRUE(upperBody.usingDualWeapon);
+    weapons.activateOrDeactivateAimMode(false);
+
+    IKWeaponInfo& view = *weapon("Rifle").thirdPersonWeaponInfo;
+    view.useWeaponRotationPoint = true;
+    view.weaponRotationPoint = Ref(findObject("Hero/Eye")->transform());
+    weapons.activateOrDeactivateAimMode(true);
+    EXPECT_TRUE(upperBody.usingWeaponRotationPoint);
+    EXPECT_FALSE(upperBody.usingDualWeapon);
 }
 
 TEST_F(PlayerWeaponsManagerHooksTest, ADualShakeTurnsTheUpperBodyOutwardForEachHand) {
