@@ -58,8 +58,9 @@ void fakeProjectileTrailSystem::onUpdate() {
     if (!trailActive) return;
 
     if (movementActive) {
-        // A travel time of 0 puts the trail at its end in the first frame: the division gives infinity, clamped.
-        timerSpeed += Time::delta() / speedMultiplier;
+        // A travel time of 0 puts the trail at its end in the first frame, also in a frame of no game time (a pause),
+        // where the division would give no number and leave the trail nowhere for good.
+        timerSpeed = speedMultiplier > 0 ? timerSpeed + Time::delta() / speedMultiplier : 1;
         transform().setPosition(lerp(originalPosition, targetPosition, std::clamp(timerSpeed, 0.0f, 1.0f)));
     } else if (mainTrail) {
         mainTrail->time -= Time::delta() * reduceTrailTimeSpeed;

@@ -41,6 +41,17 @@ TEST_F(FakeProjectileTrailTest, TravelsToTheHitPointInItsTravelTime) {
     EXPECT_TRUE(isNear(instant.transform().position(), hitPoint));
 }
 
+TEST_F(FakeProjectileTrailTest, AnInstantTrailStartedInAPauseIsAtItsEndWhenTheGameGoesOn) {
+    Time::setScale(0);
+    runFrames(1);
+    fakeProjectileTrailSystem& streak = makeStreak(0);
+    streak.instantiateFakeProjectileTrail(hitPoint);
+    runFrames(2);
+    Time::setScale(1);
+    runFrames(2);
+    EXPECT_TRUE(isNear(streak.transform().position(), hitPoint));
+}
+
 TEST_F(FakeProjectileTrailTest, AnUnstoppedTrailWaitsAtTheEndUntilItsTimeIsUp) {
     fakeProjectileTrailSystem& kept = makeStreak(0.1f);
     kept.instantiateFakeProjectileTrail(hitPoint);
