@@ -181,21 +181,8 @@ void weaponSystem::makeShotNoise() {
 void weaponSystem::updateFireAnimation() {
     const weaponInfo& settings = weaponSettings;
     if (!weaponHasAnimation || !weaponAnimation) return;
-    if (!settings.playAnimationBackward) {
-        animationForwardPlayed = false;
-        animationBackPlayed = false;
-        return;
-    }
-    const bool clipPlaying = weaponAnimation->isPlaying(settings.animation);
-    if (animationForwardPlayed && !clipPlaying) {
-        animationForwardPlayed = false;
-        animationBackPlayed = true;
-        weaponAnimation->setSpeed(settings.animation, -settings.animationSpeed);
-        weaponAnimation->setTime(settings.animation, weaponAnimation->length(settings.animation));
-        weaponAnimation->play(settings.animation);
-    } else if (animationBackPlayed && !clipPlaying) {
-        animationBackPlayed = false;
-    }
+    fireWeaponShots::stepFireClip(weaponAnimation, settings.animation, settings.animationSpeed,
+                                  settings.playAnimationBackward, animationForwardPlayed, animationBackPlayed);
 }
 
 void weaponSystem::ejectShells() {
