@@ -200,6 +200,15 @@ void launchBody(Rigidbody& body, const Transform& shot, const launch& how) {
     body.addForce(unreachable ? shot.forward() * lobWithoutTargetSpeed : velocity, ForceMode::VelocityChange);
 }
 
+void removeShells(List<Ref<SceneObject>>& shells, bool pooled, float& timer, bool& shellsActive,
+                  bool& shellsOnSceneToRemove) {
+    for (const Ref<SceneObject>& shell : List<Ref<SceneObject>>(shells)) remove(shell, pooled);
+    shells.clear();
+    timer = 0;
+    shellsActive = false;
+    shellsOnSceneToRemove = false;
+}
+
 bool muzzleCrossesSurface(Vec3 eye, Vec3 muzzle, Vec3 direction, float length, LayerMask layers, RayHit* eyeHit,
                           RayHit* muzzleHit) {
     const std::optional<RayHit> fromEye = Physics::castRay(eye, direction, length, layers);

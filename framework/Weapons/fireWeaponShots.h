@@ -61,6 +61,19 @@ Ref<SceneObject> spawnAtMuzzle(Ref<SceneObject> prefab, Ref<Transform> muzzle, b
 Ref<SceneObject> ejectShell(Ref<SceneObject> shell, const Transform& point, float force, bool pooled, int poolCapacity,
                             Ref<engine::Collider> shooter, const List<Audio::AudioElement>& dropSounds,
                             Audio::AudioElement& dropSound);
+/// Kept casings are cleared this long after the last shot, in seconds.
+inline constexpr float shellsLifetime = 3;
+
+/// Runs the kept casings' clock on by `step` seconds; answers whether they have outlived `shellsLifetime`.
+inline bool shellsExpired(float& timer, float step) {
+    timer += step;
+    return timer > shellsLifetime;
+}
+
+/// Takes every kept casing away (back to its pool, or destroyed), restarts their clock and clears both marks.
+void removeShells(List<Ref<SceneObject>>& shells, bool pooled, float& timer, bool& shellsActive,
+                  bool& shellsOnSceneToRemove);
+
 /// Keeps a casing for removal later; once more than `most` wait, the oldest goes at once and is answered.
 Ref<SceneObject> keepShell(List<Ref<SceneObject>>& shells, Ref<SceneObject> casing, int most, bool pooled);
 

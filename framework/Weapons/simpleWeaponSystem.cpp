@@ -24,13 +24,6 @@ namespace Velmora {
 
 using namespace engine;
 
-namespace {
-
-/// Casings are cleared this long after the last shot, in seconds.
-constexpr float shellsLifetime = 3;
-
-}  // namespace
-
 void simpleWeaponSystem::onStart() {
     weaponInfo& settings = weaponSettings;
     settings.InitializeAudioElements();
@@ -410,15 +403,9 @@ void simpleWeaponSystem::ejectShells() {
 }
 
 void simpleWeaponSystem::removeShellsAfterTime() {
-    if (!shellsOnSceneToRemove) return;
-    destroyShellsTimer += Time::delta();
-    if (destroyShellsTimer <= shellsLifetime) return;
-    for (const Ref<SceneObject>& shell : List<Ref<SceneObject>>(shells))
-        fireWeaponShots::remove(shell, projectilesPoolEnabled);
-    shells.clear();
-    destroyShellsTimer = 0;
-    shellsActive = false;
-    shellsOnSceneToRemove = false;
+    if (shellsOnSceneToRemove && fireWeaponShots::shellsExpired(destroyShellsTimer, Time::delta()))
+        fireWeaponShots::removeShells(shells, projectilesPoolEnabled, destroyShellsTimer, shellsActive,
+                                      shellsOnSceneToRemove);
 }
 
 }  // namespace Velmora

@@ -18,13 +18,6 @@ namespace Velmora {
 
 using namespace engine;
 
-namespace {
-
-/// Casings are cleared this long after the last shot, in seconds.
-constexpr float shellsLifetime = 3;
-
-}  // namespace
-
 int weaponSystem::magazineCapacity() {
     return sharesAmmo() ? mainPlayerWeaponSystem->getMagazineSize() : weaponSettings.ammoPerClip;
 }
@@ -204,15 +197,9 @@ void weaponSystem::ejectShells() {
 }
 
 void weaponSystem::removeShellsAfterTime() {
-    if (!shellsOnSceneToRemove) return;
-    destroyShellsTimer += Time::delta();
-    if (destroyShellsTimer <= shellsLifetime) return;
-    for (const Ref<SceneObject>& shell : List<Ref<SceneObject>>(shells))
-        fireWeaponShots::remove(shell, projectilesPoolEnabled);
-    shells.clear();
-    destroyShellsTimer = 0;
-    shellsActive = false;
-    shellsOnSceneToRemove = false;
+    if (shellsOnSceneToRemove && fireWeaponShots::shellsExpired(destroyShellsTimer, Time::delta()))
+        fireWeaponShots::removeShells(shells, projectilesPoolEnabled, destroyShellsTimer, shellsActive,
+                                      shellsOnSceneToRemove);
 }
 
 }  // namespace Velmora
