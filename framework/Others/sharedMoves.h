@@ -27,6 +27,12 @@ void fireIf(bool use, const engine::CallbackList<Args...>& list, Given&&... argu
     if (use) list(std::forward<Given>(arguments)...);
 }
 
+/// Invokes `list` when its switch is on and the scene gave it a listener of its own.
+template <class... Args, class... Given>
+void fireIfAuthored(bool use, const engine::CallbackList<Args...>& list, Given&&... arguments) {
+    if (use && list.authoredCount() > 0) list(std::forward<Given>(arguments)...);
+}
+
 /// What a glide of `duration` seconds gains in `frameTime`, as a part of the whole way. A glide without a length (no
 /// way to go, or a speed of 0, which makes the duration infinite) is over at once, rather than never or at a NaN.
 inline float glideStep(float frameTime, float duration) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Physics/RayHit.h"
 #include "framework/Framework.h"
 #include "framework/Weapons/IKWeaponInfo.h"
@@ -538,6 +540,9 @@ private:
     Ref<Transform> mountPointOf(bool rightHand);
     void hangWeaponInHand(IKWeaponsPosition& hand, Ref<Transform> mountPoint);
     void hangWeaponInDrawingHand(bool placeFollowerAtGrip);
+    /// Puts the weapon away in third person at once: stops its motion and reload, sets it on its holster and lets
+    /// each hand go of it by `letGo`, handed the hand's mount point (the dual hand alone while dual).
+    void quickKeepInThirdPerson(const std::function<void(IKWeaponsPosition&, Ref<Transform>)>& letGo);
     Ref<Transform> rotationPointHolder();
     void setHandsAndElbowsTargets(float leftValue, float rightValue);
     void requestReset();

@@ -580,6 +580,25 @@ void IKWeaponSystem::quickDrawWeaponThirdPersonAction() {
 }
 
 void IKWeaponSystem::quickKeepWeaponThirdPerson() {
+    quickKeepInThirdPerson([&](IKWeaponsPosition& hand, Ref<Transform> mountPoint) {
+        hand.transformFollowByHand = hand.waypointFollower;
+        hand.handInPositionToAim = false;
+        newWeaponParent = mountPoint ? mountPoint : hand.handTransform;
+        hand.waypointFollower->setPosition(newWeaponParent->position());
+    });
+    checkIfSetNewAnimatorWeaponID();
+}
+
+void IKWeaponSystem::quickKeepWeaponThirdPersonAction() {
+    quickKeepInThirdPerson([](IKWeaponsPosition& hand, Ref<Transform>) {
+        hand.handInPositionToAim = false;
+        hand.HandIKWeight = 0;
+    });
+    IKPausedOnHandsActive = false;
+    checkIfSetNewAnimatorWeaponID();
+}
+
+void IKWeaponSystem::quickKeepInThirdPerson(const std::function<void(IKWeaponsPosition&, Ref<Transform>)>& letGo) {
     IKWeaponInfo& record = *thirdPersonWeaponInfo;
     playerWeaponSystem& firing = *weaponSystemManager;
     stopWeaponMovement();
@@ -597,12 +616,6 @@ void IKWeaponSystem::quickKeepWeaponThirdPerson() {
     takeLocalPose(*record.keepPosition);
     setHandsAndElbowsTargets(0, 0);
 
-    const auto letGo = [&](IKWeaponsPosition& hand, Ref<Transform> mountPoint) {
-        hand.transformFollowByHand = hand.waypointFollower;
-        hand.handInPositionToAim = false;
-        newWeaponParent = mountPoint ? mountPoint : hand.handTransform;
-        hand.waypointFollower->setPosition(newWeaponParent->position());
-    };
     if (isUsingDualWeapon())
         letGo(*dualRecordOf(record).handsInfo[0], mountPointOf(usingRightHandDualWeapon));
     else
@@ -613,43 +626,6 @@ void IKWeaponSystem::quickKeepWeaponThirdPerson() {
     resetOtherWeaponsStates();
     requestReset();
     setWeaponParent(false);
-    checkIfSetNewAnimatorWeaponID();
-}
-
-void IKWeaponSystem::quickKeepWeaponThirdPersonAction() {
-    IKWeaponInfo& record = *thirdPersonWeaponInfo;
-    playerWeaponSystem& firing = *weaponSystemManager;
-    stopWeaponMovement();
-    aiming = false;
-    carrying = false;
-    moving = false;
-    if (reloadingWeapon) {
-        firing.stopReloadCoroutine();
-        firing.stopReloadAction();
-        reloadingWeapon = false;
-    }
-    aimingWeaponInProcess = false;
-
-    weaponTransform->setParent(firing.weaponSettings.weaponParent);
-    takeLocalPose(*record.keepPosition);
-    setHandsAndElbowsTargets(0, 0);
-
-    const auto letGo = [](IKWeaponsPosition& hand) {
-        hand.handInPositionToAim = false;
-        hand.HandIKWeight = 0;
-    };
-    if (isUsingDualWeapon())
-        letGo(*dualRecordOf(record).handsInfo[0]);
-    else
-        for (const Shared<IKWeaponsPosition>& hand : record.handsInfo) letGo(*hand);
-
-    carryingWeapon = false;
-    if (hideWeaponIfKeptInThirdPerson) firing.enableOrDisableWeaponMesh(false);
-    resetOtherWeaponsStates();
-    requestReset();
-    setWeaponParent(false);
-    IKPausedOnHandsActive = false;
-    checkIfSetNewAnimatorWeaponID();
 }
 
 // Third person: aim

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Animation/ClipPlayer.h"
 #include "engine/Core/Random.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/Rigidbody.h"
@@ -15,6 +16,8 @@
 #include "framework/Projectiles/decalManager.h"
 #include "framework/Projectiles/noiseMeshSystem.h"
 #include "framework/Projectiles/projectileSystem.h"
+#include "framework/Weapons/IKWeaponSystem.h"
+#include "framework/Weapons/playerWeaponsManager.h"
 #include "framework/Weapons/weaponShellSystem.h"
 
 namespace Velmora::fireWeaponShots {
@@ -195,6 +198,87 @@ void launchBody(Rigidbody& body, const Transform& shot, const launch& how) {
                                    how.useMaxDistanceWhenNoSurfaceFound, how.maxDistanceWhenNoSurfaceFound);
     const bool unreachable = (velocity + Vec3::one).lengthSquared() < 1e-10f;
     body.addForce(unreachable ? shot.forward() * lobWithoutTargetSpeed : velocity, ForceMode::VelocityChange);
+}
+
+void removeShells(List<Ref<SceneObject>>& shells, bool pooled, float& timer, bool& shellsActive,
+                  bool& shellsOnSceneToRemove) {
+    for (const Ref<SceneObject>& shell : List<Ref<SceneObject>>(shells)) remove(shell, pooled);
+    shells.clear();
+    timer = 0;
+    shellsActive = false;
+    shellsOnSceneToRemove = false;
+}
+
+bool muzzleCrossesSurface(Vec3 eye, Vec3 muzzle, Vec3 direction, float length, LayerMask layers, RayHit* eyeHit,
+                          RayHit* muzzleHit) {
+    const std::optional<RayHit> fromEye = Physics::castRay(eye, direction, length, layers);
+    const std::optional<RayHit> fromMuzzle = Physics::castRay(muzzle, direction, length, layers);
+    if (fromEye && eyeHit) *eyeHit = *fromEye;
+    if (fromMuzzle && muzzleHit) *muzzleHit = *fromMuzzle;
+    return fromEye && fromMuzzle && fromEye->collider != fromMuzzle->collider;
+}
+
+void playFireClip(ClipPlayer& player, const std::string& clip, float speed) {
+    player.setSpeed(clip, speed);
+    player.setTime(clip, 0);
+    player.play(clip);
+}
+
+void stepFireClip(Ref<ClipPlayer> player, const std::string& clip, float speed, bool playBackward, bool& forwardPlayed,
+                  bool& backPlayed) {
+    if (!playBackward || !player) {
+        forwardPlayed = false;
+        backPlayed = false;
+        return;
+    }
+    const bool clipPlaying = player->isPlaying(clip);
+    if (forwardPlayed && !clipPlaying) {
+        forwardPlayed = false;
+        backPlayed = true;
+        player->setSpeed(clip, -speed);
+        player->setTime(clip, player->length(clip));
+        player->play(clip);
+    } else if (backPlayed && !clipPlaying) {
+        backPlayed = false;
+    }
+}
+
+void shakeCameraForShot(playerWeaponsManager& manager, const IKWeaponSystem& handling) {
+    if (handling.sameValueBothViews) {
+        manager.setHeadBobShotShakeState(handling.thirdPersonshotShakeInfo);
+        return;
+    }
+    if (manager.carryingWeaponInFirstPerson && handling.useShotShakeInFirstPerson)
+        manager.setHeadBobShotShakeState(handling.firstPersonshotShakeInfo);
+    if (manager.carryingWeaponInThirdPerson && handling.useShotShakeInThirdPerson)
+        manager.setHeadBobShotShakeState(handling.thirdPersonshotShakeInfo);
+}
+
+Vec3 shooterPush(const Transform& camera, Vec3 local, float amount) {
+    return (camera.right() * local.x + camera.up() * local.y + camera.forward() * local.z) * amount;
+}
+
+void lockHomingTarget(List<Ref<SceneObject>>& locked, int most, const Transform& camera, float length,
+                      playerWeaponsManager& manager, Ref<SceneObject> shooter, const List<std::string>& tags,
+                      const std::string& iconName) {
+    if (locked.count() >= most) return;
+    const std::optional<RayHit> target =
+        Physics::castRay(camera.position(), camera.forward(), length, manager.targetToDamageLayer);
+    if (!target) return;
+    const Ref<SceneObject> character = applyDamage::getCharacterOrVehicle(Ref(target->collider->object()));
+    if (!character || character == shooter) return;
+    if (!tags.contains(character->tag())) return;
+    const Ref<SceneObject> placeToShoot = applyDamage::getPlaceToShootGameObject(character);
+    if (!placeToShoot || locked.contains(placeToShoot)) return;
+    locked.add(placeToShoot);
+    manager.addElementToPlayerList(placeToShoot, false, false, true, false, true, false, 0, 1, 1, 1, 1, 0, iconName,
+                                   false, true, -1, false);
+}
+
+void releaseHomingTargets(List<Ref<SceneObject>>& locked, playerWeaponsManager& manager) {
+    for (const Ref<SceneObject>& target : List<Ref<SceneObject>>(locked))
+        if (target) manager.removeLocatedEnemiesIcons(target);
+    locked.clear();
 }
 
 }  // namespace Velmora::fireWeaponShots

@@ -8,14 +8,17 @@
 #include "framework/Projectiles/projectileInfo.h"
 
 namespace engine {
+class ClipPlayer;
 class Light;
 class Rigidbody;
 }  // namespace engine
 
 namespace Velmora {
 
+class IKWeaponSystem;
 class decalManager;
 class noiseMeshSystem;
+class playerWeaponsManager;
 class projectileSystem;
 
 /// What every fire weapon does alike with a shot, whatever component fires it: the rays that look past the shooter,
@@ -58,6 +61,19 @@ Ref<SceneObject> spawnAtMuzzle(Ref<SceneObject> prefab, Ref<Transform> muzzle, b
 Ref<SceneObject> ejectShell(Ref<SceneObject> shell, const Transform& point, float force, bool pooled, int poolCapacity,
                             Ref<engine::Collider> shooter, const List<Audio::AudioElement>& dropSounds,
                             Audio::AudioElement& dropSound);
+/// Kept casings are cleared this long after the last shot, in seconds.
+inline constexpr float shellsLifetime = 3;
+
+/// Runs the kept casings' clock on by `step` seconds; answers whether they have outlived `shellsLifetime`.
+inline bool shellsExpired(float& timer, float step) {
+    timer += step;
+    return timer > shellsLifetime;
+}
+
+/// Takes every kept casing away (back to its pool, or destroyed), restarts their clock and clears both marks.
+void removeShells(List<Ref<SceneObject>>& shells, bool pooled, float& timer, bool& shellsActive,
+                  bool& shellsOnSceneToRemove);
+
 /// Keeps a casing for removal later; once more than `most` wait, the oldest goes at once and is answered.
 Ref<SceneObject> keepShell(List<Ref<SceneObject>>& shells, Ref<SceneObject> casing, int most, bool pooled);
 
@@ -107,6 +123,70 @@ void refillMagazine(int& rounds, int& reserve, int capacity, bool infinite, bool
 
 /// "12/48", or "12/Inf".
 std::string ammoText(int rounds, int reserve, bool infinite);
+
+/// Whether the muzzle is inside a wall: the rays from the eye and from the muzzle, both along `direction`, meet
+/// different colliders. The hits found are kept in `eyeHit` and `muzzleHit` where given.
+bool muzzleCrossesSurface(Vec3 eye, Vec3 muzzle, Vec3 direction, float length, LayerMask layers,
+                          engine::RayHit* eyeHit = nullptr, engine::RayHit* muzzleHit = nullptr);
+
+/// Plays the fire clip forward from its start at `speed`.
+void playFireClip(engine::ClipPlayer& player, const std::string& clip, float speed);
+
+/// The fire clip's way back, each frame: with `playBackward` a clip that has finished forward plays in reverse from
+/// its end, and one that has finished backward is done. Without it, or without a player, both marks clear at once.
+void stepFireClip(Ref<engine::ClipPlayer> player, const std::string& clip, float speed, bool playBackward,
+                  bool& forwardPlayed, bool& backPlayed);
+
+/// Shakes the head bob for a shot: the third-person shake in both views when the weapon says so, else the shake of
+/// each view that carries the weapon and asks for it.
+void shakeCameraForShot(playerWeaponsManager& manager, const IKWeaponSystem& handling);
+
+/// The push a shot gives the shooter: `local` (right, up, forward of the camera) scaled by `amount`.
+Vec3 shooterPush(const Transform& camera, Vec3 local, float amount);
+
+/// Locks for a homing shot what the ray from the camera meets, and marks it on screen: the character or vehicle
+/// behind the collider, when it is not the shooter, its tag is among `tags` and its place to shoot is not locked yet.
+/// Nothing once `most` are locked.
+void lockHomingTarget(List<Ref<SceneObject>>& locked, int most, const Transform& camera, float length,
+                      playerWeaponsManager& manager, Ref<SceneObject> shooter, const List<std::string>& tags,
+                      const std::string& iconName);
+
+/// Takes the marks off every locked target and forgets them.
+void releaseHomingTargets(List<Ref<SceneObject>>& locked, playerWeaponsManager& manager);
+
+/// An automatic weapon's press starts a burst of its `burstAmount`, unless one is already under way.
+template <class Settings>
+void startBurst(const Settings& settings, bool& shootingBurst, int& remaining) {
+    if (settings.automatic && settings.useBurst && !shootingBurst && settings.burstAmount > 0) {
+        shootingBurst = true;
+        remaining = settings.burstAmount;
+    }
+}
+
+/// The next shot of a burst, handed to `shoot` as whether the trigger is down: the last one a release, which ends
+/// the burst, the others presses.
+template <class Shoot>
+void fireBurstShot(int& remaining, bool& shootingBurst, Shoot&& shoot) {
+    const bool last = remaining == 1;
+    remaining--;
+    shoot(!last);
+    if (last) shootingBurst = false;
+}
+
+/// The homing part of a trigger's guard: a press on a homing weapon starts locking targets and a release fires only
+/// a homing weapon with targets locked; either way what stops the shot also ends the aiming. Answers whether the
+/// shot goes on.
+inline bool homingLetsShotGo(bool isHoming, bool shootAtKeyDown, bool anyLocked, bool& aimingHoming) {
+    if (isHoming && shootAtKeyDown) {
+        aimingHoming = true;  // Targets are locked while the trigger is held.
+        return false;
+    }
+    if (!shootAtKeyDown && (!isHoming || !anyLocked)) {
+        aimingHoming = false;
+        return false;
+    }
+    return true;
+}
 
 /// Lobbed shots under a gravity other than the world's fall along the character's: `artificialObjectGravity` (added
 /// when missing) pulls the shot along the negated normal. Nothing under the world's own up.

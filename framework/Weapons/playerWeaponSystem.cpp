@@ -11,6 +11,7 @@
 #include "framework/Projectiles/decalManager.h"
 #include "framework/Vehicles/launchTrayectory.h"
 #include "framework/Weapons/IKWeaponSystem.h"
+#include "framework/Weapons/fireWeaponShots.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 
 // Setting the weapon up once, its object switched on and off, and the update that runs after each physics step while
@@ -195,22 +196,10 @@ void playerWeaponSystem::updateWeaponState() {
 }
 
 void playerWeaponSystem::updateFireAnimation() {
+    // Called only with a clip player: the update asks for one first.
     const weaponInfo& settings = weaponSettings;
-    if (!settings.playAnimationBackward) {
-        animationForwardPlayed = false;
-        animationBackPlayed = false;
-        return;
-    }
-    const bool clipPlaying = weaponAnimation->isPlaying(settings.animation);
-    if (animationForwardPlayed && !clipPlaying) {
-        animationForwardPlayed = false;
-        animationBackPlayed = true;
-        weaponAnimation->setSpeed(settings.animation, -settings.animationSpeed);
-        weaponAnimation->setTime(settings.animation, weaponAnimation->length(settings.animation));
-        weaponAnimation->play(settings.animation);
-    } else if (animationBackPlayed && !clipPlaying) {
-        animationBackPlayed = false;
-    }
+    fireWeaponShots::stepFireClip(weaponAnimation, settings.animation, settings.animationSpeed,
+                                  settings.playAnimationBackward, animationForwardPlayed, animationBackPlayed);
 }
 
 }  // namespace Velmora

@@ -14,13 +14,6 @@ namespace Velmora {
 
 using namespace engine;
 
-namespace {
-
-/// Casings are cleared this long after the last shot, in seconds.
-constexpr float shellsLifetime = 3;
-
-}  // namespace
-
 bool playerWeaponSystem::hasSound(const Audio::AudioElement& element) {
     return element.clip ||
            (element.audioPlayMethod == Audio::AudioPlayMethod::External && !element.audioEventName.empty());
@@ -126,18 +119,12 @@ void playerWeaponSystem::ejectShells() {
 
 void playerWeaponSystem::removeShellsAfterTime() {
     if (!shellsOnSceneToRemove || !weaponSettings.removeDroppedShellsAfterTime) return;
-    destroyShellsTimer += Time::physicsStep();
-    if (destroyShellsTimer <= shellsLifetime) return;
-    removeAllShells();
+    if (fireWeaponShots::shellsExpired(destroyShellsTimer, Time::physicsStep())) removeAllShells();
 }
 
 void playerWeaponSystem::removeAllShells() {
-    for (const Ref<SceneObject>& shell : List<Ref<SceneObject>>(shells))
-        fireWeaponShots::remove(shell, projectilesPoolEnabled);
-    shells.clear();
-    destroyShellsTimer = 0;
-    shellsActive = false;
-    shellsOnSceneToRemove = false;
+    fireWeaponShots::removeShells(shells, projectilesPoolEnabled, destroyShellsTimer, shellsActive,
+                                  shellsOnSceneToRemove);
 }
 
 }  // namespace Velmora

@@ -26,12 +26,6 @@ namespace {
 constexpr float wallTestBehindMuzzle = 0.4f;
 /// The muzzle-in-wall test reaches this much further than the weapon's rays.
 constexpr float crossingTestExtraLength = 2;
-/// The velocity change of a lobbed shot that has no point to land on.
-constexpr float lobWithoutTargetSpeed = 100;
-
-bool isUnreachable(Vec3 velocity) {
-    return (velocity + Vec3::one).lengthSquared() < 1e-10f;
-}
 
 }  // namespace
 
@@ -97,24 +91,16 @@ bool playerWeaponSystem::shotIsAllowed(bool shootAtKeyDown) {
     if (!(Time::now() > lastShoot + getFireRate())) return false;
     if (settings.shootAProjectile || settings.launchProjectile) weaponsManager->setVisibleToAIState(true);
 
-    if (settings.isHommingProjectile && shootAtKeyDown) {
-        aimingHommingProjectile = true;  // Targets are locked while the trigger is held.
+    if (!fireWeaponShots::homingLetsShotGo(settings.isHommingProjectile, shootAtKeyDown, !locatedEnemies.empty(),
+                                           aimingHommingProjectile))
         return false;
-    }
-    if (!shootAtKeyDown && (!settings.isHommingProjectile || locatedEnemies.empty())) {
-        aimingHommingProjectile = false;
-        return false;
-    }
 
     return !(weaponHasAnimation && settings.useFireAnimation && (animationForwardPlayed || animationBackPlayed));
 }
 
 void playerWeaponSystem::fireShot(bool isThirdPersonView, bool shootAtKeyDown) {
     weaponInfo& settings = weaponSettings;
-    if (settings.automatic && settings.useBurst && !shootingBurst && settings.burstAmount > 0) {
-        shootingBurst = true;
-        currentBurstAmount = settings.burstAmount;
-    }
+    fireWeaponShots::startBurst(settings, shootingBurst, currentBurstAmount);
 
     shakeCameraForShot();
     IKWeaponManager->startRecoil(isThirdPersonView);
@@ -140,9 +126,7 @@ void playerWeaponSystem::fireShot(bool isThirdPersonView, bool shootAtKeyDown) {
 
     // A weapon authored with a fire clip but without a player for it fires without the clip.
     if (weaponHasAnimation && settings.useFireAnimation && weaponAnimation) {
-        weaponAnimation->setSpeed(settings.animation, settings.animationSpeed);
-        weaponAnimation->setTime(settings.animation, 0);
-        weaponAnimation->play(settings.animation);
+        fireWeaponShots::playFireClip(*weaponAnimation, settings.animation, settings.animationSpeed);
         animationForwardPlayed = true;
         if (hasSound(settings.cockSoundAudioElement)) playSound(settings.cockSoundAudioElement);
     }
@@ -178,16 +162,8 @@ void playerWeaponSystem::useRoundOfShot() {
 }
 
 void playerWeaponSystem::shakeCameraForShot() {
-    if (!weaponsManager->useCameraShakeOnShootEnabled) return;
-    IKWeaponSystem& handling = *IKWeaponManager;
-    if (handling.sameValueBothViews) {
-        weaponsManager->setHeadBobShotShakeState(handling.thirdPersonshotShakeInfo);
-        return;
-    }
-    if (weaponsManager->carryingWeaponInFirstPerson && handling.useShotShakeInFirstPerson)
-        weaponsManager->setHeadBobShotShakeState(handling.firstPersonshotShakeInfo);
-    if (weaponsManager->carryingWeaponInThirdPerson && handling.useShotShakeInThirdPerson)
-        weaponsManager->setHeadBobShotShakeState(handling.thirdPersonshotShakeInfo);
+    if (weaponsManager->useCameraShakeOnShootEnabled)
+        fireWeaponShots::shakeCameraForShot(*weaponsManager, *IKWeaponManager);
 }
 
 void playerWeaponSystem::spawnMuzzleParticles(bool isThirdPersonView) {
@@ -206,16 +182,11 @@ void playerWeaponSystem::checkWeaponCrossingSurface(bool isThirdPersonView) {
         weaponSettings.projectilePosition.empty())
         return;
 
-    const Vec3 direction = mainCameraTransform->forward();
-    const float length = currentRaycastDistance + crossingTestExtraLength;
-    const std::optional<RayHit> fromCamera =
-        Physics::castRay(mainCameraTransform->position(), direction, length, currentLayerToCheck);
-    const std::optional<RayHit> fromMuzzle =
-        Physics::castRay(weaponSettings.projectilePosition[0]->position(), direction, length, currentLayerToCheck);
-    if (fromCamera) hitCamera = *fromCamera;
-    if (fromMuzzle) hitWeapon = *fromMuzzle;
     // The camera and the muzzle see different things: the muzzle is inside a wall, so the shot resolves as a ray.
-    if (fromCamera && fromMuzzle && fromCamera->collider != fromMuzzle->collider) weaponCrossingSurface = true;
+    weaponCrossingSurface = fireWeaponShots::muzzleCrossesSurface(
+        mainCameraTransform->position(), weaponSettings.projectilePosition[0]->position(),
+        mainCameraTransform->forward(), currentRaycastDistance + crossingTestExtraLength, currentLayerToCheck,
+        &hitCamera, &hitWeapon);
 }
 
 void playerWeaponSystem::fireProjectile(int muzzleIndex, Vec3 currentNormal, Vec3 cameraForward) {
@@ -299,22 +270,19 @@ void playerWeaponSystem::launchProjectileBody(Vec3 currentNormal) {
         }
     }
 
-    currentProjectileRigidbody->setKinematic(false);
-    Transform& projectile = newProjectileGameObject->transform();
-    if (settings.useParableSpeed) {
-        const Vec3 velocity = VLM_Utils::getParableSpeed(
-            projectile.position(), aimedZone, mainCameraTransform->forward(), Ref(playerCameraGameObject->transform()),
-            objectiveFound, settings.useMaxDistanceWhenNoSurfaceFound, settings.maxDistanceWhenNoSurfaceFound);
-        if (isUnreachable(velocity))
-            currentProjectileRigidbody->addForce(projectile.forward() * lobWithoutTargetSpeed,
-                                                 ForceMode::VelocityChange);
-        else
-            currentProjectileRigidbody->addForce(velocity, ForceMode::VelocityChange);
-        return;
-    }
-    const Vec3 direction = settings.parableDirectionTransform ? settings.parableDirectionTransform->forward()
-                                                              : mainCameraTransform->forward();
-    currentProjectileRigidbody->addForce(direction * settings.projectileSpeed, ForceMode::Impulse);
+    fireWeaponShots::launch how;
+    how.useParableSpeed = settings.useParableSpeed;
+    how.aimedZone = aimedZone;
+    how.objectiveFound = objectiveFound;
+    how.cameraForward = mainCameraTransform->forward();
+    how.cameraRig = Ref(playerCameraGameObject->transform());
+    how.useMaxDistanceWhenNoSurfaceFound = settings.useMaxDistanceWhenNoSurfaceFound;
+    how.maxDistanceWhenNoSurfaceFound = settings.maxDistanceWhenNoSurfaceFound;
+    // Without a direction of its own, a thrown shot goes where the camera looks.
+    how.direction = settings.parableDirectionTransform ? settings.parableDirectionTransform->forward()
+                                                       : mainCameraTransform->forward();
+    how.speed = settings.projectileSpeed;
+    fireWeaponShots::launchBody(*currentProjectileRigidbody, newProjectileGameObject->transform(), how);
 }
 
 void playerWeaponSystem::adjustProjectileGravity(Vec3 currentNormal) {
@@ -373,35 +341,20 @@ void playerWeaponSystem::resolveRayCastShot(Vec3 spread) {
 
 void playerWeaponSystem::pushShooter() {
     if (!weaponSettings.applyForceAtShoot) return;
-    const Vec3 local = weaponSettings.forceDirection;
-    const Transform& camera = *mainCameraTransform;
     forceDirection =
-        (camera.right() * local.x + camera.up() * local.y + camera.forward() * local.z) * weaponSettings.forceAmount;
+        fireWeaponShots::shooterPush(*mainCameraTransform, weaponSettings.forceDirection, weaponSettings.forceAmount);
     weaponsManager->externalForce(forceDirection);
 }
 
 void playerWeaponSystem::lockHomingTargets() {
-    if (!aimingHommingProjectile || locatedEnemies.count() >= weaponSettings.projectilePosition.count()) return;
-    const std::optional<RayHit> target =
-        Physics::castRay(mainCameraTransform->position(), mainCameraTransform->forward(), currentRaycastDistance,
-                         weaponsManager->targetToDamageLayer);
-    if (!target) return;
-
-    const Ref<SceneObject> character = applyDamage::getCharacterOrVehicle(Ref(target->collider->object()));
-    if (!character || character == playerControllerGameObject) return;
-    if (!weaponSettings.tagToLocate.contains(character->tag())) return;
-
-    const Ref<SceneObject> placeToShoot = applyDamage::getPlaceToShootGameObject(character);
-    if (!placeToShoot || locatedEnemies.contains(placeToShoot)) return;
-    locatedEnemies.add(placeToShoot);
-    weaponsManager->addElementToPlayerList(placeToShoot, false, false, true, false, true, false, 0, 1, 1, 1, 1, 0,
-                                           weaponSettings.locatedEnemyIconName, false, true, -1, false);
+    if (!aimingHommingProjectile) return;
+    fireWeaponShots::lockHomingTarget(locatedEnemies, weaponSettings.projectilePosition.count(), *mainCameraTransform,
+                                      currentRaycastDistance, *weaponsManager, playerControllerGameObject,
+                                      weaponSettings.tagToLocate, weaponSettings.locatedEnemyIconName);
 }
 
 void playerWeaponSystem::releaseHomingTargets() {
-    for (const Ref<SceneObject>& target : List<Ref<SceneObject>>(locatedEnemies))
-        if (target) weaponsManager->removeLocatedEnemiesIcons(target);
-    locatedEnemies.clear();
+    fireWeaponShots::releaseHomingTargets(locatedEnemies, *weaponsManager);
     aimingHommingProjectile = false;
 }
 
@@ -412,14 +365,8 @@ void playerWeaponSystem::updateBurst() {
         return;
 
     const bool thirdPerson = !weaponsManager->isFirstPersonActive();
-    const bool lastOfBurst = currentBurstAmount == 1;
-    currentBurstAmount--;
-    if (lastOfBurst) {
-        shootWeapon(thirdPerson, false);
-        shootingBurst = false;
-    } else {
-        shootWeapon(thirdPerson, true);
-    }
+    fireWeaponShots::fireBurstShot(currentBurstAmount, shootingBurst,
+                                   [&](bool shootAtKeyDown) { shootWeapon(thirdPerson, shootAtKeyDown); });
 }
 
 Shared<projectileInfo> playerWeaponSystem::createProjectileInfo(Vec3 cameraForward) {

@@ -11,6 +11,7 @@
 #include "engine/Scene/Scene.h"
 #include "framework/Audio/AudioPlayer.h"
 #include "framework/Health/applyDamage.h"
+#include "framework/Others/sharedMoves.h"
 #include "framework/Projectiles/decalManager.h"
 #include "framework/Projectiles/projectileInfo.h"
 #include "framework/Projectiles/projectileSystem.h"
@@ -22,19 +23,6 @@
 namespace Velmora {
 
 using namespace engine;
-
-namespace {
-
-/// Casings are cleared this long after the last shot, in seconds.
-constexpr float shellsLifetime = 3;
-
-/// Invokes an authored event only when the scene gave it a listener.
-template <class... Args, class... Given>
-void fireIfAuthored(bool use, const CallbackList<Args...>& list, Given&&... arguments) {
-    if (use && list.authoredCount() > 0) list(std::forward<Given>(arguments)...);
-}
-
-}  // namespace
 
 void simpleWeaponSystem::onStart() {
     weaponInfo& settings = weaponSettings;
@@ -150,9 +138,7 @@ void simpleWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
     const bool crossing = checkCrossingSurface(isThirdPersonView, origin, direction);
 
     if (weaponHasAnimation && weaponAnimation) {
-        weaponAnimation->setSpeed(settings.animation, settings.animationSpeed);
-        weaponAnimation->setTime(settings.animation, 0);
-        weaponAnimation->play(settings.animation);
+        fireWeaponShots::playFireClip(*weaponAnimation, settings.animation, settings.animationSpeed);
         animationForwardPlayed = true;
         if (settings.cockSoundAudioElement.clip) {
             if (weaponsEffectsSource) settings.cockSoundAudioElement.audioSource = weaponsEffectsSource;
@@ -179,11 +165,9 @@ bool simpleWeaponSystem::checkCrossingSurface(bool isThirdPersonView, Vec3 origi
     const weaponInfo& settings = weaponSettings;
     if (isThirdPersonView || !settings.checkCrossingSurfacesOnCameraDirection || settings.projectilePosition.empty())
         return false;
-    const std::optional<RayHit> fromCamera = Physics::castRay(origin, direction, currentRaycastDistance, layer);
-    const std::optional<RayHit> fromMuzzle =
-        Physics::castRay(settings.projectilePosition[0]->position(), direction, currentRaycastDistance, layer);
     // The camera and the muzzle see different things: the muzzle is inside a wall, and the shot resolves as a ray.
-    return fromCamera && fromMuzzle && fromCamera->collider != fromMuzzle->collider;
+    return fireWeaponShots::muzzleCrossesSurface(origin, settings.projectilePosition[0]->position(), direction,
+                                                 currentRaycastDistance, layer);
 }
 
 Ref<SceneObject> simpleWeaponSystem::takeProjectile(const Ref<Transform>& muzzle) {
@@ -399,21 +383,8 @@ void simpleWeaponSystem::playDryFireSound() {
 
 void simpleWeaponSystem::updateFireAnimation() {
     const weaponInfo& settings = weaponSettings;
-    if (!settings.playAnimationBackward || !weaponAnimation) {
-        animationForwardPlayed = false;
-        animationBackPlayed = false;
-        return;
-    }
-    const bool clipPlaying = weaponAnimation->isPlaying(settings.animation);
-    if (animationForwardPlayed && !clipPlaying) {
-        animationForwardPlayed = false;
-        animationBackPlayed = true;
-        weaponAnimation->setSpeed(settings.animation, -settings.animationSpeed);
-        weaponAnimation->setTime(settings.animation, weaponAnimation->length(settings.animation));
-        weaponAnimation->play(settings.animation);
-    } else if (animationBackPlayed && !clipPlaying) {
-        animationBackPlayed = false;
-    }
+    fireWeaponShots::stepFireClip(weaponAnimation, settings.animation, settings.animationSpeed,
+                                  settings.playAnimationBackward, animationForwardPlayed, animationBackPlayed);
 }
 
 void simpleWeaponSystem::ejectShells() {
@@ -432,15 +403,9 @@ void simpleWeaponSystem::ejectShells() {
 }
 
 void simpleWeaponSystem::removeShellsAfterTime() {
-    if (!shellsOnSceneToRemove) return;
-    destroyShellsTimer += Time::delta();
-    if (destroyShellsTimer <= shellsLifetime) return;
-    for (const Ref<SceneObject>& shell : List<Ref<SceneObject>>(shells))
-        fireWeaponShots::remove(shell, projectilesPoolEnabled);
-    shells.clear();
-    destroyShellsTimer = 0;
-    shellsActive = false;
-    shellsOnSceneToRemove = false;
+    if (shellsOnSceneToRemove && fireWeaponShots::shellsExpired(destroyShellsTimer, Time::delta()))
+        fireWeaponShots::removeShells(shells, projectilesPoolEnabled, destroyShellsTimer, shellsActive,
+                                      shellsOnSceneToRemove);
 }
 
 }  // namespace Velmora

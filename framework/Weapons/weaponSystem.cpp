@@ -21,16 +21,6 @@ namespace Velmora {
 
 using namespace engine;
 
-namespace {
-
-/// Invokes an authored event only when it is switched on and the scene gave it a listener.
-template <class... Args>
-void fireIfAuthored(bool use, const CallbackList<Args...>& list) {
-    if (use && list.authoredCount() > 0) list();
-}
-
-}  // namespace
-
 void weaponSystem::weaponInfo::InitializeAudioElements() {
     const std::pair<Shared<AudioClip>&, Audio::AudioElement&> pairs[] = {
         {reloadSoundEffect, reloadAudioElement},

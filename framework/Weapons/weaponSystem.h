@@ -392,7 +392,6 @@ private:
     Shared<projectileInfo> createProjectileInfo(Vec3 cameraForward);
     void resolveRayCastShot(bool crossing, Vec3 spread);
     void useRoundOfShot();
-    void shakeCameraForShot();
     void spawnMuzzleParticles();
     void lockHomingTargets();
     void releaseHomingTargets();

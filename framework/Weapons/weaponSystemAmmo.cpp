@@ -18,13 +18,6 @@ namespace Velmora {
 
 using namespace engine;
 
-namespace {
-
-/// Casings are cleared this long after the last shot, in seconds.
-constexpr float shellsLifetime = 3;
-
-}  // namespace
-
 int weaponSystem::magazineCapacity() {
     return sharesAmmo() ? mainPlayerWeaponSystem->getMagazineSize() : weaponSettings.ammoPerClip;
 }
@@ -181,21 +174,8 @@ void weaponSystem::makeShotNoise() {
 void weaponSystem::updateFireAnimation() {
     const weaponInfo& settings = weaponSettings;
     if (!weaponHasAnimation || !weaponAnimation) return;
-    if (!settings.playAnimationBackward) {
-        animationForwardPlayed = false;
-        animationBackPlayed = false;
-        return;
-    }
-    const bool clipPlaying = weaponAnimation->isPlaying(settings.animation);
-    if (animationForwardPlayed && !clipPlaying) {
-        animationForwardPlayed = false;
-        animationBackPlayed = true;
-        weaponAnimation->setSpeed(settings.animation, -settings.animationSpeed);
-        weaponAnimation->setTime(settings.animation, weaponAnimation->length(settings.animation));
-        weaponAnimation->play(settings.animation);
-    } else if (animationBackPlayed && !clipPlaying) {
-        animationBackPlayed = false;
-    }
+    fireWeaponShots::stepFireClip(weaponAnimation, settings.animation, settings.animationSpeed,
+                                  settings.playAnimationBackward, animationForwardPlayed, animationBackPlayed);
 }
 
 void weaponSystem::ejectShells() {
@@ -217,15 +197,9 @@ void weaponSystem::ejectShells() {
 }
 
 void weaponSystem::removeShellsAfterTime() {
-    if (!shellsOnSceneToRemove) return;
-    destroyShellsTimer += Time::delta();
-    if (destroyShellsTimer <= shellsLifetime) return;
-    for (const Ref<SceneObject>& shell : List<Ref<SceneObject>>(shells))
-        fireWeaponShots::remove(shell, projectilesPoolEnabled);
-    shells.clear();
-    destroyShellsTimer = 0;
-    shellsActive = false;
-    shellsOnSceneToRemove = false;
+    if (shellsOnSceneToRemove && fireWeaponShots::shellsExpired(destroyShellsTimer, Time::delta()))
+        fireWeaponShots::removeShells(shells, projectilesPoolEnabled, destroyShellsTimer, shellsActive,
+                                      shellsOnSceneToRemove);
 }
 
 }  // namespace Velmora

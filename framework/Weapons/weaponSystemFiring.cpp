@@ -5,6 +5,7 @@
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Health/applyDamage.h"
+#include "framework/Others/sharedMoves.h"
 #include "framework/Projectiles/projectileInfo.h"
 #include "framework/Projectiles/projectileSystem.h"
 #include "framework/Weapons/IKWeaponSystem.h"
@@ -23,11 +24,6 @@ using namespace engine;
 namespace {
 
 constexpr float unlimited = std::numeric_limits<float>::infinity();
-
-template <class... Args>
-void fireIfAuthored(bool use, const CallbackList<Args...>& list) {
-    if (use && list.authoredCount() > 0) list();
-}
 
 }  // namespace
 
@@ -56,25 +52,17 @@ bool weaponSystem::shotIsAllowed(bool shootAtKeyDown) {
     if (!(Time::now() > lastShoot + settings.fireRate)) return false;
     if (settings.shootAProjectile || settings.launchProjectile) weaponsManager->setVisibleToAIState(true);
 
-    if (settings.isHommingProjectile && shootAtKeyDown) {
-        aimingHommingProjectile = true;  // Targets are locked while the trigger is held.
+    if (!fireWeaponShots::homingLetsShotGo(settings.isHommingProjectile, shootAtKeyDown, !locatedEnemies.empty(),
+                                           aimingHommingProjectile))
         return false;
-    }
-    if (!shootAtKeyDown && (!settings.isHommingProjectile || locatedEnemies.empty())) {
-        aimingHommingProjectile = false;
-        return false;
-    }
     return !(weaponHasAnimation && (animationForwardPlayed || animationBackPlayed));
 }
 
 void weaponSystem::fireShot(bool isThirdPersonView) {
     weaponInfo& settings = weaponSettings;
-    if (settings.automatic && settings.useBurst && !shootingBurst && settings.burstAmount > 0) {
-        shootingBurst = true;
-        currentBurstAmount = settings.burstAmount;
-    }
+    fireWeaponShots::startBurst(settings, shootingBurst, currentBurstAmount);
 
-    shakeCameraForShot();
+    fireWeaponShots::shakeCameraForShot(*weaponsManager, *IKWeaponManager);
     IKWeaponManager->startRecoil(isThirdPersonView);
     IKWeaponManager->setLastTimeMoved();
     if (settings.shakeUpperBodyWhileShooting)
@@ -90,9 +78,7 @@ void weaponSystem::fireShot(bool isThirdPersonView) {
     const bool crossing = checkCrossingSurface(isThirdPersonView);
 
     if (weaponHasAnimation && weaponAnimation) {
-        weaponAnimation->setSpeed(settings.animation, settings.animationSpeed);
-        weaponAnimation->setTime(settings.animation, 0);
-        weaponAnimation->play(settings.animation);
+        fireWeaponShots::playFireClip(*weaponAnimation, settings.animation, settings.animationSpeed);
         animationForwardPlayed = true;
         if (settings.cockSoundAudioElement.clip) playSound(settings.cockSoundAudioElement);
     }
@@ -111,24 +97,10 @@ void weaponSystem::fireShot(bool isThirdPersonView) {
     }
 
     if (settings.applyForceAtShoot) {
-        const Vec3 local = settings.forceDirection;
-        const Transform& camera = *mainCameraTransform;
         forceDirection =
-            (camera.right() * local.x + camera.up() * local.y + camera.forward() * local.z) * settings.forceAmount;
+            fireWeaponShots::shooterPush(*mainCameraTransform, settings.forceDirection, settings.forceAmount);
         weaponsManager->externalForce(forceDirection);
     }
-}
-
-void weaponSystem::shakeCameraForShot() {
-    const IKWeaponSystem& handling = *IKWeaponManager;
-    if (handling.sameValueBothViews) {
-        weaponsManager->setHeadBobShotShakeState(handling.thirdPersonshotShakeInfo);
-        return;
-    }
-    if (weaponsManager->carryingWeaponInFirstPerson && handling.useShotShakeInFirstPerson)
-        weaponsManager->setHeadBobShotShakeState(handling.firstPersonshotShakeInfo);
-    if (weaponsManager->carryingWeaponInThirdPerson && handling.useShotShakeInThirdPerson)
-        weaponsManager->setHeadBobShotShakeState(handling.thirdPersonshotShakeInfo);
 }
 
 void weaponSystem::spawnMuzzleParticles() {
@@ -145,14 +117,9 @@ bool weaponSystem::checkCrossingSurface(bool isThirdPersonView) {
     const weaponInfo& settings = weaponSettings;
     if (isThirdPersonView || !settings.checkCrossingSurfacesOnCameraDirection || settings.projectilePosition.empty())
         return false;
-    const Vec3 direction = mainCameraTransform->forward();
-    const std::optional<RayHit> fromCamera =
-        Physics::castRay(mainCameraTransform->position(), direction, unlimited, layer);
-    const std::optional<RayHit> fromMuzzle =
-        Physics::castRay(settings.projectilePosition[0]->position(), direction, unlimited, layer);
-    if (fromCamera) hitCamera = *fromCamera;
-    if (fromMuzzle) hitWeapon = *fromMuzzle;
-    return fromCamera && fromMuzzle && fromCamera->collider != fromMuzzle->collider;
+    return fireWeaponShots::muzzleCrossesSurface(
+        mainCameraTransform->position(), settings.projectilePosition[0]->position(), mainCameraTransform->forward(),
+        unlimited, layer, &hitCamera, &hitWeapon);
 }
 
 void weaponSystem::fireProjectile(int muzzleIndex, bool crossing, Vec3 cameraForward) {
@@ -292,25 +259,14 @@ void weaponSystem::useRoundOfShot() {
 }
 
 void weaponSystem::lockHomingTargets() {
-    if (!aimingHommingProjectile || locatedEnemies.count() >= weaponSettings.projectilePosition.count()) return;
-    const std::optional<RayHit> target =
-        Physics::castRay(mainCameraTransform->position(), mainCameraTransform->forward(), unlimited,
-                         weaponsManager->targetToDamageLayer);
-    if (!target) return;
-    const Ref<SceneObject> character = applyDamage::getCharacterOrVehicle(Ref(target->collider->object()));
-    if (!character || character == playerControllerGameObject) return;
-    if (!weaponSettings.tagToLocate.contains(character->tag())) return;
-    const Ref<SceneObject> placeToShoot = applyDamage::getPlaceToShootGameObject(character);
-    if (!placeToShoot || locatedEnemies.contains(placeToShoot)) return;
-    locatedEnemies.add(placeToShoot);
-    weaponsManager->addElementToPlayerList(placeToShoot, false, false, true, false, true, false, 0, 1, 1, 1, 1, 0,
-                                           weaponSettings.locatedEnemyIconName, false, true, -1, false);
+    if (!aimingHommingProjectile) return;
+    fireWeaponShots::lockHomingTarget(locatedEnemies, weaponSettings.projectilePosition.count(), *mainCameraTransform,
+                                      unlimited, *weaponsManager, playerControllerGameObject,
+                                      weaponSettings.tagToLocate, weaponSettings.locatedEnemyIconName);
 }
 
 void weaponSystem::releaseHomingTargets() {
-    for (const Ref<SceneObject>& target : List<Ref<SceneObject>>(locatedEnemies))
-        if (target) weaponsManager->removeLocatedEnemiesIcons(target);
-    locatedEnemies.clear();
+    fireWeaponShots::releaseHomingTargets(locatedEnemies, *weaponsManager);
     aimingHommingProjectile = false;
 }
 
@@ -319,14 +275,8 @@ void weaponSystem::updateBurst() {
     if (!(Time::now() > lastShoot + weaponSettings.fireRate)) return;
     if (weaponHasAnimation && (animationForwardPlayed || animationBackPlayed)) return;
     const bool thirdPerson = !weaponsManager->isFirstPersonActive();
-    const bool lastOfBurst = currentBurstAmount == 1;
-    currentBurstAmount--;
-    if (lastOfBurst) {
-        shootWeapon(thirdPerson, false);
-        shootingBurst = false;
-    } else {
-        shootWeapon(thirdPerson, true);
-    }
+    fireWeaponShots::fireBurstShot(currentBurstAmount, shootingBurst,
+                                   [&](bool shootAtKeyDown) { shootWeapon(thirdPerson, shootAtKeyDown); });
 }
 
 }  // namespace Velmora

@@ -48,8 +48,10 @@ objects:
                        weapons, objects, manager, hero);
 }
 
-// One weapon: its holster and carry poses, its handling part and, below it, its firing part with its mesh.
-inline std::string armedWeapon(const std::string& name, int key, const std::string& extra = "", bool owned = true) {
+// One weapon: its holster and carry poses, its handling part and, below it, its firing part with its mesh. `extra`
+// adds fields of the handling part and `firing` (from ", ") further weapon settings.
+inline std::string armedWeapon(const std::string& name, int key, const std::string& extra = "", bool owned = true,
+                               const std::string& firing = "", const std::string& walkPosition = "[0.4, 1.1, 0.3]") {
     return fmt::format(R"(
           {0}:
             IKWeaponSystem:
@@ -62,7 +64,7 @@ inline std::string armedWeapon(const std::string& name, int key, const std::stri
               {2}
             children:
               Holster: {{position: [0, 1.2, -0.2]}}
-              Walk: {{position: [0.4, 1.1, 0.3]}}
+              Walk: {{position: {4}}}
               Aim: {{position: [0, 1.4, 0.4]}}
               Body:
                 playerWeaponSystem:
@@ -71,11 +73,11 @@ inline std::string armedWeapon(const std::string& name, int key, const std::stri
                   playerCameraGameObject: ../../..
                   IKWeaponManager: ..
                   weaponSettings: {{Name: {0}, numberKey: {1}, ammoName: {0} Rounds, clipSize: 10, ammoPerClip: 10,
-                                   remainAmmo: 20, weaponMesh: ./Mesh}}
+                                   remainAmmo: 20, weaponMesh: ./Mesh{5}}}
                 children:
                   Mesh: {{}}
 )",
-                       name, key, extra, owned ? "true" : "false");
+                       name, key, extra, owned ? "true" : "false", walkPosition, firing);
 }
 
 }  // namespace Velmora

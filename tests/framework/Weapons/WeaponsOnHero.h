@@ -11,6 +11,7 @@
 #include "framework/Weapons/playerWeaponSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Weapons/ArmedCharacter.h"
 
 namespace Velmora {
 
@@ -21,32 +22,7 @@ protected:
     /// One weapon; `handling` and `firing` are further fields of the two parts.
     static std::string weapon(const std::string& name, int key, bool owned, const std::string& handling = "",
                               const std::string& firing = "") {
-        return fmt::format(R"(
-          {0}:
-            IKWeaponSystem:
-              weaponEnabled: {2}
-              weaponsManager: ../..
-              weaponGameObject: ./Body
-              weaponSystemManager: ./Body
-              thirdPersonWeaponInfo: {{keepPosition: ./Holster, walkPosition: ./Walk, aimPosition: ./Aim}}
-              firstPersonWeaponInfo: {{keepPosition: ./Holster, walkPosition: ./Walk, aimPosition: ./Aim}}
-              {3}
-            children:
-              Holster: {{position: [0, 1.2, -0.2]}}
-              Walk: {{position: [0.2, 1.1, 0.3]}}
-              Aim: {{position: [0, 1.4, 0.4]}}
-              Body:
-                playerWeaponSystem:
-                  weaponsManager: ../../..
-                  playerControllerGameObject: ../../..
-                  playerCameraGameObject: ../../..
-                  IKWeaponManager: ..
-                  weaponSettings: {{Name: {0}, numberKey: {1}, ammoName: {0} Rounds, clipSize: 10, ammoPerClip: 10,
-                                   remainAmmo: 20, weaponMesh: ./Mesh {4}}}
-                children:
-                  Mesh: {{}}
-)",
-                           name, key, owned ? "true" : "false", handling, firing);
+        return armedWeapon(name, key, handling, owned, firing, "[0.2, 1.1, 0.3]");
     }
 
     /// The character with `weaponObjects` below its weapons parent, `manager` as further manager fields and `scene`
