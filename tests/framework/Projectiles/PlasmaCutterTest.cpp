@@ -1,3 +1,5 @@
+#include "engine/Audio/AudioClip.h"
+#include "engine/Audio/AudioSource.h"
 #include "engine/Physics/MeshCollider.h"
 #include "engine/Physics/Physics.h"
 #include "framework/Projectiles/plasmaCutterProjectile.h"
@@ -174,6 +176,22 @@ TEST_F(PlasmaCutterTest, ALivingCharacterHitIsKilledAndItsBodyCutOnlyOnceItIsDea
         EXPECT_EQ(character.object().getComponent<Recorder>()->count("ping"), killTakes ? 1 : 0);
         destroyNow(Ref(character.object()));
     }
+}
+
+TEST_F(PlasmaCutterTest, TheImpactSoundPlaysOnTheShotsOwnSourceNotOnOneTheRecordBrings) {
+    run(std::chrono::milliseconds(100));
+    pillar("Pillar", 4);
+    AudioSource& rifle = SceneObject::create("Rifle").addComponent<AudioSource>();
+    cutterTemplate->addComponent<AudioSource>();
+    Shared<projectileInfo> info = cuttingShot();
+    info->projectilesPoolEnabled = true;  // The shot stays about after it stops.
+    info->impactAudioElement.clip = makeShared<AudioClip>(std::vector<std::int16_t>(2 * 8000), 1, 8000);
+    info->impactAudioElement.audioSource = Ref(rifle);
+    const Ref<plasmaCutterProjectile> shot = fireCutter(info);
+    run(std::chrono::milliseconds(400));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(info->impactAudioElement.audioSource, shot->getComponent<AudioSource>());
+    EXPECT_FALSE(rifle.isPlaying());
 }
 
 TEST_F(PlasmaCutterTest, AShotBackInThePoolForgetsItsCutsAndPieces) {
