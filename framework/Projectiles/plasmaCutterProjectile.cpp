@@ -194,6 +194,7 @@ sliceCutSettings plasmaCutterProjectile::cutSettings() const {
             .activateRigidbodiesOnNewObjects = activateRigidbodiesOnNewObjects,
             .addRigidbodyToBothSlicedObjects = addRigidbodyToBothSlicedObjects,
             .updateLastObjectSpeed = updateLastObjectSpeed,
+            .piecesKeepObjectSpeed = false,
             .destroyCutObject = false,
             .showDebugPrint = false};
 }

@@ -132,6 +132,25 @@ TEST_F(PlasmaCutterTest, WithoutBodiesOnlyTheFartherPieceFalls) {
     EXPECT_EQ(bodies, 1);
 }
 
+TEST_F(PlasmaCutterTest, KeepingTheLastSpeedIsForDeadBodiesTheCutPiecesOfACrateStartAtRest) {
+    run(std::chrono::milliseconds(100));
+    SceneObject& crate = pillar("Crate", 4);
+    Rigidbody& body = crate.addComponent<Rigidbody>();
+    body.setUseGravity(false);
+    body.setVelocity({1, 0, 0});
+    const Ref<plasmaCutterProjectile> shot = fireCutter(cuttingShot());
+    shot->updateLastObjectSpeed = true;
+    for (int frame = 0; frame < 30 && crate.active(); ++frame) runFrames(1);
+    ASSERT_FALSE(crate.active());
+    int pieces = 0;
+    for (const Ref<Collider>& collider : Physics::overlapSphere({0.3f, 1, 4}, 2)) {
+        if (!collider->getComponent<MeshCollider>()) continue;
+        ++pieces;
+        EXPECT_NEAR(collider->getComponent<Rigidbody>()->velocity().x, 0, 0.05f);
+    }
+    EXPECT_EQ(pieces, 2);
+}
+
 TEST_F(PlasmaCutterTest, ShatterModeBreaksTheObjectThenEveryPieceAgain) {
     run(std::chrono::milliseconds(100));
     SceneObject& column = pillar("Pillar", 4);
