@@ -1,5 +1,6 @@
 #include "framework/Projectiles/plasmaCutterProjectile.h"
 
+#include "engine/Audio/AudioSource.h"
 #include "engine/Physics/MeshCollider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Material.h"
@@ -44,8 +45,10 @@ Transform& plasmaCutterProjectile::cutDirection() const {
 void plasmaCutterProjectile::checkObjectDetected(Ref<Collider> col) {
     if (!col || !canActivateEffect(col)) return;
     objectShattered = false;
-    if (const Shared<projectileInfo> info = currentProjectileInfo; info && info->impactSoundEffect)
+    if (const Shared<projectileInfo> info = currentProjectileInfo; info && info->impactAudioElement.clip) {
+        info->impactAudioElement.audioSource = getComponent<AudioSource>();
         Audio::AudioPlayer::PlayOneShot(&info->impactAudioElement, Ref(object()), 1);
+    }
 
     objectToDamage = Ref(col->object());
     processObject(objectToDamage, col, cutPosition());
@@ -191,6 +194,7 @@ sliceCutSettings plasmaCutterProjectile::cutSettings() const {
             .activateRigidbodiesOnNewObjects = activateRigidbodiesOnNewObjects,
             .addRigidbodyToBothSlicedObjects = addRigidbodyToBothSlicedObjects,
             .updateLastObjectSpeed = updateLastObjectSpeed,
+            .piecesKeepObjectSpeed = false,
             .destroyCutObject = false,
             .showDebugPrint = false};
 }

@@ -208,11 +208,12 @@ bool sliceCutter::cutObject(surfaceToSlice& surface, Ref<SceneObject> obj, Share
     surface.checkTimeBulletOnCut();
 
     const Ref<Rigidbody> wholeBody = obj->getComponent<Rigidbody>();
+    // Read before the object leaves the physics, which stops its body.
+    const Vec3 lastSpeed = wholeBody ? wholeBody->velocity() : Vec3{};
     // The object goes out of the physics at once, so that its colliders do not push at the pieces until it is gone.
     obj->setActive(false);
 
     const float force = surface.useCustomForceAmount ? surface.customForceAmount : settings.forceToApplyToCutPart;
-    const Vec3 lastSpeed = wholeBody ? wholeBody->velocity() : Vec3{};
     const auto blast = [&](SceneObject& piece) {
         Rigidbody& body = piece.getOrAddComponent<Rigidbody>();
         body.addExplosionForce(force, placement.cutOrigin, settings.forceRadius, settings.forceUp, settings.forceMode);
@@ -227,7 +228,8 @@ bool sliceCutter::cutObject(surfaceToSlice& surface, Ref<SceneObject> obj, Share
     if (wholeBody || settings.activateRigidbodiesOnNewObjects || settings.addRigidbodyToBothSlicedObjects) {
         for (const Ref<SceneObject>& piece : {object1, object2}) {
             Rigidbody& body = piece->getOrAddComponent<Rigidbody>();
-            if (settings.updateLastObjectSpeed && lastSpeed != Vec3{}) body.setVelocity(lastSpeed);
+            if (settings.updateLastObjectSpeed && settings.piecesKeepObjectSpeed && lastSpeed != Vec3{})
+                body.setVelocity(lastSpeed);
             blast(*piece);
         }
     } else {

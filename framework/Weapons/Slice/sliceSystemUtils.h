@@ -86,6 +86,7 @@ struct sliceCutSettings {
     bool activateRigidbodiesOnNewObjects = true;  ///< Both pieces get bodies even when the object had none.
     bool addRigidbodyToBothSlicedObjects = false;  ///< The same, for cutters that name it apart.
     bool updateLastObjectSpeed = false;  ///< Pieces keep the object's velocity.
+    bool piecesKeepObjectSpeed = true;  ///< Else the last speed is kept by cut dead bodies only, not by mesh pieces.
     bool destroyCutObject = true;  ///< Else the cut object is only switched off.
     bool showDebugPrint = false;
 };

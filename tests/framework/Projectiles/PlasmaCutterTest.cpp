@@ -1,3 +1,5 @@
+#include "engine/Audio/AudioClip.h"
+#include "engine/Audio/AudioSource.h"
 #include "engine/Physics/MeshCollider.h"
 #include "engine/Physics/Physics.h"
 #include "framework/Projectiles/plasmaCutterProjectile.h"
@@ -130,6 +132,25 @@ TEST_F(PlasmaCutterTest, WithoutBodiesOnlyTheFartherPieceFalls) {
     EXPECT_EQ(bodies, 1);
 }
 
+TEST_F(PlasmaCutterTest, KeepingTheLastSpeedIsForDeadBodiesTheCutPiecesOfACrateStartAtRest) {
+    run(std::chrono::milliseconds(100));
+    SceneObject& crate = pillar("Crate", 4);
+    Rigidbody& body = crate.addComponent<Rigidbody>();
+    body.setUseGravity(false);
+    body.setVelocity({1, 0, 0});
+    const Ref<plasmaCutterProjectile> shot = fireCutter(cuttingShot());
+    shot->updateLastObjectSpeed = true;
+    for (int frame = 0; frame < 30 && crate.active(); ++frame) runFrames(1);
+    ASSERT_FALSE(crate.active());
+    int pieces = 0;
+    for (const Ref<Collider>& collider : Physics::overlapSphere({0.3f, 1, 4}, 2)) {
+        if (!collider->getComponent<MeshCollider>()) continue;
+        ++pieces;
+        EXPECT_NEAR(collider->getComponent<Rigidbody>()->velocity().x, 0, 0.05f);
+    }
+    EXPECT_EQ(pieces, 2);
+}
+
 TEST_F(PlasmaCutterTest, ShatterModeBreaksTheObjectThenEveryPieceAgain) {
     run(std::chrono::milliseconds(100));
     SceneObject& column = pillar("Pillar", 4);
@@ -174,6 +195,22 @@ TEST_F(PlasmaCutterTest, ALivingCharacterHitIsKilledAndItsBodyCutOnlyOnceItIsDea
         EXPECT_EQ(character.object().getComponent<Recorder>()->count("ping"), killTakes ? 1 : 0);
         destroyNow(Ref(character.object()));
     }
+}
+
+TEST_F(PlasmaCutterTest, TheImpactSoundPlaysOnTheShotsOwnSourceNotOnOneTheRecordBrings) {
+    run(std::chrono::milliseconds(100));
+    pillar("Pillar", 4);
+    AudioSource& rifle = SceneObject::create("Rifle").addComponent<AudioSource>();
+    cutterTemplate->addComponent<AudioSource>();
+    Shared<projectileInfo> info = cuttingShot();
+    info->projectilesPoolEnabled = true;  // The shot stays about after it stops.
+    info->impactAudioElement.clip = makeShared<AudioClip>(std::vector<std::int16_t>(2 * 8000), 1, 8000);
+    info->impactAudioElement.audioSource = Ref(rifle);
+    const Ref<plasmaCutterProjectile> shot = fireCutter(info);
+    run(std::chrono::milliseconds(400));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(info->impactAudioElement.audioSource, shot->getComponent<AudioSource>());
+    EXPECT_FALSE(rifle.isPlaying());
 }
 
 TEST_F(PlasmaCutterTest, AShotBackInThePoolForgetsItsCutsAndPieces) {

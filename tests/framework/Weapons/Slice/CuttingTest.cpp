@@ -229,6 +229,24 @@ TEST_F(CuttingTest, WithoutBodiesOnlyTheFartherPieceFallsAndIsPushed) {
     EXPECT_NEAR(upper->getComponent<Renderer>()->bounds().center.y, 1.35f, 1e-3f);
 }
 
+TEST_F(CuttingTest, PiecesKeepTheVelocityOfAMovingCrateOnlyWhenTheBladeSaysSo) {
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "keeping the last speed" : "not keeping it");
+        sliceObject& cutter = blade();
+        cutter.updateLastObjectSpeed = keep;
+        settle();
+        SceneObject& box = crate("Drifting", {0, 1.2f, 0});
+        box.getComponent<Rigidbody>()->setVelocity({1, 0, 0});
+        runFrames(1);
+        touch(cutter, box);
+        ASSERT_EQ(cutter.objectsDetected.count(), 2);
+        for (const Ref<SceneObject>& piece : cutter.objectsDetected)
+            EXPECT_NEAR(piece->getComponent<Rigidbody>()->velocity().x, keep ? 1 : 0, 1e-3f);
+        for (const Ref<SceneObject>& piece : List<Ref<SceneObject>>(cutter.objectsDetected)) destroyNow(piece);
+        destroyNow(Ref(cutter.object()));
+    }
+}
+
 TEST_F(CuttingTest, WhatCannotBeCutIsHurtAndPushedByTheSurfaceTable) {
     struct Case {
         const char* name;
