@@ -1,3 +1,4 @@
+#include "framework/Camera/headBob.h"
 #include "tests/framework/Weapons/RifleOnBiped.h"
 
 namespace Velmora {
@@ -166,6 +167,42 @@ TEST_F(IKWeaponRecoilTest, AShotHandsTheCameraANoiseDrawnFromTheRanges) {
     EXPECT_TRUE(camera.addNoiseToCamera);
     EXPECT_TRUE(camera.shotCameraNoise.x >= -4 && camera.shotCameraNoise.x <= -3) << "Horizontal first.";
     EXPECT_TRUE(camera.shotCameraNoise.y >= 1 && camera.shotCameraNoise.y <= 2);
+}
+
+TEST_F(IKWeaponRecoilTest, WithOneRecordForBothViewsAFirstPersonShotShakesByTheThirdPersonRecord) {
+    headBob& bob = SceneObject::create("Head Bob").addComponent<headBob>([](headBob& made) {
+        made.headBobEnabled = true;
+        made.externalShakeEnabled = true;
+        made.staticIdleName = "Static Idle";
+        made.externalForceStateName = "External Force";
+        made.currentState = "Static Idle";
+    });
+    for (const char* name : {"Static Idle", "External Force"}) {
+        Shared<headBob::bobStates> state = makeShared<headBob::bobStates>();
+        state->Name = name;
+        state->enableBobIn = headBob::viewTypes::both;
+        bob.bobStatesList.add(state);
+    }
+    const auto shakeSpeed = [&]() -> Vec3 {
+        for (const Shared<headBob::bobStates>& state : bob.bobStatesList)
+            if (state->Name == "External Force") return state->eulSpeed;
+        return {};
+    };
+    run(1.05s);  // A head bob takes no state in its first second.
+    weapons.headBobManager = bob;
+    weapons.useCameraShakeOnShootEnabled = true;
+    weapons.carryingWeaponInFirstPerson = true;
+    rifle->firstPersonshotShakeInfo = {10, 5, 0.1f, {}, {1, 0, 0}};
+    rifle->thirdPersonshotShakeInfo = {30, 5, 0.1f, {}, {1, 0, 0}};
+    rifle->useShotShakeInFirstPerson = false;
+
+    rifle->checkWeaponCameraShake();
+    EXPECT_FALSE(bob.externalShakingActive) << "First-person shot shake is off.";
+
+    rifle->sameValueBothViews = true;
+    rifle->checkWeaponCameraShake();
+    EXPECT_TRUE(bob.externalShakingActive);
+    EXPECT_EQ(shakeSpeed(), Vec3(30, 30, 30)) << "The third-person record, whatever the view's own flag says.";
 }
 
 }  // namespace

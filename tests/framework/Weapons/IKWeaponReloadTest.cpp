@@ -171,6 +171,40 @@ TEST_F(IKWeaponReloadTest, AnAnimatedShotReplacesTheRecoilAndABashWhileReloading
     EXPECT_FALSE(animator->meleeAttackCurrentlyActive);
 }
 
+TEST_F(IKWeaponReloadTest, ABashTimesItselfByARandomEntryOrByTheAnimatorWhenTheListIsEmpty) {
+    useAnimator();
+    first.useMeleeAttack = true;
+    first.meleeAttackPosition = pose("First Bash", {0.2f, 1.4f, 0.6f});
+    weapons.mainCameraTransform = marker("Eye", {0, 1.2f, 0.3f}, true);
+    animator->useMultipleMeleeAttacks = true;
+    animator->meleeAttackAnimationDuration = 0.3f;
+    animator->meleeAttackStartDuration = 0.1f;
+    animator->meleeAttackMiddleDuration = 0.1f;
+    animator->meleeAttackEndDuration = 0.1f;
+
+    // No entries: the animator's own timings serve.
+    rifle->walkOrMeleeAttackWeaponPosition();
+    runFrames();
+    EXPECT_TRUE(rifle->isMeleeAtacking());
+    EXPECT_TRUE(playing("Melee Attack"));
+    EXPECT_FLOAT_EQ(animator->getMeleeAttackEndDuration(), 0.1f);
+    run(0.35s);
+    EXPECT_FALSE(rifle->isMeleeAtacking());
+    EXPECT_FALSE(animator->meleeAttackCurrentlyActive);
+
+    // One entry: it times the bash, and the state played is still the animator's own.
+    animator->meleeAttackAnimatorNameList = {{"Kick", 0.6f, 0.2f, 0.2f, 0.2f}};
+    rifle->walkOrMeleeAttackWeaponPosition();
+    runFrames();
+    EXPECT_TRUE(playing("Melee Attack"));
+    run(0.45s);
+    EXPECT_TRUE(rifle->isMeleeAtacking()) << "The entry's 0.6 s, not the animator's 0.3 s.";
+    EXPECT_TRUE(animator->meleeAttackCurrentlyActive);
+    run(0.3s);
+    EXPECT_FALSE(rifle->isMeleeAtacking());
+    EXPECT_FALSE(animator->meleeAttackCurrentlyActive);
+}
+
 TEST_F(IKWeaponReloadTest, AReloadCutShortFreesAimingAndAFinishedOneFollowsItsCurve) {
     first.useReloadMovement = true;
     first.reloadSpline = reloadCurve();
