@@ -258,6 +258,7 @@ void simpleWeaponSystem::fireProjectile(const Ref<Transform>& muzzle, bool cross
     ray.layers = layer;
     ray.shooter = playerCollider;
     ray.useFakeTrails = settings.useFakeProjectileTrails;
+    ray.trailOnMiss = false;  // Only a shot that hits draws a trail.
     fireWeaponShots::resolveRayShot(*currentProjectileSystem, ray);
 }
 
