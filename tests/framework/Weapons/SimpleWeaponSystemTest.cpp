@@ -6,6 +6,7 @@
 #include "engine/Rendering/Camera.h"
 #include "framework/AbilitiesSystem/abilityInfo.h"
 #include "framework/AbilitiesSystem/playerAbilitiesSystem.h"
+#include "framework/Camera/playerCamera.h"
 #include "framework/Inventory/getObjectFromInventorySystem.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
@@ -152,6 +153,24 @@ TEST_F(SimpleWeaponSystemTest, ARayCastShotDrawsATrailOnlyToWhatItHits) {
     bow.inputShootWeaponOnPressDown();
     ASSERT_EQ(target.hitsTaken, 1);
     EXPECT_EQ(trailsDrawn(), 1);
+}
+
+TEST_F(SimpleWeaponSystemTest, MuzzleParticlesTakeTheWeaponLayerWhileTheCharacterIsInFirstPerson) {
+    Layers::setName(9, "Weapons");
+    SceneObject& flashTemplate = SceneObject::createTemplate("Flash");
+    simpleWeaponSystem& bow = makeBow([&](simpleWeaponSystem& firing) {
+        firing.weaponSettings.shootParticles = Ref(flashTemplate);
+        firing.weaponSettings.setShootParticlesLayerOnFirstPerson = true;
+    });
+    playerWeaponsManager& weapons = *findComponent<playerWeaponsManager>();
+    weapons.weaponsLayer = "Weapons";
+    weapons.playerCameraManager->firstPersonActive = true;
+
+    // A caller may aim as from third person; the particles follow the view the character is in.
+    bow.shootWeapon(true, true);
+    const Transform& muzzle = *bow.weaponSettings.projectilePosition[0];
+    ASSERT_EQ(muzzle.childCount(), 1);
+    EXPECT_EQ(muzzle.child(0).object().layer(), 9);
 }
 
 TEST_F(SimpleWeaponSystemTest, AnEmptyMagazineClicksOnlyWithoutReserveAndReloadsByItselfWithOne) {
