@@ -152,7 +152,7 @@ void resolveRayShot(projectileSystem& projectile, const rayShot& shot) {
     projectile.initializeProjectile();
     if (first) return;  // Only the shooter was in the way: the shot flies on by itself.
 
-    if (shot.useFakeTrails) {
+    if (shot.useFakeTrails && shot.trailOnMiss) {
         projectile.setFakeProjectileTrailSpeedMultiplier(missedTrailSpeedMultiplier);
         projectile.setDestroyTrailAfterTimeState(true);
         projectile.creatFakeProjectileTrail(shot.origin + shot.direction * missedTrailLength);

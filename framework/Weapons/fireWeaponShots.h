@@ -110,10 +110,11 @@ struct rayShot {
     LayerMask layers;
     Ref<engine::Collider> shooter;
     bool useFakeTrails = false;
+    bool trailOnMiss = true;  ///< A shot that meets nothing still draws its trail ahead.
 };
 
 /// Hits what the ray meets at once; a shot that meets only the shooter flies instead; one that meets nothing flies,
-/// draws its trail 50 metres ahead, and is taken away at once.
+/// draws its trail 50 metres ahead (unless `trailOnMiss` is off), and is taken away at once.
 void resolveRayShot(projectileSystem& projectile, const rayShot& shot);
 
 /// Fills a magazine of `capacity` from the reserve: full at once with infinite ammunition (the reserve untouched);

@@ -133,7 +133,7 @@ void simpleWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
                 fireWeaponShots::flashLightObject(settings.muzzleFlahsLight, settings.muzzleFlahsDuration));
     const Vec3 origin = mainCameraTransform->position();
     const Vec3 direction = mainCameraTransform->forward();
-    spawnMuzzleParticles(isThirdPersonView);
+    spawnMuzzleParticles();
 
     const bool crossing = checkCrossingSurface(isThirdPersonView, origin, direction);
 
@@ -242,6 +242,7 @@ void simpleWeaponSystem::fireProjectile(const Ref<Transform>& muzzle, bool cross
     ray.layers = layer;
     ray.shooter = playerCollider;
     ray.useFakeTrails = settings.useFakeProjectileTrails;
+    ray.trailOnMiss = false;  // Only a shot that hits draws a trail.
     fireWeaponShots::resolveRayShot(*currentProjectileSystem, ray);
 }
 
@@ -298,13 +299,14 @@ Shared<projectileInfo> simpleWeaponSystem::createProjectileInfo(Vec3 cameraForwa
     return info;
 }
 
-void simpleWeaponSystem::spawnMuzzleParticles(bool isThirdPersonView) {
+void simpleWeaponSystem::spawnMuzzleParticles() {
     const weaponInfo& settings = weaponSettings;
     if (!settings.shootParticles) return;
     for (const Ref<Transform>& muzzle : settings.projectilePosition) {
         const Ref<SceneObject> particles = fireWeaponShots::spawnAtMuzzle(
             settings.shootParticles, muzzle, projectilesPoolEnabled, maxAmountOfPoolElementsOnWeapon);
-        if (!isThirdPersonView && settings.setShootParticlesLayerOnFirstPerson)
+        // The layer follows the view the character is in, whatever view the shot was aimed for.
+        if (settings.setShootParticlesLayerOnFirstPerson && mainPlayerWeaponsManager->isFirstPersonActive())
             mainPlayerWeaponsManager->setWeaponPartLayer(particles);
     }
 }

@@ -147,7 +147,7 @@ private:
     Ref<SceneObject> takeProjectile(const Ref<Transform>& muzzle);
     void launchProjectile(Vec3 origin, Vec3 direction);
     Shared<projectileInfo> createProjectileInfo(Vec3 cameraForward);
-    void spawnMuzzleParticles(bool isThirdPersonView);
+    void spawnMuzzleParticles();
     Routine holdShoot();
 
     // Rounds and reload steps

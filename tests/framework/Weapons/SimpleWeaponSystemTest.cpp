@@ -1,13 +1,17 @@
+#include <algorithm>
+
 #include "engine/Content/Content.h"
 #include "engine/Core/Time.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Rendering/Camera.h"
 #include "framework/AbilitiesSystem/abilityInfo.h"
 #include "framework/AbilitiesSystem/playerAbilitiesSystem.h"
+#include "framework/Camera/playerCamera.h"
 #include "framework/Inventory/getObjectFromInventorySystem.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
 #include "framework/Projectiles/addGrenadeToThrowAwayFromCharacter.h"
+#include "framework/Projectiles/fakeProjectileTrailSystem.h"
 #include "framework/Projectiles/projectileSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 #include "framework/Weapons/simpleWeaponSystem.h"
@@ -125,6 +129,48 @@ TEST_F(SimpleWeaponSystemTest, ARayCastShotHitsAtOnceAndOneThatMeetsNothingIsTak
     const Ref<projectileSystem> missed = bow.getCurrentProjectileSystem();
     runFrames(1);
     EXPECT_FALSE(missed);
+}
+
+TEST_F(SimpleWeaponSystemTest, ARayCastShotDrawsATrailOnlyToWhatItHits) {
+    SceneObject& streak = SceneObject::create("Streak", Ref(bulletTemplate->transform()));
+    streak.addComponent<fakeProjectileTrailSystem>();
+    simpleWeaponSystem& bow = makeBow([](simpleWeaponSystem& firing) {
+        firing.projectilesPoolEnabled = true;
+        firing.weaponSettings.useRayCastShoot = true;
+        firing.weaponSettings.useFakeProjectileTrails = true;
+    });
+    // A drawn trail leaves its projectile and runs by itself.
+    const auto trailsDrawn = [] {
+        return std::ranges::count_if(findComponents<fakeProjectileTrailSystem>(Inactive::Include),
+                                     [](const Ref<fakeProjectileTrailSystem>& trail) { return trail->trailActive; });
+    };
+
+    bow.inputShootWeaponOnPressDown();
+    EXPECT_EQ(trailsDrawn(), 0);
+
+    hitTarget& target = makeTarget("Target", {0, 1, 30});
+    run(0.25s);
+    bow.inputShootWeaponOnPressDown();
+    ASSERT_EQ(target.hitsTaken, 1);
+    EXPECT_EQ(trailsDrawn(), 1);
+}
+
+TEST_F(SimpleWeaponSystemTest, MuzzleParticlesTakeTheWeaponLayerWhileTheCharacterIsInFirstPerson) {
+    Layers::setName(9, "Weapons");
+    SceneObject& flashTemplate = SceneObject::createTemplate("Flash");
+    simpleWeaponSystem& bow = makeBow([&](simpleWeaponSystem& firing) {
+        firing.weaponSettings.shootParticles = Ref(flashTemplate);
+        firing.weaponSettings.setShootParticlesLayerOnFirstPerson = true;
+    });
+    playerWeaponsManager& weapons = *findComponent<playerWeaponsManager>();
+    weapons.weaponsLayer = "Weapons";
+    weapons.playerCameraManager->firstPersonActive = true;
+
+    // A caller may aim as from third person; the particles follow the view the character is in.
+    bow.shootWeapon(true, true);
+    const Transform& muzzle = *bow.weaponSettings.projectilePosition[0];
+    ASSERT_EQ(muzzle.childCount(), 1);
+    EXPECT_EQ(muzzle.child(0).object().layer(), 9);
 }
 
 TEST_F(SimpleWeaponSystemTest, AnEmptyMagazineClicksOnlyWithoutReserveAndReloadsByItselfWithOne) {
