@@ -237,8 +237,10 @@ TEST_F(CuttingTest, PiecesKeepTheVelocityOfAMovingCrateOnlyWhenTheBladeSaysSo) {
         settle();
         SceneObject& box = crate("Drifting", {0, 1.2f, 0});
         box.getComponent<Rigidbody>()->setVelocity({1, 0, 0});
+        const Ref<SceneObject> drifting(box);
         runFrames(1);
-        touch(cutter, box);
+        // The crate starts in the blade's trigger, whose contact may already have cut it.
+        if (drifting) touch(cutter, *drifting);
         ASSERT_EQ(cutter.objectsDetected.count(), 2);
         for (const Ref<SceneObject>& piece : cutter.objectsDetected)
             EXPECT_NEAR(piece->getComponent<Rigidbody>()->velocity().x, keep ? 1 : 0, 1e-3f);
