@@ -4,6 +4,7 @@
 #include "framework/Audio/AudioPlayer.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Weapons/fireWeaponShots.h"
+#include "framework/Weapons/fireWeaponSteps.h"
 #include "framework/Weapons/playerWeaponSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 #include "framework/Weapons/weaponShellSystem.h"
@@ -103,18 +104,7 @@ void playerWeaponSystem::ejectShells() {
         return;
     if (!settings.shell) return;
 
-    for (const Ref<Transform>& point : settings.shellPosition) {
-        newShellClone = fireWeaponShots::ejectShell(settings.shell, *point, settings.shellEjectionForce,
-                                                    projectilesPoolEnabled, maxAmountOfPoolElementsOnWeapon,
-                                                    playerCollider, settings.shellDropAudioElements, newClipToShell);
-        newWeaponShellSystem = newShellClone->getComponent<weaponShellSystem>();
-        if (!settings.removeDroppedShellsAfterTime) continue;
-        if (const Ref<SceneObject> removed = fireWeaponShots::keepShell(
-                shells, newShellClone, settings.maxAmountOfShellsBeforeRemoveThem, projectilesPoolEnabled))
-            currentShellToRemove = removed;
-        shellsActive = true;
-        shellsOnSceneToRemove = true;
-    }
+    fireWeaponSteps::ejectShellsFromPorts(*this);
 }
 
 void playerWeaponSystem::removeShellsAfterTime() {

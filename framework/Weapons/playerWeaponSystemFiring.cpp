@@ -11,6 +11,7 @@
 #include "framework/Projectiles/projectileSystem.h"
 #include "framework/Weapons/IKWeaponSystem.h"
 #include "framework/Weapons/fireWeaponShots.h"
+#include "framework/Weapons/fireWeaponSteps.h"
 #include "framework/Weapons/playerWeaponSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 
@@ -225,15 +226,7 @@ void playerWeaponSystem::fireProjectile(int muzzleIndex, Vec3 currentNormal, Vec
     newProjectileInfo = createProjectileInfo(cameraForward);
     currentProjectileSystem->setProjectileInfo(newProjectileInfo);
 
-    if (settings.isSeeker) {
-        closestEnemy = applyDamage::setSeekerProjectileInfo(currentProjectilePosition->position(), settings.tagToLocate,
-                                                            usingScreenSpaceCamera, settings.targetOnScreenForSeeker,
-                                                            mainCamera, weaponsManager->targetToDamageLayer,
-                                                            transform().position(), false, nullptr);
-        if (closestEnemy) currentProjectileSystem->setEnemy(closestEnemy);
-    }
-    if (aimingHommingProjectile && muzzleIndex < locatedEnemies.count())
-        currentProjectileSystem->setEnemy(locatedEnemies[muzzleIndex]);
+    fireWeaponSteps::aimShotAtItsTarget(*this, muzzleIndex);
 
     if (settings.useRayCastShoot || weaponCrossingSurface)
         resolveRayCastShot(spread);

@@ -6,6 +6,7 @@
 #include "framework/Audio/AudioPlayer.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Weapons/fireWeaponShots.h"
+#include "framework/Weapons/fireWeaponSteps.h"
 #include "framework/Weapons/playerWeaponSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 #include "framework/Weapons/weaponShellSystem.h"
@@ -182,18 +183,7 @@ void weaponSystem::ejectShells() {
     shellCreated = true;
     weaponInfo& settings = weaponSettings;
     if (!settings.shell) return;
-    for (const Ref<Transform>& point : settings.shellPosition) {
-        newShellClone = fireWeaponShots::ejectShell(settings.shell, *point, settings.shellEjectionForce,
-                                                    projectilesPoolEnabled, maxAmountOfPoolElementsOnWeapon,
-                                                    playerCollider, settings.shellDropAudioElements, newClipToShell);
-        newWeaponShellSystem = newShellClone->getComponent<weaponShellSystem>();
-        if (!settings.removeDroppedShellsAfterTime) continue;
-        if (const Ref<SceneObject> removed = fireWeaponShots::keepShell(
-                shells, newShellClone, settings.maxAmountOfShellsBeforeRemoveThem, projectilesPoolEnabled))
-            currentShellToRemove = removed;
-        shellsActive = true;
-        shellsOnSceneToRemove = true;
-    }
+    fireWeaponSteps::ejectShellsFromPorts(*this);
 }
 
 void weaponSystem::removeShellsAfterTime() {

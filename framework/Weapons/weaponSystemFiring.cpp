@@ -10,6 +10,7 @@
 #include "framework/Projectiles/projectileSystem.h"
 #include "framework/Weapons/IKWeaponSystem.h"
 #include "framework/Weapons/fireWeaponShots.h"
+#include "framework/Weapons/fireWeaponSteps.h"
 #include "framework/Weapons/playerWeaponSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 #include "framework/Weapons/weaponSystem.h"
@@ -152,15 +153,7 @@ void weaponSystem::fireProjectile(int muzzleIndex, bool crossing, Vec3 cameraFor
     newProjectileInfo = createProjectileInfo(cameraForward);
     currentProjectileSystem->setProjectileInfo(newProjectileInfo);
 
-    if (settings.isSeeker) {
-        closestEnemy = applyDamage::setSeekerProjectileInfo(currentProjectilePosition->position(), settings.tagToLocate,
-                                                            usingScreenSpaceCamera, settings.targetOnScreenForSeeker,
-                                                            mainCamera, weaponsManager->targetToDamageLayer,
-                                                            transform().position(), false, nullptr);
-        if (closestEnemy) currentProjectileSystem->setEnemy(closestEnemy);
-    }
-    if (aimingHommingProjectile && muzzleIndex < locatedEnemies.count())
-        currentProjectileSystem->setEnemy(locatedEnemies[muzzleIndex]);
+    fireWeaponSteps::aimShotAtItsTarget(*this, muzzleIndex);
 
     if (settings.useRayCastShoot || crossing)
         resolveRayCastShot(crossing, spread);

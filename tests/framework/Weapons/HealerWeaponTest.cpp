@@ -6,7 +6,7 @@
 #include "framework/Weapons/healerWeapon.h"
 #include "framework/Weapons/playerWeaponSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
-#include "tests/Support/EngineTest.h"
+#include "tests/framework/Weapons/SoldierWithRifle.h"
 
 namespace Velmora {
 namespace {
@@ -51,35 +51,11 @@ public:
 };
 
 /// A soldier at x = 10 holding the beam weapon, its camera's eye at the origin looking along +z at a patient 5 m away.
-class HealerWeaponTest : public EngineTest {
+class HealerWeaponTest : public testing::SoldierWithRifleTest {
 protected:
     healerWeapon& spawnHealer(int rounds, const std::function<void(healerWeapon&)>& setUp) {
-        spawnFromText(R"(
-objects:
-  Soldier:
-    position: [10, 0, 0]
-    CapsuleCollider: {}
-    playerCamera: {enabled: false}
-    playerWeaponsManager: {}
-    children:
-      Rifle:
-        IKWeaponSystem: {enabled: false, weaponsManager: Soldier}
-        children:
-          Firing:
-            playerWeaponSystem: {weaponSettings: {clipSize: )" +
-                      std::to_string(rounds) + R"(}}
-  Eye: {}
-  Patient:
-    position: [0, 0, 5]
-    BoxCollider: {size: [1, 2, 0.5]}
-)");
-        rifle = findComponent<playerWeaponSystem>();
-        rifle->weaponsManager = findComponent<playerWeaponsManager>();
-        rifle->weaponsManager->playerCameraManager = findComponent<playerCamera>(Inactive::Include);
-        rifle->IKWeaponManager = findComponent<IKWeaponSystem>(Inactive::Include);
-        rifle->playerControllerGameObject = findObject("Soldier");
-        runFrames(1);
-        rifle->mainCameraTransform = Ref(findObject("Eye")->transform());
+        spawnSoldier(rounds, besideTheEye, "",
+                     "  Patient:\n    position: [0, 0, 5]\n    BoxCollider: {size: [1, 2, 0.5]}\n");
         target = findObject("Patient")->addComponent<patient>();
         healerWeapon& healer = rifle->object().addComponent<healerWeapon>([&](healerWeapon& healer) {
             healer.weaponManager = rifle;
@@ -91,7 +67,6 @@ objects:
         return healer;
     }
 
-    Ref<playerWeaponSystem> rifle;
     Ref<patient> target;
 };
 

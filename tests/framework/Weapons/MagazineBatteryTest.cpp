@@ -8,7 +8,7 @@
 #include "framework/Weapons/flashlight.h"
 #include "framework/Weapons/playerWeaponSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
-#include "tests/Support/EngineTest.h"
+#include "tests/framework/Weapons/SoldierWithRifle.h"
 
 namespace Velmora {
 namespace {
@@ -16,35 +16,12 @@ namespace {
 using namespace engine;
 
 /// A carried fire weapon whose magazine feeds a flame or a light instead of shots.
-class MagazineBatteryTest : public EngineTest {
+class MagazineBatteryTest : public testing::SoldierWithRifleTest {
 protected:
     void spawnWeapon(int rounds) {
-        spawnFromText(R"(
-objects:
-  Soldier:
-    CapsuleCollider: {}
-    playerCamera: {enabled: false}
-    playerWeaponsManager: {}
-    children:
-      Rifle:
-        IKWeaponSystem: {enabled: false, weaponsManager: Soldier}
-        children:
-          Firing:
-            playerWeaponSystem: {weaponSettings: {ammoPerClip: 30, clipSize: )" +
-                      std::to_string(rounds) + R"(}}
-  Eye: {}
-)");
-        rifle = findComponent<playerWeaponSystem>();
-        rifle->weaponsManager = findComponent<playerWeaponsManager>();
-        rifle->weaponsManager->playerCameraManager = findComponent<playerCamera>(Inactive::Include);
-        rifle->IKWeaponManager = findComponent<IKWeaponSystem>(Inactive::Include);
-        rifle->playerControllerGameObject = findObject("Soldier");
-        runFrames(1);
-        rifle->mainCameraTransform = Ref(findObject("Eye")->transform());
+        spawnSoldier(rounds, "", "ammoPerClip: 30, ");
         rifle->carryingWeaponInFirstPerson = true;
     }
-
-    Ref<playerWeaponSystem> rifle;
 };
 
 TEST_F(MagazineBatteryTest, AFlameBurnsTheMagazineGoesOutDryAndStaysOutAfterAReload) {

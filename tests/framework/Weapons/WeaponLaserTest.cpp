@@ -8,6 +8,7 @@
 #include "framework/Weapons/playerWeaponsManager.h"
 #include "framework/Weapons/weaponLaser.h"
 #include "tests/framework/Projectiles/shootingRange.h"
+#include "tests/framework/Weapons/SoldierWithRifle.h"
 
 namespace Velmora {
 namespace {
@@ -16,32 +17,10 @@ using namespace engine;
 using testing::hitTarget;
 
 /// A soldier holding a laser rifle whose beam starts beside the camera's eye at the origin, looking along +z.
-class WeaponLaserTest : public EngineTest {
+class WeaponLaserTest : public testing::SoldierWithRifleTest {
 protected:
     weaponLaser& spawnLaser(int rounds, const std::function<void(weaponLaser&)>& setUp = {}) {
-        spawnFromText(R"(
-objects:
-  Soldier:
-    position: [10, 0, 0]
-    CapsuleCollider: {}
-    playerCamera: {enabled: false}
-    playerWeaponsManager: {}
-    children:
-      Rifle:
-        IKWeaponSystem: {enabled: false, weaponsManager: Soldier}
-        children:
-          Firing:
-            playerWeaponSystem: {weaponSettings: {clipSize: )" +
-                      std::to_string(rounds) + R"(}}
-  Eye: {}
-)");
-        rifle = findComponent<playerWeaponSystem>();
-        rifle->weaponsManager = findComponent<playerWeaponsManager>();
-        rifle->weaponsManager->playerCameraManager = findComponent<playerCamera>(Inactive::Include);
-        rifle->IKWeaponManager = findComponent<IKWeaponSystem>(Inactive::Include);
-        rifle->playerControllerGameObject = findObject("Soldier");
-        runFrames(1);
-        rifle->mainCameraTransform = Ref(findObject("Eye")->transform());
+        spawnSoldier(rounds, besideTheEye);
         rifle->carryingWeaponInFirstPerson = true;
 
         SceneObject& beam = SceneObject::create("Beam");
@@ -69,8 +48,6 @@ objects:
         wall.addComponent<BoxCollider>([](BoxCollider& box) { box.setSize({6, 6, 0.2f}); });
         return wall;
     }
-
-    Ref<playerWeaponSystem> rifle;
 };
 
 TEST_F(WeaponLaserTest, AStraightBeamEndsOnWhatItHitsOrAThousandMetresFromTheGun) {
