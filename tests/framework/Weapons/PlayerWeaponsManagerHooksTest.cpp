@@ -230,6 +230,17 @@ TEST_F(PlayerWeaponsManagerHooksTest, TheCharacterIgnoresItsOwnTagAndTheWeaponOb
     EXPECT_TRUE(isNear(weapon("Rifle").transform().localRotation() * Vec3::forward, Vec3::forward));
 }
 
+TEST_F(PlayerWeaponsManagerHooksTest, TheReticleStateGoesOnToTheCameraRig) {
+    playerCamera& camera = *findComponent<playerCamera>();
+    camera.updateReticleActiveState = true;
+    weapons.checkUpdateReticleActiveState(true);
+    EXPECT_TRUE(camera.externalReticleCurrentlyActive);
+    EXPECT_FALSE(camera.cameraReticleCurrentlyActive);
+    weapons.checkUpdateReticleActiveState(false);
+    EXPECT_FALSE(camera.externalReticleCurrentlyActive);
+    EXPECT_TRUE(camera.cameraReticleCurrentlyActive);
+}
+
 TEST_F(PlayerWeaponsManagerHooksTest, ReadingTheComponentsAgainTakesTheCurrentWeaponAndTheViews) {
     runFrames(2);
     weapon("Rifle").setWeaponEnabledState(false);
