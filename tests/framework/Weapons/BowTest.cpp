@@ -212,6 +212,23 @@ TEST_F(DrawnBowTest, AimingLoadsAnArrowInTheHandAndTurnsTheUpperBodyReleasingUnd
     EXPECT_TRUE(first->active());
 }
 
+TEST_F(DrawnBowTest, WhileTheInputIsUnusableAPressIsDroppedAndOnlyARecordedPressIsReleased) {
+    controller.canMove = false;
+    bow.inputSetAimBowState(true);
+    EXPECT_FALSE(bow.bowLoadedActive);
+    bow.inputSetAimBowState(false);
+    EXPECT_EQ(timesLogged("no input down pressed before, cancelling"), 1);
+    EXPECT_EQ(endAims, 0);
+
+    controller.canMove = true;
+    bow.inputSetAimBowState(true);
+    controller.canMove = false;  // Taken over mid-aim: letting go still ends the aim.
+    bow.inputSetAimBowState(false);
+    EXPECT_FALSE(bow.bowLoadedActive || bow.aimInputPressedDown);
+    EXPECT_EQ(endAims, 1);
+    EXPECT_EQ(timesLogged("no input down pressed before, cancelling"), 1);
+}
+
 TEST_F(DrawnBowTest, AShotNeedsALoadedPulledBowTheAimTimeAndTheTimeSinceTheLastShot) {
     int shots = 0;
     const Connection shooting = bow.eventOnFireArrow.connect([&] { ++shots; });
