@@ -260,6 +260,34 @@ TEST_F(DrawnBowTest, AShotNeedsALoadedPulledBowTheAimTimeAndTheTimeSinceTheLastS
     EXPECT_EQ(shots, 2);
 }
 
+TEST_F(DrawnBowTest, WithoutInventoryArrowsTheAimIsRefusedAndTheLastShotEndsTheAimAfterItsDelay) {
+    expectError("is not built yet");  // The shot's durability cost.
+    arrowManager& arrows = archer.addComponent<arrowManager>();  // No inventory: no arrows.
+    const Connection none =
+        arrows.eventOnArrowsNotFoundOnInventory.connect([this] { bow.setArrowsAvailableToFireState(false); });
+    bow.mainArrowManager = Ref(arrows);
+    bow.arrowsManagedByInventory = true;
+    bow.bowWeaponSystemInfoList[1].checkArrowsOnInventory = true;
+    bow.setCurrentBowWeaponSystemByID(7);
+    bow.inputSetAimBowState(true);
+    EXPECT_FALSE(bow.bowLoadedActive || bow.aimInputPressedDown);
+
+    // Endless arrows still load; the inventory type taken under the loaded bow shoots its last arrow.
+    bow.setCurrentBowWeaponSystemByID(9);
+    bow.inputSetAimBowState(true);
+    ASSERT_TRUE(bow.bowLoadedActive);
+    bow.setCurrentBowWeaponSystemByID(7);
+    bow.setPullBowState(true);
+    run(1.6s);
+    bow.inputFireArrow();
+    ASSERT_TRUE(bow.arrowIsFired);
+    EXPECT_TRUE(bow.cancelBowCoroutineActive);
+    run(0.4s);
+    EXPECT_TRUE(bow.bowLoadedActive);
+    run(0.2s);
+    EXPECT_FALSE(bow.bowLoadedActive || bow.cancelBowCoroutineActive);
+}
+
 TEST_F(DrawnBowTest, PuttingALoadedBowAwayEndsTheAimAndCancelsAnUnpulledShot) {
     bow.inputSetAimBowState(true);
     bow.setBowActiveState(false);
