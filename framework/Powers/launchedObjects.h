@@ -24,7 +24,7 @@ public:
     float timer = 0;  ///< Seconds until the thrower's collisions come back after a hit on something undamageable.
     Ref<SceneObject> currentPlayer;  ///< The thrower, the attacker of the damage.
     Ref<engine::Collider> currentPlayerCollider;  ///< Whose collisions with the object the thrower switched off.
-    Ref<engine::Collider> mainCollider;  ///< The object's own.
+    Ref<engine::Collider> mainCollider;  ///< The object's own, found when it is added.
 
     void setCurrentPlayer(Ref<SceneObject> player) { currentPlayer = player; }
     void setCurrentPlayerAndCollider(Ref<SceneObject> player, Ref<engine::Collider> playerCollider) {
@@ -35,6 +35,19 @@ public:
     void setCanActivateReactionSystemTemporally(bool state) { canActivateReactionSystemTemporally = state; }
     void setCamageReactionID(int value) { damageReactionID = value; }
     void setCheckCollisionsEnabledState(bool state) { checkCollisionsEnabled = state; }
+    /// The thrower and the object collide again, and the component goes when it is set to.
+    void activateCollision();
+
+protected:
+    void onCreate() override;
+    void onCollisionEnter(const engine::Collision& collision) override;
+    void onUpdate() override;
+    void onPhysicsStep() override;
+
+private:
+    /// The speed of the flight, taken before each step: a contact report comes after the step has stopped the body.
+    float flightSpeed = 0;
+    bool removalPending = false;  ///< Handled and going: later contacts of the same frame are not hits.
 };
 
 }  // namespace Velmora
