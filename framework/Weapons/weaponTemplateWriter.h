@@ -57,6 +57,13 @@ struct weaponBlueprint {
     float projectileSpeed = 60;
     float reloadTime = 2;
     float noiseRadius = 15;
+
+    // Loaded a round at a time: in first person the weapon's own animator opens it, pushes each round in and closes
+    // it, and the firing part waits as long. Seconds.
+    bool reloadRoundByRound = false;
+    float reloadOpenTime = 0.5f;
+    float roundTime = 0.5f;
+    float reloadCloseTime = 0.5f;
 };
 
 /// The fire weapons of the framework, written into templates by the weapon builder.
@@ -73,6 +80,11 @@ namespace weaponTemplateWriter {
 std::string write(const weaponBlueprint& blueprint);
 /// framework/weapons/<name>.yaml, the name's first letter lower-case and without blanks.
 std::string templatePath(const weaponBlueprint& blueprint);
+/// The first-person animator of a weapon loaded round by round: a state of each name that its animator part plays,
+/// with clips that move the model. Empty for any other weapon.
+std::string writeAnimator(const weaponBlueprint& blueprint);
+/// framework/weapons/<name>Animator.yaml.
+std::string animatorPath(const weaponBlueprint& blueprint);
 
 }  // namespace weaponTemplateWriter
 

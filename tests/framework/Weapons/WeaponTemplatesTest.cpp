@@ -24,15 +24,20 @@ TEST_F(WeaponTemplatesTest, TheFrameworkWeaponsAreWhatTheBuilderWritesFromTheirB
     const bool rewrite = std::getenv("BRACKWATER_WRITE_WEAPON_TEMPLATES") != nullptr;
     for (const weaponBlueprint& blueprint : blueprints->weapons) {
         SCOPED_TRACE(blueprint.Name);
-        const std::string path = weaponTemplateWriter::templatePath(blueprint);
-        const std::string written = weaponTemplateWriter::write(blueprint);
-        if (rewrite) {
-            const std::filesystem::path folder = ContentFiles::locate(blueprintsPath)->parent_path();
-            std::ofstream(folder / std::filesystem::path(path).filename()) << written;
-            continue;
+        std::vector<std::pair<std::string, std::string>> files = {
+            {weaponTemplateWriter::templatePath(blueprint), weaponTemplateWriter::write(blueprint)}};
+        if (blueprint.reloadRoundByRound)
+            files.emplace_back(weaponTemplateWriter::animatorPath(blueprint),
+                               weaponTemplateWriter::writeAnimator(blueprint));
+        for (const auto& [path, written] : files) {
+            if (rewrite) {
+                const std::filesystem::path folder = ContentFiles::locate(blueprintsPath)->parent_path();
+                std::ofstream(folder / std::filesystem::path(path).filename()) << written;
+                continue;
+            }
+            ASSERT_TRUE(ContentFiles::exists(path)) << path;
+            EXPECT_EQ(ContentFiles::read(path), written) << "run the builder again (see " << blueprintsPath << ")";
         }
-        ASSERT_TRUE(ContentFiles::exists(path));
-        EXPECT_EQ(ContentFiles::read(path), written) << "run the builder again (see " << blueprintsPath << ")";
     }
 }
 
