@@ -1,10 +1,14 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/Animation/Animator.h"
+#include "engine/Animation/AnimatorGraph.h"
+#include "engine/Assets/AnimationClip.h"
 #include "engine/Content/Content.h"
 #include "engine/Content/ContentFiles.h"
 #include "framework/Weapons/IKWeaponSystem.h"
 #include "framework/Weapons/playerWeaponSystem.h"
+#include "framework/Weapons/weaponAnimatorSystem.h"
 #include "framework/Weapons/weaponBuilder.h"
 #include "framework/Weapons/weaponTemplateWriter.h"
 #include "tests/Support/EngineTest.h"
@@ -95,6 +99,32 @@ TEST_F(WeaponTemplatesTest, EachWeaponIsWiredToItsPosesGripsAndMuzzle) {
         EXPECT_EQ(builder.weaponPartInfoList[0].IKPositionsListOnMesh.count(), test.grips);
         destroyNow(weapon);
     }
+}
+
+TEST_F(WeaponTemplatesTest, TheShotgunsAnimatorHasAStateOfEachNameThatItsAnimatorPartPlays) {
+    const Ref<SceneObject> shotgun = instantiate(loadTemplate("framework/weapons/shotgun.yaml"));
+    const IKWeaponSystem& handling = *shotgun->getComponent<IKWeaponSystem>();
+    ASSERT_TRUE(handling.useWeaponAnimatorFirstPerson);
+    EXPECT_TRUE(handling.firstPersonWeaponInfo->useReloadMovement) << "the reload motion starts the animator";
+    const weaponAnimatorSystem& animator = *handling.mainWeaponAnimatorSystem;
+    EXPECT_TRUE(animator.reloadProjectilesOneByOne);
+    EXPECT_EQ(animator.mainIKWeaponSystem, Ref(handling));
+    ASSERT_TRUE(animator.weaponAnimator);
+    const List<Shared<AnimationClip>>& clips = animator.weaponAnimator->graph()->clips;
+    EXPECT_FALSE(animator.weaponAnimator->enabled()) << "only in first person";
+    for (const std::string& state :
+         {animator.idleAnimatorName, animator.walkAnimatorName, animator.runAnimatorName, animator.shootAnimatorName,
+          animator.shootAimAnimatorName, animator.reloadWithAmmoAnimatorName, animator.reloadWithoutAmmoAnimatorName,
+          animator.reloadProjectileCloseAnimatorName, animator.drawAnimatorname, animator.holsterAnimatorName,
+          animator.aimInAnimatorName, animator.aimOutAnimatorName, animator.meleeAttackAnimatorName,
+          animator.noAmmoAnimatorName, animator.shootLastProjectileAnimatorName}) {
+        EXPECT_TRUE(animator.weaponAnimator->hasState(state)) << state;
+        // Each state moves the model, so none of them leaves it where the one before put it.
+        EXPECT_TRUE(std::any_of(clips.begin(), clips.end(),
+                                [&](const Shared<AnimationClip>& clip) { return clip->name == state; }))
+            << state << " has no clip";
+    }
+    destroyNow(shotgun);
 }
 
 }  // namespace
