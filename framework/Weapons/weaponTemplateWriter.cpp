@@ -31,9 +31,62 @@ std::string poses(const std::string& group, Vec3 keep, Vec3 keepRotation, Vec3 w
                        group, vec(keep), vec(keepRotation), vec(walk), vec(walk + back), vec(aim), vec(aim + back));
 }
 
+/// Across the body: the other hand's side.
+Vec3 mirrored(Vec3 position) {
+    // Adding zero keeps a zero from being written as -0.
+    return {-position.x + 0.0f, position.y, position.z};
+}
+
+Vec3 mirroredTurn(Vec3 euler) {
+    return {euler.x, -euler.y + 0.0f, -euler.z + 0.0f};
+}
+
+/// The poses of one hand of a pair in one view, below the view's group: "Right Walk", "Left Aim Recoil" and so on.
+std::string dualPoses(const std::string& hand, Vec3 keep, Vec3 keepRotation, Vec3 walk, Vec3 aim, float recoil) {
+    const Vec3 back = {0, 0, -recoil};
+    return fmt::format(R"(      {0} Keep: {{position: {1}, rotation: {2}}}
+      {0} Walk: {{position: {3}}}
+      {0} Walk Recoil: {{position: {4}}}
+      {0} Aim: {{position: {5}}}
+      {0} Aim Recoil: {{position: {6}}}
+)",
+                       hand, vec(keep), vec(keepRotation), vec(walk), vec(walk + back), vec(aim), vec(aim + back));
+}
+
+/// The one hand of a pair's record, which holds and draws the weapon alone.
+std::string dualHand(bool right) {
+    const std::string side = right ? "Right" : "Left";
+    return fmt::format(R"({{Name: {0} Hand, limb: {0}Hand, usedToDrawWeapon: true, handTransform: ${1}Hand,
+           position: ./Body/Right Grip/{0} Hand, waypointFollower: ./Hands/{0} Follower,
+           transformFollowByHand: ./Hands/{0} Follower,
+           elbowInfo: {{elbow: {0}Elbow, elbowIKWeight: 1, position: ./Hands/{0} Elbow Home/{0} Elbow,
+                       elbowOriginalPosition: ./Hands/{0} Elbow Home}}}})",
+                       side, right ? "right" : "left");
+}
+
+/// The records of a pair in one view: each hand's poses, and that hand alone on the grip.
+std::string dualRecords(const std::string& group) {
+    std::string text = "    canBeUsedAsDualWeapon: true\n";
+    for (const bool right : {true, false}) {
+        const std::string side = right ? "Right" : "Left";
+        text += fmt::format(R"(    {0}:
+      keepPosition: ./{1}/{2} Keep
+      keepPath: [./{1}/{2} Walk]
+      walkPosition: ./{1}/{2} Walk
+      walkRecoilPosition: ./{1}/{2} Walk Recoil
+      aimPosition: ./{1}/{2} Aim
+      aimRecoilPosition: ./{1}/{2} Aim Recoil
+      handsInfo:
+        - {3}
+)",
+                            right ? "rightHandDualWeaopnInfo" : "leftHandDualWeaponInfo", group, side, dualHand(right));
+    }
+    return text;
+}
+
 /// The record of one view: its poses and the hands that hold the weapon, the right one drawing it.
 std::string viewRecord(const std::string& field, const std::string& group, bool oneHanded, float aimSpeed,
-                       bool reloadMovement = false) {
+                       bool reloadMovement = false, bool dualWeapon = false) {
     std::string hands = R"(
       - {Name: Right Hand, limb: RightHand, usedToDrawWeapon: true, handTransform: $rightHand,
          position: ./Body/Right Grip/Right Hand, waypointFollower: ./Hands/Right Follower,
@@ -63,8 +116,9 @@ std::string viewRecord(const std::string& field, const std::string& group, bool 
     aimRecoilPosition: ./{1}/Aim Recoil
     aimMovementSpeed: {3:g}
 {4}    handsInfo:{2}
-)",
-                       field, group, hands, aimSpeed, reloadMovement ? "    useReloadMovement: true\n" : "");
+{5})",
+                       field, group, hands, aimSpeed, reloadMovement ? "    useReloadMovement: true\n" : "",
+                       dualWeapon ? dualRecords(group) : "");
 }
 
 /// How long the first-person draw and holster take, and how long a shot holds the other states off. Seconds.
@@ -196,11 +250,12 @@ IKWeaponSystem:
   leftHandMountPoint: $leftGrip
 )",
         weapon.Name, weapon.numberKey);
-    text += viewRecord("thirdPersonWeaponInfo", "Third Person", weapon.oneHanded, weapon.aimSpeed);
+    text += viewRecord("thirdPersonWeaponInfo", "Third Person", weapon.oneHanded, weapon.aimSpeed, false,
+                       weapon.dualWeapon);
     // A weapon loaded round by round is reloaded in first person by its animator, which the reload motion starts.
     if (weapon.reloadRoundByRound) text += "  useWeaponAnimatorFirstPerson: true\n  mainWeaponAnimatorSystem: .\n";
     text += viewRecord("firstPersonWeaponInfo", "First Person", weapon.oneHanded, weapon.aimSpeed,
-                       weapon.reloadRoundByRound);
+                       weapon.reloadRoundByRound, weapon.dualWeapon);
     if (weapon.reloadRoundByRound) text += animatorPart(weapon);
     text += fmt::format(R"(weaponBuilder:
   weaponName: {0}
@@ -222,8 +277,20 @@ children:
       Left Elbow Home: {position: [-0.45, 1.0, 0.05], children: {Left Elbow: }}
 )";
     text += poses("Third Person", weapon.holster, weapon.holsterRotation, weapon.walk, weapon.aim, weapon.recoil);
+    if (weapon.dualWeapon) {
+        text +=
+            dualPoses("Right", weapon.holster, weapon.holsterRotation, weapon.dualWalk, weapon.dualAim, weapon.recoil);
+        text += dualPoses("Left", mirrored(weapon.holster), mirroredTurn(weapon.holsterRotation),
+                          mirrored(weapon.dualWalk), mirrored(weapon.dualAim), weapon.recoil);
+    }
     text += poses("First Person", weapon.firstPersonKeep, weapon.firstPersonKeepRotation, weapon.firstPersonWalk,
                   weapon.firstPersonAim, weapon.recoil);
+    if (weapon.dualWeapon) {
+        text += dualPoses("Right", weapon.firstPersonKeep, weapon.firstPersonKeepRotation, weapon.dualFirstPersonWalk,
+                          weapon.dualFirstPersonAim, weapon.recoil);
+        text += dualPoses("Left", mirrored(weapon.firstPersonKeep), mirroredTurn(weapon.firstPersonKeepRotation),
+                          mirrored(weapon.dualFirstPersonWalk), mirrored(weapon.dualFirstPersonAim), weapon.recoil);
+    }
     text += fmt::format(R"(  Body:
     AudioSource: {{spatialBlend: 1}}
     playerWeaponSystem:
@@ -281,10 +348,14 @@ children:
       Right Grip:
         position: {2}
         rotation: {3}
-        children: {{Right Hand: {{position: {4}, rotation: {5}}}}}
+        children: {{Right Hand: {{position: {4}, rotation: {5}}}{6}}}
 )",
                         model, vec(weapon.muzzle), vec(weapon.rightGrip), vec(weapon.rightGripRotation),
-                        vec(weapon.rightHand), vec(weapon.rightHandRotation));
+                        vec(weapon.rightHand), vec(weapon.rightHandRotation),
+                        // Held alone in the left hand, one of a pair takes the same grip.
+                        weapon.dualWeapon ? fmt::format(", Left Hand: {{position: {}, rotation: {}}}",
+                                                        vec(weapon.leftHand), vec(weapon.leftHandRotation))
+                                          : "");
     if (!weapon.oneHanded)
         text += fmt::format(R"(      Left Grip:
         position: {}

@@ -101,6 +101,35 @@ TEST_F(WeaponTemplatesTest, EachWeaponIsWiredToItsPosesGripsAndMuzzle) {
     }
 }
 
+TEST_F(WeaponTemplatesTest, ThePistolHoldsAloneInEitherHandOfAPairOnEachSide) {
+    const Ref<SceneObject> pistol = instantiate(loadTemplate("framework/weapons/pistol.yaml"));
+    const IKWeaponSystem& handling = *pistol->getComponent<IKWeaponSystem>();
+    const Ref<Transform> grip = pistol->transform().find("Body/Right Grip");
+    ASSERT_TRUE(grip);
+    for (const Shared<IKWeaponInfo>& view : {handling.thirdPersonWeaponInfo, handling.firstPersonWeaponInfo}) {
+        EXPECT_TRUE(view->canBeUsedAsDualWeapon);
+        for (const bool right : {true, false}) {
+            SCOPED_TRACE(right ? "right hand" : "left hand");
+            const dualWeaponInfo& hand = right ? view->rightHandDualWeaopnInfo : view->leftHandDualWeaponInfo;
+            for (const Ref<Transform>& pose : {hand.keepPosition, hand.walkPosition, hand.walkRecoilPosition,
+                                               hand.aimPosition, hand.aimRecoilPosition}) {
+                ASSERT_TRUE(pose);
+                // Each hand's weapon on its own side of the body.
+                EXPECT_EQ(pose->localPosition().x > 0, right) << pose->object().name();
+            }
+            EXPECT_FALSE(hand.keepPath.empty());
+            // The holding hand is the first, and the one that the pair's record names; it takes the one grip.
+            ASSERT_FALSE(hand.handsInfo.empty());
+            const IKWeaponsPosition& holding = *hand.handsInfo[0];
+            EXPECT_EQ(holding.limb, right ? IkGoal::RightHand : IkGoal::LeftHand);
+            EXPECT_TRUE(holding.handUsedInWeapon);
+            ASSERT_TRUE(holding.position);
+            EXPECT_EQ(holding.position->parent(), grip);
+        }
+    }
+    destroyNow(pistol);
+}
+
 TEST_F(WeaponTemplatesTest, TheShotgunsAnimatorHasAStateOfEachNameThatItsAnimatorPartPlays) {
     const Ref<SceneObject> shotgun = instantiate(loadTemplate("framework/weapons/shotgun.yaml"));
     const IKWeaponSystem& handling = *shotgun->getComponent<IKWeaponSystem>();
