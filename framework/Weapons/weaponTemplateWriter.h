@@ -44,8 +44,8 @@ struct weaponBlueprint {
     Vec3 firstPersonAim = {0, -0.12f, 0.3f};
     float recoil = 0.05f;  ///< How far the recoil poses sit behind the walk and aim poses.
 
-    // One of a pair, one in each hand: the right hand's poses, which the left hand's mirror across the body. The
-    // left hand takes the same grip as the right.
+    // One of a pair, one in each hand, for a one-handed weapon: the right hand's poses, which the left hand's mirror
+    // across the body. The left hand takes the same grip as the right.
     bool dualWeapon = false;
     Vec3 dualWalk = {0.2f, 1.05f, 0.2f};
     Vec3 dualAim = {0.17f, 1.38f, 0.3f};
