@@ -43,6 +43,14 @@ struct weaponBlueprint {
     Vec3 firstPersonWalk = {0.2f, -0.2f, 0.4f};
     Vec3 firstPersonAim = {0, -0.12f, 0.3f};
     float recoil = 0.05f;  ///< How far the recoil poses sit behind the walk and aim poses.
+
+    // One of a pair, one in each hand, for a one-handed weapon: the right hand's poses, which the left hand's mirror
+    // across the body. The left hand takes the same grip as the right.
+    bool dualWeapon = false;
+    Vec3 dualWalk = {0.2f, 1.05f, 0.2f};
+    Vec3 dualAim = {0.17f, 1.38f, 0.3f};
+    Vec3 dualFirstPersonWalk = {0.2f, -0.2f, 0.35f};
+    Vec3 dualFirstPersonAim = {0.12f, -0.13f, 0.35f};
     float aimSpeed = 8;  ///< Inverse seconds of the move to and from the aim pose.
 
     // Firing
@@ -57,6 +65,13 @@ struct weaponBlueprint {
     float projectileSpeed = 60;
     float reloadTime = 2;
     float noiseRadius = 15;
+
+    // Loaded a round at a time: in first person the weapon's own animator opens it, pushes each round in and closes
+    // it, and the firing part waits as long. Seconds.
+    bool reloadRoundByRound = false;
+    float reloadOpenTime = 0.5f;
+    float roundTime = 0.5f;
+    float reloadCloseTime = 0.5f;
 };
 
 /// The fire weapons of the framework, written into templates by the weapon builder.
@@ -73,6 +88,11 @@ namespace weaponTemplateWriter {
 std::string write(const weaponBlueprint& blueprint);
 /// framework/weapons/<name>.yaml, the name's first letter lower-case and without blanks.
 std::string templatePath(const weaponBlueprint& blueprint);
+/// The first-person animator of a weapon loaded round by round: a state of each name that its animator part plays,
+/// with clips that move the model. Empty for any other weapon.
+std::string writeAnimator(const weaponBlueprint& blueprint);
+/// framework/weapons/<name>Animator.yaml.
+std::string animatorPath(const weaponBlueprint& blueprint);
 
 }  // namespace weaponTemplateWriter
 

@@ -1,10 +1,14 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/Animation/Animator.h"
+#include "engine/Animation/AnimatorGraph.h"
+#include "engine/Assets/AnimationClip.h"
 #include "engine/Content/Content.h"
 #include "engine/Content/ContentFiles.h"
 #include "framework/Weapons/IKWeaponSystem.h"
 #include "framework/Weapons/playerWeaponSystem.h"
+#include "framework/Weapons/weaponAnimatorSystem.h"
 #include "framework/Weapons/weaponBuilder.h"
 #include "framework/Weapons/weaponTemplateWriter.h"
 #include "tests/Support/EngineTest.h"
@@ -24,15 +28,20 @@ TEST_F(WeaponTemplatesTest, TheFrameworkWeaponsAreWhatTheBuilderWritesFromTheirB
     const bool rewrite = std::getenv("BRACKWATER_WRITE_WEAPON_TEMPLATES") != nullptr;
     for (const weaponBlueprint& blueprint : blueprints->weapons) {
         SCOPED_TRACE(blueprint.Name);
-        const std::string path = weaponTemplateWriter::templatePath(blueprint);
-        const std::string written = weaponTemplateWriter::write(blueprint);
-        if (rewrite) {
-            const std::filesystem::path folder = ContentFiles::locate(blueprintsPath)->parent_path();
-            std::ofstream(folder / std::filesystem::path(path).filename()) << written;
-            continue;
+        std::vector<std::pair<std::string, std::string>> files = {
+            {weaponTemplateWriter::templatePath(blueprint), weaponTemplateWriter::write(blueprint)}};
+        if (blueprint.reloadRoundByRound)
+            files.emplace_back(weaponTemplateWriter::animatorPath(blueprint),
+                               weaponTemplateWriter::writeAnimator(blueprint));
+        for (const auto& [path, written] : files) {
+            if (rewrite) {
+                const std::filesystem::path folder = ContentFiles::locate(blueprintsPath)->parent_path();
+                std::ofstream(folder / std::filesystem::path(path).filename()) << written;
+                continue;
+            }
+            ASSERT_TRUE(ContentFiles::exists(path)) << path;
+            EXPECT_EQ(ContentFiles::read(path), written) << "run the builder again (see " << blueprintsPath << ")";
         }
-        ASSERT_TRUE(ContentFiles::exists(path));
-        EXPECT_EQ(ContentFiles::read(path), written) << "run the builder again (see " << blueprintsPath << ")";
     }
 }
 
@@ -90,6 +99,61 @@ TEST_F(WeaponTemplatesTest, EachWeaponIsWiredToItsPosesGripsAndMuzzle) {
         EXPECT_EQ(builder.weaponPartInfoList[0].IKPositionsListOnMesh.count(), test.grips);
         destroyNow(weapon);
     }
+}
+
+TEST_F(WeaponTemplatesTest, ThePistolHoldsAloneInEitherHandOfAPairOnEachSide) {
+    const Ref<SceneObject> pistol = instantiate(loadTemplate("framework/weapons/pistol.yaml"));
+    const IKWeaponSystem& handling = *pistol->getComponent<IKWeaponSystem>();
+    const Ref<Transform> grip = pistol->transform().find("Body/Right Grip");
+    ASSERT_TRUE(grip);
+    for (const Shared<IKWeaponInfo>& view : {handling.thirdPersonWeaponInfo, handling.firstPersonWeaponInfo}) {
+        EXPECT_TRUE(view->canBeUsedAsDualWeapon);
+        for (const bool right : {true, false}) {
+            SCOPED_TRACE(right ? "right hand" : "left hand");
+            const dualWeaponInfo& hand = right ? view->rightHandDualWeaopnInfo : view->leftHandDualWeaponInfo;
+            for (const Ref<Transform>& pose : {hand.keepPosition, hand.walkPosition, hand.walkRecoilPosition,
+                                               hand.aimPosition, hand.aimRecoilPosition}) {
+                ASSERT_TRUE(pose);
+                // Each hand's weapon on its own side of the body.
+                EXPECT_EQ(pose->localPosition().x > 0, right) << pose->object().name();
+            }
+            EXPECT_FALSE(hand.keepPath.empty());
+            // The holding hand is the first, and the one that the pair's record names; it takes the one grip.
+            ASSERT_FALSE(hand.handsInfo.empty());
+            const IKWeaponsPosition& holding = *hand.handsInfo[0];
+            EXPECT_EQ(holding.limb, right ? IkGoal::RightHand : IkGoal::LeftHand);
+            EXPECT_TRUE(holding.handUsedInWeapon);
+            ASSERT_TRUE(holding.position);
+            EXPECT_EQ(holding.position->parent(), grip);
+        }
+    }
+    destroyNow(pistol);
+}
+
+TEST_F(WeaponTemplatesTest, TheShotgunsAnimatorHasAStateOfEachNameThatItsAnimatorPartPlays) {
+    const Ref<SceneObject> shotgun = instantiate(loadTemplate("framework/weapons/shotgun.yaml"));
+    const IKWeaponSystem& handling = *shotgun->getComponent<IKWeaponSystem>();
+    ASSERT_TRUE(handling.useWeaponAnimatorFirstPerson);
+    EXPECT_TRUE(handling.firstPersonWeaponInfo->useReloadMovement) << "the reload motion starts the animator";
+    const weaponAnimatorSystem& animator = *handling.mainWeaponAnimatorSystem;
+    EXPECT_TRUE(animator.reloadProjectilesOneByOne);
+    EXPECT_EQ(animator.mainIKWeaponSystem, Ref(handling));
+    ASSERT_TRUE(animator.weaponAnimator);
+    const List<Shared<AnimationClip>>& clips = animator.weaponAnimator->graph()->clips;
+    EXPECT_FALSE(animator.weaponAnimator->enabled()) << "only in first person";
+    for (const std::string& state :
+         {animator.idleAnimatorName, animator.walkAnimatorName, animator.runAnimatorName, animator.shootAnimatorName,
+          animator.shootAimAnimatorName, animator.reloadWithAmmoAnimatorName, animator.reloadWithoutAmmoAnimatorName,
+          animator.reloadProjectileCloseAnimatorName, animator.drawAnimatorname, animator.holsterAnimatorName,
+          animator.aimInAnimatorName, animator.aimOutAnimatorName, animator.meleeAttackAnimatorName,
+          animator.noAmmoAnimatorName, animator.shootLastProjectileAnimatorName}) {
+        EXPECT_TRUE(animator.weaponAnimator->hasState(state)) << state;
+        // Each state moves the model, so none of them leaves it where the one before put it.
+        EXPECT_TRUE(std::any_of(clips.begin(), clips.end(),
+                                [&](const Shared<AnimationClip>& clip) { return clip->name == state; }))
+            << state << " has no clip";
+    }
+    destroyNow(shotgun);
 }
 
 }  // namespace
