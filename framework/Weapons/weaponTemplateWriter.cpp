@@ -17,8 +17,10 @@ std::string flag(bool value) {
     return value ? "true" : "false";
 }
 
-/// The carry poses of one view: holster, walk and aim, and the recoil poses just behind the last two.
-std::string poses(const std::string& group, Vec3 keep, Vec3 keepRotation, Vec3 walk, Vec3 aim, float recoil) {
+/// The carry poses of one view: holster, walk and aim, and the recoil poses just behind the last two; `extra` adds
+/// more poses to the group.
+std::string poses(const std::string& group, Vec3 keep, Vec3 keepRotation, Vec3 walk, Vec3 aim, float recoil,
+                  const std::string& extra = {}) {
     const Vec3 back = {0, 0, -recoil};
     return fmt::format(R"(  {0}:
     children:
@@ -27,8 +29,9 @@ std::string poses(const std::string& group, Vec3 keep, Vec3 keepRotation, Vec3 w
       Walk Recoil: {{position: {4}}}
       Aim: {{position: {5}}}
       Aim Recoil: {{position: {6}}}
-)",
-                       group, vec(keep), vec(keepRotation), vec(walk), vec(walk + back), vec(aim), vec(aim + back));
+{7})",
+                       group, vec(keep), vec(keepRotation), vec(walk), vec(walk + back), vec(aim), vec(aim + back),
+                       extra);
 }
 
 /// Across the body: the other hand's side.
@@ -86,7 +89,7 @@ std::string dualRecords(const std::string& group) {
 
 /// The record of one view: its poses and the hands that hold the weapon, the right one drawing it.
 std::string viewRecord(const std::string& field, const std::string& group, bool oneHanded, float aimSpeed,
-                       bool reloadMovement = false, bool dualWeapon = false) {
+                       bool reloadMovement = false, bool dualWeapon = false, bool hasAttachments = false) {
     std::string hands = R"(
       - {Name: Right Hand, limb: RightHand, usedToDrawWeapon: true, handTransform: $rightHand,
          position: ./Body/Right Grip/Right Hand, waypointFollower: ./Hands/Right Follower,
@@ -107,6 +110,11 @@ std::string viewRecord(const std::string& field, const std::string& group, bool 
          waypointFollower: ./Hands/Left Follower, transformFollowByHand: ./Hands/Left Follower,
          elbowInfo: {elbow: LeftElbow, elbowIKWeight: 1, position: ./Hands/Left Elbow Home/Left Elbow,
                      elbowOriginalPosition: ./Hands/Left Elbow Home}})";
+    std::string editing;
+    if (hasAttachments) {
+        editing = fmt::format("    hasAttachments: true\n    editAttachmentPosition: ./{}/Edit\n", group);
+        if (group == "Third Person") editing += "    attachmentCameraPosition: ./Third Person/Edit Camera\n";
+    }
     return fmt::format(R"(  {0}:
     keepPosition: ./{1}/Keep
     keepPath: [./{1}/Walk]
@@ -117,7 +125,8 @@ std::string viewRecord(const std::string& field, const std::string& group, bool 
     aimMovementSpeed: {3:g}
 {4}    handsInfo:{2}
 {5})",
-                       field, group, hands, aimSpeed, reloadMovement ? "    useReloadMovement: true\n" : "",
+                       field, group, hands, aimSpeed,
+                       std::string(reloadMovement ? "    useReloadMovement: true\n" : "") + editing,
                        dualWeapon ? dualRecords(group) : "");
 }
 
@@ -169,6 +178,52 @@ std::string clip(const std::string& name, std::initializer_list<PoseKey> keys, b
       - {{property: localEulerAngles, ease: Smooth, keys: [{}]}}
 )",
                        name, loop ? "\n    loop: true" : "", positions, rotations);
+}
+
+/// What fitting an attachment changes, as listeners of its activate (true) and deactivate (false) events on the
+/// weapon's own firing part.
+std::string attachmentEvents(const attachmentBlueprint& attachment, bool fitted) {
+    std::string calls;
+    const auto add = [&](const std::string& call) {
+        calls += (calls.empty() ? "" : ", ") + call + ": " + flag(fitted);
+    };
+    if (attachment.silencer) add("./Body:playerWeaponSystem.setSilencerState");
+    if (attachment.scope) {
+        add("./Body:playerWeaponSystem.setUsingSightState");
+        add("./Body:playerWeaponSystem.setSniperSightState");
+    }
+    return "{" + calls + "}";
+}
+
+/// The attachment part: the places, each with the attachments that fit it. Whoever places the weapon on a character
+/// links it to the character's editor menus.
+std::string attachmentSystem(const weaponBlueprint& weapon) {
+    std::string text = R"(weaponAttachmentSystem:
+  weaponsManager: $character
+  weaponSystem: ./Body
+  IKWeaponManager: .
+  mainAudioSource: ./Body
+  showCurrentAttachmentHoverInfo: true
+  attachmentInfoList:
+)";
+    for (const attachmentPlaceBlueprint& place : weapon.attachmentPlaces) {
+        text += fmt::format("    - Name: {0}\n      attachmentPlaceTransform: ./Body/Attachments/{0}\n", place.Name);
+        if (!place.noAttachmentText.empty())
+            text += fmt::format("      noAttachmentText: {}\n", place.noAttachmentText);
+        text += "      attachmentPlaceInfoList:\n";
+        for (const attachmentBlueprint& attachment : place.attachments) {
+            text += fmt::format("        - Name: {}\n          attachmentActive: {}\n", attachment.Name,
+                                flag(attachment.active));
+            text +=
+                fmt::format("          attachmentGameObject: ./Body/Attachments/{}/{}\n", place.Name, attachment.Name);
+            if (!attachment.hoverInfo.empty())
+                text += fmt::format("          useAttachmentHoverInfo: true\n          attachmentHoverInfo: \"{}\"\n",
+                                    attachment.hoverInfo);
+            text += fmt::format("          activateEvent: {}\n          deactivateEvent: {}\n",
+                                attachmentEvents(attachment, true), attachmentEvents(attachment, false));
+        }
+    }
+    return text;
 }
 
 }  // namespace
@@ -234,9 +289,10 @@ std::string templatePath(const weaponBlueprint& blueprint) {
 
 std::string write(const weaponBlueprint& weapon) {
     const bool dropsMagazine = !weapon.magazineModel.empty();
+    const bool hasAttachments = !weapon.attachmentPlaces.empty();
     std::string text = fmt::format(
         R"(# Written by the weapon builder from framework/weapons/blueprints.yaml: change the blueprint, not this file.
-# The character that carries it hands it itself, its eye, camera rig, hand bones and the grips below them.
+# The character that carries it hands it itself, its eye, camera rig, hand bones and the grips below them.{2}
 params: {{key: {1}, character: null, camera: null, rig: null, rightHand: null, leftHand: null, rightGrip: null,
          leftGrip: null}}
 active: false
@@ -249,13 +305,18 @@ IKWeaponSystem:
   rightHandMountPoint: $rightGrip
   leftHandMountPoint: $leftGrip
 )",
-        weapon.Name, weapon.numberKey);
+        weapon.Name, weapon.numberKey,
+        hasAttachments
+            ? "\n# Its attachments are chosen in the character's attachment editor, whose menus it is given too."
+            : "");
+    if (hasAttachments) text += "  mainWeaponAttachmentSystem: .\n  weaponUsesAttachment: true\n";
     text += viewRecord("thirdPersonWeaponInfo", "Third Person", weapon.oneHanded, weapon.aimSpeed, false,
-                       weapon.dualWeapon);
+                       weapon.dualWeapon, hasAttachments);
     // A weapon loaded round by round is reloaded in first person by its animator, which the reload motion starts.
     if (weapon.reloadRoundByRound) text += "  useWeaponAnimatorFirstPerson: true\n  mainWeaponAnimatorSystem: .\n";
     text += viewRecord("firstPersonWeaponInfo", "First Person", weapon.oneHanded, weapon.aimSpeed,
-                       weapon.reloadRoundByRound, weapon.dualWeapon);
+                       weapon.reloadRoundByRound, weapon.dualWeapon, hasAttachments);
+    if (hasAttachments) text += attachmentSystem(weapon);
     if (weapon.reloadRoundByRound) text += animatorPart(weapon);
     text += fmt::format(R"(weaponBuilder:
   weaponName: {0}
@@ -276,7 +337,16 @@ children:
       Right Elbow Home: {position: [0.5, 0.95, -0.15], children: {Right Elbow: }}
       Left Elbow Home: {position: [-0.45, 1.0, 0.05], children: {Left Elbow: }}
 )";
-    text += poses("Third Person", weapon.holster, weapon.holsterRotation, weapon.walk, weapon.aim, weapon.recoil);
+    std::string thirdPersonEdit, firstPersonEdit;
+    if (hasAttachments) {
+        thirdPersonEdit = fmt::format(
+            "      Edit: {{position: {}, rotation: {}}}\n      Edit Camera: {{position: {}, rotation: {}}}\n",
+            vec(weapon.edit), vec(weapon.editRotation), vec(weapon.editCamera), vec(weapon.editCameraRotation));
+        firstPersonEdit = fmt::format("      Edit: {{position: {}, rotation: {}}}\n", vec(weapon.firstPersonEdit),
+                                      vec(weapon.firstPersonEditRotation));
+    }
+    text += poses("Third Person", weapon.holster, weapon.holsterRotation, weapon.walk, weapon.aim, weapon.recoil,
+                  thirdPersonEdit);
     if (weapon.dualWeapon) {
         text +=
             dualPoses("Right", weapon.holster, weapon.holsterRotation, weapon.dualWalk, weapon.dualAim, weapon.recoil);
@@ -284,7 +354,7 @@ children:
                           mirrored(weapon.dualWalk), mirrored(weapon.dualAim), weapon.recoil);
     }
     text += poses("First Person", weapon.firstPersonKeep, weapon.firstPersonKeepRotation, weapon.firstPersonWalk,
-                  weapon.firstPersonAim, weapon.recoil);
+                  weapon.firstPersonAim, weapon.recoil, firstPersonEdit);
     if (weapon.dualWeapon) {
         text += dualPoses("Right", weapon.firstPersonKeep, weapon.firstPersonKeepRotation, weapon.dualFirstPersonWalk,
                           weapon.dualFirstPersonAim, weapon.recoil);
@@ -366,6 +436,19 @@ children:
                             vec(weapon.leftHandRotation));
     text += fmt::format("      Magazine: {{position: {}}}\n      Shell Port: {{position: {}}}\n", vec(weapon.magazine),
                         vec(weapon.shellPort));
+    // The places, each with the models of the attachments that fit it; a model is shown while its attachment is fitted.
+    if (hasAttachments) {
+        text += "      Attachments:\n        children:\n";
+        for (const attachmentPlaceBlueprint& place : weapon.attachmentPlaces) {
+            text += fmt::format("          {}:\n            position: {}\n            rotation: {}\n", place.Name,
+                                vec(place.position), vec(place.rotation));
+            if (place.attachments.empty()) continue;
+            text += "            children:\n";
+            for (const attachmentBlueprint& attachment : place.attachments)
+                text += fmt::format("              {}: {{from: {}, active: {}}}\n", attachment.Name, attachment.model,
+                                    flag(attachment.active));
+        }
+    }
     return text;
 }
 

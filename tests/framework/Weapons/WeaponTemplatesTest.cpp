@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "engine/Animation/Animator.h"
 #include "engine/Animation/AnimatorGraph.h"
@@ -9,6 +10,7 @@
 #include "framework/Weapons/IKWeaponSystem.h"
 #include "framework/Weapons/playerWeaponSystem.h"
 #include "framework/Weapons/weaponAnimatorSystem.h"
+#include "framework/Weapons/weaponAttachmentSystem.h"
 #include "framework/Weapons/weaponBuilder.h"
 #include "framework/Weapons/weaponTemplateWriter.h"
 #include "tests/Support/EngineTest.h"
@@ -154,6 +156,56 @@ TEST_F(WeaponTemplatesTest, TheShotgunsAnimatorHasAStateOfEachNameThatItsAnimato
             << state << " has no clip";
     }
     destroyNow(shotgun);
+}
+
+// The rifle's silencer and scope: fitting one shows its model on its place and changes the rifle's firing part, and
+// taking it off undoes both.
+TEST_F(WeaponTemplatesTest, TheRiflesSilencerAndScopeChangeItsShotAndItsAim) {
+    const Ref<SceneObject> rifle = instantiate(loadTemplate("framework/weapons/rifle.yaml"));
+    const IKWeaponSystem& handling = *rifle->getComponent<IKWeaponSystem>();
+    weaponAttachmentSystem& attachments = *rifle->getComponent<weaponAttachmentSystem>();
+    const playerWeaponSystem& firing = *handling.weaponSystemManager;
+    EXPECT_EQ(handling.mainWeaponAttachmentSystem, Ref(attachments));
+    EXPECT_TRUE(handling.thirdPersonWeaponInfo->editAttachmentPosition);
+    EXPECT_TRUE(handling.thirdPersonWeaponInfo->attachmentCameraPosition);
+    EXPECT_TRUE(handling.firstPersonWeaponInfo->editAttachmentPosition);
+    ASSERT_EQ(attachments.attachmentInfoList.count(), 2);
+    EXPECT_EQ(attachments.attachmentInfoList[0].Name, "Muzzle");
+    EXPECT_EQ(attachments.attachmentInfoList[1].Name, "Sight");
+
+    struct Case {
+        int place;
+        const char* name;
+        std::function<bool()> changed;
+    };
+    const Case cases[] = {
+        {0, "Silencer", [&] { return firing.silencerActive; }},
+        {1, "Scope",
+         [&] {
+             return firing.usingSight && firing.weaponSettings.sniperSightFirstPersonEnabled &&
+                    firing.weaponSettings.sniperSightThirdPersonEnabled;
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const weaponAttachmentSystem::attachmentPlace& place = attachments.attachmentInfoList[test.place];
+        ASSERT_EQ(place.attachmentPlaceInfoList.count(), 1);
+        const Ref<SceneObject> model = place.attachmentPlaceInfoList[0].attachmentGameObject;
+        ASSERT_TRUE(model);
+        EXPECT_EQ(model->transform().parent(), place.attachmentPlaceTransform);
+        EXPECT_FALSE(model->active()) << "the rifle starts bare";
+        EXPECT_FALSE(test.changed());
+
+        attachments.setAttachmentState(true, test.place, 0, test.name);
+        EXPECT_TRUE(model->active());
+        EXPECT_TRUE(test.changed());
+        EXPECT_EQ(place.currentAttachmentSelectedIndex, 1);
+
+        attachments.setAttachmentState(false, test.place, 0, "");
+        EXPECT_FALSE(model->active());
+        EXPECT_FALSE(test.changed());
+    }
+    destroyNow(rifle);
 }
 
 }  // namespace
