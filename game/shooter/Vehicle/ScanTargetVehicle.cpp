@@ -72,8 +72,7 @@ Vec3 exitPoint(Transform& vehicle, const CharacterController& player) {
         vehicle.position() + lift + vehicle.forward() * (reachAlong(box, vehicle.forward()) + endReach),
     };
     for (const Vec3 place : sides)
-        if (player.fitsAt(place, &vehicle) && !isWalledOff(box.center, place) && hasGroundBelow(place, vehicle))
-            return place;
+        if (player.fitsAt(place) && !isWalledOff(box.center, place) && hasGroundBelow(place, vehicle)) return place;
     return box.center.withY(box.max().y + doorstep.y);
 }
 
