@@ -4,6 +4,10 @@
 
 #include "framework/Framework.h"
 
+namespace engine {
+struct Collision;
+}
+
 namespace Velmora {
 
 /// A thrown or launched object for the time of its flight: its first solid hit on a damage receiver hurts it by the
@@ -35,6 +39,13 @@ public:
     void setCanActivateReactionSystemTemporally(bool state) { canActivateReactionSystemTemporally = state; }
     void setCamageReactionID(int value) { damageReactionID = value; }
     void setCheckCollisionsEnabledState(bool state) { checkCollisionsEnabled = state; }
+    /// The thrower and the object collide again; the component goes when it is set to.
+    void activateCollision();
+
+protected:
+    void onStart() override;
+    void onUpdate() override;
+    void onCollisionEnter(const engine::Collision& collision) override;
 };
 
 }  // namespace Velmora
