@@ -26,6 +26,11 @@ void launchedObjects::onStart() {
     if (!mainCollider) mainCollider = getComponent<Collider>();
 }
 
+void launchedObjects::onPhysicsStep() {
+    const Ref<Rigidbody> body = getComponent<Rigidbody>();
+    speedBeforeStep = body ? body->velocity().length() : 0;
+}
+
 void launchedObjects::onUpdate() {
     if (!checkCollisionsEnabled || timer <= 0) return;
     timer -= Time::delta();
@@ -37,8 +42,8 @@ void launchedObjects::onCollisionEnter(const Collision& collision) {
 
     float damageAmount = customDamageAmount;
     if (!useCustomDamageAmount) {
-        const Ref<Rigidbody> body = getComponent<Rigidbody>();
-        damageAmount = body ? body->velocity().length() : 0;
+        // The speed that it struck with, not what the impact left of it.
+        damageAmount = speedBeforeStep;
         if (damageAmount == 0) damageAmount = collision.relativeVelocity.length();
     }
 

@@ -29,6 +29,8 @@ public:
     Ref<SceneObject> currentPlayer;  ///< The thrower, the attacker of the damage.
     Ref<engine::Collider> currentPlayerCollider;  ///< Whose collisions with the object the thrower switched off.
     Ref<engine::Collider> mainCollider;  ///< The object's own.
+    /// The body's speed as the step began: contacts come after the step that stopped it, whose speed is left.
+    float speedBeforeStep = 0;
 
     void setCurrentPlayer(Ref<SceneObject> player) { currentPlayer = player; }
     void setCurrentPlayerAndCollider(Ref<SceneObject> player, Ref<engine::Collider> playerCollider) {
@@ -44,6 +46,7 @@ public:
 
 protected:
     void onStart() override;
+    void onPhysicsStep() override;
     void onUpdate() override;
     void onCollisionEnter(const engine::Collision& collision) override;
 };

@@ -33,9 +33,8 @@ TEST_F(LaunchedObjectsTest, TheFirstDamageableHitHurtsByTheSpeedOnceAndTheCompon
     hitTarget& enemy = makeTarget("Enemy", {0, 1, 4});
     run(std::chrono::milliseconds(400));
     EXPECT_EQ(enemy.hitsTaken, 1);
-    // The speed at the hit, as the engine reports it after the step that met the target: no more than the throw's.
-    EXPECT_GT(enemy.damageTaken, 0);
-    EXPECT_LE(enemy.damageTaken, 12.01f);
+    // The speed that it struck with, which the impact itself takes away.
+    EXPECT_NEAR(enemy.damageTaken, 12, 0.01f);
     EXPECT_FALSE(launched);
     EXPECT_FALSE(Physics::isCollisionIgnored(*crate->getComponent<Collider>(), *shooter->getComponent<Collider>()));
 }
@@ -56,6 +55,18 @@ TEST_F(LaunchedObjectsTest, AHitOnSomethingUndamageableGivesTheThrowerItsCollisi
     run(std::chrono::milliseconds(1100));
     EXPECT_FALSE(launched);
     EXPECT_FALSE(Physics::isCollisionIgnored(*crate->getComponent<Collider>(), *shooter->getComponent<Collider>()));
+}
+
+TEST_F(LaunchedObjectsTest, AnObjectAtRestHurtsByTheSpeedOfWhatRunsIntoIt) {
+    crate->getComponent<Rigidbody>()->setVelocity(Vec3::zero);
+    hitTarget& enemy = makeTarget("Enemy", {0, 1, 3}, {0.5f, 0.5f, 0.5f});
+    Rigidbody& runner = enemy.object().addComponent<Rigidbody>();
+    runner.setUseGravity(false);
+    runner.setMass(50);
+    runner.setVelocity({0, 0, -5});
+    run(std::chrono::milliseconds(600));
+    EXPECT_EQ(enemy.hitsTaken, 1);
+    EXPECT_NEAR(enemy.damageTaken, 5, 0.3f);
 }
 
 }  // namespace
