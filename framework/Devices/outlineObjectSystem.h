@@ -12,7 +12,8 @@ class Renderer;
 namespace Velmora {
 
 /// Draws an outline around the meshes of its object, for as long as any character asks for it: the device that a
-/// player would use, the object that a camera locks on to.
+/// player would use, the object that a camera locks on to. It also draws them see-through while a holder asks, such as
+/// a gravity gun that holds the object before the camera.
 class outlineObjectSystem : public engine::Component {
 public:
     Ref<SceneObject> meshParent;  ///< Whose meshes, with those of its children, are outlined; this object when empty.
