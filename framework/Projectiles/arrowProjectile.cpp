@@ -122,7 +122,8 @@ void arrowProjectile::checkObjectDetected(Ref<SceneObject> objectDetected) {
     if (!bodyManager) bodyManager = objectDetected->getComponent<projectilesOnCharacterBodyManager>();
     if (bodyManager) bodyManager->addProjectileToCharacterBody(Ref(object()));
 
-    if (parentedToBone) restart(settlingRoutine, adjustArrowToSurface());
+    // An arrow that dropped off as a pickup is gone from the bone and has nothing to settle.
+    if (parentedToBone && object().isActiveInHierarchy()) restart(settlingRoutine, adjustArrowToSurface());
 
     if (mainProjectileSystem && mainProjectileSystem->currentProjectileInfo) {
         mainProjectileSystem->currentProjectileInfo->isHommingProjectile = false;

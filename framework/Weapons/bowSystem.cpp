@@ -146,7 +146,7 @@ void bowSystem::setAimState(bool state) {
     if (!canUseWeaponsInput()) {
         if (state) return;
         if (!aimInputPressedDown) {
-            debugPrint("no input down pressed before, cancelling");
+            Log::info("no input down pressed before, cancelling");
             return;
         }
     }

@@ -899,6 +899,8 @@ public:
     void checkSetExtraRotationCoroutine(bool state);
     /// The current weapon's own camera states for aiming in third person, standing and crouched.
     void checkUseCustomCameraStateOnAim();
+    /// Hands the reticle's state over to the camera rig.
+    void checkUpdateReticleActiveState(bool state);
     void checkUpperBodyRotationSystemValues(bool state);
     void setThirdPersonParent(Ref<Transform> newParent) { thirdPersonParent = newParent; }
     void setRightHandTransform(Ref<Transform> hand) { rightHandTransform = hand; }

@@ -36,6 +36,10 @@ void playerWeaponsManager::checkUseCustomCameraStateOnAim() {
             view.customDefaultThirdPersonAimLeftCrouchStateName);
 }
 
+void playerWeaponsManager::checkUpdateReticleActiveState(bool state) {
+    if (playerCameraManager) playerCameraManager->checkUpdateReticleActiveState(state);
+}
+
 void playerWeaponsManager::checkUpperBodyRotationSystemValues(bool state) {
     if (!upperBodyRotationManager) return;
     upperBodyRotationSystem& upperBody = *upperBodyRotationManager;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Scene/Scene.h"
+#include "framework/Others/VLM_Utils.h"
 #include "framework/Weapons/IKWeaponSystem.h"
 #include "framework/Weapons/playerWeaponSystem.h"
 
@@ -83,6 +84,10 @@ void weaponTransformInfoSystem::pasteTransformValuesToBuffer() {
             ++numberOfElements;
         }
     }
+    // The editor keeps the restored poses of the weapon.
+    if (const Ref<IKWeaponSystem> handling = getComponent<IKWeaponSystem>()) VLM_Utils::updateComponent(handling);
+    VLM_Utils::updateComponent(Ref<Component>(this));
+    VLM_Utils::updateDirtyScene("Update Weapon Positions " + std::to_string(weaponID), Ref(object()));
 }
 
 int weaponTransformInfoSystem::getListIndex(const std::string& listName) {
@@ -186,6 +191,8 @@ void weaponTransformInfoSystem::adjustDrawKeepPositionToWeaponPosition() {
     for (const Shared<IKWeaponInfo>& record : {handling->thirdPersonWeaponInfo, handling->firstPersonWeaponInfo})
         if (record->keepPosition)
             record->keepPosition->setPose(mainWeaponTransform->position(), mainWeaponTransform->rotation());
+    VLM_Utils::updateComponent(handling);
+    VLM_Utils::updateDirtyScene("Adjust Draw Keep Position To Weapon Position ", Ref(object()));
 }
 
 }  // namespace Velmora

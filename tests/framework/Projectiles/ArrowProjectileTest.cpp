@@ -35,6 +35,32 @@ protected:
         const Ref<projectileSystem> shot = take(makeShot(), position, Vec3::forward, arrowTemplate);
         return shot->object().getComponent<arrowProjectile>();
     }
+
+    /// A character whose body has a chest bone (turned to face world right) and keeps the arrows stuck in it.
+    struct StuckDummy {
+        Ref<SceneObject> body;
+        Ref<SceneObject> chest;
+        Ref<projectilesOnCharacterBodyManager> stuck;
+    };
+    StuckDummy makeStuckDummy() {
+        SceneObject& dummy = SceneObject::create("Dummy");
+        health& life = dummy.addComponent<health>([](health& life) { life.setEnabled(false); });
+        projectilesOnCharacterBodyManager& stuck = dummy.addComponent<projectilesOnCharacterBodyManager>();
+        SceneObject& body = SceneObject::create("Body", Ref(dummy.transform()));
+        body.transform().setPosition({0, 1, 5});
+        body.addComponent<Rigidbody>().setKinematic(true);
+        SceneObject& chest = SceneObject::create("Chest", Ref(body.transform()));
+        chest.transform().setRotation(Quat::lookRotation(Vec3::right));
+        body.addComponent<characterDamageReceiver>([&](characterDamageReceiver& part) {
+            part.character = Ref(dummy);
+            part.healthManager = Ref(life);
+        });
+        body.addComponent<ragdollActivator>([&](ragdollActivator& ragdoll) {
+            ragdoll.bodyParts = {{.name = "Chest", .transform = Ref(chest.transform())}};
+        });
+        dummy.addComponent<playerComponentsManager>().mainProjectilesOnCharacterBodyManager = Ref(stuck);
+        return {Ref(body), Ref(chest), Ref(stuck)};
+    }
 };
 
 TEST_F(ArrowProjectileTest, AnArrowWithoutBodyGravityPullsItselfDownUnlessItIsGuided) {
@@ -158,22 +184,10 @@ TEST_F(ArrowProjectileTest, ASurfaceWithoutAnEntryOrAnArrowWithoutTheListChanges
 }
 
 TEST_F(ArrowProjectileTest, AnArrowInABoneSettlesIntoItAndIsHandedToTheBody) {
-    SceneObject& dummy = SceneObject::create("Dummy");
-    health& life = dummy.addComponent<health>([](health& life) { life.setEnabled(false); });
-    projectilesOnCharacterBodyManager& stuck = dummy.addComponent<projectilesOnCharacterBodyManager>();
-    SceneObject& body = SceneObject::create("Body", Ref(dummy.transform()));
-    body.transform().setPosition({0, 1, 5});
-    body.addComponent<Rigidbody>().setKinematic(true);
-    SceneObject& chest = SceneObject::create("Chest", Ref(body.transform()));
-    chest.transform().setRotation(Quat::lookRotation(Vec3::right));
-    body.addComponent<characterDamageReceiver>([&](characterDamageReceiver& part) {
-        part.character = Ref(dummy);
-        part.healthManager = Ref(life);
-    });
-    body.addComponent<ragdollActivator>([&](ragdollActivator& ragdoll) {
-        ragdoll.bodyParts = {{.name = "Chest", .transform = Ref(chest.transform())}};
-    });
-    dummy.addComponent<playerComponentsManager>().mainProjectilesOnCharacterBodyManager = Ref(stuck);
+    const StuckDummy dummy = makeStuckDummy();
+    SceneObject& body = *dummy.body;
+    SceneObject& chest = *dummy.chest;
+    projectilesOnCharacterBodyManager& stuck = *dummy.stuck;
 
     const Ref<arrowProjectile> arrow = restingArrow({0, 1.2f, 4.8f});
     arrow->checkObjectDetected(Ref(body));
@@ -186,6 +200,22 @@ TEST_F(ArrowProjectileTest, AnArrowInABoneSettlesIntoItAndIsHandedToTheBody) {
     EXPECT_GT(distance(arrow->transform().localPosition(), settled), 0.01f);
     run(2.6s);
     EXPECT_TRUE(isNear(arrow->transform().localPosition(), settled, 0.01f));
+}
+
+TEST_F(ArrowProjectileTest, AnArrowThatDropsOffArmourInABoneTurnsIntoThePickupWithoutSettling) {
+    const StuckDummy dummy = makeStuckDummy();
+    dummy.body->addComponent<meleeAttackSurfaceInfo>().surfaceName = "Armour";
+    const Ref<arrowProjectile> arrow = restingArrow({0, 1.2f, 4.8f});
+    int drops = 0;
+    const Connection dropping = arrow->eventToDropArrowPickupOnBounce.connect([&] { ++drops; });
+    arrow->setArrowSurfaceTypeInfoList(
+        {{.Name = "Armour", .isObstacle = true, .arrowBounceOnSurface = true, .dropArrowPickupOnBounce = true}});
+
+    arrow->checkObjectDetected(Ref(dummy.body));
+    run(0.5s);
+    EXPECT_FALSE(arrow->object().active());
+    EXPECT_EQ(drops, 1);
+    EXPECT_TRUE(dummy.stuck->projectilesOnCharacterBodyList.contains(Ref(arrow->object())));
 }
 
 }  // namespace

@@ -212,6 +212,23 @@ TEST_F(DrawnBowTest, AimingLoadsAnArrowInTheHandAndTurnsTheUpperBodyReleasingUnd
     EXPECT_TRUE(first->active());
 }
 
+TEST_F(DrawnBowTest, WhileTheInputIsUnusableAPressIsDroppedAndOnlyARecordedPressIsReleased) {
+    controller.canMove = false;
+    bow.inputSetAimBowState(true);
+    EXPECT_FALSE(bow.bowLoadedActive);
+    bow.inputSetAimBowState(false);
+    EXPECT_EQ(timesLogged("no input down pressed before, cancelling"), 1);
+    EXPECT_EQ(endAims, 0);
+
+    controller.canMove = true;
+    bow.inputSetAimBowState(true);
+    controller.canMove = false;  // Taken over mid-aim: letting go still ends the aim.
+    bow.inputSetAimBowState(false);
+    EXPECT_FALSE(bow.bowLoadedActive || bow.aimInputPressedDown);
+    EXPECT_EQ(endAims, 1);
+    EXPECT_EQ(timesLogged("no input down pressed before, cancelling"), 1);
+}
+
 TEST_F(DrawnBowTest, AShotNeedsALoadedPulledBowTheAimTimeAndTheTimeSinceTheLastShot) {
     int shots = 0;
     const Connection shooting = bow.eventOnFireArrow.connect([&] { ++shots; });
@@ -241,6 +258,34 @@ TEST_F(DrawnBowTest, AShotNeedsALoadedPulledBowTheAimTimeAndTheTimeSinceTheLastS
     run(3s);
     bow.inputFireArrow();  // Not pulling.
     EXPECT_EQ(shots, 2);
+}
+
+TEST_F(DrawnBowTest, WithoutInventoryArrowsTheAimIsRefusedAndTheLastShotEndsTheAimAfterItsDelay) {
+    expectError("is not built yet");  // The shot's durability cost.
+    arrowManager& arrows = archer.addComponent<arrowManager>();  // No inventory: no arrows.
+    const Connection none =
+        arrows.eventOnArrowsNotFoundOnInventory.connect([this] { bow.setArrowsAvailableToFireState(false); });
+    bow.mainArrowManager = Ref(arrows);
+    bow.arrowsManagedByInventory = true;
+    bow.bowWeaponSystemInfoList[1].checkArrowsOnInventory = true;
+    bow.setCurrentBowWeaponSystemByID(7);
+    bow.inputSetAimBowState(true);
+    EXPECT_FALSE(bow.bowLoadedActive || bow.aimInputPressedDown);
+
+    // Endless arrows still load; the inventory type taken under the loaded bow shoots its last arrow.
+    bow.setCurrentBowWeaponSystemByID(9);
+    bow.inputSetAimBowState(true);
+    ASSERT_TRUE(bow.bowLoadedActive);
+    bow.setCurrentBowWeaponSystemByID(7);
+    bow.setPullBowState(true);
+    run(1.6s);
+    bow.inputFireArrow();
+    ASSERT_TRUE(bow.arrowIsFired);
+    EXPECT_TRUE(bow.cancelBowCoroutineActive);
+    run(0.4s);
+    EXPECT_TRUE(bow.bowLoadedActive);
+    run(0.2s);
+    EXPECT_FALSE(bow.bowLoadedActive || bow.cancelBowCoroutineActive);
 }
 
 TEST_F(DrawnBowTest, PuttingALoadedBowAwayEndsTheAimAndCancelsAnUnpulledShot) {

@@ -1,6 +1,7 @@
 #include "engine/Content/Content.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Camera/playerCamera.h"
+#include "framework/Menu/menuPause.h"
 #include "framework/Player/AnimatorIK/upperBodyRotationSystem.h"
 #include "framework/Player/playerController.h"
 #include "framework/Weapons/IKWeaponSystem.h"
@@ -229,6 +230,17 @@ TEST_F(PlayerWeaponsManagerHooksTest, TheCharacterIgnoresItsOwnTagAndTheWeaponOb
     EXPECT_TRUE(isNear(weapon("Rifle").transform().localRotation() * Vec3::forward, Vec3::forward));
 }
 
+TEST_F(PlayerWeaponsManagerHooksTest, TheReticleStateGoesOnToTheCameraRig) {
+    playerCamera& camera = *findComponent<playerCamera>();
+    camera.updateReticleActiveState = true;
+    weapons.checkUpdateReticleActiveState(true);
+    EXPECT_TRUE(camera.externalReticleCurrentlyActive);
+    EXPECT_FALSE(camera.cameraReticleCurrentlyActive);
+    weapons.checkUpdateReticleActiveState(false);
+    EXPECT_FALSE(camera.externalReticleCurrentlyActive);
+    EXPECT_TRUE(camera.cameraReticleCurrentlyActive);
+}
+
 TEST_F(PlayerWeaponsManagerHooksTest, ReadingTheComponentsAgainTakesTheCurrentWeaponAndTheViews) {
     runFrames(2);
     weapon("Rifle").setWeaponEnabledState(false);
@@ -237,6 +249,23 @@ TEST_F(PlayerWeaponsManagerHooksTest, ReadingTheComponentsAgainTakesTheCurrentWe
     EXPECT_TRUE(weapons.anyWeaponAvailable);
     EXPECT_EQ(weapons.currentWeaponName, "Pistol");
     EXPECT_TRUE(isNear(weapons.originalWeaponsPositionThirdPerson, {0, 2, 0}));
+}
+
+TEST_F(PlayerWeaponsManagerHooksTest, ThePauseMenuRestartsTheWeaponsIdleClocks) {
+    menuPause& menu = findObject("Hero")->addComponent<menuPause>();
+    menu.menuPauseEnabled = true;
+    menu.fadeScreenActive = false;
+    menu.mainWeaponsManager = Ref(weapons);
+    runFrames(2);
+    weapons.setWeaponByName("Rifle");
+    run(2s);
+    ASSERT_LT(weapons.getLastTimeFired(), Time::now() - 1);
+    ASSERT_LT(weapon("Rifle").lastTimeMoved, Time::now() - 1);
+
+    menu.pause();
+    ASSERT_TRUE(menu.isMenuPaused());
+    EXPECT_EQ(weapons.getLastTimeFired(), Time::now()) << "a weapon kept drawn is not put away for the paused time";
+    EXPECT_EQ(weapon("Rifle").lastTimeMoved, Time::now());
 }
 
 }  // namespace

@@ -663,6 +663,41 @@ TEST_F(PlayerWeaponsManagerTest, APairIsDrawnOnePerHandAndGivenUpForOneOfItsWeap
     EXPECT_EQ(weapons.chooseDualWeaponIndex, 2);
 }
 
+TEST_F(PlayerWeaponsManagerTest, ADroppedPairLeavesAPickupForEachHandAndEndsThePair) {
+    spawnFromText(R"(
+objects:
+  Rifle Pickup: {active: false}
+  Pistol Pickup: {active: false}
+)");
+    weapon("Rifle").weaponPrefabModel = findObject("Rifle Pickup", Inactive::Include);
+    weapon("Pistol").weaponPrefabModel = findObject("Pistol Pickup", Inactive::Include);
+    // The hands that the weapons go back from into their holsters.
+    for (const char* name : {"Rifle", "Pistol"}) {
+        IKWeaponInfo& record = *weapon(name).thirdPersonWeaponInfo;
+        for (const dualWeaponInfo* hand : {&record.rightHandDualWeaopnInfo, &record.leftHandDualWeaponInfo})
+            hand->handsInfo[0]->handTransform = Ref(findObject("Hero/Eye")->transform());
+    }
+    weapons.canDropWeapons = true;
+    weapons.useQuickDrawWeapon = true;
+    runFrames(2);
+    weapons.changeDualWeapons("Rifle", "Pistol");
+    ASSERT_TRUE(runUntil([&] { return !weapons.weaponsAreMoving(); }, 3s));
+    ASSERT_TRUE(weapons.usingDualWeapon);
+    // The current weapon of the pair goes first, then the other hand's.
+    const std::string first = current();
+    const std::string second = first == "Rifle" ? "Pistol" : "Rifle";
+
+    weapons.dropWeapon();
+    EXPECT_FALSE(weapons.usingDualWeapon);
+    EXPECT_FALSE(weapon("Rifle").isWeaponEnabled());
+    EXPECT_FALSE(weapon("Pistol").isWeaponEnabled());
+    EXPECT_FALSE(weapon("Rifle").weaponConfiguredAsDualWeapon);
+    EXPECT_TRUE(findObject(first + " Pickup"));
+    ASSERT_TRUE(weapons.getLastWeaponDroppedObject());
+    EXPECT_EQ(weapons.getLastWeaponDroppedObject()->name(), second + " Pickup");
+    EXPECT_EQ(weapons.getNumberOfWeaponsAvailable(), 1);
+}
+
 TEST_F(PlayerWeaponsManagerTest, APairWhoseWeaponIsNotOwnedWarnsAndGoesOnWithWhatItFound) {
     weapons.useQuickDrawWeapon = true;
     runFrames(2);

@@ -307,6 +307,22 @@ TEST_F(WeaponAttachmentSystemTest, UniversalAttachmentsGoToTheHeldWeapon) {
     EXPECT_FALSE(window.active());
 }
 
+TEST_F(WeaponAttachmentSystemTest, OfAPairTheLeftWeaponTakesTheUniversalAttachmentThatTheRightOneCannot) {
+    spawnRifle(R"([{Name: Barrel, attachmentPlaceInfoList: [{Name: Silencer, attachmentEnabled: false}]}])");
+    settle();
+    spawnFromText(R"(
+objects:
+  Pistol: {IKWeaponSystem: {enabled: false}}
+)");
+    weapons->useUniversalAttachments = true;
+    weapons->usingDualWeapon = true;
+    weapons->currentRightIKWeapon = findObject("Pistol")->getComponent<IKWeaponSystem>();
+    weapons->currentLeftIkWeapon = handling;
+    EXPECT_TRUE(weapons->pickupAttachment("Launcher", "Silencer")) << "the pistol has no place for it";
+    EXPECT_TRUE(handling->isAttachmentAlreadyActiveOnWeapon("Silencer"));
+    EXPECT_FALSE(weapons->pickupAttachment("Launcher", "Silencer")) << "neither hand can take a second one";
+}
+
 TEST_F(WeaponAttachmentSystemTest, StatsChangeByTheirOwnRules) {
     spawnRifle("[]");
     weapons->weaponStatIncreaseMagazineExtraSizeStat(2.9f);

@@ -207,6 +207,18 @@ TEST_F(WeaponListManagerTest, APairOfTheSameWeaponFallsBackToOneAndPairsNeedTheI
     EXPECT_EQ(current(), "Pistol") << "the single selection runs instead";
 }
 
+TEST_F(WeaponListManagerTest, APairWithOnlyTheRightHandPointedGivesTheLeftHandTheCurrentWeapon) {
+    wheel->inputOpenOrCloseWeaponsWheel(true);
+    ASSERT_TRUE(slot(0).currentWeaponSelectedIcon->active());
+    wheel->usingDualWepaon = true;
+    wheel->closestRightSlot = wheel->weaponSlotInfoList[1];
+    wheel->selectWeapon(wheel->closestRightSlot);
+    EXPECT_TRUE(weapons->changingDualWeapon);
+    EXPECT_EQ(weapons->currentRighWeaponName, "Pistol");
+    EXPECT_EQ(weapons->currentLeftWeaponName, "Rifle");
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(slot(i).currentWeaponSelectedIcon->active()) << i;
+}
+
 TEST_F(WeaponListManagerTest, AFingerRestingOnThePanelOpensTheWheelAndLiftingItCloses) {
     build(5);
     findObject("Wheel")->addComponent<menuPause>([](menuPause& menu) { menu.useTouchControls = true; });
