@@ -26,7 +26,7 @@ using WeaponTemplatesTest = EngineTest;
 
 TEST_F(WeaponTemplatesTest, TheFrameworkWeaponsAreWhatTheBuilderWritesFromTheirBlueprints) {
     const Shared<weaponBlueprintList> blueprints = loadAsset<weaponBlueprintList>(blueprintsPath);
-    ASSERT_EQ(blueprints->weapons.count(), 3);
+    ASSERT_EQ(blueprints->weapons.count(), 6);
     const bool rewrite = std::getenv("BRACKWATER_WRITE_WEAPON_TEMPLATES") != nullptr;
     for (const weaponBlueprint& blueprint : blueprints->weapons) {
         SCOPED_TRACE(blueprint.Name);
@@ -59,6 +59,9 @@ TEST_F(WeaponTemplatesTest, EachWeaponIsWiredToItsPosesGripsAndMuzzle) {
         {"framework/weapons/rifle.yaml", "Rifle", 2, 30, 1},
         {"framework/weapons/pistol.yaml", "Pistol", 1, 12, 1},
         {"framework/weapons/shotgun.yaml", "Shotgun", 2, 6, 8},
+        {"framework/weapons/gravityGun.yaml", "Gravity Gun", 2, 1, 1},
+        {"framework/weapons/laserGun.yaml", "Laser Gun", 2, 40, 1},
+        {"framework/weapons/plasmaCutter.yaml", "Plasma Cutter", 2, 8, 1},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
