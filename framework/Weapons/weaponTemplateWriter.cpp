@@ -9,6 +9,10 @@ namespace Velmora::weaponTemplateWriter {
 
 namespace {
 
+/// How fast a shot's noise ring grows, for each metre of the noise's radius: it reaches its size in under a second
+/// and goes. A ring that does not grow never goes.
+constexpr float noiseRingGrowthPerMetre = 2;
+
 std::string vec(Vec3 v) {
     return fmt::format("[{:g}, {:g}, {:g}]", v.x, v.y, v.z);
 }
@@ -395,6 +399,7 @@ children:
         reloadTimeFirstPerson: {12:g}
         useNoise: true
         noiseRadius: {13:g}
+        noiseExpandSpeed: {16:g}
         useNoiseDetection: true
         weaponMesh: ./Model
         weaponParent: ..
@@ -406,7 +411,7 @@ children:
                         weapon.projectile, weapon.Name, weapon.numberKey, weapon.clipSize, weapon.remainAmmo,
                         weapon.fireRate, flag(weapon.automatic), weapon.projectilesPerShoot, flag(weapon.spread > 0),
                         weapon.spread, weapon.damage, weapon.projectileSpeed, weapon.reloadTime, weapon.noiseRadius,
-                        flag(dropsMagazine), flag(weapon.rayCastShot));
+                        flag(dropsMagazine), flag(weapon.rayCastShot), weapon.noiseRadius * noiseRingGrowthPerMetre);
     if (dropsMagazine) text += fmt::format("        clipModel: {}\n", weapon.magazineModel);
     const std::string model =
         weapon.reloadRoundByRound
