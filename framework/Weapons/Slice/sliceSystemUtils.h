@@ -48,7 +48,8 @@ public:
     /// broke; with `shaterActive` false nothing is broken.
     static List<Ref<SceneObject>> shatterObject(Ref<SceneObject> obj, Vec3 shatterPosition,
                                                 Shared<engine::Material> crossSectionMaterial, bool shaterActive);
-    /// The surface of an object that carries none itself: the nearest one above it, as on a body part of a character.
+    /// The surface of an object that carries none itself: the nearest one above it, else that of the character whose
+    /// body part it is, as on a ragdoll that lies apart from its character.
     static Ref<surfaceToSlice> getSurfaceToSlice(Ref<SceneObject> currentSurface);
     /// Cuts a character's body, that of its `simpleSliceSystem`, by the plane through the point with that normal: the
     /// nearest body part that a joint holds and that the plane crosses comes off beyond the plane, with cut faces on it
