@@ -1,9 +1,11 @@
 #include "engine/Assets/MeshCut.h"
 #include "engine/Content/Content.h"
+#include "engine/Core/Random.h"
 #include "engine/Physics/RagdollJoint.h"
 #include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "framework/Health/health.h"
 #include "framework/Player/ragdollActivator.h"
+#include "framework/Weapons/Slice/runtimeShatterRecursive.h"
 #include "framework/Weapons/Slice/simpleSliceSystem.h"
 #include "framework/Weapons/Slice/sliceObject.h"
 #include "framework/Weapons/Slice/sliceSystem.h"
@@ -248,6 +250,36 @@ TEST_F(CharacterSliceTest, ARagdollTemplateIsCutInTheBodysPlaceWhichGoesUnlessIt
         destroyNow(Ref(*model.root));
         runFrames(1);
     }
+}
+
+TEST_F(CharacterSliceTest, ARecursiveShatterBreaksThePiecesOfEachPassAgain) {
+    Random::seed(3);
+    SceneObject& holder = SceneObject::create("Shelf");
+    SceneObject& box = crate("Vase", {0, 1, 0});
+    box.transform().setParent(Ref(holder.transform()));
+    runtimeShatterRecursive& shatter = holder.addComponent<runtimeShatterRecursive>([&](runtimeShatterRecursive& made) {
+        made.objectsToShatter = {Ref(box)};
+        made.crossSectionMaterial = cutFace;
+        made.addSliceComponentToPieces = true;
+    });
+    shatter.activateShatterOnObject();
+    const int once = shatter.objectsToShatter.count();
+    ASSERT_GE(once, 2);
+    EXPECT_FALSE(box.active());
+    EXPECT_FALSE(box.transform().parent());  // Taken off what held it first.
+    for (const Ref<SceneObject>& piece : shatter.objectsToShatter) {
+        EXPECT_TRUE(piece->getComponent<Rigidbody>());
+        EXPECT_TRUE(piece->getComponent<Collider>());
+        EXPECT_EQ(piece->getComponent<surfaceToSlice>()->crossSectionMaterial, cutFace);
+    }
+    // Two more passes break the pieces themselves.
+    shatter.numberOfShatters = 2;
+    shatter.activateShatterOnObject();
+    EXPECT_GT(shatter.objectsToShatter.count(), once);
+    shatter.shatterEnabled = false;
+    const int broken = shatter.objectsToShatter.count();
+    shatter.activateShatterOnObject();
+    EXPECT_EQ(shatter.objectsToShatter.count(), broken);
 }
 
 /// The framework's trainee, whose ragdoll's bones answer as parts of it, standing in a cut area's reach.
