@@ -282,7 +282,8 @@ Life live(const char* location, Stance stance, float start, float length) {
         const Ref<PlayerBehaviour> player = PlayerBehaviour::instance;
         if (!player || !player->getComponent<CombatUnit>()->IsEnemy(unit)) return;
         if (++life.kills <= shotKills && !shotsFolder().empty())
-            for (const float after : {0.f, 0.5f, 1.5f}) shots.push_back(Time::now() + after);
+            for (const float after : {0.f, 0.5f, 1.5f})
+                shots.insert(std::ranges::upper_bound(shots, Time::now() + after), Time::now() + after);
     });
     Defender defender;
     Mover mover(PlayerBehaviour::instance->transform().position());
