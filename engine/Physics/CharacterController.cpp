@@ -3,6 +3,7 @@
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/Private/CharacterMover.h"
 #include "engine/Physics/Private/Finite.h"
+#include "engine/Physics/Private/Gap.h"
 #include "engine/Physics/Private/Simulation.h"
 #include "engine/Scene/Hooks.h"
 #include "engine/Scene/Scene.h"
@@ -85,13 +86,24 @@ bool CharacterController::fitsAt(Vec3 position, Ref<Transform> besides) const {
     const Vec3 top = middleThere + Vec3::up * (half - roundness);
     const Vec3 bottom =
         middleThere + Vec3::up * std::min(-half + roundness + std::max(stepOffset, skinWidth), half - roundness);
-    const auto counts = [&](const Ref<Collider>& collider) {
-        const Transform& place = collider->transform();
+    const auto counts = [&](const Collider& collider) {
+        const Transform& place = collider.transform();
         return !place.isWithin(transform()) && !(besides && place.isWithin(besides));
     };
-    return std::ranges::none_of(
-        Physics::overlapCapsule(bottom, top, radius, Physics::layersCollidingWith(object().layer()), Triggers::Ignore),
-        counts);
+    const LayerMask solid = Physics::layersCollidingWith(object().layer());
+    if (!std::ranges::none_of(Physics::overlapCapsule(bottom, top, radius, solid, Triggers::Ignore),
+                              [&](const Ref<Collider>& collider) { return counts(*collider); }))
+        return false;
+
+    // Overlap tests pass the colliders that meet only movers by, but a character is one.
+    const Shape capsule{
+        .kind = Shape::Kind::Round, .position = (bottom + top) / 2, .radius = radius, .reach = (top - bottom) / 2};
+    bool blocked = false;
+    Simulation::synced().broadphase.visitWithin(capsule.bounds(), false, solid, [&](const Fixture& fixture) {
+        blocked = blocked || (fixture.meetsOnlyMovers && solid.contains(fixture.layer) && counts(fixture.collider) &&
+                              gapWithin(capsule, fixture.shape, 0));
+    });
+    return !blocked;
 }
 
 std::optional<Vec3> CharacterController::nearestFreePlace(Vec3 wanted, float within) const {

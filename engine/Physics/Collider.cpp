@@ -30,6 +30,10 @@ void Collider::setTrigger(bool trigger) {
     if (std::exchange(sensing, trigger) != trigger) reshape();
 }
 
+void Collider::setMeetsOnlyMovers(bool only) {
+    if (std::exchange(onlyMovers, only) != only) reshape();
+}
+
 void Collider::setIgnoreGroup(Ref<SceneObject> owner) {
     group = owner;
     reshape();

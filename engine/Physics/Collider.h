@@ -30,6 +30,12 @@ public:
     /// Colliders that name the same object here never touch or trigger each other: the parts of one ragdoll, say.
     Ref<SceneObject> ignoreGroup() const { return group; }
     void setIgnoreGroup(Ref<SceneObject> owner);
+    /// Only characters and dynamic bodies run into it: static and kinematic colliders and triggers pass through,
+    /// and overlap tests and shape casts pass it by, while rays find it. It adds nothing to its body's mass. For a
+    /// car's tyre, which its suspension holds off the ground and the kerbs, but which keeps people and loose things
+    /// out of the wheel; a blast counts the car once.
+    bool meetsOnlyMovers() const { return onlyMovers; }
+    void setMeetsOnlyMovers(bool only);
 
     Ref<Rigidbody> body() const;
     /// In the world. Empty, at the object's position, while the collider is off.
@@ -59,6 +65,7 @@ private:
 
     Ref<SceneObject> group;
     bool sensing = false;
+    bool onlyMovers = false;
     std::unique_ptr<simulation::Fixture> fixture;
 };
 

@@ -34,20 +34,21 @@ void outlineObjectSystem::setOutlineState(bool state, Shared<Material> shader, f
     if (charactersOutlining.empty()) restoreMaterials();
 }
 
-void outlineObjectSystem::outline(const Shared<Material>& shader, float width, Color color) {
-    if (!outlineActive) {
-        const SceneObject& parent = *getMeshParent();
-        List<Ref<Renderer>> renderers;
-        for (const Ref<MeshRenderer>& mesh : parent.getComponentsInChildren<MeshRenderer>(Inactive::Include))
-            renderers.add(mesh);
-        for (const Ref<SkinnedMeshRenderer>& mesh :
-             parent.getComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include))
-            renderers.add(mesh);
-        for (const Ref<Renderer>& renderer : renderers)
-            outlinedRenderers.add({.renderer = renderer, .originalMaterials = renderer->materials});
-        outlineActive = true;
-    }
-    // Each time from the meshes' own materials, so that a second request only changes the width and colour.
+void outlineObjectSystem::storeRenderElements() {
+    if (renderElementsStored) return;
+    renderElementsStored = true;
+    const SceneObject& parent = *getMeshParent();
+    List<Ref<Renderer>> renderers;
+    for (const Ref<MeshRenderer>& mesh : parent.getComponentsInChildren<MeshRenderer>(Inactive::Include))
+        renderers.add(mesh);
+    for (const Ref<SkinnedMeshRenderer>& mesh : parent.getComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include))
+        renderers.add(mesh);
+    for (const Ref<Renderer>& renderer : renderers)
+        outlinedRenderers.add({.renderer = renderer, .originalMaterials = renderer->materials});
+}
+
+void outlineObjectSystem::applyToMaterials(const std::function<void(Material&)>& change) {
+    // Each time from the meshes' own materials, so that a second request only changes what it asks.
     for (OutlinedRenderer& outlined : outlinedRenderers) {
         if (!outlined.renderer) continue;
         List<Shared<Material>> materials;
@@ -56,30 +57,48 @@ void outlineObjectSystem::outline(const Shared<Material>& shader, float width, C
             const Shared<Material>& original =
                 index < outlined.originalMaterials.count() ? outlined.originalMaterials[index] : nullptr;
             Shared<Material> copy = original ? original->copy() : Material::standard().copy();
-            copy->shading = shader ? shader->shading : Shading::Outline;
-            copy->outlineWidth = width;
-            copy->outlineColor = color;
+            change(*copy);
             materials.add(copy);
         }
         outlined.renderer->materials = materials;
     }
 }
 
+void outlineObjectSystem::outline(const Shared<Material>& shader, float width, Color color) {
+    storeRenderElements();
+    outlineActive = true;
+    currentOutlineShader = shader;
+    currentOutlineWidth = width;
+    currentOutlineColor = color;
+    applyToMaterials([&](Material& copy) {
+        copy.shading = shader ? shader->shading : Shading::Outline;
+        copy.outlineWidth = width;
+        copy.outlineColor = color;
+    });
+}
+
 void outlineObjectSystem::restoreMaterials() {
     for (OutlinedRenderer& outlined : outlinedRenderers)
         if (outlined.renderer) outlined.renderer->materials = outlined.originalMaterials;
-    outlinedRenderers.clear();
     outlineActive = false;
 }
 
-}  // namespace Velmora
-
-namespace Velmora {
-
-using namespace engine;
-
-void outlineObjectSystem::setTransparencyState(bool, Shared<engine::Material>, float) {
-    notBuilt();
+void outlineObjectSystem::setTransparencyState(bool state, Shared<Material> shader, float alphaTransparency) {
+    transparencyActive = state;
+    if (!useTransparencyActive) return;
+    if (!state) {
+        if (outlineActive)
+            outline(currentOutlineShader, currentOutlineWidth, currentOutlineColor);
+        else
+            restoreMaterials();
+        return;
+    }
+    storeRenderElements();
+    const float alpha = useCustomTransparencyValues ? customAlphaTransparency : alphaTransparency;
+    applyToMaterials([&](Material& copy) {
+        copy.shading = shader ? shader->shading : Shading::Transparent;
+        copy.color.a = alpha;
+    });
 }
 
 }  // namespace Velmora

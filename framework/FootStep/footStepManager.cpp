@@ -27,6 +27,9 @@ namespace {
 
 constexpr float silentStart = 1;  ///< Game seconds at the start during which steps make nothing.
 constexpr float printLift = 0.013f;  ///< Prints float this far above the ground.
+/// The middle of the body stands on the ground, and a ray that starts on a surface passes through it, so a centre
+/// print's ray starts this far up, as the step ray does.
+constexpr float centrePrintRayLift = 0.1f;
 
 List<Audio::AudioElement> elementsOf(const List<Shared<AudioClip>>& clips) {
     List<Audio::AudioElement> elements;
@@ -297,7 +300,7 @@ void footStepManager::placeFootPrint(footType footSide, int layerIndex) {
         const bool wasLeft = usingCenterSideToLeft;
         usingCenterSideToLeft = !usingCenterSideToLeft;
         rightSide = wasLeft;
-        origin = body.position() +
+        origin = body.position() + body.up() * centrePrintRayLift +
                  body.right() * (rightSide ? distanceBetweenPrintsInFisrtPerson : -distanceBetweenPrintsInFisrtPerson);
     } else {
         const Ref<SceneObject> foot = rightSide ? rightFoot : leftFoot;
@@ -305,7 +308,8 @@ void footStepManager::placeFootPrint(footType footSide, int layerIndex) {
     }
 
     const std::optional<RayHit> hit = Physics::castRay(origin, raycastDirection, 5, layer);
-    if (!hit || hit->distance >= maxFootPrintDistance) return;
+    const float lift = footSide == footType::center ? centrePrintRayLift : 0;
+    if (!hit || hit->distance - lift >= maxFootPrintDistance) return;
 
     Ref<SceneObject> print = rightSide ? rightFootPrint : leftFootPrint;
     const footStepsLayer& ground = footSteps[layerIndex];

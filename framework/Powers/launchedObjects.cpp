@@ -1,7 +1,9 @@
 #include "framework/Powers/launchedObjects.h"
 
+#include "engine/Physics/Collider.h"
 #include "engine/Physics/Collision.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Physics/Rigidbody.h"
 #include "engine/Scene/Scene.h"
 #include "framework/EventSystem/remoteEventSystem.h"
 #include "framework/Health/applyDamage.h"
@@ -13,64 +15,20 @@ using namespace engine;
 
 namespace {
 
-constexpr float graceAfterHarmlessHit = 1;  ///< Seconds that it may still hit something after a harmless hit.
-constexpr float samePlace = 1e-5f;  ///< Metres below which the contact gives no direction.
+/// Seconds that a thrown object that first meets something undamageable may still hit something that is.
+constexpr float missedHitGrace = 1;
+/// The push of a vehicle has no direction when the object and the contact are this close, in metres.
+constexpr float pushDirectionEpsilon = 1e-5f;
 
 }  // namespace
 
-void launchedObjects::onCreate() {
+void launchedObjects::onStart() {
     if (!mainCollider) mainCollider = getComponent<Collider>();
-}
-
-void launchedObjects::onCollisionEnter(const Collision& collision) {
-    if (!checkCollisionsEnabled || removalPending || !collision.collider || collision.collider->isTrigger()) return;
-
-    float damageAmount = customDamageAmount;
-    if (!useCustomDamageAmount) {
-        damageAmount = flightSpeed;
-        if (damageAmount == 0) damageAmount = collision.relativeVelocity.length();
-    }
-
-    const Ref<SceneObject> objectHit = Ref(collision.collider->object());
-    if (!applyDamage::objectCanBeDamaged(objectHit)) {
-        timer = graceAfterHarmlessHit;
-        return;
-    }
-    if (searchPlayerAsDamageAttacker && !currentPlayer) currentPlayer = VLM_Utils::findMainPlayerOnScene();
-
-    if (damageAmount > 0) {
-        damageSettings hit;
-        hit.projectile = Ref(object());
-        hit.projectileOwner = currentPlayer;
-        hit.damageAmount = damageAmount;
-        hit.direction = -transform().forward();
-        hit.position = transform().position();
-        hit.ignoreShield = ignoreShield;
-        hit.canActivateReactionSystemTemporally = canActivateReactionSystemTemporally;
-        hit.damageReactionID = damageReactionID;
-        hit.damageTypeID = damageTypeID;
-        applyDamage::checkHealth(objectHit, hit);
-    }
-
-    if (applyDamage::isVehicle(objectHit)) {
-        if (const Ref<Rigidbody> vehicleBody = applyDamage::applyForce(objectHit)) {
-            const Vec3 towards =
-                collision.contacts.empty() ? Vec3::zero : collision.contacts[0].point - transform().position();
-            const Vec3 direction = towards.length() < samePlace ? Vec3::zero : towards.normalized();
-            vehicleBody->addForce(direction * damageAmount * vehicleBody->mass(), ForceMode::Impulse);
-        }
-    }
-
-    // The events go after the component may have been marked for removal: it goes at the end of the frame.
-    activateCollision();
-    if (!useRemoteEventOnObjectsFound) return;
-    if (const Ref<remoteEventSystem> remote = objectHit->getComponent<remoteEventSystem>())
-        for (const std::string& name : remoteEventNameList.snapshot()) remote->callRemoteEvent(name);
 }
 
 void launchedObjects::onPhysicsStep() {
     const Ref<Rigidbody> body = getComponent<Rigidbody>();
-    flightSpeed = body ? body->velocity().length() : 0;
+    speedBeforeStep = body ? body->velocity().length() : 0;
 }
 
 void launchedObjects::onUpdate() {
@@ -79,11 +37,58 @@ void launchedObjects::onUpdate() {
     if (timer < 0) activateCollision();
 }
 
+void launchedObjects::onCollisionEnter(const Collision& collision) {
+    if (!checkCollisionsEnabled || !collision.collider || collision.collider->isTrigger()) return;
+
+    float damageAmount = customDamageAmount;
+    if (!useCustomDamageAmount) {
+        // The speed that it struck with, not what the impact left of it.
+        damageAmount = speedBeforeStep;
+        if (damageAmount == 0) damageAmount = collision.relativeVelocity.length();
+    }
+
+    const Ref<SceneObject> objectHit = Ref(collision.collider->object());
+    if (!applyDamage::objectCanBeDamaged(objectHit)) {
+        timer = missedHitGrace;
+        return;
+    }
+    if (searchPlayerAsDamageAttacker && !currentPlayer) currentPlayer = VLM_Utils::findMainPlayerOnScene();
+
+    if (damageAmount > 0)
+        applyDamage::checkHealth(objectHit, {.projectile = Ref(object()),
+                                             .damageAmount = damageAmount,
+                                             .direction = -transform().forward(),
+                                             .position = transform().position(),
+                                             .projectileOwner = currentPlayer,
+                                             .damageConstant = false,
+                                             .searchClosestWeakSpot = true,
+                                             .ignoreShield = ignoreShield,
+                                             .ignoreDamageInScreen = false,
+                                             .canActivateReactionSystemTemporally = canActivateReactionSystemTemporally,
+                                             .damageReactionID = damageReactionID,
+                                             .damageTypeID = damageTypeID});
+
+    if (applyDamage::isVehicle(objectHit))
+        if (const Ref<Rigidbody> vehicleBody = applyDamage::applyForce(objectHit)) {
+            const Vec3 contact = collision.contacts.empty() ? transform().position() : collision.contacts[0].point;
+            const Vec3 toContact = contact - transform().position();
+            const Vec3 direction = toContact.length() < pushDirectionEpsilon ? Vec3::zero : toContact.normalized();
+            vehicleBody->addForce(direction * damageAmount * vehicleBody->mass(), ForceMode::Impulse);
+        }
+
+    // Read before the component may go.
+    const bool remoteEvents = useRemoteEventOnObjectsFound;
+    const List<std::string> names = remoteEventNameList;
+    activateCollision();
+    if (!remoteEvents) return;
+    if (const Ref<remoteEventSystem> events = objectHit->getComponent<remoteEventSystem>())
+        for (const std::string& name : names) events->callRemoteEvent(name);
+}
+
 void launchedObjects::activateCollision() {
-    if (currentPlayerCollider && mainCollider) Physics::ignoreCollision(*mainCollider, *currentPlayerCollider, false);
-    if (!removeComponentOnCollisionEnabled) return;
-    removalPending = true;
-    destroy(Ref<launchedObjects>(*this));
+    if (!mainCollider) mainCollider = getComponent<Collider>();
+    if (mainCollider && currentPlayerCollider) Physics::ignoreCollision(*mainCollider, *currentPlayerCollider, false);
+    if (removeComponentOnCollisionEnabled) destroy(Ref(*this));
 }
 
 }  // namespace Velmora

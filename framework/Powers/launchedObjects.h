@@ -4,6 +4,10 @@
 
 #include "framework/Framework.h"
 
+namespace engine {
+struct Collision;
+}
+
 namespace Velmora {
 
 /// A thrown or launched object for the time of its flight: its first solid hit on a damage receiver hurts it by the
@@ -24,7 +28,9 @@ public:
     float timer = 0;  ///< Seconds until the thrower's collisions come back after a hit on something undamageable.
     Ref<SceneObject> currentPlayer;  ///< The thrower, the attacker of the damage.
     Ref<engine::Collider> currentPlayerCollider;  ///< Whose collisions with the object the thrower switched off.
-    Ref<engine::Collider> mainCollider;  ///< The object's own, found when it is added.
+    Ref<engine::Collider> mainCollider;  ///< The object's own.
+    /// The body's speed as the step began: contacts come after the step that stopped it, whose speed is left.
+    float speedBeforeStep = 0;
 
     void setCurrentPlayer(Ref<SceneObject> player) { currentPlayer = player; }
     void setCurrentPlayerAndCollider(Ref<SceneObject> player, Ref<engine::Collider> playerCollider) {
@@ -35,19 +41,14 @@ public:
     void setCanActivateReactionSystemTemporally(bool state) { canActivateReactionSystemTemporally = state; }
     void setCamageReactionID(int value) { damageReactionID = value; }
     void setCheckCollisionsEnabledState(bool state) { checkCollisionsEnabled = state; }
-    /// The thrower and the object collide again, and the component goes when it is set to.
+    /// The thrower and the object collide again; the component goes when it is set to.
     void activateCollision();
 
 protected:
-    void onCreate() override;
-    void onCollisionEnter(const engine::Collision& collision) override;
-    void onUpdate() override;
+    void onStart() override;
     void onPhysicsStep() override;
-
-private:
-    /// The speed of the flight, taken before each step: a contact report comes after the step has stopped the body.
-    float flightSpeed = 0;
-    bool removalPending = false;  ///< Handled and going: later contacts of the same frame are not hits.
+    void onUpdate() override;
+    void onCollisionEnter(const engine::Collision& collision) override;
 };
 
 }  // namespace Velmora

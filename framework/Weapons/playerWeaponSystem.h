@@ -246,6 +246,8 @@ public:
 
     // Modifiers for attachments and the manager; each setOriginal puts back the value at start
     void setSilencerState(bool state);
+    /// A scope: aiming turns on the character's sniper sight, in either view.
+    void setSniperSightState(bool state);
     void setAutomaticFireMode(bool state);
     void setOriginalAutomaticFireMode();
     void setFireRate(float value);

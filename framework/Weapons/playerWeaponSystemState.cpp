@@ -329,6 +329,11 @@ void playerWeaponSystem::setSilencerState(bool state) {
     silencerActive = state;
 }
 
+void playerWeaponSystem::setSniperSightState(bool state) {
+    weaponSettings.sniperSightThirdPersonEnabled = state;
+    weaponSettings.sniperSightFirstPersonEnabled = state;
+}
+
 void playerWeaponSystem::setAutomaticFireMode(bool state) {
     weaponSettings.automatic = state;
 }

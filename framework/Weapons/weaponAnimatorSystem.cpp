@@ -151,11 +151,29 @@ void weaponAnimatorSystem::setReloadState(bool state) {
     aimActive = false;
     reloadWithoutAmmoActive = mainIKWeaponSystem && mainIKWeaponSystem->isCurrentMagazineEmpty();
     // The timer's first step settles which reload state plays, so the animator is updated after it.
-    restart(animatorCoroutine, reloadTimer());
+    restart(animatorCoroutine, reloadTimer(++reloadTimerCount));
     updateAnimatorValues();
 }
 
-Routine weaponAnimatorSystem::reloadTimer() {
+Routine weaponAnimatorSystem::reloadTimer(int timer) {
+    // Stopped before its end (the weapon put away or out of first person), the reload is over: it must not go on
+    // holding the weapon as reloading, which blocks aiming and switching. The routine may be ended after its component
+    // is gone, so it holds the component by a `Ref`.
+    bool finished = false;
+    struct EndedEarly {
+        Ref<weaponAnimatorSystem> owner;
+        const int timer;
+        const bool& finished;
+        ~EndedEarly() {
+            weaponAnimatorSystem* const animator = owner.get();
+            if (!animator || finished || animator->reloadTimerCount != timer) return;
+            if (IKWeaponSystem* const handling = animator->mainIKWeaponSystem.get()) {
+                handling->reloadAnimatorActive = false;
+                handling->reloadingWeapon = false;
+            }
+        }
+    } endedEarly{Ref(*this), timer, finished};
+
     if (reloadProjectilesOneByOne) {
         const bool pauseSound = pauseRegularReloadSound && mainIKWeaponSystem;
         if (pauseSound) mainIKWeaponSystem->pauseOrResumePlaySoundOnWeapon(true);
@@ -193,6 +211,7 @@ Routine weaponAnimatorSystem::reloadTimer() {
         co_await seconds(reloadWithoutAmmoActive ? reloadWithoutAmmoDuration : reloadWithAmmoDuration);
     }
 
+    finished = true;
     if (mainIKWeaponSystem) mainIKWeaponSystem->reloadAnimatorStateComplete();
     reloadActive = false;
     if (aimingPreviously) {

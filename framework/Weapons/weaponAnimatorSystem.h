@@ -170,8 +170,10 @@ private:
     void setIdleRequestedAndCurrent();
     const weaponMeleeAttackInfo* meleeTimings() const;
     Routine shootTimer(bool lastProjectile);
-    Routine reloadTimer();
+    Routine reloadTimer(int timer);
     Routine meleeTimer();
+
+    int reloadTimerCount = 0;  ///< Counts started reload timers, so that a stopped one knows whether it was replaced.
 };
 
 }  // namespace Velmora

@@ -113,7 +113,8 @@ void Body::measureMass() {
     float volume = 0;
     Vec3 mean, meanSquare;
     for (const Fixture* fixture : fixtures) {
-        if (fixture->role == Role::Trigger || fixture->shape.kind == Shape::Kind::Empty) continue;
+        if (fixture->role == Role::Trigger || fixture->meetsOnlyMovers || fixture->shape.kind == Shape::Kind::Empty)
+            continue;
         const MassSpread part =
             massSpread(isDynamic ? fixture->localShape.placed(fixture->offsetInBody, fixture->turnInBody)
                                  : fixture->shape.placed(rotation.inverse() * -position, rotation.inverse()));

@@ -44,6 +44,7 @@ void Fixture::rebuildShape(Vec3 newScale) {
     shape = localShape = currentShape();
     localPose = localShape.pose();
     ignoreGroup = collider.ignoreGroup().id().serial;
+    meetsOnlyMovers = collider.meetsOnlyMovers();
     // Switching a body's collisions makes its fixtures stale, so this holds until the next rebuild.
     bodyIsIntangible = body && !body->owner.detectsCollisions();
     shapeIsStale = false;
@@ -115,6 +116,7 @@ bool Fixture::ignores(const Fixture& other) const {
 bool Fixture::mayMeet(const Fixture& other) const {
     if (this == &other || (body && body == other.body)) return false;
     if (ignoreGroup != 0 && ignoreGroup == other.ignoreGroup) return false;
+    if ((meetsOnlyMovers && !other.isMover()) || (other.meetsOnlyMovers && !isMover())) return false;
     if (!Simulation::get().layerMatrix[layer].contains(other.layer) || ignores(other)) return false;
     return !(body && other.body && body->isKeptFromColliding(*other.body));
 }

@@ -32,6 +32,8 @@ struct alignas(64) Fixture {
     bool staysOnBody(const Body& owner, const Transform& transform) const;
 
     bool isDynamic() const { return role == Role::Dynamic; }
+    /// A dynamic body's, or a character's: what a collider that meets only movers meets.
+    bool isMover() const { return role == Role::Dynamic || (role == Role::Moving && !body); }
     bool ignores(const Fixture& other) const;
     /// Whether layers, groups, ignored pairs, bodies and joints allow these two to meet.
     bool mayMeet(const Fixture& other) const;
@@ -52,6 +54,7 @@ struct alignas(64) Fixture {
     bool pairsAreStale = false;  ///< Whom it may meet has changed since its pairs were last judged.
     bool shapeIsStale = true;
     bool bodyIsIntangible = false;  ///< Its body does not detect collisions, as read when the shape was built.
+    bool meetsOnlyMovers = false;  ///< As read when the shape was built.
     Vec3 scale;
     // What placing reads besides the shape, and the bounds that it writes, in one line.
     ShapePose localPose;  ///< That of `localShape`.

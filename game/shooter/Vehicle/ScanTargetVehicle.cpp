@@ -72,8 +72,7 @@ Vec3 exitPoint(Transform& vehicle, const CharacterController& player) {
         vehicle.position() + lift + vehicle.forward() * (reachAlong(box, vehicle.forward()) + endReach),
     };
     for (const Vec3 place : sides)
-        if (player.fitsAt(place, &vehicle) && !isWalledOff(box.center, place) && hasGroundBelow(place, vehicle))
-            return place;
+        if (player.fitsAt(place) && !isWalledOff(box.center, place) && hasGroundBelow(place, vehicle)) return place;
     return box.center.withY(box.max().y + doorstep.y);
 }
 
@@ -82,6 +81,7 @@ Vec3 exitPoint(Transform& vehicle, const CharacterController& player) {
 void ScanTargetVehicle::onEnable() {
     objButtonInVehicle->setActive(false);
     if (undiscoveredHint) undiscoveredHint->setActive(false);
+    if (wreckHint) wreckHint->setActive(false);
     restart(coroutineScanTarget, scan());
 }
 
@@ -109,6 +109,7 @@ void ScanTargetVehicle::OnScanTarget() {
     }
     objButtonInVehicle->setActive(static_cast<bool>(found));
     if (undiscoveredHint) undiscoveredHint->setActive(sighting.vehicle && !sighting.discovered);
+    if (wreckHint) wreckHint->setActive(sighting.wreck);
 }
 
 ScanTargetVehicle::Sighting ScanTargetVehicle::vehicleInSight() const {
@@ -116,8 +117,12 @@ ScanTargetVehicle::Sighting ScanTargetVehicle::vehicleInSight() const {
     const Ref<PlayerBehaviour> player = objPlayer->getComponent<PlayerBehaviour>();
     if (player && !player->IsAlive()) return {};
 
-    const Sighting aimedAt = judge(seenBeyondPlayer());
-    return aimedAt.vehicle ? aimedAt : judge(nearestFacedVehicle());
+    const Ref<Transform> seen = seenBeyondPlayer();
+    const Sighting aimedAt = judge(seen);
+    if (aimedAt.vehicle) return aimedAt;
+    const Sighting faced = judge(nearestFacedVehicle());
+    if (faced.vehicle) return faced;
+    return {.wreck = seen && seen->object().tag() == wreckTag};
 }
 
 Ref<Transform> ScanTargetVehicle::seenBeyondPlayer() const {
@@ -169,6 +174,7 @@ void ScanTargetVehicle::OnInVehicle() {
 
     objButtonInVehicle->setActive(false);
     if (undiscoveredHint) undiscoveredHint->setActive(false);
+    if (wreckHint) wreckHint->setActive(false);
     objUIPlayer->setActive(false);
     objPlayer->setActive(false);
     objPlayer->transform().setParent(vehicleInputReader->transform());

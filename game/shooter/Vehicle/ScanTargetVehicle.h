@@ -30,6 +30,9 @@ public:
     Ref<engine::Camera> mainCamera;
     Ref<SceneObject> objButtonInVehicle;
     Ref<SceneObject> undiscoveredHint;  ///< Shown for a vehicle of a kind that the player has yet to discover.
+    /// Shown for scenery that looks like a vehicle but does not run: what carries `wreckTag`.
+    Ref<SceneObject> wreckHint;
+    std::string wreckTag = "Wreck";
     Ref<SceneObject> objVehicleSystem;  ///< The vehicle controls and the vehicle camera.
     Ref<UIManagerSystem> uiManagerSystem;
     Ref<SceneObject> objPlayer;
@@ -61,6 +64,7 @@ private:
     struct Sighting {
         Ref<engine::VehicleInput> vehicle;
         bool discovered = false;
+        bool wreck = false;  ///< Scenery that looks like a vehicle.
     };
 
     Routine scan();

@@ -1,4 +1,5 @@
 #include "engine/Audio/AudioSource.h"
+#include "engine/Physics/CharacterController.h"
 #include "engine/Vehicles/VehicleBody.h"
 #include "engine/Vehicles/VehicleCamera.h"
 #include "engine/Vehicles/VehicleInput.h"
@@ -170,6 +171,110 @@ TEST_P(VehicleTest, TheMotorIsHeardWhileDrivenAndACrashWhenItHappens) {
 
 INSTANTIATE_TEST_SUITE_P(Cars, VehicleTest, testing::ValuesIn(tunings),
                          [](const auto& test) { return test.param.name; });
+
+/// How a car's tyres are solid.
+enum class Tyres { None, MeetOnlyMovers, Solid };
+
+/// A buggy: a narrow tub above the axles, with the wheels outside it.
+class TyreTest : public PhysicsTest {
+protected:
+    static constexpr float wheelRadius = 0.4f;
+    static constexpr float track = 0.95f;
+    static constexpr float tyreWidth = 0.3f;
+    static constexpr float axle = 1.3f;
+
+    explicit TyreTest(Tyres tyres = Tyres::MeetOnlyMovers) {
+        box({0, -0.5f, 0}, {3000, 1, 3000}, "Ground");
+        BoxCollider& hull = box({}, {1.2f, 0.6f, 3.6f}, "Car");
+        hull.setCenter({0, wheelRadius + 0.3f, 0});
+        body = bodyOn(hull);
+        body->setMass(800);
+        for (const float x : {-track, track}) {
+            for (const float z : {-axle, axle}) {
+                VehicleWheel& wheel = place<VehicleWheel>({x, wheelRadius, z}, "Wheel", hull.transform());
+                wheel.radius = wheelRadius;
+                SceneObject::create("Tyre", wheel.transform());
+                if (tyres == Tyres::None) continue;
+                BoxCollider& tyre = wheel.object().addComponent<BoxCollider>();
+                tyre.setSize({tyreWidth, 2 * wheelRadius, 2 * wheelRadius});
+                tyre.setMeetsOnlyMovers(tyres == Tyres::MeetOnlyMovers);
+            }
+        }
+        car = hull.object().addComponent<VehicleBody>();
+        hull.object().addComponent<VehicleInput>().setter = pedals;
+        run(1s);
+    }
+
+    static CharacterController& character(Vec3 position) {
+        CharacterController& controller = place<CharacterController>(position, "Character");
+        controller.setRadius(0.34f);
+        controller.setHeight(1.8f);
+        controller.setCenter({0, 0.9f, 0});
+        controller.stepOffset = 0.4f;
+        return controller;
+    }
+
+    VehicleInputSetter& pedals = make<VehicleInputSetter>();
+    Ref<Rigidbody> body;
+    Ref<VehicleBody> car;
+};
+
+TEST_F(TyreTest, KeepsCharactersAndCratesOutOfTheWheels) {
+    const float outside = -(track + tyreWidth / 2);
+    CharacterController& walker = character({-2.5f, 0, axle});
+    for (int frame = 0; frame < 60; ++frame) walker.move(Vec3{0.05f, -0.1f, 0});
+    EXPECT_LT(walker.transform().position().x, outside - walker.radius() + 0.01f);
+    EXPECT_FALSE(walker.fitsAt({-track, 0, axle}));
+    EXPECT_TRUE(walker.fitsAt({-2, 0, axle}));
+
+    Rigidbody& crate = bodyOn(box({2.5f, wheelRadius, -axle}, Vec3::one * 0.4f, "Crate"));
+    crate.setVelocity({-6, 0, 0});
+    run(1s);
+    EXPECT_GT(crate.position().x, track + tyreWidth / 2 + 0.19f);
+    EXPECT_TRUE(isNear(body->position(), {}, 0.1f)) << "a walker does not shove the car";
+}
+
+TEST_F(TyreTest, RaysFindATyreWhileBlastsAndTheCarsMassPassItBy) {
+    const Vec3 wheel{-track, wheelRadius, axle};
+    const std::optional<RayHit> hit = Physics::castRay({-3, wheelRadius, axle}, Vec3::right);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->object().name(), "Wheel");
+    EXPECT_EQ(hit->body(), body);
+    const List<Ref<Collider>> blasted = Physics::overlapSphere(wheel, 0.3f);
+    EXPECT_TRUE(std::ranges::none_of(blasted, [](Ref<Collider> found) { return found->object().name() == "Wheel"; }));
+
+    const Vec3 inertia = body->inertia();
+    for (const Ref<VehicleWheel> each : car->wheels()) each->getComponent<BoxCollider>()->setEnabled(false);
+    runFrames();
+    EXPECT_TRUE(isNear(body->inertia(), inertia, 1e-3f));
+}
+
+class KerbTest : public TyreTest, public testing::WithParamInterface<Tyres> {
+protected:
+    KerbTest() : TyreTest(GetParam()) {}
+};
+
+TEST_P(KerbTest, DrivesOverAKerbWithoutStoppingDead) {
+    box({0, 0.075f, 30}, {20, 0.15f, 0.4f}, "Kerb");
+    pedals.setAccelerate(1);
+    ASSERT_TRUE(runUntil([&] { return body->position().z > 22; }, 10s));
+    const float before = car->speed();
+    ASSERT_GT(before, 10);
+    const bool crossed = runUntil([&] { return body->position().z > 35; }, 2s);
+    if (GetParam() == Tyres::Solid) {
+        EXPECT_FALSE(crossed && car->speed() > 0.8f * before) << "a solid tyre catches on the kerb";
+    } else {
+        EXPECT_TRUE(crossed);
+        EXPECT_GT(car->speed(), 0.8f * before);
+    }
+}
+
+std::string nameOf(const testing::TestParamInfo<Tyres>& test) {
+    const char* const names[] = {"None", "MeetOnlyMovers", "Solid"};
+    return names[static_cast<int>(test.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Tyres, KerbTest, testing::Values(Tyres::None, Tyres::MeetOnlyMovers, Tyres::Solid), nameOf);
 
 }  // namespace
 }  // namespace engine

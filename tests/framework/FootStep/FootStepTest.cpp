@@ -175,6 +175,13 @@ TEST_F(FootStepTest, CentrePrintsAlternateSidesAndPooledPrintsAreNotListed) {
     EXPECT_NEAR(prints[0]->position().y, 0.013f, 1e-4f);
     EXPECT_NEAR(dot(prints[0]->up(), Vec3::up), 1, 1e-4f) << "flat on the floor";
     EXPECT_TRUE(manager.footPrints.empty()) << "the pool owns its prints";
+
+    // Standing right on the floor, as a walker does, the print still finds it.
+    walker.transform().setPosition({0, 0, 0});
+    manager.getSound({0, 0, 0}, floor, footType::center);
+    const List<Ref<Transform>> after = manager.footPrintsParent->children();
+    ASSERT_EQ(after.count(), 4);
+    EXPECT_NEAR(after[3]->position().y, 0.013f, 1e-4f);
 }
 
 TEST_F(FootStepTest, PrintsOfOurOwnKeepToTheirMaximumAndGoTogetherInTime) {

@@ -94,6 +94,34 @@ TEST_F(IKWeaponReloadTest, ARoundByRoundReloadLoadsNoMoreThanTheReserveAndTakesI
     EXPECT_EQ(settings.clipSize, 6);
 }
 
+TEST_F(IKWeaponReloadTest, AnAnimatedReloadCutShortByLeavingFirstPersonFreesAimingAndSwitching) {
+    first.useReloadMovement = true;
+    useAnimator();
+    animator->reloadProjectilesOneByOne = true;
+    animator->reloadProjectileOpenDuration = 0.2f;
+    animator->reloadWithAmmoDuration = 0.3f;
+    loadRounds(6, 0, 10);
+
+    rifle->reloadWeaponFirstPerson();
+    run(0.6s);
+    ASSERT_EQ(settings.clipSize, 1);
+    ASSERT_TRUE(rifle->isReloadingWeapon());
+    // Put away mid-reload: the animator stops where it is, and the reload with it.
+    animator->setWeaponInFirstPersonStateActiveState(false);
+    EXPECT_FALSE(rifle->isReloadingWeapon());
+    EXPECT_FALSE(rifle->reloadAnimatorActive);
+    run(2s);
+    EXPECT_EQ(settings.clipSize, 1) << "No more rounds go in.";
+
+    // A new reload replaces a running one and is not cut short by it.
+    useAnimator();
+    rifle->reloadWeaponFirstPerson();
+    runFrames();
+    rifle->reloadWeaponFirstPerson();
+    EXPECT_TRUE(rifle->isReloadingWeapon());
+    EXPECT_TRUE(rifle->reloadAnimatorActive);
+}
+
 TEST_F(IKWeaponReloadTest, TheSwayPicksTheGaitAndTheMagazineGoesToTheHandThatDoesNotDraw) {
     rifle->firstPersonSwayInfo.useSway = true;
     useAnimator();
