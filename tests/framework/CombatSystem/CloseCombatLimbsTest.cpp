@@ -1,4 +1,5 @@
 #include "engine/Animation/Animator.h"
+#include "engine/Content/ContentFiles.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/SphereCollider.h"
@@ -231,6 +232,60 @@ TEST_F(CloseCombatLimbsTest, NewLimbsNeedTheTemplateAndTheirRemovalTakesEveryTri
     runFrames(1);
     EXPECT_TRUE(combat->combatLimbList.empty());
     EXPECT_TRUE(combat->getComponentsInChildren<hitCombat>(Inactive::Include).empty());
+}
+
+}  // namespace
+}  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+class CloseCombatSetUpTest : public EngineTest {};
+
+TEST_F(CloseCombatSetUpTest, NewLimbsHangOnTheFeetAndHandsOfTheBodysSkeleton) {
+    ContentFiles::provide("fist.yaml", "SphereCollider: {trigger: true, radius: 0.3}\nhitCombat: {}\n");
+    spawnFromText(R"(
+objects:
+  Fighter:
+    CapsuleCollider: {height: 1.8, radius: 0.3, center: [0, 0.9, 0]}
+    closeCombatSystem: {hitCombatPrefab: fist.yaml, layerMaskToDamage: [Default], defaultArmHitDamage: 8,
+                        defaultLegHitDamage: 12, useCustomIgnoreTags: true, customTagsToIgnoreList: [friend]}
+    children:
+      Body: {from: game/art/characters/humanWorker.glb, Animator: {graph: framework/animators/player.yaml}}
+)");
+    closeCombatSystem& combat = *findComponent<closeCombatSystem>();
+    combat.assignBasicCombatTriggers();
+
+    struct Expected {
+        const char* bone;
+        const char* object;
+        colliderPlace type;
+        float damage;
+    };
+    const Expected expected[] = {
+        {"LeftFoot", "Hit Combat Left Foot", colliderPlace::left_leg, 12},
+        {"RightFoot", "Hit Combat Right Foot", colliderPlace::right_leg, 12},
+        {"LeftHand", "Hit Combat Left Hand", colliderPlace::left_arm, 8},
+        {"RightHand", "Hit Combat Right Hand", colliderPlace::right_arm, 8},
+    };
+    ASSERT_EQ(combat.combatLimbList.count(), 4);
+    for (int index = 0; index < 4; ++index) {
+        SCOPED_TRACE(index);
+        const closeCombatSystem::combatLimbInfo& limb = combat.combatLimbList[index];
+        const hitCombat& trigger = *limb.hitCombatManager;
+        EXPECT_EQ(limb.name, expected[index].bone);
+        EXPECT_EQ(limb.limb->name(), expected[index].object);
+        EXPECT_EQ(limb.limbType, expected[index].type);
+        EXPECT_EQ(limb.originalParent->object().name(), expected[index].bone);
+        EXPECT_FALSE(limb.trigger->enabled());
+        EXPECT_FLOAT_EQ(trigger.hitDamage, expected[index].damage);
+        EXPECT_EQ(trigger.triggerId, index);
+        EXPECT_EQ(trigger.currentPlayer, Ref(combat.object()));
+        EXPECT_FLOAT_EQ(trigger.mainSphereCollider->radius(), 0.15f);
+        EXPECT_TRUE(trigger.useIgnoreTags);
+        EXPECT_EQ(trigger.tagsToIgnoreList, List<std::string>{"friend"});
+    }
+    EXPECT_EQ(combat.animator, combat.getComponentInChildren<Animator>());
 }
 
 }  // namespace

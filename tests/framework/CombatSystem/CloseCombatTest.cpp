@@ -373,3 +373,33 @@ TEST_F(CloseCombatTest, AnAttackPausesMovementAndGravityUntilTheCombatEnds) {
 
 }  // namespace
 }  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+TEST_F(CloseCombatTest, NoAttackWhileTheCharacterIsBusyWithSomethingElse) {
+    withoutClips();
+    struct Case {
+        const char* what;
+        std::function<void(playerController&, bool)> set;
+    };
+    const Case cases[] = {
+        {"powers", [](playerController& pc, bool on) { pc.setUsingPowersState(on); }},
+        {"gravity power", [](playerController& pc, bool on) { pc.setGravityPowerActiveState(on); }},
+        {"a menu", [](playerController& pc, bool on) { pc.setPlayerMenuActiveState(on); }},
+        {"death", [](playerController& pc, bool on) { pc.isDead = on; }},
+        {"a movement behaviour", [](playerController& pc, bool on) { pc.externalControllBehaviorActive = on; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set(*controller, true);
+        EXPECT_FALSE(combat->canUseCombat());
+        combat->inputAttack("Punch");
+        EXPECT_FALSE(combat->isAttackInProcess());
+        c.set(*controller, false);
+        EXPECT_TRUE(combat->canUseCombat());
+    }
+}
+
+}  // namespace
+}  // namespace Velmora
