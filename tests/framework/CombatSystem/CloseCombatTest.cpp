@@ -70,6 +70,21 @@ TEST_F(CloseCombatTest, APressInTheWindowChainsAtOnceAnEarlyOneQueuesOrIsLost) {
     }
 }
 
+TEST_F(CloseCombatTest, AfterAChainTheNextPressIsDueOnlyOnceTheWindowOfTheNewBlowOpens) {
+    withoutClips();
+    EXPECT_TRUE(combat->canActivateAttack());
+    combat->useAttack("Punch");
+    run(0.35s);
+    combat->useAttack("Punch");
+    EXPECT_FALSE(combat->canActivateAttack());
+    run(0.25s);
+    EXPECT_FALSE(combat->canActivateAttack());
+    run(0.1s);
+    EXPECT_TRUE(combat->canActivateAttack());
+    EXPECT_EQ(combat->getCombatTypeInfoByName("Punch"), &punch());
+    EXPECT_EQ(combat->getCombatTypeInfoByName("Kick"), nullptr);
+}
+
 TEST_F(CloseCombatTest, AnEarlyPressOnAnAttackThatResetsEndsTheWholeCombatWithIt) {
     withoutClips();
     blow(0).resetComboIfIncorrectMinTime = true;
