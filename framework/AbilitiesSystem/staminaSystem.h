@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/Framework.h"
 
 namespace Velmora {
@@ -15,6 +17,9 @@ public:
     float getStaminaAmountToLimit() const { return originalStaminaAmount - auxStaminaAmount; }
     /// When stamina is used, adds up to the maximum and fires the refilled events of its enabled states.
     void getStamina(float amount);
+    /// Spends that much stamina in the named state, refilling after that delay instead of the state's own.
+    void activeStaminaStateWithCustomAmount(const std::string& stateName, float customStaminaAmount,
+                                            float customRefillStaminaDelay);
 };
 
 }  // namespace Velmora
