@@ -188,6 +188,22 @@ TEST_F(CharacterSliceTest, APlaneThatMissesTheLimbOrADisabledSliceSystemCutsNoth
     EXPECT_EQ(cut.lower->parent().get(), cut.upper);
 }
 
+TEST_F(CharacterSliceTest, ASliceSystemWithoutBodyPartsFindsTheSolidBodiesBelowItsBody) {
+    const hungBody cut = body();
+    SceneObject& sensor = SceneObject::create("Sensor", *cut.lower);
+    sensor.addComponent<Rigidbody>().setKinematic(true);
+    sensor.addComponent<BoxCollider>().setTrigger(true);
+    cut.slicer->severables.clear();
+    cut.slicer->objectToSlice = nullptr;
+    cut.slicer->initializeValuesOnHackableComponent();
+    EXPECT_TRUE(cut.slicer->sliceInitialized);
+    EXPECT_EQ(cut.slicer->objectToSlice, Ref(*cut.root));
+    EXPECT_EQ(cut.slicer->getSeverables(), (List<Ref<Transform>>{Ref(*cut.upper), Ref(*cut.lower)}));
+    cut.slicer->setTagOnBodyParts("box");
+    EXPECT_EQ(cut.lower->object().tag(), "box");
+    EXPECT_EQ(sensor.tag(), "Untagged");
+}
+
 TEST_F(CharacterSliceTest, PiecesCarryTheCharactersIdentifierAndGoTogether) {
     run(std::chrono::milliseconds(500));
     const hungBody cut = body();
@@ -282,6 +298,97 @@ TEST_F(CharacterSliceTest, ARecursiveShatterBreaksThePiecesOfEachPassAgain) {
     EXPECT_EQ(shatter.objectsToShatter.count(), broken);
 }
 
+/// A cut area flat at the height, 2 m to each side, with its plane's points about it.
+static sliceSystem& cutArea(float height, LayerMask targets) {
+    SceneObject& object = SceneObject::create("Cut area");
+    object.setLayer(9);
+    object.transform().setPosition({0, height, 0});
+    sliceSystem& area = object.addComponent<sliceSystem>();
+    area.targetToDamageLayer = targets;
+    area.cutOverlapBoxSize = {2, 0.05f, 2};
+    area.cutPositionTransform = Ref(object.transform());
+    area.cutDirectionTransform = Ref(object.transform());
+    area.planeDefiner1 = area.planeDefiner2 = area.planeDefiner3 = Ref(object.transform());
+    return area;
+}
+
+TEST_F(CharacterSliceTest, ACutAreaCutsWhatIsSliceableInItsBoxAndHurtsAndPushesTheRestOnce) {
+    run(std::chrono::milliseconds(500));
+    sliceSystem& area = cutArea(1.2f, targets);
+    area.activateDamageOnSlice = true;
+    area.applyForcesOnObjectsDetected = true;
+    area.addForceMultiplier = 2;
+    area.useObjectsToIgnoreList = true;
+    SceneObject& sliceable = crate("Sliceable", {-1, 1, 0});
+    const Ref<SceneObject> whole(sliceable);
+    SceneObject& solid = crate("Solid", {1, 1, 0}, false);
+    cutTarget& hurt = solid.addComponent<cutTarget>();
+    SceneObject& ignored = crate("Ignored", {0, 1, 1.2f});
+    area.objectsToIgnoreList = {Ref(ignored)};
+
+    area.activateCut();
+    EXPECT_TRUE(area.anyObjectDetectedOnLastSlice());
+    EXPECT_EQ(area.getLastCollidersListDetected().count(), 3);
+    EXPECT_TRUE(area.getLastCollidersListDetected().empty());
+    EXPECT_EQ(hurt.hitsTaken, 1);
+    EXPECT_GT(solid.getComponent<Rigidbody>()->pendingImpulse(Time::physicsStep()).x, 0);
+    EXPECT_TRUE(ignored.active());
+    runFrames(1);
+    EXPECT_FALSE(whole);
+    List<Ref<SceneObject>> pieces;
+    for (const Ref<surfaceToSlice>& surface : findComponents<surfaceToSlice>())
+        if (surface->object().name() == "Sliceable") pieces.add(Ref(surface->object()));
+    ASSERT_EQ(pieces.count(), 2);
+    for (const Ref<SceneObject>& piece : pieces) {
+        EXPECT_TRUE(piece->getComponent<Rigidbody>());
+        EXPECT_TRUE(piece->getComponent<Collider>());
+        piece->getComponent<Rigidbody>()->setKinematic(true);
+    }
+
+    // The pieces carry the time of the cut: a second cut at once hurts and pushes them instead.
+    area.transform().setPosition({-1, 1.3f, 0});
+    area.activateCut();
+    EXPECT_FALSE(area.anyObjectDetectedOnLastSlice());
+    runFrames(1);
+    for (const Ref<SceneObject>& piece : pieces) EXPECT_TRUE(piece);
+}
+
+TEST_F(CharacterSliceTest, ANamedPlacementCutsThereOnceWhenItIsEnabled) {
+    run(std::chrono::milliseconds(500));
+    sliceSystem& area = cutArea(5, targets);
+    SceneObject& low = SceneObject::create("Low");
+    low.transform().setPosition({0, 1.2f, 0});
+    const Ref<Transform> at(low.transform());
+    area.sliceTransformValuesInfoList.add({.Name = "Off",
+                                           .sliceInfoEnabled = false,
+                                           .cutOverlapBoxSize = {2, 0.05f, 2},
+                                           .cutPositionTransform = at,
+                                           .cutDirectionTransform = at,
+                                           .planeDefiner1 = at,
+                                           .planeDefiner2 = at,
+                                           .planeDefiner3 = at});
+    area.sliceTransformValuesInfoList.add({.Name = "Low",
+                                           .cutOverlapBoxSize = {2, 0.05f, 2},
+                                           .cutPositionTransform = at,
+                                           .cutDirectionTransform = at,
+                                           .planeDefiner1 = at,
+                                           .planeDefiner2 = at,
+                                           .planeDefiner3 = at});
+    const Ref<SceneObject> box(crate("Crate", {0, 1, 0}));
+    area.setCustomSliceTransformValues("Nowhere");
+    area.setCustomSliceTransformValues("Off");
+    EXPECT_FALSE(area.anyObjectDetectedOnLastSlice());
+    area.setCustomSliceTransformValues("Low");
+    EXPECT_TRUE(area.anyObjectDetectedOnLastSlice());
+    EXPECT_FALSE(area.usingCustomCutValues);
+    runFrames(1);
+    EXPECT_FALSE(box);
+    // The next cut is the area's own again, high above.
+    area.activateCut();
+    EXPECT_FALSE(area.anyObjectDetectedOnLastSlice());
+    EXPECT_NEAR(area.currentCutPosition.y, 5, 1e-5f);
+}
+
 /// The framework's trainee, whose ragdoll's bones answer as parts of it, standing in a cut area's reach.
 class CutAreaTest : public SliceRange {
 protected:
@@ -303,16 +410,25 @@ protected:
         area->targetToDamageLayer = targets;
         area->cutPositionTransform = Ref(object.transform());
         area->cutDirectionTransform = Ref(object.transform());
-        // The plane of the cut is the box's flat side.
+        addPlanePoints(object, area->planeDefiner1, area->planeDefiner2, area->planeDefiner3);
+        run(std::chrono::milliseconds(500));
+    }
+
+    /// Three points of the cutter's plane, which is its flat side.
+    static void addPlanePoints(SceneObject& cutter, Ref<Transform>& first, Ref<Transform>& second,
+                               Ref<Transform>& third) {
         const Vec3 points[] = {{-0.2f, 0, 0}, {0.2f, 0, 0}, {0, 0, 0.2f}};
-        Ref<Transform>* definers[] = {&area->planeDefiner1, &area->planeDefiner2, &area->planeDefiner3};
+        Ref<Transform>* definers[] = {&first, &second, &third};
         for (int index = 0; index < 3; ++index) {
-            Transform& point = SceneObject::create("Point", object.transform()).transform();
+            Transform& point = SceneObject::create("Point", cutter.transform()).transform();
             point.setLocalPosition(points[index]);
             *definers[index] = Ref(point);
         }
-        run(std::chrono::milliseconds(500));
     }
+
+    enum class cutter { area, shot, blade };
+    /// Cuts across the trainee's right forearm: each cutter kills it and takes the forearm off there.
+    void cutForearm(cutter by);
 
     void cutAt(Vec3 position, Vec3 halfExtents, Vec3 up = Vec3::up) {
         const Vec3 across = std::abs(up.y) > 0.9f ? Vec3::forward : Vec3::up;
@@ -336,38 +452,93 @@ TEST_F(CutAreaTest, ALivingCharacterWithNoBodyPartInTheCutIsLetUpAgain) {
     EXPECT_EQ(ragdoll.currentState, ragdollActivator::ragdollState::animated);
 }
 
+void CutAreaTest::cutForearm(cutter by) {
+    {
+        trainee->getComponent<simpleSliceSystem>()->infillMaterial = cutFace;
+        const Ref<Transform> upperArm = trainee->transform().findDescendant("RightUpperArm");
+        const Ref<Transform> forearm = trainee->transform().findDescendant("RightLowerArm");
+        const Ref<Transform> hand = trainee->transform().findDescendant("RightHand");
+        const Ref<Transform> hips = trainee->transform().findDescendant("Hips");
+        const Ref<SkinnedMeshRenderer> skin = trainee->getComponentInChildren<SkinnedMeshRenderer>();
+        const int subMeshes = skin->mesh->subMeshCount();
+        const Vec3 along = (hand->position() - forearm->position()).normalized();
+        const Vec3 middle = forearm->position() + (hand->position() - forearm->position()) * 0.5f;
+        const Vec3 elbow = forearm->localPosition();
+        const float hipsHeight = hips->position().y;
+        // Where the plane lies on the forearm, which carries the piece.
+        const Vec3 cutOnForearm = forearm->pointToLocal(middle);
+        const Vec3 alongForearm = forearm->localToWorld().inverse().vector(along);
+
+        // Each cuts across the forearm, where the plane's normal runs along it.
+        const Vec3 across = cross(along, Vec3::up).normalized();
+        switch (by) {
+            case cutter::area: cutAt(middle, {0.2f, 0.02f, 0.2f}, along); break;
+            case cutter::shot:
+                // While the character stands, its bones' colliders are off: the shot meets its capsule.
+                sliceSystemUtils::processObjectToSlice(
+                    trainee, trainee->getComponent<Collider>(),
+                    {.slicePosition = middle,
+                     .sliceRotation = Quat::lookRotation(across, along),
+                     .sliceUpDirection = along,
+                     .sliceRightDirection = cross(across, along),
+                     .sliceForwardDirection = across,
+                     // A limp ragdoll's bones lie on "Ignore Raycast".
+                     .targetToDamageLayer = targets | LayerMask::of(Layers::ignoreRaycast)});
+                break;
+            case cutter::blade: {
+                SceneObject& object = SceneObject::create("Blade");
+                object.setLayer(cutterLayer);
+                object.transform().setPose(middle, Quat::lookRotation(across, along));
+                sliceObject& blade = object.addComponent<sliceObject>();
+                blade.targetToDamageLayer = targets;
+                blade.cutPositionTransform = Ref(object.transform());
+                blade.cutDirectionTransform = Ref(object.transform());
+                // It cuts the first body part that its box meets: only the forearm.
+                blade.cutOverlapBoxSize = {0.04f, 0.01f, 0.04f};
+                addPlanePoints(object, blade.planeDefiner1, blade.planeDefiner2, blade.planeDefiner3);
+                blade.setSliceActiveState(true);
+                blade.checkObjectDetected(trainee->getComponent<Collider>());
+                break;
+            }
+        }
+        if (by != cutter::shot) {
+            EXPECT_FALSE(trainee->getComponent<health>()->dead);  // Not in the frame of the cut.
+        }
+        runFrames(2);
+        EXPECT_TRUE(trainee->getComponent<health>()->dead);
+        EXPECT_FALSE(forearm->parent());
+        ASSERT_TRUE(forearm->object().getComponent<slicedCharacterPiece>());
+        const Ref<SkinnedMeshRenderer> piece = forearm->object().getComponentInChildren<SkinnedMeshRenderer>();
+        ASSERT_TRUE(piece);
+        EXPECT_EQ(piece->materials.back(), cutFace);
+        EXPECT_EQ(skin->mesh->subMeshCount(), subMeshes + 1);
+        EXPECT_EQ(skin->materials.back(), cutFace);
+        // The piece ends at the cut: nothing of it lies on the elbow's side of the plane.
+        const Shared<Mesh> posed = piece->bakeMesh();
+        float nearest = infinity;
+        for (const Vec3 corner : posed->positions)
+            nearest = std::min(
+                nearest,
+                dot(forearm->pointToLocal(piece->transform().pointToWorld(corner)) - cutOnForearm, alongForearm));
+        EXPECT_NEAR(nearest, 0, 0.005f);
+
+        run(std::chrono::seconds(2));
+        EXPECT_LT(hips->position().y, hipsHeight - 0.3f);  // The ragdoll fell,
+        // and the forearm, no longer held at the elbow, lies apart from it.
+        EXPECT_GT(distance(forearm->position(), upperArm->pointToWorld(elbow)), 0.05f);
+    }
+}
+
 TEST_F(CutAreaTest, ALivingCharacterCutAcrossItsForearmIsKilledAndLosesItsForearmAtTheEndOfTheFrame) {
-    trainee->getComponent<simpleSliceSystem>()->infillMaterial = cutFace;
-    const Ref<Transform> forearm = trainee->transform().findDescendant("RightLowerArm");
-    const Ref<Transform> hand = trainee->transform().findDescendant("RightHand");
-    const Ref<Transform> hips = trainee->transform().findDescendant("Hips");
-    const Ref<SkinnedMeshRenderer> skin = trainee->getComponentInChildren<SkinnedMeshRenderer>();
-    const int subMeshes = skin->mesh->subMeshCount();
-    const Vec3 along = (hand->position() - forearm->position()).normalized();
-    const Vec3 middle = forearm->position() + (hand->position() - forearm->position()) * 0.5f;
-    const float hipsHeight = hips->position().y;
+    cutForearm(cutter::area);
+}
 
-    cutAt(middle, {0.2f, 0.02f, 0.2f}, along);
-    EXPECT_FALSE(trainee->getComponent<health>()->dead);  // Not in the frame of the cut.
-    runFrames(2);
-    EXPECT_TRUE(trainee->getComponent<health>()->dead);
-    EXPECT_FALSE(forearm->parent());
-    ASSERT_TRUE(forearm->object().getComponent<slicedCharacterPiece>());
-    const Ref<SkinnedMeshRenderer> piece = forearm->object().getComponentInChildren<SkinnedMeshRenderer>();
-    ASSERT_TRUE(piece);
-    EXPECT_EQ(piece->materials.back(), cutFace);
-    EXPECT_EQ(skin->mesh->subMeshCount(), subMeshes + 1);
-    EXPECT_EQ(skin->materials.back(), cutFace);
-    // The piece ends at the cut: nothing of it lies on the elbow's side of the plane.
-    const Shared<Mesh> posed = piece->bakeMesh();
-    float nearest = infinity;
-    for (const Vec3 corner : posed->positions)
-        nearest = std::min(nearest, dot(piece->transform().pointToWorld(corner) - middle, along));
-    EXPECT_NEAR(nearest, 0, 0.01f);
+TEST_F(CutAreaTest, AShotAtALivingCharacterLaysItDownKillsItAndCutsOffTheForearmItMeets) {
+    cutForearm(cutter::shot);
+}
 
-    run(std::chrono::seconds(2));
-    EXPECT_LT(hips->position().y, hipsHeight - 0.3f);  // The ragdoll fell,
-    EXPECT_GT(distance(forearm->position(), hand->position()), 0.1f);  // and the forearm lies apart from it.
+TEST_F(CutAreaTest, ABladeThatTouchesALivingCharacterKillsItAndCutsOffItsForearmAtTheEndOfTheFrame) {
+    cutForearm(cutter::blade);
 }
 
 }  // namespace
