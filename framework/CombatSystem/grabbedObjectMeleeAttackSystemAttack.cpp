@@ -21,16 +21,6 @@ using namespace engine;
 
 namespace {
 
-/// An attack record, a window record: whether the weapon holds them shared or by value.
-template <class T>
-T& record(T& value) {
-    return value;
-}
-template <class T>
-T& record(const Shared<T>& value) {
-    return *value;
-}
-
 /// A window delay given above this as a fraction of the attack is a mistake of the content.
 constexpr float largestFractionalDelay = 1;
 /// Below this squared length a trigger offset counts as unset.
@@ -84,8 +74,8 @@ void grabbedObjectMeleeAttackSystem::activateGrabbedObjectMeleeAttack(const std:
         if (showDebugPrint) Log::debug("Min delay between attacks in process, cancelling attack");
         return;
     }
-    if (!weapon.onlyAttackIfNoPreviousAttackInProcess && currentAttackInfo) {
-        const float minDelayBeforeNextAttack = currentAttackInfo->minDelayBeforeNextAttack;
+    if (!weapon.onlyAttackIfNoPreviousAttackInProcess && currentAttackInfo()) {
+        const float minDelayBeforeNextAttack = currentAttackInfo()->minDelayBeforeNextAttack;
         if (now < lastTimeAttackActive + minDelayBeforeNextAttack) {
             currentWaitTimeToNextAttack = 0;
             if (showDebugPrint) Log::debug("Min wait before next attack in process, cancelling attack");
@@ -103,16 +93,19 @@ void grabbedObjectMeleeAttackSystem::activateGrabbedObjectMeleeAttack(const std:
     if (showDebugPrint) Log::debug("3");
 
     // A weapon without attacks plays none.
-    if (attackListCount <= 0 || weapon.attackInfoList.empty()) return;
-    if (currentAttackIndex < 0 || currentAttackIndex >= int(weapon.attackInfoList.size())) currentAttackIndex = 0;
+    const Shared<List<attackInfo>> attacks = weapon.attackInfoList;
+    const int attackCount = int(attacks->size());
+    if (attackListCount <= 0 || attackCount == 0) return;
+    if (currentAttackIndex < 0 || currentAttackIndex >= attackCount) currentAttackIndex = 0;
 
     if (!useAttackTypes) {
-        currentAttackInfo = weapon.attackInfoList[currentAttackIndex];
+        currentAttackInfoList = attacks;
+        currentAttackInfoIndex = currentAttackIndex;
     } else {
         if (showDebugPrint) Log::debug("attack all conditions checked");
         int typeCount = 0;
-        for (const auto& attack : weapon.attackInfoList) {
-            if (record(attack).attackType == attackType) typeCount++;
+        for (const attackInfo& attack : *attacks) {
+            if (attack.attackType == attackType) typeCount++;
         }
         if (typeCount == 1 && (attackInProcess || now < lastTimeAttackComplete + singleAttackTypeRepeatDelay)) {
             if (showDebugPrint) Log::debug("just one attack type available and it is in process, avoiding to play it again");
@@ -120,10 +113,11 @@ void grabbedObjectMeleeAttackSystem::activateGrabbedObjectMeleeAttack(const std:
         }
         bool found = false;
         for (int taken = 0; taken < typeCount + 1; taken++) {
-            if (currentAttackIndex < 0 || currentAttackIndex >= int(weapon.attackInfoList.size())) currentAttackIndex = 0;
-            currentAttackInfo = weapon.attackInfoList[currentAttackIndex];
+            if (currentAttackIndex < 0 || currentAttackIndex >= attackCount) currentAttackIndex = 0;
+            currentAttackInfoList = attacks;
+            currentAttackInfoIndex = currentAttackIndex;
             setNextAttackIndex();
-            if (currentAttackInfo->attackType == attackType) {
+            if (currentAttackInfo()->attackType == attackType) {
                 found = true;
                 break;
             }
@@ -131,7 +125,8 @@ void grabbedObjectMeleeAttackSystem::activateGrabbedObjectMeleeAttack(const std:
         if (!found) return;
     }
 
-    if (!onGround && currentAttackInfo->playerOnGroundToActivateAttack) {
+    const attackInfo& attack = *currentAttackInfo();
+    if (!onGround && attack.playerOnGroundToActivateAttack) {
         currentAttackIndex = std::max(0, currentAttackIndex - 1);
         if (showDebugPrint) Log::debug("cancel attack on air");
         return;
@@ -139,21 +134,16 @@ void grabbedObjectMeleeAttackSystem::activateGrabbedObjectMeleeAttack(const std:
 
     if (useStaminaOnAttackEnabled && weapon.objectUsesStaminaOnAttacks) {
         mainStaminaSystem->activeStaminaStateWithCustomAmount(
-            attackStaminaStateName, generalStaminaUseMultiplier * currentAttackInfo->staminaUsedOnAttack,
-            currentAttackInfo->customRefillStaminaDelayAfterUse);
+            attackStaminaStateName, generalStaminaUseMultiplier * attack.staminaUsedOnAttack,
+            attack.customRefillStaminaDelayAfterUse);
     }
 
-    const float damage = currentAttackInfo->attackDamage * generalAttackDamageMultiplier;
+    const float damage = attack.attackDamage * generalAttackDamageMultiplier;
     currentHitCombat->setNewHitDamage(damage);
     if (isDualWieldWeapon && dualWieldHitCombat) dualWieldHitCombat->setNewHitDamage(damage);
 
-    int triggerId = 0;
-    for (int index = 0; index < int(weapon.attackInfoList.size()); index++) {
-        if (&record(weapon.attackInfoList[index]) == &*currentAttackInfo) {
-            triggerId = index;
-            break;
-        }
-    }
+    // The attack's position in the list: the id the trigger reports back, and that the weapon type's lists name.
+    const int triggerId = currentAttackInfoIndex;
     currentHitCombat->setTriggerId(triggerId);
     if (isDualWieldWeapon && dualWieldHitCombat) dualWieldHitCombat->setTriggerId(triggerId);
 
@@ -205,6 +195,12 @@ bool grabbedObjectMeleeAttackSystem::isAttackInProcess() {
     return attackInProcess;
 }
 
+grabbedObjectMeleeAttackSystem::attackInfo* grabbedObjectMeleeAttackSystem::currentAttackInfo() {
+    if (!currentAttackInfoList || currentAttackInfoIndex < 0 || currentAttackInfoIndex >= int(currentAttackInfoList->size()))
+        return nullptr;
+    return &(*currentAttackInfoList)[currentAttackInfoIndex];
+}
+
 List<int> grabbedObjectMeleeAttackSystem::getMeleeAttackTypesAmount() {
     return meleeAttackTypesAmount;
 }
@@ -244,8 +240,11 @@ void grabbedObjectMeleeAttackSystem::setPressUpState() {
 // The attack routine.
 
 Routine grabbedObjectMeleeAttackSystem::activateGrabbedObjectMeleeAttackCoroutine() {
-    const Shared<attackInfo> attack = currentAttackInfo;
+    // The list is held so that the attack stays valid while the routine waits.
+    const Shared<List<attackInfo>> attacks = currentAttackInfoList;
+    attackInfo* attack = currentAttackInfo();
     const bool onAir = attackActivatedOnAir;
+    if (!attack) co_return;
 
     if (blockActive) {
         blockActivePreviously = true;
@@ -320,12 +319,21 @@ Routine grabbedObjectMeleeAttackSystem::activateGrabbedObjectMeleeAttackCoroutin
 Routine grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool enableMainHitCombat) {
     if (showDebugPrint) {
         Log::debug("activate attack");
-        Log::debug(attackActivatedOnAir ? "Attack on air " : "Attack on ground");
+        if (attackActivatedOnAir)
+            Log::debug("Attack on air ");
+        else
+            Log::debug("Attack on ground");
     }
     damageTriggerInProcess = true;
     lastTimeDamageTriggerActivated = Time::now();
+    if (!currentAttackInfo()) {
+        co_await nextFrame();
+        damageTriggerInProcess = false;
+        co_return;
+    }
 
-    const Shared<attackInfo> attack = currentAttackInfo;
+    const Shared<List<attackInfo>> attacks = currentAttackInfoList;
+    attackInfo* attack = currentAttackInfo();
     const bool onAir = attackActivatedOnAir;
     const Ref<hitCombat> trigger = enableMainHitCombat ? currentHitCombat : dualWieldHitCombat;
     const grabPhysicalObjectMeleeAttackSystem& weapon = *currentMeleeWeapon;
@@ -375,7 +383,7 @@ Routine grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool enab
         co_return;
     }
 
-    const auto& authored = onAir                  ? attack->attackOnAirDamageTriggerActiveInfoList
+    auto& authored = onAir                  ? attack->attackOnAirDamageTriggerActiveInfoList
                            : enableMainHitCombat ? attack->damageTriggerActiveInfoList
                                                  : attack->dualWieldDamageTriggerActiveInfoList;
     const int windowCount = int(authored.size());
@@ -384,8 +392,7 @@ Routine grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool enab
     std::vector<char> fired(windowCount, 0);
     std::vector<float> delays(windowCount, 0);
     for (int index = 0; index < windowCount; index++) {
-        auto& window = record(authored[index]);
-        window.delayTriggered = false;
+        const damageTriggerActiveInfo& window = authored[index];
         if (percentage) {
             if (window.delayToActiveTrigger > largestFractionalDelay)
                 Log::warning(
@@ -393,7 +400,6 @@ Routine grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool enab
                     "FIXXXXXXXXXXX----------------------------------------................................................"
                     "..............................");
             delays[index] = timeOf(window.delayToActiveTrigger);
-            window.calculatedPercentageAttackDuration = delays[index];
         } else {
             delays[index] = window.delayToActiveTrigger;
         }
@@ -403,12 +409,12 @@ Routine grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool enab
     int firedCount = 0;
     bool allFired = windowCount == 0;
     while (!allFired) {
-        if (!currentAttackInfo) break;
+        if (!currentAttackInfo()) break;
         if (animationStands()) timer += Time::delta();
         const float now = Time::now();
         for (int index = 0; index < windowCount && !allFired; index++) {
             if (fired[index]) continue;
-            auto& window = record(authored[index]);
+            const damageTriggerActiveInfo& window = authored[index];
             if (now > timer + delays[index]) {
                 switchDamageTrigger(enableMainHitCombat, window.activateDamageTrigger);
                 firedCount++;
@@ -447,7 +453,7 @@ Routine grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool enab
                     placeHitCombatOnOriginalParent();
                 }
 
-                if (window.useEventOnAttack) window.eventOnAtatck();
+                if (window.useEventOnAttack) authored[index].eventOnAtatck();
                 if (window.useRangeAttackID) fireRangeAttackEvents(window.rangeAttackID, true);
                 if (window.disableRangeAttackID) fireRangeAttackEvents(window.rangeAttackIDToDisable, false);
                 if (window.activateDamageTrigger) {
@@ -479,9 +485,9 @@ void grabbedObjectMeleeAttackSystem::switchDamageTrigger(bool enableMainHitComba
     if (!trigger) return;
     trigger->setCurrentState(state);
     checkSetArmorActiveState(state);
-    if (currentAttackInfo) {
-        if (state && currentAttackInfo->ignoreDetectedObjectsOnList) trigger->setIgnoreDetectedObjectsOnListState(true);
-        trigger->setNewDamageReactionID(currentAttackInfo->damageReactionID);
+    if (const attackInfo* attack = currentAttackInfo()) {
+        if (state && attack->ignoreDetectedObjectsOnList) trigger->setIgnoreDetectedObjectsOnListState(true);
+        trigger->setNewDamageReactionID(attack->damageReactionID);
     }
 }
 
@@ -563,7 +569,8 @@ void grabbedObjectMeleeAttackSystem::disableCurrentAttackInProcess() {
             dualWieldHitCombat->setCurrentState(false);
             dualWieldHitCombat->setIgnoreDetectedObjectsOnListState(false);
         }
-        if (currentAttackInfo && currentAttackInfo->useEventOnCancelAttack) currentAttackInfo->eventOnCancelAtatck();
+        if (attackInfo* attack = currentAttackInfo(); attack && attack->useEventOnCancelAttack)
+            attack->eventOnCancelAtatck();
         checkSetArmorActiveState(false);
         lastTimeAttackComplete = Time::now();
         resumeState();
@@ -698,7 +705,9 @@ void grabbedObjectMeleeAttackSystem::handleDamageDetected(int attackID, bool dua
             break;
         }
     }
+    surfaceCheckAfterDamage = true;
     checkSurfaceFoundOnAttack(true);
+    surfaceCheckAfterDamage = false;
     checkingDamageDetectionOnDualWieldTriggerActive = false;
 }
 
