@@ -18,9 +18,9 @@ public:
     /// When stamina is used, adds up to the maximum and fires the refilled events of its enabled states.
     void getStamina(float amount);
 
-    // Built with the stamina states of efforts.
-    /// Spends `amount` under the named stamina state, with its refill delay or `newDelayAfterUse` when above 0.
-    void activeStaminaStateWithCustomAmount(const std::string& staminaName, float amount, float newDelayAfterUse);
+    // Built with the named stamina states.
+    /// Spends that much stamina through the named state, which refills after its own delay, or this one when above 0.
+    void activeStaminaStateWithCustomAmount(const std::string& stateName, float amount, float refillDelay);
 };
 
 }  // namespace Velmora
