@@ -14,6 +14,10 @@ public:
     void setCharacter(Ref<SceneObject> newCharacter) { character = newCharacter; }
     void setCharacterBody(Ref<Transform> newCharacterBody) { characterBody = newCharacterBody; }
     void setObjectToGrabParent(Ref<SceneObject> newParent) { objectToGrabParent = newParent; }
+
+    // Declared ahead by a caller; its owner builds it.
+    /// Has the carrying grabber send projectiles back on contact; nothing when not carried.
+    void activateReturnProjectilesOnContact();
 };
 
 }  // namespace Velmora
