@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Physics/RayHit.h"
@@ -21,7 +22,7 @@ class grabPhysicalObjectMeleeAttackSystem;
 class grabPhysicalObjectSystem;
 class hitCombat;
 class playerTeleportSystem;
-class simpleSliceSystem;
+class sliceSystem;
 class staminaSystem;
 
 /// Throws the melee weapon in the character's hands along the camera's aim, steers and spins it in flight, sticks it
@@ -112,7 +113,7 @@ public:
     Ref<grabObjects> mainGrabObjects;
     Ref<staminaSystem> mainStaminaSystem;
     Ref<Transform> mainCameraTransform;
-    Ref<simpleSliceSystem> mainSliceSystem;
+    Ref<sliceSystem> mainSliceSystem;
     Ref<playerTeleportSystem> mainPlayerTeleportSystem;
     Ref<SceneObject> playerControllerGameObject;  ///< The character.
     Ref<Transform> handPositionReference;  ///< Under the hand; the return aims at it.
@@ -131,7 +132,7 @@ public:
     Ref<Transform> raycastCheckTransfrom;  ///< The weapon's probe.
     Ref<grabPhysicalObjectSystem> currentGrabPhysicalObjectSystem;
     /// The character's record for this weapon kind; unset without a weapon.
-    grabbedObjectMeleeAttackSystem::grabbedWeaponInfo* currentGrabbedWeaponInfo = nullptr;
+    Shared<grabbedObjectMeleeAttackSystem::grabbedWeaponInfo> currentGrabbedWeaponInfo;
 
     // Throw and flight state.
     bool objectThrown = false;  ///< The weapon is away from the hand.
@@ -209,7 +210,7 @@ public:
     void setNewGrabPhysicalObjectMeleeAttackSystem(Ref<grabPhysicalObjectMeleeAttackSystem> weapon);
     void removeGrabPhysicalObjectMeleeAttackSystem();
     void setNewGrabPhysicalObjectSystem(Ref<grabPhysicalObjectSystem> grabObject);
-    void setCurrentGrabbedWeaponInfo(grabbedObjectMeleeAttackSystem::grabbedWeaponInfo* record);
+    void setCurrentGrabbedWeaponInfo(Shared<grabbedObjectMeleeAttackSystem::grabbedWeaponInfo> record);
 
     // Settings and flags.
     void setThrowObjectEnabledState(bool state);
