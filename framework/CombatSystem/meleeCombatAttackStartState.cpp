@@ -1,0 +1,12 @@
+#include "framework/CombatSystem/meleeCombatAttackStartState.h"
+
+#include "engine/Scene/Scene.h"
+#include "framework/CombatSystem/grabbedObjectMeleeAttackSystem.h"
+
+namespace Velmora {
+
+void meleeCombatAttackStartState::resetActivateDamageTriggerCoroutine() {
+    if (attackResetEnabled) mainGrabbedObjectMeleeAttackSystem->resetActivateDamageTriggerCoroutine();
+}
+
+}  // namespace Velmora

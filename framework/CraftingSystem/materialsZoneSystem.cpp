@@ -1,0 +1,15 @@
+#include "framework/CraftingSystem/materialsZoneSystem.h"
+
+#include "engine/Scene/Scene.h"
+
+namespace Velmora {
+
+void materialsZoneSystem::checkMaterialZoneToExtractExternally() {
+    notBuilt();
+}
+
+void materialsZoneSystem::setMaterialsZoneFullState(bool) {
+    notBuilt();
+}
+
+}  // namespace Velmora
