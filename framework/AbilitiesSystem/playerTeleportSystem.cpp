@@ -4,8 +4,10 @@
 
 namespace Velmora {
 
-void playerTeleportSystem::teleportPlayer(Ref<Transform>, Vec3, bool, bool, float, float, float, bool, bool, bool,
-                                          bool, float, float) {
+using namespace engine;
+
+void playerTeleportSystem::teleportPlayer(Ref<Transform>, Vec3, bool, bool, float, float, float, bool, bool, bool, bool,
+                                          float, float) {
     notBuilt();
 }
 

@@ -5,6 +5,8 @@
 
 namespace Velmora {
 
+using namespace engine;
+
 void meleeCombatAttackStartState::resetActivateDamageTriggerCoroutine() {
     if (attackResetEnabled) mainGrabbedObjectMeleeAttackSystem->resetActivateDamageTriggerCoroutine();
 }

@@ -39,7 +39,8 @@ public:
     engine::LayerMask throwObjectsLayerToCheck;  ///< Layers of the aim ray and the flight probes.
     bool useSplineToReturnObject = false;
     Ref<BezierSpline> splineToReturnObject;  ///< Curved return path owned by the character.
-    bool disableDropObjectWhenThrownOrReturning = false;  ///< The grabber's input stays paused until the weapon is back.
+    bool disableDropObjectWhenThrownOrReturning =
+        false;  ///< The grabber's input stays paused until the weapon is back.
     std::string movingObjectsTag = "moving";  ///< A landed weapon is parented to objects with this tag.
 
     // Damage.
@@ -264,7 +265,7 @@ private:
     void checkHitsInFlight();
     void checkShortProbeInFlight();
     void cutOnWeaponPath();
-    void landWeapon();
+    Routine landWeapon();
     void attachToSurfaceFound();
     void reseatPivot();
     void chooseObjectToFollow();
@@ -292,7 +293,6 @@ private:
     void setSteeringTarget(Ref<Transform> target);
     Routine teleportCoroutine();
 
-    Ref<Transform> aimOrigin() const;
     bool isCharacter(const Ref<SceneObject>& object) const;
     void setThrownEverywhere(bool state);
 

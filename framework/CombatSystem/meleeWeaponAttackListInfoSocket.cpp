@@ -6,6 +6,8 @@
 
 namespace Velmora {
 
+using namespace engine;
+
 void meleeWeaponAttackListInfoSocket::copyWeaponInfoToTemplate(bool settingInfoOnEditorTime) {
     if (!mainGrabPhysicalObjectMeleeAttackSystem) return;
     mainGrabPhysicalObjectMeleeAttackSystem->setNewMeleeWeaponAttackInfoTemplate(mainMeleeWeaponAttackInfo,

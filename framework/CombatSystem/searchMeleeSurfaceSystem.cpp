@@ -30,10 +30,9 @@ void searchMeleeSurfaceSystem::checkSurfaceType(bool checkByRaycast) {
 
 void searchMeleeSurfaceSystem::checkSurfaceByRaycast() {
     const Vec3 up = playerTransform->up();
-    std::optional<RayHit> hit =
-        Physics::castRay(playerTransform->position() + up, -up, raycastDistance, layerToCheck);
+    std::optional<RayHit> hit = Physics::castRay(playerTransform->position() + up, -up, raycastDistance, layerToCheck);
     // The character's own capsule may be the first thing below the raised origin.
-    if (hit && hit->collider->transform() == *playerTransform)
+    if (hit && &hit->collider->transform() == playerTransform.get())
         hit = Physics::castRay(hit->point, -up, raycastDistance, layerToCheck);
     if (hit) {
         lastSurfaceDetected = Ref(hit->collider->object());
@@ -121,8 +120,8 @@ void searchMeleeSurfaceSystem::checkSurface() {
         Log::debug("SURFACE NOT FOUND BY TRIGGER!!!!!!!!!!");
     }
 
-    mainGrabbedObjectMeleeAttackSystem->checkSurfaceFoundOnAttackToProcess(surfaceName, surfaceLocated,
-                                                                           attackPosition, attackNormal, false, false);
+    mainGrabbedObjectMeleeAttackSystem->checkSurfaceFoundOnAttackToProcess(surfaceName, surfaceLocated, attackPosition,
+                                                                           attackNormal, false, false);
 }
 
 }  // namespace Velmora
