@@ -292,7 +292,7 @@ void grabbedObjectMeleeAttackSystem::checkGrabbedWeaponInfoStateAtStart(const st
         if (type->Name != weaponInfoName) continue;
         currentGrabbedWeaponInfo = type;
         if (useThrowReturnMeleeWeaponSystemEnabled && mainMeleeCombatThrowReturnWeaponSystem)
-            mainMeleeCombatThrowReturnWeaponSystem->setCurrentGrabbedWeaponInfo(type.get());
+            mainMeleeCombatThrowReturnWeaponSystem->setCurrentGrabbedWeaponInfo(type);
         if (checkIfWeaponThrown && weaponThrown) continue;
 
         if (removeWeaponsFromManager) {
