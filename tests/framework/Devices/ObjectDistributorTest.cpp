@@ -42,7 +42,7 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        BoxCollider& trigger = SceneObject::create("Trigger", Ref(device.transform())).addComponent<BoxCollider>();
+        BoxCollider& trigger = device.addComponent<BoxCollider>();
         trigger.setTrigger(true);
         trigger.setSize({2, 2, 2});
     }
