@@ -4,7 +4,7 @@
 #include "framework/CombatSystem/grabbedObjectMeleeAttackSystem.h"
 #include "framework/CombatSystem/meleeWeaponsGrabbedManager.h"
 #include "framework/GrabObjects/grabObjects.h"
-#include "framework/Health/health.h"
+#include "framework/Health/healthManagement.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Player/playerController.h"
 #include "framework/Projectiles/armorSurfaceSystem.h"
@@ -242,7 +242,7 @@ void grabbedObjectMeleeAttackSystem::setHealthAmountFromPerfectBlocksValue(float
 void grabbedObjectMeleeAttackSystem::checkOnAttackBlocked() {
     if (!carryingObject || !currentGrabbedWeaponInfo || !currentGrabbedWeaponInfo->getHealthFromBlocks) return;
     const float amount = currentGrabbedWeaponInfo->healthAmountFromBlocks;
-    if (amount > 0 && mainHealth && !mainHealth->checkIfMaxHealth()) mainHealth->getHealth(amount);
+    if (amount > 0 && mainHealth && !mainHealth->checkIfMaxHealthWithHealthManagement()) mainHealth->setHealWithHealthManagement(amount);
 }
 
 void grabbedObjectMeleeAttackSystem::checkOnAttackBlockedPerfectly() {

@@ -11,7 +11,7 @@
 #include "framework/EventSystem/remoteEventSystem.h"
 #include "framework/GrabObjects/grabObjects.h"
 #include "framework/GrabObjects/grabPhysicalObjectSystem.h"
-#include "framework/Health/health.h"
+#include "framework/Health/healthManagement.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Player/playerController.h"
 #include "framework/Projectiles/armorSurfaceSystem.h"
@@ -292,7 +292,7 @@ void grabbedObjectMeleeAttackSystem::checkGrabbedWeaponInfoStateAtStart(const st
         if (type->Name != weaponInfoName) continue;
         currentGrabbedWeaponInfo = type;
         if (useThrowReturnMeleeWeaponSystemEnabled && mainMeleeCombatThrowReturnWeaponSystem)
-            mainMeleeCombatThrowReturnWeaponSystem->setCurrentGrabbedWeaponInfo(type.get());
+            mainMeleeCombatThrowReturnWeaponSystem->setCurrentGrabbedWeaponInfo(type);
         if (checkIfWeaponThrown && weaponThrown) continue;
 
         if (removeWeaponsFromManager) {

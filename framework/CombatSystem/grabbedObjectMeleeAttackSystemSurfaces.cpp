@@ -10,7 +10,7 @@
 #include "framework/CombatSystem/meleeAttackSurfaceInfo.h"
 #include "framework/EventSystem/remoteEventSystem.h"
 #include "framework/Health/applyDamage.h"
-#include "framework/Health/health.h"
+#include "framework/Health/healthManagement.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Weapons/Slice/sliceSystem.h"
 
@@ -202,7 +202,7 @@ void grabbedObjectMeleeAttackSystem::healFromLastDamage(float multiplier) {
     // Life steal follows damage: a blow on a wall, which hurts nothing, heals nothing.
     if (!surfaceCheckAfterDamage || !currentHitCombat || !mainHealth) return;
     const float amount = currentHitCombat->getLastDamageApplied() * multiplier;
-    if (amount > 0 && !mainHealth->checkIfMaxHealth()) mainHealth->getHealth(amount);
+    if (amount > 0 && !mainHealth->checkIfMaxHealthWithHealthManagement()) mainHealth->setHealWithHealthManagement(amount);
 }
 
 void grabbedObjectMeleeAttackSystem::pushObjectHit(Ref<SceneObject> objectHit) {
