@@ -85,7 +85,7 @@ void grabbedObjectMeleeAttackSystem::setBlockActiveState(bool state) {
     }
 
     if (mainHealth) {
-        health& characterHealth = *mainHealth;
+        healthManagement& characterHealth = *mainHealth;
         characterHealth.setBlockDamageActiveState(true);
         const float protection = reducedBlockDamageProtectionActive ? weapon.reducedBlockDamageProtectionAmount
                                                                     : weapon.blockDamageProtectionAmount;
