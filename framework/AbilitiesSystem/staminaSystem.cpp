@@ -10,4 +10,8 @@ void staminaSystem::getStamina(float) {
     notBuilt();
 }
 
+void staminaSystem::activeStaminaStateWithCustomAmount(const std::string&, float, float) {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/Framework.h"
 
 namespace Velmora {
@@ -15,6 +17,10 @@ public:
     float getStaminaAmountToLimit() const { return originalStaminaAmount - auxStaminaAmount; }
     /// When stamina is used, adds up to the maximum and fires the refilled events of its enabled states.
     void getStamina(float amount);
+
+    // Built with the named stamina states.
+    /// Spends that much stamina through the named state, which refills after its own delay, or this one when above 0.
+    void activeStaminaStateWithCustomAmount(const std::string& stateName, float amount, float refillDelay);
 };
 
 }  // namespace Velmora

@@ -5,6 +5,7 @@
 #include "engine/Physics/RayHit.h"
 #include "engine/Scene/Layers.h"
 #include "framework/Audio/AudioElement.h"
+#include "framework/CombatSystem/grabPhysicalObjectMeleeAttackSystem.h"
 #include "framework/Framework.h"
 
 namespace engine {
@@ -19,11 +20,11 @@ namespace Velmora {
 class dualWieldMeleeWeaponObjectSystem;
 class findObjectivesSystem;
 class grabObjects;
-class grabPhysicalObjectMeleeAttackSystem;
 class grabPhysicalObjectSystem;
-class health;
+class healthManagement;
 class hitCombat;
 class matchPlayerToTargetSystem;
+class meleeAttackSurfaceInfo;
 class meleeCombatThrowReturnWeaponSystem;
 class meleeWeaponAttackInfo;
 class meleeWeaponsGrabbedManager;
@@ -36,6 +37,9 @@ class staminaSystem;
 /// the throw inputs on. It has no update of its own: input, other components and its own routines drive it.
 class grabbedObjectMeleeAttackSystem : public engine::Component {
 public:
+    using attackInfo = grabPhysicalObjectMeleeAttackSystem::attackInfo;
+    using damageTriggerActiveInfo = grabPhysicalObjectMeleeAttackSystem::damageTriggerActiveInfo;
+
     /// A damage event of a weapon type, fired when the blow of the attack whose trigger id is `damageInfoID` hurts.
     struct eventOnDamageInfo {
         int damageInfoID = 0;
@@ -228,7 +232,7 @@ public:
     Ref<remoteEventSystem> mainRemoteEventSystem;
     Ref<playerController> mainPlayerController;
     Ref<grabObjects> mainGrabObjects;
-    Ref<health> mainHealth;
+    Ref<healthManagement> mainHealth;
     Ref<findObjectivesSystem> mainFindObjectivesSystem;
     Ref<meleeWeaponsGrabbedManager> mainMeleeWeaponsGrabbedManager;
     Ref<meleeCombatThrowReturnWeaponSystem> mainMeleeCombatThrowReturnWeaponSystem;
@@ -288,6 +292,10 @@ public:
     bool damageTriggerInProcess = false;
     int currentAttackIndex = 0;  ///< The next attack of the list.
     int attackListCount = 0;
+    /// The attack being played or last played is entry `currentAttackInfoIndex` of this list, which the weapon may
+    /// share with other weapons; -1 before the first attack.
+    Shared<List<attackInfo>> currentAttackInfoList;
+    int currentAttackInfoIndex = -1;
     float lastTimeAttackActive = 0;  ///< Game time.
     float lastTimeAttackComplete = 0;  ///< Game time; also set on cancel.
     float currentWaitTimeToNextAttack = 0;  ///< The cool-down `canActivateAttack` reports; 0 is none.
@@ -343,6 +351,8 @@ public:
     /// Not busy with a device or a menu, and no unarmed attack running.
     bool canUseWeaponsInput();
     bool isAttackInProcess();
+    /// The attack being played or last played; null before the first one.
+    attackInfo* currentAttackInfo();
     List<int> getMeleeAttackTypesAmount();
     bool isActionActive();
     void inputSetPressDownState();
@@ -558,23 +568,34 @@ private:
     Routine activateGrabbedObjectMeleeAttackCoroutine();
     Routine activateDamageTriggerCoroutine(bool enableMainHitCombat);
     Routine disableMeleeAttackInputPausedStateWithDurationCoroutine(float pauseDuration);
-    Routine raiseBlockAfterDelay();
     void switchDamageTrigger(bool enableMainHitCombat, bool state);
     void placeHitCombatOnOriginalParent();
     void fireRangeAttackEvents(int rangeAttackID, bool enable);
     void handleDamageDetected(int attackID, bool dualWield);
+    // Surface steps.
+    void applyHitEffects(const attackInfo* attack, Ref<dualWieldMeleeWeaponObjectSystem> secondBlade,
+                         Ref<SceneObject> objectHit);
+    void healFromLastDamage(float multiplier);
+    void pushObjectHit(Ref<SceneObject> objectHit);
+    void callSurfaceRemoteEvents(meleeAttackSurfaceInfo& surface, Ref<SceneObject> objectHit);
     // Block steps.
     Routine disableBlockInputPausedStateWithDurationCoroutine(float pauseDuration);
     Routine checkDisableHasExitTimeAnimatorCoroutine();
     // Equip steps.
+    void equipWeapon(Ref<grabPhysicalObjectMeleeAttackSystem> newWeapon);
+    void undoWeaponType(Ref<grabPhysicalObjectMeleeAttackSystem> weapon);
     void applyStrafeMode(bool state);
+    // Draw and throw steps.
+    bool isWeaponAnimated(const grabPhysicalObjectMeleeAttackSystem& weapon) const;
+    bool throwComponentInUse() const;
     Shared<grabbedWeaponInfo> findWeaponType(const std::string& typeName);
+
+    bool surfaceCheckAfterDamage = false;  ///< The surface check runs for a blow that did damage.
 
     RoutineHandle attackCoroutine;
     RoutineHandle damageTriggerCoroutine;
     RoutineHandle damageTriggerDualWieldCoroutine;
     RoutineHandle meleeAttackInputPausedCoroutine;
-    RoutineHandle raiseBlockCoroutine;
     RoutineHandle blockInputPausedCoroutine;
     RoutineHandle cancelBlockReactionCoroutine;
 };

@@ -641,6 +641,12 @@ void applyDamage::pushCharacterWithoutForceAndPauseGetUp(Ref<SceneObject> charac
     ragdoll.setCheckGetUpPausedState(true);
 }
 
+void applyDamage::resumeCharacterGetUp(Ref<SceneObject> character) {
+    const Ref<health> characterHealth = character ? character->getComponent<health>() : nullptr;
+    if (characterHealth && characterHealth->advancedSettings.haveRagdoll && characterHealth->ragdollManager)
+        characterHealth->ragdollManager->setCheckGetUpPausedState(false);
+}
+
 bool applyDamage::checkIfCharacterCanBePushedOnExplosions(Ref<SceneObject> character) {
     const Ref<health> characterHealth = character ? character->getComponent<health>() : nullptr;
     return characterHealth && characterHealth->advancedSettings.haveRagdoll &&

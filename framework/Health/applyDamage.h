@@ -133,6 +133,8 @@ public:
     static void pushCharacterWithoutForce(Ref<SceneObject> character);
     /// Limp in place, and it stays down until something lets it get up.
     static void pushCharacterWithoutForceAndPauseGetUp(Ref<SceneObject> character);
+    /// Lets a character that was laid down that way get up again.
+    static void resumeCharacterGetUp(Ref<SceneObject> character);
     static bool checkIfCharacterCanBePushedOnExplosions(Ref<SceneObject> character);
     static void pushRagdoll(Ref<SceneObject> character, Vec3 direction);
     static bool isCharacterInRagdollState(Ref<SceneObject> character);

@@ -117,7 +117,10 @@ List<Ref<SceneObject>> sliceSystemUtils::shatterObject(Ref<SceneObject> obj, Vec
 
 Ref<surfaceToSlice> sliceSystemUtils::getSurfaceToSlice(Ref<SceneObject> currentSurface) {
     if (!currentSurface) return nullptr;
-    return currentSurface->getComponentInParent<surfaceToSlice>();
+    if (const Ref<surfaceToSlice> above = currentSurface->getComponentInParent<surfaceToSlice>()) return above;
+    // A ragdoll's bones leave the character's hierarchy while it lies: the character they belong to has the surface.
+    const Ref<SceneObject> character = applyDamage::getCharacterOrVehicle(currentSurface);
+    return character && character != currentSurface ? character->getComponent<surfaceToSlice>() : nullptr;
 }
 
 Ref<surfaceToSlice> sliceCutter::findSurface(Ref<SceneObject> obj, bool showDebugPrint) {

@@ -48,8 +48,22 @@ public:
     /// broke; with `shaterActive` false nothing is broken.
     static List<Ref<SceneObject>> shatterObject(Ref<SceneObject> obj, Vec3 shatterPosition,
                                                 Shared<engine::Material> crossSectionMaterial, bool shaterActive);
-    /// The surface of an object that carries none itself: the nearest one above it, as on a body part of a character.
+    /// The surface of an object that carries none itself: the nearest one above it, else that of the character whose
+    /// body part it is, as on a ragdoll that lies apart from its character.
     static Ref<surfaceToSlice> getSurfaceToSlice(Ref<SceneObject> currentSurface);
+    /// Cuts a character's body, that of its `simpleSliceSystem`, by the plane through the point with that normal: the
+    /// nearest body part that a joint holds and that the plane crosses comes off beyond the plane, with cut faces on it
+    /// and on the stump. With the slice system's ragdoll template, a copy of it posed as the body is cut instead, and
+    /// the body goes. With `updateLastObjectSpeed` the part takes `lastSpeed`.
+    static void sliceCharacter(Ref<SceneObject> objectToSlice, Vec3 point, Vec3 newNormalInWorldSpaceValue,
+                               bool updateLastObjectSpeed, Vec3 lastSpeed);
+    /// Destroys every piece cut off a character that carries the identifier, except that object.
+    static void destroyAllSlicedPiecesByRandomString(const std::string& stringValue,
+                                                     Ref<SceneObject> mainObjectToIgnore);
+    /// Readies a character's body for cuts: its slice system's body is that object when it names none, and its body
+    /// parts are searched when it lists none.
+    static void initializeValuesOnHackableComponent(Ref<SceneObject> objectToUse,
+                                                    Ref<simpleSliceSystem> currentSimpleSliceSystem);
 };
 
 /// What a cutter does, the same for every blade and cutting shot: which settings it cuts with, how it hurts and pushes

@@ -85,4 +85,13 @@ Shared<Material> surfaceToSlice::getCrossSectionMaterial() const {
     return crossSectionMaterial;
 }
 
+void surfaceToSlice::setCutSurfaceEnabledStateFromEditor(bool state) {
+    setCutSurfaceEnabledState(state);
+    updateComponent();
+}
+
+void surfaceToSlice::updateComponent() {
+    VLM_Utils::updateComponent(Ref<Component>(this));
+}
+
 }  // namespace Velmora

@@ -67,6 +67,10 @@ public:
     float getLastTimeSliced() const;
     Ref<simpleSliceSystem> getMainSimpleSliceSystem() const;
     Shared<engine::Material> getCrossSectionMaterial() const;
+
+    // Editor tools: they change nothing in the game.
+    void setCutSurfaceEnabledStateFromEditor(bool state);
+    void updateComponent();
 };
 
 }  // namespace Velmora
