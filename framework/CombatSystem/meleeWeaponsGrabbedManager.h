@@ -264,6 +264,7 @@ private:
                                                  bool useExtraDelay);
     Routine drawAfterAnimationDelay();
 
+    List<Ref<SceneObject>> shieldsVisibleBeforeHiding;  ///< While the shields are hidden for a seat or a view.
     RoutineHandle drawKeepCoroutine;
     RoutineHandle drawDelayCoroutine;
 };
