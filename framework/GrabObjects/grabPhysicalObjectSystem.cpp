@@ -3,6 +3,7 @@
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Scene/Scene.h"
+#include "framework/CombatSystem/grabPhysicalObjectMeleeAttackSystem.h"
 #include "framework/GrabObjects/grabObjects.h"
 #include "framework/GrabObjects/heldObjects.h"
 #include "framework/Player/ragdollActivator.h"
@@ -180,6 +181,8 @@ void grabPhysicalObjectSystem::setRigidbodyList() {
 void grabPhysicalObjectSystem::setKeepOrCarryGrabbebObjectState(bool state) {
     if (!objectGrabed) return;
     keepGrabbedObjectState = state;
+    if (useMeleeAttackSystem && mainGrabPhysicalObjectMeleeAttackSystem)
+        mainGrabPhysicalObjectMeleeAttackSystem->keepGrabbedObjectState = state;
 }
 
 void grabPhysicalObjectSystem::setGrabObjectTriggerState(bool state) {

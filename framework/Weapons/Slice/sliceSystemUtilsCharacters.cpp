@@ -252,11 +252,8 @@ void sliceSystemUtils::sliceCharacter(Ref<SceneObject> objectToSlice, Vec3 point
     List<Ref<Transform>> severables = slicer->severables;
     const Ref<SceneObject> body =
         slicer->alternatePrefab ? bodyInPlace(*slicer, objectToSlice, severables) : objectToSlice;
-    if (body != objectToSlice) {
-        markPiece(*body, *slicer, objectToSlice);
-        replaceBody(*slicer, objectToSlice);
-    }
 
+    bool cutAny = false;
     const List<Ref<SkinnedMeshRenderer>> renderers =
         body->getComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include);
     for (const Ref<Transform>& limb : partsByDistance(severables, *body, point)) {
@@ -267,13 +264,21 @@ void sliceSystemUtils::sliceCharacter(Ref<SceneObject> objectToSlice, Vec3 point
 
         Shared<Material> cutFaces = slicer->infillMaterial;
         if (!cutFaces && slicer->mainSurfaceToSlice) cutFaces = slicer->mainSurfaceToSlice->crossSectionMaterial;
-        bool cutAny = false;
         for (RendererCut& cut : cuts) cutAny = cutRenderer(cut, *limb, cutFaces) || cutAny;
-        if (!cutAny) return;
+        if (!cutAny) break;
         if (slicer->showDebugPrint) Log::debug("{} cut off {}", limb->object().name(), body->name());
         detachLimb(*limb, *slicer, body, updateLastObjectSpeed && !slicer->ignoreUpdateLastObjectSpeed, lastSpeed);
+        break;
+    }
+
+    if (body == objectToSlice) return;
+    // A template copy takes the body's place only when it lost a part.
+    if (!cutAny) {
+        destroyNow(body);
         return;
     }
+    markPiece(*body, *slicer, objectToSlice);
+    replaceBody(*slicer, objectToSlice);
 }
 
 void sliceSystemUtils::destroyAllSlicedPiecesByRandomString(const std::string& stringValue,

@@ -243,6 +243,13 @@ TEST_F(CharacterSliceTest, ARagdollTemplateIsCutInTheBodysPlaceWhichGoesUnlessIt
         cut.slicer->eventsOnIgnoreDestroyOriginalObject.subscribe(&cut.root->addComponent<Recorder>(), &Recorder::ping);
         const Ref<SceneObject> original(*cut.root);
 
+        // A cut that takes off nothing leaves the body in place, and no copy.
+        cut.slicer->activateSlice(cut.upper->object().getComponent<Collider>(), Vec3::up, {0, 1.8f, 0}, {0, 1.8f, 0},
+                                  false, {});
+        runFrames(1);
+        EXPECT_TRUE(original);
+        EXPECT_EQ(findComponents<simpleSliceSystem>().count(), 1);
+
         const Ref<Transform> lower(*cut.lower);
         cut.slicer->activateSlice(cut.lower->object().getComponent<Collider>(), Vec3::up, {0, 0.6f, 0}, {0, 0.6f, 0},
                                   false, {});
