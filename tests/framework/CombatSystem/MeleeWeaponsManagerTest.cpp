@@ -29,9 +29,8 @@ protected:
     bodyMountPointsSystem& mounts = hero.addComponent<bodyMountPointsSystem>([&](bodyMountPointsSystem& made) {
         made.bodyMountPointInfoList.add({.Name = "Back", .objectPointInfoList = {{.objectTransform = Ref(back)}}});
     });
-    grabObjects& grabber = hero.addComponent<grabObjects>([](grabObjects& made) { made.setEnabled(false); });
-    grabbedObjectMeleeAttackSystem& melee = hero.addComponent<grabbedObjectMeleeAttackSystem>(
-        [](grabbedObjectMeleeAttackSystem& made) { made.setEnabled(false); });
+    grabObjects& grabber = hero.addComponent<grabObjects>();
+    grabbedObjectMeleeAttackSystem& melee = hero.addComponent<grabbedObjectMeleeAttackSystem>();
     Manager& manager = hero.addComponent<Manager>([&](Manager& made) {
         made.mainGrabObjects = grabber;
         made.mainGrabbedObjectMeleeAttackSystem = melee;
