@@ -3,9 +3,11 @@
 #include "engine/Physics/Collider.h"
 #include "engine/Rendering/TrailRenderer.h"
 #include "engine/Scene/Scene.h"
+#include "framework/CombatSystem/meleeWeaponAttackInfo.h"
 #include "framework/CraftingSystem/durabilityInfo.h"
 #include "framework/EventSystem/remoteEventSystem.h"
 #include "framework/GrabObjects/grabPhysicalObjectSystem.h"
+#include "framework/Others/VLM_Utils.h"
 #include "framework/Projectiles/armorSurfaceSystem.h"
 #include "framework/StatsSystem/objectStatsSystem.h"
 
@@ -325,17 +327,29 @@ void grabPhysicalObjectMeleeAttackSystem::addObjectStatsToMainManager() {
 
 // Attack-list templates
 
-void grabPhysicalObjectMeleeAttackSystem::copyWeaponInfoToTemplate(bool) {
-    notBuilt();
+// The weapon and the template then hold one list between them, so that an edit of either shows in both. The editor
+// flag only marks the scene changed.
+
+void grabPhysicalObjectMeleeAttackSystem::copyWeaponInfoToTemplate(bool settingInfoOnEditorTime) {
+    if (!mainMeleeWeaponAttackInfoTemplate || attackInfoList->empty()) return;
+    mainMeleeWeaponAttackInfoTemplate->Name = weaponName;
+    mainMeleeWeaponAttackInfoTemplate->mainMeleeWeaponInfo.mainAttackInfoList = attackInfoList;
+    if (settingInfoOnEditorTime) VLM_Utils::updateComponent(Ref<Component>(*this));
 }
 
-void grabPhysicalObjectMeleeAttackSystem::copyTemplateToWeaponAttackInfo(bool) {
-    notBuilt();
+void grabPhysicalObjectMeleeAttackSystem::copyTemplateToWeaponAttackInfo(bool settingInfoOnEditorTime) {
+    if (!mainMeleeWeaponAttackInfoTemplate) return;
+    const Shared<List<attackInfo>>& templateList =
+        mainMeleeWeaponAttackInfoTemplate->mainMeleeWeaponInfo.mainAttackInfoList;
+    if (!templateList || templateList->empty()) return;
+    attackInfoList = templateList;
+    if (settingInfoOnEditorTime) VLM_Utils::updateComponent(Ref<Component>(*this));
 }
 
 void grabPhysicalObjectMeleeAttackSystem::setNewMeleeWeaponAttackInfoTemplate(
-    Shared<meleeWeaponAttackInfo> newMeleeWeaponAttackInfo, bool) {
+    Shared<meleeWeaponAttackInfo> newMeleeWeaponAttackInfo, bool settingInfoOnEditorTime) {
     mainMeleeWeaponAttackInfoTemplate = newMeleeWeaponAttackInfo;
+    if (settingInfoOnEditorTime) VLM_Utils::updateComponent(Ref<Component>(*this));
 }
 
 }  // namespace Velmora

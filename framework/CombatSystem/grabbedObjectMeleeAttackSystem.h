@@ -21,7 +21,7 @@ class dualWieldMeleeWeaponObjectSystem;
 class findObjectivesSystem;
 class grabObjects;
 class grabPhysicalObjectSystem;
-class health;
+class healthManagement;
 class hitCombat;
 class matchPlayerToTargetSystem;
 class meleeAttackSurfaceInfo;
@@ -232,7 +232,7 @@ public:
     Ref<remoteEventSystem> mainRemoteEventSystem;
     Ref<playerController> mainPlayerController;
     Ref<grabObjects> mainGrabObjects;
-    Ref<health> mainHealth;
+    Ref<healthManagement> mainHealth;
     Ref<findObjectivesSystem> mainFindObjectivesSystem;
     Ref<meleeWeaponsGrabbedManager> mainMeleeWeaponsGrabbedManager;
     Ref<meleeCombatThrowReturnWeaponSystem> mainMeleeCombatThrowReturnWeaponSystem;

@@ -2,23 +2,17 @@
 #include "engine/Scene/Scene.h"
 #include "framework/CombatSystem/grabPhysicalObjectMeleeAttackSystem.h"
 #include "framework/CombatSystem/meleeShieldObjectSystem.h"
+#include "framework/CombatSystem/meleeWeaponAttackInfo.h"
 #include "framework/CraftingSystem/durabilityInfo.h"
 #include "framework/EventSystem/remoteEventSystem.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/CombatSystem/keptDurability.h"
 
 namespace Velmora {
 namespace {
 
 using namespace engine;
-
-/// Durability that keeps its amount, for the wear of weapons and shields.
-class keptDurability : public durabilityInfo {
-public:
-    float getDurabilityAmount() override { return durabilityAmount; }
-    void addOrRemoveDurabilityAmountToObjectByName(float amount, bool setAmountAsCurrent) override {
-        durabilityAmount = std::max(0.0f, setAmountAsCurrent ? amount : durabilityAmount + amount);
-    }
-};
+using testing::keptDurability;
 
 using weapon_t = grabPhysicalObjectMeleeAttackSystem;
 
@@ -225,6 +219,30 @@ TEST_F(MeleeWeaponObjectTest, SurfaceRemoteEventsPassOnlyWhenListedAndActive) {
     weapon.disableRemoteEventsOnSurfacesDetectedElement("freeze");
     EXPECT_TRUE(weapon.isRemoteEventIncluded("burn"));
     EXPECT_FALSE(weapon.isRemoteEventIncluded("freeze"));
+}
+
+TEST_F(MeleeWeaponObjectTest, AnAttackListTemplateSharesOneListWithItsWeapons) {
+    const Shared<meleeWeaponAttackInfo> axeCombo = makeShared<meleeWeaponAttackInfo>();
+    weapon.setNewMeleeWeaponAttackInfoTemplate(axeCombo, false);
+    weapon.copyWeaponInfoToTemplate(false);
+    EXPECT_FALSE(axeCombo->mainMeleeWeaponInfo.mainAttackInfoList) << "A weapon without attacks gives nothing.";
+    weapon.copyTemplateToWeaponAttackInfo(false);
+    EXPECT_EQ(weapon.getAttackListCount(), 0) << "A template without attacks takes nothing away.";
+
+    weapon.attackInfoList->add({.Name = "Chop"});
+    weapon.copyWeaponInfoToTemplate(false);
+    EXPECT_EQ(axeCombo->Name, "Sword");
+    weapon.attackInfoList->add({.Name = "Sweep"});
+    EXPECT_EQ(axeCombo->mainMeleeWeaponInfo.mainAttackInfoList->count(), 2) << "One list, not a copy.";
+
+    weapon_t& secondAxe = make<weapon_t>();
+    secondAxe.attackInfoList->add({.Name = "Own Attack"});
+    secondAxe.setNewMeleeWeaponAttackInfoTemplate(axeCombo, false);
+    secondAxe.copyTemplateToWeaponAttackInfo(false);
+    ASSERT_EQ(secondAxe.getAttackListCount(), 2);
+    EXPECT_EQ((*secondAxe.attackInfoList)[1].Name, "Sweep");
+    (*secondAxe.attackInfoList)[0].attackDamage = 30;
+    EXPECT_EQ((*weapon.attackInfoList)[0].attackDamage, 30);
 }
 
 }  // namespace
