@@ -92,6 +92,23 @@ TEST_F(HandCarryTest, ANewCarryDuringTheReleaseKeepsItsOwnCollisionsOff) {
     EXPECT_TRUE(Physics::isCollisionIgnored(*second.object().getComponent<BoxCollider>(), body));
 }
 
+TEST_F(HandCarryTest, TheLimitsOfTheCarryEndWithItAlsoWhenTheCarriedObjectIsDestroyed) {
+    playerController& controller = hero.addComponent<playerController>();
+    grabber.playerControllerManager = Ref(controller);
+    battery.changeAnimationSpeed = true;
+    battery.animationSpeed = 0.5f;
+    battery.disableCrouchOnGrabbedObjet = true;
+    takeBattery();
+    EXPECT_EQ(controller.walkSpeed, 0.5f);
+    EXPECT_TRUE(controller.crouchInputPaused);
+    run(0.25s);
+    destroy(Ref(item));
+    run(0.1s);
+    EXPECT_FALSE(grabber.isCarryingPhysicalObject());
+    EXPECT_EQ(controller.walkSpeed, 1);
+    EXPECT_FALSE(controller.crouchInputPaused);
+}
+
 TEST_F(HandCarryTest, AClonedColliderOfZeroSizeIsNeverSwitchedOn) {
     SceneObject& cloned = child("Cloned Collider", hero, {0, 1, 0});
     BoxCollider& clone = cloned.addComponent<BoxCollider>();
