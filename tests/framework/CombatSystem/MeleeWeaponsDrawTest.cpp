@@ -1,6 +1,7 @@
 #include "engine/Core/Random.h"
 #include "engine/Input/InputFeed.h"
 #include "framework/CombatSystem/meleeShieldObjectSystem.h"
+#include "framework/CombatSystem/meleeWeaponTransformInfoSystem.h"
 #include "tests/framework/CombatSystem/Swordsman.h"
 
 namespace Velmora {
@@ -257,6 +258,79 @@ TEST_F(MeleeShieldsTest, EquippingAnotherShieldPutsTheFirstAwayAndEachSaysSoOnce
     EXPECT_FALSE(shield("Kite")->carryingShield);
     EXPECT_FALSE(shield("Kite")->shieldStored->active());
     EXPECT_EQ(manager->getCurrentShieldName(), "");
+}
+
+TEST_F(MeleeShieldsTest, ToggledTheShieldInUseGoesFromTheArmToTheBack) {
+    manager->equipMeleeWeapon("Sword", false);
+    manager->enableOrDisableMeleeWeaponsGrabbedManager(true);
+    manager->equipShield("Round");
+    runFrames(1);
+    ASSERT_TRUE(melee->shieldActive);
+    const Ref<Transform> leftHand = grabber->transform().find("Left Hand");
+    EXPECT_EQ(shield("Round")->shieldStored->transform().parent(), leftHand);
+
+    manager->toggleDrawOrSheatheShield("Round");
+    EXPECT_FALSE(melee->shieldActive);
+    EXPECT_EQ(shield("Round")->shieldStored->transform().parent(), back);
+    EXPECT_TRUE(shield("Round")->shieldStored->active());
+}
+
+class MeleeWeaponPoseEditingTest : public MeleeWeaponsDrawTest {
+protected:
+    meleeWeaponTransformInfoSystem& editor =
+        make<meleeWeaponTransformInfoSystem>([this](meleeWeaponTransformInfoSystem& made) {
+            made.mainGrabbedObjectMeleeAttackSystem = melee;
+            made.mainMeleeWeaponsGrabbedManager = manager;
+            made.mainMeleeWeaponHandTransformData = makeShared<meleeWeaponTransformData>();
+            made.mainMeleeWeaponMeshTransformData = makeShared<meleeWeaponTransformData>();
+        });
+};
+
+TEST_F(MeleeWeaponPoseEditingTest, EditingReadsTheHeldWeaponsPoseThenMovesItAndCopiesThePosesOut) {
+    editor.setEditWeaponTransformValuesIngameState(true);
+    runFrames(2);
+    EXPECT_FALSE(editor.currentWeaponObjectTransform) << "Nothing held and no weapon chosen: nothing to edit.";
+
+    manager->checkMeleeWeaponToUse("Sword", false);
+    runFrames(2);
+    const Ref<Transform> sword = melee->currentGrabbedObjectTransform;
+    ASSERT_EQ(editor.currentWeaponObjectTransform, sword);
+    EXPECT_TRUE(isNear(editor.weaponPosition, sword->localPosition()));
+
+    editor.weaponPosition = {0.05f, 0.1f, 0.2f};
+    editor.weaponRotation = {0, 0, 90};
+    runFrames(1);
+    EXPECT_TRUE(isNear(sword->localPosition(), {0.05f, 0.1f, 0.2f}));
+
+    // Sheathed, the copy on the back has its pose stored with the hand's.
+    manager->enableOrDisableMeleeWeaponsGrabbedManager(true);
+    manager->drawOrKeepMeleeWeaponWithoutCheckingInputActive();
+    manager->drawOrKeepMeleeWeaponWithoutCheckingInputActive();
+    runFrames(1);
+    editor.copyTransformValuesToBuffer();
+    EXPECT_EQ(editor.mainMeleeWeaponHandTransformData->meleeWeaponName, "Blade");
+    EXPECT_EQ(editor.mainMeleeWeaponMeshTransformData->meleeWeaponName, "Sword");
+    EXPECT_TRUE(
+        isNear(editor.mainMeleeWeaponMeshTransformData->mainObjectTransformInfo.objectPosition, {0.1f, 0.2f, -0.3f}));
+
+    // Pasted into the per-weapon settings of the type of that name.
+    SceneObject& handPose = SceneObject::create("Hand Pose");
+    SceneObject& keepPose = SceneObject::create("Keep Pose");
+    melee->grabbedWeaponInfoList[0]->customGrabbedWeaponReferencePosition = handPose.transform();
+    melee->grabbedWeaponInfoList[0]->customReferencePositionToKeepObjectMesh = keepPose.transform();
+    editor.pasteTransformValuesToBuffer();
+    EXPECT_TRUE(isNear(handPose.transform().localPosition(),
+                       editor.mainMeleeWeaponHandTransformData->mainObjectTransformInfo.objectPosition));
+    EXPECT_TRUE(isNear(keepPose.transform().localPosition(), {0.1f, 0.2f, -0.3f}));
+
+    editor.mainMeleeWeaponHandTransformData->meleeWeaponName = "Hammer";
+    keepPose.transform().setLocalPosition({});
+    editor.pasteTransformValuesToBuffer();
+    EXPECT_TRUE(isNear(keepPose.transform().localPosition(), {})) << "No settings of that name: nothing changes.";
+
+    editor.cleanPositionsOnScriptable();
+    EXPECT_EQ(editor.mainMeleeWeaponMeshTransformData->meleeWeaponName, "");
+    EXPECT_TRUE(isNear(editor.mainMeleeWeaponMeshTransformData->mainObjectTransformInfo.objectPosition, {}));
 }
 
 }  // namespace

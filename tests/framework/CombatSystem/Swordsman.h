@@ -84,6 +84,8 @@ objects:
       playerInput: .
       rightHandMountPoint: Right Hand
       leftHandMountPoint: Left Hand
+      shieldLeftHandMountPoint: Left Hand
+      shieldBackMountPoint: Back
       grabbedWeaponInfoList: [{Name: Blade, weaponCanUseShield: true}]
     meleeWeaponsGrabbedManager:
       mainGrabObjects: .
