@@ -108,7 +108,8 @@ void grabbedObjectMeleeAttackSystem::activateGrabbedObjectMeleeAttack(const std:
             if (attack.attackType == attackType) typeCount++;
         }
         if (typeCount == 1 && (attackInProcess || now < lastTimeAttackComplete + singleAttackTypeRepeatDelay)) {
-            if (showDebugPrint) Log::debug("just one attack type available and it is in process, avoiding to play it again");
+            if (showDebugPrint)
+                Log::debug("just one attack type available and it is in process, avoiding to play it again");
             return;
         }
         bool found = false;
@@ -133,9 +134,9 @@ void grabbedObjectMeleeAttackSystem::activateGrabbedObjectMeleeAttack(const std:
     }
 
     if (useStaminaOnAttackEnabled && weapon.objectUsesStaminaOnAttacks) {
-        mainStaminaSystem->activeStaminaStateWithCustomAmount(
-            attackStaminaStateName, generalStaminaUseMultiplier * attack.staminaUsedOnAttack,
-            attack.customRefillStaminaDelayAfterUse);
+        mainStaminaSystem->activeStaminaStateWithCustomAmount(attackStaminaStateName,
+                                                              generalStaminaUseMultiplier * attack.staminaUsedOnAttack,
+                                                              attack.customRefillStaminaDelayAfterUse);
     }
 
     const float damage = attack.attackDamage * generalAttackDamageMultiplier;
@@ -196,7 +197,8 @@ bool grabbedObjectMeleeAttackSystem::isAttackInProcess() {
 }
 
 grabbedObjectMeleeAttackSystem::attackInfo* grabbedObjectMeleeAttackSystem::currentAttackInfo() {
-    if (!currentAttackInfoList || currentAttackInfoIndex < 0 || currentAttackInfoIndex >= int(currentAttackInfoList->size()))
+    if (!currentAttackInfoList || currentAttackInfoIndex < 0 ||
+        currentAttackInfoIndex >= int(currentAttackInfoList->size()))
         return nullptr;
     return &(*currentAttackInfoList)[currentAttackInfoIndex];
 }
@@ -383,9 +385,9 @@ Routine grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool enab
         co_return;
     }
 
-    auto& authored = onAir                  ? attack->attackOnAirDamageTriggerActiveInfoList
-                           : enableMainHitCombat ? attack->damageTriggerActiveInfoList
-                                                 : attack->dualWieldDamageTriggerActiveInfoList;
+    auto& authored = onAir                 ? attack->attackOnAirDamageTriggerActiveInfoList
+                     : enableMainHitCombat ? attack->damageTriggerActiveInfoList
+                                           : attack->dualWieldDamageTriggerActiveInfoList;
     const int windowCount = int(authored.size());
     // The windows' fired flags and delays belong to this run: the records may be shared by every weapon and
     // character that uses the same attack list.
@@ -397,7 +399,8 @@ Routine grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool enab
             if (window.delayToActiveTrigger > largestFractionalDelay)
                 Log::warning(
                     "ERRRORORORROOROROR: DELAY IS HIGHER THAN 1 "
-                    "FIXXXXXXXXXXX----------------------------------------................................................"
+                    "FIXXXXXXXXXXX----------------------------------------............................................."
+                    "..."
                     "..............................");
             delays[index] = timeOf(window.delayToActiveTrigger);
         } else {
@@ -578,7 +581,8 @@ void grabbedObjectMeleeAttackSystem::disableCurrentAttackInProcess() {
     }
     if (objectThrown && useThrowReturnMeleeWeaponSystemEnabled && mainMeleeCombatThrowReturnWeaponSystem) {
         meleeCombatThrowReturnWeaponSystem& thrower = *mainMeleeCombatThrowReturnWeaponSystem;
-        if (!thrower.continueObjecThrowActivated && !thrower.objectThrownTravellingToTarget) thrower.cancelThrowObject();
+        if (!thrower.continueObjecThrowActivated && !thrower.objectThrownTravellingToTarget)
+            thrower.cancelThrowObject();
     }
 }
 

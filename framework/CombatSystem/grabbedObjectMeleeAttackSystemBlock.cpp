@@ -242,7 +242,8 @@ void grabbedObjectMeleeAttackSystem::setHealthAmountFromPerfectBlocksValue(float
 void grabbedObjectMeleeAttackSystem::checkOnAttackBlocked() {
     if (!carryingObject || !currentGrabbedWeaponInfo || !currentGrabbedWeaponInfo->getHealthFromBlocks) return;
     const float amount = currentGrabbedWeaponInfo->healthAmountFromBlocks;
-    if (amount > 0 && mainHealth && !mainHealth->checkIfMaxHealthWithHealthManagement()) mainHealth->setHealWithHealthManagement(amount);
+    if (amount > 0 && mainHealth && !mainHealth->checkIfMaxHealthWithHealthManagement())
+        mainHealth->setHealWithHealthManagement(amount);
 }
 
 void grabbedObjectMeleeAttackSystem::checkOnAttackBlockedPerfectly() {
@@ -274,7 +275,8 @@ void grabbedObjectMeleeAttackSystem::checkIfActivateParryStateIfAttackInProcess(
 
 // The shield.
 
-void grabbedObjectMeleeAttackSystem::setShieldInfo(const std::string& newShieldName, Ref<SceneObject> newShieldGameObject,
+void grabbedObjectMeleeAttackSystem::setShieldInfo(const std::string& newShieldName,
+                                                   Ref<SceneObject> newShieldGameObject,
                                                    Ref<Transform> newShieldHandMountPointTransformReference,
                                                    Ref<Transform> newShieldBackMountPointTransformReference,
                                                    bool state) {
@@ -295,7 +297,8 @@ void grabbedObjectMeleeAttackSystem::setShieldInfo(const std::string& newShieldN
 void grabbedObjectMeleeAttackSystem::setShieldActiveState(bool state) {
     shieldActive = state;
 
-    const bool weaponInHands = mainMeleeWeaponsGrabbedManager && mainMeleeWeaponsGrabbedManager->currentMeleeWeaponSheathedOrCarried;
+    const bool weaponInHands =
+        mainMeleeWeaponsGrabbedManager && mainMeleeWeaponsGrabbedManager->currentMeleeWeaponSheathedOrCarried;
     if (!weaponInHands) {
         if (shieldCanBeUsedWithoutMeleeWeapon) {
             if (showDebugPrint) Log::debug("not carrying melee weapon, using shield without weapon");
@@ -304,7 +307,8 @@ void grabbedObjectMeleeAttackSystem::setShieldActiveState(bool state) {
                 if (!type->isEmptyWeaponToUseOnlyShield) continue;
                 emptyTypeFound = true;
                 if (!grabbedObjectMeleeAttackActive) eventToActivateMeleeModeWhenUsingShieldWithoutMeleeWeapon();
-                if (mainMeleeWeaponsGrabbedManager) mainMeleeWeaponsGrabbedManager->checkMeleeWeaponToUse(type->Name, false);
+                if (mainMeleeWeaponsGrabbedManager)
+                    mainMeleeWeaponsGrabbedManager->checkMeleeWeaponToUse(type->Name, false);
             }
             updateShieldStateOnAnimator();
             if (emptyTypeFound) return;
@@ -399,8 +403,8 @@ void grabbedObjectMeleeAttackSystem::checkSetArmorActiveOnBlockState(bool state)
         return;
     grabPhysicalObjectMeleeAttackSystem& weapon = *currentMeleeWeapon;
     if (weapon.useDurationToDeflectProjectilesOnBlock)
-        weapon.mainArmoreSurfaceSystem->setEnableArmorSurfaceStateWithDuration(weapon.durationToDeflecltProjectilesOnBlock,
-                                                                               state, false);
+        weapon.mainArmoreSurfaceSystem->setEnableArmorSurfaceStateWithDuration(
+            weapon.durationToDeflecltProjectilesOnBlock, state, false);
     else
         weapon.mainArmoreSurfaceSystem->setArmorActiveState(state);
     if (state) weapon.setBlockDeflectProjectilesTriggerScaleValues();

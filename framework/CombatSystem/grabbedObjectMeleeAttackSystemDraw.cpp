@@ -54,8 +54,9 @@ void grabbedObjectMeleeAttackSystem::activateStartKeepAnimation() {
         removeDrawKeepWeaponAnimationInfo();
         return;
     }
-    const bool stillCarried = mainMeleeWeaponsGrabbedManager &&
-                              mainMeleeWeaponsGrabbedManager->isWeaponInGrabbedInfoList(lastMeleeWeaponSystemUsed->weaponName);
+    const bool stillCarried =
+        mainMeleeWeaponsGrabbedManager &&
+        mainMeleeWeaponsGrabbedManager->isWeaponInGrabbedInfoList(lastMeleeWeaponSystemUsed->weaponName);
     if (isWeaponAnimated(*lastMeleeWeaponSystemUsed) && stillCarried) {
         mainPlayerController->activateCustomAction(lastKeepWeaponActionName);
         return;

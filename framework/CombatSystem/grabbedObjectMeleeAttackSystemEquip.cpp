@@ -34,7 +34,8 @@ void callRemoteEvents(Ref<SceneObject> target, const List<std::string>& names) {
 
 // Equip and release.
 
-void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectSystem(Ref<grabPhysicalObjectSystem> newGrabPhysicalObjectSystem) {
+void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectSystem(
+    Ref<grabPhysicalObjectSystem> newGrabPhysicalObjectSystem) {
     currentGrabPhysicalObjectSystem = newGrabPhysicalObjectSystem;
     if (useThrowReturnMeleeWeaponSystemEnabled && mainMeleeCombatThrowReturnWeaponSystem)
         mainMeleeCombatThrowReturnWeaponSystem->setNewGrabPhysicalObjectSystem(newGrabPhysicalObjectSystem);
@@ -92,7 +93,8 @@ void grabbedObjectMeleeAttackSystem::equipWeapon(Ref<grabPhysicalObjectMeleeAtta
     if (weapon.disableMeleeObjectCollider) setGrabbedObjectClonnedColliderEnabledState(false);
 
     checkGrabbedWeaponInfoStateAtStart(weapon.weaponInfoName, true);
-    const bool useEventsOnDamageDetected = currentGrabbedWeaponInfo && currentGrabbedWeaponInfo->useEventsOnDamageDetected;
+    const bool useEventsOnDamageDetected =
+        currentGrabbedWeaponInfo && currentGrabbedWeaponInfo->useEventsOnDamageDetected;
     if (showDebugPrint) Log::debug("use events on damage detected {}", useEventsOnDamageDetected ? "True" : "False");
 
     trigger.setSendMessageOnDamageDetectedState(useEventsOnDamageDetected);
@@ -110,7 +112,8 @@ void grabbedObjectMeleeAttackSystem::equipWeapon(Ref<grabPhysicalObjectMeleeAtta
     checkEventOnGrabDropObject(true);
 
     raycastCheckTransfrom = weapon.raycastCheckTransfrom;
-    if (mainMeleeWeaponsGrabbedManager) mainMeleeWeaponsGrabbedManager->checkWeaponToStore(weapon.weaponName, Ref(weapon.object()));
+    if (mainMeleeWeaponsGrabbedManager)
+        mainMeleeWeaponsGrabbedManager->checkWeaponToStore(weapon.weaponName, Ref(weapon.object()));
     if (mainGrabObjects)
         mainGrabObjects->grabObjectsInputPaused =
             currentGrabbedWeaponInfo && currentGrabbedWeaponInfo->isEmptyWeaponToUseOnlyShield;
@@ -146,7 +149,8 @@ void grabbedObjectMeleeAttackSystem::equipWeapon(Ref<grabPhysicalObjectMeleeAtta
     if (weapon.useAbilitiesListToEnableOnWeapon)
         VLM_Utils::enableOrDisableAbilityGroupByName(Ref(transform()), true, weapon.abilitiesListToEnableOnWeapon);
 
-    if (disableGrabObjectsInputWhenCarryingMeleeWeapon && mainGrabObjects) mainGrabObjects->grabObjectsInputDisabled = true;
+    if (disableGrabObjectsInputWhenCarryingMeleeWeapon && mainGrabObjects)
+        mainGrabObjects->grabObjectsInputDisabled = true;
 
     if (isDualWieldWeapon)
         mainDualWieldMeleeWeaponObjectSystem->enableDualWieldMeleeweapobObject(Ref(*this), useEventsOnDamageDetected);
@@ -203,14 +207,15 @@ void grabbedObjectMeleeAttackSystem::removeGrabPhysicalObjectMeleeAttackSystem()
     if (cuttingModeActive) enableOrDisableCuttingMode(false);
     stopDisableMeleeAttackInputPausedStateWithDurationCoroutine();
     meleeAttackInputPaused = false;
-    attackInputPausedForStamina = false;
+    if (mainGrabObjects) mainGrabObjects->grabObjectsInputPaused = false;
 
     if (currentMeleeWeapon) {
         grabPhysicalObjectMeleeAttackSystem& weapon = *currentMeleeWeapon;
         previousStrafeMode = weapon.previousStrafeMode;
         weapon.previousStrafeMode = false;
         if (weapon.useAbilitiesListToDisableOnWeapon)
-            VLM_Utils::enableOrDisableAbilityGroupByName(Ref(transform()), false, weapon.abilitiesListToDisableOnWeapon);
+            VLM_Utils::enableOrDisableAbilityGroupByName(Ref(transform()), false,
+                                                         weapon.abilitiesListToDisableOnWeapon);
         if (deflectProjectilesEnabled || deflectProjectilesOnBlockEnabled) {
             if (weapon.mainArmoreSurfaceSystem) {
                 weapon.mainArmoreSurfaceSystem->setArmorActiveState(false);
@@ -249,7 +254,8 @@ void grabbedObjectMeleeAttackSystem::removeGrabPhysicalObjectMeleeAttackSystem()
     checKEventsHideShowInventoryQuickAccessSlots(false);
     checkEventOnGrabDropObject(false);
     updateShieldStateOnAnimator();
-    if (disableGrabObjectsInputWhenCarryingMeleeWeapon && mainGrabObjects) mainGrabObjects->grabObjectsInputDisabled = false;
+    if (disableGrabObjectsInputWhenCarryingMeleeWeapon && mainGrabObjects)
+        mainGrabObjects->grabObjectsInputDisabled = false;
     currentAttackInfoTemplateIndex = 0;
 
     if (mainDualWieldMeleeWeaponObjectSystem) {
@@ -313,7 +319,8 @@ void grabbedObjectMeleeAttackSystem::checkGrabbedWeaponInfoStateAtStart(const st
             applyStrafeMode(false);
         }
 
-        if (type->toggleStrafeModeIfRunningActive) controller.disableStrafeModeExternallyIfIncreaseWalkSpeedActive = true;
+        if (type->toggleStrafeModeIfRunningActive)
+            controller.disableStrafeModeExternallyIfIncreaseWalkSpeedActive = true;
 
         controller.currentStrafeID = type->strafeIDUsed;
         if (type->setNewIdleID) controller.currentIdleID = type->idleIDUsed;
@@ -347,7 +354,8 @@ void grabbedObjectMeleeAttackSystem::undoWeaponType(Ref<grabPhysicalObjectMeleeA
     if (type.setSprintEnabledStateWithWeapon) controller.setOriginalSprintEnabledValue();
     if (type.useEventsOnGrabDropObject) type.eventOnDropObject();
     if (type.toggleStrafeModeIfRunningActive) controller.disableStrafeModeExternallyIfIncreaseWalkSpeedActive = false;
-    if (type.useRemoteEventsOnDropObject && weapon) callRemoteEvents(Ref(weapon->object()), type.remoteEventOnDropObject);
+    if (type.useRemoteEventsOnDropObject && weapon)
+        callRemoteEvents(Ref(weapon->object()), type.remoteEventOnDropObject);
     type.previousStrafeMode = false;
     currentGrabbedWeaponInfo = nullptr;
 }
@@ -493,7 +501,8 @@ void grabbedObjectMeleeAttackSystem::drawNextWeaponAvailable() {
 }
 
 void grabbedObjectMeleeAttackSystem::drawRandomWeaponFromPrefabList(const std::string& previousWeaponName) {
-    if (mainMeleeWeaponsGrabbedManager) mainMeleeWeaponsGrabbedManager->drawRandomWeaponFromPrefabList(previousWeaponName);
+    if (mainMeleeWeaponsGrabbedManager)
+        mainMeleeWeaponsGrabbedManager->drawRandomWeaponFromPrefabList(previousWeaponName);
 }
 
 int grabbedObjectMeleeAttackSystem::getCurrentNumberOfWeaponsAvailable() {
@@ -501,7 +510,8 @@ int grabbedObjectMeleeAttackSystem::getCurrentNumberOfWeaponsAvailable() {
 }
 
 bool grabbedObjectMeleeAttackSystem::checkIfCanUseMeleeWeaponPrefabByName(const std::string& weaponName) {
-    return mainMeleeWeaponsGrabbedManager && mainMeleeWeaponsGrabbedManager->checkIfCanUseMeleeWeaponPrefabByName(weaponName);
+    return mainMeleeWeaponsGrabbedManager &&
+           mainMeleeWeaponsGrabbedManager->checkIfCanUseMeleeWeaponPrefabByName(weaponName);
 }
 
 void grabbedObjectMeleeAttackSystem::repairObjectFully(const std::string& weaponName) {
@@ -554,7 +564,8 @@ bool grabbedObjectMeleeAttackSystem::isCarryingObject() {
     return carryingObject;
 }
 
-Ref<grabPhysicalObjectMeleeAttackSystem> grabbedObjectMeleeAttackSystem::getCurrentGrabPhysicalObjectMeleeAttackSystem() {
+Ref<grabPhysicalObjectMeleeAttackSystem>
+grabbedObjectMeleeAttackSystem::getCurrentGrabPhysicalObjectMeleeAttackSystem() {
     return currentMeleeWeapon;
 }
 

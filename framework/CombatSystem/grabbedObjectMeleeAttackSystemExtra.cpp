@@ -108,7 +108,8 @@ void grabbedObjectMeleeAttackSystem::checkObjectsDetectedOnCuttingMode() {
         const Vec3 toObject = objectDetected->transform().position() - from;
         Vec3 hitPosition;
         Vec3 hitNormal;
-        if (const std::optional<RayHit> hit = Physics::castRay(from, toObject, toObject.length() + cutHitRayMargin, layers)) {
+        if (const std::optional<RayHit> hit =
+                Physics::castRay(from, toObject, toObject.length() + cutHitRayMargin, layers)) {
             hitPosition = hit->point;
             hitNormal = hit->normal;
         }
@@ -161,7 +162,8 @@ void grabbedObjectMeleeAttackSystem::setReturnObjectEnabledState(bool state) {
 }
 
 void grabbedObjectMeleeAttackSystem::setApplyDamageOnSurfaceDetectedOnReturnEnabledState(bool state) {
-    if (throwComponentInUse()) mainMeleeCombatThrowReturnWeaponSystem->applyDamageOnSurfaceDetectedOnReturnEnabled = state;
+    if (throwComponentInUse())
+        mainMeleeCombatThrowReturnWeaponSystem->applyDamageOnSurfaceDetectedOnReturnEnabled = state;
 }
 
 void grabbedObjectMeleeAttackSystem::setApplyDamageOnObjectReturnPathEnabledState(bool state) {

@@ -66,9 +66,6 @@ void grabbedObjectMeleeAttackSystem::checkSurfaceFoundOnAttack(bool surfaceLocat
         Log::debug("Surface located {} using main hit combat {}", trueOrFalse(surfaceLocated),
                    trueOrFalse(useMainHitCombat));
 
-    // Every located hit of an attack with cut mode may start a cut of its own.
-    cutActivatedOnAttackChecked = false;
-
     const Ref<hitCombat> trigger = useMainHitCombat ? currentHitCombat : dualWieldHitCombat;
     const Ref<dualWieldMeleeWeaponObjectSystem> secondBlade =
         useMainHitCombat ? nullptr : mainDualWieldMeleeWeaponObjectSystem;
@@ -88,23 +85,25 @@ void grabbedObjectMeleeAttackSystem::checkSurfaceFoundOnAttack(bool surfaceLocat
             }
         } else {
             // The hit point: rays from the blade toward the point of the touched collider nearest the damage point.
-            const Ref<Transform> damagePoint =
-                secondBlade ? secondBlade->mainDamagePositionTransform : currentMeleeWeapon->mainDamagePositionTransform;
+            const Ref<Transform> damagePoint = secondBlade ? secondBlade->mainDamagePositionTransform
+                                                           : currentMeleeWeapon->mainDamagePositionTransform;
             const List<Ref<Transform>>& rayOrigins =
                 secondBlade ? secondBlade->raycastCheckTransfromList : currentMeleeWeapon->raycastCheckTransfromList;
             const Ref<Collider> touchedCollider = touched->getComponent<Collider>();
             Vec3 referencePoint;
-            if (touchedCollider && damagePoint) referencePoint = touchedCollider->closestPointOnBounds(damagePoint->position());
+            if (touchedCollider && damagePoint)
+                referencePoint = touchedCollider->closestPointOnBounds(damagePoint->position());
             bool rayHitFound = false;
             for (const Ref<Transform>& origin : rayOrigins) {
                 if (!origin) continue;
                 const Vec3 from = origin->position();
                 const Vec3 toReference = referencePoint - from;
                 const float length = toReference.length() + hitPointRayMargin;
-                const std::optional<RayHit> hit = Physics::castRay(
-                    from, toReference, length, currentLayerMaskToCheck, Triggers::UseGlobal, [&](const RayHit& candidate) {
-                        return candidate.collider && &candidate.collider->object() != &object();
-                    });
+                const std::optional<RayHit> hit =
+                    Physics::castRay(from, toReference, length, currentLayerMaskToCheck, Triggers::UseGlobal,
+                                     [&](const RayHit& candidate) {
+                                         return candidate.collider && &candidate.collider->object() != &object();
+                                     });
                 if (hit) {
                     if (showDebugPrint)
                         Log::debug("detected {} and raycast {}", touched->name(), hit->collider->object().name());
@@ -171,9 +170,9 @@ void grabbedObjectMeleeAttackSystem::applyHitEffects(const attackInfo* attack,
     if (!attack) return;
     const float now = Time::now();
 
-    const bool cutAllowed = isDualWieldWeapon
-                                ? lastTimeCutActiveOnAttack == 0 || now > lastTimeCutActiveOnAttack + dualWieldCutInterval
-                                : !cutActivatedOnAttackChecked;
+    const bool cutAllowed =
+        isDualWieldWeapon ? lastTimeCutActiveOnAttack == 0 || now > lastTimeCutActiveOnAttack + dualWieldCutInterval
+                          : !cutActivatedOnAttackChecked;
     if (!ignoreCutModeOnMeleeWeaponAttack && attack->useCutModeOnAttack && cutAllowed && mainSliceSystem) {
         const grabPhysicalObjectMeleeAttackSystem& weapon = *currentMeleeWeapon;
         if (secondBlade)
@@ -202,7 +201,8 @@ void grabbedObjectMeleeAttackSystem::healFromLastDamage(float multiplier) {
     // Life steal follows damage: a blow on a wall, which hurts nothing, heals nothing.
     if (!surfaceCheckAfterDamage || !currentHitCombat || !mainHealth) return;
     const float amount = currentHitCombat->getLastDamageApplied() * multiplier;
-    if (amount > 0 && !mainHealth->checkIfMaxHealthWithHealthManagement()) mainHealth->setHealWithHealthManagement(amount);
+    if (amount > 0 && !mainHealth->checkIfMaxHealthWithHealthManagement())
+        mainHealth->setHealWithHealthManagement(amount);
 }
 
 void grabbedObjectMeleeAttackSystem::pushObjectHit(Ref<SceneObject> objectHit) {
@@ -286,7 +286,8 @@ void grabbedObjectMeleeAttackSystem::checkSurfaceFoundOnAttackToProcess(const st
 
     if (!surfaceLocated) return;
     if (!ignoreBounceEvent && surface.surfaceActivatesBounceOnCharacter) surface.eventOnBounceCharacter();
-    if (surface.useParticlesOnSurface && surface.particlesOnSurface && attackPosition.lengthSquared() >= unsetPosition) {
+    if (surface.useParticlesOnSurface && surface.particlesOnSurface &&
+        attackPosition.lengthSquared() >= unsetPosition) {
         const Ref<SceneObject> particles = instantiate(surface.particlesOnSurface, Vec3(), Quat());
         particles->transform().setPosition(attackPosition);
         particles->transform().lookAt(attackPosition + attackNormal * particleLookDistance);
@@ -354,6 +355,7 @@ void grabbedObjectMeleeAttackSystem::setCustomIgnoreTagsForCharacterFromEditor()
 
 void grabbedObjectMeleeAttackSystem::updateComponent() {
     VLM_Utils::updateComponent(Ref<Component>(*this));
+    VLM_Utils::updateDirtyScene("Update Melee System", Ref(object()));
 }
 
 }  // namespace Velmora

@@ -34,8 +34,9 @@ void perfectDodgeSystem::checkState() {
     if (!perfectDogdeEnabled) return;
     const float now = Time::now();
     if (perfectDodgeActive && now < lastTimePerfectDodgeActive + minTimeBetweenActivations) return;
-    if (useCoolDown && now < lastTimePerfectDodgeActive + coolDownAmount) return;
+    if (useCoolDown && dodgedBefore && now < lastTimePerfectDodgeActive + coolDownAmount) return;
     lastTimePerfectDodgeActive = now;
+    dodgedBefore = true;
 
     if (!checkingSingleCharacterActive) {
         AIPlayerControllerList.clear();

@@ -40,6 +40,7 @@ private:
     Routine runPeriod();
 
     RoutineHandle periodCoroutine;
+    bool dodgedBefore = false;  ///< The cool-down counts from a dodge, not from the start of the game.
 };
 
 }  // namespace Velmora

@@ -1,8 +1,10 @@
 #include <set>
+#include "engine/Core/Options.h"
 #include "engine/Input/InputFeed.h"
 
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Graphics.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Application.h"
 #include "engine/Scene/Scene.h"
@@ -27,16 +29,19 @@ using Quillmark::PlayerExperienceBehavior;
 /// How a newcomer fares at the start of each location, on an empty data folder. The reader never leaves the greeting
 /// pages; the defender closes them, takes the rifle and shoots from where it stands at the nearest enemy. Neither
 /// moves, so neither picks up first aid. The mover shoots as the defender does, but backs away from enemies that come
-/// close. After a death each taps "Try again", closes the greeting pages again as before, and is timed once more from
-/// the return. A hit is unseen when whoever dealt it was out of the picture or behind something, or while the game
-/// stood still under an advertisement. With HARM set in the environment every hit is printed, with where its dealer
-/// stood; with FPS set, the clocks run at that many frames a second instead of 60.
+/// close. The newcomer stands too, but sees only what is in the picture, turns slowly and late, aims roughly and
+/// fires in bursts until the magazine runs dry; it plays the same way on the same seed. After a death each taps "Try
+/// again", closes the greeting pages again as before, and is timed once more from the return. A hit is unseen when
+/// whoever dealt it was out of the picture or behind something, or while the game stood still under an advertisement.
+/// With HARM set in the environment every hit is printed, with where its dealer stood; with FPS set, the clocks run at
+/// that many frames a second instead of 60.
 constexpr const char* locations[] = {"Town", "Desert", "Harbour"};
 constexpr float longestLife = 600;  ///< Game seconds; a life that lasts longer ends the run.
 constexpr float longestRetry = 120;
+constexpr int shotKills = 3;  ///< Kills of a life whose fall is saved in pictures.
 
-enum class Stance { Reader, Defender, Mover };
-constexpr const char* stanceNames[] = {"reader", "defender", "mover"};
+enum class Stance { Reader, Defender, Mover, Newcomer };
+constexpr const char* stanceNames[] = {"reader", "defender", "mover", "newcomer"};
 
 struct Life {
     float firstHurt = infinity;  ///< Seconds from the start of the location.
@@ -146,22 +151,151 @@ private:
     Vec3 lastPlace;
 };
 
+/// Plays a newcomer who stands where it came in. It looks ahead and slowly from side to side, and notices an enemy
+/// once that is in the picture, or once it strikes from out of it, as the hit marker shows. After a moment's surprise
+/// it turns towards it at a hand's pace, with an aim that wanders about the target, and holds the fire button for a
+/// burst whenever the target is roughly under the crosshair. It never reloads by hand.
+class Newcomer {
+public:
+    explicit Newcomer(std::uint64_t seed) : random(seed) {
+        const Transform& camera = Camera::main()->transform();
+        gaze = camera.rotation();
+        ahead = camera.eulerAngles().y;
+    }
+    Newcomer(const Newcomer&) = delete;
+    ~Newcomer() { InputFeed::releaseAll(); }
+
+    /// Call it before every frame. Answers the enemy that it has noticed, if any.
+    Ref<CombatUnit> act() {
+        if (Time::scale() == 0) {
+            fire(false);  // An advertisement: the button held before it no longer fires.
+            return nullptr;
+        }
+        if (const float health = PlayerBehaviour::instance->GetCurrentHP(); health < lastHealth) struck = Time::now();
+        lastHealth = PlayerBehaviour::instance->GetCurrentHP();
+        notice();
+        const Transform& camera = Camera::main()->transform();
+        const Vec3 eye = camera.position();
+        const float now = Time::now();
+        if (now >= wobbleUntil) {
+            wobble = random.insideUnitCircle() * wobbleDegrees;
+            wobbleUntil = now + random.range(0.3f, 0.7f);
+        }
+
+        Quat wanted;
+        float rate = lookingAboutRate;
+        if (target && now >= noticedAt + surprise) {
+            const Vec3 chest = target->transform().position() + Vec3::up * chestHeight;
+            wanted = Quat::lookRotation(chest - eye) * Quat::euler(wobble.y, wobble.x, 0);
+            rate = turningRate;
+        } else if (target) {
+            wanted = gaze;  // Still taking it in.
+        } else {
+            // Looks ahead and from side to side.
+            const float yaw = ahead + lookAboutWidth * std::sin(now * lookingAboutRate / lookAboutWidth);
+            wanted = Quat::euler(5, yaw, 0);
+        }
+        gaze = rotateTowards(gaze, wanted, rate * Time::delta());
+        aim.follow(eye + gaze * Vec3::forward * 20);
+
+        bool onTarget = false;
+        if (target && now >= noticedAt + surprise) {
+            const Vec3 chest = target->transform().position() + Vec3::up * chestHeight;
+            onTarget = angle(camera.forward(), chest - eye) < roughCone;
+        }
+        if (firing && now >= burstUntil) {
+            restUntil = now + random.range(0.3f, 0.8f);
+            fire(false);
+        } else if (!firing && onTarget && now >= restUntil) {
+            burstUntil = now + random.range(0.8f, 2.0f);
+            fire(true);
+        }
+        return target;
+    }
+
+private:
+    static constexpr float surprise = 0.8f;  ///< Seconds from noticing an enemy to turning towards it.
+    static constexpr float turningRate = 70;  ///< Degrees a second.
+    static constexpr float lookingAboutRate = 15;
+    static constexpr float lookAboutWidth = 50;  ///< Degrees either side of ahead.
+    static constexpr float wobbleDegrees = 3;
+    static constexpr float roughCone = 5;
+
+    /// Keeps the target while it lives and is not lost from sight for long; takes the nearest enemy in the picture
+    /// otherwise, or whoever struck last.
+    void notice() {
+        const float now = Time::now();
+        if (target && (target->IsDeath() || now - lastSeen > forgetting)) target = nullptr;
+        if (target && inSight(target->transform())) lastSeen = now;
+        if (target) return;
+
+        const Ref<CombatUnit> me = PlayerBehaviour::instance->getComponent<CombatUnit>();
+        const Vec3 here = me->transform().position();
+        float best = infinity;
+        for (const Ref<CombatUnit> unit : findComponents<CombatUnit>()) {
+            if (unit == me || unit->IsDeath() || !me->IsEnemy(unit) || !inSight(unit->transform())) continue;
+            if (const float away = distance(unit->transform().position(), here); away < best) {
+                best = away;
+                target = unit;
+            }
+        }
+        if (!target) {
+            const PlayerBehaviour::Harm& harm = PlayerBehaviour::instance->LastHarm();
+            if (harm.attacker && now - struck < forgetting) target = harm.attacker->getComponentInParent<CombatUnit>();
+            if (target && (target->IsDeath() || !me->IsEnemy(target))) target = nullptr;
+        }
+        if (target) {
+            noticedAt = now;
+            lastSeen = now;
+        }
+    }
+    void fire(bool down) {
+        if (down == firing) return;
+        down ? InputFeed::press(Key::MouseLeft) : InputFeed::release(Key::MouseLeft);
+        firing = down;
+    }
+
+    static constexpr float forgetting = 3;  ///< Seconds.
+
+    RandomStream random;
+    Aim aim;
+    Quat gaze;
+    float ahead = 0;
+    Ref<CombatUnit> target;
+    float noticedAt = 0;
+    float lastSeen = 0;
+    float lastHealth = infinity;
+    float struck = -infinity;  ///< When the player last lost health.
+    Vec2 wobble;
+    float wobbleUntil = 0;
+    bool firing = false;
+    float burstUntil = 0;
+    float restUntil = 0;
+};
+
 /// Plays one life from now, in game seconds counted from `start`.
-Life live(Stance stance, float start, float length) {
+Life live(const char* location, Stance stance, float start, float length) {
     Life life;
     life.enemiesAtTheStart = livingEnemies();
+    std::vector<float> shots;  ///< Game seconds at which to save the picture.
     const Connection kills = CombatUnit::OnDieEvent.connect([&](Ref<CombatUnit> unit) {
         const Ref<PlayerBehaviour> player = PlayerBehaviour::instance;
-        if (player && player->getComponent<CombatUnit>()->IsEnemy(unit)) ++life.kills;
+        if (!player || !player->getComponent<CombatUnit>()->IsEnemy(unit)) return;
+        if (++life.kills <= shotKills && !shotsFolder().empty())
+            for (const float after : {0.f, 0.5f, 1.5f})
+                shots.insert(std::ranges::upper_bound(shots, Time::now() + after), Time::now() + after);
     });
     Defender defender;
     Mover mover(PlayerBehaviour::instance->transform().position());
+    Newcomer newcomer(options().seed);
     float health = PlayerBehaviour::instance->GetCurrentHP();
     const Ref<PlayerExperienceBehavior> experience = findComponent<PlayerExperienceBehavior>();
     int level = experience->IndexLevel();
     int wave = bossWave();
     while (alive() && Time::now() - start < length) {
-        if (stance != Stance::Reader) {
+        if (stance == Stance::Newcomer) {
+            newcomer.act();
+        } else if (stance != Stance::Reader) {
             const Ref<CombatUnit> target = defender.act();
             if (stance == Stance::Mover) {
                 if (!target) defender.look(mover.homeView());
@@ -169,6 +303,13 @@ Life live(Stance stance, float start, float length) {
             }
         }
         runFrame();
+        if (!shots.empty() && Time::now() >= shots.front()) {
+            Graphics::drawFrame();
+            Graphics::saveScreenshot(shotsFolder() / fmt::format("{}-{}-{:.1f}.png", location,
+                                                                 stanceNames[static_cast<int>(stance)],
+                                                                 Time::now() - start));
+            shots.erase(shots.begin());
+        }
         if (const float now = PlayerBehaviour::instance->GetCurrentHP(); now < health) {
             if (life.firstHurt == infinity) life.firstHurt = Time::now() - start;
             const PlayerBehaviour::Harm& harm = PlayerBehaviour::instance->LastHarm();
@@ -240,16 +381,16 @@ double survival() {
     const ScratchFolder folder;
     double defended = 0;
     for (const char* location : locations) {
-        for (const Stance stance : {Stance::Reader, Stance::Defender, Stance::Mover}) {
+        for (const Stance stance : {Stance::Reader, Stance::Defender, Stance::Mover, Stance::Newcomer}) {
             enterLocation(location);
             const float start = Time::now() - 2;  // The location was entered two seconds ago.
             if (stance != Stance::Reader) closeTheGreeting();
-            const Life first = live(stance, start, longestLife);
+            const Life first = live(location, stance, start, longestLife);
             Life again;
             if (first.death != infinity) {
                 const float back = tryAgain();
                 if (stance != Stance::Reader) closeTheGreeting();
-                again = live(stance, back, longestRetry);
+                again = live(location, stance, back, longestRetry);
             }
             print(location, stance, first, again);
             if (stance == Stance::Defender) defended += std::min(first.death, longestLife) / longestLife;

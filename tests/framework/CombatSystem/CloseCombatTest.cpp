@@ -70,6 +70,21 @@ TEST_F(CloseCombatTest, APressInTheWindowChainsAtOnceAnEarlyOneQueuesOrIsLost) {
     }
 }
 
+TEST_F(CloseCombatTest, AfterAChainTheNextPressIsDueOnlyOnceTheWindowOfTheNewBlowOpens) {
+    withoutClips();
+    EXPECT_TRUE(combat->canActivateAttack());
+    combat->useAttack("Punch");
+    run(0.35s);
+    combat->useAttack("Punch");
+    EXPECT_FALSE(combat->canActivateAttack());
+    run(0.25s);
+    EXPECT_FALSE(combat->canActivateAttack());
+    run(0.1s);
+    EXPECT_TRUE(combat->canActivateAttack());
+    EXPECT_EQ(combat->getCombatTypeInfoByName("Punch"), &punch());
+    EXPECT_EQ(combat->getCombatTypeInfoByName("Kick"), nullptr);
+}
+
 TEST_F(CloseCombatTest, AnEarlyPressOnAnAttackThatResetsEndsTheWholeCombatWithIt) {
     withoutClips();
     blow(0).resetComboIfIncorrectMinTime = true;
@@ -369,6 +384,36 @@ TEST_F(CloseCombatTest, AnAttackPausesMovementAndGravityUntilTheCombatEnds) {
     EXPECT_FALSE(controller->isGravityForcePaused());
     EXPECT_FALSE(controller->applyRootMotionAlwaysActive);
     EXPECT_TRUE(controller->headTrackCanBeUsed);
+}
+
+}  // namespace
+}  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+TEST_F(CloseCombatTest, NoAttackWhileTheCharacterIsBusyWithSomethingElse) {
+    withoutClips();
+    struct Case {
+        const char* what;
+        std::function<void(playerController&, bool)> set;
+    };
+    const Case cases[] = {
+        {"powers", [](playerController& pc, bool on) { pc.setUsingPowersState(on); }},
+        {"gravity power", [](playerController& pc, bool on) { pc.setGravityPowerActiveState(on); }},
+        {"a menu", [](playerController& pc, bool on) { pc.setPlayerMenuActiveState(on); }},
+        {"death", [](playerController& pc, bool on) { pc.isDead = on; }},
+        {"a movement behaviour", [](playerController& pc, bool on) { pc.externalControllBehaviorActive = on; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set(*controller, true);
+        EXPECT_FALSE(combat->canUseCombat());
+        combat->inputAttack("Punch");
+        EXPECT_FALSE(combat->isAttackInProcess());
+        c.set(*controller, false);
+        EXPECT_TRUE(combat->canUseCombat());
+    }
 }
 
 }  // namespace

@@ -6,20 +6,13 @@
 #include "framework/CraftingSystem/durabilityInfo.h"
 #include "framework/EventSystem/remoteEventSystem.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/CombatSystem/keptDurability.h"
 
 namespace Velmora {
 namespace {
 
 using namespace engine;
-
-/// Durability that keeps its amount, for the wear of weapons and shields.
-class keptDurability : public durabilityInfo {
-public:
-    float getDurabilityAmount() override { return durabilityAmount; }
-    void addOrRemoveDurabilityAmountToObjectByName(float amount, bool setAmountAsCurrent) override {
-        durabilityAmount = std::max(0.0f, setAmountAsCurrent ? amount : durabilityAmount + amount);
-    }
-};
+using testing::keptDurability;
 
 using weapon_t = grabPhysicalObjectMeleeAttackSystem;
 

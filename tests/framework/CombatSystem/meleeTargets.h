@@ -19,8 +19,26 @@ public:
     void pushCharacter(Vec3 direction) { pushes.add(direction); }
 };
 
+/// A target that also notes who hurt it last.
+class attackedTarget : public hitTarget {
+public:
+    Ref<SceneObject> lastAttacker;
+
+    void setDamageWithHealthManagement(float damageAmount, Vec3 fromDirection, Vec3 damagePos,
+                                       Ref<SceneObject> attacker, Ref<SceneObject> projectile, bool damageConstant,
+                                       bool searchClosestWeakSpot, bool ignoreShield, bool ignoreDamageInScreen,
+                                       bool damageCanBeBlocked, bool canActivateReactionSystemTemporally,
+                                       int damageReactionID, int damageTypeID) override {
+        lastAttacker = attacker;
+        hitTarget::setDamageWithHealthManagement(damageAmount, fromDirection, damagePos, attacker, projectile,
+                                                 damageConstant, searchClosestWeakSpot, ignoreShield,
+                                                 ignoreDamageInScreen, damageCanBeBlocked,
+                                                 canActivateReactionSystemTemporally, damageReactionID, damageTypeID);
+    }
+};
+
 /// A target that a push counts as a vehicle.
-class vehicleTarget : public hitTarget {
+class vehicleTarget : public attackedTarget {
 public:
     bool isVehicleWithHealthManagement() override { return true; }
 };

@@ -1,7 +1,10 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Content/Content.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Physics/SphereCollider.h"
 #include "framework/Camera/playerCamera.h"
+#include "framework/CombatSystem/closeCombatSystem.h"
+#include "framework/CombatSystem/hitCombat.h"
 #include "framework/Player/ragdollActivator.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
@@ -454,6 +457,29 @@ TEST_F(RagdollActivatorTest, AnAlternativeBodyIsSelectedByItsExactNameAndAnUnkno
     EXPECT_EQ(ragdoll.getBodyPartsTransformList().size(), 5u);
     ragdoll.setCurrentRagdollInfo("");
     EXPECT_EQ(ragdoll.getHipsRigidbody(), Ref<Rigidbody>(hipsBody));
+}
+
+}  // namespace
+}  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+TEST_F(RagdollActivatorTest, AKnockDownSwitchesTheFistsOffAndTheGetUpOnAgain) {
+    SceneObject& fist = SceneObject::create("Fist", Ref(hero->transform()));
+    fist.addComponent<SphereCollider>([](SphereCollider& shape) { shape.setTrigger(true); });
+    fist.addComponent<hitCombat>();
+    closeCombatSystem& combat = hero->addComponent<closeCombatSystem>();
+    combat.addCombatPlace("RightHand", 10, Ref(fist), colliderPlace::right_arm);
+    ragdoll.combatManager = Ref(combat);
+    const Collider& trigger = *fist.getComponent<Collider>();
+    runFrames(2);
+
+    ragdoll.pushCharacter({0, 0, 1});
+    EXPECT_FALSE(trigger.enabled());
+    while (ragdoll.currentState == State::ragdolled && Time::now() < 10) runFrames();
+    EXPECT_EQ(ragdoll.playerState, Health::alive);
+    EXPECT_TRUE(trigger.enabled());
 }
 
 }  // namespace

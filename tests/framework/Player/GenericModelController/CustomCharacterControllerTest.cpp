@@ -5,7 +5,10 @@
 #include "engine/Content/ContentFiles.h"
 #include "engine/Core/Random.h"
 #include "engine/Physics/CapsuleCollider.h"
+#include "engine/Physics/SphereCollider.h"
 #include "framework/Camera/playerCamera.h"
+#include "framework/CombatSystem/closeCombatSystem.h"
+#include "framework/CombatSystem/hitCombat.h"
 #include "framework/Player/CharacterBuilder/genericRagdollBuilder.h"
 #include "framework/Player/GenericModelController/VLMCharacterController.h"
 #include "framework/Player/GenericModelController/basicAnimatorController.h"
@@ -551,6 +554,37 @@ TEST_F(CustomCharacterControllerTest, ABodyIsSpawnedFromItsTemplateOnceAndItsRag
     EXPECT_TRUE(beast) << "a body outlives the visit";
     manager.setCustomCharacterControllerState("Beast");
     EXPECT_EQ(manager.characterControllerStateInfoList.back().customCharacterInstantiatedObject, beast);
+}
+
+}  // namespace
+}  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+
+TEST_F(CustomCharacterControllerTest, ABodyTakesTheFistsUnderItsOwnBoneWithItsCombatTypeAndGivesThemBack) {
+    SceneObject& fist = SceneObject::create("Fist", Ref(hero->transform()));
+    fist.transform().setLocalPosition({0.2f, 1.2f, 0.3f});
+    fist.addComponent<SphereCollider>([](SphereCollider& shape) { shape.setTrigger(true); });
+    fist.addComponent<hitCombat>();
+    closeCombatSystem& combat = hero->addComponent<closeCombatSystem>();
+    combat.addCombatPlace("RightHand", 10, Ref(fist), colliderPlace::right_arm);
+    combat.udpateHitCombatInfo();
+    manager.mainCloseCombatSystem = Ref(combat);
+    wolfBody.combatTypeID = 2;
+    wolfBody.parentForCombatDamageTriggers = findObject("WolfBones")->transform();
+
+    manager.setCustomCharacterControllerState("Wolf");
+    EXPECT_EQ(combat.combatTypeID, 2);
+    EXPECT_EQ(fist.transform().parent(), wolfBody.parentForCombatDamageTriggers);
+    EXPECT_TRUE(isNear(fist.transform().localPosition(), Vec3::zero));
+
+    manager.disableCustomCharacterControllerState();
+    EXPECT_EQ(combat.combatTypeID, 0);
+    EXPECT_EQ(fist.transform().parent(), Ref(hero->transform()));
+    EXPECT_TRUE(isNear(fist.transform().localPosition(), {0.2f, 1.2f, 0.3f}));
 }
 
 }  // namespace

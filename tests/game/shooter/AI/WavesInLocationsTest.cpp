@@ -62,6 +62,23 @@ TEST_P(WavesInLocationsTest, EveryKindGetsFromEveryPointToThePlayerPastTheLocals
     }
 }
 
+TEST_P(WavesInLocationsTest, TheFirstWavesComeFromWhereThePlayerLooksOnTheWayIn) {
+    constexpr int firstWaves = 3;
+    constexpr float widestBearing = 60;  // Degrees either side of ahead.
+    Scenes::load(GetParam());
+    run(2s);
+    const Ref<AutoPointCreator> spawner = bossSpawner();
+    ASSERT_TRUE(spawner) << "the location has no boss spawner";
+    ASSERT_GE(spawner->createPoints.count(), firstWaves);
+    const Transform& player = findComponent<PlayerBehaviour>()->transform();
+    for (int wave = 0; wave < firstWaves; ++wave) {
+        Vec3 way = spawner->createPoints[wave]->transform().position() - player.position();
+        way.y = 0;
+        EXPECT_LT(angle(player.forward(), way), widestBearing)
+            << "wave " << wave + 1 << " comes from " << way.x << ", " << way.z;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Locations, WavesInLocationsTest, testing::Values("Town", "Desert", "Harbour"));
 
 }  // namespace
