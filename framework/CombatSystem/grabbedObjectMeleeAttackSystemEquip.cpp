@@ -207,7 +207,7 @@ void grabbedObjectMeleeAttackSystem::removeGrabPhysicalObjectMeleeAttackSystem()
     if (cuttingModeActive) enableOrDisableCuttingMode(false);
     stopDisableMeleeAttackInputPausedStateWithDurationCoroutine();
     meleeAttackInputPaused = false;
-    attackInputPausedForStamina = false;
+    if (mainGrabObjects) mainGrabObjects->grabObjectsInputPaused = false;
 
     if (currentMeleeWeapon) {
         grabPhysicalObjectMeleeAttackSystem& weapon = *currentMeleeWeapon;

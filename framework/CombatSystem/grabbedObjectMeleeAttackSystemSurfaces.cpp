@@ -66,9 +66,6 @@ void grabbedObjectMeleeAttackSystem::checkSurfaceFoundOnAttack(bool surfaceLocat
         Log::debug("Surface located {} using main hit combat {}", trueOrFalse(surfaceLocated),
                    trueOrFalse(useMainHitCombat));
 
-    // Every located hit of an attack with cut mode may start a cut of its own.
-    cutActivatedOnAttackChecked = false;
-
     const Ref<hitCombat> trigger = useMainHitCombat ? currentHitCombat : dualWieldHitCombat;
     const Ref<dualWieldMeleeWeaponObjectSystem> secondBlade =
         useMainHitCombat ? nullptr : mainDualWieldMeleeWeaponObjectSystem;
@@ -358,6 +355,7 @@ void grabbedObjectMeleeAttackSystem::setCustomIgnoreTagsForCharacterFromEditor()
 
 void grabbedObjectMeleeAttackSystem::updateComponent() {
     VLM_Utils::updateComponent(Ref<Component>(*this));
+    VLM_Utils::updateDirtyScene("Update Melee System", Ref(object()));
 }
 
 }  // namespace Velmora

@@ -336,6 +336,8 @@ void meleeCombatThrowReturnWeaponSystem::inputActivateTeleport() {
     grabbedObjectMeleeAttackSystem& melee = *mainGrabbedObjectMeleeAttackSystem;
     if (!melee.grabbedObjectMeleeAttackActive || !melee.canUseWeaponsInput() || !objectThrown) return;
     if (melee.blockActive || melee.attackInProcess || !teleportPlayerOnThrowEnabled) return;
+    // A character without a teleport has nowhere to go.
+    if (!mainPlayerTeleportSystem) return;
     activateTeleport();
 }
 

@@ -60,8 +60,8 @@ objects:
     }
 
     static meleeAttackSurfaceInfo& named(SceneObject& object, const std::string& name, bool enabled = true) {
-        meleeAttackSurfaceInfo& info = object.addComponent<meleeAttackSurfaceInfo>(
-            [&](meleeAttackSurfaceInfo& made) { made.surfaceName = name; });
+        meleeAttackSurfaceInfo& info =
+            object.addComponent<meleeAttackSurfaceInfo>([&](meleeAttackSurfaceInfo& made) { made.surfaceName = name; });
         info.surfaceEnabled = enabled;
         return info;
     }
@@ -77,17 +77,29 @@ TEST_F(MeleeSurfaceTest, AStrikeAtTheGroundReportsWhatLiesBelowTheCharacter) {
     };
     const Case cases[] = {
         {"empty space", [](MeleeSurfaceTest&) {}, {"Swing On Air"}, 0, false},
-        {"named ground", [](MeleeSurfaceTest&) { named(block("Ground", {0, -0.1f, 0}), "Stone"); }, {"Stone"}, 1,
+        {"named ground",
+         [](MeleeSurfaceTest&) {
+             named(block("Ground", {0, -0.1f, 0}), "Stone");
+         },
+         {"Stone"},
+         1,
          true},
         {"ground with a disabled surface",
-         [](MeleeSurfaceTest&) { named(block("Ground", {0, -0.1f, 0}), "Stone", false); }, {}, 0, true},
+         [](MeleeSurfaceTest&) {
+             named(block("Ground", {0, -0.1f, 0}), "Stone", false);
+         },
+         {},
+         0,
+         true},
         {"part of a character whose own surface is off",
          [](MeleeSurfaceTest&) {
              SceneObject& body = SceneObject::create("Body");
              named(body, "Metal", false);
              block("Ground", {0, -0.1f, 0}).addComponent<hitTarget>().belongsTo = Ref(body);
          },
-         {}, -1, true},
+         {},
+         -1,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,8 +142,8 @@ TEST_F(MeleeSurfaceTest, HiddenSurfacesInReachEachReportAndOneExactlyAtTheEdgeIs
         Vec3 position;
         bool enabled = true;
     };
-    for (const Marker& marker : {Marker{"Stone", {2, 1, 0}}, Marker{"Metal", {0, 1, -2.5f}},
-                                 Marker{"Stone", {3, 0, 0}}, Marker{"Metal", {-1, 1, 0}, false}}) {
+    for (const Marker& marker : {Marker{"Stone", {2, 1, 0}}, Marker{"Metal", {0, 1, -2.5f}}, Marker{"Stone", {3, 0, 0}},
+                                 Marker{"Metal", {-1, 1, 0}, false}}) {
         SceneObject& object = block(marker.name, marker.position, {0.4f, 0.4f, 0.4f});
         named(object, marker.name);
         object.addComponent<hiddenMeleeSurface>().setHiddenSurfaceEnabledState(marker.enabled);

@@ -1,4 +1,5 @@
 #include "engine/Physics/Physics.h"
+#include "framework/Others/BezierSpline.h"
 #include "tests/framework/CombatSystem/axeThrower.h"
 
 namespace Velmora {
@@ -223,6 +224,66 @@ TEST_F(MeleeThrowTest, ADeadDummyOrASurfaceThatRefusesTheAxeLetsItDrop) {
         destroyNow(Ref(target.object()));
         runFrames(1);
     }
+}
+
+TEST_F(MeleeThrowTest, ALookedAtTargetMarkedToBeFollowedIsChasedAndGivesTheFlightMoreTime) {
+    throwing->checkIfObjectToFollowOnThrowMeleeWeapon = true;
+    axe->followObjectOnThrowMeleeWeaponSpeed = 8;
+    axe->maxTimeOnAirIfNoSurfaceFound = 0.5f;  // short of the chase, which the followed target lengthens
+    hitTarget& target = dummy("Runner", {5, 1.6f, 4});
+    target.object().addComponent<objectToFollowOnThrowMeleeWeapon>();
+    eye->setRotation(Quat::lookRotation(target.transform().position() - eye->position()));
+    throwAxe();
+    EXPECT_TRUE(throwing->objectToFollowFound);
+    EXPECT_EQ(throwing->objectToFollow, Ref(target.transform()));
+
+    // The target runs off; the axe bends after it.
+    ASSERT_TRUE(runUntil(
+        [&] {
+            target.transform().setPosition(target.transform().position() + Vec3(0, 0, 0.05f));
+            return landed();
+        },
+        4s));
+    EXPECT_EQ(throwing->surfaceDetecetedOnObjectThrown, Ref(target.object()));
+    EXPECT_FALSE(throwing->surfaceNotFound);
+    EXPECT_GT(Time::now() - throwing->getLastTimeObjectThrown(), 0.5f);
+    EXPECT_GT(axe->transform().position().z, 4.5f) << "it followed the target past where it was first seen";
+}
+
+TEST_F(MeleeThrowTest, OnTheCurvedWayBackTheAxeSwingsWideOfTheStraightLine) {
+    SceneObject& path = SceneObject::create("Return Path", Ref(thrower->transform()));
+    BezierSpline& spline = path.addComponent<BezierSpline>();
+    spline.points = {{0, 1.2f, 8}, {6, 1.2f, 7}, {6, 1.2f, 2}, {0.4f, 1.2f, 0.6f}};
+    spline.modes = {BezierControlPointMode::Free, BezierControlPointMode::Free};
+    throwing->useSplineToReturnObject = true;
+    throwing->splineToReturnObject = Ref(spline);
+    axe->useSplineForReturn = true;
+    axe->returnSplineSpeed = 1;  // the spline part takes a second
+
+    throwAxe();
+    ASSERT_TRUE(runUntil([&] { return landed(); }, 2s));
+    throwing->inputThrowOrReturnObject();
+    float widest = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            widest = std::max(widest, axe->transform().position().x);
+            return inHand();
+        },
+        5s));
+    EXPECT_GT(widest, 2) << "the straight way back stays within half a metre of x = 0";
+    EXPECT_EQ(axe->transform().parent(), hand);
+}
+
+TEST_F(MeleeThrowTest, AnAxeThatCannotReturnIsLeftStuckWhereItLanded) {
+    axe->canReturnObject = false;
+    throwAxe();
+    ASSERT_TRUE(runUntil([&] { return landed(); }, 2s));
+    EXPECT_TRUE(axeBody->isKinematic()) << "it stays fixed in the wall";
+    throwing->inputThrowOrReturnObject();
+    run(1s);
+    EXPECT_TRUE(throwing->objectThrown);
+    EXPECT_FALSE(throwing->returningThrownObject);
+    EXPECT_NE(axe->transform().parent(), hand);
 }
 
 TEST_F(MeleeThrowTest, TakingTheWeaponAwayWhileItIsThrownRaisesItsEventOnceAndLeavesTheThrow) {

@@ -2,6 +2,7 @@
 
 #include "engine/Animation/Animator.h"
 #include "engine/Scene/Instantiate.h"
+#include "framework/Weapons/Slice/sliceSystem.h"
 #include "tests/framework/CombatSystem/Knight.h"
 
 namespace Velmora {
@@ -369,6 +370,30 @@ TEST_F(MeleeWeaponAttackTest, WithoutTheThrowComponentTheThrowQueriesAnswerNothi
     EXPECT_EQ(melee->getLastTimeObjectThrown(), 0);
     EXPECT_EQ(melee->getLastTimeObjectReturn(), 0);
     EXPECT_FALSE(melee->isObjectThrownTravellingToTarget());
+}
+
+TEST_F(MeleeWeaponAttackTest, AnAttackWithCutModeCutsAtTheBladesPlaneOnceAndTheEndOfTheAttackAllowsTheNext) {
+    sliceSystem& slicer = melee->object().addComponent<sliceSystem>();
+    melee->mainSliceSystem = Ref(slicer);
+    melee->ignoreCutModeOnMeleeWeaponAttack = false;
+    sword->cutOverlapBoxSize = {1, 0.1f, 2};
+    sword->cutPositionTransform = sword->cutDirectionTransform = Ref(sword->transform());
+    sword->planeDefiner1 = sword->planeDefiner2 = sword->planeDefiner3 = Ref(blade->transform());
+    attack(0).useCutModeOnAttack = true;
+    attackWith();
+    run(0.15s);
+    faceTheWall();
+    run(0.1s);
+    EXPECT_TRUE(slicer.currentCutOverlapBoxSize == (Vec3{1, 0.1f, 2}));
+    const float cutAt = melee->lastTimeCutActiveOnAttack;
+    EXPECT_GT(cutAt, 0);
+    melee->currentHitCombat->lastSurfaceDetected = findObject("Wall");
+    melee->setNoDamageDetectedOnTriggerById(nullptr);  // A second blow in the same attack cuts nothing more.
+    EXPECT_EQ(melee->lastTimeCutActiveOnAttack, cutAt);
+    run(0.5s);
+    EXPECT_FALSE(melee->isAttackInProcess());
+    EXPECT_EQ(melee->lastTimeCutActiveOnAttack, 0);
+    EXPECT_FALSE(melee->cutActivatedOnAttackChecked);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "framework/CombatSystem/hitCombat.h"
 #include "framework/CombatSystem/meleeAttackSurfaceInfo.h"
 #include "framework/CombatSystem/meleeCombatThrowReturnWeaponSystem.h"
+#include "framework/GrabObjects/grabObjects.h"
 #include "framework/GrabObjects/grabPhysicalObjectSystem.h"
 #include "framework/Player/playerController.h"
 #include "tests/Support/EngineTest.h"
@@ -50,8 +51,10 @@ objects:
   Thrower:
     Rigidbody: {useGravity: false, kinematic: true}
     CapsuleCollider: {height: 1.8, radius: 0.3, center: [0, 0.9, 0]}
-    playerController: {}
+    cameraControllerManager: {}
+    playerController: {playerCameraManager: .}
     surfaceListener: {}
+    grabObjects: {}
     grabbedObjectMeleeAttackSystem:
       mainPlayerController: .
       mainMeleeCombatThrowReturnWeaponSystem: .
@@ -66,6 +69,7 @@ objects:
     meleeCombatThrowReturnWeaponSystem:
       mainGrabbedObjectMeleeAttackSystem: .
       mainPlayerController: .
+      mainGrabObjects: .
       playerControllerGameObject: .
       mainCameraTransform: Eye
       handPositionReference: Hand Reference
