@@ -325,6 +325,38 @@ void grabPhysicalObjectMeleeAttackSystem::addObjectStatsToMainManager() {
     if (useObjectStatsSystemEnabled && mainObjectStatsSystem) mainObjectStatsSystem->addObjectStatsToMainManager();
 }
 
+void grabPhysicalObjectMeleeAttackSystem::setObjectNameFromEditor(const std::string& newName) {
+    if (usesDurability() && mainDurabilityInfo) mainDurabilityInfo->setObjectNameFromEditor(newName);
+}
+
+void grabPhysicalObjectMeleeAttackSystem::setDurabilityAmountFromEditor(float amount) {
+    if (usesDurability() && mainDurabilityInfo) mainDurabilityInfo->setDurabilityAmountFromEditor(amount);
+}
+
+void grabPhysicalObjectMeleeAttackSystem::setMaxDurabilityAmountFromEditor(float amount) {
+    if (usesDurability() && mainDurabilityInfo) mainDurabilityInfo->setMaxDurabilityAmountFromEditor(amount);
+}
+
+void grabPhysicalObjectMeleeAttackSystem::setUseObjectDurabilityOnAttackValueFromEditor(bool state) {
+    setUseObjectDurabilityOnAttackValue(state);
+    VLM_Utils::updateComponent(Ref<Component>(*this));
+}
+
+void grabPhysicalObjectMeleeAttackSystem::setDurabilityUsedOnAttackValueFromEditor(float amount) {
+    setDurabilityUsedOnAttackValue(amount);
+    VLM_Utils::updateComponent(Ref<Component>(*this));
+}
+
+void grabPhysicalObjectMeleeAttackSystem::setUseObjectDurabilityOnBlockValueFromEditor(bool state) {
+    setUseObjectDurabilityOnBlockValue(state);
+    VLM_Utils::updateComponent(Ref<Component>(*this));
+}
+
+void grabPhysicalObjectMeleeAttackSystem::setDurabilityUsedOnBlockValueFromEditor(float amount) {
+    setDurabilityUsedOnBlockValue(amount);
+    VLM_Utils::updateComponent(Ref<Component>(*this));
+}
+
 // Attack-list templates
 
 // The weapon and the template then hold one list between them, so that an edit of either shows in both. The editor

@@ -403,6 +403,15 @@ public:
     void repairObjectFully();
     void breakFullDurabilityOnCurrentWeapon();
     void addObjectStatsToMainManager();
+    // Set-up operations of the weapon tools; the durability ones reach the durability component only while the weapon
+    // uses durability.
+    void setObjectNameFromEditor(const std::string& newName);
+    void setDurabilityAmountFromEditor(float amount);
+    void setMaxDurabilityAmountFromEditor(float amount);
+    void setUseObjectDurabilityOnAttackValueFromEditor(bool state);
+    void setDurabilityUsedOnAttackValueFromEditor(float amount);
+    void setUseObjectDurabilityOnBlockValueFromEditor(bool state);
+    void setDurabilityUsedOnBlockValueFromEditor(float amount);
 
     // Attack-list templates
     void copyWeaponInfoToTemplate(bool settingInfoOnEditorTime);

@@ -2,6 +2,7 @@
 
 #include "engine/Scene/Scene.h"
 #include "framework/CraftingSystem/durabilityInfo.h"
+#include "framework/Others/VLM_Utils.h"
 
 namespace Velmora {
 
@@ -32,6 +33,28 @@ void meleeShieldObjectSystem::repairObjectFully() {
 
 void meleeShieldObjectSystem::breakFullDurabilityOnCurrentWeapon() {
     if (useObjectDurabilityOnBlock && mainDurabilityInfo) mainDurabilityInfo->breakFullDurability();
+}
+
+void meleeShieldObjectSystem::setObjectNameFromEditor(const std::string& newName) {
+    if (useObjectDurabilityOnBlock && mainDurabilityInfo) mainDurabilityInfo->setObjectNameFromEditor(newName);
+}
+
+void meleeShieldObjectSystem::setDurabilityAmountFromEditor(float amount) {
+    if (useObjectDurabilityOnBlock && mainDurabilityInfo) mainDurabilityInfo->setDurabilityAmountFromEditor(amount);
+}
+
+void meleeShieldObjectSystem::setMaxDurabilityAmountFromEditor(float amount) {
+    if (useObjectDurabilityOnBlock && mainDurabilityInfo) mainDurabilityInfo->setMaxDurabilityAmountFromEditor(amount);
+}
+
+void meleeShieldObjectSystem::setUseObjectDurabilityOnBlockValueFromEditor(bool state) {
+    setUseObjectDurabilityOnBlockValue(state);
+    VLM_Utils::updateComponent(Ref<Component>(*this));
+}
+
+void meleeShieldObjectSystem::setDurabilityUsedOnBlockValueFromEditor(float amount) {
+    setDurabilityUsedOnBlockValue(amount);
+    VLM_Utils::updateComponent(Ref<Component>(*this));
 }
 
 }  // namespace Velmora

@@ -27,6 +27,13 @@ public:
     void breakFullDurabilityOnCurrentWeapon();
     void setUseObjectDurabilityOnBlockValue(bool state) { useObjectDurabilityOnBlock = state; }
     void setDurabilityUsedOnBlockValue(float amount) { durabilityUsedOnBlock = amount; }
+    // Set-up operations of the shield tools; the durability ones reach the durability component only while the shield
+    // wears.
+    void setObjectNameFromEditor(const std::string& newName);
+    void setDurabilityAmountFromEditor(float amount);
+    void setMaxDurabilityAmountFromEditor(float amount);
+    void setUseObjectDurabilityOnBlockValueFromEditor(bool state);
+    void setDurabilityUsedOnBlockValueFromEditor(float amount);
 };
 
 }  // namespace Velmora

@@ -9,6 +9,7 @@
 #include "framework/GrabObjects/grabPhysicalObjectSystem.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Inventory/inventoryManager.h"
+#include "framework/Others/VLM_Utils.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
 
@@ -578,6 +579,16 @@ bool meleeWeaponsGrabbedManager::checkIfCanUseMeleeWeaponPrefabByName(const std:
 
 bool meleeWeaponsGrabbedManager::isGrabObjectsEnabled() const {
     return mainGrabObjects->grabObjectsEnabled;
+}
+
+void meleeWeaponsGrabbedManager::setStartGameWithWeaponStateFromEditor(bool state) {
+    setStartGameWithWeaponState(state);
+    VLM_Utils::updateComponent(Ref<Component>(*this));
+}
+
+void meleeWeaponsGrabbedManager::setWeaponNameToStartGameFromEditor(const std::string& newName) {
+    setWeaponNameToStartGame(newName);
+    VLM_Utils::updateComponent(Ref<Component>(*this));
 }
 
 // Queries

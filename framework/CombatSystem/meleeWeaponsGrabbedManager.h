@@ -164,6 +164,9 @@ public:
     void initializeMeleeManagerValues() {}
     void setStartGameWithWeaponState(bool state) { startGameWithWeapon = state; }
     void setWeaponNameToStartGame(const std::string& newName) { weaponNameToStartGame = newName; }
+    // The same from the set-up tools, which mark the character changed.
+    void setStartGameWithWeaponStateFromEditor(bool state);
+    void setWeaponNameToStartGameFromEditor(const std::string& newName);
 
     // Queries
     bool isCurrentMeleeWeaponSheathedOrCarried() const { return currentMeleeWeaponSheathedOrCarried; }
