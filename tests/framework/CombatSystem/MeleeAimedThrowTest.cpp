@@ -131,5 +131,24 @@ TEST_F(MeleeAimedThrowTest, AMarkThatIsDestroyedBeforeOrDuringItsVisitIsSkipped)
     }
 }
 
+using MeleeQuickThrowTest = testing::AxeThrowerTest;
+
+TEST_F(MeleeQuickThrowTest, AQuickThrowFliesFasterAtTheAimedSurfaceUnlessTheSurfaceRefusesIt) {
+    axe->throwWeaponQuicklyAndTeleportIfSurfaceFound = true;
+    axe->extraSpeedOnThrowWeaponQuicklyAndTeleport = 3;
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused);
+        wall->getComponent<meleeAttackSurfaceInfo>()->disableInstaTeleportOnThisSurface = refused;
+        throwAxe();
+        runFrames(2);
+        EXPECT_NEAR(axeBody->velocity().length(), refused ? 20 : 60, 1);
+        EXPECT_EQ(throwing->surfaceToQuicklyTeleportLocated, !refused);
+        ASSERT_TRUE(runUntil([&] { return landed(); }, 2s));
+        EXPECT_EQ(throwing->surfaceDetecetedOnObjectThrown, wall);
+        throwing->inputThrowOrReturnObject();
+        ASSERT_TRUE(runUntil([&] { return inHand(); }, 5s));
+    }
+}
+
 }  // namespace
 }  // namespace Velmora

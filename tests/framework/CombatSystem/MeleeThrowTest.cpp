@@ -13,7 +13,9 @@ using testing::hitTarget;
 using MeleeThrowTest = AxeThrowerTest;
 
 TEST_F(MeleeThrowTest, AThrownAxeSpinsSticksInTheWallAndIsRecalledIntoTheHand) {
-    throwing->inputThrowOrReturnObject();
+    EXPECT_EQ(throwing->currentMeleeWeapon, axe);
+    EXPECT_EQ(blade->currentPlayer, thrower);
+    melee->inputThrowOrReturnObject();
     runFrames(1);
     EXPECT_TRUE(throwing->objectThrown && melee->objectThrown && controller->playerMeleeWeaponThrown &&
                 axe->objectThrown);
@@ -45,7 +47,7 @@ TEST_F(MeleeThrowTest, AThrownAxeSpinsSticksInTheWallAndIsRecalledIntoTheHand) {
     run(0.5s);
     EXPECT_TRUE(isNear(axe->transform().position(), stuckAt));
 
-    throwing->inputThrowOrReturnObject();
+    melee->inputThrowOrReturnObject();
     runFrames(2);
     EXPECT_TRUE(throwing->returningThrownObject);
     ASSERT_TRUE(runUntil([&] { return inHand(); }, 5s));

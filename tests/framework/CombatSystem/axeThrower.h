@@ -138,13 +138,9 @@ objects:
         grip = hand->find("Grip");
         wall = engine::findObject("Wall");
 
-        // What the melee attack component does when it takes the axe up.
-        melee->grabbedObjectMeleeAttackActive = true;
-        melee->carryingObject = true;
-        melee->currentMeleeWeapon = axe;
-        blade->getOwner(thrower);
-        throwing->setNewGrabPhysicalObjectMeleeAttackSystem(axe);
-        throwing->setNewGrabPhysicalObjectSystem(axe->mainGrabPhysicalObjectSystem);
+        // The grabber hands the axe to the melee attack component, which hands it on.
+        melee->setNewGrabPhysicalObjectSystem(axe->mainGrabPhysicalObjectSystem);
+        melee->setNewGrabPhysicalObjectMeleeAttackSystem(axe);
         runFrames(1);
         controller->setOnGroundState(true);
     }
