@@ -75,7 +75,8 @@ void meleeWeaponRangeAttacksManager::raiseWeaponEntryEvent() {
 }
 
 void meleeWeaponRangeAttacksManager::fireCurrentRangeWeapon() {
-    if (!rangeAttacksActive) return;
+    // A held weapon that lists no ranged attack shoots nothing.
+    if (!rangeAttacksActive || !currentMeleeWeaponRangeAttacksSystem) return;
     raiseWeaponEntryEvent();
     if (!currentSimpleWeaponSystem) return;
     currentSimpleWeaponSystem->inputShootWeaponOnPressDown();
@@ -96,7 +97,7 @@ void meleeWeaponRangeAttacksManager::fireCurrentRangeWeaponByAttackRangeID(int i
 }
 
 void meleeWeaponRangeAttacksManager::startFireCurrentRangeWeapon() {
-    if (!rangeAttacksActive) return;
+    if (!rangeAttacksActive || !currentMeleeWeaponRangeAttacksSystem) return;
     raiseWeaponEntryEvent();
     if (currentSimpleWeaponSystem) currentSimpleWeaponSystem->inputHoldOrReleaseShootWeapon(true);
     firingCurrentSimpleWeaponSystem = true;

@@ -396,5 +396,37 @@ TEST_F(MeleeWeaponAttackTest, AnAttackWithCutModeCutsAtTheBladesPlaneOnceAndTheE
     EXPECT_FALSE(melee->cutActivatedOnAttackChecked);
 }
 
+TEST_F(MeleeWeaponAttackTest, ACancelledAttackDisarmsAtOnceAPausedInputRefusesAndARestartOpensTheWindowsAgain) {
+    attack(0).useEventOnCancelAttack = true;
+    int cancelled = 0;
+    const Connection cancelling = attack(0).eventOnCancelAtatck.connect([&] { ++cancelled; });
+    attackWith();
+    run(0.15s);
+    EXPECT_TRUE(blade->currentlyEnabled);
+    melee->disableCurrentAttackInProcess();
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_FALSE(blade->currentlyEnabled);
+    EXPECT_FALSE(melee->isAttackInProcess());
+    EXPECT_FLOAT_EQ(melee->lastTimeAttackComplete, Time::now());
+
+    melee->disableMeleeAttackInputPausedStateWithDuration(0.5f);
+    attackWith();
+    EXPECT_FALSE(melee->isAttackInProcess());
+    run(0.55s);
+    attackWith();
+    EXPECT_TRUE(melee->isAttackInProcess());
+
+    // The swing's animation starts over at 0.2 s, in its window: the window closes and opens again 0.1 s later.
+    run(0.2s);
+    EXPECT_TRUE(blade->currentlyEnabled);
+    melee->resetActivateDamageTriggerCoroutine();
+    run(0.05s);
+    EXPECT_FALSE(blade->currentlyEnabled);
+    run(0.1s);
+    EXPECT_TRUE(blade->currentlyEnabled);
+    run(0.2s);
+    EXPECT_FALSE(blade->currentlyEnabled);
+}
+
 }  // namespace
 }  // namespace Velmora
