@@ -7,7 +7,7 @@ namespace {
 
 /// Null when the name is not that of a field.
 float Material::*numberField(std::string_view property) {
-    if (property == "_OutlineWidth") return &Material::outlineWidth;
+    if (property == "_OutlineWidth" || property == "_Outline") return &Material::outlineWidth;
     if (property == "_TransparentAmount") return &Material::transparentAmount;
     if (property == "_StippleSize") return &Material::stippleSize;
     return nullptr;

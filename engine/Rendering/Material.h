@@ -33,7 +33,7 @@ public:
     Vec2 tiling = Vec2::one;
     Vec2 offset;
     Color outlineColor = Color::black;  ///< "_OutlineColor".
-    float outlineWidth = 0.03f;  ///< "_OutlineWidth", in metres.
+    float outlineWidth = 0.03f;  ///< "_OutlineWidth" or "_Outline", in metres.
     float transparentAmount = 1;  ///< "_TransparentAmount": the share of its pixels that a stippled surface shows.
     float stippleSize = 2;  ///< "_StippleSize": pixels of each dot of the stipple.
     bool doubleSided = false;

@@ -30,6 +30,9 @@ public:
     /// Puts the sight ray's origin at that height.
     void setRayCastPositionOffsetValue(float offset);
     void setOriginalRayCastPositionOffsetValue();
+
+    // Built with the AI's movement while it holds a melee weapon.
+    bool strafeModeActive = false;  ///< Set by the character's melee weapon while one of its types strafes.
 };
 
 }  // namespace Velmora

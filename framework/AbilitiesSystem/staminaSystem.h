@@ -17,6 +17,8 @@ public:
     float getStaminaAmountToLimit() const { return originalStaminaAmount - auxStaminaAmount; }
     /// When stamina is used, adds up to the maximum and fires the refilled events of its enabled states.
     void getStamina(float amount);
+
+    // Built with the named stamina states.
     /// Spends that much stamina in the named state, refilling after that delay instead of the state's own.
     void activeStaminaStateWithCustomAmount(const std::string& stateName, float customStaminaAmount,
                                             float customRefillStaminaDelay);

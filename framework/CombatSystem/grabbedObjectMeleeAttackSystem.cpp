@@ -6,48 +6,8 @@ namespace Velmora {
 
 using namespace engine;
 
-std::string grabbedObjectMeleeAttackSystem::getCurrentMeleeWeaponName() {
-    notBuilt();
-    return "";
-}
-
-bool grabbedObjectMeleeAttackSystem::isSecondaryAbilityActiveOnCurrentWeapon() {
-    notBuilt();
-    return false;
-}
-
-void grabbedObjectMeleeAttackSystem::drawOrKeepMeleeWeapon() {
-    notBuilt();
-}
-
-void grabbedObjectMeleeAttackSystem::drawOrKeepMeleeWeaponWithoutCheckingInputActive() {
-    notBuilt();
-}
-
-void grabbedObjectMeleeAttackSystem::drawMeleeWeaponGrabbedCheckingAnimationDelay() {
-    notBuilt();
-}
-
-void grabbedObjectMeleeAttackSystem::enableOrDisableWeaponMeshActiveState(bool) {
-    notBuilt();
-}
-
-float grabbedObjectMeleeAttackSystem::getLastTimeObjectReturn() {
-    notBuilt();
-    return 0;
-}
-
-float grabbedObjectMeleeAttackSystem::getLastTimeObjectThrown() {
-    notBuilt();
-    return 0;
-}
-
-void grabbedObjectMeleeAttackSystem::setGrabbedObjectClonnedColliderEnabledState(bool) {
-    notBuilt();
-}
-
-void grabbedObjectMeleeAttackSystem::checkDurabilityOnAttackOnCurrentWeapon(bool, float) {
-    notBuilt();
+void grabbedObjectMeleeAttackSystem::onStart() {
+    InitializeAudioElements();
 }
 
 }  // namespace Velmora

@@ -9,6 +9,9 @@ class electronicDevice : public engine::Component {
 public:
     /// With a collider, the device takes `player` as if it had walked into the trigger.
     void setPlayerManually(Ref<SceneObject> player);
+
+    // Built with the usable devices.
+    Ref<SceneObject> currentPlayer;  ///< The character using the device now.
 };
 
 }  // namespace Velmora

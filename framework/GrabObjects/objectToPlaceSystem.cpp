@@ -1,6 +1,7 @@
 #include "framework/GrabObjects/objectToPlaceSystem.h"
 
 #include "engine/Scene/Scene.h"
+#include "framework/GrabObjects/putObjectSystem.h"
 
 namespace Velmora {
 
@@ -9,8 +10,15 @@ using namespace engine;
 void objectToPlaceSystem::setObjectInGrabbedState(bool state) {
     if (!objectToPlacedEnabled) return;
     objectInGrabbedState = state;
-    // Built with the sockets that objects are placed in.
-    if (state && objectPlaced) notBuilt();
+    if (!state || !objectPlaced) return;
+    objectPlaced = false;
+    if (currentPutObjectSystem) {
+        if (currentPutObjectSystem->useLimitToCheckIfObjectRemoved)
+            currentPutObjectSystem->removePlacedObject();
+        else
+            currentPutObjectSystem->removeObject();
+    }
+    currentPutObjectSystem = nullptr;
 }
 
 }  // namespace Velmora

@@ -10,4 +10,8 @@ void zeroGravityRoomSystem::setObjectInsideState(Ref<SceneObject>) {
     notBuilt();
 }
 
+void zeroGravityRoomSystem::removeObjectFromRoom(Ref<SceneObject>) {
+    notBuilt();
+}
+
 }  // namespace Velmora

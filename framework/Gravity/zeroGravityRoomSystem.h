@@ -10,6 +10,8 @@ public:
     // Built with zero-gravity rooms.
     /// Takes the object back as one floating inside the room.
     void setObjectInsideState(Ref<SceneObject> objectToCheck);
+    /// Lets go of an object: it leaves the room's list and gets its gravity outside the room back.
+    void removeObjectFromRoom(Ref<SceneObject> objectToRemove);
 };
 
 }  // namespace Velmora

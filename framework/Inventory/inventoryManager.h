@@ -52,6 +52,13 @@ public:
     // Built with the inventory's drops.
     void dropEquipByName(const std::string& objectName, int amount, bool createPickup, bool dropOnlyMesh);
     void checkObjectDroppedEvent(Ref<SceneObject> droppedObject);
+    // Built with the inventory's melee weapons and shields.
+    std::string lastInventoryObjectPickedName;  ///< The name of the object picked up last.
+    void addObjectAmountToInventoryByName(const std::string& objectName, int amount);
+    void checkQuickAccessSlotToSelectByName(const std::string& objectName);
+    void equipObjectByName(const std::string& objectName);
+    void showWeaponSlotsParentWhenWeaponSelectedByName(const std::string& weaponName);
+    void checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromMeleeWeaponsMode(bool state);
 };
 
 }  // namespace Velmora

@@ -14,6 +14,7 @@
 #include "framework/AI/characterFactionManager.h"
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/AbilitiesSystem/playerAbilitiesSystem.h"
+#include "framework/CombatSystem/grabPhysicalObjectMeleeAttackSystem.h"
 #include "framework/CombatSystem/grabbedObjectMeleeAttackSystem.h"
 #include "framework/CombatSystem/meleeWeaponsGrabbedManager.h"
 #include "framework/EventSystem/remoteEventSystem.h"
@@ -171,7 +172,9 @@ bool VLM_Utils::enableOrDisableIKOnWeaponsDuringAction(Ref<SceneObject> currentP
 
 Ref<SceneObject> VLM_Utils::getMeleeWeaponObjectInfo(const std::string& weaponName,
                                                      Ref<meleeWeaponsGrabbedManager> weaponsManager) {
-    return weaponsManager ? weaponsManager->getWeaponGrabbedByName(weaponName) : nullptr;
+    if (!weaponsManager) return nullptr;
+    const Ref<grabPhysicalObjectMeleeAttackSystem> weapon = weaponsManager->getWeaponGrabbedByName(weaponName);
+    return weapon ? Ref(weapon->object()) : nullptr;
 }
 
 // Using objects

@@ -1,6 +1,7 @@
 #include "framework/Powers/otherPowers.h"
 
 #include "engine/Scene/Scene.h"
+#include "framework/Player/playerController.h"
 
 namespace Velmora {
 
@@ -49,6 +50,20 @@ void otherPowers::changeCameraToThirdOrFirstView(bool) {
 }
 
 void otherPowers::setAimModeSide(bool) {
+    notBuilt();
+}
+
+bool otherPowers::playerIsBusy() {
+    if (!playerControllerManager) return false;
+    return playerControllerManager->isUsingDevice() || playerControllerManager->isUsingSubMenu() ||
+           playerControllerManager->isPlayerMenuActive();
+}
+
+void otherPowers::useAimMode() {
+    notBuilt();
+}
+
+void otherPowers::enableOrDisablePowerCursor(bool) {
     notBuilt();
 }
 

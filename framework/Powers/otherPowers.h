@@ -38,6 +38,20 @@ public:
         Ref<SceneObject> rightHand;
     };
     aimSettingsInfo aimsettings;
+
+    // Built with the character's powers: what the grab power and the grabber ask of them.
+    Ref<playerController> playerControllerManager;
+    bool canMove = true;  ///< The character may move and use powers.
+    bool firstPersonActive = false;
+    bool aimingInFirstPerson = false;  ///< First-person power aiming.
+    /// Aiming a power in either view.
+    bool isAimingPower() const { return aimingInFirstPerson || aimingInThirdPerson; }
+    /// The character uses a device, a sub-menu or the player menu.
+    bool playerIsBusy();
+    /// Switches the powers aim on or off.
+    void useAimMode();
+    /// Shows or hides the power cursor.
+    void enableOrDisablePowerCursor(bool state);
 };
 
 }  // namespace Velmora

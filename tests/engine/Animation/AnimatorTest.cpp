@@ -168,6 +168,28 @@ TEST_F(AnimatorTest, EachEventFiresOnceForEachPassWhateverTheFrames) {
     }
 }
 
+TEST_F(AnimatorTest, AWindowsEventsFireOnceThroughAHitPauseAndAgainWhenTheStateStartsOver) {
+    // Melee blows open and close their damage windows on these events: a pause in the swing must not repeat them,
+    // and a swing played again from its start must give each of them once more.
+    use("layers: [{states: [{name: Act}, {name: Idle}]}]");
+    animator->advance(0);
+    animator->advance(0.45f);
+    EXPECT_EQ(heard(), "[a");
+    animator->speed = 0;
+    for (int frame = 0; frame < 30; ++frame) animator->advance(1 / 60.0f);
+    EXPECT_EQ(heard(), "");
+    animator->speed = 1;
+    animator->advance(0.3f);
+    EXPECT_EQ(heard(), "**");
+
+    animator->play("Act", 0, 0);
+    animator->advance(0);
+    animator->advance(0.45f);
+    animator->play("Act", 0, 0);
+    for (int frame = 0; frame < 80; ++frame) animator->advance(1 / 60.0f);
+    EXPECT_EQ(heard(), "[a[a**]");
+}
+
 TEST_F(AnimatorTest, EventsThatTheGameWaitsForSurviveAnEarlyExit) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"false", "after: 0.2", "[a**]"}, {"false", "when: Die", "["}, {"true", "when: Die", "[a**]"}};

@@ -66,5 +66,50 @@ TEST_F(OutlineTransparencyTest, AnObjectThatMayNotBeSeenThroughOnlyRemembersTheR
     EXPECT_EQ(mesh.materials[0]->color.a, 0.2f);
 }
 
+TEST_F(OutlineTransparencyTest, TheOutlineStaysUntilTheLastCharacterLetsGoAndEachMaterialGetsItsOwnBack) {
+    const Ref<SceneObject> first = Ref(SceneObject::create("First"));
+    const Ref<SceneObject> second = Ref(SceneObject::create("Second"));
+    outline.setOutlineState(true, nullptr, 0.05f, Color(1, 0, 0), first);
+    outline.setOutlineState(true, nullptr, 0.05f, Color(1, 0, 0), second);
+    ASSERT_EQ(mesh.materials.count(), 2);
+    EXPECT_EQ(mesh.materials[0]->outlineWidth, 0.05f) << "through the width's property name";
+    EXPECT_EQ(mesh.materials[0]->outlineColor, Color(1, 0, 0));
+    outline.setOutlineState(false, nullptr, 0, Color::white, first);
+    EXPECT_EQ(mesh.materials[1]->shading, Shading::Outline);
+    outline.setOutlineState(false, nullptr, 0, Color::white, second);
+    EXPECT_EQ(mesh.materials, (List<Shared<Material>>{brass, red}));
+}
+
+TEST_F(OutlineTransparencyTest, OwnValuesIgnoredMeshesAndADisabledOutlineChangeWhatIsDrawn) {
+    SceneObject& ignored = SceneObject::create("Ignored", Ref(mesh.object().transform()));
+    MeshRenderer& inner = ignored.addComponent<MeshRenderer>();
+    inner.materials = {red};
+    outline.useMeshesToIgnore = true;
+    outline.meshesToIgnore = {Ref(ignored.transform())};
+    outline.useCustomOutlineValues = true;
+    outline.setOutlineState(true, nullptr, 0.05f, Color(1, 0, 0), nullptr);
+    EXPECT_EQ(mesh.materials[0]->outlineWidth, outline.customOutlineWidth);
+    EXPECT_EQ(mesh.materials[0]->outlineColor, outline.customOutlineColor);
+    EXPECT_EQ(inner.materials, List<Shared<Material>>{red}) << "below an ignored transform";
+    outline.disableOutlineAndRemoveUsers();
+    EXPECT_EQ(mesh.materials, (List<Shared<Material>>{brass, red}));
+    outline.setOutlineState(true, nullptr, 0.05f, Color(1, 0, 0), nullptr);
+    outline.setTransparencyState(true, nullptr, 0.5f);
+    EXPECT_EQ(mesh.materials, (List<Shared<Material>>{brass, red})) << "neither look after removing the users";
+    EXPECT_TRUE(outline.isOutlineActive()) << "the request is still remembered";
+}
+
+TEST_F(OutlineTransparencyTest, ATemporaryOutlineAskedForAgainLastsFromTheSecondRequest) {
+    outline.enableCustomOutlineStateTemporaly();
+    EXPECT_TRUE(outline.outlineTemporaryActive);
+    run(1.5s);
+    outline.enableCustomOutlineStateTemporaly();
+    run(1.5s);
+    EXPECT_EQ(mesh.materials[0]->shading, Shading::Outline);
+    run(0.6s);
+    EXPECT_FALSE(outline.outlineTemporaryActive);
+    EXPECT_EQ(mesh.materials, (List<Shared<Material>>{brass, red}));
+}
+
 }  // namespace
 }  // namespace Velmora

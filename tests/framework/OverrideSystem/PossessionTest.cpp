@@ -1,8 +1,10 @@
 #include "engine/Content/Content.h"
 #include "engine/Physics/BoxCollider.h"
+#include "engine/Physics/CapsuleCollider.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/SphereCollider.h"
 #include "framework/Camera/playerCamera.h"
+#include "framework/CombatSystem/meleeWeaponsGrabbedManager.h"
 #include "framework/EventSystem/remoteEventSystem.h"
 #include "framework/OverrideSystem/objectToOverrideSystem.h"
 #include "framework/OverrideSystem/overrideCameraController.h"
@@ -130,6 +132,33 @@ TEST_F(PossessionTest, APlainBodyIsDrivenThroughTheControllerAndGetsItsOwnBodyBa
     EXPECT_EQ(controllerCopy(), firstCopy);
     EXPECT_TRUE(controllerCopy()->active());
     possession.stopCurrentOverrideControl();
+}
+
+TEST_F(PossessionTest, APlayerHiddenWhileInControlHidesItsSheathedMeleeWeaponsAndShieldToo) {
+    using Manager = meleeWeaponsGrabbedManager;
+    player.addComponent<Rigidbody>();
+    player.addComponent<CapsuleCollider>();
+    possession.playerControllerManager = player.addComponent<playerController>();
+    possession.hidePlayerWhileControlling = true;
+    Manager& melee = player.addComponent<Manager>([&](Manager& made) { made.playerGameObject = player; });
+    possession.mainMeleeWeaponsGrabbedManager = melee;
+    const Shared<Manager::meleeWeaponGrabbedInfo> axe = makeShared<Manager::meleeWeaponGrabbedInfo>();
+    axe->carryingWeapon = true;
+    axe->weaponMesh = SceneObject::create("Axe On The Back", player.transform());
+    melee.meleeWeaponGrabbedInfoList.add(axe);
+    const Shared<Manager::shieldGrabbedInfo> round = makeShared<Manager::shieldGrabbedInfo>();
+    round->carryingShield = true;
+    round->isCurrentShield = true;
+    round->shieldStored = SceneObject::create("Round Shield", player.transform());
+    melee.shieldGrabbedInfoList.add(round);
+    runFrames(1);
+
+    ASSERT_TRUE(possession.overrideElementControl(crate()));
+    EXPECT_FALSE(axe->weaponMesh->active());
+    EXPECT_FALSE(round->shieldStored->active());
+    possession.stopCurrentOverrideControl();
+    EXPECT_TRUE(axe->weaponMesh->active());
+    EXPECT_TRUE(round->shieldStored->active());
 }
 
 TEST_F(PossessionTest, ABodyWithItsOwnControllerHasItDetachedAndPutBackKinematic) {

@@ -232,7 +232,6 @@ TEST_F(DrawnBowTest, WhileTheInputIsUnusableAPressIsDroppedAndOnlyARecordedPress
 TEST_F(DrawnBowTest, AShotNeedsALoadedPulledBowTheAimTimeAndTheTimeSinceTheLastShot) {
     int shots = 0;
     const Connection shooting = bow.eventOnFireArrow.connect([&] { ++shots; });
-    expectError("is not built yet");  // Each shot costs the bow durability, in the melee weapons.
 
     bow.inputFireArrow();  // Not loaded.
     bow.inputSetAimBowState(true);
@@ -261,7 +260,6 @@ TEST_F(DrawnBowTest, AShotNeedsALoadedPulledBowTheAimTimeAndTheTimeSinceTheLastS
 }
 
 TEST_F(DrawnBowTest, WithoutInventoryArrowsTheAimIsRefusedAndTheLastShotEndsTheAimAfterItsDelay) {
-    expectError("is not built yet");  // The shot's durability cost.
     arrowManager& arrows = archer.addComponent<arrowManager>();  // No inventory: no arrows.
     const Connection none =
         arrows.eventOnArrowsNotFoundOnInventory.connect([this] { bow.setArrowsAvailableToFireState(false); });
@@ -336,7 +334,6 @@ TEST_F(DrawnBowTest, AimingBegunInTheAirSlowsTheCharacterUntilItLands) {
 }
 
 TEST_F(DrawnBowTest, TheFireInputAloneAimsAndShootsAfterItsDelayThenLetsTheAimGo) {
-    expectError("is not built yet");
     bow.canFireBowWithoutAimEnabled = true;
     bow.delayToFireBowWithoutAim = 2;
     int shots = 0;

@@ -1,11 +1,11 @@
 #include "engine/Scene/Scene.h"
-#include "framework/GrabObjects/grabObjects.h"
+#include "framework/StatsSystem/objectStatsSystem.h"
 
 namespace Velmora {
 
 using namespace engine;
 
-void grabObjects::setAimingState(bool) {
+void objectStatsSystem::addObjectStatsToMainManager() {
     notBuilt();
 }
 

@@ -1,0 +1,28 @@
+#include "engine/Scene/Scene.h"
+#include "framework/Inventory/inventoryManager.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+void inventoryManager::addObjectAmountToInventoryByName(const std::string&, int) {
+    notBuilt();
+}
+
+void inventoryManager::checkQuickAccessSlotToSelectByName(const std::string&) {
+    notBuilt();
+}
+
+void inventoryManager::equipObjectByName(const std::string&) {
+    notBuilt();
+}
+
+void inventoryManager::showWeaponSlotsParentWhenWeaponSelectedByName(const std::string&) {
+    notBuilt();
+}
+
+void inventoryManager::checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromMeleeWeaponsMode(bool) {
+    notBuilt();
+}
+
+}  // namespace Velmora
