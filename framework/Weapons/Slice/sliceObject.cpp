@@ -169,13 +169,7 @@ sliceCutSettings sliceObject::cutSettings() {
 }
 
 sliceCutPlacement sliceObject::cutPlacement() const {
-    return {.damagePosition = currentCutPosition,
-            .damageDirection = -currentCutForward,
-            .pushDirection = currentCutDirection,
-            .cutOrigin = currentCutPosition,
-            .cutNormal = currentCutUp,
-            .planeCentre = positionInWorldSpace,
-            .planeNormal = normalInWorldSpace};
+    return sliceCutter::placementOf(*this);
 }
 
 }  // namespace Velmora

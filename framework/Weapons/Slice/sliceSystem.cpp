@@ -190,13 +190,7 @@ sliceCutSettings sliceSystem::cutSettings() {
 }
 
 sliceCutPlacement sliceSystem::cutPlacement() const {
-    return {.damagePosition = currentCutPosition,
-            .damageDirection = -currentCutForward,
-            .pushDirection = currentCutDirection,
-            .cutOrigin = currentCutPosition,
-            .cutNormal = currentCutUp,
-            .planeCentre = positionInWorldSpace,
-            .planeNormal = normalInWorldSpace};
+    return sliceCutter::placementOf(*this);
 }
 
 }  // namespace Velmora

@@ -156,6 +156,19 @@ public:
                 .updateLastObjectSpeed = cutter.updateLastObjectSpeed};
     }
 
+    /// Where a cutter that keeps a snapshot of its cut, under the same names, cuts: damage at the cut position against
+    /// its forward, the push along its direction, the mesh cut through its position along its up, and its plane.
+    template <class Cutter>
+    static sliceCutPlacement placementOf(const Cutter& cutter) {
+        return {.damagePosition = cutter.currentCutPosition,
+                .damageDirection = -cutter.currentCutForward,
+                .pushDirection = cutter.currentCutDirection,
+                .cutOrigin = cutter.currentCutPosition,
+                .cutNormal = cutter.currentCutUp,
+                .planeCentre = cutter.positionInWorldSpace,
+                .planeNormal = cutter.normalInWorldSpace};
+    }
+
     /// The object's own surface, or the one `getSurfaceToSlice` finds.
     static Ref<surfaceToSlice> findSurface(Ref<SceneObject> obj, bool showDebugPrint);
     static sliceOutcome outcomeFor(const Ref<surfaceToSlice>& surface, float minDelayToSliceSameObject,
