@@ -372,19 +372,11 @@ void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab) {
 }
 
 void grabObjects::storeTagAndLayer(Ref<SceneObject> objectToGrab) {
-    originalGrabbedObjectTag = objectHeld->tag();
-    grabbedObjectTagLayerStored = true;
     const int heldLayer = layerNamedOr(grabbedObjectLayer, objectHeld->layer());
-    const std::optional<List<int>> bodyLayers =
-        grabbedObjectIsRagdoll ? applyDamage::getBodyColliderLayerList(currentCharacterGrabbed) : std::nullopt;
-    if (bodyLayers) {
-        currentObjectGrabbedLayerList = *bodyLayers;
-        applyDamage::setBodyColliderLayerList(currentCharacterGrabbed, heldLayer);
-    } else {
-        originalGrabbedObjectLayer = objectHeld->layer();
-    }
-    objectHeld->setTag(grabbedObjectTag);
-    objectHeld->setLayer(heldLayer);
+    heldObjects::setHeldTagAndLayer(*objectHeld, grabbedObjectIsRagdoll ? currentCharacterGrabbed : nullptr,
+                                    grabbedObjectTag, heldLayer, originalGrabbedObjectTag, originalGrabbedObjectLayer,
+                                    currentObjectGrabbedLayerList);
+    grabbedObjectTagLayerStored = true;
     if (const Ref<grabObjectParent> parent =
             objectToGrab->getComponentInChildren<grabObjectParent>(Inactive::Include)) {
         secondaryOriginalGrabbedObjectLayer = parent->object().layer();

@@ -194,16 +194,12 @@ void grabObjects::dropObject() {
 
 void grabObjects::restoreHeldObject() {
     SceneObject& held = *objectHeld;
-    if (grabbedObjectTagLayerStored) {
-        held.setTag(originalGrabbedObjectTag);
-        if (grabbedObjectIsRagdoll && !currentObjectGrabbedLayerList.empty()) {
-            applyDamage::setBodyColliderLayerList(currentCharacterGrabbed, currentObjectGrabbedLayerList);
-        } else {
-            held.setLayer(originalGrabbedObjectLayer);
-            if (const Ref<grabObjectParent> parent = held.getComponentInChildren<grabObjectParent>(Inactive::Include))
-                parent->object().setLayer(secondaryOriginalGrabbedObjectLayer);
-        }
-    }
+    if (grabbedObjectTagLayerStored &&
+        heldObjects::restoreHeldTagAndLayer(held, grabbedObjectIsRagdoll ? currentCharacterGrabbed : nullptr,
+                                            originalGrabbedObjectTag, originalGrabbedObjectLayer,
+                                            currentObjectGrabbedLayerList))
+        if (const Ref<grabObjectParent> parent = held.getComponentInChildren<grabObjectParent>(Inactive::Include))
+            parent->object().setLayer(secondaryOriginalGrabbedObjectLayer);
     currentObjectGrabbedLayerList.clear();
     grabbedObjectIsRagdoll = false;
     grabbedObjectTagLayerStored = false;

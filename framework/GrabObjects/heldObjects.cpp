@@ -143,6 +143,32 @@ Ref<SceneObject> limbChainRoot(Ref<SceneObject> limb) {
     return current;
 }
 
+void setHeldTagAndLayer(SceneObject& held, Ref<SceneObject> ragdollCharacter, const std::string& tag, int layer,
+                        std::string& keptTag, int& keptLayer, List<int>& keptBodyLayers) {
+    keptTag = held.tag();
+    const std::optional<List<int>> bodyLayers =
+        ragdollCharacter ? applyDamage::getBodyColliderLayerList(ragdollCharacter) : std::nullopt;
+    if (bodyLayers) {
+        keptBodyLayers = *bodyLayers;
+        applyDamage::setBodyColliderLayerList(ragdollCharacter, layer);
+    } else {
+        keptLayer = held.layer();
+    }
+    held.setTag(tag);
+    held.setLayer(layer);
+}
+
+bool restoreHeldTagAndLayer(SceneObject& held, Ref<SceneObject> ragdollCharacter, const std::string& keptTag,
+                            int keptLayer, const List<int>& keptBodyLayers) {
+    held.setTag(keptTag);
+    if (ragdollCharacter && !keptBodyLayers.empty()) {
+        applyDamage::setBodyColliderLayerList(ragdollCharacter, keptBodyLayers);
+        return false;
+    }
+    held.setLayer(keptLayer);
+    return true;
+}
+
 void makeNoiseWhenThrownHard(Ref<SceneObject> thrown, float force, bool canMakeNoise, float minForce) {
     if (!canMakeNoise || force < minForce) return;
     if (const Ref<noiseSystem> noise = thrown->getComponent<noiseSystem>()) noise->useNoise = true;

@@ -74,6 +74,15 @@ Ref<SceneObject> ragdollHips(Ref<SceneObject> character);
 /// Up the chain of limb joints through their connected bodies to the first body that hangs from none. Hinges and other
 /// joints are no limbs; a chain that loops ends after 64 links.
 Ref<SceneObject> limbChainRoot(Ref<SceneObject> limb);
+/// Gives the held object the tag and the layer and keeps its own tag in `keptTag`. Of a ragdoll (`ragdollCharacter`
+/// set) the layers of all body colliders are kept in `keptBodyLayers` and all take the layer; otherwise, or when the
+/// character has no such list, the object's own layer is kept in `keptLayer`.
+void setHeldTagAndLayer(SceneObject& held, Ref<SceneObject> ragdollCharacter, const std::string& tag, int layer,
+                        std::string& keptTag, int& keptLayer, List<int>& keptBodyLayers);
+/// Puts back what `setHeldTagAndLayer` kept: the body collider layers of a ragdoll when some were kept, else the
+/// object's own layer, which is when it answers true.
+bool restoreHeldTagAndLayer(SceneObject& held, Ref<SceneObject> ragdollCharacter, const std::string& keptTag,
+                            int keptLayer, const List<int>& keptBodyLayers);
 /// Lets a thrown object make noise when it lands, when the holder allows it and the force reaches the minimum.
 void makeNoiseWhenThrownHard(Ref<SceneObject> thrown, float force, bool canMakeNoise, float minForce);
 

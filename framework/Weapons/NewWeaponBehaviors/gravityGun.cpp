@@ -174,19 +174,10 @@ void gravityGun::grabCurrenObject(Ref<SceneObject> objectToGrab) {
     }
 
     if (!objectIsVehicle) {
-        originalGrabbedObjectTag = objectHeld->tag();
+        heldObjects::setHeldTagAndLayer(*objectHeld, grabbedObjectIsRagdoll ? currentCharacterGrabbed : nullptr,
+                                        grabbedObjectTag, Layers::named(grabbedObjectLayer), originalGrabbedObjectTag,
+                                        originalGrabbedObjectLayer, currentObjectGrabbedLayerList);
         grabbedObjectTagLayerStored = true;
-        const int heldLayer = Layers::named(grabbedObjectLayer);
-        const std::optional<List<int>> bodyLayers =
-            grabbedObjectIsRagdoll ? applyDamage::getBodyColliderLayerList(currentCharacterGrabbed) : std::nullopt;
-        if (bodyLayers) {
-            currentObjectGrabbedLayerList = *bodyLayers;
-            applyDamage::setBodyColliderLayerList(currentCharacterGrabbed, heldLayer);
-        } else {
-            originalGrabbedObjectLayer = objectHeld->layer();
-        }
-        objectHeld->setTag(grabbedObjectTag);
-        objectHeld->setLayer(heldLayer);
     }
 
     Rigidbody& body = *objectHeldRigidbody;
@@ -380,13 +371,10 @@ void gravityGun::dropObject() {
     const heldObjectSettings settings = holdSettings();
 
     if (objectHeld) {
-        if (grabbedObjectTagLayerStored) {
-            objectHeld->setTag(originalGrabbedObjectTag);
-            if (grabbedObjectIsRagdoll && !currentObjectGrabbedLayerList.empty())
-                applyDamage::setBodyColliderLayerList(currentCharacterGrabbed, currentObjectGrabbedLayerList);
-            else
-                objectHeld->setLayer(originalGrabbedObjectLayer);
-        }
+        if (grabbedObjectTagLayerStored)
+            heldObjects::restoreHeldTagAndLayer(*objectHeld, grabbedObjectIsRagdoll ? currentCharacterGrabbed : nullptr,
+                                                originalGrabbedObjectTag, originalGrabbedObjectLayer,
+                                                currentObjectGrabbedLayerList);
 
         heldObjects::setPartsHeldState(objectHeld, false, settings);
         if (objectHeldRigidbody) {
