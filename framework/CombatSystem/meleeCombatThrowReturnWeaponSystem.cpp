@@ -29,6 +29,8 @@ namespace {
 constexpr float minTimeToReturnInFlight = 0.6f;
 constexpr float surfaceRotationProbeLength = 5;
 constexpr float shortProbeLength = 1.5f;
+/// How far before a surface found by the short probe the pivot stops: the spinning head reaches into it.
+constexpr float pivotDepthShortOfSurface = 0.1f;
 constexpr float landingCapsuleExtraRadius = 0.05f;
 constexpr float maxPushMultiplier = 6;
 constexpr float minFollowDistance = 0.00001f;
@@ -392,7 +394,13 @@ void meleeCombatThrowReturnWeaponSystem::checkShortProbeInFlight() {
     if (isCharacter(touched)) return;
     if (ignoreRigidbodiesOnThrowWeapon && hit->collider->body()) return;
     surfaceDetecetedOnObjectThrown = touched;
-    if (!targetListToTrackActive) flightEnded = true;
+    if (targetListToTrackActive) return;
+    flightEnded = true;
+    // The probe sees the surface from up to its length away: the weapon goes the rest of the way, so that it sticks in
+    // the surface and does not hang in the air before it.
+    const float rest = hit->distance - pivotDepthShortOfSurface;
+    if (rest > 0)
+        currentGrabbedObjectTransform->setPosition(currentGrabbedObjectTransform->position() + launchDirection * rest);
 }
 
 void meleeCombatThrowReturnWeaponSystem::cutOnWeaponPath() {

@@ -37,8 +37,7 @@ TEST_F(MeleeThrowTest, AThrownAxeSpinsSticksInTheWallAndIsRecalledIntoTheHand) {
     EXPECT_TRUE(axeBody->isKinematic());
     EXPECT_FALSE(axeBody->usesGravity());
     EXPECT_FALSE(axe->transform().parent());
-    EXPECT_GT(axe->transform().position().z, 7.5f);
-    EXPECT_LT(axe->transform().position().z, 10);
+    EXPECT_NEAR(axe->transform().position().z, 9.9f - 0.1f, 0.3f) << "it went on to the wall's face";
     EXPECT_EQ(surfaces->heard, List<std::string>{}) << "a landing plays the surface without its bounce";
     EXPECT_EQ(melee->lastSurfaceDetecetedIndex, 1) << "the stone record";
     EXPECT_FALSE(axe->mainObjectCollider->enabled()) << "a stuck axe keeps its collider off";
@@ -178,7 +177,9 @@ TEST_F(MeleeThrowTest, ThroughACrowdOfLooseBodiesTheAxeHurtsAndPushesEachOnceAnd
     EXPECT_EQ(throwing->detectedObjectsOnThrow.count(), 3);
 }
 
-TEST_F(MeleeThrowTest, AnAxeStuckInADummyHurtsItOnceAndOnTheWayBackHurtsWhatItPassesOnce) {
+TEST_F(MeleeThrowTest, AnAxeStuckInADummyIsPulledOutOfItAndOnTheWayBackHurtsWhatItPassesOnce) {
+    axe->applyDamageOnSurfaceDetectedOnReturn = true;
+    axe->damageOnSurfaceDetectedOnReturn = 50;
     hitTarget& target = dummy("Target", {0, 1, 6});
     throwAxe();
     ASSERT_TRUE(runUntil([&] { return landed(); }, 2s));
@@ -187,15 +188,17 @@ TEST_F(MeleeThrowTest, AnAxeStuckInADummyHurtsItOnceAndOnTheWayBackHurtsWhatItPa
     EXPECT_FLOAT_EQ(target.damageTaken, 30);
     EXPECT_TRUE(throwing->isAttachedToSurface) << "a living receiver without a body takes the axe on its surface";
     EXPECT_FALSE(throwing->isAttachedToCharacter);
+    EXPECT_NEAR(axe->transform().position().z, 5.7f - 0.1f, 0.3f) << "it reached the dummy's front";
 
-    // A second dummy steps into the way back; the first is not hurt again on the pull-out, which is off.
+    // A second dummy steps into the way back. The first takes the pull-out and, as the axe leaves it, the path's blow.
     const Vec3 midway = (axe->transform().position() + hand->position()) * 0.5f;
     hitTarget& passer = dummy("Passer", midway);
     throwing->inputThrowOrReturnObject();
     ASSERT_TRUE(runUntil([&] { return inHand(); }, 5s));
     EXPECT_EQ(passer.hitsTaken, 1);
     EXPECT_FLOAT_EQ(passer.damageTaken, 20);
-    EXPECT_EQ(target.hitsTaken, 1);
+    EXPECT_EQ(target.hitsTaken, 3);
+    EXPECT_FLOAT_EQ(target.damageTaken, 30 + 50 + 20);
     EXPECT_TRUE(throwing->detectedObjectsOnReturn.contains(Ref(passer.object())));
 }
 
