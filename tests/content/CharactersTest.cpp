@@ -97,8 +97,8 @@ TEST_F(CharactersTest, TheGunPointsAheadInBothHandsWhileStrafingToShootOrAim) {
 }
 
 TEST_F(CharactersTest, TheGunIsCarriedOffTheLineOfFireUntilAShotBringsItUp) {
-    // From a camera behind the shoulder, a gun along the line of fire is seen end on, as short as a pistol. The player's
-    // code turns the Spine to the target, so its forward is the line of fire.
+    // From a camera behind the shoulder, a gun along the line of fire is seen end on, as short as a pistol. The
+    // player's code turns the Spine to the target, so its forward is the line of fire.
     const auto offTheLine = [&] { return angle(bone("RightGrip").forward(), bone("Spine").forward()); };
     for (const float forward : {0.0f, 1.0f}) {
         spawn("player");
