@@ -248,6 +248,7 @@ protected:
     void onCreate() override;
     void onUpdate() override;
     void onLateUpdate() override;
+    void onDestroy() override;
 
 private:
     void setTransitionToRagdoll();
