@@ -97,6 +97,10 @@ void Animator::rebind() {
     if (state->playback) state->playback->restart();
 }
 
+void Animator::findBonesAgain() {
+    state->mixer = nullptr;
+}
+
 GraphPlayback* Animator::playback() const {
     if (!state->playback && playedGraph) state->playback = std::make_shared<GraphPlayback>(*playedGraph);
     return state->playback.get();

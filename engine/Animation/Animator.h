@@ -61,6 +61,9 @@ public:
     void setSkeleton(Ref<Transform> root);
     /// Finds the bones anew, and resets states and parameters.
     void rebind();
+    /// Finds the bones anew before the next advance, keeping states and parameters: a bone that has left the skeleton
+    /// deep down, where no change of children reaches the animator, is no longer moved.
+    void findBonesAgain();
     /// Moves on by `seconds` (times `speed`) at once, with events, root motion and IK; also while disabled.
     void advance(float seconds);
 

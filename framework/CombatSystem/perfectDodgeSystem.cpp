@@ -34,9 +34,9 @@ void perfectDodgeSystem::checkState() {
     if (!perfectDogdeEnabled) return;
     const float now = Time::now();
     if (perfectDodgeActive && now < lastTimePerfectDodgeActive + minTimeBetweenActivations) return;
-    if (useCoolDown && dodgedBefore && now < lastTimePerfectDodgeActive + coolDownAmount) return;
+    // The cool-down counts from the last activation, and from 0 before the first.
+    if (useCoolDown && now < lastTimePerfectDodgeActive + coolDownAmount) return;
     lastTimePerfectDodgeActive = now;
-    dodgedBefore = true;
 
     if (!checkingSingleCharacterActive) {
         AIPlayerControllerList.clear();

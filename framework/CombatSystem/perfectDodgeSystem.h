@@ -40,7 +40,6 @@ private:
     Routine runPeriod();
 
     RoutineHandle periodCoroutine;
-    bool dodgedBefore = false;  ///< The cool-down counts from a dodge, not from the start of the game.
 };
 
 }  // namespace Velmora

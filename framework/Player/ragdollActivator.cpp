@@ -77,6 +77,17 @@ void ragdollActivator::onCreate() {
     originalTag = object().tag();
 }
 
+void ragdollActivator::onDestroy() {
+    // A lying body has left the character's hierarchy, and hips pinned somewhere have left the body: they go with the
+    // character all the same, instead of lying on with body parts that answer for a character that is gone.
+    const Ref<Transform> model = currentCharacterBody;
+    const Ref<Transform> hips = currentRootMotion;
+    const bool modelLeft = model && !model->isWithin(transform());
+    const bool hipsLeft = hips && !hips->isWithin(transform()) && !(model && hips->isWithin(model));
+    if (modelLeft) destroyNow(Ref(model->object()));
+    if (hipsLeft) destroyNow(Ref(hips->object()));
+}
+
 // Death.
 
 void ragdollActivator::die(Vec3 damagePosition) {

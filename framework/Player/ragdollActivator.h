@@ -242,12 +242,16 @@ public:
                                 List<Ref<engine::Collider>> colliderList, Ref<Transform> hipsTransform,
                                 float rotationYOffsetValue, bool addingRagdollOnEditorTime);
     void setCurrentRagdollInfo(const std::string& ragdollName);
+    /// A limb that came off: it and every bone below it leave the body parts of every set and the animator's bones,
+    /// so that the body gets up without it and it stays where it lies.
+    void removeSeveredBodyParts(Ref<Transform> limb);
     void updateComponent();
 
 protected:
     void onCreate() override;
     void onUpdate() override;
     void onLateUpdate() override;
+    void onDestroy() override;
 
 private:
     void setTransitionToRagdoll();

@@ -239,6 +239,27 @@ void ragdollActivator::setCurrentRagdollInfo(const std::string& ragdollName) {
     if (currentHipsRigidbody && cameraManager) cameraManager->hipsTransform = currentHipsRigidbody->transform();
 }
 
+void ragdollActivator::removeSeveredBodyParts(Ref<Transform> limb) {
+    const auto severed = [&](const auto& part) { return part && part->transform().isWithin(limb); };
+    const auto removeFrom = [&](List<bodyPart>& parts, List<Ref<Collider>>& colliders,
+                                List<Ref<Rigidbody>>& rigidbodies) {
+        parts.removeWhere([&](const bodyPart& part) { return part.transform && part.transform->isWithin(limb); });
+        // The two lists run side by side: an entry goes from both.
+        for (int index = colliders.count() - 1; index >= 0; --index) {
+            const bool bodySevered = index < rigidbodies.count() && severed(rigidbodies[index]);
+            if (!severed(colliders[index]) && !bodySevered) continue;
+            colliders.removeAt(index);
+            if (index < rigidbodies.count()) rigidbodies.removeAt(index);
+        }
+        rigidbodies.removeWhere(severed);
+    };
+    removeFrom(bodyParts, colliderBodyParts, rigidbodyBodyParts);
+    for (extraRagdollsInfo& extra : extraRagdollsInfoList)
+        removeFrom(extra.bodyParts, extra.colliderBodyParts, extra.rigidbodyBodyParts);
+    if (severed(closestPart)) closestPart = nullptr;
+    if (mainAnimator) mainAnimator->findBonesAgain();
+}
+
 void ragdollActivator::updateComponent() {
     VLM_Utils::updateComponent(Ref<Component>(*this));
 }

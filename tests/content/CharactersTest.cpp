@@ -76,18 +76,45 @@ TEST_F(CharactersTest, EveryKindWalksAndRunsAtItsUsualSpeed) {
     }
 }
 
-TEST_F(CharactersTest, TheGunPointsAheadInBothHandsWhileStrafing) {
-    spawn("player");
-    animator->setInt("WeaponMode", 0);
-    animator->setFloat("Strafe", 1);
-    run(1s);
-    for (int look = 0; look < 6; ++look) {
-        run(0.1s);
-        const Transform& grip = bone("RightGrip");
-        EXPECT_TRUE(isNear(grip.forward(), Vec3::forward, 0.07f));
-        EXPECT_TRUE(isNear(grip.up(), Vec3::up, 0.07f));
-        const Vec3 wrist = grip.directionToLocal(bone("LeftHand").position() - grip.position());
-        EXPECT_TRUE(isNear(wrist, {-0.053f, -0.01f, 0.188f}, 0.005f));
+TEST_F(CharactersTest, TheGunPointsAheadInBothHandsWhileStrafingToShootOrAim) {
+    // A shot every 0.2 s, or aiming: either keeps the gun at the shoulder.
+    for (const bool scoped : {false, true}) {
+        spawn("player");
+        animator->setInt("WeaponMode", 0);
+        animator->setFloat("Strafe", 1);
+        animator->setBool("InScope", scoped);
+        run(1s);
+        for (int look = 0; look < 6; ++look) {
+            if (!scoped) animator->setTrigger("Fire");
+            run(0.2s);
+            const Transform& grip = bone("RightGrip");
+            EXPECT_TRUE(isNear(grip.forward(), Vec3::forward, 0.07f)) << scoped;
+            EXPECT_TRUE(isNear(grip.up(), Vec3::up, 0.07f)) << scoped;
+            const Vec3 wrist = grip.directionToLocal(bone("LeftHand").position() - grip.position());
+            EXPECT_TRUE(isNear(wrist, {-0.053f, -0.01f, 0.188f}, 0.005f)) << scoped;
+        }
+    }
+}
+
+TEST_F(CharactersTest, TheGunIsCarriedOffTheLineOfFireUntilAShotBringsItUp) {
+    // From a camera behind the shoulder, a gun along the line of fire is seen end on, as short as a pistol. The
+    // player's code turns the Spine to the target, so its forward is the line of fire.
+    const auto offTheLine = [&] { return angle(bone("RightGrip").forward(), bone("Spine").forward()); };
+    for (const float forward : {0.0f, 1.0f}) {
+        spawn("player");
+        animator->setInt("WeaponMode", 0);
+        animator->setFloat("Forward", forward);
+        run(1s);
+        EXPECT_GT(offTheLine(), 25) << forward;
+        EXPECT_GT(bone("RightGrip").position().x, bone("RightShoulder").position().x) << forward;
+
+        animator->setTrigger("Fire");
+        run(0.15s);
+        EXPECT_LT(offTheLine(), 5) << forward;
+        run(0.5s);
+        EXPECT_LT(offTheLine(), 5) << forward;
+        run(1s);
+        EXPECT_GT(offTheLine(), 25) << forward;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/Animation/Animator.h"
 #include "engine/Assets/MeshCut.h"
 #include "engine/Destruction/MeshSlicer.h"
 #include "engine/Physics/Collider.h"
@@ -9,6 +10,9 @@
 #include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/Scene.h"
+#include "framework/Health/characterDamageReceiver.h"
+#include "framework/Health/health.h"
+#include "framework/Player/ragdollActivator.h"
 #include "framework/Weapons/Slice/simpleSliceSystem.h"
 #include "framework/Weapons/Slice/sliceSystemUtils.h"
 #include "framework/Weapons/Slice/slicedCharacterPiece.h"
@@ -185,6 +189,31 @@ void detachLimb(Transform& limb, const simpleSliceSystem& slicer, const Ref<Scen
     markPiece(limb.object(), slicer, body);
 }
 
+/// The ragdoll of the character whose body this is: beside its slice system, or, for a body that lies apart from it,
+/// the one whose body or alternative body it is.
+Ref<ragdollActivator> ragdollOf(const simpleSliceSystem& slicer, const Ref<SceneObject>& body) {
+    if (const Ref<ragdollActivator> beside = slicer.getComponentInParent<ragdollActivator>()) return beside;
+    for (const Ref<ragdollActivator>& ragdoll : findComponents<ragdollActivator>(Inactive::Include)) {
+        if (ragdoll->characterBody == body) return ragdoll;
+        for (const ragdollActivator::extraRagdollsInfo& extra : ragdoll->extraRagdollsInfoList)
+            if (extra.characterBody == body) return ragdoll;
+    }
+    return nullptr;
+}
+
+/// The body moves on without the limb: its ragdoll no longer holds, stiffens or poses it when the character gets up
+/// again, no animator of the body moves its bones, and what hits it no longer hurts the character.
+void forgetLimb(Transform& limb, const simpleSliceSystem& slicer, const Ref<SceneObject>& body) {
+    if (const Ref<ragdollActivator> ragdoll = ragdollOf(slicer, body)) ragdoll->removeSeveredBodyParts(Ref(limb));
+    for (const Ref<characterDamageReceiver>& receiver :
+         limb.object().getComponentsInChildren<characterDamageReceiver>(Inactive::Include)) {
+        if (receiver->healthManager) receiver->healthManager->customDamageReceiverList.remove(receiver);
+        destroyNow(receiver);
+    }
+    for (const Ref<Animator>& animator : body->getComponentsInChildren<Animator>(Inactive::Include))
+        animator->findBonesAgain();
+}
+
 /// The names from `root` down to the transform, joined with "/"; empty for the root itself or outside it.
 std::string pathBelow(const Transform& root, const Transform& transform) {
     std::string path;
@@ -268,6 +297,7 @@ void sliceSystemUtils::sliceCharacter(Ref<SceneObject> objectToSlice, Vec3 point
         if (!cutAny) break;
         if (slicer->showDebugPrint) Log::debug("{} cut off {}", limb->object().name(), body->name());
         detachLimb(*limb, *slicer, body, updateLastObjectSpeed && !slicer->ignoreUpdateLastObjectSpeed, lastSpeed);
+        forgetLimb(*limb, *slicer, body);
         break;
     }
 

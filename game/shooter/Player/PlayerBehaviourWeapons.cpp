@@ -153,6 +153,7 @@ void PlayerBehaviour::onAimRequested() {
 
 void PlayerBehaviour::startAiming() {
     aiming = true;
+    animator->setBool(animationParameters.scopeBool, true);
     weaponSettings.CurrentWeapon->ScopeActive();
     sounds.PlaySound(sounds.ZoomInSound);
     Events::PlayerAimActivated.Call();
@@ -162,6 +163,7 @@ void PlayerBehaviour::stopAiming() {
     if (!aiming) return;
 
     aiming = false;
+    animator->setBool(animationParameters.scopeBool, false);
     weaponSettings.CurrentWeapon->ScopeDisactivate();
     sounds.PlaySound(sounds.ZoomOutSound);
     Events::PlayerAimDeactivated.Call();
@@ -174,6 +176,7 @@ void PlayerBehaviour::onFireRequested() {
     if (weapon->CanShoot()) {
         if (driving || !weapon->object().isActiveInHierarchy()) return;
         weapon->Fire();
+        animator->setTrigger(animationParameters.fireTrigger);
         Events::PlayerFire.Call();
         if (weapon->BulletsInMag == 0) Events::ReloadRequested.Call();
     } else if (weapon->BulletsInMag == 0 && weapon->BulletAll() > 0 && !weapon->IsReloading() && weapon->CanReload()) {

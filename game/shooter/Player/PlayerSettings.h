@@ -76,6 +76,8 @@ struct PlayerAnimationParameters {
     std::string dieTrigger = "Died";
     std::string IsHitAttack = "IsHitAttack";
     std::string HitAttack = "HitAttack";  ///< Which unarmed attack is played.
+    std::string fireTrigger = "Fire";  ///< A shot has left the weapon.
+    std::string scopeBool = "InScope";  ///< Aiming in the weapon's own view, over the shoulder or through it.
 };
 
 }  // namespace Brackwater

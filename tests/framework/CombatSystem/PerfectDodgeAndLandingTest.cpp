@@ -74,13 +74,17 @@ TEST_F(PerfectDodgeTest, ASecondDodgeWithinHalfASecondIsIgnoredAndALaterOneResta
     EXPECT_FALSE(dodge->perfectDodgeActive);
 }
 
-TEST_F(PerfectDodgeTest, ACoolDownHoldsOffTheNextDodgeEvenAfterHalfASecondButNotTheFirst) {
+TEST_F(PerfectDodgeTest, ACoolDownHoldsOffTheNextDodgeEvenAfterHalfASecondAndTheFirstUntilItHasPassed) {
     dodge->useCoolDown = true;
     dodge->coolDownAmount = 5;
     dodge->activatePerfectDodge();
-    run(3s);
+    EXPECT_TRUE(heard("Zombie").empty()) << "no dodge yet counts as one at the start of the game";
+    run(5s);
     dodge->activatePerfectDodge();
     EXPECT_EQ(heard("Zombie").count(), 1);
+    run(3s);
+    dodge->activatePerfectDodge();
+    EXPECT_EQ(heard("Zombie").count(), 1) << "the period still runs, but the cool-down holds";
     run(2.1s);
     dodge->activatePerfectDodge();
     EXPECT_EQ(heard("Zombie").count(), 2);

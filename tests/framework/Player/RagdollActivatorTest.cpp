@@ -1,10 +1,12 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Content/Content.h"
+#include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/SphereCollider.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/CombatSystem/closeCombatSystem.h"
 #include "framework/CombatSystem/hitCombat.h"
+#include "framework/Health/health.h"
 #include "framework/Player/ragdollActivator.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
@@ -480,6 +482,46 @@ TEST_F(RagdollActivatorTest, AKnockDownSwitchesTheFistsOffAndTheGetUpOnAgain) {
     while (ragdoll.currentState == State::ragdolled && Time::now() < 10) runFrames();
     EXPECT_EQ(ragdoll.playerState, Health::alive);
     EXPECT_TRUE(trigger.enabled());
+}
+
+// The framework's trainee, whose body parts answer to its health, goes whole however its body lies: standing, lying
+// apart from it as a ragdoll, or with its hips pinned to something else.
+class RagdollDestroyTest : public EngineTest {};
+
+TEST_F(RagdollDestroyTest, ADestroyedCharacterTakesItsBodyWithItWhereverTheBodyIs) {
+    SceneObject& floor = SceneObject::create("Floor");
+    floor.addComponent<BoxCollider>([](BoxCollider& box) {
+        box.setSize({40, 1, 40});
+        box.setCenter({0, -0.5f, 0});
+    });
+    enum class lying { standing, ragdoll, pinned };
+    for (const lying pose : {lying::standing, lying::ragdoll, lying::pinned}) {
+        SCOPED_TRACE(static_cast<int>(pose));
+        SceneObject& pin = SceneObject::create("Pin");
+        const Ref<SceneObject> trainee = spawnFromText("{from: framework/characters/trainee.yaml}");
+        trainee->getComponent<health>()->addDamageReceiversToRagdoll();
+        ragdollActivator& ragdoll = *trainee->getComponent<ragdollActivator>();
+        const Ref<Transform> model = trainee->transform().findDescendant("Model");
+        const Ref<Transform> hips = trainee->transform().findDescendant("Hips");
+        run(500ms);
+        if (pose != lying::standing) {
+            trainee->getComponent<health>()->killByButton();
+            run(1s);
+            ASSERT_FALSE(model->isWithin(trainee->transform()));
+        }
+        if (pose == lying::pinned) {
+            hips->setParent(Ref(pin.transform()));
+            ragdoll.setRagdollOnExternalParent(Ref(pin.transform()));
+        }
+
+        destroy(trainee);
+        run(1s);
+        EXPECT_FALSE(trainee);
+        EXPECT_FALSE(model);
+        EXPECT_FALSE(hips);
+        EXPECT_TRUE(Ref(pin));
+        destroyNow(Ref(pin));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/Core/Random.h"
 #include "engine/Physics/RagdollJoint.h"
 #include "engine/Rendering/SkinnedMeshRenderer.h"
+#include "framework/Health/applyDamage.h"
 #include "framework/Health/health.h"
 #include "framework/Player/ragdollActivator.h"
 #include "framework/Weapons/Slice/runtimeShatterRecursive.h"
@@ -524,6 +525,71 @@ TEST_F(CutAreaTest, AShotAtALivingCharacterLaysItDownKillsItAndCutsOffTheForearm
 
 TEST_F(CutAreaTest, ABladeThatTouchesALivingCharacterKillsItAndCutsOffItsForearmAtTheEndOfTheFrame) {
     cutForearm(cutter::blade);
+}
+
+TEST_F(CutAreaTest, ACharacterThatLostItsForearmGetsUpWithoutItAndTheForearmLiesWhereItFell) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed by the cut and brought back" : "knocked down and cut");
+        if (killed) {
+            destroyNow(trainee);
+            trainee = spawnFromText("{from: framework/characters/trainee.yaml}");
+            trainee->getComponent<health>()->addDamageReceiversToRagdoll();
+            run(std::chrono::milliseconds(500));
+        }
+        ragdollActivator& ragdoll = *trainee->getComponent<ragdollActivator>();
+        const Ref<Transform> forearm = trainee->transform().findDescendant("RightLowerArm");
+        const Ref<Transform> hand = trainee->transform().findDescendant("RightHand");
+        const Ref<Transform> hips = trainee->transform().findDescendant("Hips");
+        const Ref<Transform> model = trainee->transform().findDescendant("Model");
+        const float standingHips = hips->position().y;
+        if (killed) {
+            cutForearm(cutter::area);
+        } else {
+            ragdoll.pushCharacterWithoutForce();
+            run(std::chrono::milliseconds(800));
+            const Vec3 middle = (forearm->position() + hand->position()) * 0.5f;
+            trainee->getComponent<simpleSliceSystem>()->activateSlice(
+                forearm->object().getComponent<Collider>(), (hand->position() - forearm->position()).normalized(),
+                middle, middle, false, {});
+            ASSERT_FALSE(forearm->parent());
+            EXPECT_FALSE(trainee->getComponent<health>()->dead);
+        }
+        run(std::chrono::seconds(1));
+
+        // Neither the ragdoll nor the animator holds the forearm or the hand any more,
+        for (const Ref<Transform>& gone : {forearm, hand}) {
+            EXPECT_FALSE(ragdoll.bodyParts.find([&](const auto& part) { return part.transform == gone; }));
+            EXPECT_FALSE(ragdoll.colliderBodyParts.contains(gone->object().getComponent<Collider>()));
+            EXPECT_FALSE(ragdoll.rigidbodyBodyParts.contains(gone->object().getComponent<Rigidbody>()));
+        }
+        EXPECT_EQ(ragdoll.colliderBodyParts.count(), ragdoll.rigidbodyBodyParts.count());
+        // A forearm rolls on for long on a smooth floor: it is stopped where it lies.
+        const Ref<Rigidbody> forearmBody = forearm->object().getComponent<Rigidbody>();
+        forearmBody->setVelocity({});
+        forearmBody->setAngularVelocity({});
+        const Vec3 fallen = forearm->position();
+        if (killed) ragdoll.getUp();
+        run(std::chrono::seconds(6));
+
+        // so the character stands on what is left,
+        EXPECT_EQ(ragdoll.currentState, ragdollActivator::ragdollState::animated);
+        EXPECT_EQ(ragdoll.playerState, ragdollActivator::healthState::alive);
+        EXPECT_TRUE(ragdoll.canMove);
+        EXPECT_TRUE(model->isWithin(trainee->transform()));
+        EXPECT_NEAR(hips->position().y, standingHips, 0.15f);
+        // and the forearm lies where it fell, a body of its own that was neither stiffened nor posed.
+        EXPECT_FALSE(forearm->parent());
+        EXPECT_TRUE(isNear(forearm->position(), fallen, 0.05f));
+        EXPECT_LT(forearm->position().y, 0.3f);
+        EXPECT_FALSE(forearmBody->isKinematic());
+        EXPECT_TRUE(forearm->object().getComponent<Collider>()->enabled());
+        EXPECT_EQ(hand->parent(), forearm);
+        // A blow to it no longer reaches the character.
+        const float healthBefore = trainee->getComponent<health>()->healthAmount;
+        EXPECT_FALSE(applyDamage::checkCanBeDamaged(Ref(forearm->object()),
+                                                    {.damageAmount = 10, .position = forearm->position()}));
+        EXPECT_EQ(trainee->getComponent<health>()->healthAmount, healthBefore);
+    }
 }
 
 }  // namespace

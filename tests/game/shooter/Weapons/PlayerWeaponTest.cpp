@@ -91,7 +91,10 @@ TEST_F(PlayerWeaponTest, DoesNotAimAtThePlayersBackWhenAWallPushesTheCameraThere
 
 TEST_F(PlayerWeaponTest, WoundsAnNpcThatTheMuzzleIsAlreadyInside) {
     object("Pivot").transform().setLocalRotation({});
-    SceneObject& dummy = spawn("{from: game/npcs/dummy.yaml, position: [0.4, 0, 0.8]}");
+    // A shot brings the gun from the ready to the shoulder, from where the next one leaves.
+    Events::FireRequested.Call();
+    run(0.15s);
+    SceneObject& dummy = spawn("{from: game/npcs/dummy.yaml, position: [0.3, 0, 0.8]}");
     const ZombieBehaviour& npc = *dummy.getComponentInChildren<ZombieBehaviour>();
     runFrames(2);
     const List<Ref<Collider>> around =
