@@ -86,14 +86,19 @@ void meleeWeaponRangeAttacksManager::fireCurrentRangeWeapon() {
 void meleeWeaponRangeAttacksManager::fireCurrentRangeWeaponByAttackRangeID(int id) {
     if (!rangeAttacksActive) return;
     setCurrentRangeWeaponSystemByID(id);
-    if (!currentMeleeWeaponRangeAttacksSystem) return;
+    if (!takeRangeAttackOfCurrentWeapon(id)) return;
+    fireCurrentRangeWeapon();
+}
+
+bool meleeWeaponRangeAttacksManager::takeRangeAttackOfCurrentWeapon(int id) {
+    if (!currentMeleeWeaponRangeAttacksSystem) return false;
     const int index = indexOfRangeWeapon(*currentMeleeWeaponRangeAttacksSystem, id);
-    if (index < 0) return;
+    if (index < 0) return false;
     currentRangeWeaponInfo = index;
     if (currentSimpleWeaponSystem)
         currentSimpleWeaponSystem->setCustomprojectilePosition(
             currentMeleeWeaponRangeAttacksSystem->rangeWeaponInfoList[index].projectilePosition);
-    fireCurrentRangeWeapon();
+    return true;
 }
 
 void meleeWeaponRangeAttacksManager::startFireCurrentRangeWeapon() {
@@ -128,13 +133,7 @@ void meleeWeaponRangeAttacksManager::startFireCurrentRangeWeaponByAttackRangeID(
     if (!rangeAttacksActive) return;
     setCurrentRangeWeaponSystemByID(id);
     if (showDebugPrint) Log::debug("Start Fire Current Range Weapon By Attack Range ID {}", id);
-    if (!currentMeleeWeaponRangeAttacksSystem) return;
-    const int index = indexOfRangeWeapon(*currentMeleeWeaponRangeAttacksSystem, id);
-    if (index < 0) return;
-    currentRangeWeaponInfo = index;
-    if (currentSimpleWeaponSystem)
-        currentSimpleWeaponSystem->setCustomprojectilePosition(
-            currentMeleeWeaponRangeAttacksSystem->rangeWeaponInfoList[index].projectilePosition);
+    if (!takeRangeAttackOfCurrentWeapon(id)) return;
     if (showDebugPrint) Log::debug("Range ID detected {}", id);
     startFireCurrentRangeWeapon();
 }

@@ -70,6 +70,9 @@ public:
 
 private:
     void raiseWeaponEntryEvent();
+    /// Makes the current weapon's range attack of that ID the current one and hands its projectile position to the
+    /// weapon; false when the weapon has no such attack.
+    bool takeRangeAttackOfCurrentWeapon(int id);
 };
 
 }  // namespace Velmora

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/Animation/Animator.h"
 #include "engine/Core/Log.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Collider.h"
@@ -28,7 +27,6 @@
 #include "framework/GrabObjects/objectToPlaceSystem.h"
 #include "framework/Gravity/artificialObjectGravity.h"
 #include "framework/Health/applyDamage.h"
-#include "framework/Health/characterDamageReceiver.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/PickUps/pickUpObject.h"
@@ -219,12 +217,7 @@ void grabObjects::grabPhysicalObjectExternally(Ref<SceneObject> objectToGrab) {
 }
 
 bool grabObjects::checkTypeObject(Ref<SceneObject> objectToCheck) {
-    if (!objectToCheck) return false;
-    if (ableToGrabTags.contains(objectToCheck->tag())) return true;
-    if (canGrabVehicles && applyDamage::isVehicle(objectToCheck)) return true;
-    if (const Ref<characterDamageReceiver> part = objectToCheck->getComponent<characterDamageReceiver>())
-        if (part->character && ableToGrabTags.contains(part->character->tag())) return true;
-    return bool(objectToCheck->getComponent<grabObjectParent>());
+    return heldObjects::canBeGrabbed(objectToCheck, ableToGrabTags, canGrabVehicles);
 }
 
 void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab) {
@@ -246,17 +239,15 @@ void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab) {
     grabbedObjectIsRagdoll = false;
 
     if (!objectHeld) {
-        const Ref<grabObjectParent> parent = objectToGrab->getComponent<grabObjectParent>();
-        objectHeld = parent && parent->getObjectToGrab() ? parent->getObjectToGrab() : objectToGrab;
+        objectHeld = heldObjects::grabParentTarget(objectToGrab);
         currentCharacterGrabbed = objectHeld;
         properties = objectHeld->getComponent<grabObjectProperties>();
     } else if (!objectIsVehicle) {
         objectHeld = objectToGrab;
-        if (const Ref<Animator> animator = objectToGrab->getComponent<Animator>())
-            if (const Ref<Transform> hips = animator->bone(HumanBone::Hips)) {
-                objectHeld = Ref(hips->object());
-                grabbedObjectIsRagdoll = true;
-            }
+        if (const Ref<SceneObject> hips = heldObjects::ragdollHips(objectToGrab)) {
+            objectHeld = hips;
+            grabbedObjectIsRagdoll = true;
+        }
     } else {
         const Ref<Rigidbody> pushed = applyDamage::applyForce(objectHeld);
         if (!pushed || pushed->isKinematic()) {
@@ -381,19 +372,11 @@ void grabObjects::grabCurrenObject(Ref<SceneObject> objectToGrab) {
 }
 
 void grabObjects::storeTagAndLayer(Ref<SceneObject> objectToGrab) {
-    originalGrabbedObjectTag = objectHeld->tag();
-    grabbedObjectTagLayerStored = true;
     const int heldLayer = layerNamedOr(grabbedObjectLayer, objectHeld->layer());
-    const std::optional<List<int>> bodyLayers =
-        grabbedObjectIsRagdoll ? applyDamage::getBodyColliderLayerList(currentCharacterGrabbed) : std::nullopt;
-    if (bodyLayers) {
-        currentObjectGrabbedLayerList = *bodyLayers;
-        applyDamage::setBodyColliderLayerList(currentCharacterGrabbed, heldLayer);
-    } else {
-        originalGrabbedObjectLayer = objectHeld->layer();
-    }
-    objectHeld->setTag(grabbedObjectTag);
-    objectHeld->setLayer(heldLayer);
+    heldObjects::setHeldTagAndLayer(*objectHeld, grabbedObjectIsRagdoll ? currentCharacterGrabbed : nullptr,
+                                    grabbedObjectTag, heldLayer, originalGrabbedObjectTag, originalGrabbedObjectLayer,
+                                    currentObjectGrabbedLayerList);
+    grabbedObjectTagLayerStored = true;
     if (const Ref<grabObjectParent> parent =
             objectToGrab->getComponentInChildren<grabObjectParent>(Inactive::Include)) {
         secondaryOriginalGrabbedObjectLayer = parent->object().layer();
@@ -443,10 +426,7 @@ void grabObjects::searchObjectToGrab() {
         return;
     }
     Ref<SceneObject> shown = applyDamage::getCharacterOrVehicle(found);
-    if (!shown) {
-        const Ref<grabObjectParent> parent = found->getComponent<grabObjectParent>();
-        shown = parent && parent->getObjectToGrab() ? parent->getObjectToGrab() : found;
-    }
+    if (!shown) shown = heldObjects::grabParentTarget(found);
     if (!physicalObjectToGrabFoundList.contains(shown)) {
         checkIfSetOriginalShaderToPreviousObjectToGrabFound();
         checkIfSetNewShaderToObjectToGrabFound(shown);

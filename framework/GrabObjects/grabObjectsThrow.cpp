@@ -18,8 +18,6 @@
 #include "framework/Gravity/artificialObjectGravity.h"
 #include "framework/Gravity/gravitySystem.h"
 #include "framework/Health/applyDamage.h"
-#include "framework/Powers/launchedObjects.h"
-#include "framework/Projectiles/noiseSystem.h"
 
 namespace Velmora {
 
@@ -81,9 +79,7 @@ void grabObjects::launchObject() {
     if (!vehicle && !currentObjectWasInsideGravityRoom) body->setUseGravity(true);
 
     if (currentGrabMode == grabMode::powers && holdTimer > minTimeToIncreaseThrowForce) {
-        Ref<launchedObjects> launched = currentObjectToThrow->getComponent<launchedObjects>();
-        if (!launched) launched = Ref(currentObjectToThrow->addComponent<launchedObjects>());
-        launched->setCurrentPlayer(characterObject());
+        heldObjects::launch(currentObjectToThrow, characterObject());
         if (useLoadThrowParticles && particles.hasIndex(2) && particles[2] && grabZoneTransform) {
             instantiate(particles[2], grabZoneTransform->position(), cameraTransform()->rotation())->setActive(true);
         }
@@ -104,13 +100,7 @@ void grabObjects::launchObject() {
 }
 
 void grabObjects::checkJointsInObject(Ref<SceneObject> thrown, float force) {
-    Ref<SceneObject> current = thrown;
-    // Up the chain of limbs to the first body that hangs from no limb joint.
-    while (const Ref<RagdollJoint> joint = current->getComponent<RagdollJoint>()) {
-        if (!joint->connectedBody()) break;
-        current = Ref(joint->connectedBody()->object());
-    }
-    addForceToThrownRigidbody(current, force);
+    addForceToThrownRigidbody(heldObjects::limbChainRoot(thrown), force);
 }
 
 void grabObjects::addForceToThrownRigidbody(Ref<SceneObject> thrown, float force) {
@@ -139,8 +129,7 @@ void grabObjects::addForceToThrownRigidbody(Ref<SceneObject> thrown, float force
 }
 
 void grabObjects::checkIfEnableNoise(Ref<SceneObject> thrown, float force) {
-    if (!launchedObjectsCanMakeNoise || force < minObjectSpeedToActivateNoise) return;
-    if (const Ref<noiseSystem> noise = thrown->getComponent<noiseSystem>()) noise->useNoise = true;
+    heldObjects::makeNoiseWhenThrownHard(thrown, force, launchedObjectsCanMakeNoise, minObjectSpeedToActivateNoise);
 }
 
 // The drop.
@@ -205,16 +194,12 @@ void grabObjects::dropObject() {
 
 void grabObjects::restoreHeldObject() {
     SceneObject& held = *objectHeld;
-    if (grabbedObjectTagLayerStored) {
-        held.setTag(originalGrabbedObjectTag);
-        if (grabbedObjectIsRagdoll && !currentObjectGrabbedLayerList.empty()) {
-            applyDamage::setBodyColliderLayerList(currentCharacterGrabbed, currentObjectGrabbedLayerList);
-        } else {
-            held.setLayer(originalGrabbedObjectLayer);
-            if (const Ref<grabObjectParent> parent = held.getComponentInChildren<grabObjectParent>(Inactive::Include))
-                parent->object().setLayer(secondaryOriginalGrabbedObjectLayer);
-        }
-    }
+    if (grabbedObjectTagLayerStored &&
+        heldObjects::restoreHeldTagAndLayer(held, grabbedObjectIsRagdoll ? currentCharacterGrabbed : nullptr,
+                                            originalGrabbedObjectTag, originalGrabbedObjectLayer,
+                                            currentObjectGrabbedLayerList))
+        if (const Ref<grabObjectParent> parent = held.getComponentInChildren<grabObjectParent>(Inactive::Include))
+            parent->object().setLayer(secondaryOriginalGrabbedObjectLayer);
     currentObjectGrabbedLayerList.clear();
     grabbedObjectIsRagdoll = false;
     grabbedObjectTagLayerStored = false;

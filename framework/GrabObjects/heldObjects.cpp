@@ -1,7 +1,9 @@
 #include "framework/GrabObjects/heldObjects.h"
 
+#include "engine/Animation/Animator.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Physics/RagdollJoint.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Devices/deviceStringAction.h"
 #include "framework/EventSystem/remoteEventSystem.h"
@@ -9,8 +11,11 @@
 #include "framework/GrabObjects/grabbedObjectState.h"
 #include "framework/GrabObjects/objectToPlaceSystem.h"
 #include "framework/Gravity/artificialObjectGravity.h"
+#include "framework/Health/applyDamage.h"
+#include "framework/Health/characterDamageReceiver.h"
 #include "framework/PickUps/pickUpObject.h"
 #include "framework/Powers/launchedObjects.h"
+#include "framework/Projectiles/noiseSystem.h"
 
 namespace Velmora::heldObjects {
 
@@ -100,6 +105,73 @@ void launch(Ref<SceneObject> object, Ref<SceneObject> player, Ref<Collider> play
     Ref<launchedObjects> launched = object->getComponent<launchedObjects>();
     if (!launched) launched = Ref(object->addComponent<launchedObjects>());
     launched->setCurrentPlayerAndCollider(player, playerCollider);
+}
+
+void launch(Ref<SceneObject> object, Ref<SceneObject> player) {
+    object->getOrAddComponent<launchedObjects>().setCurrentPlayer(player);
+}
+
+bool canBeGrabbed(Ref<SceneObject> object, const List<std::string>& ableToGrabTags, bool vehicles) {
+    if (!object) return false;
+    if (ableToGrabTags.contains(object->tag())) return true;
+    if (vehicles && applyDamage::isVehicle(object)) return true;
+    if (const Ref<characterDamageReceiver> part = object->getComponent<characterDamageReceiver>())
+        if (part->character && ableToGrabTags.contains(part->character->tag())) return true;
+    return bool(object->getComponent<grabObjectParent>());
+}
+
+Ref<SceneObject> grabParentTarget(Ref<SceneObject> object) {
+    const Ref<grabObjectParent> parent = object->getComponent<grabObjectParent>();
+    return parent && parent->getObjectToGrab() ? parent->getObjectToGrab() : object;
+}
+
+Ref<SceneObject> ragdollHips(Ref<SceneObject> character) {
+    const Ref<Animator> animator = character->getComponent<Animator>();
+    if (!animator) return nullptr;
+    const Ref<Transform> hips = animator->bone(HumanBone::Hips);
+    return hips ? Ref(hips->object()) : nullptr;
+}
+
+Ref<SceneObject> limbChainRoot(Ref<SceneObject> limb) {
+    constexpr int longestChain = 64;
+    Ref<SceneObject> current = limb;
+    for (int links = 0; links < longestChain; ++links) {
+        const Ref<RagdollJoint> joint = current->getComponent<RagdollJoint>();
+        if (!joint || !joint->connectedBody()) break;
+        current = Ref(joint->connectedBody()->object());
+    }
+    return current;
+}
+
+void setHeldTagAndLayer(SceneObject& held, Ref<SceneObject> ragdollCharacter, const std::string& tag, int layer,
+                        std::string& keptTag, int& keptLayer, List<int>& keptBodyLayers) {
+    keptTag = held.tag();
+    const std::optional<List<int>> bodyLayers =
+        ragdollCharacter ? applyDamage::getBodyColliderLayerList(ragdollCharacter) : std::nullopt;
+    if (bodyLayers) {
+        keptBodyLayers = *bodyLayers;
+        applyDamage::setBodyColliderLayerList(ragdollCharacter, layer);
+    } else {
+        keptLayer = held.layer();
+    }
+    held.setTag(tag);
+    held.setLayer(layer);
+}
+
+bool restoreHeldTagAndLayer(SceneObject& held, Ref<SceneObject> ragdollCharacter, const std::string& keptTag,
+                            int keptLayer, const List<int>& keptBodyLayers) {
+    held.setTag(keptTag);
+    if (ragdollCharacter && !keptBodyLayers.empty()) {
+        applyDamage::setBodyColliderLayerList(ragdollCharacter, keptBodyLayers);
+        return false;
+    }
+    held.setLayer(keptLayer);
+    return true;
+}
+
+void makeNoiseWhenThrownHard(Ref<SceneObject> thrown, float force, bool canMakeNoise, float minForce) {
+    if (!canMakeNoise || force < minForce) return;
+    if (const Ref<noiseSystem> noise = thrown->getComponent<noiseSystem>()) noise->useNoise = true;
 }
 
 }  // namespace Velmora::heldObjects

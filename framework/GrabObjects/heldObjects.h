@@ -60,6 +60,31 @@ std::optional<Vec3> aimPointAlongView(Vec3 origin, Vec3 direction, LayerMask lay
 void callRemoteEvents(Ref<SceneObject> object, const List<std::string>& names);
 /// Marks the object as thrown by the player, so that it hurts what it hits.
 void launch(Ref<SceneObject> object, Ref<SceneObject> player, Ref<engine::Collider> playerCollider);
+/// The same, for a holder that names no collider: one the object was given before is kept.
+void launch(Ref<SceneObject> object, Ref<SceneObject> player);
+
+// The gravity gun and the grabber.
+/// Grabbable: its tag is in the list, it is a vehicle (when `vehicles`), it is a damage receiver of a character whose
+/// tag is in the list, or it carries a grab parent.
+bool canBeGrabbed(Ref<SceneObject> object, const List<std::string>& ableToGrabTags, bool vehicles);
+/// The object that the object's grab parent names, else the object itself.
+Ref<SceneObject> grabParentTarget(Ref<SceneObject> object);
+/// The hips bone of the character's animator, which is what is held of a ragdoll; none without one.
+Ref<SceneObject> ragdollHips(Ref<SceneObject> character);
+/// Up the chain of limb joints through their connected bodies to the first body that hangs from none. Hinges and other
+/// joints are no limbs; a chain that loops ends after 64 links.
+Ref<SceneObject> limbChainRoot(Ref<SceneObject> limb);
+/// Gives the held object the tag and the layer and keeps its own tag in `keptTag`. Of a ragdoll (`ragdollCharacter`
+/// set) the layers of all body colliders are kept in `keptBodyLayers` and all take the layer; otherwise, or when the
+/// character has no such list, the object's own layer is kept in `keptLayer`.
+void setHeldTagAndLayer(SceneObject& held, Ref<SceneObject> ragdollCharacter, const std::string& tag, int layer,
+                        std::string& keptTag, int& keptLayer, List<int>& keptBodyLayers);
+/// Puts back what `setHeldTagAndLayer` kept: the body collider layers of a ragdoll when some were kept, else the
+/// object's own layer, which is when it answers true.
+bool restoreHeldTagAndLayer(SceneObject& held, Ref<SceneObject> ragdollCharacter, const std::string& keptTag,
+                            int keptLayer, const List<int>& keptBodyLayers);
+/// Lets a thrown object make noise when it lands, when the holder allows it and the force reaches the minimum.
+void makeNoiseWhenThrownHard(Ref<SceneObject> thrown, float force, bool canMakeNoise, float minForce);
 
 }  // namespace heldObjects
 

@@ -14,7 +14,6 @@
 #include "framework/GrabObjects/objectToPlaceSystem.h"
 #include "framework/Gravity/artificialObjectGravity.h"
 #include "framework/PickUps/pickUpObject.h"
-#include "framework/Powers/launchedObjects.h"
 #include "framework/Powers/otherPowers.h"
 
 namespace Velmora {
@@ -229,9 +228,7 @@ void grabObjectsPowerSystem::dropObject(grabbedObject& record, Vec3 target) {
         if (record.objectCollider && mainPlayerCollider)
             Physics::ignoreCollision(*record.objectCollider, *mainPlayerCollider, false);
     } else if (currentForceToLaunchObjects > minForceToLaunchObjects && record.mainRigidbody) {
-        Ref<launchedObjects> launched = dropped.getComponent<launchedObjects>();
-        if (!launched) launched = Ref(dropped.addComponent<launchedObjects>());
-        launched->setCurrentPlayerAndCollider(Ref<SceneObject>(object()), mainPlayerCollider);
+        heldObjects::launch(Ref(dropped), Ref<SceneObject>(object()), mainPlayerCollider);
         const Vec3 direction = target == Vec3::zero && mainCameraTransform
                                    ? mainCameraTransform->forward()
                                    : (target - dropped.transform().position()).normalized();

@@ -1,7 +1,6 @@
 #include "framework/Projectiles/plasmaCutterProjectile.h"
 
 #include "engine/Audio/AudioSource.h"
-#include "engine/Physics/MeshCollider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Material.h"
 #include "engine/Scene/Scene.h"
@@ -65,22 +64,11 @@ void plasmaCutterProjectile::processObject(Ref<SceneObject> objectToCheck, Ref<C
     if (!objectToCheck) return;
     if (cutMultipleTimesActive && objectsDetected.contains(objectToCheck)) return;
 
-    currentSurfaceToSlice = sliceCutter::findSurface(objectToCheck, false);
     const sliceCutSettings settings = cutSettings();
-    switch (sliceCutter::outcomeFor(currentSurfaceToSlice, minDelayToSliceSameObject, false)) {
-        case sliceCutter::sliceOutcome::cut:
-            sliceCurrentObject(objectToCheck, objectCollider,
-                               sliceCutter::cutMaterial(*currentSurfaceToSlice, settings), slicePosition);
-            return;
-        case sliceCutter::sliceOutcome::damageAndPush:
-            sliceCutter::damage(objectToCheck, settings, cutPlacement());
-            sliceCutter::pushWhenAllowed(objectToCheck, settings, cutDirection().forward());
-            return;
-        case sliceCutter::sliceOutcome::damageOnly:
-            sliceCutter::damage(objectToCheck, settings, cutPlacement());
-            return;
-        case sliceCutter::sliceOutcome::nothing: return;
-    }
+    if (!sliceCutter::cutOrTreat(objectToCheck, settings, currentSurfaceToSlice, [this] { return cutPlacement(); }))
+        return;
+    sliceCurrentObject(objectToCheck, objectCollider, sliceCutter::cutMaterial(*currentSurfaceToSlice, settings),
+                       slicePosition);
 }
 
 void plasmaCutterProjectile::sliceCurrentObject(Ref<SceneObject> objectToCheck, Ref<Collider> objectCollider,
@@ -94,9 +82,8 @@ void plasmaCutterProjectile::sliceCurrentObject(Ref<SceneObject> objectToCheck, 
             processCharacter(objectToCheck);
             return;
         }
-        sliceCutter::cutDeadBody(*surface, objectToCheck, objectCollider, slicePosition, cutSettings(), cutPlacement());
-        surface->checkEventOnCut();
-        surface->checkTimeBulletOnCut();
+        sliceCutter::cutDeadBody(*surface, objectToCheck, objectCollider, slicePosition, cutSettings(), cutPlacement(),
+                                 true);
         return;
     }
     if (shatterObjectActive) {
@@ -151,52 +138,30 @@ void plasmaCutterProjectile::randomShatter(Shared<Material> crossSectionMaterial
 std::optional<List<Ref<SceneObject>>> plasmaCutterProjectile::randomShatterSingle(
     Ref<SceneObject> objectToShatter, Shared<Material> crossSectionMaterial) {
     if (!objectToShatter) return std::nullopt;
-    const Vec3 position = objectToShatter->transform().position();
     List<Ref<SceneObject>> pieces =
-        sliceSystemUtils::shatterObject(objectToShatter, position, crossSectionMaterial, true);
+        sliceCutter::shatterIntoPieces(objectToShatter, objectToShatter->transform().position(),
+                                       {.crossSectionMaterial = std::move(crossSectionMaterial),
+                                        .applyForceOnShatter = applyForceOnShatter,
+                                        .forceToApplyToCutPart = forceToApplyToCutPart,
+                                        .forceMode = forceMode,
+                                        .addSliceComponentToPieces = addSliceComponentToPieces});
     // The cutter answers nothing broken with no pieces: the object stays on the list, as one that gave no answer.
     if (pieces.empty()) return std::nullopt;
-    objectToShatter->setActive(false);
-    for (const Ref<SceneObject>& piece : pieces) {
-        piece->addComponent<MeshCollider>([](MeshCollider& collider) { collider.setConvex(true); });
-        Rigidbody& body = piece->getOrAddComponent<Rigidbody>();
-        if (applyForceOnShatter)
-            body.addExplosionForce(forceToApplyToCutPart, position, blastRadius, blastUpward, forceMode);
-        if (addSliceComponentToPieces)
-            piece->addComponent<surfaceToSlice>().crossSectionMaterial = crossSectionMaterial;
-    }
     return pieces;
 }
 
 sliceCutSettings plasmaCutterProjectile::cutSettings() const {
     const Shared<projectileInfo>& info = currentProjectileInfo;
-    return {.defaultSliceMaterial = defaultSliceMaterial,
-            .minDelayToSliceSameObject = minDelayToSliceSameObject,
-            .activateDamageOnSlice = activateDamageOnSlice,
-            .damageAmountToApplyOnSlice = damageAmountToApplyOnSlice,
-            .ignoreShieldOnDamage = ignoreShieldOnDamage,
-            .canActivateReactionSystemTemporally = canActivateReactionSystemTemporally,
-            .damageReactionID = damageReactionID,
-            .damageTypeID = damageTypeID,
-            .projectile = Ref(object()),
-            .owner = info ? info->owner : nullptr,
-            .applyForcesOnObjectsDetected = applyForcesOnObjectsDetected,
-            .addForceMultiplier = addForceMultiplier,
-            .applyImpactForceToVehicles = applyImpactForceToVehicles,
-            .impactForceToVehiclesMultiplier = impactForceToVehiclesMultiplier,
-            .checkObjectLayerAndTagToApplyForces = checkObjectLayerAndTagToApplyForces,
-            .targetToApplyForceLayer = targetToApplyForceLayer,
-            .tagetToApplyForceTagList = tagetToApplyForceTagList,
-            .forceMode = forceMode,
-            .forceToApplyToCutPart = forceToApplyToCutPart,
-            .forceRadius = blastRadius,
-            .forceUp = blastUpward,
-            .activateRigidbodiesOnNewObjects = activateRigidbodiesOnNewObjects,
-            .addRigidbodyToBothSlicedObjects = addRigidbodyToBothSlicedObjects,
-            .updateLastObjectSpeed = updateLastObjectSpeed,
-            .piecesKeepObjectSpeed = false,
-            .destroyCutObject = false,
-            .showDebugPrint = false};
+    sliceCutSettings settings = sliceCutter::settingsOf(*this);
+    settings.projectile = Ref(object());
+    settings.owner = info ? info->owner : nullptr;
+    settings.forceRadius = blastRadius;
+    settings.forceUp = blastUpward;
+    settings.addRigidbodyToBothSlicedObjects = addRigidbodyToBothSlicedObjects;
+    settings.piecesKeepObjectSpeed = false;
+    settings.destroyCutObject = false;
+    settings.showDebugPrint = false;
+    return settings;
 }
 
 sliceCutPlacement plasmaCutterProjectile::cutPlacement() {

@@ -1,6 +1,5 @@
 #include "framework/Weapons/NewWeaponBehaviors/gravityGun.h"
 
-#include "engine/Animation/Animator.h"
 #include "engine/Animation/ClipPlayer.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
@@ -14,12 +13,9 @@
 #include "framework/GrabObjects/grabbedObjectState.h"
 #include "framework/Gravity/artificialObjectGravity.h"
 #include "framework/Health/applyDamage.h"
-#include "framework/Health/characterDamageReceiver.h"
 #include "framework/PickUps/pickUpObject.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
-#include "framework/Powers/launchedObjects.h"
-#include "framework/Projectiles/noiseSystem.h"
 #include "framework/Vehicles/vehicleGravityControl.h"
 #include "framework/Weapons/playerWeaponSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
@@ -116,12 +112,7 @@ void gravityGun::checkObjectFoundOrLostState() {
 }
 
 bool gravityGun::checkTypeObject(Ref<SceneObject> objectToCheck) {
-    if (!objectToCheck) return false;
-    if (ableToGrabTags.contains(objectToCheck->tag())) return true;
-    if (applyDamage::isVehicle(objectToCheck)) return true;
-    if (const Ref<characterDamageReceiver> part = objectToCheck->getComponent<characterDamageReceiver>())
-        if (part->character && ableToGrabTags.contains(part->character->tag())) return true;
-    return bool(objectToCheck->getComponent<grabObjectParent>());
+    return heldObjects::canBeGrabbed(objectToCheck, ableToGrabTags, true);
 }
 
 // Grabbing.
@@ -150,16 +141,14 @@ void gravityGun::grabCurrenObject(Ref<SceneObject> objectToGrab) {
     grabbedObjectIsRagdoll = false;
 
     if (!currentCharacterGrabbed) {
-        const Ref<grabObjectParent> parent = objectToGrab->getComponent<grabObjectParent>();
-        objectHeld = parent && parent->getObjectToGrab() ? parent->getObjectToGrab() : objectToGrab;
+        objectHeld = heldObjects::grabParentTarget(objectToGrab);
         currentCharacterGrabbed = objectHeld;
     } else if (!objectIsVehicle) {
         objectHeld = objectToGrab;
-        if (const Ref<Animator> animator = objectToGrab->getComponent<Animator>())
-            if (const Ref<Transform> hips = animator->bone(HumanBone::Hips)) {
-                objectHeld = Ref(hips->object());
-                grabbedObjectIsRagdoll = true;
-            }
+        if (const Ref<SceneObject> hips = heldObjects::ragdollHips(objectToGrab)) {
+            objectHeld = hips;
+            grabbedObjectIsRagdoll = true;
+        }
     } else {
         const Ref<Rigidbody> body = applyDamage::applyForce(currentCharacterGrabbed);
         objectHeld = body && !body->isKinematic() ? currentCharacterGrabbed : nullptr;
@@ -185,19 +174,10 @@ void gravityGun::grabCurrenObject(Ref<SceneObject> objectToGrab) {
     }
 
     if (!objectIsVehicle) {
-        originalGrabbedObjectTag = objectHeld->tag();
+        heldObjects::setHeldTagAndLayer(*objectHeld, grabbedObjectIsRagdoll ? currentCharacterGrabbed : nullptr,
+                                        grabbedObjectTag, Layers::named(grabbedObjectLayer), originalGrabbedObjectTag,
+                                        originalGrabbedObjectLayer, currentObjectGrabbedLayerList);
         grabbedObjectTagLayerStored = true;
-        const int heldLayer = Layers::named(grabbedObjectLayer);
-        const std::optional<List<int>> bodyLayers =
-            grabbedObjectIsRagdoll ? applyDamage::getBodyColliderLayerList(currentCharacterGrabbed) : std::nullopt;
-        if (bodyLayers) {
-            currentObjectGrabbedLayerList = *bodyLayers;
-            applyDamage::setBodyColliderLayerList(currentCharacterGrabbed, heldLayer);
-        } else {
-            originalGrabbedObjectLayer = objectHeld->layer();
-        }
-        objectHeld->setTag(grabbedObjectTag);
-        objectHeld->setLayer(heldLayer);
     }
 
     Rigidbody& body = *objectHeldRigidbody;
@@ -318,9 +298,7 @@ void gravityGun::launchObject() {
     if (body && !vehicle && !currentObjectWasInsideGravityRoom) body->setUseGravity(true);
 
     if (currentGrabMode == grabMode::powers && heldObjects::throwsAt(holdTimer, holdSettings())) {
-        Ref<launchedObjects> launched = currentObjectToThrow->getComponent<launchedObjects>();
-        if (!launched) launched = Ref(currentObjectToThrow->addComponent<launchedObjects>());
-        launched->setCurrentPlayer(Ref(object()));
+        heldObjects::launch(currentObjectToThrow, Ref(object()));
         if (currentObjectToThrow->getComponent<RagdollJoint>()) {
             checkJointsInObject(currentObjectToThrow, holdTimer);
         } else {
@@ -339,14 +317,7 @@ void gravityGun::launchObject() {
 }
 
 void gravityGun::checkJointsInObject(Ref<SceneObject> objectToThrow, float force) {
-    Ref<SceneObject> current = objectToThrow;
-    // Up the chain of limbs to the first body that hangs from nothing. Hinges and other joints are no limbs.
-    for (int links = 0; links < 64; ++links) {
-        const Ref<RagdollJoint> joint = current->getComponent<RagdollJoint>();
-        if (!joint || !joint->connectedBody()) break;
-        current = Ref(joint->connectedBody()->object());
-    }
-    addForceToThrownRigidbody(current, force);
+    addForceToThrownRigidbody(heldObjects::limbChainRoot(objectToThrow), force);
 }
 
 void gravityGun::addForceToThrownRigidbody(Ref<SceneObject> objectToThrow, float force) {
@@ -363,8 +334,8 @@ void gravityGun::addForceToThrownRigidbody(Ref<SceneObject> objectToThrow, float
 }
 
 void gravityGun::checkIfEnableNoiseOnCollision(Ref<SceneObject> objectToThrow, float force) {
-    if (!launchedObjectsCanMakeNoise || force < minObjectSpeedToActivateNoise) return;
-    if (const Ref<noiseSystem> noise = objectToThrow->getComponent<noiseSystem>()) noise->useNoise = true;
+    heldObjects::makeNoiseWhenThrownHard(objectToThrow, force, launchedObjectsCanMakeNoise,
+                                         minObjectSpeedToActivateNoise);
 }
 
 void gravityGun::throwRealisticGrabbedObject() {
@@ -400,13 +371,10 @@ void gravityGun::dropObject() {
     const heldObjectSettings settings = holdSettings();
 
     if (objectHeld) {
-        if (grabbedObjectTagLayerStored) {
-            objectHeld->setTag(originalGrabbedObjectTag);
-            if (grabbedObjectIsRagdoll && !currentObjectGrabbedLayerList.empty())
-                applyDamage::setBodyColliderLayerList(currentCharacterGrabbed, currentObjectGrabbedLayerList);
-            else
-                objectHeld->setLayer(originalGrabbedObjectLayer);
-        }
+        if (grabbedObjectTagLayerStored)
+            heldObjects::restoreHeldTagAndLayer(*objectHeld, grabbedObjectIsRagdoll ? currentCharacterGrabbed : nullptr,
+                                                originalGrabbedObjectTag, originalGrabbedObjectLayer,
+                                                currentObjectGrabbedLayerList);
 
         heldObjects::setPartsHeldState(objectHeld, false, settings);
         if (objectHeldRigidbody) {

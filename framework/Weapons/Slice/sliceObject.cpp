@@ -87,24 +87,9 @@ void sliceObject::processObject(Ref<SceneObject> obj, Ref<Collider> objectCollid
         Time::now() < lastTimeSlice + minWaitTimeToActivateSlice)
         return;
 
-    currentSurfaceToSlice = sliceCutter::findSurface(obj, showDebugPrint);
-    const sliceCutter::sliceOutcome outcome =
-        sliceCutter::outcomeFor(currentSurfaceToSlice, minDelayToSliceSameObject, showDebugPrint);
-    if (!currentSurfaceToSlice && showDebugPrint) Log::debug("Surface to slice not found on {}", obj->name());
-
     const sliceCutSettings settings = cutSettings();
-    switch (outcome) {
-        case sliceCutter::sliceOutcome::cut:
-            sliceCurrentObject(obj, objectCollider, sliceCutter::cutMaterial(*currentSurfaceToSlice, settings),
-                               slicePosition);
-            return;
-        case sliceCutter::sliceOutcome::damageAndPush:
-            sliceCutter::damage(obj, settings, cutPlacement());
-            sliceCutter::pushWhenAllowed(obj, settings, currentCutDirection);
-            return;
-        case sliceCutter::sliceOutcome::damageOnly: sliceCutter::damage(obj, settings, cutPlacement()); return;
-        case sliceCutter::sliceOutcome::nothing: return;
-    }
+    if (!sliceCutter::cutOrTreat(obj, settings, currentSurfaceToSlice, [this] { return cutPlacement(); })) return;
+    sliceCurrentObject(obj, objectCollider, sliceCutter::cutMaterial(*currentSurfaceToSlice, settings), slicePosition);
 }
 
 void sliceObject::sliceCurrentObject(Ref<SceneObject> obj, Ref<Collider> objectCollider,
@@ -121,9 +106,8 @@ void sliceObject::sliceCurrentObject(Ref<SceneObject> obj, Ref<Collider> objectC
         if (showDebugPrint)
             Log::debug("SLICING {} is character {} is dead{}", obj->name(), isCharacter ? "True" : "False",
                        isDead ? "True" : "False");
-        sliceCutter::cutDeadBody(*surface, obj, objectCollider, slicePosition, cutSettings(), cutPlacement());
-        surface->checkEventOnCut();
-        if (!ignoreTimeBulletOnRegularSlice) surface->checkTimeBulletOnCut();
+        sliceCutter::cutDeadBody(*surface, obj, objectCollider, slicePosition, cutSettings(), cutPlacement(),
+                                 !ignoreTimeBulletOnRegularSlice);
         lastTimeSlice = Time::now();
         return;
     }
@@ -173,42 +157,19 @@ Routine sliceObject::processCharacterAtEndOfFrame(Ref<SceneObject> currentCharac
 
 sliceCutSettings sliceObject::cutSettings() {
     const Ref<SceneObject> self(object());
-    return {.defaultSliceMaterial = defaultSliceMaterial,
-            .minDelayToSliceSameObject = minDelayToSliceSameObject,
-            .activateDamageOnSlice = activateDamageOnSlice,
-            .damageAmountToApplyOnSlice = damageAmountToApplyOnSlice,
-            .ignoreShieldOnDamage = ignoreShieldOnDamage,
-            .canActivateReactionSystemTemporally = canActivateReactionSystemTemporally,
-            .damageReactionID = damageReactionID,
-            .damageTypeID = damageTypeID,
-            .projectile = self,
-            .owner = self,
-            .applyForcesOnObjectsDetected = applyForcesOnObjectsDetected,
-            .addForceMultiplier = addForceMultiplier,
-            .applyImpactForceToVehicles = applyImpactForceToVehicles,
-            .impactForceToVehiclesMultiplier = impactForceToVehiclesMultiplier,
-            .checkObjectLayerAndTagToApplyForces = checkObjectLayerAndTagToApplyForces,
-            .targetToApplyForceLayer = targetToApplyForceLayer,
-            .tagetToApplyForceTagList = tagetToApplyForceTagList,
-            .forceMode = forceMode,
-            .forceToApplyToCutPart = forceToApplyToCutPart,
-            .forceRadius = forceRadius,
-            .forceUp = forceUp,
-            .activateRigidbodiesOnNewObjects = activateRigidbodiesOnNewObjects,
-            .addRigidbodyToBothSlicedObjects = false,
-            .updateLastObjectSpeed = updateLastObjectSpeed,
-            .destroyCutObject = true,
-            .showDebugPrint = showDebugPrint};
+    sliceCutSettings settings = sliceCutter::settingsOf(*this);
+    settings.projectile = self;
+    settings.owner = self;
+    settings.forceRadius = forceRadius;
+    settings.forceUp = forceUp;
+    settings.addRigidbodyToBothSlicedObjects = false;
+    settings.destroyCutObject = true;
+    settings.showDebugPrint = showDebugPrint;
+    return settings;
 }
 
 sliceCutPlacement sliceObject::cutPlacement() const {
-    return {.damagePosition = currentCutPosition,
-            .damageDirection = -currentCutForward,
-            .pushDirection = currentCutDirection,
-            .cutOrigin = currentCutPosition,
-            .cutNormal = currentCutUp,
-            .planeCentre = positionInWorldSpace,
-            .planeNormal = normalInWorldSpace};
+    return sliceCutter::placementOf(*this);
 }
 
 }  // namespace Velmora

@@ -46,29 +46,28 @@ void sliceSystem::activateCutExternally() {
 }
 
 void sliceSystem::takeOwnCutValues() {
-    currentCutPosition = cutPositionTransform->position();
-    currentCutRotation = cutPositionTransform->rotation();
-    currentCutUp = cutPositionTransform->up();
-    currentCutForward = cutPositionTransform->forward();
-    currentCutDirection = cutDirectionTransform->right();
-    currentPlaneDefiner1 = planeDefiner1->position();
-    currentPlaneDefiner2 = planeDefiner2->position();
-    currentPlaneDefiner3 = planeDefiner3->position();
-    currentCutOverlapBoxSize = cutOverlapBoxSize;
+    takeCutValues(cutOverlapBoxSize, *cutPositionTransform, *cutDirectionTransform, *planeDefiner1, *planeDefiner2,
+                  *planeDefiner3);
+}
+
+void sliceSystem::takeCutValues(Vec3 boxSize, const Transform& position, const Transform& direction,
+                                const Transform& plane1, const Transform& plane2, const Transform& plane3) {
+    currentCutPosition = position.position();
+    currentCutRotation = position.rotation();
+    currentCutUp = position.up();
+    currentCutForward = position.forward();
+    currentCutDirection = direction.right();
+    currentPlaneDefiner1 = plane1.position();
+    currentPlaneDefiner2 = plane2.position();
+    currentPlaneDefiner3 = plane3.position();
+    currentCutOverlapBoxSize = boxSize;
 }
 
 void sliceSystem::setCustomCutTransformValues(Vec3 newCutOverlapBoxSize, Ref<Transform> newcutPositionTransform,
                                               Ref<Transform> newCutDirectionTransform, Ref<Transform> newPlaneDefiner1,
                                               Ref<Transform> newPlaneDefiner2, Ref<Transform> newPlaneDefiner3) {
-    currentCutPosition = newcutPositionTransform->position();
-    currentCutRotation = newcutPositionTransform->rotation();
-    currentCutUp = newcutPositionTransform->up();
-    currentCutForward = newcutPositionTransform->forward();
-    currentCutDirection = newCutDirectionTransform->right();
-    currentPlaneDefiner1 = newPlaneDefiner1->position();
-    currentPlaneDefiner2 = newPlaneDefiner2->position();
-    currentPlaneDefiner3 = newPlaneDefiner3->position();
-    currentCutOverlapBoxSize = newCutOverlapBoxSize;
+    takeCutValues(newCutOverlapBoxSize, *newcutPositionTransform, *newCutDirectionTransform, *newPlaneDefiner1,
+                  *newPlaneDefiner2, *newPlaneDefiner3);
     usingCustomCutValues = true;
 }
 
@@ -101,25 +100,10 @@ void sliceSystem::processObject(Ref<SceneObject> obj, Ref<Collider> objectCollid
     if (!obj) return;
     if (useObjectsToIgnoreList && objectsToIgnoreList.contains(obj)) return;
 
-    currentSurfaceToSlice = sliceCutter::findSurface(obj, showDebugPrint);
-    const sliceCutter::sliceOutcome outcome =
-        sliceCutter::outcomeFor(currentSurfaceToSlice, minDelayToSliceSameObject, showDebugPrint);
-    if (!currentSurfaceToSlice && showDebugPrint) Log::debug("Surface to slice not found on {}", obj->name());
-
     const sliceCutSettings settings = cutSettings();
-    switch (outcome) {
-        case sliceCutter::sliceOutcome::cut:
-            sliceCurrentObject(obj, objectCollider, sliceCutter::cutMaterial(*currentSurfaceToSlice, settings),
-                               slicePosition);
-            objectsDetectedOnLastSlice = true;
-            return;
-        case sliceCutter::sliceOutcome::damageAndPush:
-            sliceCutter::damage(obj, settings, cutPlacement());
-            sliceCutter::pushWhenAllowed(obj, settings, currentCutDirection);
-            return;
-        case sliceCutter::sliceOutcome::damageOnly: sliceCutter::damage(obj, settings, cutPlacement()); return;
-        case sliceCutter::sliceOutcome::nothing: return;
-    }
+    if (!sliceCutter::cutOrTreat(obj, settings, currentSurfaceToSlice, [this] { return cutPlacement(); })) return;
+    sliceCurrentObject(obj, objectCollider, sliceCutter::cutMaterial(*currentSurfaceToSlice, settings), slicePosition);
+    objectsDetectedOnLastSlice = true;
 }
 
 void sliceSystem::sliceCurrentObject(Ref<SceneObject> obj, Ref<Collider> objectCollider,
@@ -136,9 +120,8 @@ void sliceSystem::sliceCurrentObject(Ref<SceneObject> obj, Ref<Collider> objectC
         if (showDebugPrint)
             Log::debug("SLICING {} is character {} is dead {}", obj->name(), isCharacter ? "True" : "False",
                        isDead ? "True" : "False");
-        sliceCutter::cutDeadBody(*surface, obj, objectCollider, slicePosition, cutSettings(), cutPlacement());
-        surface->checkEventOnCut();
-        if (currentSliceActivatedExternally || !ignoreTimeBulletOnRegularSlice) surface->checkTimeBulletOnCut();
+        sliceCutter::cutDeadBody(*surface, obj, objectCollider, slicePosition, cutSettings(), cutPlacement(),
+                                 currentSliceActivatedExternally || !ignoreTimeBulletOnRegularSlice);
         return;
     }
     sliceCutter::cutObject(*surface, obj, std::move(crossSectionMaterial), cutSettings(), cutPlacement(), nullptr);
@@ -196,41 +179,18 @@ Routine sliceSystem::processCharacterAtEndOfFrame(Ref<SceneObject> currentCharac
 }
 
 sliceCutSettings sliceSystem::cutSettings() {
-    return {.defaultSliceMaterial = defaultSliceMaterial,
-            .minDelayToSliceSameObject = minDelayToSliceSameObject,
-            .activateDamageOnSlice = activateDamageOnSlice,
-            .damageAmountToApplyOnSlice = damageAmountToApplyOnSlice,
-            .ignoreShieldOnDamage = ignoreShieldOnDamage,
-            .canActivateReactionSystemTemporally = canActivateReactionSystemTemporally,
-            .damageReactionID = damageReactionID,
-            .damageTypeID = damageTypeID,
-            .projectile = Ref(object()),
-            .owner = playerGameObject,
-            .applyForcesOnObjectsDetected = applyForcesOnObjectsDetected,
-            .addForceMultiplier = addForceMultiplier,
-            .applyImpactForceToVehicles = applyImpactForceToVehicles,
-            .impactForceToVehiclesMultiplier = impactForceToVehiclesMultiplier,
-            .checkObjectLayerAndTagToApplyForces = checkObjectLayerAndTagToApplyForces,
-            .targetToApplyForceLayer = targetToApplyForceLayer,
-            .tagetToApplyForceTagList = tagetToApplyForceTagList,
-            .forceMode = forceMode,
-            .forceToApplyToCutPart = forceToApplyToCutPart,
-            .forceRadius = forceRadius,
-            .forceUp = forceUp,
-            .activateRigidbodiesOnNewObjects = activateRigidbodiesOnNewObjects,
-            .updateLastObjectSpeed = updateLastObjectSpeed,
-            .destroyCutObject = true,
-            .showDebugPrint = showDebugPrint};
+    sliceCutSettings settings = sliceCutter::settingsOf(*this);
+    settings.projectile = Ref(object());
+    settings.owner = playerGameObject;
+    settings.forceRadius = forceRadius;
+    settings.forceUp = forceUp;
+    settings.destroyCutObject = true;
+    settings.showDebugPrint = showDebugPrint;
+    return settings;
 }
 
 sliceCutPlacement sliceSystem::cutPlacement() const {
-    return {.damagePosition = currentCutPosition,
-            .damageDirection = -currentCutForward,
-            .pushDirection = currentCutDirection,
-            .cutOrigin = currentCutPosition,
-            .cutNormal = currentCutUp,
-            .planeCentre = positionInWorldSpace,
-            .planeNormal = normalInWorldSpace};
+    return sliceCutter::placementOf(*this);
 }
 
 }  // namespace Velmora

@@ -127,6 +127,9 @@ public:
 private:
     Routine processCharacterAtEndOfFrame(Ref<SceneObject> currentCharacter);
     void takeOwnCutValues();
+    /// The snapshot of the next cut, from these as they stand now.
+    void takeCutValues(Vec3 boxSize, const Transform& position, const Transform& direction, const Transform& plane1,
+                       const Transform& plane2, const Transform& plane3);
     sliceCutSettings cutSettings();
     sliceCutPlacement cutPlacement() const;
 };

@@ -21,7 +21,7 @@ namespace {
 constexpr float farthestBodyPart = 1000;  ///< Body parts this far from a cut are not taken.
 constexpr float characterPlaneSize = 0.2f;  ///< Metres from a shot's hit to the points of its cut plane.
 constexpr float bodyPartQuerySize = 0.1f;  ///< Half extents of the box in which a shot finds a body part.
-constexpr float projectileBlastRadius = 10;  ///< Of the blast that pushes a shot's pieces apart.
+constexpr float projectileBlastRadius = 10;  ///< Of the blast that pushes a shot's pieces apart, and shattered ones.
 constexpr float projectileBlastUpward = 1;
 
 /// Where a piece's mesh lies: its drawn bounds, else its origin.
@@ -52,9 +52,7 @@ void sliceSystemUtils::processObjectToSlice(Ref<SceneObject> objectToCheck, Ref<
         sliceCutSettings settings;
         settings.updateLastObjectSpeed = true;
         sliceCutter::cutDeadBody(*surface, objectToCheck, objectCollider, p, settings,
-                                 {.planeCentre = (a + b + c) / 3, .planeNormal = cross(c - a, b - a)});
-        surface->checkEventOnCut();
-        surface->checkTimeBulletOnCut();
+                                 {.planeCentre = (a + b + c) / 3, .planeNormal = cross(c - a, b - a)}, true);
         return;
     }
 
@@ -183,15 +181,38 @@ bool sliceCutter::isLiving(Ref<SceneObject> obj) {
     return applyDamage::getCharacterOrVehicle(obj) && !applyDamage::checkIfDead(obj);
 }
 
-bool sliceCutter::cutDeadBody(const surfaceToSlice& surface, Ref<SceneObject> obj, Ref<Collider> objectCollider,
-                              Vec3 slicePosition, const sliceCutSettings& settings,
-                              const sliceCutPlacement& placement) {
-    if (!surface.mainSimpleSliceSystem) return false;
-    const Ref<Rigidbody> body = obj->getComponent<Rigidbody>();
-    const Vec3 lastSpeed = body ? body->velocity() : Vec3{};
-    surface.mainSimpleSliceSystem->activateSlice(objectCollider, placement.planeNormal, placement.planeCentre,
-                                                 slicePosition, settings.updateLastObjectSpeed, lastSpeed);
-    return true;
+bool sliceCutter::cutOrTreat(Ref<SceneObject> obj, const sliceCutSettings& settings, Ref<surfaceToSlice>& surface,
+                             const std::function<sliceCutPlacement()>& placement) {
+    surface = findSurface(obj, settings.showDebugPrint);
+    const sliceOutcome outcome = outcomeFor(surface, settings.minDelayToSliceSameObject, settings.showDebugPrint);
+    if (!surface && settings.showDebugPrint) Log::debug("Surface to slice not found on {}", obj->name());
+    switch (outcome) {
+        case sliceOutcome::cut: return true;
+        case sliceOutcome::damageAndPush: {
+            const sliceCutPlacement where = placement();
+            damage(obj, settings, where);
+            pushWhenAllowed(obj, settings, where.pushDirection);
+            return false;
+        }
+        case sliceOutcome::damageOnly: damage(obj, settings, placement()); return false;
+        case sliceOutcome::nothing: return false;
+    }
+    return false;
+}
+
+bool sliceCutter::cutDeadBody(surfaceToSlice& surface, Ref<SceneObject> obj, Ref<Collider> objectCollider,
+                              Vec3 slicePosition, const sliceCutSettings& settings, const sliceCutPlacement& placement,
+                              bool slowTime) {
+    const bool handedOver = static_cast<bool>(surface.mainSimpleSliceSystem);
+    if (handedOver) {
+        const Ref<Rigidbody> body = obj->getComponent<Rigidbody>();
+        const Vec3 lastSpeed = body ? body->velocity() : Vec3{};
+        surface.mainSimpleSliceSystem->activateSlice(objectCollider, placement.planeNormal, placement.planeCentre,
+                                                     slicePosition, settings.updateLastObjectSpeed, lastSpeed);
+    }
+    surface.checkEventOnCut();
+    if (slowTime) surface.checkTimeBulletOnCut();
+    return handedOver;
 }
 
 bool sliceCutter::cutObject(surfaceToSlice& surface, Ref<SceneObject> obj, Shared<Material> material,
@@ -267,6 +288,24 @@ Ref<Collider> sliceCutter::nearestBodyPart(const List<Ref<Collider>>& colliders,
         }
     }
     return nearest;
+}
+
+List<Ref<SceneObject>> sliceCutter::shatterIntoPieces(Ref<SceneObject> obj, Vec3 position,
+                                                      const shatterPieceSettings& settings) {
+    List<Ref<SceneObject>> pieces = sliceSystemUtils::shatterObject(obj, position, settings.crossSectionMaterial, true);
+    if (pieces.empty()) return pieces;
+    // Out of the physics at once, so that its colliders do not push at the pieces until it is gone.
+    obj->setActive(false);
+    for (const Ref<SceneObject>& piece : pieces) {
+        piece->addComponent<MeshCollider>([](MeshCollider& collider) { collider.setConvex(true); });
+        Rigidbody& body = piece->getOrAddComponent<Rigidbody>();
+        if (settings.applyForceOnShatter)
+            body.addExplosionForce(settings.forceToApplyToCutPart, position, projectileBlastRadius,
+                                   projectileBlastUpward, settings.forceMode);
+        if (settings.addSliceComponentToPieces)
+            piece->addComponent<surfaceToSlice>().crossSectionMaterial = settings.crossSectionMaterial;
+    }
+    return pieces;
 }
 
 }  // namespace Velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Physics/Rigidbody.h"
@@ -116,16 +117,67 @@ struct sliceCutPlacement {
     Vec3 planeNormal;  ///< Of a character cut, not normalised.
 };
 
+/// What a shatter does with the pieces of an object, the same for the cutting shot and the recursive shatter.
+struct shatterPieceSettings {
+    Shared<engine::Material> crossSectionMaterial;  ///< Of the new faces, and of the pieces' surfaces.
+    bool applyForceOnShatter = false;  ///< A blast from where the object broke.
+    float forceToApplyToCutPart = 0;
+    engine::ForceMode forceMode = engine::ForceMode::Force;
+    bool addSliceComponentToPieces = true;  ///< The pieces can be cut in their turn.
+};
+
 /// The steps that blades and cutting shots share.
 class sliceCutter {
 public:
     /// What a cutter does to an object, by its surface.
     enum class sliceOutcome { cut, damageAndPush, damageOnly, nothing };
 
+    /// The settings that every cutter keeps under the same names; the caller adds the rest.
+    template <class Cutter>
+    static sliceCutSettings settingsOf(const Cutter& cutter) {
+        return {.defaultSliceMaterial = cutter.defaultSliceMaterial,
+                .minDelayToSliceSameObject = cutter.minDelayToSliceSameObject,
+                .activateDamageOnSlice = cutter.activateDamageOnSlice,
+                .damageAmountToApplyOnSlice = cutter.damageAmountToApplyOnSlice,
+                .ignoreShieldOnDamage = cutter.ignoreShieldOnDamage,
+                .canActivateReactionSystemTemporally = cutter.canActivateReactionSystemTemporally,
+                .damageReactionID = cutter.damageReactionID,
+                .damageTypeID = cutter.damageTypeID,
+                .applyForcesOnObjectsDetected = cutter.applyForcesOnObjectsDetected,
+                .addForceMultiplier = cutter.addForceMultiplier,
+                .applyImpactForceToVehicles = cutter.applyImpactForceToVehicles,
+                .impactForceToVehiclesMultiplier = cutter.impactForceToVehiclesMultiplier,
+                .checkObjectLayerAndTagToApplyForces = cutter.checkObjectLayerAndTagToApplyForces,
+                .targetToApplyForceLayer = cutter.targetToApplyForceLayer,
+                .tagetToApplyForceTagList = cutter.tagetToApplyForceTagList,
+                .forceMode = cutter.forceMode,
+                .forceToApplyToCutPart = cutter.forceToApplyToCutPart,
+                .activateRigidbodiesOnNewObjects = cutter.activateRigidbodiesOnNewObjects,
+                .updateLastObjectSpeed = cutter.updateLastObjectSpeed};
+    }
+
+    /// Where a cutter that keeps a snapshot of its cut, under the same names, cuts: damage at the cut position against
+    /// its forward, the push along its direction, the mesh cut through its position along its up, and its plane.
+    template <class Cutter>
+    static sliceCutPlacement placementOf(const Cutter& cutter) {
+        return {.damagePosition = cutter.currentCutPosition,
+                .damageDirection = -cutter.currentCutForward,
+                .pushDirection = cutter.currentCutDirection,
+                .cutOrigin = cutter.currentCutPosition,
+                .cutNormal = cutter.currentCutUp,
+                .planeCentre = cutter.positionInWorldSpace,
+                .planeNormal = cutter.normalInWorldSpace};
+    }
+
     /// The object's own surface, or the one `getSurfaceToSlice` finds.
     static Ref<surfaceToSlice> findSurface(Ref<SceneObject> obj, bool showDebugPrint);
     static sliceOutcome outcomeFor(const Ref<surfaceToSlice>& surface, float minDelayToSliceSameObject,
                                    bool showDebugPrint);
+    /// Finds the object's surface into `surface` and treats an object that it does not let be cut: hurts it, and pushes
+    /// it along the placement's push direction, as the outcome and the settings ask. True when the object is to be
+    /// cut. The placement is asked for only when it is needed.
+    static bool cutOrTreat(Ref<SceneObject> obj, const sliceCutSettings& settings, Ref<surfaceToSlice>& surface,
+                           const std::function<sliceCutPlacement()>& placement);
     /// The surface's material, or the default.
     static Shared<engine::Material> cutMaterial(const surfaceToSlice& surface, const sliceCutSettings& settings);
     /// The damage to an object that is not cut, when the settings ask for it.
@@ -136,9 +188,11 @@ public:
     static void push(Ref<SceneObject> obj, const sliceCutSettings& settings, Vec3 direction);
     /// A character or vehicle that is not dead.
     static bool isLiving(Ref<SceneObject> obj);
-    /// Hands a dead body to its character slice component. False when the surface has none.
-    static bool cutDeadBody(const surfaceToSlice& surface, Ref<SceneObject> obj, Ref<engine::Collider> objectCollider,
-                            Vec3 slicePosition, const sliceCutSettings& settings, const sliceCutPlacement& placement);
+    /// Hands a dead body to its character slice component, then fires the surface's cut event and, with `slowTime`,
+    /// its slow motion. False when the surface has no slice component; the event fires all the same.
+    static bool cutDeadBody(surfaceToSlice& surface, Ref<SceneObject> obj, Ref<engine::Collider> objectCollider,
+                            Vec3 slicePosition, const sliceCutSettings& settings, const sliceCutPlacement& placement,
+                            bool slowTime);
     /// Cuts an object that is not a character and treats its two pieces: pose and parent, surfaces, bodies and the
     /// blast, colliders, tag and layer. The pieces go into `remembered` when it is given; the object is destroyed
     /// or switched off. Nothing happens when the mesh cut fails.
@@ -147,6 +201,11 @@ public:
                           List<Ref<SceneObject>>* remembered);
     /// The nearest collider of a character among these, closer than 1000 to the position; ties keep the earlier.
     static Ref<engine::Collider> nearestBodyPart(const List<Ref<engine::Collider>>& colliders, Vec3 position);
+    /// Breaks the object at the position and switches it off. Each piece gets a convex collider and a body, and as the
+    /// settings ask, a blast from the position (radius 10, upward modifier 1) and a sliceable surface. Empty, with
+    /// the object left as it was, when it did not break.
+    static List<Ref<SceneObject>> shatterIntoPieces(Ref<SceneObject> obj, Vec3 position,
+                                                    const shatterPieceSettings& settings);
 };
 
 }  // namespace Velmora

@@ -7,10 +7,12 @@
 #include "engine/Scene/Scene.h"
 #include "framework/GrabObjects/grabObjectProperties.h"
 #include "framework/GrabObjects/grabbedObjectState.h"
+#include "framework/Player/ragdollActivator.h"
 #include "framework/Powers/launchedObjects.h"
 #include "framework/Projectiles/noiseSystem.h"
 #include "framework/Weapons/NewWeaponBehaviors/gravityGun.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Player/AnimatorIK/Biped.h"
 #include "tests/framework/Projectiles/shootingRange.h"
 
 namespace Velmora {
@@ -254,6 +256,35 @@ TEST_F(GravityGunTest, ACharacterTakenByAPartWithoutItsAnimatorIsHeldByThatPartA
     gun.checkIfDropObject(arm);
     EXPECT_FALSE(gun.isGrabbedObject());
     EXPECT_EQ(arm->tag(), "Crate");
+}
+
+TEST_F(GravityGunTest, ARagdollIsHeldByItsHipsAndItsBodyCollidersTakeTheHeldLayerUntilTheDrop) {
+    spawnFromText(biped);
+    const Ref<SceneObject> hero = findObject("Hero");
+    hero->setTag("Crate");
+    hero->addComponent<testing::hitTarget>().belongsTo = hero;
+    const Ref<SceneObject> hips = findObject("Hips");
+    hips->addComponent<Rigidbody>().setUseGravity(false);
+    List<Ref<Collider>> bodyParts;
+    const List<int> ownLayers{2, 3, 5};
+    for (const char* name : {"Hips", "Chest", "Head"}) {
+        const Ref<SceneObject> part = findObject(name);
+        bodyParts.add(Ref<Collider>(part->addComponent<BoxCollider>()));
+        part->setLayer(ownLayers[bodyParts.count() - 1]);
+    }
+    hero->addComponent<ragdollActivator>().colliderBodyParts = bodyParts;
+
+    gun.grabCurrenObject(hero);
+    ASSERT_EQ(gun.getGrabbedObject(), hips);
+    EXPECT_TRUE(gun.grabbedObjectIsRagdoll);
+    EXPECT_EQ(hips->tag(), "Held");
+    for (const Ref<Collider>& part : bodyParts) EXPECT_EQ(part->object().layer(), Layers::ignoreRaycast);
+
+    gun.checkIfDropObject(hips);
+    EXPECT_FALSE(gun.isGrabbedObject());
+    EXPECT_EQ(hips->tag(), "Untagged");
+    for (int index = 0; index < bodyParts.count(); ++index)
+        EXPECT_EQ(bodyParts[index]->object().layer(), ownLayers[index]);
 }
 
 TEST_F(GravityGunTest, TheGunIsAuthoredInContent) {

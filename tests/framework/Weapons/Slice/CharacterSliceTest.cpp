@@ -73,31 +73,9 @@ protected:
     }
 
     static Shared<Mesh> tube() {
-        constexpr int sides = 12;
-        constexpr int rings = 10;
-        Shared<Mesh> mesh = makeShared<Mesh>();
-        for (int ring = 0; ring <= rings; ++ring)
-            for (int side = 0; side < sides; ++side) {
-                const float turn = 6.2831853f * static_cast<float>(side) / sides;
-                const float height = 2.0f * static_cast<float>(ring) / rings;
-                mesh->positions.emplace_back(0.1f * std::cos(turn), height, 0.1f * std::sin(turn));
-                mesh->normals.emplace_back(std::cos(turn), 0, std::sin(turn));
-                const float lowerShare = std::clamp(1.5f - height, 0.0f, 1.0f);
-                mesh->skinWeights.push_back({{0, 1, 0, 0}, {1 - lowerShare, lowerShare, 0, 0}});
-            }
-        const auto at = [](int ring, int side) { return static_cast<std::uint32_t>(ring * sides + side % sides); };
-        for (int ring = 0; ring < rings; ++ring)
-            for (int side = 0; side < sides; ++side)
-                mesh->indices.insert(mesh->indices.end(),
-                                     {at(ring, side), at(ring + 1, side), at(ring, side + 1), at(ring, side + 1),
-                                      at(ring + 1, side), at(ring + 1, side + 1)});
-        for (int side = 1; side + 1 < sides; ++side) {
-            mesh->indices.insert(mesh->indices.end(), {at(0, 0), at(0, side), at(0, side + 1)});
-            mesh->indices.insert(mesh->indices.end(), {at(rings, 0), at(rings, side + 1), at(rings, side)});
-        }
-        mesh->bindPoses = {Affine::from({0, -2, 0}, Quat{}), Affine::from({0, -1, 0}, Quat{})};
-        mesh->commit();
-        return mesh;
+        // The lower bone holds the tube up to half a metre and gives way to the upper by a metre and a half.
+        return skinnedTube(12, 10, [](float height) { return std::clamp(1.5f - height, 0.0f, 1.0f); },
+                           {Affine::from({0, -2, 0}, Quat{}), Affine::from({0, -1, 0}, Quat{})});
     }
 
     /// A blade flat at the height, with the three points of its plane about it.

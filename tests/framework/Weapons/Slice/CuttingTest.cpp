@@ -49,30 +49,10 @@ protected:
         Transform& upper = SceneObject::create("Upper", object.transform()).transform();
         Transform& lower = SceneObject::create("Lower", upper).transform();
         lower.setLocalPosition({0, 1, 0});
-        Shared<Mesh> mesh = makeShared<Mesh>();
-        for (int ring = 0; ring <= rings; ++ring)
-            for (int side = 0; side < sides; ++side) {
-                const float turn = 6.2831853f * static_cast<float>(side) / static_cast<float>(sides);
-                const float height = 2.0f * static_cast<float>(ring) / static_cast<float>(rings);
-                mesh->positions.emplace_back(0.1f * std::cos(turn), height, 0.1f * std::sin(turn));
-                mesh->normals.emplace_back(std::cos(turn), 0, std::sin(turn));
-                const float share = std::clamp(height - 0.5f, 0.0f, 1.0f);
-                mesh->skinWeights.push_back({{0, 1, 0, 0}, {1 - share, share, 0, 0}});
-            }
-        const auto at = [sides](int ring, int side) { return static_cast<std::uint32_t>(ring * sides + side % sides); };
-        for (int ring = 0; ring < rings; ++ring)
-            for (int side = 0; side < sides; ++side)
-                mesh->indices.insert(mesh->indices.end(),
-                                     {at(ring, side), at(ring + 1, side), at(ring, side + 1), at(ring, side + 1),
-                                      at(ring + 1, side), at(ring + 1, side + 1)});
-        for (int side = 1; side + 1 < sides; ++side) {
-            mesh->indices.insert(mesh->indices.end(), {at(0, 0), at(0, side), at(0, side + 1)});
-            mesh->indices.insert(mesh->indices.end(), {at(rings, 0), at(rings, side + 1), at(rings, side)});
-        }
-        mesh->bindPoses = {Affine{}, Affine::from({0, -1, 0}, Quat{})};
-        mesh->commit();
         SkinnedMeshRenderer& renderer = object.addComponent<SkinnedMeshRenderer>();
-        renderer.mesh = mesh;
+        // The lower bone takes over from half a metre up to a metre and a half.
+        renderer.mesh = skinnedTube(sides, rings, [](float height) { return std::clamp(height - 0.5f, 0.0f, 1.0f); },
+                                    {Affine{}, Affine::from({0, -1, 0}, Quat{})});
         renderer.bones = {Ref<Transform>(upper), Ref<Transform>(lower)};
         return object;
     }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include "engine/Assets/Mesh.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Rigidbody.h"
@@ -49,6 +54,34 @@ inline cutTarget& makeDummy(Vec3 position) {
     surface.useEventOnCut = true;
     surface.eventOnCut.subscribe(&object.addComponent<Recorder>(), &Recorder::ping);
     return target;
+}
+
+/// A closed tube 2 m tall and 0.1 m thick standing on the origin, of `sides` around by `rings` up, skinned on two
+/// bones: a vertex at a height goes to the second bone by `secondBoneShare(height)` and to the first by the rest.
+inline Shared<engine::Mesh> skinnedTube(int sides, int rings, float (*secondBoneShare)(float height),
+                                        std::vector<engine::Affine> bindPoses) {
+    Shared<engine::Mesh> mesh = engine::makeShared<engine::Mesh>();
+    for (int ring = 0; ring <= rings; ++ring)
+        for (int side = 0; side < sides; ++side) {
+            const float turn = 6.2831853f * static_cast<float>(side) / static_cast<float>(sides);
+            const float height = 2.0f * static_cast<float>(ring) / static_cast<float>(rings);
+            mesh->positions.emplace_back(0.1f * std::cos(turn), height, 0.1f * std::sin(turn));
+            mesh->normals.emplace_back(std::cos(turn), 0, std::sin(turn));
+            const float share = secondBoneShare(height);
+            mesh->skinWeights.push_back({{0, 1, 0, 0}, {1 - share, share, 0, 0}});
+        }
+    const auto at = [sides](int ring, int side) { return static_cast<std::uint32_t>(ring * sides + side % sides); };
+    for (int ring = 0; ring < rings; ++ring)
+        for (int side = 0; side < sides; ++side)
+            mesh->indices.insert(mesh->indices.end(), {at(ring, side), at(ring + 1, side), at(ring, side + 1),
+                                                       at(ring, side + 1), at(ring + 1, side), at(ring + 1, side + 1)});
+    for (int side = 1; side + 1 < sides; ++side) {
+        mesh->indices.insert(mesh->indices.end(), {at(0, 0), at(0, side), at(0, side + 1)});
+        mesh->indices.insert(mesh->indices.end(), {at(rings, 0), at(rings, side + 1), at(rings, side)});
+    }
+    mesh->bindPoses = std::move(bindPoses);
+    mesh->commit();
+    return mesh;
 }
 
 /// An empty floorless room for cutters, with a sliceable crate maker and a dummy character.
