@@ -550,7 +550,7 @@ void grabObjects::holdRail() {
 void grabObjects::holdDoor() {
     if (!currentMovableDoor || !currentConfigurableJoint || !playerInput) return;
     Transform& held = objectHeld->transform();
-    const float turn = currentConfigurableJoint->secondaryAxis.y * playerInput->getPlayerMouseAxis().y;
+    const float turn = currentConfigurableJoint->axis.y * playerInput->getPlayerMouseAxis().y;
     const Vec3 angles = held.localEulerAngles();
     const Vec3 up = held.up();
     float targetY = angles.y + turn * up.y;
