@@ -92,6 +92,20 @@ TEST_F(HandCarryTest, ANewCarryDuringTheReleaseKeepsItsOwnCollisionsOff) {
     EXPECT_TRUE(Physics::isCollisionIgnored(*second.object().getComponent<BoxCollider>(), body));
 }
 
+TEST_F(HandCarryTest, TakingTheReleasedObjectBackDuringTheReleaseKeepsItsCollisionsOffUntilItsOwnRelease) {
+    takeBattery();
+    run(0.25s);
+    grabber.dropObject();
+    run(0.1s);
+    grabber.grabPhysicalObjectExternally(Ref(item));
+    ASSERT_EQ(grabber.getCurrentPhysicalObjectGrabbed(), Ref(item));
+    run(0.5s);
+    EXPECT_TRUE(Physics::isCollisionIgnored(solid, body)) << "carried again";
+    grabber.dropObject();
+    run(0.6s);
+    EXPECT_FALSE(Physics::isCollisionIgnored(solid, body));
+}
+
 TEST_F(HandCarryTest, TheLimitsOfTheCarryEndWithItAlsoWhenTheCarriedObjectIsDestroyed) {
     playerController& controller = hero.addComponent<playerController>();
     grabber.playerControllerManager = Ref(controller);
