@@ -105,7 +105,8 @@ void grabObjects::onUpdate() {
     if (usedByAI) return;
     updateRotationInput();
     if (objectHeld && !carryingPhysicalObject) holdRegularObject();
-    if (objectHeld && carryingPhysicalObject) followCarriedObject();
+    // Also for an object destroyed before its carry settled: once settled, the drop below ends the carry.
+    if (carryingPhysicalObject) followCarriedObject();
     if (aiming && !objectHeld && !elementsOnPhysicalObjectsFoundList && grabObjectsEnabled) searchObjectToGrab();
     if (weigthPanelActive && !aiming && !currentPhysicalObjectToGrabFound) checkDisableWeightPanel();
     updateLockedCameraCursor();

@@ -123,6 +123,15 @@ TEST_F(HandCarryTest, TheLimitsOfTheCarryEndWithItAlsoWhenTheCarriedObjectIsDest
     EXPECT_FALSE(controller.crouchInputPaused);
 }
 
+TEST_F(HandCarryTest, AnObjectDestroyedBeforeTheCarrySettlesEndsTheCarryOnceItWouldHaveSettled) {
+    takeBattery();
+    run(0.05s);
+    destroy(Ref(item));
+    run(0.5s);
+    EXPECT_FALSE(grabber.isCarryingPhysicalObject());
+    EXPECT_FALSE(grabber.grabbed);
+}
+
 TEST_F(HandCarryTest, AClonedColliderOfZeroSizeIsNeverSwitchedOn) {
     SceneObject& cloned = child("Cloned Collider", hero, {0, 1, 0});
     BoxCollider& clone = cloned.addComponent<BoxCollider>();
