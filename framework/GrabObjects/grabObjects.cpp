@@ -103,7 +103,8 @@ void grabObjects::onUpdate() {
     if (usedByAI) return;
     updateRotationInput();
     if (objectHeld && !carryingPhysicalObject) holdRegularObject();
-    if (objectHeld && carryingPhysicalObject) followCarriedObject();
+    // Also for an object destroyed before its carry settled: once settled, the drop below ends the carry.
+    if (carryingPhysicalObject) followCarriedObject();
     if (aiming && !objectHeld && !elementsOnPhysicalObjectsFoundList && grabObjectsEnabled) searchObjectToGrab();
     if (weigthPanelActive && !aiming && !currentPhysicalObjectToGrabFound) checkDisableWeightPanel();
     updateLockedCameraCursor();
@@ -530,7 +531,7 @@ void grabObjects::holdRail() {
 void grabObjects::holdDoor() {
     if (!currentMovableDoor || !currentConfigurableJoint || !playerInput) return;
     Transform& held = objectHeld->transform();
-    const float turn = currentConfigurableJoint->secondaryAxis.y * playerInput->getPlayerMouseAxis().y;
+    const float turn = currentConfigurableJoint->axis.y * playerInput->getPlayerMouseAxis().y;
     const Vec3 angles = held.localEulerAngles();
     const Vec3 up = held.up();
     float targetY = angles.y + turn * up.y;

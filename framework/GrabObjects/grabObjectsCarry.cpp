@@ -224,10 +224,18 @@ Routine grabObjects::releaseObject() {
     co_await seconds(releaseWait);
 
     if (drawWeaponAgain && weaponsManager && !carryingPhysicalObject) weaponsManager->checkIfDrawSingleOrDualWeapon();
-    for (const Ref<Collider>& collider : released)
-        if (collider && mainCollider) Physics::ignoreCollision(*collider, *mainCollider, false);
-    grabeObjectColliderList.removeWhere(
-        [&](const Ref<Collider>& collider) { return !collider || released.contains(collider); });
+    // An object taken back meanwhile is listed again by its new carry, which gives its collisions back itself.
+    const auto carriedAgain = [&](const Collider& collider) {
+        return carryingPhysicalObject && currentPhysicalObjectGrabbed &&
+               collider.transform().isWithin(Ref(currentPhysicalObjectGrabbed->transform()));
+    };
+    for (const Ref<Collider>& collider : released) {
+        const int entry = grabeObjectColliderList.indexOf(collider);
+        if (entry >= 0) grabeObjectColliderList.removeAt(entry);
+        if (collider && mainCollider && !carriedAgain(*collider))
+            Physics::ignoreCollision(*collider, *mainCollider, false);
+    }
+    grabeObjectColliderList.removeWhere([](const Ref<Collider>& collider) { return !collider; });
 }
 
 void grabObjects::followCarriedObject() {

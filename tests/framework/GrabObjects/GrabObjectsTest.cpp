@@ -1,6 +1,9 @@
+#include "engine/Physics/ConfigurableJoint.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Ui/Label.h"
+#include "framework/Devices/movableDoor.h"
 #include "framework/GrabObjects/grabbedObjectState.h"
+#include "framework/Input/playerInputManager.h"
 #include "framework/Powers/launchedObjects.h"
 #include "tests/framework/GrabObjects/grabber.h"
 
@@ -165,6 +168,35 @@ TEST_F(GrabObjectsTest, ZoomingInFixedPositionStopsAtTheFarAndTheNearLimits) {
     EXPECT_EQ(grabber.holdDistance, reach);
     for (int frame = 0; frame < 200; ++frame) grabber.inputZoomObject(false);
     EXPECT_NEAR(grabber.holdDistance, grabber.orignalHoldDistance - reach + 1, 1e-4f);
+}
+
+TEST_F(GrabObjectsTest, AGrabbedDoorSwingsAboutItsJointAxisWithinItsLimits) {
+    ConfigurableJoint& joint = box.addComponent<ConfigurableJoint>();
+    joint.axis = Vec3::up;
+    joint.secondaryAxis = Vec3::forward;
+    box.addComponent<movableDoor>([](movableDoor& it) {
+        it.rotationSpeed = 1000;
+        it.limitXAxis = {90, 270};
+    });
+    playerInputManager& input = hero.addComponent<playerInputManager>();
+    input.manualControlActive = true;
+    grabber.playerInput = Ref(input);
+    struct Swing {
+        float from, mouse, to;
+    };
+    for (const Swing swing : {Swing{0, 120, 90}, Swing{100, 100, 270}}) {
+        SCOPED_TRACE(swing.from);
+        box.transform().setEulerAngles({0, swing.from, 0});
+        runFrames();
+        grabber.inputGrabObject();
+        ASSERT_TRUE(grabber.usingDoor);
+        input.manualMouseVerticalInput = swing.mouse;
+        runFrames();
+        input.manualMouseVerticalInput = 0;
+        runFrames(3);
+        EXPECT_NEAR(box.transform().localEulerAngles().y, swing.to, 0.1f);
+        grabber.dropObject();
+    }
 }
 
 }  // namespace

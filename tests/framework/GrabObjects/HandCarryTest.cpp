@@ -92,6 +92,20 @@ TEST_F(HandCarryTest, ANewCarryDuringTheReleaseKeepsItsOwnCollisionsOff) {
     EXPECT_TRUE(Physics::isCollisionIgnored(*second.object().getComponent<BoxCollider>(), body));
 }
 
+TEST_F(HandCarryTest, TakingTheReleasedObjectBackDuringTheReleaseKeepsItsCollisionsOffUntilItsOwnRelease) {
+    takeBattery();
+    run(0.25s);
+    grabber.dropObject();
+    run(0.1s);
+    grabber.grabPhysicalObjectExternally(Ref(item));
+    ASSERT_EQ(grabber.getCurrentPhysicalObjectGrabbed(), Ref(item));
+    run(0.5s);
+    EXPECT_TRUE(Physics::isCollisionIgnored(solid, body)) << "carried again";
+    grabber.dropObject();
+    run(0.6s);
+    EXPECT_FALSE(Physics::isCollisionIgnored(solid, body));
+}
+
 TEST_F(HandCarryTest, TheLimitsOfTheCarryEndWithItAlsoWhenTheCarriedObjectIsDestroyed) {
     playerController& controller = hero.addComponent<playerController>();
     grabber.playerControllerManager = Ref(controller);
@@ -107,6 +121,15 @@ TEST_F(HandCarryTest, TheLimitsOfTheCarryEndWithItAlsoWhenTheCarriedObjectIsDest
     EXPECT_FALSE(grabber.isCarryingPhysicalObject());
     EXPECT_EQ(controller.walkSpeed, 1);
     EXPECT_FALSE(controller.crouchInputPaused);
+}
+
+TEST_F(HandCarryTest, AnObjectDestroyedBeforeTheCarrySettlesEndsTheCarryOnceItWouldHaveSettled) {
+    takeBattery();
+    run(0.05s);
+    destroy(Ref(item));
+    run(0.5s);
+    EXPECT_FALSE(grabber.isCarryingPhysicalObject());
+    EXPECT_FALSE(grabber.grabbed);
 }
 
 TEST_F(HandCarryTest, AClonedColliderOfZeroSizeIsNeverSwitchedOn) {
