@@ -153,7 +153,7 @@ void grabbedObjectMeleeAttackSystem::activateGrabbedObjectMeleeAttack(const std:
         const grabbedWeaponInfo& type = *currentGrabbedWeaponInfo;
         if (type.attacksCantBeBlocked)
             currentAttackCanBeBlocked =
-                !type.attackIDCantBeBlockedList.empty() && !type.attackIDCantBeBlockedList.contains(triggerId);
+                type.attackIDCantBeBlockedList.empty() || !type.attackIDCantBeBlockedList.contains(triggerId);
     }
     // Decided for every attack, so that one unblockable attack does not leave the next unblockable.
     currentHitCombat->setCustomDamageCanBeBlockedState(currentAttackCanBeBlocked);

@@ -179,6 +179,13 @@ TEST_F(MeleeWeaponAttackTest, EachAttackIsDecidedBlockableOrNotOnItsOwn) {
         run(0.7s);
     }
     EXPECT_EQ(unblockable, 1);
+
+    // Without a list of ids no attack is named unblockable.
+    type.attackIDCantBeBlockedList.clear();
+    attackWith();
+    EXPECT_TRUE(melee->currentAttackCanBeBlocked);
+    EXPECT_TRUE(blade->damageCanBeBlocked);
+    EXPECT_EQ(unblockable, 1);
 }
 
 TEST_F(MeleeWeaponAttackTest, ASwingIsHeardOnAirABlowOnStoneRingsOnceSparksAndBouncesTheBlade) {
