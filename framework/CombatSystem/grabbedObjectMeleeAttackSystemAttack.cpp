@@ -399,9 +399,8 @@ Routine grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool enab
             if (window.delayToActiveTrigger > largestFractionalDelay)
                 Log::warning(
                     "ERRRORORORROOROROR: DELAY IS HIGHER THAN 1 "
-                    "FIXXXXXXXXXXX----------------------------------------............................................."
-                    "..."
-                    "..............................");
+                    "FIXXXXXXXXXXX----------------------------------------............................................"
+                    ".");
             delays[index] = timeOf(window.delayToActiveTrigger);
         } else {
             delays[index] = window.delayToActiveTrigger;

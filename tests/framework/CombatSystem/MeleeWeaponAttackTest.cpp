@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/Animation/Animator.h"
+#include "engine/Core/Log.h"
 #include "engine/Scene/Instantiate.h"
 #include "framework/Weapons/Slice/sliceSystem.h"
 #include "tests/framework/CombatSystem/Knight.h"
@@ -63,8 +64,16 @@ TEST_F(MeleeWeaponAttackTest, WindowDelaysCountInSecondsOrAsPartsOfTheAttackAndW
         {"after a hit pause of 0.4 s", false, false, 0.2f, 0.4f, 0.6f},
     };
     const Ref<Animator> animator = controller->animator;
+    const std::string delayWarning =
+        "ERRRORORORROOROROR: DELAY IS HIGHER THAN 1 "
+        "FIXXXXXXXXXXX----------------------------------------.............................................";
+    int warnings = 0;
+    const Connection listening = Log::subscribe([&](LogLevel, std::string_view text) {
+        if (text == delayWarning) ++warnings;
+    });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        warnings = 0;
         sword->useAnimationPercentageDuration = c.percentage;
         sword->useAnimationPercentageOver100 = c.over100;
         attack(0).attackDuration = 1.2f;
@@ -83,6 +92,7 @@ TEST_F(MeleeWeaponAttackTest, WindowDelaysCountInSecondsOrAsPartsOfTheAttackAndW
         EXPECT_TRUE(blade->currentlyEnabled);
         run(1s);
         EXPECT_FALSE(melee->isAttackInProcess());
+        EXPECT_EQ(warnings, c.over100 ? 2 : 0);  // Both windows' delays are above 1 as percentages.
     }
 }
 
