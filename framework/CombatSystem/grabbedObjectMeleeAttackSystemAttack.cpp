@@ -385,9 +385,10 @@ Routine grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool enab
         co_return;
     }
 
-    auto& authored = onAir                 ? attack->attackOnAirDamageTriggerActiveInfoList
-                     : enableMainHitCombat ? attack->damageTriggerActiveInfoList
-                                           : attack->dualWieldDamageTriggerActiveInfoList;
+    // The second blade keeps its own windows in the air too.
+    auto& authored = !enableMainHitCombat ? attack->dualWieldDamageTriggerActiveInfoList
+                     : onAir              ? attack->attackOnAirDamageTriggerActiveInfoList
+                                          : attack->damageTriggerActiveInfoList;
     const int windowCount = int(authored.size());
     // The windows' fired flags and delays belong to this run: the records may be shared by every weapon and
     // character that uses the same attack list.
