@@ -153,7 +153,7 @@ void grabbedObjectMeleeAttackSystem::activateGrabbedObjectMeleeAttack(const std:
         const grabbedWeaponInfo& type = *currentGrabbedWeaponInfo;
         if (type.attacksCantBeBlocked)
             currentAttackCanBeBlocked =
-                !type.attackIDCantBeBlockedList.empty() && !type.attackIDCantBeBlockedList.contains(triggerId);
+                type.attackIDCantBeBlockedList.empty() || !type.attackIDCantBeBlockedList.contains(triggerId);
     }
     // Decided for every attack, so that one unblockable attack does not leave the next unblockable.
     currentHitCombat->setCustomDamageCanBeBlockedState(currentAttackCanBeBlocked);
@@ -385,9 +385,10 @@ Routine grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool enab
         co_return;
     }
 
-    auto& authored = onAir                 ? attack->attackOnAirDamageTriggerActiveInfoList
-                     : enableMainHitCombat ? attack->damageTriggerActiveInfoList
-                                           : attack->dualWieldDamageTriggerActiveInfoList;
+    // The second blade keeps its own windows in the air too.
+    auto& authored = !enableMainHitCombat ? attack->dualWieldDamageTriggerActiveInfoList
+                     : onAir              ? attack->attackOnAirDamageTriggerActiveInfoList
+                                          : attack->damageTriggerActiveInfoList;
     const int windowCount = int(authored.size());
     // The windows' fired flags and delays belong to this run: the records may be shared by every weapon and
     // character that uses the same attack list.
@@ -399,9 +400,8 @@ Routine grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool enab
             if (window.delayToActiveTrigger > largestFractionalDelay)
                 Log::warning(
                     "ERRRORORORROOROROR: DELAY IS HIGHER THAN 1 "
-                    "FIXXXXXXXXXXX----------------------------------------............................................."
-                    "..."
-                    "..............................");
+                    "FIXXXXXXXXXXX----------------------------------------............................................"
+                    ".");
             delays[index] = timeOf(window.delayToActiveTrigger);
         } else {
             delays[index] = window.delayToActiveTrigger;

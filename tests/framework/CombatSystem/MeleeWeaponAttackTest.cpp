@@ -1,7 +1,9 @@
 #include <set>
 
 #include "engine/Animation/Animator.h"
+#include "engine/Core/Log.h"
 #include "engine/Scene/Instantiate.h"
+#include "framework/CombatSystem/dualWieldMeleeWeaponObjectSystem.h"
 #include "framework/Weapons/Slice/sliceSystem.h"
 #include "tests/framework/CombatSystem/Knight.h"
 
@@ -12,6 +14,32 @@ using namespace engine;
 using testing::KnightTest;
 
 class MeleeWeaponAttackTest : public KnightTest {};
+
+/// The knight's sword is one of a pair: the second blade, 1 m ahead as well, is wielded in the left hand.
+class MeleeWeaponPairAttackTest : public KnightTest {
+protected:
+    Ref<hitCombat> secondBlade;
+
+    MeleeWeaponPairAttackTest()
+        : KnightTest(R"(
+  Second Sword:
+    position: [0, 1, 0]
+    dualWieldMeleeWeaponObjectSystem:
+      mainHitCombat: Edge
+      meleeWeaponObject: Edge
+      meleeWeaponHandTransformReference: .
+      raycastCheckTransfrom: .
+    children:
+      Edge: {position: [0, 0, 1], BoxCollider: {trigger: true, size: [0.2, 0.2, 1.2]}, hitCombat: {layerMask: [Default], hitDamage: 0}}
+)") {
+        const Ref<dualWieldMeleeWeaponObjectSystem> pair = findComponent<dualWieldMeleeWeaponObjectSystem>();
+        secondBlade = pair->mainHitCombat;
+        melee->leftHandMountPoint = Ref(melee->transform());
+        sword->isDualWieldWeapon = true;
+        sword->mainDualWieldMeleeWeaponObjectSystem = pair;
+        melee->setNewGrabPhysicalObjectMeleeAttackSystem(sword);
+    }
+};
 
 TEST_F(MeleeWeaponAttackTest, AComboPlaysTheListInOrderHittingOnceInEachWindowAndStartsOverAfterTheLast) {
     for (int swing = 0; swing < 4; ++swing) {
@@ -63,8 +91,16 @@ TEST_F(MeleeWeaponAttackTest, WindowDelaysCountInSecondsOrAsPartsOfTheAttackAndW
         {"after a hit pause of 0.4 s", false, false, 0.2f, 0.4f, 0.6f},
     };
     const Ref<Animator> animator = controller->animator;
+    const std::string delayWarning =
+        "ERRRORORORROOROROR: DELAY IS HIGHER THAN 1 "
+        "FIXXXXXXXXXXX----------------------------------------.............................................";
+    int warnings = 0;
+    const Connection listening = Log::subscribe([&](LogLevel, std::string_view text) {
+        if (text == delayWarning) ++warnings;
+    });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        warnings = 0;
         sword->useAnimationPercentageDuration = c.percentage;
         sword->useAnimationPercentageOver100 = c.over100;
         attack(0).attackDuration = 1.2f;
@@ -83,7 +119,38 @@ TEST_F(MeleeWeaponAttackTest, WindowDelaysCountInSecondsOrAsPartsOfTheAttackAndW
         EXPECT_TRUE(blade->currentlyEnabled);
         run(1s);
         EXPECT_FALSE(melee->isAttackInProcess());
+        EXPECT_EQ(warnings, c.over100 ? 2 : 0);  // Both windows' delays are above 1 as percentages.
     }
+}
+
+TEST_F(MeleeWeaponPairAttackTest, InTheAirTheSwordTakesItsAirWindowsAndTheSecondBladeItsOwn) {
+    melee->playerOnGroundToActivateAttack = false;
+    attackInfo& leap = attack(0);
+    leap.playerOnGroundToActivateAttack = false;
+    leap.attackDurationOnAir = 0.6f;
+    leap.attackOnAirDamageTriggerActiveInfoList = leap.damageTriggerActiveInfoList;
+    leap.attackOnAirDamageTriggerActiveInfoList[0].delayToActiveTrigger = 0.05f;
+    leap.attackOnAirDamageTriggerActiveInfoList[1].delayToActiveTrigger = 0.15f;
+    leap.dualWieldDamageTriggerActiveInfoList = leap.damageTriggerActiveInfoList;
+    leap.dualWieldDamageTriggerActiveInfoList[0].delayToActiveTrigger = 0.25f;
+    leap.dualWieldDamageTriggerActiveInfoList[1].delayToActiveTrigger = 0.35f;
+    controller->setOnGroundState(false);
+
+    attackWith();
+    EXPECT_TRUE(melee->attackActivatedOnAir);
+    run(0.1s);
+    EXPECT_TRUE(blade->currentlyEnabled);
+    EXPECT_FALSE(secondBlade->currentlyEnabled);
+    run(0.1s);
+    EXPECT_FALSE(blade->currentlyEnabled);
+    EXPECT_FALSE(secondBlade->currentlyEnabled);
+    run(0.1s);
+    EXPECT_TRUE(secondBlade->currentlyEnabled);
+    run(0.1s);
+    EXPECT_FALSE(secondBlade->currentlyEnabled);
+    EXPECT_TRUE(melee->isAttackInProcess());
+    run(0.35s);
+    EXPECT_FALSE(melee->isAttackInProcess());
 }
 
 TEST_F(MeleeWeaponAttackTest, TwoKnightsSwingingOneSharedAttackListAtOnceBothFinish) {
@@ -178,6 +245,13 @@ TEST_F(MeleeWeaponAttackTest, EachAttackIsDecidedBlockableOrNotOnItsOwn) {
         EXPECT_EQ(blade->damageCanBeBlocked, canBeBlocked);
         run(0.7s);
     }
+    EXPECT_EQ(unblockable, 1);
+
+    // Without a list of ids no attack is named unblockable.
+    type.attackIDCantBeBlockedList.clear();
+    attackWith();
+    EXPECT_TRUE(melee->currentAttackCanBeBlocked);
+    EXPECT_TRUE(blade->damageCanBeBlocked);
     EXPECT_EQ(unblockable, 1);
 }
 
