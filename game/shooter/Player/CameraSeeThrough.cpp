@@ -6,6 +6,8 @@
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
 #include "game/shooter/Player/BrackwaterCamera.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
+#include "game/shooter/World/RenderOffViewCamera.h"
 
 using namespace engine;
 
@@ -35,9 +37,19 @@ void CameraSeeThrough::onCreate() {
 void CameraSeeThrough::onLateUpdate() {
     List<Ref<Renderer>> inTheWay;
     // Construct mode, which has a view of its own, switches the rig off meanwhile.
-    if (rig && rig->isActiveAndEnabled() && rig->target && rig->camera())
+    if (rig && rig->isActiveAndEnabled() && rig->target && rig->camera()) {
+        hideOwnBodyInScope();
         findInTheWay(rig->camera()->transform().position(), inTheWay);
+    }
     fade(inTheWay);
+}
+
+void CameraSeeThrough::hideOwnBodyInScope() const {
+    const Ref<PlayerBehaviour> player = rig->target->getComponent<PlayerBehaviour>();
+    const Ref<RenderOffViewCamera> bodyHider = rig->target->getComponent<RenderOffViewCamera>();
+    // The body's own check runs before the camera has moved for the frame, and only by the distance from the head,
+    // which the aiming eye swings past as it looks up and down.
+    if (player && bodyHider && player->isLookingThroughScope()) bodyHider->ActiveRenderer(false);
 }
 
 void CameraSeeThrough::onDisable() {
@@ -69,7 +81,9 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) con
     if (std::ranges::any_of(Physics::overlapSphere(eye, inside + ownBodyReach, LayerMask::all, Triggers::Ignore),
                             isOwn))
         for (const Ref<Renderer>& renderer : player.getComponentsInChildren<Renderer>())
-            if (!inTheWay.contains(renderer)) inTheWay.add(renderer);
+            // What the camera does not draw, such as the body in a first-person view, needs no stipple.
+            if (camera.cullingMask.contains(renderer->object().layer()) && !inTheWay.contains(renderer))
+                inTheWay.add(renderer);
 }
 
 void CameraSeeThrough::fade(const List<Ref<Renderer>>& inTheWay) {

@@ -12,7 +12,8 @@ class BrackwaterCamera;
 /// its near plane would cut them open, and the tree crowns that the camera stands in are thinned to a stipple, through
 /// which the player shows; they fill in again once they are out of the way. What makes way is everything below the
 /// parent of the collider that was met: an NPC's body with what it wears, from its capsule, or a tree, from its crown.
-/// The player's own body, with what it carries, is thinned only while the camera stands inside it.
+/// The player's own body, with what it carries, is thinned only while the camera stands inside it, and taken out of the
+/// picture while the player looks through a first-person scope.
 /// Place it beside the `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
 public:
@@ -34,6 +35,7 @@ protected:
     void onDisable() override;
 
 private:
+    void hideOwnBodyInScope() const;
     void findInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
     void fade(const List<Ref<engine::Renderer>>& inTheWay);
 

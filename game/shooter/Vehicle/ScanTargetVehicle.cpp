@@ -195,15 +195,26 @@ void ScanTargetVehicle::OnOutVehicle() {
     objButtonInVehicle->setActive(false);
     objUIPlayer->setActive(true);
     objPlayer->transform().setParent(parentPlayerTransform);
-    if (vehicleInputReader)
+    if (vehicleInputReader) {
         objPlayer->transform().setPose(
             exitPoint(vehicleInputReader->transform(), *objPlayer->getComponent<CharacterController>()),
             Quat::identity);
+        faceVehicle(vehicleInputReader->transform());
+    }
     objPlayer->setActive(true);
     mainCamera->transform().setLocalPose(Vec3::zero, Quat::identity);
     brackwaterCamera->setEnabled(true);
     uiManagerSystem->object().setActive(true);
     SetInVehicle(false);
+}
+
+void ScanTargetVehicle::faceVehicle(const Transform& vehicle) const {
+    // The camera hangs behind the player and over the right shoulder, so one that kept the heading of the ride would
+    // stand in the car, or against its roll cage, beside which the player got out. Turned to the car, it looks past
+    // the player at it from the open side.
+    const Vec3 toVehicle = (vehicle.position() - objPlayer->transform().position()).withY(0);
+    if (toVehicle.normalized() == Vec3::zero) return;  // Out on the roof: any heading looks down from above.
+    brackwaterCamera->transform().setPose(objPlayer->transform().position(), Quat::lookRotation(toVehicle));
 }
 
 void ScanTargetVehicle::SetInVehicle(bool inside) {

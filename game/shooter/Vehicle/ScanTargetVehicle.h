@@ -74,6 +74,8 @@ private:
     Sighting judge(Ref<Transform> seen) const;
     void SetInVehicle(bool inside);
     void aimVehicleCamera(Ref<Transform> target) const;
+    /// Turns the camera rig, and with it the player, towards the vehicle that the player has just left.
+    void faceVehicle(const Transform& vehicle) const;
     void onVehicleDied(Ref<ObjectHealth> health);
 
     Ref<engine::VehicleInput> vehicleInputReader;

@@ -109,13 +109,14 @@ TEST(WrapAngle, FoldsOnlyAboveHalfATurn) {
 }
 
 TEST_F(ThirdPersonCameraTest, ThinsThePlayersOwnBodyOnlyWhileItStandsInIt) {
-    // Put in the chest and then an arm's length behind the back; the rig, with the player at rest, holds it there.
+    // Put in the belly, below the head, near which the body is taken out of the picture instead, and then an arm's
+    // length behind the back; the rig, with the player at rest, holds it there.
     Transform& eye = Camera::main()->transform();
     const Ref<Renderer> body = object("Player/player").getComponent<Renderer>();
     ASSERT_TRUE(body);
-    for (const auto& [place, thinned] : {std::pair{Vec3(0, 1.2f, 0), true}, std::pair{Vec3(0, 1.4f, -1.2f), false}}) {
+    for (const auto& [place, thinned] : {std::pair{Vec3(0, 0.9f, 0), true}, std::pair{Vec3(0, 1.4f, -1.2f), false}}) {
         eye.setPosition(player().transform().pointToWorld(place));
         run(0.5s);
-        EXPECT_EQ(body->shownShare < 1, thinned) << (thinned ? "in the chest" : "behind the back");
+        EXPECT_EQ(body->shownShare < 1, thinned) << (thinned ? "in the belly" : "behind the back");
     }
 }
