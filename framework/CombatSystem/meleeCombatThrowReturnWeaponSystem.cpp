@@ -1,6 +1,7 @@
 #include "framework/CombatSystem/meleeCombatThrowReturnWeaponSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Physics.h"
@@ -57,6 +58,13 @@ Vec3 unitOrZero(Vec3 vector) {
 
 Ref<SceneObject> objectOf(const RayHit& hit) {
     return Ref(hit.collider->object());
+}
+
+/// Degrees between two rotations, 0 for rotations that count as equal: the settle and the return end on it.
+float angleBetween(Quat from, Quat to) {
+    const float sameness = std::min(std::abs(dot(from, to)), 1.0f);
+    if (sameness > 0.999999f) return 0;
+    return 2 * std::acos(sameness) * radiansToDegrees;
 }
 
 }  // namespace
@@ -575,7 +583,7 @@ Routine meleeCombatThrowReturnWeaponSystem::settleOnBodyPartCoroutine() {
         timer += deltaTime;
         weaponTransform.setLocalPosition(lerp(weaponTransform.localPosition(), targetPosition, t));
         weaponTransform.setLocalRotation(lerp(weaponTransform.localRotation(), targetRotation, t));
-        const bool settled = angle(weaponTransform.localRotation(), targetRotation) < settleMaxAngle &&
+        const bool settled = angleBetween(weaponTransform.localRotation(), targetRotation) < settleMaxAngle &&
                              distance(weaponTransform.localPosition(), targetPosition) < settleMaxDistance;
         if (settled || timer > settleMaxTime) co_return;
         co_await nextFrame();
@@ -767,7 +775,7 @@ Routine meleeCombatThrowReturnWeaponSystem::returnObjectCoroutine() {
             weaponTransform.setRotation(lerp(weaponTransform.rotation(), targetRotation, t));
         }
 
-        const float angleToHand = angle(weaponTransform.rotation(), targetRotation);
+        const float angleToHand = angleBetween(weaponTransform.rotation(), targetRotation);
         const float distanceToHand = distance(weaponTransform.position(), targetPosition);
         if (distanceToHand < pivotResetDistance || progress > pivotResetProgress) pivotReset = true;
         if ((distanceToHand < closeEnoughDistance || progress > closeEnoughProgress) && !closeEnough) {

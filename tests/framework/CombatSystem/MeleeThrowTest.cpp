@@ -1,4 +1,6 @@
 #include "engine/Physics/Physics.h"
+#include "framework/Health/characterDamageReceiver.h"
+#include "framework/Health/health.h"
 #include "framework/Others/BezierSpline.h"
 #include "tests/framework/CombatSystem/axeThrower.h"
 
@@ -200,6 +202,46 @@ TEST_F(MeleeThrowTest, AnAxeStuckInADummyIsPulledOutOfItAndOnTheWayBackHurtsWhat
     EXPECT_EQ(target.hitsTaken, 3);
     EXPECT_FLOAT_EQ(target.damageTaken, 30 + 50 + 20);
     EXPECT_TRUE(throwing->detectedObjectsOnReturn.contains(Ref(passer.object())));
+}
+
+TEST_F(MeleeThrowTest, AnAxeInALivingBodyGoesToTheNearestBoneAndSettlesThereOnceItsTurnCountsAsDone) {
+    // A living character whose body, 6 m ahead, has a chest bone turned to face world right.
+    SceneObject& character = SceneObject::create("Character");
+    health& life = character.addComponent<health>([](health& life) { life.setEnabled(false); });
+    SceneObject& body = SceneObject::create("Body", Ref(character.transform()));
+    body.transform().setPosition({0, 1, 6});
+    body.addComponent<BoxCollider>([](BoxCollider& box) { box.setSize({0.6f, 1.8f, 0.6f}); });
+    body.addComponent<Rigidbody>().setKinematic(true);
+    body.addComponent<characterDamageReceiver>([&](characterDamageReceiver& part) {
+        part.character = Ref(character);
+        part.healthManager = Ref(life);
+    });
+    SceneObject& chest = SceneObject::create("Chest", Ref(body.transform()));
+    chest.transform().setLocalPosition({0, 0.3f, 0});
+    chest.transform().setRotation(Quat::lookRotation(Vec3::right));
+    SceneObject& legs = SceneObject::create("Legs", Ref(body.transform()));
+    legs.transform().setLocalPosition({0, -0.6f, 0});
+    for (SceneObject* bone : {&legs, &chest}) {
+        weakSpot& spot = life.advancedSettings.weakSpots.emplace_back();
+        spot.spotTransform = Ref(bone->transform());
+        spot.useBoneTransformToAttachWeapons = true;
+    }
+    axe->attachToSurfaceAdjustSpeed = 2;
+
+    throwAxe();
+    ASSERT_TRUE(runUntil([&] { return throwing->isAttachedToCharacter; }, 2s));
+    EXPECT_EQ(axe->transform().parent(), Ref(chest.transform())) << "the bone nearest the blade";
+    EXPECT_TRUE(throwing->isAttachedToSurface);
+    EXPECT_TRUE(axeBody->isKinematic());
+    const float landedAt = Time::now();
+    ASSERT_TRUE(runUntil([&] { return landed(); }, 4s));
+    EXPECT_LE(Time::now() - landedAt, 3.1f);
+
+    const Transform& settled = axe->transform();
+    EXPECT_LT(settled.localPosition().length(), 0.01f);
+    const float turnLeft = angle(settled.localRotation(), Quat::identity);
+    EXPECT_GT(std::abs(dot(settled.localRotation(), Quat::identity)), 0.999999f) << "the turn counts as done";
+    EXPECT_GT(turnLeft, 0.02f) << "the settle does not wait for the turn to close to a fiftieth of a degree";
 }
 
 TEST_F(MeleeThrowTest, ADeadDummyOrASurfaceThatRefusesTheAxeLetsItDrop) {
