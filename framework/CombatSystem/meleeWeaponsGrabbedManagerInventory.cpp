@@ -4,6 +4,7 @@
 #include "framework/CombatSystem/meleeWeaponsGrabbedManager.h"
 #include "framework/GrabObjects/grabObjects.h"
 #include "framework/Inventory/inventoryManager.h"
+#include "framework/Others/VLM_Utils.h"
 
 namespace Velmora {
 
@@ -141,6 +142,7 @@ void meleeWeaponsGrabbedManager::addNewMeleeWeaponPrefab(Ref<SceneObject> newWea
     } else if (!existing->weaponPrefab) {
         existing->weaponPrefab = newWeaponPrefab;
     }
+    VLM_Utils::updateComponent(Ref<Component>(*this));
 }
 
 void meleeWeaponsGrabbedManager::addNewMeleeShieldPrefab(Ref<SceneObject> newShieldPrefab,
@@ -163,6 +165,7 @@ void meleeWeaponsGrabbedManager::addNewMeleeShieldPrefab(Ref<SceneObject> newShi
     } else if (!shieldPrefabInfoList[index]->shieldPrefab) {
         shieldPrefabInfoList[index]->shieldPrefab = newShieldPrefab;
     }
+    VLM_Utils::updateComponent(Ref<Component>(*this));
 }
 
 }  // namespace Velmora

@@ -111,12 +111,13 @@ void meleeWeaponsGrabbedManager::enableOrDisableAllMeleeWeaponMeshesOnCharacterB
 
 void meleeWeaponsGrabbedManager::enableOrDisableAllMeleeWeaponShieldMeshesOnCharacterBody(bool state) {
     // Showing again restores the shields that were visible when they were hidden: the one in use, on the arm or the
-    // back, and not the others, which wait inactive.
+    // back, and not the others, which wait inactive. A second hiding before that (a seat, then its camera view) keeps
+    // what the first one noted.
     if (!state) {
-        shieldsVisibleBeforeHiding.clear();
         for (const Shared<shieldGrabbedInfo>& shield : shieldGrabbedInfoList) {
             if (!shield->carryingShield || !shield->shieldStored) continue;
-            if (shield->shieldStored->active()) shieldsVisibleBeforeHiding.add(shield->shieldStored);
+            if (shield->shieldStored->active() && !shieldsVisibleBeforeHiding.contains(shield->shieldStored))
+                shieldsVisibleBeforeHiding.add(shield->shieldStored);
             shield->shieldStored->setActive(false);
         }
         return;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/Core/Random.h"
 #include "engine/Input/InputFeed.h"
 #include "framework/CombatSystem/meleeShieldObjectSystem.h"
@@ -169,6 +171,53 @@ TEST_F(MeleeWeaponsWithoutStoringTest, AnUnlistedWeaponInTheHandsIsDroppedForThe
     EXPECT_EQ(weaponInHand(), "Sword");
     EXPECT_TRUE(spear->active());
     EXPECT_FALSE(spear->transform().isWithin(Ref(grabber->transform())));
+}
+
+/// The start weapon is drawn at random, from the templates or from the start list.
+class MeleeWeaponsRandomStartTest : public testing::SwordsmanTest {
+protected:
+    MeleeWeaponsRandomStartTest()
+        : SwordsmanTest(
+              "      startGameWithWeapon: true\n      startWithRandomWeapon: true\n"
+              "      listOfWeaponsToStart: [Sword, Axe]\n") {}
+
+    /// Starts again twenty times and lists what each start put in the hands; `emptyHands` clears them after each.
+    List<std::string> startsDrawn(const std::function<void()>& emptyHands) {
+        List<std::string> drawn;
+        for (int start = 0; start < 20; start++) {
+            manager->startWithWeaponChecked = false;
+            runFrames(1);
+            drawn.add(weaponInHand());
+            run(0.5s);  // The grab settles before it can be let go.
+            emptyHands();
+            runFrames(1);
+        }
+        return drawn;
+    }
+};
+
+TEST_F(MeleeWeaponsRandomStartTest, ARandomStartWeaponCanBeTheLastTemplateOrTheLastOfTheStartList) {
+    Random::seed(11);
+    manager->enableOrDisableMeleeWeaponsGrabbedManager(true);
+    const List<std::string> fromTemplates = startsDrawn([this] { grabber->dropObject(); });
+    EXPECT_FALSE(fromTemplates.contains(""));
+    EXPECT_TRUE(fromTemplates.contains("Sword"));
+    EXPECT_TRUE(fromTemplates.contains("Spear")) << "The last template can be drawn too.";
+
+    // From the start list, given once; each start draws a sheathed entry and it is put away again.
+    manager->startGameWithListOfWeapons = true;
+    manager->startWithRandomWeaponFromListOfWeaponsToStart = true;
+    manager->startWithWeaponChecked = false;
+    runFrames(1);
+    manager->isLoadingGame = true;
+    manager->drawOrKeepMeleeWeaponWithoutCheckingInputActive();
+    runFrames(1);
+    ASSERT_EQ(manager->meleeWeaponGrabbedInfoList.count(), 2);
+    const List<std::string> fromList =
+        startsDrawn([this] { manager->drawOrKeepMeleeWeaponWithoutCheckingInputActive(); });
+    EXPECT_FALSE(fromList.contains(""));
+    EXPECT_TRUE(fromList.contains("Sword"));
+    EXPECT_TRUE(fromList.contains("Axe")) << "The last weapon of the list can be drawn too.";
 }
 
 class MeleeWeaponsStoreOneTest : public MeleeWeaponsDrawTest {

@@ -140,8 +140,11 @@ TEST_F(MeleeWeaponsManagerTest, ASeatHidesEverySheathedCopyAndShieldAndGivesBack
     const Shared<Manager::shieldGrabbedInfo> round = shield("Round Shield", true, true);
     const Shared<Manager::shieldGrabbedInfo> kite = shield("Kite Shield", false, false);
 
-    manager.enableOrDisableAllMeleeWeaponMeshesOnCharacterBody(false);
-    manager.enableOrDisableAllMeleeWeaponShieldMeshesOnCharacterBody(false);
+    // A seat and then its camera view both hide them; one showing again gives them back.
+    for (int hiding = 0; hiding < 2; hiding++) {
+        manager.enableOrDisableAllMeleeWeaponMeshesOnCharacterBody(false);
+        manager.enableOrDisableAllMeleeWeaponShieldMeshesOnCharacterBody(false);
+    }
     EXPECT_FALSE(axe->weaponMesh->active());
     EXPECT_FALSE(round->shieldStored->active());
 
