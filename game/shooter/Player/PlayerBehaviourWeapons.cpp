@@ -3,7 +3,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
-#include "game/Advertising/AdvertisingModule.h"
+#include "game/Advertising/GrenadeDialogPanel.h"
 #include "game/Analytics/IAnalyticsProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 #include "game/shooter/AI/Weapons/HandHitWeapons.h"
@@ -233,7 +233,7 @@ void PlayerBehaviour::onGrenadeStartThrowRequest() {
         return;
     }
     if (_grenadeModule->OutOfGrenades()) {
-        _advertisingModule->ShowAd(AdKind::Rewarded, RewardType::Grenade);
+        grenadeSettings.GrenadeOffer->Ask(GrenadeModule::StartCount);
         return;
     }
     stopAiming();

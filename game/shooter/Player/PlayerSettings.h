@@ -2,6 +2,10 @@
 
 #include "game/Game.h"
 
+namespace Quillmark {
+class GrenadeDialogPanel;
+}
+
 namespace Brackwater {
 
 /// Speeds are metres a second.
@@ -31,6 +35,9 @@ struct PlayerGrenadeSettings {
     Ref<SceneObject> GrenadePrefab;
     Ref<Transform> GrenadePosition;  ///< The grenade's pose in the hand.
     Ref<Transform> GrenadeArmParent;  ///< Carries it until it is thrown.
+    /// Asks whether to watch the advertisement that refills the grenades, when the player reaches for one with none
+    /// left.
+    Ref<Quillmark::GrenadeDialogPanel> GrenadeOffer;
 };
 
 struct PlayerWeaponSettings {
