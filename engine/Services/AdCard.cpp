@@ -7,6 +7,7 @@
 #include "engine/Ui/KeyBinding.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
+#include "engine/Ui/Pointers.h"
 #include "engine/Ui/Widget.h"
 
 namespace engine {
@@ -133,6 +134,8 @@ AdCard& AdCard::open(AdKind kind, int number) {
     card.addCountdown(kind);
     card.addSkipButton(kind);
     card.showTime(0);
+    // The game behind the card takes no input: a finger that was turning the view lets go of it.
+    Pointers::cancelPresses();
     return card;
 }
 

@@ -8,7 +8,8 @@ namespace engine {
 class Label;
 class Picture;
 
-/// A poster for a drink that does not exist, over the whole screen, until its countdown ends or it is skipped.
+/// A poster for a drink that does not exist, over the whole screen, until its countdown ends or it is skipped. Presses
+/// that were under way below it let go as it comes, without a click.
 class AdCard : public Component {
 public:
     static constexpr float interstitialSeconds = 4;

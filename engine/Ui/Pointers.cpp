@@ -159,4 +159,9 @@ bool Pointers::wasPressUnclaimed(Key button) {
     return state.unclaimedPresses.contains(button);
 }
 
+void Pointers::cancelPresses() {
+    for (auto& [id, finger] : state.fingers) finger.cancel();
+    for (MouseButton& button : state.mouse) button.pointer.cancel();
+}
+
 }  // namespace engine

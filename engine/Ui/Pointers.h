@@ -25,6 +25,9 @@ bool isPointerOverWidget(int pointerId = PointerEvent::mouseId);
 /// was over none that takes presses), or is held while the widget that it went down on went away before it came up.
 /// Such a press may still be meant for a bound key.
 bool wasPressUnclaimed(Key button);
+/// Ends every press of a finger or a mouse button that is under way, without a click or a drop: for a card that comes
+/// over the whole screen, so that what lies below it takes nothing more from a press that began there.
+void cancelPresses();
 
 }  // namespace Pointers
 

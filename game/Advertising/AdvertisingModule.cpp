@@ -54,6 +54,12 @@ void AdvertisingModule::GiveReward() {
     OnAdsShowComplete();
 }
 
+void AdvertisingModule::OnAdsAdFailedToShow() {
+    // One that was refused because another is on the screen leaves that one holding the game until it closes.
+    if (_manager->isShowing()) return;
+    OnAdsShowComplete();
+}
+
 void AdvertisingModule::OnAdsShowComplete() {
     _isAdRunning = false;
     _pauseManager->Pause(false);

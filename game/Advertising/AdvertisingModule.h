@@ -11,7 +11,7 @@ class PauseManager;
 enum class RewardType { NotReward, Grenade, Weapon, Coins };
 
 /// Shows an interstitial advertisement after every three minutes of play, and rewarded ones on request.
-/// The game is frozen while one is on screen.
+/// The game is frozen while one is on screen, also through a scene load.
 class AdvertisingModule : public engine::IInitializable {
 public:
     static constexpr float AdTimerInMinutes = 3;
@@ -36,7 +36,7 @@ private:
     Routine AdvertisingByTime();
     void GiveReward();
     void OnAdsShowComplete();
-    void OnAdsAdFailedToShow() { OnAdsShowComplete(); }
+    void OnAdsAdFailedToShow();
 
     Shared<GrenadeModule> _grenadeModule;
     Shared<PauseManager> _pauseManager;

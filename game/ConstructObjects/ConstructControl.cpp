@@ -34,6 +34,9 @@ constexpr float heightAboveGrid = 0.1f;
 constexpr float groundClearance = 0.3f;
 /// Metres by which a placed body may touch its neighbours at the sides and the top.
 constexpr float touchMargin = 0.05f;
+/// Metres and degrees by which the view has to move after a build before the hologram says again that it has no room.
+constexpr float viewMoveDistance = 0.05f;
+constexpr float viewTurnDegrees = 1;
 
 void show(Ref<SceneObject> hologram, bool shown) {
     if (hologram) hologram->setActive(shown);
@@ -160,9 +163,16 @@ bool ConstructControl::hasRoom() const {
 }
 
 void ConstructControl::showRoom() {
+    if (quietAfterBuild && viewHasMovedSinceBuild()) quietAfterBuild = false;
     const Ref<Quillmark::CreateHologram> hologram =
         createHologramObj ? createHologramObj->getComponent<Quillmark::CreateHologram>() : nullptr;
-    if (hologram && hologram->noRoom) hologram->noRoom->setActive(!hasRoom());
+    if (hologram && hologram->noRoom) hologram->noRoom->setActive(!quietAfterBuild && !hasRoom());
+}
+
+bool ConstructControl::viewHasMovedSinceBuild() const {
+    const Transform& view = Camera::main()->transform();
+    return distance(view.position(), builtFrom) > viewMoveDistance ||
+           angle(view.rotation(), builtFacing) > viewTurnDegrees;
 }
 
 /// The grid's nearest point may lie behind the surface in view, inside a wall or a step whose face is off the grid;
@@ -224,7 +234,7 @@ bool ConstructControl::CreateHologram() {
     if (!hologram) return false;
 
     // Stripped while it is dormant, so that none of its behaviour ever runs.
-    needsRoom = false;
+    needsRoom = quietAfterBuild = false;
     createObj = instantiateNode(*currentPrefabConstruct->prefab, {hologram->transform()}, [this](SceneObject& copy) {
                     const Ref<Rigidbody> body = copy.getComponent<Rigidbody>();
                     needsRoom = body && !body->isKinematic();
@@ -251,6 +261,7 @@ void ConstructControl::turnHologram(Vec3 degrees) {
     hologramAngles += degrees;
     hologram.setEulerAngles(hologramAngles);
     rotateObj = hologram.rotation();
+    quietAfterBuild = false;
     showRoom();
 }
 
@@ -260,7 +271,10 @@ void ConstructControl::OnClickApplyCreateButton() {
 
     const DeckBase::PrefabConstruct& entry = *currentPrefabConstruct;
     // A car built into a wall or a crate would be flung out of it, or stay stuck.
-    if (!hasRoom()) return showRoom();
+    if (!hasRoom()) {
+        quietAfterBuild = false;
+        return showRoom();
+    }
     if (!_cashCoinsModule->TrySpend(toInt(entry.price))) return Log::debug("Added UI No coints!");
 
     makeRoomInGroup(*world, entry.idGroup);
@@ -274,6 +288,11 @@ void ConstructControl::OnClickApplyCreateButton() {
     world->AddGameObject(createObj, entry.idIndex, entry.idGroup);
     OnCreateObjectStaticEvent(createObj, entry.idIndex, entry.idGroup);
     world->Save();
+
+    const Transform& view = Camera::main()->transform();
+    quietAfterBuild = true;
+    builtFrom = view.position();
+    builtFacing = view.rotation();
 }
 
 void ConstructControl::makeRoomInGroup(WorldSystem& world, int group) {

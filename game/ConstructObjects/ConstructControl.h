@@ -89,7 +89,10 @@ private:
     /// Whether what the hologram shows would stand clear of everything solid but the ground below it. Only a body that
     /// physics moves needs the room: pieces are built into each other on purpose.
     bool hasRoom() const;
+    /// Says "No room here" while it is so. Right after a build the hologram stands in what was built, and says it only
+    /// once the view has moved or a click has been refused: a click that built something says nothing else.
     void showRoom();
+    bool viewHasMovedSinceBuild() const;
     void makeRoomInGroup(WorldSystem& world, int group);
     static void remove(WorldSystem& world, Ref<SceneObject> removed);
 
@@ -107,6 +110,9 @@ private:
     Vec3 hologramAngles;
     Quat rotateObj;
     bool needsRoom = false;  ///< The chosen entry is a body that physics moves.
+    bool quietAfterBuild = false;
+    Vec3 builtFrom;  ///< Where the camera was at the last build.
+    Quat builtFacing;
 };
 
 }  // namespace Quillmark

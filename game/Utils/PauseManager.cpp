@@ -11,12 +11,22 @@ PauseManager::~PauseManager() {
 }
 
 void PauseManager::Pause(bool isPause) {
-    if (isPause && Time::scale() > 0) _prevScale = Time::scale();
+    if (isPause == _isHeld) return;
+
+    _isHeld = isPause;
+    if (isPause) _prevScale = Time::scale();
     Time::setScale(isPause ? 0 : _prevScale);
 }
 
 bool PauseManager::IsPause() const {
     return Time::scale() == 0;
+}
+
+void PauseManager::SetScale(float scale) {
+    if (_isHeld)
+        _prevScale = scale;
+    else
+        Time::setScale(scale);
 }
 
 }  // namespace Quillmark

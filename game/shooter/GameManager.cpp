@@ -3,6 +3,7 @@
 #include "engine/Core/StateReset.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Scenes.h"
+#include "game/Utils/PauseManager.h"
 #include "game/shooter/Framework/Events/Events.h"
 #include "game/shooter/Framework/SceneChange.h"
 
@@ -34,7 +35,7 @@ void GameManager::onCreate() {
 void GameManager::PauseGame() {
     if (IsGamePaused || IsGameFinished) return;
 
-    Time::setScale(0);
+    _pauseManager->SetScale(0);
     IsGamePaused = true;
     Events::GamePaused.Call();
 }
@@ -42,7 +43,7 @@ void GameManager::PauseGame() {
 void GameManager::ResumeGame() {
     if (!IsGamePaused) return;
 
-    Time::setScale(1);
+    _pauseManager->SetScale(1);
     IsGamePaused = false;
     Events::GameResumed.Call();
 }
@@ -55,13 +56,13 @@ void GameManager::FinishGame() {
 }
 
 void GameManager::Replay() {
-    Time::setScale(1);
+    _pauseManager->SetScale(1);
     Events::GameReplay.Call();
     leaveFor(Scenes::activeIndex());
 }
 
 void GameManager::LoadHomeScene() {
-    Time::setScale(1);
+    _pauseManager->SetScale(1);
     Events::GameLoadHomeScene.Call();
     leaveFor(homeScene);
 }

@@ -5,6 +5,7 @@
 #include "game/Advertising/AdvertisingModule.h"
 #include "game/Analytics/IAnalyticsProvider.h"
 #include "game/Modules/CashCoinsModule.h"
+#include "game/Utils/PauseManager.h"
 #include "game/Utils/PlayVFX.h"
 #include "game/Utils/Pool/ObjectPool.h"
 #include "game/shooter/Framework/Events/Events.h"
@@ -58,6 +59,32 @@ TEST_F(ServicesTest, AnInterstitialComesThreeUnpausedMinutesAfterTheLastAdvertis
     Time::setScale(2);
     ASSERT_TRUE(runUntil([] { return Time::scale() == 0; }, 100s));
     EXPECT_NEAR(Time::now() - closedAt, 180, 0.1f);
+}
+
+TEST_F(ServicesTest, AnAdvertisementHoldsTheGameUntilItHasGoneAndThenGoesOnAtTheScaleAskedForMeanwhile) {
+    auto& advertising = service<AdvertisingModule>();
+    auto& pause = service<PauseManager>();
+    const auto advertisementsShown = [] { return findObject("Advertisement") ? 1 : 0; };
+
+    // A replay while it is shown waits for it, and a second one that is refused does not let the first go.
+    advertising.ShowAd(AdKind::Interstitial);
+    pause.SetScale(1);
+    advertising.ShowAd(AdKind::Interstitial);
+    runFrames(3);
+    EXPECT_EQ(advertisementsShown(), 1);
+    EXPECT_EQ(Time::scale(), 0);
+    ASSERT_TRUE(runUntil([&] { return advertisementsShown() == 0; }));
+    runFrames();
+    EXPECT_EQ(Time::scale(), 1);
+
+    // The pause menu, opened while one is shown, is still there when it goes.
+    advertising.ShowAd(AdKind::Interstitial);
+    pause.SetScale(0);
+    ASSERT_TRUE(runUntil([&] { return advertisementsShown() == 0; }));
+    runFrames();
+    EXPECT_EQ(Time::scale(), 0);
+    pause.SetScale(1);
+    EXPECT_EQ(Time::scale(), 1);
 }
 
 TEST_F(ServicesTest, ThePoolHandsBackWhatWasReleasedAndReplacesWhatWasDestroyed) {
