@@ -65,12 +65,13 @@ bool durabilityInfo::locateCharacter() {
 
 void durabilityInfo::updateDurabilityAmountState() {
     if (!locateCharacter()) return;
+    // Found once and kept: the character may have been destroyed since.
+    const Ref<SceneObject> character = mainCharacterGameObject;
 
     if (durabilityAmount <= 0 && !objectIsBroken) {
         if (useEventOnEmptyDurability) eventOnEmptyDurability();
-        if (useRemoteEventOnEmptyDurability) {
-            if (const Ref<remoteEventSystem> remoteEvents =
-                    mainCharacterGameObject->getComponent<remoteEventSystem>()) {
+        if (useRemoteEventOnEmptyDurability && character) {
+            if (const Ref<remoteEventSystem> remoteEvents = character->getComponent<remoteEventSystem>()) {
                 // The list is copied: an event may change it.
                 const List<std::string> names = remoteEventListOnEmptyDurability;
                 for (const std::string& name : names) remoteEvents->callRemoteEvent(name);
@@ -79,18 +80,20 @@ void durabilityInfo::updateDurabilityAmountState() {
         objectIsBroken = true;
     }
 
-    if (mainCharacterGameObject)
-        if (const Ref<inventoryManager> inventory = mainCharacterGameObject->getComponent<inventoryManager>())
+    if (character)
+        if (const Ref<inventoryManager> inventory = character->getComponent<inventoryManager>())
             inventory->addOrRemoveDurabilityAmountToObjectByName(objectName, durabilityAmount, true);
 }
 
 void durabilityInfo::setFullDurabilityState() {
     if (!locateCharacter()) return;
+    const Ref<SceneObject> character = mainCharacterGameObject;
 
     objectIsBroken = false;
     durabilityAmount = maxDurabilityAmount;
-    if (const Ref<inventoryManager> inventory = mainCharacterGameObject->getComponent<inventoryManager>())
-        inventory->addOrRemoveDurabilityAmountToObjectByName(objectName, maxDurabilityAmount, true);
+    if (character)
+        if (const Ref<inventoryManager> inventory = character->getComponent<inventoryManager>())
+            inventory->addOrRemoveDurabilityAmountToObjectByName(objectName, maxDurabilityAmount, true);
     if (useEventOnRefilledDurability) eventOnRefilledDurability();
 }
 

@@ -121,6 +121,17 @@ TEST_F(DurabilityInfoTest, WithoutACharacterItKeepsCountingButNeverBreaks) {
     EXPECT_EQ(emptied + refilled + remoteBroken, 0);
 }
 
+TEST_F(DurabilityInfoTest, ACharacterDestroyedAfterItWasFoundIsNoLongerReached) {
+    durability.breakFullDurability();
+    destroyNow(Ref(character));
+    durability.repairObjectFully();
+    EXPECT_FLOAT_EQ(durability.getDurabilityAmount(), 100);
+    EXPECT_EQ(refilled, 1);
+    durability.breakFullDurability();
+    EXPECT_EQ(emptied, 2);
+    EXPECT_EQ(remoteBroken, 1);
+}
+
 TEST_F(DurabilityInfoTest, EachLossRestartsTheDelayAndRegenerationRefillsAtItsSpeed) {
     durability.activateRegenerationAfterDelay = true;
     durability.delayToActivateRegeneration = 3;
