@@ -59,6 +59,11 @@ public:
     void equipObjectByName(const std::string& objectName);
     void showWeaponSlotsParentWhenWeaponSelectedByName(const std::string& weaponName);
     void checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromMeleeWeaponsMode(bool state);
+    // Built with the inventory's durability.
+    /// Adds to (or with `setAmountAsCurrent` sets) the durability stored in the entry of that name, and applies the
+    /// inventory's rules for a worn-out object.
+    void addOrRemoveDurabilityAmountToObjectByName(const std::string& objectName, float amount,
+                                                   bool setAmountAsCurrent);
 };
 
 }  // namespace Velmora

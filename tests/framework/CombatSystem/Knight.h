@@ -17,13 +17,6 @@
 
 namespace Velmora::testing {
 
-/// Durability that only counts: the objects' durability is built with crafting.
-class countedDurability : public durabilityInfo {
-public:
-    float getDurabilityAmount() override { return durabilityAmount; }
-    void addOrRemoveDurabilityAmountToObjectByName(float amount, bool) override { durabilityAmount += amount; }
-};
-
 /// Marks the sparks that a blow on stone leaves.
 class sparksMark : public engine::Component {};
 
@@ -57,7 +50,7 @@ protected:
     Ref<hitTarget> dummy;
     Ref<hitCombat> blade;
     Ref<heardSounds> sounds;
-    Ref<countedDurability> wear;
+    Ref<durabilityInfoOnMeleeWeapons> wear;
 
     explicit KnightTest(std::string_view knightLines = "") {
         engine::ContentFiles::provide("sparks.yaml", "sparksMark: ");
@@ -96,7 +89,7 @@ objects:
       mainDamagePositionTransform: .
       raycastCheckTransfromList: [.]
       mainDurabilityInfo: .
-    countedDurability: {durabilityAmount: 10}
+    durabilityInfoOnMeleeWeapons: {durabilityAmount: 10, maxDurabilityAmount: 10}
     children:
       Blade: {position: [0, 0, 1], BoxCollider: {trigger: true, size: [0.2, 0.2, 1.2]}, hitCombat: {layerMask: [Default], hitDamage: 0, sendMessageOnSurfaceWithNoDamageDetected: true}}
 )");
@@ -107,7 +100,7 @@ objects:
         dummy = engine::findObject("Dummy")->getComponent<hitTarget>();
         blade = sword->mainHitCombat;
         sounds = engine::findComponent<heardSounds>();
-        wear = sword->getComponent<countedDurability>();
+        wear = sword->getComponent<durabilityInfoOnMeleeWeapons>();
         List<attackInfo>& attacks = *sword->attackInfoList;
         for (const char* type : {"Cut", "Cut", "Thrust"}) {
             attackInfo attack;

@@ -6,13 +6,11 @@
 #include "framework/CraftingSystem/durabilityInfo.h"
 #include "framework/EventSystem/remoteEventSystem.h"
 #include "tests/Support/EngineTest.h"
-#include "tests/framework/CombatSystem/keptDurability.h"
 
 namespace Velmora {
 namespace {
 
 using namespace engine;
-using testing::keptDurability;
 
 using weapon_t = grabPhysicalObjectMeleeAttackSystem;
 
@@ -22,10 +20,11 @@ protected:
     remoteEventSystem& remoteEvents = character.addComponent<remoteEventSystem>();
     SceneObject& sword = SceneObject::create("Sword");
     weapon_t& weapon = sword.addComponent<weapon_t>([](weapon_t& made) { made.weaponName = "Sword"; });
-    keptDurability& durability = sword.addComponent<keptDurability>([](keptDurability& made) {
-        made.durabilityAmount = 10;
-        made.maxDurabilityAmount = 10;
-    });
+    durabilityInfoOnMeleeWeapons& durability =
+        sword.addComponent<durabilityInfoOnMeleeWeapons>([](durabilityInfoOnMeleeWeapons& made) {
+            made.durabilityAmount = 10;
+            made.maxDurabilityAmount = 10;
+        });
     List<std::string> remoteCalls;
     List<Connection> connections;
 

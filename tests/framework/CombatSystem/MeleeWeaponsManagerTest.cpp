@@ -10,14 +10,12 @@
 #include "framework/Player/bodyMountPointsSystem.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "tests/Support/EngineTest.h"
-#include "tests/framework/CombatSystem/keptDurability.h"
 
 namespace Velmora {
 namespace {
 
 using namespace engine;
 using Manager = meleeWeaponsGrabbedManager;
-using testing::keptDurability;
 
 /// A character with a back mount point, its melee side and grabber, and the manager with three templates: Sword,
 /// Axe and Spear. Each weapon has a mesh to copy and a pose for the copy on the back.
@@ -68,7 +66,7 @@ protected:
             weapon.referencePositionToKeepObjectMesh = keep;
             weapon.mainGrabPhysicalObjectSystem = grabObject;
         });
-        made.addComponent<keptDurability>();
+        made.addComponent<durabilityInfoOnMeleeWeapons>();
         return made;
     }
 
@@ -159,7 +157,7 @@ TEST_F(MeleeWeaponsManagerTest, ASeatHidesEverySheathedCopyAndShieldAndGivesBack
 TEST_F(MeleeWeaponsManagerTest, AWeaponJustDroppedIntoTheInventoryAnswersItsDurabilityOnce) {
     const Shared<Manager::meleeWeaponGrabbedInfo> sword = carried("Sword");
     weaponOf(*sword).useObjectDurabilityOnAttack = true;
-    weaponOf(*sword).mainDurabilityInfo = sword->weaponStored->getComponent<keptDurability>();
+    weaponOf(*sword).mainDurabilityInfo = sword->weaponStored->getComponent<durabilityInfoOnMeleeWeapons>();
     weaponOf(*sword).mainDurabilityInfo->durabilityAmount = 80;
     manager.lastDroppeWeaponDurabilityStored = true;
     manager.lastDroppedWeaponName = "Sword";

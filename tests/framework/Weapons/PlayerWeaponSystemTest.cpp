@@ -10,6 +10,7 @@
 #include "engine/Physics/SphereCollider.h"
 #include "engine/Rendering/Camera.h"
 #include "framework/Camera/playerCamera.h"
+#include "framework/CraftingSystem/durabilityInfo.h"
 #include "framework/Health/applyDamage.h"
 #include "framework/Health/health.h"
 #include "framework/Health/healthManagement.h"
@@ -394,6 +395,41 @@ TEST_F(PlayerWeaponSystemFiringTest, EachMuzzleFiresItsProjectilesAndUsesOneRoun
         EXPECT_EQ(rifle.lastShoot > 0, test.muzzles > 0) << "only a shot from a muzzle counts as one";
         destroyNow(findObject("Hero"));
     }
+}
+
+TEST_F(PlayerWeaponSystemFiringTest, EachShotWearsTheRifleUntilTheManagerHearsItBreak) {
+    playerWeaponSystem& rifle = spawnRifle(1, [](weaponInfo& settings) { settings.clipSize = 10; });
+    durabilityInfo& durability =
+        handling("Rifle").object().addComponent<durabilityInfoOnFireWeapons>([](durabilityInfo& made) {
+            made.objectName = "Rifle";
+            made.maxDurabilityAmount = 4;
+            made.durabilityAmount = 4;
+        });
+    handling("Rifle").setPlayer(findObject("Hero"));  // As picking the weapon up does.
+    rifle.mainDurabilityInfo = Ref(durability);
+    rifle.useObjectDurability = true;
+    rifle.durabilityUsedOnAttack = 2;
+    int broken = 0;
+    manager().useEventOnDurabilityEmptyOnMeleeWeapon = true;
+    const Connection breaking = manager().eventOnDurabilityEmptyOnMeleeWeapon.connect([&] { ++broken; });
+
+    rifle.shootWeapon(true, true);
+    EXPECT_FLOAT_EQ(durability.durabilityAmount, 4) << "The manager does not check durability yet.";
+    manager().checkDurabilityOnObjectEnabled = true;
+    for (const float left : {2.0f, 0.0f}) {
+        run(0.5s);
+        rifle.shootWeapon(true, true);
+        EXPECT_FLOAT_EQ(manager().getDurabilityAmountStateOnObjectByName("Rifle"), left);
+    }
+    EXPECT_EQ(broken, 1);
+    EXPECT_TRUE(durability.objectIsBroken);
+    EXPECT_EQ(durability.mainCharacterGameObject, findObject("Hero"));
+
+    manager().repairObjectFully("Rifle");
+    EXPECT_FLOAT_EQ(durability.durabilityAmount, 4);
+    EXPECT_FALSE(durability.objectIsBroken);
+    manager().initializeDurabilityValue(1, "Rifle");
+    EXPECT_FLOAT_EQ(rifle.getDurabilityAmount(), 1);
 }
 
 TEST_F(PlayerWeaponSystemFiringTest, AFireClipWithoutAPlayerForItIsSkipped) {
