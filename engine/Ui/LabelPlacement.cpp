@@ -27,6 +27,9 @@ constexpr float farthestPushInHeights = 1.5f;
 constexpr float farthestPushPixels = 24;
 /// How much farther a label that is shown may be pushed.
 constexpr float shownReach = 1.5f;
+/// A label stands over what it names, a name or a bar over a head: sunk, it would cover it, as a rise would not. A
+/// way down counts this many times its length.
+constexpr float sinkingCost = 2;
 /// Rounds of pushing out of one thing and into the next.
 constexpr int pushRounds = 3;
 /// Widgets that cover more than this part of the screen are backgrounds and look pads, not something to keep clear of.
@@ -73,9 +76,14 @@ Vec2 intoScreen(Rect rect, Rect screen) {
            rect.min();
 }
 
-/// The smallest shift, within `farthest`, that keeps `rect` inside the screen and clear of the widgets and of the
+/// How much a shift costs: its length, with the part that sinks counted `sinkingCost` times over.
+float costOf(Vec2 shift) {
+    return Vec2(shift.x, shift.y < 0 ? shift.y * sinkingCost : shift.y).length();
+}
+
+/// The cheapest shift, within `farthest`, that keeps `rect` inside the screen and clear of the widgets and of the
 /// labels placed before it. A label gives way to another only upwards or downwards, so that it stays over what it
-/// names.
+/// names, and it would rather rise than sink onto it.
 std::optional<Vec2> clearShift(Rect rect, const List<Rect>& widgets, const List<Rect>& labels, Rect screen,
                                float farthest) {
     std::optional<Vec2> best;
@@ -83,7 +91,7 @@ std::optional<Vec2> clearShift(Rect rect, const List<Rect>& widgets, const List<
     for (int round = 0; round <= pushRounds && !tries.empty(); ++round) {
         List<Vec2> pushed;
         for (const Vec2 shift : tries) {
-            if (shift.length() > farthest || (best && shift.length() >= best->length())) continue;
+            if (shift.length() > farthest || (best && costOf(shift) >= costOf(*best))) continue;
             const Rect at = moved(rect, shift);
             const auto hits = [&](Rect other) { return overlap(at, other); };
             const auto widget = std::ranges::find_if(widgets, hits);

@@ -27,7 +27,8 @@ struct Placement {
 };
 
 /// The rules by themselves: the labels go nearest first, each to the smallest shift that clears the widgets, the
-/// labels placed before it and the screen's edges. One that would have to go too far is hidden.
+/// labels placed before it and the screen's edges, where a way down, onto what the label stands over, counts twice
+/// its length. One that would have to go too far is hidden.
 List<Placement> place(const List<Label>& labels, const List<Rect>& widgets, Rect screen);
 
 /// 1 up to most of the draw distance, and down to 0 at it.

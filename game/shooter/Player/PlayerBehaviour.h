@@ -205,6 +205,8 @@ private:
     void hurt(float damage);
     /// Names the shooter of a projectile, or what it was.
     static Harm harmOf(const AbstractProjectile& projectile, BulletOwnerType ownerType);
+    /// A shot of an NPC on the player's side.
+    bool isProofAgainst(const AbstractProjectile& projectile, BulletOwnerType ownerType) const;
 
     Ref<engine::CharacterController> controller;
     Ref<engine::Animator> animator;

@@ -53,7 +53,17 @@ void PlayerBehaviour::OnBulletHit(Ref<AbstractProjectile> bullet, BulletOwnerTyp
     GetProjectileDamage(bullet, ownerType);
 }
 
+bool PlayerBehaviour::isProofAgainst(const AbstractProjectile& projectile, BulletOwnerType ownerType) const {
+    // As the NPCs are against theirs, the player is proof against the shots of his allies, which would hurt him from
+    // where he never looks for danger.
+    if (ownerType == BulletOwnerType::Player || !CombatUnitMy) return false;
+    const Ref<Transform> shooter = projectile.OwnerTransform();
+    const Ref<CombatUnit> unit = shooter ? shooter->getComponentInParent<CombatUnit>() : nullptr;
+    return unit && unit != CombatUnitMy && !unit->IsEnemy(CombatUnitMy);
+}
+
 void PlayerBehaviour::GetProjectileDamage(Ref<AbstractProjectile> projectile, BulletOwnerType ownerType) {
+    if (isProofAgainst(*projectile, ownerType)) return;
     lastHarm = harmOf(*projectile, ownerType);
     hurt(static_cast<float>(projectile->Damage()));
     if (ownerType == BulletOwnerType::Player)

@@ -1,5 +1,6 @@
 #include "game/shooter/UI/PlayerHitMarker.h"
 
+#include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
 #include "game/shooter/Bullet/AbstractProjectile.h"
@@ -28,10 +29,24 @@ void PlayerHitMarker::onStart() {
 
 void PlayerHitMarker::onUpdate() {
     std::erase_if(markers, [](const Marker& marker) {
-        if (marker.picture && Time::now() < marker.until) return false;
+        if (marker.picture && marker.attacker && Time::now() < marker.until) return false;
         destroy(marker.picture);
         return true;
     });
+    for (const Marker& marker : markers) turn(marker);
+}
+
+void PlayerHitMarker::turn(const Marker& marker) const {
+    // The screen is the camera's, which in the third person need not look where the body faces: the marker gives
+    // the attacker's side as seen from the player along the view, which is ahead on the screen.
+    const Ref<Camera> camera = Camera::main();
+    const Transform& view = camera ? camera->transform() : player->transform();
+    const Vec3 side = view.right();
+    const Vec3 right = Vec3(side.x, 0, side.z).normalized();
+    const Vec3 ahead = cross(right, Vec3::up);
+    const Vec3 towards = marker.attacker->position() - player->transform().position();
+    const float angle = std::atan2(dot(towards, right), dot(towards, ahead));
+    marker.picture->transform().setEulerAngles({0, 0, -angle * radiansToDegrees});
 }
 
 void PlayerHitMarker::markShooter(Ref<AbstractProjectile> bullet) {
@@ -52,8 +67,7 @@ void PlayerHitMarker::mark(Ref<Transform> attacker) {
     auto marker = std::ranges::find_if(markers, [&](const Marker& known) { return known.attacker == attacker; });
     if (marker == markers.end()) marker = markers.insert(markers.end(), {attacker});
     if (!marker->picture) marker->picture = instantiate(hitMarkerPrefab, {.parent = transform()});
-    const Vec3 local = player->transform().pointToLocal(attacker->position());
-    marker->picture->transform().setEulerAngles({0, 0, -std::atan2(local.x, local.z) * radiansToDegrees});
+    turn(*marker);
     marker->until = Time::now() + markerLife;
 }
 

@@ -6,8 +6,8 @@
 
 namespace Brackwater::UI {
 
-/// Points for a moment at whoever has hit the player: one marker for each attacker, which a new hit turns towards it
-/// and keeps for longer.
+/// Points for a moment at whoever has hit the player: one marker for each attacker, kept turned towards it as it or
+/// the view moves, and kept for longer by each new hit.
 class PlayerHitMarker : public CanvasElement {
 public:
     Ref<SceneObject> hitMarkerPrefab;  ///< Points up, which is ahead, and turns about its pivot.
@@ -30,6 +30,7 @@ private:
     /// Towards whoever the player last blamed: an enemy's shot, flames or a blast. A fall points nowhere.
     void markHarm();
     void mark(Ref<Transform> attacker);
+    void turn(const Marker& marker) const;
 
     Ref<PlayerBehaviour> player;
     std::vector<Marker> markers;

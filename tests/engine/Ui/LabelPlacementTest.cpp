@@ -22,17 +22,18 @@ Rect moved(Rect rect, Vec2 shift) {
     return {rect.x + shift.x, rect.y + shift.y, rect.width, rect.height};
 }
 
-TEST(LabelPlacementRulesTest, ALabelTakesTheShortestWayOutOfWidgetsAndIntoTheScreen) {
+TEST(LabelPlacementRulesTest, ALabelTakesTheShortestWayOutOfWidgetsAndIntoTheScreenAndWouldRatherRiseThanSink) {
     const Rect healthBar{120, 660, 250, 32};
     const Rect crosshair{616, 336, 48, 48};
     const struct {
         Rect label;
         Vec2 shift;
     } cases[] = {
-        {{200, 670, 60, 10}, {0, -23}},  // below the bar, which is the nearer side
+        {{200, 670, 60, 10}, {0, 25}},  // above the bar, although below it is nearer
+        {{200, 655, 60, 10}, {0, -8}},  // below it, which is much nearer
         {{200, 688, 60, 10}, {0, 7}},  // above it
         {{360, 670, 60, 20}, {13, 0}},  // sideways off its end
-        {{610, 350, 80, 12}, {0, -29}},  // off the crosshair
+        {{610, 350, 80, 12}, {0, 37}},  // up off the crosshair, not down over what it names
         {{600, 715, 100, 20}, {0, -15}},  // back inside the top edge
         {{-30, 400, 100, 20}, {30, 0}},  // and the left one
         {{800, 400, 100, 20}, {0, 0}},  // clear already

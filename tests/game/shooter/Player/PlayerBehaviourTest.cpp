@@ -102,6 +102,28 @@ TEST_F(PlayerTest, TakesGasDamageOnceAnInterval) {
     }
 }
 
+TEST_F(PlayerTest, IsHurtByTheShotsOfEnemiesAndOfHisOwnButNotOfHisAllies) {
+    const auto shotBy = [](int alliance, BulletOwnerType ownerType) {
+        const Ref<SceneObject> shooter = spawn(fmt::format(R"(
+CombatUnit: {{combatUnitData: {{unionID: {}, combatUnitType: Soldier}}, combatUnitImageSetting: game/settings/alliances.yaml}}
+children:
+  Gun:
+)",
+                                                           alliance));
+        const auto bullet =
+            spawn("RangeProjectile: {_baseDamage: 10, _criticalChance: 1}").getComponent<AbstractProjectile>();
+        bullet->SetOwnerTransform(shooter->transform().child(0));
+        const float before = player().GetCurrentHP();
+        player().OnBulletHit(bullet, ownerType);
+        return before - player().GetCurrentHP();
+    };
+    EXPECT_EQ(shotBy(2, BulletOwnerType::Enemy), 10);
+    EXPECT_EQ(player().LastHarm().cause, "a soldier of the Raiders");
+    EXPECT_EQ(shotBy(0, BulletOwnerType::Enemy), 0);
+    EXPECT_EQ(player().LastHarm().cause, "a soldier of the Raiders");
+    EXPECT_EQ(shotBy(0, BulletOwnerType::Player), 10);
+}
+
 TEST_F(PlayerTest, IgnoresSwapsToNowhereAndWhileReloading) {
     Events::SwapWeaponRequested.Call(-1);
     Events::SwapWeaponRequested.Call(99);

@@ -1,3 +1,4 @@
+#include "engine/Rendering/Camera.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
 #include "engine/Ui/WidgetGroup.h"
@@ -65,7 +66,8 @@ TEST_F(HudTest, TheCounterAndTheWeaponControlsShowOnlyWithAWeaponInHand) {
 
 TEST_F(HudTest, AMarkerPointsAtEachShooterUntilASecondAfterItsLastHitAndABulletWithoutOneLeavesNone) {
     enter();
-    player().transform().setEulerAngles({0, 30, 0});
+    object("CameraRig").transform().rotate(Vec3::up, 30);
+    runFrames();
     const Transform& markers = object("HitMarkers").transform();
     const auto shotBy = [](Ref<Transform> shooter) {
         const Ref<AbstractProjectile> bullet =
@@ -94,6 +96,28 @@ TEST_F(HudTest, AMarkerPointsAtEachShooterUntilASecondAfterItsLastHitAndABulletW
     EXPECT_EQ(markers.childCount(), 1);
     run(0.2s);
     EXPECT_EQ(markers.childCount(), 0);
+}
+
+TEST_F(HudTest, AMarkerKeepsPointingAtTheShooterWhileTheViewTurns) {
+    enter();
+    const Transform& markers = object("HitMarkers").transform();
+    Transform& shooter = SceneObject::create("Shooter").transform();
+    shooter.setPosition(nearPlayer({0, 0, 8}));
+    const Ref<AbstractProjectile> bullet =
+        instantiate(loadTemplate("game/projectiles/bullet.yaml"))->getComponent<AbstractProjectile>();
+    bullet->SetMasterOfBullet(shooter);
+    Events::PlayerBulletHit.Call(bullet);
+    ASSERT_EQ(markers.childCount(), 1);
+    EXPECT_NEAR(deltaAngle(markers.child(0).eulerAngles().z, 0), 0, 0.5f);
+
+    // Turned to the right, and then round, the shooter is on the left of the screen and then behind, with no new hit.
+    const float start = Camera::main()->transform().eulerAngles().y;
+    for (const float turned : {90.0f, 180.0f}) {
+        object("CameraRig").transform().rotate(Vec3::up, 90);
+        runFrames();
+        ASSERT_NEAR(deltaAngle(start + turned, Camera::main()->transform().eulerAngles().y), 0, 1) << turned;
+        EXPECT_NEAR(deltaAngle(markers.child(0).eulerAngles().z, turned), 0, 1) << turned;
+    }
 }
 
 TEST_F(HudTest, BlipsTurnWithThePlayerStopAtTheRimAndGoWithTheirObjects) {
