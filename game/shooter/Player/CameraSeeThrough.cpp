@@ -66,6 +66,10 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) con
     };
     for (const RayHit& hit : Physics::castSphereAll(eye, castRadius, way, way.length(), bodyLayers, Triggers::Ignore))
         add(*hit.collider);
+    // The swept ball stops its reach short of the player, so that a sign behind the player stays whole.
+    const float signSweep = std::max(way.length() - signReach, 0.0f);
+    for (const RayHit& hit : Physics::castSphereAll(eye, signReach, way, signSweep, signLayers, Triggers::Ignore))
+        add(*hit.collider);
     for (const Ref<Collider>& near : Physics::overlapSphere(eye, nearDistance, bodyLayers, Triggers::Ignore))
         add(*near);
     for (const Ref<Collider>& crown : Physics::overlapSphere(eye, foliageReach, foliageLayers, Triggers::Hit))

@@ -12,6 +12,8 @@ class BrackwaterCamera;
 /// its near plane would cut them open, and the tree crowns that the camera stands in are thinned to a stipple, through
 /// which the player shows; they fill in again once they are out of the way. What makes way is everything below the
 /// parent of the collider that was met: an NPC's body with what it wears, from its capsule, or a tree, from its crown.
+/// A sign makes way when it stands near that line, not only across it: its board and posts, seen from behind, hide
+/// much of the view around the player.
 /// The player's own body, with what it carries, is thinned only while the camera stands inside it, and taken out of the
 /// picture while the player looks through a first-person scope.
 /// Place it beside the `BrackwaterCamera`.
@@ -19,10 +21,12 @@ class CameraSeeThrough : public engine::Component {
 public:
     LayerMask bodyLayers = LayerMask::none;  ///< Characters that make way.
     LayerMask foliageLayers = LayerMask::none;  ///< Triggers round what the camera may stand in, such as a crown.
+    LayerMask signLayers = LayerMask::none;  ///< Boards on posts, wide enough to fill the view beside the player.
     float targetHeight = 1.2f;  ///< Metres above the player's feet of the point that stays in view.
     float castRadius = 0.3f;  ///< Metres round the line from the camera to that point.
     float nearDistance =
         1.2f;  ///< Metres from the camera within which a body makes way, whether or not it hides the player.
+    float signReach = 1.5f;  ///< Metres round the line to the player within which a sign makes way.
     float shownShare = 0.3f;  ///< Of the pixels of what makes way.
     float fadeTime = 0.15f;  ///< Seconds to thin out or fill in.
 
