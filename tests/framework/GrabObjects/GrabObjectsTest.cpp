@@ -2,6 +2,7 @@
 #include "engine/Physics/Physics.h"
 #include "engine/Ui/Label.h"
 #include "framework/Devices/movableDoor.h"
+#include "framework/GrabObjects/grabObjectProperties.h"
 #include "framework/GrabObjects/grabbedObjectState.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Powers/launchedObjects.h"
@@ -197,6 +198,28 @@ TEST_F(GrabObjectsTest, AGrabbedDoorSwingsAboutItsJointAxisWithinItsLimits) {
         EXPECT_NEAR(box.transform().localEulerAngles().y, swing.to, 0.1f);
         grabber.dropObject();
     }
+}
+
+TEST_F(GrabObjectsTest, AGrabbedObjectRaisesItsGrabAndDropListsOnlyWhenTheyAreOn) {
+    grabObjectEventSystem& events = box.addComponent<grabObjectEventSystem>();
+    List<std::string> heard;
+    events.eventOnGrab.subscribe(&events, [&] { heard.push_back("grabbed"); });
+    events.eventOnDrop.subscribe(&events, [&] { heard.push_back("dropped"); });
+    runFrames();
+    grabber.inputGrabObject();
+    ASSERT_TRUE(grabber.isGrabbedObject());
+    grabber.dropObject();
+    ASSERT_FALSE(grabber.isGrabbedObject());
+    EXPECT_EQ(heard, List<std::string>{"grabbed"}) << "the drop list is off unless asked for";
+
+    heard.clear();
+    events.useEventOnGrab = false;
+    events.useEventOnDrop = true;
+    runFrames(2);
+    grabber.inputGrabObject();
+    ASSERT_TRUE(grabber.isGrabbedObject());
+    grabber.dropObject();
+    EXPECT_EQ(heard, List<std::string>{"dropped"});
 }
 
 }  // namespace
