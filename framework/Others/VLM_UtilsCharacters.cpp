@@ -25,7 +25,7 @@
 #include "framework/Health/health.h"
 #include "framework/Inventory/inventoryListManager.h"
 #include "framework/Inventory/inventoryManager.h"
-#include "framework/Menu/showGameInfoHud.h"
+#include "framework/Others/showGameInfoHud.h"
 #include "framework/ObjectivesMissionSystem/playerScreenObjectivesSystem.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/PickUps/pickUpObject.h"
