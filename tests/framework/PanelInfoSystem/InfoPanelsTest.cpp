@@ -296,3 +296,49 @@ TEST_F(InfoPanelsTest, OnlyAcceptedCharactersAreShownAPanel) {
 
 }  // namespace
 }  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+
+/// The framework's player with its binding table, before a crate with the framework's info trigger below it.
+class InfoPanelTemplatesTest : public EngineTest {
+protected:
+    InfoPanelTemplatesTest() {
+        loadProject();  // The layers that the templates name.
+        spawnFromText(R"(
+objects:
+  Input: framework/input/input-bindings.yaml
+  Player: framework/characters/player.yaml
+  Ground: {position: [0, -0.5, 0], BoxCollider: {size: [20, 1, 20]}}
+  Crate:
+    position: [0.8, 0.5, 2]
+    MeshRenderer: {mesh: cube}
+    BoxCollider:
+    children:
+      Info: framework/props/infoTrigger.yaml
+)");
+        runFrames(3);
+    }
+    playerInfoPanelOnScreenSystem& panels() { return *findComponent<playerInfoPanelOnScreenSystem>(); }
+};
+
+TEST_F(InfoPanelTemplatesTest, NearTheCrateThePlayersPanelFollowsItReadingPressE) {
+    List<std::string> kinds;
+    for (const auto& kind : panels().panelGameObjectList) kinds.add(kind.Name);
+    EXPECT_EQ(kinds, (List<std::string>{"Little", "Default", "Big", "Large", "Extra Large"}));
+
+    const Ref<SceneObject> shown = findObject("Player/Info Panels/Default");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(findObject("Player/Info Panels/Default/Text")->getComponent<Label>()->text, "Press E");
+    const Vec3 over = panels().mainCamera->worldToScreen({0.8f, 1.5f, 2});
+    EXPECT_TRUE(isNear(shown->transform().position(), Vec3(over.x, over.y, 0)));
+
+    findObject("Player/Character")->transform().setPosition({0, 0, -8});
+    runFrames(3);
+    EXPECT_FALSE(shown->active());
+}
+
+}  // namespace
+}  // namespace Velmora
