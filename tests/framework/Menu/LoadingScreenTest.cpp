@@ -131,6 +131,14 @@ TEST_F(LoadingScreenTest, FakeProgressFromTheStartCanFinishTheDisplayBeforeTheLo
     EXPECT_TRUE(runUntil(inLevel, 0.2s)) << "the activation waits for the engine, then goes on by itself";
 }
 
+TEST_F(LoadingScreenTest, TheDisplayFillsWhileTimeStands) {
+    // Home from a paused game: the pause manager leaves the time scale at 0 for the next scene to reset.
+    Time::setScale(0);
+    VLMLoadingScreenSystem& loader = handOffToLevel("fakeLoadSpeed: 1");
+    EXPECT_TRUE(runUntil([&] { return loader.sceneLoaded; }, 10s));
+    EXPECT_EQ(text("Percent"), "100 %");
+}
+
 TEST_F(LoadingScreenTest, WhatStartsTheLevelOnceItIsLoaded) {
     struct Case {
         const char* fields;
