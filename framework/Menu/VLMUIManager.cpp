@@ -30,15 +30,17 @@ bool matchesSearch(const VLMUIManager::UIElementInfo& element, const std::string
 
 void VLMUIManager::enableOrDisableUIElement(const std::string& objectName, bool state) {
     if (!managerEnabled) return;
-    UIElementInfo* element = findByName(UIElementInfoList, objectName);
-    if (!element) return;
+    const int found = indexOfName(UIElementInfoList, objectName);
+    if (found < 0) return;
 
-    element->elementActive = state;
-    if (element->UIGameObject) element->UIGameObject->setActive(state);
+    UIElementInfoList[found].elementActive = state;
+    if (const Ref<SceneObject> element = UIElementInfoList[found].UIGameObject) element->setActive(state);
+    // What the object's hooks did may have changed the list, so the record is taken again.
+    const UIElementInfo& element = UIElementInfoList[found];
     if (state)
-        element->eventToEnableUIGameObject();
+        element.eventToEnableUIGameObject();
     else
-        element->envetToDisableUIGameObject();
+        element.envetToDisableUIGameObject();
 }
 
 void VLMUIManager::enableOrDisableAllUIElement(bool state) {
