@@ -354,6 +354,58 @@ objects:
     EXPECT_FALSE(scanner().healtWeakSpotList[2].healthElementGameObject->active());
 }
 
+/// The framework's player template, whose visor a scene switches on, before a raider whose record is stored when a scan
+/// completes.
+class AuthoredScannerTest : public EngineTest {
+protected:
+    AuthoredScannerTest() {
+        loadProject();  // The layers that the templates name.
+        spawnFromText(R"(
+objects:
+  Input: framework/input/input-bindings.yaml
+  Player:
+    from: framework/characters/player.yaml
+    edit:
+      Scanner: {scannerSystem: {scannerSystemEnabled: true}}
+  Ground: {position: [0, -0.5, 0], BoxCollider: {size: [20, 1, 20]}}
+  Raider:
+    position: [0, 0, 5]
+    BoxCollider: {size: [0.8, 1.8, 0.5], center: [0, 0.9, 0]}
+    health:
+      characterName: Raider
+      advancedSettings: {useWeakSpots: true, weakSpots: [{name: Head, spotTransform: Raider/Head, damageMultiplier: 3}]}
+    scanElementInfo:
+      dataObject: {name: Raider, info: Armed.}
+      dataGameObject: .
+      useEventFunction: true
+      eventFunction: Raider.saveElement
+    children:
+      Head: {position: [0, 1.6, 0]}
+)");
+        runFrames(2);
+    }
+};
+
+TEST_F(AuthoredScannerTest, ThePlayersVisorScansInFirstPersonThroughItsOwnNarrowerCamera) {
+    scannerSystem& scanner = *findComponent<scannerSystem>();
+    const Ref<Camera> visorView = findObject("Player/Camera Rig/Pivot/Lens/Eye/Scanner Camera")->getComponent<Camera>();
+    EXPECT_FALSE(visorView->enabled());
+    scanner.inputHoldScanner();
+    scanner.inputReleaseScanner();
+    run(1.5s);
+    EXPECT_TRUE(findComponent<playerCamera>()->isFirstPersonActive());
+    EXPECT_TRUE(visorView->enabled());
+    EXPECT_EQ(visorView->fieldOfView, 45);
+    ASSERT_TRUE(scanner.objectToScanLocated);
+    scanner.inputHoldScanner();
+    run(2.2s);
+    EXPECT_EQ(scanner.objectName->text, "Raider");
+    EXPECT_EQ(scanner.objectInfo->text, "Armed.");
+    EXPECT_EQ(scanner.healtWeakSpotList[0].healthSpot->text, "x3");
+    EXPECT_TRUE(scanner.healtWeakSpotList[0].healthElementGameObject->isActiveInHierarchy());
+    EXPECT_EQ(findComponent<scanElementInfo>()->getList().count(), 1);
+}
+
 // The database on its own.
 
 class ScanDataBaseTest : public EngineTest {
