@@ -19,7 +19,7 @@ constexpr std::size_t dataBaseSizeLimit = std::size_t{1} << 20;
 }  // namespace
 
 std::string scanElementInfo::dataBasePath() {
-    return (Files::dataFolder() / dataBaseFileName).string();
+    return Files::dataFolder().string() + dataBaseFile;
 }
 
 void scanElementInfo::scanObject() {

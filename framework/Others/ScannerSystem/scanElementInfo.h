@@ -17,8 +17,8 @@ public:
         int32_t id = 0;  ///< The record's number in the file; 0 while it is not stored.
     };
 
-    /// The database's file name in the data folder.
-    static constexpr const char* dataBaseFileName = "dataBase.txt";
+    /// Follows the data folder's path.
+    static constexpr const char* dataBaseFile = "/dataBase.txt";
 
     elementInfo dataObject;
     Ref<SceneObject> dataGameObject;  ///< Where the weak spots come from; may be empty.

@@ -44,7 +44,8 @@ public:
     float scanSpeed = 0;  ///< Bar units a second.
     float scaneIconMovementSpeed = 0;  ///< Canvas units (or pixels) a second.
     bool useMaxDistanceToCameraCenter = false;
-    float maxDistanceToCameraCenter = 0;  ///< Between the object's screen point (with its depth) and the centre.
+    float maxDistanceToCameraCenter =
+        0;  ///< Pixels between the object's screen point, its depth as a third axis, and the centre.
     bool useAutoScanner = false;  ///< Scans what is in view without the input held.
     bool useWeakSpotScanner = false;
 

@@ -71,8 +71,12 @@ bool scannerSystem::followLocatedObject() {
 
     centerScreen = {screenWidth / 2, screenHeight / 2, 0};
     if (useMaxDistanceToCameraCenter) {
-        // The depth counts as a third axis, so a far object needs a larger limit.
-        currentDistanceToTarget = distance(screenPoint, centerScreen);
+        // The depth counts as a third axis, so a far object needs a larger limit. A viewport point is measured in
+        // pixels too, so that the limit means the same on either kind of canvas.
+        const Vec3 inPixels = usingScreenSpaceCamera
+                                  ? Vec3(screenPoint.x * screenWidth, screenPoint.y * screenHeight, screenPoint.z)
+                                  : screenPoint;
+        currentDistanceToTarget = distance(inPixels, centerScreen);
         if (currentDistanceToTarget > maxDistanceToCameraCenter) targetOnScreen = false;
     }
 

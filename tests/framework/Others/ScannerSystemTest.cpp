@@ -8,6 +8,7 @@
 #include "engine/Storage/Nrbf.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Slider.h"
+#include "engine/Ui/Widget.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Health/health.h"
 #include "framework/Input/inputManager.h"
@@ -247,6 +248,23 @@ TEST_F(ScannerSystemTest, TheCentreLimitCountsTheDepthAndADeactivatedObjectEndsT
     EXPECT_FALSE(scanner().holdScannerInputActive);
     EXPECT_EQ(bar().value(), 0);
     EXPECT_FALSE(scanner().scannedObject);
+}
+
+TEST_F(ScannerSystemTest, OnACanvasDrawnByACameraTheIconMovesInCanvasUnitsAndTheCentreLimitStaysInPixels) {
+    scanner().usingScreenSpaceCamera = true;
+    scanner().mainCanvasSizeDelta = {1280, 720};
+    scanner().halfMainCanvasSizeDelta = {640, 360};
+    scanner().useMaxDistanceToCameraCenter = true;
+    scanner().maxDistanceToCameraCenter = 400;
+    visorOnTheRaider();
+    EXPECT_TRUE(shown("Visor/Icon"));
+    // The raider's feet, below the middle of the view: the icon has glided there from the centre.
+    const Vec2 icon = scanner().iconRectTransform->offset();
+    EXPECT_TRUE(isNear({icon.x, icon.y, 0}, {scanner().iconPosition2d.x, scanner().iconPosition2d.y, 0}, 1));
+    EXPECT_LT(icon.y, -100);
+    EXPECT_NEAR(icon.x, 0, 1);
+    EXPECT_GT(scanner().currentDistanceToTarget, 100);
+    EXPECT_LT(scanner().currentDistanceToTarget, 400);
 }
 
 TEST_F(ScannerSystemTest, ZoomAddsItsDistanceEachTimeAndThePlayerCamerasZoomDrivesIt) {
