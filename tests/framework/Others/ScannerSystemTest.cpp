@@ -301,6 +301,8 @@ TEST_F(ScannerSystemTest, ZoomAddsItsDistanceEachTimeAndThePlayerCamerasZoomDriv
 
 TEST_F(ScannerSystemTest, TheStatesManagerSwitchesTheVisorOffAndItCanBeSwitchedOnAgain) {
     visorOnTheRaider();
+    rig().changeCameraToThirdOrFirstView();  // the view input, refused while the visor is on
+    EXPECT_TRUE(rig().isFirstPersonActive());
     scanner().inputHoldScanner();
     findComponent<playerStatesManager>()->checkPlayerStates();
     EXPECT_FALSE(scanner().scannerModeIsActivated);
