@@ -364,7 +364,10 @@ void consoleMode::createNewCommandText(const std::string& text) {
     if (text.empty()) return;
 
     const Ref<SceneObject> liveLine = Ref(currentConsoleCommandText->object());
-    const Ref<SceneObject> line = instantiate(liveLine, Placement{commandTextParent, Vec3::zero, Quat::identity});
+    // The copy keeps the live line's local pose, where the column's layout has just placed a line: a layout leaves a
+    // widget alone while its area stays the same, so a copy put anywhere else would stay there.
+    const Ref<SceneObject> line = instantiate(liveLine, Placement{commandTextParent});
+    line->transform().setLocalRotation(Quat::identity);
     line->transform().setLocalScale(Vec3::one);
     line->getComponent<Label>()->text = text;
     commandTextGameObjectList.add(line);
