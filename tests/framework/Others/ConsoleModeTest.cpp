@@ -50,7 +50,7 @@ objects:
       playerInput: Ann
       ingameMenuInfoList:
         - {Name: Console Mode, useEventOnOpenClose: true, eventOnOpen: {Log.note: console shown},
-           eventOnClose: {Log.note: console hidden}}
+           eventOnClose: {Log.note: console hidden}, closeMenuEvent: {Console.openOrCloseConsoleMode: false}}
   Ann:
     tag: Player
     playerController: {}
@@ -143,6 +143,11 @@ TEST_F(ConsoleModeTest, OpeningFreezesThePlayerAndMarksTheMenuOpenAndClosingGive
 
     typeKeys({Key::H});
     EXPECT_EQ(liveLine(console), ">") << "a closed console reads no keys";
+
+    console.inputActivateConsoleMode();
+    findComponent<menuPause>()->pause();
+    EXPECT_FALSE(console.consoleOpened) << "the pause closes the in-game menus, the console among them";
+    EXPECT_TRUE(findComponent<gameManager>()->gamePaused);
 }
 
 TEST_F(ConsoleModeTest, TheInputIsRefusedWhileSwitchedOffOrWhileThePauseManagerHoldsItsMenus) {
