@@ -1,6 +1,7 @@
 #include "framework/Others/hudBars.h"
 
 #include "engine/Scene/Scene.h"
+#include "framework/Input/playerInputManager.h"
 #include "framework/Others/VLM_Utils.h"
 
 namespace Velmora {
@@ -34,6 +35,16 @@ bool locateHudPanel(Ref<SceneObject> player, const std::string& panelName, Ref<T
     }
     located = bool(panel);
     return located;
+}
+
+std::string withActionKey(std::string text, const std::string& placeholder, const Ref<playerInputManager>& input,
+                          const std::string& actionName) {
+    if (placeholder.empty() || !input || text.find(placeholder) == std::string::npos) return text;
+
+    const std::string key = input->getButtonKey(actionName);
+    for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + key.size()))
+        text.replace(at, placeholder.size(), key);
+    return text;
 }
 
 }  // namespace Velmora

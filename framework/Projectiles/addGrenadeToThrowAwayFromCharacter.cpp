@@ -6,7 +6,7 @@
 #include "framework/AbilitiesSystem/playerAbilitiesSystem.h"
 #include "framework/AbilitiesSystem/playerAbilitiesUISystem.h"
 #include "framework/Inventory/getObjectFromInventorySystem.h"
-#include "framework/Menu/showMessageOnHUDSystem.h"
+#include "framework/Others/showMessageOnHUDSystem.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Projectiles/projectileSystem.h"
 #include "framework/Weapons/simpleWeaponSystem.h"

@@ -7,6 +7,8 @@
 #include "framework/Health/damageScreenSystem.h"
 #include "framework/Health/health.h"
 #include "framework/Health/playerDamageOnScreenInfoSystem.h"
+#include "framework/Others/showGameInfoHud.h"
+#include "framework/Player/playerComponentsManager.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Velmora {
@@ -190,6 +192,26 @@ TEST_F(DamageNumbersTest, APlayerWithoutAHudPanelFollowsNoTargetsAndLooksForItOn
     addTarget("Lamp");
     EXPECT_EQ(other.targetInfoList.count(), 0);
     EXPECT_EQ(projector.targetInfoList.count(), 4);
+}
+
+TEST_F(DamageNumbersTest, APlayerWithoutAPanelSetFindsItInItsHudRegistry) {
+    SceneObject& second = SceneObject::create("Second Player");
+    showGameInfoHud& hud = second.addComponent<showGameInfoHud>([&](showGameInfoHud& it) {
+        it.hudElements.add({.name = "Damage On Screen Info", .hudParent = findObject("Hud/Numbers")});
+    });
+    second.addComponent<playerComponentsManager>().gameInfoHudManager = Ref(hud);
+    playerDamageOnScreenInfoSystem& other =
+        second.addComponent<playerDamageOnScreenInfoSystem>([&](playerDamageOnScreenInfoSystem& it) {
+            it.player = Ref(second);
+            it.mainCamera = findComponent<Camera>();
+            it.damageNumberTargetParent = findObject("TargetTemplate");
+            it.damageNumberText = findObject("NumberTemplate");
+        });
+    SceneObject::create("Barrel").addComponent<damageInScreen>(
+        [](damageInScreen& it) { it.showScreenInfoEnabled = true; });
+    runFrames(1);
+    ASSERT_EQ(other.targetInfoList.count(), 1);
+    EXPECT_EQ(other.damageNumberParent, Ref(findObject("Hud/Numbers")->transform()));
 }
 
 TEST_F(DamageNumbersTest, AHealthShowsItsDamageAndHealingAsNumbers) {

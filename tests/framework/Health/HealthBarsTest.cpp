@@ -8,6 +8,8 @@
 #include "framework/Health/health.h"
 #include "framework/Health/healthBarManagementSystem.h"
 #include "framework/Health/playerHealthBarManagementSystem.h"
+#include "framework/Others/showGameInfoHud.h"
+#include "framework/Player/playerComponentsManager.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Velmora {
@@ -252,6 +254,26 @@ TEST_F(HealthBarsTest, APlayerWithoutAHudPanelGetsNoBarsAndLooksForItOnlyOnce) {
     registerBar("Crate");
     EXPECT_EQ(projector.healthSliderInfoList.count(), 2);
     EXPECT_EQ(other.healthSliderInfoList.count(), 0);
+}
+
+TEST_F(HealthBarsTest, APlayerWithoutAPanelSetFindsItInItsHudRegistry) {
+    SceneObject& second = SceneObject::create("Second Player");
+    showGameInfoHud& hud = second.addComponent<showGameInfoHud>([&](showGameInfoHud& it) {
+        it.hudElements.add({.name = "Health Bar Info", .hudParent = findObject("Hud/Bars")});
+    });
+    second.addComponent<playerComponentsManager>().gameInfoHudManager = Ref(hud);
+    playerHealthBarManagementSystem& other =
+        second.addComponent<playerHealthBarManagementSystem>([&](playerHealthBarManagementSystem& it) {
+            it.mainCamera = Ref(eye);
+            it.mainCameraTransform = Ref(eye.transform());
+            it.playerGameObject = Ref(second);
+            it.checkBarType = checkBarTypes::distance;
+        });
+    runFrames(1);
+    registerBar("Dummy");
+    ASSERT_EQ(other.healthSliderInfoList.count(), 1);
+    EXPECT_EQ(other.healtSlidersParent, Ref(findObject("Hud/Bars")->transform()));
+    EXPECT_TRUE(other.healthSliderInfoList[0].sliderGameObject->transform().isWithin(other.healtSlidersParent));
 }
 
 TEST_F(HealthBarsTest, PausingHidesTheBarsAndStopsPlacingThem) {

@@ -2,6 +2,7 @@
 #include "framework/AbilitiesSystem/abilityInfo.h"
 #include "framework/AbilitiesSystem/playerAbilitiesSystem.h"
 #include "framework/Inventory/getObjectFromInventorySystem.h"
+#include "framework/Others/showMessageOnHUDSystem.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Projectiles/addGrenadeToThrowAwayFromCharacter.h"
 #include "framework/Projectiles/projectileSystem.h"
@@ -37,12 +38,24 @@ TEST_F(GrenadeThrowBackTest, ACharacterThatWalksAwayWithoutThrowingLosesTheGrena
     getObjectFromInventorySystem& grenades =
         SceneObject::create("Grenades", Ref(throwAbility.transform())).addComponent<getObjectFromInventorySystem>();
 
+    // The ability's HUD message says that the grenade can be thrown back, for as long as it can.
+    SceneObject& hint = SceneObject::create("Hint", Ref(throwAbility.transform()));
+    hint.setActive(false);
+    SceneObject::create("Messages", Ref(throwAbility.transform()))
+        .addComponent<showMessageOnHUDSystem>()
+        .messageInfoList.add({.Name = "Return Grenade",
+                              .messageContent = "Throw it back",
+                              .useMessageDuration = false,
+                              .messagePanel = Ref(hint)});
+
     addGrenadeToThrowAwayFromCharacter& offer =
         SceneObject::create("Grenade").addComponent<addGrenadeToThrowAwayFromCharacter>();
     offer.addGrenadeToCharacterSystem(Ref(character));
     EXPECT_EQ(grenades.extraInventoryObjectAmount, 1);
+    EXPECT_TRUE(hint.active());
     offer.removeGrenadeToCharacterSystem();
     EXPECT_EQ(grenades.extraInventoryObjectAmount, 0);
+    EXPECT_FALSE(hint.active());
     EXPECT_EQ(offer.currentPlayer, nullptr);
     EXPECT_TRUE(abilities.cancellingCurrentAbilityPress);
 
