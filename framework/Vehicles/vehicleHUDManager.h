@@ -48,6 +48,8 @@ public:
     void setOriginalGravityForce();
     /// Multiplies the body's current velocity once.
     void setReducedVehicleSpeed(float multiplier);
+    /// Damages the vehicle by all of its health, so that it is destroyed through the damage pipeline.
+    void destroyVehicle();
     /// Whether the driver may turn the engine on or off now.
     bool canSetTurnOnState();
 
