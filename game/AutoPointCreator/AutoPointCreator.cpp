@@ -22,7 +22,6 @@ namespace {
 
 constexpr float startDelay = 1;
 constexpr float stepWithoutCountdown = 0.01f;
-constexpr float timeBetweenUnits = 0.1f;
 constexpr float bonusHeight = 0.5f;
 
 List<Ref<AutoPointCreator>> activeSpawners;
@@ -186,7 +185,7 @@ Routine AutoPointCreator::playWave(AutoPointCreatorData wave, Ref<WorldSystem> w
 
     for (int made = 0; made < wanted; ++made) {
         OnCreateGameObject(createPoints[currentIndexPoint], wave.prefab, world, id, -1);
-        co_await beat.next(timeBetweenUnits);
+        co_await beat.next(secondsBetweenUnits);
     }
     OnFinishAutoCreateEvent(wave);
 }
