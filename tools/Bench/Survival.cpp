@@ -20,6 +20,7 @@
 #include "game/shooter/Health/ObjectExplosive.h"
 #include "game/shooter/Inventory/InventoryWeaponUp.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
+#include "game/shooter/Weapons/PlayerWeapon.h"
 #include "tools/Bench/Benchmark.h"
 #include "tools/Bench/Defender.h"
 #include "tools/Bench/Location.h"
@@ -402,6 +403,12 @@ private:
     float restUntil = 0;
 };
 
+/// What is left of the weapon in hand, as the HUD shows it.
+std::string ammunition() {
+    const Ref<PlayerWeapon> weapon = PlayerBehaviour::instance->CurrentWeaponBehaviour();
+    return weapon ? fmt::format("  ammo {}/{}", weapon->BulletsInMag, weapon->BulletAll()) : "";
+}
+
 /// Plays one life from now, in game seconds counted from `start`.
 Life live(const char* location, Stance stance, float start, float length) {
     Life life;
@@ -446,9 +453,9 @@ Life live(const char* location, Stance stance, float start, float length) {
             // An advertisement or the pause menu covers the picture while the game stands still.
             if (Time::scale() == 0 || (harm.attacker && !inSight(*harm.attacker))) ++life.unseenHits;
             if (std::getenv("HARM"))
-                fmt::print("    {:6.1f} s  {:3.0f} -> {:3.0f}  {}{}{}\n", Time::now() - start, health, now, harm.cause,
-                           Time::scale() == 0 ? "  while still" : "",
-                           harm.attacker && !inSight(*harm.attacker) ? "  out of sight" : "");
+                fmt::print("    {:6.1f} s  {:3.0f} -> {:3.0f}  {}{}{}{}\n", Time::now() - start, health, now,
+                           harm.cause, Time::scale() == 0 ? "  while still" : "",
+                           harm.attacker && !inSight(*harm.attacker) ? "  out of sight" : "", ammunition());
             if (std::getenv("HARM") && harm.attacker) {
                 const Vec3 point = harm.attacker->position() + Vec3::up * chestHeight;
                 const auto hit = Physics::castLine(Camera::main()->transform().position(), point);
