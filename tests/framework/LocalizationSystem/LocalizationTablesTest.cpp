@@ -71,6 +71,10 @@ TEST_F(LocalizationTablesTest, ReportsRowsThatBreakTheQuotingByFileAndLine) {
     // the blank line after the last row included.
     expectError("table.csv:1: the header's titles must each be in double quotes");
     EXPECT_EQ(parse("Key,English,Spanish\nDoor,Door,Puerta\n", "Spanish"), (Dictionary{{"Door", "Door"}, {"", ""}}));
+    // So is one with a blank after a comma, though its ends are quoted.
+    expectError("table.csv:1: the header's titles must each be in double quotes");
+    EXPECT_EQ(parse("\"Key\", \"Spanish\"\nDoor,Puerta", "Spanish"), (Dictionary{{"Door", "Door"}}));
+    EXPECT_EQ(timesLogged("the header's titles must each be in double quotes"), 2);
 }
 
 TEST_F(LocalizationTablesTest, WithoutAnyTextTheLoaderAnswersNothing) {
