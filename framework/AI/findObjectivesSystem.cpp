@@ -147,8 +147,7 @@ void findObjectivesSystem::checkTriggerInfo(Ref<Collider> col, bool isEnter) {
         addEnemy(detected);
         return;
     }
-    if (detected->getComponent<characterFactionManager>() && !notEnemies.contains(detected))
-        notEnemies.add(detected);
+    if (detected->getComponent<characterFactionManager>() && !notEnemies.contains(detected)) notEnemies.add(detected);
 
     Ref<SceneObject> character = detected;
     if (const Ref<vehicleHUDManager> hub = detected->getComponent<vehicleHUDManager>(); hub && hub->isBeingDriven) {
@@ -224,7 +223,7 @@ void findObjectivesSystem::checkShootOrigin(Ref<SceneObject> attacker) {
 // The registry.
 
 int findObjectivesSystem::enemyInfoIndex(const Ref<SceneObject>& enemy) const {
-    for (int i = 0; i < enemyInfoList.size(); ++i)
+    for (int i = 0; i < enemyInfoList.count(); ++i)
         if (enemyInfoList[i].enemyGameObject == enemy) return i;
     return -1;
 }
@@ -305,7 +304,7 @@ void findObjectivesSystem::enemyLost(Ref<SceneObject> enemy) {
 // The choice of target.
 
 void findObjectivesSystem::closestTarget() {
-    currentEnemiesCount = enemies.size();
+    currentEnemiesCount = enemies.count();
     const Vec3 AIPosition = AIGameObject->transform().position();
 
     if (enemies.empty()) {
@@ -326,7 +325,7 @@ void findObjectivesSystem::closestTarget() {
     currentPosition = AIPosition;
     minimumDistance = longDistance;
     currentTargetIndex = -1;
-    for (int i = 0; i < enemies.size(); ++i) {
+    for (int i = 0; i < enemies.count(); ++i) {
         if (!enemies[i]) {
             enemies.removeAt(i);
             enemyInfoList.removeAt(i);
@@ -341,7 +340,7 @@ void findObjectivesSystem::closestTarget() {
             currentTargetIndex = i;
         }
     }
-    currentEnemiesCount = enemies.size();
+    currentEnemiesCount = enemies.count();
     if (currentTargetIndex < 0) return;
 
     targetToAttack = enemies[currentTargetIndex];
@@ -689,7 +688,8 @@ void findObjectivesSystem::pauseAction(bool state) {
             const Ref<Transform> AITransform = Ref(AIGameObject->transform());
             const List<Ref<SceneObject>> detected = enemies;
             for (const Ref<SceneObject>& enemy : detected)
-                if (enemy) applyDamage::sendCharacterAroundToRemove(enemy, AITransform, sendCharacterAroundToRemoveName);
+                if (enemy)
+                    applyDamage::sendCharacterAroundToRemove(enemy, AITransform, sendCharacterAroundToRemoveName);
         }
     } else {
         resetAttackState();

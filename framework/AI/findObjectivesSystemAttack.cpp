@@ -46,8 +46,7 @@ void findObjectivesSystem::checkTargetToAttack() {
     if (!targetToAttack) return;
 
     currentPathDistanceToTarget = navigation.getRemainingDistanceToTarget();
-    currentDistanceToTarget =
-        distance(targetToAttack->transform().position(), AIGameObject->transform().position());
+    currentDistanceToTarget = distance(targetToAttack->transform().position(), AIGameObject->transform().position());
     if (currentPathDistanceToTarget < 0) currentPathDistanceToTarget = currentDistanceToTarget;
 
     attackTargetDirectly = false;
@@ -129,9 +128,8 @@ void findObjectivesSystem::setAttackMode(bool attackTargetDirectlyState, bool ta
         case AIAttackType::none: return;
     }
     const bool nearType = attackType == AIAttackType::closeCombat || attackType == AIAttackType::melee;
-    const float enter = nearType && navigation.rangeToTargetReached
-                            ? range + navigation.currentDistanceToTargetOffset
-                            : range;
+    const float enter =
+        nearType && navigation.rangeToTargetReached ? range + navigation.currentDistanceToTargetOffset : range;
     const float path = currentPathDistanceToTarget;
     const Ref<AIBehaviorInfo> behavior = mainBehaviorOf(attackType);
 
@@ -281,7 +279,8 @@ void findObjectivesSystem::setExtraMinDistanceState(bool state, float extraDista
     minDistanceToAimPower = originalMinDistanceToAimPower + extra;
     minDistanceToShootPower = originalMinDistanceToShootPower + extra;
     minDistanceToCloseCombat = originalMinDistanceToCloseCombat + extra;
-    minDistanceToMelee = (currentMeleeWeaponAtDistance ? minDistanceToMeleeAtDistance : originalMinDistanceToMelee) + extra;
+    minDistanceToMelee =
+        (currentMeleeWeaponAtDistance ? minDistanceToMeleeAtDistance : originalMinDistanceToMelee) + extra;
 }
 
 void findObjectivesSystem::setNewMinDistanceToCloseCombat(float value) {

@@ -46,10 +46,9 @@ void findObjectivesSystem::checkNoisePosition(Vec3 noisePosition, float noiseDec
             if (!checkRegularNoiseStateIfReactionInfoNotFound) return;
         } else if (mainNoiseReactionData) {
             const auto& reactions = mainNoiseReactionData->noiseReactionInfoList;
-            const auto found = std::find_if(reactions.begin(), reactions.end(),
-                                            [&](const noiseReactionData::noiseReactionInfo& reaction) {
-                                                return reaction.ID == noiseID;
-                                            });
+            const auto found = std::find_if(
+                reactions.begin(), reactions.end(),
+                [&](const noiseReactionData::noiseReactionInfo& reaction) { return reaction.ID == noiseID; });
             if (found != reactions.end() && found->noiseReactionEnabled) {
                 const noiseReactionData::noiseReactionInfo reaction = *found;
                 if (showDebugPrint) Log::debug("custom noise reaction activated {}", reaction.Name);
@@ -99,7 +98,7 @@ void findObjectivesSystem::runAwayFromNoise(Vec3 noisePosition, bool useMaxDista
 }
 
 Vec3 findObjectivesSystem::getPositionFromRaycastAll(bool useMaxDistance, Vec3 originPosition,
-                                                      float maxDistanceToCheck) {
+                                                     float maxDistanceToCheck) {
     // castRayAll answers nearest first already.
     const List<RayHit> hits =
         Physics::castRayAll(originPosition + Vec3::up, Vec3::down, raycastDistanceToCheckNoises, layerToCheckNoises);
@@ -404,11 +403,11 @@ void findObjectivesSystem::checkWanderState() {
     if (useEventOnWanderPositionReached) eventOnWanderPositionReached();
     if (!useEventsOnWanderingInfoListOnPositionReached) return;
     if (!wanderingInfoAssigned) {
-        for (int i = 0; i < wanderingInfoList.size(); ++i)
+        for (int i = 0; i < wanderingInfoList.count(); ++i)
             if (wanderingInfoList[i].isCurrentState) currentWanderingInfo = i;
         wanderingInfoAssigned = currentWanderingInfo >= 0;
     }
-    if (wanderingInfoAssigned && currentWanderingInfo < wanderingInfoList.size())
+    if (wanderingInfoAssigned && currentWanderingInfo < wanderingInfoList.count())
         wanderingInfoList[currentWanderingInfo].eventOnWanderPositionReached();
 }
 
@@ -442,7 +441,7 @@ void findObjectivesSystem::setWanderStatePaused(bool state) {
 }
 
 void findObjectivesSystem::setWanderingInfoState(const std::string& nameToSearch) {
-    for (int i = 0; i < wanderingInfoList.size(); ++i) {
+    for (int i = 0; i < wanderingInfoList.count(); ++i) {
         wanderingInfo& info = wanderingInfoList[i];
         info.isCurrentState = info.Name == nameToSearch;
         if (info.isCurrentState) {

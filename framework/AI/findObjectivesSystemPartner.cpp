@@ -56,9 +56,9 @@ void findObjectivesSystem::removePartner() {
 
 void findObjectivesSystem::checkPartnerRemoval() {
     if (!partner) return;
-    const bool tooFar = removePartnerIfTooFarFromAI &&
-                        distance(AIGameObject->transform().position(), partner->transform().position()) >
-                            minDistanceToRemovePartner;
+    const bool tooFar =
+        removePartnerIfTooFarFromAI &&
+        distance(AIGameObject->transform().position(), partner->transform().position()) > minDistanceToRemovePartner;
     const bool timeIsUp = removePartnerAfterDelay && Time::now() > lastTimePartnerFound + delayToRemoveCurrentPartner;
     if (tooFar || timeIsUp) {
         removePartner();
