@@ -111,8 +111,8 @@ void findObjectivesSystem::checkPartnerState() {
                 }
             }
             if (currentVehicle && currentVehicleHUDManagerToGetOn && !navigation.followingTarget &&
-                !currentVehicleHUDManagerToGetOn->isVehicleFull() && playerControllerManager->canGetOnVehicles &&
-                usingDevicesManager) {
+                usingDevicesManager && playerControllerManager->canGetOnVehicles &&
+                !currentVehicleHUDManagerToGetOn->isVehicleFull()) {
                 characterOnVehicle = true;
                 navigation.pauseAI(true);
                 usingDevicesManager->addDeviceToList(currentVehicle);
