@@ -8,6 +8,8 @@
 #include "framework/AI/abilitiesAIBehavior.h"
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/AI/weaponsAIBehavior.h"
+#include "framework/Health/applyDamage.h"
+#include "framework/Others/VLM_Utils.h"
 #include "framework/Player/characterStateIconSystem.h"
 #include "framework/Player/playerController.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
@@ -80,8 +82,11 @@ objects:
           mainCameraTransform: ../Eye
           characterStateInfoList: [{{Name: Surprised, stateIcon: Bang}}, {{Name: Wondering, stateIcon: Question}}]
         health: {{placeToShoot: Chest}}
+        playerComponentsManager: {{mainCharacterFactionManager: .}}
         AINavMesh: {{agent: Agent, playerControllerManager: ., playerCameraManager: ../Camera Rig,
-                    rayCastPosition: Eyes, minDistanceToEnemy: 1, minDistanceToFriend: 2, minDistanceToObjects: 0.5}}
+                    rayCastPosition: Eyes, minDistanceToEnemy: 1, minDistanceToFriend: 2, minDistanceToObjects: 0.5,
+                    eventToPauseAI: {{.:findObjectivesSystem.pauseAction: true}},
+                    eventToResumeAI: {{.:findObjectivesSystem.pauseAction: false}}}}
         characterFactionManager: {{factionName: {4}}}
         findObjectivesSystem: {{rayCastPosition: Eyes, fovTrigger: Perception, AINavMeshManager: .,
                               factionManager: ., playerControllerManager: ., layerToCheckTargets: [Player],
@@ -476,6 +481,65 @@ TEST_F(FindObjectivesSystemTest, TheAbilitiesBrainMirrorsThePauseOnlyWhileItsSys
     guard.useAbilitiesBehavior = true;
     guard.setWaitToActivateAttackActiveState(true);
     EXPECT_TRUE(brain.waitToActivateAttackActive);
+}
+
+TEST_F(FindObjectivesSystemTest, AShotsNoiseReachesTheAIsAroundItOrOnlyTheNearest) {
+    findObjectivesSystem& near = spawnAI("Near", {4, 0, -4}, "Guards", "attackType: weapons");
+    findObjectivesSystem& far = spawnAI("Far", {-12, 0, -4}, "Guards", "attackType: weapons");
+    run(0.5s);
+    const LayerMask characters = LayerMask::named({"Player"});
+    applyDamage::sendNoiseSignalToClosestAI(25, {0, 0, -8}, characters, 1, false, false, -1);
+    EXPECT_TRUE(near.checkingNoiseActive);
+    EXPECT_FALSE(far.checkingNoiseActive);
+    applyDamage::sendNoiseSignal(25, {0, 0, -8}, characters, 1, false, false, -1);
+    EXPECT_TRUE(far.checkingNoiseActive);
+    EXPECT_EQ(iconOf(far), "Wondering");
+}
+
+TEST_F(FindObjectivesSystemTest, APausedAIPerceivesNothingAndOnResumingFindsWhatStandsInItsSphere) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    run(0.5s);
+    VLM_Utils::pauseOrResumeAIOnScene(true, 0);
+    EXPECT_TRUE(guard.AIPaused);
+    spawnIntruder({0, 0, 5});
+    run(0.5s);
+    EXPECT_TRUE(guard.enemies.empty());
+
+    VLM_Utils::pauseOrResumeAIOnScene(false, 0);
+    EXPECT_FALSE(guard.AIPaused);
+    run(0.5s);
+    EXPECT_EQ(guard.enemies.count(), 1) << "the sphere was switched off and on";
+    EXPECT_TRUE(guard.onSpotted);
+}
+
+TEST_F(FindObjectivesSystemTest, ABrainwashedGuardForgetsThePlayerAsEnemyAndFollowsHim) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    Transform& player = spawnIntruder({0, 0, 5});
+    run(1s);
+    ASSERT_TRUE(guard.onSpotted);
+
+    VLM_Utils::activateBrainWashOnCharacter(Ref(guard.object()), "Friends", "Friend", false, "", true, true, true,
+                                            Ref(player.object()), false, {});
+    EXPECT_FALSE(guard.onSpotted);
+    EXPECT_TRUE(guard.enemies.empty());
+    EXPECT_TRUE(guard.fullEnemyList.empty());
+    EXPECT_TRUE(guard.partnerFound);
+    EXPECT_EQ(guard.partner, Ref(player.object()));
+    run(0.5s);
+    EXPECT_FALSE(guard.onSpotted);
+}
+
+TEST_F(FindObjectivesSystemTest, ACharacterTakenOffEveryAIsEnemyListIsLostUntilItEntersAgain) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    Transform& intruder = spawnIntruder({0, 0, 5});
+    run(1s);
+    ASSERT_TRUE(guard.onSpotted);
+    VLM_Utils::removeTargetFromAIEnemyList(Ref(intruder.object()));
+    EXPECT_TRUE(guard.enemies.empty());
+    runFrames(2);
+    EXPECT_FALSE(guard.onSpotted);
+    run(0.5s);
+    EXPECT_FALSE(guard.onSpotted) << "still inside the sphere, it raised no new entry";
 }
 
 }  // namespace
