@@ -84,5 +84,63 @@ TEST_F(AINavMeshTest, WalksRoundTheWallToATargetThatMovesAndPlansAgainAsItGoes) 
     EXPECT_LT(distance(at(guard), target.position()), 1.3f);
 }
 
+TEST_F(AINavMeshTest, TwoGuardsWalkingAtEachOtherStepRoundOneAnother) {
+    AINavMesh& east = spawnGuard("East Guard", {8, 0, -10});
+    AINavMesh& west = spawnGuard("West Guard", {-8, 0, -10.1f});
+    Transform& eastGoal = marker("East Goal", {8, 0, -10});
+    Transform& westGoal = marker("West Goal", {-8, 0, -10});
+    run(0.5s);
+    east.setTarget(Ref(westGoal));
+    west.setTarget(Ref(eastGoal));
+
+    float nearest = 100;
+    const bool arrived = runUntil(
+        [&] {
+            nearest = std::min(nearest, distance(at(east), at(west)));
+            return distance(at(east), westGoal.position()) < 1.2f && distance(at(west), eastGoal.position()) < 1.2f;
+        },
+        30s);
+    EXPECT_TRUE(arrived);
+    // Their agents keep 0.8 m between them; the capsules would touch at 0.64.
+    EXPECT_GT(nearest, 0.75f);
+}
+
+TEST_F(AINavMeshTest, JumpsAcrossALinkOverAGapWithThePowerOfItsLength) {
+    spawnFromText(R"(
+objects:
+  Near Ledge: {position: [30, -0.5, -5], BoxCollider: {size: [6, 1, 8]}}
+  Far Ledge: {position: [30, -0.5, 5], BoxCollider: {size: [6, 1, 8]}}
+  Pit: {position: [30, -6, 0], BoxCollider: {size: [6, 1, 20]}}
+  Gap: {position: [30, 0, 0], NavigationLink: {from: [0, 0, -1.3], to: [0, 0, 1.3]}}
+)");
+    AINavMesh& guard = spawnGuard("Guard", {30, 0, -7});
+    Transform& goal = marker("Goal", {30, 0, 7});
+    run(0.5s);
+    guard.setTarget(Ref(goal));
+
+    float lowest = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            lowest = std::min(lowest, at(guard).y);
+            return guard.lookingPathAfterJump;
+        },
+        10s));
+    // The ends lie where the mesh meets the link, a cell or two from the authored ones.
+    EXPECT_NEAR(guard.playerControllerManager->jumpPower, 6 + 2.6f * 0.5f, 0.25f);
+    EXPECT_TRUE(guard.AIMoveInput.jumpInput);
+    EXPECT_TRUE(isNear(guard.currentNavmeshOffLinkEndPos, {30, 0, 1.3f}, 0.35f));
+
+    ASSERT_TRUE(runUntil([&] { return !guard.lookingPathAfterJump; }, 5s));
+    EXPECT_GT(at(guard).z, 1);
+    EXPECT_TRUE(guard.agent->crossesLinks);
+    EXPECT_TRUE(runUntil(
+        [&] {
+            lowest = std::min(lowest, at(guard).y);
+            return distance(at(guard), goal.position()) < 1.2f;
+        },
+        10s));
+    EXPECT_GT(lowest, -0.2f);
+}
+
 }  // namespace
 }  // namespace Velmora
