@@ -38,8 +38,8 @@ constexpr float positionOffset = 0.1f;
 constexpr float landingDelay = 0.6f;
 constexpr float partialPathStopDistance = 2;
 constexpr float shortestMove = 0.01f;
-/// Metres above a point handed from outside at which its downward press starts, so that it meets the ground that the
-/// point lies on rather than starting on it.
+/// Metres above a point handed from outside, or a standing point, at which the downward ray starts, so that it meets
+/// the ground that the point lies on rather than starting on it and passing through.
 constexpr float pressLift = 0.2f;
 /// Metres above a pressed point from which a physical object's or a vehicle's floor is looked for.
 constexpr float floorSearchLift = 1;
@@ -441,7 +441,7 @@ bool playerNavMeshSystem::pressDevice(pointAndClickElement& element) {
     const bool withinReach = horizontal <= minDistanceToObjects;
     if (!withinReach) {
         const std::optional<RayHit> ground =
-            Physics::castRay(standingPoint->position(), Vec3::down, infinity, layerToFindGround);
+            Physics::castRay(standingPoint->position() + Vec3::up * pressLift, Vec3::down, infinity, layerToFindGround);
         if (ground) positionToReach = ground->point;
         if (!usingPlayerNavmeshExternally) showTargetParticles();
     }
