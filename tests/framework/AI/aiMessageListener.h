@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scene/Scene.h"
+#include "framework/Player/cameraControllerManager.h"
 
 namespace Velmora::testing {
 
@@ -16,6 +17,15 @@ public:
 
 private:
     static std::string nameOf(const Ref<SceneObject>& object) { return object ? object->name() : "nobody"; }
+};
+
+/// A player's camera that is locked on a target, or on none.
+class lockedCamera : public cameraControllerManager {
+public:
+    Ref<Transform> lockedOn;
+
+    bool isPlayerLookingAtTarget() override { return static_cast<bool>(lockedOn); }
+    Ref<Transform> getCurrentTargetToLook() override { return lockedOn; }
 };
 
 }  // namespace Velmora::testing
