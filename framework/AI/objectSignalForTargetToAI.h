@@ -23,6 +23,7 @@ public:
     Ref<SceneObject> currentAIDetected;
     Ref<findObjectivesSystem> currentFindObjectivesSystem;
     Ref<AINavMesh> currentAINavMesh;
+    float lastTimeSignalSent = 0;  ///< Game seconds.
 
     /// Starts signalling at the rate, again from the start.
     void activateSignalWithRate();
@@ -40,7 +41,6 @@ private:
     Vec3 noisePosition() const;
 
     RoutineHandle signalRoutine;
-    float lastTimeSignalSent = 0;
 };
 
 }  // namespace Velmora
