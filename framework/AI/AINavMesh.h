@@ -209,14 +209,15 @@ protected:
     Ref<Transform> walkerTransform() const override;
 
 private:
-    /// Answers false when the frame ends there.
-    bool checkPausedAndResuming();
+    void stopFollowingTarget();
     void takeInitialTarget();
     void keepGuideOnPlace();
     void stepAsideForPartner();
     bool tryStepAsidePoint(Vec3 candidate);
     /// Answers false when the AI arrived and the frame ends there.
     bool chooseDestinationAndSpeed(Vec3& destination);
+    /// From the target to the character.
+    Vec3 awayFromTarget() const;
     float stopDistance();
     void applySpeedOverrides(Vec3& destination);
     void keepPathToDestination(Vec3 destination);

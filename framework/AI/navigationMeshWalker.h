@@ -94,6 +94,7 @@ public:
     float lastTimeJumpDetected = 0;
     Vec3 currentNavmeshOffLinkEndPos;
     Vec3 desiredVelocity;
+    bool agentCrossedLinks = true;  ///< Whether the agent crossed links by itself before the jump.
 
     // Obstacles
     bool originalUseDynamicObstacleDetection = false;
