@@ -13,7 +13,7 @@ class RemotePlayerNavmeshOverrideTest : public EngineTest {};
 TEST_F(RemotePlayerNavmeshOverrideTest, AScriptedWalkWithoutAPlayerOverrideDoesNothing) {
     spawnFromText(R"(
 objects:
-  Player: {playerNavMeshSystem: }
+  Player: {playerNavMeshSystem: {enabled: false}}  # Never started: the override stops short of it.
   Target: {position: [5, 0, 5]}
   Walk:
     remotePlayerNavmeshOverrideSystem: {activateNavmesh: true, navmeshTargetTransform: Target,
