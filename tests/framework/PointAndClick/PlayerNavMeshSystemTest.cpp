@@ -1,11 +1,14 @@
 #include "engine/Content/Content.h"
 #include "engine/Input/InputFeed.h"
 #include "engine/Navigation/NavigationAgent.h"
+#include "engine/Physics/Collider.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/LineRenderer.h"
 #include "engine/Ui/Label.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Menu/menuPause.h"
 #include "framework/Player/playerController.h"
+#include "framework/Player/remotePlayerNavmeshOverride.h"
 #include "framework/PointAndClick/playerNavMeshSystem.h"
 #include "framework/PointAndClick/pointAndClickElement.h"
 #include "tests/Support/EngineTest.h"
@@ -19,16 +22,17 @@ using namespace engine;
 using testing::Recorder;
 using testing::TestDevice;
 
-// The yard of the AI's tests seen from straight above, with the framework's player on click-to-move and a lever that is
-// a point-and-click device: its element is a trigger on the Prop layer, reaching to the spot where the player stands
-// to pull it, 2 m south of it.
+// The yard of the AI's tests seen from straight above, with the framework's player on click-to-move; a steep rock on
+// the Earth layer, which is ground to press but not to find below a press; and a lever that is a point-and-click
+// device: its element is a trigger on the Prop layer, reaching to the spot 2 m south where the player stands to pull
+// it.
 constexpr const char* yard = R"(
 objects:
   Log: {Recorder: }
   Ground: {position: [0, -0.5, 0], BoxCollider: {size: [40, 1, 40]}, NavigationSurface: }
   West Wall: {position: [-7.5, 1.5, 0], BoxCollider: {size: [25, 3, 0.3]}}
   East Wall: {position: [13.5, 1.5, 0], BoxCollider: {size: [13, 3, 0.3]}}
-  Steep Rock: {position: [-12, 1, -12], rotation: [0, 0, 85], BoxCollider: {size: [4, 0.5, 4]}}
+  Steep Rock: {position: [-12, 1, -12], rotation: [0, 0, 85], layer: Earth, BoxCollider: {size: [4, 0.5, 4]}}
   Top Camera: {position: [0, 40, 0], rotation: [90, 0, 0], Camera: {depth: -5}}
   Player:
     from: framework/characters/player.yaml
@@ -44,8 +48,8 @@ objects:
           devicesManager: .
           rayCastPosition: Look
           mainCamera: /Top Camera
-          layerToPress: [Default, Prop]
-          layerForGround: [Default]
+          layerToPress: [Default, Prop, Earth]
+          layerForGround: [Default, Earth]
           layerForElements: [Prop]
           layerToFindGround: [Default]
           minDistanceToSurface: 0.5
@@ -61,6 +65,7 @@ objects:
           stopToUseDeviceButton: /Element Panel/Stop
           startUseDeviceButtonText: /Element Panel/Start
           stopToUseDeviceButtonText: /Element Panel/Stop
+        remotePlayerNavmeshOverride: {mainPlayerNavMeshSystem: .}
         children:
           Agent: {NavigationAgent: {speed: 1}}
           Look: {position: [0, 1.6, 0]}
@@ -82,6 +87,8 @@ objects:
     TestDevice:
     pointAndClickElement:
       objectToUse: .
+      activateElementEvent: {/Log.note: on}
+      deactivateElementEvent: {/Log.note: off}
       positionForNavMesh: Stand
       layerForElements: [Player]
       useElementTextInfo: true
@@ -113,6 +120,16 @@ protected:
     }
 
     static bool shown(const Ref<SceneObject>& object) { return object->active(); }
+    static void teleport(Vec3 to) {
+        findObject("Player/Character")->transform().setPosition(to);
+        runFrames(3);
+    }
+    static Transform& marker(const char* name, Vec3 at) {
+        SceneObject& object = SceneObject::create(name);
+        object.transform().setPosition(at);
+        return object.transform();
+    }
+    static List<std::string> heard() { return std::exchange(findComponent<Recorder>()->heard, {}); }
 };
 
 TEST_F(PlayerNavMeshSystemTest, AClickOnTheGroundAndThenOnADeviceWalksThePlayerThereAndOffersTheDevice) {
@@ -147,6 +164,129 @@ TEST_F(PlayerNavMeshSystemTest, AClickOnTheGroundAndThenOnADeviceWalksThePlayerT
 
     walker.startToUseDevice();
     EXPECT_EQ(findComponent<TestDevice>()->uses(), 1);
+}
+
+TEST_F(PlayerNavMeshSystemTest, ASteepSurfaceIsRefusedUnlessTheGroundBelowItIsSought) {
+    playerNavMeshSystem& walker = navigation();
+    walker.setPlayerNavMeshEnabledState(true);
+    // Down onto the rock's face, which stands 85 degrees from level.
+    const Ray ontoTheFace{{-16, 6, -12}, {1, -1, 0}};
+    walker.checkRaycastPosition(ontoTheFace);
+    EXPECT_EQ(walker.currentObjectPressed->name(), "Steep Rock");
+    EXPECT_FALSE(walker.targetToReach);
+
+    walker.searchCorrectSurfaceOnHighAngle = true;
+    walker.checkRaycastPosition(ontoTheFace);
+    ASSERT_TRUE(walker.targetToReach);
+    EXPECT_NEAR(walker.positionToReach.y, 0, 0.01f);
+    EXPECT_NEAR(walker.positionToReach.x, -12.4f, 0.3f);
+}
+
+TEST_F(PlayerNavMeshSystemTest, AScriptedRouteStartsAtItsNearestWaypointAndSwitchesClickToMoveOffAtItsEnd) {
+    spawnFromText(R"(
+objects:
+  First: {position: [-9, 0, -8]}
+  Second: {position: [-5, 0, -6.5]}
+  Third: {position: [-1, 0, -4]}
+)");
+    playerNavMeshSystem& walker = navigation();
+    remotePlayerNavmeshOverride& script = *findComponent<remotePlayerNavmeshOverride>();
+    script.setPlayerNavMeshEnabledState(true);
+    EXPECT_TRUE(walker.usingPlayerNavmeshExternally);
+    script.setPlayerNavMeshWaypointTargetPosition(
+        {findObject("First")->transform(), findObject("Second")->transform(), findObject("Third")->transform()});
+    EXPECT_EQ(walker.currentPointIndex, 1);
+
+    List<std::string> visited;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            const std::string name = walker.currentWayPoint ? walker.currentWayPoint->object().name() : "";
+            if (!name.empty() && (visited.empty() || visited.back() != name)) visited.add(name);
+            return !walker.playerNavMeshEnabled;
+        },
+        20s));
+    EXPECT_EQ(visited, (List<std::string>{"Second", "Third"}));
+    EXPECT_LT(distance(at(), {-1, 0, -4}), 0.7f);
+    EXPECT_FALSE(walker.waypointListActive);
+    EXPECT_FALSE(walker.usingPlayerNavmeshExternally);
+    EXPECT_FALSE(walker.playerControllerManager->playerNavMeshEnabled);
+}
+
+TEST_F(PlayerNavMeshSystemTest, AimingDropsTheTargetAndAPauseHidesThePathUntilTheGroundIsUnderfoot) {
+    playerNavMeshSystem& walker = navigation();
+    walker.setPlayerNavMeshEnabledState(true);
+    clickAt({-5, 0, -2});
+    runFrames(5);
+    ASSERT_TRUE(walker.followingTarget);
+    EXPECT_TRUE(walker.lineRenderer->enabled());
+
+    walker.pauseAI(true);
+    runFrames(2);
+    EXPECT_FALSE(walker.lineRenderer->enabled());
+    EXPECT_FALSE(walker.agent->enabled());
+    EXPECT_FALSE(walker.followingTarget);
+    walker.pauseAI(false);
+    runFrames(2);
+    EXPECT_TRUE(walker.lineRenderer->enabled());
+    EXPECT_TRUE(runUntil([&] { return walker.followingTarget; }, 1s));
+
+    walker.playerControllerManager->aimingInThirdPerson = true;
+    runFrames(2);
+    EXPECT_FALSE(walker.targetToReach);
+    walker.playerControllerManager->aimingInThirdPerson = false;
+}
+
+TEST_F(PlayerNavMeshSystemTest, WithDoublePressesADeviceOutOfReachNeedsTwoPressesInTime) {
+    playerNavMeshSystem& walker = navigation();
+    walker.useDoubleClickToMoveTowardDevices = true;
+    walker.timeBetweenClicks = 0.5f;
+    walker.setPlayerNavMeshEnabledState(true);
+    clickAt({8, 3, 8});
+    EXPECT_FALSE(walker.targetToReach);
+    EXPECT_EQ(walker.elementInfoText->text, "Opens the gate");
+
+    run(1s);  // Too slow: this press is a first one again.
+    clickAt({8, 3, 8});
+    EXPECT_FALSE(walker.targetToReach);
+    clickAt({8, 3, 8});
+    EXPECT_TRUE(walker.targetToReach);
+}
+
+TEST_F(PlayerNavMeshSystemTest, ADeviceInReachIsOfferedAtOnceAndAnElementSwitchedOffHidesThePanel) {
+    playerNavMeshSystem& walker = navigation();
+    walker.setPlayerNavMeshEnabledState(true);
+    teleport({8, 0, 6});
+    pointAndClickElement& lever = *findComponent<pointAndClickElement>();
+    EXPECT_EQ(lever.playerNavMeshSystemList, (List<Ref<playerNavMeshSystem>>{Ref(walker)}));
+
+    clickAt({8, 3, 8});
+    EXPECT_FALSE(walker.targetToReach);
+    EXPECT_TRUE(shown(walker.startUseDeviceButton));
+    EXPECT_TRUE(shown(walker.pointAndClickPanel));
+
+    lever.setElementEnabledState(false);
+    EXPECT_FALSE(lever.mainCollider->enabled());
+    EXPECT_FALSE(shown(walker.pointAndClickPanel));
+    EXPECT_FALSE(shown(walker.startUseDeviceButton));
+
+    lever.usePointAndClickElement();
+    lever.usePointAndClickElement();
+    lever.usePointAndClickElement();
+    EXPECT_EQ(heard(), (List<std::string>{"on", "off", "on"}));
+}
+
+TEST_F(PlayerNavMeshSystemTest, AnElementWithTwoStandingPointsSendsTheCharacterToTheSideItIsOn) {
+    pointAndClickElement& lever = *findComponent<pointAndClickElement>();
+    lever.useFrontRearPositionForNavMesh = true;
+    lever.frontPositionForNavMesh = Ref(marker("Front", {8, 0, 10}));
+    lever.rearPositionForNavMesh = Ref(marker("Rear", {8, 0, 6}));
+    struct Case {
+        Vec3 player;
+        const char* standingPoint;
+    } const cases[] = {{{8, 0, 14}, "Front"}, {{8, 0, 2}, "Rear"}, {{12, 1.5f, 8}, "Rear"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(lever.getPositionForNavMesh(c.player)->object().name(), c.standingPoint)
+            << c.player.x << " " << c.player.z;
 }
 
 }  // namespace
