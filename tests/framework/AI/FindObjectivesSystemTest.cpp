@@ -1,9 +1,13 @@
 #include "engine/Content/Content.h"
 #include "engine/Core/Time.h"
 #include "engine/Physics/SphereCollider.h"
+#include "framework/AI/AIAbilitiesSystemBrain.h"
 #include "framework/AI/AIBehaviorInfo.h"
+#include "framework/AI/AIFireWeaponsSystemBrain.h"
 #include "framework/AI/AINavMesh.h"
+#include "framework/AI/abilitiesAIBehavior.h"
 #include "framework/AI/findObjectivesSystem.h"
+#include "framework/AI/weaponsAIBehavior.h"
 #include "framework/Player/characterStateIconSystem.h"
 #include "framework/Player/playerController.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
@@ -418,6 +422,60 @@ TEST_F(FindObjectivesSystemTest, WanderingPicksReachablePointsWithinItsRangeOfTh
         60s);
     EXPECT_EQ(points, 3);
     EXPECT_TRUE(wanderer.wanderStateActive);
+}
+
+TEST_F(FindObjectivesSystemTest, ASwitchedOffBehaviourStillPassesOnPausesAndWalksButNotTheAttack) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    SceneObject& character = guard.object();
+    AIFireWeaponsSystemBrain& brain = character.addComponent<AIFireWeaponsSystemBrain>(
+        [](AIFireWeaponsSystemBrain& fresh) { fresh.originalRandomWalkEnabled = true; });
+    weaponsAIBehavior& behavior = character.addComponent<weaponsAIBehavior>([&](weaponsAIBehavior& fresh) {
+        fresh.mainAIFireWeaponsSystemBrain = Ref(brain);
+        fresh.behaviorEnabled = false;
+    });
+    guard.mainWeaponAIBehavior = Ref<AIBehaviorInfo>(behavior);
+    guard.setWeaponsAttackMode();
+    guard.canUseAttackActive = true;
+    guard.updateFireWeaponsAttack();
+    EXPECT_FALSE(brain.canUseAttackActive);
+
+    brain.weaponEquiped = brain.aimingWeapon = true;
+    guard.setBehaviorStatesPausedState(true);
+    EXPECT_TRUE(brain.behaviorStatesPaused);
+    EXPECT_FALSE(brain.weaponEquiped);
+    EXPECT_FALSE(brain.aimingWeapon);
+    guard.setUseRandomWalkEnabledState(false);
+    EXPECT_FALSE(brain.randomWalkEnabled);
+    guard.setOriginalUseRandomWalkEnabledState();
+    EXPECT_TRUE(brain.randomWalkEnabled);
+
+    behavior.behaviorEnabled = true;
+    guard.updateFireWeaponsAttack();
+    EXPECT_TRUE(brain.canUseAttackActive);
+    brain.weaponEquiped = brain.aimingWeapon = true;
+    guard.resetAttackState();
+    EXPECT_FALSE(brain.weaponEquiped) << "marked as carrying no drawn weapon";
+    EXPECT_FALSE(brain.aimingWeapon);
+}
+
+TEST_F(FindObjectivesSystemTest, TheAbilitiesBrainMirrorsThePauseOnlyWhileItsSystemIsActive) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    SceneObject& character = guard.object();
+    AIAbilitiesSystemBrain& brain = character.addComponent<AIAbilitiesSystemBrain>(
+        [&](AIAbilitiesSystemBrain& fresh) { fresh.mainFindObjectivesSystem = Ref(guard); });
+    abilitiesAIBehavior& behavior = character.addComponent<abilitiesAIBehavior>(
+        [&](abilitiesAIBehavior& fresh) { fresh.mainAIAbilitiesSystemBrain = Ref(brain); });
+    guard.AIPaused = true;
+    behavior.updateAI();
+    EXPECT_FALSE(brain.AIPaused);
+    brain.systemActive = true;
+    behavior.updateAI();
+    EXPECT_TRUE(brain.AIPaused);
+
+    guard.abilitiesAIBehavior = Ref<AIBehaviorInfo>(behavior);
+    guard.useAbilitiesBehavior = true;
+    guard.setWaitToActivateAttackActiveState(true);
+    EXPECT_TRUE(brain.waitToActivateAttackActive);
 }
 
 }  // namespace
