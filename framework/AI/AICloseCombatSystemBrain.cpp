@@ -18,4 +18,33 @@ void AICloseCombatSystemBrain::setBlockEnabledState(bool) {
     notBuilt();
 }
 
+void AICloseCombatSystemBrain::updateAI() {
+    notBuilt();
+}
+
+void AICloseCombatSystemBrain::updateMainCloseCombatBehavior() {
+    notBuilt();
+}
+
+void AICloseCombatSystemBrain::resetBehaviorStates() {
+    notBuilt();
+}
+
+void AICloseCombatSystemBrain::setCloseCombatSystemActiveState(bool) {
+    notBuilt();
+}
+
+void AICloseCombatSystemBrain::setWaitToActivateAttackActiveState(bool) {
+    notBuilt();
+}
+
+void AICloseCombatSystemBrain::setOriginalUseRandomWalkEnabledState() {
+    notBuilt();
+}
+
+bool AICloseCombatSystemBrain::isAIBehaviorAttackInProcess() {
+    notBuilt();
+    return false;
+}
+
 }  // namespace Velmora

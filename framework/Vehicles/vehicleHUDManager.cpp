@@ -11,6 +11,16 @@ Ref<SceneObject> vehicleHUDManager::getCurrentDriver() {
     return IKDrivingManager ? IKDrivingManager->getCurrentDriver() : nullptr;
 }
 
+bool vehicleHUDManager::isVehicleFull() {
+    notBuilt();
+    return false;
+}
+
+Ref<Collider> vehicleHUDManager::getVehicleCollider() {
+    notBuilt();
+    return nullptr;
+}
+
 void vehicleHUDManager::setPlayerCameraParentAndPosition(Ref<Transform>, Ref<playerCamera>) {
     notBuilt();
 }

@@ -57,6 +57,10 @@ public:
     void setPlayerCameraParentAndPosition(Ref<Transform> cameraTransform, Ref<playerCamera> camera);
     /// Empty without seats or driver.
     Ref<SceneObject> getCurrentDriver();
+    /// As many occupants as seats.
+    bool isVehicleFull();
+    /// The collider by which the vehicle is detected as a whole.
+    Ref<engine::Collider> getVehicleCollider();
     /// The audio source of the first of the vehicle's records with exactly that name, or null.
     Ref<engine::AudioSource> getAudioSourceElement(const std::string& name);
 

@@ -1,0 +1,482 @@
+#include "engine/Content/Content.h"
+#include "engine/Core/Time.h"
+#include "engine/Physics/SphereCollider.h"
+#include "framework/AI/AIAbilitiesSystemBrain.h"
+#include "framework/AI/AIBehaviorInfo.h"
+#include "framework/AI/AIFireWeaponsSystemBrain.h"
+#include "framework/AI/AINavMesh.h"
+#include "framework/AI/abilitiesAIBehavior.h"
+#include "framework/AI/findObjectivesSystem.h"
+#include "framework/AI/weaponsAIBehavior.h"
+#include "framework/Player/characterStateIconSystem.h"
+#include "framework/Player/playerController.h"
+#include "framework/Vehicles/vehicleHUDManager.h"
+#include "tests/Support/EngineTest.h"
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+
+// A yard of 60 m by 60 m baked for walkers, with a wall (3 m high, 6 m wide) across x = 0 at z = 6, and the factions:
+// guards and the player are enemies, and the player's friends follow the player.
+constexpr const char* yard = R"(
+objects:
+  Ground: {position: [0, -0.5, 0], BoxCollider: {size: [60, 1, 60]}, NavigationSurface: }
+  Wall: {position: [0, 1.5, 6], BoxCollider: {size: [6, 3, 0.3]}}
+  Factions:
+    factionSystem:
+      factionList:
+        - Name: Guards
+          relationWithFactions: [{factionName: Player, relation: enemy}, {factionName: Friends, relation: enemy}]
+        - Name: Player
+          relationWithFactions: [{factionName: Guards, relation: enemy}, {factionName: Friends, relation: friend}]
+        - Name: Friends
+          relationWithFactions: [{factionName: Player, relation: friend}, {factionName: Guards, relation: enemy}]
+)";
+
+/// Notes which of the combat calls of the decision loop reach it, with their values.
+class RecordingBehavior : public AIBehaviorInfo {
+public:
+    List<std::string> heard;
+    bool lastAttack = false;
+    bool lastInside = false;
+
+    void updateAIBehaviorState() override { heard.add("update"); }
+    void updateAIAttackState(bool state) override { lastAttack = state; }
+    void updateInsideRangeDistance(bool state) override { lastInside = state; }
+    void resetBehaviorStates() override { heard.add("reset"); }
+    void stopAim() override { heard.add("stop aim"); }
+};
+
+class FindObjectivesSystemTest : public EngineTest {
+protected:
+    FindObjectivesSystemTest() {
+        loadProject();
+        spawnFromText(yard);
+    }
+
+    /// A character of the player's rig with the decision loop, navigation and a faction, facing +z, with a sphere of
+    /// 10 m around it and its eyes 1.6 m up.
+    static findObjectivesSystem& spawnAI(const std::string& name, Vec3 at, const std::string& faction,
+                                         const std::string& loopSettings = "") {
+        spawnFromText(fmt::format(R"(
+objects:
+  {0}:
+    from: framework/characters/player.yaml
+    edit:
+      Camera Rig: {{playerCamera: {{usedByAI: true}}}}
+      Character:
+        position: [{1}, {2}, {3}]
+        playerController:
+          usedByAI: true
+          useEventOnLand: true
+          useEventOnJump: true
+          eventOnLand: {{.:AINavMesh.setOnGroundState: true}}
+          eventOnJump: {{.:AINavMesh.setOnGroundState: false}}
+          characterStateIconManager: .
+        characterStateIconSystem:
+          playerControllerManager: .
+          mainCameraTransform: ../Eye
+          characterStateInfoList: [{{Name: Surprised, stateIcon: Bang}}, {{Name: Wondering, stateIcon: Question}}]
+        health: {{placeToShoot: Chest}}
+        AINavMesh: {{agent: Agent, playerControllerManager: ., playerCameraManager: ../Camera Rig,
+                    rayCastPosition: Eyes, minDistanceToEnemy: 1, minDistanceToFriend: 2, minDistanceToObjects: 0.5}}
+        characterFactionManager: {{factionName: {4}}}
+        findObjectivesSystem: {{rayCastPosition: Eyes, fovTrigger: Perception, AINavMeshManager: .,
+                              factionManager: ., playerControllerManager: ., layerToCheckTargets: [Player],
+                              layerMask: [Default, Player], layerToCheckRaycastToViewTarget: [Default, Player],
+                              layerToCheckNoises: [Default], layerMaskToRaycastToWander: [Default] {5}}}
+        children:
+          Agent: {{NavigationAgent: {{speed: 1}}}}
+          Eyes: {{position: [0, 1.6, 0]}}
+          Chest: {{position: [0, 1.3, 0]}}
+          Bang: {{active: false, position: [0, 2.2, 0]}}
+          Question: {{active: false, position: [0, 2.2, 0]}}
+          Perception: {{layer: Ignore Raycast, SphereCollider: {{radius: 10, trigger: true}}}}
+)",
+                                  name, at.x, at.y, at.z, faction, loopSettings.empty() ? "" : ", " + loopSettings));
+        return *findObject(name + "/Character")->getComponent<findObjectivesSystem>();
+    }
+
+    /// The one who sneaks in: the player's rig of the player's faction, standing still.
+    static Transform& spawnIntruder(Vec3 at, const std::string& faction = "Player",
+                                    const std::string& name = "Intruder") {
+        spawnFromText(fmt::format(R"(
+objects:
+  {0}:
+    from: framework/characters/player.yaml
+    edit:
+      Character:
+        position: [{1}, {2}, {3}]
+        health: {{placeToShoot: Chest}}
+        characterFactionManager: {{factionName: {4}}}
+        children:
+          Chest: {{position: [0, 1.3, 0]}}
+)",
+                                  name, at.x, at.y, at.z, faction));
+        return findObject(name + "/Character")->transform();
+    }
+
+    static Vec3 at(const findObjectivesSystem& loop) { return loop.transform().position(); }
+    static AINavMesh& navigationOf(findObjectivesSystem& loop) { return *loop.AINavMeshManager; }
+    static playerController& controllerOf(findObjectivesSystem& loop) { return *loop.playerControllerManager; }
+    static std::string iconOf(findObjectivesSystem& loop) {
+        return loop.getComponent<characterStateIconSystem>()->currentCharacterStateName;
+    }
+};
+
+// Where the intruder stands, seen from a guard at the origin facing +z, and whether the guard spots it.
+struct SightCase {
+    const char* name;
+    Vec3 intruderAt;
+    bool spotted;
+};
+
+class FindObjectivesSystemSightTest : public FindObjectivesSystemTest,
+                                      public ::testing::WithParamInterface<SightCase> {};
+
+TEST_P(FindObjectivesSystemSightTest, SpotsWhatStandsInItsConeOrCloseBehindIt) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    const Transform& intruder = spawnIntruder(GetParam().intruderAt);
+    run(1s);
+    ASSERT_EQ(guard.enemies.count(), 1) << "the detection sphere reported it";
+    EXPECT_EQ(guard.onSpotted, GetParam().spotted);
+    if (!GetParam().spotted) return;
+    EXPECT_EQ(iconOf(guard), "Surprised");
+    EXPECT_EQ(guard.targetToAttack, Ref(intruder.object()));
+    EXPECT_EQ(navigationOf(guard).currentTarget, Ref(intruder));
+    // The sphere now reaches just as far as the target stood.
+    EXPECT_NEAR(guard.fovTrigger->radius(), GetParam().intruderAt.length(), 0.2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FindObjectivesSystemSightTest,
+                         ::testing::Values(SightCase{"Ahead", {0, 0, 5}, true},
+                                           SightCase{"At44DegreesOfTheCone", {5 * 0.6947f, 0, 5 * 0.7193f}, true},
+                                           SightCase{"At46DegreesOutsideTheCone", {5 * 0.7193f, 0, 5 * 0.6947f}, false},
+                                           SightCase{"CloseBehind", {0, 0, -1.5f}, true},
+                                           SightCase{"FartherBehind", {0, 0, -2.5f}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FindObjectivesSystemTest, AWallCutsTheViewUntilTheIntruderStepsOutFromBehindIt) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    Transform& intruder = spawnIntruder({0, 0, 8});
+    run(1s);
+    EXPECT_EQ(guard.enemies.count(), 1);
+    EXPECT_FALSE(guard.seeingCurrentTarget);
+    EXPECT_FALSE(guard.onSpotted);
+    EXPECT_FALSE(navigationOf(guard).currentTarget) << "a detected enemy is not yet approached";
+
+    intruder.setPosition({4.5f, 0, 8});
+    run(0.2s);
+    EXPECT_TRUE(guard.onSpotted);
+    EXPECT_EQ(iconOf(guard), "Surprised");
+}
+
+TEST_F(FindObjectivesSystemTest, AHiddenIntruderIsSpottedOnlyByAGuardThatSeesHiddenTargets) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    Transform& intruder = spawnIntruder({0, 0, 5});
+    intruder.getComponent<playerController>()->setVisibleToAIState(false);
+    run(1s);
+    EXPECT_TRUE(guard.seeingCurrentTarget);
+    EXPECT_FALSE(guard.onSpotted);
+
+    guard.canSeeHiddenTargets = true;
+    runFrames(2);
+    EXPECT_TRUE(guard.onSpotted);
+}
+
+TEST_F(FindObjectivesSystemTest, AnAttackerFromBehindIsSpottedWithoutTurningRound) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    Transform& intruder = spawnIntruder({0, 0, -6});
+    run(1s);
+    EXPECT_FALSE(guard.onSpotted);
+
+    guard.checkShootOrigin(Ref(intruder.object()));
+    EXPECT_TRUE(guard.hasBeenAttacked);
+    runFrames(2);
+    EXPECT_TRUE(guard.onSpotted);
+    EXPECT_FALSE(guard.hasBeenAttacked);
+}
+
+TEST_F(FindObjectivesSystemTest, TheNearestEnemyIsTheTargetAndADestroyedOneIsForgotten) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    const Transform& far = spawnIntruder({-2, 0, 4.2f}, "Player", "Far");
+    const Transform& near = spawnIntruder({2, 0, 4}, "Player", "Near");
+    run(1s);
+    EXPECT_EQ(guard.targetToAttack, Ref(near.object()));
+
+    destroy(Ref(*findObject("Near")));
+    runFrames(3);
+    EXPECT_EQ(guard.enemies.count(), 1);
+    EXPECT_EQ(guard.enemyInfoList.count(), 1);
+    EXPECT_EQ(guard.targetToAttack, Ref(far.object()));
+    EXPECT_TRUE(guard.onSpotted) << "a nearer enemy replaces the target without a new acquisition";
+}
+
+TEST_F(FindObjectivesSystemTest, LosingTheLastEnemyLeavesTheSpottedStateAndGivesTheViewBackAfterItsDelay) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards", "useEventOnNoEnemies: true");
+    int lost = 0;
+    const Connection counting = guard.eventOnNoEnemies.connect([&] { ++lost; });
+    SceneObject& view = SceneObject::create("View");
+    guard.viewTrigger = Ref(view);
+    Transform& intruder = spawnIntruder({0, 0, 5});
+    run(1s);
+    ASSERT_TRUE(guard.onSpotted);
+    EXPECT_FALSE(view.active());
+
+    intruder.setPosition({0, 0, 25});
+    run(0.2s);
+    EXPECT_FALSE(guard.onSpotted);
+    EXPECT_TRUE(guard.enemies.empty());
+    EXPECT_EQ(lost, 1);
+    EXPECT_FLOAT_EQ(guard.fovTrigger->radius(), 10);
+    EXPECT_FALSE(navigationOf(guard).currentTarget);
+    EXPECT_FALSE(view.active());
+    run(1s);
+    EXPECT_TRUE(view.active());
+}
+
+TEST_F(FindObjectivesSystemTest, ANoiseSendsItToLookThereLingerAndWalkBackToItsPost) {
+    findObjectivesSystem& guard =
+        spawnAI("Guard", {0, 0, 0}, "Guards", "attackType: weapons, returnToPositionWhenNoiseChecked: true");
+    guard.positionToReturnAfterNoiseChecked = Ref(SceneObject::create("Post").transform());
+    run(0.5s);
+    guard.checkNoisePosition({8, 0, -8}, 1, false, -1);
+    EXPECT_TRUE(guard.checkingNoiseActive);
+    EXPECT_EQ(iconOf(guard), "Wondering");
+    EXPECT_TRUE(isNear(guard.emptyTargetPositionTransform->position(), {8, 0.3f, -8}));
+    EXPECT_EQ(navigationOf(guard).currentTarget, guard.emptyTargetPositionTransform);
+
+    ASSERT_TRUE(runUntil([&] { return !navigationOf(guard).currentTarget; }, 30s)) << "it walks to the noise";
+    EXPECT_LT(distance(at(guard), {8, 0, -8}), 1.5f);
+    run(3.5s);
+    EXPECT_TRUE(guard.checkingNoiseActive) << "lingering";
+    run(1s);
+    EXPECT_FALSE(guard.checkingNoiseActive);
+    EXPECT_EQ(iconOf(guard), "");
+    EXPECT_TRUE(guard.returningToPositionActive);
+    EXPECT_TRUE(runUntil([&] { return distance(at(guard), Vec3::zero) < 1; }, 30s)) << "back at its post";
+}
+
+TEST_F(FindObjectivesSystemTest, QuietNoisesAndNoisesJustAfterAFightAreIgnoredUnlessForced) {
+    findObjectivesSystem& guard =
+        spawnAI("Guard", {0, 0, 0}, "Guards", "attackType: weapons, checkNoiseDecibels: true");
+    run(0.5s);
+    struct Case {
+        float decibels;
+        bool forced;
+        bool heard;
+    };
+    for (const Case& noise : {Case{0.05f, false, false}, Case{0.05f, true, true}, Case{0.1f, false, true}}) {
+        guard.resetCheckingNoiseState();
+        guard.checkNoisePosition({3, 0, 3}, noise.decibels, noise.forced, -1);
+        EXPECT_EQ(guard.checkingNoiseActive, noise.heard) << noise.decibels << (noise.forced ? " forced" : "");
+    }
+
+    guard.resetCheckingNoiseState();
+    guard.lastTimeSpotted = Time::now();
+    run(1.5s);
+    guard.checkNoisePosition({3, 0, 3}, 1, false, -1);
+    EXPECT_FALSE(guard.checkingNoiseActive) << "1.5 s after losing its target";
+    run(1s);
+    guard.checkNoisePosition({3, 0, 3}, 1, false, -1);
+    EXPECT_TRUE(guard.checkingNoiseActive) << "2.5 s after";
+}
+
+TEST_F(FindObjectivesSystemTest, ASuspectWatchedLongEnoughBecomesAnEnemyAndOneThatSlipsAwayIsLetGo) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards", "attackType: weapons, timeToCheckSuspect: 1");
+    Transform& intruder = spawnIntruder({-7, 0, 11});  // outside the sphere, in the view, clear of the wall
+    run(0.5s);
+    const Ref<SceneObject> suspect = Ref(intruder.object());
+
+    guard.checkSuspect(suspect);
+    EXPECT_TRUE(guard.checkingThreatVisible);
+    run(0.5s);
+    EXPECT_EQ(iconOf(guard), "Wondering");
+    EXPECT_TRUE(guard.enemies.empty());
+    guard.cancelCheckSuspect(suspect);
+    EXPECT_FALSE(guard.possibleThreatDetected);
+    EXPECT_EQ(iconOf(guard), "");
+
+    guard.checkSuspect(suspect);
+    run(0.7s);
+    EXPECT_TRUE(guard.enemies.empty()) << "not yet watched for a second";
+    run(0.6s);
+    EXPECT_EQ(guard.enemies.count(), 1);
+    EXPECT_FALSE(guard.possibleThreatDetected);
+    run(0.2s);
+    EXPECT_TRUE(guard.onSpotted);
+}
+
+TEST_F(FindObjectivesSystemTest, AnAIThatAvoidsEnemiesRunsFromWhatItSpotsUntilItIsFarEnough) {
+    findObjectivesSystem& civilian = spawnAI("Civilian", {0, 0, 0}, "Guards", "avoidEnemies: true");
+    const Transform& intruder = spawnIntruder({0, 0, 4});
+    run(1s);
+    ASSERT_TRUE(civilian.onSpotted);
+    EXPECT_TRUE(civilian.runningAway);
+    EXPECT_TRUE(navigationOf(civilian).runFromTarget);
+    EXPECT_NEAR(civilian.fovTrigger->radius(), 4 + navigationOf(civilian).minDistanceToRunFromTarget, 0.3f);
+
+    ASSERT_TRUE(runUntil([&] { return !civilian.runningAway; }, 40s));
+    EXPECT_GT(distance(at(civilian), intruder.position()), 13);
+    EXPECT_FALSE(civilian.onSpotted);
+    EXPECT_FALSE(navigationOf(civilian).runFromTarget);
+}
+
+TEST_F(FindObjectivesSystemTest, AFriendFollowsThePlayerAndNeverBoardsAMountOrKeepsAnOldRide) {
+    findObjectivesSystem& friend_ = spawnAI("Friend", {0, 0, 0}, "Friends", "attackType: weapons");
+    Transform& player = spawnIntruder({0, 0, 5});
+    run(0.5s);
+    ASSERT_TRUE(friend_.partnerFound);
+    EXPECT_EQ(friend_.partner, Ref(player.object()));
+    EXPECT_EQ(navigationOf(friend_).partner, Ref(player));
+    EXPECT_FALSE(friend_.onSpotted);
+
+    player.setPosition({-12, 0, -6});
+    EXPECT_TRUE(runUntil([&] { return distance(at(friend_), player.position()) < 3; }, 30s)) << "it follows";
+
+    // A ridden character sets the rider driving, but has no hub and no seat: the friend keeps following.
+    playerController& rider = *player.getComponent<playerController>();
+    SceneObject& horse = SceneObject::create("Horse");
+    rider.driving = true;
+    rider.currentVehicle = Ref(horse);
+    run(0.5s);
+    EXPECT_FALSE(friend_.characterOnVehicle);
+    EXPECT_FALSE(friend_.currentVehicle);
+    EXPECT_EQ(navigationOf(friend_).currentTarget, Ref(player));
+
+    // A car with a hub widens the distances; when the player gets out before the friend got in, they are narrow
+    // again and the car is forgotten.
+    SceneObject& car = SceneObject::create("Car");
+    car.addComponent<vehicleHUDManager>([](vehicleHUDManager& hub) { hub.vehicleRadius = 2; });
+    rider.currentVehicle = Ref(car);
+    runFrames(2);
+    EXPECT_EQ(friend_.currentVehicle, Ref(car));
+    EXPECT_FLOAT_EQ(friend_.minDistanceToDraw, 2);
+    EXPECT_FALSE(friend_.characterOnVehicle) << "it has no usable devices to take a seat with";
+    rider.driving = false;
+    rider.currentVehicle = nullptr;
+    runFrames(2);
+    EXPECT_FALSE(friend_.currentVehicle);
+    EXPECT_FLOAT_EQ(friend_.minDistanceToDraw, 0);
+}
+
+TEST_F(FindObjectivesSystemTest, TheWeaponsRangeIsEnteredAtItsDistanceAndLeftOnlyTwoMetresBeyond) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    RecordingBehavior& behavior = guard.object().addComponent<RecordingBehavior>([](RecordingBehavior&) {});
+    guard.mainWeaponAIBehavior = Ref(behavior);
+    guard.setWeaponsAttackMode();
+    Transform& intruder = spawnIntruder({0, 0, 5});
+    run(1s);
+    ASSERT_TRUE(guard.onSpotted);
+    guard.setEnabled(false);  // the range test alone, with the path distances given here
+    guard.minDistanceToDraw = 10;
+
+    struct Step {
+        float path;
+        bool attack;
+        bool inside;
+    };
+    for (const Step& step :
+         {Step{10.5f, false, false}, Step{10, true, true}, Step{10.25f, true, true}, Step{10.5f, true, false},
+          Step{12, true, false}, Step{12.01f, false, false}, Step{11, false, false}, Step{10, true, true}}) {
+        behavior.heard.clear();
+        guard.currentPathDistanceToTarget = step.path;
+        guard.setAttackMode(false, true);
+        EXPECT_EQ(behavior.lastAttack, step.attack) << step.path;
+        EXPECT_EQ(behavior.lastInside, step.inside) << step.path;
+        EXPECT_EQ(behavior.heard, List<std::string>{"update"});
+    }
+
+    // 20 degrees off the AI's forward direction an attack is allowed; at 31 it is not, still in range.
+    const Transform& self = guard.transform();
+    for (const auto& [degrees, allowed] : {std::pair{20.0f, true}, std::pair{31.0f, false}}) {
+        intruder.setPosition(self.position() + Quat::angleAxis(degrees, Vec3::up) * self.forward() * 5);
+        guard.setAttackMode(false, true);
+        EXPECT_EQ(behavior.lastAttack, allowed) << degrees;
+    }
+    guard.setAttackMode(false, false);
+    EXPECT_FALSE(behavior.lastAttack) << "out of sight";
+}
+
+TEST_F(FindObjectivesSystemTest, WanderingPicksReachablePointsWithinItsRangeOfTheStart) {
+    findObjectivesSystem& wanderer =
+        spawnAI("Wanderer", {0, 0, 0}, "Guards",
+                "wanderEnabled: true, delaySecondsToWanderToRandomPositionRange: [0, 0.5], "
+                "wanderPositionRange: [5, 10], useMaxDistanceToWanderFromInitialPosition: "
+                "true, maxDistanceToWanderFromInitialPosition: 8");
+    int points = 0;
+    Vec3 last = Vec3::zero;
+    runUntil(
+        [&] {
+            if (!wanderer.emptyTargetPositionTransform) return false;
+            const Vec3 point = wanderer.emptyTargetPositionTransform->position();
+            if (wanderer.checkingIfWanderPositionReached && point != last) {
+                last = point;
+                ++points;
+                EXPECT_LE(Vec2(point.x, point.z).length(), 8.01f);
+            }
+            return points == 3;
+        },
+        60s);
+    EXPECT_EQ(points, 3);
+    EXPECT_TRUE(wanderer.wanderStateActive);
+}
+
+TEST_F(FindObjectivesSystemTest, ASwitchedOffBehaviourStillPassesOnPausesAndWalksButNotTheAttack) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    SceneObject& character = guard.object();
+    AIFireWeaponsSystemBrain& brain = character.addComponent<AIFireWeaponsSystemBrain>(
+        [](AIFireWeaponsSystemBrain& fresh) { fresh.originalRandomWalkEnabled = true; });
+    weaponsAIBehavior& behavior = character.addComponent<weaponsAIBehavior>([&](weaponsAIBehavior& fresh) {
+        fresh.mainAIFireWeaponsSystemBrain = Ref(brain);
+        fresh.behaviorEnabled = false;
+    });
+    guard.mainWeaponAIBehavior = Ref<AIBehaviorInfo>(behavior);
+    guard.setWeaponsAttackMode();
+    guard.canUseAttackActive = true;
+    guard.updateFireWeaponsAttack();
+    EXPECT_FALSE(brain.canUseAttackActive);
+
+    brain.weaponEquiped = brain.aimingWeapon = true;
+    guard.setBehaviorStatesPausedState(true);
+    EXPECT_TRUE(brain.behaviorStatesPaused);
+    EXPECT_FALSE(brain.weaponEquiped);
+    EXPECT_FALSE(brain.aimingWeapon);
+    guard.setUseRandomWalkEnabledState(false);
+    EXPECT_FALSE(brain.randomWalkEnabled);
+    guard.setOriginalUseRandomWalkEnabledState();
+    EXPECT_TRUE(brain.randomWalkEnabled);
+
+    behavior.behaviorEnabled = true;
+    guard.updateFireWeaponsAttack();
+    EXPECT_TRUE(brain.canUseAttackActive);
+    brain.weaponEquiped = brain.aimingWeapon = true;
+    guard.resetAttackState();
+    EXPECT_FALSE(brain.weaponEquiped) << "marked as carrying no drawn weapon";
+    EXPECT_FALSE(brain.aimingWeapon);
+}
+
+TEST_F(FindObjectivesSystemTest, TheAbilitiesBrainMirrorsThePauseOnlyWhileItsSystemIsActive) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    SceneObject& character = guard.object();
+    AIAbilitiesSystemBrain& brain = character.addComponent<AIAbilitiesSystemBrain>(
+        [&](AIAbilitiesSystemBrain& fresh) { fresh.mainFindObjectivesSystem = Ref(guard); });
+    abilitiesAIBehavior& behavior = character.addComponent<abilitiesAIBehavior>(
+        [&](abilitiesAIBehavior& fresh) { fresh.mainAIAbilitiesSystemBrain = Ref(brain); });
+    guard.AIPaused = true;
+    behavior.updateAI();
+    EXPECT_FALSE(brain.AIPaused);
+    brain.systemActive = true;
+    behavior.updateAI();
+    EXPECT_TRUE(brain.AIPaused);
+
+    guard.abilitiesAIBehavior = Ref<AIBehaviorInfo>(behavior);
+    guard.useAbilitiesBehavior = true;
+    guard.setWaitToActivateAttackActiveState(true);
+    EXPECT_TRUE(brain.waitToActivateAttackActive);
+}
+
+}  // namespace
+}  // namespace Velmora
