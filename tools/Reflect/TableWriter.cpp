@@ -40,9 +40,14 @@ std::string TableWriter::finish() {
 
 void TableWriter::writeEnum(const CppType& type) {
     std::string rows;
-    for (const Cursor constant : type.definition.children())
-        if (constant.kind() == CXCursor_EnumConstantDecl)
-            rows += fmt::format("    {{\"{0}\", static_cast<::std::int64_t>(Self::{0})}},\n", constant.name());
+    for (const Cursor constant : type.definition.children()) {
+        if (constant.kind() != CXCursor_EnumConstantDecl) continue;
+        // An enumerator whose name is a C++ keyword is spelled with an underscore after it, and content names it
+        // without.
+        const std::string spelling = constant.name();
+        const std::string name = spelling.ends_with('_') ? spelling.substr(0, spelling.size() - 1) : spelling;
+        rows += fmt::format("    {{\"{}\", static_cast<::std::int64_t>(Self::{})}},\n", name, spelling);
+    }
 
     body += fmt::format("namespace table{} {{\nusing Self = {};\n", tableCount++, type.spelling);
     const std::string enumerators = writeArray("Enumerator", "enumerators", rows);
