@@ -27,13 +27,13 @@ void characterFactionManager::addCharacterFromFaction() {
     if (!characterTransform) characterTransform = Ref(transform());
     const int index = factionManager->getFactionIndex(factionName);
     if (index >= 0) factionIndex = index;
-    factionManager->addCharacterToList(Ref(this));
+    factionManager->addCharacterToList(Ref(*this));
 }
 
 void characterFactionManager::removeCharacterDeadFromFaction() {
     clearDetectedEnemyFromFaction();
     getFactionManager();
-    if (factionManagerAssigned) factionManager->removeCharacterToList(Ref(this));
+    if (factionManagerAssigned) factionManager->removeCharacterToList(Ref(*this));
 }
 
 bool characterFactionManager::hasFaction() {

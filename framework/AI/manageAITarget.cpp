@@ -316,9 +316,9 @@ bool manageAITarget::checkIfTargetIsPhysicallyVisible(Ref<SceneObject> targetToC
         visible = hitBelongsTo(*hit, targetToCheck);
     } else if (temporalVehicleHUDManagerToCheck) {
         const bool isTheVehicle = Ref(temporalVehicleHUDManagerToCheck->object()) == targetToCheck;
-        visible = (isTheVehicle && checkingSuspect) ||
-                  temporalVehicleHUDManagerToCheck->checkIfDetectSurfaceBelongToVehicleWithHealthManagement(
-                      hit->collider);
+        visible =
+            (isTheVehicle && checkingSuspect) ||
+            temporalVehicleHUDManagerToCheck->checkIfDetectSurfaceBelongToVehicleWithHealthManagement(hit->collider);
     }
     if (visible) currentObjectDetectedByRaycast = Ref(hit->collider->object());
     return visible;
