@@ -315,7 +315,8 @@ void AITurret::manualStep() {
         if (currentCameraTransformDirection)
             currentRaycastPositionRotation = Quat::lookRotation(currentCameraTransformDirection->forward());
     } else {
-        axisValues = overrideInput->getCustomMovementAxis();
+        // Without an override input there is no hand on the controls.
+        axisValues = overrideInput ? overrideInput->getCustomMovementAxis() : Vec2{};
         horizontalInput = axisValues.x;
         verticalInput = axisValues.y;
         currentLookAngle.x += horizontalInput * inputRotationSpeed;
