@@ -229,7 +229,7 @@ void factionSystem::updateFactionsList() {
             if (index < 0 || index >= relation.factionIndex) continue;
             relation.factionIndex = index;
             Log::info("Updating faction {} relation index on faction {} with index {}", faction.Name,
-                    relation.factionName, index);
+                      relation.factionName, index);
         }
     }
 
@@ -243,7 +243,7 @@ void factionSystem::updateFactionsList() {
             relation.relation = relationType::friend_;
             factionList[own].relationWithFactions.add(relation);
             Log::info("New relation to configure on {} and {} has been added", factionList[own].Name,
-                    factionList[other].Name);
+                      factionList[other].Name);
         }
     }
     updateComponent();

@@ -10,6 +10,10 @@ void IKDrivingSystem::setPlayerToStartGameOnThisVehicle(Ref<SceneObject>) {
     notBuilt();
 }
 
+void IKDrivingSystem::setCameraAndWeaponsPauseState(bool) {
+    notBuilt();
+}
+
 void IKDrivingSystem::setDriverExternally(Ref<SceneObject>) {
     notBuilt();
 }

@@ -68,6 +68,8 @@ public:
     void checkCameraTranslationByPlayerCamera(bool state, Ref<playerCamera> camera);
     /// The character in the driver's seat, or empty.
     Ref<SceneObject> getCurrentDriver();
+    /// Pauses or resumes the vehicle's camera and weapons, while a menu of the driver's is open.
+    void setCameraAndWeaponsPauseState(bool state);
 };
 
 }  // namespace Velmora
