@@ -14,4 +14,8 @@ void mapObjectInformation::createMapIconInfo() {
     notBuilt();
 }
 
+void mapObjectInformation::addMapObject(const std::string& /*mapIconType*/) {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -11,6 +11,8 @@ public:
     void removeMapObject();
     /// Registers the icon on the map, and its screen marker when it has one.
     void createMapIconInfo();
+    /// Registers the object on the map with an icon of that type.
+    void addMapObject(const std::string& mapIconType);
 };
 
 }  // namespace Velmora
