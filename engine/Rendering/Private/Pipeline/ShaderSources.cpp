@@ -134,8 +134,11 @@ void main() {
 #ifdef SHADOWED
 uniform sampler2DShadow shadowMap;
 
-// Its look-ups name their level, since they are made only where the sun shines.
+// Its look-ups name their level, since they are made only where the sun shines and the map reaches.
 float sunVisibility() {
+    vec3 fromMiddle = abs(shadowPoint - 0.5);
+    float withinMap = saturate((0.5 - max(max(fromMiddle.x, fromMiddle.y), fromMiddle.z)) * 14.0);
+    if (withinMap <= 0.0) return 1.0;
 #ifdef SOFT
     vec3 pixelStep = vec3(1.0 / float(textureSize(shadowMap, 0).x), 0.0, 0.0).xxy;
     float lit = 0.25 * (textureLod(shadowMap, shadowPoint + pixelStep * vec3(0.9, 0.35, 0.0), 0.0) +
@@ -145,8 +148,6 @@ float sunVisibility() {
 #else
     float lit = textureLod(shadowMap, shadowPoint, 0.0);
 #endif
-    vec3 fromMiddle = abs(shadowPoint - 0.5);
-    float withinMap = saturate((0.5 - max(max(fromMiddle.x, fromMiddle.y), fromMiddle.z)) * 14.0);
     return 1.0 - (1.0 - lit) * withinMap * sunColor.w;
 }
 #else
