@@ -28,8 +28,8 @@ Framebuffer::Framebuffer(int width, int height, Layout layout, int samples)
         this->samples = std::clamp(samples, 1, std::max(1, most));
     }
     bind();
-    if (layout == Layout::Depth) {
-        contents.allocateDepth(width, height);
+    if (layout == Layout::Depth || layout == Layout::ShortDepth) {
+        contents.allocateDepth(width, height, layout == Layout::ShortDepth);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, contents.name(), 0);
     } else if (layout == Layout::Multisampled) {
         attachStorage(colorStorage, GL_COLOR_ATTACHMENT0, GL_RGBA8);

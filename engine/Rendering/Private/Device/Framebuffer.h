@@ -10,7 +10,8 @@ namespace engine {
 /// Something to draw into, clear at first.
 class Framebuffer {
 public:
-    enum class Layout { Color, ColorAndDepth, Multisampled, Depth };
+    /// `Depth` keeps its depths in 32 bits, `ShortDepth` in 16.
+    enum class Layout { Color, ColorAndDepth, Multisampled, Depth, ShortDepth };
 
     /// `samples` counts for `Layout::Multisampled` only; the device's limit caps it.
     Framebuffer(int width, int height, Layout layout, int samples = defaultSamples);
@@ -24,7 +25,7 @@ public:
     int width() const { return columns; }
     int height() const { return rows; }
     unsigned name() const { return object.name(); }
-    /// The colours, or with `Layout::Depth` the depths. Empty when multisampled.
+    /// The colours, or with a layout of depths alone the depths. Empty when multisampled.
     const GpuTexture& texture() const { return contents; }
 
     /// Also sets the viewport to all of it.

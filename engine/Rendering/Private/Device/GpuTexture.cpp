@@ -117,9 +117,9 @@ void GpuTexture::allocateColor(int width, int height) {
     setSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
 }
 
-void GpuTexture::allocateDepth(int width, int height) {
+void GpuTexture::allocateDepth(int width, int height, bool sixteenBits) {
     bind(Unit::Shadow);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, width, height);
+    glTexStorage2D(GL_TEXTURE_2D, 1, sixteenBits ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT32F, width, height);
     setSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }

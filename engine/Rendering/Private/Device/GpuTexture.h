@@ -20,7 +20,7 @@ public:
     void uploadPart(const Image& part, int left, int bottom);
     /// Room for a picture, or for depths that shaders compare with.
     void allocateColor(int width, int height);
-    void allocateDepth(int width, int height);
+    void allocateDepth(int width, int height, bool sixteenBits = false);
     void bind(Unit unit) const;
 };
 

@@ -10,7 +10,8 @@ const QualitySettings& QualitySettings::of(Quality quality) {
                                          .smallestSize = 0.011f,
                                          .smallestCasterSize = 0.045f,
                                          .cullsFacesFirst = true,
-                                         .handsOverEarly = true};
+                                         .handsOverEarly = true,
+                                         .shortShadowDepths = true};
     static constexpr QualitySettings high{.shadowMapSize = 4096,
                                           .shadowRadius = 60,
                                           .softShadows = true,

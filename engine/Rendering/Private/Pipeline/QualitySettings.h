@@ -22,6 +22,9 @@ struct QualitySettings {
     /// after the copy to the screen, waits for it. So both are handed over as soon as they are drawn, and the overlays
     /// are sorted meanwhile.
     bool handsOverEarly = false;
+    /// The shadow map keeps its depths in 16 bits, steps of about 2 mm over its depth, which is finer than its
+    /// surfaces are lifted off themselves. A software rasteriser writes it and looks it up faster so.
+    bool shortShadowDepths = false;
 
     static const QualitySettings& of(Quality quality);
 };

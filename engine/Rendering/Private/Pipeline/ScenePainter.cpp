@@ -147,7 +147,8 @@ void ScenePainter::prepareTextures(const RenderQueue& queued) {
 }
 
 void ScenePainter::drawShadowMap(const QualitySettings& quality) {
-    Framebuffer::ensure(shadowMap, quality.shadowMapSize, quality.shadowMapSize, Framebuffer::Layout::Depth).bind();
+    const auto layout = quality.shortShadowDepths ? Framebuffer::Layout::ShortDepth : Framebuffer::Layout::Depth;
+    Framebuffer::ensure(shadowMap, quality.shadowMapSize, quality.shadowMapSize, layout).bind();
     clear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     for (const Batch& batch : batcher.shadows) {

@@ -134,18 +134,20 @@ void main() {
 #ifdef SHADOWED
 uniform sampler2DShadow shadowMap;
 
+// Its look-ups name their level, since they are made only where the sun shines and the map reaches.
 float sunVisibility() {
-#ifdef SOFT
-    vec3 pixelStep = vec3(1.0 / float(textureSize(shadowMap, 0).x), 0.0, 0.0).xxy;
-    float lit = 0.25 * (texture(shadowMap, shadowPoint + pixelStep * vec3(0.9, 0.35, 0.0)) +
-                        texture(shadowMap, shadowPoint + pixelStep * vec3(-0.35, 0.9, 0.0)) +
-                        texture(shadowMap, shadowPoint + pixelStep * vec3(-0.9, -0.35, 0.0)) +
-                        texture(shadowMap, shadowPoint + pixelStep * vec3(0.35, -0.9, 0.0)));
-#else
-    float lit = texture(shadowMap, shadowPoint);
-#endif
     vec3 fromMiddle = abs(shadowPoint - 0.5);
     float withinMap = saturate((0.5 - max(max(fromMiddle.x, fromMiddle.y), fromMiddle.z)) * 14.0);
+    if (withinMap <= 0.0) return 1.0;
+#ifdef SOFT
+    vec3 pixelStep = vec3(1.0 / float(textureSize(shadowMap, 0).x), 0.0, 0.0).xxy;
+    float lit = 0.25 * (textureLod(shadowMap, shadowPoint + pixelStep * vec3(0.9, 0.35, 0.0), 0.0) +
+                        textureLod(shadowMap, shadowPoint + pixelStep * vec3(-0.35, 0.9, 0.0), 0.0) +
+                        textureLod(shadowMap, shadowPoint + pixelStep * vec3(-0.9, -0.35, 0.0), 0.0) +
+                        textureLod(shadowMap, shadowPoint + pixelStep * vec3(0.35, -0.9, 0.0), 0.0));
+#else
+    float lit = textureLod(shadowMap, shadowPoint, 0.0);
+#endif
     return 1.0 - (1.0 - lit) * withinMap * sunColor.w;
 }
 #else
@@ -166,7 +168,9 @@ vec3 lampLight(int lamp) {
 #endif
 
 void main() {
-    vec3 rgb = shade.rgb + sunlight.rgb * sunVisibility();
+    vec3 rgb = shade.rgb;
+    // A face turned from the sun gets nothing from it, and a software rasteriser skips the look-up of its shadow.
+    if (max(max(sunlight.r, sunlight.g), sunlight.b) > 0.0) rgb += sunlight.rgb * sunVisibility();
 #ifdef LAMPLIT
     rgb += albedo * (lampLight(0) + lampLight(1));
 #endif
