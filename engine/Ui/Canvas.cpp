@@ -4,6 +4,7 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/FrameStage.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/LabelPlacement.h"
 #include "engine/Ui/Layout.h"
 #include "engine/Ui/Widget.h"
 
@@ -33,6 +34,11 @@ Ref<Canvas> Canvas::of(const SceneNode& node) {
 
 const List<Ref<Canvas>>& Canvas::active() {
     return canvases;
+}
+
+float Canvas::shownAlpha() const {
+    const std::optional<LabelPlacement::Placed> placed = LabelPlacement::of(*this);
+    return placed ? placed->alpha : 1;
 }
 
 float Canvas::scaleFactor() const {

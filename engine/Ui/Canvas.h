@@ -40,6 +40,9 @@ public:
     /// The enabled ones, oldest first. For walks that call nobody.
     static const List<Ref<Canvas>>& active();
 
+    /// How opaque the main camera shows one that keeps clear, in this frame: 0 while it gives way to a nearer one or a
+    /// screen covers the play. 1 for those that are left alone.
+    float shownAlpha() const;
     /// Screen pixels for each unit of a screen canvas.
     float scaleFactor() const;
     /// Unset for an overlay, and when there is no camera; a camera canvas is then an overlay.

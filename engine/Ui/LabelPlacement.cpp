@@ -8,6 +8,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/Label.h"
+#include "engine/Ui/Picture.h"
 #include "engine/Ui/Visual.h"
 #include "engine/Ui/Widget.h"
 #include "engine/Ui/WidgetGroup.h"
@@ -40,6 +41,8 @@ constexpr float faintestAlpha = 0.05f;
 constexpr float showingSpeed = 8;
 /// The most of the screen's height that a label takes, however near it is: nearer, it is shrunk to this.
 constexpr float tallestPart = 0.09f;
+/// Pixels by which a backdrop may fall short of an edge of the screen and still cover it.
+constexpr float coverSlack = 1;
 
 Rect grown(Rect rect, float by) {
     return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
@@ -231,6 +234,20 @@ void limitSize(Group& group, const Camera& camera, Rect screen) {
     for (Member& member : group.members) member.rect = scaledAbout(member.rect, middle, group.scale);
 }
 
+/// The rectangle of a widget on the screen, in pixels.
+Rect screenRectOf(const Widget& widget) {
+    const Rect local = widget.rect();
+    const Vec2 low = widget.localToScreen(local.min());
+    const Vec2 high = widget.localToScreen(local.max());
+    return boundsOf({low.x, low.y, 0, 0}, {high.x, high.y, 0, 0});
+}
+
+bool covers(Rect rect, Rect screen) {
+    return rect.x <= screen.x + coverSlack && rect.y <= screen.y + coverSlack &&
+           rect.x + rect.width >= screen.x + screen.width - coverSlack &&
+           rect.y + rect.height >= screen.y + screen.height - coverSlack;
+}
+
 void updateMain() {
     if (const Ref<Camera> camera = Camera::main(); camera && !camera->target) update(*camera);
 }
@@ -273,16 +290,21 @@ List<Rect> widgetRects(Rect screen) {
             // A turned one points at something, as a hit marker does, and is drawn over the view rather than beside it.
             if (visual->transform().rotation() != canvas->transform().rotation()) continue;
 
-            const Widget& widget = visual->widget();
-            const Rect local = widget.rect();
-            const Vec2 low = widget.localToScreen(local.min());
-            const Vec2 high = widget.localToScreen(local.max());
-            const Rect rect = boundsOf({low.x, low.y, 0, 0}, {high.x, high.y, 0, 0});
+            const Rect rect = screenRectOf(visual->widget());
             if (rect.width * rect.height > largest || rect.width <= 0 || rect.height <= 0) continue;
             rects.add(rect);
         }
     }
     return rects;
+}
+
+bool isPlayCovered(Rect screen) {
+    for (const Ref<Canvas> canvas : Canvas::active()) {
+        if (!canvas->isOverlay() || !canvas->isOutermost()) continue;
+        for (const Ref<Picture> picture : canvas->getComponentsInChildren<Picture>())
+            if (isSeen(*picture) && picture->ring <= 0 && covers(screenRectOf(picture->widget()), screen)) return true;
+    }
+    return false;
 }
 
 void update(const Camera& camera) {
@@ -309,11 +331,15 @@ void update(const Camera& camera) {
         labels.add({boundsOf(group), group.distance, known != shownGroups.end() && known->second.wasPlaced});
     }
     const List<Placement> placements = place(labels, widgetRects(screen), screen);
+    // A screen over the play, as after a death or in a menu, is read by itself: the names and signs of the scene
+    // behind it would only crowd its own texts.
+    const bool covered = isPlayCovered(screen);
 
     const Quat turn = camera.transform().rotation();
     int index = 0;
     for (const auto& [key, group] : groups) {
-        const Placement placement = group.anchored ? placements[index++] : Placement{Vec2::zero, false};
+        Placement placement = group.anchored ? placements[index++] : Placement{Vec2::zero, false};
+        placement.shown = placement.shown && !covered;
         const auto entry = shownGroups.try_emplace(key, Shown{placement.shown ? 1.0f : 0.0f}).first;
         Shown& shown = entry->second;
         shown.seen = true;

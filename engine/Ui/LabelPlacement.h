@@ -11,7 +11,7 @@ class Camera;
 /// out of the rectangles of the screen's widgets and inside the screen, faded out towards their draw distance, shrunk
 /// where they would take more than about a tenth of the screen's height, and where two would overlap, the nearer keeps
 /// its place and the farther moves aside a little or is hidden. Flats with the same parent move as one, like the bar
-/// and the badge over one head.
+/// and the badge over one head. While a screen covers the play, all of them are hidden.
 namespace LabelPlacement {
 
 /// A label, or a group of them, as the screen shows it.
@@ -37,6 +37,10 @@ float fadeAt(float distance, float drawDistance);
 /// The rectangles of what the screen's canvases show: their pictures and texts, but not the clear or the full-screen
 /// ones, which only catch fingers, nor the turned ones, which point at things in the view.
 List<Rect> widgetRects(Rect screen);
+
+/// Whether a screen lies over the play, as the pause menu or the screen after a death does: a canvas shows a solid
+/// picture over all of it. The flats are hidden meanwhile.
+bool isPlayCovered(Rect screen);
 
 /// Places the flats for a camera. Runs by itself for the main one before drawing.
 void update(const Camera& camera);

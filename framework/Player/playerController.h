@@ -1125,6 +1125,7 @@ public:
     void setLastTimeMoved() { lastTimeMoved = engine::Time::now(); }
     void resetHeadBodState() { currentHeadbobState = headbobState::None; }
     void setHeadBobPausedState(bool state) { headBobPaused = state; }
+    bool isHeadBobPaused() const { return headBobPaused; }
     void setFootStepManagerState(bool state);
     void setUseFirstPersonPhysicsInThirdPersonActiveState(bool state) {
         useFirstPersonPhysicsInThirdPersonActive = state;

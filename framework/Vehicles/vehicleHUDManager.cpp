@@ -39,6 +39,10 @@ void vehicleHUDManager::setReducedVehicleSpeed(float) {
     notBuilt();
 }
 
+void vehicleHUDManager::destroyVehicle() {
+    notBuilt();
+}
+
 bool vehicleHUDManager::canSetTurnOnState() {
     notBuilt();
     return false;

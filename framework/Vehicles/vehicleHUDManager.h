@@ -10,6 +10,19 @@ class vehicleCameraController;
 /// The hub on every vehicle: its health, energy ("boost"), fuel and passengers.
 class vehicleHUDManager : public healthManagement {
 public:
+    /// One part of the vehicle that takes damage, as the scanner marks it.
+    struct damageReceiverInfo {
+        Ref<Transform> spotTransform;
+        float damageMultiplier = 0;
+        bool killedWithOneShoot = false;
+    };
+    struct advancedSettingsClass {
+        List<damageReceiverInfo> damageReceiverList;
+    };
+
+    std::string vehicleName;
+    float healthAmount = 0;  ///< The current health.
+    advancedSettingsClass advancedSettings;
     Ref<SceneObject> currentPassenger;  ///< The character entering or using the vehicle; set before the use messages.
     float vehicleRadius = 0;  ///< Metres.
     bool destroyed = false;
@@ -23,6 +36,7 @@ public:
 
     bool isVehicleWithHealthManagement() override { return true; }
     Ref<vehicleHUDManager> getVehicleHUDManagerWithHealthManagement() override { return Ref(*this); }
+    float getCurrentHealthAmount() override { return healthAmount; }
 
     /// Enables or disables the get-in collider, and marks interaction off to match.
     void setVehicleInteractionTriggerState(bool state);
@@ -34,6 +48,8 @@ public:
     void setOriginalGravityForce();
     /// Multiplies the body's current velocity once.
     void setReducedVehicleSpeed(float multiplier);
+    /// Damages the vehicle by all of its health, so that it is destroyed through the damage pipeline.
+    void destroyVehicle();
     /// Whether the driver may turn the engine on or off now.
     bool canSetTurnOnState();
 

@@ -2,6 +2,7 @@
 
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/WorldLabel.h"
 #include "tests/engine/Ui/UiTest.h"
 
 namespace engine {
@@ -182,6 +183,42 @@ children:
     const float top = camera->worldToScreen(badge + Vec3(0, 0.05f * badgeScale, 0)).y;
     EXPECT_NEAR(top - bottom, 720 * 0.09f, 1.5f);
     EXPECT_NEAR((bar.y + badge.y) / 2, 0.075f, 1e-4f);
+}
+
+TEST_F(LabelPlacementTest, LabelsHideWhileAScreenCoversThePlayAndComeBackAfterIt) {
+    // Neither a clear look pad nor the hollow ring of a scope covers the play; a dimmed backdrop does.
+    show(R"(
+  Look: {Widget: {anchor: Fill}, Picture: {color: clear}}
+  Scope: {Widget: {size: 2000}, Picture: {round: true, ring: 670}}
+  Screen:
+    active: false
+    Widget: {anchor: Fill}
+    Picture: {color: "#00000080"}
+    children:
+      Title: {Widget: {size: [800, 90]}, Label: {text: You died}})");
+    const Ref<SceneObject> overTheTitle = label({0, 0, 5});
+    const Ref<SceneObject> aside = label({3, -1, 6});
+    const Ref<SceneObject> sign = spawnFromText(R"(
+position: [-3, 1, 6]
+WorldLabel: {text: Shotgun, fontSize: 0.3, keepsClear: true})");
+    const auto backdrop = [&]() -> SceneObject& { return canvas->transform().findDescendant("Screen")->object(); };
+    const auto alphas = [&] {
+        return std::array{overTheTitle->getComponent<Canvas>()->shownAlpha(),
+                          aside->getComponent<Canvas>()->shownAlpha(),
+                          LabelPlacement::of(*sign->getComponent<WorldLabel>())->alpha};
+    };
+    runFrames();
+    EXPECT_FALSE(LabelPlacement::isPlayCovered(screen));
+    EXPECT_EQ(alphas(), (std::array{1.0f, 1.0f, 1.0f}));
+
+    backdrop().setActive(true);
+    runFrames(10);
+    EXPECT_TRUE(LabelPlacement::isPlayCovered(screen));
+    EXPECT_EQ(alphas(), (std::array{0.0f, 0.0f, 0.0f}));
+
+    backdrop().setActive(false);
+    runFrames(10);
+    EXPECT_EQ(alphas(), (std::array{1.0f, 1.0f, 1.0f}));
 }
 
 }  // namespace
