@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include "engine/Assets/Image.h"
 #include "engine/Core/Options.h"
 #include "engine/Rendering/Camera.h"
@@ -17,10 +19,12 @@ namespace {
 std::unique_ptr<ScenePainter> sharedPainter;
 std::unique_ptr<Framebuffer> offScreen;
 std::optional<Quality> chosenQuality;
+std::optional<int> chosenSamples;
 FrameStatistics lastStatistics;
 
 const StateReset reset([] {
     chosenQuality.reset();
+    chosenSamples.reset();
     lastStatistics = {};
 });
 
@@ -29,9 +33,14 @@ ScenePainter& painter() {
     return *sharedPainter;
 }
 
-const QualitySettings& settings() {
+QualitySettings settings() {
     GpuContext::require();
-    return QualitySettings::of(quality());
+    QualitySettings chosen = QualitySettings::of(quality());
+    if (chosenSamples) {
+        chosen.multisampling = *chosenSamples > 1;
+        chosen.multisamples = *chosenSamples;
+    }
+    return chosen;
 }
 
 void drawInto(const RenderTexture& target, const List<Ref<Camera>>& cameras) {
@@ -103,6 +112,24 @@ Quality quality() {
 
 void setQuality(std::optional<Quality> quality) {
     chosenQuality = quality;
+}
+
+int qualityLevel() {
+    return quality() == Quality::Low ? 0 : 1;
+}
+
+void setQualityLevel(int level) {
+    setQuality(level <= 0 ? Quality::Low : Quality::High);
+}
+
+int antiAliasingSamples() {
+    if (chosenSamples) return *chosenSamples;
+    const QualitySettings& own = QualitySettings::of(quality());
+    return own.multisampling ? own.multisamples : 0;
+}
+
+void setAntiAliasingSamples(std::optional<int> samples) {
+    chosenSamples = samples ? std::optional(std::max(0, *samples)) : std::nullopt;
 }
 
 bool hasDevice() {

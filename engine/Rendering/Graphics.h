@@ -44,6 +44,17 @@ const FrameStatistics& statistics();
 Quality quality();
 /// Nothing lets the device decide, as at the start.
 void setQuality(std::optional<Quality> quality);
+/// The quality as an options menu counts its levels: 0 is `Low`, 1 `High`.
+int qualityLevel();
+/// A level past either end takes the nearest one.
+void setQualityLevel(int level);
+constexpr int qualityLevelCount = 2;
+
+/// Samples of each pixel of the scene: 0 or 1 draws without multisampling, and smooths the edges afterwards. The
+/// quality decides until one is chosen; the device may allow fewer than asked for.
+int antiAliasingSamples();
+/// Nothing gives the choice back to the quality.
+void setAntiAliasingSamples(std::optional<int> samples);
 
 bool hasDevice();
 /// What the driver calls itself.

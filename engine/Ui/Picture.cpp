@@ -82,7 +82,7 @@ void Picture::paintShape(WidgetPainter& painter, Rect rect) const {
     // Below an outline the body stops short of the edge, where it would show as a fringe.
     const float inset = std::min(outline / 2, 0.5f / painter.density());
     const float corner = cornerRadius(rect);
-    painter.box({shrunk(rect, inset), corner - inset, ring}, color, color * gradient.value_or(Color::white));
+    painter.box({shrunk(rect, inset), corner - inset, ring, blur}, color, color * gradient.value_or(Color::white));
     if (outline > 0) painter.box({rect, corner, outline}, outlineColor.withAlpha(outlineColor.a * color.a));
 }
 

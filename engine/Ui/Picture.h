@@ -28,6 +28,7 @@ public:
     float radius = 0;  ///< Of the corners.
     bool round = false;  ///< The largest radius that fits: a disc or a pill. Pointers miss the corners.
     float ring = 0;  ///< Above 0, only a band this wide along the edge is drawn.
+    float blur = 0;  ///< How far its edges fade to either side, as a glow's do.
     std::optional<Color> gradient;  ///< Multiplies `color` at the bottom, fading to nothing at the top.
     float outline = 0;  ///< Width of a line inside the edge.
     Color outlineColor = Color::white;

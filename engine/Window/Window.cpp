@@ -2,10 +2,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Options.h"
+#include "engine/Core/StateReset.h"
 #include "engine/Rendering/Graphics.h"
 #include "engine/Scene/Application.h"
 #include "engine/Scene/FrameStage.h"
@@ -26,6 +28,19 @@ constexpr int highestFrameRate = 240;
 constexpr int beforeInput = -1000;
 /// After whatever else belongs to drawing.
 constexpr int lastToDraw = 1000;
+
+bool fullScreenState = false;
+const StateReset reset([] { fullScreenState = false; });
+
+/// Takes the display mode nearest to the size for a full screen of it; the desktop's own when there is none.
+void enterFullScreen(SDL_Window* window, int width, int height) {
+    const SDL_DisplayMode wanted{.format = 0, .w = width, .h = height, .refresh_rate = 0, .driverdata = nullptr};
+    SDL_DisplayMode nearest;
+    if (SDL_GetClosestDisplayMode(SDL_GetWindowDisplayIndex(window), &wanted, &nearest))
+        SDL_SetWindowDisplayMode(window, &nearest);
+    if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) != 0)
+        Log::warning("Cannot fill the screen: {}", SDL_GetError());
+}
 
 void expect(bool success, std::string_view problem) {
     if (!success) throw Error(fmt::format("{} ({})", problem, SDL_GetError()));
@@ -124,6 +139,7 @@ const FrameStage Window::State::drawStage(FramePhase::Draw, showPicture, lastToD
 Window::Window(const WindowSettings& settings) {
     if (State::open) throw Error("There is a window already");
     state = std::make_unique<State>(settings);
+    fullScreenState = settings.fullScreen;
     Graphics::attachToCurrentContext();
     State::open = state.get();
 }
@@ -135,6 +151,26 @@ Window::~Window() {
 
 void Window::setVerticalSyncCount(int count) {
     if (State::open && State::open->maySync) SDL_GL_SetSwapInterval(count);
+}
+
+bool Window::isFullScreen() {
+    return fullScreenState;
+}
+
+void Window::setResolution(int width, int height, bool fullScreen) {
+    width = std::max(width, smallestWidth);
+    height = std::max(height, smallestHeight);
+    fullScreenState = fullScreen;
+    if (!State::open) {
+        options().width = width;
+        options().height = height;
+        return;
+    }
+    // The window reports its new size itself, and the size in `options()` follows.
+    SDL_Window* window = State::open->window.get();
+    if (fullScreen) return enterFullScreen(window, width, height);
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowSize(window, width, height);
 }
 
 double Window::waitForNextFrame() {

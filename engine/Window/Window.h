@@ -33,6 +33,12 @@ public:
     /// that was opened without `verticalSync`.
     static void setVerticalSyncCount(int count);
 
+    /// Whether the picture fills the display, in a mode of its own size, rather than a window.
+    static bool isFullScreen();
+    /// The picture's size in pixels, and full screen or a window. Without a window the size goes into `options()` and
+    /// the state is only kept, so that what draws without one follows it.
+    static void setResolution(int width, int height, bool fullScreen);
+
 private:
     struct State;
 

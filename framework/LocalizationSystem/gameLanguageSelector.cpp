@@ -5,6 +5,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/StateReset.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Dropdown.h"
 #include "framework/LocalizationSystem/languageCheckerUIElement.h"
 #include "framework/LocalizationSystem/languageLocalizationManager.h"
 #include "framework/Others/VLM_Utils.h"
@@ -66,8 +67,11 @@ Routine gameLanguageSelector::checkSystemLanguage() {
     if (name == currentLanguage) co_return;
     if (updateUIDropDownOnLanguageOnStart) {
         if (showDebugPrint) Log::debug("setting default language {}", name);
-        // The list is what a drop-down offers; there is no drop-down widget to select the entry in yet.
-        if (languageNameList.contains(name) && showDebugPrint) Log::debug("language found on list, setting {}", name);
+        const int offered = languageNameList.indexOf(name);
+        if (offered >= 0) {
+            if (showDebugPrint) Log::debug("language found on list, setting {}", name);
+            if (languageDropDown) languageDropDown->setValue(offered);
+        }
     }
     eventOnLanguageCheckAtStart(name);
 }
@@ -117,6 +121,12 @@ void gameLanguageSelector::removeLanguage(const std::string& newName) {
 
 void gameLanguageSelector::setNewLanguageList(const List<std::string>& newNameList) {
     languageNameList = newNameList;
+}
+
+void gameLanguageSelector::updateLanguageDropDown() {
+    if (!languageDropDown) return;
+    languageDropDown->clearOptions();
+    languageDropDown->addOptions(languageNameList);
 }
 
 void gameLanguageSelector::setCurrentLanguageFromEditor() {

@@ -3,6 +3,10 @@
 #include "framework/EventSystem/eventParameters.h"
 #include "framework/Framework.h"
 
+namespace engine {
+class Dropdown;
+}
+
 namespace Velmora {
 
 /// The scene's game language, the languages offered to the player, and whether the framework translates at all.
@@ -19,7 +23,8 @@ public:
     // The device's language, looked at once shortly after the start.
     bool checkSystemLanguageOnStart = false;
     eventParameters::eventToCallWithString eventOnLanguageCheckAtStart;  ///< With the system language's name.
-    bool updateUIDropDownOnLanguageOnStart = false;
+    bool updateUIDropDownOnLanguageOnStart = false;  ///< The check also chooses the device's language below.
+    Ref<engine::Dropdown> languageDropDown;  ///< The chooser shown to the player. Optional.
     bool languageUpdatedBySettings = false;  ///< A language was chosen; the start check then does nothing.
 
     /// Whether the framework's texts are translated. It follows the selector created last and outlives scenes.
@@ -36,6 +41,8 @@ public:
     void removeLanguage(const std::string& newName);
     void setNewLanguageList(const List<std::string>& newNameList);
     const List<std::string>& getCurrentLanguageList() const { return languageNameList; }
+    /// The drop-down offers the listed languages, in their order.
+    void updateLanguageDropDown();
     /// Plain write and read, with no reload.
     void setCurrentLanguage(const std::string& newLanguage) { currentLanguage = newLanguage; }
     const std::string& getCurrentLanguage() const { return currentLanguage; }

@@ -31,9 +31,11 @@ bool quotingBroken(std::string_view row, char quote) {
     return std::ranges::count(row, quote) % 2 != 0;
 }
 
-bool headerUnquoted(std::string_view header, char quote) {
+/// Each title in its own pair of quotes, joined by `","` alone; a blank after a comma makes one title of two.
+bool headerUnquoted(std::string_view header, size_t titles, char quote) {
     if (header.ends_with('\r')) header.remove_suffix(1);
-    return header.size() < 2 || header.front() != quote || header.back() != quote;
+    return header.size() < 2 || header.front() != quote || header.back() != quote ||
+           static_cast<size_t>(std::ranges::count(header, quote)) != 2 * titles;
 }
 
 }  // namespace
@@ -62,7 +64,7 @@ std::optional<localizationFileLoader::Dictionary> localizationFileLoader::GetDic
     const char quote = static_cast<char>(surround);
     const List<std::string_view> rows = splitAt(*mainFileText, std::string_view(&rowEnd, 1));
     const List<std::string_view> header = splitAt(rows[0], fieldSeparator[0]);
-    if (!mainFileText->empty() && headerUnquoted(rows[0], quote))
+    if (!mainFileText->empty() && headerUnquoted(rows[0], header.size(), quote))
         Log::error("{}:1: the header's titles must each be in double quotes, joined by commas", loadedFrom);
 
     const auto column = std::ranges::find_if(

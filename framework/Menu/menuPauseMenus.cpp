@@ -192,6 +192,10 @@ void menuPause::setIngameMenuPanelOnPlayerMenuInfoList(Ref<ingameMenuPanel> pane
     if (playerMenuInfo* entry = findByName(playerMenuInfoList, panel->menuPanelName)) {
         entry->mainIngameMenuPanel = panel;
         entry->mainIngameMenuPanelAssigned = true;
+        // Both are toggles: the menu would open and close again at once.
+        if (entry->currentMenuEvent.authoredCount() > 0)
+            Log::warning("The player menu {} toggles through its event list and through its panel: bind only one",
+                         entry->Name);
     }
 }
 

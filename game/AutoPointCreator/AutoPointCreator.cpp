@@ -22,7 +22,7 @@ namespace {
 
 constexpr float startDelay = 1;
 constexpr float stepWithoutCountdown = 0.01f;
-constexpr float timeBetweenUnits = 0.1f;
+constexpr float packGap = 0.1f;  ///< Seconds after the last unit of a wave, as between those of one pack.
 constexpr float bonusHeight = 0.5f;
 
 List<Ref<AutoPointCreator>> activeSpawners;
@@ -186,7 +186,9 @@ Routine AutoPointCreator::playWave(AutoPointCreatorData wave, Ref<WorldSystem> w
 
     for (int made = 0; made < wanted; ++made) {
         OnCreateGameObject(createPoints[currentIndexPoint], wave.prefab, world, id, -1);
-        co_await beat.next(timeBetweenUnits);
+        // The wave is done once its last unit is out: only the short gap of a pack is waited after it, so that a
+        // player who leaves just then does not meet the whole wave again.
+        co_await beat.next(made + 1 < wanted ? secondsBetweenUnits : std::min(secondsBetweenUnits, packGap));
     }
     OnFinishAutoCreateEvent(wave);
 }

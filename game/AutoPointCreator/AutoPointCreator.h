@@ -17,6 +17,9 @@ public:
     Shared<AutoPointCreatorSetting> setting;
     Shared<BossSetting> bossSetting;  ///< Optional.
     List<Ref<CreatePoint>> createPoints;
+    /// Between the units of one wave, which all come out at its point: more lets a pack out one at a time, strung out
+    /// along its way, instead of as one tight crowd.
+    float secondsBetweenUnits = 0.1f;
 
     CallbackList<int, AutoPointCreatorData> OnStartAutoCreateEvent;  ///< How many units the wave will make.
     CallbackList<float, AutoPointCreatorData> OnUpdateTimeAutoCreateEvent;  ///< Seconds counted so far.

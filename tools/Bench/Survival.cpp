@@ -1,5 +1,8 @@
+#include <optional>
 #include <set>
+#include <span>
 #include "engine/Core/Options.h"
+#include "engine/Input/Input.h"
 #include "engine/Input/InputFeed.h"
 
 #include "engine/Physics/Physics.h"
@@ -9,11 +12,15 @@
 #include "engine/Scene/Application.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Scenes.h"
+#include "game/Advertising/CoinRepeat.h"
 #include "game/AutoPointCreator/AutoPointCreator.h"
 #include "game/CombatExperience/PlayerExperienceBehavior.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/Framework/Events/Events.h"
+#include "game/shooter/Health/ObjectExplosive.h"
+#include "game/shooter/Inventory/InventoryWeaponUp.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
+#include "game/shooter/Weapons/PlayerWeapon.h"
 #include "tools/Bench/Benchmark.h"
 #include "tools/Bench/Defender.h"
 #include "tools/Bench/Location.h"
@@ -29,12 +36,12 @@ using Quillmark::PlayerExperienceBehavior;
 /// How a newcomer fares at the start of each location, on an empty data folder. The reader never leaves the greeting
 /// pages; the defender closes them, takes the rifle and shoots from where it stands at the nearest enemy. Neither
 /// moves, so neither picks up first aid. The mover shoots as the defender does, but backs away from enemies that come
-/// close. The newcomer stands too, but sees only what is in the picture, turns slowly and late, aims roughly and
-/// fires in bursts until the magazine runs dry; it plays the same way on the same seed. After a death each taps "Try
-/// again", closes the greeting pages again as before, and is timed once more from the return. A hit is unseen when
-/// whoever dealt it was out of the picture or behind something, or while the game stood still under an advertisement.
-/// With HARM set in the environment every hit is printed, with where its dealer stood; with FPS set, the clocks run at
-/// that many frames a second instead of 60.
+/// close. The newcomer walks about to look at the stands, sees only what is in the picture, stops and turns slowly
+/// and late, aims roughly and fires in bursts until the magazine runs dry; it plays the same way on the same seed.
+/// After a death each taps "Try again", closes the greeting pages again as before, and is timed once more from the
+/// return. A hit is unseen when whoever dealt it was out of the picture or behind something, or while the game stood
+/// still under an advertisement. With HARM set in the environment every hit is printed, with where its dealer stood;
+/// with FPS set, the clocks run at that many frames a second instead of 60.
 constexpr const char* locations[] = {"Town", "Desert", "Harbour"};
 constexpr float longestLife = 600;  ///< Game seconds; a life that lasts longer ends the run.
 constexpr float longestRetry = 120;
@@ -151,16 +158,36 @@ private:
     Vec3 lastPlace;
 };
 
-/// Plays a newcomer who stands where it came in. It looks ahead and slowly from side to side, and notices an enemy
-/// once that is in the picture, or once it strikes from out of it, as the hit marker shows. After a moment's surprise
-/// it turns towards it at a hand's pace, with an aim that wanders about the target, and holds the fire button for a
-/// burst whenever the target is roughly under the crosshair. It never reloads by hand.
+/// Plays a newcomer as strangers have played the game: it walks about at a walking pace to look at what stands near
+/// where it came in (weapon stands, offer points), stopping a few seconds at each, and looks from side to side as it
+/// goes. It notices an enemy once that is in the picture, or once it strikes from out of it, as the hit marker shows.
+/// After a long moment's surprise it stops where it is, never backs away, and turns towards the enemy at a hand's
+/// pace, with an aim that wanders widely about the target, and holds the fire button for a burst whenever the target
+/// is roughly under the crosshair. It never reloads by hand. It plays the same way on the same seed.
 class Newcomer {
 public:
     explicit Newcomer(std::uint64_t seed) : random(seed) {
         const Transform& camera = Camera::main()->transform();
         gaze = camera.rotation();
-        ahead = camera.eulerAngles().y;
+        home = PlayerBehaviour::instance->transform().position();
+        for (const Ref<InventoryWeaponUp> stand : findComponents<InventoryWeaponUp>())
+            sights.push_back(stand->transform().position());
+        for (const Ref<CoinRepeat> point : findComponents<CoinRepeat>())
+            sights.push_back(point->transform().position());
+        for (const Ref<AutoPointCreator> supply : findComponents<AutoPointCreator>())
+            if (supply->fileName == "Supply") sights.push_back(supply->transform().position());
+        // It keeps away from red barrels and gas tanks, which look as if they might go up.
+        std::vector<Vec3> explosives;
+        for (const Ref<ObjectExplosive> explosive : findComponents<ObjectExplosive>())
+            explosives.push_back(explosive->transform().position());
+        std::erase_if(sights, [&](Vec3 sight) {
+            return distance(sight, home) > wanderRadius ||
+                   std::ranges::any_of(explosives, [&](Vec3 blast) { return distance(sight, blast) < blastRoom; });
+        });
+        // In no order but its own: a visitor goes from one thing that catches the eye to another.
+        for (std::size_t index = sights.size(); index > 1; --index)
+            std::swap(sights[index - 1], sights[random.range(0, static_cast<int>(index))]);
+        lastPlace = home;
     }
     Newcomer(const Newcomer&) = delete;
     ~Newcomer() { InputFeed::releaseAll(); }
@@ -173,10 +200,16 @@ public:
         }
         if (const float health = PlayerBehaviour::instance->GetCurrentHP(); health < lastHealth) struck = Time::now();
         lastHealth = PlayerBehaviour::instance->GetCurrentHP();
+        const float now = Time::now();
+        if (!Input::isCursorLocked()) {
+            // A question, such as a stand's offer: it stops, reads it and says no.
+            answer();
+            return nullptr;
+        }
+        questionSince.reset();
         notice();
         const Transform& camera = Camera::main()->transform();
         const Vec3 eye = camera.position();
-        const float now = Time::now();
         if (now >= wobbleUntil) {
             wobble = random.insideUnitCircle() * wobbleDegrees;
             wobbleUntil = now + random.range(0.3f, 0.7f);
@@ -184,42 +217,122 @@ public:
 
         Quat wanted;
         float rate = lookingAboutRate;
-        if (target && now >= noticedAt + surprise) {
+        const bool fighting = target && now >= noticedAt + surprise;
+        if (fighting) {
             const Vec3 chest = target->transform().position() + Vec3::up * chestHeight;
             wanted = Quat::lookRotation(chest - eye) * Quat::euler(wobble.y, wobble.x, 0);
             rate = turningRate;
         } else if (target) {
-            wanted = gaze;  // Still taking it in.
+            wanted = gaze;  // Still taking it in, and still walking.
         } else {
-            // Looks ahead and from side to side.
-            const float yaw = ahead + lookAboutWidth * std::sin(now * lookingAboutRate / lookAboutWidth);
-            wanted = Quat::euler(5, yaw, 0);
+            const Vec3 toward = sightAhead() - eye;
+            const float yaw = Quat::lookRotation(toward).eulerAngles().y;
+            const float about = lookAboutWidth * std::sin(now * lookingAboutRate / lookAboutWidth);
+            wanted = Quat::euler(5, yaw + (walking ? about * 0.4f : about), 0);
         }
         gaze = rotateTowards(gaze, wanted, rate * Time::delta());
         aim.follow(eye + gaze * Vec3::forward * 20);
+        walk(!fighting);
 
         bool onTarget = false;
-        if (target && now >= noticedAt + surprise) {
+        if (fighting) {
             const Vec3 chest = target->transform().position() + Vec3::up * chestHeight;
             onTarget = angle(camera.forward(), chest - eye) < roughCone;
         }
         if (firing && now >= burstUntil) {
-            restUntil = now + random.range(0.3f, 0.8f);
+            restUntil = now + random.range(0.4f, 1.0f);
             fire(false);
         } else if (!firing && onTarget && now >= restUntil) {
-            burstUntil = now + random.range(0.8f, 2.0f);
+            burstUntil = now + random.range(0.6f, 1.6f);
             fire(true);
         }
         return target;
     }
 
 private:
-    static constexpr float surprise = 0.8f;  ///< Seconds from noticing an enemy to turning towards it.
-    static constexpr float turningRate = 70;  ///< Degrees a second.
-    static constexpr float lookingAboutRate = 15;
+    static constexpr float surprise = 2;  ///< Seconds from noticing an enemy to stopping and turning towards it.
+    static constexpr float turningRate = 45;  ///< Degrees a second.
+    static constexpr float attention = 20;  ///< Degrees off the middle of the picture within which it sees enemies,
+    static constexpr float closeBy = 6;  ///< and metres within which it sees them anywhere in the picture.
+    static constexpr float lookingAboutRate = 20;
     static constexpr float lookAboutWidth = 50;  ///< Degrees either side of ahead.
-    static constexpr float wobbleDegrees = 3;
-    static constexpr float roughCone = 5;
+    static constexpr float wobbleDegrees = 9;
+    static constexpr float roughCone = 8;
+    static constexpr float wanderRadius = 35;  ///< Metres from where it came in.
+    static constexpr float blastRoom = 6;  ///< Metres from what explodes.
+    static constexpr float closeEnough = 3;  ///< Metres from a sight, outside the trigger of a stand.
+    static constexpr float walkingCone = 35;  ///< Degrees between the view and the way to a sight to walk at all.
+    static constexpr float stuckCheck = 0.7f;  ///< Seconds.
+    static constexpr float stuckDistance = 0.3f;  ///< Metres.
+    static constexpr float readingTime = 2;  ///< Seconds before it answers a question.
+
+    void answer() {
+        fire(false);
+        hold(Key::W, false);
+        hold(sidestep, false);
+        if (!questionSince) questionSince = Time::now();
+        if (Time::now() - *questionSince < readingTime) return;
+        InputFeed::tap(Key::Q);
+        questionSince.reset();
+    }
+
+    /// The sight that it walks to or looks at, or a little ahead when there is none.
+    Vec3 sightAhead() {
+        const float now = Time::now();
+        const Vec3 here = PlayerBehaviour::instance->transform().position();
+        if (sights.empty()) return here + Camera::main()->transform().forward() * 10;
+        const Vec3 sight = sights[next % sights.size()];
+        if (!arrivedAt && distance(here, sight) < closeEnough) {
+            arrivedAt = now;
+            lingerFor = random.range(2.0f, 5.0f);
+        }
+        if (arrivedAt && now > *arrivedAt + lingerFor) {
+            arrivedAt.reset();
+            ++next;
+        }
+        return sight + Vec3::up * 1.2f;
+    }
+
+    /// Holds W towards the sight while it is roughly ahead; sidesteps for a while where something stops it.
+    void walk(bool allowed) {
+        const float now = Time::now();
+        const Vec3 here = PlayerBehaviour::instance->transform().position();
+        bool forward = allowed && !sights.empty() && !arrivedAt;
+        if (forward) {
+            const Vec3 way = sights[next % sights.size()] - here;
+            const Vec3 view = Camera::main()->transform().forward();
+            forward = angle(Vec3(view.x, 0, view.z), Vec3(way.x, 0, way.z)) < walkingCone;
+        }
+        walking = forward;
+        hold(Key::W, forward);
+        if (now < sidestepUntil) return;
+        hold(sidestep, false);
+        if (!forward) {
+            lastPlace = here;
+            lastCheck = now;
+            return;
+        }
+        if (now - lastCheck < stuckCheck) return;
+        if (distance(here, lastPlace) < stuckDistance) {
+            sidestep = sidestep == Key::D ? Key::A : Key::D;
+            sidestepUntil = now + random.range(0.5f, 1.2f);
+            hold(sidestep, true);
+            if (++stuck > 4) {  // Gives up on a sight that it cannot get to.
+                stuck = 0;
+                ++next;
+            }
+        }
+        lastPlace = here;
+        lastCheck = now;
+    }
+    void hold(Key key, bool down) {
+        if (down == held.contains(key)) return;
+        down ? InputFeed::press(key) : InputFeed::release(key);
+        if (down)
+            held.insert(key);
+        else
+            held.erase(key);
+    }
 
     /// Keeps the target while it lives and is not lost from sight for long; takes the nearest enemy in the picture
     /// otherwise, or whoever struck last.
@@ -232,9 +345,14 @@ private:
         const Ref<CombatUnit> me = PlayerBehaviour::instance->getComponent<CombatUnit>();
         const Vec3 here = me->transform().position();
         float best = infinity;
+        const Transform& camera = Camera::main()->transform();
         for (const Ref<CombatUnit> unit : findComponents<CombatUnit>()) {
             if (unit == me || unit->IsDeath() || !me->IsEnemy(unit) || !inSight(unit->transform())) continue;
-            if (const float away = distance(unit->transform().position(), here); away < best) {
+            const float away = distance(unit->transform().position(), here);
+            const Vec3 chest = unit->transform().position() + Vec3::up * chestHeight;
+            // Taken up with what it looks at, it sees an enemy only near the middle of the picture or close by.
+            if (away > closeBy && angle(camera.forward(), chest - camera.position()) > attention) continue;
+            if (away < best) {
                 best = away;
                 target = unit;
             }
@@ -260,7 +378,19 @@ private:
     RandomStream random;
     Aim aim;
     Quat gaze;
-    float ahead = 0;
+    Vec3 home;
+    std::vector<Vec3> sights;
+    std::size_t next = 0;
+    std::optional<float> arrivedAt;
+    std::optional<float> questionSince;
+    float lingerFor = 0;
+    bool walking = false;
+    std::set<Key> held;
+    Key sidestep = Key::D;
+    float sidestepUntil = 0;
+    float lastCheck = 0;
+    Vec3 lastPlace;
+    int stuck = 0;
     Ref<CombatUnit> target;
     float noticedAt = 0;
     float lastSeen = 0;
@@ -272,6 +402,12 @@ private:
     float burstUntil = 0;
     float restUntil = 0;
 };
+
+/// What is left of the weapon in hand, as the HUD shows it.
+std::string ammunition() {
+    const Ref<PlayerWeapon> weapon = PlayerBehaviour::instance->CurrentWeaponBehaviour();
+    return weapon ? fmt::format("  ammo {}/{}", weapon->BulletsInMag, weapon->BulletAll()) : "";
+}
 
 /// Plays one life from now, in game seconds counted from `start`.
 Life live(const char* location, Stance stance, float start, float length) {
@@ -317,9 +453,9 @@ Life live(const char* location, Stance stance, float start, float length) {
             // An advertisement or the pause menu covers the picture while the game stands still.
             if (Time::scale() == 0 || (harm.attacker && !inSight(*harm.attacker))) ++life.unseenHits;
             if (std::getenv("HARM"))
-                fmt::print("    {:6.1f} s  {:3.0f} -> {:3.0f}  {}{}{}\n", Time::now() - start, health, now, harm.cause,
-                           Time::scale() == 0 ? "  while still" : "",
-                           harm.attacker && !inSight(*harm.attacker) ? "  out of sight" : "");
+                fmt::print("    {:6.1f} s  {:3.0f} -> {:3.0f}  {}{}{}{}\n", Time::now() - start, health, now,
+                           harm.cause, Time::scale() == 0 ? "  while still" : "",
+                           harm.attacker && !inSight(*harm.attacker) ? "  out of sight" : "", ammunition());
             if (std::getenv("HARM") && harm.attacker) {
                 const Vec3 point = harm.attacker->position() + Vec3::up * chestHeight;
                 const auto hit = Physics::castLine(Camera::main()->transform().position(), point);
@@ -377,11 +513,22 @@ void print(const char* location, Stance stance, const Life& first, const Life& a
             fmt::print("{:18} {} killed by {}\n", "", life == &first ? "first" : "again", life->killer);
 }
 
+/// Whether ONLY leaves `name` in: it names it, or nothing else of its kind.
+bool chosen(std::string_view name, std::span<const char* const> kind) {
+    const char* only = std::getenv("ONLY");
+    if (!only) return true;
+    const std::string_view wanted = only;
+    const auto named = [&](std::string_view each) { return wanted.find(each) != std::string_view::npos; };
+    return named(name) || std::ranges::none_of(kind, named);
+}
+
 double survival() {
     const ScratchFolder folder;
     double defended = 0;
     for (const char* location : locations) {
+        if (!chosen(location, locations)) continue;
         for (const Stance stance : {Stance::Reader, Stance::Defender, Stance::Mover, Stance::Newcomer}) {
+            if (!chosen(stanceNames[static_cast<int>(stance)], stanceNames)) continue;
             enterLocation(location);
             const float start = Time::now() - 2;  // The location was entered two seconds ago.
             if (stance != Stance::Reader) closeTheGreeting();

@@ -5,6 +5,7 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
+#include "game/shooter/AI/RenderRagdoll.h"
 #include "game/shooter/Player/BrackwaterCamera.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 #include "game/shooter/World/RenderOffViewCamera.h"
@@ -26,6 +27,41 @@ void addRenderersOf(const Collider& collider, List<Ref<Renderer>>& into) {
     const Ref<Transform> owner = collider.transform().parent() ? collider.transform().parent() : collider.transform();
     for (const Ref<Renderer>& renderer : owner->getComponentsInChildren<Renderer>())
         if (!into.contains(renderer)) into.add(renderer);
+}
+
+/// The box of a character's look: its skin, or the meshes on the parts of its ragdoll. What it carries and the
+/// sprays of blood about it do not count.
+std::optional<Bounds> drawnBounds(const RenderRagdoll& body) {
+    std::optional<Bounds> drawn;
+    const auto include = [&](const Ref<SceneObject>& look) {
+        if (!look || !look->isActiveInHierarchy()) return;
+        for (const Ref<Renderer>& renderer : look->transform().getComponentsInChildren<Renderer>()) {
+            if (!renderer->isActiveAndEnabled()) continue;
+            if (drawn)
+                drawn->include(renderer->bounds());
+            else
+                drawn = renderer->bounds();
+        }
+    };
+    include(body.renderSkin);
+    for (const Ref<SceneObject>& part : body.ObjectRenderRagdolls()) include(part);
+    return drawn;
+}
+
+/// The share of the camera's view that a box covers, 1 when part of it lies behind the near plane.
+float viewShare(const Camera& camera, const Bounds& box) {
+    Vec2 low = Vec2::one;
+    Vec2 high = Vec2::zero;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign((corner & 1) ? 1.f : -1.f, (corner & 2) ? 1.f : -1.f, (corner & 4) ? 1.f : -1.f);
+        const Vec3 seen = camera.worldToViewport(box.center + box.extents * sign);
+        if (seen.z <= camera.nearClip) return 1;
+        low = {std::min(low.x, seen.x), std::min(low.y, seen.y)};
+        high = {std::max(high.x, seen.x), std::max(high.y, seen.y)};
+    }
+    const float width = std::clamp(high.x, 0.f, 1.f) - std::clamp(low.x, 0.f, 1.f);
+    const float height = std::clamp(high.y, 0.f, 1.f) - std::clamp(low.y, 0.f, 1.f);
+    return std::max(width, 0.f) * std::max(height, 0.f);
 }
 
 }  // namespace
@@ -74,6 +110,7 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) con
         add(*near);
     for (const Ref<Collider>& crown : Physics::overlapSphere(eye, foliageReach, foliageLayers, Triggers::Hit))
         add(*crown);
+    findFillingTheView(eye, inTheWay);
 
     // The player's own body only where the camera stands in it, or so close that the near plane would cut it open and
     // leave what it carries floating; further off it stays whole.
@@ -88,6 +125,26 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) con
             // What the camera does not draw, such as the body in a first-person view, needs no stipple.
             if (camera.cullingMask.contains(renderer->object().layer()) && !inTheWay.contains(renderer))
                 inTheWay.add(renderer);
+}
+
+void CameraSeeThrough::findFillingTheView(Vec3 eye, List<Ref<Renderer>>& inTheWay) const {
+    const Camera& camera = *rig->camera();
+    const float playerDepth = camera.worldToViewport(rig->target->position() + Vec3::up * targetHeight).z;
+    List<Ref<RenderRagdoll>> weighed;
+    for (const Ref<Collider>& part :
+         Physics::overlapSphere(eye, fillReach, bodyLayers | ragdollLayers, Triggers::Ignore)) {
+        const Ref<RenderRagdoll> body = part->getComponentInParent<RenderRagdoll>();
+        if (!body || weighed.contains(body) || body->transform().isWithin(rig->target)) continue;
+        weighed.add(body);
+        const std::optional<Bounds> drawn = drawnBounds(*body);
+        if (!drawn) continue;
+        const bool cameraIn = Bounds{drawn->center, drawn->extents + Vec3::one * drawnMargin}.contains(eye);
+        const bool fills =
+            camera.worldToViewport(drawn->center).z < playerDepth && viewShare(camera, *drawn) > fillShare;
+        if (!cameraIn && !fills) continue;
+        for (const Ref<Renderer>& renderer : body->transform().getComponentsInChildren<Renderer>())
+            if (!inTheWay.contains(renderer)) inTheWay.add(renderer);
+    }
 }
 
 void CameraSeeThrough::fade(const List<Ref<Renderer>>& inTheWay) {

@@ -13,7 +13,9 @@ class BrackwaterCamera;
 /// which the player shows; they fill in again once they are out of the way. What makes way is everything below the
 /// parent of the collider that was met: an NPC's body with what it wears, from its capsule, or a tree, from its crown.
 /// A sign makes way when it stands near that line, not only across it: its board and posts, seen from behind, hide
-/// much of the view around the player.
+/// much of the view around the player. A character makes way too by its picture rather than its capsule: when the
+/// camera stands in or at the edge of what is drawn of it (a body thrown over the camera, arms that reach past the
+/// capsule), or when it stands nearer than the player and fills much of the view, as a friend beside the camera does.
 /// The player's own body, with what it carries, is thinned only while the camera stands inside it, and taken out of the
 /// picture while the player looks through a first-person scope.
 /// Place it beside the `BrackwaterCamera`.
@@ -22,11 +24,15 @@ public:
     LayerMask bodyLayers = LayerMask::none;  ///< Characters that make way.
     LayerMask foliageLayers = LayerMask::none;  ///< Triggers round what the camera may stand in, such as a crown.
     LayerMask signLayers = LayerMask::none;  ///< Boards on posts, wide enough to fill the view beside the player.
+    LayerMask ragdollLayers = LayerMask::none;  ///< Parts of characters' bodies, which stand for the whole character.
     float targetHeight = 1.2f;  ///< Metres above the player's feet of the point that stays in view.
     float castRadius = 0.3f;  ///< Metres round the line from the camera to that point.
     float nearDistance =
         1.2f;  ///< Metres from the camera within which a body makes way, whether or not it hides the player.
     float signReach = 1.5f;  ///< Metres round the line to the player within which a sign makes way.
+    float fillReach = 3;  ///< Metres from the camera within which a character is weighed by its picture.
+    float fillShare = 0.12f;  ///< Of the view, above which a character nearer than the player makes way.
+    float drawnMargin = 0.3f;  ///< Metres round the box of a character's picture within which the camera is in it.
     float shownShare = 0.3f;  ///< Of the pixels of what makes way.
     float fadeTime = 0.15f;  ///< Seconds to thin out or fill in.
 
@@ -41,6 +47,7 @@ protected:
 private:
     void hideOwnBodyInScope() const;
     void findInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
+    void findFillingTheView(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
     void fade(const List<Ref<engine::Renderer>>& inTheWay);
 
     Ref<BrackwaterCamera> rig;

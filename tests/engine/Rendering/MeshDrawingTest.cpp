@@ -290,5 +290,26 @@ TEST_F(MeshDrawingTest, AGroupShowsOneLevelForTheDistanceAndAllOfThemWhenDisable
     EXPECT_GT(Graphics::statistics().triangles, oneLevel) << "both cubes";
 }
 
+TEST_F(MeshDrawingTest, AChosenNumberOfSamplesDrawsTheSamePictureAndTheQualityDecidesUntilThen) {
+    Graphics::setQuality(Quality::High);
+    EXPECT_EQ(Graphics::antiAliasingSamples(), 4);
+    Graphics::setQualityLevel(0);
+    EXPECT_EQ(Graphics::quality(), Quality::Low);
+    EXPECT_EQ(Graphics::antiAliasingSamples(), 0);
+    Graphics::setQualityLevel(7);
+    EXPECT_EQ(Graphics::qualityLevel(), 1) << "the nearest level";
+
+    place(Primitive::Cube, ahead, Color::blue);
+    // More samples than any device allows are capped at its limit.
+    for (const int samples : {0, 1, 2, 8, 256}) {
+        Graphics::setAntiAliasingSamples(samples);
+        EXPECT_EQ(Graphics::antiAliasingSamples(), samples);
+        EXPECT_TRUE(looks(colorAt(ahead), Color::blue)) << samples;
+        EXPECT_TRUE(looks(colorAt({2, 0, 5}), Color::black)) << samples;
+    }
+    Graphics::setAntiAliasingSamples(std::nullopt);
+    EXPECT_EQ(Graphics::antiAliasingSamples(), 4);
+}
+
 }  // namespace
 }  // namespace engine

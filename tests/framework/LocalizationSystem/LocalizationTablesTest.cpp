@@ -1,5 +1,6 @@
 #include "engine/Content/Content.h"
 #include "engine/Content/ContentFiles.h"
+#include "engine/Ui/Dropdown.h"
 #include "engine/Ui/Label.h"
 #include "framework/Devices/deviceStringAction.h"
 #include "framework/LocalizationSystem/UIElementsLocalizationManager.h"
@@ -70,6 +71,10 @@ TEST_F(LocalizationTablesTest, ReportsRowsThatBreakTheQuotingByFileAndLine) {
     // the blank line after the last row included.
     expectError("table.csv:1: the header's titles must each be in double quotes");
     EXPECT_EQ(parse("Key,English,Spanish\nDoor,Door,Puerta\n", "Spanish"), (Dictionary{{"Door", "Door"}, {"", ""}}));
+    // So is one with a blank after a comma, though its ends are quoted.
+    expectError("table.csv:1: the header's titles must each be in double quotes");
+    EXPECT_EQ(parse("\"Key\", \"Spanish\"\nDoor,Puerta", "Spanish"), (Dictionary{{"Door", "Door"}}));
+    EXPECT_EQ(timesLogged("the header's titles must each be in double quotes"), 2);
 }
 
 TEST_F(LocalizationTablesTest, WithoutAnyTextTheLoaderAnswersNothing) {
@@ -300,6 +305,29 @@ TEST_F(SystemLanguageTest, AChoiceBeforeTheDelayOrTheSameLanguageFiresNothing) {
     setenv("LANG", "fr_FR", 1);
     run(0.5s);
     EXPECT_TRUE(names.empty());
+}
+
+TEST_F(SystemLanguageTest, TheDropDownOffersTheListAndTheCheckChoosesTheDevicesLanguageInIt) {
+    gameLanguageSelector& made = selector();
+    Dropdown& chooser = make<Dropdown>();
+    chooser.options = {"Klingon"};
+    made.languageDropDown = chooser;
+    made.addLanguage("French");
+    made.updateLanguageDropDown();
+    EXPECT_EQ(chooser.options, (List<std::string>{"English", "Spanish", "French"}));
+    EXPECT_EQ(chooser.value(), 0);
+    List<int> chosen;
+    const Connection changes = chooser.onChanged.connect([&](int index) { chosen.add(index); });
+    run(0.5s);
+    EXPECT_EQ(chooser.value(), 1);
+    EXPECT_EQ(chosen, List<int>{1}) << "as if the player had chosen it";
+
+    setenv("LANG", "de_DE", 1);
+    gameLanguageSelector& other = selector();
+    other.languageDropDown = chooser;
+    run(0.5s);
+    EXPECT_EQ(chooser.value(), 1) << "a language that is not offered leaves the drop-down alone";
+    EXPECT_EQ(names, (List<std::string>{"Spanish", "German"})) << "the event fires all the same";
 }
 
 }  // namespace

@@ -474,6 +474,18 @@ TEST_F(MenuPauseTest, PanelsAreMadeFromTheirTemplatesAndJoinedToTheirPlayerMenus
 
     pause.checkcreateIngameMenuPanel("Map");
     EXPECT_EQ(findComponents<ingameMenuPanel>().count(), 1) << "made once";
+    EXPECT_EQ(timesLogged("toggles through its event list and through its panel"), 0);
+}
+
+TEST_F(MenuPauseTest, AMenuBoundThroughBothItsEventAndItsPanelIsReported) {
+    menuPause& pause =
+        openScene("", player("Ann", R"(playerMenuInfoList: [{Name: Map, currentMenuEvent: {Log.note: map}}]
+          ingameMenuInfoList: [{Name: Map, menuPanelPrefab: MapPanel}])") +
+                          R"(  MapPanel: {active: false, ingameMenuPanel: {menuPanelName: Map}}
+)");
+    EXPECT_EQ(timesLogged("The player menu Map toggles through its event list and through its panel: bind only one"),
+              1);
+    EXPECT_TRUE(pause.playerMenuInfoList[0].mainIngameMenuPanelAssigned) << "the panel is joined all the same";
 }
 
 TEST_F(MenuPauseTest, APanelFadesInAndOutThroughItsGroup) {

@@ -246,7 +246,7 @@ TEST_F(LocationTest, TheWaveBarCountsDownToTheBossWhoStaysDeadAndWhoseBonusIsKep
     EXPECT_TRUE(object("Built").getComponentInChildren<Coin>());
 }
 
-TEST_F(LocationTest, OnTheWayBackTheWavesGoOnAfterAWholeCountdownAndWithoutTheUnitsLeftBehind) {
+TEST_F(LocationTest, OnTheWayBackTheWavesGoOnAfterAWholeCountdownWithoutTheUnitsLeftBehindAndOneAtATime) {
     const std::string spawner = R"(
   Waves: {from: game/level/bossWaves.yaml, position: [0, 0, 70],
           with: {bar: WaveBar, sparkles: BossSparkles,
@@ -260,7 +260,11 @@ TEST_F(LocationTest, OnTheWayBackTheWavesGoOnAfterAWholeCountdownAndWithoutTheUn
     EXPECT_EQ(zombies(), 0);
     run(4.5s);
     EXPECT_EQ(zombies(), 0);
-    EXPECT_TRUE(runUntil([&] { return zombies() == 3; }, 3s));
+    // They come out one at a time, a few seconds apart, and not as one pack.
+    EXPECT_TRUE(runUntil([&] { return zombies() == 1; }, 3s));
+    run(1s);
+    EXPECT_EQ(zombies(), 1);
+    EXPECT_TRUE(runUntil([&] { return zombies() == 3; }, 6s));
 }
 
 TEST_F(LocationTest, EveryWaveCanBeAnnouncedAndItsUnitsWearTheSpawnersBadge) {

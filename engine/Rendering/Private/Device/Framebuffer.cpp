@@ -2,12 +2,12 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include "engine/Assets/Image.h"
 
 namespace engine {
 namespace {
-
-constexpr int multisampleCount = 4;
 
 void divideByAlpha(std::span<std::uint8_t> bytes) {
     for (std::size_t pixel = 0; pixel < bytes.size(); pixel += Image::bytesPerPixel) {
@@ -20,7 +20,13 @@ void divideByAlpha(std::span<std::uint8_t> bytes) {
 
 }  // namespace
 
-Framebuffer::Framebuffer(int width, int height, Layout layout) : columns(width), rows(height), layout(layout) {
+Framebuffer::Framebuffer(int width, int height, Layout layout, int samples)
+    : columns(width), rows(height), layout(layout), samples(samples) {
+    if (layout == Layout::Multisampled) {
+        int most = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &most);
+        this->samples = std::clamp(samples, 1, std::max(1, most));
+    }
     bind();
     if (layout == Layout::Depth) {
         contents.allocateDepth(width, height);
@@ -43,15 +49,19 @@ Framebuffer::Framebuffer(int width, int height, Layout layout) : columns(width),
 void Framebuffer::attachStorage(std::optional<GpuObject>& storage, unsigned attachment, unsigned format) const {
     storage.emplace(GpuObject::Kind::Renderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, storage->name());
-    const int samples = layout == Layout::Multisampled ? multisampleCount : 0;
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, columns, rows);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, layout == Layout::Multisampled ? samples : 0, format, columns,
+                                     rows);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage->name());
 }
 
-Framebuffer& Framebuffer::ensure(std::unique_ptr<Framebuffer>& buffer, int width, int height, Layout layout) {
+Framebuffer& Framebuffer::ensure(std::unique_ptr<Framebuffer>& buffer, int width, int height, Layout layout,
+                                 int samples) {
     const bool fits = buffer && buffer->object.isUsable() && buffer->columns == width && buffer->rows == height &&
-                      buffer->layout == layout;
-    if (!fits) buffer = std::make_unique<Framebuffer>(width, height, layout);
+                      buffer->layout == layout && (layout != Layout::Multisampled || buffer->asked == samples);
+    if (!fits) {
+        buffer = std::make_unique<Framebuffer>(width, height, layout, samples);
+        buffer->asked = samples;
+    }
     return *buffer;
 }
 

@@ -12,10 +12,14 @@ class Framebuffer {
 public:
     enum class Layout { Color, ColorAndDepth, Multisampled, Depth };
 
-    Framebuffer(int width, int height, Layout layout);
+    /// `samples` counts for `Layout::Multisampled` only; the device's limit caps it.
+    Framebuffer(int width, int height, Layout layout, int samples = defaultSamples);
 
     /// Makes `buffer` anew unless it is such a one already.
-    static Framebuffer& ensure(std::unique_ptr<Framebuffer>& buffer, int width, int height, Layout layout);
+    static Framebuffer& ensure(std::unique_ptr<Framebuffer>& buffer, int width, int height, Layout layout,
+                               int samples = defaultSamples);
+
+    static constexpr int defaultSamples = 4;
 
     int width() const { return columns; }
     int height() const { return rows; }
@@ -35,6 +39,8 @@ private:
     int columns;
     int rows;
     Layout layout;
+    int samples;
+    int asked = 0;  ///< The samples that `ensure` asked for, before the device's cap.
     GpuObject object{GpuObject::Kind::Framebuffer};
     GpuTexture contents;
     std::optional<GpuObject> colorStorage;

@@ -10,6 +10,7 @@ struct QualitySettings {
     float shadowRadius = 0;  ///< Half the metres that the shadow map spans.
     bool softShadows = false;
     bool multisampling = false;  ///< Otherwise edges are smoothed afterwards.
+    int multisamples = 4;  ///< Of each pixel, while multisampling.
     int mostLamps = 0;
     float mostPixels = 0;  ///< A larger picture of the scene is drawn smaller and stretched.
     float smallestSize = 0;  ///< What has a smaller radius, as a part of half the view's height, is not drawn.

@@ -82,7 +82,8 @@ void ScenePainter::drawCameras(const List<Ref<Camera>>& cameras, const Destinati
     SceneBuffers& buffers = cameras.front()->target ? textureBuffers : screenBuffers;
     const Framebuffer* scene = &Framebuffer::ensure(
         buffers.drawn, ceilToInt(drawnSize.x), ceilToInt(drawnSize.y),
-        quality.multisampling ? Framebuffer::Layout::Multisampled : Framebuffer::Layout::ColorAndDepth);
+        quality.multisampling ? Framebuffer::Layout::Multisampled : Framebuffer::Layout::ColorAndDepth,
+        quality.multisamples);
     scene->bind();
     clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, backdrop);
     for (const Ref<Camera>& camera : cameras) drawCamera(*camera, *scene, quality);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/shooter/Framework/CanvasElement.h"
+
+namespace engine {
+class Picture;
+class WidgetGroup;
+}  // namespace engine
+
+namespace Quillmark {
+class ProgressBar;
+}
+
+namespace Brackwater::UI {
+
+/// Makes each loss of the player's health plain to an eye that watches the crosshair: a red glow round the edges of
+/// the screen flashes, brighter the more was lost, and fades; the health bar lights up and its heart shakes. While
+/// health is low the glow beats, faster and stronger the lower it is. It runs on game time, so it stands still in the
+/// pause menu. Place it on a widget over the whole screen with a `WidgetGroup`, which it fades.
+class HurtFlash : public CanvasElement {
+public:
+    Ref<engine::WidgetGroup> glow;
+    Ref<Quillmark::ProgressBar> healthBar;  ///< Whose heart shakes.
+    Ref<engine::Picture> healthFill;  ///< Lights up.
+    float weakestFlash = 0.5f;  ///< Of the glow, for the smallest hurt.
+    float flashPerPoint = 0.04f;  ///< More of the glow for each hit point lost.
+    float strongestFlash = 1;
+    float fadeTime = 0.9f;  ///< Seconds that the strongest flash takes to fade.
+    float lowHealth = 40;  ///< Hit points below which the glow beats.
+    float lowGlow = 0.55f;  ///< Of the glow, at the top of a beat at the lowest health.
+    float beatTime = 1.1f;  ///< Seconds between beats at the lowest health; twice that at `lowHealth`.
+    Color litFill = Color::white;  ///< Of the health bar, just after a hurt.
+    float litTime = 0.35f;  ///< Seconds that the bar takes to go back to its colour.
+
+    void Subscribe() override;
+    /// Of the glow now, from 0 to 1.
+    float Strength() const { return strength; }
+
+protected:
+    void onStart() override;
+    void onUpdate() override;
+
+private:
+    void onHealthChanged();
+    void show(float value);
+
+    float lastHealth = 0;
+    float flash = 0;
+    float lit = 0;  ///< Seconds of the bar's light that are left.
+    float beatPhase = 0;
+    float strength = 0;
+    Color fillColor;
+};
+
+}  // namespace Brackwater::UI
