@@ -38,8 +38,7 @@ protected:
     }
 
     /// The player's rig, whose remote events for the characters around it reach its `AIAroundManager`.
-    static AIAroundManager& spawnTarget(Vec3 at,
-                                        const std::string& managerSettings = "timeToAssignAttackToNextAI: 1") {
+    static AIAroundManager& spawnTarget(Vec3 at, const std::string& managerSettings = "timeToAssignAttackToNextAI: 1") {
         spawnFromText(fmt::format(R"(
 objects:
   Target Log: {{Recorder: }}
@@ -111,11 +110,11 @@ objects:
 
     static void announce(AIAroundManager& target, findObjectivesSystem& guard) {
         target.getComponent<remoteEventSystem>()->callRemoteEventWithTransform("Add Character Around",
-                                                                              Ref(guard.transform()));
+                                                                               Ref(guard.transform()));
     }
     static void withdraw(AIAroundManager& target, findObjectivesSystem& guard) {
         target.getComponent<remoteEventSystem>()->callRemoteEventWithTransform("Remove Character Around",
-                                                                              Ref(guard.transform()));
+                                                                               Ref(guard.transform()));
     }
     static attackTurnRecorder& behaviorOf(findObjectivesSystem& guard) {
         return *guard.getComponent<attackTurnRecorder>();
@@ -152,8 +151,7 @@ TEST_F(AttackTurnsTest, TheGuardsAroundTakeTurnsOneAtATimeEverySoManySeconds) {
         }
     }
     ASSERT_GE(turns.count(), 9);
-    for (int index = 1; index < changes.count(); ++index)
-        EXPECT_NEAR(changes[index] - changes[index - 1], 1, 0.05f);
+    for (int index = 1; index < changes.count(); ++index) EXPECT_NEAR(changes[index] - changes[index - 1], 1, 0.05f);
     for (int guard = 0; guard < 3; ++guard) EXPECT_TRUE(turns.contains(guard)) << guard;
 }
 
@@ -244,9 +242,10 @@ TEST_F(AttackTurnsTest, WithAttacksPausedEveryGuardAroundWaits) {
 }
 
 TEST_F(AttackTurnsTest, WaitingGuardsWalkAboutAndAvoidObstaclesWhileAround) {
-    AIAroundManager& target = spawnTarget(
-        {0, 0, 0}, "timeToAssignAttackToNextAI: 1, useRandomWalkEnabled: true, useDynamicObstacleDetection: true, minObstacleRotation: 20,"
-                   "mediumObstacleRotation: 30, maximumObstacleRotation: 40");
+    AIAroundManager& target = spawnTarget({0, 0, 0},
+                                          "timeToAssignAttackToNextAI: 1, useRandomWalkEnabled: true, "
+                                          "useDynamicObstacleDetection: true, minObstacleRotation: 20,"
+                                          "mediumObstacleRotation: 30, maximumObstacleRotation: 40");
     const List<findObjectivesSystem*> guards = spawnGuardsAround(target, 2);
     run(1.1s);
     const int first = attacker(guards);
@@ -280,7 +279,8 @@ TEST_F(AttackTurnsTest, TheEventsTellOfTheFirstGuardAroundAndOfTheLastGone) {
 }
 
 TEST_F(AttackTurnsTest, OffOrOnlyKeepingTheListItTellsNoGuardToWait) {
-    AIAroundManager& target = spawnTarget({0, 0, 0}, "timeToAssignAttackToNextAI: 1, onlyStoreAIAndIgnoreToSetStates: true");
+    AIAroundManager& target =
+        spawnTarget({0, 0, 0}, "timeToAssignAttackToNextAI: 1, onlyStoreAIAndIgnoreToSetStates: true");
     const List<findObjectivesSystem*> guards = spawnGuardsAround(target, 2);
     run(2.5s);
     EXPECT_EQ(target.getCharactersAround().count(), 2);
