@@ -37,7 +37,8 @@ protected:
         spawnFromText(yard);
     }
 
-    /// The player's rig, whose remote events for the characters around it reach its `AIAroundManager`.
+    /// The player's rig, whose remote events for the characters around it reach its `AIAroundManager`, with settings
+    /// of the test's.
     static AIAroundManager& spawnTarget(Vec3 at, const std::string& managerSettings = "timeToAssignAttackToNextAI: 1") {
         spawnFromText(fmt::format(R"(
 objects:
@@ -50,9 +51,6 @@ objects:
         health: {{placeToShoot: Chest}}
         characterFactionManager: {{factionName: Player}}
         AIAroundManager: {{{3}}}
-        remoteEventSystem:
-          eventInfoList.0.eventToActiveTransform+: .:AIAroundManager.addCharacterAround
-          eventInfoList.1.eventToActiveTransform+: .:AIAroundManager.removeCharacterAround
         children:
           Chest: {{position: [0, 1.3, 0]}}
 )",
