@@ -34,7 +34,7 @@ void AIPatrolSystem::onUpdate() {
         AIIsDestroyed = true;
         return;
     }
-    if (mainAINavmesh->patrollingPaused) return;
+    if (!walkingThePatrol()) return;
 
     distanceToPoint = distance(AICharacter->position(), currentWayPoint->position());
     if (distanceToPoint < minDistanceToNextPoint) {
@@ -105,6 +105,12 @@ void AIPatrolSystem::setReturningToPatrolState(bool) {
     mainAINavmesh->patrolSpeed = returnToPatrolSpeed;
 }
 
+bool AIPatrolSystem::walkingThePatrol() const {
+    // The decision loop takes the navigation over to fight, investigate or follow by clearing its patrol flag, and
+    // hands it back through `setClosestWayPoint`; until then a waypoint would replace the loop's own target.
+    return mainAINavmesh->patrolling && !mainAINavmesh->patrollingPaused;
+}
+
 // Waiting at a waypoint
 
 void AIPatrolSystem::setNextWaypoint() {
@@ -127,7 +133,7 @@ Routine AIPatrolSystem::waitAtWayPoint(bool randomNext) {
     settingNextPoint = true;
     co_await seconds(useGeneralWaitTime ? generalWaitTimeBetweenPoints : patrolPath->waitTimeBetweenPoints);
 
-    if (!mainAINavmesh->patrollingPaused) {
+    if (walkingThePatrol()) {
         if (randomNext)
             takeRandomWayPoint();
         else

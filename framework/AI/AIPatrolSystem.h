@@ -75,6 +75,8 @@ private:
         int waypointIndex = 0;
     };
     nearestWayPoint findNearestWayPoint(Vec3 position) const;
+    /// The navigation is the walker's: it patrols and its patrol is not paused.
+    bool walkingThePatrol() const;
     void startWait(bool randomNext);
     Routine waitAtWayPoint(bool randomNext);
     void takeNextWayPointInOrder();

@@ -16,10 +16,17 @@ namespace {
 
 using namespace engine;
 
-// A yard of 40 m by 40 m baked for walkers.
+// A yard of 40 m by 40 m baked for walkers, where guards and the player are enemies.
 constexpr const char* yard = R"(
 objects:
   Ground: {position: [0, -0.5, 0], BoxCollider: {size: [40, 1, 40]}, NavigationSurface: }
+  Factions:
+    factionSystem:
+      factionList:
+        - Name: Guards
+          relationWithFactions: [{factionName: Player, relation: enemy}]
+        - Name: Player
+          relationWithFactions: [{factionName: Guards, relation: enemy}]
 )";
 
 class PatrolTest : public EngineTest {
@@ -56,10 +63,12 @@ objects:
         characterFactionManager: {{factionName: Guards}}
         findObjectivesSystem: {{rayCastPosition: Eyes, fovTrigger: Perception, AINavMeshManager: .,
                               factionManager: ., playerControllerManager: ., layerToCheckTargets: [Player],
+                              layerMask: [Default, Player], layerToCheckRaycastToViewTarget: [Default, Player],
                               layerToCheckNoises: [Default], AIPatrolManager: /Round {4}}}
         children:
           Agent: {{NavigationAgent: {{speed: 1}}}}
           Eyes: {{position: [0, 1.6, 0]}}
+          Chest: {{position: [0, 1.3, 0]}}
           Perception: {{layer: Ignore Raycast, SphereCollider: {{radius: 10, trigger: true}}}}
 )",
                                   at.x, at.y, at.z, with, loopSettings.empty() ? "" : ", " + loopSettings));
@@ -155,6 +164,41 @@ TEST_F(PatrolTest, AfterANoiseTheGuardLingersThereAndRejoinsTheNearestWaypointAt
     ASSERT_TRUE(runUntil([&] { return round.settingNextPoint; }, 20s));
     EXPECT_FALSE(round.returningToPatrol);
     EXPECT_EQ(navigation.patrolSpeed, round.patrolSpeed) << "back at the patrol's pace";
+}
+
+TEST_F(PatrolTest, AGuardWhoSpotsAnIntruderWhileWaitingKeepsAfterItWhenTheWaitIsOver) {
+    findObjectivesSystem& guard = spawnGuardOnRound({-1, 0, -1}, "{size: 6, wait: 2}", "attackType: weapons");
+    AIPatrolSystem& round = roundOf(guard);
+    AINavMesh& navigation = *guard.AINavMeshManager;
+    ASSERT_TRUE(runUntil([&] { return round.settingNextPoint; }, 10s));
+
+    const Vec3 ahead = guard.transform().position() + guard.transform().forward() * 4;
+    spawnFromText(fmt::format(R"(
+objects:
+  Intruder:
+    from: framework/characters/player.yaml
+    edit:
+      Character:
+        position: [{}, 0, {}]
+        health: {{placeToShoot: Chest}}
+        characterFactionManager: {{factionName: Player}}
+        children:
+          Chest: {{position: [0, 1.3, 0]}}
+)",
+                              ahead.x, ahead.z));
+    const Ref<Transform> intruder = Ref(findObject("Intruder/Character")->transform());
+    ASSERT_TRUE(runUntil([&] { return guard.onSpotted; }, 1s));
+    ASSERT_EQ(navigation.currentTarget, intruder);
+
+    run(2.5s);
+    EXPECT_TRUE(guard.onSpotted);
+    EXPECT_EQ(navigation.currentTarget, intruder) << "the end of the wait hands out no waypoint";
+    EXPECT_FALSE(navigation.patrolling);
+
+    // Walking up to the intruder over its waypoint does not count as reaching it either.
+    round.currentWayPoint->setPosition(guard.transform().position());
+    run(0.5s);
+    EXPECT_EQ(navigation.currentTarget, intruder);
 }
 
 TEST_F(PatrolTest, TheDecisionLoopSendsTheGuardBackToTheNearestWaypointWhenItResumes) {
