@@ -192,10 +192,11 @@ TEST_F(AttackTurnsTest, RemovingAGuardMakesTheNextPhysicsStepChooseAgain) {
     EXPECT_GE(attacker({guards[0], guards[1]}), 0);
 }
 
-// How one of two guards leaves the target: withdrawn by its loop, or killed.
+// How one of two guards leaves the target.
+enum class Leaving { withdrawn, killed, destroyed };
 struct LeavingCase {
     const char* name;
-    bool killed;
+    Leaving how;
 };
 
 class AttackTurnsLeavingTest : public AttackTurnsTest, public ::testing::WithParamInterface<LeavingCase> {};
@@ -210,9 +211,12 @@ TEST_P(AttackTurnsLeavingTest, TheLastGuardLeftMayAttackAgain) {
     findObjectivesSystem& leaving = *guards[1 - first];
     ASSERT_TRUE(waiting(leaving));
 
-    if (GetParam().killed) {
+    if (GetParam().how == Leaving::killed) {
         // The next choice gives the dead one the turn, then drops it and tells the survivor to go on.
         leaving.getComponent<health>()->killByButton();
+        run(1.1s);
+    } else if (GetParam().how == Leaving::destroyed) {
+        destroy(Ref(leaving.transform().root().object()));
         run(1.1s);
     } else {
         // Withdraw the survivor's rival after the survivor was told to wait.
@@ -228,7 +232,9 @@ TEST_P(AttackTurnsLeavingTest, TheLastGuardLeftMayAttackAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AttackTurnsLeavingTest,
-                         ::testing::Values(LeavingCase{"Withdrawn", false}, LeavingCase{"Killed", true}),
+                         ::testing::Values(LeavingCase{"Withdrawn", Leaving::withdrawn},
+                                           LeavingCase{"Killed", Leaving::killed},
+                                           LeavingCase{"Destroyed", Leaving::destroyed}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AttackTurnsTest, WithAttacksPausedEveryGuardAroundWaits) {
