@@ -23,12 +23,20 @@ using testing::Recorder;
 using testing::TestDevice;
 
 // The framework's player with its binding table, at the door of the framework's locker, which also notes the device
-// messages that the player sends it; a guard of an enemy faction 8 m off.
+// messages that the player sends it; a guard of an enemy faction 8 m off. The character side and the locker note
+// their events.
 constexpr const char* scene = R"(
 objects:
   Notes: {Recorder: }
   Input: framework/input/input-bindings.yaml
-  Player: framework/characters/player.yaml
+  Player:
+    from: framework/characters/player.yaml
+    edit:
+      Character:
+        hideCharacterFixedPlaceSystemPlayerManagement:
+          useEventsOnStateChange: true
+          evenOnStateEnabled: {Notes.note: in}
+          eventOnStateDisabled: {Notes.note: out}
   Ground: {position: [0, -0.5, 0], BoxCollider: {size: [20, 1, 20]}}
   Factions:
     factionSystem:
@@ -234,18 +242,19 @@ TEST_F(HidingPlaceTest, ALockedCameraNeitherTurnsNorChangesItsFieldOfView) {
     EXPECT_NEAR(camera().fieldOfView, initialFov, 0.01f);
 }
 
-TEST_F(HidingPlaceTest, TheHiddenEventWaitsItsDelayAndLeavingSoonerCancelsIt) {
+TEST_F(HidingPlaceTest, TheCharacterHearsAtOnceAndTheDelayedEventsWaitAndCancel) {
     use();
+    EXPECT_EQ(notes(), (List<std::string>{"in"})) << "the character side, at once";
     run(1.5s);
     use();
     run(0.9s);
-    EXPECT_TRUE(notes().empty());
+    EXPECT_EQ(notes(), (List<std::string>{"in", "out"})) << "leaving within 2 s cancelled the hidden event";
     run(0.2s);
-    EXPECT_EQ(notes(), (List<std::string>{"visible"}));
+    EXPECT_EQ(notes(), (List<std::string>{"in", "out", "visible"}));
 
     use();
     run(2.1s);
-    EXPECT_EQ(notes(), (List<std::string>{"visible", "hidden"}));
+    EXPECT_EQ(notes(), (List<std::string>{"in", "out", "visible", "in", "hidden"}));
 }
 
 }  // namespace
