@@ -9,6 +9,7 @@
 #include "framework/Camera/playerCamera.h"
 #include "framework/Devices/electronicDevice.h"
 #include "framework/Devices/moveCameraToDevice.h"
+#include "framework/Others/ScannerSystem/scannerSystem.h"
 #include "framework/Player/playerController.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Player/TestDevice.h"
@@ -33,6 +34,9 @@ objects:
     from: framework/characters/player.yaml
     edit:
       Character:
+        # Its states manager puts the scanner visor away.
+        playerComponentsManager: {mainPlayerStatesManager: .}
+        playerStatesManager: {playerManager: ., scannerManager: ../Scanner}
         hideCharacterFixedPlaceSystemPlayerManagement:
           useEventsOnStateChange: true
           evenOnStateEnabled: {Notes.note: in}
@@ -135,6 +139,15 @@ TEST_F(HidingPlaceTest, InsideThePlayerIsUnseenAndUntouchableAndLeavingGivesEver
     EXPECT_EQ(characterSide.currentFixedHideSystem, Ref(place)) << "it keeps the last hiding place";
     run(3s);
     EXPECT_NEAR(camera().fieldOfView, initialFov, 0.5f);
+}
+
+TEST_F(HidingPlaceTest, EnteringPutsTheGearAway) {
+    scannerSystem& visor = *findComponent<scannerSystem>();
+    visor.scannerSystemEnabled = true;
+    visor.enableScanner();
+    ASSERT_TRUE(visor.isScannerActivated());
+    use();
+    EXPECT_FALSE(visor.isScannerActivated());
 }
 
 TEST_F(HidingPlaceTest, AWatchedPlayerKeepsItsColliderAndIsPutOutOnceFound) {
