@@ -238,6 +238,8 @@ private:
     bool searchWeaponsOnScene();
     int carriedWeaponsCount();
     void drawNewPriority();
+    bool blocksTurn() const;
+    bool rollsTurn() const;
 };
 
 }  // namespace Velmora

@@ -19,6 +19,17 @@ constexpr float minExtraWait = 0.1f;  ///< Seconds, the range of the pause added
 constexpr float maxExtraWait = 0.5f;
 }  // namespace
 
+// Whose turn it is. Blocks and rolls take turns, and each start draws the next turn; with only one of them on, the
+// other's turn would never pass, so it always has the turn.
+
+bool AIMeleeCombatSystemBrain::blocksTurn() const {
+    return currentActionPriority == 1 || !rollEnabled;
+}
+
+bool AIMeleeCombatSystemBrain::rollsTurn() const {
+    return currentActionPriority == 2 || !blockEnabled;
+}
+
 // Blocks.
 
 void AIMeleeCombatSystemBrain::checkBlockState() {
@@ -39,8 +50,7 @@ void AIMeleeCombatSystemBrain::updateBlockState() {
     }
 
     if (!waitingBlockActive) {
-        // Blocks and rolls take turns: a wait for a block starts only on the block's turn.
-        if (now > lastTimeBlockActive + randomWaitTime && currentActionPriority == 1) {
+        if (now > lastTimeBlockActive + randomWaitTime && blocksTurn()) {
             currentBlockWaitTime = Random::range(randomBlockWaitTime.x, randomBlockWaitTime.y);
             currentBlockDuration = Random::range(randomBlockDuration.x, randomBlockDuration.y);
             blockActive = false;
@@ -85,7 +95,7 @@ void AIMeleeCombatSystemBrain::checkRollState() {
     }
 
     if (!waitingRollActive) {
-        if (now > lastTimeRollActive + randomWaitTime && currentActionPriority == 2) {
+        if (now > lastTimeRollActive + randomWaitTime && rollsTurn()) {
             currentRollWaitTime = Random::range(randomRollWaitTime.x, randomRollWaitTime.y);
             waitingRollActive = true;
             lastTimeWaitRollActive = now;
