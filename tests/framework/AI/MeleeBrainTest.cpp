@@ -3,6 +3,8 @@
 #include "framework/AI/AIMeleeCombatSystemBrain.h"
 #include "framework/AbilitiesSystem/dashSystem.h"
 #include "framework/CombatSystem/grabPhysicalObjectMeleeAttackSystem.h"
+#include "framework/EventSystem/simpleActionButton.h"
+#include "framework/PickUps/meleeWeaponPickup.h"
 #include "tests/framework/AI/aiFighters.h"
 
 namespace Velmora {
@@ -259,6 +261,92 @@ TEST_F(MeleeBrainTest, WithoutAWeaponItFetchesALooseOneThatLiesLongEnough) {
     EXPECT_TRUE(melee->isCarryingObject());
     EXPECT_EQ(melee->getCurrentMeleeWeaponName(), "Saber");
     EXPECT_TRUE(brain->characterHasWeapons);
+}
+
+// A melee pickup lies nearer than a loose saber; what its weapon is decides whether the swordsman goes for it.
+struct PickupCase {
+    const char* name;
+    const char* weapon;
+    bool fetched;
+};
+
+class MeleeBrainPickupTest : public MeleeBrainTest, public ::testing::WithParamInterface<PickupCase> {};
+
+TEST_P(MeleeBrainPickupTest, APickupComesBeforeLooseWeaponsAndOnlyOneOfAKnownWeaponIsFetched) {
+    spawnSwordsman(R"(
+          searchWeaponsPickupsOnLevelIfNoWeaponsAvailable: true
+)",
+                   false);
+    spawnIntruder({0, 0, 1.3f});
+    const Ref<SceneObject> pickup = spawnFromText(fmt::format(R"(
+objects:
+  Pickup:
+    position: [-2, 0, 0]
+    meleeWeaponPickup: {{weaponName: {}}}
+    children:
+      Take: {{simpleActionButton: {{}}}}
+)",
+                                                              GetParam().weapon));
+    instantiate(melee->mainMeleeWeaponsGrabbedManager->getWeaponPrefabByName("Saber")->weaponPrefab, Vec3{3, 0.2f, 0},
+                Quat{});
+    run(0.5s);
+    EXPECT_TRUE(brain->checkIfSearchWeapon);
+    EXPECT_EQ(brain->searchingWeapon, GetParam().fetched);
+    EXPECT_EQ(brain->currentWeaponToGet, GetParam().fetched ? pickup : nullptr);
+    if (!GetParam().fetched) return;
+    EXPECT_EQ(brain->currentWeaponNameToPick, "Saber");
+    EXPECT_TRUE(runUntil([&] { return !brain->searchingWeapon; }, 10s)) << "it walks up to the pickup and takes it";
+    EXPECT_LT(distance(loop->transform().position(), pickup->transform().position()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MeleeBrainPickupTest,
+                         ::testing::Values(PickupCase{"OfAKnownWeapon", "Saber", true},
+                                           PickupCase{"OfAWeaponWithoutTemplate", "Mace", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MeleeBrainTest, StealsTheWeaponOfAnAITargetWhichLosesItForGood) {
+    spawnSwordsman(R"(
+          stealWeaponFromCurrentTarget: true
+          probabilityToStealWeapon: 100
+          useEventOnSteal: true
+          eventOnStealWeapon: {.:callRecorder.hear: stolen}
+        callRecorder: {}
+)",
+                   false);
+    findObjectivesSystem& rival = spawnFighter("Rival", {0, 0, 1.3f}, "", "", "Player");
+    rival.transform().setRotation(Quat::euler(0, 180, 0));
+    runFrames(1);
+    brain->stealWeaponFromCurrentTarget = false;
+    armWithSaber(rival.object());
+    run(0.5s);
+    grabbedObjectMeleeAttackSystem& rivalMelee = meleeOf(rival.object());
+    ASSERT_TRUE(rivalMelee.isCarryingObject());
+    ASSERT_FALSE(melee->isCarryingObject());
+    brain->stealWeaponFromCurrentTarget = true;
+    const Ref<SceneObject> rivalSaber = Ref(rivalMelee.currentMeleeWeapon->object());
+
+    ASSERT_TRUE(runUntil([&] { return melee->isCarryingObject(); }, 3s));
+    EXPECT_EQ(melee->getCurrentMeleeWeaponName(), "Saber");
+    EXPECT_EQ(brain->getComponent<testing::callRecorder>()->times("stolen"), 1);
+    runFrames(1);
+    EXPECT_FALSE(rivalMelee.isCarryingObject());
+    EXPECT_FALSE(rivalSaber) << "an AI's stolen weapon is not left lying about";
+}
+
+TEST_F(MeleeBrainTest, ItDropsItsWeaponWhenToldButNotInTheMiddleOfABlow) {
+    spawnSwordsman("");
+    spawnIntruder({0, 0, 1.3f});
+    run(0.5s);
+    ASSERT_TRUE(brain->weaponEquiped);
+    melee->attackInProcess = true;  // a blow plays
+    loop->dropWeapon();
+    EXPECT_TRUE(melee->isCarryingObject());
+    melee->attackInProcess = false;
+    loop->dropWeapon();
+    runFrames(1);
+    EXPECT_FALSE(melee->isCarryingObject());
+    EXPECT_FALSE(brain->weaponEquiped) << "it has no other weapon";
+    EXPECT_FALSE(brain->characterHasWeapons);
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ objects:
     /// An AI of the guards at `at`, facing +z, that knows the saber and the attack types "Cut" and "Thrust". `lines`
     /// go below its character, indented by eight blanks, and `loopLines` into its decision loop.
     static findObjectivesSystem& spawnFighter(const std::string& name, Vec3 at, const std::string& lines,
-                                              const std::string& loopLines = "") {
+                                              const std::string& loopLines = "",
+                                              const std::string& faction = "Guards") {
         engine::spawnFromText(fmt::format(R"(
 objects:
   {0}:
@@ -88,7 +89,7 @@ objects:
         playerComponentsManager: {{mainCharacterFactionManager: .}}
         AINavMesh: {{agent: Agent, playerControllerManager: ., playerCameraManager: ../Camera Rig,
                     rayCastPosition: Eyes, minDistanceToEnemy: 1, minDistanceToFriend: 2, minDistanceToObjects: 0.5}}
-        characterFactionManager: {{factionName: Guards}}
+        characterFactionManager: {{factionName: {6}}}
         findObjectivesSystem: {{rayCastPosition: Eyes, fovTrigger: Perception, AINavMeshManager: .,
                               factionManager: ., playerControllerManager: ., layerToCheckTargets: [Player],
                               layerMask: [Default, Player], layerToCheckRaycastToViewTarget: [Default, Player],
@@ -104,7 +105,8 @@ objects:
           Chest: {{position: [0, 1.3, 0]}}
           Perception: {{layer: Ignore Raycast, SphereCollider: {{radius: 10, trigger: true}}}}
 )",
-                                          name, at.x, at.y, at.z, loopLines.empty() ? "" : ", " + loopLines, lines));
+                                          name, at.x, at.y, at.z, loopLines.empty() ? "" : ", " + loopLines, lines,
+                                          faction));
         return *engine::findObject(name + "/Character")->getComponent<findObjectivesSystem>();
     }
 
