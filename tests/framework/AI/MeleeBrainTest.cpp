@@ -207,6 +207,25 @@ TEST_F(MeleeBrainTest, BlocksAndRollsTakeTurnsAndEachRollGoesToTheDash) {
     EXPECT_EQ(timesLogged("dashSystem::activateDashStateWithCustomDirection"), rolls);
 }
 
+TEST_F(MeleeBrainTest, WithRollsOffTheBlocksKeepComingWhateverTheTurn) {
+    spawnSwordsman(R"(
+          blockEnabled: true
+          randomBlockWaitTime: [0.2, 0.4]
+          randomBlockDuration: [0.3, 0.5]
+)");
+    spawnIntruder({0, 0, 1.3f});
+    run(0.3s);
+    brain->currentActionPriority = 2;  // the turn of a roll, which never comes
+    int blocks = 0;
+    bool blocking = melee->blockActive;
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+        runFrames(1);
+        if (melee->blockActive && !blocking) ++blocks;
+        blocking = melee->blockActive;
+    }
+    EXPECT_GE(blocks, 6);
+}
+
 TEST_F(MeleeBrainTest, AWeaponAtADistanceAimsTwoSecondsAfterTheDrawAndAttacksAtItsRate) {
     spawnSwordsman(R"(
           attackEnabled: true
