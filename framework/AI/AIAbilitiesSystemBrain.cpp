@@ -5,6 +5,7 @@
 #include "engine/Scene/Scene.h"
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/AbilitiesSystem/playerAbilitiesSystem.h"
+#include "framework/Others/sharedMoves.h"
 #include "framework/Player/playerController.h"
 
 namespace Velmora {
@@ -48,11 +49,7 @@ void AIAbilitiesSystemBrain::setSystemEnabledState(bool state) {
 }
 
 void AIAbilitiesSystemBrain::checkEventsOnCombatStateChange(bool state) {
-    if (!useEventsOnCombatActive) return;
-    if (state)
-        eventOnCombatActive();
-    else
-        eventOnCombatDeactivate();
+    fireIf(useEventsOnCombatActive, state ? eventOnCombatActive : eventOnCombatDeactivate);
 }
 
 void AIAbilitiesSystemBrain::setWaitToActivateAttackActiveState(bool state) {
@@ -217,7 +214,7 @@ void AIAbilitiesSystemBrain::attackTarget() {
     }
     if (ability->sendSignalToActivateAbilityEnabled)
         mainPlayerAbilitiesSystem->inputSelectAndPressDownNewAbility(ability->Name);
-    if (ability->useEventsOnAbility) ability->eventOnAbilityStart();
+    fireIf(ability->useEventsOnAbility, ability->eventOnAbilityStart);
 }
 
 Routine AIAbilitiesSystemBrain::pauseMainBehaviorDuringAbility(float duration) {
@@ -231,14 +228,14 @@ Routine AIAbilitiesSystemBrain::pauseMainBehaviorDuringAbility(float duration) {
 Routine AIAbilitiesSystemBrain::holdAbilityInput(Shared<AIAbilityInfo> ability) {
     if (ability->sendSignalToActivateAbilityEnabled)
         mainPlayerAbilitiesSystem->inputSelectAndPressDownNewSeparatedAbility(ability->Name);
-    if (ability->useEventsOnAbility) ability->eventOnAbilityStart();
+    fireIf(ability->useEventsOnAbility, ability->eventOnAbilityStart);
     co_await seconds(ability->timeToHoldAndReleaseAbilityInput);
     if (ability->sendSignalToActivateAbilityEnabled) {
         if (ability->abilityInputHoldType) mainPlayerAbilitiesSystem->inputSelectAndPressUpNewSeparatedAbility();
         if (ability->abilityInputToggleType)
             mainPlayerAbilitiesSystem->inputSelectAndPressDownNewSeparatedAbility(ability->Name);
     }
-    if (ability->useEventsOnAbility) ability->eventOnAbilityEnd();
+    fireIf(ability->useEventsOnAbility, ability->eventOnAbilityEnd);
 }
 
 void AIAbilitiesSystemBrain::stopPauseMainBehaviorRoutine() {

@@ -6,6 +6,7 @@
 #include "framework/AI/AINavMesh.h"
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/CombatSystem/grabbedObjectMeleeAttackSystem.h"
+#include "framework/Others/sharedMoves.h"
 #include "framework/Player/playerComponentsManager.h"
 
 namespace Velmora {
@@ -331,11 +332,7 @@ void AIMeleeCombatSystemBrain::setCombatSystemActiveState(bool state) {
 }
 
 void AIMeleeCombatSystemBrain::checkEventsOnCombatStateChange(bool state) {
-    if (!useEventsOnCombatActive) return;
-    if (state)
-        eventOnCombatActive();
-    else
-        eventOnCombatDeactivate();
+    fireIf(useEventsOnCombatActive, state ? eventOnCombatActive : eventOnCombatDeactivate);
 }
 
 void AIMeleeCombatSystemBrain::resetBehaviorStates() {

@@ -10,6 +10,7 @@
 #include "framework/EventSystem/simpleActionButton.h"
 #include "framework/Inventory/inventoryManager.h"
 #include "framework/Others/VLM_Utils.h"
+#include "framework/Others/sharedMoves.h"
 #include "framework/PickUps/meleeWeaponPickup.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
@@ -94,7 +95,7 @@ void AIMeleeCombatSystemBrain::checkNoMeleeWeaponsAvailableState() {
             return;
         }
         if (stealWeaponOnlyIfNotPickupsLocated && checkIfStealWeaponFromCurrentTarget()) return;
-        if (useEventOnNoWeaponToPickFromScene) eventOnNoWeaponToPickFromScene();
+        fireIf(useEventOnNoWeaponToPickFromScene, eventOnNoWeaponToPickFromScene);
     }
 
     if (stealWeaponOnlyIfNotPickupsLocated && checkIfStealWeaponFromCurrentTarget()) return;
@@ -160,7 +161,7 @@ bool AIMeleeCombatSystemBrain::searchWeaponsOnScene() {
 }
 
 void AIMeleeCombatSystemBrain::checkEventOnNoWeaponsAvailable() {
-    if (useEventsOnNoWeaponsAvailable) eventOnNoWeaponsAvailable();
+    fireIf(useEventsOnNoWeaponsAvailable, eventOnNoWeaponsAvailable);
 }
 
 // Taking the target's weapon.
@@ -207,7 +208,7 @@ bool AIMeleeCombatSystemBrain::checkIfStealWeaponFromCurrentTarget() {
     if (targetMelee.mainMeleeWeaponsGrabbedManager)
         targetMelee.mainMeleeWeaponsGrabbedManager->checkEventOnWeaponStolen();
     if (showDebugPrint) Log::debug("weapon stolen from target");
-    if (useEventOnSteal) eventOnStealWeapon();
+    fireIf(useEventOnSteal, eventOnStealWeapon);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "framework/AI/AINavMesh.h"
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/AbilitiesSystem/dashSystem.h"
+#include "framework/Others/sharedMoves.h"
 #include "framework/Player/playerController.h"
 #include "framework/Powers/otherPowers.h"
 
@@ -181,11 +182,7 @@ void AIPowersSystemBrain::setSystemActiveState(bool state) {
 }
 
 void AIPowersSystemBrain::checkEventsOnCombatStateChange(bool state) {
-    if (!useEventsOnCombatActive) return;
-    if (state)
-        eventOnCombatActive();
-    else
-        eventOnCombatDeactivate();
+    fireIf(useEventsOnCombatActive, state ? eventOnCombatActive : eventOnCombatDeactivate);
 }
 
 void AIPowersSystemBrain::setBehaviorStatesPausedState(bool state) {

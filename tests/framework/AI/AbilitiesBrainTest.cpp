@@ -72,10 +72,14 @@ constexpr const char* quietAbility = R"(
 )";
 
 TEST_F(AbilitiesBrainTest, UsesItsAbilityAtItsRandomRateOnlyOnceTheMainBehaviourIsFreeAgain) {
-    spawnAdept(quietAbility);
+    spawnAdept(quietAbility, R"(
+          useEventsOnCombatActive: true
+          eventOnCombatActive: {.:callRecorder.hear: active}
+)");
     spawnIntruder({0, 0, 6});
     ASSERT_TRUE(runUntil([&] { return loop->onSpotted; }, 2s));
     EXPECT_TRUE(brain->systemActive) << "preset active, it is switched on at the start";
+    EXPECT_EQ(heard->times("active"), 1);
     ASSERT_TRUE(brain->currentAIAbilityInfo);
     EXPECT_TRUE(brain->currentAIAbilityInfo->isCurrentAbility);
     EXPECT_FLOAT_EQ(brain->currentMinDistanceToAttack, 7) << "the first profile";
