@@ -383,6 +383,34 @@ TEST_F(TurretTest, ADelayedEndOfManualControlCountsRealTimeAndSurvivesASecondTak
     EXPECT_TRUE(gun.controlOverriden);
 }
 
+TEST_F(TurretTest, AHeldTurretRightsItselfAndOnceLetGoSettlesOnTheGroundBelow) {
+    spawnFromText("objects: {Floor: {position: [20, 3, 0], BoxCollider: {size: [4, 0.2, 4]}}}");
+    const Ref<SceneObject> turret = placeTurret(Weapon::cannon, {20, 3.8f, 0});
+    const AITurret& gun = *turret->getComponent<AITurret>();
+    Rigidbody& body = *turret->getComponent<Rigidbody>();
+    const auto rotationFrozen = [&] {
+        const FrozenAxes locks = body.frozen();
+        return locks.rotationX && locks.rotationY && locks.rotationZ;
+    };
+
+    // A grab gives it a body that moves and the tag "Untagged".
+    turret->transform().setRotation(Quat::euler(0, 0, 20));
+    turret->setTag("Untagged");
+    body.setUseGravity(false);
+    body.setKinematic(false);
+    run(0.5s);
+    EXPECT_TRUE(rotationFrozen());
+    EXPECT_TRUE(isNear(turret->transform().up(), Vec3::up, 1e-2f));
+    EXPECT_FALSE(gun.kinematicActive);
+
+    // Let go, it gets its tag back.
+    turret->setTag("enemy");
+    run(1s);
+    EXPECT_FALSE(rotationFrozen());
+    EXPECT_TRUE(body.isKinematic());
+    EXPECT_NEAR(turret->transform().position().y, 3.1f + 0.5f, 0.02f);
+}
+
 TEST_F(TurretTest, ADroppedTurretSettlesUprightOnGroundBelowItButNotOnATrigger) {
     struct Case {
         const char* floor;
