@@ -1,0 +1,13 @@
+#include "framework/AbilitiesSystem/dashSystem.h"
+
+#include "engine/Scene/Scene.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+void dashSystem::activateDashStateWithCustomDirection(Vec3) {
+    notBuilt();
+}
+
+}  // namespace Velmora
