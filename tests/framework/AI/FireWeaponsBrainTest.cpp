@@ -1,0 +1,157 @@
+#include "engine/Content/Content.h"
+#include "engine/Core/Time.h"
+#include "framework/AI/AIFireWeaponsSystemBrain.h"
+#include "framework/AI/AINavMesh.h"
+#include "framework/AI/findObjectivesSystem.h"
+#include "framework/Health/health.h"
+#include "framework/Weapons/playerWeaponsManager.h"
+#include "tests/Support/EngineTest.h"
+#include "tests/framework/AI/handingPickupButton.h"
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+
+// Open ground of 60 m by 60 m baked for walkers, and guards who are the player's enemies.
+constexpr const char* ground = R"(
+objects:
+  Ground: {position: [0, -0.5, 0], BoxCollider: {size: [60, 1, 60]}, NavigationSurface: }
+  Factions:
+    factionSystem:
+      factionList:
+        - Name: Guards
+          relationWithFactions: [{factionName: Player, relation: enemy}]
+        - Name: Player
+          relationWithFactions: [{factionName: Guards, relation: enemy}]
+)";
+
+class FireWeaponsBrainTest : public EngineTest {
+protected:
+    FireWeaponsBrainTest() {
+        loadProject();
+        spawnFromText(ground);
+    }
+
+    /// A guard of the player's rig facing +z whose decision loop fights with fire weapons through the brain, with
+    /// the range's rifle below its weapons (its own when `owned`). `brainSettings` and `loopSettings` add fields.
+    static AIFireWeaponsSystemBrain& spawnRifleman(Vec3 at, const std::string& brainSettings = "",
+                                                   const std::string& loopSettings = "", bool owned = true,
+                                                   const std::string& name = "Guard") {
+        spawnFromText(fmt::format(R"(
+objects:
+  {0}:
+    from: framework/characters/player.yaml
+    edit:
+      Camera Rig: {{playerCamera: {{usedByAI: true, currentStateName: First Person}}}}
+      Character:
+        position: [{1}, {2}, {3}]
+        playerController: {{usedByAI: true}}
+        health: {{placeToShoot: Chest}}
+        playerComponentsManager: {{mainCharacterFactionManager: .}}
+        playerWeaponsManager: {{usedByAI: true, weaponsList: [Weapons/Rifle], targetToDamageLayer: [Default, Player]}}
+        AINavMesh: {{agent: Agent, playerControllerManager: ., playerCameraManager: ../Camera Rig,
+                    rayCastPosition: Eyes, minDistanceToEnemy: 1, minDistanceToFriend: 2, minDistanceToObjects: 0.5}}
+        characterFactionManager: {{factionName: Guards}}
+        findObjectivesSystem: {{rayCastPosition: Eyes, fovTrigger: Perception, AINavMeshManager: .,
+                              factionManager: ., playerControllerManager: ., usingDevicesManager: .,
+                              layerToCheckTargets: [Player], layerMask: [Default, Player],
+                              layerToCheckRaycastToViewTarget: [Default, Player], layerMaskToRaycastToWander: [Default],
+                              attackType: weapons, mainWeaponAIBehavior: ., minDistanceToDraw: 12,
+                              minDistanceToAim: 10, minDistanceToShoot: 10, minDistanceToEnemyUsingWeapons: 6,
+                              minDistanceToLookAtTarget: 15 {5}}}
+        weaponsAIBehavior: {{mainAIFireWeaponsSystemBrain: .}}
+        AIFireWeaponsSystemBrain: {{mainPlayerWeaponsManager: ., mainFindObjectivesSystem: ., mainAINavmeshManager: .,
+                                   weaponsSystemActive: true, attackEnabled: true {4}}}
+        children:
+          Agent: {{NavigationAgent: {{speed: 1}}}}
+          Eyes: {{position: [0, 1.6, 0]}}
+          Chest: {{position: [0, 1.3, 0]}}
+          Perception: {{layer: Ignore Raycast, SphereCollider: {{radius: 20, trigger: true}}}}
+      Weapons:
+        children:
+          Rifle:
+            from: framework/weapons/rangeRifle.yaml
+            with: {{character: ../.., camera: ../../../Eye, rig: ../../../Camera Rig, rightHand: ../../RightHand,
+                   leftHand: ../../LeftHand, rightGrip: ../../RightGrip, leftGrip: ../../LeftGrip}}
+            IKWeaponSystem: {{weaponEnabled: {6}}}
+            edit: {{Body: {{playerWeaponSystem: {{layer: [Default, Player]}}}}}}
+)",
+                                  name, at.x, at.y, at.z, brainSettings.empty() ? "" : ", " + brainSettings,
+                                  loopSettings.empty() ? "" : ", " + loopSettings, owned ? "true" : "false"));
+        AIFireWeaponsSystemBrain& brain = *findObject(name + "/Character")->getComponent<AIFireWeaponsSystemBrain>();
+        brain.mainFindObjectivesSystem->setWeaponsAttackMode();
+        return brain;
+    }
+
+    /// The player's rig of the player's faction, standing still, facing the guard.
+    static health& spawnTarget(Vec3 at) {
+        spawnFromText(fmt::format(R"(
+objects:
+  Target:
+    from: framework/characters/player.yaml
+    edit:
+      Character:
+        position: [{0}, {1}, {2}]
+        rotation: [0, 180, 0]
+        health: {{placeToShoot: Chest}}
+        characterFactionManager: {{factionName: Player}}
+        children:
+          Chest: {{position: [0, 1.3, 0]}}
+)",
+                                  at.x, at.y, at.z));
+        return *findObject("Target/Character")->getComponent<health>();
+    }
+
+    /// A pickup of the named weapon whose use button hands it over.
+    static testing::handingPickupButton& spawnPickup(const std::string& weaponName, Vec3 at) {
+        spawnFromText(fmt::format(R"(
+objects:
+  {0} Pickup:
+    position: [{1}, {2}, {3}]
+    weaponPickup: {{weaponName: {0}}}
+    children:
+      Button:
+        simpleActionButton: {{functionName: pickObjectByButton, objectToActive: .}}
+        handingPickupButton: {{}}
+)",
+                                  weaponName, at.x, at.y, at.z));
+        return *findObject(weaponName + " Pickup/Button")->getComponent<testing::handingPickupButton>();
+    }
+
+    static playerWeaponsManager& weaponsOf(AIFireWeaponsSystemBrain& brain) { return *brain.mainPlayerWeaponsManager; }
+    static findObjectivesSystem& loopOf(AIFireWeaponsSystemBrain& brain) { return *brain.mainFindObjectivesSystem; }
+};
+
+TEST_F(FireWeaponsBrainTest, ARiflemanDrawsAimsAndShootsATargetInRange) {
+    AIFireWeaponsSystemBrain& brain = spawnRifleman({0, 0, 0}, "showDebugPrint: true");
+    health& target = spawnTarget({0, 0, 8});
+    ASSERT_TRUE(runUntil([&] { return loopOf(brain).onSpotted; }, 2s));
+    ASSERT_TRUE(runUntil([&] { return weaponsOf(brain).isPlayerCarringWeapon(); }, 3s)) << "drawn";
+    ASSERT_TRUE(runUntil([&] { return brain.aimingWeapon; }, 3s));
+    EXPECT_TRUE(runUntil([&] { return target.healthAmount < 100; }, 5s)) << "a shot landed";
+}
+
+TEST_F(FireWeaponsBrainTest, AGuardWithoutAWeaponFetchesTheFirstPickupItCanUseAndFightsWithIt) {
+    AIFireWeaponsSystemBrain& brain =
+        spawnRifleman({0, 0, 0}, "searchWeaponsPickupsOnLevelIfNoWeaponsAvailable: true, showDebugPrint: true", "",
+                      false);
+    const testing::handingPickupButton& pistol = spawnPickup("Pistol", {-2, 0, 2});
+    const testing::handingPickupButton& rifle = spawnPickup("Rifle", {1, 0, 4});
+    health& target = spawnTarget({0, 0, 8});
+    ASSERT_TRUE(runUntil([&] { return brain.searchingWeapon; }, 2s));
+    EXPECT_TRUE(loopOf(brain).searchingWeapon);
+    EXPECT_EQ(brain.currentWeaponToGet, findObject("Rifle Pickup"));
+    EXPECT_EQ(timesLogged("weapon Pistol can't be used"), 1) << "the guard has no pistol";
+
+    ASSERT_TRUE(runUntil([&] { return rifle.uses == 1; }, 10s)) << "walked there and used its button";
+    EXPECT_LT(distance(brain.transform().position(), Vec3(1, 0, 4)), 1.0f);
+    EXPECT_EQ(pistol.uses, 0);
+    EXPECT_FALSE(brain.searchingWeapon);
+    EXPECT_FALSE(loopOf(brain).searchingWeapon);
+    EXPECT_TRUE(brain.characterHasWeapons);
+    EXPECT_TRUE(runUntil([&] { return target.healthAmount < 100; }, 8s)) << "then fights with the rifle";
+}
+
+}  // namespace
+}  // namespace Velmora
