@@ -153,5 +153,91 @@ TEST_F(FireWeaponsBrainTest, AGuardWithoutAWeaponFetchesTheFirstPickupItCanUseAn
     EXPECT_TRUE(runUntil([&] { return target.healthAmount < 100; }, 8s)) << "then fights with the rifle";
 }
 
+TEST_F(FireWeaponsBrainTest, WithoutASearchTheNoWeaponsEventFiresEveryFrameAndAFailedSearchReportsOnce) {
+    AIFireWeaponsSystemBrain& unarmed =
+        spawnRifleman({-5, 0, 0}, "useEventsOnNoWeaponsAvailable: true", "", false, "Unarmed");
+    AIFireWeaponsSystemBrain& searcher =
+        spawnRifleman({5, 0, 0},
+                      "useEventsOnNoWeaponsAvailable: true, searchWeaponsPickupsOnLevelIfNoWeaponsAvailable: true, "
+                      "useEventOnNoWeaponToPickFromScene: true, useEventsOnNoWeaponsAvailableAfterCheckWeaponsOnScene: true",
+                      "", false, "Searcher");
+    spawnTarget({0, 0, 6});
+    int unarmedReports = 0, searcherReports = 0, nothingToPick = 0;
+    unarmed.eventOnNoWeaponsAvailable.subscribe(&unarmed, [&] { ++unarmedReports; });
+    searcher.eventOnNoWeaponsAvailable.subscribe(&searcher, [&] { ++searcherReports; });
+    searcher.eventOnNoWeaponToPickFromScene.subscribe(&searcher, [&] { ++nothingToPick; });
+    ASSERT_TRUE(runUntil([&] { return loopOf(unarmed).onSpotted && loopOf(searcher).onSpotted; }, 2s));
+    const int before = unarmedReports;
+    runFrames(10);
+    EXPECT_EQ(unarmedReports, before + 10);
+    run(1s);
+    EXPECT_EQ(searcherReports, 1);
+    EXPECT_EQ(nothingToPick, 1);
+    EXPECT_FALSE(searcher.searchingWeapon);
+    EXPECT_TRUE(searcher.checkIfSearchWeapon) << "silent until a weapon is picked up";
+}
+
+// The entries of the weapon list, as (name, enabled), the current index and the way of choosing, and the entry that
+// the next weapon is.
+struct NextWeaponCase {
+    const char* name;
+    const char* entries;
+    int current;
+    bool randomly;
+    int expected;
+};
+
+class FireWeaponsBrainNextWeaponTest : public EngineTest, public ::testing::WithParamInterface<NextWeaponCase> {};
+
+TEST_P(FireWeaponsBrainNextWeaponTest, TakesTheNextEnabledEntryOrKeepsTheCurrentOne) {
+    spawnFromText(fmt::format(R"(
+objects:
+  Guard: {{AIFireWeaponsSystemBrain: {{AIWeaponInfoList: {0}, changeWeaponRandomly: {1}}}}}
+)",
+                              GetParam().entries, GetParam().randomly));
+    AIFireWeaponsSystemBrain& brain = *findComponent<AIFireWeaponsSystemBrain>();
+    brain.setNewWeaponByName(brain.AIWeaponInfoList[GetParam().current]->Name);
+    brain.checkingToChangeWeaponActive = true;
+
+    brain.setNextWeapon();
+    EXPECT_EQ(brain.currentWeaponIndex, GetParam().expected);
+    EXPECT_EQ(brain.currentAIWeaponInfo, brain.AIWeaponInfoList[GetParam().expected]);
+    for (int index = 0; index < brain.AIWeaponInfoList.count(); ++index)
+        EXPECT_EQ(brain.AIWeaponInfoList[index]->isCurrentWeapon, index == GetParam().expected) << index;
+    EXPECT_FALSE(brain.checkingToChangeWeaponActive) << "a new wait begins";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FireWeaponsBrainNextWeaponTest,
+    ::testing::Values(
+        NextWeaponCase{"InOrderPastADisabledOne",
+                       "[{Name: Rifle, weaponEnabled: true}, {Name: Pistol}, {Name: Shotgun, weaponEnabled: true}]",
+                       0, false, 2},
+        NextWeaponCase{"InOrderRoundToTheCurrent", "[{Name: Rifle, weaponEnabled: true}, {Name: Pistol}]", 0, false, 0},
+        NextWeaponCase{"InOrderWithNoneEnabledKeepsTheCurrent", "[{Name: Rifle}, {Name: Pistol}]", 1, false, 1},
+        NextWeaponCase{"RandomlyTheOtherEnabledOne",
+                       "[{Name: Rifle, weaponEnabled: true}, {Name: Pistol, weaponEnabled: true}]", 0, true, 1},
+        NextWeaponCase{"RandomlyBackAgain",
+                       "[{Name: Rifle, weaponEnabled: true}, {Name: Pistol, weaponEnabled: true}]", 1, true, 0},
+        NextWeaponCase{"RandomlyWithOnlyTheCurrentEnabledTheFirst",
+                       "[{Name: Rifle}, {Name: Pistol, weaponEnabled: true}]", 1, true, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FireWeaponsBrainTest, AWeaponIsChosenByItsExactNameAndOnlyWhileTheSystemIsEnabled) {
+    spawnFromText(R"(
+objects:
+  Guard: {AIFireWeaponsSystemBrain: {AIWeaponInfoList: [{Name: Rifle}, {Name: Pistol}]}}
+)");
+    AIFireWeaponsSystemBrain& brain = *findComponent<AIFireWeaponsSystemBrain>();
+    brain.setNewWeaponByName("pistol");
+    EXPECT_FALSE(brain.currentAIWeaponInfo);
+    brain.setNewWeaponByName("Pistol");
+    EXPECT_EQ(brain.currentWeaponIndex, 1);
+    brain.weaponsSystemEnabled = false;
+    brain.setNewWeaponByName("Rifle");
+    EXPECT_EQ(brain.currentWeaponIndex, 1);
+    EXPECT_TRUE(brain.AIWeaponInfoList[1]->isCurrentWeapon);
+}
+
 }  // namespace
 }  // namespace Velmora
