@@ -34,10 +34,11 @@ protected:
     }
 
     /// A guard of the player's rig facing +z whose decision loop fights with fire weapons through the brain, with
-    /// the range's rifle below its weapons (its own when `owned`). `brainSettings` and `loopSettings` add fields.
+    /// the range's rifle and pistol below its weapons (its own when `owned`). `brainSettings` and `loopSettings` add fields.
     static AIFireWeaponsSystemBrain& spawnRifleman(Vec3 at, const std::string& brainSettings = "",
                                                    const std::string& loopSettings = "", bool owned = true,
-                                                   const std::string& name = "Guard") {
+                                                   const std::string& name = "Guard",
+                                                   const std::string& faction = "Guards") {
         spawnFromText(fmt::format(R"(
 objects:
   {0}:
@@ -49,10 +50,10 @@ objects:
         playerController: {{usedByAI: true}}
         health: {{placeToShoot: Chest}}
         playerComponentsManager: {{mainCharacterFactionManager: .}}
-        playerWeaponsManager: {{usedByAI: true, weaponsList: [Weapons/Rifle], targetToDamageLayer: [Default, Player]}}
+        playerWeaponsManager: {{usedByAI: true, weaponsList: [Weapons/*], targetToDamageLayer: [Default, Player]}}
         AINavMesh: {{agent: Agent, playerControllerManager: ., playerCameraManager: ../Camera Rig,
                     rayCastPosition: Eyes, minDistanceToEnemy: 1, minDistanceToFriend: 2, minDistanceToObjects: 0.5}}
-        characterFactionManager: {{factionName: Guards}}
+        characterFactionManager: {{factionName: {7}}}
         findObjectivesSystem: {{rayCastPosition: Eyes, fovTrigger: Perception, AINavMeshManager: .,
                               factionManager: ., playerControllerManager: ., usingDevicesManager: .,
                               layerToCheckTargets: [Player], layerMask: [Default, Player],
@@ -76,9 +77,16 @@ objects:
                    leftHand: ../../LeftHand, rightGrip: ../../RightGrip, leftGrip: ../../LeftGrip}}
             IKWeaponSystem: {{weaponEnabled: {6}}}
             edit: {{Body: {{playerWeaponSystem: {{layer: [Default, Player]}}}}}}
+          Pistol:
+            from: framework/weapons/pistol.yaml
+            with: {{character: ../.., camera: ../../../Eye, rig: ../../../Camera Rig, rightHand: ../../RightHand,
+                   leftHand: ../../LeftHand, rightGrip: ../../RightGrip, leftGrip: ../../LeftGrip}}
+            active: true
+            IKWeaponSystem: {{weaponEnabled: {6}}}
+            edit: {{Body: {{playerWeaponSystem: {{layer: [Default, Player]}}}}}}
 )",
                                   name, at.x, at.y, at.z, brainSettings.empty() ? "" : ", " + brainSettings,
-                                  loopSettings.empty() ? "" : ", " + loopSettings, owned ? "true" : "false"));
+                                  loopSettings.empty() ? "" : ", " + loopSettings, owned ? "true" : "false", faction));
         AIFireWeaponsSystemBrain& brain = *findObject(name + "/Character")->getComponent<AIFireWeaponsSystemBrain>();
         brain.mainFindObjectivesSystem->setWeaponsAttackMode();
         return brain;
@@ -136,17 +144,17 @@ TEST_F(FireWeaponsBrainTest, AGuardWithoutAWeaponFetchesTheFirstPickupItCanUseAn
     AIFireWeaponsSystemBrain& brain =
         spawnRifleman({0, 0, 0}, "searchWeaponsPickupsOnLevelIfNoWeaponsAvailable: true, showDebugPrint: true", "",
                       false);
-    const testing::handingPickupButton& pistol = spawnPickup("Pistol", {-2, 0, 2});
+    const testing::handingPickupButton& shotgun = spawnPickup("Shotgun", {-2, 0, 2});
     const testing::handingPickupButton& rifle = spawnPickup("Rifle", {1, 0, 4});
     health& target = spawnTarget({0, 0, 8});
     ASSERT_TRUE(runUntil([&] { return brain.searchingWeapon; }, 2s));
     EXPECT_TRUE(loopOf(brain).searchingWeapon);
     EXPECT_EQ(brain.currentWeaponToGet, findObject("Rifle Pickup"));
-    EXPECT_EQ(timesLogged("weapon Pistol can't be used"), 1) << "the guard has no pistol";
+    EXPECT_EQ(timesLogged("weapon Shotgun can't be used"), 1) << "the guard has no shotgun";
 
     ASSERT_TRUE(runUntil([&] { return rifle.uses == 1; }, 10s)) << "walked there and used its button";
     EXPECT_LT(distance(brain.transform().position(), Vec3(1, 0, 4)), 1.0f);
-    EXPECT_EQ(pistol.uses, 0);
+    EXPECT_EQ(shotgun.uses, 0);
     EXPECT_FALSE(brain.searchingWeapon);
     EXPECT_FALSE(loopOf(brain).searchingWeapon);
     EXPECT_TRUE(brain.characterHasWeapons);
@@ -175,6 +183,69 @@ TEST_F(FireWeaponsBrainTest, WithoutASearchTheNoWeaponsEventFiresEveryFrameAndAF
     EXPECT_EQ(nothingToPick, 1);
     EXPECT_FALSE(searcher.searchingWeapon);
     EXPECT_TRUE(searcher.checkIfSearchWeapon) << "silent until a weapon is picked up";
+}
+
+// In range mode with an aim distance of 10 m: the path left to the target, whether the guard aimed and looked at it
+// before, and whether it aims, looks and gives up its attack check afterwards.
+struct AimBandCase {
+    const char* name;
+    float pathDistance;
+    bool wasAiming;
+    bool aims;
+    bool looks;
+    bool cancels;
+};
+
+class FireWeaponsBrainAimBandTest : public FireWeaponsBrainTest, public ::testing::WithParamInterface<AimBandCase> {};
+
+TEST_P(FireWeaponsBrainAimBandTest, AimsWithinTheAimDistanceAndKeepsLookingOnlyInTheBandBeyondIt) {
+    AIFireWeaponsSystemBrain& brain = spawnRifleman({0, 0, 0}, "characterHasWeapons: true");
+    playerWeaponsManager& weapons = weaponsOf(brain);
+    findObjectivesSystem& loop = loopOf(brain);
+    brain.setDrawOrHolsterWeaponState(true);
+    ASSERT_TRUE(runUntil([&] {
+        return weapons.isPlayerCarringWeapon() && weapons.currentWeaponWithHandsInPosition() &&
+               !weapons.currentWeaponIsMoving();
+    }));
+    if (GetParam().wasAiming) {
+        brain.setAimWeaponState(true);
+        loop.setLookingAtTargetPositionState(true);
+    }
+
+    loop.currentPathDistanceToTarget = GetParam().pathDistance;
+    brain.updateMainFireWeaponsBehavior();
+    EXPECT_EQ(brain.aimingWeapon, GetParam().aims);
+    EXPECT_EQ(loop.lookingAtTargetPosition, GetParam().looks);
+    EXPECT_EQ(brain.cancelCheckAttackState, GetParam().cancels);
+    EXPECT_EQ(brain.minDistanceToAim, 10) << "copied from the decision loop";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FireWeaponsBrainAimBandTest,
+                         ::testing::Values(AimBandCase{"AtTheAimDistance", 10, false, true, true, false},
+                                           AimBandCase{"InTheBandNotYetAiming", 11, false, false, false, false},
+                                           AimBandCase{"InTheBandAiming", 11, true, true, true, false},
+                                           AimBandCase{"PastTheBand", 11.5f, true, false, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FireWeaponsBrainTest, AfterAChangeOfWeaponItHoldsFireForTheNewWeaponsTime) {
+    AIFireWeaponsSystemBrain& brain = spawnRifleman(
+        {0, 0, 0},
+        "changeWeaponAfterTimeEnabled: true, randomChangeWeaponRate: [1, 1], AIWeaponInfoList: [{Name: Rifle, "
+        "weaponEnabled: true}, {Name: Pistol, weaponEnabled: true, minTimeToUseNewWeaponAfterChange: 1.8}]");
+    spawnTarget({0, 0, 8});
+    brain.setNewWeaponByName("Rifle");
+    ASSERT_TRUE(runUntil([&] { return brain.shootingWeapon; }, 5s)) << "fires the rifle";
+    ASSERT_TRUE(runUntil([&] { return brain.changeWeaponCheckActive; }, 3s));
+    EXPECT_EQ(brain.currentAIWeaponInfo->Name, "Pistol");
+    const float changed = brain.lastTimeChangeWeapon;
+    EXPECT_TRUE(runUntil([&] { return weaponsOf(brain).currentWeaponName == "Pistol"; }, 1.8s))
+        << "the manager changes meanwhile";
+    while (Time::now() < changed + 1.75f) {
+        ASSERT_FALSE(brain.shootingWeapon) << "at " << Time::now() - changed;
+        runFrames(1);
+    }
+    EXPECT_TRUE(runUntil([&] { return brain.shootingWeapon; }, 3s)) << "fires the pistol";
+    EXPECT_GE(Time::now(), changed + 1.8f);
 }
 
 // The entries of the weapon list, as (name, enabled), the current index and the way of choosing, and the entry that
