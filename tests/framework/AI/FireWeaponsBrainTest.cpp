@@ -47,7 +47,7 @@ objects:
       Camera Rig: {{playerCamera: {{usedByAI: true, currentStateName: First Person}}}}
       Character:
         position: [{1}, {2}, {3}]
-        playerController: {{usedByAI: true}}
+        playerController: {{usedByAI: true, weaponsManager: .}}
         health: {{placeToShoot: Chest}}
         playerComponentsManager: {{mainCharacterFactionManager: .}}
         playerWeaponsManager: {{usedByAI: true, weaponsList: [Weapons/*], targetToDamageLayer: [Default, Player]}}
@@ -247,6 +247,36 @@ TEST_F(FireWeaponsBrainTest, AfterAChangeOfWeaponItHoldsFireForTheNewWeaponsTime
     EXPECT_TRUE(runUntil([&] { return brain.shootingWeapon; }, 3s)) << "fires the pistol";
     EXPECT_GE(Time::now(), changed + 1.8f);
 }
+
+// The chance in percent that an unarmed guard takes the rifle of the AI it fights, and whether it does.
+struct StealCase {
+    const char* name;
+    int probability;
+    bool steals;
+};
+
+class FireWeaponsBrainStealTest : public FireWeaponsBrainTest, public ::testing::WithParamInterface<StealCase> {};
+
+TEST_P(FireWeaponsBrainStealTest, AnUnarmedGuardTakesTheWeaponInItsTargetsHandsByChance) {
+    AIFireWeaponsSystemBrain& thief = spawnRifleman(
+        {0, 0, 0}, fmt::format("stealWeaponFromCurrentTarget: true, probabilityToStealWeapon: {}, useEventOnSteal: true",
+                               GetParam().probability),
+        "", false, "Thief");
+    AIFireWeaponsSystemBrain& victim = spawnRifleman({0, 0, 6}, "", "enabled: false", true, "Victim", "Player");
+    int stolen = 0;
+    thief.eventOnStealWeapon.subscribe(&thief, [&] { ++stolen; });
+    runFrames(2);
+    weaponsOf(victim).drawOrKeepWeapon(true);
+    ASSERT_TRUE(runUntil([&] { return loopOf(thief).onSpotted; }, 2s));
+    run(1s);
+    EXPECT_EQ(stolen, GetParam().steals ? 1 : 0);
+    EXPECT_EQ(weaponsOf(thief).checkIfWeaponsAvailable(), GetParam().steals);
+    EXPECT_EQ(weaponsOf(victim).isUsingWeapons(), !GetParam().steals);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FireWeaponsBrainStealTest,
+                         ::testing::Values(StealCase{"Never", 0, false}, StealCase{"Always", 100, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The entries of the weapon list, as (name, enabled), the current index and the way of choosing, and the entry that
 // the next weapon is.
