@@ -185,6 +185,26 @@ TEST_F(FireWeaponsBrainTest, WithoutASearchTheNoWeaponsEventFiresEveryFrameAndAF
     EXPECT_TRUE(searcher.checkIfSearchWeapon) << "silent until a weapon is picked up";
 }
 
+TEST_F(FireWeaponsBrainTest, ADroppedWeaponMakesWayForTheNextAndADropTooSoonIsRefused) {
+    AIFireWeaponsSystemBrain& brain = spawnRifleman({0, 0, 0});
+    playerWeaponsManager& weapons = weaponsOf(brain);
+    runFrames(2);
+    brain.setDrawOrHolsterWeaponState(true);
+    ASSERT_TRUE(runUntil([&] { return weapons.isPlayerCarringWeapon() && !weapons.currentWeaponIsMoving(); }));
+    const std::string first = weapons.currentWeaponName;
+    run(1s);
+
+    loopOf(brain).dropWeapon();
+    EXPECT_TRUE(brain.characterHasWeapons);
+    EXPECT_TRUE(brain.weaponEquiped) << "the next weapon is asked for";
+    ASSERT_TRUE(runUntil([&] { return weapons.isPlayerCarringWeapon() && !weapons.currentWeaponIsMoving(); }, 3s));
+    EXPECT_NE(weapons.currentWeaponName, first);
+
+    brain.dropWeapon();
+    EXPECT_TRUE(weapons.isPlayerCarringWeapon()) << "within a second of the last drop";
+    EXPECT_TRUE(brain.weaponEquiped);
+}
+
 // In range mode with an aim distance of 10 m: the path left to the target, whether the guard aimed and looked at it
 // before, and whether it aims, looks and gives up its attack check afterwards.
 struct AimBandCase {
