@@ -115,7 +115,8 @@ void AICloseCombatSystemBrain::AICloseCombatAttack() {
         if (showDebugPrint) Log::debug("CURRENT COMBO {} COMPLETED\n\n", currentComboNameSelected);
         currentMinWaitTimeToNextAttack = 0;
         if (useWaitTimeBetweenFullCombos)
-            currentRandomTimeToFullCombo = Random::range(minRandomTimeBetweenFullCombos, maxRandomTimeBetweenFullCombos);
+            currentRandomTimeToFullCombo =
+                Random::range(minRandomTimeBetweenFullCombos, maxRandomTimeBetweenFullCombos);
         checkComboCompleteState = false;
         return;
     }
@@ -161,7 +162,8 @@ void AICloseCombatSystemBrain::sendNextAttack() {
         }
         if (showDebugPrint) Log::debug("Current Attack index: {}", index);
         if (index < attacks)
-            currentMinWaitTimeToNextAttack = combo.combatAttackInfoList[index].minTimeToPlayNextAttack + comboStepMargin;
+            currentMinWaitTimeToNextAttack =
+                combo.combatAttackInfoList[index].minTimeToPlayNextAttack + comboStepMargin;
         activateAttack(currentComboNameSelected);
         if (showDebugPrint) Log::debug("Next attack will wait {} seconds", currentMinWaitTimeToNextAttack);
     } else if (useRandomAttack) {

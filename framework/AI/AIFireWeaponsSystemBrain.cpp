@@ -103,8 +103,7 @@ void AIFireWeaponsSystemBrain::updateMainFireWeaponsBehavior() {
     if (!goOn) return;
 
     checkAttackState();
-    if (waitToActivateAttackActive && activateRandomWalkIfWaitToActivateAttackActive && !walkActive)
-        startRandomWalk();
+    if (waitToActivateAttackActive && activateRandomWalkIfWaitToActivateAttackActive && !walkActive) startRandomWalk();
 }
 
 // Where the decision loop chose to attack from where the AI stands: aimed, it fires every frame that it can. False

@@ -67,7 +67,8 @@ public:
     CallbackList<> eventOnNoWeaponToPickFromScene;
     bool useEventsOnNoWeaponsAvailable = false;
     CallbackList<> eventOnNoWeaponsAvailable;
-    bool useEventsOnNoWeaponsAvailableAfterCheckWeaponsOnScene = false;  ///< Fire that list after the search, not before.
+    bool useEventsOnNoWeaponsAvailableAfterCheckWeaponsOnScene =
+        false;  ///< Fire that list after the search, not before.
 
     // Steal.
     bool stealWeaponFromCurrentTarget = false;

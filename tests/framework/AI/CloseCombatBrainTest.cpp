@@ -2,6 +2,7 @@
 #include "engine/Core/Time.h"
 #include "framework/AI/AICloseCombatSystemBrain.h"
 #include "framework/AI/findObjectivesSystem.h"
+#include "framework/AbilitiesSystem/dashSystem.h"
 #include "framework/CombatSystem/closeCombatSystem.h"
 #include "tests/Support/EngineTest.h"
 
@@ -41,7 +42,8 @@ protected:
     }
 
     /// A brawler of the player's rig facing +z, in combat mode, whose decision loop fights in close combat through
-    /// the brain; `brainSettings` adds fields of the brain.
+    /// the brain; `brainSettings` adds fields of the brain. Spotting shrinks the detection sphere to the target's
+    /// distance, so a target that steps back must stay known.
     static AICloseCombatSystemBrain& spawnBrawler(const std::string& brainSettings) {
         spawnFromText(fmt::format(R"(
 objects:
@@ -61,9 +63,11 @@ objects:
                               factionManager: ., playerControllerManager: ., layerToCheckTargets: [Player],
                               layerMask: [Default, Player], layerToCheckRaycastToViewTarget: [Default, Player],
                               layerMaskToRaycastToWander: [Default], attackType: closeCombat,
-                              mainCloseCombatAIBehavior: ., minDistanceToCloseCombat: 1.5}}
+                              mainCloseCombatAIBehavior: ., minDistanceToCloseCombat: 1.5,
+                              avoidLoseTrackOfDetectedTargets: true}}
         closeCombatAIBehavior: {{mainAICloseCombatSystemBrain: .}}
-        AICloseCombatSystemBrain: {{mainCloseCombatSystem: ., mainFindObjectivesSystem: .,
+        dashSystem: {{}}
+        AICloseCombatSystemBrain: {{mainCloseCombatSystem: ., mainFindObjectivesSystem: ., mainDashSystem: .,
                                    closeCombatSystemActive: true, {0}}}
         children:
           Agent: {{NavigationAgent: {{speed: 1}}}}
@@ -160,6 +164,52 @@ TEST_F(CloseCombatBrainTest, ChoicesWithTheActivationPausedNeverReachTheCombatSy
     EXPECT_GE(sent.count(), 3) << "the timing and the choice run";
     EXPECT_TRUE(played.empty());
     EXPECT_FALSE(combatOf(brain).combatPlaying);
+}
+
+TEST_F(CloseCombatBrainTest, BlocksForItsDrawnTimeAfterItsWaitAndSoonAfterTheTargetLeavesTheRange) {
+    AICloseCombatSystemBrain& brain =
+        spawnBrawler("blockEnabled: true, randomBlockWaitTime: [0.5, 0.5], randomBlockDuration: [1, 1]");
+    closeCombatSystem& combat = combatOf(brain);
+    Transform& target = spawnTarget({0, 0, 3});
+    ASSERT_TRUE(runUntil([&] { return combat.blockActive; }, 5s));
+    const float started = Time::now();
+    EXPECT_GE(started - brain.lastTimeBlockWaitActive, 0.5f);
+    ASSERT_TRUE(runUntil([&] { return !combat.blockActive; }, 2s));
+    EXPECT_NEAR(Time::now() - started, 1.0f, 0.05f);
+
+    ASSERT_TRUE(runUntil([&] { return combat.blockActive; }, 2s)) << "after a short rest and the wait";
+    const float again = Time::now();
+    target.setPosition(brain.transform().position() + Vec3(0, 0, 4.5f));
+    ASSERT_TRUE(runUntil([&] { return !combat.blockActive; }, 2s));
+    EXPECT_NEAR(Time::now() - again, 0.5f, 0.05f) << "out of range";
+    EXPECT_EQ(brain.lastTimeBlockActive, 0) << "the next block may come as soon as it is back";
+    EXPECT_FALSE(brain.insideMinDistanceToAttack);
+}
+
+TEST_F(CloseCombatBrainTest, RollsInRangeAfterEachWaitAndAttacksNoSoonerThanASecondAfterARoll) {
+    // The dash is built with the abilities; each roll reaches it.
+    expectError("activateDashStateWithCustomDirection");
+    AICloseCombatSystemBrain& brain = spawnBrawler(
+        "rollEnabled: true, randomRollWaitTime: [0.5, 0.5], "
+        "rollMovementDirectionList: [[1, 0], [-1, 0], [0, -1], [0, 1]]");
+    run(2s);
+    EXPECT_EQ(timesLogged("activateDashStateWithCustomDirection"), 0) << "no target in range";
+
+    spawnTarget({0, 0, 3});
+    ASSERT_TRUE(runUntil([&] { return timesLogged("activateDashStateWithCustomDirection") == 1; }, 5s));
+    const int before = 1;
+    List<std::string> played;
+    List<float> sent;
+    recordAttacks(brain, 3s, played, sent);
+    const int rolls = timesLogged("activateDashStateWithCustomDirection") - before;
+    EXPECT_GE(rolls, 5);
+    EXPECT_LE(rolls, 6);
+    EXPECT_TRUE(sent.empty()) << "the attack step waits a second after a roll, and a roll comes every half second";
+
+    brain.setRollEnabledState(false);
+    recordAttacks(brain, 2s, played, sent);
+    EXPECT_FALSE(sent.empty());
+    EXPECT_EQ(timesLogged("activateDashStateWithCustomDirection") - before, rolls);
 }
 
 // The longest time without an attack after which its waits are forgotten, whether diagnostics are on, and whether

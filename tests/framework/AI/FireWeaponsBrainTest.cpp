@@ -34,7 +34,8 @@ protected:
     }
 
     /// A guard of the player's rig facing +z whose decision loop fights with fire weapons through the brain, with
-    /// the range's rifle and pistol below its weapons (its own when `owned`). `brainSettings` and `loopSettings` add fields.
+    /// the range's rifle and pistol below its weapons (its own when `owned`). `brainSettings` and `loopSettings` add
+    /// fields.
     static AIFireWeaponsSystemBrain& spawnRifleman(Vec3 at, const std::string& brainSettings = "",
                                                    const std::string& loopSettings = "", bool owned = true,
                                                    const std::string& name = "Guard",
@@ -141,9 +142,8 @@ TEST_F(FireWeaponsBrainTest, ARiflemanDrawsAimsAndShootsATargetInRange) {
 }
 
 TEST_F(FireWeaponsBrainTest, AGuardWithoutAWeaponFetchesTheFirstPickupItCanUseAndFightsWithIt) {
-    AIFireWeaponsSystemBrain& brain =
-        spawnRifleman({0, 0, 0}, "searchWeaponsPickupsOnLevelIfNoWeaponsAvailable: true, showDebugPrint: true", "",
-                      false);
+    AIFireWeaponsSystemBrain& brain = spawnRifleman(
+        {0, 0, 0}, "searchWeaponsPickupsOnLevelIfNoWeaponsAvailable: true, showDebugPrint: true", "", false);
     const testing::handingPickupButton& shotgun = spawnPickup("Shotgun", {-2, 0, 2});
     const testing::handingPickupButton& rifle = spawnPickup("Rifle", {1, 0, 4});
     health& target = spawnTarget({0, 0, 8});
@@ -164,11 +164,11 @@ TEST_F(FireWeaponsBrainTest, AGuardWithoutAWeaponFetchesTheFirstPickupItCanUseAn
 TEST_F(FireWeaponsBrainTest, WithoutASearchTheNoWeaponsEventFiresEveryFrameAndAFailedSearchReportsOnce) {
     AIFireWeaponsSystemBrain& unarmed =
         spawnRifleman({-5, 0, 0}, "useEventsOnNoWeaponsAvailable: true", "", false, "Unarmed");
-    AIFireWeaponsSystemBrain& searcher =
-        spawnRifleman({5, 0, 0},
-                      "useEventsOnNoWeaponsAvailable: true, searchWeaponsPickupsOnLevelIfNoWeaponsAvailable: true, "
-                      "useEventOnNoWeaponToPickFromScene: true, useEventsOnNoWeaponsAvailableAfterCheckWeaponsOnScene: true",
-                      "", false, "Searcher");
+    AIFireWeaponsSystemBrain& searcher = spawnRifleman(
+        {5, 0, 0},
+        "useEventsOnNoWeaponsAvailable: true, searchWeaponsPickupsOnLevelIfNoWeaponsAvailable: true, "
+        "useEventOnNoWeaponToPickFromScene: true, useEventsOnNoWeaponsAvailableAfterCheckWeaponsOnScene: true",
+        "", false, "Searcher");
     spawnTarget({0, 0, 6});
     int unarmedReports = 0, searcherReports = 0, nothingToPick = 0;
     unarmed.eventOnNoWeaponsAvailable.subscribe(&unarmed, [&] { ++unarmedReports; });
@@ -279,8 +279,9 @@ class FireWeaponsBrainStealTest : public FireWeaponsBrainTest, public ::testing:
 
 TEST_P(FireWeaponsBrainStealTest, AnUnarmedGuardTakesTheWeaponInItsTargetsHandsByChance) {
     AIFireWeaponsSystemBrain& thief = spawnRifleman(
-        {0, 0, 0}, fmt::format("stealWeaponFromCurrentTarget: true, probabilityToStealWeapon: {}, useEventOnSteal: true",
-                               GetParam().probability),
+        {0, 0, 0},
+        fmt::format("stealWeaponFromCurrentTarget: true, probabilityToStealWeapon: {}, useEventOnSteal: true",
+                    GetParam().probability),
         "", false, "Thief");
     AIFireWeaponsSystemBrain& victim = spawnRifleman({0, 0, 6}, "", "enabled: false", true, "Victim", "Player");
     int stolen = 0;
@@ -332,14 +333,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FireWeaponsBrainNextWeaponTest,
     ::testing::Values(
         NextWeaponCase{"InOrderPastADisabledOne",
-                       "[{Name: Rifle, weaponEnabled: true}, {Name: Pistol}, {Name: Shotgun, weaponEnabled: true}]",
-                       0, false, 2},
+                       "[{Name: Rifle, weaponEnabled: true}, {Name: Pistol}, {Name: Shotgun, weaponEnabled: true}]", 0,
+                       false, 2},
         NextWeaponCase{"InOrderRoundToTheCurrent", "[{Name: Rifle, weaponEnabled: true}, {Name: Pistol}]", 0, false, 0},
         NextWeaponCase{"InOrderWithNoneEnabledKeepsTheCurrent", "[{Name: Rifle}, {Name: Pistol}]", 1, false, 1},
         NextWeaponCase{"RandomlyTheOtherEnabledOne",
                        "[{Name: Rifle, weaponEnabled: true}, {Name: Pistol, weaponEnabled: true}]", 0, true, 1},
-        NextWeaponCase{"RandomlyBackAgain",
-                       "[{Name: Rifle, weaponEnabled: true}, {Name: Pistol, weaponEnabled: true}]", 1, true, 0},
+        NextWeaponCase{"RandomlyBackAgain", "[{Name: Rifle, weaponEnabled: true}, {Name: Pistol, weaponEnabled: true}]",
+                       1, true, 0},
         NextWeaponCase{"RandomlyWithOnlyTheCurrentEnabledTheFirst",
                        "[{Name: Rifle}, {Name: Pistol, weaponEnabled: true}]", 1, true, 0}),
     [](const auto& info) { return std::string(info.param.name); });
