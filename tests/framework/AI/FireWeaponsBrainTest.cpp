@@ -94,7 +94,7 @@ objects:
     }
 
     /// The player's rig of the player's faction, standing still, facing the guard.
-    static health& spawnTarget(Vec3 at) {
+    static health& spawnTarget(Vec3 at, float healthAmount = 100) {
         spawnFromText(fmt::format(R"(
 objects:
   Target:
@@ -103,12 +103,12 @@ objects:
       Character:
         position: [{0}, {1}, {2}]
         rotation: [0, 180, 0]
-        health: {{placeToShoot: Chest}}
+        health: {{placeToShoot: Chest, healthAmount: {3}, maxHealthAmount: {3}}}
         characterFactionManager: {{factionName: Player}}
         children:
           Chest: {{position: [0, 1.3, 0]}}
 )",
-                                  at.x, at.y, at.z));
+                                  at.x, at.y, at.z, healthAmount));
         return *findObject("Target/Character")->getComponent<health>();
     }
 
@@ -183,6 +183,29 @@ TEST_F(FireWeaponsBrainTest, WithoutASearchTheNoWeaponsEventFiresEveryFrameAndAF
     EXPECT_EQ(nothingToPick, 1);
     EXPECT_FALSE(searcher.searchingWeapon);
     EXPECT_TRUE(searcher.checkIfSearchWeapon) << "silent until a weapon is picked up";
+}
+
+TEST_F(FireWeaponsBrainTest, InRangeItWalksAShortWayAfterEachWaitAndThenTurnsBackToTheTarget) {
+    AIFireWeaponsSystemBrain& brain = spawnRifleman({0, 0, 0},
+                                                    "randomWalkEnabled: true, randomWalkWaitTime: [1, 1], "
+                                                    "randomWalkDuration: [1.5, 1.5], randomWalkRadius: [4, 4]");
+    const health& target = spawnTarget({0, 0, 8}, 10000);
+    findObjectivesSystem& loop = loopOf(brain);
+    AINavMesh& navigation = *brain.mainAINavmeshManager;
+    // Nearer to a walk point than it keeps to an enemy, it would be there at once.
+    navigation.setDistanceToEnemy(1);
+    ASSERT_TRUE(runUntil([&] { return brain.waitingWalkActive; }, 3s));
+    const float waited = brain.lastTimeWaitWalkActive;
+    ASSERT_TRUE(runUntil([&] { return brain.walkActive; }, 2s));
+    EXPECT_GE(Time::now() - waited, 1.0f);
+    EXPECT_TRUE(loop.randomWalkPositionActive);
+    EXPECT_EQ(navigation.currentTarget, loop.emptyTargetPositionTransform);
+    const float walked = brain.lastTimeWalkActive;
+    ASSERT_TRUE(runUntil([&] { return !brain.walkActive; }, 2s));
+    EXPECT_LE(Time::now() - walked, 1.55f) << "its time, or sooner where it arrived";
+    EXPECT_FALSE(loop.randomWalkPositionActive);
+    EXPECT_EQ(navigation.currentTarget, Ref(target.transform()));
+    EXPECT_TRUE(runUntil([&] { return brain.walkActive; }, 2s)) << "after the next wait";
 }
 
 TEST_F(FireWeaponsBrainTest, ADroppedWeaponMakesWayForTheNextAndADropTooSoonIsRefused) {
