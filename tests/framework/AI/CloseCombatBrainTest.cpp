@@ -212,6 +212,30 @@ TEST_F(CloseCombatBrainTest, RollsInRangeAfterEachWaitAndAttacksNoSoonerThanASec
     EXPECT_EQ(timesLogged("activateDashStateWithCustomDirection") - before, rolls);
 }
 
+TEST_F(CloseCombatBrainTest, WhileItWaitsForItsTurnItWalksAroundInsteadOfAttacking) {
+    AICloseCombatSystemBrain& brain = spawnBrawler(
+        "alternateAttackTypes: true, minTimeBetweenAttacks: 0.5, activateRandomWalkIfWaitToActivateAttackActive: true, "
+        "randomWalkDuration: [0.8, 0.8], randomWalkRadius: [3, 3]");
+    findObjectivesSystem& loop = *brain.mainFindObjectivesSystem;
+    spawnTarget({0, 0, 3});
+    ASSERT_TRUE(runUntil([&] { return brain.insideMinDistanceToAttack && brain.canUseAttackActive; }, 5s));
+    ASSERT_TRUE(runUntil([&] { return !combatOf(brain).combatPlaying; }, 2s));
+
+    loop.setWaitToActivateAttackActiveState(true);
+    EXPECT_TRUE(brain.walkActive) << "at once";
+    EXPECT_TRUE(loop.randomWalkPositionActive);
+    List<std::string> played;
+    List<float> sent;
+    recordAttacks(brain, 2s, played, sent);
+    EXPECT_TRUE(sent.empty());
+
+    loop.setWaitToActivateAttackActiveState(false);
+    EXPECT_FALSE(brain.walkActive);
+    EXPECT_FALSE(loop.randomWalkPositionActive);
+    recordAttacks(brain, 3s, played, sent);
+    EXPECT_FALSE(sent.empty()) << "its turn";
+}
+
 // The longest time without an attack after which its waits are forgotten, whether diagnostics are on, and whether
 // the waits of an attack sent 3 s ago are forgotten.
 struct AttackResetCase {
