@@ -133,12 +133,31 @@ objects:
 };
 
 TEST_F(FireWeaponsBrainTest, ARiflemanDrawsAimsAndShootsATargetInRange) {
-    AIFireWeaponsSystemBrain& brain = spawnRifleman({0, 0, 0}, "showDebugPrint: true");
+    AIFireWeaponsSystemBrain& brain = spawnRifleman({0, 0, 0}, "fireWeaponAttackRate: 0.5");
     health& target = spawnTarget({0, 0, 8});
     ASSERT_TRUE(runUntil([&] { return loopOf(brain).onSpotted; }, 2s));
     ASSERT_TRUE(runUntil([&] { return weaponsOf(brain).isPlayerCarringWeapon(); }, 3s)) << "drawn";
     ASSERT_TRUE(runUntil([&] { return brain.aimingWeapon; }, 3s));
+    const float aimed = brain.lastTimeFireWeaponAttackAtDistance;
+    ASSERT_TRUE(runUntil([&] { return brain.shootingWeapon; }, 3s));
+    EXPECT_GE(Time::now() - aimed, 0.5f) << "one interval after aiming began";
     EXPECT_TRUE(runUntil([&] { return target.healthAmount < 100; }, 5s)) << "a shot landed";
+}
+
+TEST_F(FireWeaponsBrainTest, WhileAnotherBehaviourHoldsTheAttackTheRiflemanOnlyLooksAtItsTarget) {
+    AIFireWeaponsSystemBrain& brain = spawnRifleman({0, 0, 0});
+    health& target = spawnTarget({0, 0, 8});
+    findObjectivesSystem& loop = loopOf(brain);
+    loop.setBehaviorStatesPausedState(true);
+    ASSERT_TRUE(runUntil([&] { return loop.onSpotted; }, 2s));
+    run(2s);
+    EXPECT_TRUE(loop.lookingAtTargetPosition);
+    EXPECT_FALSE(weaponsOf(brain).isUsingWeapons());
+    EXPECT_FALSE(brain.aimingWeapon);
+    EXPECT_EQ(target.healthAmount, 100);
+
+    loop.setBehaviorStatesPausedState(false);
+    EXPECT_TRUE(runUntil([&] { return target.healthAmount < 100; }, 6s));
 }
 
 TEST_F(FireWeaponsBrainTest, AGuardWithoutAWeaponFetchesTheFirstPickupItCanUseAndFightsWithIt) {
