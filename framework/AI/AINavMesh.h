@@ -68,7 +68,6 @@ public:
     CallbackList<> eventOnAlive;
 
     // Debug
-    bool showPathRenderer = false;
     bool showDynamicObstacleDebugPrint = false;
     bool showMoveInputDebugPrint = false;
 
@@ -219,7 +218,6 @@ private:
     /// From the target to the character.
     Vec3 awayFromTarget() const;
     float stopDistance();
-    void applySpeedOverrides(Vec3& destination);
     void keepPathToDestination(Vec3 destination);
     void moveByPathStatus();
     Vec3 guidedMove(Vec3 move);

@@ -63,7 +63,6 @@ public:
     // Debug
     bool debugMoveEnabled = true;  ///< The move reaches the controller only while set.
     bool showDebugPrint = false;
-    bool showPathRenderer = true;
 
     // References
     Ref<menuPause> pauseManager;
