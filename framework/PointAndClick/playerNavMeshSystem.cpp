@@ -148,7 +148,7 @@ void playerNavMeshSystem::navigate() {
     onGround = playerControllerManager->isPlayerOnGround();
     if (landOrWaitForGround()) return;
     if (!targetToReach || !agent->isActiveAndEnabled()) {
-        turnLookTo(walkerPosition() + walkerTransform()->forward());
+        turnLookAlong(walkerTransform()->forward());
         moveNavMesh(Vec3::zero, false, false);
         stopNavigating();
         return;
@@ -174,12 +174,11 @@ void playerNavMeshSystem::navigate() {
 
     navSpeed = smoothSpeedWhenCloseToTarget ? approachFactor(distanceToTarget) : 1;
     followingTarget = true;
-    turnLookTo(targetPosition);
+    turnLookAlong(targetPosition - rayCastPosition->position());
     followPath(targetPosition + targetToReach->up() * positionOffset);
 }
 
-void playerNavMeshSystem::turnLookTo(Vec3 point) {
-    const Vec3 direction = point - rayCastPosition->position();
+void playerNavMeshSystem::turnLookAlong(Vec3 direction) {
     if (direction == Vec3::zero) return;
     const Quat look = Quat::lookRotation(direction, walkerTransform()->up());
     rayCastPosition->setRotation(slerp(rayCastPosition->rotation(), look, lookAtTargetSpeed * Time::delta()));

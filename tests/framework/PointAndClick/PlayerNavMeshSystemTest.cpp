@@ -212,6 +212,16 @@ objects:
     EXPECT_FALSE(walker.playerControllerManager->playerNavMeshEnabled);
 }
 
+TEST_F(PlayerNavMeshSystemTest, WithoutATargetTheLookTurnsBackLevelAlongTheCharactersForward) {
+    playerNavMeshSystem& walker = navigation();
+    walker.setPlayerNavMeshEnabledState(true);
+    walker.rayCastPosition->setRotation(Quat::euler(0, 90, 0));
+    run(1s);
+    const Vec3 facing = findObject("Player/Character")->transform().forward();
+    EXPECT_LT(angle(walker.rayCastPosition->forward(), facing), 1);
+    EXPECT_LT(angle(walker.playerCameraManager->navMeshCurrentLookPos, facing), 1) << "the camera is told the same";
+}
+
 TEST_F(PlayerNavMeshSystemTest, AimingDropsTheTargetAndAPauseHidesThePathUntilTheGroundIsUnderfoot) {
     playerNavMeshSystem& walker = navigation();
     walker.setPlayerNavMeshEnabledState(true);
