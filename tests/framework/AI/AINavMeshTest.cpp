@@ -3,6 +3,9 @@
 #include "engine/Navigation/NavigationLink.h"
 #include "engine/Physics/BoxCollider.h"
 #include "framework/AI/AINavMesh.h"
+#include "framework/AI/animalAINavmesh.h"
+#include "framework/Camera/playerCamera.h"
+#include "framework/Input/inputActionManager.h"
 #include "framework/Player/playerController.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
@@ -29,7 +32,8 @@ protected:
     }
 
     /// A character of the player's rig, driven by its navigation; the controller tells it when it is on the ground.
-    static AINavMesh& spawnGuard(const std::string& name, Vec3 at) {
+    /// `kind` is the class of its navigation.
+    static AINavMesh& spawnGuard(const std::string& name, Vec3 at, const char* kind = "AINavMesh") {
         spawnFromText(fmt::format(R"(
 objects:
   {0} Log: {{Recorder: }}
@@ -42,16 +46,16 @@ objects:
           usedByAI: true
           useEventOnLand: true
           useEventOnJump: true
-          eventOnLand: {{.:AINavMesh.setOnGroundState: true}}
-          eventOnJump: {{.:AINavMesh.setOnGroundState: false}}
-        AINavMesh: {{agent: Agent, playerControllerManager: ., playerCameraManager: ../Camera Rig,
+          eventOnLand: {{.:{4}.setOnGroundState: true}}
+          eventOnJump: {{.:{4}.setOnGroundState: false}}
+        {4}: {{agent: Agent, playerControllerManager: ., playerCameraManager: ../Camera Rig,
                     rayCastPosition: ., minDistanceToEnemy: 1, eventToPauseAI: {{/{0} Log.note: paused}},
                     eventToResumeAI: {{/{0} Log.note: resumed}}, eventOnDeath: {{/{0} Log.note: dead}},
                     eventOnAlive: {{/{0} Log.note: alive}}, eventOnPartnerFound: {{/{0} Log.note: partner}}}}
         children:
           Agent: {{NavigationAgent: {{speed: 1}}}}
 )",
-                                  name, at.x, at.y, at.z));
+                                  name, at.x, at.y, at.z, kind));
         return *findObject(name + "/Character")->getComponent<AINavMesh>();
     }
 
@@ -375,6 +379,33 @@ TEST_F(AINavMeshTest, AFleeingAIRunsAwayFromItsTarget) {
     run(2s);
     EXPECT_GT(distance(at(guard), threat.position()), 6);
     EXPECT_TRUE(guard.followingTarget);
+}
+
+TEST_F(AINavMeshTest, AnAnimalIsSteeredThroughTheOverrideAxesOfItsActionsAndLeavesTheCameraAlone) {
+    inputActionManager& actions = *spawnFromText("{inputActionManager: }")->getComponent<inputActionManager>();
+    animalAINavmesh& animal = dynamic_cast<animalAINavmesh&>(spawnGuard("Wolf", {-5, 0, -8}, "animalAINavmesh"));
+    animal.mainInputActionManager = Ref(actions);
+    Transform& target = marker("Target", {-5, 0, -2});
+    const Vec3 cameraLook = animal.playerCameraManager->navMeshCurrentLookPos;
+    run(0.5s);
+    animal.setTarget(Ref(target));
+    animal.onGround = false;
+    runFrames(10);
+
+    const Vec3 move = animal.AIMoveInput.moveInput;
+    ASSERT_GT(move.length(), 0.1f);
+    EXPECT_TRUE(actions.overrideInputValuesActive);
+    EXPECT_EQ(actions.overrideInputAxisValue, Vec2(move.x, move.z));
+    EXPECT_EQ(animal.moveInput, Vec2(move.x, move.z));
+    EXPECT_FLOAT_EQ(actions.getFootBrakeValue(), -1);
+    EXPECT_FLOAT_EQ(actions.getHandBrakeValue(), 1);
+    EXPECT_TRUE(animal.onGround) << "read back from the controller";
+    EXPECT_EQ(animal.playerCameraManager->navMeshCurrentLookPos, cameraLook);
+    EXPECT_TRUE(runUntil([&] { return at(animal).z > -4; }, 5s)) << "the controller still walks it";
+
+    animal.disableOverrideInputValues();
+    EXPECT_FALSE(actions.overrideInputValuesActive);
+    EXPECT_EQ(actions.overrideInputAxisValue, Vec2());
 }
 
 }  // namespace
