@@ -218,15 +218,22 @@ void AINavMesh::keepPathToDestination(Vec3 destination) {
         return;
     }
 
-    const Vec3 probe =
-        pathCorners.size() >= 2 ? pathCorners[static_cast<int>(pathCorners.size()) - 2] : currentDestinationPosition;
     usingSamplePosition = true;
-    const std::optional<Vec3> nearest = Navigation::nearestPoint(probe + Vec3::up, sampleRadius, agent->areaMask);
+    const std::optional<Vec3> nearest =
+        Navigation::nearestPoint(sampleProbe() + Vec3::up, sampleRadius, agent->areaMask);
     if (nearest && *nearest != samplePosition) {
         samplePosition = currentDestinationPosition = *nearest;
         updateCurrentNavMeshPath(samplePosition);
     }
     lastPathTargetPosition = samplePosition;
+}
+
+Vec3 AINavMesh::sampleProbe() const {
+    const int count = static_cast<int>(pathCorners.size());
+    if (count < 2) return currentDestinationPosition;
+    // The first corner is where the character stands: the point nearest to it would hold the AI where it is, so a
+    // path of two corners is probed at its end.
+    return count == 2 ? pathCorners[1] : pathCorners[count - 2];
 }
 
 void AINavMesh::moveByPathStatus() {

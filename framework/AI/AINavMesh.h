@@ -219,6 +219,8 @@ private:
     Vec3 awayFromTarget() const;
     float stopDistance();
     void keepPathToDestination(Vec3 destination);
+    /// Where the nearest reachable point is looked for: the second-to-last corner of the path.
+    Vec3 sampleProbe() const;
     void moveByPathStatus();
     Vec3 guidedMove(Vec3 move);
     Ref<Transform> stepAsideMarker();

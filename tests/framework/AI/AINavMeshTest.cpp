@@ -222,15 +222,17 @@ TEST_F(AINavMeshTest, RemainingDistanceAndDirectionFollowTheCornersAfterTheFirst
     EXPECT_EQ(guard.pathCorners.count(), 2);
 }
 
-TEST_F(AINavMeshTest, APartialPathLeadsToTwoMetresShortOfItsEnd) {
-    // A walled pen that nobody can get into.
-    spawnFromText(R"(
+// A walled pen that nobody can get into.
+constexpr const char* pen = R"(
 objects:
   Pen North: {position: [-12, 1.5, -14], BoxCollider: {size: [6, 3, 0.3]}}
   Pen South: {position: [-12, 1.5, -19], BoxCollider: {size: [6, 3, 0.3]}}
   Pen West: {position: [-15, 1.5, -16.5], BoxCollider: {size: [0.3, 3, 5]}}
   Pen East: {position: [-9, 1.5, -16.5], BoxCollider: {size: [0.3, 3, 5]}}
-)");
+)";
+
+TEST_F(AINavMeshTest, APartialPathLeadsToTwoMetresShortOfItsEnd) {
+    spawnFromText(pen);
     AINavMesh& guard = spawnGuard("Guard", {-12, 0, -4});
     guard.getClosestPositionIfTargetCantBeReached = false;
     Transform& target = marker("Target", {-12, 0, -16.5f});
@@ -244,6 +246,24 @@ objects:
     const float fromTheEnd = distance(at(guard), guard.pathCorners.back());
     EXPECT_GT(fromTheEnd, 1.7f);
     EXPECT_LT(fromTheEnd, 2.4f);
+}
+
+TEST_F(AINavMeshTest, AnAIThatCannotReachItsTargetHeadsForTheNearestPointThatItCan) {
+    spawnFromText(pen);
+    AINavMesh& guard = spawnGuard("Guard", {-12, 0, -4});
+    Transform& target = marker("Target", {-12, 0, -15});
+    run(0.5s);
+    guard.setTarget(Ref(target));
+    Vec3 firstSample;
+    runUntil(
+        [&] {
+            if (guard.usingSamplePosition && firstSample == Vec3::zero) firstSample = guard.samplePosition;
+            return false;
+        },
+        12s);
+    // A straight path has only the start before its end: the point nearest to that held the AI where it stood.
+    EXPECT_GT(distance(firstSample, {-12, 0, -4}), 5);
+    EXPECT_LT(distance(at(guard), target.position()), 4);
 }
 
 TEST_F(AINavMeshTest, PausingStopsTheAgentAndResumingWaitsForTheGroundButADeadAIStaysPaused) {
