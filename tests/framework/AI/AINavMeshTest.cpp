@@ -371,6 +371,44 @@ objects:
     EXPECT_EQ(findObject("Friend")->getComponent<Recorder>()->heard, (List<std::string>{"Character", "at Character"}));
 }
 
+TEST_F(AINavMeshTest, AFollowerStepsAsideWhenItsPartnerComesTooNear) {
+    AINavMesh& guard = spawnGuard("Guard", {-5, 0, -8});
+    guard.checkToLeaveSpaceToPartner = true;
+    guard.minDistanceToFriend = 1.5f;
+    guard.minDistanceWithPartner = 2;
+    guard.maxDistanceToReturnWithPartner = 8;
+    Transform& partner = marker("Partner", {-5, 0, -7});
+    run(0.5s);
+    guard.partnerFound(Ref(partner));
+    guard.setTargetType(true, false);
+    runFrames();
+
+    ASSERT_TRUE(guard.leavingSpaceToPartner);
+    const Transform& aside = findObject("Temporal Target Position Transform")->transform();
+    // Three metres to one side of the partner and one and a half ahead of it.
+    EXPECT_NEAR(std::abs(aside.position().x - -5), 3, 1e-4f);
+    EXPECT_NEAR(aside.position().z, -5.5f, 1e-4f);
+    EXPECT_TRUE(runUntil([&] { return !guard.leavingSpaceToPartner; }, 10s));
+    EXPECT_LT(distance(at(guard), aside.position()), 0.6f);
+}
+
+TEST_F(AINavMeshTest, TooNearItsEnemyTheAIBacksAwayToItsStopDistance) {
+    AINavMesh& guard = spawnGuard("Guard", {-5, 0, -8});
+    guard.minDistanceToEnemy = 3;
+    guard.minDistanceToMoveBack = 2;
+    Transform& enemy = marker("Enemy", {-5, 0, -7});
+    run(0.5s);
+    guard.setTarget(Ref(enemy));
+    runFrames(5);
+    EXPECT_TRUE(guard.followingTarget);
+    EXPECT_LT(guard.AIMoveInput.moveInput.z, 0) << "away from the enemy";
+
+    EXPECT_TRUE(runUntil([&] { return !guard.followingTarget; }, 10s));
+    const float away = distance(at(guard), enemy.position());
+    EXPECT_GE(away, 2);
+    EXPECT_LE(away, 3.1f);
+}
+
 TEST_F(AINavMeshTest, AGuideWaitsForAPartnerThatFallsBehindAndGoesOnWhenItCatchesUp) {
     AINavMesh& guard = spawnGuard("Guard", {-5, 0, -8});
     Transform& place = marker("Place", {-5, 0, -2});
