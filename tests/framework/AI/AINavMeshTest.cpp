@@ -2,6 +2,7 @@
 #include "engine/Navigation/NavigationAgent.h"
 #include "engine/Navigation/NavigationLink.h"
 #include "engine/Physics/BoxCollider.h"
+#include "engine/Rendering/LineRenderer.h"
 #include "framework/AI/AINavMesh.h"
 #include "framework/AI/animalAINavmesh.h"
 #include "framework/Camera/playerCamera.h"
@@ -235,11 +236,16 @@ TEST_F(AINavMeshTest, APartialPathLeadsToTwoMetresShortOfItsEnd) {
     spawnFromText(pen);
     AINavMesh& guard = spawnGuard("Guard", {-12, 0, -4});
     guard.getClosestPositionIfTargetCantBeReached = false;
+    guard.showPathRenderer = true;
     Transform& target = marker("Target", {-12, 0, -16.5f});
     run(0.5s);
     guard.setTarget(Ref(target));
     run(12s);
     EXPECT_EQ(guard.currentNavMeshPathStatus, PathStatus::Partial);
+    ASSERT_TRUE(guard.lineRenderer);
+    EXPECT_TRUE(guard.lineRenderer->enabled()) << "shown while it follows";
+    EXPECT_EQ(guard.lineRenderer->startColor, Color(1, 0.92156863f, 0.015686275f, 1)) << "yellow";
+    EXPECT_EQ(guard.lineRenderer->points, guard.pathCorners);
     EXPECT_FALSE(guard.canReachCurrentTarget);
     EXPECT_EQ(guard.AIMoveInput.moveInput, Vec3::zero);
     EXPECT_TRUE(guard.followingTarget);
