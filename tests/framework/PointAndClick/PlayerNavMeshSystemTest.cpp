@@ -321,13 +321,14 @@ objects:
     position: [-5, 1, 4]
     layer: Prop
     BoxCollider: {size: [1, 2, 1]}
-    pointAndClickElement: {useEventsOnHover: true, eventOnHoverOn: {/Hover Log.note: over},
+    pointAndClickElement: {elementType: friend, useEventsOnHover: true, eventOnHoverOn: {/Hover Log.note: over},
                            eventOnHoverOff: {/Hover Log.note: away}}
 )");
     playerNavMeshSystem& walker = navigation();
     walker.useCheckHoverPointAndClickElements = true;
     walker.setPlayerNavMeshEnabledState(true);
     pointAndClickElement& stranger = *findObject("Stranger")->getComponent<pointAndClickElement>();
+    EXPECT_TRUE(stranger.isFriend()) << "spelt as content spells it";
     struct Case {
         pointAndClickElement::typeOfObject type;
         bool friendly;
