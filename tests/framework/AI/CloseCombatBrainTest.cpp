@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/Content/Content.h"
 #include "engine/Core/Time.h"
 #include "framework/AI/AICloseCombatSystemBrain.h"
@@ -134,6 +136,36 @@ TEST_F(CloseCombatBrainTest, CombosOfTheCurrentTypeTakeTurnsAtTheFixedWait) {
     EXPECT_EQ(played[3], "Jab");
     for (int index = 1; index < sent.count(); ++index) EXPECT_GE(sent[index] - sent[index - 1], 1.0f) << index;
 }
+
+// A way of choosing each attack, and the combos that the combat system plays with it over many attacks. The kick, of
+// another combat type, is never even asked for.
+struct ComboChoiceCase {
+    const char* name;
+    const char* settings;
+    std::set<std::string> played;
+};
+
+class CloseCombatBrainChoiceTest : public CloseCombatBrainTest,
+                                   public ::testing::WithParamInterface<ComboChoiceCase> {};
+
+TEST_P(CloseCombatBrainChoiceTest, EachAttackIsAComboOfTheCurrentCombatType) {
+    AICloseCombatSystemBrain& brain =
+        spawnBrawler(fmt::format("minTimeBetweenAttacks: 0.5, showDebugPrint: true, {}", GetParam().settings));
+    spawnTarget({0, 0, 3});
+    List<std::string> played;
+    List<float> sent;
+    recordAttacks(brain, 8s, played, sent);
+    ASSERT_GE(sent.count(), 10);
+    EXPECT_EQ(std::set<std::string>(played.begin(), played.end()), GetParam().played);
+    EXPECT_EQ(timesLogged("Attack to use from BRAINKick"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CloseCombatBrainChoiceTest,
+    ::testing::Values(ComboChoiceCase{"AtRandomTheLastComboToo", "useRandomAttack: true", {"Jab", "Cross", "Hook"}},
+                      ComboChoiceCase{
+                          "AlwaysTheSame", "useAlwaysSameAttackType: true, sameAttackTypeName: Cross", {"Cross"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CloseCombatBrainTest, AFullComboIsPlayedToItsEndAtItsStepWaitsThenRestsBeforeTheNext) {
     AICloseCombatSystemBrain& brain = spawnBrawler(

@@ -156,9 +156,9 @@ class FireWeaponsBrainDirectModeTest : public FireWeaponsBrainTest,
                                        public ::testing::WithParamInterface<DirectModeCase> {};
 
 TEST_P(FireWeaponsBrainDirectModeTest, FromWhereItStandsItFiresWithoutWaitingForTheFireRate) {
-    AIFireWeaponsSystemBrain& brain = spawnRifleman(
-        {0, 0, 0}, "fireWeaponAttackRate: 100",
-        fmt::format("attackAlwaysOnPlace: {}", GetParam().attackAlwaysOnPlace ? "true" : "false"));
+    AIFireWeaponsSystemBrain& brain =
+        spawnRifleman({0, 0, 0}, "fireWeaponAttackRate: 100",
+                      fmt::format("attackAlwaysOnPlace: {}", GetParam().attackAlwaysOnPlace ? "true" : "false"));
     const health& target = spawnTarget({0, 0, 8});
     ASSERT_TRUE(runUntil([&] { return brain.aimingWeapon && weaponsOf(brain).isPlayerCarringWeapon(); }, 5s));
     EXPECT_EQ(loopOf(brain).attackTargetDirectly, GetParam().attackAlwaysOnPlace);
