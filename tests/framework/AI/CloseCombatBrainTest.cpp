@@ -268,6 +268,50 @@ TEST_F(CloseCombatBrainTest, WhileItWaitsForItsTurnItWalksAroundInsteadOfAttacki
     EXPECT_FALSE(sent.empty()) << "its turn";
 }
 
+// What the brawler does between attacks, with short waits, and whether it is doing it.
+struct BetweenAttacksCase {
+    const char* name;
+    const char* settings;
+    bool AICloseCombatSystemBrain::*doing;
+};
+
+class CloseCombatBrainBetweenAttacksTest : public CloseCombatBrainTest,
+                                           public ::testing::WithParamInterface<BetweenAttacksCase> {};
+
+TEST_P(CloseCombatBrainBetweenAttacksTest, NothingStartsWhileTheCombatSystemPlaysAnAttack) {
+    AICloseCombatSystemBrain& brain =
+        spawnBrawler(fmt::format("alternateAttackTypes: true, minTimeBetweenAttacks: 0.4, {}", GetParam().settings));
+    const closeCombatSystem& combat = combatOf(brain);
+    spawnTarget({0, 0, 3});
+    int starts = 0, attacks = 0;
+    bool wasDoing = false, wasPlaying = false;
+    for (int frame = 0; frame < 360; ++frame) {
+        runFrames(1);
+        const bool doing = brain.*GetParam().doing;
+        if (doing && !wasDoing) {
+            ++starts;
+            EXPECT_FALSE(combat.combatPlaying) << "at " << Time::now();
+        }
+        if (combat.combatPlaying && !wasPlaying) ++attacks;
+        wasDoing = doing;
+        wasPlaying = combat.combatPlaying;
+    }
+    EXPECT_GE(starts, 3);
+    EXPECT_GE(attacks, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CloseCombatBrainBetweenAttacksTest,
+    ::testing::Values(
+        BetweenAttacksCase{"Block",
+                           "blockEnabled: true, randomBlockWaitTime: [0.05, 0.05], randomBlockDuration: [0.2, 0.2]",
+                           &AICloseCombatSystemBrain::blockActive},
+        BetweenAttacksCase{"Walk",
+                           "randomWalkEnabled: true, randomWalkWaitTime: [0.05, 0.05], randomWalkDuration: [0.3, 0.3], "
+                           "randomWalkRadius: [2, 2]",
+                           &AICloseCombatSystemBrain::walkActive}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The longest time without an attack after which its waits are forgotten, whether diagnostics are on, and whether
 // the waits of an attack sent 3 s ago are forgotten.
 struct AttackResetCase {
