@@ -548,6 +548,9 @@ private:
     void runAwayFromNoise(Vec3 noisePosition, bool useMaxDistance, float maxDistance);
     void findPartner(Ref<SceneObject> character);
     void endStrafing();
+    /// The target went into stealth where the AI cannot see it: it is dropped, and when it was the last enemy it
+    /// becomes the suspect to check.
+    void loseTargetInStealth();
     void updateBehavior(const Ref<AIBehaviorInfo>& behavior);
     void turnEyesToward(Quat goal);
     Ref<AIBehaviorInfo> mainBehaviorOf(AIAttackType type) const;

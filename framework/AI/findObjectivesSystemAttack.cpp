@@ -76,9 +76,7 @@ void findObjectivesSystem::checkTargetToAttack() {
         if (currentPlayerController->stealthModeActive) {
             AICanDetectCurrentTarget = canSeeTargetsOnStealthMode;
             if (!AICanDetectCurrentTarget) {
-                const Ref<SceneObject> hidden = targetToAttack;
-                removeEnemy(hidden);
-                if (enemies.empty()) checkPossibleThreatValues(hidden);
+                loseTargetInStealth();
                 return;
             }
         } else {
@@ -100,6 +98,16 @@ void findObjectivesSystem::checkTargetToAttack() {
     }
 
     checkStrafeMode(true);
+}
+
+void findObjectivesSystem::loseTargetInStealth() {
+    const Ref<SceneObject> hidden = targetToAttack;
+    removeEnemy(hidden);
+    if (!enemies.empty()) return;
+    // A suspect is not taken while spotted, and leaving the spotted state drops the one under check: leave it
+    // first, so that the hidden target is watched as a suspect.
+    removeTargetInfo();
+    checkPossibleThreatValues(hidden);
 }
 
 bool findObjectivesSystem::checkIfTargetVisible(float raycastDistance) {

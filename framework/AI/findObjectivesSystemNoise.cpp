@@ -467,10 +467,7 @@ void findObjectivesSystem::checkTargetToRunAway() {
         return;
     }
     AICanDetectCurrentTarget = canSeeTargetsOnStealthMode;
-    if (AICanDetectCurrentTarget) return;
-    const Ref<SceneObject> hidden = targetToAttack;
-    removeEnemy(hidden);
-    if (enemies.empty()) checkPossibleThreatValues(hidden);
+    if (!AICanDetectCurrentTarget) loseTargetInStealth();
 }
 
 }  // namespace Velmora

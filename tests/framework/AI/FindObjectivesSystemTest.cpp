@@ -9,6 +9,7 @@
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/AI/weaponsAIBehavior.h"
 #include "framework/Health/applyDamage.h"
+#include "framework/Health/health.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Player/characterStateIconSystem.h"
 #include "framework/Player/playerController.h"
@@ -540,6 +541,44 @@ TEST_F(FindObjectivesSystemTest, ACharacterTakenOffEveryAIsEnemyListIsLostUntilI
     EXPECT_FALSE(guard.onSpotted);
     run(0.5s);
     EXPECT_FALSE(guard.onSpotted) << "still inside the sphere, it raised no new entry";
+}
+
+TEST_F(FindObjectivesSystemTest, AnEnemyIsDroppedWhenItDiesOrStaysOutOfSightTooLong) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    findObjectivesSystem& sentry = spawnAI("Sentry", {20, 0, 0}, "Guards", "useMaxTimeToLoseTargetIfNotVisible: true");
+    Transform& victim = spawnIntruder({0, 0, 5}, "Player", "Victim");
+    spawnIntruder({20, 0, 8}, "Player", "Lurker");
+    spawnFromText("objects: {Cover: {position: [20, 1.5, 6], BoxCollider: {size: [6, 3, 0.3]}}}");
+    run(1s);
+    ASSERT_TRUE(guard.onSpotted);
+    victim.getComponent<health>()->killCharacter();
+    runFrames(3);
+    EXPECT_TRUE(guard.enemies.empty());
+    EXPECT_FALSE(guard.onSpotted);
+
+    // Registered at the start and never seen behind its cover, the lurker is forgotten 4 s later.
+    run(2.5s);
+    EXPECT_EQ(sentry.enemies.count(), 1);
+    run(1s);
+    EXPECT_TRUE(sentry.enemies.empty());
+}
+
+TEST_F(FindObjectivesSystemTest, ATargetThatSlipsIntoStealthBecomesTheSuspectOfAFighterAndOfARunner) {
+    findObjectivesSystem& guard = spawnAI("Guard", {-1.5f, 0, 0}, "Guards", "attackType: weapons");
+    findObjectivesSystem& civilian = spawnAI("Civilian", {1.5f, 0, 0}, "Guards", "avoidEnemies: true");
+    Transform& intruder = spawnIntruder({0, 0, 5});
+    run(0.5s);
+    ASSERT_TRUE(guard.onSpotted);
+    ASSERT_TRUE(civilian.onSpotted);
+
+    intruder.getComponent<playerController>()->setStealthModeActiveState(true);
+    runFrames(3);
+    for (findObjectivesSystem* loop : {&guard, &civilian}) {
+        EXPECT_TRUE(loop->enemies.empty()) << loop->object().name();
+        EXPECT_FALSE(loop->onSpotted) << loop->object().name();
+        EXPECT_EQ(loop->posibleThreat, Ref(intruder.object())) << loop->object().name();
+        EXPECT_TRUE(loop->checkingThreatNotVisible) << loop->object().name() << " waits for it to show itself";
+    }
 }
 
 }  // namespace
