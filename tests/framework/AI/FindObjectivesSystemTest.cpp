@@ -8,11 +8,13 @@
 #include "framework/AI/abilitiesAIBehavior.h"
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/AI/weaponsAIBehavior.h"
+#include "framework/EventSystem/remoteEventSystem.h"
 #include "framework/Health/applyDamage.h"
 #include "framework/Health/health.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Player/characterStateIconSystem.h"
 #include "framework/Player/playerController.h"
+#include "framework/Projectiles/noiseReactionData.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "tests/Support/EngineTest.h"
 
@@ -578,6 +580,106 @@ TEST_F(FindObjectivesSystemTest, ATargetThatSlipsIntoStealthBecomesTheSuspectOfA
         EXPECT_FALSE(loop->onSpotted) << loop->object().name();
         EXPECT_EQ(loop->posibleThreat, Ref(intruder.object())) << loop->object().name();
         EXPECT_TRUE(loop->checkingThreatNotVisible) << loop->object().name() << " waits for it to show itself";
+    }
+}
+
+TEST_F(FindObjectivesSystemTest, ANoiseIsCheckedOnSolidGroundOnlyAndAsItsReactionSays) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards",
+                                          "attackType: weapons, useNoiseReactionInfo: true, "
+                                          "checkRegularNoiseStateIfReactionInfoNotFound: false");
+    spawnFromText(R"(
+objects:
+  Low Crate: {position: [3, 0.25, 3], BoxCollider: {size: [1, 0.5, 1]}, Rigidbody: {mass: 10}}
+  High Crate: {position: [-3, 0.75, 3], BoxCollider: {size: [1, 1.5, 1]}, Rigidbody: {mass: 10}}
+)");
+    auto reactions = std::make_shared<noiseReactionData>();
+    reactions->noiseReactionInfoList = {
+        {.Name = "Startle", .ID = 1, .useRemoteEventOnNoise = true, .remoteEventOnNoise = "Startled"},
+        {.Name = "Startle And Look", .ID = 2, .checkNoiseOrigin = true},
+        {.Name = "Off", .ID = 3, .noiseReactionEnabled = false},
+    };
+    guard.mainNoiseReactionData = reactions;
+    int startled = 0;
+    remoteEventSystem& events = *guard.getComponent<remoteEventSystem>();
+    events.eventInfoList.add({.Name = "Startled"});
+    const Connection counting =
+        events.eventInfoList[events.eventInfoList.count() - 1].eventToActive.connect([&] { ++startled; });
+    run(0.5s);
+
+    struct Case {
+        const char* what;
+        Vec3 noiseAt;
+        int id;
+        bool looks;
+        int startled;
+    };
+    for (const Case& noise : {
+             Case{"a reaction without a look only fires its event", {3, 0, -3}, 1, false, 1},
+             Case{"a reaction with a look", {3, 0, -3}, 2, true, 0},
+             Case{"a reaction that is off", {3, 0, -3}, 3, true, 0},
+             Case{"an id that no reaction lists", {3, 0, -3}, 9, true, 0},
+             Case{"no id, where only listed reactions count", {3, 0, -3}, -1, false, 0},
+             Case{"on a low crate, the ground below it", {3, 0.5f, 3}, 9, true, 0},
+             Case{"on a high crate, no ground within reach", {-3, 1.5f, 3}, 9, false, 0},
+         }) {
+        guard.resetCheckingNoiseState();
+        startled = 0;
+        guard.checkNoisePosition(noise.noiseAt, 1, false, noise.id);
+        EXPECT_EQ(guard.checkingNoiseActive, noise.looks) << noise.what;
+        EXPECT_EQ(startled, noise.startled) << noise.what;
+        if (noise.looks) {
+            EXPECT_TRUE(
+                isNear(guard.emptyTargetPositionTransform->position(), {noise.noiseAt.x, 0.3f, noise.noiseAt.z}))
+                << noise.what;
+        }
+    }
+}
+
+TEST_F(FindObjectivesSystemTest, CloseCombatCountsTheReachedOffsetOnlyToEnterAndMeleeAtADistanceReachesFarther) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    RecordingBehavior& fists = guard.object().addComponent<RecordingBehavior>([](RecordingBehavior&) {});
+    RecordingBehavior& sword = guard.object().addComponent<RecordingBehavior>([](RecordingBehavior&) {});
+    guard.mainCloseCombatAIBehavior = Ref(fists);
+    guard.mainMeleAIBehavior = Ref(sword);
+    guard.setCloseCombatAttackMode();
+    spawnIntruder({0, 0, 5});
+    run(1s);
+    ASSERT_TRUE(guard.onSpotted);
+    guard.setEnabled(false);  // the range test alone, with the path distances given here
+    guard.minRangeToActivateAttackBehaviorActive = guard.insideMinDistanceToAttack = false;
+    guard.setExtraMinDistanceState(false, 0);  // not widened by the target's radius
+    AINavMesh& navigation = navigationOf(guard);
+
+    // Range 1.5, with navigation reporting the target reached at an offset of 0.5.
+    struct Step {
+        float path;
+        bool reached;
+        bool inside;
+        bool inRange;
+    };
+    for (const Step& step : {Step{2.1f, true, false, false}, Step{2, true, true, true}, Step{3, false, false, true},
+                             Step{3.5f, false, false, true}, Step{3.6f, false, false, false},
+                             Step{1.9f, false, false, false}, Step{1.5f, false, true, true}}) {
+        navigation.rangeToTargetReached = step.reached;
+        navigation.currentDistanceToTargetOffset = 0.5f;
+        guard.currentPathDistanceToTarget = step.path;
+        guard.setAttackMode(false, true);
+        EXPECT_EQ(fists.lastInside, step.inside) << step.path;
+        EXPECT_EQ(guard.minRangeToActivateAttackBehaviorActive, step.inRange) << step.path;
+        EXPECT_TRUE(!step.inRange || guard.lookingAtTargetPosition) << step.path;
+    }
+
+    // A melee weapon that attacks at a distance: range 4.1 and navigation stops at 4; without it 1.5 and 1.5.
+    guard.setMeleeAttackMode();
+    navigation.rangeToTargetReached = false;
+    for (const auto& [atDistance, range] : {std::pair{true, 4.1f}, std::pair{false, 1.5f}}) {
+        guard.setMeleeAttackModeAtDistanceState(atDistance);
+        EXPECT_FLOAT_EQ(guard.minDistanceToMelee, range);
+        EXPECT_FLOAT_EQ(navigation.minDistanceToEnemy, atDistance ? 4 : 1.5f);
+        guard.minRangeToActivateAttackBehaviorActive = guard.insideMinDistanceToAttack = false;
+        guard.currentPathDistanceToTarget = 4;
+        guard.setAttackMode(false, true);
+        EXPECT_EQ(sword.lastInside, atDistance) << "at 4 m";
     }
 }
 
