@@ -115,6 +115,8 @@ public:
     bool useEventOnAnyTargetDetected = false;
     CallbackList<> eventOnAnyTargetDetected;
     bool showDebugPrint = false;
+    // Drawing in a scene view (the sight rays, the alert sphere), kept for the scenes that set them; this program
+    // has no scene view to draw in.
     bool showGizmo = false;
     Color gizmoColor = Color::red;
     float visionRangeGizmoRadius = 2;

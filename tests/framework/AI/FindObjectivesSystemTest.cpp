@@ -683,5 +683,35 @@ TEST_F(FindObjectivesSystemTest, CloseCombatCountsTheReachedOffsetOnlyToEnterAnd
     }
 }
 
+TEST_F(FindObjectivesSystemTest, APartnerIsDroppedAfterItsDelayAndWanderingComesBackOnlyIfItWasOnAtStart) {
+    findObjectivesSystem& walker = spawnAI("Walker", {0, 0, 0}, "Friends",
+                                           "removePartnerAfterDelay: true, delayToRemoveCurrentPartner: 3, "
+                                           "wanderEnabled: true, wanderPositionRange: [2, 4]");
+    findObjectivesSystem& stayer =
+        spawnAI("Stayer", {3, 0, 0}, "Friends", "removePartnerAfterDelay: true, delayToRemoveCurrentPartner: 3");
+    spawnIntruder({1.5f, 0, 5});
+    run(0.5s);
+    for (findObjectivesSystem* loop : {&walker, &stayer}) ASSERT_TRUE(loop->partnerFound) << loop->object().name();
+    EXPECT_FALSE(walker.wanderEnabled) << "no wandering while it follows";
+    run(2s);
+    EXPECT_TRUE(walker.partnerFound);
+    run(1s);
+    for (findObjectivesSystem* loop : {&walker, &stayer}) EXPECT_FALSE(loop->partnerFound) << loop->object().name();
+    EXPECT_TRUE(walker.wanderEnabled);
+    EXPECT_FALSE(stayer.wanderEnabled);
+}
+
+TEST_F(FindObjectivesSystemTest, AtItsFirstFrameTheParentIsTurnedLevelWithoutMovingTheCharacter) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    SceneObject& root = *findObject("Guard");
+    root.transform().setRotation(Quat::euler({0, 90, 0}));
+    const Quat facing = guard.transform().rotation();
+    run(0.2s);
+    EXPECT_TRUE(guard.AIParentChecked);
+    EXPECT_GT(dot(guard.transform().rotation(), facing), 0.9999f) << "the character keeps its pose";
+    EXPECT_GT(dot(root.transform().rotation(), Quat::identity), 0.9999f);
+    EXPECT_EQ(guard.transform().parent(), Ref(root.transform()));
+}
+
 }  // namespace
 }  // namespace Velmora
