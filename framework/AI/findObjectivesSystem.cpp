@@ -98,8 +98,13 @@ void findObjectivesSystem::runFrame() {
         }
         if (attackType != AIAttackType::none) {
             if (!searchingWeapon) checkTargetToAttack();
-        } else if (avoidEnemies) {
-            checkTargetToRunAway();
+        } else {
+            if (avoidEnemies) checkTargetToRunAway();
+            // The engagement step ends the look at a noise; without an attack it is ended here, or the AI would
+            // stand at the noise, wondering, for ever.
+            if (checkingNoiseActive && !onSpotted && !checkingThreatVisible && !checkingThreatNotVisible &&
+                !AINavMeshManager->anyTargetToReach())
+                lingerAtNoise();
         }
         checkIfReturnToPositionComplete();
         if (!wanderStatePaused && !checkingNoiseActive && !runningAwayFromPosition) checkWanderState();

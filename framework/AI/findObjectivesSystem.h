@@ -547,6 +547,8 @@ private:
     void fitCombatDistancesToTarget(const enemyInfo& record);
     void returnToPosition(Ref<Transform> position, bool adjustRotation);
     void checkNoisePlace(Vec3 noisePosition, bool useMaxDistance, float maxDistance);
+    /// Once at the noise: the time spent there grows, and past `timeToCheckNoise` the AI resumes.
+    void lingerAtNoise();
     void runAwayFromNoise(Vec3 noisePosition, bool useMaxDistance, float maxDistance);
     void findPartner(Ref<SceneObject> character);
     void endStrafing();

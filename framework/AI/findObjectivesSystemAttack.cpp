@@ -31,8 +31,7 @@ void findObjectivesSystem::checkTargetToAttack() {
         }
         if (!navigation.anyTargetToReach()) {
             if (checkingNoiseActive) {
-                currentTimeCheckingNoise += Time::delta();
-                if (currentTimeCheckingNoise > timeToCheckNoise) checkIfResumeAfterCheckingNoise();
+                lingerAtNoise();
             } else if (returnToPositionAfterNoEnemiesFound && checkIfReturnCompleteActive &&
                        Time::now() > lastTimeSpotted + 1) {
                 checkIfResumeAfterNoEnemiesFound();

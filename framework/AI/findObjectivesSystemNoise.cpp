@@ -129,6 +129,11 @@ void findObjectivesSystem::checkIfResumeAfterCheckingNoise() {
         returnToPosition(positionToReturnAfterNoiseChecked, adjustPlayerRotationAfterNoiseChecked);
 }
 
+void findObjectivesSystem::lingerAtNoise() {
+    currentTimeCheckingNoise += Time::delta();
+    if (currentTimeCheckingNoise > timeToCheckNoise) checkIfResumeAfterCheckingNoise();
+}
+
 void findObjectivesSystem::checkIfResumeAfterNoEnemiesFound() {
     returnToPosition(positionToReturnAfterNoEnemiesFound, adjustPlayerRotationAfterNoEnemiesFound);
     checkIfReturnCompleteActive = false;

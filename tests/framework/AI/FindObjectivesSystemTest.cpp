@@ -713,5 +713,25 @@ TEST_F(FindObjectivesSystemTest, AtItsFirstFrameTheParentIsTurnedLevelWithoutMov
     EXPECT_EQ(guard.transform().parent(), Ref(root.transform()));
 }
 
+TEST_F(FindObjectivesSystemTest, AnAIWithoutAnAttackAlsoLingersAtANoiseOnlyForItsTime) {
+    findObjectivesSystem& civilian = spawnAI("Civilian", {0, 0, 0}, "Guards", "avoidEnemies: true");
+    findObjectivesSystem& bystander = spawnAI("Bystander", {2, 0, 0}, "Guards");
+    run(0.5s);
+    civilian.checkNoisePosition({-4, 0, -6}, 1, false, -1);
+    bystander.checkNoisePosition({6, 0, -6}, 1, false, -1);
+    ASSERT_TRUE(
+        runUntil([&] { return !navigationOf(civilian).currentTarget && !navigationOf(bystander).currentTarget; }, 30s));
+    run(3.5s);
+    for (findObjectivesSystem* loop : {&civilian, &bystander}) {
+        EXPECT_TRUE(loop->checkingNoiseActive) << loop->object().name() << " lingers";
+        EXPECT_EQ(iconOf(*loop), "Wondering") << loop->object().name();
+    }
+    run(1s);
+    for (findObjectivesSystem* loop : {&civilian, &bystander}) {
+        EXPECT_FALSE(loop->checkingNoiseActive) << loop->object().name() << " is done";
+        EXPECT_EQ(iconOf(*loop), "") << loop->object().name();
+    }
+}
+
 }  // namespace
 }  // namespace Velmora
