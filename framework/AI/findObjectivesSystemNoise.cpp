@@ -193,6 +193,9 @@ void findObjectivesSystem::checkPossibleThreatValues(Ref<SceneObject> currentSus
     }
     temporalPlaceToShoot = nullptr;
     temporalHealthManagementToCheck = nullptr;
+    // The controller of the last target is not the suspect's: the check reads the suspect's own once it sees it,
+    // and until then judges no one's stealth.
+    currentPlayerController = nullptr;
     if (!checkRaycastToViewTarget || checkIfTargetIsPhysicallyVisible(currentSuspect, true))
         checkingThreatVisible = true;
     else

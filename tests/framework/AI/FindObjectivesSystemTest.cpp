@@ -733,5 +733,24 @@ TEST_F(FindObjectivesSystemTest, AnAIWithoutAnAttackAlsoLingersAtANoiseOnlyForIt
     }
 }
 
+TEST_F(FindObjectivesSystemTest, ASuspectBehindCoverIsWatchedUntilItShowsItselfWhateverTheLastTargetDoes) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards", "attackType: weapons");
+    Transform& earlier = spawnIntruder({0, 0, 5}, "Player", "Earlier");
+    run(0.5s);
+    ASSERT_TRUE(guard.onSpotted);
+    earlier.setPosition({0, 0, 40});  // it runs off, and stays in plain view far away
+    ASSERT_TRUE(runUntil([&] { return !guard.onSpotted; }));
+
+    Transform& suspect = spawnIntruder({0, 0, 11}, "Player", "Suspect");  // beyond the sphere, behind the wall
+    run(0.5s);
+    guard.checkSuspect(Ref(suspect.object()));
+    EXPECT_TRUE(guard.checkingThreatNotVisible);
+    run(0.5s);
+    EXPECT_EQ(guard.posibleThreat, Ref(suspect.object())) << "still waiting for it to come into view";
+
+    suspect.setPosition({7, 0, 11});
+    EXPECT_TRUE(runUntil([&] { return guard.enemies.count() == 1; }, 3s));
+}
+
 }  // namespace
 }  // namespace Velmora
