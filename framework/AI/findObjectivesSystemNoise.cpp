@@ -203,6 +203,9 @@ void findObjectivesSystem::checkPossibleThreatValues(Ref<SceneObject> currentSus
     posibleThreat = currentSuspect;
     possibleThreatDetected = true;
     currentTimeCheckingNoise = 0;
+    // The check turns the eyes to the suspect; levelling them after a lost target would turn them back each frame,
+    // and the threat ray would never reach the suspect.
+    resetVerticalCameraRotationActive = false;
     if (showDebugPrint) {
         Log::debug("checking possible threat {}", currentSuspect->name());
         Log::debug("{} {}", checkingThreatVisible, checkingThreatNotVisible);
@@ -306,7 +309,13 @@ void findObjectivesSystem::checkCurrentThreat() {
     const bool inStealth = currentPlayerController->stealthModeActive;
     if (checkingThreatNotVisible) {
         if (!inStealth || canSeeTargetsOnStealthMode) {
-            resetCheckThreatValues();
+            // Found again: it is watched as a suspect in view, and becomes an enemy once seen long enough. Dropping
+            // it here would leave it unnoticed in front of the AI, since nothing reports it anew.
+            checkingThreatNotVisible = false;
+            checkingThreatVisible = true;
+            threatInfoStored = false;
+            timeToCheckThreat = 0;
+            timeWithoutThreatFound = 0;
             if (showDebugPrint) Log::debug("target found again after being on stealth mode");
         }
     } else if (inStealth && !canSeeTargetsOnStealthMode) {

@@ -566,8 +566,10 @@ TEST_F(FindObjectivesSystemTest, AnEnemyIsDroppedWhenItDiesOrStaysOutOfSightTooL
 }
 
 TEST_F(FindObjectivesSystemTest, ATargetThatSlipsIntoStealthBecomesTheSuspectOfAFighterAndOfARunner) {
-    findObjectivesSystem& guard = spawnAI("Guard", {-1.5f, 0, 0}, "Guards", "attackType: weapons");
-    findObjectivesSystem& civilian = spawnAI("Civilian", {1.5f, 0, 0}, "Guards", "avoidEnemies: true");
+    findObjectivesSystem& guard =
+        spawnAI("Guard", {-1.5f, 0, 0}, "Guards", "attackType: weapons, timeToCheckSuspect: 1");
+    findObjectivesSystem& civilian =
+        spawnAI("Civilian", {1.5f, 0, 0}, "Guards", "avoidEnemies: true, timeToCheckSuspect: 1");
     Transform& intruder = spawnIntruder({0, 0, 5});
     run(0.5s);
     ASSERT_TRUE(guard.onSpotted);
@@ -581,6 +583,13 @@ TEST_F(FindObjectivesSystemTest, ATargetThatSlipsIntoStealthBecomesTheSuspectOfA
         EXPECT_EQ(loop->posibleThreat, Ref(intruder.object())) << loop->object().name();
         EXPECT_TRUE(loop->checkingThreatNotVisible) << loop->object().name() << " waits for it to show itself";
     }
+
+    // Out of stealth in plain view, it is found again: watched for its second, it is an enemy once more, and the
+    // guard that faces it spots it.
+    intruder.getComponent<playerController>()->setStealthModeActiveState(false);
+    EXPECT_TRUE(runUntil([&] { return guard.enemies.count() == 1 && civilian.enemies.count() == 1; }, 3s));
+    runFrames(2);
+    EXPECT_TRUE(guard.onSpotted);
 }
 
 TEST_F(FindObjectivesSystemTest, ANoiseIsCheckedOnSolidGroundOnlyAndAsItsReactionSays) {
@@ -734,7 +743,7 @@ TEST_F(FindObjectivesSystemTest, AnAIWithoutAnAttackAlsoLingersAtANoiseOnlyForIt
 }
 
 TEST_F(FindObjectivesSystemTest, ASuspectBehindCoverIsWatchedUntilItShowsItselfWhateverTheLastTargetDoes) {
-    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards", "attackType: weapons");
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards", "attackType: weapons, timeToCheckSuspect: 1");
     Transform& earlier = spawnIntruder({0, 0, 5}, "Player", "Earlier");
     run(0.5s);
     ASSERT_TRUE(guard.onSpotted);
@@ -749,7 +758,10 @@ TEST_F(FindObjectivesSystemTest, ASuspectBehindCoverIsWatchedUntilItShowsItselfW
     EXPECT_EQ(guard.posibleThreat, Ref(suspect.object())) << "still waiting for it to come into view";
 
     suspect.setPosition({7, 0, 11});
-    EXPECT_TRUE(runUntil([&] { return guard.enemies.count() == 1; }, 3s));
+    EXPECT_TRUE(runUntil([&] { return guard.checkingThreatVisible; }, 1s));
+    run(0.5s);
+    EXPECT_EQ(guard.posibleThreat, Ref(suspect.object())) << "in view, it is watched for its second";
+    EXPECT_TRUE(runUntil([&] { return guard.enemies.count() == 1; }, 2s));
 }
 
 }  // namespace
