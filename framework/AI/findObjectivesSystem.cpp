@@ -353,6 +353,8 @@ void findObjectivesSystem::closestTarget() {
     if (targetToAttack != previousEnemy) {
         previousEnemy = targetToAttack;
         currentEnemyInfoStored = false;
+        // The sight ray's cached aim point belongs to whatever it looked at before, as a suspect or a target.
+        temporalPlaceToShoot = nullptr;
         lastTimeEnemyVisible = record.lastTimeEnemyVisible;
         previousEnemyAssigned = true;
     }

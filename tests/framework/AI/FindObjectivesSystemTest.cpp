@@ -764,5 +764,24 @@ TEST_F(FindObjectivesSystemTest, ASuspectBehindCoverIsWatchedUntilItShowsItselfW
     EXPECT_TRUE(runUntil([&] { return guard.enemies.count() == 1; }, 2s));
 }
 
+TEST_F(FindObjectivesSystemTest, AnEnemyWithoutAnAimPointIsSeenWhereItStandsNotWhereAnEarlierSuspectStood) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards", "attackType: weapons, timeToCheckSuspect: 5");
+    Transform& suspect = spawnIntruder({-7, 0, 11}, "Player", "Suspect");
+    run(0.5s);
+    guard.checkSuspect(Ref(suspect.object()));
+    run(0.2s);
+    guard.cancelCheckSuspect(Ref(suspect.object()));
+
+    spawnFromText(R"(
+objects:
+  Stranger:
+    from: framework/characters/player.yaml
+    edit: {Character: {position: [2, 0, 5], characterFactionManager: {factionName: Player}, health: {placeToShootActive: false}}}
+)");
+    run(0.5s);
+    EXPECT_TRUE(guard.onSpotted);
+    EXPECT_EQ(guard.targetToAttack, Ref(*findObject("Stranger/Character")));
+}
+
 }  // namespace
 }  // namespace Velmora
