@@ -783,5 +783,29 @@ objects:
     EXPECT_EQ(guard.targetToAttack, Ref(*findObject("Stranger/Character")));
 }
 
+TEST_F(FindObjectivesSystemTest, ARiflemanFiresFromWhereHeStandsOverALowWallButWalksRoundALongOne) {
+    spawnFromText(R"(
+objects:
+  Short Low Wall: {position: [-15, 0.5, -18], BoxCollider: {size: [8, 1, 0.3]}}
+  Long Low Wall: {position: [15, 0.5, -18], BoxCollider: {size: [16, 1, 0.3]}}
+)");
+    findObjectivesSystem& stander = spawnAI("Stander", {-15, 0, -20}, "Guards", "attackType: weapons");
+    findObjectivesSystem& walker = spawnAI("Walker", {15, 0, -20}, "Guards", "attackType: weapons");
+    spawnIntruder({-15, 0, -16}, "Player", "Near The Stander");
+    spawnIntruder({15, 0, -16}, "Player", "Near The Walker");
+    for (findObjectivesSystem* loop : {&stander, &walker}) loop->setWeaponsAttackMode();
+    run(0.5s);
+    for (findObjectivesSystem* loop : {&stander, &walker}) ASSERT_TRUE(loop->onSpotted);
+
+    // 4 m in a straight line: about 10 m round the short wall (between 3 and 8 more), 18 m round the long one.
+    EXPECT_TRUE(stander.attackTargetDirectly);
+    EXPECT_TRUE(navigationOf(stander).moveNavMeshPaused);
+    EXPECT_FALSE(walker.attackTargetDirectly);
+    EXPECT_FALSE(navigationOf(walker).moveNavMeshPaused);
+    run(1s);
+    EXPECT_LT(distance(at(stander), {-15, 0, -20}), 1) << "it stays where it stands";
+    EXPECT_GT(distance(at(walker), {15, 0, -20}), 2) << "it walks round the wall";
+}
+
 }  // namespace
 }  // namespace Velmora
