@@ -807,5 +807,35 @@ objects:
     EXPECT_GT(distance(at(walker), {15, 0, -20}), 2) << "it walks round the wall";
 }
 
+
+TEST_F(FindObjectivesSystemTest, ARepositioningWalkGoesToReachableGroundBehindTheAIAndBackToTheTarget) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards", "attackType: weapons");
+    Transform& intruder = spawnIntruder({0, 0, 5});
+    run(0.5s);
+    ASSERT_TRUE(guard.onSpotted);
+    AINavMesh& navigation = navigationOf(guard);
+    const Transform& self = guard.transform();
+
+    for (int walk = 0; walk < 5; ++walk) {
+        guard.setRandomWalkPositionState(4);
+        const Vec3 point = guard.emptyTargetPositionTransform->position();
+        EXPECT_EQ(navigation.currentTarget, guard.emptyTargetPositionTransform);
+        EXPECT_LE(dot(self.forward(), point - self.position()), 0.01f) << "behind or beside it";
+        EXPECT_LE(Vec2(point.x - self.position().x, point.z - self.position().z).length(), 4.01f);
+        EXPECT_NEAR(point.y, 0.3f, 0.01f) << "just above the ground";
+    }
+    EXPECT_TRUE(guard.randomWalkPositionActive);
+    EXPECT_TRUE(navigation.calculateMoveValueWithDirectionToTargetActive);
+
+    guard.setRandomWalkPositionState(0);
+    EXPECT_EQ(navigation.currentTarget, Ref(intruder));
+    EXPECT_FALSE(navigation.calculateMoveValueWithDirectionToTargetActive);
+
+    // Without ground to find, every attempt fails and the AI keeps its target.
+    guard.layerMaskToRaycastToWander = LayerMask();
+    guard.setRandomWalkPositionState(4);
+    EXPECT_EQ(navigation.currentTarget, Ref(intruder));
+}
+
 }  // namespace
 }  // namespace Velmora
