@@ -207,7 +207,10 @@ void findObjectivesSystem::enemyDetected(Ref<SceneObject> newEnemy) {
 
 void findObjectivesSystem::enemyAlert(Ref<SceneObject> target) {
     if (onSpotted) return;
-    enemyDetected(target);
+    // The alert lets the AI see that target wherever it is; about one that it takes for no enemy it says nothing,
+    // or the next enemy to come near would be seen through walls.
+    if (!checkCharacterFaction(target, false)) return;
+    addEnemy(target);
     enemyAlertActive = true;
 }
 
@@ -532,6 +535,9 @@ void findObjectivesSystem::targetAdquired() {
     resumeRoutine.stop();
     resetVerticalCameraRotationActive = false;
     onSpotted = true;
+    // Spotting answers an attack or an alert, also by a target without a controller, which leaves them set.
+    hasBeenAttacked = false;
+    enemyAlertActive = false;
     checkEventOnSpottedStateChange();
 
     AINavMesh& navigation = *AINavMeshManager;

@@ -807,7 +807,6 @@ objects:
     EXPECT_GT(distance(at(walker), {15, 0, -20}), 2) << "it walks round the wall";
 }
 
-
 TEST_F(FindObjectivesSystemTest, ARepositioningWalkGoesToReachableGroundBehindTheAIAndBackToTheTarget) {
     findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards", "attackType: weapons");
     Transform& intruder = spawnIntruder({0, 0, 5});
@@ -835,6 +834,39 @@ TEST_F(FindObjectivesSystemTest, ARepositioningWalkGoesToReachableGroundBehindTh
     guard.layerMaskToRaycastToWander = LayerMask();
     guard.setRandomWalkPositionState(4);
     EXPECT_EQ(navigation.currentTarget, Ref(intruder));
+}
+
+TEST_F(FindObjectivesSystemTest, AnAlertLendsNoSightBeyondTheTargetThatItWasAbout) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    spawnFromText(R"(
+objects:
+  Colleague: {position: [-20, 0.5, 0], layer: Player, BoxCollider: {size: [1, 1, 1]},
+              characterFactionManager: {factionName: Guards}}
+  Drone: {position: [1, 0.5, -5], layer: Player, BoxCollider: {size: [0.5, 2, 0.5]},
+          characterFactionManager: {factionName: Player}}
+)");
+    run(0.5s);
+    ASSERT_FALSE(guard.onSpotted) << "the drone, which has no controller, is behind it";
+    guard.enemyAlert(Ref(*findObject("Drone")));
+    runFrames(2);
+    ASSERT_TRUE(guard.onSpotted) << "alerted, it turns round";
+    destroy(Ref(*findObject("Drone")));
+    ASSERT_TRUE(runUntil([&] { return !guard.onSpotted; }));
+
+    // The answered alert sees nothing through walls later.
+    Transform& intruder = spawnIntruder({0, 0, 8});
+    run(1s);
+    EXPECT_EQ(guard.enemies.count(), 1);
+    EXPECT_FALSE(guard.onSpotted) << "the intruder stays behind the wall";
+
+    // Nor does an alert about one of its own, which it takes for no enemy.
+    intruder.setPosition({0, 0, 25});
+    ASSERT_TRUE(runUntil([&] { return guard.enemies.empty(); }));
+    guard.enemyAlert(Ref(*findObject("Colleague")));
+    intruder.setPosition({0, 0, 8});
+    run(1s);
+    EXPECT_EQ(guard.enemies.count(), 1);
+    EXPECT_FALSE(guard.onSpotted) << "the intruder stays behind the wall";
 }
 
 }  // namespace
