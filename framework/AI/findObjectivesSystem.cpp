@@ -321,6 +321,9 @@ void findObjectivesSystem::closestTarget() {
             return;
         }
         previousEnemyAssigned = false;
+        // An attack or an alert lends sight to the enemy it was about; once that is gone unspotted, to no one else.
+        hasBeenAttacked = false;
+        enemyAlertActive = false;
         if (runningAwayFromPosition &&
             distance(AIPosition, lastPositionBeforeRunningAwayFromPosition) > distanceFromRunningAwayPosition) {
             removeTargetInfo();

@@ -207,6 +207,22 @@ TEST_F(FindObjectivesSystemTest, AnAttackerFromBehindIsSpottedWithoutTurningRoun
     EXPECT_FALSE(guard.hasBeenAttacked);
 }
 
+TEST_F(FindObjectivesSystemTest, AnAttackerThatGoesUnseenLendsNoSightBehindTheAIToTheNextIntruder) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    Transform& attacker = spawnIntruder({0, 0, 8}, "Player", "Attacker");  // behind the wall
+    run(0.5s);
+    guard.checkShootOrigin(Ref(attacker.object()));
+    run(0.5s);
+    ASSERT_FALSE(guard.onSpotted);
+    attacker.setPosition({0, 0, 25});
+    ASSERT_TRUE(runUntil([&] { return guard.enemies.empty(); }));
+
+    spawnIntruder({0, 0, -5}, "Player", "Sneak");
+    run(1s);
+    EXPECT_EQ(guard.enemies.count(), 1);
+    EXPECT_FALSE(guard.onSpotted) << "the sneak stays behind its back, unseen";
+}
+
 TEST_F(FindObjectivesSystemTest, TheNearestEnemyIsTheTargetAndADestroyedOneIsForgotten) {
     findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
     const Transform& far = spawnIntruder({-2, 0, 4.2f}, "Player", "Far");
