@@ -307,6 +307,10 @@ void findObjectivesSystem::setNewMinDistanceToMelee(float value) {
 // The combat behaviours.
 
 void findObjectivesSystem::resetBehaviorStates() {
+    // The range is reached afresh after each reset, so that a new target is not attacked from the margin that the
+    // last one left.
+    minRangeToActivateAttackBehaviorActive = false;
+    insideMinDistanceToAttack = false;
     for (const Ref<AIBehaviorInfo>& behavior :
          {mainWeaponAIBehavior, mainPowerAIBehavior, mainCloseCombatAIBehavior, mainMeleAIBehavior})
         if (behavior) behavior->resetBehaviorStates();

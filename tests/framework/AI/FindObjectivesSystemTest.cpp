@@ -422,6 +422,21 @@ TEST_F(FindObjectivesSystemTest, TheWeaponsRangeIsEnteredAtItsDistanceAndLeftOnl
     }
     guard.setAttackMode(false, false);
     EXPECT_FALSE(behavior.lastAttack) << "out of sight";
+
+    // Losing and spotting the target again starts the range afresh: at 11 it has to come within 10 again.
+    intruder.setPosition(self.position() + self.forward() * 5);
+    guard.currentPathDistanceToTarget = 10;
+    guard.setAttackMode(false, true);
+    ASSERT_TRUE(behavior.lastAttack);
+    guard.removeTargetInfo();
+    guard.checkRaycastToViewTarget = false;  // it may stand behind the wall by now
+    guard.closestTarget();
+    ASSERT_TRUE(guard.onSpotted);
+    guard.minDistanceToDraw = 10;
+    guard.currentPathDistanceToTarget = 11;
+    guard.setAttackMode(false, true);
+    EXPECT_FALSE(behavior.lastAttack);
+    EXPECT_FALSE(behavior.lastInside);
 }
 
 TEST_F(FindObjectivesSystemTest, WanderingPicksReachablePointsWithinItsRangeOfTheStart) {
