@@ -38,6 +38,9 @@ void vehicleController::vehicleUpdate() {
         if (usingBoost) checkBoost();
         if (mainVehicleHUDManager)
             mainVehicleHUDManager->getSpeed(currentSpeed, vehicleControllerSettings.maxForwardSpeed);
+        // Forward times the throttle plus right times the steering.
+        if (updatePassengersAngularDirection && mainIKDrivingSystem)
+            mainIKDrivingSystem->setNewAngularDirection(Vec3{horizontalAxis, 0, verticalAxis});
     }
 
     motorInput = changingGear ? std::clamp(verticalAxis, -1.0f, 0.0f) : verticalAxis;

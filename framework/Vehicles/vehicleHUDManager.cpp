@@ -43,6 +43,7 @@ void vehicleHUDManager::onStart() {
     auxPowerAmount = boostAmount;
     auxFuelAmount = fuelAmount;
 
+    if (usedByAI && !isBeingDriven) activaAIVehicle();
     if (healthAmount < maxHealthAmount && useDamageParticles) changeDamageParticlesValue(true, healthAmount / 10);
 }
 
@@ -50,12 +51,17 @@ void vehicleHUDManager::onUpdate() {
     if (mainVehicleController && mainVehicleController->callVehicleUpdateEachFrame)
         mainVehicleController->vehicleUpdate();
 
-    if (isBeingDriven) regeneratePools();
+    if (isBeingDriven) {
+        regeneratePools();
+        if (IKDrivingManager) IKDrivingManager->applySeatsForces();
+    }
 
     if (projectilesListContainsElements && Time::now() > lastDamageTime + projectileWindow) {
         projectilesReceived.clear();
         projectilesListContainsElements = false;
     }
+
+    if (destroyed && !vehicleDisabled) removeWreck();
 }
 
 // Regeneration, while somebody drives.
@@ -257,27 +263,4 @@ void vehicleHUDManager::setReducedVehicleSpeed(float multiplier) {
     if (mainRigidbody) mainRigidbody->setVelocity(mainRigidbody->velocity() * multiplier);
 }
 
-}  // namespace Velmora
-
-// Waiting for the seats.
-namespace Velmora {
-bool vehicleHUDManager::isVehicleFull() {
-    notBuilt();
-    return false;
-}
-void vehicleHUDManager::setPlayerCameraParentAndPosition(Ref<Transform>, Ref<playerCamera>) {
-    notBuilt();
-}
-void vehicleHUDManager::setVehicleInteractionTriggerState(bool) {
-    notBuilt();
-}
-void vehicleHUDManager::ejectFromVehicle() {
-    notBuilt();
-}
-void vehicleHUDManager::activateSelfDestructionOnVehicleExternally(float) {
-    notBuilt();
-}
-void vehicleHUDManager::activateHorn() {
-    notBuilt();
-}
 }  // namespace Velmora

@@ -411,10 +411,96 @@ public:
     void setOriginalGravityForce();
     /// Multiplies the body's current velocity once.
     void setReducedVehicleSpeed(float multiplier);
+    void launchCharacterOnVehicleCollision(Vec3 collisionDirection, float collisionVelocity);
+    /// Throws the occupants as a crash would, toward `debugLaunchCharacterPosition`.
+    void debugLaunchCharacterOnVehicleCollision();
+    void addObjectToIgnoreCollision(Ref<SceneObject> objectToIgnore);
+    void removeObjectToIgnoreCollision(Ref<SceneObject> objectToIgnore);
+    /// Ignores (true) or restores contact between the collider and every solid collider of the vehicle.
+    void ignoreCollisionWithSolidVehicleColliderList(Ref<engine::Collider> colliderToIgnore, bool state);
+    /// The same against the loose pieces of the wreck.
+    void ignoreCollisionWithVehicleColliderList(const List<Ref<engine::Collider>>& collidersToIgnore, bool state);
+    void ignoreCollisionWithVehicleColliderList(Ref<engine::Collider> colliderToIgnore, bool state);
+    void setVehiceColliderWithMeshListLayer(const std::string& layerName);
+    void setVehiceColliderListLayer(const std::string& layerName);
+    void setVehicleOriginalListLayer();
+    /// Removes the vehicle at once, without the destruction sequence.
+    void destroyVehicleAtOnce();
+    /// Starts the countdown, or cancels a running one.
+    void activateSelfDestruction();
     /// Starts the self destruction after the delay, without the warning beep or the passengers getting off.
     void activateSelfDestructionOnVehicleExternally(float newSelfDestructDelayTime);
+    void inputSelfDestruct();
+    void useJumpPlatform(Vec3 direction);
+    void useJumpPlatformParable(Vec3 direction);
+    void useJumpPlatformWithKeyButton(bool state, float newJumpPower);
+    void callEventOnDestroyed();
+
+    // Assembly, run when a vehicle template is built
+    /// Fills every part list of the vehicle, its damage receivers, input and weapons.
+    void setVehicleParts();
+    void setVehicleDamageReceivers();
+    /// Rebuilds the weak spot list from the vehicle's damage receivers.
+    void getAllDamageReceivers();
+    void setColliderList();
+    void setVehicleRendererParts();
+    void setVehicleParticleSystemList();
+    void setVehiclePartsInfoList();
+    void setCustomVehiclePartsListToDestroy();
+    void setColliderWithoutMeshesPartsToIgnore(const List<Ref<Transform>>& transforms);
+    void setVehicleInput();
+    /// Takes the controller on this object and lets it find the vehicle's components.
+    void getVehicleComponents();
+    void setVehicleName(const std::string& newName) { vehicleName = newName; }
 
     // Passengers, driver and the operations of other areas
+    /// A character used the vehicle: it gets on or off.
+    void activateDevice() { addOrRemovePassengerToVehicle(); }
+    void addOrRemovePassengerToVehicle();
+    void setCurrentPassenger(Ref<SceneObject> passenger) { currentPassenger = passenger; }
+    /// Records a seat change; `passengerOnDriverSeat` says whether the driver seat changed hands.
+    void setPassengerState(bool passengerOnDriverSeat);
+    void updatePassengersInVehicleCheckState();
+    void setIgnoreSettingPassengerStateActiveState(bool state) { ignoreSettingPassengerStateActive = state; }
+    float getCurrentSpeed();
+    void startBrakeVehicleToStopCompletely();
+    void endBrakeVehicleToStopCompletely();
+    /// Gets the passenger on (true) or off where it stands, and sets the driven state to match.
+    void manualStartOrStopVehicle(bool state, Ref<SceneObject> passenger);
+    /// AI takes the vehicle over, or hands it back.
+    void activaAIVehicle();
+    void setUsedByAIState(bool state);
+    void changeVehicleState();
+    void activateAutoBrakeOnGetOff();
+    bool isVehicleOnGround();
+    void passengerGettingOnOff();
+    void ejectFromVehicleWithFreeFloatingMode();
+    void inputEject();
+    void inputEjectWithFreeFloatingMode();
+    void callEventOnGetOn();
+    void callEventOnGetOff();
+
+    // Input actions of the vehicle
+    void inputGetOffFromVehicle();
+    void inputShowControlsMenu();
+    void inputUnLockCursor();
+    /// With the cursor free, the view turns only while the button is held.
+    void inputHoldOrReleaseSecondaryButton(bool holdingButton);
+    void inputJump();
+    void inputHoldOrReleaseJump(bool holdingButton);
+    void inputHoldOrReleaseTurbo(bool holdingButton);
+    void inputSetTurnOnState();
+    void inputHorn();
+    void inputHoldOrReleaseBrake(bool holdingButton);
+    void setUnlockCursorState(bool state);
+    void disableUnlockedCursor();
+    void callToFriends();
+    void setNewMainCameraTransform(Ref<Transform> newTransform);
+    void setNewPlayerCameraTransform(Ref<Transform> newTransform);
+    void setUseForwardDirectionForCameraDirectionState(bool state);
+    void setUseRightDirectionForCameraDirectionState(bool state);
+    void setAddExtraRotationPausedState(bool state);
+
     /// Empty without seats or driver.
     Ref<SceneObject> getCurrentDriver();
     /// As many occupants as seats.
@@ -444,6 +530,9 @@ public:
 protected:
     void onStart() override;
     void onUpdate() override;
+    void onCollisionEnter(const engine::Collision& collision) override;
+    void onTriggerEnter(engine::Collider& other) override { relayTrigger(other, true); }
+    void onTriggerExit(engine::Collider& other) override { relayTrigger(other, false); }
 
 private:
     void regeneratePools();
@@ -452,10 +541,22 @@ private:
     void forgetVanishedProjectiles();
     void fireWeakSpotFunction(bool searched);
     Vec3 upOffsetPoint() const;
+    void destroyVehicleSequence(Vec3 damagePosition);
+    void breakIntoPiece(vehiclePartInfo& part, Vec3 damagePosition, float force, float radius, engine::ForceMode mode,
+                        bool pushPiece, const List<Ref<engine::Collider>>& occupantColliders);
+    void removeWreck();
+    List<Ref<engine::Collider>> occupantColliders() const;
+    Vec3 launchOffset() const;
+    Vec3 currentNormalForSeats() const;
+    void relayTrigger(engine::Collider& other, bool isEnter);
+    Routine selfDestruction();
+    Routine ignoreEjectedPassengersForAWhile();
 
     Routine damageOverTime(float delay, float duration, float amount, float rate, bool toDeath);
 
     RoutineHandle damageOverTimeCoroutine;
+    RoutineHandle selfDestructionCoroutine;
+    RoutineHandle passengerCollidersCoroutine;
 };
 
 }  // namespace Velmora

@@ -57,7 +57,7 @@ void vehicleHUDManager::setDamage(float amount, Vec3 fromDirection, Vec3 damageP
     if (healthAmount <= 0) {
         healthAmount = 0;
         destroyed = true;
-        (void)damagePos;
+        destroyVehicleSequence(damagePos);
     }
     fireWeakSpotFunction(searchedWeakSpot);
 }
