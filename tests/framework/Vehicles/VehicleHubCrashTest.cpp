@@ -192,5 +192,22 @@ TEST_F(VehicleHubCrashTest, ACancelledSelfDestructionDestroysNothingAndAnExterna
     EXPECT_TRUE(hub.destroyed);
 }
 
+TEST_F(VehicleHubCrashTest, TheWreckGoesAfterItsDelayAndAFiveSecondFade) {
+    for (const bool fade : {false, true}) {
+        hub.destroyed = false;
+        hub.vehicleDisabled = false;
+        hub.healthAmount = 10;
+        hub.timeToFadePieces = 3;
+        hub.fadeVehiclePiecesOnDestroyed = fade;
+        hub.IKDrivingManager = nullptr;  // the seats' own removal is theirs to test
+        hub.destroyVehicle();
+        const auto removal = fade ? 8s : 3s;
+        run(removal - 0.1s);
+        EXPECT_FALSE(hub.vehicleDisabled) << fade;
+        run(0.2s);
+        EXPECT_TRUE(hub.vehicleDisabled) << fade;
+    }
+}
+
 }  // namespace
 }  // namespace Velmora
