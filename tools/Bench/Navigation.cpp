@@ -1,5 +1,5 @@
-#include "engine/Core/Random.h"
 #include "engine/Navigation/Navigation.h"
+#include "engine/Core/Random.h"
 #include "engine/Navigation/NavigationLink.h"
 #include "engine/Navigation/NavigationSurface.h"
 #include "engine/Physics/BoxCollider.h"
