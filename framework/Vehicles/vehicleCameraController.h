@@ -16,6 +16,8 @@ public:
         bool useCameraSteer = false;  ///< The vehicle steers toward where the camera looks.
         bool useDeadZoneForCameraSteer = false;
         float deadZoneAngle = 0;  ///< Degrees about the world forward axis within which the look reads as ahead.
+        Ref<Transform> cameraTransform;  ///< The camera point of the state.
+        bool useRotationInput = false;  ///< The camera input turns the camera in this state.
     };
     /// Damage shakes.
     struct shakeSettingsInfo {

@@ -225,6 +225,28 @@ void vehicleHUDManager::getSpeed(float speed, float maxSpeed) {
     currentSpeed->text = fmt::format("{:.0f} / {}", speed, toText(maxSpeed));
 }
 
+void vehicleHUDManager::setWeaponName(const std::string& weaponName, int ammoPerClip, int clipSize) {
+    if (!weaponNameText) return;
+    weaponNameText->text = weaponName;
+    if (vehicleAmmo) {
+        vehicleAmmo->maxValue = static_cast<float>(ammoPerClip);
+        vehicleAmmo->setValue(static_cast<float>(clipSize));
+    }
+}
+
+void vehicleHUDManager::useAmmo(int clipSize, int remainAmmo) {
+    if (!ammoAmountText) return;
+    ammoAmountText->text =
+        remainAmmo == -1 ? fmt::format("{}/Inf", clipSize) : fmt::format("{}/{}", clipSize, remainAmmo);
+    if (vehicleAmmo) vehicleAmmo->setValue(static_cast<float>(clipSize));
+}
+
+void vehicleHUDManager::setFuelInfo() {
+    if (!vehicleFuel) return;
+    vehicleFuel->maxValue = maxFuelAmount;
+    vehicleFuel->setValue(fuelAmount);
+}
+
 // Queries and relays for other areas.
 
 Ref<SceneObject> vehicleHUDManager::getCurrentDriver() {

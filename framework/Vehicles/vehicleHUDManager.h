@@ -354,6 +354,12 @@ public:
     void updateFuelSlider(float value);
     /// Shows the speed and the top speed in the speed text.
     void getSpeed(float speed, float maxSpeed);
+    /// The weapon's name, and the ammunition bar's size and fill.
+    void setWeaponName(const std::string& weaponName, int ammoPerClip, int clipSize);
+    /// The ammunition text: the magazine, then "/Inf" or "/" and the reserve.
+    void useAmmo(int clipSize, int remainAmmo);
+    void setFuelInfo();
+    Ref<playerHUDManager> getCurrentVehicleHUDInfo() const { return currentVehicleHUDInfo; }
 
     // The damage receiver operations
     void setDamageWithHealthManagement(float damageAmount, Vec3 fromDirection, Vec3 damagePos,
@@ -449,6 +455,7 @@ public:
     void setCustomVehiclePartsListToDestroy();
     void setColliderWithoutMeshesPartsToIgnore(const List<Ref<Transform>>& transforms);
     void setVehicleInput();
+    void setVehicleWeaponsComponents();
     /// Takes the controller on this object and lets it find the vehicle's components.
     void getVehicleComponents();
     void setVehicleName(const std::string& newName) { vehicleName = newName; }
@@ -514,6 +521,8 @@ public:
     void setPlayerCameraParentAndPosition(Ref<Transform> mainCameraTransform, Ref<playerCamera> playerCameraManager);
     /// The audio source of the first of the vehicle's records with exactly that name, or null.
     Ref<engine::AudioSource> getAudioSourceElement(const std::string& name);
+    /// An ammunition pickup, handed to the weapons.
+    void getAmmo(const std::string& ammoName, int amount);
     /// The horn: its event, then the driver's friends are called.
     void activateHorn();
     Vec3 currentVehicleVelocity() const;

@@ -24,6 +24,7 @@
 #include "framework/Vehicles/vehicleDamageReceiver.h"
 #include "framework/Vehicles/vehicleGravityControl.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
+#include "framework/Vehicles/vehicleWeaponSystem.h"
 
 namespace Velmora {
 
@@ -388,6 +389,7 @@ void vehicleHUDManager::setVehicleParts() {
     setVehiclePartsInfoList();
     setCustomVehiclePartsListToDestroy();
     setVehicleInput();
+    setVehicleWeaponsComponents();
     getVehicleComponents();
     Log::info(
         "Vehicle list for damage receivers, colliders, renderer,  particles, input and vehicle weapons have "
@@ -478,6 +480,10 @@ void vehicleHUDManager::setVehicleInput() {
     if (const Ref<inputActionManager> input =
             IKDrivingManager->object().getComponentInChildren<inputActionManager>(Inactive::Include))
         input->setInputManagerOnEditor();
+}
+
+void vehicleHUDManager::setVehicleWeaponsComponents() {
+    if (weaponsManager) weaponsManager->setVehicleWeaponsComponents();
 }
 
 void vehicleHUDManager::getVehicleComponents() {

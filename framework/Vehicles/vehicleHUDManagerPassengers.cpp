@@ -8,6 +8,7 @@
 #include "framework/Vehicles/vehicleController.h"
 #include "framework/Vehicles/vehicleGravityControl.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
+#include "framework/Vehicles/vehicleWeaponSystem.h"
 
 namespace Velmora {
 
@@ -297,6 +298,13 @@ void vehicleHUDManager::callToFriends() {
 void vehicleHUDManager::setPlayerCameraParentAndPosition(Ref<Transform> mainCameraTransform,
                                                          Ref<playerCamera> playerCameraManager) {
     if (IKDrivingManager) IKDrivingManager->setPlayerCameraParentAndPosition(mainCameraTransform, playerCameraManager);
+    if (weaponsManager && weaponsManager->enabled() && vehicleCameraManager)
+        weaponsManager->getCameraInfo(vehicleCameraManager->currentState.cameraTransform,
+                                      vehicleCameraManager->currentState.useRotationInput);
+}
+
+void vehicleHUDManager::getAmmo(const std::string& ammoName, int amount) {
+    if (weaponsManager && weaponsManager->enabled()) weaponsManager->getAmmo(ammoName, amount);
 }
 
 void vehicleHUDManager::setNewMainCameraTransform(Ref<Transform> newTransform) {
