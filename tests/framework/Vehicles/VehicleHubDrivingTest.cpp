@@ -2,6 +2,7 @@
 #include "engine/Content/Content.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Ui/Label.h"
+#include "engine/Ui/Slider.h"
 #include "framework/Input/inputActionManager.h"
 #include "framework/Vehicles/vehicleController.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
@@ -25,6 +26,8 @@ objects:
       audioSourceList: [{audioSourceName: Horn, audioSource: .}]
     children:
       Speed: {Label: {}}
+      Ammo: {Label: {}}
+      AmmoBar: {Slider: {}}
 )";
 
 class VehicleHubDrivingTest : public EngineTest {
@@ -107,6 +110,25 @@ TEST_F(VehicleHubDrivingTest, TheSpeedTextShowsWholeSpeedAndTheTopSpeed) {
     hub.setPassengerState(true);
     runFrames(1);
     EXPECT_EQ(hub.currentSpeed->text, "64 / 120.5");
+}
+
+TEST_F(VehicleHubDrivingTest, TheAmmunitionTextCountsTheMagazineAndTheReserve) {
+    hub.ammoAmountText = findObject("Ammo")->getComponent<Label>();
+    hub.weaponNameText = findObject("Speed")->getComponent<Label>();
+    hub.vehicleAmmo = findComponent<Slider>();
+    hub.setWeaponName("Cannon", 30, 12);
+    EXPECT_EQ(hub.weaponNameText->text, "Cannon");
+    EXPECT_FLOAT_EQ(hub.vehicleAmmo->maxValue, 30);
+    struct Case {
+        int clip;
+        int reserve;
+        const char* text;
+    };
+    for (const Case& given : {Case{12, 90, "12/90"}, Case{11, -1, "11/Inf"}, Case{0, 0, "0/0"}}) {
+        hub.useAmmo(given.clip, given.reserve);
+        EXPECT_EQ(hub.ammoAmountText->text, given.text);
+        EXPECT_FLOAT_EQ(hub.vehicleAmmo->value(), static_cast<float>(given.clip));
+    }
 }
 
 TEST_F(VehicleHubDrivingTest, AReducedSpeedScalesTheBodyOnce) {
