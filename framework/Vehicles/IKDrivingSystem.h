@@ -70,6 +70,41 @@ public:
     Ref<SceneObject> getCurrentDriver();
     /// Pauses or resumes the vehicle's camera and weapons, while a menu of the driver's is open.
     void setCameraAndWeaponsPauseState(bool state);
+
+    Ref<engine::Collider> mainCollider;  ///< The vehicle's interaction collider.
+    bool addCollisionForceDirectionToPassengers = false;  ///< Collisions shake the occupants' bodies.
+    bool controlsMenuOpened = false;
+
+    /// Occupants in boarding order.
+    const List<Ref<SceneObject>>& getPassengerGameObjectList() const { return passengerGameObjectList; }
+    /// As many occupants as seats.
+    bool isVehicleFull() const;
+    /// For a character not on board: assigns a seat and answers zero. For an occupant: where it will stand after
+    /// leaving. (-1, -1, -1) refuses the change.
+    Vec3 getPassengerGetOffPosition(Ref<SceneObject> currentPassenger);
+    /// Seats the character or gets it off; true when the driver seat changed hands.
+    bool startOrStopVehicle(Ref<SceneObject> currentPassenger, Ref<Transform> passengerParent, Vec3 normal,
+                            Vec3 nextPlayerPos);
+    /// The hub's trigger relay.
+    void checkTriggerInfo(Ref<engine::Collider> col, bool isEnter);
+    /// The hub's get-off input: the driver uses the vehicle again.
+    void getOffFromVehicle();
+    void applySeatsForces();
+    void setNewAngularDirection(Vec3 newValue);
+    void setCollisionForceDirectionToPassengers(Vec3 forceDirection);
+    /// Ejects or kills the occupants and switches the vehicle's camera, controller and gravity off.
+    void disableVehicle();
+    /// Removes the vehicle camera, the vehicle and the seats.
+    void destroyVehicle();
+    void ejectVehiclePassengersOnSelfDestruct(float ejectPassengerFoce);
+    void setActivateFreeFloatingModeOnEjectEnabledState(bool state);
+    /// False when the seats refuse to free the cursor.
+    bool setUnlockCursorState(bool state);
+    void setPlayerCameraParentAndPosition(Ref<Transform> mainCameraTransform, Ref<playerCamera> playerCameraManager);
+    void inputOpenOrCloseControlsMenu(bool state);
+
+private:
+    List<Ref<SceneObject>> passengerGameObjectList;
 };
 
 }  // namespace Velmora

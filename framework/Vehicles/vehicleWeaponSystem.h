@@ -19,6 +19,15 @@ public:
     void addAuxRemainAmmo(vehicleWeapons& weapon, int amount) { weapon.auxRemainAmmo += amount; }
     int ammoAmountToMaximumLimit(const vehicleWeapons& weapon) const { return weapon.ammoLimit - weapon.auxRemainAmmo; }
     bool canIncreaseRemainAmmo(const vehicleWeapons& weapon) const { return weapon.auxRemainAmmo < weapon.ammoLimit; }
+
+    /// Switches the weapons on as a driver gets in, and off as it leaves.
+    void changeWeaponState(bool state);
+    /// The camera that the weapons aim along, and whether it turns by input.
+    void getCameraInfo(Ref<Transform> camera, bool useRotationInput);
+    /// Assembly: finds the weapons' parts and fills each weapon's magazine size.
+    void setVehicleWeaponsComponents();
+    /// An ammunition pickup for the weapon of that ammunition name.
+    void getAmmo(const std::string& ammoName, int amount);
 };
 
 }  // namespace Velmora
