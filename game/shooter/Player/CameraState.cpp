@@ -28,6 +28,9 @@ constexpr float shoulderSwapGain = 1;
 constexpr float shoulderWidth = 0.3f;
 /// Steps in which a camera that does not see the player is pulled in along its way back.
 constexpr int sightSteps = 8;
+/// Metres from the pivot, which is at the eyes, to the middle of the chest, and from there to a shoulder.
+constexpr float chestBelowPivot = -0.45f;
+constexpr float halfShoulders = 0.3f;
 
 // Each is the share of the remaining way for a second.
 constexpr float pitchSpeed = 14;
@@ -134,10 +137,16 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place) const {
     const Vec3 back = pivot.pointToWorld(place) - (origin + sideways);
     std::optional<float> backWall = wallAlong(shoulder, back, back.length(), walls);
     // The way out may go round a post that then stands between the camera and the player, as the leg of a crane does
-    // beside the shoulder: pulled in until the player is in plain view.
+    // beside the shoulder: pulled in until the player's head, and the chest from shoulder to shoulder, are in plain
+    // view.
+    const Vec3 chest = origin + Vec3::up * chestBelowPivot;
+    const Vec3 across = pivot.right() * halfShoulders;
+    const Vec3 sightTargets[] = {origin, chest - across, chest, chest + across};
     const auto seesPivot = [&](float along) {
         const Vec3 stop = shoulder + back.normalized() * along;
-        return !Physics::castRay(origin, stop - origin, distance(origin, stop), walls, Triggers::Ignore);
+        return std::ranges::none_of(sightTargets, [&](Vec3 target) {
+            return Physics::castRay(stop, target - stop, distance(stop, target), walls, Triggers::Ignore).has_value();
+        });
     };
     const float reach = backWall.value_or(back.length());
     if (!seesPivot(reach)) {
