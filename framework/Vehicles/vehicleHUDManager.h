@@ -32,6 +32,8 @@ public:
     float maxFuelAmount = 0;
     float auxFuelAmount = 0;  ///< Fuel that pickups have promised.
     bool isBeingDriven = false;
+    LayerMask layer;  ///< What the get-off search and the vehicle's own rays hit.
+    bool interactionDisabledOnVehicle = false;  ///< Occupants drop the vehicle from their usable devices on leaving.
     Ref<IKDrivingSystem> IKDrivingManager;  ///< The seats.
     /// The vehicle's solid colliders, gathered when the vehicle is put together and stored with it.
     List<Ref<engine::Collider>> colliderParts;
