@@ -290,6 +290,10 @@ public:
     std::string mainDecalManagerName = "Decal Manager";
     List<std::string> impactDecalList;  ///< Editor aid.
 
+    /// Switches the weapons on for the current driver or off; the base then swings back to rest.
+    void changeWeaponState(bool state);
+    /// The vehicle camera tells which camera transform aims, and whether it turns with the look input.
+    void getCameraInfo(Ref<Transform> camera, bool useRotationInput);
     /// Prepares the weapon records when the vehicle is put together.
     void setVehicleWeaponsComponents();
     void initializeComponents();
@@ -322,13 +326,28 @@ public:
     void updateComponent() {}
 
     // Ammunition
+    /// Adds reserve rounds to the first weapon of that name, enabled or not.
+    void getAmmo(const std::string& ammoName, int amount);
+    void useAmmo();
     /// Refills the current weapon's magazine from its reserve.
     void checkRemainAmmo();
+    void autoReload();
+    /// The shot sound with true; with false the empty click, at most once per fire interval.
+    void playWeaponSoundEffect(bool hasAmmo);
 
 protected:
     void onStart() override;
+    void onUpdate() override;
+    void onPhysicsStep() override;
 
 private:
+    void bindSounds();
+    void getWeaponBaseRotation();
+    void setVehicleWeaponCameraDirection();
+    void checkNumberKeySelection();
+    Routine rotateWeapon();
+    Routine waitToReload(float amount);
+
     // The driver
     Ref<SceneObject> currentDriver;
     Ref<playerCamera> playerCameraManager;
@@ -394,6 +413,7 @@ private:
     bool shellsOnSceneToRemove = false;
     float destroyShellsTimer = 0;
     Audio::AudioElement newClipToShell;
+    RoutineHandle reloadRoutine;
 };
 
 }  // namespace Velmora

@@ -149,5 +149,68 @@ TEST_F(VehicleWeaponsTest, AmmunitionQueriesMatchEnabledWeaponsByExactName) {
     EXPECT_FALSE(guns.hasMaximumAmmoAmount("Cannon"));
 }
 
+/// A turret-like base: a yaw part carrying a pitch part, aimed by a direction marker when no camera gives the aim.
+class VehicleWeaponBaseTest : public VehicleWeaponsTest {
+protected:
+    Ref<SceneObject> yaw = child("Yaw", guns.object());
+    Ref<SceneObject> pitch = child("Pitch", *yaw);
+    Ref<SceneObject> aim = child("Aim", guns.object());
+    Ref<SceneObject> look = child("Look", guns.object());
+
+    VehicleWeaponBaseTest() {
+        guns.baseY = yaw;
+        guns.baseX = pitch;
+        guns.noInputWeaponDirection = Ref(aim->transform());
+        guns.weaponLookDirection = Ref(look->transform());
+        guns.baseXRotationSpeed = 1000;
+        guns.baseYRotationSpeed = 1000;
+        arm({weapon("Gun", 0)}, 0);
+        guns.changeWeaponState(true);
+    }
+    static Ref<SceneObject> child(const std::string& name, SceneObject& parent) {
+        Ref<SceneObject> made = SceneObject::create(name);
+        made->transform().setParent(Ref(parent.transform()));
+        return made;
+    }
+    float pitchOf(const Ref<SceneObject>& part) const { return part->transform().localEulerAngles().x; }
+};
+
+TEST_F(VehicleWeaponBaseTest, TheBaseFollowsTheAimWithinItsPitchLimitsAndSwingsBackWhenSwitchedOff) {
+    aim->transform().setEulerAngles({20, 40, 0});
+    runFrames(3);
+    EXPECT_NEAR(pitchOf(pitch), 20, 0.1f);
+    EXPECT_NEAR(yaw->transform().localEulerAngles().y, 40, 0.1f) << "The default yaw limits allow any yaw.";
+
+    // 30 degrees down is neither in [0, 25] nor in [315, 360]: the base keeps its last pitch.
+    aim->transform().setEulerAngles({30, 40, 0});
+    runFrames(3);
+    EXPECT_NEAR(pitchOf(pitch), 20, 0.1f);
+    aim->transform().setEulerAngles({-30, 40, 0});
+    runFrames(3);
+    EXPECT_NEAR(pitchOf(pitch), 330, 0.1f) << "Up to 45 degrees up is allowed.";
+
+    guns.changeWeaponState(false);
+    run(0.4s);
+    EXPECT_TRUE(yaw->transform().localRotation() == Quat::identity);
+    EXPECT_TRUE(pitch->transform().localRotation() == Quat::identity);
+}
+
+TEST_F(VehicleWeaponsTest, AmmunitionForAnEmptyCurrentWeaponReloadsItAfterTheReloadTime) {
+    Weapon cannon = weapon("Cannon", 0);
+    cannon.ammoPerClip = 4;
+    cannon.reloadTime = 0.5f;
+    arm({weapon("Gun", 1), cannon}, 1, 1);
+    guns.getAmmo("Cannon", 10);
+    EXPECT_EQ(guns.weapons[1].remainAmmo, 10);
+    EXPECT_EQ(guns.weapons[1].auxRemainAmmo, 10);
+    EXPECT_EQ(guns.getCurrentWeaponClipSize(), 0);
+    run(0.6s);
+    EXPECT_EQ(guns.getCurrentWeaponClipSize(), 4);
+    EXPECT_EQ(guns.getCurrentWeaponRemainAmmo(), 6);
+
+    guns.getAmmo("Nothing", 5);
+    EXPECT_EQ(guns.weapons[0].remainAmmo, 0) << "A name that no weapon has changes nothing.";
+}
+
 }  // namespace
 }  // namespace Velmora
