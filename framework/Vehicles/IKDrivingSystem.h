@@ -314,7 +314,9 @@ public:
     void checkCameraTranslationByPlayerCamera(bool state, Ref<playerCamera> camera);
     /// Stops the seat's movement of that rig's main camera.
     void stopCameraTranslationByPlayerCamera(Ref<playerCamera> camera);
-    // Pauses
+    // Pauses and the free cursor
+    /// Frees (true) or locks the driver's cursor; false when nothing changed.
+    bool setUnlockCursorState(bool state);
     /// Pauses or resumes the vehicle's camera and weapons, while a menu of the driver's is open.
     void setCameraAndWeaponsPauseState(bool state);
     void pauseOrPlayVehicleCamera(bool state);

@@ -1,4 +1,6 @@
 #include "engine/Core/Time.h"
+#include "framework/Menu/menuPause.h"
+#include "framework/Player/playerController.h"
 #include "framework/Vehicles/IKDrivingSystem.h"
 #include "framework/Vehicles/vehicleCameraController.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
@@ -60,11 +62,28 @@ void IKDrivingSystem::setPassengerFirstPersonState(bool state, Ref<SceneObject> 
             seat->vehicleSeatInfo.currentlyOnFirstPerson = state;
 }
 
-// Pauses
+// Pauses and the free cursor
 
 void IKDrivingSystem::setCameraAndWeaponsPauseState(bool state) {
     if (vehicleCameraManager) vehicleCameraManager->cameraPaused = state;
     if (currentVehicleWeaponSystem) currentVehicleWeaponSystem->weaponsPaused = state;
+}
+
+bool IKDrivingSystem::setUnlockCursorState(bool state) {
+    if (!currentPassengerDriverComponents || !currentPassengerDriverComponents->pauseManager) return false;
+    if (state == cursorUnlocked) return false;
+    const Ref<playerController> controller = currentPassengerDriverComponents->playerControllerManager;
+    if (!controller || (controller->playerMenuActive && !cursorUnlocked) || !controller->usingDevice) return false;
+
+    cursorUnlocked = state;
+    menuPause& pause = *currentPassengerDriverComponents->pauseManager;
+    pause.openOrClosePlayerMenu(state, nullptr, false);
+    pause.showOrHideCursor(state);
+    if (vehicleCameraManager) vehicleCameraManager->cameraPaused = state;
+    pause.usingSubMenuState(state);
+    if (currentVehicleWeaponSystem) currentVehicleWeaponSystem->weaponsPaused = state;
+    pause.checkEnableOrDisableTouchZoneList(!state);
+    return true;
 }
 
 void IKDrivingSystem::pauseOrPlayVehicleCamera(bool state) {
