@@ -1,4 +1,5 @@
 #include "engine/Core/Time.h"
+#include "engine/Scene/Scene.h"
 #include "framework/Menu/menuPause.h"
 #include "framework/Player/playerController.h"
 #include "framework/Vehicles/IKDrivingSystem.h"
