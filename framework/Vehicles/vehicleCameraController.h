@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/Camera/externalShakeInfo.h"
 #include "framework/Player/cameraControllerManager.h"
 
 namespace Velmora {
@@ -19,20 +20,25 @@ public:
         Ref<Transform> cameraTransform;  ///< The camera point of the state.
         bool useRotationInput = false;  ///< The camera input turns the camera in this state.
     };
-    /// Damage shakes.
+    /// The shakes of one kind of hit, for each view.
     struct shakeSettingsInfo {
-        bool useDamageShake = false;  ///< An editor switch; the hub asks for a shake only with it set.
+        bool useDamageShake = false;  ///< The hub asks for a shake only with it set.
+        bool sameValueBothViews = false;  ///< Editor only.
+        bool useDamageShakeInThirdPerson = false;
+        externalShakeInfo thirdPersonDamageShake;
+        bool useDamageShakeInFirstPerson = false;
+        externalShakeInfo firstPersonDamageShake;
     };
 
     vehicleCameraStateInfo currentState;  ///< A copy of the chosen state.
     shakeSettingsInfo shakeSettings;
     bool cameraPaused = false;  ///< Held still, as while the control-mode menu is open in the vehicle.
 
-    /// Starts (true) or ends (false) the boost effect: the camera pulls away and plays the named shake.
     /// The direction the vehicle steers toward when the state uses camera steering.
     Vec3 getLookDirection();
     /// Plays the damage shake of the current view.
     void setDamageCameraShake();
+    /// Starts (true) or ends (false) the boost effect: the camera pulls away and plays the named shake.
     void usingBoost(bool state, const std::string& shakeName, bool useBoostCameraShake, bool moveCameraAwayOnBoost);
 };
 
