@@ -1,5 +1,7 @@
+#include "engine/Input/Input.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Renderer.h"
+#include "engine/Scene/Application.h"
 #include "game/shooter/Player/BrackwaterCamera.h"
 #include "game/shooter/Player/CustomExtensions.h"
 #include "tests/game/shooter/PlayerTest.h"
@@ -35,6 +37,36 @@ TEST_F(ThirdPersonCameraTest, TurnsThePlayerInTheSameFrameUntilItDies) {
     Events::PlayerAimDeactivated.Call();
     runFrames(3);
     EXPECT_NEAR(rig().transform().eulerAngles().y, 40, 0.01f);
+}
+
+TEST_F(ThirdPersonCameraTest, TheSameMouseMotionTurnsTheSameAngleAtAnyFrameRate) {
+    get<PermanentMobileInput>("Permanent").setEnabled(true);
+    run(0.2s);
+    ASSERT_TRUE(Input::isCursorLocked());
+    // The motion of each frame, as the mouse moves on between frames: the same 240 pixels to the right and 60 up.
+    const auto turn = [](double frameSeconds, int frames) {
+        const float startYaw = rig().transform().eulerAngles().y;
+        const float startPitch = pitch();
+        for (int frame = 0; frame < frames; ++frame) {
+            InputFeed::moveMouseBy(Vec2(240, 60) / static_cast<float>(frames));
+            Application::runFrame(frameSeconds);
+        }
+        run(1.5s);
+        return Vec2(CustomExtensions::WrapAngle(rig().transform().eulerAngles().y - startYaw), startPitch - pitch());
+    };
+
+    const Vec2 first = turn(1.0 / 60, 1);
+    EXPECT_GT(first.x, 10);
+    EXPECT_GT(first.y, 3);
+    for (const auto& [frameSeconds, frames] : {std::pair{1.0 / 144, 48}, std::pair{1.0 / 60, 20},
+                                               std::pair{1.0 / 20, 7}, std::pair{1.0 / 8, 3}, std::pair{0.3, 2}}) {
+        const Vec2 angle = turn(frameSeconds, frames);
+        EXPECT_NEAR(angle.x, first.x, 0.01f) << frames << " frames of " << frameSeconds << " s";
+        EXPECT_NEAR(angle.y, first.y, 0.05f) << frames << " frames of " << frameSeconds << " s";
+        // Back down, so that the pitch stays clear of its limits.
+        InputFeed::moveMouseBy({0, -60});
+        run(1.5s);
+    }
 }
 
 TEST_F(ThirdPersonCameraTest, StaysInFrontOfAWallAndReturns) {
