@@ -35,6 +35,8 @@ objects:
   {0} Log: {{Recorder: }}
   {0}:
     from: framework/characters/player.yaml
+    with: {{ai: true}}
+    remove: [Character/AI]
     edit:
       Character:
         position: [{1}, {2}, {3}]
@@ -44,6 +46,7 @@ objects:
           useEventOnJump: true
           eventOnLand: {{.:AINavMesh.setOnGroundState: true}}
           eventOnJump: {{.:AINavMesh.setOnGroundState: false}}
+        findObjectivesSystem: {{enabled: false}}
         AINavMesh: {{agent: Agent, playerControllerManager: ., playerCameraManager: ../Camera Rig,
                     rayCastPosition: ., minDistanceToEnemy: 1, eventToPauseAI: {{/{0} Log.note: paused}},
                     eventToResumeAI: {{/{0} Log.note: resumed}}, eventOnDeath: {{/{0} Log.note: dead}},

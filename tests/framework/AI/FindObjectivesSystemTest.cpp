@@ -66,6 +66,8 @@ protected:
 objects:
   {0}:
     from: framework/characters/player.yaml
+    with: {{ai: true}}
+    remove: [Character/AI]
     edit:
       Camera Rig: {{playerCamera: {{usedByAI: true}}}}
       Character:
@@ -88,7 +90,7 @@ objects:
                     eventToPauseAI: {{.:findObjectivesSystem.pauseAction: true}},
                     eventToResumeAI: {{.:findObjectivesSystem.pauseAction: false}}}}
         characterFactionManager: {{factionName: {4}}}
-        findObjectivesSystem: {{rayCastPosition: Eyes, fovTrigger: Perception, AINavMeshManager: .,
+        findObjectivesSystem: {{rayCastPosition: Eyes, fovTrigger: Perception, AINavMeshManager: ., usingDevicesManager: null,
                               factionManager: ., playerControllerManager: ., layerToCheckTargets: [Player],
                               layerMask: [Default, Player], layerToCheckRaycastToViewTarget: [Default, Player],
                               layerToCheckNoises: [Default], layerMaskToRaycastToWander: [Default] {5}}}
@@ -115,7 +117,7 @@ objects:
       Character:
         position: [{1}, {2}, {3}]
         health: {{placeToShoot: Chest}}
-        characterFactionManager: {{factionName: {4}}}
+        characterFactionManager: {{enabled: true, factionName: {4}}}
         children:
           Chest: {{position: [0, 1.3, 0]}}
 )",
