@@ -514,6 +514,26 @@ TEST_F(FindObjectivesSystemTest, APausedAIPerceivesNothingAndOnResumingFindsWhat
     EXPECT_TRUE(guard.onSpotted);
 }
 
+TEST_F(FindObjectivesSystemTest, AGuardThatShotFromWhereItStoodWalksAgainOnceItsTargetIsGone) {
+    findObjectivesSystem& guard =
+        spawnAI("Guard", {0, 0, 0}, "Guards", "attackType: weapons, attackAlwaysOnPlace: true");
+    Transform& intruder = spawnIntruder({0, 0, 5});
+    run(1s);
+    ASSERT_TRUE(guard.onSpotted);
+    EXPECT_TRUE(navigationOf(guard).moveNavMeshPaused) << "it attacks from where it stands";
+
+    // Taken off every AI's list at once, as a brainwash or a hiding place does.
+    VLM_Utils::removeTargetFromAIEnemyList(Ref(intruder.object()));
+    intruder.setPosition({0, 0, 40});
+    run(0.5s);
+    EXPECT_FALSE(guard.onSpotted);
+    EXPECT_FALSE(navigationOf(guard).moveNavMeshPaused);
+    run(2.5s);  // Noises just after a fight go unheard.
+    guard.checkNoisePosition({6, 0, -6}, 1, false, -1);
+    ASSERT_TRUE(guard.checkingNoiseActive);
+    EXPECT_TRUE(runUntil([&] { return distance(at(guard), {6, 0, -6}) < 1.5f; }, 20s)) << "it walks to the noise";
+}
+
 TEST_F(FindObjectivesSystemTest, ABrainwashedGuardForgetsThePlayerAsEnemyAndFollowsHim) {
     findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
     Transform& player = spawnIntruder({0, 0, 5});
