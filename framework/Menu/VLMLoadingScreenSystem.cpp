@@ -95,9 +95,10 @@ void VLMLoadingScreenSystem::onUpdate() {
         keyPressed = true;
         return;
     }
-    if (ignoreKeyPressedActive || !Input::wasAnythingPressed()) return;
-    const bool mouseHeld =
-        Input::isHeld(Key::MouseLeft) || Input::isHeld(Key::MouseRight) || Input::isHeld(Key::MouseMiddle);
+    // On a touch screen the left mouse button is a finger: a tap starts the scene there.
+    if (ignoreKeyPressedActive || !(Input::wasAnythingPressed() || fingerCameDown())) return;
+    const bool mouseHeld = Input::isHeld(Key::MouseLeft) || Input::isHeld(Key::MouseRight) ||
+                           Input::isHeld(Key::MouseMiddle) || fingerIsDown();
     if (ignoreMousePressed && mouseHeld) return;
     keyPressed = true;
 }

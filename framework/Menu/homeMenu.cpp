@@ -23,38 +23,12 @@ void homeMenu::onUpdate() {
 }
 
 void homeMenu::openOrClosePauseMenuByName(const std::string& menuName, bool open) {
-    const int found = indexOfName(submenuInfoList, menuName);
-    if (found < 0) return;
-
-    if (open)
-        for (int index = 0; index < submenuInfoList.count(); ++index)
-            if (index != found) closeOtherMenu(submenuInfoList[index]);
-
-    // The list may change under the events, so the record is looked up again after them.
-    if (open)
-        submenuInfoList[found].eventOnOpen();
-    else
-        submenuInfoList[found].eventOnClose();
-    menuPause::submenuInfo* menu = findByName(submenuInfoList, menuName);
-    if (!menu) return;
-
-    if (menu->menuGameObject) menu->menuGameObject->setActive(open);
-    menu->menuOpened = open;
-    if (menu->isSubMenu) subMenuActive = open;
-}
-
-void homeMenu::closeOtherMenu(menuPause::submenuInfo& menu) {
-    if (menu.menuGameObject && menu.menuGameObject->active()) menu.menuGameObject->setActive(false);
-    if (!menu.menuOpened) return;
-    menu.menuOpened = false;
-    if (menu.useEventOnClose && menu.eventOnClose.authoredCount() + menu.eventOnClose.listenerCount() > 0)
-        menu.eventOnClose();
-    if (menu.isSubMenu) subMenuActive = false;
+    menuPause::openOrCloseMenuOfList(submenuInfoList, menuName, open, subMenuActive);
 }
 
 void homeMenu::disableMenuList() {
     const bool subMenuWasActive = subMenuActive;
-    for (int index = 0; index < submenuInfoList.count(); ++index) closeOtherMenu(submenuInfoList[index]);
+    for (menuPause::submenuInfo& menu : submenuInfoList) menuPause::closeMenuOfList(menu, subMenuActive);
     subMenuActive = subMenuWasActive;
 }
 

@@ -38,10 +38,6 @@ public:
 protected:
     void onStart() override;
     void onUpdate() override;
-
-private:
-    /// Closes a screen for another one; its close list fires only where it asks for that and has listeners.
-    void closeOtherMenu(menuPause::submenuInfo& menu);
 };
 
 }  // namespace Velmora

@@ -264,36 +264,41 @@ void menuPause::changeCursorState(bool state) {
 
 // The pause screens
 
-void menuPause::openOrClosePauseMenuByName(const std::string& menuName, bool open) {
-    ignoreSetSelectedGameObjectOnUIByGamepad = false;
-    const int found = indexOfName(submeneInfoList, menuName);
-    if (found < 0) return;
+menuPause::submenuInfo* menuPause::openOrCloseMenuOfList(List<submenuInfo>& list, const std::string& menuName,
+                                                         bool open, bool& subMenuActive) {
+    const int found = indexOfName(list, menuName);
+    if (found < 0) return nullptr;
 
     if (open)
-        for (int index = 0; index < submeneInfoList.count(); ++index)
-            if (index != found) closeOtherMenu(submeneInfoList[index]);
+        for (int index = 0; index < list.count(); ++index)
+            if (index != found) closeMenuOfList(list[index], subMenuActive);
 
-    // The list may change under the events, so the record is looked up again after them.
     if (open)
-        submeneInfoList[found].eventOnOpen();
+        list[found].eventOnOpen();
     else
-        submeneInfoList[found].eventOnClose();
-    submenuInfo* menu = findByName(submeneInfoList, menuName);
-    if (!menu) return;
+        list[found].eventOnClose();
+    submenuInfo* menu = findByName(list, menuName);
+    if (!menu) return nullptr;
 
     if (menu->menuGameObject) menu->menuGameObject->setActive(open);
     menu->menuOpened = open;
-    if (open && isUsingGamepad() && !ignoreSelectUIOnGamepadOnUINavigation) selectOnOpenedMenu(*menu);
     if (menu->isSubMenu) subMenuActive = open;
+    return menu;
 }
 
-void menuPause::closeOtherMenu(submenuInfo& menu) {
+void menuPause::closeMenuOfList(submenuInfo& menu, bool& subMenuActive) {
     if (menu.menuGameObject && menu.menuGameObject->active()) menu.menuGameObject->setActive(false);
     if (!menu.menuOpened) return;
     menu.menuOpened = false;
     if (menu.useEventOnClose && menu.eventOnClose.authoredCount() + menu.eventOnClose.listenerCount() > 0)
         menu.eventOnClose();
     if (menu.isSubMenu) subMenuActive = false;
+}
+
+void menuPause::openOrClosePauseMenuByName(const std::string& menuName, bool open) {
+    ignoreSetSelectedGameObjectOnUIByGamepad = false;
+    submenuInfo* menu = openOrCloseMenuOfList(submeneInfoList, menuName, open, subMenuActive);
+    if (menu && open && isUsingGamepad() && !ignoreSelectUIOnGamepadOnUINavigation) selectOnOpenedMenu(*menu);
 }
 
 void menuPause::selectOnOpenedMenu(const submenuInfo& menu) {
@@ -322,7 +327,7 @@ void menuPause::closePauseMenuByName(const std::string& menuName) {
 
 void menuPause::disableMenuList() {
     const bool subMenuWasActive = subMenuActive;
-    for (submenuInfo& menu : submeneInfoList) closeOtherMenu(menu);
+    for (submenuInfo& menu : submeneInfoList) closeMenuOfList(menu, subMenuActive);
     subMenuActive = subMenuWasActive;
 }
 

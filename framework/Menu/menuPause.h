@@ -55,6 +55,13 @@ public:
         bool useEventOnClose = false;  ///< Fire `eventOnClose` also when another menu closes this one.
     };
 
+    /// Opens the named screen of `list` and closes the others, or closes it, and keeps `subMenuActive` with it. Answers
+    /// the screen's record, looked up again after its events (they may change the list), or null.
+    static submenuInfo* openOrCloseMenuOfList(List<submenuInfo>& list, const std::string& menuName, bool open,
+                                              bool& subMenuActive);
+    /// Closes a screen for another one; its close list fires only where it asks for that and has listeners.
+    static void closeMenuOfList(submenuInfo& menu, bool& subMenuActive);
+
     /// An entry of the cycle of player menus that the menu input opens.
     struct playerMenuInfo {
         std::string Name;  ///< Joins it to the in-game menu and the panel of the same name.
@@ -436,7 +443,6 @@ private:
     void lockAndHideCursor();
     void setFadeImage(float value, bool enabled);
     void applyFadeColour();
-    void closeOtherMenu(submenuInfo& menu);
     void selectOnOpenedMenu(const submenuInfo& menu);
     void loadLevel(int sceneIndex);
     bool inGameWindowOpened() const;

@@ -33,6 +33,12 @@ void fireIfAuthored(bool use, const engine::CallbackList<Args...>& list, Given&&
     if (use && list.authoredCount() > 0) list(std::forward<Given>(arguments)...);
 }
 
+/// A finger came down on the screen in this frame. On a touch device the left mouse button is a finger, so a screen
+/// that waits for any key or button counts this as that button going down.
+bool fingerCameDown();
+/// A finger is on the screen: the left mouse button held, on a touch device.
+bool fingerIsDown();
+
 /// What a glide of `duration` seconds gains in `frameTime`, as a part of the whole way. A glide without a length (no
 /// way to go, or a speed of 0, which makes the duration infinite) is over at once, rather than never or at a NaN.
 inline float glideStep(float frameTime, float duration) {

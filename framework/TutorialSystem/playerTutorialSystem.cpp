@@ -7,6 +7,7 @@
 #include "framework/Audio/AudioPlayer.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Menu/menuPause.h"
+#include "framework/Others/sharedMoves.h"
 #include "framework/Player/playerController.h"
 #include "framework/TutorialSystem/tutorialUISystem.h"
 
@@ -300,7 +301,8 @@ bool playerTutorialSystem::anyValidKeyPressed() const {
         if (Input::wasPressed(key)) return true;
     for (const PadButton button : validPadButtons)
         if (Input::wasPressed(button)) return true;
-    return false;
+    // On a touch screen the left mouse button is a finger, and a tap turns the page.
+    return validKeyCodes.contains(Key::MouseLeft) && fingerCameDown();
 }
 
 bool playerTutorialSystem::pageTurnAllowed() const {

@@ -53,10 +53,9 @@ std::string withoutEvery(std::string text, std::string_view part) {
     return text;
 }
 
-/// Only the last occurrence: a name may hold the same digits as the count that follows it.
-std::string withoutLast(std::string text, std::string_view part) {
-    const std::size_t at = text.rfind(part);
-    if (!part.empty() && at != std::string::npos) text.erase(at, part.size());
+/// Only the number that ends the line, as it was typed ("07" too): a name may hold the same digits as the count.
+std::string withoutTrailingNumber(std::string text) {
+    while (!text.empty() && std::isdigit(static_cast<unsigned char>(text.back()))) text.pop_back();
     return text;
 }
 
@@ -319,7 +318,7 @@ bool consoleMode::checkCurrentCommand(const std::string& command) {
         amount = static_cast<float>(numbers.lastValue);
         accepted = numbers.anyNumber;
         if (matched.containsName) {
-            nameText = withoutLast(nameText, std::to_string(numbers.lastValue));
+            nameText = withoutTrailingNumber(nameText);
             if (!nameText.empty()) nameText.pop_back();
         }
     }
@@ -433,7 +432,7 @@ void consoleMode::spawnObject() {
     if (name.empty()) return reportCommandFailure(std::string(objectMissingReply));
 
     const int count = readNumbers(name, showDebugPrint).lastValue;
-    name = withoutLast(name, std::to_string(count));
+    name = withoutTrailingNumber(name);
     if (name.size() < 3) return reportCommandFailure(std::string(objectMissingReply));
     // The blanks before and after the name.
     name = name.substr(1, name.size() - 2);

@@ -154,6 +154,8 @@ protected:
 private:
     // Each physics step.
     bool followLocatedObject();
+    /// The icon back to the centre and hidden, and the scan cleared.
+    void loseLocatedObject();
     void placeWeakSpotMarkers();
     void castScanRay();
     /// Where the point falls on the screen, and whether that is inside it: viewport units on a screen-space canvas,

@@ -41,8 +41,10 @@ void scannerSystem::onPhysicsStep() {
 
     if (objectToScanLocated && scannedObject) {
         if (!followLocatedObject()) return;
-    } else {
-        objectToScanLocated = false;
+    } else if (objectToScanLocated) {
+        // Destroyed while located: lost as one that leaves the screen, or its bar, texts and weak-spot markers would
+        // stay on the HUD.
+        loseLocatedObject();
     }
 
     if (useWeakSpotScanner) placeWeakSpotMarkers();
@@ -93,9 +95,7 @@ bool scannerSystem::followLocatedObject() {
         showScanIcon();
         if (useAutoScanner) executeScanner();
     } else {
-        if (scanIconRect) scanIconRect->setOffset({0, 0});
-        hideScanIcon();
-        reset();
+        loseLocatedObject();
     }
 
     if (removeLocatedObjectIfDisabledOnScene && scannedObject && !scannedObject->isActiveInHierarchy()) {
@@ -104,6 +104,12 @@ bool scannerSystem::followLocatedObject() {
         return false;
     }
     return true;
+}
+
+void scannerSystem::loseLocatedObject() {
+    if (scanIconRect) scanIconRect->setOffset({0, 0});
+    hideScanIcon();
+    reset();
 }
 
 void scannerSystem::placeWeakSpotMarkers() {

@@ -6,9 +6,12 @@
 #include "framework/LocalizationSystem/UIElementsLocalizationManager.h"
 #include "framework/LocalizationSystem/gameLanguageSelector.h"
 #include "framework/LocalizationSystem/interactionObjectsLocalizationManager.h"
+#include "framework/LocalizationSystem/inventoryLocalizationManager.h"
 #include "framework/LocalizationSystem/languageCheckerUIElement.h"
 #include "framework/LocalizationSystem/languageElementDeviceChecker.h"
 #include "framework/LocalizationSystem/localizationFileLoader.h"
+#include "framework/LocalizationSystem/missionLocalizationManager.h"
+#include "framework/LocalizationSystem/pointAndClickLocalizationManager.h"
 #include "framework/LocalizationSystem/skillsLocalizationManager.h"
 #include "tests/Support/EngineTest.h"
 
@@ -205,6 +208,38 @@ TEST_F(LocalizationDomainsTest, AnElementSettlesItsKeyOnceOrTakesItsOwnTexts) {
     EXPECT_EQ(door.deviceName, "Puerta");
     EXPECT_EQ(shown("Play Button"), "Play");
     EXPECT_EQ(findObject("Play Button")->getComponent<languageCheckerUIElement>()->localizationKey, "Play");
+}
+
+TEST_F(LocalizationDomainsTest, EachDomainKeepsATableOfItsOwn) {
+    // One key, "Use", in a file of each domain, translated differently in each.
+    const std::pair<const char*, const char*> files[] = {{"devices", "Usar"},     {"items", "Consumir"},
+                                                         {"missions", "Cumplir"}, {"clicks", "Pulsar"},
+                                                         {"skills", "Aprender"},  {"ui", "Utilizar"}};
+    for (const auto& [name, text] : files)
+        ContentFiles::provide(fmt::format("./Localization/{}.csv", name),
+                              fmt::format("\"Key\",\"English\",\"Spanish\"\nUse,Use,{}\n", text));
+    spawnFromText(R"(
+objects:
+  Languages: {gameLanguageSelector: {languageNameList: [English, Spanish]}}
+  Devices: {Velmora::Localization::interactionObjectsLocalizationManager: {fileName: devices}}
+  Items: {Velmora::Localization::inventoryLocalizationManager: {fileName: items}}
+  Missions: {Velmora::Localization::missionLocalizationManager: {fileName: missions}}
+  Clicks: {Velmora::Localization::pointAndClickLocalizationManager: {fileName: clicks}}
+  Skills: {Velmora::Localization::skillsLocalizationManager: {fileName: skills}}
+  UI Texts: {Velmora::Localization::UIElementsLocalizationManager: {fileName: ui}}
+)");
+    const auto translations = [] {
+        return List<std::string>{interactionObjectsLocalizationManager::GetLocalizedValue("Use"),
+                                 inventoryLocalizationManager::GetLocalizedValue("Use"),
+                                 missionLocalizationManager::GetLocalizedValue("Use"),
+                                 pointAndClickLocalizationManager::GetLocalizedValue("Use"),
+                                 skillsLocalizationManager::GetLocalizedValue("Use"),
+                                 UIElementsLocalizationManager::GetLocalizedValue("Use")};
+    };
+    EXPECT_EQ(translations(), (List<std::string>{"Use", "Use", "Use", "Use", "Use", "Use"}));
+    // The change reloads every domain, and what each re-shows has nothing to do in a scene without it.
+    selector().setGameLanguage("Spanish");
+    EXPECT_EQ(translations(), (List<std::string>{"Usar", "Consumir", "Cumplir", "Pulsar", "Aprender", "Utilizar"}));
 }
 
 TEST_F(LocalizationDomainsTest, TheShippedTablesSpeakEnglishAndSpanish) {

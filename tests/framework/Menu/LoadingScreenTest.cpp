@@ -2,6 +2,7 @@
 
 #include "engine/Content/Content.h"
 #include "engine/Content/ContentFiles.h"
+#include "engine/Core/Options.h"
 #include "engine/Input/Input.h"
 #include "engine/Input/InputFeed.h"
 #include "engine/Scene/Scenes.h"
@@ -171,6 +172,26 @@ TEST_F(LoadingScreenTest, WhatStartsTheLevelOnceItIsLoaded) {
         InputFeed::releaseAll();
         runFrames();
     }
+}
+
+TEST_F(LoadingScreenTest, OnATouchScreenATapStartsTheLevelAndAFingerOnTheScreenCountsAsAHeldMouseButton) {
+    options().touch = true;
+    VLMLoadingScreenSystem& held = handOffToLevel("loadScreenProgressLerpSpeed: 5000\n      ignoreMousePressed: true");
+    ASSERT_TRUE(runUntil([&] { return held.sceneLoaded; }, 1s));
+    InputFeed::touchDown(1, {640, 360});
+    runFrames(2);
+    InputFeed::tap(Key::Return);
+    runFrames(4);
+    EXPECT_FALSE(inLevel()) << "a key while a finger is on the screen, as while a mouse button is held";
+    InputFeed::touchUp(1);
+    runFrames();
+
+    VLMLoadingScreenSystem& loader = handOffToLevel("loadScreenProgressLerpSpeed: 5000");
+    ASSERT_TRUE(runUntil([&] { return loader.sceneLoaded; }, 1s));
+    InputFeed::touchDown(1, {640, 360});
+    runFrames(4);
+    EXPECT_TRUE(inLevel()) << "the finger is the left mouse button there";
+    InputFeed::touchUp(1);
 }
 
 TEST_F(LoadingScreenTest, TheEventOnLoadCompleteFiresOnce) {

@@ -205,6 +205,7 @@ TEST_F(ConsoleModeTest, SpawningReadsTheNameAndTheLastNumberAndRepliesWithWhatHa
     const Case cases[] = {
         {"spawn crate 3", "crate", 3, {"Spawned"}},
         {"spawn box2 2", "box", 2, {"Spawned"}},  // The name's own digits stay.
+        {"spawn box2 02", "box", 2, {"Spawned"}},  // The count as typed goes.
         {"spawn crate", "crate", 0, {"Write spawn, the name and a count, as in spawn crate 3"}},
         {"spawn crate 3 x", "crate", 0, {"That object doesn't exist"}},  // The count must end the line.
         {"spawn crate 0", "crate", 0, {"That object doesn't exist"}},
@@ -292,6 +293,7 @@ TEST_F(ConsoleModeTest, TheFirstMatchingCommandRunsWithTheParametersReadFromTheL
         {"lights FALSE", true, {"False"}, "switched"},
         {"lights on", false, {}, "true or false"},
         {"equip sword2 2", true, {"amount 2", "sword2"}, "equipped"},
+        {"equip sword2 02", true, {"amount 2", "sword2"}, "equipped"},
         {"WAVE", true, {"waved"}, "waved back"},
         {"wave 2", false, {}, "no such command"},  // Without parameters the name must be the whole line.
         {"silent", true, {}, "nothing bound"},

@@ -250,6 +250,24 @@ TEST_F(ScannerSystemTest, TheCentreLimitCountsTheDepthAndADeactivatedObjectEndsT
     EXPECT_FALSE(scanner().scannedObject);
 }
 
+TEST_F(ScannerSystemTest, ALocatedObjectThatIsDestroyedLeavesNothingOfItsScanOnTheHud) {
+    visorOnTheRaider();
+    scanner().inputHoldScanner();
+    run(0.5s);
+    ASSERT_GT(bar().value(), 0.2f);
+    ASSERT_TRUE(shown("Visor/Weak Spots"));
+
+    destroy(findObject("Raider"));
+    run(0.1s);
+    EXPECT_FALSE(scanner().objectToScanLocated);
+    EXPECT_EQ(bar().value(), 0);
+    EXPECT_EQ(text(scanner().scanStatus), "SCAN VISOR ACTIVE");
+    EXPECT_EQ(text(scanner().objectInfo), "...");
+    EXPECT_FALSE(shown("Visor/Icon"));
+    EXPECT_FALSE(shown("Visor/Weak Spots")) << "the markers of what is gone";
+    EXPECT_TRUE(scanner().scannerModeIsActivated);
+}
+
 TEST_F(ScannerSystemTest, OnACanvasDrawnByACameraTheIconMovesInCanvasUnitsAndTheCentreLimitStaysInPixels) {
     scanner().usingScreenSpaceCamera = true;
     scanner().mainCanvasSizeDelta = {1280, 720};

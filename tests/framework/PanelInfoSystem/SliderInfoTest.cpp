@@ -65,6 +65,14 @@ TEST_F(SliderInfoTest, ADrainingSliderStartsFullAndOnlyUsableSlidersStart) {
     run(1s);
     EXPECT_NEAR(fuse.value(), 2, 0.05f);
 
+    // At half speed the fuse still drains by real seconds, while the hint fills by game seconds.
+    Time::setScale(0.5f);
+    sliders.activateSliderByName("Hint");
+    run(1s);
+    EXPECT_NEAR(fuse.value(), 1, 0.05f);
+    EXPECT_NEAR(hint.value(), 1, 0.05f);
+    Time::setScale(1);
+
     sliders.activateSliderByName("Off");
     sliders.activateSliderByName("Missing");
     EXPECT_FALSE(findObject("Hud/Off", Inactive::Include)->active());

@@ -2,6 +2,7 @@
 #include "engine/Audio/Audio.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Content/Content.h"
+#include "engine/Core/Options.h"
 #include "engine/Core/Time.h"
 #include "engine/Input/Input.h"
 #include "engine/Input/InputFeed.h"
@@ -236,6 +237,23 @@ TEST_F(TutorialSystemTest, PressesCountOnlyAfterTheFirstSecondAndApartFromEachOt
     EXPECT_FALSE(shown("Two"));
     EXPECT_EQ(tutorials().currentTutorialPanelIndex, 1) << "left on the last page";
     EXPECT_FALSE(menuPause::isCursorVisible());
+}
+
+TEST_F(TutorialSystemTest, OnATouchScreenATapTurnsThePage) {
+    options().touch = true;
+    openScene(jumpScreen);
+    walkInto("Sign");
+    ASSERT_TRUE(tutorials().tutorialOpened);
+    run(0.5s);
+    InputFeed::touchDown(1, {640, 360});
+    runFrames(2);
+    InputFeed::touchUp(1);
+    runFrames(2);
+    EXPECT_TRUE(shown("Leap")) << "the finger is the left mouse button there";
+    run(0.5s);
+    InputFeed::touchDown(1, {640, 360});
+    runFrames(2);
+    EXPECT_FALSE(tutorials().tutorialOpened);
 }
 
 TEST_F(TutorialSystemTest, PagesTurnOnlyTheWayTheTutorialAsks) {

@@ -4,7 +4,9 @@
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Widget.h"
+#include "framework/Menu/customActionOpenMenuWeaponAttachment.h"
 #include "framework/Menu/menuPause.h"
+#include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
 #include "framework/Weapons/weaponAttachmentSystem.h"
 #include "tests/framework/Weapons/RifleOnBiped.h"
@@ -219,6 +221,36 @@ TEST_F(WeaponAttachmentEditorTest, ClosingPutsTheCameraBackAndLetsTheCharacterMo
     EXPECT_TRUE(isNear(lens->transform().localPosition(), Vec3::zero, 0.02f));
     EXPECT_TRUE(controller.canPlayerMove());
     EXPECT_FALSE(weapons.pauseManager->playerMenuActive);
+}
+
+TEST_F(WeaponAttachmentEditorTest, ALevelMenuOpenerEditsTheCarriedWeaponAndHandsTheMenuInputBack) {
+    hero->addComponent<playerComponentsManager>(
+        [&](playerComponentsManager& hub) { hub.mainPlayerWeaponsManager = Ref(weapons); });
+    customActionOpenMenuWeaponAttachment& bench =
+        marker("Bench", {})->object().addComponent<customActionOpenMenuWeaponAttachment>();
+
+    // Someone without the character hub, or nobody, opens nothing.
+    bench.openOrCloseMenu(true, marker("Stranger", {})->object());
+    bench.openOrCloseMenu(true, {});
+    EXPECT_FALSE(weapons.editingWeaponAttachments);
+
+    bench.openOrCloseMenu(true, hero);
+    EXPECT_TRUE(weapons.editingWeaponAttachments);
+    EXPECT_TRUE(weapons.openWeaponAttachmentsMenuPaused) << "the player's own input may not close it meanwhile";
+    EXPECT_TRUE(weapons.ignoreCheckUsingDevicesOnWeaponAttachmentsActive);
+    ASSERT_TRUE(runUntil([&] { return !attachments->chechAttachmentPlaces; }, 5s));
+
+    bench.openOrCloseMenu(false, hero);
+    EXPECT_FALSE(weapons.editingWeaponAttachments);
+    EXPECT_FALSE(weapons.openWeaponAttachmentsMenuPaused);
+    EXPECT_FALSE(weapons.ignoreCheckUsingDevicesOnWeaponAttachmentsActive);
+    ASSERT_TRUE(runUntil([&] { return !attachments->movingCamera; }, 5s));
+    EXPECT_TRUE(controller.canPlayerMove());
+
+    // Switched off, the bench does nothing.
+    bench.customActionEnabled = false;
+    bench.openOrCloseMenu(true, hero);
+    EXPECT_FALSE(weapons.editingWeaponAttachments);
 }
 
 TEST_F(WeaponAttachmentEditorTest, PanelsGoOverTheirPlacesOrBesideTheWeaponWithALineToThePlace) {
