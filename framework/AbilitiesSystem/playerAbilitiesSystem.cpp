@@ -42,4 +42,16 @@ void playerAbilitiesSystem::cancelPressAbility() {
     cancellingCurrentAbilityPress = true;
 }
 
+void playerAbilitiesSystem::inputSelectAndPressDownNewAbility(const std::string&) {
+    notBuilt();
+}
+
+void playerAbilitiesSystem::inputSelectAndPressDownNewSeparatedAbility(const std::string&) {
+    notBuilt();
+}
+
+void playerAbilitiesSystem::inputSelectAndPressUpNewSeparatedAbility() {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -26,6 +26,14 @@ public:
     Ref<abilityInfo> getAbilityByName(const std::string& abilityName);
     /// Flags the current ability press as cancelled.
     void cancelPressAbility();
+
+    // Named presses, as an AI's brain gives them; each is ignored while input is paused or a close-combat attack runs.
+    /// Makes the ability current and presses its input.
+    void inputSelectAndPressDownNewAbility(const std::string& abilityName);
+    /// The same, remembering the ability that was current so that the release can make it current again.
+    void inputSelectAndPressDownNewSeparatedAbility(const std::string& abilityName);
+    /// Releases the press of a separated use.
+    void inputSelectAndPressUpNewSeparatedAbility();
 };
 
 }  // namespace Velmora

@@ -67,4 +67,16 @@ void otherPowers::enableOrDisablePowerCursor(bool) {
     notBuilt();
 }
 
+void otherPowers::inputSetAimPowerState(bool) {
+    notBuilt();
+}
+
+void otherPowers::inputHoldOrReleaseShootPower(bool) {
+    notBuilt();
+}
+
+void otherPowers::inputHoldShootPower() {
+    notBuilt();
+}
+
 }  // namespace Velmora

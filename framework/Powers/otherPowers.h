@@ -52,6 +52,15 @@ public:
     void useAimMode();
     /// Shows or hides the power cursor.
     void enableOrDisablePowerCursor(bool state);
+
+    // The inputs that a player's buttons and an AI's brain press.
+    /// Presses (true) or releases (false) the aim-power input.
+    void inputSetAimPowerState(bool state);
+    /// Presses (true) or releases (false) the shoot input: a press fires at once a power that is not automatic or
+    /// that shoots in bursts.
+    void inputHoldOrReleaseShootPower(bool holdingButton);
+    /// The shoot input held down: fires an automatic power that does not shoot in bursts.
+    void inputHoldShootPower();
 };
 
 }  // namespace Velmora

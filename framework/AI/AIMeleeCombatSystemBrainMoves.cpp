@@ -1,0 +1,171 @@
+#include "engine/Core/Random.h"
+#include "engine/Core/Time.h"
+#include "engine/Scene/Scene.h"
+#include "framework/AI/AIMeleeCombatSystemBrain.h"
+#include "framework/AI/findObjectivesSystem.h"
+#include "framework/AbilitiesSystem/dashSystem.h"
+#include "framework/CombatSystem/grabbedObjectMeleeAttackSystem.h"
+
+// Blocks, rolls and short walks: the three moves that take turns with the attacks.
+
+namespace Velmora {
+
+using namespace engine;
+
+namespace {
+constexpr float blockAfterRoll = 1.0f;  ///< Seconds after a roll before a random block may be timed.
+constexpr float walkAfterRoll = 0.7f;  ///< Seconds after a roll before a walk may be timed.
+constexpr float minExtraWait = 0.1f;  ///< Seconds, the range of the pause added before the next block or roll.
+constexpr float maxExtraWait = 0.5f;
+}  // namespace
+
+// Whose turn it is. Blocks and rolls take turns, and each start draws the next turn; with only one of them on, the
+// other's turn would never pass, so it always has the turn.
+
+bool AIMeleeCombatSystemBrain::blocksTurn() const {
+    return currentActionPriority == 1 || !rollEnabled;
+}
+
+bool AIMeleeCombatSystemBrain::rollsTurn() const {
+    return currentActionPriority == 2 || !blockEnabled;
+}
+
+// Blocks.
+
+void AIMeleeCombatSystemBrain::checkBlockState() {
+    if (blockEnabled) updateBlockState();
+}
+
+void AIMeleeCombatSystemBrain::updateBlockState() {
+    const float now = Time::now();
+    if (rollEnabled && now < lastTimeRollActive + blockAfterRoll) return;
+    if (walkActive || waitingRollActive || mainGrabbedObjectMeleeAttackSystem->attackInProcess) return;
+
+    if (!insideMinDistanceToMelee) {
+        if (blockActive) {
+            resetBlockState();
+            lastTimeBlockActive = 0;
+        }
+        return;
+    }
+
+    if (!waitingBlockActive) {
+        if (now > lastTimeBlockActive + randomWaitTime && blocksTurn()) {
+            currentBlockWaitTime = Random::range(randomBlockWaitTime.x, randomBlockWaitTime.y);
+            currentBlockDuration = Random::range(randomBlockDuration.x, randomBlockDuration.y);
+            blockActive = false;
+            waitingBlockActive = true;
+            lastTimeBlockWaitActive = now;
+            randomWaitTime = Random::range(minExtraWait, maxExtraWait);
+            drawNewPriority();
+        }
+        return;
+    }
+
+    if (!blockActive) {
+        if (now > lastTimeBlockWaitActive + currentBlockWaitTime) {
+            lastTimeBlockActive = now;
+            blockActive = true;
+            mainGrabbedObjectMeleeAttackSystem->inputActivateBlock();
+        }
+        return;
+    }
+
+    if (now > lastTimeBlockActive + currentBlockDuration) resetBlockState();
+}
+
+void AIMeleeCombatSystemBrain::resetBlockState() {
+    waitingBlockActive = false;
+    if (blockActive) mainGrabbedObjectMeleeAttackSystem->inputDeactivateBlock();
+    blockActive = false;
+    lastTimeBlockActive = Time::now();
+}
+
+// Rolls.
+
+void AIMeleeCombatSystemBrain::checkRollState() {
+    if (!rollEnabled || rollPaused) return;
+    if (blockActive || waitingBlockActive || walkActive || mainGrabbedObjectMeleeAttackSystem->attackInProcess) return;
+
+    const float now = Time::now();
+    if (!insideMinDistanceToMelee) {
+        waitingRollActive = false;
+        lastTimeRollActive = 0;
+        return;
+    }
+
+    if (!waitingRollActive) {
+        if (now > lastTimeRollActive + randomWaitTime && rollsTurn()) {
+            currentRollWaitTime = Random::range(randomRollWaitTime.x, randomRollWaitTime.y);
+            waitingRollActive = true;
+            lastTimeWaitRollActive = now;
+            randomWaitTime = Random::range(minExtraWait, maxExtraWait);
+            drawNewPriority();
+        }
+        return;
+    }
+
+    if (now <= lastTimeWaitRollActive + currentRollWaitTime) return;
+    // Unlike the other brains, every direction of the list can come up.
+    if (!rollMovementDirectionList.empty()) {
+        const Vec2 direction = rollMovementDirectionList[Random::range(0, rollMovementDirectionList.count())];
+        mainDashSystem->activateDashStateWithCustomDirection({direction.x, direction.y, 0});
+    }
+    waitingRollActive = false;
+    lastTimeRollActive = now;
+}
+
+void AIMeleeCombatSystemBrain::resetRollState() {
+    waitingRollActive = false;
+    lastTimeRollActive = Time::now();
+}
+
+void AIMeleeCombatSystemBrain::setPauseRollState(bool state) {
+    rollPaused = state;
+    if (!state) return;
+    waitingRollActive = false;
+    lastTimeRollActive = 0;
+}
+
+// Short walks around the target.
+
+void AIMeleeCombatSystemBrain::checkWalkState() {
+    if (!randomWalkEnabled) return;
+    if (blockActive || mainGrabbedObjectMeleeAttackSystem->attackInProcess) return;
+
+    const float now = Time::now();
+    rollCoolDownActive = now < lastTimeRollActive + walkAfterRoll;
+    if (rollCoolDownActive) return;
+
+    if (!waitingWalkActive) {
+        currentWalkTime = Random::range(randomWalkWaitTime.x, randomWalkWaitTime.y);
+        currentWalkDuration = Random::range(randomWalkDuration.x, randomWalkDuration.y);
+        currentWalkRadius = Random::range(randomWalkRadius.x, randomWalkRadius.y);
+        lastTimeWaitWalkActive = now;
+        waitingWalkActive = true;
+        walkActive = false;
+    }
+    if (!walkActive && now > lastTimeWaitWalkActive + currentWalkTime) {
+        mainFindObjectivesSystem->setRandomWalkPositionState(currentWalkRadius);
+        lastTimeWalkActive = now;
+        walkActive = true;
+    }
+}
+
+void AIMeleeCombatSystemBrain::startRandomWalk() {
+    currentWalkTime = Random::range(randomWalkWaitTime.x, randomWalkWaitTime.y);
+    currentWalkDuration = Random::range(randomWalkDuration.x, randomWalkDuration.y);
+    currentWalkRadius = Random::range(randomWalkRadius.x, randomWalkRadius.y);
+    mainFindObjectivesSystem->setRandomWalkPositionState(currentWalkRadius);
+    lastTimeWalkActive = Time::now();
+    walkActive = true;
+}
+
+void AIMeleeCombatSystemBrain::resetRandomWalkState() {
+    mainFindObjectivesSystem->setRandomWalkPositionState(0);
+    walkActive = false;
+    waitingWalkActive = false;
+    lastTimeWalkActive = Time::now();
+}
+
+}  // namespace Velmora
