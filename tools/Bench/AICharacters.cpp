@@ -9,6 +9,7 @@
 #include "engine/Scene/Scenes.h"
 #include "framework/AI/AINavMesh.h"
 #include "framework/AI/findObjectivesSystem.h"
+#include "framework/Health/health.h"
 #include "framework/Player/playerController.h"
 #include "tools/Bench/Benchmark.h"
 #include "tools/Bench/Location.h"
@@ -20,7 +21,7 @@ using namespace engine;
 
 constexpr int crowdSize = 50;
 constexpr float spacing = 3;  ///< Metres between neighbours in a line.
-constexpr float gap = 14;  ///< Metres between the two sides' lines.
+constexpr float gap = 16;  ///< Metres between the two sides' lines; their rounds reach 4 m towards each other.
 constexpr int warmUpFrames = 100;
 constexpr int measuredFrames = 500;
 constexpr float stepTime = 1.0f / 50;  ///< A frame as long as a physics step.
@@ -28,7 +29,8 @@ constexpr float stepTime = 1.0f / 50;  ///< A frame as long as a physics step.
 enum class Crowd { none, idle, ai };
 
 /// A yard of framework characters in two lines facing each other: with `ai`, two factions at war whose AI switch is
-/// on; otherwise the same rigs standing idle, their input off.
+/// on, each walking a small round of its own until it spots an enemy and fights it with its fists; otherwise the
+/// same rigs standing idle, their input off.
 std::string yard(Crowd crowd) {
     std::string scene = R"(
 objects:
@@ -47,16 +49,30 @@ objects:
         const float x = (static_cast<float>(index % perLine) - (perLine - 1) / 2.0f) * spacing;
         const float z = red ? -gap / 2 : gap / 2;
         if (crowd == Crowd::ai)
-            scene += fmt::format(R"(  Fighter {0}:
+            scene += fmt::format(R"(  Round {0}:
+    from: framework/ai/patrol.yaml
+    with: {{size: 4, wait: 1, speed: 0.5}}
+    position: [{2}, 0, {5}]
+    AIPatrolSystem: {{AICharacter: /Fighter {0}/Character}}
+  Fighter {0}:
     from: framework/characters/player.yaml
     with: {{ai: true, faction: {1}, brain: closeCombat}}
     position: [{2}, 0, {3}]
     rotation: [0, {4}, 0]
     edit:
-      Character: {{layer: Npc}}
-      Perception: {{SphereCollider: {{radius: 18}}}}
+      Character:
+        layer: Npc
+        findObjectivesSystem: {{AIPatrolManager: /Round {0}}}
+        closeCombatSystem: {{activateCloseCombatSystemAtStart: true, blockEnabled: true}}
+        AICloseCombatSystemBrain: {{closeCombatSystemActive: true, makeFullCombos: true, useAlwaysSameAttackType: true,
+                                   sameAttackTypeName: Punch, minTimeBetweenAttacks: 1, blockEnabled: true,
+                                   randomBlockWaitTime: [3, 6], randomBlockDuration: [0.6, 1.2]}}
+        children:
+          Start:
+            simpleEventSystem: {{callOnStart: true, useEventsOnActivateAndDisabled: false,
+                                regularEventToCall: {{..:findObjectivesSystem.setCloseCombatAttackMode: }}}}
 )",
-                                 index, red ? "Reds" : "Blues", x, z, red ? 0 : 180);
+                                 index, red ? "Reds" : "Blues", x, z, red ? 0 : 180, red ? z : z - 4);
         else
             scene += fmt::format(R"(  Idler {0}:
     from: framework/characters/player.yaml
@@ -76,7 +92,9 @@ objects:
 struct Measure {
     double secondsPerFrame = 0;
     int spotting = 0;  ///< AI characters that had spotted an enemy at the end.
+    int patrolling = 0;  ///< AI characters on their rounds at the end.
     float walked = 0;  ///< Metres that the first character moved from where it started.
+    float healthLost = 0;  ///< By all the characters, from the blows of the fight.
 };
 
 Measure play(Crowd crowd) {
@@ -102,8 +120,13 @@ Measure play(Crowd crowd) {
                               }) /
                               measuredFrames;
     if (!characters.empty()) measure.walked = distance(characters[0]->transform().position(), start);
-    for (const Ref<Velmora::findObjectivesSystem>& loop : findComponents<Velmora::findObjectivesSystem>())
-        if (loop->enabled() && loop->onSpotted) ++measure.spotting;
+    for (const Ref<Velmora::findObjectivesSystem>& loop : findComponents<Velmora::findObjectivesSystem>()) {
+        if (!loop->enabled()) continue;
+        measure.spotting += loop->onSpotted ? 1 : 0;
+        measure.patrolling += loop->AINavMeshManager->patrolling ? 1 : 0;
+    }
+    for (const Ref<Velmora::health>& body : findComponents<Velmora::health>())
+        measure.healthLost += body->maxHealthAmount - body->healthAmount;
     return measure;
 }
 
@@ -116,17 +139,20 @@ double aiCharacters() {
         if (const Measure next = play(Crowd::idle); next.secondsPerFrame < idle.secondsPerFrame) idle = next;
         if (const Measure next = play(Crowd::ai); next.secondsPerFrame < ai.secondsPerFrame) ai = next;
     }
-    if (ai.spotting < crowdSize / 2)
+    if (ai.spotting < crowdSize / 4)
         throw Error(fmt::format("only {} of the AI characters had spotted an enemy", ai.spotting));
     if (ai.walked < 1) throw Error(fmt::format("the first AI character moved only {:.2f} m", ai.walked));
+    if (ai.healthLost <= 0) throw Error("the AI characters never hurt each other");
 
     const double idleCost = (idle.secondsPerFrame - empty.secondsPerFrame) / crowdSize;
     const double aiCost = (ai.secondsPerFrame - empty.secondsPerFrame) / crowdSize;
     fmt::print("empty yard: {:.3f} ms a frame\n", empty.secondsPerFrame * 1000);
     fmt::print("{} idle characters: {:.3f} ms a frame, {:.4f} ms each\n", crowdSize, idle.secondsPerFrame * 1000,
                idleCost * 1000);
-    fmt::print("{} AI characters: {:.3f} ms a frame, {:.4f} ms each; {} had spotted an enemy\n", crowdSize,
-               ai.secondsPerFrame * 1000, aiCost * 1000, ai.spotting);
+    fmt::print(
+        "{} AI characters: {:.3f} ms a frame, {:.4f} ms each; at the end {} were fighting and {} patrolling, "
+        "and {:.0f} health had been lost to blows\n",
+        crowdSize, ai.secondsPerFrame * 1000, aiCost * 1000, ai.spotting, ai.patrolling, ai.healthLost);
     const double ratio = aiCost / idleCost;
     fmt::print("an AI character costs {:.2f} times an idle one\n", ratio);
     return ratio;
