@@ -140,6 +140,7 @@ bool AIMeleeCombatSystemBrain::searchWeaponsOnScene() {
     grabbedObjectMeleeAttackSystem& melee = *mainGrabbedObjectMeleeAttackSystem;
     for (const candidate& found : candidates) {
         currentWeaponNameToPick = found.name;
+        if (showDebugPrint) Log::debug("checking if weapon with name {} can be used", found.name);
         if (!melee.checkIfCanUseMeleeWeaponPrefabByName(found.name)) {
             if (showDebugPrint) Log::debug("weapon {} can't be used", found.name);
             continue;

@@ -20,19 +20,12 @@ using namespace engine;
 
 namespace {
 
-/// Metres above the target that the AI heads for, so that the point lies on the mesh's side of the ground.
-constexpr float positionOffset = 0.1f;
-/// Seconds after a jump before a landing counts.
-constexpr float landingDelay = 0.6f;
-/// Metres from the end of a partial path at which the AI stops on it.
-constexpr float partialPathStopDistance = 2;
 /// Metres round the second-to-last corner in which the nearest reachable point is looked for.
 constexpr float sampleRadius = 4;
 constexpr float sampleDropDistance = 0.1f;
 constexpr float stepAsideSide = 3;
 constexpr float stepAsideAhead = 1.5f;
 constexpr float stepAsideArrival = 0.3f;
-constexpr float shortestMove = 0.01f;
 constexpr float shortestDirection = 0.00001f;
 constexpr float guideReturnMargin = 0.5f;
 constexpr float noRemainingDistance = -100;
@@ -49,17 +42,10 @@ Ref<Transform> AINavMesh::walkerTransform() const {
 
 void AINavMesh::onStart() {
     if (!characterObject) characterObject = Ref(object());
-    if (showPathRenderer) {
-        makePathLine();
-        showPathLine(false);
-    }
+    startWalking();
     originalMinDistanceToFriend = minDistanceToFriend;
     originalMinDistanceToEnemy = minDistanceToEnemy;
-    originalUseDynamicObstacleDetection = useDynamicObstacleDetection;
     originalAIWalkSpeed = walkSpeed;
-    // The agent only plans: the controller's physics moves the character, and the agent is put where it stands.
-    agent->movesTransform = false;
-    agent->turnsTransform = false;
     warpAgentToCharacter();
 }
 
@@ -72,15 +58,8 @@ void AINavMesh::onUpdate() {
         return;
     }
     if (!initialTargetChecked) takeInitialTarget();
-    if (onGround && lookingPathAfterJump && Time::now() > lastTimeJumpDetected + landingDelay) {
-        lookingPathAfterJump = false;
-        jumpEnded();
-    }
-    if (checkingToResumeNavmesh) {
-        if (onGround) {
-            agent->setStopped(false);
-            usingSamplePosition = checkingToResumeNavmesh = false;
-        }
+    if (landOrWaitForGround()) {
+        if (!checkingToResumeNavmesh) usingSamplePosition = false;
         return;
     }
     keepGuideOnPlace();
@@ -100,18 +79,12 @@ void AINavMesh::onUpdate() {
 
     Vec3 destination;
     if (!chooseDestinationAndSpeed(destination)) return;
-    applySpeedOverrides(destination);
+    overrideSpeedAndDestination(destination, patrolling);
     currentTargetPosition = destination;
     keepPathToDestination(destination);
     moveByPathStatus();
-    if (checkOffMeshLinkJump(false)) {
-        moveNavMesh(desiredVelocity * navSpeed, false, true);
-        lastTimeJumpDetected = Time::now();
-    }
-    if (showPathRenderer) {
-        makePathLine();
-        showPathLine(followingTarget);
-    }
+    if (checkOffMeshLinkJump(false)) moveNavMesh(desiredVelocity * navSpeed, false, true);
+    updatePathLine();
 }
 
 void AINavMesh::stopFollowingTarget() {
@@ -226,15 +199,6 @@ float AINavMesh::stopDistance() {
     return stop;
 }
 
-void AINavMesh::applySpeedOverrides(Vec3& destination) {
-    if ((!targetIsFriendly || targetIsObject) && !patrolling) navSpeed = 1;
-    if (useCustomNavMeshSpeed) navSpeed = customNavMeshSpeed;
-    if (lookingPathAfterJump) {
-        destination = currentNavmeshOffLinkEndPos;
-        navSpeed = 1;
-    }
-}
-
 void AINavMesh::keepPathToDestination(Vec3 destination) {
     if (usingSamplePosition) {
         setAgentDestination(lastPathTargetPosition);
@@ -254,10 +218,9 @@ void AINavMesh::keepPathToDestination(Vec3 destination) {
         return;
     }
 
-    const Vec3 probe =
-        pathCorners.size() >= 2 ? pathCorners[static_cast<int>(pathCorners.size()) - 2] : currentDestinationPosition;
     usingSamplePosition = true;
-    const std::optional<Vec3> nearest = Navigation::nearestPoint(probe + Vec3::up, sampleRadius, agent->areaMask);
+    const std::optional<Vec3> nearest =
+        Navigation::nearestPoint(sampleProbe() + Vec3::up, sampleRadius, agent->areaMask);
     if (nearest && *nearest != samplePosition) {
         samplePosition = currentDestinationPosition = *nearest;
         updateCurrentNavMeshPath(samplePosition);
@@ -265,25 +228,18 @@ void AINavMesh::keepPathToDestination(Vec3 destination) {
     lastPathTargetPosition = samplePosition;
 }
 
+Vec3 AINavMesh::sampleProbe() const {
+    const int count = static_cast<int>(pathCorners.size());
+    if (count < 2) return currentDestinationPosition;
+    // The first corner is where the character stands: the point nearest to it would hold the AI where it is, so a
+    // path of two corners is probed at its end.
+    return count == 2 ? pathCorners[1] : pathCorners[count - 2];
+}
+
 void AINavMesh::moveByPathStatus() {
     if (!currentNavMeshPath) return;
-
-    switch (currentNavMeshPathStatus) {
-        case PathStatus::Complete:
-            desiredVelocity = agent->desiredVelocity();
-            moveNavMesh(desiredVelocity * navSpeed, false, false);
-            canReachCurrentTarget = true;
-            break;
-        case PathStatus::Partial: {
-            desiredVelocity = agent->desiredVelocity();
-            const bool farFromEnd =
-                !pathCorners.empty() && distance(currentPosition, pathCorners.back()) > partialPathStopDistance;
-            moveNavMesh(farFromEnd ? desiredVelocity * navSpeed : Vec3::zero, false, false);
-            canReachCurrentTarget = false;
-            break;
-        }
-        case PathStatus::Invalid: canReachCurrentTarget = false; break;
-    }
+    if (const std::optional<Vec3> move = moveForPathStatus()) moveNavMesh(*move, false, false);
+    canReachCurrentTarget = currentNavMeshPathStatus == PathStatus::Complete;
 }
 
 // The move
@@ -293,15 +249,9 @@ void AINavMesh::moveNavMesh(Vec3 moveInput, bool crouch, bool jump) {
     if (!useDynamicObstacleDetection || moveInput == Vec3::zero) {
         move = moveNavMeshPaused ? Vec3::zero : moveInput;
     } else {
-        const Ref<Transform> character = walkerTransform();
-        currentUp = character->up();
-        currentForward = character->forward();
-        const Vec3 input = moveNavMeshPaused ? Vec3::zero : moveInput;
-        if (input == Vec3::zero)
-            newMoveDirection = Vec3::zero;
-        else
-            scanForObstacles(input, {30, minObstacleRotation, mediumObstacleRotation, maximumObstacleRotation}, false,
-                             showDynamicObstacleDebugPrint);
+        scanForObstacles(moveNavMeshPaused ? Vec3::zero : moveInput,
+                         {30, minObstacleRotation, mediumObstacleRotation, maximumObstacleRotation}, false,
+                         showDynamicObstacleDebugPrint);
         if (currentDistanceToTarget > currentMinDistance + 3 && newMoveDirection.length() > 1)
             newMoveDirection = newMoveDirection.normalized();
         currentMoveDirection =
@@ -475,16 +425,11 @@ void AINavMesh::pauseAI(bool state) {
     }
     navMeshPaused = state;
     if (state) {
-        if (agent && agent->isActiveAndEnabled()) {
-            warpAgentToCharacter();
-            agent->setStopped(true);
-            agent->setEnabled(false);
-        }
+        stopAgent(true);
         if (!ignoreLookAtTargetDirection) AIMoveInput.lookAtTarget = false;
         moveNavMesh(Vec3::zero, false, false);
-    } else if (agent && !agent->enabled()) {
-        agent->setEnabled(true);
-        startResumeCheck();
+    } else {
+        resumeAgent();
     }
     if (state)
         eventToPauseAI();

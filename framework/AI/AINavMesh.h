@@ -68,7 +68,6 @@ public:
     CallbackList<> eventOnAlive;
 
     // Debug
-    bool showPathRenderer = false;
     bool showDynamicObstacleDebugPrint = false;
     bool showMoveInputDebugPrint = false;
 
@@ -219,8 +218,9 @@ private:
     /// From the target to the character.
     Vec3 awayFromTarget() const;
     float stopDistance();
-    void applySpeedOverrides(Vec3& destination);
     void keepPathToDestination(Vec3 destination);
+    /// Where the nearest reachable point is looked for: the second-to-last corner of the path.
+    Vec3 sampleProbe() const;
     void moveByPathStatus();
     Vec3 guidedMove(Vec3 move);
     Ref<Transform> stepAsideMarker();

@@ -23,6 +23,10 @@ constexpr float pathLineWidth = 0.5f;
 constexpr Color partialPathColor{1, 0.92156863f, 0.015686275f, 1};
 /// The metres that the nearer rays of the obstacle scan measure from.
 constexpr float farObstacle = 3;
+/// Seconds after a jump before a landing counts.
+constexpr float landingDelay = 0.6f;
+/// Metres from the end of a partial path at which the walker stops on it.
+constexpr float partialPathStopDistance = 2;
 
 }  // namespace
 
@@ -108,6 +112,16 @@ Vec3 navigationMeshWalker::walkerPosition() const {
     return walkerTransform()->position();
 }
 
+void navigationMeshWalker::startWalking() {
+    if (showPathRenderer) {
+        makePathLine();
+        showPathLine(false);
+    }
+    originalUseDynamicObstacleDetection = useDynamicObstacleDetection;
+    agent->movesTransform = false;
+    agent->turnsTransform = false;
+}
+
 void navigationMeshWalker::placeAgentOnCharacter() {
     Transform& place = agent->transform();
     const Vec3 position = walkerPosition();
@@ -122,6 +136,32 @@ void navigationMeshWalker::stopFollowing() {
     if (!followingTarget) return;
     if (agent->isActiveAndEnabled()) agent->resetPath();
     followingTarget = false;
+}
+
+void navigationMeshWalker::stopAgent(bool warpFirst) {
+    if (!agent || !agent->isActiveAndEnabled()) return;
+    if (warpFirst) warpAgentToCharacter();
+    agent->setStopped(true);
+    agent->setEnabled(false);
+}
+
+void navigationMeshWalker::resumeAgent() {
+    if (!agent || agent->enabled()) return;
+    agent->setEnabled(true);
+    startResumeCheck();
+}
+
+bool navigationMeshWalker::landOrWaitForGround() {
+    if (onGround && lookingPathAfterJump && Time::now() > lastTimeJumpDetected + landingDelay) {
+        lookingPathAfterJump = false;
+        jumpEnded();
+    }
+    if (!checkingToResumeNavmesh) return false;
+    if (onGround) {
+        agent->setStopped(false);
+        checkingToResumeNavmesh = false;
+    }
+    return true;
 }
 
 void navigationMeshWalker::startResumeCheck() {
@@ -157,11 +197,37 @@ bool navigationMeshWalker::checkOffMeshLinkJump(bool logLinkDistances) {
     if (adjustJumpPowerToDistance)
         playerControllerManager->jumpPower =
             std::clamp(regularJumpPower + straight * jumpMultiplierPercentage, 0.0f, maxJumpPower);
+    lastTimeJumpDetected = Time::now();
     return true;
 }
 
+// Speed and path
+
 float navigationMeshWalker::approachFactor(float distanceToTarget) {
     return std::clamp(distanceToTarget / 20, 0.1f, 1.0f);
+}
+
+void navigationMeshWalker::overrideSpeedAndDestination(Vec3& destination, bool keepSpeed) {
+    if ((!targetIsFriendly || targetIsObject) && !keepSpeed) navSpeed = 1;
+    if (useCustomNavMeshSpeed) navSpeed = customNavMeshSpeed;
+    if (lookingPathAfterJump) {
+        destination = currentNavmeshOffLinkEndPos;
+        navSpeed = 1;
+    }
+}
+
+std::optional<Vec3> navigationMeshWalker::moveForPathStatus() {
+    switch (currentNavMeshPathStatus) {
+        case PathStatus::Complete: desiredVelocity = agent->desiredVelocity(); return desiredVelocity * navSpeed;
+        case PathStatus::Partial: {
+            desiredVelocity = agent->desiredVelocity();
+            const bool farFromEnd =
+                !pathCorners.empty() && distance(walkerPosition(), pathCorners.back()) > partialPathStopDistance;
+            return farFromEnd ? desiredVelocity * navSpeed : Vec3::zero;
+        }
+        case PathStatus::Invalid: break;
+    }
+    return std::nullopt;
 }
 
 // Obstacles
@@ -172,6 +238,14 @@ Vec3 navigationMeshWalker::turned(Vec3 direction, float degrees) const {
 
 void navigationMeshWalker::scanForObstacles(Vec3 input, const obstacleTurns& turns, bool normalizeAvoidDirection,
                                             bool debugPrint) {
+    const Ref<Transform> character = walkerTransform();
+    currentUp = character->up();
+    currentForward = character->forward();
+    if (input == Vec3::zero) {
+        newMoveDirection = Vec3::zero;
+        return;
+    }
+
     const Vec3 origin = walkerPosition() + currentUp;
     const auto hits = [&](Vec3 direction, float length) {
         return Physics::castRay(origin, direction, length, dynamicObstacleLayer);
@@ -248,6 +322,12 @@ Color navigationMeshWalker::pathColor() const {
         case PathStatus::Invalid: break;
     }
     return Color::red;
+}
+
+void navigationMeshWalker::updatePathLine() {
+    if (!showPathRenderer) return;
+    makePathLine();
+    showPathLine(followingTarget);
 }
 
 void navigationMeshWalker::showPathLine(bool visible) {

@@ -53,6 +53,7 @@ public:
     float dynamicRaycastDistanceAround = 4;
 
     bool showGizmo = false;
+    bool showPathRenderer = false;  ///< Draws the path while it is followed.
 
     // References, set in the scene
     Ref<engine::NavigationAgent> agent;  ///< On an object of its own; it only plans, the controller moves.
@@ -150,21 +151,41 @@ public:
     void setOnGroundState(bool state) { onGround = state; }
 
 protected:
+    /// Metres above the target that the walker heads for, so that the point lies on the mesh's side of the ground.
+    static constexpr float positionOffset = 0.1f;
+    /// A move shorter than this, in the controller's units, is none.
+    static constexpr float shortestMove = 0.01f;
+
     /// The character's transform, which each subclass names in its own way.
     virtual Ref<Transform> walkerTransform() const;
     Vec3 walkerPosition() const;
 
+    /// At the start, once the character is known: the path line made and hidden, the obstacle switch kept, and the
+    /// agent set to plan only, since the controller's physics moves the character.
+    void startWalking();
     /// Puts the agent's object where the character stands.
     void placeAgentOnCharacter();
     void warpAgentToCharacter();
     /// Drops the path of the agent, if it still walked to somewhere.
     void stopFollowing();
-    /// The character stopped and set off again: after a frame the agent goes on, once the character is on the ground.
-    void startResumeCheck();
-    /// Answers whether it jumped. `log` is told the three distances of a link.
-    bool checkOffMeshLinkJump(bool logLinkDistances);
+    /// Stops and switches off a working agent, first putting it where the character stands when `warpFirst`.
+    void stopAgent(bool warpFirst);
+    /// Switches a stopped agent on again: after a frame it goes on, once the character is on the ground.
+    void resumeAgent();
+    /// Ends a jump once the character has landed, and lets a resumed agent go on once the character is on the ground.
+    /// Answers true while a resume waits for the ground and in the frame that it ends; the frame ends there.
+    bool landOrWaitForGround();
+
     /// The speed factor on the way to the target: slower the nearer a friendly character.
     static float approachFactor(float distanceToTarget);
+    /// Full speed unless approaching a friendly character or `keepSpeed`, the custom speed over either, and during a
+    /// jump the link's end at full speed.
+    void overrideSpeedAndDestination(Vec3& destination, bool keepSpeed);
+    /// The move that the last path's status asks for: along the agent's velocity, none within 2 m of the end of a
+    /// partial path, and nothing at all for an invalid one.
+    std::optional<Vec3> moveForPathStatus();
+    /// Answers whether it jumped over the link that the agent stands on. `logLinkDistances` logs its three distances.
+    bool checkOffMeshLinkJump(bool logLinkDistances);
 
     /// The turn, in degrees, away from an obstacle by how near the nearest is.
     struct obstacleTurns {
@@ -173,19 +194,22 @@ protected:
         float below2 = 65;
         float below1 = 85;
     };
-    /// Casts the rays of the obstacle scan and turns `input` round what they hit, into `newMoveDirection`.
-    /// `normalizeAvoidDirection` is click-to-move's way.
+    /// Casts the rays of the obstacle scan from the character and turns `input` round what they hit, into
+    /// `newMoveDirection`; a zero input makes it zero. `normalizeAvoidDirection` is click-to-move's way.
     void scanForObstacles(Vec3 input, const obstacleTurns& turns, bool normalizeAvoidDirection, bool debugPrint);
     Vec3 turned(Vec3 direction, float degrees) const;
 
     /// The path line: shown in the status's colour through the corners, or hidden.
     void showPathLine(bool visible);
+    /// With `showPathRenderer`, the line shown while following and hidden otherwise.
+    void updatePathLine();
     void makePathLine();
     Color pathColor() const;
 
     RoutineHandle resumeRoutine;
 
 private:
+    void startResumeCheck();
     Routine resumeAfterAFrame();
 };
 

@@ -34,10 +34,6 @@ namespace {
 constexpr const char* markerName = "Transform To Follow (Nav Mesh)";
 /// Seconds between two runs of the update, which is once a frame.
 constexpr float updateInterval = 0.00001f;
-constexpr float positionOffset = 0.1f;
-constexpr float landingDelay = 0.6f;
-constexpr float partialPathStopDistance = 2;
-constexpr float shortestMove = 0.01f;
 /// Metres above a point handed from outside, or a standing point, at which the downward ray starts, so that it meets
 /// the ground that the point lies on rather than starting on it and passing through.
 constexpr float pressLift = 0.2f;
@@ -50,7 +46,10 @@ constexpr float steepSearchOffset = 0.1f;
 
 }  // namespace
 
-playerNavMeshSystem::playerNavMeshSystem() = default;
+playerNavMeshSystem::playerNavMeshSystem() {
+    showPathRenderer = true;
+}
+
 playerNavMeshSystem::~playerNavMeshSystem() = default;
 
 Ref<Transform> playerNavMeshSystem::walkerTransform() const {
@@ -59,17 +58,10 @@ Ref<Transform> playerNavMeshSystem::walkerTransform() const {
 
 void playerNavMeshSystem::onStart() {
     if (!playerTransform) playerTransform = Ref(playerControllerManager->transform());
-    if (showPathRenderer && !lineRenderer) {
-        makePathLine();
-        showPathLine(false);
-    }
+    startWalking();
     touchPlatform = touchJoystick::checkTouchPlatform();
     if (!transformToFollow) transformToFollow = Ref(SceneObject::create(markerName).transform());
     transformToFollow->object().setActive(false);
-    originalUseDynamicObstacleDetection = useDynamicObstacleDetection;
-    // The agent only plans: the controller's physics moves the character, and the agent is put where it stands.
-    agent->movesTransform = false;
-    agent->turnsTransform = false;
     if (playerNavMeshEnabled) setPlayerNavMeshEnabledState(true);
 }
 
@@ -154,19 +146,9 @@ void playerNavMeshSystem::checkDeviceUseChange() {
 
 void playerNavMeshSystem::navigate() {
     onGround = playerControllerManager->isPlayerOnGround();
-    if (onGround && lookingPathAfterJump && Time::now() > lastTimeJumpDetected + landingDelay) {
-        lookingPathAfterJump = false;
-        jumpEnded();
-    }
-    if (checkingToResumeNavmesh) {
-        if (onGround) {
-            agent->setStopped(false);
-            checkingToResumeNavmesh = false;
-        }
-        return;
-    }
+    if (landOrWaitForGround()) return;
     if (!targetToReach || !agent->isActiveAndEnabled()) {
-        turnLookTo(walkerPosition() + walkerTransform()->forward());
+        turnLookAlong(walkerTransform()->forward());
         moveNavMesh(Vec3::zero, false, false);
         stopNavigating();
         return;
@@ -192,12 +174,11 @@ void playerNavMeshSystem::navigate() {
 
     navSpeed = smoothSpeedWhenCloseToTarget ? approachFactor(distanceToTarget) : 1;
     followingTarget = true;
-    turnLookTo(targetPosition);
+    turnLookAlong(targetPosition - rayCastPosition->position());
     followPath(targetPosition + targetToReach->up() * positionOffset);
 }
 
-void playerNavMeshSystem::turnLookTo(Vec3 point) {
-    const Vec3 direction = point - rayCastPosition->position();
+void playerNavMeshSystem::turnLookAlong(Vec3 direction) {
     if (direction == Vec3::zero) return;
     const Quat look = Quat::lookRotation(direction, walkerTransform()->up());
     rayCastPosition->setRotation(slerp(rayCastPosition->rotation(), look, lookAtTargetSpeed * Time::delta()));
@@ -228,39 +209,18 @@ void playerNavMeshSystem::arrive() {
 }
 
 void playerNavMeshSystem::followPath(Vec3 destination) {
-    if (!targetIsFriendly || targetIsObject) navSpeed = 1;
-    if (useCustomNavMeshSpeed) navSpeed = customNavMeshSpeed;
-    if (lookingPathAfterJump) {
-        destination = currentNavmeshOffLinkEndPos;
-        navSpeed = 1;
-    }
+    overrideSpeedAndDestination(destination, false);
     setAgentDestination(destination);
     updateCurrentNavMeshPath(destination);
 
-    switch (currentNavMeshPathStatus) {
-        case PathStatus::Invalid: debugPrint("Can't reach"); break;
-        case PathStatus::Partial: {
-            debugPrint("Can get close");
-            desiredVelocity = agent->desiredVelocity();
-            const bool farFromEnd =
-                !pathCorners.empty() && distance(walkerPosition(), pathCorners.back()) > partialPathStopDistance;
-            moveNavMesh(farFromEnd ? desiredVelocity * navSpeed : Vec3::zero, false, false);
-            break;
-        }
-        case PathStatus::Complete:
-            desiredVelocity = agent->desiredVelocity();
-            moveNavMesh(desiredVelocity * navSpeed, false, false);
-            break;
-    }
+    if (currentNavMeshPathStatus == PathStatus::Invalid) debugPrint("Can't reach");
+    if (currentNavMeshPathStatus == PathStatus::Partial) debugPrint("Can get close");
+    if (const std::optional<Vec3> move = moveForPathStatus()) moveNavMesh(*move, false, false);
     if (checkOffMeshLinkJump(showDebugPrint)) {
         debugPrint("jump detected");
         moveNavMesh(desiredVelocity * navSpeed, false, true);
-        lastTimeJumpDetected = Time::now();
     }
-    if (showPathRenderer) {
-        makePathLine();
-        showPathLine(followingTarget);
-    }
+    updatePathLine();
 }
 
 void playerNavMeshSystem::stopNavigating() {
@@ -275,14 +235,9 @@ void playerNavMeshSystem::moveNavMesh(Vec3 moveInput, bool crouch, bool jump) {
     if (!useDynamicObstacleDetection || moveInput == Vec3::zero) {
         move = navMeshPaused ? Vec3::zero : moveInput;
     } else {
-        const Ref<Transform> character = walkerTransform();
-        currentUp = character->up();
-        currentForward = character->forward();
         const Vec3 input = navMeshPaused ? Vec3::zero : moveInput;
-        if (input == Vec3::zero) {
-            newMoveDirection = Vec3::zero;
-        } else {
-            scanForObstacles(input, {}, true, showDebugPrint);
+        scanForObstacles(input, {}, true, showDebugPrint);
+        if (input != Vec3::zero) {
             newMoveDirection = newMoveDirection.normalized();
             currentMoveDirection =
                 lerp(currentMoveDirection, newMoveDirection, clamp01(Time::delta() * dynamicAvoidSpeed));
@@ -539,13 +494,10 @@ void playerNavMeshSystem::hoverTest(Vec2 touchPosition) {
 
 void playerNavMeshSystem::pauseAI(bool state) {
     navMeshPaused = state;
-    if (state && agent->isActiveAndEnabled()) {
-        agent->setStopped(true);
-        agent->setEnabled(false);
-    } else if (!state && !agent->enabled()) {
-        agent->setEnabled(true);
-        startResumeCheck();
-    }
+    if (state)
+        stopAgent(false);
+    else
+        resumeAgent();
     if (showPathRenderer) {
         makePathLine();
         lineRenderer->setEnabled(!state);

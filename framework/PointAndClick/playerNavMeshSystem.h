@@ -63,7 +63,6 @@ public:
     // Debug
     bool debugMoveEnabled = true;  ///< The move reaches the controller only while set.
     bool showDebugPrint = false;
-    bool showPathRenderer = true;
 
     // References
     Ref<menuPause> pauseManager;
@@ -151,7 +150,8 @@ private:
     bool readPresses();
     void checkDeviceUseChange();
     void navigate();
-    void turnLookTo(Vec3 point);
+    /// Turns the look, at its rate, to face along `direction`, upright on the character.
+    void turnLookAlong(Vec3 direction);
     void arrive();
     void followPath(Vec3 destination);
     void stopNavigating();

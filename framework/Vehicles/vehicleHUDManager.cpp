@@ -11,6 +11,10 @@ Ref<SceneObject> vehicleHUDManager::getCurrentDriver() {
     return IKDrivingManager ? IKDrivingManager->getCurrentDriver() : nullptr;
 }
 
+bool vehicleHUDManager::checkIfDetectSurfaceBelongToVehicle(Ref<Collider> surfaceFound) const {
+    return surfaceFound && colliderParts.contains(surfaceFound);
+}
+
 bool vehicleHUDManager::isVehicleFull() {
     notBuilt();
     return false;

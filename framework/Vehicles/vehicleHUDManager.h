@@ -33,10 +33,18 @@ public:
     float auxFuelAmount = 0;  ///< Fuel that pickups have promised.
     bool isBeingDriven = false;
     Ref<IKDrivingSystem> IKDrivingManager;  ///< The seats.
+    /// The vehicle's solid colliders, gathered when the vehicle is put together and stored with it.
+    List<Ref<engine::Collider>> colliderParts;
 
     bool isVehicleWithHealthManagement() override { return true; }
     Ref<vehicleHUDManager> getVehicleHUDManagerWithHealthManagement() override { return Ref(*this); }
     float getCurrentHealthAmount() override { return healthAmount; }
+    bool checkIfDetectSurfaceBelongToVehicleWithHealthManagement(Ref<engine::Collider> surfaceFound) override {
+        return checkIfDetectSurfaceBelongToVehicle(surfaceFound);
+    }
+
+    /// Whether the collider is one of the vehicle's solid parts, so that a ray that hits it sees the vehicle.
+    bool checkIfDetectSurfaceBelongToVehicle(Ref<engine::Collider> surfaceFound) const;
 
     /// Enables or disables the get-in collider, and marks interaction off to match.
     void setVehicleInteractionTriggerState(bool state);

@@ -31,7 +31,7 @@ void UIVehicleControl::onDisable() {
         button->OnPointerDownEvent.unsubscribe(this);
         button->OnPointerUpEvent.unsubscribe(this);
         // One that is hidden while held would take no press on the next ride.
-        button->isPointerEnter = false;
+        button->ForgetHolders();
     }
 }
 

@@ -2,7 +2,11 @@
 #include "engine/Navigation/NavigationAgent.h"
 #include "engine/Navigation/NavigationLink.h"
 #include "engine/Physics/BoxCollider.h"
+#include "engine/Rendering/LineRenderer.h"
 #include "framework/AI/AINavMesh.h"
+#include "framework/AI/animalAINavmesh.h"
+#include "framework/Camera/playerCamera.h"
+#include "framework/Input/inputActionManager.h"
 #include "framework/Player/playerController.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
@@ -29,14 +33,15 @@ protected:
     }
 
     /// A character of the player's rig, driven by its navigation; the controller tells it when it is on the ground.
-    static AINavMesh& spawnGuard(const std::string& name, Vec3 at) {
+    /// `kind` is the class of its navigation.
+    static AINavMesh& spawnGuard(const std::string& name, Vec3 at, const char* kind = "AINavMesh") {
         spawnFromText(fmt::format(R"(
 objects:
   {0} Log: {{Recorder: }}
   {0}:
     from: framework/characters/player.yaml
     with: {{ai: true}}
-    remove: [Character/AI]
+    remove: [Character/AI{5}]
     edit:
       Character:
         position: [{1}, {2}, {3}]
@@ -44,17 +49,18 @@ objects:
           usedByAI: true
           useEventOnLand: true
           useEventOnJump: true
-          eventOnLand: {{.:AINavMesh.setOnGroundState: true}}
-          eventOnJump: {{.:AINavMesh.setOnGroundState: false}}
+          eventOnLand: {{.:{4}.setOnGroundState: true}}
+          eventOnJump: {{.:{4}.setOnGroundState: false}}
         findObjectivesSystem: {{enabled: false}}
-        AINavMesh: {{agent: Agent, playerControllerManager: ., playerCameraManager: ../Camera Rig,
+        {4}: {{agent: Agent, playerControllerManager: ., playerCameraManager: ../Camera Rig,
                     rayCastPosition: ., minDistanceToEnemy: 1, eventToPauseAI: {{/{0} Log.note: paused}},
                     eventToResumeAI: {{/{0} Log.note: resumed}}, eventOnDeath: {{/{0} Log.note: dead}},
                     eventOnAlive: {{/{0} Log.note: alive}}, eventOnPartnerFound: {{/{0} Log.note: partner}}}}
         children:
           Agent: {{NavigationAgent: {{speed: 1}}}}
 )",
-                                  name, at.x, at.y, at.z));
+                                  name, at.x, at.y, at.z, kind,
+                                  std::string_view(kind) == "AINavMesh" ? "" : ", Character:AINavMesh"));
         return *findObject(name + "/Character")->getComponent<AINavMesh>();
     }
 
@@ -221,28 +227,53 @@ TEST_F(AINavMeshTest, RemainingDistanceAndDirectionFollowTheCornersAfterTheFirst
     EXPECT_EQ(guard.pathCorners.count(), 2);
 }
 
-TEST_F(AINavMeshTest, APartialPathLeadsToTwoMetresShortOfItsEnd) {
-    // A walled pen that nobody can get into.
-    spawnFromText(R"(
+// A walled pen that nobody can get into.
+constexpr const char* pen = R"(
 objects:
   Pen North: {position: [-12, 1.5, -14], BoxCollider: {size: [6, 3, 0.3]}}
   Pen South: {position: [-12, 1.5, -19], BoxCollider: {size: [6, 3, 0.3]}}
   Pen West: {position: [-15, 1.5, -16.5], BoxCollider: {size: [0.3, 3, 5]}}
   Pen East: {position: [-9, 1.5, -16.5], BoxCollider: {size: [0.3, 3, 5]}}
-)");
+)";
+
+TEST_F(AINavMeshTest, APartialPathLeadsToTwoMetresShortOfItsEnd) {
+    spawnFromText(pen);
     AINavMesh& guard = spawnGuard("Guard", {-12, 0, -4});
     guard.getClosestPositionIfTargetCantBeReached = false;
+    guard.showPathRenderer = true;
     Transform& target = marker("Target", {-12, 0, -16.5f});
     run(0.5s);
     guard.setTarget(Ref(target));
     run(12s);
     EXPECT_EQ(guard.currentNavMeshPathStatus, PathStatus::Partial);
+    ASSERT_TRUE(guard.lineRenderer);
+    EXPECT_TRUE(guard.lineRenderer->enabled()) << "shown while it follows";
+    EXPECT_EQ(guard.lineRenderer->startColor, Color(1, 0.92156863f, 0.015686275f, 1)) << "yellow";
+    EXPECT_EQ(guard.lineRenderer->points, guard.pathCorners);
     EXPECT_FALSE(guard.canReachCurrentTarget);
     EXPECT_EQ(guard.AIMoveInput.moveInput, Vec3::zero);
     EXPECT_TRUE(guard.followingTarget);
     const float fromTheEnd = distance(at(guard), guard.pathCorners.back());
     EXPECT_GT(fromTheEnd, 1.7f);
     EXPECT_LT(fromTheEnd, 2.4f);
+}
+
+TEST_F(AINavMeshTest, AnAIThatCannotReachItsTargetHeadsForTheNearestPointThatItCan) {
+    spawnFromText(pen);
+    AINavMesh& guard = spawnGuard("Guard", {-12, 0, -4});
+    Transform& target = marker("Target", {-12, 0, -15});
+    run(0.5s);
+    guard.setTarget(Ref(target));
+    Vec3 firstSample;
+    runUntil(
+        [&] {
+            if (guard.usingSamplePosition && firstSample == Vec3::zero) firstSample = guard.samplePosition;
+            return false;
+        },
+        12s);
+    // A straight path has only the start before its end: the point nearest to that held the AI where it stood.
+    EXPECT_GT(distance(firstSample, {-12, 0, -4}), 5);
+    EXPECT_LT(distance(at(guard), target.position()), 4);
 }
 
 TEST_F(AINavMeshTest, PausingStopsTheAgentAndResumingWaitsForTheGroundButADeadAIStaysPaused) {
@@ -350,6 +381,44 @@ objects:
     EXPECT_EQ(findObject("Friend")->getComponent<Recorder>()->heard, (List<std::string>{"Character", "at Character"}));
 }
 
+TEST_F(AINavMeshTest, AFollowerStepsAsideWhenItsPartnerComesTooNear) {
+    AINavMesh& guard = spawnGuard("Guard", {-5, 0, -8});
+    guard.checkToLeaveSpaceToPartner = true;
+    guard.minDistanceToFriend = 1.5f;
+    guard.minDistanceWithPartner = 2;
+    guard.maxDistanceToReturnWithPartner = 8;
+    Transform& partner = marker("Partner", {-5, 0, -7});
+    run(0.5s);
+    guard.partnerFound(Ref(partner));
+    guard.setTargetType(true, false);
+    runFrames();
+
+    ASSERT_TRUE(guard.leavingSpaceToPartner);
+    const Transform& aside = findObject("Temporal Target Position Transform")->transform();
+    // Three metres to one side of the partner and one and a half ahead of it.
+    EXPECT_NEAR(std::abs(aside.position().x - -5), 3, 1e-4f);
+    EXPECT_NEAR(aside.position().z, -5.5f, 1e-4f);
+    EXPECT_TRUE(runUntil([&] { return !guard.leavingSpaceToPartner; }, 10s));
+    EXPECT_LT(distance(at(guard), aside.position()), 0.6f);
+}
+
+TEST_F(AINavMeshTest, TooNearItsEnemyTheAIBacksAwayToItsStopDistance) {
+    AINavMesh& guard = spawnGuard("Guard", {-5, 0, -8});
+    guard.minDistanceToEnemy = 3;
+    guard.minDistanceToMoveBack = 2;
+    Transform& enemy = marker("Enemy", {-5, 0, -7});
+    run(0.5s);
+    guard.setTarget(Ref(enemy));
+    runFrames(5);
+    EXPECT_TRUE(guard.followingTarget);
+    EXPECT_LT(guard.AIMoveInput.moveInput.z, 0) << "away from the enemy";
+
+    EXPECT_TRUE(runUntil([&] { return !guard.followingTarget; }, 10s));
+    const float away = distance(at(guard), enemy.position());
+    EXPECT_GE(away, 2);
+    EXPECT_LE(away, 3.1f);
+}
+
 TEST_F(AINavMeshTest, AGuideWaitsForAPartnerThatFallsBehindAndGoesOnWhenItCatchesUp) {
     AINavMesh& guard = spawnGuard("Guard", {-5, 0, -8});
     Transform& place = marker("Place", {-5, 0, -2});
@@ -378,6 +447,33 @@ TEST_F(AINavMeshTest, AFleeingAIRunsAwayFromItsTarget) {
     run(2s);
     EXPECT_GT(distance(at(guard), threat.position()), 6);
     EXPECT_TRUE(guard.followingTarget);
+}
+
+TEST_F(AINavMeshTest, AnAnimalIsSteeredThroughTheOverrideAxesOfItsActionsAndLeavesTheCameraAlone) {
+    inputActionManager& actions = *spawnFromText("{inputActionManager: }")->getComponent<inputActionManager>();
+    animalAINavmesh& animal = dynamic_cast<animalAINavmesh&>(spawnGuard("Wolf", {-5, 0, -8}, "animalAINavmesh"));
+    animal.mainInputActionManager = Ref(actions);
+    Transform& target = marker("Target", {-5, 0, -2});
+    const Vec3 cameraLook = animal.playerCameraManager->navMeshCurrentLookPos;
+    run(0.5s);
+    animal.setTarget(Ref(target));
+    animal.onGround = false;
+    runFrames(10);
+
+    const Vec3 move = animal.AIMoveInput.moveInput;
+    ASSERT_GT(move.length(), 0.1f);
+    EXPECT_TRUE(actions.overrideInputValuesActive);
+    EXPECT_EQ(actions.overrideInputAxisValue, Vec2(move.x, move.z));
+    EXPECT_EQ(animal.moveInput, Vec2(move.x, move.z));
+    EXPECT_FLOAT_EQ(actions.getFootBrakeValue(), -1);
+    EXPECT_FLOAT_EQ(actions.getHandBrakeValue(), 1);
+    EXPECT_TRUE(animal.onGround) << "read back from the controller";
+    EXPECT_EQ(animal.playerCameraManager->navMeshCurrentLookPos, cameraLook);
+    EXPECT_TRUE(runUntil([&] { return at(animal).z > -4; }, 5s)) << "the controller still walks it";
+
+    animal.disableOverrideInputValues();
+    EXPECT_FALSE(actions.overrideInputValuesActive);
+    EXPECT_EQ(actions.overrideInputAxisValue, Vec2());
 }
 
 }  // namespace

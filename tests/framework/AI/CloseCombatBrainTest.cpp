@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/Content/Content.h"
 #include "engine/Core/Time.h"
 #include "framework/AI/AICloseCombatSystemBrain.h"
@@ -137,6 +139,36 @@ TEST_F(CloseCombatBrainTest, CombosOfTheCurrentTypeTakeTurnsAtTheFixedWait) {
     for (int index = 1; index < sent.count(); ++index) EXPECT_GE(sent[index] - sent[index - 1], 1.0f) << index;
 }
 
+// A way of choosing each attack, and the combos that the combat system plays with it over many attacks. The kick, of
+// another combat type, is never even asked for.
+struct ComboChoiceCase {
+    const char* name;
+    const char* settings;
+    std::set<std::string> played;
+};
+
+class CloseCombatBrainChoiceTest : public CloseCombatBrainTest,
+                                   public ::testing::WithParamInterface<ComboChoiceCase> {};
+
+TEST_P(CloseCombatBrainChoiceTest, EachAttackIsAComboOfTheCurrentCombatType) {
+    AICloseCombatSystemBrain& brain =
+        spawnBrawler(fmt::format("minTimeBetweenAttacks: 0.5, showDebugPrint: true, {}", GetParam().settings));
+    spawnTarget({0, 0, 3});
+    List<std::string> played;
+    List<float> sent;
+    recordAttacks(brain, 8s, played, sent);
+    ASSERT_GE(sent.count(), 10);
+    EXPECT_EQ(std::set<std::string>(played.begin(), played.end()), GetParam().played);
+    EXPECT_EQ(timesLogged("Attack to use from BRAINKick"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CloseCombatBrainChoiceTest,
+    ::testing::Values(ComboChoiceCase{"AtRandomTheLastComboToo", "useRandomAttack: true", {"Jab", "Cross", "Hook"}},
+                      ComboChoiceCase{
+                          "AlwaysTheSame", "useAlwaysSameAttackType: true, sameAttackTypeName: Cross", {"Cross"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CloseCombatBrainTest, AFullComboIsPlayedToItsEndAtItsStepWaitsThenRestsBeforeTheNext) {
     AICloseCombatSystemBrain& brain = spawnBrawler(
         "showDebugPrint: true, makeFullCombos: true, useAlwaysSameAttackType: true, sameAttackTypeName: Jab, "
@@ -237,6 +269,50 @@ TEST_F(CloseCombatBrainTest, WhileItWaitsForItsTurnItWalksAroundInsteadOfAttacki
     recordAttacks(brain, 3s, played, sent);
     EXPECT_FALSE(sent.empty()) << "its turn";
 }
+
+// What the brawler does between attacks, with short waits, and whether it is doing it.
+struct BetweenAttacksCase {
+    const char* name;
+    const char* settings;
+    bool AICloseCombatSystemBrain::*doing;
+};
+
+class CloseCombatBrainBetweenAttacksTest : public CloseCombatBrainTest,
+                                           public ::testing::WithParamInterface<BetweenAttacksCase> {};
+
+TEST_P(CloseCombatBrainBetweenAttacksTest, NothingStartsWhileTheCombatSystemPlaysAnAttack) {
+    AICloseCombatSystemBrain& brain =
+        spawnBrawler(fmt::format("alternateAttackTypes: true, minTimeBetweenAttacks: 0.4, {}", GetParam().settings));
+    const closeCombatSystem& combat = combatOf(brain);
+    spawnTarget({0, 0, 3});
+    int starts = 0, attacks = 0;
+    bool wasDoing = false, wasPlaying = false;
+    for (int frame = 0; frame < 360; ++frame) {
+        runFrames(1);
+        const bool doing = brain.*GetParam().doing;
+        if (doing && !wasDoing) {
+            ++starts;
+            EXPECT_FALSE(combat.combatPlaying) << "at " << Time::now();
+        }
+        if (combat.combatPlaying && !wasPlaying) ++attacks;
+        wasDoing = doing;
+        wasPlaying = combat.combatPlaying;
+    }
+    EXPECT_GE(starts, 3);
+    EXPECT_GE(attacks, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CloseCombatBrainBetweenAttacksTest,
+    ::testing::Values(
+        BetweenAttacksCase{"Block",
+                           "blockEnabled: true, randomBlockWaitTime: [0.05, 0.05], randomBlockDuration: [0.2, 0.2]",
+                           &AICloseCombatSystemBrain::blockActive},
+        BetweenAttacksCase{"Walk",
+                           "randomWalkEnabled: true, randomWalkWaitTime: [0.05, 0.05], randomWalkDuration: [0.3, 0.3], "
+                           "randomWalkRadius: [2, 2]",
+                           &AICloseCombatSystemBrain::walkActive}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The longest time without an attack after which its waits are forgotten, whether diagnostics are on, and whether
 // the waits of an attack sent 3 s ago are forgotten.

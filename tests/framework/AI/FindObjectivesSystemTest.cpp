@@ -1,12 +1,16 @@
 #include "engine/Content/Content.h"
 #include "engine/Core/Time.h"
 #include "engine/Physics/SphereCollider.h"
+#include "engine/Ui/Label.h"
 #include "framework/AI/AIAbilitiesSystemBrain.h"
 #include "framework/AI/AIBehaviorInfo.h"
 #include "framework/AI/AIFireWeaponsSystemBrain.h"
 #include "framework/AI/AINavMesh.h"
 #include "framework/AI/abilitiesAIBehavior.h"
+#include "framework/AI/brainwashAIState.h"
+#include "framework/AI/characterFactionManager.h"
 #include "framework/AI/findObjectivesSystem.h"
+#include "framework/AI/friendListManager.h"
 #include "framework/AI/weaponsAIBehavior.h"
 #include "framework/Health/applyDamage.h"
 #include "framework/Others/VLM_Utils.h"
@@ -549,6 +553,47 @@ TEST_F(FindObjectivesSystemTest, ABrainwashedGuardForgetsThePlayerAsEnemyAndFoll
     EXPECT_EQ(guard.partner, Ref(player.object()));
     run(0.5s);
     EXPECT_FALSE(guard.onSpotted);
+}
+
+TEST_F(FindObjectivesSystemTest, ABrainwashWithItsDefaultsTurnsTheGuardIntoAFriendOnThePlayersList) {
+    findComponent<factionSystem>()->factionList.add(
+        {.Name = "Friend Soldiers",
+         .relationWithFactions = {{"Player", 1, relationType::friend_}, {"Guards", 0, relationType::enemy}}});
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    Transform& player = spawnIntruder({0, 0, 5});
+    brainwashAIState& brainwash =
+        *spawnFromText("objects: {Spell: {brainwashAIState: }}")->getComponent<brainwashAIState>();
+    brainwash.currentCharacter = Ref(guard.object());
+    brainwash.setNewPartner(Ref(player.object()));
+    run(1s);
+    ASSERT_TRUE(guard.onSpotted);
+
+    brainwash.activateState();
+    EXPECT_EQ(guard.getComponent<characterFactionManager>()->getFactionName(), "Friend Soldiers");
+    EXPECT_EQ(guard.object().tag(), "friend");
+    EXPECT_EQ(guard.partner, Ref(player.object()));
+    EXPECT_FALSE(guard.onSpotted);
+
+    // The guard's navigation tells its new partner, whose friend list shows it as the first row.
+    const friendListManager& friends = *player.getComponent<friendListManager>();
+    ASSERT_EQ(friends.friendsList.count(), 1);
+    EXPECT_EQ(friends.friendsList[0].friendTransform, Ref(guard.transform()));
+    EXPECT_EQ(friends.friendsList[0].nameText->text, "1.- " + friends.friendsList[0].Name);
+}
+
+TEST_F(FindObjectivesSystemTest, AllAIWithinThePlayersCallNoticeHimAsTargetOrAsPartner) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    findObjectivesSystem& ally = spawnAI("Ally", {4, 0, 0}, "Friends");
+    findObjectivesSystem& farGuard = spawnAI("Far Guard", {-25, 0, 0}, "Guards");
+    Transform& player = spawnIntruder({0, 0, -14});
+    run(0.5s);
+    ASSERT_FALSE(guard.enemies.contains(Ref(player.object()))) << "out of every sphere";
+    ASSERT_FALSE(ally.partner);
+
+    player.getComponent<friendListManager>()->findFriendsInRadius(20);
+    EXPECT_TRUE(guard.enemies.contains(Ref(player.object())));
+    EXPECT_EQ(ally.partner, Ref(player.object()));
+    EXPECT_FALSE(farGuard.enemies.contains(Ref(player.object()))) << "28 m away";
 }
 
 TEST_F(FindObjectivesSystemTest, ACharacterTakenOffEveryAIsEnemyListIsLostUntilItEntersAgain) {

@@ -146,6 +146,33 @@ TEST_F(FireWeaponsBrainTest, ARiflemanDrawsAimsAndShootsATargetInRange) {
     EXPECT_TRUE(runUntil([&] { return target.healthAmount < 100; }, 5s)) << "a shot landed";
 }
 
+// Whether the decision loop has the guard attack from where it stands, and whether its shots, held back by a fire
+// rate longer than the test, still land.
+struct DirectModeCase {
+    const char* name;
+    bool attackAlwaysOnPlace;
+    bool hits;
+};
+
+class FireWeaponsBrainDirectModeTest : public FireWeaponsBrainTest,
+                                       public ::testing::WithParamInterface<DirectModeCase> {};
+
+TEST_P(FireWeaponsBrainDirectModeTest, FromWhereItStandsItFiresWithoutWaitingForTheFireRate) {
+    AIFireWeaponsSystemBrain& brain =
+        spawnRifleman({0, 0, 0}, "fireWeaponAttackRate: 100",
+                      fmt::format("attackAlwaysOnPlace: {}", GetParam().attackAlwaysOnPlace ? "true" : "false"));
+    const health& target = spawnTarget({0, 0, 8});
+    ASSERT_TRUE(runUntil([&] { return brain.aimingWeapon && weaponsOf(brain).isPlayerCarringWeapon(); }, 5s));
+    EXPECT_EQ(loopOf(brain).attackTargetDirectly, GetParam().attackAlwaysOnPlace);
+    run(4s);
+    EXPECT_EQ(target.healthAmount < 100, GetParam().hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FireWeaponsBrainDirectModeTest,
+                         ::testing::Values(DirectModeCase{"FromWhereItStands", true, true},
+                                           DirectModeCase{"OnTheWay", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FireWeaponsBrainTest, WhileAnotherBehaviourHoldsTheAttackTheRiflemanOnlyLooksAtItsTarget) {
     AIFireWeaponsSystemBrain& brain = spawnRifleman({0, 0, 0});
     health& target = spawnTarget({0, 0, 8});
@@ -244,9 +271,11 @@ TEST_F(FireWeaponsBrainTest, ADroppedWeaponMakesWayForTheNextAndADropTooSoonIsRe
     ASSERT_TRUE(runUntil([&] { return weapons.isPlayerCarringWeapon() && !weapons.currentWeaponIsMoving(); }, 3s));
     EXPECT_NE(weapons.currentWeaponName, first);
 
+    brain.setAimWeaponState(true);
     brain.dropWeapon();
     EXPECT_TRUE(weapons.isPlayerCarringWeapon()) << "within a second of the last drop";
     EXPECT_TRUE(brain.weaponEquiped);
+    EXPECT_TRUE(brain.aimingWeapon) << "a refused drop leaves the brain's weapon as it was";
 }
 
 // In range mode with an aim distance of 10 m: the path left to the target, whether the guard aimed and looked at it

@@ -6,6 +6,7 @@
 #include "framework/AI/characterToReceiveOrders.h"
 #include "framework/AI/customOrderBehaviorToAttack.h"
 #include "framework/AI/customOrderBehaviorToHide.h"
+#include "framework/AI/customOrderBehaviorToSwitchCharacter.h"
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/AI/friendListManager.h"
 #include "framework/EventSystem/remoteEventSystem.h"
@@ -48,6 +49,8 @@ objects:
         customOrderBehaviorToWait:
         customOrderBehaviorToAttack: {tagToLocate: [enemy]}
         customOrderBehaviorToHide:
+        customOrderBehaviorToSwitchCharacter: {mainPlayerCharactersManager: /Registry}
+  Registry: {playerCharactersManager: {playerList: [{playerControllerGameObject: /Ann}]}}
   Menu:
     Canvas:
     children:
@@ -236,6 +239,16 @@ TEST_F(FriendListTest, HidingFindsTheScenesPlacesAndNoneWithoutThem) {
               Ref(findObject("Near Shed")->transform()));
     findComponent<AIHidePositionsManager>()->hidePositionList.clear();
     EXPECT_FALSE(hide.getCustomTarget(Ref(findObject("Bob")->transform()), nullptr));
+}
+
+TEST_F(FriendListTest, SwitchingNamesTheFriendItselfAndIsOfferedOnlyForCharactersInTheRegistry) {
+    customOrderBehaviorToSwitchCharacter& switching = *findComponent<customOrderBehaviorToSwitchCharacter>();
+    const Ref<Transform> ann = Ref(findObject("Ann")->transform());
+    const Ref<Transform> bob = Ref(findObject("Bob")->transform());
+    EXPECT_EQ(switching.getCustomTarget(bob, Ref(findObject("Player")->transform())), bob);
+    EXPECT_TRUE(switching.checkConditionToShowOrderButton(ann));
+    EXPECT_FALSE(switching.checkConditionToShowOrderButton(bob));
+    EXPECT_FALSE(switching.checkConditionToShowOrderButton(nullptr));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "framework/AI/friendListManager.h"
 #include "framework/EventSystem/remoteEventSystem.h"
 #include "framework/Menu/menuPause.h"
+#include "framework/Player/playerController.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Velmora {
@@ -131,6 +132,30 @@ TEST_F(FriendsPanelTest, TheBoundKeyOpensThePanelWhereEachOrderReachesTheFriend)
     EXPECT_TRUE(ally.isCharacterFollowing());
     EXPECT_EQ(ally.getCurrentTarget(), Ref(player->transform()));
     EXPECT_EQ(rowText("State"), "State: Follow");
+}
+
+TEST_F(FriendsPanelTest, ThePanelStaysShutWhileADeviceIsInUseOrAnotherMenuIsOpen) {
+    playerController& controller = *player->getComponent<playerController>();
+    menuPause& pause = *friends.pauseManager;
+
+    controller.usingDevice = true;
+    friends.openOrCLoseFriendMenuFromTouch();
+    EXPECT_FALSE(friends.menuOpened);
+    controller.usingDevice = false;
+
+    pause.playerMenuActive = true;
+    friends.openOrCLoseFriendMenuFromTouch();
+    EXPECT_FALSE(friends.menuOpened) << "another menu is open";
+    pause.playerMenuActive = false;
+
+    friends.openOrCLoseFriendMenuFromTouch();
+    ASSERT_TRUE(friends.menuOpened);
+    EXPECT_TRUE(panel()->active());
+    EXPECT_TRUE(pause.playerMenuActive);
+    friends.closeFriendMenu();
+    EXPECT_FALSE(friends.menuOpened);
+    EXPECT_FALSE(panel()->active());
+    EXPECT_FALSE(pause.playerMenuActive);
 }
 
 }  // namespace

@@ -294,6 +294,7 @@ class MeleeBrainPickupTest : public MeleeBrainTest, public ::testing::WithParamI
 TEST_P(MeleeBrainPickupTest, APickupComesBeforeLooseWeaponsAndOnlyOneOfAKnownWeaponIsFetched) {
     spawnSwordsman(R"(
           searchWeaponsPickupsOnLevelIfNoWeaponsAvailable: true
+          showDebugPrint: true
 )",
                    false);
     spawnIntruder({0, 0, 1.3f});
@@ -312,6 +313,10 @@ objects:
     EXPECT_TRUE(brain->checkIfSearchWeapon);
     EXPECT_EQ(brain->searchingWeapon, GetParam().fetched);
     EXPECT_EQ(brain->currentWeaponToGet, GetParam().fetched ? pickup : nullptr);
+    // Only the pickup is weighed: the loose saber is looked for only when there is no pickup at all.
+    EXPECT_EQ(timesLogged(fmt::format("checking if weapon with name {} can be used", GetParam().weapon)), 1);
+    EXPECT_EQ(timesLogged("checking if weapon with name"), 1);
+    EXPECT_EQ(timesLogged(fmt::format("weapon {} can't be used", GetParam().weapon)), GetParam().fetched ? 0 : 1);
     if (!GetParam().fetched) return;
     EXPECT_EQ(brain->currentWeaponNameToPick, "Saber");
     EXPECT_TRUE(runUntil([&] { return !brain->searchingWeapon; }, 10s)) << "it walks up to the pickup and takes it";

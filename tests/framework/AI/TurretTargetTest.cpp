@@ -160,6 +160,32 @@ TEST_F(TurretTargetTest, BehindTheTurretOnlyAnEnemyWithinTwoMetresIsAcquiredAndA
     }
 }
 
+TEST_F(TurretTargetTest, ADrivenEnemyVehicleCloseBehindIsAcquiredOnlyWhereTheSightRayHitsOneOfItsParts) {
+    struct Case {
+        const char* parts;
+        bool acquired;
+    };
+    for (const Case& test : {Case{"[Body:BoxCollider]", true}, Case{"[]", false}}) {
+        const Ref<SceneObject> car = spawnFromText(fmt::format(R"(
+objects:
+  Car:
+    position: [0, 0, -1.9]
+    vehicleHUDManager: {{isBeingDriven: true, colliderParts: {}}}
+    children:
+      Body: {{position: [0, 1, 0], BoxCollider: {{size: [1.6, 1.4, 1]}}}}
+)",
+                                                               test.parts));
+        runFrames(1);
+        eyes.addEnemy(car);
+        runFrames(1);
+        EXPECT_TRUE(eyes.targetIsVehicle) << test.parts;
+        EXPECT_EQ(eyes.onSpotted, test.acquired) << test.parts;
+
+        destroy(car);
+        runFrames(3);
+    }
+}
+
 TEST_F(TurretTargetTest, AnEnemyHiddenFromAIInTheConeIsNeverAcquiredEvenAfterAnAlert) {
     const Ref<SceneObject> raider = spawnFromText(character("Raider", "Raiders", {0, 0, 30}));
     controllerOf(raider).visibleToAI = false;

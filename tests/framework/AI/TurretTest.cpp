@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 
+#include <set>
+
 #include "engine/Animation/ClipPlayer.h"
+#include "engine/Audio/AudioClip.h"
 #include "engine/Content/Content.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Rigidbody.h"
@@ -281,6 +284,55 @@ TEST_F(TurretTest, TheThirtyFirstCasingTakesTheOldestAwayAndNoneIsLeftThreeSecon
     EXPECT_FALSE(gun.shellsActive);
 }
 
+TEST_F(TurretTest, AimTimeCountsOnlyWhileTheAimRayIsOnTheEnemy) {
+    const Ref<SceneObject> turret = placeTurret(Weapon::cannon);
+    AITurret& gun = *turret->getComponent<AITurret>();
+    turret->getComponent<manageAITarget>()->pauseAI(true);  // Only the calls below aim.
+    const Ref<SceneObject> intruder = placeCharacter("Intruder", "Player", "Player", {0, 0, 6});
+    const Ref<Transform> chest = Ref(intruder->transform().find("Chest"));
+    const auto aimFor = [&](int frames) {
+        const float before = gun.timer;
+        for (int frame = 0; frame < frames; ++frame) {
+            gun.shootWeapon(intruder, chest, true);
+            runFrames(1);
+        }
+        return gun.timer - before;
+    };
+    EXPECT_GT(aimFor(10), 0);
+
+    const Ref<SceneObject> wall =
+        spawnFromText("objects: {Wall: {position: [0, 1, 3], BoxCollider: {size: [3, 3, 0.2]}}}");
+    runFrames(1);
+    EXPECT_EQ(aimFor(10), 0) << "a wall in the way";
+    destroy(wall);
+    runFrames(1);
+    EXPECT_GT(aimFor(10), 0);
+}
+
+TEST_F(TurretTest, ACasingsDropSoundIsDrawnShortOfTheLastUnlessThereIsOnlyOne) {
+    AITurret& gun = *placeTurret(Weapon::machineGun)->getComponent<AITurret>();
+    struct Case {
+        int sounds;
+        std::set<int> drawn;
+    };
+    for (const Case& test : {Case{1, {0}}, Case{3, {0, 1}}}) {
+        gun.shellDropSoundList.clear();
+        for (int sound = 0; sound < test.sounds; ++sound) gun.shellDropSoundList.add(makeShared<AudioClip>());
+        gun.InitializeAudioElements();
+        gun.newClipToShell = {};
+
+        // About forty shots, each with its casing.
+        std::set<int> drawn;
+        for (int frame = 0; frame < 250; ++frame) {
+            gun.shootWeapon(nullptr, gun.overridePositionToLook, false);
+            for (int sound = 0; sound < test.sounds; ++sound)
+                if (gun.newClipToShell.clip == gun.shellDropSoundList[sound]) drawn.insert(sound);
+            runFrames(1);
+        }
+        EXPECT_EQ(drawn, test.drawn) << test.sounds << " sounds";
+    }
+}
+
 TEST_F(TurretTest, AManualPressThatBringsTheWeaponsOutDoesNotFireButOneAfterSixTenthsOfASecondDoes) {
     const Ref<SceneObject> turret = placeTurret(Weapon::machineGun);
     AITurret& gun = *turret->getComponent<AITurret>();
@@ -329,6 +381,34 @@ TEST_F(TurretTest, ADelayedEndOfManualControlCountsRealTimeAndSurvivesASecondTak
     turret->setActive(true);
     run(0.5s);
     EXPECT_TRUE(gun.controlOverriden);
+}
+
+TEST_F(TurretTest, AHeldTurretRightsItselfAndOnceLetGoSettlesOnTheGroundBelow) {
+    spawnFromText("objects: {Floor: {position: [20, 3, 0], BoxCollider: {size: [4, 0.2, 4]}}}");
+    const Ref<SceneObject> turret = placeTurret(Weapon::cannon, {20, 3.8f, 0});
+    const AITurret& gun = *turret->getComponent<AITurret>();
+    Rigidbody& body = *turret->getComponent<Rigidbody>();
+    const auto rotationFrozen = [&] {
+        const FrozenAxes locks = body.frozen();
+        return locks.rotationX && locks.rotationY && locks.rotationZ;
+    };
+
+    // A grab gives it a body that moves and the tag "Untagged".
+    turret->transform().setRotation(Quat::euler(0, 0, 20));
+    turret->setTag("Untagged");
+    body.setUseGravity(false);
+    body.setKinematic(false);
+    run(0.5s);
+    EXPECT_TRUE(rotationFrozen());
+    EXPECT_TRUE(isNear(turret->transform().up(), Vec3::up, 1e-2f));
+    EXPECT_FALSE(gun.kinematicActive);
+
+    // Let go, it gets its tag back.
+    turret->setTag("enemy");
+    run(1s);
+    EXPECT_FALSE(rotationFrozen());
+    EXPECT_TRUE(body.isKinematic());
+    EXPECT_NEAR(turret->transform().position().y, 3.1f + 0.5f, 0.02f);
 }
 
 TEST_F(TurretTest, ADroppedTurretSettlesUprightOnGroundBelowItButNotOnATrigger) {

@@ -212,6 +212,16 @@ objects:
     EXPECT_FALSE(walker.playerControllerManager->playerNavMeshEnabled);
 }
 
+TEST_F(PlayerNavMeshSystemTest, WithoutATargetTheLookTurnsBackLevelAlongTheCharactersForward) {
+    playerNavMeshSystem& walker = navigation();
+    walker.setPlayerNavMeshEnabledState(true);
+    walker.rayCastPosition->setRotation(Quat::euler(0, 90, 0));
+    run(1s);
+    const Vec3 facing = findObject("Player/Character")->transform().forward();
+    EXPECT_LT(angle(walker.rayCastPosition->forward(), facing), 1);
+    EXPECT_LT(angle(walker.playerCameraManager->navMeshCurrentLookPos, facing), 1) << "the camera is told the same";
+}
+
 TEST_F(PlayerNavMeshSystemTest, AimingDropsTheTargetAndAPauseHidesThePathUntilTheGroundIsUnderfoot) {
     playerNavMeshSystem& walker = navigation();
     walker.setPlayerNavMeshEnabledState(true);
@@ -273,6 +283,91 @@ TEST_F(PlayerNavMeshSystemTest, ADeviceInReachIsOfferedAtOnceAndAnElementSwitche
     lever.usePointAndClickElement();
     lever.usePointAndClickElement();
     EXPECT_EQ(heard(), (List<std::string>{"on", "off", "on"}));
+}
+
+TEST_F(PlayerNavMeshSystemTest, AnOnOffDeviceIsStoppedWithItsCancelButtonAndAPickupGoesAwayOnceUsed) {
+    playerNavMeshSystem& walker = navigation();
+    walker.setPlayerNavMeshEnabledState(true);
+    teleport({8, 0, 6});
+    pointAndClickElement& lever = *findComponent<pointAndClickElement>();
+    lever.useOnOffDeviceState = true;
+    clickAt({8, 3, 8});
+    ASSERT_TRUE(shown(walker.startUseDeviceButton));
+
+    walker.startToUseDevice();
+    EXPECT_FALSE(shown(walker.startUseDeviceButton));
+    EXPECT_TRUE(shown(walker.stopToUseDeviceButton));
+    EXPECT_EQ(walker.stopToUseDeviceButtonText->text, "Cancel");
+    walker.stopToUseDevice();
+    EXPECT_EQ(findComponent<TestDevice>()->uses(), 2) << "used again to stop";
+    EXPECT_TRUE(shown(walker.startUseDeviceButton));
+    EXPECT_FALSE(shown(walker.stopToUseDeviceButton));
+
+    lever.isPickup = true;
+    walker.startToUseDevice();
+    EXPECT_EQ(findComponent<TestDevice>()->uses(), 3);
+    EXPECT_FALSE(shown(walker.pointAndClickPanel));
+    EXPECT_FALSE(shown(walker.startUseDeviceButton));
+    EXPECT_FALSE(shown(walker.stopToUseDeviceButton));
+    runFrames();
+    EXPECT_FALSE(findObject("Lever", Inactive::Include)) << "a pickup goes once used";
+}
+
+TEST_F(PlayerNavMeshSystemTest, PressedCharactersSetTheKindOfTargetAndHoveringMarksAnElement) {
+    spawnFromText(R"(
+objects:
+  Hover Log: {Recorder: }
+  Stranger:
+    position: [-5, 1, 4]
+    layer: Prop
+    BoxCollider: {size: [1, 2, 1]}
+    pointAndClickElement: {elementType: friend, useEventsOnHover: true, eventOnHoverOn: {/Hover Log.note: over},
+                           eventOnHoverOff: {/Hover Log.note: away}}
+)");
+    playerNavMeshSystem& walker = navigation();
+    walker.useCheckHoverPointAndClickElements = true;
+    walker.setPlayerNavMeshEnabledState(true);
+    pointAndClickElement& stranger = *findObject("Stranger")->getComponent<pointAndClickElement>();
+    EXPECT_TRUE(stranger.isFriend()) << "spelt as content spells it";
+    struct Case {
+        pointAndClickElement::typeOfObject type;
+        bool friendly;
+    } const cases[] = {{pointAndClickElement::typeOfObject::friend_, true},
+                       {pointAndClickElement::typeOfObject::enemy, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.friendly ? "a friend" : "an enemy");
+        stranger.elementType = c.type;
+        walker.setCharacterStates(true, false, false, false);
+        clickAt({-5, 2, 4});
+        EXPECT_EQ(walker.currentPointAndClickElement, Ref(stranger));
+        EXPECT_EQ(walker.targetIsFriendly, c.friendly);
+        EXPECT_FALSE(walker.targetIsObject);
+        EXPECT_FALSE(walker.targetIsSurface);
+        EXPECT_EQ(walker.isCharacterAttacking(), !c.friendly) << "a friend ends the character states";
+        EXPECT_TRUE(isNear(walker.positionToReach, {-5, 2, 4}, 0.05f)) << "walked to where it was pressed";
+        EXPECT_TRUE(walker.targetToReach);
+    }
+    EXPECT_TRUE(stranger.hovervingPointAndClickElement);
+    clickAt({-10, 0, 8});
+    EXPECT_FALSE(stranger.hovervingPointAndClickElement);
+    EXPECT_EQ(findObject("Hover Log")->getComponent<Recorder>()->heard, (List<std::string>{"over", "away"}));
+}
+
+TEST_F(PlayerNavMeshSystemTest, APressThatBeginsOverThePanelIsLeftToThePanel) {
+    spawnFromText(R"(
+objects:
+  Screen Panel:
+    Canvas:
+    children:
+      Button: {Widget: {size: 200}, Picture: }
+)");
+    playerNavMeshSystem& walker = navigation();
+    walker.pointAndClickPanel = findObject("Screen Panel");
+    walker.setPlayerNavMeshEnabledState(true);
+    clickAt({0, 0, -1});  // Seen at the middle of the screen, under the panel's button.
+    EXPECT_FALSE(walker.targetToReach);
+    clickAt({-10, 0, 8});
+    EXPECT_TRUE(walker.targetToReach);
 }
 
 TEST_F(PlayerNavMeshSystemTest, AnElementWithTwoStandingPointsSendsTheCharacterToTheSideItIsOn) {

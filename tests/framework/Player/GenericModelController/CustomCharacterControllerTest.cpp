@@ -6,6 +6,7 @@
 #include "engine/Core/Random.h"
 #include "engine/Physics/CapsuleCollider.h"
 #include "engine/Physics/SphereCollider.h"
+#include "framework/AI/customOrderBehaviorToShapeShiftCharacter.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/CombatSystem/closeCombatSystem.h"
 #include "framework/CombatSystem/hitCombat.h"
@@ -181,6 +182,29 @@ TEST_F(CustomCharacterControllerTest, EnteringABodyHandsTheCharacterItsAnimation
     EXPECT_FALSE(controller.stealthModeActive);
     EXPECT_EQ(log.heard.back(), "exit");
     EXPECT_EQ(log.count("wolf end"), 1);
+}
+
+TEST_F(CustomCharacterControllerTest, AShapeShiftOrderPutsTheFriendIntoTheNamedBodyAndAnotherTakesItBack) {
+    customOrderBehaviorToShapeShiftCharacter& toWolf =
+        *spawnFromText(
+             "objects: {Order: {customOrderBehaviorToShapeShiftCharacter: {customCharacterNameToConfigure: Wolf}}}")
+             ->getComponent<customOrderBehaviorToShapeShiftCharacter>();
+    customOrderBehaviorToShapeShiftCharacter& back =
+        *spawnFromText("objects: {Order: {customOrderBehaviorToShapeShiftCharacter: {setRegularCharacter: true}}}")
+             ->getComponent<customOrderBehaviorToShapeShiftCharacter>();
+    const Ref<Transform> friendTransform = Ref(hero->transform());
+
+    toWolf.changeEnabled = false;
+    toWolf.activateOrder(friendTransform);
+    EXPECT_FALSE(manager.isCustomCharacterControllerActive());
+
+    toWolf.changeEnabled = true;
+    toWolf.activateOrder(friendTransform);
+    EXPECT_EQ(manager.currentCharacterControllerName, "Wolf");
+    back.activateOrder(friendTransform);
+    EXPECT_FALSE(manager.isCustomCharacterControllerActive());
+    back.activateOrder(friendTransform);
+    EXPECT_EQ(log.count("wolf end"), 1) << "a regular body stays as it is";
 }
 
 TEST_F(CustomCharacterControllerTest, LeavingABodyKeepsItsMeshListForTheNextVisit) {

@@ -75,18 +75,35 @@ TEST_F(ScreenJoystickTest, TheKnobStaysNearTheLandingAndSpringsBackAfterEveryTou
     EXPECT_NEAR(alpha(), resting, 0.04f);
 }
 
-TEST_F(ScreenJoystickTest, AHoldButtonReportsOnlyChanges) {
-    EventsButton& button = make<EventsButton>();
+TEST_F(ScreenJoystickTest, AHoldButtonIsPressedByTheFirstFingerAndReleasedByTheLast) {
+    spawnFromText(
+        "{Canvas: , children: {Hold: {Widget: {anchor: TopRight, offset: [-100, -100], size: 120}, Picture: , "
+        "EventsButton: }}}");
+    run(0.1s);
+    EventsButton& button = get<EventsButton>("Hold");
     std::string changes;
     const Connection down = button.OnPointerDownEvent.connect([&] { changes += 'D'; });
     const Connection up = button.OnPointerUpEvent.connect([&] { changes += 'U'; });
+    const Vec2 on = centreOf("Hold");
 
-    button.OnPointerDown();
-    button.OnPointerDown();
+    touch(on, 1);
+    touch(on + Vec2(20, 0), 2);
+    lift(2);  // a second thumb that taps it
     EXPECT_TRUE(button.IsPointerEnter());
-    button.OnPointerUp();
-    button.OnPointerUp();
+    touch(on, 2);
+    lift(1);
+    EXPECT_TRUE(button.IsPointerEnter());
+    slide(landing, 2);  // off the button before it lifts
+    lift(2);
+    EXPECT_FALSE(button.IsPointerEnter());
     EXPECT_EQ(changes, "DU");
+
+    // From code, as by the mouse: a press again while held, and a release without a press, change nothing.
+    button.OnPointerDown();
+    button.OnPointerDown();
+    button.OnPointerUp();
+    button.OnPointerUp();
+    EXPECT_EQ(changes, "DUDU");
 }
 
 }  // namespace
