@@ -98,8 +98,13 @@ void findObjectivesSystem::runFrame() {
         }
         if (attackType != AIAttackType::none) {
             if (!searchingWeapon) checkTargetToAttack();
-        } else if (avoidEnemies) {
-            checkTargetToRunAway();
+        } else {
+            if (avoidEnemies) checkTargetToRunAway();
+            // The engagement step ends the look at a noise; without an attack it is ended here, or the AI would
+            // stand at the noise, wondering, for ever.
+            if (checkingNoiseActive && !onSpotted && !checkingThreatVisible && !checkingThreatNotVisible &&
+                !AINavMeshManager->anyTargetToReach())
+                lingerAtNoise();
         }
         checkIfReturnToPositionComplete();
         if (!wanderStatePaused && !checkingNoiseActive && !runningAwayFromPosition) checkWanderState();
@@ -202,7 +207,10 @@ void findObjectivesSystem::enemyDetected(Ref<SceneObject> newEnemy) {
 
 void findObjectivesSystem::enemyAlert(Ref<SceneObject> target) {
     if (onSpotted) return;
-    enemyDetected(target);
+    // The alert lets the AI see that target wherever it is; about one that it takes for no enemy it says nothing,
+    // or the next enemy to come near would be seen through walls.
+    if (!checkCharacterFaction(target, false)) return;
+    addEnemy(target);
     enemyAlertActive = true;
 }
 
@@ -313,6 +321,9 @@ void findObjectivesSystem::closestTarget() {
             return;
         }
         previousEnemyAssigned = false;
+        // An attack or an alert lends sight to the enemy it was about; once that is gone unspotted, to no one else.
+        hasBeenAttacked = false;
+        enemyAlertActive = false;
         if (runningAwayFromPosition &&
             distance(AIPosition, lastPositionBeforeRunningAwayFromPosition) > distanceFromRunningAwayPosition) {
             removeTargetInfo();
@@ -348,6 +359,8 @@ void findObjectivesSystem::closestTarget() {
     if (targetToAttack != previousEnemy) {
         previousEnemy = targetToAttack;
         currentEnemyInfoStored = false;
+        // The sight ray's cached aim point belongs to whatever it looked at before, as a suspect or a target.
+        temporalPlaceToShoot = nullptr;
         lastTimeEnemyVisible = record.lastTimeEnemyVisible;
         previousEnemyAssigned = true;
     }
@@ -525,6 +538,9 @@ void findObjectivesSystem::targetAdquired() {
     resumeRoutine.stop();
     resetVerticalCameraRotationActive = false;
     onSpotted = true;
+    // Spotting answers an attack or an alert, also by a target without a controller, which leaves them set.
+    hasBeenAttacked = false;
+    enemyAlertActive = false;
     checkEventOnSpottedStateChange();
 
     AINavMesh& navigation = *AINavMeshManager;

@@ -115,6 +115,8 @@ public:
     bool useEventOnAnyTargetDetected = false;
     CallbackList<> eventOnAnyTargetDetected;
     bool showDebugPrint = false;
+    // Drawing in a scene view (the sight rays, the alert sphere), kept for the scenes that set them; this program
+    // has no scene view to draw in.
     bool showGizmo = false;
     Color gizmoColor = Color::red;
     float visionRangeGizmoRadius = 2;
@@ -545,9 +547,14 @@ private:
     void fitCombatDistancesToTarget(const enemyInfo& record);
     void returnToPosition(Ref<Transform> position, bool adjustRotation);
     void checkNoisePlace(Vec3 noisePosition, bool useMaxDistance, float maxDistance);
+    /// Once at the noise: the time spent there grows, and past `timeToCheckNoise` the AI resumes.
+    void lingerAtNoise();
     void runAwayFromNoise(Vec3 noisePosition, bool useMaxDistance, float maxDistance);
     void findPartner(Ref<SceneObject> character);
     void endStrafing();
+    /// The target went into stealth where the AI cannot see it: it is dropped, and when it was the last enemy it
+    /// becomes the suspect to check.
+    void loseTargetInStealth();
     void updateBehavior(const Ref<AIBehaviorInfo>& behavior);
     void turnEyesToward(Quat goal);
     Ref<AIBehaviorInfo> mainBehaviorOf(AIAttackType type) const;

@@ -31,8 +31,7 @@ void findObjectivesSystem::checkTargetToAttack() {
         }
         if (!navigation.anyTargetToReach()) {
             if (checkingNoiseActive) {
-                currentTimeCheckingNoise += Time::delta();
-                if (currentTimeCheckingNoise > timeToCheckNoise) checkIfResumeAfterCheckingNoise();
+                lingerAtNoise();
             } else if (returnToPositionAfterNoEnemiesFound && checkIfReturnCompleteActive &&
                        Time::now() > lastTimeSpotted + 1) {
                 checkIfResumeAfterNoEnemiesFound();
@@ -76,9 +75,7 @@ void findObjectivesSystem::checkTargetToAttack() {
         if (currentPlayerController->stealthModeActive) {
             AICanDetectCurrentTarget = canSeeTargetsOnStealthMode;
             if (!AICanDetectCurrentTarget) {
-                const Ref<SceneObject> hidden = targetToAttack;
-                removeEnemy(hidden);
-                if (enemies.empty()) checkPossibleThreatValues(hidden);
+                loseTargetInStealth();
                 return;
             }
         } else {
@@ -100,6 +97,16 @@ void findObjectivesSystem::checkTargetToAttack() {
     }
 
     checkStrafeMode(true);
+}
+
+void findObjectivesSystem::loseTargetInStealth() {
+    const Ref<SceneObject> hidden = targetToAttack;
+    removeEnemy(hidden);
+    if (!enemies.empty()) return;
+    // A suspect is not taken while spotted, and leaving the spotted state drops the one under check: leave it
+    // first, so that the hidden target is watched as a suspect.
+    removeTargetInfo();
+    checkPossibleThreatValues(hidden);
 }
 
 bool findObjectivesSystem::checkIfTargetVisible(float raycastDistance) {
@@ -300,6 +307,10 @@ void findObjectivesSystem::setNewMinDistanceToMelee(float value) {
 // The combat behaviours.
 
 void findObjectivesSystem::resetBehaviorStates() {
+    // The range is reached afresh after each reset, so that a new target is not attacked from the margin that the
+    // last one left.
+    minRangeToActivateAttackBehaviorActive = false;
+    insideMinDistanceToAttack = false;
     for (const Ref<AIBehaviorInfo>& behavior :
          {mainWeaponAIBehavior, mainPowerAIBehavior, mainCloseCombatAIBehavior, mainMeleAIBehavior})
         if (behavior) behavior->resetBehaviorStates();

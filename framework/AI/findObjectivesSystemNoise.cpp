@@ -129,6 +129,11 @@ void findObjectivesSystem::checkIfResumeAfterCheckingNoise() {
         returnToPosition(positionToReturnAfterNoiseChecked, adjustPlayerRotationAfterNoiseChecked);
 }
 
+void findObjectivesSystem::lingerAtNoise() {
+    currentTimeCheckingNoise += Time::delta();
+    if (currentTimeCheckingNoise > timeToCheckNoise) checkIfResumeAfterCheckingNoise();
+}
+
 void findObjectivesSystem::checkIfResumeAfterNoEnemiesFound() {
     returnToPosition(positionToReturnAfterNoEnemiesFound, adjustPlayerRotationAfterNoEnemiesFound);
     checkIfReturnCompleteActive = false;
@@ -188,6 +193,9 @@ void findObjectivesSystem::checkPossibleThreatValues(Ref<SceneObject> currentSus
     }
     temporalPlaceToShoot = nullptr;
     temporalHealthManagementToCheck = nullptr;
+    // The controller of the last target is not the suspect's: the check reads the suspect's own once it sees it,
+    // and until then judges no one's stealth.
+    currentPlayerController = nullptr;
     if (!checkRaycastToViewTarget || checkIfTargetIsPhysicallyVisible(currentSuspect, true))
         checkingThreatVisible = true;
     else
@@ -195,6 +203,9 @@ void findObjectivesSystem::checkPossibleThreatValues(Ref<SceneObject> currentSus
     posibleThreat = currentSuspect;
     possibleThreatDetected = true;
     currentTimeCheckingNoise = 0;
+    // The check turns the eyes to the suspect; levelling them after a lost target would turn them back each frame,
+    // and the threat ray would never reach the suspect.
+    resetVerticalCameraRotationActive = false;
     if (showDebugPrint) {
         Log::debug("checking possible threat {}", currentSuspect->name());
         Log::debug("{} {}", checkingThreatVisible, checkingThreatNotVisible);
@@ -298,7 +309,13 @@ void findObjectivesSystem::checkCurrentThreat() {
     const bool inStealth = currentPlayerController->stealthModeActive;
     if (checkingThreatNotVisible) {
         if (!inStealth || canSeeTargetsOnStealthMode) {
-            resetCheckThreatValues();
+            // Found again: it is watched as a suspect in view, and becomes an enemy once seen long enough. Dropping
+            // it here would leave it unnoticed in front of the AI, since nothing reports it anew.
+            checkingThreatNotVisible = false;
+            checkingThreatVisible = true;
+            threatInfoStored = false;
+            timeToCheckThreat = 0;
+            timeWithoutThreatFound = 0;
             if (showDebugPrint) Log::debug("target found again after being on stealth mode");
         }
     } else if (inStealth && !canSeeTargetsOnStealthMode) {
@@ -467,10 +484,7 @@ void findObjectivesSystem::checkTargetToRunAway() {
         return;
     }
     AICanDetectCurrentTarget = canSeeTargetsOnStealthMode;
-    if (AICanDetectCurrentTarget) return;
-    const Ref<SceneObject> hidden = targetToAttack;
-    removeEnemy(hidden);
-    if (enemies.empty()) checkPossibleThreatValues(hidden);
+    if (!AICanDetectCurrentTarget) loseTargetInStealth();
 }
 
 }  // namespace Velmora

@@ -12,10 +12,13 @@
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/AI/friendListManager.h"
 #include "framework/AI/weaponsAIBehavior.h"
+#include "framework/EventSystem/remoteEventSystem.h"
 #include "framework/Health/applyDamage.h"
+#include "framework/Health/health.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Player/characterStateIconSystem.h"
 #include "framework/Player/playerController.h"
+#include "framework/Projectiles/noiseReactionData.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "tests/Support/EngineTest.h"
 
@@ -208,6 +211,22 @@ TEST_F(FindObjectivesSystemTest, AnAttackerFromBehindIsSpottedWithoutTurningRoun
     runFrames(2);
     EXPECT_TRUE(guard.onSpotted);
     EXPECT_FALSE(guard.hasBeenAttacked);
+}
+
+TEST_F(FindObjectivesSystemTest, AnAttackerThatGoesUnseenLendsNoSightBehindTheAIToTheNextIntruder) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    Transform& attacker = spawnIntruder({0, 0, 8}, "Player", "Attacker");  // behind the wall
+    run(0.5s);
+    guard.checkShootOrigin(Ref(attacker.object()));
+    run(0.5s);
+    ASSERT_FALSE(guard.onSpotted);
+    attacker.setPosition({0, 0, 25});
+    ASSERT_TRUE(runUntil([&] { return guard.enemies.empty(); }));
+
+    spawnIntruder({0, 0, -5}, "Player", "Sneak");
+    run(1s);
+    EXPECT_EQ(guard.enemies.count(), 1);
+    EXPECT_FALSE(guard.onSpotted) << "the sneak stays behind its back, unseen";
 }
 
 TEST_F(FindObjectivesSystemTest, TheNearestEnemyIsTheTargetAndADestroyedOneIsForgotten) {
@@ -409,6 +428,21 @@ TEST_F(FindObjectivesSystemTest, TheWeaponsRangeIsEnteredAtItsDistanceAndLeftOnl
     }
     guard.setAttackMode(false, false);
     EXPECT_FALSE(behavior.lastAttack) << "out of sight";
+
+    // Losing and spotting the target again starts the range afresh: at 11 it has to come within 10 again.
+    intruder.setPosition(self.position() + self.forward() * 5);
+    guard.currentPathDistanceToTarget = 10;
+    guard.setAttackMode(false, true);
+    ASSERT_TRUE(behavior.lastAttack);
+    guard.removeTargetInfo();
+    guard.checkRaycastToViewTarget = false;  // it may stand behind the wall by now
+    guard.closestTarget();
+    ASSERT_TRUE(guard.onSpotted);
+    guard.minDistanceToDraw = 10;
+    guard.currentPathDistanceToTarget = 11;
+    guard.setAttackMode(false, true);
+    EXPECT_FALSE(behavior.lastAttack);
+    EXPECT_FALSE(behavior.lastInside);
 }
 
 TEST_F(FindObjectivesSystemTest, WanderingPicksReachablePointsWithinItsRangeOfTheStart) {
@@ -607,6 +641,330 @@ TEST_F(FindObjectivesSystemTest, ACharacterTakenOffEveryAIsEnemyListIsLostUntilI
     EXPECT_FALSE(guard.onSpotted);
     run(0.5s);
     EXPECT_FALSE(guard.onSpotted) << "still inside the sphere, it raised no new entry";
+}
+
+TEST_F(FindObjectivesSystemTest, AnEnemyIsDroppedWhenItDiesOrStaysOutOfSightTooLong) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    findObjectivesSystem& sentry = spawnAI("Sentry", {20, 0, 0}, "Guards", "useMaxTimeToLoseTargetIfNotVisible: true");
+    Transform& victim = spawnIntruder({0, 0, 5}, "Player", "Victim");
+    spawnIntruder({20, 0, 8}, "Player", "Lurker");
+    spawnFromText("objects: {Cover: {position: [20, 1.5, 6], BoxCollider: {size: [6, 3, 0.3]}}}");
+    run(1s);
+    ASSERT_TRUE(guard.onSpotted);
+    victim.getComponent<health>()->killCharacter();
+    runFrames(3);
+    EXPECT_TRUE(guard.enemies.empty());
+    EXPECT_FALSE(guard.onSpotted);
+
+    // Registered at the start and never seen behind its cover, the lurker is forgotten 4 s later.
+    run(2.5s);
+    EXPECT_EQ(sentry.enemies.count(), 1);
+    run(1s);
+    EXPECT_TRUE(sentry.enemies.empty());
+}
+
+TEST_F(FindObjectivesSystemTest, ATargetThatSlipsIntoStealthBecomesTheSuspectOfAFighterAndOfARunner) {
+    findObjectivesSystem& guard =
+        spawnAI("Guard", {-1.5f, 0, 0}, "Guards", "attackType: weapons, timeToCheckSuspect: 1");
+    findObjectivesSystem& civilian =
+        spawnAI("Civilian", {1.5f, 0, 0}, "Guards", "avoidEnemies: true, timeToCheckSuspect: 1");
+    Transform& intruder = spawnIntruder({0, 0, 5});
+    run(0.5s);
+    ASSERT_TRUE(guard.onSpotted);
+    ASSERT_TRUE(civilian.onSpotted);
+
+    intruder.getComponent<playerController>()->setStealthModeActiveState(true);
+    runFrames(3);
+    for (findObjectivesSystem* loop : {&guard, &civilian}) {
+        EXPECT_TRUE(loop->enemies.empty()) << loop->object().name();
+        EXPECT_FALSE(loop->onSpotted) << loop->object().name();
+        EXPECT_EQ(loop->posibleThreat, Ref(intruder.object())) << loop->object().name();
+        EXPECT_TRUE(loop->checkingThreatNotVisible) << loop->object().name() << " waits for it to show itself";
+    }
+
+    // Out of stealth in plain view, it is found again: watched for its second, it is an enemy once more, and the
+    // guard that faces it spots it.
+    intruder.getComponent<playerController>()->setStealthModeActiveState(false);
+    EXPECT_TRUE(runUntil([&] { return guard.enemies.count() == 1 && civilian.enemies.count() == 1; }, 3s));
+    runFrames(2);
+    EXPECT_TRUE(guard.onSpotted);
+}
+
+TEST_F(FindObjectivesSystemTest, ANoiseIsCheckedOnSolidGroundOnlyAndAsItsReactionSays) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards",
+                                          "attackType: weapons, useNoiseReactionInfo: true, "
+                                          "checkRegularNoiseStateIfReactionInfoNotFound: false");
+    spawnFromText(R"(
+objects:
+  Low Crate: {position: [3, 0.25, 3], BoxCollider: {size: [1, 0.5, 1]}, Rigidbody: {mass: 10}}
+  High Crate: {position: [-3, 0.75, 3], BoxCollider: {size: [1, 1.5, 1]}, Rigidbody: {mass: 10}}
+)");
+    auto reactions = std::make_shared<noiseReactionData>();
+    reactions->noiseReactionInfoList = {
+        {.Name = "Startle", .ID = 1, .useRemoteEventOnNoise = true, .remoteEventOnNoise = "Startled"},
+        {.Name = "Startle And Look", .ID = 2, .checkNoiseOrigin = true},
+        {.Name = "Off", .ID = 3, .noiseReactionEnabled = false},
+    };
+    guard.mainNoiseReactionData = reactions;
+    int startled = 0;
+    remoteEventSystem& events = *guard.getComponent<remoteEventSystem>();
+    events.eventInfoList.add({.Name = "Startled"});
+    const Connection counting =
+        events.eventInfoList[events.eventInfoList.count() - 1].eventToActive.connect([&] { ++startled; });
+    run(0.5s);
+
+    struct Case {
+        const char* what;
+        Vec3 noiseAt;
+        int id;
+        bool looks;
+        int startled;
+    };
+    for (const Case& noise : {
+             Case{"a reaction without a look only fires its event", {3, 0, -3}, 1, false, 1},
+             Case{"a reaction with a look", {3, 0, -3}, 2, true, 0},
+             Case{"a reaction that is off", {3, 0, -3}, 3, true, 0},
+             Case{"an id that no reaction lists", {3, 0, -3}, 9, true, 0},
+             Case{"no id, where only listed reactions count", {3, 0, -3}, -1, false, 0},
+             Case{"on a low crate, the ground below it", {3, 0.5f, 3}, 9, true, 0},
+             Case{"on a high crate, no ground within reach", {-3, 1.5f, 3}, 9, false, 0},
+         }) {
+        guard.resetCheckingNoiseState();
+        startled = 0;
+        guard.checkNoisePosition(noise.noiseAt, 1, false, noise.id);
+        EXPECT_EQ(guard.checkingNoiseActive, noise.looks) << noise.what;
+        EXPECT_EQ(startled, noise.startled) << noise.what;
+        if (noise.looks) {
+            EXPECT_TRUE(
+                isNear(guard.emptyTargetPositionTransform->position(), {noise.noiseAt.x, 0.3f, noise.noiseAt.z}))
+                << noise.what;
+        }
+    }
+}
+
+TEST_F(FindObjectivesSystemTest, CloseCombatCountsTheReachedOffsetOnlyToEnterAndMeleeAtADistanceReachesFarther) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    RecordingBehavior& fists = guard.object().addComponent<RecordingBehavior>([](RecordingBehavior&) {});
+    RecordingBehavior& sword = guard.object().addComponent<RecordingBehavior>([](RecordingBehavior&) {});
+    guard.mainCloseCombatAIBehavior = Ref(fists);
+    guard.mainMeleAIBehavior = Ref(sword);
+    guard.setCloseCombatAttackMode();
+    spawnIntruder({0, 0, 5});
+    run(1s);
+    ASSERT_TRUE(guard.onSpotted);
+    guard.setEnabled(false);  // the range test alone, with the path distances given here
+    guard.minRangeToActivateAttackBehaviorActive = guard.insideMinDistanceToAttack = false;
+    guard.setExtraMinDistanceState(false, 0);  // not widened by the target's radius
+    AINavMesh& navigation = navigationOf(guard);
+
+    // Range 1.5, with navigation reporting the target reached at an offset of 0.5.
+    struct Step {
+        float path;
+        bool reached;
+        bool inside;
+        bool inRange;
+    };
+    for (const Step& step : {Step{2.1f, true, false, false}, Step{2, true, true, true}, Step{3, false, false, true},
+                             Step{3.5f, false, false, true}, Step{3.6f, false, false, false},
+                             Step{1.9f, false, false, false}, Step{1.5f, false, true, true}}) {
+        navigation.rangeToTargetReached = step.reached;
+        navigation.currentDistanceToTargetOffset = 0.5f;
+        guard.currentPathDistanceToTarget = step.path;
+        guard.setAttackMode(false, true);
+        EXPECT_EQ(fists.lastInside, step.inside) << step.path;
+        EXPECT_EQ(guard.minRangeToActivateAttackBehaviorActive, step.inRange) << step.path;
+        EXPECT_TRUE(!step.inRange || guard.lookingAtTargetPosition) << step.path;
+    }
+
+    // A melee weapon that attacks at a distance: range 4.1 and navigation stops at 4; without it 1.5 and 1.5.
+    guard.setMeleeAttackMode();
+    navigation.rangeToTargetReached = false;
+    for (const auto& [atDistance, range] : {std::pair{true, 4.1f}, std::pair{false, 1.5f}}) {
+        guard.setMeleeAttackModeAtDistanceState(atDistance);
+        EXPECT_FLOAT_EQ(guard.minDistanceToMelee, range);
+        EXPECT_FLOAT_EQ(navigation.minDistanceToEnemy, atDistance ? 4 : 1.5f);
+        guard.minRangeToActivateAttackBehaviorActive = guard.insideMinDistanceToAttack = false;
+        guard.currentPathDistanceToTarget = 4;
+        guard.setAttackMode(false, true);
+        EXPECT_EQ(sword.lastInside, atDistance) << "at 4 m";
+    }
+}
+
+TEST_F(FindObjectivesSystemTest, APartnerIsDroppedAfterItsDelayAndWanderingComesBackOnlyIfItWasOnAtStart) {
+    findObjectivesSystem& walker = spawnAI("Walker", {0, 0, 0}, "Friends",
+                                           "removePartnerAfterDelay: true, delayToRemoveCurrentPartner: 3, "
+                                           "wanderEnabled: true, wanderPositionRange: [2, 4]");
+    findObjectivesSystem& stayer =
+        spawnAI("Stayer", {3, 0, 0}, "Friends", "removePartnerAfterDelay: true, delayToRemoveCurrentPartner: 3");
+    spawnIntruder({1.5f, 0, 5});
+    run(0.5s);
+    for (findObjectivesSystem* loop : {&walker, &stayer}) ASSERT_TRUE(loop->partnerFound) << loop->object().name();
+    EXPECT_FALSE(walker.wanderEnabled) << "no wandering while it follows";
+    run(2s);
+    EXPECT_TRUE(walker.partnerFound);
+    run(1s);
+    for (findObjectivesSystem* loop : {&walker, &stayer}) EXPECT_FALSE(loop->partnerFound) << loop->object().name();
+    EXPECT_TRUE(walker.wanderEnabled);
+    EXPECT_FALSE(stayer.wanderEnabled);
+}
+
+TEST_F(FindObjectivesSystemTest, AtItsFirstFrameTheParentIsTurnedLevelWithoutMovingTheCharacter) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    SceneObject& root = *findObject("Guard");
+    root.transform().setRotation(Quat::euler({0, 90, 0}));
+    const Quat facing = guard.transform().rotation();
+    run(0.2s);
+    EXPECT_TRUE(guard.AIParentChecked);
+    EXPECT_GT(dot(guard.transform().rotation(), facing), 0.9999f) << "the character keeps its pose";
+    EXPECT_GT(dot(root.transform().rotation(), Quat::identity), 0.9999f);
+    EXPECT_EQ(guard.transform().parent(), Ref(root.transform()));
+}
+
+TEST_F(FindObjectivesSystemTest, AnAIWithoutAnAttackAlsoLingersAtANoiseOnlyForItsTime) {
+    findObjectivesSystem& civilian = spawnAI("Civilian", {0, 0, 0}, "Guards", "avoidEnemies: true");
+    findObjectivesSystem& bystander = spawnAI("Bystander", {2, 0, 0}, "Guards");
+    run(0.5s);
+    civilian.checkNoisePosition({-4, 0, -6}, 1, false, -1);
+    bystander.checkNoisePosition({6, 0, -6}, 1, false, -1);
+    ASSERT_TRUE(
+        runUntil([&] { return !navigationOf(civilian).currentTarget && !navigationOf(bystander).currentTarget; }, 30s));
+    run(3.5s);
+    for (findObjectivesSystem* loop : {&civilian, &bystander}) {
+        EXPECT_TRUE(loop->checkingNoiseActive) << loop->object().name() << " lingers";
+        EXPECT_EQ(iconOf(*loop), "Wondering") << loop->object().name();
+    }
+    run(1s);
+    for (findObjectivesSystem* loop : {&civilian, &bystander}) {
+        EXPECT_FALSE(loop->checkingNoiseActive) << loop->object().name() << " is done";
+        EXPECT_EQ(iconOf(*loop), "") << loop->object().name();
+    }
+}
+
+TEST_F(FindObjectivesSystemTest, ASuspectBehindCoverIsWatchedUntilItShowsItselfWhateverTheLastTargetDoes) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards", "attackType: weapons, timeToCheckSuspect: 1");
+    Transform& earlier = spawnIntruder({0, 0, 5}, "Player", "Earlier");
+    run(0.5s);
+    ASSERT_TRUE(guard.onSpotted);
+    earlier.setPosition({0, 0, 40});  // it runs off, and stays in plain view far away
+    ASSERT_TRUE(runUntil([&] { return !guard.onSpotted; }));
+
+    Transform& suspect = spawnIntruder({0, 0, 11}, "Player", "Suspect");  // beyond the sphere, behind the wall
+    run(0.5s);
+    guard.checkSuspect(Ref(suspect.object()));
+    EXPECT_TRUE(guard.checkingThreatNotVisible);
+    run(0.5s);
+    EXPECT_EQ(guard.posibleThreat, Ref(suspect.object())) << "still waiting for it to come into view";
+
+    suspect.setPosition({7, 0, 11});
+    EXPECT_TRUE(runUntil([&] { return guard.checkingThreatVisible; }, 1s));
+    run(0.5s);
+    EXPECT_EQ(guard.posibleThreat, Ref(suspect.object())) << "in view, it is watched for its second";
+    EXPECT_TRUE(runUntil([&] { return guard.enemies.count() == 1; }, 2s));
+}
+
+TEST_F(FindObjectivesSystemTest, AnEnemyWithoutAnAimPointIsSeenWhereItStandsNotWhereAnEarlierSuspectStood) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards", "attackType: weapons, timeToCheckSuspect: 5");
+    Transform& suspect = spawnIntruder({-7, 0, 11}, "Player", "Suspect");
+    run(0.5s);
+    guard.checkSuspect(Ref(suspect.object()));
+    run(0.2s);
+    guard.cancelCheckSuspect(Ref(suspect.object()));
+
+    spawnFromText(R"(
+objects:
+  Stranger:
+    from: framework/characters/player.yaml
+    edit: {Character: {position: [2, 0, 5], characterFactionManager: {factionName: Player}, health: {placeToShootActive: false}}}
+)");
+    run(0.5s);
+    EXPECT_TRUE(guard.onSpotted);
+    EXPECT_EQ(guard.targetToAttack, Ref(*findObject("Stranger/Character")));
+}
+
+TEST_F(FindObjectivesSystemTest, ARiflemanFiresFromWhereHeStandsOverALowWallButWalksRoundALongOne) {
+    spawnFromText(R"(
+objects:
+  Short Low Wall: {position: [-15, 0.5, -18], BoxCollider: {size: [8, 1, 0.3]}}
+  Long Low Wall: {position: [15, 0.5, -18], BoxCollider: {size: [16, 1, 0.3]}}
+)");
+    findObjectivesSystem& stander = spawnAI("Stander", {-15, 0, -20}, "Guards", "attackType: weapons");
+    findObjectivesSystem& walker = spawnAI("Walker", {15, 0, -20}, "Guards", "attackType: weapons");
+    spawnIntruder({-15, 0, -16}, "Player", "Near The Stander");
+    spawnIntruder({15, 0, -16}, "Player", "Near The Walker");
+    for (findObjectivesSystem* loop : {&stander, &walker}) loop->setWeaponsAttackMode();
+    run(0.5s);
+    for (findObjectivesSystem* loop : {&stander, &walker}) ASSERT_TRUE(loop->onSpotted);
+
+    // 4 m in a straight line: about 10 m round the short wall (between 3 and 8 more), 18 m round the long one.
+    EXPECT_TRUE(stander.attackTargetDirectly);
+    EXPECT_TRUE(navigationOf(stander).moveNavMeshPaused);
+    EXPECT_FALSE(walker.attackTargetDirectly);
+    EXPECT_FALSE(navigationOf(walker).moveNavMeshPaused);
+    run(1s);
+    EXPECT_LT(distance(at(stander), {-15, 0, -20}), 1) << "it stays where it stands";
+    EXPECT_GT(distance(at(walker), {15, 0, -20}), 2) << "it walks round the wall";
+}
+
+TEST_F(FindObjectivesSystemTest, ARepositioningWalkGoesToReachableGroundBehindTheAIAndBackToTheTarget) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards", "attackType: weapons");
+    Transform& intruder = spawnIntruder({0, 0, 5});
+    run(0.5s);
+    ASSERT_TRUE(guard.onSpotted);
+    AINavMesh& navigation = navigationOf(guard);
+    const Transform& self = guard.transform();
+
+    for (int walk = 0; walk < 5; ++walk) {
+        guard.setRandomWalkPositionState(4);
+        const Vec3 point = guard.emptyTargetPositionTransform->position();
+        EXPECT_EQ(navigation.currentTarget, guard.emptyTargetPositionTransform);
+        EXPECT_LE(dot(self.forward(), point - self.position()), 0.01f) << "behind or beside it";
+        EXPECT_LE(Vec2(point.x - self.position().x, point.z - self.position().z).length(), 4.01f);
+        EXPECT_NEAR(point.y, 0.3f, 0.01f) << "just above the ground";
+    }
+    EXPECT_TRUE(guard.randomWalkPositionActive);
+    EXPECT_TRUE(navigation.calculateMoveValueWithDirectionToTargetActive);
+
+    guard.setRandomWalkPositionState(0);
+    EXPECT_EQ(navigation.currentTarget, Ref(intruder));
+    EXPECT_FALSE(navigation.calculateMoveValueWithDirectionToTargetActive);
+
+    // Without ground to find, every attempt fails and the AI keeps its target.
+    guard.layerMaskToRaycastToWander = LayerMask();
+    guard.setRandomWalkPositionState(4);
+    EXPECT_EQ(navigation.currentTarget, Ref(intruder));
+}
+
+TEST_F(FindObjectivesSystemTest, AnAlertLendsNoSightBeyondTheTargetThatItWasAbout) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    spawnFromText(R"(
+objects:
+  Colleague: {position: [-20, 0.5, 0], layer: Player, BoxCollider: {size: [1, 1, 1]},
+              characterFactionManager: {factionName: Guards}}
+  Drone: {position: [1, 0.5, -5], layer: Player, BoxCollider: {size: [0.5, 2, 0.5]},
+          characterFactionManager: {factionName: Player}}
+)");
+    run(0.5s);
+    ASSERT_FALSE(guard.onSpotted) << "the drone, which has no controller, is behind it";
+    guard.enemyAlert(Ref(*findObject("Drone")));
+    runFrames(2);
+    ASSERT_TRUE(guard.onSpotted) << "alerted, it turns round";
+    destroy(Ref(*findObject("Drone")));
+    ASSERT_TRUE(runUntil([&] { return !guard.onSpotted; }));
+
+    // The answered alert sees nothing through walls later.
+    Transform& intruder = spawnIntruder({0, 0, 8});
+    run(1s);
+    EXPECT_EQ(guard.enemies.count(), 1);
+    EXPECT_FALSE(guard.onSpotted) << "the intruder stays behind the wall";
+
+    // Nor does an alert about one of its own, which it takes for no enemy.
+    intruder.setPosition({0, 0, 25});
+    ASSERT_TRUE(runUntil([&] { return guard.enemies.empty(); }));
+    guard.enemyAlert(Ref(*findObject("Colleague")));
+    intruder.setPosition({0, 0, 8});
+    run(1s);
+    EXPECT_EQ(guard.enemies.count(), 1);
+    EXPECT_FALSE(guard.onSpotted) << "the intruder stays behind the wall";
 }
 
 }  // namespace
