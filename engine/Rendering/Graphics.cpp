@@ -21,6 +21,8 @@ std::unique_ptr<Framebuffer> offScreen;
 std::optional<Quality> chosenQuality;
 std::optional<int> chosenSamples;
 FrameStatistics lastStatistics;
+/// A picture in the window's framebuffer that a software rasteriser may still be filling, and that is not shown yet.
+bool windowPictureWaiting = false;
 
 const StateReset reset([] {
     chosenQuality.reset();
@@ -57,7 +59,8 @@ List<Ref<Camera>> takeCamerasOf(const Shared<RenderTexture>& target, List<Ref<Ca
     return taken;
 }
 
-void drawScreen(const Destination& screen) {
+/// `beforeDrawingOnScreen` is called before anything is drawn into `screen`.
+void drawScreen(const Destination& screen, const std::function<void()>& beforeDrawingOnScreen = {}) {
     painter().statistics = {};
     GpuObject::deleteDiscarded();
 
@@ -67,7 +70,7 @@ void drawScreen(const Destination& screen) {
         const Shared<RenderTexture> target = cameras.front()->target;
         drawInto(*target, takeCamerasOf(target, cameras));
     }
-    painter().drawScreen(screenCameras, screen, Color::black, settings());
+    painter().drawScreen(screenCameras, screen, Color::black, settings(), beforeDrawingOnScreen);
     lastStatistics = painter().statistics;
 }
 
@@ -77,7 +80,15 @@ void drawFrame() {
     const Framebuffer& buffer =
         Framebuffer::ensure(offScreen, options().width, options().height, Framebuffer::Layout::Color);
     drawScreen({buffer.name(), buffer.width(), buffer.height()});
-    glFinish();
+    // The next frame's drawing waits for this one where it has to, and not before.
+    if (settings().handsOverEarly)
+        glFlush();
+    else
+        glFinish();
+}
+
+void waitUntilDrawn() {
+    if (GpuContext::isOpen()) glFinish();
 }
 
 Shared<Image> screenshot() {
@@ -146,11 +157,18 @@ void attachToCurrentContext() {
 }
 
 void detachFromContext() {
+    windowPictureWaiting = false;
     GpuContext::abandon();
 }
 
-void drawToWindow() {
-    drawScreen({0, options().width, options().height});
+void drawToWindow(const std::function<void()>& show) {
+    const Destination window{0, options().width, options().height};
+    if (!settings().handsOverEarly) {
+        drawScreen(window);
+        return show();
+    }
+    const bool earlierPictureWaiting = std::exchange(windowPictureWaiting, true);
+    drawScreen(window, earlierPictureWaiting ? show : std::function<void()>());
 }
 
 }  // namespace engine::Graphics

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <filesystem>
 #include <optional>
 
@@ -29,8 +31,11 @@ enum class Quality {
 /// is opened, until somebody asks; those who do get an `Error` if there is no OpenGL ES 3.0.
 namespace Graphics {
 
-/// Draws the scene as it is now, at the size in `options()`, and waits until it is done.
+/// Draws the scene as it is now, at the size in `options()`. A software rasteriser may still be filling the picture
+/// when this returns, while the next frame is played; reading the picture waits for it, as does `waitUntilDrawn`.
 void drawFrame();
+/// Waits until everything drawn so far is done.
+void waitUntilDrawn();
 /// Draws the scene as it is now and answers the picture.
 Shared<Image> screenshot();
 /// The same, to a PNG file.
@@ -63,8 +68,11 @@ std::string deviceName();
 /// For the window: adopts the context that is current, or lets go of it before it is destroyed.
 void attachToCurrentContext();
 void detachFromContext();
-/// For the window: draws the scene into the context's own framebuffer.
-void drawToWindow();
+/// For the window: draws the scene into the context's own framebuffer, and calls `show` to put a picture on the
+/// screen. A software rasteriser fills a picture only once it is handed over, and showing it waits until it is
+/// filled: so there `show` puts up the picture of the frame before, just before this one is drawn over it, and the
+/// rasteriser fills each picture while the next frame is played. The screen then lags a frame behind.
+void drawToWindow(const std::function<void()>& show);
 
 }  // namespace Graphics
 

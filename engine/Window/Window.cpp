@@ -128,8 +128,7 @@ struct Window::State {
 
     static void showPicture() {
         if (!open || SDL_GetWindowFlags(open->window.get()) & SDL_WINDOW_MINIMIZED) return;
-        Graphics::drawToWindow();
-        SDL_GL_SwapWindow(open->window.get());
+        Graphics::drawToWindow([] { SDL_GL_SwapWindow(open->window.get()); });
     }
 };
 

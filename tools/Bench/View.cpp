@@ -1,6 +1,10 @@
 #include <sys/resource.h>
 
+#include <cstdlib>
 #include <ctime>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
 
 #include "engine/Content/Content.h"
 #include "engine/Core/Options.h"
@@ -61,6 +65,9 @@ struct DrawnFrames {
         most.shadowTriangles = std::max(most.shadowTriangles, Graphics::statistics().shadowTriangles);
     }
 
+    /// A software rasteriser fills each picture while the next frame is played: the last one is waited for.
+    void waitForTheLast() { drawing += secondsOf(Graphics::waitUntilDrawn); }
+
     /// Answers the seconds that a frame took.
     double print(const std::string& location) const {
         const auto perFrame = [&](double seconds) { return seconds / count * 1000; };
@@ -105,6 +112,7 @@ double stroll(const std::string& location) {
 
     DrawnFrames frames;
     for (int frame = 0; frame < measuredFrames; ++frame) frames.add([&] { crowd.keepUp(); });
+    frames.waitForTheLast();
     if (!shotsFolder().empty()) Graphics::saveScreenshot(shotsFolder() / fmt::format("view-{}.png", location));
     return frames.print(location);
 }
@@ -129,6 +137,25 @@ constexpr float fightRadius = 10;
 constexpr float secondsBetweenExplosions = 2;
 constexpr float explosionAhead = 9;
 constexpr int fightWarmUpFrames = 90;  ///< Until the first shots are fired both ways.
+
+/// FRAMES in the environment shortens a run, such as one under callgrind.
+int fightMeasuredFrames() {
+    const char* frames = std::getenv("FRAMES");
+    return std::max(1, frames ? parseInt(frames).value_or(measuredFrames) : measuredFrames);
+}
+
+/// Under `valgrind --tool=callgrind --instr-atstart=no` only the measured frames are counted.
+void countInstructions(bool on) {
+#ifdef CALLGRIND_START_INSTRUMENTATION
+    if (on) {
+        CALLGRIND_START_INSTRUMENTATION;
+    } else {
+        CALLGRIND_STOP_INSTRUMENTATION;
+    }
+#else
+    (void)on;
+#endif
+}
 
 /// Sets off an explosion's effect now and then, ahead of the player and a little to one side or the other.
 class Blasts {
@@ -168,7 +195,10 @@ double fight(const std::string& location) {
     for (int frame = 0; frame < fightWarmUpFrames; ++frame) warmUp.add(beforeFrame);
 
     DrawnFrames frames;
-    for (int frame = 0; frame < measuredFrames; ++frame) frames.add(beforeFrame);
+    countInstructions(true);
+    for (int frame = 0; frame < fightMeasuredFrames(); ++frame) frames.add(beforeFrame);
+    frames.waitForTheLast();
+    countInstructions(false);
     if (!shotsFolder().empty()) Graphics::saveScreenshot(shotsFolder() / fmt::format("fight-{}.png", location));
     return frames.print(location);
 }
@@ -178,7 +208,11 @@ double fight() {
     options().width = 1280;
     options().height = 720;
     double slowest = 0;
-    for (const char* location : locations) slowest = std::max(slowest, fight(location));
+    // ONLY in the environment names the locations to fight in.
+    const char* only = std::getenv("ONLY");
+    for (const char* location : locations)
+        if (!only || std::string_view(only).find(location) != std::string_view::npos)
+            slowest = std::max(slowest, fight(location));
     printMemory();
     return slowest / aimedFrameTime;
 }

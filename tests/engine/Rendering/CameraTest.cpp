@@ -1,4 +1,7 @@
 #include "engine/Rendering/Material.h"
+#include "engine/Rendering/Private/Device/GpuContext.h"
+#include "engine/Rendering/Private/Pipeline/QualitySettings.h"
+#include "engine/Rendering/Private/Pipeline/ScenePainter.h"
 #include "engine/Rendering/RenderTexture.h"
 #include "engine/Rendering/Texture.h"
 #include "tests/engine/Rendering/PictureTest.h"
@@ -155,6 +158,30 @@ TEST_F(CameraTest, SlantedEdgesAreSmoothed) {
         Graphics::setQuality(quality);
         const Shared<Image> picture = Graphics::screenshot();
         EXPECT_GT(std::ranges::count_if(picture->bytes(), [](int byte) { return byte > 40 && byte < 215; }), 300);
+    }
+}
+
+// The window shows the picture of the frame before at that moment, which must not have been drawn over yet.
+TEST_F(CameraTest, TheScreenIsHandedOverOnceBeforeAnythingIsDrawnIntoIt) {
+    GpuContext::require();
+    ScenePainter painter;
+    const Framebuffer screen(160, 120, Framebuffer::Layout::Color);
+    const Destination destination{screen.name(), screen.width(), screen.height()};
+    const auto middle = [&] { return screen.read()->pixel(80, 60); };
+    struct Case {
+        List<Ref<Camera>> cameras;
+        Color before, after;
+    };
+    for (const Case& drawn : {Case{{camera}, Color::red, Color::green}, Case{{}, Color::green, Color::black}}) {
+        camera.backgroundColor = drawn.before;
+        painter.drawScreen({camera}, destination, Color::black, QualitySettings::of(Quality::Low));
+        camera.backgroundColor = drawn.after;
+        List<Color> shown;
+        painter.drawScreen(drawn.cameras, destination, Color::black, QualitySettings::of(Quality::Low),
+                           [&] { shown.add(middle()); });
+        ASSERT_EQ(shown.count(), 1);
+        EXPECT_TRUE(looks(shown.front(), drawn.before));
+        EXPECT_TRUE(looks(middle(), drawn.after));
     }
 }
 

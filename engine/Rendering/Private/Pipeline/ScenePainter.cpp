@@ -73,7 +73,7 @@ ScenePainter::ScenePainter() {
 void ScenePainter::drawCameras(const List<Ref<Camera>>& cameras, const Destination& destination, Color backdrop,
                                const QualitySettings& quality) {
     if (cameras.empty()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
+        bindDestination(destination);
         return clear(GL_COLOR_BUFFER_BIT, backdrop);
     }
 
@@ -101,8 +101,9 @@ void ScenePainter::drawCameras(const List<Ref<Camera>>& cameras, const Destinati
 }
 
 void ScenePainter::drawScreen(const List<Ref<Camera>>& cameras, const Destination& screen, Color backdrop,
-                              const QualitySettings& quality) {
+                              const QualitySettings& quality, std::function<void()> beforeDrawingOnScreen) {
     overlaysDue = true;
+    beforeDestination = std::move(beforeDrawingOnScreen);
     drawCameras(cameras, screen, backdrop, quality);
     drawOverlays(screen, quality);
 }
@@ -192,7 +193,7 @@ void ScenePainter::finish(const Framebuffer& scene, const Destination& destinati
     // Making a texture on the device can change the bound framebuffer, so that goes first.
     const bool showsBlockPicture = effect.blocks > 0 && effect.blockPicture;
     if (showsBlockPicture) effect.blockPicture->onDevice().bind(GpuTexture::Unit::Pattern);
-    glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
+    bindDestination(destination);
     restrictTo(region, destination.width, destination.height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -231,7 +232,7 @@ void ScenePainter::drawOverlays(const Destination& destination, const QualitySet
 
     const Vec2 size{static_cast<float>(destination.width), static_cast<float>(destination.height)};
     upload({.worldToClip = {Vec4{2 / size.x, 0, 0, -1}, Vec4{0, 2 / size.y, 0, -1}, Vec4{}, Vec4{0, 0, 0, 1}}});
-    glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
+    bindDestination(destination);
     restrictTo(wholePicture, destination.width, destination.height);
     drawBatches(overlays.seeThrough, quality);
 }
@@ -239,6 +240,11 @@ void ScenePainter::drawOverlays(const Destination& destination, const QualitySet
 void ScenePainter::upload(const SceneUniforms& uniforms) const {
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniformBuffer.name());
     glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
+}
+
+void ScenePainter::bindDestination(const Destination& destination) {
+    if (const std::function<void()> before = std::exchange(beforeDestination, {})) before();
+    glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
 }
 
 void ScenePainter::draw(const Batch& batch) {

@@ -26,9 +26,10 @@ public:
     /// Draws the cameras in this order, over `backdrop`.
     void drawCameras(const List<Ref<Camera>>& cameras, const Destination& destination, Color backdrop,
                      const QualitySettings& quality);
-    /// The same, and then the overlays on top.
+    /// The same, and then the overlays on top. `beforeDrawingOnScreen` is called before anything is drawn into
+    /// `screen`.
     void drawScreen(const List<Ref<Camera>>& cameras, const Destination& screen, Color backdrop,
-                    const QualitySettings& quality);
+                    const QualitySettings& quality, std::function<void()> beforeDrawingOnScreen = {});
     /// Copies a picture over the whole destination through an effect.
     void blit(const Framebuffer& source, const Destination& destination, const ScreenEffect& effect);
 
@@ -50,6 +51,7 @@ private:
     void finish(const Framebuffer& scene, const Destination& destination, Rect region, const ScreenEffect& effect,
                 bool smoothEdges);
     void upload(const SceneUniforms& uniforms) const;
+    void bindDestination(const Destination& destination);
     static void prepareTextures(const RenderQueue& queued);
     void draw(const Batch& batch);
     void coverViewport();
@@ -61,6 +63,7 @@ private:
     RenderQueue overlayQueue;
     Batcher overlays;
     bool overlaysDue = false;
+    std::function<void()> beforeDestination;
     GpuObject uniformBuffer{GpuObject::Kind::Buffer};
     GpuObject noVertices{GpuObject::Kind::VertexArray};
     GpuTexture noise;
