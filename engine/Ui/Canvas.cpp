@@ -41,6 +41,13 @@ float Canvas::shownAlpha() const {
     return placed ? placed->alpha : 1;
 }
 
+Vec2 Canvas::shownScreenPoint() const {
+    const Ref<Camera> main = Camera::main();
+    if (!main) return Vec2::zero;
+    const std::optional<LabelPlacement::Placed> placed = LabelPlacement::of(*this);
+    return main->worldToScreen(transform().position() + (placed ? placed->offset : Vec3::zero)).xy();
+}
+
 float Canvas::scaleFactor() const {
     if (referenceSize.x <= 0 || referenceSize.y <= 0) return 1;
 

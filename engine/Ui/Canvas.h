@@ -43,6 +43,8 @@ public:
     /// How opaque the main camera shows one that keeps clear, in this frame: 0 while it gives way to a nearer one or a
     /// screen covers the play. 1 for those that are left alone.
     float shownAlpha() const;
+    /// The screen pixel at which the main camera shows its origin in this frame, after it was moved clear.
+    Vec2 shownScreenPoint() const;
     /// Screen pixels for each unit of a screen canvas.
     float scaleFactor() const;
     /// Unset for an overlay, and when there is no camera; a camera canvas is then an overlay.

@@ -8,6 +8,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/Label.h"
+#include "engine/Ui/LabelKeepOut.h"
 #include "engine/Ui/Picture.h"
 #include "engine/Ui/Visual.h"
 #include "engine/Ui/Widget.h"
@@ -330,7 +331,10 @@ void update(const Camera& camera) {
         const auto known = shownGroups.find(key);
         labels.add({boundsOf(group), group.distance, known != shownGroups.end() && known->second.wasPlaced});
     }
-    const List<Placement> placements = place(labels, widgetRects(screen), screen);
+    List<Rect> keptClear = widgetRects(screen);
+    for (const Ref<LabelKeepOut> keepOut : LabelKeepOut::active())
+        if (const std::optional<Rect> rect = keepOut->screenRect(camera)) keptClear.add(*rect);
+    const List<Placement> placements = place(labels, keptClear, screen);
     // A screen over the play, as after a death or in a menu, is read by itself: the names and signs of the scene
     // behind it would only crowd its own texts.
     const bool covered = isPlayCovered(screen);

@@ -10,8 +10,9 @@ class Camera;
 /// the world canvases and world labels that have `keepsClear`, and in every frame places them for the main camera:
 /// out of the rectangles of the screen's widgets and inside the screen, faded out towards their draw distance, shrunk
 /// where they would take more than about a tenth of the screen's height, and where two would overlap, the nearer keeps
-/// its place and the farther moves aside a little or is hidden. Flats with the same parent move as one, like the bar
-/// and the badge over one head. While a screen covers the play, all of them are hidden.
+/// its place and the farther moves aside a little or is hidden. They also keep off the places that a `LabelKeepOut`
+/// names, such as the crosshair's neighbourhood and the player's own character. Flats with the same parent move as one,
+/// like the bar and the badge over one head. While a screen covers the play, all of them are hidden.
 namespace LabelPlacement {
 
 /// A label, or a group of them, as the screen shows it.

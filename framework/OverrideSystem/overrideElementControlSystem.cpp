@@ -138,7 +138,7 @@ bool overrideElementControlSystem::enterRiderSeat(Ref<SceneObject> objectToCheck
 
     const Ref<SceneObject> player(&object());
     device->setPlayerManually(player);
-    const Ref<SceneObject> vehicle = seat->getVehicleObject();
+    const Ref<SceneObject> vehicle = seat->getVehicleGameObject();
     if (devicesManager) devicesManager->clearDeviceList();
     seat->setEnteringOnVehicleFromDistanceState(true);
     if (devicesManager) {

@@ -1,34 +1,392 @@
 #include "framework/Vehicles/IKDrivingSystem.h"
 
+#include "engine/Physics/Collider.h"
+#include "engine/Physics/Physics.h"
 #include "engine/Scene/Scene.h"
+#include "framework/Camera/playerCamera.h"
+#include "framework/Input/inputActionManager.h"
+#include "framework/Input/playerInputManager.h"
+#include "framework/Player/playerComponentsManager.h"
+#include "framework/Player/playerController.h"
+#include "framework/Player/usingDevicesSystem.h"
+#include "framework/Vehicles/vehicleCameraController.h"
+#include "framework/Vehicles/vehicleHUDManager.h"
+#include "framework/Weapons/playerWeaponsManager.h"
 
 namespace Velmora {
 
 using namespace engine;
 
-void IKDrivingSystem::setPlayerToStartGameOnThisVehicle(Ref<SceneObject>) {
-    notBuilt();
+namespace {
+
+const Vec3 refusedPosition{-1, -1, -1};
+constexpr float getOffProbeRadius = 0.1f;
+constexpr float startCheckDelay = 0.01f;
+
+bool seatIsTaken(const IKDrivingSystem::seatInfo& seat) {
+    return !seat.seatIsFree || seat.currentPassenger;
 }
 
-void IKDrivingSystem::setCameraAndWeaponsPauseState(bool) {
-    notBuilt();
+}  // namespace
+
+IKDrivingSystem::passengerComponents IKDrivingSystem::passengerComponents::copyOf(const passengerComponents& other) {
+    passengerComponents copy = other;
+    copy.currentPassenger = nullptr;
+    copy.carryingFireWeaponsPrevioulsy = false;
+    copy.carryingMeleeWeaponsPreviously = false;
+    copy.actionSystemCoroutine = {};
+    copy.moveCameraCoroutine = {};
+    return copy;
 }
 
-void IKDrivingSystem::setDriverExternally(Ref<SceneObject>) {
-    notBuilt();
+void IKDrivingSystem::onStart() {
+    if (actionManager) actionManager->setInputManager();
+    originalCanBeDrivenRemotelyValue = canBeDrivenRemotely;
+    restart(startCheck, checkStartGameInVehicleLater());
 }
 
-void IKDrivingSystem::stopCameraTranslationByPlayerCamera(Ref<playerCamera>) {
-    notBuilt();
+Routine IKDrivingSystem::checkStartGameInVehicleLater() {
+    co_await seconds(startCheckDelay);
+    checkStartGameInVehicle();
 }
 
-void IKDrivingSystem::checkCameraTranslationByPlayerCamera(bool, Ref<playerCamera>) {
-    notBuilt();
+// Rider slots
+
+Ref<SceneObject> IKDrivingSystem::getVehicleCameraGameObject() {
+    return vehicleCameraManager ? Ref<SceneObject>(&vehicleCameraManager->object()) : nullptr;
 }
 
-Ref<SceneObject> IKDrivingSystem::getCurrentDriver() {
-    notBuilt();
+void IKDrivingSystem::setTriggerToDetect(Ref<Collider> newCollider) {
+    checkTriggerInfo(newCollider, true);
+}
+
+Ref<Transform> IKDrivingSystem::getCustomVehicleTransform() {
+    if (useCustomVehicleGameObject && customVehicleGameObject) return Ref(customVehicleGameObject->transform());
+    return vehicle ? Ref(vehicle->transform()) : nullptr;
+}
+
+// The trigger
+
+void IKDrivingSystem::checkTriggerInfo(Ref<Collider> col, bool isEnter) {
+    if (!col) return;
+    SceneObject& character = col->object();
+    const Ref<playerController> controller = character.getComponent<playerController>();
+    if (!controller) return;
+    const Ref<usingDevicesSystem> devices = character.getComponent<usingDevicesSystem>();
+    const Ref<SceneObject> characterRef(&character);
+
+    if (isEnter) {
+        if (!controller->canGetOnVehicles) return;
+        if (devices) {
+            devices->setCurrentVehicle(vehicle);
+            if (!usingDevicesManagerDetectedList.contains(devices)) usingDevicesManagerDetectedList.push_back(devices);
+        }
+        if (passengersInsideTrigger.contains(characterRef)) return;
+        passengersInsideTrigger.push_back(characterRef);
+        if (sendPlayersEnterExitTriggerToEvent) eventToSendPlayersEnterTriggerToEvent(characterRef);
+        return;
+    }
+
+    if (devices) {
+        devices->removeCurrentVehicle(vehicle);
+        usingDevicesManagerDetectedList.remove(devices);
+    }
+    if (!passengersInsideTrigger.contains(characterRef)) return;
+    passengersInsideTrigger.remove(characterRef);
+    if (sendPlayersEnterExitTriggerToEvent) eventToSendPlayersExitTriggerToEvent(characterRef);
+}
+
+// Seat choice
+
+Vec3 IKDrivingSystem::getPassengerGetOffPosition(Ref<SceneObject> currentPassenger) {
+    if (!currentPassenger) return refusedPosition;
+    Shared<IKDrivingInformation> seat = getIKVehiclePassengerInfo(currentPassenger);
+    if (!seat) {
+        const Ref<playerController> controller = currentPassenger->getComponent<playerController>();
+        bool wantsDriverSeat = false;
+        if (!controller) {
+            Log::warning("WARNING: player not found");
+        } else if (!controller->usedByAI && playerIsAlwaysDriver) {
+            if (HUDManager && HUDManager->isBeingDriven) {
+                if (showDebugPrint) Log::debug("vehicle is already being driven, setting new character as passenger");
+            } else {
+                if (showDebugPrint) Log::debug("vehicle is not being driven, setting new character as driver");
+                if (!controller->canGetOnVehicles) return refusedPosition;
+                wantsDriverSeat = true;
+            }
+        }
+
+        int index = -1;
+        if (wantsDriverSeat || getDriverPosition) {
+            index = getDriverSeatPassengerIndex();
+            // A taken driver seat would be read as its occupant leaving; the character takes a free seat instead.
+            if (index >= 0 && seatIsTaken(IKVehiclePassengersList[index]->vehicleSeatInfo))
+                index = getClosestSeatToPassengerIndex(currentPassenger);
+        } else {
+            index = getClosestSeatToPassengerIndex(currentPassenger);
+        }
+        if (index < 0) return refusedPosition;
+
+        seat = IKVehiclePassengersList[index];
+        if (setPassengerInfo(seat, currentPassenger)) return Vec3::zero;
+    }
+    return searchGetOffPosition(*seat);
+}
+
+int IKDrivingSystem::getDriverSeatPassengerIndex() const {
+    for (int i = 0; i < int(IKVehiclePassengersList.size()); i++)
+        if (IKVehiclePassengersList[i]->vehicleSeatInfo.isDriverSeat) return i;
+    return -1;
+}
+
+int IKDrivingSystem::getClosestSeatToPassengerIndex(Ref<SceneObject> passenger) const {
+    const Ref<playerController> controller = passenger->getComponent<playerController>();
+    const bool mayDrive = controller && controller->canDrive;
+    const Vec3 position = passenger->transform().position();
+    int closest = -1;
+    float closestDistance = infinity;
+    for (int i = 0; i < int(IKVehiclePassengersList.size()); i++) {
+        const seatInfo& seat = IKVehiclePassengersList[i]->vehicleSeatInfo;
+        if (seatIsTaken(seat) || !seat.seatTransform) continue;
+        if (seat.isDriverSeat && !mayDrive) continue;
+        const float seatDistance = engine::distance(position, seat.seatTransform->position());
+        if (seatDistance < closestDistance) {
+            closestDistance = seatDistance;
+            closest = i;
+        }
+    }
+    return closest;
+}
+
+bool IKDrivingSystem::setPassengerInfo(Shared<IKDrivingInformation> seat, Ref<SceneObject> passenger) {
+    if (passengerGameObjectList.contains(passenger)) return false;
+    passengerGameObjectList.push_back(passenger);
+    seat->vehicleSeatInfo.currentPassenger = passenger;
+    setPassengerComponents(passenger);
+    passengersOnVehicle = true;
+    return true;
+}
+
+void IKDrivingSystem::setPassengerComponents(Ref<SceneObject> passenger) {
+    auto record = std::make_shared<passengerComponents>();
+    record->currentPassenger = passenger;
+    if (const Ref<playerComponentsManager> parts = passenger->getComponent<playerComponentsManager>()) {
+        record->mainPlayerComponentsManager = parts;
+        record->playerControllerManager = parts->getPlayerController();
+        record->usingDevicesManager = parts->getUsingDevicesSystem();
+        record->playerCameraManager = parts->getPlayerCamera();
+        if (record->playerCameraManager) {
+            record->playerCameraGameObject = Ref<SceneObject>(&record->playerCameraManager->object());
+            record->mainCamera = record->playerCameraManager->mainCamera;
+            record->mainCameraTransform = record->playerCameraManager->mainCameraTransform;
+        }
+        record->playerGravityManager = parts->getGravitySystem();
+        record->playerWeaponManager = parts->getPlayerWeaponsManager();
+        record->mainMeleeWeaponsGrabbedManager = parts->getMeleeWeaponsGrabbedManager();
+        record->IKManager = parts->getIKSystem();
+        record->mainFootStepManager = parts->getFootStepManager();
+        record->healthManager = parts->getHealth();
+        record->statesManager = parts->getPlayerStatesManager();
+        record->pauseManager = parts->getPauseManager();
+        record->mainPlayerHUDManager = parts->getPlayerHUDManager();
+        record->mapManager = parts->getMapSystem();
+        record->mainRagdollActivator = parts->getRagdollActivator();
+        record->mainInventoryManager = parts->getInventoryManager();
+        record->mainRemoteEventSystem = parts->getRemoteEventSystem();
+        record->mainPlayerActionSystem = parts->getPlayerActionSystem();
+    }
+    if (record->playerWeaponManager)
+        record->carryingFireWeaponsPrevioulsy = record->playerWeaponManager->isUsingWeapons();
+    if (const Ref<playerController> controller = record->playerControllerManager) {
+        record->mainRigidbody = controller->getRigidbody();
+        record->carryingMeleeWeaponsPreviously = controller->playerUsingMeleeWeapons;
+        record->previousPlayerStatusID = controller->playerStatusID;
+        record->previousIdleID = controller->currentIdleID;
+        record->previousStrafeID = controller->currentStrafeID;
+        controller->playerStatusID = 0;
+        controller->currentIdleID = 0;
+        controller->currentStrafeID = 0;
+        controller->updatePlayerStatusIDOnAnimator();
+        controller->updateIdleIDOnAnimator();
+        controller->updateStrafeIDOnAnimator();
+    }
+    passengerComponentsList.push_back(record);
+}
+
+Shared<IKDrivingSystem::IKDrivingInformation> IKDrivingSystem::getIKVehiclePassengerInfo(Ref<SceneObject> passenger) {
+    Shared<IKDrivingInformation> found;
+    for (const Shared<IKDrivingInformation>& seat : IKVehiclePassengersList)
+        if (passenger && seat->vehicleSeatInfo.currentPassenger == passenger) found = seat;
+    return found;
+}
+
+Shared<IKDrivingSystem::passengerComponents> IKDrivingSystem::passengerRecordOf(Ref<SceneObject> passenger) const {
+    const int index = passengerGameObjectList.indexOf(passenger);
+    if (index < 0 || index >= int(passengerComponentsList.size())) return nullptr;
+    return passengerComponentsList[index];
+}
+
+void IKDrivingSystem::removePassengerInfo(Shared<IKDrivingInformation> seat) {
+    const Ref<SceneObject> passenger = seat->vehicleSeatInfo.currentPassenger;
+    const int index = passengerGameObjectList.indexOf(passenger);
+    if (passenger && index >= 0) {
+        const Shared<passengerComponents> record = passengerComponentsList[index];
+        if (const Ref<playerController> controller = record->playerControllerManager) {
+            controller->playerStatusID = record->previousPlayerStatusID;
+            controller->currentIdleID = record->previousIdleID;
+            controller->currentStrafeID = record->previousStrafeID;
+            controller->updatePlayerStatusIDOnAnimator();
+            controller->updateIdleIDOnAnimator();
+            controller->updateStrafeIDOnAnimator();
+        }
+        if (HUDManager && HUDManager->interactionDisabledOnVehicle && record->usingDevicesManager) {
+            record->usingDevicesManager->removeVehicleFromList();
+            record->usingDevicesManager->removeCurrentVehicle(vehicle);
+            record->usingDevicesManager->iconButtonCanBeShown = false;
+        }
+        passengerComponentsList.removeAt(index);
+        passengerGameObjectList.removeAt(index);
+    }
+    if (passengerGameObjectList.empty()) passengersOnVehicle = false;
+    seat->vehicleSeatInfo.currentPassenger = nullptr;
+}
+
+// The get-off search
+
+Vec3 IKDrivingSystem::getGetOffPosition(const IKDrivingInformation& seat) const {
+    const seatInfo& info = seat.vehicleSeatInfo;
+    const Ref<Transform>& point =
+        info.getOffPlace == getOffSide::right ? info.rightGetOffPosition : info.leftGetOffPosition;
+    return point ? point->position() : Vec3::zero;
+}
+
+bool IKDrivingSystem::getOffSideIsClear(const seatInfo& seat, getOffSide side) const {
+    const bool right = side == getOffSide::right;
+    const Transform& point = right ? *seat.rightGetOffPosition : *seat.leftGetOffPosition;
+    const Vec3 target = point.position();
+    const Vec3 direction = (right ? seat.seatTransform->right() : -seat.seatTransform->right()).normalized();
+    const float length = distance(seat.seatTransform->position(), target);
+    const LayerMask layers = HUDManager ? HUDManager->layer : LayerMask{};
+    const List<RayHit> hits =
+        Physics::castSphereAll(target - direction * length, getOffProbeRadius, direction, length, layers);
+    if (hits.empty() || hits.back().distance > length) return true;
+    if (showDebugPrint) {
+        Log::debug("Obstacle detected at the {} side", right ? "right" : "left");
+        for (const RayHit& hit : hits)
+            Log::debug("Obstacle detected is {} at a distance of {}", hit.collider->object().name(), hit.distance);
+    }
+    return false;
+}
+
+Vec3 IKDrivingSystem::searchGetOffPosition(const IKDrivingInformation& seat) const {
+    const seatInfo& info = seat.vehicleSeatInfo;
+    getOffSide side = info.getOffPlace;
+    if (!getOffSideIsClear(info, side)) {
+        if (showDebugPrint) Log::debug("Checking the other side to get off");
+        side = side == getOffSide::right ? getOffSide::left : getOffSide::right;
+        if (!getOffSideIsClear(info, side)) {
+            if (showDebugPrint) Log::debug("Obstacle detected at the other side");
+            return refusedPosition;
+        }
+    }
+    const Vec3 point = (side == getOffSide::right ? info.rightGetOffPosition : info.leftGetOffPosition)->position();
+    const Vec3 down = vehicle ? -vehicle->transform().up() : Vec3::down;
+    const LayerMask layers = HUDManager ? HUDManager->layer : LayerMask{};
+    if (const std::optional<RayHit> ground = Physics::castRay(point, down, info.getOffDistance, layers))
+        return ground->point;
+    return point;
+}
+
+// Driving from outside and the scene start
+
+void IKDrivingSystem::getOffFromVehicle() {
+    if (!HUDManager || !HUDManager->isBeingDriven) return;
+    if (!currentPassengerDriverComponents || !currentPassengerDriverComponents->usingDevicesManager) return;
+    currentPassengerDriverComponents->usingDevicesManager->useDevice();
+}
+
+void IKDrivingSystem::checkStartGameInVehicle() {
+    if (checkIfPlayerStartInVehicle) return;
+    if (startGameInThisVehicle) {
+        if (playerForVehicle)
+            setDriverExternally(playerForVehicle);
+        else
+            Log::warning(
+                "Warning: assign the player to drive this car in the field Player For Vehicle in IK Driving System "
+                "inspector");
+    }
+    checkIfPlayerStartInVehicle = true;
+}
+
+void IKDrivingSystem::setPlayerToStartGameOnThisVehicle(Ref<SceneObject> newPlayer) {
+    playerForVehicle = newPlayer;
+    startGameInThisVehicle = true;
+    checkIfPlayerStartInVehicle = false;
+}
+
+void IKDrivingSystem::setDriverExternally(Ref<SceneObject> currentDriver) {
+    if (!currentDriver) return;
+    const Ref<usingDevicesSystem> devices = currentDriver->getComponent<usingDevicesSystem>();
+    if (!devices) return;
+    devices->clearDeviceList();
+    devices->addDeviceToList(vehicle);
+    devices->updateClosestDeviceList();
+    devices->setCurrentVehicle(vehicle);
+    getDriverPosition = true;
+    devices->useCurrentDevice(vehicle);
+    getDriverPosition = false;
+}
+
+// Queries
+
+Ref<SceneObject> IKDrivingSystem::getcurrentDriver() const {
+    if (hidePlayerFromNPCs) return nullptr;
+    for (const Shared<IKDrivingInformation>& seat : IKVehiclePassengersList)
+        if (seat->vehicleSeatInfo.isDriverSeat && !seat->vehicleSeatInfo.seatIsFree)
+            return seat->vehicleSeatInfo.currentPassenger;
+    for (const Shared<IKDrivingInformation>& seat : IKVehiclePassengersList)
+        if (!seat->vehicleSeatInfo.seatIsFree) return seat->vehicleSeatInfo.currentPassenger;
     return nullptr;
+}
+
+void IKDrivingSystem::checkActivateActionScreen(bool state, Ref<playerController> controller) {
+    if (!activateActionScreen || !controller || !controller->getPlayerInput()) return;
+    controller->getPlayerInput()->enableOrDisableActionScreen(actionScreenName, state);
+}
+
+void IKDrivingSystem::destroyVehicle() {
+    if (vehicleCameraManager) engine::destroy(Ref<SceneObject>(&vehicleCameraManager->object()));
+    if (vehicle) engine::destroy(vehicle);
+    engine::destroy(Ref<SceneObject>(&object()));
+}
+
+void IKDrivingSystem::addPassenger() {
+    auto seat = std::make_shared<IKDrivingInformation>();
+    seat->Name = "New Seat";
+    IKVehiclePassengersList.push_back(seat);
+}
+
+// Built with the seat change.
+
+bool IKDrivingSystem::startOrStopVehicle(Ref<SceneObject>, Ref<Transform>, Vec3, Vec3) {
+    notBuilt();
+    return false;
+}
+
+void IKDrivingSystem::disableVehicle() {
+    notBuilt();
+}
+
+void IKDrivingSystem::ejectVehiclePassengersOnSelfDestruct(float) {
+    notBuilt();
+}
+
+void IKDrivingSystem::setPlayerCameraParentAndPosition(Ref<Transform>, Ref<playerCamera>) {
+    notBuilt();
+}
+
+void IKDrivingSystem::inputOpenOrCloseControlsMenu(bool) {
+    notBuilt();
 }
 
 }  // namespace Velmora

@@ -1,12 +1,44 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Animation/Humanoid.h"
-#include "framework/Framework.h"
+#include "engine/Physics/Rigidbody.h"
+#include "framework/Vehicles/mainRiderSystem.h"
+
+namespace engine {
+class Camera;
+class Collider;
+class Rigidbody;
+}  // namespace engine
 
 namespace Velmora {
 
-/// Seats a driver in a vehicle, with the hands and feet on its controls.
-class IKDrivingSystem : public engine::Component {
+class actionSystem;
+class footStepManager;
+class gravitySystem;
+class health;
+class IKSystem;
+class inputActionManager;
+class inventoryManager;
+class mapSystem;
+class meleeWeaponsGrabbedManager;
+class menuPause;
+class playerActionSystem;
+class playerHUDManager;
+class playerStatesManager;
+class playerWeaponsManager;
+class ragdollActivator;
+class usingDevicesSystem;
+class vehicleCameraController;
+class vehicleGravityControl;
+class vehicleHUDManager;
+class vehicleWeaponSystem;
+
+/// The seats of a vehicle. Place it below the vehicle beside the hub: it registers characters that come near, gives a
+/// character that uses the vehicle a seat, finds a free spot beside the vehicle for one that leaves, and switches the
+/// character between walking and riding, at once or through each seat's enter and exit animations.
+class IKDrivingSystem : public mainRiderSystem {
 public:
     /// A limb of the occupant and where it goes.
     struct IKDrivingPositions {
@@ -20,16 +52,45 @@ public:
         engine::IkHint knee = engine::IkHint::RightKnee;
         Ref<Transform> position;
     };
-    /// The seat itself.
+    enum class getOffSide { left = 0, right = 1 };
+    /// The seat itself: who sits there, where, and how it is entered and left.
     struct seatInfo {
-        Ref<Transform> seatTransform;
+        Ref<SceneObject> currentPassenger;  ///< Assigned by the seat choice, before the occupant really sits.
+        bool seatIsFree = true;
+        Ref<Transform> seatTransform;  ///< Also the origin of the get-off search.
+        Ref<Transform> rightGetOffPosition;
+        Ref<Transform> leftGetOffPosition;
+        float getOffDistance = 0;  ///< Metres of the ground probe below a get-off point.
+        getOffSide getOffPlace = getOffSide::left;  ///< The side tried first.
+        bool isDriverSeat = false;
         bool useGrabbingHandID = false;  ///< The occupant's hands take grabbing poses.
-        int rightGrabbingHandID = 0;
-        int leftGrabbingHandID = 0;
+        int rightGrabbingHandID = 1;
+        int leftGrabbingHandID = 1;
+        bool currentlyOnFirstPerson = false;
+        bool useActionSystemToEnterExitSeat = false;  ///< Boarding and leaving play the authored animations below.
+        CallbackList<> eventOnActionToEnter;
+        CallbackList<> eventOnActionToExit;
+        CallbackList<> eventToCancelActionEnterAndExit;
+        Ref<actionSystem> actionSystemToEnterVehicle;
+        Ref<actionSystem> actionSystemToExitVehicle;
+        Ref<actionSystem> actionSystemToJumpOffFromVehicle;
+        /// Sent to the character when an animation is cancelled after it was placed on the vehicle.
+        std::string remoteEventToCancelActionEnterExitInsideVehicle = "Cancel Action Enter Exit Inside Vehicle";
+        /// Sent when it is cancelled before that.
+        std::string remoteEventToCancelActionEnterExitOutsideVehicle = "Cancel Action Enter Exit Outside Vehicle";
+        bool cancelActionEnterExitVehicleIfSpeedTooHigh = true;  ///< Every cancellation rule applies only while set.
+        float minSpeedToCancelActionEnterExitVehicle = 40;  ///< Body speed that cancels a running animation.
+        float minSpeedToJumpOffFromVehicle = 30;  ///< Above it leaving jumps off instead of stopping the vehicle first.
+        float delayToStartJumpOff = 0.5f;  ///< Seconds a jumping driver stays carried by the vehicle.
+        bool enterExitActionInProcess = false;
     };
-    /// One seat: where the occupant's limbs, knees and look go, and how its body sways.
+    /// One seat: where the occupant's limbs, knees and look go, and how its body sways. The occupant's IK pass holds
+    /// the same record while it sits.
     struct IKDrivingInformation {
         std::string Name;
+        bool setNewScaleOnPassenger = false;
+        Vec3 newScaleOnPassenger;  ///< (1, 1, 1) is restored when the occupant leaves.
+        bool showIKPositionsGizmo = true;
         bool useIKOnVehicle = true;
         List<IKDrivingPositions> IKDrivingPos;
         List<IKDrivingKneePositions> IKDrivingKneePos;
@@ -54,22 +115,263 @@ public:
         Vec3 shakeForceDirectionMinClamp{-6, -6, -6};  ///< Degrees.
         Vec3 shakeForceDirectionMaxClamp{6, 6, 6};
         Vec3 forceDirection{1, 1, 1};
+        bool useAnimationActionIDOnDriveIdle = false;
+        int animationActionID = 666778;  ///< Set on the occupant while seated.
+        bool showGizmo = true;
+    };
+    /// The parts of one seated character, taken from its components hub when it is given a seat.
+    struct passengerComponents {
+        passengerComponents() = default;
+        /// The references, flags and saved ids of another record, without its occupant or carried-weapon flags;
+        /// ejection works on such copies while the lists shrink.
+        static passengerComponents copyOf(const passengerComponents& other);
+
+        Ref<SceneObject> currentPassenger;
+        Ref<playerController> playerControllerManager;
+        Ref<usingDevicesSystem> usingDevicesManager;
+        Ref<SceneObject> playerCameraGameObject;
+        Ref<gravitySystem> playerGravityManager;
+        Ref<playerCamera> playerCameraManager;
+        Ref<playerWeaponsManager> playerWeaponManager;
+        Ref<meleeWeaponsGrabbedManager> mainMeleeWeaponsGrabbedManager;
+        Ref<engine::Camera> mainCamera;
+        Ref<Transform> mainCameraTransform;
+        Ref<engine::Rigidbody> mainRigidbody;
+        Ref<IKSystem> IKManager;
+        Ref<footStepManager> mainFootStepManager;
+        Ref<health> healthManager;
+        Ref<playerStatesManager> statesManager;
+        Ref<menuPause> pauseManager;
+        bool passengerPhysicallyOnVehicle = false;  ///< The character really sits in the vehicle.
+        bool carryingFireWeaponsPrevioulsy = false;
+        bool carryingMeleeWeaponsPreviously = false;
+        Ref<Transform> originalCameraParentTransform;
+        bool passengerOnDriverSeat = false;
+        Ref<playerHUDManager> mainPlayerHUDManager;
+        Ref<mapSystem> mapManager;
+        Ref<ragdollActivator> mainRagdollActivator;
+        Ref<inventoryManager> mainInventoryManager;
+        Ref<playerComponentsManager> mainPlayerComponentsManager;
+        Ref<remoteEventSystem> mainRemoteEventSystem;
+        Ref<playerActionSystem> mainPlayerActionSystem;
+        int previousPlayerStatusID = 0;
+        int previousIdleID = 0;
+        int previousStrafeID = 0;
+        RoutineHandle actionSystemCoroutine;
+        RoutineHandle moveCameraCoroutine;
     };
 
-    /// The vehicle seats this player when it starts, without looking for a starting player itself.
-    void setPlayerToStartGameOnThisVehicle(Ref<SceneObject> player);
+    // Parts
+    Ref<SceneObject> vehicle;  ///< The vehicle's body; characters are told to use it.
+    Ref<SceneObject> vehicelCameraGameObject;
+    bool useCustomVehicleGameObject = false;
+    Ref<SceneObject> customVehicleGameObject;
+    List<Shared<IKDrivingInformation>> IKVehiclePassengersList;  ///< The seats, in order.
+    Ref<inputActionManager> actionManager;  ///< The vehicle's own input actions.
+    Ref<vehicleCameraController> vehicleCameraManager;
+    Ref<vehicleHUDManager> HUDManager;
+    Ref<vehicleWeaponSystem> currentVehicleWeaponSystem;
+    Ref<vehicleGravityControl> vehicleGravityManager;
+    Ref<engine::Collider> mainCollider;  ///< The vehicle's interaction collider.
 
-    bool canBeDrivenRemotely = false;  ///< A player may drive it from a distance.
+    // Occupants
+    bool playerIsAlwaysDriver = true;  ///< A player who boards an undriven vehicle takes the driver seat.
+    bool hidePlayerFromNPCs = false;  ///< The driver query answers none.
+    bool playerVisibleInVehicle = true;
+    bool hidePlayerWeaponsWhileDriving = false;
+    bool drawFireWeaponIfCarryingPreviously = true;
+    bool drawMeleeWeaponIfCarryingPreviously = true;
+    int resetAnimatorDrivingStateID = 666777;  ///< Set when leaving without an exit animation.
+    bool resetCameraRotationWhenGetOn = true;  ///< The player camera turns to the vehicle's forward.
+    bool resetCameraRotationWhenGetOff = false;
+    bool setPlayerCameraStateOnGetOff = false;
+    bool setPlayerCameraStateOnFirstPersonOnGetOff = false;
+    std::string playerCameraStateOnGetOff;
+    bool setVehicleCameraStateOnGetOn = false;  ///< Read by the vehicle camera when a driver boards.
+    bool setVehicleCameraStateOnFirstPersonOnGetOn = false;
+    std::string vehicleCameraStateOnGetOn;
+    bool activateActionScreen = false;  ///< A touch action screen is shown to the player driver.
+    std::string actionScreenName;
+    bool useEventOnDriverGetOn = false;
+    CallbackList<Ref<SceneObject>> eventOnDriverGetOn;
+    bool useEventOnDriverGetOff = false;
+    CallbackList<Ref<SceneObject>> eventOnDriverGetOff;
+    bool sendPlayersEnterExitTriggerToEvent = false;
+    CallbackList<Ref<SceneObject>> eventToSendPlayersEnterTriggerToEvent;
+    CallbackList<Ref<SceneObject>> eventToSendPlayersExitTriggerToEvent;
+    bool useRemoteEventsOnPassengers = false;
+    List<std::string> remoteEventNameListGetOn;
+    List<std::string> remoteEventNameListGetOff;
+
+    // Start
+    bool startGameInThisVehicle = false;  ///< Seats `playerForVehicle` in the driver seat when the scene starts.
+    Ref<SceneObject> playerForVehicle;
+
+    // Sway and shake
+    bool addAngularDirectionToPassengers = false;  ///< Occupants lean with the steering.
+    Vec3 extraAngularDirectioAmount;  ///< Per-axis factor of the steering direction.
+    float vehicleStabilitySpeed = 1;  ///< Rate at which the lean returns to zero.
+    bool addCollisionForceDirectionToPassengers = false;
+    Vec3 extraCollisionForceAmount{1, 1, 1};
+    bool useMinCollisionForce = false;
+    float minCollisionForce = 0;
+
+    // Destruction
+    bool ejectPlayerWhenDestroyed = false;  ///< Throws occupants out instead of killing them.
+    float ejectingPlayerForce = 0;
+    bool useExplosionForceWhenDestroyed = false;
+    float explosionRadius = 0;
+    float explosionForce = 0;
+    float explosionDamage = 0;
+    bool useLayerMask = false;
+    LayerMask layer;  ///< The layers the explosion reaches with `useLayerMask`.
+    bool killObjectsInRadius = false;
+    bool pushCharactersOnExplosion = true;
+    bool applyExplosionForceToVehicles = true;
+    float explosionForceToVehiclesMultiplier = 0.2f;
+    engine::ForceMode forceMode{};
+    bool ignoreShield = false;
+    bool useRemoteEventOnObjectsFound = false;
+    std::string removeEventName;
+    int damageTypeID = -1;
+    bool activateFreeFloatingModeOnEject = false;  ///< Ejected players float free after the delay.
+    float activateFreeFloatingModeOnEjectDelay = 0.5f;
+    bool activateFreeFloatingModeOnEjectEnabled = false;  ///< The same for the next ejection only.
+
+    // Remote driving
+    bool canBeDrivenRemotely = false;  ///< A player driver controls the vehicle from where it stands.
+
+    // Editor display
+    bool showGizmo = false;
+    Color gizmoLabelColor = Color::black;
+    float gizmoRadius = 0.1f;
+    bool useHandleForVertex = false;
+    float handleRadius = 0;
+    Color handleGizmoColor = Color::red;
+    bool usePositionHandle = true;
+    bool showSettings = false;
+    bool showDebugPrint = false;
+
+    // Rider slots
+    Ref<SceneObject> getVehicleCameraGameObject() override;
+    Ref<vehicleGravityControl> getVehicleGravityControl() override { return vehicleGravityManager; }
+    Ref<SceneObject> getVehicleGameObject() override { return vehicle; }
+    void setTriggerToDetect(Ref<engine::Collider> newCollider) override;
+    void setPlayerVisibleInVehicleState(bool state) override { playerVisibleInVehicle = state; }
+    void setResetCameraRotationWhenGetOnState(bool state) override { resetCameraRotationWhenGetOn = state; }
+    void setEjectPlayerWhenDestroyedState(bool state) override { ejectPlayerWhenDestroyed = state; }
+    Ref<Transform> getCustomVehicleTransform() override;
+
+    // Getting on and off
+    /// For a character not on board: assigns a seat and answers zero. For an occupant: where it will stand after
+    /// leaving. (-1, -1, -1) refuses the change.
+    Vec3 getPassengerGetOffPosition(Ref<SceneObject> currentPassenger);
+    bool setPassengerInfo(Shared<IKDrivingInformation> seat, Ref<SceneObject> passenger);
+    void setPassengerComponents(Ref<SceneObject> passenger);
+    void removePassengerInfo(Shared<IKDrivingInformation> seat);
+    /// The last seat whose occupant is that character, or none.
+    Shared<IKDrivingInformation> getIKVehiclePassengerInfo(Ref<SceneObject> passenger);
+    /// The first driver seat, free or not; -1 without one.
+    int getDriverSeatPassengerIndex() const;
+    /// The nearest free seat that the character may take; -1 without one.
+    int getClosestSeatToPassengerIndex(Ref<SceneObject> passenger) const;
+    /// The seat's preferred get-off point, without a search.
+    Vec3 getGetOffPosition(const IKDrivingInformation& seat) const;
+    /// The hub's trigger relay.
+    void checkTriggerInfo(Ref<engine::Collider> col, bool isEnter);
+    bool isVehicleFull() const { return passengerGameObjectList.size() >= IKVehiclePassengersList.size(); }
+    const List<Ref<SceneObject>>& getPassengerGameObjectList() const { return passengerGameObjectList; }
+    /// The driver, else the first occupant; none with `hidePlayerFromNPCs`.
+    Ref<SceneObject> getcurrentDriver() const;
+    Ref<SceneObject> getCurrentDriver() const { return getcurrentDriver(); }  ///< The spelling that the hub uses.
+    Ref<vehicleHUDManager> getHUDManager() const { return HUDManager; }
+    Ref<engine::Collider> getMainCollider() const { return mainCollider; }
+    /// The hub's get-off input: the driver uses the vehicle again.
+    void getOffFromVehicle();
     /// Makes the player the driver through its device list, as if it had used the vehicle.
-    void setDriverExternally(Ref<SceneObject> player);
-    /// Stops the seat's movement of that rig's main camera.
-    void stopCameraTranslationByPlayerCamera(Ref<playerCamera> camera);
+    void setDriverExternally(Ref<SceneObject> currentDriver);
+    /// The vehicle seats this player at the next start check.
+    void setPlayerToStartGameOnThisVehicle(Ref<SceneObject> newPlayer);
+    void checkStartGameInVehicle();
+    void checkActivateActionScreen(bool state, Ref<playerController> controller);
+
+    // Sway and shake
+    void applySeatsForces();
+    void setNewAngularDirection(Vec3 newValue);
+    void setCollisionForceDirectionToPassengers(Vec3 forceDirection);
+    void setPassengerFirstPersonState(bool state, Ref<SceneObject> passengerToCheck);
+
+    // Destruction
+    /// Removes the vehicle camera, the vehicle and the seats.
+    void destroyVehicle();
+    void setActivateFreeFloatingModeOnEjectEnabledState(bool state) { activateFreeFloatingModeOnEjectEnabled = state; }
+
+    // Camera
+    /// The camera glides into (true) or out of the vehicle camera in about half a second.
+    void checkCameraTranslation(bool state, passengerComponents& passengerInfo);
+    void stopCheckCameraTranslation(RoutineHandle& handle);
     /// Moves that rig's main camera into the vehicle's view (true) or back out of it.
     void checkCameraTranslationByPlayerCamera(bool state, Ref<playerCamera> camera);
-    /// The character in the driver's seat, or empty.
-    Ref<SceneObject> getCurrentDriver();
+    /// Stops the seat's movement of that rig's main camera.
+    void stopCameraTranslationByPlayerCamera(Ref<playerCamera> camera);
+    // Pauses and the free cursor
+    /// Frees (true) or locks the driver's cursor; false when nothing changed.
+    bool setUnlockCursorState(bool state);
     /// Pauses or resumes the vehicle's camera and weapons, while a menu of the driver's is open.
     void setCameraAndWeaponsPauseState(bool state);
+    void pauseOrPlayVehicleCamera(bool state);
+
+    // Remote driving
+    void setCanBeDrivenRemotelyState(bool state) { canBeDrivenRemotely = state; }
+    bool getCanBeDrivenRemotelyValue() const { return canBeDrivenRemotely; }
+    /// False only for a player while the vehicle is driven from a distance.
+    bool checkIfNotDrivenRemotely(bool currentPassengerIsPlayer) const {
+        return !(currentPassengerIsPlayer && canBeDrivenRemotely);
+    }
+
+    bool controlsMenuOpened = false;  ///< The control-mode menu is open in the vehicle.
+    /// Seats the character or gets it off; true when the driver seat changed hands.
+    bool startOrStopVehicle(Ref<SceneObject> currentPassenger, Ref<Transform> passengerParent, Vec3 normal,
+                            Vec3 nextPlayerPos);
+    /// Ejects or kills the occupants and switches the vehicle's camera, controller and gravity off.
+    void disableVehicle();
+    void ejectVehiclePassengersOnSelfDestruct(float ejectPassengerFoce);
+    void setPlayerCameraParentAndPosition(Ref<Transform> mainCameraTransform, Ref<playerCamera> playerCameraManager);
+    void inputOpenOrCloseControlsMenu(bool state);
+
+    // Editor
+    void addPassenger();
+    void updateComponent() {}
+
+protected:
+    void onStart() override;
+
+private:
+    /// The point beside the seat where its occupant can stand, or (-1, -1, -1) when both sides are blocked.
+    Vec3 searchGetOffPosition(const IKDrivingInformation& seat) const;
+    bool getOffSideIsClear(const seatInfo& seat, getOffSide side) const;
+    Shared<passengerComponents> passengerRecordOf(Ref<SceneObject> passenger) const;
+    bool vehicleIsDriven() const;
+    Routine checkStartGameInVehicleLater();
+    Routine moveCamera(bool state, Ref<Transform> cameraTransform, Ref<playerCamera> camera, bool driver);
+
+    List<Ref<SceneObject>> passengerGameObjectList;  ///< Occupants in boarding order.
+    List<Shared<passengerComponents>> passengerComponentsList;  ///< At the same index as their occupant.
+    Shared<passengerComponents> currentPassengerDriverComponents;  ///< The last character that took the driver seat.
+    bool passengersOnVehicle = false;
+    bool getDriverPosition = false;  ///< Set only while a driver is seated from outside.
+    bool checkIfPlayerStartInVehicle = false;
+    bool originalCanBeDrivenRemotelyValue = false;
+    bool isBeingDrivenRemotely = false;
+    bool cursorUnlocked = false;
+    bool vehicleDestroyed = false;
+    Quat mainCameraTargetRotation;  ///< The local pose that the player's main camera glides to.
+    Vec3 mainCameraTargetPosition;
+    List<Ref<usingDevicesSystem>> usingDevicesManagerDetectedList;
+    List<Ref<SceneObject>> passengersInsideTrigger;
+    Vec3 newAngularDirection;
+    RoutineHandle CollidersStateCoroutine;
+    RoutineHandle startCheck;
 };
 
 }  // namespace Velmora

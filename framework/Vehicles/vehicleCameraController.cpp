@@ -6,6 +6,15 @@ namespace Velmora {
 
 using namespace engine;
 
+Vec3 vehicleCameraController::getLookDirection() {
+    notBuilt();
+    return transform().forward();
+}
+
+void vehicleCameraController::setDamageCameraShake() {
+    notBuilt();
+}
+
 void vehicleCameraController::usingBoost(bool, const std::string&, bool, bool) {
     notBuilt();
 }

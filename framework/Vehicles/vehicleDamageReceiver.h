@@ -7,6 +7,7 @@ namespace Velmora {
 /// One collider of a vehicle that takes damage for it and forwards it to the vehicle's hub.
 class vehicleDamageReceiver : public healthManagement {
 public:
+    float damageMultiplier = 1;  ///< Damage through this part is multiplied by it.
     Ref<SceneObject> vehicle;  ///< The vehicle's root object.
     Ref<vehicleHUDManager> hudManager;
 

@@ -1,5 +1,6 @@
 #include "framework/Vehicles/vehicleGravityControl.h"
 
+#include "engine/Physics/Collision.h"
 #include "engine/Scene/Scene.h"
 
 namespace Velmora {
@@ -7,6 +8,23 @@ namespace Velmora {
 using namespace engine;
 
 void vehicleGravityControl::activateGravityPower(Vec3, Vec3) {
+    notBuilt();
+}
+
+Vec3 vehicleGravityControl::getCurrentNormal() {
+    notBuilt();
+    return Vec3::up;
+}
+
+void vehicleGravityControl::changeGravityControlState(bool) {
+    notBuilt();
+}
+
+void vehicleGravityControl::setCollisionDetected(const Collision&) {
+    notBuilt();
+}
+
+void vehicleGravityControl::setOriginalGravityForce() {
     notBuilt();
 }
 

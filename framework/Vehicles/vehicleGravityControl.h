@@ -2,12 +2,29 @@
 
 #include "framework/Framework.h"
 
+namespace engine {
+struct Collision;
+}
+
 namespace Velmora {
+
+class vehicleController;
 
 /// A vehicle's own gravity, which it can turn onto another surface.
 class vehicleGravityControl : public engine::Component {
 public:
     // Built with the gravity of vehicles.
+    bool useGravity = true;  ///< The vehicle falls along its own gravity instead of the world's.
+    bool gravityPowerActive = false;  ///< Falling toward a chosen surface.
+    float gravityForce = 0;  ///< Metres a second squared, along the current normal.
+    Ref<vehicleController> mainVehicleController;
+
+    /// The up of the surface that the vehicle's gravity follows.
+    virtual Vec3 getCurrentNormal();
+    /// Takes over (true) or hands back the vehicle's gravity as the vehicle is driven or left.
+    void changeGravityControlState(bool state);
+    void setCollisionDetected(const engine::Collision& collision);
+    void setOriginalGravityForce();
     /// Falls along `direction` onto what lies that way, turning with `right`.
     void activateGravityPower(Vec3 direction, Vec3 right);
 };

@@ -34,6 +34,19 @@ int countOf(const Authored& place, std::string_view what) {
     return static_cast<int>(std::ranges::count_if(allComponents(Inactive::Skip), matches));
 }
 
+/// Metres from `point` to the nearest of the things that `countOf` counts; infinite when there is none.
+double nearestOf(const Authored& place, std::string_view what, Vec3 point) {
+    const Type* type = findClass(what, typeOf<Component>(), place);
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const Ref<Component> component : allComponents(Inactive::Skip)) {
+        const SceneObject& object = component->object();
+        const bool matches = type ? isInstance(*component, *type)
+                                  : component == object.transform() && (object.name() == what || object.tag() == what);
+        if (matches) nearest = std::min<double>(nearest, distance(component->transform().position(), point));
+    }
+    return nearest;
+}
+
 template <class Attempt>
 bool succeeds(Attempt attempt) {
     try {
@@ -64,6 +77,14 @@ Value callFunction(Run& run, const Authored& place, std::string_view name, std::
         return Value::of(watch->second.count);
     }
 
+    if (name == "nearest") {
+        const size_t comma = inside.find(',');
+        if (comma == std::string_view::npos) place.fail("nearest takes a class or name and a point");
+        std::string_view what = inside.substr(0, comma);
+        while (what.ends_with(' ')) what.remove_suffix(1);
+        const Authored point = run.parse(inside.substr(comma + 1), place);
+        return Value::of(nearestOf(place, what, readPoint(point)));
+    }
     const Authored arguments = run.parse(fmt::format("[{}]", inside), place);
     if (name == "distance" || name == "clear" || name == "blocker") {
         const std::vector<Authored> ends = arguments.items();

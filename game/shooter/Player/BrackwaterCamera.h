@@ -20,6 +20,9 @@ public:
     Ref<Transform> cameraTransform;  ///< Carries the camera, and the shake.
     PlayerCameraSettings playerCameraSettings;
     VehicleCameraSettings vehicleCameraSettings;
+    /// 1 while the camera looks over the right shoulder; -1 over the left, where walls behind the right one would pull
+    /// it in onto the player.
+    float shoulderSide = 1;
     /// How fast the view settles back to the aim after a shot's kick: the part of a kick that is left after t seconds
     /// is e^(-recoilRecovery t). Sustained fire so holds the view a little above the aim instead of climbing.
     float recoilRecovery = 5;

@@ -76,6 +76,12 @@ void CameraSeeThrough::onLateUpdate() {
     if (rig && rig->isActiveAndEnabled() && rig->target && rig->camera()) {
         hideOwnBodyInScope();
         findInTheWay(rig->camera()->transform().position(), inTheWay);
+    } else if (const Ref<Camera> view = Camera::main(); view && view->isActiveAndEnabled()) {
+        // The builder's view, with no player to keep in it, still sees through a soldier whose helmet it stands over.
+        const Vec3 eye = view->transform().position();
+        for (const Ref<Collider>& near : Physics::overlapSphere(eye, nearDistance, bodyLayers, Triggers::Ignore))
+            addRenderersOf(*near, inTheWay);
+        findFillingTheView(*view, eye, infinity, nullptr, inTheWay);
     }
     fade(inTheWay);
 }
@@ -110,11 +116,12 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) con
         add(*near);
     for (const Ref<Collider>& crown : Physics::overlapSphere(eye, foliageReach, foliageLayers, Triggers::Hit))
         add(*crown);
-    findFillingTheView(eye, inTheWay);
+    const Camera& camera = *rig->camera();
+    findFillingTheView(camera, eye, camera.worldToViewport(player.position() + Vec3::up * targetHeight).z, rig->target,
+                       inTheWay);
 
     // The player's own body only where the camera stands in it, or so close that the near plane would cut it open and
     // leave what it carries floating; further off it stays whole.
-    const Camera& camera = *rig->camera();
     const float halfHeight = camera.nearClip * std::tan(camera.fieldOfView / 2 * degreesToRadians);
     const float halfWidth = halfHeight * camera.aspect();
     const float inside = std::sqrt(camera.nearClip * camera.nearClip + halfHeight * halfHeight + halfWidth * halfWidth);
@@ -127,14 +134,13 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) con
                 inTheWay.add(renderer);
 }
 
-void CameraSeeThrough::findFillingTheView(Vec3 eye, List<Ref<Renderer>>& inTheWay) const {
-    const Camera& camera = *rig->camera();
-    const float playerDepth = camera.worldToViewport(rig->target->position() + Vec3::up * targetHeight).z;
+void CameraSeeThrough::findFillingTheView(const Camera& camera, Vec3 eye, float playerDepth, Ref<Transform> own,
+                                          List<Ref<Renderer>>& inTheWay) const {
     List<Ref<RenderRagdoll>> weighed;
     for (const Ref<Collider>& part :
          Physics::overlapSphere(eye, fillReach, bodyLayers | ragdollLayers, Triggers::Ignore)) {
         const Ref<RenderRagdoll> body = part->getComponentInParent<RenderRagdoll>();
-        if (!body || weighed.contains(body) || body->transform().isWithin(rig->target)) continue;
+        if (!body || weighed.contains(body) || (own && body->transform().isWithin(own))) continue;
         weighed.add(body);
         const std::optional<Bounds> drawn = drawnBounds(*body);
         if (!drawn) continue;

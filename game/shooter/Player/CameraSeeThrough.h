@@ -4,6 +4,10 @@
 
 #include "game/Game.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace Brackwater {
 
 class BrackwaterCamera;
@@ -18,6 +22,7 @@ class BrackwaterCamera;
 /// capsule), or when it stands nearer than the player and fills much of the view, as a friend beside the camera does.
 /// The player's own body, with what it carries, is thinned only while the camera stands inside it, and taken out of the
 /// picture while the player looks through a first-person scope.
+/// In construct mode, whose view has no player in it, the characters near the camera or filling its view make way.
 /// Place it beside the `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
 public:
@@ -47,7 +52,10 @@ protected:
 private:
     void hideOwnBodyInScope() const;
     void findInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
-    void findFillingTheView(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
+    /// Characters nearer than `playerDepth` that fill much of the camera's view, or whose picture it stands in; not
+    /// those within `own`.
+    void findFillingTheView(const engine::Camera& camera, Vec3 eye, float playerDepth, Ref<engine::Transform> own,
+                            List<Ref<engine::Renderer>>& inTheWay) const;
     void fade(const List<Ref<engine::Renderer>>& inTheWay);
 
     Ref<BrackwaterCamera> rig;

@@ -22,6 +22,15 @@ constexpr float nearPlaneMargin = 1.1f;
 /// Metres that the camera rises when walls pull it in all the way.
 constexpr float pulledInRise = 0.45f;
 constexpr float aimTime = 0.1f;  ///< Seconds.
+/// Metres of room that the other shoulder has to leave beyond this one's before the camera goes over to it.
+constexpr float shoulderSwapGain = 1;
+/// Metres beside the pivot from which a place looks over a shoulder.
+constexpr float shoulderWidth = 0.3f;
+/// Steps in which a camera that does not see the player is pulled in along its way back.
+constexpr int sightSteps = 8;
+/// Metres from the pivot, which is at the eyes, to the middle of the chest, and from there to a shoulder.
+constexpr float chestBelowPivot = -0.45f;
+constexpr float halfShoulders = 0.3f;
 
 // Each is the share of the remaining way for a second.
 constexpr float pitchSpeed = 14;
@@ -89,33 +98,72 @@ void CameraFollowState::follow(Vec3 place) {
     brackwaterCamera->transform().setPosition(brackwaterCamera->target->position());
     turn(InputController::HorizontalRotation, InputController::VerticalRotation);
 
+    // A wall behind the shoulder, such as a post or a crane's leg, would pull the camera in onto the player's head,
+    // which then fills a corner of the picture. Where the other shoulder leaves clearly more room, the camera looks
+    // over that one instead, and it comes back once the first leaves as much.
+    float& side = brackwaterCamera->shoulderSide;
+    if (std::abs(place.x) < shoulderWidth) side = 1;  // A first-person place stays at its eye.
+    const Vec3 right = place.withX(std::abs(place.x));
+    const Vec3 left = place.withX(-std::abs(place.x));
+    Framing chosen = frame(side < 0 ? left : right);
+    if (std::abs(place.x) >= shoulderWidth && (chosen.walled || side < 0)) {
+        const Framing other = frame(side < 0 ? right : left);
+        const bool swap = side < 0 ? other.room >= chosen.room : other.room > chosen.room + shoulderSwapGain;
+        if (swap) {
+            side = -side;
+            chosen = other;
+        }
+    }
+    Transform& container = *brackwaterCamera->cameraContainer;
+    if (chosen.walled) {
+        container.setPosition(chosen.position);
+        return;
+    }
+    container.setLocalPosition(lerp(container.localPosition(), side < 0 ? left : right, Time::delta() * returnSpeed));
+}
+
+CameraFollowState::Framing CameraFollowState::frame(Vec3 place) const {
     // The way out runs first from the pivot to the shoulder beside it, then back to the place. A camera that walls pull
     // in so comes to rest over the shoulder, beside the head and not in the back of it, and stays as far from every
     // wall as the corners of its near plane reach, so that the picture never cuts into one.
-    Transform& container = *brackwaterCamera->cameraContainer;
     const Transform& pivot = *brackwaterCamera->pivot;
     const LayerMask walls = brackwaterCamera->playerCameraSettings.wallLayers;
     const Vec3 origin = pivot.position();
     const Vec3 sideways = pivot.pointToWorld(place.withZ(0)) - origin;
     const float sidewaysReach = sideways.length();
     const std::optional<float> sideWall = wallAlong(origin, sideways, sidewaysReach, walls);
-    const Vec3 shoulder =
-        sidewaysReach > 0 ? origin + sideways / sidewaysReach * sideWall.value_or(sidewaysReach) : origin;
+    const float sideRoom = sideWall.value_or(sidewaysReach);
+    const Vec3 shoulder = sidewaysReach > 0 ? origin + sideways / sidewaysReach * sideRoom : origin;
     const Vec3 back = pivot.pointToWorld(place) - (origin + sideways);
-    const std::optional<float> backWall = wallAlong(shoulder, back, back.length(), walls);
+    std::optional<float> backWall = wallAlong(shoulder, back, back.length(), walls);
+    // The way out may go round a post that then stands between the camera and the player, as the leg of a crane does
+    // beside the shoulder: pulled in until the player's head, and the chest from shoulder to shoulder, are in plain
+    // view.
+    const Vec3 chest = origin + Vec3::up * chestBelowPivot;
+    const Vec3 across = pivot.right() * halfShoulders;
+    const Vec3 sightTargets[] = {origin, chest - across, chest, chest + across};
+    const auto seesPivot = [&](float along) {
+        const Vec3 stop = shoulder + back.normalized() * along;
+        return std::ranges::none_of(sightTargets, [&](Vec3 target) {
+            return Physics::castRay(stop, target - stop, distance(stop, target), walls, Triggers::Ignore).has_value();
+        });
+    };
+    const float reach = backWall.value_or(back.length());
+    if (!seesPivot(reach)) {
+        float along = reach;
+        for (int step = 1; step <= sightSteps && !seesPivot(along); ++step)
+            along = reach * (1 - float(step) / sightSteps);
+        backWall = along;
+    }
     if (backWall) {
         // The nearer it is pulled in, the higher it rises, up to a ceiling, to look over the shoulder rather than at
         // the back of the head.
         const Vec3 stop = shoulder + back.normalized() * *backWall;
         const float rise = pulledInRise * (1 - *backWall / back.length());
-        container.setPosition(stop + Vec3::up * wallAlong(stop, Vec3::up, rise, walls).value_or(rise));
-        return;
+        return {stop + Vec3::up * wallAlong(stop, Vec3::up, rise, walls).value_or(rise), true, sideRoom + *backWall};
     }
-    if (sideWall) {
-        container.setPosition(shoulder + back);
-        return;
-    }
-    container.setLocalPosition(lerp(container.localPosition(), place, Time::delta() * returnSpeed));
+    if (sideWall) return {shoulder + back, true, sideRoom + back.length()};
+    return {pivot.pointToWorld(place), false, sidewaysReach + back.length()};
 }
 
 void CameraPlayerState::OnEnter() {

@@ -45,6 +45,14 @@ protected:
     void follow(Vec3 place);
 
 private:
+    /// Where walls let the container go on its way out to `place`, and how much of the way they leave.
+    struct Framing {
+        Vec3 position;
+        bool walled = false;
+        float room = 0;  ///< Metres from the pivot.
+    };
+    Framing frame(Vec3 place) const;
+
     Vec3 pivotCurrentLocalRotation;  ///< What the pivot is steered to.
 };
 

@@ -28,6 +28,12 @@ constexpr Vec3 doorstep{-1.85f, 0.35f, 0};
 constexpr float bumperGap = 0.3f;
 /// How far below the doorstep there must be ground, lest the player step off a pier or a cliff.
 constexpr float deepestStep = 3;
+/// The steepest ground that the player is let out on, as the cosine of its slope.
+constexpr float walkableGround = 0.7f;
+/// Where no side of the vehicle is free, rings round it this far apart are tried, up to the farthest.
+constexpr float ringStep = 0.6f;
+constexpr int farthestRing = 4;
+constexpr int spotsOnARing = 12;
 constexpr Vec2 screenCenter{0.5f, 0.5f};
 
 const StateReset reset([] { ScanTargetVehicle::OnInVehicleEvent.unsubscribeAll(); });
@@ -43,37 +49,74 @@ bool isWalledOff(Vec3 from, Vec3 to) {
     return std::ranges::any_of(hits, isFixed);
 }
 
-bool hasGroundBelow(Vec3 point, Transform& vehicle) {
-    return Physics::castRay(point, Vec3::down, deepestStep, Physics::defaultLayers, Triggers::Ignore,
-                            [&](const RayHit& hit) { return !hit.transform()->isWithin(vehicle); })
-        .has_value();
-}
-
 /// Half the length of the box along a direction.
 float reachAlong(const Bounds& box, Vec3 direction) {
     return std::abs(direction.x) * box.extents.x + std::abs(direction.y) * box.extents.y +
            std::abs(direction.z) * box.extents.z;
 }
 
+/// The vehicle's heading along the ground, however it lies: a car on its side or its roof still has a front.
+Vec3 headingOnGround(const Transform& vehicle) {
+    for (const Vec3 axis : {vehicle.forward(), vehicle.up(), vehicle.right()})
+        if (const Vec3 flat = axis.withY(0).normalized(); flat != Vec3::zero) return flat;
+    return Vec3::forward;
+}
+
+/// Where the player gets out of one vehicle: beside it, on ground, clear of it and of all else, and with no wall
+/// between them. The ground is looked for from the top of the vehicle down, past the vehicle itself, so that a car on
+/// its side is no floor to stand on.
+class ExitFinder {
+public:
+    ExitFinder(Transform& vehicle, const Bounds& box, const CharacterController& player)
+        : vehicle(vehicle), box(box), player(player) {}
+
+    std::optional<Vec3> standingAt(Vec3 beside) const {
+        const Vec3 above = beside.withY(box.max().y + doorstep.y);
+        const std::optional<RayHit> ground =
+            Physics::castRay(above, Vec3::down, box.size().y + doorstep.y + deepestStep, Physics::defaultLayers,
+                             Triggers::Ignore, [&](const RayHit& hit) {
+                                 return !hit.transform()->isWithin(vehicle) && !hit.collider.as<CharacterController>();
+                             });
+        if (!ground || ground->normal.y < walkableGround) return std::nullopt;
+        const Vec3 place = ground->point + Vec3::up * doorstep.y;
+        if (!player.fitsAt(place) || isWalledOff(box.center, place + Vec3::up * doorstep.y)) return std::nullopt;
+        return place;
+    }
+
+private:
+    Transform& vehicle;
+    const Bounds& box;
+    const CharacterController& player;
+};
+
 /// The first free place of the left, the right, the back and the front of the vehicle, where the player would stand
-/// clear, on ground, and without a wall in between; on top of the vehicle where none is.
+/// clear, on ground, and without a wall in between; then further out round it; on top of the vehicle where none is.
 Vec3 exitPoint(Transform& vehicle, const CharacterController& player) {
     const Ref<Collider> hull = vehicle.getComponentInChildren<Collider>();
-    const Vec3 left = vehicle.position() + vehicle.directionToWorld(doorstep);
-    if (!hull) return left;
+    if (!hull) return vehicle.position() + vehicle.directionToWorld(doorstep);
 
     const Bounds box = hull->bounds();
-    const Vec3 lift = vehicle.up() * doorstep.y;
-    const float endReach = player.radius() + bumperGap;
-    const Vec3 sides[] = {
-        left,
-        vehicle.position() + vehicle.directionToWorld(doorstep.withX(-doorstep.x)),
-        vehicle.position() + lift - vehicle.forward() * (reachAlong(box, vehicle.forward()) + endReach),
-        vehicle.position() + lift + vehicle.forward() * (reachAlong(box, vehicle.forward()) + endReach),
-    };
-    for (const Vec3 place : sides)
-        if (player.fitsAt(place) && !isWalledOff(box.center, place) && hasGroundBelow(place, vehicle)) return place;
-    return box.center.withY(box.max().y + doorstep.y);
+    const ExitFinder finder(vehicle, box, player);
+    const Vec3 forward = headingOnGround(vehicle);
+    const Vec3 right = cross(Vec3::up, forward);
+    const Vec3 middle = box.center;
+    const float sideReach = std::max(std::abs(doorstep.x), reachAlong(box, right) + player.radius());
+    const float endReach = reachAlong(box, forward) + player.radius() + bumperGap;
+    const Vec3 sides[] = {middle - right * sideReach, middle + right * sideReach, middle - forward * endReach,
+                          middle + forward * endReach};
+    for (const Vec3 beside : sides)
+        if (const std::optional<Vec3> place = finder.standingAt(beside)) return *place;
+
+    // Wedged in among walls, a crane's feet or other cars: the nearest gap a little further out.
+    for (int ring = 1; ring <= farthestRing; ++ring) {
+        for (int spot = 0; spot < spotsOnARing; ++spot) {
+            const Vec3 away = Quat::euler(0, 360.0f * spot / spotsOnARing, 0) * right;
+            const float reach =
+                std::max(reachAlong(box, away), std::abs(doorstep.x)) + player.radius() + ring * ringStep;
+            if (const std::optional<Vec3> place = finder.standingAt(middle + away * reach)) return *place;
+        }
+    }
+    return middle.withY(box.max().y + doorstep.y);
 }
 
 }  // namespace
@@ -196,6 +239,9 @@ void ScanTargetVehicle::OnOutVehicle() {
     objUIPlayer->setActive(true);
     objPlayer->transform().setParent(parentPlayerTransform);
     if (vehicleInputReader) {
+        // The player rode turned with the car: upright again before the places outside are tried for its capsule,
+        // or a car on its side would lay it down across them.
+        objPlayer->transform().setRotation(Quat::identity);
         objPlayer->transform().setPose(
             exitPoint(vehicleInputReader->transform(), *objPlayer->getComponent<CharacterController>()),
             Quat::identity);

@@ -1,5 +1,7 @@
 #include "engine/Ui/LabelPlacement.h"
 
+#include "engine/Ui/LabelKeepOut.h"
+
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/WorldLabel.h"
@@ -139,6 +141,41 @@ children:
     const float lowestLine = camera->worldToScreen(Vec3(0, 0.45f - 0.32f, 5) + shift).y;
     EXPECT_GE(lowestLine, 360 + 24);
     EXPECT_EQ(LabelPlacement::of(*sign->getComponent<Canvas>())->scale, 1);
+}
+
+TEST_F(LabelPlacementTest, LabelsKeepOffWhatAKeepOutNamesATurnedWidgetWithItsMarginAndABody) {
+    // An arrow turned a quarter about the middle of the screen, and the neighbourhood of a crosshair that shows
+    // nothing.
+    show(R"(
+  Marker:
+    Widget: {size: 300}
+    rotation: [0, 0, 90]
+    children:
+      Arrow: {Widget: {anchor: Top, size: [110, 60]}, LabelKeepOut: }
+  Crosshair: {Widget: {size: 0}, LabelKeepOut: {margin: 60}})");
+    spawnFromText("{position: [1.5, -1, 8], MeshRenderer: {mesh: cube}, LabelKeepOut: }");
+    const Ref<SceneObject> byTheArrow = label({-0.8f, 0, 2});
+    const Ref<SceneObject> overTheCrosshair = label({0, 0.1f, 4});
+    const Ref<SceneObject> overTheBody = label({1.5f, -0.8f, 7});
+    runFrames();
+
+    const List<Ref<LabelKeepOut>>& keepOuts = LabelKeepOut::active();
+    ASSERT_EQ(keepOuts.count(), 3);
+    const auto keptOff = [&](int index) { return *keepOuts[index]->screenRect(*camera); };
+    // Turned, the arrow lies across the left of the middle, taller than wide.
+    const Rect arrow = keptOff(0);
+    EXPECT_NEAR(arrow.width, 60, 0.5f);
+    EXPECT_NEAR(arrow.height, 110, 0.5f);
+    EXPECT_LT(arrow.x + arrow.width, 640 - 80);
+    EXPECT_EQ(keptOff(1), (Rect{580, 300, 120, 120}));
+
+    for (const Ref<SceneObject>& flat : {byTheArrow, overTheCrosshair, overTheBody}) {
+        const Rect placed = placedOnScreen(flat);
+        const float alpha = LabelPlacement::of(*flat->getComponent<Canvas>())->alpha;
+        EXPECT_EQ(alpha, 1) << flat->name();
+        for (int index = 0; index < keepOuts.count(); ++index)
+            EXPECT_FALSE(overlap(placed, keptOff(index))) << flat->name() << " over " << index;
+    }
 }
 
 TEST_F(LabelPlacementTest, ALabelOverWhatIsAboveThePictureFadesRatherThanBeingPulledIn) {

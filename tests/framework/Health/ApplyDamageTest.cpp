@@ -428,7 +428,15 @@ TEST_F(ApplyDamageTest, PickupsTouchedTogetherReserveNoMoreStaminaThanIsMissing)
 
 TEST_F(ApplyDamageTest, AmmunitionPickupsGoToTheLastEnabledWeaponOfThatNameAndOnlyUpToItsLimit) {
     vehicleWeaponSystem& guns = SceneObject::create("Tank").addComponent<vehicleWeaponSystem>();
-    guns.weapons = {{"Cannon", true, 0, 10}, {"Cannon", true, 15, 20}, {"Cannon", false, 0, 50}};
+    const auto cannon = [](bool enabled, int auxRemainAmmo, int ammoLimit) {
+        vehicleWeaponSystem::vehicleWeapons weapon;
+        weapon.Name = "Cannon";
+        weapon.enabled = enabled;
+        weapon.auxRemainAmmo = auxRemainAmmo;
+        weapon.ammoLimit = ammoLimit;
+        return weapon;
+    };
+    guns.weapons = {cannon(true, 0, 10), cannon(true, 15, 20), cannon(false, 0, 50)};
     EXPECT_EQ(applyDamage::getVehicleWeaponAmmoAmountToPick(Ref(guns), "Cannon", 3), 3);
     EXPECT_EQ(applyDamage::getVehicleWeaponAmmoAmountToPick(Ref(guns), "Cannon", 3), 2);
     EXPECT_EQ(guns.weapons[1].auxRemainAmmo, 20);

@@ -63,7 +63,7 @@ protected:
         runFrames(2);
     }
 
-    /// One physics step with these axes; undriven, the frame clears them afterwards.
+    /// One physics step with these axes.
     void step(float horizontal, float vertical) {
         wolf.horizontalAxis = horizontal;
         wolf.verticalAxis = vertical;

@@ -86,6 +86,23 @@ TEST_F(RunTest, TellsWhatIsSolidBetweenACameraAndItsTarget) {
               "passed");
 }
 
+TEST_F(RunTest, MeasuresToTheNearestOfAKind) {
+    EXPECT_EQ(outcomeOf(R"(
+- {spawn: watch.yaml, at: [3, 0, 4], name: Far}
+- {spawn: watch.yaml, at: [0, 0, 2], name: Near}
+- {spawn: watch.yaml, at: [0, 0, 1], name: Hidden}
+- set: {Hidden.active: false}
+- expect: ["nearest(Stopwatch, [0, 0, 0]) == 0 +- 0.001", "nearest(Stopwatch, Far) == 0"]
+- destroy: Watch
+- frames: 1
+- expect: ["nearest(Stopwatch, [0, 0, 0]) == 2", "nearest(Near, Far) == 3.6055 +- 0.001"]
+- destroy: [Near, Far]
+- frames: 1
+- expect: "nearest(Stopwatch, [0, 0, 0]) > 1000"
+)"),
+              "passed");
+}
+
 TEST_F(RunTest, AStepThatFailsIsNamedWithItsLine) {
     expectError("The spring is broken");
     const std::pair<std::string, std::string> cases[] = {

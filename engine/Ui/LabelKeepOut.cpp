@@ -1,0 +1,72 @@
+#include "engine/Ui/LabelKeepOut.h"
+
+#include "engine/Core/StateReset.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Renderer.h"
+#include "engine/Ui/Widget.h"
+#include "engine/Ui/WidgetTree.h"
+
+namespace engine {
+
+namespace {
+
+List<Ref<LabelKeepOut>> keepOuts;
+const StateReset reset([] { keepOuts.clear(); });
+
+Rect boundsOfPoints(std::span<const Vec2> points) {
+    Vec2 low = points.front();
+    Vec2 high = points.front();
+    for (const Vec2 point : points) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+std::optional<Rect> rectOf(const Widget& widget, float margin) {
+    const Rect drawn = widget.rect();
+    const Rect local{drawn.x - margin, drawn.y - margin, drawn.width + 2 * margin, drawn.height + 2 * margin};
+    const Vec2 corners[] = {widget.localToScreen(local.min()), widget.localToScreen(local.max()),
+                            widget.localToScreen({local.x, local.y + local.height}),
+                            widget.localToScreen({local.x + local.width, local.y})};
+    return boundsOfPoints(corners);
+}
+
+/// What the renderers show, as the bounds of their boxes' corners in front of the camera.
+std::optional<Rect> rectOf(const Component& holder, const Camera& camera) {
+    List<Vec2> corners;
+    for (const Ref<Renderer> renderer : holder.getComponentsInChildren<Renderer>()) {
+        if (!renderer->isActiveAndEnabled()) continue;
+        const Bounds box = renderer->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
+            const Vec3 pixel = camera.worldToScreen(box.center + box.extents * sign);
+            if (pixel.z > camera.nearClip) corners.add(pixel.xy());
+        }
+    }
+    if (corners.empty()) return std::nullopt;
+    return boundsOfPoints(corners);
+}
+
+}  // namespace
+
+std::optional<Rect> LabelKeepOut::screenRect(const Camera& camera) const {
+    if (const Widget* widget = widgetOn(object())) return rectOf(*widget, margin);
+    const std::optional<Rect> rect = rectOf(*this, camera);
+    if (!rect) return std::nullopt;
+    return Rect{rect->x - margin, rect->y - margin, rect->width + 2 * margin, rect->height + 2 * margin};
+}
+
+const List<Ref<LabelKeepOut>>& LabelKeepOut::active() {
+    return keepOuts;
+}
+
+void LabelKeepOut::onEnable() {
+    keepOuts.add(this);
+}
+
+void LabelKeepOut::onDisable() {
+    keepOuts.remove(*this);
+}
+
+}  // namespace engine

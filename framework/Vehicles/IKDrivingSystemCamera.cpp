@@ -1,0 +1,77 @@
+#include "engine/Core/Time.h"
+#include "engine/Scene/Scene.h"
+#include "framework/Camera/playerCamera.h"
+#include "framework/Vehicles/IKDrivingSystem.h"
+#include "framework/Vehicles/vehicleCameraController.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+namespace {
+
+/// The glide covers its way in half a second.
+constexpr float cameraGlideRate = 2;
+
+}  // namespace
+
+void IKDrivingSystem::checkCameraTranslation(bool state, passengerComponents& passengerInfo) {
+    const Ref<playerCamera> camera = passengerInfo.playerCameraManager;
+    if (!camera) return;
+    camera->getVehicleCameraMovementCoroutine().stop();
+    passengerInfo.moveCameraCoroutine =
+        start(moveCamera(state, passengerInfo.mainCameraTransform, camera, passengerInfo.passengerOnDriverSeat));
+    camera->setVehicleCameraMovementCoroutine(passengerInfo.moveCameraCoroutine);
+}
+
+void IKDrivingSystem::stopCheckCameraTranslation(RoutineHandle& handle) {
+    handle.stop();
+}
+
+void IKDrivingSystem::checkCameraTranslationByPlayerCamera(bool state, Ref<playerCamera> camera) {
+    if (!camera) return;
+    camera->getVehicleCameraMovementCoroutine().stop();
+    camera->setVehicleCameraMovementCoroutine(start(moveCamera(state, camera->mainCameraTransform, camera, true)));
+}
+
+void IKDrivingSystem::stopCameraTranslationByPlayerCamera(Ref<playerCamera> camera) {
+    if (camera) camera->getVehicleCameraMovementCoroutine().stop();
+}
+
+Routine IKDrivingSystem::moveCamera(bool state, Ref<Transform> cameraTransform, Ref<playerCamera> camera, bool driver) {
+    if (!driver) {
+        if (state) {
+            camera->setCameraState(camera->getDefaultVehiclePassengerStateName());
+            if (vehicleCameraManager) camera->setTargetToFollow(Ref(vehicleCameraManager->transform()));
+            camera->resetCurrentCameraStateAtOnce();
+            camera->configureCameraAndPivotPositionAtOnce();
+        } else {
+            camera->pauseOrPlayCamera(false);
+            if (cameraTransform) cameraTransform->setParent(nullptr);
+            camera->setCameraState(camera->getDefaultThirdPersonStateName());
+            camera->resetCurrentCameraStateAtOnce();
+            camera->configureCameraAndPivotPositionAtOnce();
+            camera->setOriginalTargetToFollow();
+        }
+        // The rig's main camera is its camera transform here, so it already hangs where it belongs.
+    }
+    if (cameraTransform) {
+        const Quat startRotation = cameraTransform->localRotation();
+        const Vec3 startPosition = cameraTransform->localPosition();
+        if (!checkIfPlayerStartInVehicle && startGameInThisVehicle) {
+            // The scene starts inside the vehicle: the camera is in place at once.
+            cameraTransform->setLocalRotation(mainCameraTargetRotation);
+            cameraTransform->setLocalPosition(mainCameraTargetPosition);
+        } else {
+            for (float t = 0; t < 1;) {
+                t += cameraGlideRate * Time::delta();
+                cameraTransform->setLocalRotation(lerp(startRotation, mainCameraTargetRotation, t));
+                cameraTransform->setLocalPosition(lerp(startPosition, mainCameraTargetPosition, t));
+                co_await nextFrame();
+            }
+        }
+    }
+    if (!state || !driver) camera->pauseOrPlayCamera(true);
+}
+
+}  // namespace Velmora

@@ -1,0 +1,94 @@
+#include "engine/Core/Time.h"
+#include "engine/Scene/Scene.h"
+#include "framework/Menu/menuPause.h"
+#include "framework/Player/playerController.h"
+#include "framework/Vehicles/IKDrivingSystem.h"
+#include "framework/Vehicles/vehicleCameraController.h"
+#include "framework/Vehicles/vehicleHUDManager.h"
+#include "framework/Vehicles/vehicleWeaponSystem.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+namespace {
+
+Vec3 multiplyPerAxis(Vec3 a, Vec3 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+
+/// The seats' body lean is read with x and z exchanged.
+Vec3 exchangeXAndZ(Vec3 vector) {
+    return {vector.z, vector.y, vector.x};
+}
+
+}  // namespace
+
+bool IKDrivingSystem::vehicleIsDriven() const {
+    return HUDManager && HUDManager->isBeingDriven;
+}
+
+void IKDrivingSystem::setNewAngularDirection(Vec3 newValue) {
+    newAngularDirection = multiplyPerAxis(newValue, extraAngularDirectioAmount);
+}
+
+void IKDrivingSystem::applySeatsForces() {
+    if (!addAngularDirectionToPassengers || !vehicleIsDriven()) return;
+    for (const Shared<IKDrivingInformation>& seat : IKVehiclePassengersList) {
+        if (seat->vehicleSeatInfo.seatIsFree) continue;
+        if (seat->vehicleSeatInfo.currentlyOnFirstPerson) {
+            seat->currentAngularDirection = Vec3::zero;
+            continue;
+        }
+        // Each leaning seat decays the shared lean once, so two of them settle it twice as fast.
+        newAngularDirection = lerp(newAngularDirection, Vec3::zero, Time::delta() * vehicleStabilitySpeed);
+        seat->currentAngularDirection = exchangeXAndZ(newAngularDirection);
+    }
+}
+
+void IKDrivingSystem::setCollisionForceDirectionToPassengers(Vec3 forceDirection) {
+    if (!addCollisionForceDirectionToPassengers || !vehicleIsDriven()) return;
+    if (useMinCollisionForce && !(forceDirection.length() > minCollisionForce)) return;
+    const Vec3 shake = exchangeXAndZ(multiplyPerAxis(forceDirection, extraCollisionForceAmount));
+    for (const Shared<IKDrivingInformation>& seat : IKVehiclePassengersList) {
+        if (seat->vehicleSeatInfo.seatIsFree || seat->vehicleSeatInfo.currentlyOnFirstPerson) continue;
+        seat->currentSeatShake = shake;
+    }
+}
+
+void IKDrivingSystem::setPassengerFirstPersonState(bool state, Ref<SceneObject> passengerToCheck) {
+    if (!addAngularDirectionToPassengers && !addCollisionForceDirectionToPassengers) return;
+    for (const Shared<IKDrivingInformation>& seat : IKVehiclePassengersList)
+        if (passengerToCheck && seat->vehicleSeatInfo.currentPassenger == passengerToCheck)
+            seat->vehicleSeatInfo.currentlyOnFirstPerson = state;
+}
+
+// Pauses and the free cursor
+
+void IKDrivingSystem::setCameraAndWeaponsPauseState(bool state) {
+    if (vehicleCameraManager) vehicleCameraManager->cameraPaused = state;
+    if (currentVehicleWeaponSystem) currentVehicleWeaponSystem->weaponsPaused = state;
+}
+
+bool IKDrivingSystem::setUnlockCursorState(bool state) {
+    if (!currentPassengerDriverComponents || !currentPassengerDriverComponents->pauseManager) return false;
+    if (state == cursorUnlocked) return false;
+    const Ref<playerController> controller = currentPassengerDriverComponents->playerControllerManager;
+    if (!controller || (controller->playerMenuActive && !cursorUnlocked) || !controller->usingDevice) return false;
+
+    cursorUnlocked = state;
+    menuPause& pause = *currentPassengerDriverComponents->pauseManager;
+    pause.openOrClosePlayerMenu(state, nullptr, false);
+    pause.showOrHideCursor(state);
+    if (vehicleCameraManager) vehicleCameraManager->cameraPaused = state;
+    pause.usingSubMenuState(state);
+    if (currentVehicleWeaponSystem) currentVehicleWeaponSystem->weaponsPaused = state;
+    pause.checkEnableOrDisableTouchZoneList(!state);
+    return true;
+}
+
+void IKDrivingSystem::pauseOrPlayVehicleCamera(bool state) {
+    if (vehicleCameraManager) vehicleCameraManager->cameraPaused = state;
+}
+
+}  // namespace Velmora
