@@ -82,7 +82,15 @@ std::string Authored::text() const {
 }
 
 bool Authored::boolean() const {
-    if (written->quoted || (written->text != "true" && written->text != "false")) failExpecting("true or false");
+    if (written->quoted) failExpecting("true or false");
+    // "not $name" is the opposite of a switch that a template is given, so that one parameter can turn a part on
+    // and another off.
+    if (std::string_view text = written->text; text.starts_with("not $")) {
+        text.remove_prefix(5);
+        if (leadingName(text) != text || text.empty()) failExpecting("true or false");
+        return !parameter(text).boolean();
+    }
+    if (written->text != "true" && written->text != "false") failExpecting("true or false");
     return written->text == "true";
 }
 

@@ -592,6 +592,8 @@ void findObjectivesSystem::removeTargetInfo() {
 
     AINavMesh& navigation = *AINavMeshManager;
     navigation.removeTarget();
+    // An attack from where it stood held the move; without a target nothing would release it again.
+    navigation.moveNavMeshPaused = false;
     if (avoidEnemies) {
         navigation.setAvoidTargetState(false);
         runningAway = false;

@@ -1,11 +1,10 @@
 #include "engine/Navigation/Navigation.h"
+#include "engine/Content/Content.h"
 #include "engine/Core/Random.h"
-#include "engine/Navigation/NavigationLink.h"
-#include "engine/Navigation/NavigationSurface.h"
-#include "engine/Physics/BoxCollider.h"
 #include "engine/Scene/Application.h"
-#include "engine/Scene/Scene.h"
+#include "engine/Scene/Scenes.h"
 #include "tools/Bench/Benchmark.h"
+#include "tools/Bench/Location.h"
 
 namespace bench {
 namespace {
@@ -13,39 +12,21 @@ namespace {
 using namespace engine;
 
 constexpr int requests = 100;
-constexpr float yardHalf = 20;  ///< The yard is 40 m by 40 m.
+constexpr float yardHalf = 30;  ///< The guarded yard is 64 m by 64 m inside its fences.
 constexpr float frameTime = 1.0f / 60;
 
-void addBox(Vec3 center, Vec3 size, float turn = 0) {
-    SceneObject& box = SceneObject::create("Box");
-    box.transform().setPose(center, Quat::euler(0, turn, 0));
-    box.addComponent<BoxCollider>().setSize(size);
-}
-
-/// A guarded yard as the AI walks it: a floor, a wall across with two doors, a shed, crates and a gap with a link
-/// over it.
-void buildYard() {
-    addBox({0, -0.5f, 0}, {2 * yardHalf, 1, 2 * yardHalf});
-    addBox({-12, 1.5f, 0}, {16, 3, 0.3f});
-    addBox({4, 1.5f, 0}, {12, 3, 0.3f});
-    addBox({16.5f, 1.5f, 0}, {7, 3, 0.3f});
-    addBox({-10, 1.5f, 12}, {6, 3, 5});
-    for (int index = 0; index < 12; ++index)
-        addBox({Random::range(-18.0f, 18.0f), 0.5f, Random::range(-18.0f, -3.0f)}, Vec3::one, index * 15.0f);
-    addBox({12, 0.75f, 12}, {8, 1.5f, 3});
-    addBox({12, 0.75f, 17}, {8, 1.5f, 3});
-    SceneObject& gap = SceneObject::create("Gap");
-    gap.transform().setPosition({12, 1.5f, 14.5f});
-    NavigationLink& link = gap.addComponent<NavigationLink>();
-    link.from = {0, 0, -1.2f};
-    link.to = {0, 0, 1.2f};
-    SceneObject::create("Surface").addComponent<NavigationSurface>();
+/// The framework's guarded yard as its AI walks it: two floors either side of a ditch, joined by a bridge and by a
+/// jump, walls, a locker, posts and the guards themselves.
+void loadYard() {
+    loadProject();
+    Scenes::load("FrameworkAI");
     Application::runFrame(frameTime);
     while (Navigation::isUpdating()) Application::runFrame(frameTime);
 }
 
 double run() {
-    buildYard();
+    const ScratchFolder folder;
+    loadYard();
     std::vector<std::pair<Vec3, Vec3>> ends;
     for (int index = 0; index < requests; ++index) {
         const auto anywhere = [] {
@@ -77,7 +58,7 @@ double run() {
 }
 
 const Benchmark navigation("navigation",
-                           "100 paths across a 40 m yard of walls, crates and a jump, against finding their 200 ends",
+                           "100 paths across the guarded yard of the framework's AI, against finding their 200 ends",
                            run);
 
 }  // namespace

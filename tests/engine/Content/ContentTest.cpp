@@ -125,6 +125,18 @@ objects:
     EXPECT_EQ(findObject("Changed/Extra")->layer(), 2);
 }
 
+TEST_F(ContentTest, ASwitchGivenToATemplateTurnsOnePartOnAndAnotherOff) {
+    provide("switched.yaml", "{params: {ai: false}, Gadget: {on: not $ai}, children: {Brain: {Gadget: {on: $ai}}}}");
+    spawnFromText("objects: {Plain: switched.yaml, Driven: {from: switched.yaml, with: {ai: true}}}");
+    EXPECT_TRUE(at<Gadget>("Plain").on);
+    EXPECT_FALSE(findObject("Plain/Brain")->getComponent<Gadget>()->on);
+    EXPECT_FALSE(at<Gadget>("Driven").on);
+    EXPECT_TRUE(findObject("Driven/Brain")->getComponent<Gadget>()->on);
+
+    EXPECT_NE(faultOf([&] { spawnFromText("objects: {Odd: {Gadget: {on: not true}}}"); }).find("true or false"),
+              std::string::npos);
+}
+
 TEST_F(ContentTest, ResolvesReferences) {
     provide("seeker.yaml", "{params: {prey: null}, Gadget: {target: $prey}, children: {Twin: }}");
     const std::pair<std::string, std::string> cases[] = {

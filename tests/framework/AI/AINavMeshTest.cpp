@@ -40,6 +40,8 @@ objects:
   {0} Log: {{Recorder: }}
   {0}:
     from: framework/characters/player.yaml
+    with: {{ai: true}}
+    remove: [Character/AI{5}]
     edit:
       Character:
         position: [{1}, {2}, {3}]
@@ -49,6 +51,7 @@ objects:
           useEventOnJump: true
           eventOnLand: {{.:{4}.setOnGroundState: true}}
           eventOnJump: {{.:{4}.setOnGroundState: false}}
+        findObjectivesSystem: {{enabled: false}}
         {4}: {{agent: Agent, playerControllerManager: ., playerCameraManager: ../Camera Rig,
                     rayCastPosition: ., minDistanceToEnemy: 1, eventToPauseAI: {{/{0} Log.note: paused}},
                     eventToResumeAI: {{/{0} Log.note: resumed}}, eventOnDeath: {{/{0} Log.note: dead}},
@@ -56,7 +59,8 @@ objects:
         children:
           Agent: {{NavigationAgent: {{speed: 1}}}}
 )",
-                                  name, at.x, at.y, at.z, kind));
+                                  name, at.x, at.y, at.z, kind,
+                                  std::string_view(kind) == "AINavMesh" ? "" : ", Character:AINavMesh"));
         return *findObject(name + "/Character")->getComponent<AINavMesh>();
     }
 

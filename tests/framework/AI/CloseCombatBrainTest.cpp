@@ -51,6 +51,8 @@ protected:
 objects:
   Brawler:
     from: framework/characters/player.yaml
+    with: {{ai: true}}
+    remove: [Character/AI]
     edit:
       Camera Rig: {{playerCamera: {{usedByAI: true}}}}
       Character:
@@ -65,7 +67,7 @@ objects:
                               factionManager: ., playerControllerManager: ., layerToCheckTargets: [Player],
                               layerMask: [Default, Player], layerToCheckRaycastToViewTarget: [Default, Player],
                               layerMaskToRaycastToWander: [Default], attackType: closeCombat,
-                              mainCloseCombatAIBehavior: ., minDistanceToCloseCombat: 1.5,
+                              mainCloseCombatAIBehavior: .:closeCombatAIBehavior, minDistanceToCloseCombat: 1.5,
                               avoidLoseTrackOfDetectedTargets: true}}
         closeCombatAIBehavior: {{mainAICloseCombatSystemBrain: .}}
         dashSystem: {{}}

@@ -73,6 +73,8 @@ protected:
 objects:
   {0}:
     from: framework/characters/player.yaml
+    with: {{ai: true}}
+    remove: [Character/AI]
     edit:
       Camera Rig: {{playerCamera: {{usedByAI: true}}}}
       Character:
@@ -95,7 +97,7 @@ objects:
                     eventToPauseAI: {{.:findObjectivesSystem.pauseAction: true}},
                     eventToResumeAI: {{.:findObjectivesSystem.pauseAction: false}}}}
         characterFactionManager: {{factionName: {4}}}
-        findObjectivesSystem: {{rayCastPosition: Eyes, fovTrigger: Perception, AINavMeshManager: .,
+        findObjectivesSystem: {{rayCastPosition: Eyes, fovTrigger: Perception, AINavMeshManager: ., usingDevicesManager: null,
                               factionManager: ., playerControllerManager: ., layerToCheckTargets: [Player],
                               layerMask: [Default, Player], layerToCheckRaycastToViewTarget: [Default, Player],
                               layerToCheckNoises: [Default], layerMaskToRaycastToWander: [Default] {5}}}
@@ -122,7 +124,7 @@ objects:
       Character:
         position: [{1}, {2}, {3}]
         health: {{placeToShoot: Chest}}
-        characterFactionManager: {{factionName: {4}}}
+        characterFactionManager: {{enabled: true, factionName: {4}}}
         children:
           Chest: {{position: [0, 1.3, 0]}}
 )",
@@ -548,6 +550,26 @@ TEST_F(FindObjectivesSystemTest, APausedAIPerceivesNothingAndOnResumingFindsWhat
     run(0.5s);
     EXPECT_EQ(guard.enemies.count(), 1) << "the sphere was switched off and on";
     EXPECT_TRUE(guard.onSpotted);
+}
+
+TEST_F(FindObjectivesSystemTest, AGuardThatShotFromWhereItStoodWalksAgainOnceItsTargetIsGone) {
+    findObjectivesSystem& guard =
+        spawnAI("Guard", {0, 0, 0}, "Guards", "attackType: weapons, attackAlwaysOnPlace: true");
+    Transform& intruder = spawnIntruder({0, 0, 5});
+    run(1s);
+    ASSERT_TRUE(guard.onSpotted);
+    EXPECT_TRUE(navigationOf(guard).moveNavMeshPaused) << "it attacks from where it stands";
+
+    // Taken off every AI's list at once, as a brainwash or a hiding place does.
+    VLM_Utils::removeTargetFromAIEnemyList(Ref(intruder.object()));
+    intruder.setPosition({0, 0, 40});
+    run(0.5s);
+    EXPECT_FALSE(guard.onSpotted);
+    EXPECT_FALSE(navigationOf(guard).moveNavMeshPaused);
+    run(2.5s);  // Noises just after a fight go unheard.
+    guard.checkNoisePosition({6, 0, -6}, 1, false, -1);
+    ASSERT_TRUE(guard.checkingNoiseActive);
+    EXPECT_TRUE(runUntil([&] { return distance(at(guard), {6, 0, -6}) < 1.5f; }, 20s)) << "it walks to the noise";
 }
 
 TEST_F(FindObjectivesSystemTest, ABrainwashedGuardForgetsThePlayerAsEnemyAndFollowsHim) {

@@ -44,6 +44,8 @@ protected:
 objects:
   {0}:
     from: framework/characters/player.yaml
+    with: {{ai: true}}
+    remove: [Character/AI]
     edit:
       Camera Rig: {{playerCamera: {{usedByAI: true, currentStateName: First Person}}}}
       Character:
@@ -59,7 +61,7 @@ objects:
                               factionManager: ., playerControllerManager: ., usingDevicesManager: .,
                               layerToCheckTargets: [Player], layerMask: [Default, Player],
                               layerToCheckRaycastToViewTarget: [Default, Player], layerMaskToRaycastToWander: [Default],
-                              attackType: weapons, mainWeaponAIBehavior: ., minDistanceToDraw: 12,
+                              attackType: weapons, mainWeaponAIBehavior: .:weaponsAIBehavior, minDistanceToDraw: 12,
                               minDistanceToAim: 10, minDistanceToShoot: 10, minDistanceToEnemyUsingWeapons: 6,
                               minDistanceToLookAtTarget: 15 {5}}}
         weaponsAIBehavior: {{mainAIFireWeaponsSystemBrain: .}}

@@ -42,6 +42,8 @@ objects:
                    buttonEvent: {.:friendListManager.inputOpenOrCloseFriendListMenu: }}
   Ally:
     from: framework/characters/player.yaml
+    with: {ai: true}
+    remove: [Character/AI]
     edit:
       Camera Rig: {playerCamera: {usedByAI: true}}
       Character:

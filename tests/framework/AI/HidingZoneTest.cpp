@@ -182,6 +182,8 @@ objects:
       Character: {position: [0, 0, -15], health: {placeToShoot: Chest}, children: {Chest: {position: [0, 1.3, 0]}}}
   Guard:
     from: framework/characters/player.yaml
+    with: {ai: true}
+    remove: [Character/AI]
     edit:
       Camera Rig: {playerCamera: {usedByAI: true}}
       Character:

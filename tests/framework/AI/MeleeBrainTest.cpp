@@ -30,7 +30,7 @@ protected:
           mainFindObjectivesSystem: .
           mainAINavmeshManager: .
 )" + brainLines,
-                                                       "attackType: melee, mainMeleAIBehavior: .");
+                                                       "attackType: melee, mainMeleAIBehavior: .:meleeAIBehavior");
         loop = Ref(swordsman);
         brain = swordsman.getComponent<AIMeleeCombatSystemBrain>();
         melee = swordsman.getComponent<grabbedObjectMeleeAttackSystem>();

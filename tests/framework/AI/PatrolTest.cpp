@@ -47,6 +47,8 @@ objects:
     AIPatrolSystem: {{AICharacter: /Guard/Character}}
   Guard:
     from: framework/characters/player.yaml
+    with: {{ai: true}}
+    remove: [Character/AI]
     edit:
       Camera Rig: {{playerCamera: {{usedByAI: true}}}}
       Character:

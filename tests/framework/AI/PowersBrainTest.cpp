@@ -32,7 +32,7 @@ protected:
         AIPowersSystemBrain: {mainOtherPowers: ., mainDashSystem: ., mainFindObjectivesSystem: ., mainAINavmeshManager: .,
                               attackEnabled: true}
 )",
-                         "attackType: powers, mainPowerAIBehavior: ., minDistanceToDraw: 10, "
+                         "attackType: powers, mainPowerAIBehavior: .:powersAIBehavior, minDistanceToDraw: 10, "
                          "minDistanceToAim: 8, minDistanceToShoot: 6, "
                          "minDistanceToEnemyUsingPowers: 5" +
                              loopLines);

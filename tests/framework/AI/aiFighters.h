@@ -80,6 +80,8 @@ objects:
 objects:
   {0}:
     from: framework/characters/player.yaml
+    with: {{ai: true}}
+    remove: [Character/AI]
     edit:
       Camera Rig: {{playerCamera: {{usedByAI: true}}}}
       Character:
