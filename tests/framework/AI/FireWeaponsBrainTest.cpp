@@ -115,7 +115,7 @@ objects:
     }
 
     /// A pickup of the named weapon whose use button hands it over.
-    static testing::handingPickupButton& spawnPickup(const std::string& weaponName, Vec3 at) {
+    static Ref<testing::handingPickupButton> spawnPickup(const std::string& weaponName, Vec3 at) {
         spawnFromText(fmt::format(R"(
 objects:
   {0} Pickup:
@@ -127,7 +127,7 @@ objects:
         handingPickupButton: {{}}
 )",
                                   weaponName, at.x, at.y, at.z));
-        return *findObject(weaponName + " Pickup/Button")->getComponent<testing::handingPickupButton>();
+        return findObject(weaponName + " Pickup/Button")->getComponent<testing::handingPickupButton>();
     }
 
     static playerWeaponsManager& weaponsOf(AIFireWeaponsSystemBrain& brain) { return *brain.mainPlayerWeaponsManager; }
@@ -192,17 +192,19 @@ TEST_F(FireWeaponsBrainTest, WhileAnotherBehaviourHoldsTheAttackTheRiflemanOnlyL
 TEST_F(FireWeaponsBrainTest, AGuardWithoutAWeaponFetchesTheFirstPickupItCanUseAndFightsWithIt) {
     AIFireWeaponsSystemBrain& brain = spawnRifleman(
         {0, 0, 0}, "searchWeaponsPickupsOnLevelIfNoWeaponsAvailable: true, showDebugPrint: true", "", false);
-    const testing::handingPickupButton& shotgun = spawnPickup("Shotgun", {-2, 0, 2});
-    const testing::handingPickupButton& rifle = spawnPickup("Rifle", {1, 0, 4});
+    const Ref<testing::handingPickupButton> shotgun = spawnPickup("Shotgun", {-2, 0, 2});
+    // The rifle's pickup leaves the level once its button hands the weapon over.
+    const Ref<testing::handingPickupButton> rifle = spawnPickup("Rifle", {1, 0, 4});
     health& target = spawnTarget({0, 0, 8});
     ASSERT_TRUE(runUntil([&] { return brain.searchingWeapon; }, 2s));
     EXPECT_TRUE(loopOf(brain).searchingWeapon);
     EXPECT_EQ(brain.currentWeaponToGet, findObject("Rifle Pickup"));
     EXPECT_EQ(timesLogged("weapon Shotgun can't be used"), 1) << "the guard has no shotgun";
 
-    ASSERT_TRUE(runUntil([&] { return rifle.uses == 1; }, 10s)) << "walked there and used its button";
+    ASSERT_TRUE(runUntil([&] { return !rifle || rifle->uses == 1; }, 10s)) << "walked there and used its button";
     EXPECT_LT(distance(brain.transform().position(), Vec3(1, 0, 4)), 1.0f);
-    EXPECT_EQ(shotgun.uses, 0);
+    EXPECT_FALSE(rifle) << "the pickup was taken";
+    EXPECT_EQ(shotgun->uses, 0);
     EXPECT_FALSE(brain.searchingWeapon);
     EXPECT_FALSE(loopOf(brain).searchingWeapon);
     EXPECT_TRUE(brain.characterHasWeapons);
