@@ -4,6 +4,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Scene/Scene.h"
 #include "framework/AI/AINavMesh.h"
+#include "framework/AI/Private/randomWalk.h"
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/AbilitiesSystem/dashSystem.h"
 #include "framework/CombatSystem/closeCombatSystem.h"
@@ -14,7 +15,6 @@ using namespace engine;
 
 namespace {
 constexpr float walkEndDistance = 0.5f;  ///< Metres of path left at which a random walk is over.
-constexpr float walkAfterRollDelay = 0.7f;  ///< Seconds after a roll before a random walk may be planned.
 constexpr float restAfterRoll = 1.0f;  ///< Seconds after a roll without an attack or a block.
 constexpr float restBetweenBlockAndRoll = 0.3f;  ///< Seconds between a roll and a block, either way.
 constexpr float blockOutOfRangeTime = 0.5f;  ///< Seconds that a block lasts once the target left the range.
@@ -267,38 +267,15 @@ void AICloseCombatSystemBrain::checkBlockState() {
 
 void AICloseCombatSystemBrain::checkWalkState() {
     if (!randomWalkEnabled || blockActive || mainCloseCombatSystem->combatPlaying) return;
-    rollCoolDownActive = Time::now() < lastTimeRollActive + walkAfterRollDelay;
-    if (rollCoolDownActive) return;
-
-    if (!waitingWalkActive) {
-        currentWalkTime = Random::range(randomWalkWaitTime.x, randomWalkWaitTime.y);
-        currentWalkDuration = Random::range(randomWalkDuration.x, randomWalkDuration.y);
-        currentWalkRadius = Random::range(randomWalkRadius.x, randomWalkRadius.y);
-        lastTimeWaitWalkActive = Time::now();
-        waitingWalkActive = true;
-        walkActive = false;
-    }
-    if (!walkActive && Time::now() > lastTimeWaitWalkActive + currentWalkTime) {
-        mainFindObjectivesSystem->setRandomWalkPositionState(currentWalkRadius);
-        lastTimeWalkActive = Time::now();
-        walkActive = true;
-    }
+    randomWalk::check(*this);
 }
 
 void AICloseCombatSystemBrain::startRandomWalk() {
-    currentWalkTime = Random::range(randomWalkWaitTime.x, randomWalkWaitTime.y);
-    currentWalkDuration = Random::range(randomWalkDuration.x, randomWalkDuration.y);
-    currentWalkRadius = Random::range(randomWalkRadius.x, randomWalkRadius.y);
-    mainFindObjectivesSystem->setRandomWalkPositionState(currentWalkRadius);
-    lastTimeWalkActive = Time::now();
-    walkActive = true;
+    randomWalk::start(*this);
 }
 
 void AICloseCombatSystemBrain::resetRandomWalkState() {
-    mainFindObjectivesSystem->setRandomWalkPositionState(0);
-    walkActive = false;
-    waitingWalkActive = false;
-    lastTimeWalkActive = Time::now();
+    randomWalk::reset(*this);
 }
 
 // Unlike the fire-weapons brain, a new roll wait starts at once, without a rest before it.

@@ -4,6 +4,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Scene/Scene.h"
 #include "framework/AI/AINavMesh.h"
+#include "framework/AI/Private/randomWalk.h"
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/AbilitiesSystem/dashSystem.h"
 #include "framework/EventSystem/simpleActionButton.h"
@@ -23,7 +24,6 @@ constexpr float walkEndDistance = 0.5f;  ///< Metres of path left at which a ran
 constexpr float pickupReach = 1;  ///< Metres from a pickup at which the AI takes it.
 constexpr float settleTimeAfterPick = 0.75f;  ///< Seconds after a pick before weapons are counted again.
 constexpr float aimBand = 1.5f;  ///< Metres beyond the aim distance in which an aiming AI keeps looking.
-constexpr float walkAfterRollDelay = 0.7f;  ///< Seconds after a roll before a random walk may be planned.
 constexpr float minRollRestTime = 0.1f;  ///< Seconds, the range of the rest drawn before each roll wait.
 constexpr float maxRollRestTime = 0.5f;
 constexpr int randomWeaponDraws = 100;
@@ -396,39 +396,15 @@ void AIFireWeaponsSystemBrain::checkEventOnNoWeaponsAvailable() {
 // Random walks and rolls.
 
 void AIFireWeaponsSystemBrain::checkWalkState() {
-    if (!randomWalkEnabled) return;
-    rollCoolDownActive = Time::now() < lastTimeRollActive + walkAfterRollDelay;
-    if (rollCoolDownActive) return;
-
-    if (!waitingWalkActive) {
-        currentWalkTime = Random::range(randomWalkWaitTime.x, randomWalkWaitTime.y);
-        currentWalkDuration = Random::range(randomWalkDuration.x, randomWalkDuration.y);
-        currentWalkRadius = Random::range(randomWalkRadius.x, randomWalkRadius.y);
-        lastTimeWaitWalkActive = Time::now();
-        waitingWalkActive = true;
-        walkActive = false;
-    }
-    if (!walkActive && Time::now() > lastTimeWaitWalkActive + currentWalkTime) {
-        mainFindObjectivesSystem->setRandomWalkPositionState(currentWalkRadius);
-        lastTimeWalkActive = Time::now();
-        walkActive = true;
-    }
+    randomWalk::check(*this);
 }
 
 void AIFireWeaponsSystemBrain::startRandomWalk() {
-    currentWalkTime = Random::range(randomWalkWaitTime.x, randomWalkWaitTime.y);
-    currentWalkDuration = Random::range(randomWalkDuration.x, randomWalkDuration.y);
-    currentWalkRadius = Random::range(randomWalkRadius.x, randomWalkRadius.y);
-    mainFindObjectivesSystem->setRandomWalkPositionState(currentWalkRadius);
-    lastTimeWalkActive = Time::now();
-    walkActive = true;
+    randomWalk::start(*this);
 }
 
 void AIFireWeaponsSystemBrain::resetRandomWalkState() {
-    mainFindObjectivesSystem->setRandomWalkPositionState(0);
-    walkActive = false;
-    waitingWalkActive = false;
-    lastTimeWalkActive = Time::now();
+    randomWalk::reset(*this);
 }
 
 void AIFireWeaponsSystemBrain::checkRollState() {

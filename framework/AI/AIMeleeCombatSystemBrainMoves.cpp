@@ -2,6 +2,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Scene/Scene.h"
 #include "framework/AI/AIMeleeCombatSystemBrain.h"
+#include "framework/AI/Private/randomWalk.h"
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/AbilitiesSystem/dashSystem.h"
 #include "framework/CombatSystem/grabbedObjectMeleeAttackSystem.h"
@@ -14,7 +15,6 @@ using namespace engine;
 
 namespace {
 constexpr float blockAfterRoll = 1.0f;  ///< Seconds after a roll before a random block may be timed.
-constexpr float walkAfterRoll = 0.7f;  ///< Seconds after a roll before a walk may be timed.
 constexpr float minExtraWait = 0.1f;  ///< Seconds, the range of the pause added before the next block or roll.
 constexpr float maxExtraWait = 0.5f;
 }  // namespace
@@ -132,40 +132,15 @@ void AIMeleeCombatSystemBrain::setPauseRollState(bool state) {
 void AIMeleeCombatSystemBrain::checkWalkState() {
     if (!randomWalkEnabled) return;
     if (blockActive || mainGrabbedObjectMeleeAttackSystem->attackInProcess) return;
-
-    const float now = Time::now();
-    rollCoolDownActive = now < lastTimeRollActive + walkAfterRoll;
-    if (rollCoolDownActive) return;
-
-    if (!waitingWalkActive) {
-        currentWalkTime = Random::range(randomWalkWaitTime.x, randomWalkWaitTime.y);
-        currentWalkDuration = Random::range(randomWalkDuration.x, randomWalkDuration.y);
-        currentWalkRadius = Random::range(randomWalkRadius.x, randomWalkRadius.y);
-        lastTimeWaitWalkActive = now;
-        waitingWalkActive = true;
-        walkActive = false;
-    }
-    if (!walkActive && now > lastTimeWaitWalkActive + currentWalkTime) {
-        mainFindObjectivesSystem->setRandomWalkPositionState(currentWalkRadius);
-        lastTimeWalkActive = now;
-        walkActive = true;
-    }
+    randomWalk::check(*this);
 }
 
 void AIMeleeCombatSystemBrain::startRandomWalk() {
-    currentWalkTime = Random::range(randomWalkWaitTime.x, randomWalkWaitTime.y);
-    currentWalkDuration = Random::range(randomWalkDuration.x, randomWalkDuration.y);
-    currentWalkRadius = Random::range(randomWalkRadius.x, randomWalkRadius.y);
-    mainFindObjectivesSystem->setRandomWalkPositionState(currentWalkRadius);
-    lastTimeWalkActive = Time::now();
-    walkActive = true;
+    randomWalk::start(*this);
 }
 
 void AIMeleeCombatSystemBrain::resetRandomWalkState() {
-    mainFindObjectivesSystem->setRandomWalkPositionState(0);
-    walkActive = false;
-    waitingWalkActive = false;
-    lastTimeWalkActive = Time::now();
+    randomWalk::reset(*this);
 }
 
 }  // namespace Velmora

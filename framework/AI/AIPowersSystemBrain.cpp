@@ -6,6 +6,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Scene/Scene.h"
 #include "framework/AI/AINavMesh.h"
+#include "framework/AI/Private/randomWalk.h"
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/AbilitiesSystem/dashSystem.h"
 #include "framework/Others/sharedMoves.h"
@@ -19,7 +20,6 @@ using namespace engine;
 namespace {
 constexpr float walkEndsBelowPathDistance = 0.5f;  ///< Metres of path left at which a short walk is over.
 constexpr float aimReleaseBand = 1.5f;  ///< Metres past the aim distance before the aim is let go.
-constexpr float walkAfterRoll = 0.7f;  ///< Seconds after a roll before a walk may be timed.
 constexpr float minExtraWait = 0.1f;  ///< Seconds, the range of the pause added before the next roll wait.
 constexpr float maxExtraWait = 0.5f;
 }  // namespace
@@ -231,40 +231,15 @@ void AIPowersSystemBrain::setWaitToActivateAttackActiveState(bool state) {
 // Short walks and rolls.
 
 void AIPowersSystemBrain::checkWalkState() {
-    if (!randomWalkEnabled) return;
-    const float now = Time::now();
-    rollCoolDownActive = now < lastTimeRollActive + walkAfterRoll;
-    if (rollCoolDownActive) return;
-
-    if (!waitingWalkActive) {
-        currentWalkTime = Random::range(randomWalkWaitTime.x, randomWalkWaitTime.y);
-        currentWalkDuration = Random::range(randomWalkDuration.x, randomWalkDuration.y);
-        currentWalkRadius = Random::range(randomWalkRadius.x, randomWalkRadius.y);
-        lastTimeWaitWalkActive = now;
-        waitingWalkActive = true;
-        walkActive = false;
-    }
-    if (!walkActive && now > lastTimeWaitWalkActive + currentWalkTime) {
-        mainFindObjectivesSystem->setRandomWalkPositionState(currentWalkRadius);
-        lastTimeWalkActive = now;
-        walkActive = true;
-    }
+    randomWalk::check(*this);
 }
 
 void AIPowersSystemBrain::startRandomWalk() {
-    currentWalkTime = Random::range(randomWalkWaitTime.x, randomWalkWaitTime.y);
-    currentWalkDuration = Random::range(randomWalkDuration.x, randomWalkDuration.y);
-    currentWalkRadius = Random::range(randomWalkRadius.x, randomWalkRadius.y);
-    mainFindObjectivesSystem->setRandomWalkPositionState(currentWalkRadius);
-    lastTimeWalkActive = Time::now();
-    walkActive = true;
+    randomWalk::start(*this);
 }
 
 void AIPowersSystemBrain::resetRandomWalkState() {
-    mainFindObjectivesSystem->setRandomWalkPositionState(0);
-    walkActive = false;
-    waitingWalkActive = false;
-    lastTimeWalkActive = Time::now();
+    randomWalk::reset(*this);
 }
 
 void AIPowersSystemBrain::checkRollState() {
