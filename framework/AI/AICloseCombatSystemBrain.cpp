@@ -5,6 +5,7 @@
 #include "engine/Scene/Scene.h"
 #include "framework/AI/AINavMesh.h"
 #include "framework/AI/Private/randomWalk.h"
+#include "framework/AI/Private/roll.h"
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/AbilitiesSystem/dashSystem.h"
 #include "framework/CombatSystem/closeCombatSystem.h"
@@ -282,23 +283,17 @@ void AICloseCombatSystemBrain::resetRandomWalkState() {
 void AICloseCombatSystemBrain::checkRollState() {
     if (!rollEnabled || blockActive || walkActive || mainCloseCombatSystem->combatPlaying) return;
     if (!insideMinDistanceToAttack) {
-        waitingRollActive = false;
-        lastTimeRollActive = 0;
+        roll::clear(*this);
         return;
     }
     if (!waitingRollActive) {
-        currentRollWaitTime = Random::range(randomRollWaitTime.x, randomRollWaitTime.y);
-        lastTimeWaitRollActive = Time::now();
-        waitingRollActive = true;
+        roll::beginWait(*this);
         return;
     }
-    if (Time::now() <= lastTimeWaitRollActive + currentRollWaitTime) return;
+    if (!roll::waitOver(*this)) return;
     // The top of the draw is one short of the count, so the last direction is never taken; content relies on it.
-    const int index = Random::range(0, rollMovementDirectionList.count() - 1);
-    const Vec2 direction = rollMovementDirectionList[index];
-    mainDashSystem->activateDashStateWithCustomDirection(Vec3(direction.x, direction.y, 0));
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    roll::dash(*this, Random::range(0, rollMovementDirectionList.count() - 1));
+    roll::reset(*this);
 }
 
 bool AICloseCombatSystemBrain::recentlyRolled(float seconds) const {
@@ -306,8 +301,7 @@ bool AICloseCombatSystemBrain::recentlyRolled(float seconds) const {
 }
 
 void AICloseCombatSystemBrain::resetRollState() {
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    roll::reset(*this);
 }
 
 void AICloseCombatSystemBrain::resetStates() {
@@ -340,8 +334,7 @@ void AICloseCombatSystemBrain::checkEventsOnStateChange(bool state) {
 void AICloseCombatSystemBrain::resetBehaviorStates() {
     resetRandomWalkState();
     resetBlockState();
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    roll::reset(*this);
     waitingForAttackActive = false;
     waitingForFullComboComplete = false;
     currentMinWaitTimeToNextAttack = 0;
@@ -372,8 +365,7 @@ void AICloseCombatSystemBrain::setBlockEnabledState(bool state) {
 void AICloseCombatSystemBrain::setRollEnabledState(bool state) {
     rollEnabled = state;
     if (state) return;
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    roll::reset(*this);
 }
 
 void AICloseCombatSystemBrain::pauseAttackDuringXTime(float newDuration) {

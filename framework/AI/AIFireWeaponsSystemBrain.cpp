@@ -5,6 +5,7 @@
 #include "engine/Scene/Scene.h"
 #include "framework/AI/AINavMesh.h"
 #include "framework/AI/Private/randomWalk.h"
+#include "framework/AI/Private/roll.h"
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/AbilitiesSystem/dashSystem.h"
 #include "framework/EventSystem/simpleActionButton.h"
@@ -410,30 +411,23 @@ void AIFireWeaponsSystemBrain::resetRandomWalkState() {
 void AIFireWeaponsSystemBrain::checkRollState() {
     if (!rollEnabled || walkActive) return;
     if (!insideMinDistanceToAttack) {
-        waitingRollActive = false;
-        lastTimeRollActive = 0;
+        roll::clear(*this);
         return;
     }
     if (!waitingRollActive) {
-        if (Time::now() <= lastTimeRollActive + randomWaitTime) return;
-        currentRollWaitTime = Random::range(randomRollWaitTime.x, randomRollWaitTime.y);
-        waitingRollActive = true;
-        lastTimeWaitRollActive = Time::now();
+        if (!roll::rested(*this)) return;
+        roll::beginWait(*this);
         randomWaitTime = Random::range(minRollRestTime, maxRollRestTime);
         return;
     }
-    if (Time::now() <= lastTimeWaitRollActive + currentRollWaitTime) return;
+    if (!roll::waitOver(*this)) return;
     // The top of the draw is one short of the count, so the last direction is never taken; content relies on it.
-    const int index = Random::range(0, rollMovementDirectionList.count() - 1);
-    const Vec2 direction = rollMovementDirectionList[index];
-    mainDashSystem->activateDashStateWithCustomDirection(Vec3(direction.x, direction.y, 0));
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    roll::dash(*this, Random::range(0, rollMovementDirectionList.count() - 1));
+    roll::reset(*this);
 }
 
 void AIFireWeaponsSystemBrain::resetRollState() {
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    roll::reset(*this);
 }
 
 void AIFireWeaponsSystemBrain::resetStates() {
@@ -589,8 +583,7 @@ void AIFireWeaponsSystemBrain::checkEventsOnCombatStateChange(bool state) {
 
 void AIFireWeaponsSystemBrain::resetBehaviorStates() {
     resetRandomWalkState();
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    roll::reset(*this);
     checkIfDrawWeaponActive = true;
     if (keepWeaponsIfNotTargetsToAttack)
         setDrawOrHolsterWeaponState(false);

@@ -3,6 +3,7 @@
 #include "engine/Scene/Scene.h"
 #include "framework/AI/AIMeleeCombatSystemBrain.h"
 #include "framework/AI/Private/randomWalk.h"
+#include "framework/AI/Private/roll.h"
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/AbilitiesSystem/dashSystem.h"
 #include "framework/CombatSystem/grabbedObjectMeleeAttackSystem.h"
@@ -87,44 +88,33 @@ void AIMeleeCombatSystemBrain::checkRollState() {
     if (!rollEnabled || rollPaused) return;
     if (blockActive || waitingBlockActive || walkActive || mainGrabbedObjectMeleeAttackSystem->attackInProcess) return;
 
-    const float now = Time::now();
     if (!insideMinDistanceToMelee) {
-        waitingRollActive = false;
-        lastTimeRollActive = 0;
+        roll::clear(*this);
         return;
     }
 
     if (!waitingRollActive) {
-        if (now > lastTimeRollActive + randomWaitTime && rollsTurn()) {
-            currentRollWaitTime = Random::range(randomRollWaitTime.x, randomRollWaitTime.y);
-            waitingRollActive = true;
-            lastTimeWaitRollActive = now;
+        if (roll::rested(*this) && rollsTurn()) {
+            roll::beginWait(*this);
             randomWaitTime = Random::range(minExtraWait, maxExtraWait);
             drawNewPriority();
         }
         return;
     }
 
-    if (now <= lastTimeWaitRollActive + currentRollWaitTime) return;
+    if (!roll::waitOver(*this)) return;
     // Unlike the other brains, every direction of the list can come up.
-    if (!rollMovementDirectionList.empty()) {
-        const Vec2 direction = rollMovementDirectionList[Random::range(0, rollMovementDirectionList.count())];
-        mainDashSystem->activateDashStateWithCustomDirection({direction.x, direction.y, 0});
-    }
-    waitingRollActive = false;
-    lastTimeRollActive = now;
+    if (!rollMovementDirectionList.empty()) roll::dash(*this, Random::range(0, rollMovementDirectionList.count()));
+    roll::reset(*this);
 }
 
 void AIMeleeCombatSystemBrain::resetRollState() {
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    roll::reset(*this);
 }
 
 void AIMeleeCombatSystemBrain::setPauseRollState(bool state) {
     rollPaused = state;
-    if (!state) return;
-    waitingRollActive = false;
-    lastTimeRollActive = 0;
+    if (state) roll::clear(*this);
 }
 
 // Short walks around the target.

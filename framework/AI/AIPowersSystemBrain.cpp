@@ -7,6 +7,7 @@
 #include "engine/Scene/Scene.h"
 #include "framework/AI/AINavMesh.h"
 #include "framework/AI/Private/randomWalk.h"
+#include "framework/AI/Private/roll.h"
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/AbilitiesSystem/dashSystem.h"
 #include "framework/Others/sharedMoves.h"
@@ -244,35 +245,26 @@ void AIPowersSystemBrain::resetRandomWalkState() {
 
 void AIPowersSystemBrain::checkRollState() {
     if (!rollEnabled || walkActive) return;
-    const float now = Time::now();
     if (!insideMinDistanceToAttack) {
-        waitingRollActive = false;
-        lastTimeRollActive = 0;
+        roll::clear(*this);
         return;
     }
     if (!waitingRollActive) {
-        if (now > lastTimeRollActive + randomWaitTime) {
-            currentRollWaitTime = Random::range(randomRollWaitTime.x, randomRollWaitTime.y);
-            waitingRollActive = true;
-            lastTimeWaitRollActive = now;
+        if (roll::rested(*this)) {
+            roll::beginWait(*this);
             randomWaitTime = Random::range(minExtraWait, maxExtraWait);
         }
         return;
     }
-    if (now <= lastTimeWaitRollActive + currentRollWaitTime) return;
+    if (!roll::waitOver(*this)) return;
     // The draw leaves the last direction of the list out, as content has always had it.
-    if (!rollMovementDirectionList.empty()) {
-        const int drawn = Random::range(0, std::max(1, rollMovementDirectionList.count() - 1));
-        const Vec2 direction = rollMovementDirectionList[drawn];
-        mainDashSystem->activateDashStateWithCustomDirection({direction.x, direction.y, 0});
-    }
-    waitingRollActive = false;
-    lastTimeRollActive = now;
+    if (!rollMovementDirectionList.empty())
+        roll::dash(*this, Random::range(0, std::max(1, rollMovementDirectionList.count() - 1)));
+    roll::reset(*this);
 }
 
 void AIPowersSystemBrain::resetRollState() {
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    roll::reset(*this);
 }
 
 }  // namespace Velmora
