@@ -344,13 +344,7 @@ void AICloseCombatSystemBrain::resetBehaviorStates() {
 }
 
 void AICloseCombatSystemBrain::setWaitToActivateAttackActiveState(bool state) {
-    if (!changeWaitToActivateAttackEnabled) return;
-    waitToActivateAttackActive = state;
-    if (!activateRandomWalkIfWaitToActivateAttackActive) return;
-    if (state)
-        startRandomWalk();
-    else if (walkActive)
-        resetRandomWalkState();
+    randomWalk::setWaitingToAttack(*this, state);
 }
 
 bool AICloseCombatSystemBrain::isAIBehaviorAttackInProcess() {

@@ -600,13 +600,7 @@ void AIFireWeaponsSystemBrain::setBehaviorStatesPausedState(bool state) {
 }
 
 void AIFireWeaponsSystemBrain::setWaitToActivateAttackActiveState(bool state) {
-    if (!changeWaitToActivateAttackEnabled) return;
-    waitToActivateAttackActive = state;
-    if (!activateRandomWalkIfWaitToActivateAttackActive) return;
-    if (state)
-        startRandomWalk();
-    else if (walkActive)
-        resetRandomWalkState();
+    randomWalk::setWaitingToAttack(*this, state);
 }
 
 void AIFireWeaponsSystemBrain::pauseAttackDuringXTime(float newDuration) {

@@ -220,13 +220,7 @@ void AIPowersSystemBrain::pauseAttackDuringXTime(float newDuration) {
 }
 
 void AIPowersSystemBrain::setWaitToActivateAttackActiveState(bool state) {
-    if (!changeWaitToActivateAttackEnabled) return;
-    waitToActivateAttackActive = state;
-    if (!activateRandomWalkIfWaitToActivateAttackActive) return;
-    if (state)
-        startRandomWalk();
-    else if (walkActive)
-        resetRandomWalkState();
+    randomWalk::setWaitingToAttack(*this, state);
 }
 
 // Short walks and rolls.

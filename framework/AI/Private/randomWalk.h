@@ -61,4 +61,16 @@ void reset(Brain& brain) {
     brain.lastTimeWalkActive = engine::Time::now();
 }
 
+/// Marks the brain as waiting, or no more, for its turn to attack; where so authored, it walks while it waits.
+template <class Brain>
+void setWaitingToAttack(Brain& brain, bool state) {
+    if (!brain.changeWaitToActivateAttackEnabled) return;
+    brain.waitToActivateAttackActive = state;
+    if (!brain.activateRandomWalkIfWaitToActivateAttackActive) return;
+    if (state)
+        start(brain);
+    else if (brain.walkActive)
+        reset(brain);
+}
+
 }  // namespace Velmora::randomWalk
