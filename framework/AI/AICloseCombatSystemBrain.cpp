@@ -4,6 +4,8 @@
 #include "engine/Core/Time.h"
 #include "engine/Scene/Scene.h"
 #include "framework/AI/AINavMesh.h"
+#include "framework/AI/Private/randomWalk.h"
+#include "framework/AI/Private/roll.h"
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/AbilitiesSystem/dashSystem.h"
 #include "framework/CombatSystem/closeCombatSystem.h"
@@ -14,7 +16,6 @@ using namespace engine;
 
 namespace {
 constexpr float walkEndDistance = 0.5f;  ///< Metres of path left at which a random walk is over.
-constexpr float walkAfterRollDelay = 0.7f;  ///< Seconds after a roll before a random walk may be planned.
 constexpr float restAfterRoll = 1.0f;  ///< Seconds after a roll without an attack or a block.
 constexpr float restBetweenBlockAndRoll = 0.3f;  ///< Seconds between a roll and a block, either way.
 constexpr float blockOutOfRangeTime = 0.5f;  ///< Seconds that a block lasts once the target left the range.
@@ -267,61 +268,32 @@ void AICloseCombatSystemBrain::checkBlockState() {
 
 void AICloseCombatSystemBrain::checkWalkState() {
     if (!randomWalkEnabled || blockActive || mainCloseCombatSystem->combatPlaying) return;
-    rollCoolDownActive = Time::now() < lastTimeRollActive + walkAfterRollDelay;
-    if (rollCoolDownActive) return;
-
-    if (!waitingWalkActive) {
-        currentWalkTime = Random::range(randomWalkWaitTime.x, randomWalkWaitTime.y);
-        currentWalkDuration = Random::range(randomWalkDuration.x, randomWalkDuration.y);
-        currentWalkRadius = Random::range(randomWalkRadius.x, randomWalkRadius.y);
-        lastTimeWaitWalkActive = Time::now();
-        waitingWalkActive = true;
-        walkActive = false;
-    }
-    if (!walkActive && Time::now() > lastTimeWaitWalkActive + currentWalkTime) {
-        mainFindObjectivesSystem->setRandomWalkPositionState(currentWalkRadius);
-        lastTimeWalkActive = Time::now();
-        walkActive = true;
-    }
+    randomWalk::check(*this);
 }
 
 void AICloseCombatSystemBrain::startRandomWalk() {
-    currentWalkTime = Random::range(randomWalkWaitTime.x, randomWalkWaitTime.y);
-    currentWalkDuration = Random::range(randomWalkDuration.x, randomWalkDuration.y);
-    currentWalkRadius = Random::range(randomWalkRadius.x, randomWalkRadius.y);
-    mainFindObjectivesSystem->setRandomWalkPositionState(currentWalkRadius);
-    lastTimeWalkActive = Time::now();
-    walkActive = true;
+    randomWalk::start(*this);
 }
 
 void AICloseCombatSystemBrain::resetRandomWalkState() {
-    mainFindObjectivesSystem->setRandomWalkPositionState(0);
-    walkActive = false;
-    waitingWalkActive = false;
-    lastTimeWalkActive = Time::now();
+    randomWalk::reset(*this);
 }
 
 // Unlike the fire-weapons brain, a new roll wait starts at once, without a rest before it.
 void AICloseCombatSystemBrain::checkRollState() {
     if (!rollEnabled || blockActive || walkActive || mainCloseCombatSystem->combatPlaying) return;
     if (!insideMinDistanceToAttack) {
-        waitingRollActive = false;
-        lastTimeRollActive = 0;
+        roll::clear(*this);
         return;
     }
     if (!waitingRollActive) {
-        currentRollWaitTime = Random::range(randomRollWaitTime.x, randomRollWaitTime.y);
-        lastTimeWaitRollActive = Time::now();
-        waitingRollActive = true;
+        roll::beginWait(*this);
         return;
     }
-    if (Time::now() <= lastTimeWaitRollActive + currentRollWaitTime) return;
+    if (!roll::waitOver(*this)) return;
     // The top of the draw is one short of the count, so the last direction is never taken; content relies on it.
-    const int index = Random::range(0, rollMovementDirectionList.count() - 1);
-    const Vec2 direction = rollMovementDirectionList[index];
-    mainDashSystem->activateDashStateWithCustomDirection(Vec3(direction.x, direction.y, 0));
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    roll::dash(*this, Random::range(0, rollMovementDirectionList.count() - 1));
+    roll::reset(*this);
 }
 
 bool AICloseCombatSystemBrain::recentlyRolled(float seconds) const {
@@ -329,8 +301,7 @@ bool AICloseCombatSystemBrain::recentlyRolled(float seconds) const {
 }
 
 void AICloseCombatSystemBrain::resetRollState() {
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    roll::reset(*this);
 }
 
 void AICloseCombatSystemBrain::resetStates() {
@@ -363,8 +334,7 @@ void AICloseCombatSystemBrain::checkEventsOnStateChange(bool state) {
 void AICloseCombatSystemBrain::resetBehaviorStates() {
     resetRandomWalkState();
     resetBlockState();
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    roll::reset(*this);
     waitingForAttackActive = false;
     waitingForFullComboComplete = false;
     currentMinWaitTimeToNextAttack = 0;
@@ -374,13 +344,7 @@ void AICloseCombatSystemBrain::resetBehaviorStates() {
 }
 
 void AICloseCombatSystemBrain::setWaitToActivateAttackActiveState(bool state) {
-    if (!changeWaitToActivateAttackEnabled) return;
-    waitToActivateAttackActive = state;
-    if (!activateRandomWalkIfWaitToActivateAttackActive) return;
-    if (state)
-        startRandomWalk();
-    else if (walkActive)
-        resetRandomWalkState();
+    randomWalk::setWaitingToAttack(*this, state);
 }
 
 bool AICloseCombatSystemBrain::isAIBehaviorAttackInProcess() {
@@ -395,8 +359,7 @@ void AICloseCombatSystemBrain::setBlockEnabledState(bool state) {
 void AICloseCombatSystemBrain::setRollEnabledState(bool state) {
     rollEnabled = state;
     if (state) return;
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    roll::reset(*this);
 }
 
 void AICloseCombatSystemBrain::pauseAttackDuringXTime(float newDuration) {

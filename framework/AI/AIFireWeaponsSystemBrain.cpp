@@ -4,6 +4,8 @@
 #include "engine/Core/Time.h"
 #include "engine/Scene/Scene.h"
 #include "framework/AI/AINavMesh.h"
+#include "framework/AI/Private/randomWalk.h"
+#include "framework/AI/Private/roll.h"
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/AbilitiesSystem/dashSystem.h"
 #include "framework/EventSystem/simpleActionButton.h"
@@ -23,7 +25,6 @@ constexpr float walkEndDistance = 0.5f;  ///< Metres of path left at which a ran
 constexpr float pickupReach = 1;  ///< Metres from a pickup at which the AI takes it.
 constexpr float settleTimeAfterPick = 0.75f;  ///< Seconds after a pick before weapons are counted again.
 constexpr float aimBand = 1.5f;  ///< Metres beyond the aim distance in which an aiming AI keeps looking.
-constexpr float walkAfterRollDelay = 0.7f;  ///< Seconds after a roll before a random walk may be planned.
 constexpr float minRollRestTime = 0.1f;  ///< Seconds, the range of the rest drawn before each roll wait.
 constexpr float maxRollRestTime = 0.5f;
 constexpr int randomWeaponDraws = 100;
@@ -396,68 +397,37 @@ void AIFireWeaponsSystemBrain::checkEventOnNoWeaponsAvailable() {
 // Random walks and rolls.
 
 void AIFireWeaponsSystemBrain::checkWalkState() {
-    if (!randomWalkEnabled) return;
-    rollCoolDownActive = Time::now() < lastTimeRollActive + walkAfterRollDelay;
-    if (rollCoolDownActive) return;
-
-    if (!waitingWalkActive) {
-        currentWalkTime = Random::range(randomWalkWaitTime.x, randomWalkWaitTime.y);
-        currentWalkDuration = Random::range(randomWalkDuration.x, randomWalkDuration.y);
-        currentWalkRadius = Random::range(randomWalkRadius.x, randomWalkRadius.y);
-        lastTimeWaitWalkActive = Time::now();
-        waitingWalkActive = true;
-        walkActive = false;
-    }
-    if (!walkActive && Time::now() > lastTimeWaitWalkActive + currentWalkTime) {
-        mainFindObjectivesSystem->setRandomWalkPositionState(currentWalkRadius);
-        lastTimeWalkActive = Time::now();
-        walkActive = true;
-    }
+    randomWalk::check(*this);
 }
 
 void AIFireWeaponsSystemBrain::startRandomWalk() {
-    currentWalkTime = Random::range(randomWalkWaitTime.x, randomWalkWaitTime.y);
-    currentWalkDuration = Random::range(randomWalkDuration.x, randomWalkDuration.y);
-    currentWalkRadius = Random::range(randomWalkRadius.x, randomWalkRadius.y);
-    mainFindObjectivesSystem->setRandomWalkPositionState(currentWalkRadius);
-    lastTimeWalkActive = Time::now();
-    walkActive = true;
+    randomWalk::start(*this);
 }
 
 void AIFireWeaponsSystemBrain::resetRandomWalkState() {
-    mainFindObjectivesSystem->setRandomWalkPositionState(0);
-    walkActive = false;
-    waitingWalkActive = false;
-    lastTimeWalkActive = Time::now();
+    randomWalk::reset(*this);
 }
 
 void AIFireWeaponsSystemBrain::checkRollState() {
     if (!rollEnabled || walkActive) return;
     if (!insideMinDistanceToAttack) {
-        waitingRollActive = false;
-        lastTimeRollActive = 0;
+        roll::clear(*this);
         return;
     }
     if (!waitingRollActive) {
-        if (Time::now() <= lastTimeRollActive + randomWaitTime) return;
-        currentRollWaitTime = Random::range(randomRollWaitTime.x, randomRollWaitTime.y);
-        waitingRollActive = true;
-        lastTimeWaitRollActive = Time::now();
+        if (!roll::rested(*this)) return;
+        roll::beginWait(*this);
         randomWaitTime = Random::range(minRollRestTime, maxRollRestTime);
         return;
     }
-    if (Time::now() <= lastTimeWaitRollActive + currentRollWaitTime) return;
+    if (!roll::waitOver(*this)) return;
     // The top of the draw is one short of the count, so the last direction is never taken; content relies on it.
-    const int index = Random::range(0, rollMovementDirectionList.count() - 1);
-    const Vec2 direction = rollMovementDirectionList[index];
-    mainDashSystem->activateDashStateWithCustomDirection(Vec3(direction.x, direction.y, 0));
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    roll::dash(*this, Random::range(0, rollMovementDirectionList.count() - 1));
+    roll::reset(*this);
 }
 
 void AIFireWeaponsSystemBrain::resetRollState() {
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    roll::reset(*this);
 }
 
 void AIFireWeaponsSystemBrain::resetStates() {
@@ -613,8 +583,7 @@ void AIFireWeaponsSystemBrain::checkEventsOnCombatStateChange(bool state) {
 
 void AIFireWeaponsSystemBrain::resetBehaviorStates() {
     resetRandomWalkState();
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    roll::reset(*this);
     checkIfDrawWeaponActive = true;
     if (keepWeaponsIfNotTargetsToAttack)
         setDrawOrHolsterWeaponState(false);
@@ -631,13 +600,7 @@ void AIFireWeaponsSystemBrain::setBehaviorStatesPausedState(bool state) {
 }
 
 void AIFireWeaponsSystemBrain::setWaitToActivateAttackActiveState(bool state) {
-    if (!changeWaitToActivateAttackEnabled) return;
-    waitToActivateAttackActive = state;
-    if (!activateRandomWalkIfWaitToActivateAttackActive) return;
-    if (state)
-        startRandomWalk();
-    else if (walkActive)
-        resetRandomWalkState();
+    randomWalk::setWaitingToAttack(*this, state);
 }
 
 void AIFireWeaponsSystemBrain::pauseAttackDuringXTime(float newDuration) {

@@ -4,6 +4,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Scene/Scene.h"
 #include "framework/AI/AINavMesh.h"
+#include "framework/AI/Private/randomWalk.h"
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/CombatSystem/grabbedObjectMeleeAttackSystem.h"
 #include "framework/Others/sharedMoves.h"
@@ -365,13 +366,7 @@ void AIMeleeCombatSystemBrain::drawNewPriority() {
 }
 
 void AIMeleeCombatSystemBrain::setWaitToActivateAttackActiveState(bool state) {
-    if (!changeWaitToActivateAttackEnabled) return;
-    waitToActivateAttackActive = state;
-    if (!activateRandomWalkIfWaitToActivateAttackActive) return;
-    if (state)
-        startRandomWalk();
-    else if (walkActive)
-        resetRandomWalkState();
+    randomWalk::setWaitingToAttack(*this, state);
 }
 
 void AIMeleeCombatSystemBrain::setOriginalUseRandomWalkEnabledState() {

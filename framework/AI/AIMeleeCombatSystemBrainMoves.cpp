@@ -2,6 +2,8 @@
 #include "engine/Core/Time.h"
 #include "engine/Scene/Scene.h"
 #include "framework/AI/AIMeleeCombatSystemBrain.h"
+#include "framework/AI/Private/randomWalk.h"
+#include "framework/AI/Private/roll.h"
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/AbilitiesSystem/dashSystem.h"
 #include "framework/CombatSystem/grabbedObjectMeleeAttackSystem.h"
@@ -14,7 +16,6 @@ using namespace engine;
 
 namespace {
 constexpr float blockAfterRoll = 1.0f;  ///< Seconds after a roll before a random block may be timed.
-constexpr float walkAfterRoll = 0.7f;  ///< Seconds after a roll before a walk may be timed.
 constexpr float minExtraWait = 0.1f;  ///< Seconds, the range of the pause added before the next block or roll.
 constexpr float maxExtraWait = 0.5f;
 }  // namespace
@@ -87,44 +88,33 @@ void AIMeleeCombatSystemBrain::checkRollState() {
     if (!rollEnabled || rollPaused) return;
     if (blockActive || waitingBlockActive || walkActive || mainGrabbedObjectMeleeAttackSystem->attackInProcess) return;
 
-    const float now = Time::now();
     if (!insideMinDistanceToMelee) {
-        waitingRollActive = false;
-        lastTimeRollActive = 0;
+        roll::clear(*this);
         return;
     }
 
     if (!waitingRollActive) {
-        if (now > lastTimeRollActive + randomWaitTime && rollsTurn()) {
-            currentRollWaitTime = Random::range(randomRollWaitTime.x, randomRollWaitTime.y);
-            waitingRollActive = true;
-            lastTimeWaitRollActive = now;
+        if (roll::rested(*this) && rollsTurn()) {
+            roll::beginWait(*this);
             randomWaitTime = Random::range(minExtraWait, maxExtraWait);
             drawNewPriority();
         }
         return;
     }
 
-    if (now <= lastTimeWaitRollActive + currentRollWaitTime) return;
+    if (!roll::waitOver(*this)) return;
     // Unlike the other brains, every direction of the list can come up.
-    if (!rollMovementDirectionList.empty()) {
-        const Vec2 direction = rollMovementDirectionList[Random::range(0, rollMovementDirectionList.count())];
-        mainDashSystem->activateDashStateWithCustomDirection({direction.x, direction.y, 0});
-    }
-    waitingRollActive = false;
-    lastTimeRollActive = now;
+    if (!rollMovementDirectionList.empty()) roll::dash(*this, Random::range(0, rollMovementDirectionList.count()));
+    roll::reset(*this);
 }
 
 void AIMeleeCombatSystemBrain::resetRollState() {
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    roll::reset(*this);
 }
 
 void AIMeleeCombatSystemBrain::setPauseRollState(bool state) {
     rollPaused = state;
-    if (!state) return;
-    waitingRollActive = false;
-    lastTimeRollActive = 0;
+    if (state) roll::clear(*this);
 }
 
 // Short walks around the target.
@@ -132,40 +122,15 @@ void AIMeleeCombatSystemBrain::setPauseRollState(bool state) {
 void AIMeleeCombatSystemBrain::checkWalkState() {
     if (!randomWalkEnabled) return;
     if (blockActive || mainGrabbedObjectMeleeAttackSystem->attackInProcess) return;
-
-    const float now = Time::now();
-    rollCoolDownActive = now < lastTimeRollActive + walkAfterRoll;
-    if (rollCoolDownActive) return;
-
-    if (!waitingWalkActive) {
-        currentWalkTime = Random::range(randomWalkWaitTime.x, randomWalkWaitTime.y);
-        currentWalkDuration = Random::range(randomWalkDuration.x, randomWalkDuration.y);
-        currentWalkRadius = Random::range(randomWalkRadius.x, randomWalkRadius.y);
-        lastTimeWaitWalkActive = now;
-        waitingWalkActive = true;
-        walkActive = false;
-    }
-    if (!walkActive && now > lastTimeWaitWalkActive + currentWalkTime) {
-        mainFindObjectivesSystem->setRandomWalkPositionState(currentWalkRadius);
-        lastTimeWalkActive = now;
-        walkActive = true;
-    }
+    randomWalk::check(*this);
 }
 
 void AIMeleeCombatSystemBrain::startRandomWalk() {
-    currentWalkTime = Random::range(randomWalkWaitTime.x, randomWalkWaitTime.y);
-    currentWalkDuration = Random::range(randomWalkDuration.x, randomWalkDuration.y);
-    currentWalkRadius = Random::range(randomWalkRadius.x, randomWalkRadius.y);
-    mainFindObjectivesSystem->setRandomWalkPositionState(currentWalkRadius);
-    lastTimeWalkActive = Time::now();
-    walkActive = true;
+    randomWalk::start(*this);
 }
 
 void AIMeleeCombatSystemBrain::resetRandomWalkState() {
-    mainFindObjectivesSystem->setRandomWalkPositionState(0);
-    walkActive = false;
-    waitingWalkActive = false;
-    lastTimeWalkActive = Time::now();
+    randomWalk::reset(*this);
 }
 
 }  // namespace Velmora

@@ -6,6 +6,8 @@
 #include "engine/Core/Time.h"
 #include "engine/Scene/Scene.h"
 #include "framework/AI/AINavMesh.h"
+#include "framework/AI/Private/randomWalk.h"
+#include "framework/AI/Private/roll.h"
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/AbilitiesSystem/dashSystem.h"
 #include "framework/Others/sharedMoves.h"
@@ -19,7 +21,6 @@ using namespace engine;
 namespace {
 constexpr float walkEndsBelowPathDistance = 0.5f;  ///< Metres of path left at which a short walk is over.
 constexpr float aimReleaseBand = 1.5f;  ///< Metres past the aim distance before the aim is let go.
-constexpr float walkAfterRoll = 0.7f;  ///< Seconds after a roll before a walk may be timed.
 constexpr float minExtraWait = 0.1f;  ///< Seconds, the range of the pause added before the next roll wait.
 constexpr float maxExtraWait = 0.5f;
 }  // namespace
@@ -219,85 +220,45 @@ void AIPowersSystemBrain::pauseAttackDuringXTime(float newDuration) {
 }
 
 void AIPowersSystemBrain::setWaitToActivateAttackActiveState(bool state) {
-    if (!changeWaitToActivateAttackEnabled) return;
-    waitToActivateAttackActive = state;
-    if (!activateRandomWalkIfWaitToActivateAttackActive) return;
-    if (state)
-        startRandomWalk();
-    else if (walkActive)
-        resetRandomWalkState();
+    randomWalk::setWaitingToAttack(*this, state);
 }
 
 // Short walks and rolls.
 
 void AIPowersSystemBrain::checkWalkState() {
-    if (!randomWalkEnabled) return;
-    const float now = Time::now();
-    rollCoolDownActive = now < lastTimeRollActive + walkAfterRoll;
-    if (rollCoolDownActive) return;
-
-    if (!waitingWalkActive) {
-        currentWalkTime = Random::range(randomWalkWaitTime.x, randomWalkWaitTime.y);
-        currentWalkDuration = Random::range(randomWalkDuration.x, randomWalkDuration.y);
-        currentWalkRadius = Random::range(randomWalkRadius.x, randomWalkRadius.y);
-        lastTimeWaitWalkActive = now;
-        waitingWalkActive = true;
-        walkActive = false;
-    }
-    if (!walkActive && now > lastTimeWaitWalkActive + currentWalkTime) {
-        mainFindObjectivesSystem->setRandomWalkPositionState(currentWalkRadius);
-        lastTimeWalkActive = now;
-        walkActive = true;
-    }
+    randomWalk::check(*this);
 }
 
 void AIPowersSystemBrain::startRandomWalk() {
-    currentWalkTime = Random::range(randomWalkWaitTime.x, randomWalkWaitTime.y);
-    currentWalkDuration = Random::range(randomWalkDuration.x, randomWalkDuration.y);
-    currentWalkRadius = Random::range(randomWalkRadius.x, randomWalkRadius.y);
-    mainFindObjectivesSystem->setRandomWalkPositionState(currentWalkRadius);
-    lastTimeWalkActive = Time::now();
-    walkActive = true;
+    randomWalk::start(*this);
 }
 
 void AIPowersSystemBrain::resetRandomWalkState() {
-    mainFindObjectivesSystem->setRandomWalkPositionState(0);
-    walkActive = false;
-    waitingWalkActive = false;
-    lastTimeWalkActive = Time::now();
+    randomWalk::reset(*this);
 }
 
 void AIPowersSystemBrain::checkRollState() {
     if (!rollEnabled || walkActive) return;
-    const float now = Time::now();
     if (!insideMinDistanceToAttack) {
-        waitingRollActive = false;
-        lastTimeRollActive = 0;
+        roll::clear(*this);
         return;
     }
     if (!waitingRollActive) {
-        if (now > lastTimeRollActive + randomWaitTime) {
-            currentRollWaitTime = Random::range(randomRollWaitTime.x, randomRollWaitTime.y);
-            waitingRollActive = true;
-            lastTimeWaitRollActive = now;
+        if (roll::rested(*this)) {
+            roll::beginWait(*this);
             randomWaitTime = Random::range(minExtraWait, maxExtraWait);
         }
         return;
     }
-    if (now <= lastTimeWaitRollActive + currentRollWaitTime) return;
+    if (!roll::waitOver(*this)) return;
     // The draw leaves the last direction of the list out, as content has always had it.
-    if (!rollMovementDirectionList.empty()) {
-        const int drawn = Random::range(0, std::max(1, rollMovementDirectionList.count() - 1));
-        const Vec2 direction = rollMovementDirectionList[drawn];
-        mainDashSystem->activateDashStateWithCustomDirection({direction.x, direction.y, 0});
-    }
-    waitingRollActive = false;
-    lastTimeRollActive = now;
+    if (!rollMovementDirectionList.empty())
+        roll::dash(*this, Random::range(0, std::max(1, rollMovementDirectionList.count() - 1)));
+    roll::reset(*this);
 }
 
 void AIPowersSystemBrain::resetRollState() {
-    waitingRollActive = false;
-    lastTimeRollActive = Time::now();
+    roll::reset(*this);
 }
 
 }  // namespace Velmora
