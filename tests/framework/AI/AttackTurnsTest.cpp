@@ -8,6 +8,7 @@
 #include "framework/Health/health.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/AI/attackTurnRecorder.h"
+#include "tests/framework/AI/guardsYard.h"
 #include "tests/framework/Recorder.h"
 
 namespace Velmora {
@@ -17,18 +18,7 @@ using namespace engine;
 using testing::attackTurnRecorder;
 using testing::Recorder;
 
-// A yard of 60 m by 60 m where guards and the player are enemies.
-constexpr const char* yard = R"(
-objects:
-  Ground: {position: [0, -0.5, 0], BoxCollider: {size: [60, 1, 60]}, NavigationSurface: }
-  Factions:
-    factionSystem:
-      factionList:
-        - Name: Guards
-          relationWithFactions: [{factionName: Player, relation: enemy}]
-        - Name: Player
-          relationWithFactions: [{factionName: Guards, relation: enemy}]
-)";
+constexpr const char* yard = testing::guardsYard;
 
 class AttackTurnsTest : public EngineTest {
 protected:

@@ -6,6 +6,7 @@
 #include "framework/Health/health.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/AI/guardsYard.h"
 #include "tests/framework/AI/handingPickupButton.h"
 
 namespace Velmora {
@@ -13,18 +14,7 @@ namespace {
 
 using namespace engine;
 
-// Open ground of 60 m by 60 m baked for walkers, and guards who are the player's enemies.
-constexpr const char* ground = R"(
-objects:
-  Ground: {position: [0, -0.5, 0], BoxCollider: {size: [60, 1, 60]}, NavigationSurface: }
-  Factions:
-    factionSystem:
-      factionList:
-        - Name: Guards
-          relationWithFactions: [{factionName: Player, relation: enemy}]
-        - Name: Player
-          relationWithFactions: [{factionName: Guards, relation: enemy}]
-)";
+constexpr const char* ground = testing::guardsYard;
 
 class FireWeaponsBrainTest : public EngineTest {
 protected:

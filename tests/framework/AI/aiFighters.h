@@ -13,6 +13,7 @@
 #include "framework/CombatSystem/meleeWeaponsGrabbedManager.h"
 #include "framework/Player/playerController.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/AI/guardsYard.h"
 
 namespace Velmora::testing {
 
@@ -58,17 +59,7 @@ grabPhysicalObjectMeleeAttackSystem:
 children:
   Blade Trigger: {layer: Prop, BoxCollider: {trigger: true, size: [0.2, 1, 0.2], enabled: false}, hitCombat: {hitDamage: 0}}
 )");
-        engine::spawnFromText(R"(
-objects:
-  Ground: {position: [0, -0.5, 0], BoxCollider: {size: [60, 1, 60]}, NavigationSurface: }
-  Factions:
-    factionSystem:
-      factionList:
-        - Name: Guards
-          relationWithFactions: [{factionName: Player, relation: enemy}]
-        - Name: Player
-          relationWithFactions: [{factionName: Guards, relation: enemy}]
-)");
+        engine::spawnFromText(guardsYard);
     }
 
     /// An AI of the guards at `at`, facing +z, that knows the saber and the attack types "Cut" and "Thrust". `lines`
