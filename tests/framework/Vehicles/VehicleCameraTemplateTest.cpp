@@ -67,8 +67,9 @@ TEST_F(VehicleCameraTemplateTest, TheDriverLooksFromBehindTheVehicleWithTheState
     run(1s);
     EXPECT_NEAR(heroCamera().getMainCameraCurrentFov(), 62, 0.01f);
     const Vec3 eye = heroCamera().mainCameraTransform->position();
-    EXPECT_NEAR(eye.z, 3, 0.05f);
-    EXPECT_NEAR(eye.y, 3, 0.05f);
+    // Seven metres behind the pivot, 2.2 m over the vehicle, looking 8 degrees down.
+    EXPECT_NEAR(eye.z, 10 - 7 * std::cos(8 * degreesToRadians), 0.02f);
+    EXPECT_NEAR(eye.y, 0.8f + 2.2f + 7 * std::sin(8 * degreesToRadians), 0.02f);
 }
 
 TEST_F(VehicleCameraTemplateTest, TheChangeCameraInputSkipsTheFarViewUntilItIsEnabled) {
