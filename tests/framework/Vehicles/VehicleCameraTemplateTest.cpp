@@ -72,6 +72,27 @@ TEST_F(VehicleCameraTemplateTest, TheDriverLooksFromBehindTheVehicleWithTheState
     EXPECT_NEAR(eye.y, 0.8f + 2.2f + 7 * std::sin(8 * degreesToRadians), 0.02f);
 }
 
+TEST_F(VehicleCameraTemplateTest, GettingOnWithoutAResetKeepsThePlayersViewAndLeavingGivesTheFieldOfViewBack) {
+    findObject("Rig")->transform().setEulerAngles({0, 70, 0});
+    heroCamera().pivotCameraTransform->setLocalEulerAngles({-12, 0, 0});
+    heroCamera().pauseOrPlayCamera(false);
+    rig().getPlayer(findObject("Hero"));
+    rig().setCameraPosition(false);
+    rig().changeCameraDrivingState(true, false);
+    EXPECT_TRUE(rig().drivingVehicle);
+    EXPECT_NEAR(rig().transform().eulerAngles().y, 70, 0.05f);
+    EXPECT_NEAR(rig().lookAngle.y, -12, 0.05f);
+    EXPECT_NEAR(deltaAngle(0, rig().getCurrentCameraPivot()->localEulerAngles().x), -12, 0.05f);
+    run(1s);
+    EXPECT_NEAR(heroCamera().getMainCameraCurrentFov(), 62, 0.01f);
+
+    rig().cameraPaused = true;
+    rig().changeCameraDrivingState(false, false);
+    EXPECT_FALSE(rig().cameraPaused);
+    run(1s);
+    EXPECT_NEAR(heroCamera().getMainCameraCurrentFov(), heroCamera().getOriginalCameraFov(), 0.01f);
+}
+
 TEST_F(VehicleCameraTemplateTest, TheChangeCameraInputSkipsTheFarViewUntilItIsEnabled) {
     getOn();
     List<std::string> seen;
