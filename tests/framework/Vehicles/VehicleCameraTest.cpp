@@ -35,6 +35,11 @@ objects:
       layer: [Default]
       currentStateName: Chase
       cameraChangeEnabled: true
+      smoothBetweenState: 2
+      shakeSettings:
+        useDamageShakeInThirdPerson: true
+        thirdPersonDamageShake: {shakeRotation: [3, 3, 3], shakeRotationSpeed: [40, 40, 40], shakeRotationSmooth: 20,
+                                 shakeDuration: 0.3}
       zoomEnabled: true
       backClipSpeed: 0.3
       maximumBoostDistance: 3
@@ -48,7 +53,7 @@ objects:
         - {name: Cabin, pivotTransform: Cabin Pivot, cameraTransform: Cabin Pivot/Point, enabled: true,
            firstPersonCamera: true, useRotationInput: true, xLimits: [60, 60], yLimits: [90, 90], canUseZoom: false}
         - {name: Follow, pivotTransform: Follow Pivot, cameraTransform: Follow Pivot/Point, enabled: true,
-           cameraFixed: true, xLimits: [0, 0]}
+           cameraFixed: true, xLimits: [0, 0], smoothTransition: true}
     vehicleCameraShake:
       headBobEnabled: true
       ResetSpeed: 4
@@ -241,6 +246,37 @@ TEST_F(VehicleCameraTest, TheCabinLooksAroundWithinItsLimitsAndReportsFirstPerso
     EXPECT_NEAR(findObject("Cabin Pivot")->transform().localEulerAngles().y, 90, 0.01f);
     // The rig itself does not turn in this first-person state.
     EXPECT_NEAR(rig.transform().eulerAngles().y, 0, 0.01f);
+}
+
+TEST_F(VehicleCameraTest, ASmoothStateStartsWhereThePivotWasAndBlendsHome) {
+    rig.inputChangeCamera();
+    rig.inputChangeCamera();
+    ASSERT_EQ(rig.currentState.name, "Follow");
+    const Transform& pivot = findObject("Follow Pivot")->transform();
+    EXPECT_NEAR(pivot.position().y, 1.2f, 0.1f);
+    EXPECT_LT(rig.originalCameraDistance, 0.5f);
+    run(0.3s);
+    EXPECT_GT(pivot.position().y, 1.5f);
+    EXPECT_LT(pivot.position().y, 2.5f);
+    run(0.5s);
+    EXPECT_NEAR(pivot.localPosition().y, 2.5f, 1e-3f);
+    EXPECT_NEAR(rig.originalCameraDistance, 8, 1e-3f);
+}
+
+TEST_F(VehicleCameraTest, AHitShakesTheCameraOnlyInTheViewsThatAskForIt) {
+    shake.getCurrentCameraTransform(Ref(eye->transform()));
+    rig.setDamageCameraShake();
+    EXPECT_TRUE(shake.externalShake);
+    EXPECT_EQ(shake.currentBobStateName, "Hit");
+    run(0.5s);
+    EXPECT_FALSE(shake.shakingActive);
+
+    // The cabin has no damage shake.
+    rig.inputChangeCamera();
+    runFrames(2);
+    ASSERT_TRUE(rig.isFirstPersonActive());
+    rig.setDamageCameraShake();
+    EXPECT_FALSE(shake.shakingActive);
 }
 
 }  // namespace
