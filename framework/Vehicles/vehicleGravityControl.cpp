@@ -24,6 +24,10 @@ void vehicleGravityControl::setCollisionDetected(const Collision&) {
     notBuilt();
 }
 
+void vehicleGravityControl::rotateVehicleToLandSurface(Vec3) {
+    notBuilt();
+}
+
 void vehicleGravityControl::setOriginalGravityForce() {
     notBuilt();
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/Framework.h"
+
+namespace Velmora {
+
+class vehicleController;
+
+// A vehicle without its own gravity control falls by the plain gravity of its body. What the hovering and flying
+// kinds ask of the gravity control is then asked of the body instead, here, so that every kind does it alike.
+
+/// The up of the plain gravity.
+Vec3 plainGravityUp();
+/// Without a gravity control nobody hands the vehicle its normal: it takes the plain gravity's up once, at start.
+void usePlainGravityNormal(vehicleController& vehicle);
+/// Pauses or resumes the gravity force of the gravity control, or else the body's own gravity.
+void pauseVehicleGravityForce(vehicleController& vehicle, bool paused);
+/// Pauses or resumes the gravity control's down force, or else the body's own gravity.
+void pauseVehicleDownForce(vehicleController& vehicle, bool paused);
+
+}  // namespace Velmora
