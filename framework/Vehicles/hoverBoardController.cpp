@@ -150,21 +150,7 @@ Routine hoverBoardController::rotateVehicle() {
 
 void hoverBoardController::inputHoldOrReleaseTurbo(bool holdingButton) {
     if (!driving || !isTurnedOn || usingGravityControl || usingHoverBoardWaypoint) return;
-    const vehicleControllerSettingsInfo& boost = vehicleControllerSettings;
-    if (holdingButton) {
-        if (!boost.canUseBoost) return;
-        usingBoost = true;
-        if (mainVehicleCameraController)
-            mainVehicleCameraController->usingBoost(true, boost.boostCameraShakeStateName, boost.useBoostCameraShake,
-                                                    boost.moveCameraAwayOnBoost);
-        return;
-    }
-    usingBoost = false;
-    if (mainVehicleCameraController)
-        mainVehicleCameraController->usingBoost(false, boost.boostCameraShakeStateName, boost.useBoostCameraShake,
-                                                boost.moveCameraAwayOnBoost);
-    usingBoosting();
-    boostInput = 1;
+    holdOrReleaseVehicleTurbo(*this, holdingButton, true);
 }
 
 void hoverBoardController::setTurnOnState() {

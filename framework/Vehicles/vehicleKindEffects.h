@@ -30,6 +30,22 @@ void showBoostingParticles(const List<Ref<engine::ParticleSystem>>& boostingPart
 /// Plays the system, waking its object, when it is not playing.
 void startLoopingParticles(engine::ParticleSystem& particles);
 
+/// The turbo button of the kinds that boost on their own terms: pressed, the boost and the camera's boost effect
+/// start (with `checkCanUseBoost`, only where the settings allow boost); released, both end.
+void holdOrReleaseVehicleTurbo(vehicleController& vehicle, bool holdingButton, bool checkCanUseBoost);
+/// The two handlebars of a flyer or hovercraft follow the throttle and steering through a mixing table.
+struct vehicleHandlebarInputs {
+    float steerInput = 0;
+    float forwardInput = 0;
+    float leftInput = 0;
+    float rightInput = 0;
+};
+void moveVehicleHandlebars(vehicleHandlebarInputs& inputs, float horizontalAxis, float motorInput,
+                           float steerAngleLimit, const Ref<Transform>& leftHandLebar,
+                           const Ref<Transform>& rightHandLebar, float frameTime);
+/// Plays or stops each system.
+void setParticlesPlaying(const List<Ref<engine::ParticleSystem>>& particles, bool playing);
+
 /// The sounds' nearest distance at full volume, metres, whatever the kind.
 inline constexpr float vehicleSoundDistance = 5;
 inline constexpr float engineStartVolume = 0.7f;
