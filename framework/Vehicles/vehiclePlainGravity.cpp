@@ -1,6 +1,7 @@
 #include "framework/Vehicles/vehiclePlainGravity.h"
 
 #include "engine/Physics/Physics.h"
+#include "engine/Scene/Scene.h"
 #include "framework/Vehicles/vehicleController.h"
 #include "framework/Vehicles/vehicleGravityControl.h"
 
@@ -25,10 +26,14 @@ void pauseVehicleGravityForce(vehicleController& vehicle, bool paused) {
 }
 
 void pauseVehicleDownForce(vehicleController& vehicle, bool paused) {
-    if (vehicle.mainVehicleGravityControl)
-        vehicle.mainVehicleGravityControl->pauseDownForce(paused);
-    else if (vehicle.mainRigidbody)
-        vehicle.mainRigidbody->setUseGravity(!paused);
+    if (vehicle.mainVehicleGravityControl) vehicle.mainVehicleGravityControl->pauseDownForce(paused);
+}
+
+bool isVehicleOnGround(const vehicleController& vehicle, LayerMask layer) {
+    if (vehicle.mainVehicleGravityControl) return vehicle.mainVehicleGravityControl->OnGround;
+    const Transform& body = vehicle.transform();
+    return Physics::castRay(body.position() + body.up() * groundCheckHeight, -body.up(), groundCheckHeight * 2, layer)
+        .has_value();
 }
 
 }  // namespace Velmora

@@ -15,7 +15,11 @@ Vec3 plainGravityUp();
 void usePlainGravityNormal(vehicleController& vehicle);
 /// Pauses or resumes the gravity force of the gravity control, or else the body's own gravity.
 void pauseVehicleGravityForce(vehicleController& vehicle, bool paused);
-/// Pauses or resumes the gravity control's down force, or else the body's own gravity.
+/// Pauses or resumes the gravity control's extra pull toward the surface. Plain gravity has none.
 void pauseVehicleDownForce(vehicleController& vehicle, bool paused);
+/// Metres above and below the vehicle's origin, which lies at the bottom of its wheels, within which ground is found.
+inline constexpr float groundCheckHeight = 0.5f;
+/// The gravity control's word, or else whether there is ground right under the vehicle's origin.
+bool isVehicleOnGround(const vehicleController& vehicle, LayerMask layer);
 
 }  // namespace Velmora
