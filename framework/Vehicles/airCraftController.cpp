@@ -351,8 +351,7 @@ Routine airCraftController::placeOnGroundOrOnAir(bool state) {
             if (mainVehicleGravityControl)
                 mainVehicleGravityControl->rotateVehicleToLandSurface(hit->normal);
             else
-                transform().setRotation(
-                    Quat::lookRotation(projectOnPlane(transform().forward(), hit->normal), hit->normal));
+                turnVehicleToSurface(transform(), hit->normal);
         }
         showTrails(false);
     }

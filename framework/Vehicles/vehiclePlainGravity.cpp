@@ -29,6 +29,10 @@ void pauseVehicleDownForce(vehicleController& vehicle, bool paused) {
     if (vehicle.mainVehicleGravityControl) vehicle.mainVehicleGravityControl->pauseDownForce(paused);
 }
 
+void turnVehicleToSurface(Transform& vehicle, Vec3 normal) {
+    vehicle.setRotation(Quat::lookRotation(projectOnPlane(vehicle.forward(), normal), normal));
+}
+
 bool isVehicleOnGround(const vehicleController& vehicle, LayerMask layer) {
     if (vehicle.mainVehicleGravityControl) return vehicle.mainVehicleGravityControl->OnGround;
     const Transform& body = vehicle.transform();

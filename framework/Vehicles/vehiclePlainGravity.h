@@ -19,6 +19,8 @@ void pauseVehicleGravityForce(vehicleController& vehicle, bool paused);
 void pauseVehicleDownForce(vehicleController& vehicle, bool paused);
 /// Metres above and below the vehicle's origin, which lies at the bottom of its wheels, within which ground is found.
 inline constexpr float groundCheckHeight = 0.5f;
+/// Turns the vehicle so that its up is the surface's normal, its forward kept as near as it goes.
+void turnVehicleToSurface(Transform& vehicle, Vec3 normal);
 /// The gravity control's word, or else whether there is ground right under the vehicle's origin.
 bool isVehicleOnGround(const vehicleController& vehicle, LayerMask layer);
 
