@@ -72,6 +72,7 @@ TEST_F(AircraftTest, TakesOffTwoSecondsAfterThePushAndFliesAtItsSpeedWithTheCock
     EXPECT_EQ(readout(cockpit.velocityValue), fmt::format("{:.0f} m/s", cockpit.currentSpeed));
     EXPECT_EQ(readout(cockpit.altitudeValue), fmt::format("{:.0f} m", body.transform().position().y));
     EXPECT_GT(plane.vehicleParts.trails[0]->time, 4) << "the trails have grown";
+    EXPECT_NEAR(plane.vehicleParts.landingGear->transform().localPosition().y, 0.62f, 0.01f) << "the gear is up";
 }
 
 TEST_F(AircraftTest, LandsWhereTheGroundIsWithinReachAndComesToAStop) {
@@ -88,6 +89,7 @@ TEST_F(AircraftTest, LandsWhereTheGroundIsWithinReachAndComesToAStop) {
     run(5s);
     EXPECT_LT(body.velocity().length(), 0.2f);
     EXPECT_LT(body.position().y, 0.3f) << "on its wheels";
+    EXPECT_NEAR(plane.vehicleParts.landingGear->transform().localPosition().y, 0, 0.01f) << "the gear is down";
     EXPECT_EQ(readout(cockpit.enginesState), "OFF");
 }
 
