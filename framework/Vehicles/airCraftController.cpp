@@ -149,7 +149,9 @@ void airCraftController::mixSounds(float frameTime) {
     if (engine) {
         engine->pitch =
             lerp(m_EngineMinThrottlePitch, m_EngineMaxThrottlePitch, power) + ForwardSpeed * m_EngineFwdSpeedMultiplier;
-        engine->volume = clamp01(EnginePower / (maxEnginePower * engineMasterVolume));
+        // Without engine power or master volume there is nothing to hear, rather than a volume of 0 / 0.
+        const float loudest = maxEnginePower * engineMasterVolume;
+        engine->volume = loudest == 0 ? 0 : clamp01(EnginePower / loudest);
     }
     if (wind) {
         wind->pitch = m_WindBasePitch + m_WindSpeedPitchFactor * currentSpeed;
