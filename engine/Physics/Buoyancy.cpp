@@ -42,7 +42,7 @@ void Buoyancy::onPhysicsStep() {
 
     const float angularLoss = std::min(1.0f, waterAngularDrag * submerged * dt);
     body.addTorque(-body.angularVelocity() * (angularLoss / std::max(dt, 1e-6f)), ForceMode::Acceleration);
-    body.addForce(externalAcceleration, ForceMode::Acceleration);
+    body.addForce(externalForce);
     if (externalTurn != 0 && externalTurnAxis != Vec3{})
         body.addTorque(externalTurnAxis.normalized() * (externalTurn * degreesToRadians), ForceMode::Acceleration);
 }

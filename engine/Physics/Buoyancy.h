@@ -28,8 +28,8 @@ public:
     /// How much of the probes was under, 0 to 1, at the last step.
     float submergence() const { return submerged; }
 
-    /// An acceleration, metres a second squared, that acts in every step while the body is on the water.
-    void setExternalAcceleration(Vec3 acceleration) { externalAcceleration = acceleration; }
+    /// A force, newtons along the world's axes, that acts in every step while the body is on the water.
+    void setExternalForce(Vec3 force) { externalForce = force; }
     /// A turning acceleration, degrees a second squared, about `axis` while on the water.
     void setExternalTurn(float degreesPerSecondSquared, Vec3 axis) {
         externalTurn = degreesPerSecondSquared;
@@ -41,7 +41,7 @@ protected:
 
 private:
     float submerged = 0;
-    Vec3 externalAcceleration;
+    Vec3 externalForce;
     float externalTurn = 0;
     Vec3 externalTurnAxis{0, 1, 0};
 };

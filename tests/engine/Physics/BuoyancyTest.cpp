@@ -51,7 +51,7 @@ TEST_F(BuoyancyTest, ABodyDenserThanTheWaterSinks) {
 
 TEST_F(BuoyancyTest, TheHandedOverPushActsOnlyOnTheWater) {
     Buoyancy& buoyancy = floatingCrate(500);
-    buoyancy.setExternalAcceleration({0, 0, 2});
+    buoyancy.setExternalForce({0, 0, 800});
     buoyancy.setExternalTurn(90, Vec3::up);
     run(0.2s);  // still falling to the water
     const Rigidbody& body = *buoyancy.object().getComponent<Rigidbody>();
