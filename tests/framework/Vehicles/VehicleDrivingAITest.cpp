@@ -7,6 +7,7 @@
 #include "framework/Vehicles/WaypointCircuit.h"
 #include "framework/Vehicles/WaypointProgressTracker.h"
 #include "framework/Vehicles/carController.h"
+#include "framework/Vehicles/remoteVehicleNavmeshOverride.h"
 #include "framework/Vehicles/vehicleAINavMesh.h"
 #include "tests/Support/EngineTest.h"
 
@@ -82,6 +83,42 @@ TEST_F(VehicleDrivingAITest, WithoutATargetTheAIHoldsTheStickAtRest) {
     EXPECT_TRUE(input.overrideInputValuesActive);
     EXPECT_EQ(input.overrideInputAxisValue, Vec2{});
     EXPECT_FLOAT_EQ(input.getFootBrakeValue(), -1);
+}
+
+// A baked floor without a circuit, a destination 40 m north and an AI car that waits for it.
+constexpr const char* openGround = R"(
+objects:
+  Floor: {layer: Earth, position: [0, -0.5, 0], BoxCollider: {size: [120, 1, 120]}, NavigationSurface: }
+  Destination:
+    position: [6, 0, 40]
+    remoteVehicleNavmeshOverride: {mainVehicleAINavMesh: /Racer/Car Controller, targetIsObject: true}
+  Racer:
+    from: framework/vehicles/aiCar.yaml
+    with: {topSpeed: 25}
+    edit:
+      Car Controller:
+        carController: {mainVehicleCameraController: null}
+        WaypointProgressTracker: {waypointActive: false}
+)";
+
+class VehicleNavigationAITest : public EngineTest {
+protected:
+    Ref<SceneObject> stage = (loadProject(), spawnFromText(openGround));
+    vehicleAINavMesh& ai = *findComponent<vehicleAINavMesh>();
+    carController& car = *findComponent<carController>();
+
+    VehicleNavigationAITest() { runFrames(2); }
+};
+
+TEST_F(VehicleNavigationAITest, OffATrackTheAIDrivesItsNavigationPathToTheDestination) {
+    EXPECT_FALSE(ai.usingTrackActive);
+    run(1s);
+    EXPECT_LT(car.transform().position().length(), 0.5f) << "without a destination it holds still";
+    findComponent<remoteVehicleNavmeshOverride>()->setVehicleNavMeshTargetPosition();
+    const Vec3 destination = findObject("Destination")->transform().position();
+    EXPECT_TRUE(runUntil([&] { return distance(car.transform().position(), destination) < 6; }, 30s))
+        << "the car is at " << car.transform().position().x << ", " << car.transform().position().z;
+    EXPECT_GT(ai.currentInputValues.y, -1.0f);
 }
 
 class WaypointCircuitTest : public EngineTest {};
