@@ -15,6 +15,10 @@ void vehicleCameraController::setDamageCameraShake() {
     notBuilt();
 }
 
+void vehicleCameraController::setCameraExternalShake(const externalShakeInfo&) {
+    notBuilt();
+}
+
 void vehicleCameraController::usingBoost(bool, const std::string&, bool, bool) {
     notBuilt();
 }

@@ -38,6 +38,8 @@ public:
     Vec3 getLookDirection();
     /// Plays the damage shake of the current view.
     void setDamageCameraShake();
+    /// Shakes the camera once with the given shake, as a shot does.
+    void setCameraExternalShake(const externalShakeInfo& shake);
     /// Starts (true) or ends (false) the boost effect: the camera pulls away and plays the named shake.
     void usingBoost(bool state, const std::string& shakeName, bool useBoostCameraShake, bool moveCameraAwayOnBoost);
 };
