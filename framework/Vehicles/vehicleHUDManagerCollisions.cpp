@@ -401,8 +401,7 @@ void vehicleHUDManager::setVehicleDamageReceivers() {
     if (!IKDrivingManager) return;
     for (const Ref<vehicleDamageReceiver>& receiver :
          IKDrivingManager->object().getComponentsInChildren<vehicleDamageReceiver>(Inactive::Include)) {
-        receiver->vehicle = Ref(object());
-        receiver->hudManager = Ref(*this);
+        receiver->setVehicle(Ref(object()), Ref(*this));
         receiver->setIgnoreUseHealthAmountOnSpot(ignoreUseHealthAmountOnSpot);
         vehicleDamageReceiverList.add(receiver);
     }
