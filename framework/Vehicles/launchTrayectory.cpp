@@ -128,7 +128,8 @@ Vec3 launchTrayectory::getParablePoint(Vec3 start, Vec3 end, float t) {
     const Vec3 level = end - (start - up * startHeight + up * endHeight);
     const Vec3 right = cross(travel, level);
     Vec3 bend = cross(level, right);
-    if (endHeight > startHeight) bend = -bend;
+    // The arc bulges to the character's up side whichever end is higher, as it does between level ends.
+    if (dot(bend, up) < 0) bend = -bend;
     const float length = bend.length();
     bend = length > shortestVector ? bend / length : Vec3::zero;
     return start + travel * t + bend * lift;
