@@ -16,6 +16,8 @@ void vehicleDamageReceiver::setVehicle(Ref<SceneObject> vehicleGameObject,
 void vehicleDamageReceiver::setDamage(float amount, Vec3 fromDirection, Vec3 damagePos, Ref<SceneObject> bulletOwner,
                                       Ref<SceneObject> projectile, bool damageConstant, bool searchClosestWeakSpot,
                                       bool damageCanBeBlocked) {
+    // A part that assembly has not wired to its hub yet passes nothing on.
+    if (!hudManager) return;
     const float scaled = amount * damageMultiplier;
     hudManager->setDamage(scaled, fromDirection, damagePos, bulletOwner, projectile, damageConstant,
                           searchClosestWeakSpot, damageCanBeBlocked);
@@ -96,7 +98,8 @@ Ref<SceneObject> vehicleDamageReceiver::getPlaceToShootGameObjectWithHealthManag
 }
 
 bool vehicleDamageReceiver::isVehicleWithHealthManagement() {
-    return hudManager->isVehicleWithHealthManagement();
+    // Unwired, the part still belongs to a vehicle.
+    return !hudManager || hudManager->isVehicleWithHealthManagement();
 }
 
 float vehicleDamageReceiver::getCurrentFuelAmount() {

@@ -367,7 +367,7 @@ void vehicleWeaponSystem::checkSwipeSelection() {
     const List<Touch> touches = touchJoystick::currentTouches(touchPlatform);
     for (int i = 0; i < touches.count(); i++) {
         const Touch& touch = touches[i];
-        if (driverFingerOnTouchPanel() && !touching) {
+        if (driverFingerOnTouchPanel(false) && !touching) {
             swipeStartPos = touch.position;
             touching = true;
         }
@@ -383,18 +383,14 @@ void vehicleWeaponSystem::checkSwipeSelection() {
             }
             touching = false;
         }
-        releaseDriverFingerOnTouchPanel();
+        driverFingerOnTouchPanel(true);
     }
 }
 
-bool vehicleWeaponSystem::driverFingerOnTouchPanel() {
-    // The flag lives on the driver's HUD, which is not built yet.
+bool vehicleWeaponSystem::driverFingerOnTouchPanel(bool /*release*/) {
+    // The flag lives on the driver's HUD, which sets it while a finger is on its touch panel and is not built yet.
     notBuilt();
     return false;
-}
-
-void vehicleWeaponSystem::releaseDriverFingerOnTouchPanel() {
-    notBuilt();
 }
 
 void vehicleWeaponSystem::getWeaponCursorElements() {

@@ -396,8 +396,8 @@ private:
     void setVehicleWeaponCameraDirection();
     void checkNumberKeySelection();
     void checkSwipeSelection();
-    bool driverFingerOnTouchPanel();
-    void releaseDriverFingerOnTouchPanel();
+    /// Whether the driver's HUD has a finger on its touch panel; with `release`, the flag is cleared after reading.
+    bool driverFingerOnTouchPanel(bool release);
     void moveCursorWithoutCameraInput();
     void checkReticle();
     void checkCursorHiding();
