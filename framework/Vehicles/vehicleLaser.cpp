@@ -43,7 +43,7 @@ void vehicleLaser::showHitEffects(bool state) {
 
 void vehicleLaser::onUpdate() {
     if (!laserActive) return;
-    if (vehicleCameraManager) mainCameraTransform = vehicleCameraManager->currentState.cameraTransform;
+    if (vehicleCameraManager) mainCameraTransform = vehicleCameraManager->getCurrentCameraTransform();
     if (!mainCameraTransform) return;
 
     Transform& beam = transform();

@@ -16,6 +16,7 @@
 #include "framework/Input/playerInputManager.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Vehicles/launchTrayectory.h"
+#include "framework/Vehicles/playerHUDManager.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 
 namespace Velmora {
@@ -362,12 +363,12 @@ void vehicleWeaponSystem::checkNumberKeySelection() {
 }
 
 void vehicleWeaponSystem::checkSwipeSelection() {
-    // Swipes are read from the finger flag of the driver's HUD touch panel, which that HUD sets.
+    // A swipe starts only while the driver's HUD has a finger on its touch panel.
     if (!touchEnabled || !vehicleHUDInfoManager) return;
     const List<Touch> touches = touchJoystick::currentTouches(touchPlatform);
     for (int i = 0; i < touches.count(); i++) {
         const Touch& touch = touches[i];
-        if (driverFingerOnTouchPanel(false) && !touching) {
+        if (vehicleHUDInfoManager->isFingerPressingTouchPanel() && !touching) {
             swipeStartPos = touch.position;
             touching = true;
         }
@@ -383,21 +384,30 @@ void vehicleWeaponSystem::checkSwipeSelection() {
             }
             touching = false;
         }
-        driverFingerOnTouchPanel(true);
+        vehicleHUDInfoManager->setTouchingMenuPanelState(false);
     }
-}
-
-bool vehicleWeaponSystem::driverFingerOnTouchPanel(bool /*release*/) {
-    // The flag lives on the driver's HUD, which sets it while a finger is on its touch panel and is not built yet.
-    notBuilt();
-    return false;
 }
 
 void vehicleWeaponSystem::getWeaponCursorElements() {
     if (!vehicleHUDInfoManager) return;
-    // The vehicle cursor and its default look come from the driver's HUD, which is not built yet; once taken, the
-    // cursor starts at the centre and its screen limits are the resolution less its size.
-    notBuilt();
+    const Ref<SceneObject> cursor = vehicleHUDInfoManager->getVehicleCursor();
+    if (!cursor) return;
+    if (!weaponCursor) {
+        weaponCursor = Ref(cursor->transform());
+        weaponCursorImage = cursor;
+        const playerHUDManager::vehicleHUDElements& elements = vehicleHUDInfoManager->getHudElements();
+        defaultVehicleCursor = elements.defaultVehicleCursor;
+        defaultVehicleCursorColor = elements.defaultVehicleCursorColor;
+        defaultVehicleCursorSize = elements.defaultVehicleCursorSize;
+    }
+    weaponCursor->setLocalPosition(Vec3::zero);
+    const Ref<Widget> box = cursor->getComponent<Widget>();
+    currentLockedCameraCursorSize = box ? box->size() : Vec2{};
+    if (mainCamera) {
+        const Vec2 screen = mainCamera->pixelRect().size();
+        horizontaLimit = screen.x - currentLockedCameraCursorSize.x;
+        verticalLimit = screen.y - currentLockedCameraCursorSize.y;
+    }
 }
 
 void vehicleWeaponSystem::weaponChanged() {

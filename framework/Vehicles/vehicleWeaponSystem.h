@@ -396,8 +396,6 @@ private:
     void setVehicleWeaponCameraDirection();
     void checkNumberKeySelection();
     void checkSwipeSelection();
-    /// Whether the driver's HUD has a finger on its touch panel; with `release`, the flag is cleared after reading.
-    bool driverFingerOnTouchPanel(bool release);
     void moveCursorWithoutCameraInput();
     void checkReticle();
     void checkCursorHiding();

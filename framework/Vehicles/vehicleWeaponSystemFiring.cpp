@@ -50,7 +50,7 @@ bool sameVector(Vec3 a, Vec3 b) {
 
 Ref<Transform> vehicleWeaponSystem::currentVehicleCameraTransform() const {
     if (!vehicleCameraManager) return nullptr;
-    return vehicleCameraManager->currentState.cameraTransform;
+    return vehicleCameraManager->getCurrentCameraTransform();
 }
 
 bool vehicleWeaponSystem::hitsThisVehicle(const RayHit& hit) const {
@@ -608,7 +608,7 @@ void vehicleWeaponSystem::testWeaponShake(int weaponIndex) {
     if (!shake.useDamageShake) return;
     if (shake.sameValueBothViews) {
         vehicleCameraManager->setCameraExternalShake(shake.thirdPersonDamageShake);
-    } else if (vehicleCameraManager->isFirstPersonActive()) {
+    } else if (vehicleCameraManager->currentState.firstPersonCamera) {
         if (shake.useDamageShakeInFirstPerson)
             vehicleCameraManager->setCameraExternalShake(shake.firstPersonDamageShake);
     } else if (shake.useDamageShakeInThirdPerson) {
