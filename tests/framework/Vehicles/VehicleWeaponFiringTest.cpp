@@ -10,6 +10,7 @@
 #include "framework/Health/healthManagement.h"
 #include "framework/Projectiles/projectileInfo.h"
 #include "framework/Projectiles/projectileSystem.h"
+#include "framework/Vehicles/playerHUDManager.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "framework/Vehicles/vehicleLaser.h"
 #include "framework/Vehicles/vehicleWeaponSystem.h"
@@ -253,6 +254,33 @@ TEST_F(VehicleWeaponFiringTest, TheAmmunitionTextCountsDownAndAPickupRefillsTheW
     EXPECT_EQ(guns.weapons[0].auxRemainAmmo, 5);
     run(0.3s);
     EXPECT_EQ(hub.ammoAmountText->text, "3/2") << "Ammunition for the empty current weapon reloads it.";
+}
+
+TEST_F(VehicleWeaponFiringTest, ACursorHiddenWhileNotShootingComesBackWithTheNextShot) {
+    SceneObject& cursor = SceneObject::create("Cursor");
+    playerHUDManager& driverHud = SceneObject::create("HUD").addComponent<playerHUDManager>();
+    driverHud.hudElements.vehicleCursor = Ref(cursor);
+    vehicleHUDManager& hub = tank.addComponent<vehicleHUDManager>();
+    hub.currentVehicleHUDInfo = Ref(driverHud);
+    guns.hudManager = Ref(hub);
+    Weapon rifle = gun("Rifle", 1, 10, 0);
+    rifle.disableWeaponCursorWhileNotShooting = true;
+    rifle.delayToDisableWeaponCursor = 0.5f;
+    arm({rifle, gun("Cannon", 1, 10, 0)});
+    EXPECT_TRUE(cursor.active());
+    run(0.6s);
+    EXPECT_FALSE(cursor.active()) << "Half a second without a shot.";
+    pull();
+    EXPECT_TRUE(cursor.active());
+    release();
+
+    guns.weapons[1].numberKey = 1;
+    guns.weaponsSlotsAmount = 2;
+    run(0.6s);
+    guns.chooseNextWeapon();
+    runFrames(1);
+    EXPECT_EQ(guns.getCurrentWeaponName(), "Cannon");
+    EXPECT_TRUE(cursor.active()) << "A weapon that keeps its cursor shows it again.";
 }
 
 TEST_F(VehicleWeaponFiringTest, AParabolicLaunchReachesAPointFortyMetresOffInTwoSeconds) {
