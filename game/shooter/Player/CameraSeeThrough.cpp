@@ -5,6 +5,7 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
+#include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/RenderRagdoll.h"
 #include "game/shooter/Player/BrackwaterCamera.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
@@ -163,10 +164,18 @@ void CameraSeeThrough::fade(const List<Ref<Renderer>>& inTheWay) {
             entry = thinned.erase(entry);
             continue;
         }
-        share = moveTowards(share, inTheWay.contains(renderer) ? shownShare : 1.0f, step);
+        share = moveTowards(share, inTheWay.contains(renderer) ? shareInTheWay(*renderer) : 1.0f, step);
         renderer->shownShare = share;
         entry = share >= 1 ? thinned.erase(entry) : std::next(entry);
     }
+}
+
+float CameraSeeThrough::shareInTheWay(const Renderer& renderer) const {
+    const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance();
+    const Ref<CombatUnit> own = player ? player->CombatUnitMy : nullptr;
+    const Ref<CombatUnit> unit = renderer.getComponentInParent<CombatUnit>();
+    const bool enemy = own && unit && unit != own && !unit->IsDeath() && unit->IsEnemy(own);
+    return enemy ? std::max(enemyShownShare, shownShare) : shownShare;
 }
 
 }  // namespace Brackwater

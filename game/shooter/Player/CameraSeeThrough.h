@@ -20,7 +20,8 @@ class BrackwaterCamera;
 /// much of the view around the player. A character makes way too by its picture rather than its capsule: when the
 /// camera stands in or at the edge of what is drawn of it (a body thrown over the camera, arms that reach past the
 /// capsule), or when it stands nearer than the player and fills much of the view, as a friend beside the camera does.
-/// The player's own body, with what it carries, is thinned only while the camera stands inside it, and taken out of the
+/// An enemy of the player is thinned only lightly, so that one that comes up behind the player, the boss too, stays
+/// readable. The player's own body, with what it carries, is thinned only while the camera stands inside it, and taken out of the
 /// picture while the player looks through a first-person scope.
 /// In construct mode, whose view has no player in it, the characters near the camera or filling its view make way.
 /// Place it beside the `BrackwaterCamera`.
@@ -39,6 +40,9 @@ public:
     float fillShare = 0.12f;  ///< Of the view, above which a character nearer than the player makes way.
     float drawnMargin = 0.3f;  ///< Metres round the box of a character's picture within which the camera is in it.
     float shownShare = 0.3f;  ///< Of the pixels of what makes way.
+    /// Of the pixels of an enemy of the player that makes way: one that comes up behind the player stays readable,
+    /// only lightly thinned, rather than a scatter of dots.
+    float enemyShownShare = 0.75f;
     float fadeTime = 0.15f;  ///< Seconds to thin out or fill in.
 
     /// Late, after the camera has moved.
@@ -57,6 +61,8 @@ private:
     void findFillingTheView(const engine::Camera& camera, Vec3 eye, float playerDepth, Ref<engine::Transform> own,
                             List<Ref<engine::Renderer>>& inTheWay) const;
     void fade(const List<Ref<engine::Renderer>>& inTheWay);
+    /// The share of its pixels that `renderer` keeps while it makes way.
+    float shareInTheWay(const engine::Renderer& renderer) const;
 
     Ref<BrackwaterCamera> rig;
     std::map<Ref<engine::Renderer>, float> thinned;  ///< Each with its share now.
