@@ -2,6 +2,7 @@
 #include "engine/Scene/Scene.h"
 #include "framework/Menu/menuPause.h"
 #include "framework/Player/playerController.h"
+#include "framework/Player/usingDevicesSystem.h"
 #include "framework/Vehicles/IKDrivingSystem.h"
 #include "framework/Vehicles/vehicleCameraController.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
@@ -85,6 +86,43 @@ bool IKDrivingSystem::setUnlockCursorState(bool state) {
     if (currentVehicleWeaponSystem) currentVehicleWeaponSystem->weaponsPaused = state;
     pause.checkEnableOrDisableTouchZoneList(!state);
     return true;
+}
+
+// The controls menu
+
+void IKDrivingSystem::openOrCloseControlsMenu(bool state) {
+    if (!currentPassengerDriverComponents) return;
+    const Ref<playerController> controller = currentPassengerDriverComponents->playerControllerManager;
+    if (!controller || (controller->playerMenuActive && !controlsMenuOpened) || !controller->usingDevice) return;
+
+    controlsMenuOpened = state;
+    if (const Ref<menuPause> pause = currentPassengerDriverComponents->pauseManager) {
+        // The menu panel and its blur belong to the player's vehicle HUD, which this build does not have yet.
+        pause->openOrClosePlayerMenu(state, nullptr, false);
+        pause->showOrHideCursor(controlsMenuOpened);
+        pause->checkTouchControls(!controlsMenuOpened);
+        if (vehicleCameraManager) vehicleCameraManager->cameraPaused = controlsMenuOpened;
+        pause->usingSubMenuState(controlsMenuOpened);
+        pause->enableOrDisableDynamicElementsOnScreen(!controlsMenuOpened);
+    } else if (vehicleCameraManager) {
+        vehicleCameraManager->cameraPaused = controlsMenuOpened;
+    }
+    if (currentVehicleWeaponSystem) currentVehicleWeaponSystem->weaponsPaused = controlsMenuOpened;
+    if (currentPassengerDriverComponents->usingDevicesManager)
+        currentPassengerDriverComponents->usingDevicesManager->setUseDeviceButtonEnabledState(!controlsMenuOpened);
+    if (const Ref<menuPause> pause = currentPassengerDriverComponents->pauseManager)
+        pause->checkEnableOrDisableTouchZoneList(!controlsMenuOpened);
+}
+
+void IKDrivingSystem::inputOpenOrCloseControlsMenu(bool state) {
+    if (!currentPassengerDriverComponents) return;
+    const Ref<menuPause> pause = currentPassengerDriverComponents->pauseManager;
+    if (pause && pause->openOrClosePlayerOpenMenuByNamePaused) return;
+    openOrCloseControlsMenu(state);
+}
+
+void IKDrivingSystem::checkDisableShowControlsMenu() {
+    if (controlsMenuOpened) openOrCloseControlsMenu(false);
 }
 
 void IKDrivingSystem::pauseOrPlayVehicleCamera(bool state) {

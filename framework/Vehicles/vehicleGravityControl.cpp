@@ -28,4 +28,9 @@ void vehicleGravityControl::setOriginalGravityForce() {
     notBuilt();
 }
 
+bool vehicleGravityControl::isUsingRegularGravity() {
+    notBuilt();
+    return true;
+}
+
 }  // namespace Velmora

@@ -18,6 +18,10 @@ public:
     bool gravityPowerActive = false;  ///< Falling toward a chosen surface.
     float gravityForce = 0;  ///< Metres a second squared, along the current normal.
     Ref<vehicleController> mainVehicleController;
+    bool changeDriverGravityWhenGetsOff = true;  ///< A leaving driver takes the vehicle's gravity.
+
+    /// The vehicle falls along the world's gravity.
+    bool isUsingRegularGravity();
 
     /// The up of the surface that the vehicle's gravity follows.
     virtual Vec3 getCurrentNormal();
