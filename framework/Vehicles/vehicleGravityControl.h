@@ -18,6 +18,7 @@ public:
     bool gravityPowerActive = false;  ///< Falling toward a chosen surface.
     float gravityForce = 0;  ///< Metres a second squared, along the current normal.
     Ref<vehicleController> mainVehicleController;
+    Ref<Transform> cameraPivot;  ///< The vehicle camera's current pivot, handed over at each change of camera state.
     bool changeDriverGravityWhenGetsOff = true;  ///< A leaving driver takes the vehicle's gravity.
 
     /// The vehicle falls along the world's gravity.

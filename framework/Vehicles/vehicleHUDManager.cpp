@@ -17,6 +17,7 @@
 #include "framework/Vehicles/vehicleController.h"
 #include "framework/Vehicles/vehicleDamageReceiver.h"
 #include "framework/Vehicles/vehicleGravityControl.h"
+#include "framework/Vehicles/vehicleWeaponSystem.h"
 
 namespace Velmora {
 
@@ -245,6 +246,49 @@ void vehicleHUDManager::setFuelInfo() {
     if (!vehicleFuel) return;
     vehicleFuel->maxValue = maxFuelAmount;
     vehicleFuel->setValue(fuelAmount);
+}
+
+namespace {
+
+void showIfDifferent(const Ref<SceneObject>& object, bool state) {
+    if (object && object->active() != state) object->setActive(state);
+}
+
+}  // namespace
+
+void vehicleHUDManager::getHUDBars(Ref<playerHUDManager> newVehicleHUDInfo,
+                                   const playerHUDManager::vehicleHUDElements& hudElements, bool drivingState) {
+    currentVehicleHUDInfo = newVehicleHUDInfo;
+    currentHUDElements = hudElements;
+    vehicleHealth = hudElements.vehicleHealth;
+    vehicleBoost = hudElements.vehicleBoost;
+    vehicleFuel = hudElements.vehicleFuel;
+    vehicleAmmo = hudElements.vehicleAmmo;
+    // Only the fills: the bars' maxima are authored with the HUD.
+    if (vehicleHealth) vehicleHealth->setValue(healthAmount);
+    if (vehicleBoost) vehicleBoost->setValue(boostAmount);
+    ammoAmountText = hudElements.ammoInfo;
+    weaponNameText = hudElements.weaponName;
+    currentSpeed = hudElements.currentSpeed;
+
+    if (hudElements.ammoContent && hudElements.vehicleCursor) {
+        const bool weaponsOn = weaponsManager && weaponsManager->weaponsEnabled;
+        if (weaponsOn) weaponsManager->changeWeaponState(drivingState);
+        showIfDifferent(hudElements.ammoContent, weaponsOn);
+        showIfDifferent(hudElements.vehicleCursor, weaponsOn);
+    }
+    showIfDifferent(hudElements.healthContent, !invincible);
+    showIfDifferent(hudElements.fuelContent, vehicleUseFuel && !infiniteFuel);
+    setFuelInfo();
+    showIfDifferent(hudElements.energyContent, vehicleUseBoost && !infiniteBoost);
+    showIfDifferent(hudElements.speedContent, showVehicleSpeed);
+}
+
+void vehicleHUDManager::setWeaponState(bool state) {
+    if (weaponsManager && weaponsManager->weaponsEnabled) weaponsManager->changeWeaponState(state);
+    if (!currentVehicleHUDInfo || !currentHUDElements.ammoContent) return;
+    showIfDifferent(currentHUDElements.ammoContent, state);
+    showIfDifferent(currentHUDElements.vehicleCursor, state);
 }
 
 // Queries and relays for other areas.

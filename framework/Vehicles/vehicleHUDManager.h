@@ -8,6 +8,7 @@
 #include "engine/Rendering/Shading.h"
 #include "framework/Audio/AudioElement.h"
 #include "framework/Health/healthManagement.h"
+#include "framework/Vehicles/playerHUDManager.h"
 
 namespace engine {
 class AudioClip;
@@ -24,7 +25,6 @@ namespace Velmora {
 class IKDrivingSystem;
 class damageInScreen;
 class mapObjectInformation;
-class playerHUDManager;
 class updateRigidbodyStateInsideRigidbodySystem;
 class useInventoryObject;
 class vehicleCameraController;
@@ -251,6 +251,7 @@ public:
 
     // HUD, bound while a player drives
     Ref<playerHUDManager> currentVehicleHUDInfo;
+    playerHUDManager::vehicleHUDElements currentHUDElements;  ///< The widgets of that HUD.
     Ref<engine::Slider> vehicleHealth;
     Ref<engine::Slider> vehicleBoost;
     Ref<engine::Slider> vehicleFuel;
@@ -359,6 +360,12 @@ public:
     /// The ammunition text: the magazine, then "/Inf" or "/" and the reserve.
     void useAmmo(int clipSize, int remainAmmo);
     void setFuelInfo();
+    /// Binds (or, with `drivingState` false, leaves bound) a driver's HUD and shows the containers this vehicle uses.
+    void getHUDBars(Ref<playerHUDManager> newVehicleHUDInfo, const playerHUDManager::vehicleHUDElements& hudElements,
+                    bool drivingState);
+    /// Switches the weapons, and shows their ammunition and cursor with them.
+    void setWeaponState(bool state);
+    const playerHUDManager::vehicleHUDElements& getCurrentHUDElements() const { return currentHUDElements; }
     Ref<playerHUDManager> getCurrentVehicleHUDInfo() const { return currentVehicleHUDInfo; }
 
     // The damage receiver operations
