@@ -14,6 +14,7 @@
 #include "framework/Player/playerStatesManager.h"
 #include "framework/Player/usingDevicesSystem.h"
 #include "framework/Vehicles/IKDrivingSystem.h"
+#include "framework/Vehicles/playerHUDManager.h"
 #include "framework/Vehicles/riderSeatSteps.h"
 #include "framework/Vehicles/vehicleCameraController.h"
 #include "framework/Vehicles/vehicleGravityControl.h"
@@ -163,9 +164,13 @@ bool IKDrivingSystem::setPassengerOnVehicleState(const seatChange& change) {
     if (on && playerDriver && vehicleCameraManager) vehicleCameraManager->setCameraPosition(fp);
     if (camera) camera->getVehicleCameraMovementCoroutine().stop();
 
-    if (change.isPlayer && change.passengerOnDriverSeat) {
-        if (HUDManager && HUDManager->showVehicleHUD && record.pauseManager)
-            record.pauseManager->enableOrDisableVehicleHUD(change.isBeingDriven);
+    const Ref<playerHUDManager> hud = record.mainPlayerHUDManager;
+    if (change.isPlayer && hud) hud->enableOrDisableHUDElement(hud->playerHUDName, !on, false);
+    if (playerDriver) {
+        if (hud && HUDManager) {
+            if (HUDManager->showVehicleHUD) hud->enableOrDisableVehicleHUD(change.isBeingDriven);
+            HUDManager->getHUDBars(hud, hud->hudElements, change.isBeingDriven);
+        }
         checkActivateActionScreen(on, controller);
         if (on && useEventOnDriverGetOn) eventOnDriverGetOn(character);
         if (!on && useEventOnDriverGetOff)
@@ -231,6 +236,10 @@ void IKDrivingSystem::getOnVehicle(const seatChange& change, bool, bool cameraFr
     const bool inPlace = !isBeingDrivenRemotely;
 
     if (record.statesManager) record.statesManager->checkPlayerStates();
+    if (playerDriver && record.mainPlayerHUDManager) {
+        record.mainPlayerHUDManager->setControlList(actionManager);
+        record.mainPlayerHUDManager->setCurrentVehicleHUD(vehicle);
+    }
     if (playerDriver && vehicleCameraManager)
         vehicleCameraManager->changeCameraDrivingState(true, resetCameraRotationWhenGetOn);
     if (cameraFree) camera->pauseOrPlayCamera(false);
@@ -291,6 +300,7 @@ void IKDrivingSystem::getOffVehicle(const seatChange& change, bool firstPerson, 
     const bool characterOnRegularGravity = !gravity || gravity->isUsingRegularGravity();
 
     if (controller) controller->currentTemporaVehicle = nullptr;
+    if (playerDriver && record.mainPlayerHUDManager) record.mainPlayerHUDManager->setCurrentVehicleHUD(nullptr);
 
     if (!isBeingDrivenRemotely && character) {
         Transform& body = character->transform();

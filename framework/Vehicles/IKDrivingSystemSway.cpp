@@ -4,6 +4,7 @@
 #include "framework/Player/playerController.h"
 #include "framework/Player/usingDevicesSystem.h"
 #include "framework/Vehicles/IKDrivingSystem.h"
+#include "framework/Vehicles/playerHUDManager.h"
 #include "framework/Vehicles/vehicleCameraController.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "framework/Vehicles/vehicleWeaponSystem.h"
@@ -97,8 +98,9 @@ void IKDrivingSystem::openOrCloseControlsMenu(bool state) {
 
     controlsMenuOpened = state;
     if (const Ref<menuPause> pause = currentPassengerDriverComponents->pauseManager) {
-        // The menu panel and its blur belong to the player's vehicle HUD, which this build does not have yet.
-        pause->openOrClosePlayerMenu(state, nullptr, false);
+        const Ref<playerHUDManager> hud = currentPassengerDriverComponents->mainPlayerHUDManager;
+        const Ref<Transform> panel = hud && hud->vehicleControlsMenu ? Ref(hud->vehicleControlsMenu->transform()) : nullptr;
+        pause->openOrClosePlayerMenu(state, panel, hud && hud->useBlurUIPanel);
         pause->showOrHideCursor(controlsMenuOpened);
         pause->checkTouchControls(!controlsMenuOpened);
         if (vehicleCameraManager) vehicleCameraManager->cameraPaused = controlsMenuOpened;
@@ -107,6 +109,8 @@ void IKDrivingSystem::openOrCloseControlsMenu(bool state) {
     } else if (vehicleCameraManager) {
         vehicleCameraManager->cameraPaused = controlsMenuOpened;
     }
+    if (const Ref<playerHUDManager> hud = currentPassengerDriverComponents->mainPlayerHUDManager)
+        hud->openOrCloseControlsMenu(controlsMenuOpened);
     if (currentVehicleWeaponSystem) currentVehicleWeaponSystem->weaponsPaused = controlsMenuOpened;
     if (currentPassengerDriverComponents->usingDevicesManager)
         currentPassengerDriverComponents->usingDevicesManager->setUseDeviceButtonEnabledState(!controlsMenuOpened);

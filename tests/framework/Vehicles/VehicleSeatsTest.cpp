@@ -21,7 +21,8 @@ using testing::Recorder;
 
 const Vec3 refused{-1, -1, -1};
 
-/// A car on flat ground with a driver seat and two rear seats. Every seat has get-off points 1.5 m to its left and
+/// A car on flat ground, its seats on the car and its hub on the car's controller, with a driver seat and two rear
+/// seats. Every seat has get-off points 1.5 m to its left and
 /// right; the rear seats stand 1 m behind the driver's, side by side. Three characters wait: two players and an AI.
 class VehicleSeatsTest : public EngineTest {
 protected:
@@ -30,20 +31,20 @@ objects:
   Log: {Recorder: }
   Ground: {position: [0, -0.5, 0], BoxCollider: {size: [40, 1, 40]}}
   Car:
-    vehicleHUDManager: {IKDrivingManager: Car/Seats, layer: [Default]}
+    IKDrivingSystem:
+      vehicle: Car/Car Controller
+      HUDManager: Car/Car Controller
+      showDebugPrint: true
+      sendPlayersEnterExitTriggerToEvent: true
+      eventToSendPlayersEnterTriggerToEvent: Log.noteObject
+      eventToSendPlayersExitTriggerToEvent: {Log.note: exit}
+      IKVehiclePassengersList:
+        - {Name: Driver, vehicleSeatInfo: {isDriverSeat: true, seatTransform: Car/Driver, leftGetOffPosition: Car/Driver/Left, rightGetOffPosition: Car/Driver/Right, getOffDistance: 2}}
+        - {Name: Rear left, vehicleSeatInfo: {seatTransform: Car/RearLeft, leftGetOffPosition: Car/RearLeft/Left, rightGetOffPosition: Car/RearLeft/Right, getOffDistance: 2}}
+        - {Name: Rear right, vehicleSeatInfo: {seatTransform: Car/RearRight, leftGetOffPosition: Car/RearRight/Left, rightGetOffPosition: Car/RearRight/Right, getOffDistance: 2}}
     children:
-      Seats:
-        IKDrivingSystem:
-          vehicle: Car
-          HUDManager: Car
-          showDebugPrint: true
-          sendPlayersEnterExitTriggerToEvent: true
-          eventToSendPlayersEnterTriggerToEvent: Log.noteObject
-          eventToSendPlayersExitTriggerToEvent: {Log.note: exit}
-          IKVehiclePassengersList:
-            - {Name: Driver, vehicleSeatInfo: {isDriverSeat: true, seatTransform: Car/Driver, leftGetOffPosition: Car/Driver/Left, rightGetOffPosition: Car/Driver/Right, getOffDistance: 2}}
-            - {Name: Rear left, vehicleSeatInfo: {seatTransform: Car/RearLeft, leftGetOffPosition: Car/RearLeft/Left, rightGetOffPosition: Car/RearLeft/Right, getOffDistance: 2}}
-            - {Name: Rear right, vehicleSeatInfo: {seatTransform: Car/RearRight, leftGetOffPosition: Car/RearRight/Left, rightGetOffPosition: Car/RearRight/Right, getOffDistance: 2}}
+      Car Controller:
+        vehicleHUDManager: {IKDrivingManager: Car, passengersParent: Car, layer: [Default]}
       Driver: {position: [-0.5, 0.5, 0], children: {Left: {position: [-1.5, 0, 0]}, Right: {position: [1.5, 0, 0]}}}
       RearLeft: {position: [-0.5, 0.5, -1], children: {Left: {position: [-1.5, 0, 0]}, Right: {position: [1.5, 0, 0]}}}
       RearRight: {position: [0.5, 0.5, -1], children: {Left: {position: [-1.5, 0, 0]}, Right: {position: [1.5, 0, 0]}}}
@@ -192,7 +193,7 @@ TEST_F(VehicleSeatsTest, TheTriggerOffersTheVehicleToCharactersThatMayBoard) {
     seats.checkTriggerInfo(heroBody, true);
     seats.checkTriggerInfo(heroBody, true);
     EXPECT_EQ(log.heard, (List<std::string>{"Hero"})) << "Only the first entry of a character is announced.";
-    EXPECT_EQ(devices.currentVehicle, findObject("Car"));
+    EXPECT_EQ(devices.currentVehicle, findObject("Car Controller"));
     seats.checkTriggerInfo(heroBody, false);
     EXPECT_EQ(log.heard, (List<std::string>{"Hero", "exit"}));
     EXPECT_FALSE(devices.currentVehicle);
