@@ -174,7 +174,9 @@ void IKDrivingSystem::setPassengerComponents(Ref<SceneObject> passenger) {
 Shared<IKDrivingSystem::IKDrivingInformation> IKDrivingSystem::getIKVehiclePassengerInfo(Ref<SceneObject> passenger) {
     Shared<IKDrivingInformation> found;
     for (const Shared<IKDrivingInformation>& seat : IKVehiclePassengersList)
-        if (passenger && seat->vehicleSeatInfo.currentPassenger == passenger) found = seat;
+        // By identity: an occupant destroyed on board still finds its seat, to leave it.
+        if (passenger.id().serial != 0 && seat->vehicleSeatInfo.currentPassenger.id().serial == passenger.id().serial)
+            found = seat;
     return found;
 }
 
@@ -187,7 +189,7 @@ Shared<IKDrivingSystem::passengerComponents> IKDrivingSystem::passengerRecordOf(
 void IKDrivingSystem::removePassengerInfo(Shared<IKDrivingInformation> seat) {
     const Ref<SceneObject> passenger = seat->vehicleSeatInfo.currentPassenger;
     const int index = passengerGameObjectList.indexOf(passenger);
-    if (passenger && index >= 0) {
+    if (passenger.id().serial != 0 && index >= 0) {
         const Shared<passengerComponents> record = passengerComponentsList[index];
         riderSeatSteps::restoreAnimationIds(*record);
         if (HUDManager && HUDManager->interactionDisabledOnVehicle && record->usingDevicesManager) {

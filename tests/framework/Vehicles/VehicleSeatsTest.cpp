@@ -29,6 +29,7 @@ protected:
     Ref<SceneObject> stage = spawnFromText(R"(
 objects:
   Log: {Recorder: }
+  Rig: {cameraControllerManager: }
   Ground: {position: [0, -0.5, 0], BoxCollider: {size: [40, 1, 40]}}
   Car:
     IKDrivingSystem:
@@ -51,7 +52,7 @@ objects:
   Hero:
     position: [-3, 0, 2]
     Animator: {}
-    playerController: {playerStatusID: 3, currentIdleID: 2, currentStrafeID: 1}
+    playerController: {playerStatusID: 3, currentIdleID: 2, currentStrafeID: 1, playerCameraManager: Rig}
     playerComponentsManager: {mainPlayerController: ., mainUsingDevicesSystem: .}
     usingDevicesSystem: {playerControllerManager: .}
   Friend:
@@ -63,7 +64,8 @@ objects:
   Soldier:
     position: [-0.5, 0, 0.5]
     Animator: {}
-    playerController: {usedByAI: true, canDrive: false}
+    CapsuleCollider: {radius: 0.1, height: 1.8, center: [0, 0.9, 0]}
+    playerController: {usedByAI: true, canDrive: false, playerCameraManager: Rig, mainCollider: .}
     playerComponentsManager: {mainPlayerController: .}
 )");
     IKDrivingSystem& seats = *findComponent<IKDrivingSystem>();
@@ -221,6 +223,19 @@ TEST_F(VehicleSeatsTest, AStartInTheVehicleWithoutAPlayerOnlyWarnsOnce) {
     seats.checkStartGameInVehicle();
     EXPECT_EQ(timesLogged("Warning: assign the player to drive this car"), 1);
     EXPECT_TRUE(seats.getPassengerGameObjectList().empty());
+}
+
+TEST_F(VehicleSeatsTest, AnOccupantDestroyedOnBoardStillLeavesItsSeatOnEjection) {
+    ASSERT_EQ(seats.getPassengerGetOffPosition(soldier), Vec3::zero);
+    seats.startOrStopVehicle(soldier, findObject("Car")->transform(), Vec3::up, Vec3::zero);
+    ASSERT_FALSE(seats.IKVehiclePassengersList[1]->vehicleSeatInfo.seatIsFree);
+    engine::destroy(soldier);
+    runFrames(1);
+
+    seats.ejectVehiclePassengersOnSelfDestruct(5);
+    EXPECT_TRUE(seats.getPassengerGameObjectList().empty());
+    EXPECT_TRUE(seats.IKVehiclePassengersList[1]->vehicleSeatInfo.seatIsFree);
+    EXPECT_FALSE(seats.IKVehiclePassengersList[1]->vehicleSeatInfo.currentPassenger);
 }
 
 // Sway and shake
