@@ -1,3 +1,4 @@
+#include "engine/Animation/Animator.h"
 #include "engine/Content/Content.h"
 #include "engine/Core/Time.h"
 #include "engine/Physics/Collider.h"
@@ -77,16 +78,16 @@ objects:
         seats.setDriverExternally(player);
         runFrames(1);
     }
-    /// The seat's animation: an authored action that plays the player's vault for half a second.
-    Ref<actionSystem> animation(const std::string& name) {
+    /// A seat's animation: an authored action that plays that state of the player's graph for its clip's second.
+    Ref<actionSystem> animation(const std::string& state) {
         const Ref<SceneObject> made = spawnFromText("actionSystem: {}");
-        made->setName(name);
+        made->setName(state);
         actionSystem& action = *made->getComponent<actionSystem>();
         actionInfo step;
-        step.Name = "Vault";
+        step.Name = state;
         step.useActionName = true;
-        step.actionName = "Vault";
-        step.animationDuration = 0.5f;
+        step.actionName = state;
+        step.animationDuration = 1;
         step.resumePlayerAfterAction = true;
         action.actionInfoList.add(step);
         return Ref(action);
@@ -94,7 +95,10 @@ objects:
 };
 
 TEST_F(VehicleSeatChangeTest, ThePlayerTakesTheWheelAndGetsOffBesideTheCar) {
+    driverSeat.useAnimationActionIDOnDriveIdle = true;
+    const Ref<Animator> animator = controller.getCharacterAnimator();
     board();
+    EXPECT_TRUE(runUntil([&] { return animator->currentState().is("Seated"); }, 0.5s));
     EXPECT_TRUE(hub.isBeingDriven);
     EXPECT_TRUE(kind.driving);
     EXPECT_TRUE(controller.isPlayerDriving());
@@ -121,25 +125,29 @@ TEST_F(VehicleSeatChangeTest, ThePlayerTakesTheWheelAndGetsOffBesideTheCar) {
     EXPECT_FALSE(ik->IKDrivingSettings);
     EXPECT_TRUE(driverSeat.vehicleSeatInfo.seatIsFree);
     EXPECT_TRUE(seats.getPassengerGameObjectList().empty());
+    EXPECT_TRUE(runUntil([&] { return animator->currentState().is("Grounded"); }, 0.5s)) << "back on its feet";
 }
 
 TEST_F(VehicleSeatChangeTest, TheEnterAnimationPlaysBeforeTheCarIsDriven) {
     driverSeat.vehicleSeatInfo.useActionSystemToEnterExitSeat = true;
-    driverSeat.vehicleSeatInfo.actionSystemToEnterVehicle = animation("Enter");
+    driverSeat.vehicleSeatInfo.actionSystemToEnterVehicle = animation("Enter Vehicle");
+    const Ref<Animator> animator = controller.getCharacterAnimator();
     board();
     EXPECT_FALSE(hub.isBeingDriven) << "the hub waits for the animation";
     EXPECT_TRUE(driverSeat.vehicleSeatInfo.enterExitActionInProcess);
     EXPECT_EQ(player->transform().parent(), carBody->transform()) << "carried by the car while it climbs in";
-    run(1s);
+    EXPECT_TRUE(runUntil([&] { return animator->currentState().is("Enter Vehicle"); }, 0.5s));
+    run(1.5s);
     EXPECT_FALSE(driverSeat.vehicleSeatInfo.enterExitActionInProcess);
     EXPECT_TRUE(hub.isBeingDriven);
     EXPECT_TRUE(kind.driving);
     EXPECT_EQ(player->transform().parent(), findObject("Car")->transform());
+    EXPECT_TRUE(animator->currentState().is("Seated")) << "it sits once it has climbed in";
 }
 
 TEST_F(VehicleSeatChangeTest, AnEntryIsCancelledWhenTheCarRunsTooFast) {
     driverSeat.vehicleSeatInfo.useActionSystemToEnterExitSeat = true;
-    driverSeat.vehicleSeatInfo.actionSystemToEnterVehicle = animation("Enter");
+    driverSeat.vehicleSeatInfo.actionSystemToEnterVehicle = animation("Enter Vehicle");
     carBody->getComponent<Rigidbody>()->setVelocity({0, 0, 45});
     board();
     runFrames(2);
@@ -157,7 +165,7 @@ TEST_F(VehicleSeatChangeTest, AJumpOffAtSpeedIsNeverCancelledAndEndsOnFoot) {
     board();
     ASSERT_TRUE(hub.isBeingDriven);
     driverSeat.vehicleSeatInfo.useActionSystemToEnterExitSeat = true;
-    driverSeat.vehicleSeatInfo.actionSystemToJumpOffFromVehicle = animation("Jump Off");
+    driverSeat.vehicleSeatInfo.actionSystemToJumpOffFromVehicle = animation("Jump Off Vehicle");
     carBody->getComponent<Rigidbody>()->setVelocity({0, 0, 45});
     hub.inputGetOffFromVehicle();
     EXPECT_FALSE(hub.isBeingDriven) << "an animated driver leaving undrives the car at once";
