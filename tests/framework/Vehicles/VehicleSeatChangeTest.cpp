@@ -203,6 +203,61 @@ TEST_F(VehicleSeatChangeTest, AWreckKillsItsOccupantsUnlessItEjectsThem) {
     EXPECT_FALSE(findObject("Car")->getComponent<IKDrivingSystem>()->getMainCollider());
 }
 
+// With the vehicle's camera rig
+
+class VehicleSeatCameraTest : public VehicleSeatChangeTest {
+protected:
+    VehicleSeatCameraTest() {
+        const Ref<SceneObject> rig = spawnFromText(R"(
+vehicleCameraController:
+  vehicleCameraStates: [{name: Third, enabled: true, pivotTransform: Pivot, cameraTransform: Pivot/Point}]
+children:
+  Pivot: {position: [0, 2, 0], children: {Point: {position: [0, 0, -5]}}}
+)");
+        rig->transform().setParent(Ref(findObject("Car")->transform()));
+        rig->transform().setLocalPosition(Vec3::zero);
+        vehicleCamera = rig->getComponent<vehicleCameraController>();
+        vehicleCamera->hudManager = Ref(hub);
+        vehicleCamera->IKDrivingManager = Ref(seats);
+        seats.vehicleCameraManager = vehicleCamera;
+        hub.vehicleCameraManager = vehicleCamera;
+        runFrames(1);
+    }
+    Ref<vehicleCameraController> vehicleCamera;
+    Ref<playerCamera> camera = player->getComponent<playerComponentsManager>()->getPlayerCamera();
+};
+
+TEST_F(VehicleSeatCameraTest, TheCameraGlidesIntoTheVehicleCameraWithinHalfASecondAndBackOut) {
+    const Ref<Transform> originalParent = camera->mainCameraTransform->parent();
+    board();
+    EXPECT_EQ(camera->mainCameraTransform->parent(), vehicleCamera->getCurrentCameraTransform());
+    EXPECT_GT(camera->mainCameraTransform->localPosition().length(), 0.5f) << "it starts where it was";
+    run(0.55s);
+    EXPECT_LT(camera->mainCameraTransform->localPosition().length(), 1e-3f);
+
+    hub.inputGetOffFromVehicle();
+    runFrames(1);
+    EXPECT_EQ(camera->mainCameraTransform->parent(), originalParent);
+}
+
+TEST_F(VehicleSeatCameraTest, OnlyADriverOutsideThePauseMenuOpensTheControlsMenuAndLeavingClosesIt) {
+    seats.inputOpenOrCloseControlsMenu(true);
+    EXPECT_FALSE(seats.controlsMenuOpened) << "nobody drives";
+    board();
+    controller.playerMenuActive = true;
+    hub.inputShowControlsMenu();
+    EXPECT_FALSE(seats.controlsMenuOpened) << "the pause menu is up";
+    controller.playerMenuActive = false;
+    hub.inputShowControlsMenu();
+    EXPECT_TRUE(seats.controlsMenuOpened);
+    EXPECT_TRUE(vehicleCamera->cameraPaused);
+
+    hub.inputGetOffFromVehicle();
+    runFrames(1);
+    EXPECT_FALSE(seats.controlsMenuOpened);
+    EXPECT_FALSE(vehicleCamera->cameraPaused);
+}
+
 // A mount
 
 class VehicleMountTest : public VehicleSeatChangeTest {
