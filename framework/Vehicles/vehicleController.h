@@ -146,13 +146,14 @@ public:
 
 protected:
     void onCreate() override;
+    /// Asks the hub for this frame's boost, and ends the boost when it is refused.
+    void checkBoost();
+    void endBoostOnCamera();
 
 private:
     bool canTakeInput() const;  ///< Input counts while driven and not under the gravity control.
     void readDriverAxes();
     void applyHoldJumpImpulse();
-    void checkBoost();
-    void endBoostOnCamera();
 };
 
 }  // namespace Velmora

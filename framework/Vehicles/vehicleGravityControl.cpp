@@ -2,6 +2,8 @@
 
 #include "engine/Physics/Collision.h"
 #include "engine/Scene/Scene.h"
+#include "framework/Vehicles/vehicleController.h"
+#include "framework/Vehicles/vehiclePlainGravity.h"
 
 namespace Velmora {
 
@@ -22,6 +24,10 @@ void vehicleGravityControl::changeGravityControlState(bool) {
 
 void vehicleGravityControl::setCollisionDetected(const Collision&) {
     notBuilt();
+}
+
+void vehicleGravityControl::rotateVehicleToLandSurface(Vec3 normal) {
+    if (mainVehicleController) turnVehicleToSurface(mainVehicleController->transform(), normal);
 }
 
 void vehicleGravityControl::setOriginalGravityForce() {

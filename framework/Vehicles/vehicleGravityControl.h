@@ -23,6 +23,16 @@ public:
 
     /// The vehicle falls along the world's gravity.
     bool isUsingRegularGravity();
+    bool gravityForcePaused = false;  ///< The vehicle floats: its own gravity pulls it nowhere.
+    bool downForcePaused = false;  ///< The extra pull toward the surface is off, as while an aircraft flies.
+    bool checkDownSpeedActive = true;  ///< The fall speed is watched, so that a falling vehicle is caught.
+    bool OnGround = false;  ///< The vehicle stands on the surface of its gravity.
+
+    void setGravityForcePausedState(bool state) { gravityForcePaused = state; }
+    void pauseDownForce(bool state) { downForcePaused = state; }
+    void setCheckDownSpeedActiveState(bool state) { checkDownSpeedActive = state; }
+    /// Turns the vehicle so that its up is the normal of the surface that it lands on.
+    void rotateVehicleToLandSurface(Vec3 normal);
 
     /// The up of the surface that the vehicle's gravity follows.
     virtual Vec3 getCurrentNormal();

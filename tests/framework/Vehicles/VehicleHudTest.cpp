@@ -1,0 +1,177 @@
+#include "engine/Content/Content.h"
+#include "engine/Ui/Label.h"
+#include "engine/Ui/Slider.h"
+#include "framework/Input/inputActionManager.h"
+#include "framework/Vehicles/playerHUDManager.h"
+#include "framework/Vehicles/vehicleHUDManager.h"
+#include "tests/Support/EngineTest.h"
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+
+// The vehicle part of a player's HUD beside a vehicle hub. "Bars" and "Bars Copy" share a name; "Map" may not be shown.
+constexpr const char* hudScene = R"(
+objects:
+  Hud:
+    playerHUDManager:
+      vehicleHUD: Vehicle
+      vehicleHealth: Vehicle/Health/Bar
+      vehicleBoost: Vehicle/Energy/Bar
+      vehicleFuel: Vehicle/Fuel/Bar
+      vehicleAmmo: Vehicle/Ammo/Bar
+      ammoInfo: Vehicle/Ammo/Text
+      weaponName: Vehicle/Ammo/Name
+      healthContent: Vehicle/Health
+      energyContent: Vehicle/Energy
+      fuelContent: Vehicle/Fuel
+      ammoContent: Vehicle/Ammo
+      vehicleCursor: Vehicle/Cursor
+      speedContent: Vehicle/Speed
+      currentSpeed: Vehicle/Speed/Text
+      vehicleControlsMenu: Menu
+      vehicleControlsMenuElement: Menu/Row
+      HUDElementInfoList:
+        - {Name: Player Info, HUDElementGameObject: Bars}
+        - {Name: Player Info, HUDElementGameObject: Bars Copy}
+        - {Name: Map, HUDElementEnabled: false, HUDElementGameObject: Map}
+    children:
+      Bars: {}
+      Bars Copy: {}
+      Map: {active: false}
+      Vehicle:
+        active: false
+        children:
+          Health: {children: {Bar: {Slider: {maxValue: 100}}}}
+          Energy: {children: {Bar: {Slider: {maxValue: 100}}}}
+          Fuel: {children: {Bar: {Slider: {}}}}
+          Ammo: {children: {Bar: {Slider: {}}, Text: {Label: {}}, Name: {Label: {}}}}
+          Cursor: {}
+          Speed: {children: {Text: {Label: {}}}}
+      Menu:
+        active: false
+        children:
+          Row:
+            children:
+              Action: {Label: {}}
+              Key: {children: {Text: {Label: {}}}}
+  Car:
+    vehicleHUDManager: {healthAmount: 70, boostAmount: 40, maxBoostAmount: 100, vehicleUseFuel: true,
+                        fuelAmount: 30, maxFuelAmount: 60, useDamageParticles: false}
+    inputActionManager:
+      multiAxesList:
+        - axesName: Driving
+          axes:
+            - {Name: Brake, keyButton: Space, showInControlsMenu: true}
+            - {Name: Horn, keyButton: H}
+        - axesName: Camera
+          axes:
+            - {Name: Change Camera, keyButton: C, showInControlsMenu: true}
+)";
+
+class VehicleHudTest : public EngineTest {
+protected:
+    Ref<SceneObject> stage = spawnFromText(hudScene);
+    playerHUDManager& hud = *findComponent<playerHUDManager>();
+    vehicleHUDManager& hub = *findComponent<vehicleHUDManager>();
+
+    VehicleHudTest() { runFrames(1); }
+
+    bool shown(const std::string& path) { return findObject("Hud")->transform().find(path)->object().active(); }
+    void bindBars() { hub.getHUDBars(Ref(hud), hud.getHudElements(), true); }
+};
+
+TEST_F(VehicleHudTest, TheGameShowsOnlyGroupsThatMayBeShownAndTheEditorFormEnablesThem) {
+    hud.enableOrDisableHUD(false);
+    EXPECT_FALSE(shown("Bars"));
+    EXPECT_FALSE(shown("Bars Copy"));
+
+    hud.enableHUDElement("Map");
+    EXPECT_FALSE(shown("Map"));
+    EXPECT_FALSE(hud.isHUDElementEnabled("Map"));
+    hud.enableHUDElementFromEditor("Map");
+    EXPECT_TRUE(shown("Map"));
+    EXPECT_TRUE(hud.isHUDElementEnabled("Map"));
+}
+
+TEST_F(VehicleHudTest, TheBarsShowThePoolsAndOnlyTheContainersTheVehicleUses) {
+    bindBars();
+    hud.enableOrDisableVehicleHUD(true);
+    EXPECT_TRUE(shown("Vehicle"));
+    EXPECT_FLOAT_EQ(hud.vehicleHealth->value(), 70);
+    EXPECT_FLOAT_EQ(hud.vehicleBoost->value(), 40);
+    EXPECT_FLOAT_EQ(hud.vehicleFuel->maxValue, 60);
+    EXPECT_FLOAT_EQ(hud.vehicleFuel->value(), 30);
+    EXPECT_TRUE(shown("Vehicle/Health"));
+    EXPECT_TRUE(shown("Vehicle/Fuel"));
+    EXPECT_TRUE(shown("Vehicle/Energy"));
+    EXPECT_TRUE(shown("Vehicle/Speed"));
+    // No weapons: no ammunition and no cursor.
+    EXPECT_FALSE(shown("Vehicle/Ammo"));
+    EXPECT_FALSE(shown("Vehicle/Cursor"));
+
+    // The bars follow the pools from now on, while the vehicle is driven.
+    hub.isBeingDriven = true;
+    hub.damageVehicle(20);
+    hub.removeFuel(10);
+    EXPECT_FLOAT_EQ(hud.vehicleHealth->value(), 50);
+    EXPECT_FLOAT_EQ(hud.vehicleFuel->value(), 20);
+    hub.getSpeed(57.6f, 120);
+    EXPECT_EQ(hud.currentSpeed->text, "58 / 120");
+
+    hub.invincible = true;
+    hub.infiniteFuel = true;
+    hub.infiniteBoost = true;
+    hub.showVehicleSpeed = false;
+    bindBars();
+    EXPECT_FALSE(shown("Vehicle/Health"));
+    EXPECT_FALSE(shown("Vehicle/Fuel"));
+    EXPECT_FALSE(shown("Vehicle/Energy"));
+    EXPECT_FALSE(shown("Vehicle/Speed"));
+}
+
+TEST_F(VehicleHudTest, TheControlsMenuListsTheMarkedActionsInGroupOrderOnce) {
+    const Ref<inputActionManager> actions = findComponent<inputActionManager>();
+    hud.setControlList(actions);
+    runFrames(1);
+    hud.setControlList(actions);
+    runFrames(1);
+    ASSERT_EQ(hud.actionList.count(), 2);
+    EXPECT_EQ(hud.actionList[0]->name(), "Brake");
+    EXPECT_EQ(hud.actionList[1]->name(), "Change Camera");
+    Transform& row = hud.actionList[1]->transform();
+    EXPECT_EQ(row.child(0).object().getComponent<Label>()->text, "Change Camera");
+    EXPECT_EQ(row.find("Key/Text")->object().getComponent<Label>()->text, "C");
+    // The template's parent holds the template and the two rows, and the menu is closed again.
+    EXPECT_EQ(findObject("Hud")->transform().find("Menu")->childCount(), 3);
+    EXPECT_FALSE(shown("Menu"));
+    EXPECT_FALSE(shown("Menu/Row"));
+}
+
+TEST_F(VehicleHudTest, TestButtonsActOnlyOnTheVehicleThePlayerDrives) {
+    hud.setCurrentVehicleHUD(findObject("Car"));
+    hud.damageCurrentVehicle(30);
+    hud.setInfiniteStatCurrentVehicleState(true);
+    EXPECT_FLOAT_EQ(hub.healthAmount, 70);
+    EXPECT_FALSE(hub.invincible);
+
+    hub.isBeingDriven = true;
+    hud.damageCurrentVehicle(30);
+    hud.takeFuelCurrentVehicle(5);
+    hud.giveEnergyCurrentVehicle(100);
+    EXPECT_FLOAT_EQ(hub.healthAmount, 40);
+    EXPECT_FLOAT_EQ(hub.fuelAmount, 25);
+    EXPECT_FLOAT_EQ(hub.boostAmount, 100);
+    hud.setInfiniteStatCurrentVehicleState(true);
+    EXPECT_TRUE(hub.invincible && hub.infiniteBoost && hub.infiniteFuel);
+    hud.setInfiniteStatCurrentVehicleState(false);
+    hud.destroyCurrentVehicle();
+    EXPECT_TRUE(hub.destroyed);
+
+    hud.setCurrentVehicleHUD(nullptr);
+    EXPECT_FALSE(hud.currentVehicleHUDManager);
+}
+
+}  // namespace
+}  // namespace Velmora
