@@ -312,3 +312,43 @@ TEST_F(VehicleMountTest, AnEjectedRiderLeavesThreeMetresAboveTheSaddle) {
 
 }  // namespace
 }  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+// The framework player and the framework's car, camera rig and all.
+class FrameworkCarBoardingTest : public EngineTest {
+protected:
+    Ref<SceneObject> stage = (loadProject(), spawnFromText(R"(
+objects:
+  Input: framework/input/input-bindings.yaml
+  Floor: {layer: Earth, position: [0, -0.5, 0], scale: [200, 1, 200], BoxCollider: }
+  Skid Marks: {skidsManager: {originalMesh: Marks}, children: {Marks: {MeshRenderer: {}}}}
+  Player: {from: framework/characters/player.yaml, position: [-3, 0, 0]}
+  Car: {from: framework/vehicles/car.yaml, with: {skids: /Skid Marks}}
+)"));
+    IKDrivingSystem& seats = *findComponent<IKDrivingSystem>();
+    vehicleHUDManager& hub = *findComponent<vehicleHUDManager>();
+    Ref<SceneObject> player = findObject("Player/Character");
+
+    FrameworkCarBoardingTest() { run(1s); }
+};
+
+TEST_F(FrameworkCarBoardingTest, ThePlayerDrivesTheCarAndStepsOutBesideIt) {
+    seats.setDriverExternally(player);
+    run(1s);
+    EXPECT_TRUE(hub.isBeingDriven);
+    EXPECT_EQ(hub.getCurrentDriver(), player);
+    EXPECT_TRUE(player->getComponent<playerController>()->isPlayerDriving());
+
+    hub.inputGetOffFromVehicle();
+    run(1s);
+    EXPECT_FALSE(hub.isBeingDriven);
+    EXPECT_FALSE(player->getComponent<playerController>()->isPlayerDriving());
+    EXPECT_FALSE(player->transform().parent());
+    EXPECT_GT(distance(player->transform().position(), findObject("Car Controller")->transform().position()), 0.8f)
+        << "beside the car, not in it";
+}
+
+}  // namespace
+}  // namespace Velmora
