@@ -65,7 +65,7 @@ public:
     bool braking = false;
     bool usingImpulse = false;
     bool jumpInputPressed = false;  ///< The kind consumes and clears it.
-    Vec3 currentNormal;
+    Vec3 currentNormal = Vec3::up;  ///< The up of the vehicle's gravity: the world's until a gravity control turns it.
     float lastTimeJump = 0;  ///< Game time, written by the kinds.
     float currentSpeed = 0;  ///< Written by the kinds; shown in the HUD.
     bool autobrakeActive = false;

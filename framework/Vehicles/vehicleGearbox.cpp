@@ -11,12 +11,14 @@ int gearToShiftTo(const List<Gears>& gears, int currentGear, float currentSpeed,
     const int count = gears.count();
     if (count == 0) return -1;
     const int gear = std::clamp(currentGear, 0, count - 1);
-    if (gear + 1 < count && currentSpeed >= gears[gear].gearSpeed && rule.wheelsTurnForward) return currentGear + 1;
-    if (gear > 0 && currentSpeed < gears[gear - 1].gearSpeed) return currentGear - 1;
+    // The rules are tried in order and each may start a shift; the shifts all take as long, so the last one wins.
+    int result = -1;
+    if (gear + 1 < count && currentSpeed >= gears[gear].gearSpeed && rule.wheelsTurnForward) result = currentGear + 1;
+    if (gear > 0 && currentSpeed < gears[gear - 1].gearSpeed) result = currentGear - 1;
     if (rule.dropToFirstBelowSpeed >= 0 && currentSpeed < rule.dropToFirstBelowSpeed &&
         currentGear > rule.dropToFirstAboveGear)
-        return 0;
-    return -1;
+        result = 0;
+    return result;
 }
 
 float engineRPM(float wheelRPM, float gearShiftRate, float minRPM, float maxRPM, int currentGear) {

@@ -32,7 +32,8 @@ struct shiftRule {
     int dropToFirstAboveGear = 0;
 };
 
-/// The gear to change to now, or -1 to stay: up past the current gear's speed, down below the lower gear's.
+/// The gear to change to now, or -1 to stay: up past the current gear's speed, down below the lower gear's, and
+/// back to the first below `dropToFirstBelowSpeed`.
 int gearToShiftTo(const List<Gears>& gears, int currentGear, float currentSpeed, const shiftRule& rule);
 /// Engine turns a minute from the driven wheels' turns: faster in a low gear, within the engine's range.
 float engineRPM(float wheelRPM, float gearShiftRate, float minRPM, float maxRPM, int currentGear);

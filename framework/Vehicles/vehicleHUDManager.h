@@ -454,6 +454,8 @@ public:
     /// Fills every part list of the vehicle, its damage receivers, input and weapons.
     void setVehicleParts();
     void setVehicleDamageReceivers();
+    /// The editor's button for the receivers alone.
+    void updateVehicleDamageReceivers() { setVehicleDamageReceivers(); }
     /// Rebuilds the weak spot list from the vehicle's damage receivers.
     void getAllDamageReceivers();
     void setColliderList();

@@ -10,6 +10,7 @@
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Audio/AudioPlayer.h"
+#include "framework/Devices/updateRigidbodyStateInsideRigidbodySystem.h"
 #include "framework/EventSystem/remoteEventSystem.h"
 #include "framework/Health/applyDamage.h"
 #include "framework/Health/damageSettings.h"
@@ -47,7 +48,9 @@ Vec3 directionOrZero(Vec3 vector) {
 void vehicleHUDManager::onCollisionEnter(const Collision& collision) {
     const Ref<SceneObject> other = collision.collider ? Ref(collision.collider->object()) : nullptr;
     if (objectsToIgnoreOnCollisionsActive && objectsToIgnoreCollisions.contains(other)) return;
-    // The moving platform that carries this vehicle is a later area; until then nothing is carried.
+    if (useMainUpdateRigidbodyStateInsideRigidbodySystem && mainUpdateRigidbodyStateInsideRigidbodySystem &&
+        mainUpdateRigidbodyStateInsideRigidbodySystem->checkIfObjectOnList(other))
+        return;
 
     if (mainVehicleController) mainVehicleController->setCollisionDetected(collision);
     if (vehicleGravitymanager) vehicleGravitymanager->setCollisionDetected(collision);
@@ -401,8 +404,7 @@ void vehicleHUDManager::setVehicleDamageReceivers() {
     if (!IKDrivingManager) return;
     for (const Ref<vehicleDamageReceiver>& receiver :
          IKDrivingManager->object().getComponentsInChildren<vehicleDamageReceiver>(Inactive::Include)) {
-        receiver->vehicle = Ref(object());
-        receiver->hudManager = Ref(*this);
+        receiver->setVehicle(Ref(object()), Ref(*this));
         receiver->setIgnoreUseHealthAmountOnSpot(ignoreUseHealthAmountOnSpot);
         vehicleDamageReceiverList.add(receiver);
     }

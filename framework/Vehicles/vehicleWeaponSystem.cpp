@@ -2,7 +2,13 @@
 
 #include "engine/Animation/ClipPlayer.h"
 #include "engine/Core/Time.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Picture.h"
+#include "engine/Ui/Widget.h"
+#include "framework/Health/applyDamage.h"
+#include "framework/Mobile/touchJoystick.h"
 #include "framework/Audio/AudioPlayer.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Input/inputActionManager.h"
@@ -10,6 +16,7 @@
 #include "framework/Input/playerInputManager.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Vehicles/launchTrayectory.h"
+#include "framework/Vehicles/playerHUDManager.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 
 namespace Velmora {
@@ -24,6 +31,8 @@ constexpr int selectionPasses = 101;
 constexpr int highestRaisedSlot = 9;
 /// The base swings back to rest in a third of a second.
 constexpr float restReturnRate = 3;
+/// With nothing under the cursor the weapons aim at least this far along its ray, metres.
+constexpr float noSurfaceAimDistance = 1000;
 
 /// A local Euler angle is allowed from 0 up to `low` and from `high` up to 360.
 bool withinLimits(float angle, float low, float high) {
@@ -100,10 +109,20 @@ void vehicleWeaponSystem::bindSounds() {
 // Every frame
 
 void vehicleWeaponSystem::onUpdate() {
-    if (!weaponsEnabled || !weaponsActivate) return;
-    if (hasBaseRotation) getWeaponBaseRotation();
-    checkNumberKeySelection();
-    setVehicleWeaponCameraDirection();
+    if (!weaponsEnabled) return;
+    if (weaponsActivate) {
+        if (hasBaseRotation) getWeaponBaseRotation();
+        checkNumberKeySelection();
+        checkSwipeSelection();
+        setVehicleWeaponCameraDirection();
+        checkAutoShootOnTag();
+        markHomingTarget();
+        updateLaser();
+        updateLaunchSequence();
+        checkCursorHiding();
+        if (autoShootOnTagActive) shootWeapon(true);
+    }
+    removeDroppedShells();
 }
 
 void vehicleWeaponSystem::getWeaponBaseRotation() {
@@ -111,7 +130,10 @@ void vehicleWeaponSystem::getWeaponBaseRotation() {
     if (cameraFree && currentCameraUseRotationInput) {
         currentWeaponDirection = vehicleCameraTransform;
         if (mainCameraTransform) currentMainCameraPosition = mainCameraTransform->position();
-        usingCameraWithNoInput = false;
+        if (usingCameraWithNoInput) {
+            if (weaponCursor) weaponCursor->setLocalPosition(Vec3::zero);
+            usingCameraWithNoInput = false;
+        }
     } else {
         usingCameraWithNoInput = true;
         currentWeaponDirection = noInputWeaponDirection;
@@ -120,6 +142,7 @@ void vehicleWeaponSystem::getWeaponBaseRotation() {
             mainCameraTransform = playerCameraManager->lockedCameraPosition;
             currentCameraUseRotationInput = false;
         }
+        if (weaponCursor) moveCursorWithoutCameraInput();
     }
     if (!currentWeaponDirection || !weaponLookDirection) return;
 
@@ -128,6 +151,71 @@ void vehicleWeaponSystem::getWeaponBaseRotation() {
     aimingCorrectly = withinLimits(angles.x, minimumX, maximumX);
     if (aimingCorrectly) rotationX = angles.x;
     if (withinLimits(angles.y, minimumY, maximumY)) rotationY = angles.y;
+}
+
+void vehicleWeaponSystem::moveCursorWithoutCameraInput() {
+    const vehicleWeapons* weapon = currentWeapon();
+    if (weapon && weapon->fireWeaponForward) {
+        currentWeaponDirection = vehicleCameraTransform;
+        if (vehicleCameraTransform) currentMainCameraPosition = vehicleCameraTransform->position();
+        weaponCursor->setLocalPosition(Vec3::zero);
+        return;
+    }
+    if (!canRotateWeaponsWithNoCameraInput || !mainCamera) return;
+    if (actionManager && actionManager->input && actionManager->input->gameCurrentlyPaused) return;
+
+    const Vec2 look = actionManager ? actionManager->getPlayerMouseAxis() : Vec2{};
+    Vec3 cursor = weaponCursor->localPosition() +
+                  Vec3(look.x * weaponCursorMovementSpeed, look.y * weaponCursorMovementSpeed, 0);
+    if (useWeaponCursorScreenLimit) {
+        cursor.x = std::clamp(cursor.x, -weaponCursorHorizontalLimit, weaponCursorHorizontalLimit);
+        cursor.y = std::clamp(cursor.y, -weaponCursorVerticalLimit, weaponCursorVerticalLimit);
+        weaponCursor->setLocalPosition(cursor);
+    } else {
+        weaponCursor->setLocalPosition(cursor);
+        Vec3 screen = weaponCursor->position();
+        screen.x = std::clamp(screen.x, currentLockedCameraCursorSize.x, std::max(currentLockedCameraCursorSize.x, horizontaLimit));
+        screen.y = std::clamp(screen.y, currentLockedCameraCursorSize.y, std::max(currentLockedCameraCursorSize.y, verticalLimit));
+        screen.z = 0;
+        weaponCursor->setPosition(screen);
+    }
+
+    const Vec3 screenPoint = weaponCursor->position();
+    const Ray ray = mainCamera->screenRay(Vec2(screenPoint.x, screenPoint.y));
+    if (const std::optional<RayHit> hit = Physics::castRay(ray.origin, ray.direction, infinity, weaponCursorRaycastLayer)) {
+        bool taken = false;
+        if (hudManager && hudManager->checkIfDetectSurfaceBelongToVehicle(hit->collider) && weapon &&
+            weapon->useRaycastAllToCheckSurfaceFound) {
+            for (const RayHit& behind : Physics::castRayAll(ray.origin, ray.direction, weapon->maxDistanceToRaycastAll, layer)) {
+                if (hudManager->checkIfDetectSurfaceBelongToVehicle(behind.collider)) continue;
+                pointTargetPosition = behind.point;
+                currentDetectedSurface = Ref(behind.collider->object());
+                break;
+            }
+            taken = true;
+        }
+        if (!taken) {
+            pointTargetPosition = hit->point;
+            currentDetectedSurface = Ref(hit->collider->object());
+        }
+    } else {
+        currentDetectedSurface = nullptr;
+        // Nothing under the cursor: aim as far along its ray as the no-input direction is from the camera, so the
+        // weapons keep turning with the cursor instead of snapping to an old point.
+        const float reach = noInputWeaponDirection ? (noInputWeaponDirection->position() - ray.origin).length() : 0;
+        pointTargetPosition = ray.origin + ray.direction.normalized() * std::max(reach, noSurfaceAimDistance);
+    }
+    if (currentDetectedSurface != currentTargetDetected) {
+        currentTargetDetected = currentDetectedSurface;
+        currentTargetToAim = currentTargetDetected ? applyDamage::getPlaceToShoot(currentTargetDetected) : nullptr;
+    }
+    if (currentTargetToAim) pointTargetPosition = currentTargetToAim->position();
+    if (noInputWeaponDirection) {
+        const Vec3 aim = Quat::lookRotation(pointTargetPosition - noInputWeaponDirection->position()).eulerAngles();
+        noInputWeaponDirection->setRotation(slerp(noInputWeaponDirection->rotation(), Quat::euler(aim.x, aim.y, 0),
+                                                  noCameraInputWeaponRotationSpeed * Time::delta()));
+    }
+    currentMainCameraPosition = pointTargetPosition;
 }
 
 void vehicleWeaponSystem::setVehicleWeaponCameraDirection() {
@@ -163,31 +251,42 @@ Routine vehicleWeaponSystem::rotateWeapon() {
 void vehicleWeaponSystem::changeWeaponState(bool state) {
     if (!weaponsEnabled) return;
     weaponsActivate = state;
-    if (!state) {
+    if (state) {
+        if (hudManager) vehicleHUDInfoManager = hudManager->currentVehicleHUDInfo;
+        if (actionManager && actionManager->input) touchEnabled = actionManager->input->usingTouchControls;
+        weaponChanged();
+        currentDriver = hudManager ? hudManager->getCurrentDriver() : nullptr;
+        if (currentDriver)
+            if (const Ref<playerComponentsManager> parts = currentDriver->getComponent<playerComponentsManager>()) {
+                playerCameraManager = parts->getPlayerCamera();
+                if (playerCameraManager) {
+                    mainCamera = playerCameraManager->getMainCamera();
+                    usingScreenSpaceCamera = playerCameraManager->usingScreenSpaceCamera;
+                }
+                playerInput = parts->getPlayerInputManager();
+            }
+        checkReticle();
+        getWeaponCursorElements();
+        checkIfEnableWeaponCursor();
+    } else {
         rotationX = 0;
         rotationY = 0;
         // The return is not stopped when the weapons come back on.
         if (hasBaseRotation) start(rotateWeapon());
-        return;
+        changeWeaponLaserState(false);
     }
-    if (actionManager && actionManager->input) touchEnabled = actionManager->input->usingTouchControls;
-    weaponChanged();
-    currentDriver = hudManager ? hudManager->getCurrentDriver() : nullptr;
-    if (!currentDriver) return;
-    const Ref<playerComponentsManager> parts = currentDriver->getComponent<playerComponentsManager>();
-    if (!parts) return;
-    playerCameraManager = parts->getPlayerCamera();
-    if (playerCameraManager) {
-        mainCamera = playerCameraManager->getMainCamera();
-        usingScreenSpaceCamera = playerCameraManager->usingScreenSpaceCamera;
+    checkParableTrayectory(weaponsActivate);
+    if (!state && aimingHomingProjectile) {
+        aimingHomingProjectile = false;
+        removeLocatedEnemiesIcons();
     }
-    playerInput = parts->getPlayerInputManager();
 }
 
 void vehicleWeaponSystem::getCameraInfo(Ref<Transform> camera, bool useRotationInput) {
     vehicleCameraTransform = camera;
     mainCameraTransform = camera;
     currentCameraUseRotationInput = useRotationInput;
+    getWeaponCursorElements();
 }
 
 void vehicleWeaponSystem::setWeaponsEnabledState(bool state) {
@@ -263,10 +362,111 @@ void vehicleWeaponSystem::checkNumberKeySelection() {
     }
 }
 
+void vehicleWeaponSystem::checkSwipeSelection() {
+    // A swipe starts only while the driver's HUD has a finger on its touch panel.
+    if (!touchEnabled || !vehicleHUDInfoManager) return;
+    const List<Touch> touches = touchJoystick::currentTouches(touchPlatform);
+    for (int i = 0; i < touches.count(); i++) {
+        const Touch& touch = touches[i];
+        if (vehicleHUDInfoManager->isFingerPressingTouchPanel() && !touching) {
+            swipeStartPos = touch.position;
+            touching = true;
+        }
+        if (touch.phase != TouchPhase::Ended) continue;
+        if (touching) {
+            const float dx = touch.position.x - swipeStartPos.x;
+            if (std::abs(dx) > minSwipeDist) {
+                // A swipe to the right goes back.
+                if (dx >= 0)
+                    choosePreviousWeapon();
+                else
+                    chooseNextWeapon();
+            }
+            touching = false;
+        }
+        vehicleHUDInfoManager->setTouchingMenuPanelState(false);
+    }
+}
+
+void vehicleWeaponSystem::getWeaponCursorElements() {
+    if (!vehicleHUDInfoManager) return;
+    const Ref<SceneObject> cursor = vehicleHUDInfoManager->getVehicleCursor();
+    if (!cursor) return;
+    if (!weaponCursor) {
+        weaponCursor = Ref(cursor->transform());
+        weaponCursorImage = cursor;
+        const playerHUDManager::vehicleHUDElements& elements = vehicleHUDInfoManager->getHudElements();
+        defaultVehicleCursor = elements.defaultVehicleCursor;
+        defaultVehicleCursorColor = elements.defaultVehicleCursorColor;
+        defaultVehicleCursorSize = elements.defaultVehicleCursorSize;
+    }
+    weaponCursor->setLocalPosition(Vec3::zero);
+    const Ref<Widget> box = cursor->getComponent<Widget>();
+    currentLockedCameraCursorSize = box ? box->size() : Vec2{};
+    if (mainCamera) {
+        const Vec2 screen = mainCamera->pixelRect().size();
+        horizontaLimit = screen.x - currentLockedCameraCursorSize.x;
+        verticalLimit = screen.y - currentLockedCameraCursorSize.y;
+    }
+}
+
 void vehicleWeaponSystem::weaponChanged() {
     if (choosedWeapon < 0 || choosedWeapon >= int(weapons.size())) return;
+    const vehicleWeapons& weapon = weapons[choosedWeapon];
     currentWeaponLocated = true;
-    currentWeaponName = weapons[choosedWeapon].Name;
+    currentWeaponName = weapon.Name;
+    if (hudManager) {
+        hudManager->setWeaponName(weapon.Name, weapon.ammoPerClip, weapon.clipSize);
+        updateAmmo();
+    }
+    checkParableTrayectory(true);
+    removeLocatedEnemiesIcons();
+    checkReticle();
+    checkIfEnableWeaponCursor();
+}
+
+// The cursor
+
+void vehicleWeaponSystem::checkReticle() {
+    const vehicleWeapons* weapon = currentWeapon();
+    if (!weapon || !weaponCursorImage) return;
+    const Ref<Picture> image = weaponCursorImage->getComponent<Picture>();
+    if (!image) return;
+    if (weapon->useCustomReticle) {
+        image->setSprite(weapon->customReticle);
+        if (weapon->useCustomReticleColor) image->color = weapon->customReticleColor;
+        if (weapon->useCustomReticleSize)
+            if (const Ref<Widget> box = weaponCursorImage->getComponent<Widget>()) box->setSize(weapon->customReticleSize);
+        usingCustomReticle = true;
+    } else if (usingCustomReticle) {
+        image->setSprite(defaultVehicleCursor);
+        image->color = defaultVehicleCursorColor;
+        if (const Ref<Widget> box = weaponCursorImage->getComponent<Widget>()) box->setSize(defaultVehicleCursorSize);
+    }
+}
+
+void vehicleWeaponSystem::checkIfEnableWeaponCursor() {
+    const vehicleWeapons* weapon = currentWeapon();
+    if (!weapon || !weapon->disableWeaponCursorWhileNotShooting) return;
+    if (weaponCursorDisabled && weaponCursor) {
+        weaponCursor->object().setActive(true);
+        weaponCursorDisabled = false;
+    }
+    lastTimeFired = Time::now();
+}
+
+void vehicleWeaponSystem::checkCursorHiding() {
+    const vehicleWeapons* weapon = currentWeapon();
+    if (!weapon || !weaponCursor) return;
+    if (weapon->disableWeaponCursorWhileNotShooting) {
+        if (!weaponCursorDisabled && Time::now() > lastTimeFired + weapon->delayToDisableWeaponCursor) {
+            weaponCursor->object().setActive(false);
+            weaponCursorDisabled = true;
+        }
+    } else if (weaponCursorDisabled) {
+        weaponCursor->object().setActive(true);
+        weaponCursorDisabled = false;
+    }
 }
 
 // Ammunition
@@ -299,10 +499,18 @@ void vehicleWeaponSystem::useAmmo() {
     vehicleWeapons* weapon = currentWeapon();
     if (!weapon) return;
     weapon->clipSize--;
+    updateAmmo();
+}
+
+void vehicleWeaponSystem::updateAmmo() {
+    const vehicleWeapons* weapon = currentWeapon();
+    if (!weapon || !hudManager) return;
+    hudManager->useAmmo(weapon->clipSize, weapon->infiniteAmmo ? -1 : weapon->remainAmmo);
 }
 
 void vehicleWeaponSystem::autoReload() {
     const vehicleWeapons* weapon = currentWeapon();
+    changeWeaponLaserState(false);
     if (!weapon || reloading) return;
     restart(reloadRoutine, waitToReload(weapon->reloadTime));
 }
@@ -321,6 +529,7 @@ Routine vehicleWeaponSystem::waitToReload(float amount) {
     // The magazine of the weapon that is current now is the one refilled.
     checkRemainAmmo();
     reloading = false;
+    updateAmmo();
 }
 
 void vehicleWeaponSystem::playWeaponSoundEffect(bool hasAmmo) {
@@ -336,6 +545,7 @@ void vehicleWeaponSystem::playWeaponSoundEffect(bool hasAmmo) {
     if (weaponsEffectsSource) outOfAmmoAudioElement.audioSource = weaponsEffectsSource;
     Audio::AudioPlayer::PlayOneShot(&outOfAmmoAudioElement, Ref<SceneObject>(&object()), 1);
     lastShoot = Time::now();
+    checkIfEnableWeaponCursor();
 }
 
 void vehicleWeaponSystem::getAmmo(const std::string& ammoName, int amount) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Physics/RayHit.h"
 #include "engine/Physics/Rigidbody.h"
 #include "framework/Audio/AudioElement.h"
 #include "framework/Vehicles/vehicleCameraController.h"
@@ -334,6 +335,55 @@ public:
     void autoReload();
     /// The shot sound with true; with false the empty click, at most once per fire interval.
     void playWeaponSoundEffect(bool hasAmmo);
+    /// Shows the magazine and the reserve ("Inf" for infinite ammunition) on the driver's HUD.
+    void updateAmmo();
+
+    // Firing
+    /// One firing attempt: true while the fire input is held or pressed, false on its release.
+    void shootWeapon(bool shootAtKeyDown);
+    /// The single-press fire input; only automatic weapons answer it.
+    void inputShootWeapon();
+    void inputHoldOrReleaseShootWeapon(bool holdingButton);
+    /// Degrees on each axis for one projectile, drawn within the weapon's spread.
+    Vec3 setProjectileSpread();
+    /// A new shot record from the current weapon and this component.
+    Shared<projectileInfo> setProjectileInfo();
+    /// The target that a seeker fired from there goes after, or none.
+    Ref<SceneObject> setSeekerProjectileInfo(Vec3 shootPosition);
+    /// Throws the launcher's projectile, on an arc to the aimed point or straight ahead.
+    void launchCurrentProjectile(Vec3 cameraDirection);
+    /// The velocity that reaches the target in a flight time that grows with the distance; (-1, -1, -1) when there
+    /// is nothing to aim at, and zero for a target where the projectile already is.
+    Vec3 getParableSpeed(Vec3 origin, Vec3 target, Vec3 cameraDirection);
+    /// Shows the arc of a launcher that asks for it, or hides it.
+    void checkParableTrayectory(bool parableState);
+    /// Takes the lock-on marks off the driver's screen and forgets them.
+    void removeLocatedEnemiesIcons();
+    void checkAutoShootOnTag();
+    void resetAutoShootValues();
+    /// Switches the current laser weapon's own beam.
+    void changeWeaponLaserState(bool state);
+    void checkShotShake();
+    /// Plays the shot shake of the weapon at that index; a tuning aid.
+    void testWeaponShake(int weaponIndex);
+    void createMuzzleFlash();
+    void enableMuzzleFlashLight();
+    void createShells();
+    /// Fills `impactDecalList` with the surface kinds of the scene's decal manager.
+    void getImpactListInfo();
+    void getWeaponCursorElements();
+    /// Shows a cursor hidden while not shooting, and restarts its timer.
+    void checkIfEnableWeaponCursor();
+
+    bool isReloading() const { return reloading; }
+    bool isUsingLaser() const { return usingLaser; }
+    bool isLaunchingProjectile() const { return launchingProjectile; }
+    bool isAimingHomingProjectile() const { return aimingHomingProjectile; }
+    const List<Ref<SceneObject>>& getLocatedEnemies() const { return locatedEnemies; }
+    const List<Ref<SceneObject>>& getShells() const { return shells; }
+    Vec3 getProjectileDirectionToLook() const { return projectileDirectionToLook; }
+
+    static constexpr int maxShellsOnScene = 15;  ///< Casings kept in the scene; the oldest goes first.
 
 protected:
     void onStart() override;
@@ -345,8 +395,24 @@ private:
     void getWeaponBaseRotation();
     void setVehicleWeaponCameraDirection();
     void checkNumberKeySelection();
+    void checkSwipeSelection();
+    void moveCursorWithoutCameraInput();
+    void checkReticle();
+    void checkCursorHiding();
+    void shootProjectiles(Ref<Transform> firingPoint, int pointIndex, Vec3 gravityNormal);
+    void resolveRayCastShot(Ref<Transform> firingPoint, Vec3 spread);
+    bool hitsThisVehicle(const engine::RayHit& hit) const;
+    void prepareLaunch(Ref<Transform> firingPoint, Vec3 gravityNormal);
+    void updateLaunchSequence();
+    void markHomingTarget();
+    void updateLaser();
+    void applyRecoil();
+    void removeDroppedShells();
+    Ref<Transform> currentVehicleCameraTransform() const;
+    Ref<vehicleLaser> laserOfCurrentWeapon();
     Routine rotateWeapon();
     Routine waitToReload(float amount);
+    Routine muzzleFlash();
 
     // The driver
     Ref<SceneObject> currentDriver;
@@ -381,6 +447,9 @@ private:
     float horizontaLimit = 0;
     float verticalLimit = 0;
     float lastTimeFired = 0;
+    Shared<engine::Texture> defaultVehicleCursor;  ///< The HUD's own look, given back after a custom reticle.
+    Color defaultVehicleCursorColor = Color::white;
+    Vec2 defaultVehicleCursorSize;
 
     // Touch
     bool touchPlatform = false;
@@ -414,6 +483,7 @@ private:
     float destroyShellsTimer = 0;
     Audio::AudioElement newClipToShell;
     RoutineHandle reloadRoutine;
+    RoutineHandle muzzleFlashRoutine;
 };
 
 }  // namespace Velmora

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/Assets/Mesh.h"
 #include "engine/Content/Content.h"
 #include "engine/Core/Time.h"
 #include "engine/Physics/Rigidbody.h"
@@ -84,6 +87,134 @@ TEST_F(CarDrivingTest, DrivingBurnsFuelAndAnEmptyTankStopsTheEngine) {
     run(0.5s);
     EXPECT_FALSE(car.isTurnedOn);
     EXPECT_FLOAT_EQ(car.motorInput, 0);
+}
+
+TEST_F(CarDrivingTest, TheBrakeTableOfTheWheels) {
+    getIn();
+    const float brake = car.settings.brake;
+    auto torques = [&] {
+        run(0.1s);
+        return std::pair{car.wheelsList[0].wheelCollider->brakeTorque, car.wheelsList[2].wheelCollider->brakeTorque};
+    };
+    give({0, 0});
+    EXPECT_EQ(torques(), std::pair(brake / 25, brake / 25)) << "coasting";
+    car.inputHoldOrReleaseBrake(true);
+    EXPECT_EQ(torques(), std::pair(brake / 10, brake * 15)) << "the brake locks the driven wheels";
+    car.inputHoldOrReleaseBrake(false);
+    give({0, 1});
+    ASSERT_TRUE(runUntil([&] { return car.currentRearRPM > 100; }, 5s));
+    give({0, -1});
+    ASSERT_TRUE(runUntil([&] { return car.motorInput < -0.05f; }, 1s));
+    runFrames(1);
+    const std::pair steered_driven{car.wheelsList[0].wheelCollider->brakeTorque, car.wheelsList[2].wheelCollider->brakeTorque};
+    const auto [steered, driven] = steered_driven;
+    EXPECT_FALSE(car.reversing) << "the wheels still turn forward";
+    EXPECT_FLOAT_EQ(steered, brake);
+    EXPECT_FLOAT_EQ(driven, brake * 0.5f);
+}
+
+TEST_F(CarDrivingTest, AHandbrakeTurnAtSpeedLeavesSkidMarksInStrips) {
+    getIn();
+    give({0, 1});
+    ASSERT_TRUE(runUntil([&] { return car.currentSpeed > 45; }, 20s));
+    EXPECT_EQ(skids.marksAdded(), 0) << "rolling straight does not slide";
+    give({1, 0});
+    car.inputHoldOrReleaseBrake(true);
+    ASSERT_TRUE(runUntil([&] { return skids.marksAdded() > 20; }, 3s));
+    runFrames(1);
+    EXPECT_GT(skids.mesh()->vertexCount(), 0);
+    EXPECT_EQ(skids.mesh()->vertexCount() % 4, 0);
+    const bool sliding = std::any_of(car.wheelsList.begin(), car.wheelsList.end(),
+                                     [](const carController::Wheels& wheel) { return wheel.lastSkidmark >= 0; });
+    EXPECT_TRUE(sliding || car.currentSpeed < 4);
+    car.inputHoldOrReleaseBrake(false);
+    give({0, 0});
+    run(6s);
+    for (const carController::Wheels& wheel : car.wheelsList) EXPECT_EQ(wheel.lastSkidmark, -1) << "a new strip next time";
+}
+
+TEST_F(CarDrivingTest, BoostDrainsEnergyAndDrivesHarder) {
+    getIn();
+    const float energy = hub.boostAmount;
+    give({0, 1});
+    car.inputHoldOrReleaseTurbo(true);
+    run(1s);
+    EXPECT_TRUE(car.usingBoost);
+    EXPECT_FLOAT_EQ(car.boostInput, car.vehicleControllerSettings.maxBoostMultiplier);
+    EXPECT_LT(hub.boostAmount, energy - 5);
+    car.inputHoldOrReleaseTurbo(false);
+    EXPECT_FLOAT_EQ(car.boostInput, 1);
+}
+
+TEST_F(CarDrivingTest, TheUprightTurnRightsACarOnItsRoofInAThirdOfASecond) {
+    car.transform().setPose(car.transform().position() + Vec3{0, 1.5f, 0}, Quat::euler(0, 0, 180));
+    run(2s);
+    ASSERT_GT(angle(car.transform().up(), Vec3::up), 150.0f);
+    EXPECT_FLOAT_EQ(car.resetTimer, 0) << "on plain gravity the car waits for a gravity control to right it";
+    car.rotateVehicle();
+    EXPECT_TRUE(car.rotating);
+    run(0.4s);
+    EXPECT_FALSE(car.rotating);
+    EXPECT_LT(angle(car.transform().up(), Vec3::up), 1.0f);
+}
+
+TEST_F(CarDrivingTest, JumpingInTheAirWaitsForTheGround) {
+    getIn();
+    car.vehicleControllerSettings.canJump = true;
+    car.vehicleControllerSettings.jumpPower = 12;
+    car.transform().setPosition(car.transform().position() + Vec3{0, 3, 0});
+    runFrames(2);
+    car.inputJump();
+    ASSERT_TRUE(car.jumpInputPressed);
+    run(0.2s);
+    EXPECT_TRUE(car.jumpInputPressed) << "still in the air";
+    ASSERT_TRUE(runUntil([&] { return !car.jumpInputPressed; }, 3s));
+    EXPECT_TRUE(car.anyOnGround);
+}
+
+class SkidMarksTest : public EngineTest {
+protected:
+    Ref<SceneObject> stage = spawnFromText(R"(
+objects:
+  Skid Marks:
+    skidsManager: {originalMesh: Marks, maxMarks: 4}
+    children:
+      Marks: {MeshRenderer: {}}
+)");
+    skidsManager& skids = *findComponent<skidsManager>();
+
+    SkidMarksTest() { runFrames(1); }
+    int strip(int points, int last = -1) {
+        for (int point = 0; point < points; ++point)
+            last = skids.AddSkidMark({0, 0, static_cast<float>(skids.marksAdded())}, Vec3::up, 0.5f, last);
+        return last;
+    }
+};
+
+TEST_F(SkidMarksTest, PointsOfAStripJoinIntoQuadsAcrossTheWayTheyRun) {
+    strip(3);
+    runFrames(1);
+    const Mesh& mesh = *skids.mesh();
+    ASSERT_EQ(mesh.vertexCount(), 8);
+    EXPECT_EQ(mesh.triangleCount(), 4);
+    EXPECT_NEAR(distance(mesh.positions[0], mesh.positions[1]), skids.markWidth, 1e-4f);
+    EXPECT_NEAR(mesh.positions[0].y, skids.groundOffset, 1e-5f);
+    EXPECT_FLOAT_EQ(mesh.colors[0].a, 0.5f) << "the alpha carries the intensity";
+}
+
+TEST_F(SkidMarksTest, TheOldestMarksGiveWayOnceTheRingIsFull) {
+    strip(6);
+    runFrames(1);
+    // Marks 2 to 5 fill the ring; marks 2 and 3 lost their predecessors to it.
+    EXPECT_EQ(skids.mesh()->vertexCount(), 2 * 4);
+}
+
+TEST_F(SkidMarksTest, MarksAddedWhileDisabledReturnMinusOneSoTheNextStartsAStrip) {
+    skids.setSkidsEnabledState(false);
+    EXPECT_EQ(skids.AddSkidMark({}, Vec3::up, 1, -1), -1);
+    skids.setSkidsEnabledState(true);
+    EXPECT_EQ(skids.AddSkidMark({}, Vec3::up, -0.1f, -1), -1) << "a negative intensity";
+    EXPECT_EQ(skids.AddSkidMark({}, Vec3::up, 3, -1), 0) << "an intensity above 1 counts as 1";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Rendering/MeshRenderer.h"
 #include "engine/Rendering/ParticleSystem.h"
+#include "framework/Devices/updateRigidbodyStateInsideRigidbodySystem.h"
 #include "framework/Health/health.h"
 #include "framework/Vehicles/IKDrivingSystem.h"
 #include "framework/Vehicles/vehicleController.h"
@@ -143,6 +144,21 @@ TEST_F(VehicleHubCrashTest, IgnoredObjectsHaveNoEffectAtAll) {
 
     hub.removeObjectToIgnoreCollision(crate);
     EXPECT_FALSE(hub.objectsToIgnoreOnCollisionsActive);
+    crash(30);
+    EXPECT_EQ(kind.collisions, 1);
+    EXPECT_FLOAT_EQ(hub.healthAmount, 90);
+}
+
+TEST_F(VehicleHubCrashTest, WhatTheVehiclesMovingPlatformCarriesHasNoEffectAtAll) {
+    hub.receiveDamageFromCollision = true;
+    hub.defaultDamageCollision = 10;
+    updateRigidbodyStateInsideRigidbodySystem& deck = car->addComponent<updateRigidbodyStateInsideRigidbodySystem>();
+    deck.gameObjectList = {crate};
+    hub.mainUpdateRigidbodyStateInsideRigidbodySystem = Ref(deck);
+    crash(30);
+    EXPECT_EQ(kind.collisions, 1) << "Without the switch the platform is not asked.";
+
+    hub.useMainUpdateRigidbodyStateInsideRigidbodySystem = true;
     crash(30);
     EXPECT_EQ(kind.collisions, 1);
     EXPECT_FLOAT_EQ(hub.healthAmount, 90);

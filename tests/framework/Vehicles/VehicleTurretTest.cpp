@@ -1,0 +1,101 @@
+#include "engine/Content/Content.h"
+#include "engine/Scene/Scene.h"
+#include "framework/Input/inputActionManager.h"
+#include "framework/Vehicles/dummyVehicleController.h"
+#include "framework/Vehicles/turretController.h"
+#include "framework/Vehicles/vehicleHUDManager.h"
+#include "tests/Support/EngineTest.h"
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+
+// A gun turret whose head turns on its stand; its hub runs the turret's update every frame.
+constexpr const char* turretScene = R"(
+objects:
+  Turret:
+    inputActionManager: {}
+    vehicleHUDManager: {healthAmount: 100}
+    children:
+      Head: {}
+)";
+
+class VehicleTurretTest : public EngineTest {
+protected:
+    Ref<SceneObject> stand = spawnFromText(turretScene);
+    inputActionManager& input = *findComponent<inputActionManager>();
+    Ref<SceneObject> head = findObject("Turret/Head");
+    turretController& turret = stand->addComponent<turretController>([&](turretController& made) {
+        made.mainVehicleHUDManager = findComponent<vehicleHUDManager>();
+        made.mainInputActionManager = Ref(input);
+        made.vehicleParts.chassis = head;
+        made.settings.turretCanRotate = true;
+        made.settings.rotationSpeed = 2;
+        made.settings.smoothRotationSpeed = 1000;  // follows at once
+    });
+
+    VehicleTurretTest() {
+        findComponent<vehicleHUDManager>()->mainVehicleController = Ref<vehicleController>(turret);
+        runFrames(1);
+    }
+
+    void steer(float x, int frames) {
+        input.overrideInputValues({x, 0}, 0, 0, true);
+        runFrames(frames);
+    }
+    float headYaw() const {
+        const float yaw = head->transform().localEulerAngles().y;
+        return yaw > 180 ? yaw - 360 : yaw;
+    }
+};
+
+TEST_F(VehicleTurretTest, FullSteeringTurnsTheLookAngleByTheSpeedEveryFrameAndTheHeadTheOtherWay) {
+    steer(1, 1);
+    EXPECT_FLOAT_EQ(turret.lookAngle, 0) << "Undriven, the turret does not turn.";
+    turret.changeVehicleState();
+    steer(1, 10);
+    steer(0, 3);  // the head follows in the next physics steps
+    EXPECT_NEAR(turret.lookAngle, -20, 1e-3f);
+    EXPECT_NEAR(headYaw(), 20, 0.1f);
+}
+
+TEST_F(VehicleTurretTest, ALimitedTurretStaysWithinItsTwoSides) {
+    turret.settings.rotationLimited = true;
+    turret.settings.clampTiltXTurret = {30, 45};
+    turret.changeVehicleState();
+    steer(1, 40);
+    EXPECT_FLOAT_EQ(turret.lookAngle, -30);
+    steer(-1, 80);
+    EXPECT_FLOAT_EQ(turret.lookAngle, 45);
+}
+
+TEST_F(VehicleTurretTest, LeavingSwingsTheHeadBackInAThirdOfASecondAndTheNextDriverStartsAhead) {
+    turret.changeVehicleState();
+    steer(-1, 45);
+    steer(0, 3);
+    ASSERT_NEAR(headYaw(), -90, 0.1f);
+    turret.changeVehicleState();
+    EXPECT_FLOAT_EQ(turret.lookAngle, 0);
+    run(0.2s);
+    EXPECT_LT(std::abs(headYaw()), 89);
+    EXPECT_GT(std::abs(headYaw()), 1) << "Still on its way.";
+    run(0.2s);
+    EXPECT_NEAR(headYaw(), 0, 1e-3f);
+
+    turret.changeVehicleState();
+    steer(1, 1);
+    EXPECT_FLOAT_EQ(turret.lookAngle, -2);
+}
+
+TEST_F(VehicleTurretTest, ADestroyedTurretOnlySwitchesItselfOff) {
+    turret.disableVehicle();
+    EXPECT_FALSE(turret.enabled());
+    EXPECT_FALSE(turret.vehicleDestroyed);
+    dummyVehicleController& plain = stand->addComponent<dummyVehicleController>();
+    plain.disableVehicle();
+    EXPECT_TRUE(plain.vehicleDestroyed) << "The plain kind keeps the base's behaviour.";
+}
+
+}  // namespace
+}  // namespace Velmora
