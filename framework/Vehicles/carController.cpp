@@ -12,6 +12,7 @@
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
+#include "framework/Vehicles/shipInterfaceInfo.h"
 #include "framework/Vehicles/skidsManager.h"
 #include "framework/Vehicles/vehicleCameraController.h"
 #include "framework/Vehicles/vehicleWheels.h"
@@ -155,6 +156,13 @@ void carController::onPhysicsStep() {
     updateExhausts();
     anyOnGround = std::any_of(wheelsList.begin(), wheelsList.end(),
                               [](const Wheels& wheel) { return wheel.wheelCollider->isGrounded(); });
+    showEngineOnCockpit();
+}
+
+void carController::showEngineOnCockpit() {
+    if (!interfaceInfo || interfaceActive == isTurnedOn) return;
+    interfaceActive = isTurnedOn;
+    interfaceInfo->shipEnginesState(isTurnedOn);
 }
 
 void carController::placeWheels(float dt) {
@@ -443,6 +451,7 @@ void carController::endBrakeVehicleToStopCompletely() {
 
 void carController::changeVehicleState() {
     vehicleController::changeVehicleState();
+    if (interfaceInfo) interfaceInfo->enableOrDisableInterface(driving);
 }
 
 void carController::passengerGettingOnOff() {
@@ -464,6 +473,7 @@ void carController::disableVehicle() {
     for (const Ref<ParticleSystem>& exhaust : parts.heavyExhaust)
         if (exhaust) exhaust->stop();
     setEnabled(false);
+    if (interfaceInfo) interfaceInfo->enableOrDisableInterface(false);
 }
 
 void carController::inputHoldOrReleaseTurbo(bool holdingButton) {

@@ -23,6 +23,11 @@ namespace Velmora {
 
 using namespace engine;
 
+void vehicleHUDManager::onCreate() {
+    if (vehiclePartsAssembled) return;
+    setVehicleParts();
+}
+
 void vehicleHUDManager::onStart() {
     if (destroyedSound) destroyedAudioElement.clip = destroyedSound;
     if (destroyedSource) destroyedAudioElement.audioSource = destroyedSource;

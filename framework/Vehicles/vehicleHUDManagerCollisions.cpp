@@ -394,7 +394,8 @@ void vehicleHUDManager::setVehicleParts() {
     setVehicleInput();
     setVehicleWeaponsComponents();
     getVehicleComponents();
-    Log::info(
+    vehiclePartsAssembled = true;
+    Log::debug(
         "Vehicle list for damage receivers, colliders, renderer,  particles, input and vehicle weapons have "
         "been updated");
 }
