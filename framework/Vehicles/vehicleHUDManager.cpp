@@ -24,7 +24,8 @@ namespace Velmora {
 using namespace engine;
 
 void vehicleHUDManager::onCreate() {
-    if (vehiclePartsAssembled) return;
+    // Without its seats' root the hub is no whole vehicle: it keeps the lists that it was given.
+    if (vehiclePartsAssembled || !IKDrivingManager) return;
     setVehicleParts();
 }
 

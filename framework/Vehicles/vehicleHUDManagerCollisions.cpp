@@ -395,7 +395,7 @@ void vehicleHUDManager::setVehicleParts() {
     setVehicleWeaponsComponents();
     getVehicleComponents();
     vehiclePartsAssembled = true;
-    Log::debug(
+    Log::info(
         "Vehicle list for damage receivers, colliders, renderer,  particles, input and vehicle weapons have "
         "been updated");
 }
