@@ -84,7 +84,7 @@ void airCraftController::vehicleUpdate() {
     const float frameTime = Time::delta();
     if (isTurnedOn) readDriverInput();
     steerByCamera();
-    if (usingBoost) checkBoost();
+    if (usingBoost) askForBoost();
     if (mainVehicleHUDManager) {
         mainVehicleHUDManager->getSpeed(currentSpeed, vehicleControllerSettings.maxForwardSpeed);
         if (moving && !mainVehicleHUDManager->useFuel() && isTurnedOn) turnOnOrOff(false, true);

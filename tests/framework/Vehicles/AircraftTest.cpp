@@ -111,6 +111,17 @@ TEST_F(AircraftTest, WithoutGroundInReachALandingCutsTheEngineAndATakeOffInTheAi
     EXPECT_TRUE(plane.enginesOn) << "no push and no wait in the air";
 }
 
+TEST_F(AircraftTest, ABoostHeldInLevelFlightDrainsEnergyAndSpeedsItUp) {
+    takeOff();
+    run(4s);
+    const float energy = hub.boostAmount;
+    plane.inputHoldOrReleaseTurbo(true);
+    run(3s);
+    EXPECT_TRUE(plane.usingBoost) << "flying is moving, pitched or not";
+    EXPECT_LT(hub.boostAmount, energy - 20);
+    EXPECT_GT(plane.currentSpeed, plane.nonRealisticSettings.maxForwardSpeed + 5);
+}
+
 TEST_F(AircraftTest, TheJoysticksFollowTheStickWithinTheirClamps) {
     takeOff();
     give({1, 1});

@@ -200,6 +200,19 @@ TEST_F(FlyerTest, SinkingIsRefusedNearTheGroundAndClimbingLiftsIt) {
     EXPECT_GT(height(), hovering + 5);
 }
 
+TEST_F(FlyerTest, ABoostHoldsWhileItMovesOnlySideways) {
+    getInAndTurnOn();
+    run(2s);
+    give({1, 0});
+    run(0.5s);
+    const float energy = hub.boostAmount;
+    vehicle.inputHoldOrReleaseTurbo(true);
+    run(1s);
+    EXPECT_TRUE(vehicle.usingBoost);
+    EXPECT_LT(hub.boostAmount, energy - 5);
+    EXPECT_GT(std::abs(dot(body.velocity(), body.transform().right())), vehicle.rightSpeed * 1.2f) << "boosted";
+}
+
 TEST_F(FlyerTest, TiltedTimeAddsUpOverSpellsBeforeItRightsItself) {
     const float hold = vehicle.timeToFlip;
     vehicle.selfRighting.resetTimer = hold - 0.2f;  // from an earlier spell on its side
