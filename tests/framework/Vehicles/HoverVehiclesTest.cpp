@@ -148,6 +148,27 @@ TEST_F(HoverCraftTest, AJumpPlatformsPowerIsGivenInHundreds) {
     EXPECT_FLOAT_EQ(vehicle.vehicleControllerSettings.jumpPower, 5);
 }
 
+TEST_F(HoverCraftTest, AnEngineAddedWithoutTuningHasTheCraftsStrengthNotTheBoards) {
+    const Ref<SceneObject> added = spawnFromText(
+        "objects:\n"
+        "  Craft:\n"
+        "    hoverCraftController: {hoverEngineList: [{Name: Fan, engineTransform: .}]}\n");
+    const hoverCraftController& craft = *added->getComponentInChildren<hoverCraftController>();
+    const hoverEngineSettings& fan = craft.hoverEngineList[0];
+    const struct {
+        const char* field;
+        float value;
+        float expected;
+    } defaults[] = {
+        {"maxEngineAngle", fan.maxEngineAngle, 10}, {"maxEmission", fan.maxEmission, 250},
+        {"dustHeight", fan.dustHeight, 0.1f},       {"maxHeight", fan.maxHeight, 2},
+        {"engineForce", fan.engineForce, 4000},     {"damping", fan.damping, 150},
+        {"Exponent", fan.Exponent, 2},              {"minRPM", fan.minRPM, 100},
+        {"maxRPM", fan.maxRPM, 150},
+    };
+    for (const auto& [field, value, expected] : defaults) EXPECT_FLOAT_EQ(value, expected) << field;
+}
+
 class FlyerTest : public HoverVehicleTest<flyingController> {
 protected:
     FlyerTest() : HoverVehicleTest("flyer", "Flyer", "flyingController") {}
