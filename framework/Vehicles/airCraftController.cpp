@@ -107,7 +107,7 @@ void airCraftController::steerByCamera() {
     if (look.z < 0) look.x = sign(look.x);
     steering = horizontalAxis = clamp(look.x, -1, 1);
 
-    const Ref<Transform> pivot = mainVehicleCameraController->currentState.cameraTransform;
+    const Ref<Transform> pivot = mainVehicleCameraController->currentState.pivotTransform;
     if (!pivot || !settings.vehicleCamera) return;
     Vec3 aim = settings.vehicleCamera->transform().directionToLocal(pivot->forward());
     if (aim.z < 0) aim.y = sign(aim.y);

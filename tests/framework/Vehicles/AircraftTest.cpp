@@ -7,6 +7,7 @@
 #include "framework/Input/inputActionManager.h"
 #include "framework/Vehicles/airCraftController.h"
 #include "framework/Vehicles/shipInterfaceInfo.h"
+#include "framework/Vehicles/vehicleCameraController.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "tests/Support/EngineTest.h"
 
@@ -120,6 +121,28 @@ TEST_F(AircraftTest, ABoostHeldInLevelFlightDrainsEnergyAndSpeedsItUp) {
     EXPECT_TRUE(plane.usingBoost) << "flying is moving, pitched or not";
     EXPECT_LT(hub.boostAmount, energy - 20);
     EXPECT_GT(plane.currentSpeed, plane.nonRealisticSettings.maxForwardSpeed + 5);
+}
+
+TEST_F(AircraftTest, CameraSteeringPitchesByWhereThePivotLooksNotByTheCameraPointBelowIt) {
+    vehicleCameraController& camera = *findComponent<vehicleCameraController>(Inactive::Include);
+    plane.mainVehicleCameraController = Ref(camera);
+    Transform& rig = plane.settings.vehicleCamera->transform();
+    Transform& pivot = SceneObject::create("Pivot").transform();
+    pivot.setParent(Ref(rig));
+    Transform& point = SceneObject::create("Camera Point").transform();
+    point.setParent(Ref(pivot));
+    getIn();
+    give({});
+    runFrames(1);
+    camera.currentState.pivotTransform = Ref(pivot);
+    camera.currentState.cameraTransform = Ref(point);
+    camera.currentState.useCameraSteer = true;
+    pivot.setLocalRotation(Quat::euler(-30, 0, 0));  // looking up
+    point.setLocalRotation(Quat::euler(40, 0, 0));  // the camera point itself tilted down
+
+    plane.vehicleUpdate();
+    EXPECT_NEAR(plane.verticalAxis, -std::sin(30 * degreesToRadians), 1e-3f) << "nose up, toward the pivot's look";
+    EXPECT_FLOAT_EQ(plane.steering, plane.verticalAxis);
 }
 
 TEST_F(AircraftTest, TheJoysticksFollowTheStickWithinTheirClamps) {
