@@ -453,6 +453,8 @@ void airCraftController::turnOnOrOff(bool state, bool previouslyTurnedOn) {
     // Turning on starts nothing: the engines start at take-off.
     if (state) return;
     setTurnOffState(previouslyTurnedOn);
+    // A take-off still waiting for its engines is called off with them, or a switched-off aeroplane would fly.
+    if (takeOff) placeCoroutine.stop();
     takeOff = false;
 }
 

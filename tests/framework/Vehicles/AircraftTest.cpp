@@ -112,6 +112,20 @@ TEST_F(AircraftTest, WithoutGroundInReachALandingCutsTheEngineAndATakeOffInTheAi
     EXPECT_TRUE(plane.enginesOn) << "no push and no wait in the air";
 }
 
+TEST_F(AircraftTest, TurnedOffDuringTheTakeOffWaitItNeverStartsItsEngines) {
+    getIn();
+    plane.inputLandOrTakeOff();
+    run(0.5s);
+    ASSERT_TRUE(plane.takeOff);
+    plane.inputSetTurnOnState();
+    ASSERT_FALSE(plane.isTurnedOn);
+    run(4s);
+    EXPECT_FALSE(plane.enginesOn);
+    EXPECT_EQ(readout(cockpit.enginesState), "OFF");
+    EXPECT_LT(body.position().y, 0.3f) << "back on its wheels";
+    EXPECT_LT(body.velocity().length(), 0.5f);
+}
+
 TEST_F(AircraftTest, ABoostHeldInLevelFlightDrainsEnergyAndSpeedsItUp) {
     takeOff();
     run(4s);
