@@ -159,6 +159,24 @@ TEST_F(AircraftTest, CameraSteeringPitchesByWhereThePivotLooksNotByTheCameraPoin
     EXPECT_FLOAT_EQ(plane.steering, plane.verticalAxis);
 }
 
+TEST_F(AircraftTest, TheRealisticModelOpensTheThrottleByItsRateAndBrakingClosesItAndThickensTheAir) {
+    plane.realisticMovements = true;
+    takeOff();
+    EXPECT_NEAR(plane.Throttle, 0, 0.01f);
+    run(2s);
+    EXPECT_NEAR(plane.Throttle, 2 * plane.throttleChangeSpeed, 0.03f);
+    EXPECT_NEAR(plane.EnginePower, plane.maxEnginePower * plane.Throttle, 0.01f);
+    EXPECT_GT(plane.ForwardSpeed, 10) << "pushed along its nose";
+    EXPECT_NEAR(body.drag, plane.originalDrag + body.velocity().length() * plane.dragIncreaseFactor, 0.01f);
+
+    plane.inputHoldOrReleaseBrake(true);
+    const float open = plane.Throttle;
+    run(1s);
+    EXPECT_NEAR(plane.Throttle, open - plane.throttleChangeSpeed, 0.03f);
+    EXPECT_NEAR(body.drag, (plane.originalDrag + body.velocity().length() * plane.dragIncreaseFactor) * plane.brakesForce,
+                0.05f);
+}
+
 TEST_F(AircraftTest, TheJoysticksFollowTheStickWithinTheirClamps) {
     takeOff();
     give({1, 1});
