@@ -102,6 +102,12 @@ TEST_F(VehicleCameraTemplateTest, TheChangeCameraInputSkipsTheFarViewUntilItIsEn
         seen.add(rig().currentState.name);
     }
     EXPECT_EQ(seen, (List<std::string>{"First Person", "Fixed", "Third Person", "First Person"}));
+
+    // A locked player camera keeps the state.
+    heroCamera().cameraType = playerCamera::typeOfCamera::locked;
+    rig().inputChangeCamera();
+    EXPECT_EQ(rig().currentState.name, "First Person");
+    EXPECT_EQ(timesLogged("camera is locked"), 1);
 }
 
 TEST_F(VehicleCameraTemplateTest, ReversingToAWallKeepsTheCameraInFrontOfIt) {

@@ -113,6 +113,11 @@ TEST_F(VehicleHudTest, TheBarsShowThePoolsAndOnlyTheContainersTheVehicleUses) {
     // No weapons: no ammunition and no cursor.
     EXPECT_FALSE(shown("Vehicle/Ammo"));
     EXPECT_FALSE(shown("Vehicle/Cursor"));
+    // The weapons' switch shows and hides both on the bound HUD.
+    hub.setWeaponState(true);
+    EXPECT_TRUE(shown("Vehicle/Ammo") && shown("Vehicle/Cursor"));
+    hub.setWeaponState(false);
+    EXPECT_FALSE(shown("Vehicle/Ammo") || shown("Vehicle/Cursor"));
 
     // The bars follow the pools from now on, while the vehicle is driven.
     hub.isBeingDriven = true;
