@@ -568,10 +568,13 @@ Ref<vehicleLaser> vehicleWeaponSystem::laserOfCurrentWeapon() {
 }
 
 void vehicleWeaponSystem::changeWeaponLaserState(bool state) {
-    const Ref<vehicleLaser> beam = laserOfCurrentWeapon();
+    // The beam that burns goes out, even when the driver has changed weapon since it came on.
+    const Ref<vehicleLaser> beam = !state && currentVehicleLaser ? currentVehicleLaser : laserOfCurrentWeapon();
     if (!beam) return;
+    if (state && currentVehicleLaser && currentVehicleLaser != beam) currentVehicleLaser->changeLaserState(false);
     beam->changeLaserState(state);
     usingLaser = state;
+    currentVehicleLaser = state ? beam : nullptr;
 }
 
 void vehicleWeaponSystem::updateLaser() {

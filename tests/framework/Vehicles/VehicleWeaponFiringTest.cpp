@@ -209,6 +209,31 @@ TEST_F(VehicleWeaponFiringTest, EachLaserWeaponDrivesItsOwnBeamAndAnEmptyOneWith
     EXPECT_FALSE(guns.isUsingLaser());
 }
 
+TEST_F(VehicleWeaponFiringTest, ABeamStillGoesOutOnReleaseAfterTheDriverChangedWeaponWhileFiring) {
+    SceneObject& barrel = SceneObject::create("Laser", Ref(tank.transform()));
+    vehicleLaser& beam = SceneObject::create("Beam", Ref(barrel.transform())).addComponent<vehicleLaser>();
+    Weapon laser = gun("Laser", 0, 30, 0);
+    laser.isLaser = true;
+    laser.weapon = Ref(barrel);
+    laser.fireRate = 0.1f;
+    Weapon cannon = gun("Cannon", 1, 10, 0);
+    cannon.numberKey = 1;
+    cannon.weapon = Ref(SceneObject::create("Cannon", Ref(tank.transform())));
+    guns.weaponsSlotsAmount = 1;
+    arm({laser, cannon});
+    run(0.2s);
+
+    pull();
+    ASSERT_TRUE(beam.laserActive);
+    guns.chooseNextWeapon();
+    ASSERT_EQ(guns.getCurrentWeaponName(), "Cannon");
+    release();
+    EXPECT_FALSE(beam.laserActive) << "The beam that burns goes out, not the beam of the weapon now current.";
+    EXPECT_FALSE(guns.isUsingLaser());
+    run(0.5s);
+    EXPECT_EQ(guns.getCurrentWeaponClipSize(), 10) << "Nothing goes on spending the cannon's rounds.";
+}
+
 TEST_F(VehicleWeaponFiringTest, AtMostFifteenCasingsStayAndAllGoThreeSecondsAfterTheLastShot) {
     SceneObject& shell = SceneObject::createTemplate("Shell");
     shell.addComponent<BoxCollider>([](BoxCollider& box) { box.setSize({0.05f, 0.05f, 0.1f}); });
