@@ -3,6 +3,7 @@
 #include "framework/Input/inputActionManager.h"
 #include "framework/Vehicles/dummyVehicleController.h"
 #include "framework/Vehicles/turretController.h"
+#include "framework/Vehicles/vehicleCameraController.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "tests/Support/EngineTest.h"
 
@@ -86,6 +87,20 @@ TEST_F(VehicleTurretTest, LeavingSwingsTheHeadBackInAThirdOfASecondAndTheNextDri
     turret.changeVehicleState();
     steer(1, 1);
     EXPECT_FLOAT_EQ(turret.lookAngle, -2);
+}
+
+TEST_F(VehicleTurretTest, TheCameraSteersTheTurretOnlyWhileTheSteeringIsLeftAlone) {
+    SceneObject& eye = SceneObject::create("Eye");
+    vehicleCameraController& camera = eye.addComponent<vehicleCameraController>();
+    camera.setEnabled(false);
+    camera.currentState.useCameraSteer = true;
+    eye.transform().setEulerAngles({0, 170, 0});  // behind the head, to its right: full steering that way
+    turret.mainVehicleCameraController = Ref(camera);
+    turret.changeVehicleState();
+    steer(0, 5);
+    EXPECT_NEAR(turret.lookAngle, -10, 1e-3f);
+    steer(-1, 5);
+    EXPECT_NEAR(turret.lookAngle, 0, 1e-3f) << "The steering input wins over the camera.";
 }
 
 TEST_F(VehicleTurretTest, ADestroyedTurretOnlySwitchesItselfOff) {
