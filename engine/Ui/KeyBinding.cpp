@@ -74,14 +74,21 @@ Vec2 tiltOf(PadStick stick) {
     return {};
 }
 
+/// Real seconds beyond which a frame is counted as no longer, as the game's clock does.
+constexpr double longestCountedFrame = 0.1;
+
 }  // namespace
 
 /// What the bindings do with the presses, over the frames.
 struct KeyBinding::PressBook {
     struct Waiting {
         Press press;
-        double since = 0;  ///< Real time.
+        double since = 0;  ///< On `clock`.
     };
+
+    /// Real time, with each frame counted for no more than the game's clock makes of it: on a slow machine, where the
+    /// game runs slower than real time, a press still outlasts a page or a menu that the game's clock brings up.
+    double clock = 0;
 
     /// Presses that no binding could take when they came, the oldest first. A key pressed twice waits twice, so that
     /// each press works one button: three presses of Enter turn three pages.
@@ -122,7 +129,8 @@ struct KeyBinding::PressBook {
             const int oldest = waiting.indexWhere([&](const Waiting& entry) { return entry.press == press; });
             if (oldest >= 0) waiting.removeAt(oldest);
         }
-        const double now = Time::preciseReal();
+        clock += std::min(static_cast<double>(Time::realDelta()), longestCountedFrame);
+        const double now = clock;
         for (const Press press : fresh)
             if (mayWait(press)) waiting.add({press, now});
         waiting.removeWhere([&](const Waiting& entry) { return now - entry.since > pressPatience; });

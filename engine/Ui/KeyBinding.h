@@ -34,7 +34,9 @@ public:
     /// Moves the fingers of all bindings. Runs by itself, with the real pointers.
     static void driveAll();
 
-    /// Real seconds for which a press that no widget could take waits for one that can.
+    /// Seconds for which a press that no widget could take waits for one that can. They are real seconds, but a frame
+    /// counts for no more than the game's clock makes of it, so that on a slow machine a press still outlasts a page
+    /// or a menu that the game's clock brings up.
     static constexpr double pressPatience = 1;
 
 protected:

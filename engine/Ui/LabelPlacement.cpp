@@ -342,6 +342,7 @@ void update(const Camera& camera) {
     const Quat turn = camera.transform().rotation();
     int index = 0;
     for (const auto& [key, group] : groups) {
+        const Label* label = group.anchored ? &labels[index] : nullptr;
         Placement placement = group.anchored ? placements[index++] : Placement{Vec2::zero, false};
         placement.shown = placement.shown && !covered;
         const auto entry = shownGroups.try_emplace(key, Shown{placement.shown ? 1.0f : 0.0f}).first;
@@ -349,6 +350,11 @@ void update(const Camera& camera) {
         shown.seen = true;
         shown.wasPlaced = placement.shown;
         shown.alpha = moveTowards(shown.alpha, placement.shown ? 1.0f : 0.0f, showingSpeed * Time::realDelta());
+        // One that has lost its place goes at once where it would fade out over a button or a bar, rather than
+        // showing through under it for a moment.
+        if (!placement.shown && label &&
+            std::ranges::any_of(keptClear, [&](Rect kept) { return overlap(label->rect, kept); }))
+            shown.alpha = 0;
 
         const Vec3 shift = turn * Vec3(placement.shift.x, placement.shift.y, 0);
         for (const Member& member : group.members) {

@@ -36,6 +36,19 @@ Vec3 gravitySystem::getCurrentNormal() {
     return Vec3::up;
 }
 
+bool gravitySystem::isUsingRegularGravity() {
+    notBuilt();
+    return true;
+}
+
+void gravitySystem::setNormal(Vec3) {
+    notBuilt();
+}
+
+void gravitySystem::setfreeFloatingModeOnStateWithDelay(float, bool) {
+    notBuilt();
+}
+
 void gravitySystem::setMeshCharacter(Ref<SkinnedMeshRenderer> mesh) {
     characterMeshRenderer = mesh;
 }

@@ -29,6 +29,12 @@ public:
     /// Told on every change of the camera's view.
     void changeCameraView(bool firstPerson);
     virtual Vec3 getCurrentNormal();
+    /// The current normal is the regular one.
+    bool isUsingRegularGravity();
+    /// Turns the character's gravity to fall against `normal`.
+    void setNormal(Vec3 normal);
+    /// After `delay` seconds switches free floating on or off; a pending switch starts again.
+    void setfreeFloatingModeOnStateWithDelay(float delay, bool state);
 
     bool playerInsideGravityRoom = false;
     Ref<zeroGravityRoomSystem> currentZeroGravityRoom;  ///< The room the character is in.

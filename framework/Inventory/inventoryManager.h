@@ -38,6 +38,8 @@ public:
     void updateDualWeaponSlotInfo(const std::string& rightWeaponName, const std::string& leftWeaponName);
     void updateSingleWeaponSlotInfo(const std::string& rightWeaponName, const std::string& leftWeaponName);
     void updateQuickAccesSlotAmount(int slotIndex);
+    /// Shows or hides the weapon slots shown outside the inventory menu.
+    void enableOrDisableWeaponSlotsParentOutOfInventory(bool state);
     void tryToPickUpObjectByName(const std::string& objectName);
     bool isShowWeaponSlotsAlwaysActive();
     /// The weapon of the first single-weapon quick slot other than the named one; empty without one.

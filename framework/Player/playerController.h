@@ -449,6 +449,7 @@ public:
     bool drivingRemotely = false;
     bool overridingElement = false;
     Ref<SceneObject> currentVehicle;
+    Ref<SceneObject> currentTemporaVehicle;  ///< The vehicle of a running enter or exit animation.
     std::string currentVehicleName;
     Ref<Transform> currentVehicleCameraControllerTransform;
     bool canDrive = true;

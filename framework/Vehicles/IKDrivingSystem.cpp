@@ -10,6 +10,7 @@
 #include "framework/Player/playerController.h"
 #include "framework/Player/usingDevicesSystem.h"
 #include "framework/Vehicles/vehicleCameraController.h"
+#include "framework/Vehicles/riderSeatSteps.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 
@@ -19,8 +20,7 @@ using namespace engine;
 
 namespace {
 
-const Vec3 refusedPosition{-1, -1, -1};
-constexpr float getOffProbeRadius = 0.1f;
+using riderSeatSteps::refusedPosition;
 constexpr float startCheckDelay = 0.01f;
 
 bool seatIsTaken(const IKDrivingSystem::seatInfo& seat) {
@@ -168,55 +168,15 @@ bool IKDrivingSystem::setPassengerInfo(Shared<IKDrivingInformation> seat, Ref<Sc
 }
 
 void IKDrivingSystem::setPassengerComponents(Ref<SceneObject> passenger) {
-    auto record = std::make_shared<passengerComponents>();
-    record->currentPassenger = passenger;
-    if (const Ref<playerComponentsManager> parts = passenger->getComponent<playerComponentsManager>()) {
-        record->mainPlayerComponentsManager = parts;
-        record->playerControllerManager = parts->getPlayerController();
-        record->usingDevicesManager = parts->getUsingDevicesSystem();
-        record->playerCameraManager = parts->getPlayerCamera();
-        if (record->playerCameraManager) {
-            record->playerCameraGameObject = Ref<SceneObject>(&record->playerCameraManager->object());
-            record->mainCamera = record->playerCameraManager->mainCamera;
-            record->mainCameraTransform = record->playerCameraManager->mainCameraTransform;
-        }
-        record->playerGravityManager = parts->getGravitySystem();
-        record->playerWeaponManager = parts->getPlayerWeaponsManager();
-        record->mainMeleeWeaponsGrabbedManager = parts->getMeleeWeaponsGrabbedManager();
-        record->IKManager = parts->getIKSystem();
-        record->mainFootStepManager = parts->getFootStepManager();
-        record->healthManager = parts->getHealth();
-        record->statesManager = parts->getPlayerStatesManager();
-        record->pauseManager = parts->getPauseManager();
-        record->mainPlayerHUDManager = parts->getPlayerHUDManager();
-        record->mapManager = parts->getMapSystem();
-        record->mainRagdollActivator = parts->getRagdollActivator();
-        record->mainInventoryManager = parts->getInventoryManager();
-        record->mainRemoteEventSystem = parts->getRemoteEventSystem();
-        record->mainPlayerActionSystem = parts->getPlayerActionSystem();
-    }
-    if (record->playerWeaponManager)
-        record->carryingFireWeaponsPrevioulsy = record->playerWeaponManager->isUsingWeapons();
-    if (const Ref<playerController> controller = record->playerControllerManager) {
-        record->mainRigidbody = controller->getRigidbody();
-        record->carryingMeleeWeaponsPreviously = controller->playerUsingMeleeWeapons;
-        record->previousPlayerStatusID = controller->playerStatusID;
-        record->previousIdleID = controller->currentIdleID;
-        record->previousStrafeID = controller->currentStrafeID;
-        controller->playerStatusID = 0;
-        controller->currentIdleID = 0;
-        controller->currentStrafeID = 0;
-        controller->updatePlayerStatusIDOnAnimator();
-        controller->updateIdleIDOnAnimator();
-        controller->updateStrafeIDOnAnimator();
-    }
-    passengerComponentsList.push_back(record);
+    passengerComponentsList.push_back(riderSeatSteps::buildPassengerRecord(passenger));
 }
 
 Shared<IKDrivingSystem::IKDrivingInformation> IKDrivingSystem::getIKVehiclePassengerInfo(Ref<SceneObject> passenger) {
     Shared<IKDrivingInformation> found;
     for (const Shared<IKDrivingInformation>& seat : IKVehiclePassengersList)
-        if (passenger && seat->vehicleSeatInfo.currentPassenger == passenger) found = seat;
+        // By identity: an occupant destroyed on board still finds its seat, to leave it.
+        if (passenger.id().serial != 0 && seat->vehicleSeatInfo.currentPassenger.id().serial == passenger.id().serial)
+            found = seat;
     return found;
 }
 
@@ -229,16 +189,9 @@ Shared<IKDrivingSystem::passengerComponents> IKDrivingSystem::passengerRecordOf(
 void IKDrivingSystem::removePassengerInfo(Shared<IKDrivingInformation> seat) {
     const Ref<SceneObject> passenger = seat->vehicleSeatInfo.currentPassenger;
     const int index = passengerGameObjectList.indexOf(passenger);
-    if (passenger && index >= 0) {
+    if (passenger.id().serial != 0 && index >= 0) {
         const Shared<passengerComponents> record = passengerComponentsList[index];
-        if (const Ref<playerController> controller = record->playerControllerManager) {
-            controller->playerStatusID = record->previousPlayerStatusID;
-            controller->currentIdleID = record->previousIdleID;
-            controller->currentStrafeID = record->previousStrafeID;
-            controller->updatePlayerStatusIDOnAnimator();
-            controller->updateIdleIDOnAnimator();
-            controller->updateStrafeIDOnAnimator();
-        }
+        riderSeatSteps::restoreAnimationIds(*record);
         if (HUDManager && HUDManager->interactionDisabledOnVehicle && record->usingDevicesManager) {
             record->usingDevicesManager->removeVehicleFromList();
             record->usingDevicesManager->removeCurrentVehicle(vehicle);
@@ -260,41 +213,10 @@ Vec3 IKDrivingSystem::getGetOffPosition(const IKDrivingInformation& seat) const 
     return point ? point->position() : Vec3::zero;
 }
 
-bool IKDrivingSystem::getOffSideIsClear(const seatInfo& seat, getOffSide side) const {
-    const bool right = side == getOffSide::right;
-    const Transform& point = right ? *seat.rightGetOffPosition : *seat.leftGetOffPosition;
-    const Vec3 target = point.position();
-    const Vec3 direction = (right ? seat.seatTransform->right() : -seat.seatTransform->right()).normalized();
-    const float length = distance(seat.seatTransform->position(), target);
-    const LayerMask layers = HUDManager ? HUDManager->layer : LayerMask{};
-    const List<RayHit> hits =
-        Physics::castSphereAll(target - direction * length, getOffProbeRadius, direction, length, layers);
-    if (hits.empty() || hits.back().distance > length) return true;
-    if (showDebugPrint) {
-        Log::debug("Obstacle detected at the {} side", right ? "right" : "left");
-        for (const RayHit& hit : hits)
-            Log::debug("Obstacle detected is {} at a distance of {}", hit.collider->object().name(), hit.distance);
-    }
-    return false;
-}
-
 Vec3 IKDrivingSystem::searchGetOffPosition(const IKDrivingInformation& seat) const {
-    const seatInfo& info = seat.vehicleSeatInfo;
-    getOffSide side = info.getOffPlace;
-    if (!getOffSideIsClear(info, side)) {
-        if (showDebugPrint) Log::debug("Checking the other side to get off");
-        side = side == getOffSide::right ? getOffSide::left : getOffSide::right;
-        if (!getOffSideIsClear(info, side)) {
-            if (showDebugPrint) Log::debug("Obstacle detected at the other side");
-            return refusedPosition;
-        }
-    }
-    const Vec3 point = (side == getOffSide::right ? info.rightGetOffPosition : info.leftGetOffPosition)->position();
     const Vec3 down = vehicle ? -vehicle->transform().up() : Vec3::down;
-    const LayerMask layers = HUDManager ? HUDManager->layer : LayerMask{};
-    if (const std::optional<RayHit> ground = Physics::castRay(point, down, info.getOffDistance, layers))
-        return ground->point;
-    return point;
+    return riderSeatSteps::searchGetOffPosition(seat.vehicleSeatInfo, HUDManager ? HUDManager->layer : LayerMask{},
+                                                down, showDebugPrint);
 }
 
 // Driving from outside and the scene start
@@ -364,29 +286,6 @@ void IKDrivingSystem::addPassenger() {
     auto seat = std::make_shared<IKDrivingInformation>();
     seat->Name = "New Seat";
     IKVehiclePassengersList.push_back(seat);
-}
-
-// Built with the seat change.
-
-bool IKDrivingSystem::startOrStopVehicle(Ref<SceneObject>, Ref<Transform>, Vec3, Vec3) {
-    notBuilt();
-    return false;
-}
-
-void IKDrivingSystem::disableVehicle() {
-    notBuilt();
-}
-
-void IKDrivingSystem::ejectVehiclePassengersOnSelfDestruct(float) {
-    notBuilt();
-}
-
-void IKDrivingSystem::setPlayerCameraParentAndPosition(Ref<Transform>, Ref<playerCamera>) {
-    notBuilt();
-}
-
-void IKDrivingSystem::inputOpenOrCloseControlsMenu(bool) {
-    notBuilt();
 }
 
 }  // namespace Velmora

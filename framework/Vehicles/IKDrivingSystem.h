@@ -330,18 +330,57 @@ public:
     }
 
     bool controlsMenuOpened = false;  ///< The control-mode menu is open in the vehicle.
-    /// Seats the character or gets it off; true when the driver seat changed hands.
+
+    // The seat change
+    /// What one seat change hands from step to step: the character, where it goes and what it is.
+    struct seatChange {
+        Ref<SceneObject> currentPassenger;
+        Ref<Transform> passengerParent;  ///< Where a seated character hangs.
+        Vec3 normal;  ///< The vehicle gravity's normal, or world up.
+        Vec3 nextPlayerPos;  ///< Where a leaving character stands.
+        Shared<passengerComponents> passengerInfo;
+        Shared<IKDrivingInformation> seat;
+        bool passengerIsGettingOn = false;
+        bool isPlayer = false;
+        bool passengerOnDriverSeat = false;
+        bool useActionSystemToEnterExitSeat = false;  ///< An enter or exit animation played before the switch.
+        bool isBeingDriven = false;  ///< A driver boards.
+    };
+    /// Seats the character or gets it off; true when the hub must switch the vehicle's driven state now.
     bool startOrStopVehicle(Ref<SceneObject> currentPassenger, Ref<Transform> passengerParent, Vec3 normal,
                             Vec3 nextPlayerPos);
+    /// Switches one character between walking and riding; answers whether it took or left the driver seat.
+    bool setPassengerOnVehicleState(const seatChange& change);
+    /// The seat's enter, exit or jump-off animation, then the switch; it can be cancelled on the way in.
+    Routine enterExitActionSystemOnPassengerCoroutine(seatChange change);
+    void stopEnterExitActionSystemOnPassengerCoroutine(RoutineHandle& handle) { handle.stop(); }
+    /// Hides (false) or shows the occupant's meshes and weapons while it rides unseen.
+    void enableOrDisablePlayerVisibleInVehicle(bool state, const passengerComponents& passengerInfo);
+
+    // Destruction and ejection
     /// Ejects or kills the occupants and switches the vehicle's camera, controller and gravity off.
     void disableVehicle();
-    void ejectVehiclePassengersOnSelfDestruct(float ejectPassengerFoce);
+    /// Every occupant leaves where it sits; thrown with the force, or killed.
+    void ejectVehiclePassengers(bool ejectPassenger, float ejectForce);
+    void ejectVehiclePassengersOnSelfDestruct(float ejectPassengerFoce) { ejectVehiclePassengers(true, ejectPassengerFoce); }
+    /// The wreck ignores the ejected bodies for a second, then its pieces return to the default layer.
+    void checkIgnorPassengersCollidersState(List<passengerComponents> passengers);
+    void checkIgnorPassengersCollidersState();
+
+    // Camera
+    /// Hangs the character's engine camera on the vehicle camera and glides it in.
     void setPlayerCameraParentAndPosition(Ref<Transform> mainCameraTransform, Ref<playerCamera> playerCameraManager);
+    /// A leaving driver looks where the vehicle camera looked.
+    void setPlayerCameraDirectionWithVehicleCameraDirection(const passengerComponents& passengerInfo);
+
+    // The controls menu
+    void openOrCloseControlsMenu(bool state);
     void inputOpenOrCloseControlsMenu(bool state);
+    void checkDisableShowControlsMenu();
 
     // Editor
     void addPassenger();
-    void updateComponent() {}
+    void updateComponent() {}  ///< No editor here to mark the component changed for.
 
 protected:
     void onStart() override;
@@ -349,11 +388,13 @@ protected:
 private:
     /// The point beside the seat where its occupant can stand, or (-1, -1, -1) when both sides are blocked.
     Vec3 searchGetOffPosition(const IKDrivingInformation& seat) const;
-    bool getOffSideIsClear(const seatInfo& seat, getOffSide side) const;
     Shared<passengerComponents> passengerRecordOf(Ref<SceneObject> passenger) const;
     bool vehicleIsDriven() const;
     Routine checkStartGameInVehicleLater();
     Routine moveCamera(bool state, Ref<Transform> cameraTransform, Ref<playerCamera> camera, bool driver);
+    Routine ignorePassengersColliders(List<passengerComponents> passengers, bool withList);
+    void getOnVehicle(const seatChange& change, bool firstPerson, bool cameraFree);
+    void getOffVehicle(const seatChange& change, bool firstPerson, bool cameraFree);
 
     List<Ref<SceneObject>> passengerGameObjectList;  ///< Occupants in boarding order.
     List<Shared<passengerComponents>> passengerComponentsList;  ///< At the same index as their occupant.

@@ -2,6 +2,7 @@
 #include "engine/Scene/Scene.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Vehicles/IKDrivingSystem.h"
+#include "framework/Vehicles/vehicleGravityControl.h"
 #include "framework/Vehicles/vehicleCameraController.h"
 
 namespace Velmora {
@@ -72,6 +73,40 @@ Routine IKDrivingSystem::moveCamera(bool state, Ref<Transform> cameraTransform, 
         }
     }
     if (!state || !driver) camera->pauseOrPlayCamera(true);
+}
+
+void IKDrivingSystem::setPlayerCameraParentAndPosition(Ref<Transform> mainCameraTransform,
+                                                       Ref<playerCamera> playerCameraManager) {
+    if (!vehicleCameraManager) return;
+    vehicleCameraManager->changeCameraDrivingState(true, true);
+    if (mainCameraTransform) mainCameraTransform->setParent(vehicleCameraManager->getCurrentCameraTransform());
+    for (int i = 0; i < int(passengerComponentsList.size()); i++) {
+        if (passengerComponentsList[i]->playerCameraManager != playerCameraManager) continue;
+        checkCameraTranslation(true, *passengerComponentsList[i]);
+        return;
+    }
+}
+
+void IKDrivingSystem::setPlayerCameraDirectionWithVehicleCameraDirection(const passengerComponents& passengerInfo) {
+    const Ref<playerCamera> camera = passengerInfo.playerCameraManager;
+    if (!camera || !vehicleCameraManager) return;
+    Transform& rig = vehicleCameraManager->transform();
+    const bool regularGravity = !vehicleGravityManager || vehicleGravityManager->isUsingRegularGravity();
+    Ref<Transform> reference;
+    if (vehicleCameraManager->isFirstPersonActive()) {
+        const Ref<Transform> pivot = vehicleCameraManager->getCurrentCameraPivot();
+        const float yaw = pivot ? pivot->localEulerAngles().y : 0;
+        if (regularGravity) camera->transform().setRotation(Quat::euler(rig.eulerAngles() + yaw * rig.up()));
+        reference = vehicleCameraManager->getCurrentCameraTransform();
+    } else {
+        if (regularGravity) camera->transform().setRotation(rig.rotation());
+        reference = vehicleCameraManager->getCurrentCameraPivot();
+    }
+    if (!reference) return;
+    if (camera->pivotCameraTransform) camera->pivotCameraTransform->setLocalRotation(reference->localRotation());
+    float pitch = reference->localEulerAngles().x;
+    if (pitch > 180) pitch -= 360;
+    camera->lookAngle = {0, pitch};
 }
 
 }  // namespace Velmora

@@ -2,7 +2,9 @@
 #include "engine/Scene/Scene.h"
 #include "framework/Menu/menuPause.h"
 #include "framework/Player/playerController.h"
+#include "framework/Player/usingDevicesSystem.h"
 #include "framework/Vehicles/IKDrivingSystem.h"
+#include "framework/Vehicles/playerHUDManager.h"
 #include "framework/Vehicles/vehicleCameraController.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "framework/Vehicles/vehicleWeaponSystem.h"
@@ -85,6 +87,46 @@ bool IKDrivingSystem::setUnlockCursorState(bool state) {
     if (currentVehicleWeaponSystem) currentVehicleWeaponSystem->weaponsPaused = state;
     pause.checkEnableOrDisableTouchZoneList(!state);
     return true;
+}
+
+// The controls menu
+
+void IKDrivingSystem::openOrCloseControlsMenu(bool state) {
+    if (!currentPassengerDriverComponents) return;
+    const Ref<playerController> controller = currentPassengerDriverComponents->playerControllerManager;
+    if (!controller || (controller->playerMenuActive && !controlsMenuOpened) || !controller->usingDevice) return;
+
+    controlsMenuOpened = state;
+    if (const Ref<menuPause> pause = currentPassengerDriverComponents->pauseManager) {
+        const Ref<playerHUDManager> hud = currentPassengerDriverComponents->mainPlayerHUDManager;
+        const Ref<Transform> panel = hud && hud->vehicleControlsMenu ? Ref(hud->vehicleControlsMenu->transform()) : nullptr;
+        pause->openOrClosePlayerMenu(state, panel, hud && hud->useBlurUIPanel);
+        pause->showOrHideCursor(controlsMenuOpened);
+        pause->checkTouchControls(!controlsMenuOpened);
+        if (vehicleCameraManager) vehicleCameraManager->cameraPaused = controlsMenuOpened;
+        pause->usingSubMenuState(controlsMenuOpened);
+        pause->enableOrDisableDynamicElementsOnScreen(!controlsMenuOpened);
+    } else if (vehicleCameraManager) {
+        vehicleCameraManager->cameraPaused = controlsMenuOpened;
+    }
+    if (const Ref<playerHUDManager> hud = currentPassengerDriverComponents->mainPlayerHUDManager)
+        hud->openOrCloseControlsMenu(controlsMenuOpened);
+    if (currentVehicleWeaponSystem) currentVehicleWeaponSystem->weaponsPaused = controlsMenuOpened;
+    if (currentPassengerDriverComponents->usingDevicesManager)
+        currentPassengerDriverComponents->usingDevicesManager->setUseDeviceButtonEnabledState(!controlsMenuOpened);
+    if (const Ref<menuPause> pause = currentPassengerDriverComponents->pauseManager)
+        pause->checkEnableOrDisableTouchZoneList(!controlsMenuOpened);
+}
+
+void IKDrivingSystem::inputOpenOrCloseControlsMenu(bool state) {
+    if (!currentPassengerDriverComponents) return;
+    const Ref<menuPause> pause = currentPassengerDriverComponents->pauseManager;
+    if (pause && pause->openOrClosePlayerOpenMenuByNamePaused) return;
+    openOrCloseControlsMenu(state);
+}
+
+void IKDrivingSystem::checkDisableShowControlsMenu() {
+    if (controlsMenuOpened) openOrCloseControlsMenu(false);
 }
 
 void IKDrivingSystem::pauseOrPlayVehicleCamera(bool state) {

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "framework/Framework.h"
+#include "framework/Vehicles/VLMSimpleRiderSystem.h"
 
 namespace Velmora {
 
-class VLMSimpleRiderSystem;
-
-/// The socket of a mount that carries its rider system.
+/// Points from elsewhere in a mount's tree at the mount's rider, for code that looks for the rider of an object.
 class VLMRiderSocketSystem : public engine::Component {
 public:
     Ref<VLMSimpleRiderSystem> riderSystem;
+
+    Ref<mainRiderSystem> getMainRiderSystem() const {
+        return riderSystem ? Ref<mainRiderSystem>(*riderSystem) : nullptr;
+    }
 };
 
 }  // namespace Velmora

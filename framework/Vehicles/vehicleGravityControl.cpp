@@ -34,4 +34,9 @@ void vehicleGravityControl::setOriginalGravityForce() {
     notBuilt();
 }
 
+bool vehicleGravityControl::isUsingRegularGravity() {
+    notBuilt();
+    return true;
+}
+
 }  // namespace Velmora

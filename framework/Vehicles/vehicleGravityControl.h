@@ -19,6 +19,10 @@ public:
     float gravityForce = 0;  ///< Metres a second squared, along the current normal.
     Ref<vehicleController> mainVehicleController;
     Ref<Transform> cameraPivot;  ///< The vehicle camera's current pivot, handed over at each change of camera state.
+    bool changeDriverGravityWhenGetsOff = true;  ///< A leaving driver takes the vehicle's gravity.
+
+    /// The vehicle falls along the world's gravity.
+    bool isUsingRegularGravity();
     bool gravityForcePaused = false;  ///< The vehicle floats: its own gravity pulls it nowhere.
     bool downForcePaused = false;  ///< The extra pull toward the surface is off, as while an aircraft flies.
     bool checkDownSpeedActive = true;  ///< The fall speed is watched, so that a falling vehicle is caught.

@@ -120,6 +120,7 @@ public:
     Ref<damageInScreen> damageInScreenManager;
     Ref<Transform> placeToShoot;  ///< Where attackers aim.
     int impactDecalIndex = 0;
+    List<std::string> impactDecalList;  ///< The decal manager's impact names, with an empty slot at the end.
     std::string healthStatName = "Health";
     std::string energyStatName = "Energy";
     std::string fuelStatName = "Fuel";
@@ -468,6 +469,9 @@ public:
     /// Takes the controller on this object and lets it find the vehicle's components.
     void getVehicleComponents();
     void setVehicleName(const std::string& newName) { vehicleName = newName; }
+    /// Lists the impact names of the scene's decal manager, creating the manager when there is none.
+    void getImpactListInfo();
+    void updateComponent() {}  ///< No editor here to mark the component changed for.
 
     // Passengers, driver and the operations of other areas
     /// A character used the vehicle: it gets on or off.
@@ -544,6 +548,8 @@ public:
     Ref<vehicleGravityControl> getVehicleGravityControl() const { return vehicleGravitymanager; }
     bool isVehicletAsChildOfParent() const { return vehicleSetAsChildOfParent; }
     void setVehicletAsChildOfParentState(bool state) { vehicleSetAsChildOfParent = state; }
+    /// Hangs the vehicle and its camera rig on a moving parent; none takes them off it.
+    void setVehicleAndCameraParent(Ref<Transform> newParent);
 
 protected:
     void onStart() override;

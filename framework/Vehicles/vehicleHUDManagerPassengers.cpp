@@ -1,7 +1,9 @@
 #include "engine/Physics/Collider.h"
 #include "engine/Scene/Scene.h"
 #include "framework/AI/friendListManager.h"
+#include "framework/Others/VLM_Utils.h"
 #include "framework/Player/playerComponentsManager.h"
+#include "framework/Projectiles/decalManager.h"
 #include "framework/Player/playerController.h"
 #include "framework/Vehicles/IKDrivingSystem.h"
 #include "framework/Vehicles/vehicleCameraController.h"
@@ -17,6 +19,7 @@ using namespace engine;
 namespace {
 constexpr float ejectedCollisionPause = 1;  ///< Seconds that ejected characters pass through the vehicle.
 const Vec3 refusedGetOffPosition{-1, -1, -1};
+const std::string decalManagerName = "Decal Manager";  ///< The scene manager that holds the impact types.
 }  // namespace
 
 // Getting on and off.
@@ -301,6 +304,22 @@ void vehicleHUDManager::setPlayerCameraParentAndPosition(Ref<Transform> mainCame
     if (weaponsManager && weaponsManager->enabled() && vehicleCameraManager)
         weaponsManager->getCameraInfo(vehicleCameraManager->currentState.cameraTransform,
                                       vehicleCameraManager->currentState.useRotationInput);
+}
+
+void vehicleHUDManager::setVehicleAndCameraParent(Ref<Transform> newParent) {
+    if (vehicleCameraManager) vehicleCameraManager->setVehicleAndCameraParent(newParent);
+    vehicleSetAsChildOfParent = static_cast<bool>(newParent);
+}
+
+// Editor
+
+void vehicleHUDManager::getImpactListInfo() {
+    VLM_Utils::instantiateMainManagerOnSceneWithType<decalManager>(decalManagerName);
+    const Ref<decalManager> decals = findComponent<decalManager>();
+    if (!decals) return;
+    impactDecalList.clear();
+    for (const decalManager::impactInfo& entry : decals->impactListInfo) impactDecalList.add(entry.name);
+    impactDecalList.add("");
 }
 
 void vehicleHUDManager::getAmmo(const std::string& ammoName, int amount) {

@@ -22,7 +22,7 @@ void placeAt(YamlNode& node, const YamlNode& place) {
 }  // namespace
 
 int framesIn(double seconds) {
-    return static_cast<int>(std::lround(std::clamp(seconds / Application::headlessFrameTime, 0.0, 1e9)));
+    return static_cast<int>(std::lround(std::clamp(seconds / frameSeconds, 0.0, 1e9)));
 }
 
 Run::Run(const Script& script, Progress progress)
@@ -53,7 +53,7 @@ void Run::checkLog() const {
 
 void Run::runFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
-        Application::runFrame();
+        Application::runFrame(frameSeconds);
         checkLog();
     }
 }

@@ -10,6 +10,9 @@
 
 namespace playtest {
 
+/// Real seconds of each frame that a script runs, 1/60 unless the script asks for a lower frame rate.
+inline double frameSeconds = 1.0 / 60.0;
+
 /// How far a script has come: all that is handed on when the process restarts.
 struct Progress {
     std::size_t nextStep = 0;

@@ -36,7 +36,7 @@ const std::string& kindOf(const Authored& step) {
 
 Script::Script(const std::filesystem::path& file) {
     const Authored top = read(file);
-    top.allowOnly({"touch", "size", "seed", "params", "steps"});
+    top.allowOnly({"touch", "size", "seed", "frameRate", "params", "steps"});
     addSteps(withParameters(top, std::nullopt).require("steps"), 0);
 }
 

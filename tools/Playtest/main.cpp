@@ -44,6 +44,10 @@ void declareOptions(CLI::App& parser, Request& request) {
 void applySettings(const Authored& settings, const Request& request) {
     if (const auto touch = settings.find("touch")) options().touch = touch->boolean();
     if (const auto seed = settings.find("seed")) options().seed = seed->integer();
+    if (const auto rate = settings.find("frameRate")) {
+        if (rate->number() < 1 || rate->number() > 60) rate->fail("a frame rate runs from 1 to 60");
+        frameSeconds = 1 / rate->number();
+    }
     if (request.seed) options().seed = *request.seed;
     if (const auto size = settings.find("size")) {
         options().width = roundToInt(size->vec2().x);

@@ -5,6 +5,7 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
+#include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/RenderRagdoll.h"
 #include "game/shooter/Player/BrackwaterCamera.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
@@ -64,7 +65,19 @@ float viewShare(const Camera& camera, const Bounds& box) {
     return std::max(width, 0.f) * std::max(height, 0.f);
 }
 
+/// Metres across within which, and up to which, a solid counts as slender.
+constexpr float slenderWidth = 1;
+constexpr float slenderHeight = 1.8f;
+/// Metres above the player's feet of the points that posts must not hide: the hips, the chest and the head.
+constexpr float bodyHeights[] = {0.9f, 1.25f, 1.65f};
+
 }  // namespace
+
+bool isSlenderScenery(const Collider& collider) {
+    if (collider.isTrigger()) return false;
+    const Vec3 size = collider.bounds().extents * 2;
+    return std::max(size.x, size.z) <= slenderWidth && size.y >= slenderHeight;
+}
 
 void CameraSeeThrough::onCreate() {
     rig = getComponent<BrackwaterCamera>();
@@ -116,6 +129,7 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) con
         add(*near);
     for (const Ref<Collider>& crown : Physics::overlapSphere(eye, foliageReach, foliageLayers, Triggers::Hit))
         add(*crown);
+    findSlenderInTheWay(eye, inTheWay);
     const Camera& camera = *rig->camera();
     findFillingTheView(camera, eye, camera.worldToViewport(player.position() + Vec3::up * targetHeight).z, rig->target,
                        inTheWay);
@@ -132,6 +146,24 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) con
             // What the camera does not draw, such as the body in a first-person view, needs no stipple.
             if (camera.cullingMask.contains(renderer->object().layer()) && !inTheWay.contains(renderer))
                 inTheWay.add(renderer);
+}
+
+void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) const {
+    if (sceneryLayers == LayerMask::none) return;
+    // A post stands for itself, with the lamp or the sign on it: not for the street it was placed in.
+    const auto add = [&](const Collider& collider) {
+        if (!isSlenderScenery(collider) || collider.transform().isWithin(rig->target)) return;
+        for (const Ref<Renderer>& renderer : collider.transform().getComponentsInChildren<Renderer>())
+            if (!inTheWay.contains(renderer)) inTheWay.add(renderer);
+    };
+    for (const Ref<Collider>& near : Physics::overlapSphere(eye, castRadius, sceneryLayers, Triggers::Ignore))
+        add(*near);
+    for (const float height : bodyHeights) {
+        const Vec3 way = rig->target->position() + Vec3::up * height - eye;
+        for (const RayHit& hit :
+             Physics::castSphereAll(eye, castRadius, way, way.length(), sceneryLayers, Triggers::Ignore))
+            add(*hit.collider);
+    }
 }
 
 void CameraSeeThrough::findFillingTheView(const Camera& camera, Vec3 eye, float playerDepth, Ref<Transform> own,
@@ -163,10 +195,18 @@ void CameraSeeThrough::fade(const List<Ref<Renderer>>& inTheWay) {
             entry = thinned.erase(entry);
             continue;
         }
-        share = moveTowards(share, inTheWay.contains(renderer) ? shownShare : 1.0f, step);
+        share = moveTowards(share, inTheWay.contains(renderer) ? shareInTheWay(*renderer) : 1.0f, step);
         renderer->shownShare = share;
         entry = share >= 1 ? thinned.erase(entry) : std::next(entry);
     }
+}
+
+float CameraSeeThrough::shareInTheWay(const Renderer& renderer) const {
+    const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance();
+    const Ref<CombatUnit> own = player ? player->CombatUnitMy : nullptr;
+    const Ref<CombatUnit> unit = renderer.getComponentInParent<CombatUnit>();
+    const bool enemy = own && unit && unit != own && !unit->IsDeath() && unit->IsEnemy(own);
+    return enemy ? std::max(enemyShownShare, shownShare) : shownShare;
 }
 
 }  // namespace Brackwater

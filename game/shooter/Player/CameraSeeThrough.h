@@ -6,11 +6,17 @@
 
 namespace engine {
 class Camera;
+class Collider;
 }
 
 namespace Brackwater {
 
 class BrackwaterCamera;
+
+/// Whether a solid is a post, a lamp, a pillar or a stem: narrow, and taller than a person, so that from behind it
+/// hides the player like a bar across the picture. The camera does not go round such a thing, which would pull it in
+/// onto the player's head; it looks through it instead.
+bool isSlenderScenery(const engine::Collider& collider);
 
 /// Keeps the player in view: the bodies that come between the camera and the player, or so close to the camera that
 /// its near plane would cut them open, and the tree crowns that the camera stands in are thinned to a stipple, through
@@ -20,7 +26,9 @@ class BrackwaterCamera;
 /// much of the view around the player. A character makes way too by its picture rather than its capsule: when the
 /// camera stands in or at the edge of what is drawn of it (a body thrown over the camera, arms that reach past the
 /// capsule), or when it stands nearer than the player and fills much of the view, as a friend beside the camera does.
-/// The player's own body, with what it carries, is thinned only while the camera stands inside it, and taken out of the
+/// Posts, lamps and pillars (`isSlenderScenery`) between the camera and the player's head, chest or hips are thinned
+/// the same way, they alone and not what they stand in. An enemy of the player is thinned only lightly, so that one that comes up behind the player, the boss too, stays
+/// readable. The player's own body, with what it carries, is thinned only while the camera stands inside it, and taken out of the
 /// picture while the player looks through a first-person scope.
 /// In construct mode, whose view has no player in it, the characters near the camera or filling its view make way.
 /// Place it beside the `BrackwaterCamera`.
@@ -30,6 +38,7 @@ public:
     LayerMask foliageLayers = LayerMask::none;  ///< Triggers round what the camera may stand in, such as a crown.
     LayerMask signLayers = LayerMask::none;  ///< Boards on posts, wide enough to fill the view beside the player.
     LayerMask ragdollLayers = LayerMask::none;  ///< Parts of characters' bodies, which stand for the whole character.
+    LayerMask sceneryLayers = LayerMask::none;  ///< Where posts, lamps and pillars are, which make way.
     float targetHeight = 1.2f;  ///< Metres above the player's feet of the point that stays in view.
     float castRadius = 0.3f;  ///< Metres round the line from the camera to that point.
     float nearDistance =
@@ -39,6 +48,9 @@ public:
     float fillShare = 0.12f;  ///< Of the view, above which a character nearer than the player makes way.
     float drawnMargin = 0.3f;  ///< Metres round the box of a character's picture within which the camera is in it.
     float shownShare = 0.3f;  ///< Of the pixels of what makes way.
+    /// Of the pixels of an enemy of the player that makes way: one that comes up behind the player stays readable,
+    /// only lightly thinned, rather than a scatter of dots.
+    float enemyShownShare = 0.75f;
     float fadeTime = 0.15f;  ///< Seconds to thin out or fill in.
 
     /// Late, after the camera has moved.
@@ -52,11 +64,15 @@ protected:
 private:
     void hideOwnBodyInScope() const;
     void findInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
+    /// The posts, lamps and pillars between `eye` and the player.
+    void findSlenderInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
     /// Characters nearer than `playerDepth` that fill much of the camera's view, or whose picture it stands in; not
     /// those within `own`.
     void findFillingTheView(const engine::Camera& camera, Vec3 eye, float playerDepth, Ref<engine::Transform> own,
                             List<Ref<engine::Renderer>>& inTheWay) const;
     void fade(const List<Ref<engine::Renderer>>& inTheWay);
+    /// The share of its pixels that `renderer` keeps while it makes way.
+    float shareInTheWay(const engine::Renderer& renderer) const;
 
     Ref<BrackwaterCamera> rig;
     std::map<Ref<engine::Renderer>, float> thinned;  ///< Each with its share now.

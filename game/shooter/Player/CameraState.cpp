@@ -5,6 +5,7 @@
 #include "engine/Scene/Scene.h"
 #include "game/shooter/InputControllers/InputController.h"
 #include "game/shooter/Player/BrackwaterCamera.h"
+#include "game/shooter/Player/CameraSeeThrough.h"
 #include "game/shooter/Player/CustomExtensions.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 #include "game/shooter/Weapons/PlayerWeapon.h"
@@ -53,11 +54,20 @@ float CameraState::wallClearance() const {
     return std::max(wallProbeRadius, corner * nearPlaneMargin);
 }
 
-std::optional<float> CameraState::wallAlong(Vec3 origin, Vec3 direction, float reach, LayerMask walls) const {
+std::optional<float> CameraState::wallAlong(Vec3 origin, Vec3 direction, float reach, LayerMask walls,
+                                            bool throughPosts) const {
     if (reach <= 0 || direction == Vec3::zero) return std::nullopt;
-    const auto wall = Physics::castSphere(origin, wallClearance(), direction, reach, walls, Triggers::Ignore);
-    if (!wall) return std::nullopt;
-    return wall->distance;
+    if (!throughPosts) {
+        const auto wall = Physics::castSphere(origin, wallClearance(), direction, reach, walls, Triggers::Ignore);
+        if (!wall) return std::nullopt;
+        return wall->distance;
+    }
+    // As the nearest cast does, what the ball overlaps where it starts, at distance 0, is no wall ahead.
+    std::optional<float> nearest;
+    for (const RayHit& hit : Physics::castSphereAll(origin, wallClearance(), direction, reach, walls, Triggers::Ignore))
+        if (hit.distance > 0 && !isSlenderScenery(*hit.collider) && (!nearest || hit.distance < *nearest))
+            nearest = hit.distance;
+    return nearest;
 }
 
 bool CameraState::stopAtWall(Vec3 direction, float reach, LayerMask walls) const {
@@ -131,21 +141,24 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place) const {
     const Vec3 origin = pivot.position();
     const Vec3 sideways = pivot.pointToWorld(place.withZ(0)) - origin;
     const float sidewaysReach = sideways.length();
-    const std::optional<float> sideWall = wallAlong(origin, sideways, sidewaysReach, walls);
+    const std::optional<float> sideWall = wallAlong(origin, sideways, sidewaysReach, walls, true);
     const float sideRoom = sideWall.value_or(sidewaysReach);
     const Vec3 shoulder = sidewaysReach > 0 ? origin + sideways / sidewaysReach * sideRoom : origin;
     const Vec3 back = pivot.pointToWorld(place) - (origin + sideways);
-    std::optional<float> backWall = wallAlong(shoulder, back, back.length(), walls);
-    // The way out may go round a post that then stands between the camera and the player, as the leg of a crane does
-    // beside the shoulder: pulled in until the player's head, and the chest from shoulder to shoulder, are in plain
+    std::optional<float> backWall = wallAlong(shoulder, back, back.length(), walls, true);
+    // The way out may go round something that then stands between the camera and the player, as the leg of a crane
+    // does beside the shoulder: pulled in until the player's head, and the chest from shoulder to shoulder, are in plain
     // view.
     const Vec3 chest = origin + Vec3::up * chestBelowPivot;
     const Vec3 across = pivot.right() * halfShoulders;
     const Vec3 sightTargets[] = {origin, chest - across, chest, chest + across};
+    // A post, a lamp or a pillar there does not pull the camera in onto the head: it is seen through instead.
+    const auto hides = [](const RayHit& hit) { return !isSlenderScenery(*hit.collider); };
     const auto seesPivot = [&](float along) {
         const Vec3 stop = shoulder + back.normalized() * along;
         return std::ranges::none_of(sightTargets, [&](Vec3 target) {
-            return Physics::castRay(stop, target - stop, distance(stop, target), walls, Triggers::Ignore).has_value();
+            return Physics::castRay(stop, target - stop, distance(stop, target), walls, Triggers::Ignore, hides)
+                .has_value();
         });
     };
     const float reach = backWall.value_or(back.length());

@@ -23,7 +23,9 @@ protected:
     /// tenth.
     float wallClearance() const;
     /// How far a ball of that radius goes from `origin` before it meets a wall within `reach`; nothing where none is.
-    std::optional<float> wallAlong(Vec3 origin, Vec3 direction, float reach, LayerMask walls) const;
+    /// With `throughPosts`, posts, lamps and pillars are no walls: the player's camera sees through them.
+    std::optional<float> wallAlong(Vec3 origin, Vec3 direction, float reach, LayerMask walls,
+                                   bool throughPosts = false) const;
     /// Puts the camera in front of a wall within `reach` of the pivot; false when there is none.
     bool stopAtWall(Vec3 direction, float reach, LayerMask walls) const;
     /// `speed` is the share of the difference for each second.

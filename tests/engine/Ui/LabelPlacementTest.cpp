@@ -123,6 +123,25 @@ TEST_F(LabelPlacementTest, LabelsKeepOutOfTheHudAndTheNearerWinsWhileTheFarOnesF
     EXPECT_FALSE(LabelPlacement::of(*outOfSight->getComponent<Canvas>()));
 }
 
+TEST_F(LabelPlacementTest, ALabelThatAButtonComesUpOverGoesAtOnceRatherThanFadingUnderIt) {
+    // The button is too large to step out of; a label beside it keeps its place.
+    show(R"(
+  Button: {active: false, Widget: {size: [300, 160]}, Picture: })");
+    const Ref<SceneObject> underTheButton = label({0, 0, 5});
+    const Ref<SceneObject> beside = label({3.5f, 0, 5});
+    runFrames();
+    const auto alpha = [](const Ref<SceneObject>& flat) {
+        return LabelPlacement::of(*flat->getComponent<Canvas>())->alpha;
+    };
+    ASSERT_EQ(alpha(underTheButton), 1);
+
+    canvas->transform().findDescendant("Button")->object().setActive(true);
+    runFrames();
+    EXPECT_EQ(alpha(underTheButton), 0);
+    EXPECT_EQ(alpha(beside), 1);
+    EXPECT_EQ(LabelPlacement::of(*beside->getComponent<Canvas>())->offset, Vec3::zero);
+}
+
 TEST_F(LabelPlacementTest, ASignKeepsWhatHangsBelowItOutOfTheCrosshairToo) {
     show(R"(
   Crosshair: {Widget: {size: 48}, Picture: })");

@@ -20,6 +20,7 @@ protected:
     Ref<SceneObject> stage = spawnFromText(R"(
 objects:
   Ground: {position: [0, -0.5, 0], BoxCollider: {size: [40, 1, 40]}}
+  Rig: {cameraControllerManager: }
   Car:
     vehicleHUDManager: {IKDrivingManager: Car/Seats, layer: [Default], launchDriverOnCollision: true,
                         applyDamageToDriver: true, useCollisionVelocityAsDamage: true}
@@ -38,7 +39,7 @@ objects:
     position: [-2, 0, 0]
     SphereCollider: {radius: 0.4}
     Animator: {}
-    playerController: {mainCollider: .}
+    playerController: {mainCollider: ., playerCameraManager: Rig}
     playerComponentsManager: {mainPlayerController: ., mainUsingDevicesSystem: .}
     usingDevicesSystem: {playerControllerManager: .}
     health: {healthAmount: 100}
@@ -66,7 +67,6 @@ objects:
 
 TEST_F(VehicleCrashLaunchTest, AHardCrashThrowsEveryOccupantOutHurtAndLeavesTheCarUndriven) {
     ASSERT_EQ(seats.getPassengerGameObjectList(), (List<Ref<SceneObject>>{hero, friendly}));
-    expectError("IKDrivingSystem::startOrStopVehicle");  // the seats release their occupants in another part
     hub.launchCharacterOnVehicleCollision({0, 0, 1.2f}, 30);
     for (const Ref<SceneObject>& rider : {hero, friendly}) {
         EXPECT_TRUE(rider->getComponent<playerController>()->mainCollider->isTrigger()) << rider->name();

@@ -92,7 +92,6 @@ TEST_F(VehicleDamageReceiverTest, TheQueriesAreTheHubsButForTheDrivenAndShieldOn
 TEST_F(VehicleDamageReceiverTest, APartWhoseOwnHealthRunsOutDestroysTheVehicleUnlessTheHubIgnoresSpotHealth) {
     hit(wheel, 10);
     EXPECT_FALSE(hub.destroyed);
-    expectError("IKDrivingSystem::disableVehicle");
     hit(wheel, 10);
     EXPECT_TRUE(hub.destroyed) << "The spot's 15 is spent: the whole vehicle goes, with all the health it had left.";
     EXPECT_FLOAT_EQ(hub.healthAmount, 0);

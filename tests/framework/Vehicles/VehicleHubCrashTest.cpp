@@ -167,7 +167,6 @@ TEST_F(VehicleHubCrashTest, WhatTheVehiclesMovingPlatformCarriesHasNoEffectAtAll
 TEST_F(VehicleHubCrashTest, DestructionStopsTheBodyAndSwitchesOffTheBareColliders) {
     hub.removePiecesWhenDestroyed = false;
     hub.setColliderWithoutMeshesPartsToIgnore({});
-    expectError("IKDrivingSystem::disableVehicle");
     hub.destroyVehicle();
     EXPECT_TRUE(body.isKinematic());
     EXPECT_FALSE(findObject("Bumper")->getComponent<Collider>()->enabled());
@@ -183,7 +182,6 @@ TEST_F(VehicleHubCrashTest, ABareColliderOnTheIgnoreListStaysOnAtDestruction) {
     hub.removePiecesWhenDestroyed = false;
     hub.setColliderWithoutMeshesPartsToIgnore({findObject("Bumper")->transform(), findObject("Door")->transform()});
     EXPECT_EQ(hub.colliderWithoutMeshesPartsToIgnore.count(), 2);
-    expectError("IKDrivingSystem::disableVehicle");
     hub.destroyVehicle();
     EXPECT_TRUE(findObject("Bumper")->getComponent<Collider>()->enabled());
 }

@@ -21,36 +21,38 @@ using testing::Recorder;
 
 const Vec3 refused{-1, -1, -1};
 
-/// A car on flat ground with a driver seat and two rear seats. Every seat has get-off points 1.5 m to its left and
+/// A car on flat ground, its seats on the car and its hub on the car's controller, with a driver seat and two rear
+/// seats. Every seat has get-off points 1.5 m to its left and
 /// right; the rear seats stand 1 m behind the driver's, side by side. Three characters wait: two players and an AI.
 class VehicleSeatsTest : public EngineTest {
 protected:
     Ref<SceneObject> stage = spawnFromText(R"(
 objects:
   Log: {Recorder: }
+  Rig: {cameraControllerManager: }
   Ground: {position: [0, -0.5, 0], BoxCollider: {size: [40, 1, 40]}}
   Car:
-    vehicleHUDManager: {IKDrivingManager: Car/Seats, layer: [Default]}
+    IKDrivingSystem:
+      vehicle: Car/Car Controller
+      HUDManager: Car/Car Controller
+      showDebugPrint: true
+      sendPlayersEnterExitTriggerToEvent: true
+      eventToSendPlayersEnterTriggerToEvent: Log.noteObject
+      eventToSendPlayersExitTriggerToEvent: {Log.note: exit}
+      IKVehiclePassengersList:
+        - {Name: Driver, vehicleSeatInfo: {isDriverSeat: true, seatTransform: Car/Driver, leftGetOffPosition: Car/Driver/Left, rightGetOffPosition: Car/Driver/Right, getOffDistance: 2}}
+        - {Name: Rear left, vehicleSeatInfo: {seatTransform: Car/RearLeft, leftGetOffPosition: Car/RearLeft/Left, rightGetOffPosition: Car/RearLeft/Right, getOffDistance: 2}}
+        - {Name: Rear right, vehicleSeatInfo: {seatTransform: Car/RearRight, leftGetOffPosition: Car/RearRight/Left, rightGetOffPosition: Car/RearRight/Right, getOffDistance: 2}}
     children:
-      Seats:
-        IKDrivingSystem:
-          vehicle: Car
-          HUDManager: Car
-          showDebugPrint: true
-          sendPlayersEnterExitTriggerToEvent: true
-          eventToSendPlayersEnterTriggerToEvent: Log.noteObject
-          eventToSendPlayersExitTriggerToEvent: {Log.note: exit}
-          IKVehiclePassengersList:
-            - {Name: Driver, vehicleSeatInfo: {isDriverSeat: true, seatTransform: Car/Driver, leftGetOffPosition: Car/Driver/Left, rightGetOffPosition: Car/Driver/Right, getOffDistance: 2}}
-            - {Name: Rear left, vehicleSeatInfo: {seatTransform: Car/RearLeft, leftGetOffPosition: Car/RearLeft/Left, rightGetOffPosition: Car/RearLeft/Right, getOffDistance: 2}}
-            - {Name: Rear right, vehicleSeatInfo: {seatTransform: Car/RearRight, leftGetOffPosition: Car/RearRight/Left, rightGetOffPosition: Car/RearRight/Right, getOffDistance: 2}}
+      Car Controller:
+        vehicleHUDManager: {IKDrivingManager: Car, passengersParent: Car, layer: [Default]}
       Driver: {position: [-0.5, 0.5, 0], children: {Left: {position: [-1.5, 0, 0]}, Right: {position: [1.5, 0, 0]}}}
       RearLeft: {position: [-0.5, 0.5, -1], children: {Left: {position: [-1.5, 0, 0]}, Right: {position: [1.5, 0, 0]}}}
       RearRight: {position: [0.5, 0.5, -1], children: {Left: {position: [-1.5, 0, 0]}, Right: {position: [1.5, 0, 0]}}}
   Hero:
     position: [-3, 0, 2]
     Animator: {}
-    playerController: {playerStatusID: 3, currentIdleID: 2, currentStrafeID: 1}
+    playerController: {playerStatusID: 3, currentIdleID: 2, currentStrafeID: 1, playerCameraManager: Rig}
     playerComponentsManager: {mainPlayerController: ., mainUsingDevicesSystem: .}
     usingDevicesSystem: {playerControllerManager: .}
   Friend:
@@ -62,7 +64,8 @@ objects:
   Soldier:
     position: [-0.5, 0, 0.5]
     Animator: {}
-    playerController: {usedByAI: true, canDrive: false}
+    CapsuleCollider: {radius: 0.1, height: 1.8, center: [0, 0.9, 0]}
+    playerController: {usedByAI: true, canDrive: false, playerCameraManager: Rig, mainCollider: .}
     playerComponentsManager: {mainPlayerController: .}
 )");
     IKDrivingSystem& seats = *findComponent<IKDrivingSystem>();
@@ -192,7 +195,7 @@ TEST_F(VehicleSeatsTest, TheTriggerOffersTheVehicleToCharactersThatMayBoard) {
     seats.checkTriggerInfo(heroBody, true);
     seats.checkTriggerInfo(heroBody, true);
     EXPECT_EQ(log.heard, (List<std::string>{"Hero"})) << "Only the first entry of a character is announced.";
-    EXPECT_EQ(devices.currentVehicle, findObject("Car"));
+    EXPECT_EQ(devices.currentVehicle, findObject("Car Controller"));
     seats.checkTriggerInfo(heroBody, false);
     EXPECT_EQ(log.heard, (List<std::string>{"Hero", "exit"}));
     EXPECT_FALSE(devices.currentVehicle);
@@ -220,6 +223,19 @@ TEST_F(VehicleSeatsTest, AStartInTheVehicleWithoutAPlayerOnlyWarnsOnce) {
     seats.checkStartGameInVehicle();
     EXPECT_EQ(timesLogged("Warning: assign the player to drive this car"), 1);
     EXPECT_TRUE(seats.getPassengerGameObjectList().empty());
+}
+
+TEST_F(VehicleSeatsTest, AnOccupantDestroyedOnBoardStillLeavesItsSeatOnEjection) {
+    ASSERT_EQ(seats.getPassengerGetOffPosition(soldier), Vec3::zero);
+    seats.startOrStopVehicle(soldier, findObject("Car")->transform(), Vec3::up, Vec3::zero);
+    ASSERT_FALSE(seats.IKVehiclePassengersList[1]->vehicleSeatInfo.seatIsFree);
+    engine::destroy(soldier);
+    runFrames(1);
+
+    seats.ejectVehiclePassengersOnSelfDestruct(5);
+    EXPECT_TRUE(seats.getPassengerGameObjectList().empty());
+    EXPECT_TRUE(seats.IKVehiclePassengersList[1]->vehicleSeatInfo.seatIsFree);
+    EXPECT_FALSE(seats.IKVehiclePassengersList[1]->vehicleSeatInfo.currentPassenger);
 }
 
 // Sway and shake

@@ -1,0 +1,386 @@
+#include "engine/Physics/Collider.h"
+#include "engine/Physics/Rigidbody.h"
+#include "engine/Scene/Scene.h"
+#include "framework/ActionSystem/playerActionSystem.h"
+#include "framework/Camera/playerCamera.h"
+#include "framework/Gravity/gravitySystem.h"
+#include "framework/Health/health.h"
+#include "framework/Input/inputActionManager.h"
+#include "framework/Inventory/inventoryManager.h"
+#include "framework/Map/mapSystem.h"
+#include "framework/Menu/menuPause.h"
+#include "framework/Player/AnimatorIK/IKSystem.h"
+#include "framework/Player/playerController.h"
+#include "framework/Player/playerStatesManager.h"
+#include "framework/Player/usingDevicesSystem.h"
+#include "framework/Vehicles/IKDrivingSystem.h"
+#include "framework/Vehicles/playerHUDManager.h"
+#include "framework/Vehicles/riderSeatSteps.h"
+#include "framework/Vehicles/vehicleCameraController.h"
+#include "framework/Vehicles/vehicleGravityControl.h"
+#include "framework/Vehicles/vehicleHUDManager.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+bool IKDrivingSystem::startOrStopVehicle(Ref<SceneObject> currentPassenger, Ref<Transform> passengerParent,
+                                         Vec3 normal, Vec3 nextPlayerPos) {
+    if (passengerGameObjectList.empty()) {
+        if (vehicleCameraManager) {
+            vehicleCameraManager->setCameraPosition(false);
+            vehicleCameraManager->changeCameraDrivingState(false, false);
+        }
+        return false;
+    }
+    const Shared<IKDrivingInformation> seat = getIKVehiclePassengerInfo(currentPassenger);
+    const Shared<passengerComponents> record = passengerRecordOf(currentPassenger);
+    if (!seat || !record) return false;
+    seatInfo& info = seat->vehicleSeatInfo;
+
+    const bool gettingOn = info.seatIsFree;
+    info.seatIsFree = !info.seatIsFree;
+    seat->adjustPassengerPositionActive = true;
+    seat->disableIKOnPassengerSmoothly = false;
+    seat->currentDriveIkWeightValue = 1;
+    const Ref<playerController> controller = record->playerControllerManager;
+    if (controller) {
+        controller->actionToGetOnVehicleActive = false;
+        controller->actionToGetOffFromVehicleActive = false;
+    }
+    if (showDebugPrint) Log::debug("passenger is getting on {}", gettingOn ? "True" : "False");
+
+    const bool isDriver = info.isDriverSeat;
+    if (isDriver) currentPassengerDriverComponents = record;
+    if (showDebugPrint) Log::debug("is driver seat {}", isDriver ? "True" : "False");
+    record->passengerOnDriverSeat = isDriver;
+
+    const bool isPlayer = controller && !controller->usedByAI;
+    const bool isBeingDriven = gettingOn && isDriver;
+    if (isPlayer && !(gettingOn && isDriver) && controlsMenuOpened) openOrCloseControlsMenu(false);
+
+    bool firstPerson = false;
+    if (gettingOn)
+        firstPerson = record->playerCameraManager && record->playerCameraManager->isFirstPersonActive();
+    else
+        firstPerson = vehicleCameraManager && vehicleCameraManager->isFirstPersonActive();
+
+    record->actionSystemCoroutine.stop();
+
+    seatChange change{currentPassenger, passengerParent, normal, nextPlayerPos, record, seat, gettingOn, isPlayer,
+                      isDriver, false, isBeingDriven};
+    if (!info.useActionSystemToEnterExitSeat || vehicleDestroyed || firstPerson) {
+        setPassengerOnVehicleState(change);
+        return isDriver;
+    }
+
+    if (gettingOn && HUDManager) HUDManager->setIgnoreSettingPassengerStateActiveState(true);
+    const bool animationWasRunning = info.enterExitActionInProcess;
+    change.useActionSystemToEnterExitSeat = true;
+    record->actionSystemCoroutine = start(enterExitActionSystemOnPassengerCoroutine(change));
+    return isDriver && !gettingOn && !animationWasRunning;
+}
+
+Routine IKDrivingSystem::enterExitActionSystemOnPassengerCoroutine(seatChange change) {
+    riderSeatSteps::seatAnimationHooks hooks;
+    hooks.vehicle = vehicle;
+    hooks.body = vehicle ? vehicle->getComponent<Rigidbody>() : nullptr;
+    hooks.vehicleSpeed = [this] { return HUDManager ? HUDManager->getCurrentSpeed() : 0.0f; };
+    hooks.carriedVelocity = [this] { return HUDManager ? HUDManager->currentVehicleVelocity() : Vec3::zero; };
+    hooks.brakeToStop = [this](bool braking) {
+        if (!HUDManager) return;
+        if (braking)
+            HUDManager->startBrakeVehicleToStopCompletely();
+        else
+            HUDManager->endBrakeVehicleToStopCompletely();
+    };
+    const Shared<passengerComponents> record = change.passengerInfo;
+    hooks.afterJumpOffDelay = [this, record] {
+        if (record->playerCameraGameObject) {
+            if (resetCameraRotationWhenGetOff && vehicle)
+                riderSeatSteps::turnCameraToForward(record->playerCameraGameObject->transform(),
+                                                    vehicle->transform().forward());
+            else
+                setPlayerCameraDirectionWithVehicleCameraDirection(*record);
+        }
+        if (record->mainCameraTransform) record->mainCameraTransform->setParent(record->originalCameraParentTransform);
+        checkCameraTranslation(false, *record);
+    };
+    const Shared<IKDrivingInformation> seat = change.seat;
+    hooks.removePassenger = [this, seat] { removePassengerInfo(seat); };
+    hooks.finish = [this, change] {
+        const bool onDriverSeat = setPassengerOnVehicleState(change);
+        if (!HUDManager) return;
+        if (change.passengerIsGettingOn)
+            HUDManager->setPassengerState(onDriverSeat);
+        else
+            HUDManager->updatePassengersInVehicleCheckState();
+    };
+    return riderSeatSteps::playSeatAnimation(change, hooks);
+}
+
+bool IKDrivingSystem::setPassengerOnVehicleState(const seatChange& change) {
+    passengerComponents& record = *change.passengerInfo;
+    IKDrivingInformation& seat = *change.seat;
+    const bool on = change.passengerIsGettingOn;
+    const Ref<SceneObject> character = change.currentPassenger;
+    const Ref<playerController> controller = record.playerControllerManager;
+    const Ref<playerCamera> camera = record.playerCameraManager;
+    const Ref<usingDevicesSystem> devices = record.usingDevicesManager;
+    const bool playerDriver = change.isPlayer && change.passengerOnDriverSeat;
+
+    if (controller)
+        controller->setDrivingState(on, vehicle, HUDManager ? HUDManager->vehicleName : std::string(),
+                                    vehicleCameraManager ? Ref(vehicleCameraManager->transform()) : nullptr);
+
+    isBeingDrivenRemotely = change.isPlayer && canBeDrivenRemotely;
+    const bool inPlace = !isBeingDrivenRemotely;
+    if (isBeingDrivenRemotely) {
+        if (controller) controller->changeScriptState(!on);
+        if (record.mapManager) record.mapManager->player = on ? vehicle : character;
+    } else {
+        if (controller) {
+            controller->setEnabled(!on);
+            controller->changeScriptState(!on);
+            controller->playerSetAsChildOfParent = on;
+        }
+        record.passengerPhysicallyOnVehicle = true;
+    }
+    if (controller) controller->setUsingDeviceState(on);
+
+    if (change.isPlayer) {
+        if (record.pauseManager) record.pauseManager->usingDevice = on;
+        if (record.mainInventoryManager) record.mainInventoryManager->enableOrDisableWeaponSlotsParentOutOfInventory(!on);
+    }
+
+    if (inPlace) {
+        if (controller) controller->setMainColliderState(!on);
+        if (record.mainRigidbody) record.mainRigidbody->setKinematic(on);
+        if (record.IKManager) record.IKManager->setDrivingState(on, change.seat);
+    }
+
+    if (playerDriver && vehicleCameraManager) vehicleCameraManager->getPlayer(character);
+    const bool fp = camera && camera->isFirstPersonActive();
+    if (on && playerDriver && vehicleCameraManager) vehicleCameraManager->setCameraPosition(fp);
+    if (camera) camera->getVehicleCameraMovementCoroutine().stop();
+
+    const Ref<playerHUDManager> hud = record.mainPlayerHUDManager;
+    if (change.isPlayer && hud) hud->enableOrDisableHUDElement(hud->playerHUDName, !on, false);
+    if (playerDriver) {
+        if (hud && HUDManager) {
+            if (HUDManager->showVehicleHUD) hud->enableOrDisableVehicleHUD(change.isBeingDriven);
+            HUDManager->getHUDBars(hud, hud->hudElements, change.isBeingDriven);
+        }
+        checkActivateActionScreen(on, controller);
+        if (on && useEventOnDriverGetOn) eventOnDriverGetOn(character);
+        if (!on && useEventOnDriverGetOff)
+            eventOnDriverGetOff(currentPassengerDriverComponents ? currentPassengerDriverComponents->currentPassenger
+                                                                  : character);
+    }
+
+    if (record.healthManager) record.healthManager->setSliderVisibleState(!on);
+
+    if (playerDriver && actionManager) actionManager->enableOrDisableInput(change.isBeingDriven, character);
+
+    riderSeatSteps::pauseOrResumeWalking(on, record);
+    if (seat.setNewScaleOnPassenger && character)
+        character->transform().setLocalScale(on ? seat.newScaleOnPassenger : Vec3::one);
+
+    const bool cameraFree = camera && camera->isCameraTypeFree();
+    if (fp && controller) {
+        controller->setCharacterMeshObjectState(on);
+        controller->setAnimatorState(on);
+    }
+    if (isBeingDrivenRemotely && controller) controller->drivingRemotely = on;
+    if (devices) devices->setUseDeviceButtonEnabledState(true);
+
+    if (on)
+        getOnVehicle(change, fp, cameraFree);
+    else
+        getOffVehicle(change, fp, cameraFree);
+
+    if (inPlace) {
+        if (!playerVisibleInVehicle) {
+            if (controller) controller->setCharacterMeshObjectState(!on);
+            enableOrDisablePlayerVisibleInVehicle(on, record);
+        }
+        if (hidePlayerWeaponsWhileDriving) riderSeatSteps::showOrHideWeaponMeshes(!on, record);
+    }
+    if (change.passengerOnDriverSeat && vehicleCameraManager) vehicleCameraManager->setCheckCameraShakeActiveState(on);
+
+    if (!change.isPlayer) {
+        if (camera) camera->pauseOrPlayCamera(!on);
+    } else if (cameraFree) {
+        checkCameraTranslation(on, record);
+    }
+
+    if (!on) {
+        // The seat is released last: the record still serves the steps above, and the list may now be empty.
+        const bool onDriverSeat = change.passengerOnDriverSeat;
+        const Shared<passengerComponents> keep = change.passengerInfo;
+        removePassengerInfo(change.seat);
+        canBeDrivenRemotely = originalCanBeDrivenRemotelyValue;
+        if (useRemoteEventsOnPassengers) riderSeatSteps::callRemoteEvents(*keep, remoteEventNameListGetOff);
+        return onDriverSeat;
+    }
+    if (useRemoteEventsOnPassengers) riderSeatSteps::callRemoteEvents(record, remoteEventNameListGetOn);
+    return change.passengerOnDriverSeat;
+}
+
+void IKDrivingSystem::getOnVehicle(const seatChange& change, bool, bool cameraFree) {
+    passengerComponents& record = *change.passengerInfo;
+    const Ref<SceneObject> character = change.currentPassenger;
+    const Ref<playerCamera> camera = record.playerCameraManager;
+    const Ref<usingDevicesSystem> devices = record.usingDevicesManager;
+    const bool playerDriver = change.isPlayer && change.passengerOnDriverSeat;
+    const bool inPlace = !isBeingDrivenRemotely;
+
+    if (record.statesManager) record.statesManager->checkPlayerStates();
+    if (playerDriver && record.mainPlayerHUDManager) {
+        record.mainPlayerHUDManager->setControlList(actionManager);
+        record.mainPlayerHUDManager->setCurrentVehicleHUD(vehicle);
+    }
+    if (playerDriver && vehicleCameraManager)
+        vehicleCameraManager->changeCameraDrivingState(true, resetCameraRotationWhenGetOn);
+    if (cameraFree) camera->pauseOrPlayCamera(false);
+    if (change.isPlayer && camera) {
+        record.originalCameraParentTransform = camera->mainCameraTransform ? camera->mainCameraTransform->parent() : nullptr;
+        if (cameraFree && vehicleCameraManager) {
+            vehicleCameraManager->adjustCameraToCurrentCollisionDistance();
+            if (record.mainCameraTransform)
+                record.mainCameraTransform->setParent(vehicleCameraManager->currentState.cameraTransform);
+        }
+    }
+    if (inPlace && character) {
+        Transform& body = character->transform();
+        body.setParent(change.passengerParent);
+        body.setLocalPosition(Vec3::zero);
+        body.setLocalRotation(Quat::identity);
+        if (const Ref<Transform> seatTransform = change.seat->vehicleSeatInfo.seatTransform)
+            body.setPose(seatTransform->position(), seatTransform->rotation());
+    }
+    mainCameraTargetRotation = Quat::identity;
+    if (change.passengerOnDriverSeat && camera) {
+        camera->lookAngle = Vec2::zero;
+        if (vehicleCameraManager) camera->transform().setRotation(vehicleCameraManager->transform().rotation());
+    }
+    if (devices) {
+        devices->setDrivingState(true);
+        devices->clearDeviceListButOne(vehicle);
+        devices->checkIfSetOriginalShaderToPreviousDeviceFound(vehicle);
+    }
+    if (playerDriver && camera) {
+        if (camera->pivotCameraTransform && vehicleCameraManager && vehicleCameraManager->currentState.pivotTransform)
+            camera->pivotCameraTransform->setLocalRotation(
+                vehicleCameraManager->currentState.pivotTransform->localRotation());
+        camera->resetMainCameraTransformLocalPosition();
+        camera->resetPivotCameraTransformLocalPosition();
+        camera->resetCurrentCameraStateAtOnce();
+    } else if (change.isPlayer && camera && resetCameraRotationWhenGetOn && vehicle) {
+        riderSeatSteps::turnCameraToForward(camera->transform(), vehicle->transform().forward());
+    }
+    if (isBeingDrivenRemotely) {
+        if (mainCollider) mainCollider->setEnabled(false);
+    } else if (!change.useActionSystemToEnterExitSeat && change.seat->useAnimationActionIDOnDriveIdle &&
+               record.mainPlayerActionSystem) {
+        record.mainPlayerActionSystem->setNewActionIDExternally(change.seat->animationActionID);
+    }
+}
+
+void IKDrivingSystem::getOffVehicle(const seatChange& change, bool firstPerson, bool cameraFree) {
+    passengerComponents& record = *change.passengerInfo;
+    const Ref<SceneObject> character = change.currentPassenger;
+    const Ref<playerController> controller = record.playerControllerManager;
+    const Ref<playerCamera> camera = record.playerCameraManager;
+    const Ref<usingDevicesSystem> devices = record.usingDevicesManager;
+    const Ref<gravitySystem> gravity = record.playerGravityManager;
+    const bool playerDriver = change.isPlayer && change.passengerOnDriverSeat;
+    const bool withExitAnimation = change.useActionSystemToEnterExitSeat;
+    // The framework's characters fall along plain gravity when they carry no gravity of their own.
+    const bool characterOnRegularGravity = !gravity || gravity->isUsingRegularGravity();
+
+    if (controller) controller->currentTemporaVehicle = nullptr;
+    if (playerDriver && record.mainPlayerHUDManager) record.mainPlayerHUDManager->setCurrentVehicleHUD(nullptr);
+
+    if (!isBeingDrivenRemotely && character) {
+        Transform& body = character->transform();
+        body.setParent(nullptr);
+        if (change.isPlayer && !change.passengerOnDriverSeat && cameraFree && record.mainCameraTransform)
+            record.mainCameraTransform->setParent(nullptr);
+        if (!withExitAnimation) {
+            body.setPosition(change.nextPlayerPos);
+            if (record.mainPlayerActionSystem)
+                record.mainPlayerActionSystem->setNewActionIDExternally(resetAnimatorDrivingStateID);
+        }
+
+        bool groundFixDue = false;
+        if (vehicleGravityManager && vehicleGravityManager->changeDriverGravityWhenGetsOff) {
+            if (gravity) gravity->setNormal(change.normal);
+        } else if (characterOnRegularGravity) {
+            body.setRotation(Quat::identity);
+        } else {
+            groundFixDue = true;
+        }
+
+        if (camera) {
+            Transform& cameraObject = camera->transform();
+            if (!withExitAnimation) cameraObject.setPosition(change.nextPlayerPos);
+            if (resetCameraRotationWhenGetOff && vehicle)
+                riderSeatSteps::turnCameraToForward(cameraObject, vehicle->transform().forward());
+            else if (change.passengerOnDriverSeat)
+                setPlayerCameraDirectionWithVehicleCameraDirection(record);
+
+            if (vehicleGravityManager && !vehicleGravityManager->changeDriverGravityWhenGetsOff &&
+                !vehicleGravityManager->isUsingRegularGravity()) {
+                if (characterOnRegularGravity)
+                    cameraObject.setRotation(Quat::identity);
+                else
+                    groundFixDue = true;
+            }
+        }
+        if (groundFixDue) {
+            body.setPosition(getGetOffPosition(*change.seat));
+            if (camera) camera->transform().setPosition(body.position());
+            if (gravity) gravity->setNormal(gravity->getCurrentNormal());
+        }
+        if (change.isPlayer) mainCameraTargetRotation = Quat::identity;
+        riderSeatSteps::drawWeaponsAgain(record, drawFireWeaponIfCarryingPreviously, drawMeleeWeaponIfCarryingPreviously);
+    }
+
+    // Leaving a wreck in first person: the camera is let go here and the rest of the release follows, since the
+    // vehicle camera is about to go with the wreck.
+    if (vehicleDestroyed && firstPerson && cameraFree) camera->pauseOrPlayCamera(true);
+
+    if (isBeingDrivenRemotely) setPlayerCameraDirectionWithVehicleCameraDirection(record);
+
+    if (playerDriver && cameraFree) {
+        if (setPlayerCameraStateOnGetOff && !vehicleDestroyed) {
+            if (setPlayerCameraStateOnFirstPersonOnGetOff) {
+                if (!camera->isFirstPersonActive()) camera->changeCameraToThirdOrFirstView(true);
+            } else {
+                if (camera->isFirstPersonActive()) camera->changeCameraToThirdOrFirstView(false);
+                camera->setCameraState(playerCameraStateOnGetOff);
+            }
+            camera->resetCurrentCameraStateAtOnce();
+            camera->configureCameraAndPivotPositionAtOnce();
+        }
+        if (record.mainCameraTransform) record.mainCameraTransform->setParent(record.originalCameraParentTransform);
+    }
+    if (playerDriver && vehicleCameraManager)
+        vehicleCameraManager->changeCameraDrivingState(false, resetCameraRotationWhenGetOn);
+    if (devices) devices->setDrivingState(false);
+    if (isBeingDrivenRemotely) {
+        if (devices) {
+            devices->removeVehicleFromList();
+            devices->removeCurrentVehicle(vehicle);
+            devices->iconButtonCanBeShown = false;
+        }
+        if (mainCollider) mainCollider->setEnabled(true);
+    }
+}
+
+void IKDrivingSystem::enableOrDisablePlayerVisibleInVehicle(bool state, const passengerComponents& passengerInfo) {
+    riderSeatSteps::enableOrDisablePlayerVisibleInVehicle(state, passengerInfo);
+}
+
+}  // namespace Velmora

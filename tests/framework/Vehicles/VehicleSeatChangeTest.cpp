@@ -1,0 +1,354 @@
+#include "engine/Animation/Animator.h"
+#include "engine/Content/Content.h"
+#include "engine/Core/Time.h"
+#include "engine/Physics/Collider.h"
+#include "engine/Physics/Rigidbody.h"
+#include "engine/Scene/Scene.h"
+#include "framework/ActionSystem/actionSystem.h"
+#include "framework/EventSystem/simpleEventSystem.h"
+#include "framework/Camera/playerCamera.h"
+#include "framework/Health/health.h"
+#include "framework/Player/AnimatorIK/IKSystem.h"
+#include "framework/Player/playerComponentsManager.h"
+#include "framework/Player/playerController.h"
+#include "framework/Player/usingDevicesSystem.h"
+#include "framework/Vehicles/IKDrivingSystem.h"
+#include "framework/Vehicles/VLMSimpleRiderSystem.h"
+#include "framework/Vehicles/vehicleCameraController.h"
+#include "framework/Vehicles/vehicleController.h"
+#include "framework/Vehicles/vehicleHUDManager.h"
+#include "tests/Support/EngineTest.h"
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+
+/// The framework player beside a car: the seats on the car, the hub, body and controller on "Car Controller". The
+/// driver seat puts the hands on the wheel; each seat has get-off points 1.5 m to its left and right.
+class VehicleSeatChangeTest : public EngineTest {
+protected:
+    Ref<SceneObject> stage = setUpScene();
+    Ref<SceneObject> setUpScene() {
+        loadProject();
+        return spawnFromText(R"(
+objects:
+  Input: framework/input/input-bindings.yaml
+  Player: {from: framework/characters/player.yaml, position: [-2, 0, 10]}
+  Ground: {position: [0, -0.5, 0], BoxCollider: {size: [40, 1, 40]}}
+  Car:
+    position: [0, 0, 10]
+    IKDrivingSystem:
+      vehicle: Car/Car Controller
+      HUDManager: Car/Car Controller
+      showDebugPrint: true
+      IKVehiclePassengersList:
+        - Name: Driver
+          IKDrivingPos:
+            - {Name: Left hand, limb: LeftHand, position: Car/Car Controller/Wheel/Left}
+            - {Name: Right hand, limb: RightHand, position: Car/Car Controller/Wheel/Right}
+          vehicleSeatInfo: {isDriverSeat: true, seatTransform: Car/Driver, leftGetOffPosition: Car/Driver/Left, rightGetOffPosition: Car/Driver/Right, getOffDistance: 2}
+        - Name: Passenger
+          vehicleSeatInfo: {seatTransform: Car/Passenger, leftGetOffPosition: Car/Passenger/Left, rightGetOffPosition: Car/Passenger/Right, getOffDistance: 2}
+    children:
+      Car Controller:
+        Rigidbody: {useGravity: false}
+        inputActionManager: {}
+        vehicleController: {mainVehicleHUDManager: ., mainInputActionManager: ., mainRigidbody: .}
+        vehicleHUDManager: {IKDrivingManager: Car, mainVehicleController: ., mainRigidbody: ., passengersParent: Car, layer: [Default]}
+        children:
+          Wheel: {position: [-0.5, 1.1, 0.5], children: {Left: {position: [-0.2, 0, 0]}, Right: {position: [0.2, 0, 0]}}}
+      Driver: {position: [-0.5, 0.4, 0], children: {Left: {position: [-1.5, 0, 0]}, Right: {position: [1.5, 0, 0]}}}
+      Passenger: {position: [0.5, 0.4, 0], children: {Left: {position: [-1.5, 0, 0]}, Right: {position: [1.5, 0, 0]}}}
+)");
+    }
+
+    IKDrivingSystem& seats = *findComponent<IKDrivingSystem>();
+    vehicleHUDManager& hub = *findComponent<vehicleHUDManager>();
+    vehicleController& kind = *findComponent<vehicleController>();
+    Ref<SceneObject> player = findObject("Player/Character");
+    playerController& controller = *player->getComponent<playerController>();
+    Ref<SceneObject> carBody = findObject("Car Controller");
+    IKDrivingSystem::IKDrivingInformation& driverSeat = *seats.IKVehiclePassengersList[0];
+
+    VehicleSeatChangeTest() { runFrames(2); }
+
+    void useCar() { player->getComponent<usingDevicesSystem>()->useCurrentDevice(carBody); }
+    void board() {
+        seats.setDriverExternally(player);
+        runFrames(1);
+    }
+    /// A seat's animation: an authored action that plays that state of the player's graph for its clip's second.
+    Ref<actionSystem> animation(const std::string& state) {
+        const Ref<SceneObject> made = spawnFromText("actionSystem: {}");
+        made->setName(state);
+        actionSystem& action = *made->getComponent<actionSystem>();
+        actionInfo step;
+        step.Name = state;
+        step.useActionName = true;
+        step.actionName = state;
+        step.animationDuration = 1;
+        step.resumePlayerAfterAction = true;
+        action.actionInfoList.add(step);
+        return Ref(action);
+    }
+};
+
+TEST_F(VehicleSeatChangeTest, ThePlayerTakesTheWheelAndGetsOffBesideTheCar) {
+    driverSeat.useAnimationActionIDOnDriveIdle = true;
+    const Ref<Animator> animator = controller.getCharacterAnimator();
+    board();
+    EXPECT_TRUE(runUntil([&] { return animator->currentState().is("Seated"); }, 0.5s));
+    EXPECT_TRUE(hub.isBeingDriven);
+    EXPECT_TRUE(kind.driving);
+    EXPECT_TRUE(controller.isPlayerDriving());
+    EXPECT_FALSE(controller.enabled()) << "the seat moves the body, not the controller";
+    EXPECT_FALSE(controller.getMainCollider()->enabled());
+    EXPECT_TRUE(controller.getRigidbody()->isKinematic());
+    EXPECT_EQ(player->transform().parent(), findObject("Car")->transform());
+    EXPECT_TRUE(isNear(player->transform().position(), {-0.5f, 0.4f, 10}));
+    const Ref<IKSystem> ik = player->getComponent<playerComponentsManager>()->getIKSystem();
+    ASSERT_TRUE(ik);
+    EXPECT_EQ(ik->IKDrivingSettings, seats.IKVehiclePassengersList[0]) << "the hands go to the wheel";
+    EXPECT_FALSE(driverSeat.vehicleSeatInfo.seatIsFree);
+
+    hub.inputGetOffFromVehicle();
+    runFrames(1);
+    EXPECT_FALSE(hub.isBeingDriven);
+    EXPECT_FALSE(kind.driving);
+    EXPECT_FALSE(controller.isPlayerDriving());
+    EXPECT_TRUE(controller.enabled());
+    EXPECT_TRUE(controller.getMainCollider()->enabled());
+    EXPECT_FALSE(player->transform().parent());
+    EXPECT_NEAR(player->transform().position().x, -2, 0.05f) << "the left side, on the ground";
+    EXPECT_NEAR(player->transform().position().z, 10, 0.05f);
+    EXPECT_FALSE(ik->IKDrivingSettings);
+    EXPECT_TRUE(driverSeat.vehicleSeatInfo.seatIsFree);
+    EXPECT_TRUE(seats.getPassengerGameObjectList().empty());
+    EXPECT_TRUE(runUntil([&] { return animator->currentState().is("Grounded"); }, 0.5s)) << "back on its feet";
+}
+
+TEST_F(VehicleSeatChangeTest, TheEnterAnimationPlaysBeforeTheCarIsDriven) {
+    driverSeat.vehicleSeatInfo.useActionSystemToEnterExitSeat = true;
+    driverSeat.vehicleSeatInfo.actionSystemToEnterVehicle = animation("Enter Vehicle");
+    const Ref<Animator> animator = controller.getCharacterAnimator();
+    board();
+    EXPECT_FALSE(hub.isBeingDriven) << "the hub waits for the animation";
+    EXPECT_TRUE(driverSeat.vehicleSeatInfo.enterExitActionInProcess);
+    EXPECT_EQ(player->transform().parent(), carBody->transform()) << "carried by the car while it climbs in";
+    EXPECT_TRUE(runUntil([&] { return animator->currentState().is("Enter Vehicle"); }, 0.5s));
+    run(1.5s);
+    EXPECT_FALSE(driverSeat.vehicleSeatInfo.enterExitActionInProcess);
+    EXPECT_TRUE(hub.isBeingDriven);
+    EXPECT_TRUE(kind.driving);
+    EXPECT_EQ(player->transform().parent(), findObject("Car")->transform());
+    EXPECT_TRUE(animator->currentState().is("Seated")) << "it sits once it has climbed in";
+}
+
+TEST_F(VehicleSeatChangeTest, AnEntryIsCancelledWhenTheCarRunsTooFast) {
+    driverSeat.vehicleSeatInfo.useActionSystemToEnterExitSeat = true;
+    driverSeat.vehicleSeatInfo.actionSystemToEnterVehicle = animation("Enter Vehicle");
+    carBody->getComponent<Rigidbody>()->setVelocity({0, 0, 45});
+    board();
+    runFrames(2);
+    EXPECT_EQ(timesLogged("Vehicle too fast, stopping the action"), 1);
+    EXPECT_EQ(timesLogged("Cancelling action outside of vehicle False"), 1) << "it was already on board";
+    EXPECT_TRUE(driverSeat.vehicleSeatInfo.seatIsFree);
+    EXPECT_FALSE(driverSeat.vehicleSeatInfo.enterExitActionInProcess);
+    EXPECT_TRUE(seats.getPassengerGameObjectList().empty());
+    EXPECT_FALSE(hub.isBeingDriven);
+    EXPECT_FALSE(player->transform().parent());
+}
+
+// The speed cancel once hit exits too, and dropped the occupant without switching it back to walking.
+TEST_F(VehicleSeatChangeTest, AJumpOffAtSpeedIsNeverCancelledAndEndsOnFoot) {
+    board();
+    ASSERT_TRUE(hub.isBeingDriven);
+    driverSeat.vehicleSeatInfo.useActionSystemToEnterExitSeat = true;
+    driverSeat.vehicleSeatInfo.actionSystemToJumpOffFromVehicle = animation("Jump Off Vehicle");
+    carBody->getComponent<Rigidbody>()->setVelocity({0, 0, 45});
+    hub.inputGetOffFromVehicle();
+    EXPECT_FALSE(hub.isBeingDriven) << "an animated driver leaving undrives the car at once";
+    run(1.5s);
+    EXPECT_EQ(timesLogged("CANCELLING"), 0);
+    EXPECT_FALSE(controller.isPlayerDriving());
+    EXPECT_TRUE(controller.getMainCollider()->enabled());
+    EXPECT_FALSE(player->getComponent<usingDevicesSystem>()->driving);
+    EXPECT_TRUE(seats.getPassengerGameObjectList().empty());
+    EXPECT_TRUE(driverSeat.vehicleSeatInfo.seatIsFree);
+}
+
+// Leaving a wreck in first person once stopped at the camera: the device system stayed driving and the record
+// stayed listed.
+TEST_F(VehicleSeatChangeTest, AWreckLeftInFirstPersonReleasesTheDriverWhole) {
+    board();
+    const Ref<SceneObject> rig = spawnFromText("vehicleCameraController: {isFirstPerson: true}");
+    seats.vehicleCameraManager = rig->getComponent<vehicleCameraController>();
+    seats.ejectPlayerWhenDestroyed = true;
+    seats.disableVehicle();
+    runFrames(1);
+    EXPECT_FALSE(controller.isPlayerDriving());
+    EXPECT_FALSE(player->getComponent<usingDevicesSystem>()->driving);
+    EXPECT_TRUE(seats.getPassengerGameObjectList().empty());
+    const Ref<playerCamera> camera = player->getComponent<playerComponentsManager>()->getPlayerCamera();
+    EXPECT_EQ(camera->mainCameraTransform->parent(), camera->pivotCameraTransform);
+}
+
+TEST_F(VehicleSeatChangeTest, AWreckKillsItsOccupantsUnlessItEjectsThem) {
+    board();
+    seats.disableVehicle();
+    runFrames(1);
+    EXPECT_TRUE(player->getComponent<health>()->isDead());
+    EXPECT_FALSE(controller.isPlayerDriving());
+    EXPECT_FALSE(findObject("Car")->getComponent<IKDrivingSystem>()->getMainCollider());
+}
+
+// With the vehicle's camera rig
+
+class VehicleSeatCameraTest : public VehicleSeatChangeTest {
+protected:
+    VehicleSeatCameraTest() {
+        const Ref<SceneObject> rig = spawnFromText(R"(
+vehicleCameraController:
+  vehicleCameraStates: [{name: Third, enabled: true, pivotTransform: Pivot, cameraTransform: Pivot/Point}]
+children:
+  Pivot: {position: [0, 2, 0], children: {Point: {position: [0, 0, -5]}}}
+)");
+        rig->transform().setParent(Ref(findObject("Car")->transform()));
+        rig->transform().setLocalPosition(Vec3::zero);
+        vehicleCamera = rig->getComponent<vehicleCameraController>();
+        vehicleCamera->hudManager = Ref(hub);
+        vehicleCamera->IKDrivingManager = Ref(seats);
+        seats.vehicleCameraManager = vehicleCamera;
+        hub.vehicleCameraManager = vehicleCamera;
+        runFrames(1);
+    }
+    Ref<vehicleCameraController> vehicleCamera;
+    Ref<playerCamera> camera = player->getComponent<playerComponentsManager>()->getPlayerCamera();
+};
+
+TEST_F(VehicleSeatCameraTest, TheCameraGlidesIntoTheVehicleCameraWithinHalfASecondAndBackOut) {
+    const Ref<Transform> originalParent = camera->mainCameraTransform->parent();
+    board();
+    EXPECT_EQ(camera->mainCameraTransform->parent(), vehicleCamera->getCurrentCameraTransform());
+    EXPECT_GT(camera->mainCameraTransform->localPosition().length(), 0.5f) << "it starts where it was";
+    run(0.55s);
+    EXPECT_LT(camera->mainCameraTransform->localPosition().length(), 1e-3f);
+
+    hub.inputGetOffFromVehicle();
+    runFrames(1);
+    EXPECT_EQ(camera->mainCameraTransform->parent(), originalParent);
+}
+
+TEST_F(VehicleSeatCameraTest, OnlyADriverOutsideThePauseMenuOpensTheControlsMenuAndLeavingClosesIt) {
+    seats.inputOpenOrCloseControlsMenu(true);
+    EXPECT_FALSE(seats.controlsMenuOpened) << "nobody drives";
+    board();
+    controller.playerMenuActive = true;
+    hub.inputShowControlsMenu();
+    EXPECT_FALSE(seats.controlsMenuOpened) << "the pause menu is up";
+    controller.playerMenuActive = false;
+    hub.inputShowControlsMenu();
+    EXPECT_TRUE(seats.controlsMenuOpened);
+    EXPECT_TRUE(vehicleCamera->cameraPaused);
+
+    hub.inputGetOffFromVehicle();
+    runFrames(1);
+    EXPECT_FALSE(seats.controlsMenuOpened);
+    EXPECT_FALSE(vehicleCamera->cameraPaused);
+}
+
+// A mount
+
+class VehicleMountTest : public VehicleSeatChangeTest {
+protected:
+    VehicleMountTest() {
+        mount = spawnFromText(R"(
+position: [5, 0, 0]
+Rigidbody: {useGravity: false}
+simpleEventSystem: {useEventsOnActivateAndDisabled: false, regularEventToCall: {.:VLMSimpleRiderSystem.startOrStopVehicle: true}}
+VLMSimpleRiderSystem:
+  vehicleGameObject: .
+  passengerParent: Saddle
+  mainVehicleRigidbody: .
+  obstacleLayer: [Default]
+  IKRiderInfo: {vehicleSeatInfo: {isDriverSeat: true, seatTransform: Saddle, leftGetOffPosition: Saddle/Left, rightGetOffPosition: Saddle/Right, getOffDistance: 2}}
+children:
+  Saddle: {position: [0, 1, 0], children: {Left: {position: [-1.5, 0, 0]}, Right: {position: [1.5, 0, 0]}}}
+)");
+        mount->setName("Horse");
+        rider = mount->getComponent<VLMSimpleRiderSystem>();
+        rider->getRiderGameObject(player);
+    }
+    Ref<SceneObject> mount;
+    Ref<VLMSimpleRiderSystem> rider;
+};
+
+// Dismounting once rebuilt the rider's record and so saved, and gave back, the ids that mounting had zeroed.
+TEST_F(VehicleMountTest, TheRiderGetsItsAnimationIdsBackOnDismounting) {
+    controller.playerStatusID = 3;
+    controller.currentIdleID = 2;
+    rider->startOrStopVehicle(true);
+    EXPECT_TRUE(rider->isBeingDrivenActive());
+    EXPECT_EQ(rider->getCurrentDriver(), player);
+    EXPECT_EQ(controller.playerStatusID, 0);
+    EXPECT_EQ(player->transform().parent(), findObject("Horse/Saddle")->transform());
+
+    rider->startOrStopVehicle(true);  // the argument is not read: the second use dismounts
+    EXPECT_FALSE(rider->isBeingDrivenActive());
+    EXPECT_EQ(controller.playerStatusID, 3);
+    EXPECT_EQ(controller.currentIdleID, 2);
+    EXPECT_FALSE(player->transform().parent());
+    EXPECT_NEAR(player->transform().position().x, 3.5f, 0.05f) << "beside the saddle, on the ground";
+    EXPECT_NEAR(player->transform().position().y, 0, 0.05f);
+}
+
+TEST_F(VehicleMountTest, AnEjectedRiderLeavesThreeMetresAboveTheSaddle) {
+    rider->startOrStopVehicle(true);
+    rider->ejectCharacterFromVehicle();  // the rider uses the mount's device again
+    EXPECT_FALSE(rider->isBeingDrivenActive());
+    EXPECT_TRUE(isNear(player->transform().position(), {5, 4, 0}));
+}
+
+}  // namespace
+}  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+// The framework player and the framework's car, camera rig and all.
+class FrameworkCarBoardingTest : public EngineTest {
+protected:
+    Ref<SceneObject> stage = (loadProject(), spawnFromText(R"(
+objects:
+  Input: framework/input/input-bindings.yaml
+  Floor: {layer: Earth, position: [0, -0.5, 0], scale: [200, 1, 200], BoxCollider: }
+  Skid Marks: {skidsManager: {originalMesh: Marks}, children: {Marks: {MeshRenderer: {}}}}
+  Player: {from: framework/characters/player.yaml, position: [-3, 0, 0]}
+  Car: {from: framework/vehicles/car.yaml, with: {skids: /Skid Marks}}
+)"));
+    IKDrivingSystem& seats = *findComponent<IKDrivingSystem>();
+    vehicleHUDManager& hub = *findComponent<vehicleHUDManager>();
+    Ref<SceneObject> player = findObject("Player/Character");
+
+    FrameworkCarBoardingTest() { run(1s); }
+};
+
+TEST_F(FrameworkCarBoardingTest, ThePlayerDrivesTheCarAndStepsOutBesideIt) {
+    seats.setDriverExternally(player);
+    run(1s);
+    EXPECT_TRUE(hub.isBeingDriven);
+    EXPECT_EQ(hub.getCurrentDriver(), player);
+    EXPECT_TRUE(player->getComponent<playerController>()->isPlayerDriving());
+
+    hub.inputGetOffFromVehicle();
+    run(1s);
+    EXPECT_FALSE(hub.isBeingDriven);
+    EXPECT_FALSE(player->getComponent<playerController>()->isPlayerDriving());
+    EXPECT_FALSE(player->transform().parent());
+    EXPECT_GT(distance(player->transform().position(), findObject("Car Controller")->transform().position()), 0.8f)
+        << "beside the car, not in it";
+}
+
+}  // namespace
+}  // namespace Velmora
