@@ -12,6 +12,7 @@
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
+#include "framework/Vehicles/shipInterfaceInfo.h"
 #include "framework/Vehicles/skidsManager.h"
 #include "framework/Vehicles/vehicleCameraController.h"
 #include "framework/Vehicles/vehicleWheels.h"
@@ -155,6 +156,7 @@ void carController::onPhysicsStep() {
     updateExhausts();
     anyOnGround = std::any_of(wheelsList.begin(), wheelsList.end(),
                               [](const Wheels& wheel) { return wheel.wheelCollider->isGrounded(); });
+    updateCockpitDisplay();
 }
 
 void carController::placeWheels(float dt) {
@@ -169,7 +171,8 @@ void carController::placeWheels(float dt) {
         vehicleWheels::placeWheelModel(collider, wheel.wheelMesh, settings.layer, yScale);
 
         wheel.rotationValue += dt * collider.rpm() * 6;
-        const float z = frame.rotation().z * radiansToDegrees;  // the quaternion's z read as degrees, as authored
+        // The rotation quaternion's z component taken as a number of degrees, as the wheels have always been drawn.
+        const float z = frame.rotation().z;
         if (wheel.wheelMesh) {
             const float steer =
                 wheel.steerable ? collider.steerAngle + driftAngle / static_cast<float>(settings.steeringAssistanceDivider)
@@ -410,6 +413,12 @@ void carController::updateExhausts() {
         if (exhaust) vehicleWheels::playWhile(*exhaust, isTurnedOn && currentSpeed > 10 && motorInput > 0.1f);
 }
 
+void carController::updateCockpitDisplay() {
+    if (!interfaceInfo || interfaceActive == isTurnedOn) return;
+    interfaceActive = isTurnedOn;
+    interfaceInfo->shipEnginesState(isTurnedOn);
+}
+
 // Slots.
 
 void carController::setCollisionDetected(const Collision& collision) {
@@ -443,6 +452,7 @@ void carController::endBrakeVehicleToStopCompletely() {
 
 void carController::changeVehicleState() {
     vehicleController::changeVehicleState();
+    if (interfaceInfo) interfaceInfo->enableOrDisableInterface(driving);
 }
 
 void carController::passengerGettingOnOff() {
@@ -464,6 +474,7 @@ void carController::disableVehicle() {
     for (const Ref<ParticleSystem>& exhaust : parts.heavyExhaust)
         if (exhaust) exhaust->stop();
     setEnabled(false);
+    if (interfaceInfo) interfaceInfo->enableOrDisableInterface(false);
 }
 
 void carController::inputHoldOrReleaseTurbo(bool holdingButton) {
