@@ -16,6 +16,7 @@
 #include "framework/Health/damageSettings.h"
 #include "framework/Input/inputActionManager.h"
 #include "framework/Map/mapObjectInformation.h"
+#include "framework/Others/VLM_Utils.h"
 #include "framework/Player/playerController.h"
 #include "framework/Player/usingDevicesSystem.h"
 #include "framework/Projectiles/audioClipBip.h"
@@ -408,6 +409,12 @@ void vehicleHUDManager::setVehicleDamageReceivers() {
         receiver->setIgnoreUseHealthAmountOnSpot(ignoreUseHealthAmountOnSpot);
         vehicleDamageReceiverList.add(receiver);
     }
+    VLM_Utils::updateComponent(Ref<Component>(*this));
+}
+
+void vehicleHUDManager::updateVehicleDamageReceivers() {
+    setVehicleDamageReceivers();
+    VLM_Utils::updateDirtyScene("Update Vehicle Parts", Ref(object()));
 }
 
 void vehicleHUDManager::getAllDamageReceivers() {
