@@ -69,7 +69,8 @@ objects:
 struct Measure {
     double secondsPerFrame = 0;
     int driven = 0;  ///< Framework vehicles driven at the end.
-    float travelled = 0;  ///< Metres that the first vehicle's body moved.
+    float travelled = 0;  ///< The fewest metres that any vehicle's body moved.
+    std::string laggard;  ///< The object of the body that moved least.
 };
 
 Measure play(Fleet fleet) {
@@ -91,8 +92,15 @@ Measure play(Fleet fleet) {
         // An aeroplane stands until asked to take off.
         if (auto* plane = dynamic_cast<Velmora::airCraftController*>(&kind)) plane->inputLandOrTakeOff();
     }
-    const List<Ref<Rigidbody>> bodies = findComponents<Rigidbody>();
-    const Vec3 start = bodies.empty() ? Vec3::zero : bodies[0]->position();
+    // The vehicles' own bodies: a framework vehicle's is its hub's; a bare vehicle is a body.
+    List<Ref<Rigidbody>> bodies;
+    if (fleet == Fleet::framework)
+        for (const Ref<Velmora::vehicleHUDManager>& hub : findComponents<Velmora::vehicleHUDManager>())
+            bodies.push_back(hub->mainRigidbody);
+    else if (fleet == Fleet::bare)
+        bodies = findComponents<Rigidbody>();
+    List<Vec3> starts;
+    for (const Ref<Rigidbody>& body : bodies) starts.push_back(body->position());
     for (int frame = 0; frame < warmUpFrames; ++frame) Application::runFrame(stepTime);
     Measure measure;
     measure.secondsPerFrame =
@@ -100,7 +108,13 @@ Measure play(Fleet fleet) {
             for (int frame = 0; frame < measuredFrames; ++frame) Application::runFrame(stepTime);
         }) /
         measuredFrames;
-    if (!bodies.empty()) measure.travelled = distance(bodies[0]->position(), start);
+    measure.travelled = bodies.empty() ? 0 : infinity;
+    for (size_t index = 0; index < bodies.size(); ++index) {
+        const float moved = distance(bodies[index]->position(), starts[index]);
+        if (moved >= measure.travelled) continue;
+        measure.travelled = moved;
+        measure.laggard = bodies[index]->object().name();
+    }
     for (const Ref<Velmora::vehicleController>& kind : findComponents<Velmora::vehicleController>())
         measure.driven += kind->driving ? 1 : 0;
     return measure;
@@ -116,8 +130,10 @@ double groundVehicles() {
         if (const Measure next = play(Fleet::framework); next.secondsPerFrame < driven.secondsPerFrame) driven = next;
     }
     if (driven.driven != fleetSize) throw Error(fmt::format("only {} of the vehicles were driven", driven.driven));
-    if (driven.travelled < 5) throw Error(fmt::format("the first vehicle moved only {:.2f} m", driven.travelled));
-    if (bare.travelled < 5) throw Error(fmt::format("the first bare body moved only {:.2f} m", bare.travelled));
+    if (driven.travelled < 5)
+        throw Error(fmt::format("the vehicle {} moved only {:.2f} m", driven.laggard, driven.travelled));
+    if (bare.travelled < 5)
+        throw Error(fmt::format("the bare body {} moved only {:.2f} m", bare.laggard, bare.travelled));
 
     const double bareCost = (bare.secondsPerFrame - empty.secondsPerFrame) / fleetSize;
     const double drivenCost = (driven.secondsPerFrame - empty.secondsPerFrame) / fleetSize;
