@@ -24,6 +24,8 @@ void WaypointProgressTracker::setTrackActiveState(bool state) {
         if (vehicleAI) vehicleAI->driving = vehicleAI->usingTrackActive = false;
         return;
     }
+    // A circuit without a route leads nowhere: the target stays where it is and the AI is not sent after it.
+    if (circuit->waypointList.count() < 2) return;
     resetTrackerState();
     if (!vehicleTransform) vehicleTransform = Ref(transform());
     if (!vehicleAI) return;

@@ -84,7 +84,7 @@ void airCraftController::vehicleUpdate() {
     const float frameTime = Time::delta();
     if (isTurnedOn) readDriverInput();
     steerByCamera();
-    if (usingBoost) checkBoost();
+    if (usingBoost) askForBoost();
     if (mainVehicleHUDManager) {
         mainVehicleHUDManager->getSpeed(currentSpeed, vehicleControllerSettings.maxForwardSpeed);
         if (moving && !mainVehicleHUDManager->useFuel() && isTurnedOn) turnOnOrOff(false, true);
@@ -107,7 +107,7 @@ void airCraftController::steerByCamera() {
     if (look.z < 0) look.x = sign(look.x);
     steering = horizontalAxis = clamp(look.x, -1, 1);
 
-    const Ref<Transform> pivot = mainVehicleCameraController->currentState.cameraTransform;
+    const Ref<Transform> pivot = mainVehicleCameraController->currentState.pivotTransform;
     if (!pivot || !settings.vehicleCamera) return;
     Vec3 aim = settings.vehicleCamera->transform().directionToLocal(pivot->forward());
     if (aim.z < 0) aim.y = sign(aim.y);
@@ -453,6 +453,8 @@ void airCraftController::turnOnOrOff(bool state, bool previouslyTurnedOn) {
     // Turning on starts nothing: the engines start at take-off.
     if (state) return;
     setTurnOffState(previouslyTurnedOn);
+    // A take-off still waiting for its engines is called off with them, or a switched-off aeroplane would fly.
+    if (takeOff) placeCoroutine.stop();
     takeOff = false;
 }
 

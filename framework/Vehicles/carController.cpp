@@ -156,13 +156,7 @@ void carController::onPhysicsStep() {
     updateExhausts();
     anyOnGround = std::any_of(wheelsList.begin(), wheelsList.end(),
                               [](const Wheels& wheel) { return wheel.wheelCollider->isGrounded(); });
-    showEngineOnCockpit();
-}
-
-void carController::showEngineOnCockpit() {
-    if (!interfaceInfo || interfaceActive == isTurnedOn) return;
-    interfaceActive = isTurnedOn;
-    interfaceInfo->shipEnginesState(isTurnedOn);
+    updateCockpitDisplay();
 }
 
 void carController::placeWheels(float dt) {
@@ -177,7 +171,8 @@ void carController::placeWheels(float dt) {
         vehicleWheels::placeWheelModel(collider, wheel.wheelMesh, settings.layer, yScale);
 
         wheel.rotationValue += dt * collider.rpm() * 6;
-        const float z = frame.rotation().z * radiansToDegrees;  // the quaternion's z read as degrees, as authored
+        // The rotation quaternion's z component taken as a number of degrees, as the wheels have always been drawn.
+        const float z = frame.rotation().z;
         if (wheel.wheelMesh) {
             const float steer =
                 wheel.steerable ? collider.steerAngle + driftAngle / static_cast<float>(settings.steeringAssistanceDivider)
@@ -416,6 +411,12 @@ void carController::updateExhausts() {
         if (exhaust) vehicleWheels::playWhile(*exhaust, isTurnedOn && currentSpeed < 10);
     for (const Ref<ParticleSystem>& exhaust : otherCarParts.heavyExhaust)
         if (exhaust) vehicleWheels::playWhile(*exhaust, isTurnedOn && currentSpeed > 10 && motorInput > 0.1f);
+}
+
+void carController::updateCockpitDisplay() {
+    if (!interfaceInfo || interfaceActive == isTurnedOn) return;
+    interfaceActive = isTurnedOn;
+    interfaceInfo->shipEnginesState(isTurnedOn);
 }
 
 // Slots.

@@ -114,7 +114,7 @@ public:
     bool rotateVehicleUpward = true;  ///< Turns the car upright after it lay on its side.
     bool bounceVehicleOnPassengerGettingOnOff = false;
     Ref<skidsManager> skidMarksManager;
-    Ref<shipInterfaceInfo> interfaceInfo;  ///< The cockpit display, if any: on while driven, reading the engine.
+    Ref<shipInterfaceInfo> interfaceInfo;  ///< Optional: a cockpit display, shown while driven.
     int collisionForceLimit = 5;  ///< Relative impact speed above which a crash sounds.
 
     // Run-time state
@@ -127,7 +127,7 @@ public:
     bool colliding = false;
     bool rotating = false;
     bool bouncingVehicle = false;
-    bool interfaceActive = false;  ///< The engine state that the cockpit display last showed.
+    bool interfaceActive = false;  ///< The engine state that the cockpit display shows.
     float horizontalLean = 0;  ///< Degrees.
     float verticalLean = 0;
     float resetTimer = 0;
@@ -203,7 +203,7 @@ private:
     void holdWhenParked();
     void leaveSkidMarks(float dt);
     void updateExhausts();
-    void showEngineOnCockpit();
+    void updateCockpitDisplay();
 
     Routine turnUpright();
     Routine bounceChassis(float horizontalLeanAmount, float verticalLeanAmount);

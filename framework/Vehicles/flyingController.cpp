@@ -86,7 +86,7 @@ void flyingController::readDriverInput() {
         steering = rollDirection = -clamp(look.x, -1, 1);
     }
     if (isTurnedOn) verticalAxis = axisValues.y;
-    if (usingBoost) checkBoost();
+    if (usingBoost) askForBoost();
     if (mainVehicleHUDManager) mainVehicleHUDManager->getSpeed(currentSpeed, maxSpeed);
     // Forward with the throttle and the height, right with the steering, up with the turn.
     if (mainIKDrivingSystem)

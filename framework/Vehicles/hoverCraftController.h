@@ -46,6 +46,17 @@ public:
         List<Ref<engine::ParticleSystem>> boostingParticles;
     };
 
+    /// An engine of the craft: the board's engine with the craft's defaults, far stronger and steadier.
+    struct hoverEngineSettings : Velmora::hoverEngineSettings {
+        hoverEngineSettings() {
+            maxEngineAngle = 10;
+            maxEmission = 250;
+            engineForce = 4000;
+            damping = 150;
+            maxRPM = 150;
+        }
+    };
+
     List<hoverEngineSettings> hoverEngineList;  ///< Each carries a turbine.
     OtherCarParts otherCarParts;
     hoverCraftSettings settings;

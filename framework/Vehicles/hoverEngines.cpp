@@ -24,11 +24,9 @@ bool isZero(float value) {
 
 }  // namespace
 
-void findHoverEngineParts(List<hoverEngineSettings>& engines) {
-    for (hoverEngineSettings& hoverEngine : engines) {
-        hoverEngine.hasTurbine = static_cast<bool>(hoverEngine.turbine);
-        hoverEngine.hasParticles = static_cast<bool>(hoverEngine.dustParticles);
-    }
+void findHoverEngineParts(hoverEngineSettings& hoverEngine) {
+    hoverEngine.hasTurbine = static_cast<bool>(hoverEngine.turbine);
+    hoverEngine.hasParticles = static_cast<bool>(hoverEngine.dustParticles);
 }
 
 void pushHoverEngine(hoverEngineSettings& hoverEngine, Rigidbody& body, Vec3 gravityUp, LayerMask layer) {
@@ -100,38 +98,27 @@ void steerHoverVehicle(Rigidbody& body, float horizontalAxis, float steeringTorq
     body.addLocalTorque({0, horizontalAxis * steeringTorque, rollTorque});
 }
 
-bool anyHoverEngineOnGround(List<hoverEngineSettings>& engines, LayerMask layer) {
-    bool onGround = false;
-    for (hoverEngineSettings& hoverEngine : engines) {
-        const Transform& place = *hoverEngine.engineTransform;
-        hoverEngine.hit = Physics::castRay(place.position(), -place.up(), hoverEngine.maxHeight, layer);
-        onGround = onGround || hoverEngine.hit.has_value();
-    }
-    return onGround;
+bool hoverEngineOnGround(hoverEngineSettings& hoverEngine, LayerMask layer) {
+    const Transform& place = *hoverEngine.engineTransform;
+    hoverEngine.hit = Physics::castRay(place.position(), -place.up(), hoverEngine.maxHeight, layer);
+    return hoverEngine.hit.has_value();
 }
 
-float showHoverEngines(List<hoverEngineSettings>& engines, float frameTime) {
-    float largest = 0;
-    for (hoverEngineSettings& hoverEngine : engines) {
-        const float power = hoverEngine.maxEnginePower;
-        largest = std::max(largest, power);
-        if (hoverEngine.turbine) {
-            const float degrees = lerp(hoverEngine.minRPM, hoverEngine.maxRPM, power) * frameTime *
-                                  degreesPerRevolutionMinute;
-            hoverEngine.turbine->rotate(Vec3::up, degrees);
-        }
-        if (hoverEngine.dustParticles) {
-            ParticleSystem& dust = *hoverEngine.dustParticles;
-            dust.rate = hoverEngine.maxEmission * power;
-            // Where the last ray found no ground, the dust stays where it was.
-            if (hoverEngine.hit) {
-                const RayHit& ground = *hoverEngine.hit;
-                dust.transform().setPosition(ground.point + ground.normal * hoverEngine.dustHeight);
-                dust.transform().lookAt(ground.point + ground.normal * dustFacingDistance);
-            }
-        }
+void showHoverEngine(hoverEngineSettings& hoverEngine, float frameTime) {
+    const float power = hoverEngine.maxEnginePower;
+    if (hoverEngine.turbine) {
+        const float degrees = lerp(hoverEngine.minRPM, hoverEngine.maxRPM, power) * frameTime * degreesPerRevolutionMinute;
+        hoverEngine.turbine->rotate(Vec3::up, degrees);
     }
-    return largest;
+    if (!hoverEngine.dustParticles) return;
+    ParticleSystem& dust = *hoverEngine.dustParticles;
+    dust.rate = hoverEngine.maxEmission * power;
+    // Where the last ray found no ground, the dust stays where it was.
+    if (hoverEngine.hit) {
+        const RayHit& ground = *hoverEngine.hit;
+        dust.transform().setPosition(ground.point + ground.normal * hoverEngine.dustHeight);
+        dust.transform().lookAt(ground.point + ground.normal * dustFacingDistance);
+    }
 }
 
 float playVehicleEngineSound(Ref<AudioSource> source, float power, float motorInput, const vehicleEngineSound& sound) {

@@ -14,7 +14,7 @@ class Rigidbody;
 }  // namespace engine
 
 // The ray-cast engines that the hoverboard and the hovercraft float and push on, written once. The two kinds differ
-// only in their tuning: the hovercraft's engines are far stronger (4000 and 150 of force and damping in its template,
+// only in their tuning: the hovercraft's engines are far stronger (4000 and 150 of force and damping by default,
 // against the board's 300 and 10) and carry a turbine each.
 namespace Velmora {
 
@@ -56,8 +56,14 @@ struct hoverThrustTuning {
     float inAirMovementMultiplier = 0;  ///< The push while the engine's ray finds no ground.
 };
 
-/// Records which optional parts each engine has.
-void findHoverEngineParts(List<hoverEngineSettings>& engines);
+/// Records which optional parts the engine has.
+void findHoverEngineParts(hoverEngineSettings& hoverEngine);
+/// The same for every engine of a list. The lists hold each kind's own engine record, which is this one with the
+/// kind's defaults.
+template <class Engine>
+void findHoverEngineParts(List<Engine>& engines) {
+    for (hoverEngineSettings& hoverEngine : engines) findHoverEngineParts(hoverEngine);
+}
 /// The push of a hover engine for the coming step: along its up, turned toward `gravityUp` by at most its angle.
 void pushHoverEngine(hoverEngineSettings& hoverEngine, engine::Rigidbody& body, Vec3 gravityUp, LayerMask layer);
 /// The push of a main engine for the coming step, shaped by `accelerationCurve` against the forward speed over the top
@@ -70,10 +76,27 @@ void dampHoverVelocity(engine::Rigidbody& body, Vec3 extraRigidbodyForce);
 /// Turns the vehicle with the steering input and leans it into the turn, or brakes its turning without input.
 void steerHoverVehicle(engine::Rigidbody& body, float horizontalAxis, float steeringTorque, float brakingTorque,
                        float rollOnTurns, float rollOnTurnsTorque);
-/// Whether any engine's ray, straight down from it, finds ground; each engine keeps its hit.
-bool anyHoverEngineOnGround(List<hoverEngineSettings>& engines, LayerMask layer);
-/// Spins the turbines and blows the dust of this frame; answers the largest power of the engines.
-float showHoverEngines(List<hoverEngineSettings>& engines, float frameTime);
+/// Whether the engine's ray, straight down from it, finds ground; the engine keeps its hit.
+bool hoverEngineOnGround(hoverEngineSettings& hoverEngine, LayerMask layer);
+/// Whether any engine finds ground; every engine casts, and keeps its hit.
+template <class Engine>
+bool anyHoverEngineOnGround(List<Engine>& engines, LayerMask layer) {
+    bool onGround = false;
+    for (hoverEngineSettings& hoverEngine : engines) onGround = hoverEngineOnGround(hoverEngine, layer) || onGround;
+    return onGround;
+}
+/// Spins the engine's turbine and blows its dust for this frame.
+void showHoverEngine(hoverEngineSettings& hoverEngine, float frameTime);
+/// The same for every engine; answers the largest power of the engines.
+template <class Engine>
+float showHoverEngines(List<Engine>& engines, float frameTime) {
+    float largest = 0;
+    for (hoverEngineSettings& hoverEngine : engines) {
+        largest = largest > hoverEngine.maxEnginePower ? largest : hoverEngine.maxEnginePower;
+        showHoverEngine(hoverEngine, frameTime);
+    }
+    return largest;
+}
 
 /// The engine sound of a vehicle by its power and throttle: the volume and pitch of each setting's range.
 struct vehicleEngineSound {

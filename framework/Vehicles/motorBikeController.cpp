@@ -108,7 +108,8 @@ void motorBikeController::placeWheels(float dt) {
         Wheels& each = wheelsList[index];
         WheelCollider& collider = *each.wheelCollider;
         const Quat frame = collider.transform().rotation();
-        const float z = frame.z * radiansToDegrees;  // the quaternion's z read as degrees, as authored
+        // The rotation quaternion's z component taken as a number of degrees, as the wheels have always been drawn.
+        const float z = frame.z;
         vehicleWheels::placeWheelModel(collider, each.wheelMesh, settings.layer, yScale);
         if (index == frontWheel && otherCarParts.steeringHandlebar)
             otherCarParts.steeringHandlebar->setRotation(frame * Quat::euler(0, collider.steerAngle, z));
@@ -224,11 +225,11 @@ Routine motorBikeController::moveFoot(bool adjustToGround) {
     const Ref<Transform> rest = useRightFootForGround ? originalRightFootPosition : originalLeftFootPosition;
     if (!foot || !footPositionOnGround || !rest) co_return;
     if (mainVehicleCameraController) {
-        // Level the ground target with the camera's heading, which does not lean with the bike.
-        const Ref<Transform> holder = footPositionOnGround->parent();
+        // Level the ground target with the camera's heading, which does not lean with the bike, and leave it where
+        // the foot stands instead of rolling on with the bike.
         footPositionOnGround->setParent(Ref(mainVehicleCameraController->transform()));
         footPositionOnGround->setLocalEulerAngles({0, footPositionOnGround->localEulerAngles().y, 0});
-        footPositionOnGround->setParent(holder);
+        footPositionOnGround->setParent(Ref<Transform>{});
     }
     const Transform& target = adjustToGround ? *footPositionOnGround : *rest;
     auto targetPosition = [&] { return adjustToGround ? target.position() : target.localPosition(); };

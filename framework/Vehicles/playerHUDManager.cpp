@@ -108,7 +108,7 @@ void playerHUDManager::openOrCloseControlsMenu(bool state) {
 
 void playerHUDManager::closeControlsMenu() {
     if (currentVehicle && currentVehicleHUDManager && currentVehicleHUDManager->IKDrivingManager)
-        currentVehicleHUDManager->IKDrivingManager->inputOpenOrCloseControlsMenu(false);
+        currentVehicleHUDManager->IKDrivingManager->openOrCloseControlsMenu(false);
 }
 
 void playerHUDManager::setFreeInteractionDeviceCursorActiveState(bool state) {

@@ -50,7 +50,9 @@ float sphereController::groundLimitOf(int layer) const {
 
 void sphereController::setDesiresClimbingState(bool state) {
     desiresClimbing = state;
-    // With a vehicle gravity, its own pull pauses while the ball climbs; the ball's own gravity is its business.
+    // The vehicle gravity's own pull pauses while the ball climbs. Without one the ball's body has no gravity of its
+    // own to pause: the ball applies gravity itself.
+    if (mainVehicleGravityControl) mainVehicleGravityControl->setGravityForcePausedState(state);
 }
 
 // Contacts and water.
@@ -100,7 +102,7 @@ void sphereController::vehicleUpdate() {
     const Transform* camera = settings.vehicleCamera ? &settings.vehicleCamera->transform() : nullptr;
     rightAxis = projectOnPlane(camera ? camera->right() : Vec3::right, upAxis).normalized();
     forwardAxis = projectOnPlane(camera ? camera->forward() : Vec3::forward, upAxis).normalized();
-    if (isSwimmingActive()) desiresClimbing = false;
+    if (isSwimmingActive()) setDesiresClimbingState(false);
     rollModel(Time::delta());
 }
 

@@ -19,11 +19,13 @@ void vehicleCameraShake::startShake(const std::string& name) {
 
     for (const Shared<bobStates>& state : bobStatesList) {
         state->isCurrentState = state->Name == name;
-        if (state->isCurrentState) playerBobState = state;
+        if (!state->isCurrentState) continue;
+        playerBobState = state;
+        currentBobStateName = state->Name;
     }
-    // An unknown name plays on with the state that played before; before any state has played there is none.
+    // An unknown name plays on with the state that played before, under the name it had; before any state has played
+    // there is none.
     if (!playerBobState) return;
-    currentBobStateName = playerBobState->Name;
 
     shakingActive = true;
     restart(updateCoroutine, updateRoutine());

@@ -87,6 +87,10 @@ void vehicleController::applyHoldJumpImpulse() {
 
 void vehicleController::checkBoost() {
     updateMovingState();
+    askForBoost();
+}
+
+void vehicleController::askForBoost() {
     if (mainVehicleHUDManager->useBoost(moving)) {
         boostInput = vehicleControllerSettings.maxBoostMultiplier;
         usingBoosting();

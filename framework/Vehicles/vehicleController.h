@@ -148,6 +148,8 @@ protected:
     void onCreate() override;
     /// Asks the hub for this frame's boost, and ends the boost when it is refused.
     void checkBoost();
+    /// The same for a kind that keeps `moving` by its own rule: the hub is asked with `moving` as it stands.
+    void askForBoost();
     void endBoostOnCamera();
 
 private:

@@ -1,6 +1,7 @@
 #include "framework/Vehicles/vehicleDamageReceiver.h"
 
 #include "engine/Scene/Scene.h"
+#include "framework/Others/VLM_Utils.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 
 namespace Velmora {
@@ -11,6 +12,7 @@ void vehicleDamageReceiver::setVehicle(Ref<SceneObject> vehicleGameObject,
                                        Ref<vehicleHUDManager> currentVehicleHUDManager) {
     vehicle = vehicleGameObject;
     hudManager = currentVehicleHUDManager;
+    VLM_Utils::updateDirtyScene("Update Damage Receiver", Ref(object()));
 }
 
 void vehicleDamageReceiver::setDamage(float amount, Vec3 fromDirection, Vec3 damagePos, Ref<SceneObject> bulletOwner,

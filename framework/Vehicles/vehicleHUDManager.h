@@ -455,7 +455,7 @@ public:
     void setVehicleParts();
     void setVehicleDamageReceivers();
     /// The editor's button for the receivers alone.
-    void updateVehicleDamageReceivers() { setVehicleDamageReceivers(); }
+    void updateVehicleDamageReceivers();
     /// Rebuilds the weak spot list from the vehicle's damage receivers.
     void getAllDamageReceivers();
     void setColliderList();

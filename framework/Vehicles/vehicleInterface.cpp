@@ -151,7 +151,11 @@ void vehicleInterface::pickPanel(Ref<Transform> panel) {
 
     interfacePanelSelected = !interfacePanelSelected;
     if (!interfacePanelSelected) {
-        panel->setParent(entry->panelParent);
+        // The panel on the carrier goes home, whichever panel's button let it go.
+        const Ref<Transform> picked = currentInterfacePanelSelected ? currentInterfacePanelSelected : panel;
+        const interfacePanelInfo* home = interfacePanelInfoList.find(
+            [&](const interfacePanelInfo& each) { return each.uiRectTransform == picked; });
+        picked->setParent(home ? home->panelParent : entry->panelParent);
         currentInterfacePanelSelected = nullptr;
         return;
     }
@@ -172,8 +176,10 @@ void vehicleInterface::resetInterfacePanelInfoPressed(Ref<Transform> panel) {
 }
 
 void vehicleInterface::addInterfaceElement() {
-    interfaceElementList.add(interfaceElement{});
-    VLM_Utils::updateComponent(Ref<Component>(this));
+    interfaceElement element;
+    element.Name = "New Element";
+    interfaceElementList.add(std::move(element));
+    VLM_Utils::updateDirtyScene("Update vehicle interface ", Ref(object()));
 }
 
 }  // namespace Velmora

@@ -21,7 +21,7 @@ class vehicleInterface : public engine::Component {
 public:
     /// A widget and what its change calls.
     struct interfaceElement {
-        std::string Name = "New Element";
+        std::string Name;
         Ref<SceneObject> uiElement;
         CallbackList<> eventToCall;  ///< Fired on a change when no value is sent.
         bool eventSendValues = false;

@@ -75,6 +75,7 @@ void vehicleWeaponSystem::setVehicleWeaponsComponents() {
 void vehicleWeaponSystem::initializeComponents() {
     if (componentsInitialized) return;
     if (parable) parableGameObject = Ref<SceneObject>(&parable->object());
+    touchPlatform = touchJoystick::checkTouchPlatform();
     if (weaponIndexToStart >= int(weapons.size()) || weaponIndexToStart < 0) {
         Log::warning(
             "WARNING: The weapon index configured is higher than the current amount of weapons in the vehicle, check "

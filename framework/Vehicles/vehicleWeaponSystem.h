@@ -468,6 +468,7 @@ private:
     Vec3 homingProjectileRayPosition;
     bool usingLaser = false;
     List<Ref<vehicleLaser>> weaponLasers;  ///< The beam of each laser weapon, at its index, found on first use.
+    Ref<vehicleLaser> currentVehicleLaser;  ///< The beam that is on.
     bool launchingProjectile = false;
     bool objectiveFound = false;
     Vec3 aimedZone;

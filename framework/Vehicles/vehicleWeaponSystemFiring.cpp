@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/Animation/ClipPlayer.h"
+#include "engine/Core/Random.h"
 #include "engine/Core/Time.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Light.h"
@@ -573,10 +574,13 @@ Ref<vehicleLaser> vehicleWeaponSystem::laserOfCurrentWeapon() {
 }
 
 void vehicleWeaponSystem::changeWeaponLaserState(bool state) {
-    const Ref<vehicleLaser> beam = laserOfCurrentWeapon();
+    // The beam that burns goes out, even when the driver has changed weapon since it came on.
+    const Ref<vehicleLaser> beam = !state && currentVehicleLaser ? currentVehicleLaser : laserOfCurrentWeapon();
     if (!beam) return;
+    if (state && currentVehicleLaser && currentVehicleLaser != beam) currentVehicleLaser->changeLaserState(false);
     beam->changeLaserState(state);
     usingLaser = state;
+    currentVehicleLaser = state ? beam : nullptr;
 }
 
 void vehicleWeaponSystem::updateLaser() {
@@ -652,9 +656,15 @@ void vehicleWeaponSystem::createShells() {
     for (const Ref<Transform>& point : List<Ref<Transform>>(weapon->shellPosition)) {
         if (!weapon->shell) break;
         if (!point) continue;
+        // A casing sounds like any drop sound but the last, which is never drawn: authored weapons rely on it.
+        List<Audio::AudioElement> dropSound;
+        if (const int sounds = weapon->shellDropAudioElements.count(); sounds > 0) {
+            newClipToShell = weapon->shellDropAudioElements[Random::range(0, std::max(1, sounds - 1))];
+            dropSound.add(newClipToShell);
+        }
         const Ref<SceneObject> casing = fireWeaponShots::ejectShell(
             weapon->shell, *point, weapon->shellEjectionForce, projectilesPoolEnabled, maxAmountOfPoolElementsOnWeapon,
-            nullptr, weapon->shellDropAudioElements, newClipToShell);
+            nullptr, dropSound, newClipToShell);
         fireWeaponShots::keepShell(shells, casing, maxShellsOnScene, projectilesPoolEnabled);
         shellsOnSceneToRemove = true;
     }

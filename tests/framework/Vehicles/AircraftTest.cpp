@@ -7,6 +7,7 @@
 #include "framework/Input/inputActionManager.h"
 #include "framework/Vehicles/airCraftController.h"
 #include "framework/Vehicles/shipInterfaceInfo.h"
+#include "framework/Vehicles/vehicleCameraController.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "tests/Support/EngineTest.h"
 
@@ -109,6 +110,71 @@ TEST_F(AircraftTest, WithoutGroundInReachALandingCutsTheEngineAndATakeOffInTheAi
 
     plane.inputLandOrTakeOff();
     EXPECT_TRUE(plane.enginesOn) << "no push and no wait in the air";
+}
+
+TEST_F(AircraftTest, TurnedOffDuringTheTakeOffWaitItNeverStartsItsEngines) {
+    getIn();
+    plane.inputLandOrTakeOff();
+    run(0.5s);
+    ASSERT_TRUE(plane.takeOff);
+    plane.inputSetTurnOnState();
+    ASSERT_FALSE(plane.isTurnedOn);
+    run(4s);
+    EXPECT_FALSE(plane.enginesOn);
+    EXPECT_EQ(readout(cockpit.enginesState), "OFF");
+    EXPECT_LT(body.position().y, 0.3f) << "back on its wheels";
+    EXPECT_LT(body.velocity().length(), 0.5f);
+}
+
+TEST_F(AircraftTest, ABoostHeldInLevelFlightDrainsEnergyAndSpeedsItUp) {
+    takeOff();
+    run(4s);
+    const float energy = hub.boostAmount;
+    plane.inputHoldOrReleaseTurbo(true);
+    run(3s);
+    EXPECT_TRUE(plane.usingBoost) << "flying is moving, pitched or not";
+    EXPECT_LT(hub.boostAmount, energy - 20);
+    EXPECT_GT(plane.currentSpeed, plane.nonRealisticSettings.maxForwardSpeed + 5);
+}
+
+TEST_F(AircraftTest, CameraSteeringPitchesByWhereThePivotLooksNotByTheCameraPointBelowIt) {
+    vehicleCameraController& camera = *findComponent<vehicleCameraController>(Inactive::Include);
+    plane.mainVehicleCameraController = Ref(camera);
+    Transform& rig = plane.settings.vehicleCamera->transform();
+    Transform& pivot = SceneObject::create("Pivot").transform();
+    pivot.setParent(Ref(rig));
+    Transform& point = SceneObject::create("Camera Point").transform();
+    point.setParent(Ref(pivot));
+    getIn();
+    give({});
+    runFrames(1);
+    camera.currentState.pivotTransform = Ref(pivot);
+    camera.currentState.cameraTransform = Ref(point);
+    camera.currentState.useCameraSteer = true;
+    pivot.setLocalRotation(Quat::euler(-30, 0, 0));  // looking up
+    point.setLocalRotation(Quat::euler(40, 0, 0));  // the camera point itself tilted down
+
+    plane.vehicleUpdate();
+    EXPECT_NEAR(plane.verticalAxis, -std::sin(30 * degreesToRadians), 1e-3f) << "nose up, toward the pivot's look";
+    EXPECT_FLOAT_EQ(plane.steering, plane.verticalAxis);
+}
+
+TEST_F(AircraftTest, TheRealisticModelOpensTheThrottleByItsRateAndBrakingClosesItAndThickensTheAir) {
+    plane.realisticMovements = true;
+    takeOff();
+    EXPECT_NEAR(plane.Throttle, 0, 0.01f);
+    run(2s);
+    EXPECT_NEAR(plane.Throttle, 2 * plane.throttleChangeSpeed, 0.03f);
+    EXPECT_NEAR(plane.EnginePower, plane.maxEnginePower * plane.Throttle, 0.01f);
+    EXPECT_GT(plane.ForwardSpeed, 10) << "pushed along its nose";
+    EXPECT_NEAR(body.drag, plane.originalDrag + body.velocity().length() * plane.dragIncreaseFactor, 0.01f);
+
+    plane.inputHoldOrReleaseBrake(true);
+    const float open = plane.Throttle;
+    run(1s);
+    EXPECT_NEAR(plane.Throttle, open - plane.throttleChangeSpeed, 0.03f);
+    EXPECT_NEAR(body.drag, (plane.originalDrag + body.velocity().length() * plane.dragIncreaseFactor) * plane.brakesForce,
+                0.05f);
 }
 
 TEST_F(AircraftTest, TheJoysticksFollowTheStickWithinTheirClamps) {

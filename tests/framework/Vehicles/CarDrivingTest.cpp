@@ -5,8 +5,10 @@
 #include "engine/Core/Time.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/WheelCollider.h"
+#include "engine/Ui/Label.h"
 #include "framework/Input/inputActionManager.h"
 #include "framework/Vehicles/carController.h"
+#include "framework/Vehicles/shipInterfaceInfo.h"
 #include "framework/Vehicles/skidsManager.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "tests/Support/EngineTest.h"
@@ -170,6 +172,79 @@ TEST_F(CarDrivingTest, JumpingInTheAirWaitsForTheGround) {
     EXPECT_TRUE(car.jumpInputPressed) << "still in the air";
     ASSERT_TRUE(runUntil([&] { return !car.jumpInputPressed; }, 3s));
     EXPECT_TRUE(car.anyOnGround);
+}
+
+TEST_F(CarDrivingTest, TheWheelModelsTurnWithTheirColliderAndItsSteer) {
+    // Held rolled over in the air, so that the wheels' frames have a large z and nothing else moves them.
+    body.setKinematic(true);
+    car.transform().setPose(car.transform().position() + Vec3{0, 10, 0}, Quat::euler(0, 30, 40));
+    getIn();
+    give({1, 0});
+    run(0.5s);
+    for (const carController::Wheels& wheel : car.wheelsList) {
+        SCOPED_TRACE(wheel.Name);
+        const Quat frame = wheel.wheelCollider->transform().rotation();
+        ASSERT_GT(std::abs(frame.z), 0.2f);
+        const float steer = wheel.steerable
+                                ? wheel.wheelCollider->steerAngle + car.driftAngle / car.settings.steeringAssistanceDivider
+                                : 0.0f;
+        if (wheel.steerable) {
+            EXPECT_GT(std::abs(steer), 5.0f);
+        }
+        // The frame's z is taken as it stands, as a number of degrees.
+        const Quat expected = frame * Quat::euler(wheel.rotationValue, steer, frame.z);
+        EXPECT_GT(std::abs(dot(wheel.wheelMesh->transform().rotation(), expected)), 0.99999f);
+    }
+}
+
+// A car with a cockpit display, as a scene may give one.
+constexpr const char* yardWithDisplay = R"(
+objects:
+  Floor: {layer: Earth, position: [0, -0.5, 0], scale: [600, 1, 600], BoxCollider: }
+  Car:
+    from: framework/vehicles/car.yaml
+    edit:
+      Car Controller:
+        carController: {mainVehicleCameraController: null, interfaceInfo: Display}
+        children:
+          Display:
+            shipInterfaceInfo: {vehicle: .., HUDManager: .., mainRigidbody: .., interfaceCanvas: Panel, enginesState: Panel/Engines}
+            children:
+              Panel:
+                Canvas: {}
+                children:
+                  Engines: {Widget: {size: [80, 20]}, Label: {text: "-"}}
+)";
+
+class CarCockpitTest : public EngineTest {
+protected:
+    Ref<SceneObject> stage = (loadProject(), spawnFromText(yardWithDisplay));
+    carController& car = *findComponent<carController>();
+    vehicleHUDManager& hub = *findComponent<vehicleHUDManager>();
+    shipInterfaceInfo& display = *findComponent<shipInterfaceInfo>(Inactive::Include);
+
+    CarCockpitTest() { runFrames(2); }
+    std::string engines() const { return display.enginesState->text; }
+};
+
+TEST_F(CarCockpitTest, TheDisplayShowsWhileDrivenReadsTheEngineAndGoesOutWithTheCar) {
+    EXPECT_FALSE(display.interfaceCanvas->active());
+    hub.setPassengerState(true);
+    if (!car.isTurnedOn) car.turnOnOrOff(true, false);
+    runFrames(2);
+    EXPECT_TRUE(display.interfaceCanvas->active()) << "getting in shows it";
+    EXPECT_EQ(engines(), "ON");
+    car.turnOnOrOff(false, true);
+    runFrames(2);
+    EXPECT_EQ(engines(), "OFF");
+    hub.setPassengerState(true);
+    runFrames(1);
+    EXPECT_FALSE(display.interfaceCanvas->active()) << "getting out hides it";
+    hub.setPassengerState(true);
+    runFrames(1);
+    ASSERT_TRUE(display.interfaceCanvas->active());
+    car.disableVehicle();
+    EXPECT_FALSE(display.interfaceCanvas->active()) << "a destroyed car's display goes out";
 }
 
 class SkidMarksTest : public EngineTest {

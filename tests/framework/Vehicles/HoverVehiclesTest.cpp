@@ -148,6 +148,27 @@ TEST_F(HoverCraftTest, AJumpPlatformsPowerIsGivenInHundreds) {
     EXPECT_FLOAT_EQ(vehicle.vehicleControllerSettings.jumpPower, 5);
 }
 
+TEST_F(HoverCraftTest, AnEngineAddedWithoutTuningHasTheCraftsStrengthNotTheBoards) {
+    const Ref<SceneObject> added = spawnFromText(
+        "objects:\n"
+        "  Craft:\n"
+        "    hoverCraftController: {hoverEngineList: [{Name: Fan, engineTransform: .}]}\n");
+    const hoverCraftController& craft = *added->getComponentInChildren<hoverCraftController>();
+    const hoverEngineSettings& fan = craft.hoverEngineList[0];
+    const struct {
+        const char* field;
+        float value;
+        float expected;
+    } defaults[] = {
+        {"maxEngineAngle", fan.maxEngineAngle, 10}, {"maxEmission", fan.maxEmission, 250},
+        {"dustHeight", fan.dustHeight, 0.1f},       {"maxHeight", fan.maxHeight, 2},
+        {"engineForce", fan.engineForce, 4000},     {"damping", fan.damping, 150},
+        {"Exponent", fan.Exponent, 2},              {"minRPM", fan.minRPM, 100},
+        {"maxRPM", fan.maxRPM, 150},
+    };
+    for (const auto& [field, value, expected] : defaults) EXPECT_FLOAT_EQ(value, expected) << field;
+}
+
 class FlyerTest : public HoverVehicleTest<flyingController> {
 protected:
     FlyerTest() : HoverVehicleTest("flyer", "Flyer", "flyingController") {}
@@ -198,6 +219,19 @@ TEST_F(FlyerTest, SinkingIsRefusedNearTheGroundAndClimbingLiftsIt) {
     vehicle.inputIncreaseHeightState(true);
     run(1s);
     EXPECT_GT(height(), hovering + 5);
+}
+
+TEST_F(FlyerTest, ABoostHoldsWhileItMovesOnlySideways) {
+    getInAndTurnOn();
+    run(2s);
+    give({1, 0});
+    run(0.5s);
+    const float energy = hub.boostAmount;
+    vehicle.inputHoldOrReleaseTurbo(true);
+    run(1s);
+    EXPECT_TRUE(vehicle.usingBoost);
+    EXPECT_LT(hub.boostAmount, energy - 5);
+    EXPECT_GT(std::abs(dot(body.velocity(), body.transform().right())), vehicle.rightSpeed * 1.2f) << "boosted";
 }
 
 TEST_F(FlyerTest, TiltedTimeAddsUpOverSpellsBeforeItRightsItself) {

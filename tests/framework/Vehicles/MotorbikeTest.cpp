@@ -71,6 +71,7 @@ TEST_F(MotorbikeTest, PutsAFootDownWhenItSlowsAndLiftsItWhenMovingOff) {
     const float tilt = deltaAngle(0, bike.otherCarParts.chassis->transform().localEulerAngles().z);
     EXPECT_NEAR(std::abs(tilt), bike.lowSpeedChassisRotationAmount, 1.0f);
     EXPECT_EQ(tilt > 0, !bike.useRightFootForGround) << "the chassis tilts toward the foot";
+    EXPECT_FALSE(bike.footPositionOnGround->parent()) << "the ground target stays where the foot stands";
 
     give({0, 1});
     ASSERT_TRUE(runUntil([&] { return !bike.lowSpeedDetected; }, 10s));
@@ -78,6 +79,26 @@ TEST_F(MotorbikeTest, PutsAFootDownWhenItSlowsAndLiftsItWhenMovingOff) {
     EXPECT_TRUE(bike.adjustChassisLean);
     const Transform& rest = bike.useRightFootForGround ? *bike.originalRightFootPosition : *bike.originalLeftFootPosition;
     EXPECT_LT(distance(foot.localPosition(), rest.localPosition()), 0.02f) << "the foot is back on its peg";
+}
+
+TEST_F(MotorbikeTest, TheHandlebarAndWheelModelsTurnWithTheirColliderAndItsSteer) {
+    // Held rolled over in the air, so that the wheels' frames have a large z and nothing else moves them.
+    body.setKinematic(true);
+    bike.transform().setPose(bike.transform().position() + Vec3{0, 10, 0}, Quat::euler(0, 30, 40));
+    getIn();
+    give({1, 0});
+    run(0.5s);
+    const motorBikeController::Wheels& front = bike.wheelsList[bike.frontWheel];
+    const Quat frame = front.wheelCollider->transform().rotation();
+    ASSERT_GT(std::abs(frame.z), 0.2f);
+    const float steer = front.wheelCollider->steerAngle;
+    EXPECT_GT(std::abs(steer), 5.0f);
+    // The frame's z is taken as it stands, as a number of degrees.
+    EXPECT_GT(std::abs(dot(bike.otherCarParts.steeringHandlebar->rotation(), frame * Quat::euler(0, steer, frame.z))),
+              0.99999f);
+    EXPECT_GT(std::abs(dot(front.wheelMesh->transform().rotation(),
+                           frame * Quat::euler(front.rotationValue, steer, frame.z))),
+              0.99999f);
 }
 
 TEST_F(MotorbikeTest, BelowWalkingPaceInAHighGearTheGearboxDropsToFirst) {

@@ -2,6 +2,7 @@
 #include "engine/Physics/Rigidbody.h"
 #include "framework/Input/inputActionManager.h"
 #include "framework/Vehicles/sphereController.h"
+#include "framework/Vehicles/vehicleGravityControl.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "tests/Support/EngineTest.h"
 
@@ -63,6 +64,19 @@ TEST_F(SphereTest, ClimbsAWallWhileClimbingIsAskedFor) {
     EXPECT_NEAR(body.position().z, 5.5f, 0.2f) << "held against it";
     ball.inputJump();
     EXPECT_FALSE(ball.desiresClimbing) << "a jump lets go of the wall";
+}
+
+TEST_F(SphereTest, AskingToClimbPausesTheVehicleGravitysOwnPullAndLettingGoResumesIt) {
+    getIn();
+    run(0.2s);
+    // No frames run with the gravity control in place: the rest of it is not there yet.
+    vehicleGravityControl& gravity = ball.object().addComponent<vehicleGravityControl>();
+    ball.mainVehicleGravityControl = Ref(gravity);
+    ball.inputSetClimbState(true);
+    EXPECT_TRUE(gravity.gravityForcePaused);
+    ball.inputToggleClimbState();
+    EXPECT_FALSE(gravity.gravityForcePaused);
+    ball.mainVehicleGravityControl = nullptr;
 }
 
 TEST_F(SphereTest, RestsOnAGentleSlopeWithoutRollingDown) {

@@ -59,6 +59,13 @@ TEST_F(VehicleCameraShakeTest, AnUnknownNameBeforeAnyStateHasPlayedStartsNothing
     EXPECT_TRUE(shake.shakingActive);
     EXPECT_EQ(shake.currentBobStateName, "Boost");
     EXPECT_GT(tilt(), 0.3f);
+
+    // After a stop the name stays empty: an unknown name wobbles on with the old state but names nothing.
+    shake.stopShake();
+    shake.startShake("Skid");
+    EXPECT_TRUE(shake.shakingActive);
+    EXPECT_TRUE(shake.currentBobStateName.empty());
+    EXPECT_FALSE(shake.bobStatesList[0]->isCurrentState);
 }
 
 TEST_F(VehicleCameraShakeTest, AStopReturnsTheCameraToRestOnlyWhileTheVehicleIsActive) {

@@ -8,6 +8,7 @@
 #include "framework/Vehicles/vehicleCameraController.h"
 #include "framework/Vehicles/vehicleCameraShake.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
+#include "framework/Vehicles/vehicleWeaponSystem.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Camera/StandingHero.h"
 
@@ -101,6 +102,12 @@ TEST_F(VehicleCameraTemplateTest, TheChangeCameraInputSkipsTheFarViewUntilItIsEn
         seen.add(rig().currentState.name);
     }
     EXPECT_EQ(seen, (List<std::string>{"First Person", "Fixed", "Third Person", "First Person"}));
+
+    // A locked player camera keeps the state.
+    heroCamera().cameraType = playerCamera::typeOfCamera::locked;
+    rig().inputChangeCamera();
+    EXPECT_EQ(rig().currentState.name, "First Person");
+    EXPECT_EQ(timesLogged("camera is locked"), 1);
 }
 
 TEST_F(VehicleCameraTemplateTest, ReversingToAWallKeepsTheCameraInFrontOfIt) {
@@ -135,6 +142,64 @@ TEST_F(VehicleCameraTemplateTest, ABoostPullsBackAndWobblesAndTheHudShowsTheBars
     run(1s);
     EXPECT_NEAR(rig().originalCameraDistance, 7, 0.01f);
     EXPECT_LT(angle(heroCamera().mainCameraTransform->localRotation(), Quat::identity), 0.01f);
+}
+
+// Every vehicle kind gets the authored rig from the base template: here the framework's car, with an eye standing
+// in for the driver's main camera.
+class VehicleKindCameraTest : public EngineTest {
+protected:
+    Ref<SceneObject> stage = (loadProject(), spawnFromText(R"(
+objects:
+  Floor: {position: [0, -0.5, 0], scale: [200, 1, 200], BoxCollider: }
+  Car: {from: framework/vehicles/car.yaml, position: [4, 0, 10]}
+  Eye: {}
+)"));
+    vehicleCameraController& rig = *findComponent<vehicleCameraController>();
+    Transform& eye = findObject("Eye")->transform();
+};
+
+TEST_F(VehicleKindCameraTest, ACarsCameraHangsTheViewBehindItAndCyclesItsStates) {
+    rig.mainCameraTransform = Ref(eye);
+    runFrames(2);
+    rig.changeCameraDrivingState(true, true);
+    run(1s);
+    EXPECT_EQ(rig.currentState.name, "Third Person");
+    // The rig stands on the car and the view hangs seven metres behind its pivot, above the car.
+    const Vec3 car = findObject("Car Controller")->transform().position();
+    EXPECT_LT(distance(rig.transform().position(), car), 0.05f);
+    EXPECT_NEAR(rig.currentCameraDistance, 7, 0.01f);
+    EXPECT_GT(rig.getCurrentCameraTransform()->position().y, car.y + 2.2f);
+    EXPECT_NEAR(car.z - rig.getCurrentCameraTransform()->position().z, 7 * std::cos(8 * degreesToRadians), 0.02f);
+
+    const char* expected[] = {"First Person", "Fixed", "Third Person"};
+    for (const char* name : expected) {
+        rig.inputChangeCamera();
+        EXPECT_EQ(rig.currentState.name, name);
+        EXPECT_TRUE(eye.parent() == rig.getCurrentCameraTransform()) << name;
+    }
+}
+
+class ArmedCarCameraTest : public EngineTest {
+protected:
+    Ref<SceneObject> stage = (loadProject(), spawnFromText(R"(
+objects:
+  Floor: {position: [0, -0.5, 0], scale: [200, 1, 200], BoxCollider: }
+  Car: {from: framework/vehicles/armedCar.yaml, position: [30, 0, 0]}
+)"));
+    vehicleCameraController& rig = *findComponent<vehicleCameraController>();
+    vehicleWeaponSystem& guns = *findComponent<vehicleWeaponSystem>();
+};
+
+TEST_F(ArmedCarCameraTest, TheWeaponsAimAlongTheCameraPointOfEachState) {
+    runFrames(2);
+    rig.changeCameraDrivingState(true, true);
+    guns.changeWeaponState(true);
+    for (const char* name : {"Third Person", "First Person"}) {
+        run(0.2s);
+        EXPECT_EQ(rig.currentState.name, name);
+        EXPECT_LT(angle(guns.getProjectileDirectionToLook(), rig.getCurrentCameraTransform()->forward()), 0.5f) << name;
+        rig.inputChangeCamera();
+    }
 }
 
 }  // namespace

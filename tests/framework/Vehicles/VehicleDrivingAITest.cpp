@@ -154,6 +154,28 @@ TEST_F(WaypointCircuitTest, ACircuitOfFewerThanTwoWaypointsAnswersNothingAndLead
         EXPECT_TRUE(std::isfinite(position.x) && std::isfinite(position.z));
         EXPECT_FALSE(circuit.hasRoute());
         EXPECT_EQ(circuit.GetRoutePoint(3).direction, Vec3{});
+
+        // A tracker on it leaves its target alone and sends no AI after it, in either style.
+        for (const auto style : {WaypointProgressTracker::ProgressStyle::SmoothAlongRoute,
+                                 WaypointProgressTracker::ProgressStyle::PointToPoint}) {
+            SceneObject& aim = SceneObject::create("Aim");
+            aim.transform().setPosition({5, 0, 5});
+            SceneObject& vehicle = SceneObject::create("Vehicle");
+            vehicle.transform().setPosition({20, 0, 0});
+            // Only its flags are read here: it stays off, without the agent that it would need to run.
+            vehicleAINavMesh& ai = vehicle.addComponent<vehicleAINavMesh>();
+            ai.setEnabled(false);
+            vehicle.addComponent<WaypointProgressTracker>([&](WaypointProgressTracker& made) {
+                made.vehicleAI = Ref(ai);
+                made.circuit = Ref(circuit);
+                made.target = Ref(aim.transform());
+                made.progressStyle = style;
+                made.waypointActive = true;
+            });
+            runFrames(3);
+            EXPECT_EQ(aim.transform().position(), (Vec3{5, 0, 5}));
+            EXPECT_FALSE(ai.usingTrackActive);
+        }
     }
 }
 

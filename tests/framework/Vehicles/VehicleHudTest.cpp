@@ -2,6 +2,9 @@
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Slider.h"
 #include "framework/Input/inputActionManager.h"
+#include "framework/Menu/menuPause.h"
+#include "framework/Player/playerComponentsManager.h"
+#include "framework/Vehicles/IKDrivingSystem.h"
 #include "framework/Vehicles/playerHUDManager.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "tests/Support/EngineTest.h"
@@ -110,6 +113,11 @@ TEST_F(VehicleHudTest, TheBarsShowThePoolsAndOnlyTheContainersTheVehicleUses) {
     // No weapons: no ammunition and no cursor.
     EXPECT_FALSE(shown("Vehicle/Ammo"));
     EXPECT_FALSE(shown("Vehicle/Cursor"));
+    // The weapons' switch shows and hides both on the bound HUD.
+    hub.setWeaponState(true);
+    EXPECT_TRUE(shown("Vehicle/Ammo") && shown("Vehicle/Cursor"));
+    hub.setWeaponState(false);
+    EXPECT_FALSE(shown("Vehicle/Ammo") || shown("Vehicle/Cursor"));
 
     // The bars follow the pools from now on, while the vehicle is driven.
     hub.isBeingDriven = true;
@@ -171,6 +179,46 @@ TEST_F(VehicleHudTest, TestButtonsActOnlyOnTheVehicleThePlayerDrives) {
 
     hud.setCurrentVehicleHUD(nullptr);
     EXPECT_FALSE(hud.currentVehicleHUDManager);
+}
+
+// The framework player's own vehicle HUD, taken to the framework's car.
+class DriverHudTest : public EngineTest {
+protected:
+    Ref<SceneObject> stage = (loadProject(), spawnFromText(R"(
+objects:
+  Input: framework/input/input-bindings.yaml
+  Floor: {layer: Earth, position: [0, -0.5, 0], scale: [200, 1, 200], BoxCollider: }
+  Player: {from: framework/characters/player.yaml, position: [-3, 0, 0]}
+  Car: {from: framework/vehicles/car.yaml}
+  Pause: {menuPause: {}}
+)"));
+    IKDrivingSystem& seats = *findComponent<IKDrivingSystem>();
+    vehicleHUDManager& hub = *findComponent<vehicleHUDManager>();
+    playerHUDManager& hud = *findComponent<playerHUDManager>();
+    Ref<SceneObject> player = findObject("Player/Character");
+
+    DriverHudTest() { run(1s); }
+};
+
+TEST_F(DriverHudTest, TheBarsAppearWithTheDriverAndTheCloseButtonShutsTheMenuEvenWhileMenusByNameAreHeld) {
+    menuPause& pause = *findComponent<menuPause>();
+    player->getComponent<playerComponentsManager>()->mainPauseManager = Ref(pause);
+    seats.setDriverExternally(player);
+    run(1s);
+    ASSERT_TRUE(hub.isBeingDriven);
+    EXPECT_TRUE(hud.vehicleHUD->active());
+    EXPECT_TRUE(hud.healthContent->active());
+    EXPECT_TRUE(hud.fuelContent->active());
+    EXPECT_FLOAT_EQ(hud.vehicleFuel->maxValue, hub.maxFuelAmount);
+
+    // The close button is not an input: a hold on menus opened by name does not keep the menu open.
+    seats.openOrCloseControlsMenu(true);
+    ASSERT_TRUE(seats.controlsMenuOpened);
+    EXPECT_TRUE(hud.vehicleControlsMenu->active());
+    pause.openOrClosePlayerOpenMenuByNamePaused = true;
+    hud.closeControlsMenu();
+    EXPECT_FALSE(seats.controlsMenuOpened);
+    EXPECT_FALSE(hud.vehicleControlsMenu->active());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Slider.h"
 #include "engine/Ui/Toggle.h"
+#include "framework/Input/playerInputManager.h"
 #include "framework/Vehicles/vehicleInterface.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
@@ -17,6 +18,7 @@ using testing::Recorder;
 constexpr const char* boardScene = R"(
 objects:
   Listener: {Recorder: }
+  Driver: {playerInputManager: {manualControlActive: true}}
   Cockpit:
     vehicleInterface:
       interfaceCanvas: Board
@@ -122,6 +124,66 @@ TEST_F(VehicleInterfaceTest, PickingAPanelTwiceReleasesItWhileMovingTogglesOnIts
     left->setLocalPosition({3, 3, 0});
     board.resetInterfacePanelInfoPressed(left);
     EXPECT_EQ(left->localPosition(), (Vec3{-1, 0, 0}));
+}
+
+TEST_F(VehicleInterfaceTest, ThePanelOnTheCarrierGoesHomeWhenAnotherPanelsButtonIsPressed) {
+    runFrames(1);
+    board.enableOrDisableInterface(true);
+    const Ref<Transform> left = panel("Board/Left");
+    const Ref<Transform> right = panel("Board/Right");
+    board.setMoveInterfacePanelPressed(left);
+    ASSERT_TRUE(left->parent() == panel("Carrier"));
+
+    board.setMoveInterfacePanelPressed(right);
+    EXPECT_FALSE(board.interfacePanelSelected);
+    EXPECT_FALSE(board.currentInterfacePanelSelected);
+    EXPECT_TRUE(left->parent() == panel("Board"));
+    EXPECT_TRUE(right->parent() == panel("Board"));
+    EXPECT_EQ(panel("Carrier")->childCount(), 0);
+}
+
+TEST_F(VehicleInterfaceTest, APickedPanelMovesAndTurnsByTheLookInputEachFrameWhateverTheFrameTime) {
+    runFrames(1);
+    board.enableOrDisableInterface(true);
+    const Ref<Transform> left = panel("Board/Left");
+    board.setMoveInterfacePanelPressed(left);
+    playerInputManager& look = *findComponent<playerInputManager>();
+    board.playerInput = Ref(look);
+    look.manualMouseHorizontalInput = 0.5f;
+    look.manualMouseVerticalInput = -0.25f;
+    runFrames(2);
+
+    Transform& carrier = *panel("Carrier");
+    const Vec3 start = carrier.localPosition();
+    runFrames(10);
+    // Two units a frame at full input, ten frames, however long they last.
+    EXPECT_NEAR(carrier.localPosition().x - start.x, 10, 1e-3f);
+    EXPECT_NEAR(carrier.localPosition().y - start.y, -5, 1e-3f);
+
+    // Rotate lets the panel go and starts the turn; move picks it again and ends the move.
+    board.setRotateInterfacePanelPressed(left);
+    board.setMoveInterfacePanelPressed(left);
+    ASSERT_TRUE(board.interfacePanelSelected && board.rotatingPanel && !board.movingPanel);
+    board.playerInput = Ref(look);
+    runFrames(2);
+    const Vec3 before = carrier.localEulerAngles();
+    runFrames(5);
+    EXPECT_NEAR(deltaAngle(before.x, carrier.localEulerAngles().x), -2.5f, 1e-2f);
+    EXPECT_NEAR(deltaAngle(before.y, carrier.localEulerAngles().y), -5, 1e-2f);
+
+    // Switched off, the board leaves the panel where it is.
+    board.enableOrDisableInterface(false);
+    const Vec3 off = carrier.localEulerAngles();
+    runFrames(3);
+    EXPECT_EQ(carrier.localEulerAngles(), off);
+}
+
+TEST_F(VehicleInterfaceTest, OnlyAnElementAddedInSetUpIsNamedNewElement) {
+    const Ref<SceneObject> plain = spawnFromText("{vehicleInterface: {interfaceElementList: [{eventSendValues: true}]}}");
+    vehicleInterface& other = *plain->getComponent<vehicleInterface>();
+    EXPECT_EQ(other.interfaceElementList[0].Name, "");
+    other.addInterfaceElement();
+    EXPECT_EQ(other.interfaceElementList.back().Name, "New Element");
 }
 
 }  // namespace

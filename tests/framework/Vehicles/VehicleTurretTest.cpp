@@ -3,7 +3,9 @@
 #include "framework/Input/inputActionManager.h"
 #include "framework/Vehicles/dummyVehicleController.h"
 #include "framework/Vehicles/turretController.h"
+#include "framework/Vehicles/vehicleCameraController.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
+#include "framework/Vehicles/vehicleWeaponSystem.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Velmora {
@@ -88,6 +90,20 @@ TEST_F(VehicleTurretTest, LeavingSwingsTheHeadBackInAThirdOfASecondAndTheNextDri
     EXPECT_FLOAT_EQ(turret.lookAngle, -2);
 }
 
+TEST_F(VehicleTurretTest, TheCameraSteersTheTurretOnlyWhileTheSteeringIsLeftAlone) {
+    SceneObject& eye = SceneObject::create("Eye");
+    vehicleCameraController& camera = eye.addComponent<vehicleCameraController>();
+    camera.setEnabled(false);
+    camera.currentState.useCameraSteer = true;
+    eye.transform().setEulerAngles({0, 170, 0});  // behind the head, to its right: full steering that way
+    turret.mainVehicleCameraController = Ref(camera);
+    turret.changeVehicleState();
+    steer(0, 5);
+    EXPECT_NEAR(turret.lookAngle, -10, 1e-3f);
+    steer(-1, 5);
+    EXPECT_NEAR(turret.lookAngle, 0, 1e-3f) << "The steering input wins over the camera.";
+}
+
 TEST_F(VehicleTurretTest, ADestroyedTurretOnlySwitchesItselfOff) {
     turret.disableVehicle();
     EXPECT_FALSE(turret.enabled());
@@ -95,6 +111,52 @@ TEST_F(VehicleTurretTest, ADestroyedTurretOnlySwitchesItselfOff) {
     dummyVehicleController& plain = stand->addComponent<dummyVehicleController>();
     plain.disableVehicle();
     EXPECT_TRUE(plain.vehicleDestroyed) << "The plain kind keeps the base's behaviour.";
+}
+
+// The framework's turret on a floor. Its camera is left out: a scene gives it its rig.
+constexpr const char* emplacement = R"(
+objects:
+  Floor: {layer: Earth, position: [0, -0.5, 0], scale: [100, 1, 100], BoxCollider: }
+  Turret:
+    from: framework/vehicles/turret.yaml
+    edit:
+      Turret Controller: {turretController: {mainVehicleCameraController: null}}
+)";
+
+class TurretTemplateTest : public EngineTest {
+protected:
+    Ref<SceneObject> stage = (loadProject(), spawnFromText(emplacement));
+    turretController& turret = *findComponent<turretController>();
+    vehicleHUDManager& hub = *findComponent<vehicleHUDManager>();
+    inputActionManager& input = *findComponent<inputActionManager>();
+    Ref<SceneObject> head = findObject("Turret/Turret Controller/Head");
+
+    TurretTemplateTest() { runFrames(2); }
+    float headYaw() const {
+        const float yaw = head->transform().localEulerAngles().y;
+        return yaw > 180 ? yaw - 360 : yaw;
+    }
+};
+
+TEST_F(TurretTemplateTest, ItsDriverTurnsTheArmedHeadWhileTheStandStaysPut) {
+    ASSERT_TRUE(hub.weaponsManager);
+    EXPECT_EQ(hub.weaponsManager->weapons.count(), 4);
+    EXPECT_EQ(hub.weaponsManager->hudManager, Ref(hub));
+    EXPECT_EQ(turret.vehicleParts.chassis, head);
+    const Vec3 standsAt = turret.transform().position();
+
+    hub.setPassengerState(true);
+    input.overrideInputValues({1, 0}, 0, 0, true);
+    run(1s);
+    EXPECT_TRUE(turret.driving);
+    EXPECT_GT(headYaw(), 20) << "Full steering turns the head.";
+    EXPECT_LT((turret.transform().position() - standsAt).length(), 1e-3f);
+
+    input.overrideInputValues({0, 0}, 0, 0, true);
+    hub.setPassengerState(true);
+    run(0.5s);
+    EXPECT_FALSE(turret.driving);
+    EXPECT_NEAR(headYaw(), 0, 1e-3f) << "Left alone, it swings back ahead.";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/Audio/AudioClip.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/Rigidbody.h"
@@ -7,6 +8,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Search.h"
 #include "engine/Ui/Label.h"
+#include "framework/Audio/AudioElementHolder.h"
 #include "framework/Health/healthManagement.h"
 #include "framework/Projectiles/projectileInfo.h"
 #include "framework/Projectiles/projectileSystem.h"
@@ -14,6 +16,7 @@
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "framework/Vehicles/vehicleLaser.h"
 #include "framework/Vehicles/vehicleWeaponSystem.h"
+#include "framework/Weapons/weaponShellSystem.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Velmora {
@@ -209,6 +212,31 @@ TEST_F(VehicleWeaponFiringTest, EachLaserWeaponDrivesItsOwnBeamAndAnEmptyOneWith
     EXPECT_FALSE(guns.isUsingLaser());
 }
 
+TEST_F(VehicleWeaponFiringTest, ABeamStillGoesOutOnReleaseAfterTheDriverChangedWeaponWhileFiring) {
+    SceneObject& barrel = SceneObject::create("Laser", Ref(tank.transform()));
+    vehicleLaser& beam = SceneObject::create("Beam", Ref(barrel.transform())).addComponent<vehicleLaser>();
+    Weapon laser = gun("Laser", 0, 30, 0);
+    laser.isLaser = true;
+    laser.weapon = Ref(barrel);
+    laser.fireRate = 0.1f;
+    Weapon cannon = gun("Cannon", 1, 10, 0);
+    cannon.numberKey = 1;
+    cannon.weapon = Ref(SceneObject::create("Cannon", Ref(tank.transform())));
+    guns.weaponsSlotsAmount = 1;
+    arm({laser, cannon});
+    run(0.2s);
+
+    pull();
+    ASSERT_TRUE(beam.laserActive);
+    guns.chooseNextWeapon();
+    ASSERT_EQ(guns.getCurrentWeaponName(), "Cannon");
+    release();
+    EXPECT_FALSE(beam.laserActive) << "The beam that burns goes out, not the beam of the weapon now current.";
+    EXPECT_FALSE(guns.isUsingLaser());
+    run(0.5s);
+    EXPECT_EQ(guns.getCurrentWeaponClipSize(), 10) << "Nothing goes on spending the cannon's rounds.";
+}
+
 TEST_F(VehicleWeaponFiringTest, AtMostFifteenCasingsStayAndAllGoThreeSecondsAfterTheLastShot) {
     SceneObject& shell = SceneObject::createTemplate("Shell");
     shell.addComponent<BoxCollider>([](BoxCollider& box) { box.setSize({0.05f, 0.05f, 0.1f}); });
@@ -229,6 +257,27 @@ TEST_F(VehicleWeaponFiringTest, AtMostFifteenCasingsStayAndAllGoThreeSecondsAfte
     EXPECT_EQ(guns.getShells().count(), 15);
     run(0.2s);
     EXPECT_TRUE(guns.getShells().empty());
+}
+
+TEST_F(VehicleWeaponFiringTest, ACasingSoundsLikeAnyDropSoundButTheLast) {
+    SceneObject& shell = SceneObject::createTemplate("Shell");
+    shell.addComponent<BoxCollider>([](BoxCollider& box) { box.setSize({0.05f, 0.05f, 0.1f}); });
+    shell.addComponent<Audio::AudioElementHolder>();
+    shell.addComponent<weaponShellSystem>();
+    const Shared<AudioClip> first = makeShared<AudioClip>(std::vector<std::int16_t>(800), 1, 8000);
+    const Shared<AudioClip> last = makeShared<AudioClip>(std::vector<std::int16_t>(800), 1, 8000);
+    Weapon gatling = gun("Gatling", 1, 100, 0);
+    gatling.ejectShellOnShot = true;
+    gatling.shell = Ref(shell);
+    gatling.shellPosition = {firingPoint({1, 0, 0})};
+    gatling.shellDropSoundList = {first, last};
+    arm({gatling});
+
+    for (int shot = 0; shot < 12; shot++) pull();
+    ASSERT_EQ(guns.getShells().count(), 12);
+    for (const Ref<SceneObject>& casing : guns.getShells())
+        EXPECT_EQ(casing->getComponent<Audio::AudioElementHolder>()->audioElement.clip, first)
+            << "Of two drop sounds, a casing always has the first.";
 }
 
 TEST_F(VehicleWeaponFiringTest, TheAmmunitionTextCountsDownAndAPickupRefillsTheWeaponByName) {

@@ -1,4 +1,10 @@
+#include "engine/Core/Options.h"
+#include "engine/Input/InputFeed.h"
 #include "engine/Scene/Scene.h"
+#include "framework/Input/inputActionManager.h"
+#include "framework/Input/inputManager.h"
+#include "framework/Vehicles/playerHUDManager.h"
+#include "framework/Vehicles/vehicleHUDManager.h"
 #include "framework/Vehicles/vehicleWeaponSystem.h"
 #include "tests/Support/EngineTest.h"
 
@@ -147,6 +153,43 @@ TEST_F(VehicleWeaponsTest, AmmunitionQueriesMatchEnabledWeaponsByExactName) {
     EXPECT_FALSE(guns.hasMaximumAmmoAmount("Gun")) << "Without a limit nothing is ever full.";
     guns.weapons[0].remainAmmo = 9;
     EXPECT_FALSE(guns.hasMaximumAmmoAmount("Cannon"));
+}
+
+TEST_F(VehicleWeaponsTest, OnATouchDeviceASwipeOverTheTouchPanelChangesTheWeapon) {
+    options().touch = true;
+    // The scene's input manager says that touch controls are in use; switched off, it keeps saying so.
+    inputManager& manager = SceneObject::create("Input").addComponent<inputManager>();
+    manager.setEnabled(false);
+    manager.usingTouchControls = true;
+    inputActionManager& actions = guns.object().addComponent<inputActionManager>();
+    actions.setEnabled(false);
+    actions.input = Ref(manager);
+    guns.actionManager = Ref(actions);
+    playerHUDManager& driverHud = SceneObject::create("HUD").addComponent<playerHUDManager>();
+    vehicleHUDManager& hub = guns.object().addComponent<vehicleHUDManager>();
+    hub.currentVehicleHUDInfo = Ref(driverHud);
+    guns.hudManager = Ref(hub);
+    arm({weapon("Gun", 0), weapon("Rockets", 1), weapon("Mortar", 2)}, 2);
+    guns.changeWeaponState(true);
+    runFrames(1);
+
+    struct Case {
+        float to;
+        const char* current;
+    };
+    // Each swipe starts at x 100: exactly the minimum changes nothing, right goes back, left goes on.
+    for (const Case& swipe : {Case{120, "Gun"}, Case{300, "Mortar"}, Case{-100, "Gun"}}) {
+        driverHud.setTouchingMenuPanelState(true);
+        InputFeed::touchDown(1, {100, 200});
+        runFrames(1);
+        InputFeed::touchMove(1, {swipe.to, 200});
+        runFrames(1);
+        InputFeed::touchUp(1);
+        runFrames(1);
+        EXPECT_EQ(guns.getCurrentWeaponName(), swipe.current) << swipe.to;
+        EXPECT_FALSE(driverHud.isFingerPressingTouchPanel()) << "An ended touch lifts the finger off the panel.";
+    }
+    options().touch = false;
 }
 
 /// A turret-like base: a yaw part carrying a pitch part, aimed by a direction marker when no camera gives the aim.
