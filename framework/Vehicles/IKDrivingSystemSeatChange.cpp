@@ -24,6 +24,11 @@ namespace Velmora {
 
 using namespace engine;
 
+namespace {
+/// Metres from its seat within which a character that played its exit animation is still on the seat.
+constexpr float stillSeatedDistance = 0.6f;
+}  // namespace
+
 bool IKDrivingSystem::startOrStopVehicle(Ref<SceneObject> currentPassenger, Ref<Transform> passengerParent,
                                          Vec3 normal, Vec3 nextPlayerPos) {
     if (passengerGameObjectList.empty()) {
@@ -312,6 +317,17 @@ void IKDrivingSystem::getOffVehicle(const seatChange& change, bool firstPerson, 
             if (record.mainPlayerActionSystem)
                 record.mainPlayerActionSystem->setNewActionIDExternally(resetAnimatorDrivingStateID);
         }
+        // An exit animation that did not carry the character off its seat (one without root motion) would leave it
+        // inside the vehicle, to be pushed out on whichever side is nearer, a wall's included: it steps out on the
+        // side that the get-off search finds free now, where the vehicle is at the end of the animation.
+        Vec3 stepOutAt;
+        bool leftOnTheSeat = false;
+        if (withExitAnimation && change.seat && change.seat->vehicleSeatInfo.seatTransform &&
+            distance(body.position(), change.seat->vehicleSeatInfo.seatTransform->position()) < stillSeatedDistance) {
+            stepOutAt = searchGetOffPosition(*change.seat);
+            leftOnTheSeat = stepOutAt != riderSeatSteps::refusedPosition;
+        }
+        if (leftOnTheSeat) body.setPosition(stepOutAt);
 
         bool groundFixDue = false;
         if (vehicleGravityManager && vehicleGravityManager->changeDriverGravityWhenGetsOff) {
@@ -325,6 +341,7 @@ void IKDrivingSystem::getOffVehicle(const seatChange& change, bool firstPerson, 
         if (camera) {
             Transform& cameraObject = camera->transform();
             if (!withExitAnimation) cameraObject.setPosition(change.nextPlayerPos);
+            if (leftOnTheSeat) cameraObject.setPosition(stepOutAt);
             if (resetCameraRotationWhenGetOff && vehicle)
                 riderSeatSteps::turnCameraToForward(cameraObject, vehicle->transform().forward());
             else if (change.passengerOnDriverSeat)

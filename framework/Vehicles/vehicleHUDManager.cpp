@@ -23,6 +23,12 @@ namespace Velmora {
 
 using namespace engine;
 
+void vehicleHUDManager::onCreate() {
+    // Without its seats' root the hub is no whole vehicle: it keeps the lists that it was given.
+    if (vehiclePartsAssembled || !IKDrivingManager) return;
+    setVehicleParts();
+}
+
 void vehicleHUDManager::onStart() {
     if (destroyedSound) destroyedAudioElement.clip = destroyedSound;
     if (destroyedSource) destroyedAudioElement.audioSource = destroyedSource;

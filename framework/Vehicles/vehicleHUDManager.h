@@ -552,6 +552,9 @@ public:
     void setVehicleAndCameraParent(Ref<Transform> newParent);
 
 protected:
+    /// A vehicle built from its template is put together here, once: its objects are all there, and nothing has
+    /// used it yet.
+    void onCreate() override;
     void onStart() override;
     void onUpdate() override;
     void onCollisionEnter(const engine::Collision& collision) override;
@@ -581,6 +584,9 @@ private:
     RoutineHandle damageOverTimeCoroutine;
     RoutineHandle selfDestructionCoroutine;
     RoutineHandle passengerCollidersCoroutine;
+    /// Set by the assembly; a copy of a live vehicle keeps its lists, remapped to the copy, and is not put together
+    /// again, which would take the magazine in use for the magazine size.
+    bool vehiclePartsAssembled = false;
 };
 
 }  // namespace Velmora

@@ -399,6 +399,7 @@ void vehicleHUDManager::setVehicleParts() {
     setVehicleInput();
     setVehicleWeaponsComponents();
     getVehicleComponents();
+    vehiclePartsAssembled = true;
     Log::info(
         "Vehicle list for damage receivers, colliders, renderer,  particles, input and vehicle weapons have "
         "been updated");

@@ -12,6 +12,10 @@ namespace Velmora {
 using namespace engine;
 
 namespace {
+
+/// The aim rays from the camera pass through triggers, such as the zone round the vehicle in which a character may
+/// get in, which the camera looks through from behind.
+constexpr Triggers aimThroughTriggers = Triggers::Ignore;
 /// The hit particles sit this part of the way back toward the beam's start.
 constexpr float particlesBackOffset = 0.02f;
 /// The damage lands this far inside the surface, metres.
@@ -50,7 +54,7 @@ void vehicleLaser::onUpdate() {
     const Vec3 aimForward = mainCameraTransform->forward();
     Vec3 endPoint;
     if (const std::optional<RayHit> found =
-            Physics::castRay(mainCameraTransform->position(), aimForward, infinity, layer)) {
+            Physics::castRay(mainCameraTransform->position(), aimForward, infinity, layer, aimThroughTriggers)) {
         hit = *found;
         beam.lookAt(hit.point);
         if (Time::now() > lastTimeDamageActive + laserDamageRate) {

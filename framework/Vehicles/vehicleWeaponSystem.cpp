@@ -25,6 +25,10 @@ using namespace engine;
 
 namespace {
 
+/// The aim rays from the camera pass through triggers, such as the zone round the vehicle in which a character may
+/// get in, which the camera looks through from behind.
+constexpr Triggers aimThroughTriggers = Triggers::Ignore;
+
 /// Next and previous give up after this many key steps without an enabled weapon.
 constexpr int selectionPasses = 101;
 /// Keys up to this one are raised by one at initialisation, so that the number-key test covers the highest.
@@ -183,7 +187,7 @@ void vehicleWeaponSystem::moveCursorWithoutCameraInput() {
 
     const Vec3 screenPoint = weaponCursor->position();
     const Ray ray = mainCamera->screenRay(Vec2(screenPoint.x, screenPoint.y));
-    if (const std::optional<RayHit> hit = Physics::castRay(ray.origin, ray.direction, infinity, weaponCursorRaycastLayer)) {
+    if (const std::optional<RayHit> hit = Physics::castRay(ray.origin, ray.direction, infinity, weaponCursorRaycastLayer, aimThroughTriggers)) {
         bool taken = false;
         if (hudManager && hudManager->checkIfDetectSurfaceBelongToVehicle(hit->collider) && weapon &&
             weapon->useRaycastAllToCheckSurfaceFound) {

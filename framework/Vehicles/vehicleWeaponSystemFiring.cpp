@@ -27,6 +27,10 @@ namespace Velmora {
 using namespace engine;
 
 namespace {
+
+/// The aim rays from the camera pass through triggers, such as the zone round the vehicle in which a character may
+/// get in, which the camera looks through from behind.
+constexpr Triggers aimThroughTriggers = Triggers::Ignore;
 /// A ray-cast shot lands this far out from the surface it hits, metres.
 constexpr float rayHitSurfaceOffset = 0.02f;
 /// A launcher's projectile rests in it turned this way.
@@ -157,7 +161,7 @@ void vehicleWeaponSystem::shootProjectiles(Ref<Transform> firingPoint, int point
         Transform& projectile = currentProjectile->transform();
         if (!weapon.launchProjectile) {
             const std::optional<RayHit> aim =
-                Physics::castRay(currentMainCameraPosition, projectileDirectionToLook, infinity, layer);
+                Physics::castRay(currentMainCameraPosition, projectileDirectionToLook, infinity, layer, aimThroughTriggers);
             if (aim && !aim->collider->isTrigger() && aimingCorrectly && !weapon.fireWeaponForward)
                 projectile.lookAt(aim->point);
         } else if (!launchingProjectile) {
@@ -414,7 +418,7 @@ void vehicleWeaponSystem::prepareLaunch(Ref<Transform> firingPoint, Vec3 gravity
     }
     if (weapon.useParableSpeed) {
         const std::optional<RayHit> aim =
-            Physics::castRay(currentMainCameraPosition, projectileDirectionToLook, infinity, layer);
+            Physics::castRay(currentMainCameraPosition, projectileDirectionToLook, infinity, layer, aimThroughTriggers);
         objectiveFound = bool(aim);
         if (aim) aimedZone = aim->point;
     }
@@ -508,7 +512,7 @@ void vehicleWeaponSystem::markHomingTarget() {
                                   : mainCameraTransform                         ? mainCameraTransform->position()
                                                                                 : transform().position();
     const std::optional<RayHit> hit =
-        Physics::castRay(homingProjectileRayPosition, projectileDirectionToLook, infinity, layer);
+        Physics::castRay(homingProjectileRayPosition, projectileDirectionToLook, infinity, layer, aimThroughTriggers);
     if (!hit) return;
     const Ref<SceneObject> target = applyDamage::getCharacterOrVehicle(Ref(hit->collider->object()));
     if (!target || target == vehicle || !weapon->tagToLocate.contains(target->tag())) return;
@@ -530,7 +534,8 @@ void vehicleWeaponSystem::checkAutoShootOnTag() {
     const vehicleWeapons* weapon = currentWeapon();
     if (!weapon || !weapon->autoShootOnTag || !mainCameraTransform) return resetAutoShootValues();
     const std::optional<RayHit> hit = Physics::castRay(mainCameraTransform->position(), mainCameraTransform->forward(),
-                                                       weapon->maxDistanceToRaycast, weapon->layerToAutoShoot);
+                                                       weapon->maxDistanceToRaycast, weapon->layerToAutoShoot,
+                                                       aimThroughTriggers);
     if (!hit) return resetAutoShootValues();
 
     currentTargetDetectedOnAutoShootOnTag = Ref(hit->collider->object());

@@ -36,7 +36,7 @@ objects:
           multiAxesList+:
             - axesName: Friends
               axesCount: 1
-              multiAxesStringIndex: 3
+              multiAxesStringIndex: 5
               axes:
                 - {Name: Friend List, axesStringIndex: 0, buttonPressType: getKeyDown,
                    buttonEvent: {.:friendListManager.inputOpenOrCloseFriendListMenu: }}

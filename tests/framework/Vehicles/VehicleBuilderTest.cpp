@@ -1,10 +1,13 @@
 #include "engine/Content/Content.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Scene/Instantiate.h"
 #include "framework/Vehicles/IKDrivingSystem.h"
+#include "framework/Vehicles/carController.h"
 #include "framework/Vehicles/vehicleBuilder.h"
 #include "framework/Vehicles/vehicleDamageReceiver.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
+#include "framework/Vehicles/vehicleWeaponSystem.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Velmora {
@@ -105,6 +108,56 @@ TEST_F(VehicleBuilderTest, WithoutASceneViewTheVehicleStaysWhereItIs) {
     kit->transform().setPosition({5, 0, 5});
     builder.buildVehicle();
     EXPECT_EQ(kit->transform().position(), Vec3(5, 0, 5));
+}
+
+}  // namespace
+}  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+// The framework's armed car, built from its template as a scene builds it: nothing calls the assembly by hand.
+class VehicleTemplateAssemblyTest : public EngineTest {
+protected:
+    VehicleTemplateAssemblyTest() {
+        loadProject();
+        spawnFromText(R"(
+objects:
+  Input: framework/input/input-bindings.yaml
+  Floor: {layer: Earth, position: [0, -0.5, 0], scale: [200, 1, 200], BoxCollider: }
+  Skid Marks: {skidsManager: {originalMesh: Marks}, children: {Marks: {MeshRenderer: {}}}}
+  Car: {from: framework/vehicles/armedCar.yaml, with: {skids: /Skid Marks}}
+)");
+        runFrames(1);
+    }
+    static vehicleHUDManager& hub() { return *findObject("Car/Car Controller")->getComponent<vehicleHUDManager>(); }
+    static vehicleWeaponSystem& guns(const std::string& car = "Car") {
+        return *findObject(car + "/Car Controller/Weapons")->getComponent<vehicleWeaponSystem>();
+    }
+};
+
+TEST_F(VehicleTemplateAssemblyTest, BuildingTheTemplateFillsThePartListsAndTheMagazineSizes) {
+    // The body's two boxes, not the trigger that a character gets in by.
+    EXPECT_EQ(hub().colliderParts.count(), 2);
+    EXPECT_GT(hub().vehicleRendererList.count(), 20);
+    EXPECT_EQ(hub().vehiclePartInfoList.count(), hub().vehicleRendererList.count());
+    EXPECT_EQ(hub().mainVehicleController.get(), findObject("Car/Car Controller")->getComponent<carController>().get());
+    const List<int> magazines{30, 6, 4, 50};
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(guns().weapons[i].ammoPerClip, magazines[i]) << guns().weapons[i].Name;
+        EXPECT_EQ(guns().weapons[i].auxRemainAmmo, guns().weapons[i].remainAmmo) << guns().weapons[i].Name;
+    }
+}
+
+TEST_F(VehicleTemplateAssemblyTest, ACopyOfALiveCarKeepsItsMagazineSizeAndItsOwnParts) {
+    guns().weapons[0].clipSize = 7;  // rounds fired from the gun's magazine
+    const Ref<SceneObject> copy = instantiate(findObject("Car"), Vec3{10, 0, 0}, Quat::identity);
+    copy->setName("Copy");
+    runFrames(1);
+    EXPECT_EQ(guns("Copy").weapons[0].ammoPerClip, 30) << "not the 7 rounds left in the magazine";
+    const vehicleHUDManager& copied = *findObject("Copy/Car Controller")->getComponent<vehicleHUDManager>();
+    ASSERT_EQ(copied.colliderParts.count(), 2);
+    EXPECT_EQ(&copied.colliderParts[0]->transform().root().object(), copy.get());
 }
 
 }  // namespace

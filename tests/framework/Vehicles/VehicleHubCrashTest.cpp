@@ -68,6 +68,7 @@ protected:
     });
     countingKind& kind = car->addComponent<countingKind>();
 
+    // The hub put the vehicle together when it was added with its seats' root; again now that its kind is there.
     VehicleHubCrashTest() {
         hub.setVehicleParts();
         runFrames(1);
@@ -98,7 +99,8 @@ TEST_F(VehicleHubCrashTest, AssemblyListsTheSolidPartsThePiecesAndTheReceivers) 
     EXPECT_EQ(kind.mainVehicleHUDManager, Ref<vehicleHUDManager>(hub));
     EXPECT_EQ(timesLogged("Vehicle list for damage receivers, colliders, renderer,  particles, input and vehicle "
                           "weapons have been updated"),
-              1);
+              2)
+        << "on creation and by hand";
 
     hub.getAllDamageReceivers();
     ASSERT_EQ(hub.advancedSettings.damageReceiverList.count(), 1);

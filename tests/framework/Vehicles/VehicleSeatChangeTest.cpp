@@ -14,9 +14,11 @@
 #include "framework/Player/usingDevicesSystem.h"
 #include "framework/Vehicles/IKDrivingSystem.h"
 #include "framework/Vehicles/VLMSimpleRiderSystem.h"
+#include "framework/Vehicles/shipInterfaceInfo.h"
 #include "framework/Vehicles/vehicleCameraController.h"
 #include "framework/Vehicles/vehicleController.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
+#include "engine/Ui/Label.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Velmora {
@@ -336,18 +338,48 @@ objects:
 
 TEST_F(FrameworkCarBoardingTest, ThePlayerDrivesTheCarAndStepsOutBesideIt) {
     seats.setDriverExternally(player);
-    run(1s);
+    run(2s);  // the car's enter animation lasts a second
     EXPECT_TRUE(hub.isBeingDriven);
     EXPECT_EQ(hub.getCurrentDriver(), player);
     EXPECT_TRUE(player->getComponent<playerController>()->isPlayerDriving());
 
     hub.inputGetOffFromVehicle();
-    run(1s);
+    run(2s);
     EXPECT_FALSE(hub.isBeingDriven);
     EXPECT_FALSE(player->getComponent<playerController>()->isPlayerDriving());
     EXPECT_FALSE(player->transform().parent());
     EXPECT_GT(distance(player->transform().position(), findObject("Car Controller")->transform().position()), 0.8f)
         << "beside the car, not in it";
+}
+
+TEST_F(FrameworkCarBoardingTest, AWallOnTheDriversSideSendsThePlayerOutOnTheRightAfterTheExitAnimation) {
+    spawnFromText("{name: Wall, layer: Earth, position: [-1.55, 1.25, 0], BoxCollider: {size: [0.6, 2.5, 8]}}");
+    seats.setDriverExternally(player);
+    run(2s);
+    ASSERT_TRUE(hub.isBeingDriven);
+
+    hub.inputGetOffFromVehicle();
+    run(2s);
+    EXPECT_FALSE(player->getComponent<playerController>()->isPlayerDriving());
+    EXPECT_GT(player->transform().position().x, 1) << "on the right of the car, not squeezed against the wall";
+}
+
+TEST_F(FrameworkCarBoardingTest, TheDashboardShowsWhileTheCarIsDrivenAndReadsTheEngine) {
+    const shipInterfaceInfo& dashboard = *findObject("Car/Car Controller/Dashboard")->getComponent<shipInterfaceInfo>();
+    SceneObject& panel = *dashboard.interfaceCanvas;
+    const Ref<Label> engine = dashboard.enginesState;
+    EXPECT_FALSE(panel.active());
+    seats.setDriverExternally(player);
+    run(2s);
+    EXPECT_TRUE(panel.active());
+    EXPECT_EQ(engine->text, "ON");
+
+    hub.inputSetTurnOnState();
+    runFrames(2);
+    EXPECT_EQ(engine->text, "OFF");
+    hub.destroyVehicle();
+    runFrames(1);
+    EXPECT_FALSE(panel.active()) << "a wreck's dashboard goes dark";
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(VehicleWeaponRackTest, TheFourWeaponsAreReadyWithFullMagazines) {
     EXPECT_EQ(guns.getCurrentWeaponName(), "Gun");
     EXPECT_EQ(guns.weapons[0].ammoPerClip, 30);
     EXPECT_EQ(guns.weapons[1].tagToLocate, (List<std::string>{"Enemy"}));
-    EXPECT_EQ(guns.weaponsSlotsAmount, 4);
+    EXPECT_EQ(guns.weaponsSlotsAmount, 5) << "the number keys 0 to 4 are read, for the weapons on 1 to 4";
 }
 
 TEST_F(VehicleWeaponRackTest, TheGunFiresAndThrowsOutACasing) {
