@@ -468,7 +468,8 @@ public:
     void setVehicleWeaponsComponents();
     /// Takes the controller on this object and lets it find the vehicle's components.
     void getVehicleComponents();
-    void setVehicleName(const std::string& newName) { vehicleName = newName; }
+    /// Names the vehicle and marks the scene changed.
+    void setVehicleName(const std::string& newName);
     /// Lists the impact names of the scene's decal manager, creating the manager when there is none.
     void getImpactListInfo();
     void updateComponent() {}  ///< No editor here to mark the component changed for.

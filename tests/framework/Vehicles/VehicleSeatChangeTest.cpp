@@ -240,6 +240,32 @@ TEST_F(VehicleSeatCameraTest, TheCameraGlidesIntoTheVehicleCameraWithinHalfASeco
     EXPECT_EQ(camera->mainCameraTransform->parent(), originalParent);
 }
 
+// A passenger's camera once stayed hung nowhere after leaving, and glided to the origin of the world.
+TEST_F(VehicleSeatCameraTest, APassengersCameraGoesBackIntoItsOwnRigOnBoardingAndOnLeaving) {
+    const Ref<Transform> originalParent = camera->mainCameraTransform->parent();
+    seats.playerIsAlwaysDriver = false;
+    controller.canDrive = false;
+    const Ref<usingDevicesSystem> devices = player->getComponent<usingDevicesSystem>();
+    const auto useCarAsPassenger = [&] {
+        devices->clearDeviceList();
+        devices->addDeviceToList(carBody);
+        devices->setCurrentVehicle(carBody);
+        devices->useCurrentDevice(carBody);
+        runFrames(1);
+    };
+    useCarAsPassenger();
+    ASSERT_FALSE(seats.IKVehiclePassengersList[1]->vehicleSeatInfo.seatIsFree) << "the passenger seat";
+    EXPECT_EQ(camera->mainCameraTransform->parent(), originalParent) << "the rig follows the vehicle camera";
+    run(0.55s);
+
+    useCarAsPassenger();
+    ASSERT_TRUE(seats.getPassengerGameObjectList().empty());
+    EXPECT_EQ(camera->mainCameraTransform->parent(), originalParent);
+    run(0.55s);
+    EXPECT_LT(distance(camera->mainCameraTransform->position(), player->transform().position()), 5.0f)
+        << "beside the player, not at the world's origin";
+}
+
 TEST_F(VehicleSeatCameraTest, OnlyADriverOutsideThePauseMenuOpensTheControlsMenuAndLeavingClosesIt) {
     seats.inputOpenOrCloseControlsMenu(true);
     EXPECT_FALSE(seats.controlsMenuOpened) << "nobody drives";
