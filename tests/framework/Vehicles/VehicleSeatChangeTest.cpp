@@ -329,6 +329,31 @@ TEST_F(VehicleMountTest, TheRiderGetsItsAnimationIdsBackOnDismounting) {
     EXPECT_NEAR(player->transform().position().y, 0, 0.05f);
 }
 
+// A cancelled mounting once left the mount driven with nobody on it: its dismount shortcuts then acted on the rider
+// standing beside it, and the next mounting kept the stale record.
+TEST_F(VehicleMountTest, ACancelledMountingLeavesTheMountUndriven) {
+    rider->IKRiderInfo->vehicleSeatInfo.useActionSystemToEnterExitSeat = true;
+    rider->IKRiderInfo->vehicleSeatInfo.actionSystemToEnterVehicle = animation("Enter Vehicle");
+    mount->getComponent<Rigidbody>()->setVelocity({0, 0, 45});
+    controller.playerStatusID = 3;
+    rider->startOrStopVehicle(true);
+    runFrames(2);
+    ASSERT_EQ(timesLogged("CANCELLING"), 1);
+    EXPECT_TRUE(rider->IKRiderInfo->vehicleSeatInfo.seatIsFree);
+    EXPECT_FALSE(rider->isBeingDrivenActive());
+    EXPECT_EQ(controller.playerStatusID, 3);
+    rider->killCharacterOnVehicle();
+    EXPECT_FALSE(player->getComponent<health>()->isDead()) << "nobody rides it";
+
+    mount->getComponent<Rigidbody>()->setVelocity(Vec3::zero);
+    rider->IKRiderInfo->vehicleSeatInfo.useActionSystemToEnterExitSeat = false;
+    rider->startOrStopVehicle(true);
+    EXPECT_TRUE(rider->isBeingDrivenActive());
+    EXPECT_EQ(controller.playerStatusID, 0) << "a fresh record, with the ids saved again";
+    rider->startOrStopVehicle(true);
+    EXPECT_EQ(controller.playerStatusID, 3);
+}
+
 TEST_F(VehicleMountTest, AnEjectedRiderLeavesThreeMetresAboveTheSaddle) {
     rider->startOrStopVehicle(true);
     rider->ejectCharacterFromVehicle();  // the rider uses the mount's device again
