@@ -180,6 +180,9 @@ TEST_F(VehicleSeatsTest, AnOccupantGetsOffOnTheFreeSideOnTheGround) {
     wall("Pillar", {0.5f, 1, 0});
     EXPECT_EQ(seats.getPassengerGetOffPosition(hero), refused) << "Both sides are blocked: the occupant stays.";
     EXPECT_TRUE(seats.getPassengerGameObjectList().contains(hero));
+    EXPECT_EQ(timesLogged("Obstacle detected at the other side"), 1);
+    EXPECT_EQ(timesLogged("Obstacle detected at the right side"), 0) << "the side tried second is the other side";
+    EXPECT_EQ(timesLogged("Obstacle detected is Pillar"), 1);
 }
 
 TEST_F(VehicleSeatsTest, AGetOffPointAboveALedgeDeeperThanTheProbeIsUsedAsItIs) {
