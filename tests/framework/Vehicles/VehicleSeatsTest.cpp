@@ -152,6 +152,18 @@ TEST_F(VehicleSeatsTest, APlayerThatMayNotBoardIsRefusedTheDriverSeat) {
     EXPECT_TRUE(seats.getPassengerGameObjectList().empty());
 }
 
+// A refused character once left an AI-driven vehicle undriven: the hub lets go of the AI's hold before it asks the
+// seats, and must take it back on a refusal.
+TEST_F(VehicleSeatsTest, ARefusedCharacterLeavesAnAIVehicleDriven) {
+    hub.usedByAI = true;
+    hub.isBeingDriven = true;
+    hero->getComponent<playerController>()->canGetOnVehicles = false;
+    hub.setCurrentPassenger(hero);
+    hub.activateDevice();
+    EXPECT_TRUE(hub.isBeingDriven);
+    EXPECT_TRUE(seats.getPassengerGameObjectList().empty());
+}
+
 TEST_F(VehicleSeatsTest, GivingASeatSavesTheAnimationIdsAndReleasingItRestoresThem) {
     playerController& controller = *hero->getComponent<playerController>();
     ASSERT_EQ(seats.getPassengerGetOffPosition(hero), Vec3::zero);
