@@ -160,6 +160,31 @@ TEST_F(VehicleSeatChangeTest, AnEntryIsCancelledWhenTheCarRunsTooFast) {
     EXPECT_FALSE(player->transform().parent());
 }
 
+TEST_F(VehicleSeatChangeTest, LeavingDuringTheEnterAnimationCancelsTheEntryAndEndsOutside) {
+    driverSeat.vehicleSeatInfo.useActionSystemToEnterExitSeat = true;
+    driverSeat.vehicleSeatInfo.actionSystemToEnterVehicle = animation("Enter Vehicle");
+    driverSeat.vehicleSeatInfo.actionSystemToExitVehicle = animation("Exit Vehicle");
+    int cancels = 0;
+    driverSeat.vehicleSeatInfo.eventToCancelActionEnterAndExit.subscribe(&seats, [&] { ++cancels; });
+    board();
+    ASSERT_TRUE(driverSeat.vehicleSeatInfo.enterExitActionInProcess);
+    useCar();
+    runFrames(1);
+    EXPECT_EQ(timesLogged("character was entering on vehicle, but that is going to be cancelled"), 1);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_TRUE(driverSeat.vehicleSeatInfo.seatIsFree);
+    EXPECT_FALSE(driverSeat.vehicleSeatInfo.enterExitActionInProcess);
+    EXPECT_TRUE(seats.getPassengerGameObjectList().empty());
+    EXPECT_FALSE(player->transform().parent());
+    EXPECT_TRUE(controller.enabled());
+    EXPECT_FALSE(controller.actionToGetOnVehicleActive || controller.actionToGetOffFromVehicleActive);
+    EXPECT_FALSE(hub.isBeingDriven);
+    EXPECT_FALSE(hub.passengersOnVehicle);
+    run(1.5s);
+    EXPECT_FALSE(hub.isBeingDriven) << "the stopped entry never reports the seat";
+    EXPECT_FALSE(kind.driving);
+}
+
 // The speed cancel once hit exits too, and dropped the occupant without switching it back to walking.
 TEST_F(VehicleSeatChangeTest, AJumpOffAtSpeedIsNeverCancelledAndEndsOnFoot) {
     board();
