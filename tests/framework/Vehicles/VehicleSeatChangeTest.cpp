@@ -1,6 +1,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Content/Content.h"
 #include "engine/Core/Time.h"
+#include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Scene/Scene.h"
@@ -126,6 +127,30 @@ TEST_F(VehicleSeatChangeTest, ThePlayerTakesTheWheelAndGetsOffBesideTheCar) {
     EXPECT_TRUE(driverSeat.vehicleSeatInfo.seatIsFree);
     EXPECT_TRUE(seats.getPassengerGameObjectList().empty());
     EXPECT_TRUE(runUntil([&] { return animator->currentState().is("Grounded"); }, 0.5s)) << "back on its feet";
+}
+
+TEST_F(VehicleSeatChangeTest, ADriverFromADistanceKeepsItsBodyAndDropsTheCarOnLeaving) {
+    seats.mainCollider = Ref<Collider>(carBody->addComponent<BoxCollider>());
+    seats.setCanBeDrivenRemotelyState(true);
+    const Vec3 standing = player->transform().position();
+    const Ref<Transform> ownParent = player->transform().parent();
+    board();
+    EXPECT_TRUE(hub.isBeingDriven);
+    EXPECT_TRUE(controller.drivingRemotely);
+    EXPECT_EQ(player->transform().parent(), ownParent) << "it stays where it stands";
+    EXPECT_TRUE(controller.getMainCollider()->enabled());
+    EXPECT_FALSE(controller.getRigidbody()->isKinematic());
+    EXPECT_FALSE(seats.mainCollider->enabled()) << "nobody else can use the car meanwhile";
+
+    hub.inputGetOffFromVehicle();
+    runFrames(1);
+    EXPECT_FALSE(hub.isBeingDriven);
+    EXPECT_FALSE(controller.drivingRemotely);
+    EXPECT_FALSE(controller.isPlayerDriving());
+    EXPECT_TRUE(isNear(player->transform().position(), standing, 0.1f));
+    EXPECT_TRUE(seats.mainCollider->enabled());
+    EXPECT_FALSE(player->getComponent<usingDevicesSystem>()->existInDeviceList(carBody));
+    EXPECT_FALSE(seats.getCanBeDrivenRemotelyValue()) << "back to its value at the start";
 }
 
 TEST_F(VehicleSeatChangeTest, TheEnterAnimationPlaysBeforeTheCarIsDriven) {
