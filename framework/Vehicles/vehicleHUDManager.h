@@ -551,6 +551,9 @@ public:
     void setVehicletAsChildOfParentState(bool state) { vehicleSetAsChildOfParent = state; }
     /// Hangs the vehicle and its camera rig on a moving parent; none takes them off it.
     void setVehicleAndCameraParent(Ref<Transform> newParent);
+    /// The trigger relay: a character on a passenger layer that enters or leaves an intact vehicle's trigger is
+    /// reported to the seats. The seats hand it colliders of their own too.
+    void relayTrigger(engine::Collider& other, bool isEnter);
 
 protected:
     void onStart() override;
@@ -573,7 +576,6 @@ private:
     List<Ref<engine::Collider>> occupantColliders() const;
     Vec3 launchOffset() const;
     Vec3 currentNormalForSeats() const;
-    void relayTrigger(engine::Collider& other, bool isEnter);
     Routine selfDestruction();
     Routine ignoreEjectedPassengersForAWhile();
 

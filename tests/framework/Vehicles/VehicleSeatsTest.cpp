@@ -222,6 +222,21 @@ TEST_F(VehicleSeatsTest, TheTriggerOffersTheVehicleToCharactersThatMayBoard) {
     EXPECT_EQ(log.heard.size(), 2u);
 }
 
+// A collider handed to the seats once skipped the hub's checks, so that a wreck still offered itself.
+TEST_F(VehicleSeatsTest, AColliderHandedToTheSeatsPassesTheHubsTriggerChecks) {
+    usingDevicesSystem& devices = *hero->getComponent<usingDevicesSystem>();
+    const Ref<Collider> heroBody(hero->addComponent<SphereCollider>());
+    seats.setTriggerToDetect(heroBody);
+    EXPECT_FALSE(devices.currentVehicle) << "not a layer of passengers";
+    hub.layerForPassengers = LayerMask::of(hero->layer());
+    hub.destroyed = true;
+    seats.setTriggerToDetect(heroBody);
+    EXPECT_FALSE(devices.currentVehicle) << "a wreck";
+    hub.destroyed = false;
+    seats.setTriggerToDetect(heroBody);
+    EXPECT_EQ(devices.currentVehicle, findObject("Car Controller"));
+}
+
 TEST_F(VehicleSeatsTest, TheDriverQueryFallsBackToAPassengerAndHidesFromNPCs) {
     EXPECT_FALSE(seats.getcurrentDriver());
     ASSERT_EQ(seats.getPassengerGetOffPosition(soldier), Vec3::zero);
