@@ -9,6 +9,7 @@
 #include "framework/Player/playerController.h"
 #include "framework/Player/usingDevicesSystem.h"
 #include "framework/Vehicles/IKDrivingSystem.h"
+#include "framework/Vehicles/riderSeatSteps.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
@@ -235,6 +236,15 @@ TEST_F(VehicleSeatsTest, AColliderHandedToTheSeatsPassesTheHubsTriggerChecks) {
     hub.destroyed = false;
     seats.setTriggerToDetect(heroBody);
     EXPECT_EQ(devices.currentVehicle, findObject("Car Controller"));
+}
+
+TEST_F(VehicleSeatsTest, ACameraTurnedToTheVehicleFacesTheVehiclesForwardFromEitherSide) {
+    for (const Vec3 vehicleForward : {Vec3{1, 0, 0}, Vec3{-1, 0, 0}, Vec3{0, 0, -1}, Vec3{0.6f, 0, 0.8f}}) {
+        Ref<SceneObject> rig = SceneObject::create("Camera");
+        riderSeatSteps::turnCameraToForward(rig->transform(), vehicleForward);
+        EXPECT_TRUE(isNear(rig->transform().forward(), vehicleForward, 1e-3f))
+            << vehicleForward.x << " " << vehicleForward.z;
+    }
 }
 
 TEST_F(VehicleSeatsTest, TheDriverQueryFallsBackToAPassengerAndHidesFromNPCs) {
