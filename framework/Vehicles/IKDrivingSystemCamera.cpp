@@ -48,8 +48,9 @@ Routine IKDrivingSystem::moveCamera(bool state, Ref<Transform> cameraTransform, 
             camera->setCameraState(camera->getDefaultVehiclePassengerStateName());
             if (vehicleCameraManager) {
                 const vehicleCameraController::vehicleCameraStateInfo& view = vehicleCameraManager->currentState;
-                camera->configureCurrentLerpState(view.pivotTransform ? view.pivotTransform->localPosition() : Vec3::zero,
-                                                  view.cameraTransform ? view.cameraTransform->localPosition() : Vec3::zero);
+                const Vec3 pivotOffset = view.pivotTransform ? view.pivotTransform->localPosition() : Vec3::zero;
+                const Vec3 cameraOffset = view.cameraTransform ? view.cameraTransform->localPosition() : Vec3::zero;
+                camera->configureCurrentLerpState(pivotOffset, cameraOffset);
                 camera->setTargetToFollow(Ref(vehicleCameraManager->transform()));
             }
             camera->resetCurrentCameraStateAtOnce();
