@@ -57,7 +57,12 @@ Ref<SceneObject> IKDrivingSystem::getVehicleCameraGameObject() {
 }
 
 void IKDrivingSystem::setTriggerToDetect(Ref<Collider> newCollider) {
-    checkTriggerInfo(newCollider, true);
+    // As if the collider had entered the vehicle's trigger: through the hub's checks.
+    if (!newCollider) return;
+    if (HUDManager)
+        HUDManager->relayTrigger(*newCollider, true);
+    else
+        checkTriggerInfo(newCollider, true);
 }
 
 Ref<Transform> IKDrivingSystem::getCustomVehicleTransform() {

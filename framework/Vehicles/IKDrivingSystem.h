@@ -391,7 +391,8 @@ private:
     Shared<passengerComponents> passengerRecordOf(Ref<SceneObject> passenger) const;
     bool vehicleIsDriven() const;
     Routine checkStartGameInVehicleLater();
-    Routine moveCamera(bool state, Ref<Transform> cameraTransform, Ref<playerCamera> camera, bool driver);
+    Routine moveCamera(bool state, Ref<Transform> cameraTransform, Ref<playerCamera> camera, bool driver,
+                       Ref<Transform> rigParent);
     Routine ignorePassengersColliders(List<passengerComponents> passengers, bool withList);
     void getOnVehicle(const seatChange& change, bool firstPerson, bool cameraFree);
     void getOffVehicle(const seatChange& change, bool firstPerson, bool cameraFree);

@@ -21,7 +21,8 @@ void IKDrivingSystem::checkCameraTranslation(bool state, passengerComponents& pa
     if (!camera) return;
     camera->getVehicleCameraMovementCoroutine().stop();
     passengerInfo.moveCameraCoroutine =
-        start(moveCamera(state, passengerInfo.mainCameraTransform, camera, passengerInfo.passengerOnDriverSeat));
+        start(moveCamera(state, passengerInfo.mainCameraTransform, camera, passengerInfo.passengerOnDriverSeat,
+                         passengerInfo.originalCameraParentTransform));
     camera->setVehicleCameraMovementCoroutine(passengerInfo.moveCameraCoroutine);
 }
 
@@ -32,18 +33,26 @@ void IKDrivingSystem::stopCheckCameraTranslation(RoutineHandle& handle) {
 void IKDrivingSystem::checkCameraTranslationByPlayerCamera(bool state, Ref<playerCamera> camera) {
     if (!camera) return;
     camera->getVehicleCameraMovementCoroutine().stop();
-    camera->setVehicleCameraMovementCoroutine(start(moveCamera(state, camera->mainCameraTransform, camera, true)));
+    camera->setVehicleCameraMovementCoroutine(
+        start(moveCamera(state, camera->mainCameraTransform, camera, true, camera->pivotCameraTransform)));
 }
 
 void IKDrivingSystem::stopCameraTranslationByPlayerCamera(Ref<playerCamera> camera) {
     if (camera) camera->getVehicleCameraMovementCoroutine().stop();
 }
 
-Routine IKDrivingSystem::moveCamera(bool state, Ref<Transform> cameraTransform, Ref<playerCamera> camera, bool driver) {
+Routine IKDrivingSystem::moveCamera(bool state, Ref<Transform> cameraTransform, Ref<playerCamera> camera, bool driver,
+                                    Ref<Transform> rigParent) {
     if (!driver) {
         if (state) {
             camera->setCameraState(camera->getDefaultVehiclePassengerStateName());
-            if (vehicleCameraManager) camera->setTargetToFollow(Ref(vehicleCameraManager->transform()));
+            if (vehicleCameraManager) {
+                const vehicleCameraController::vehicleCameraStateInfo& view = vehicleCameraManager->currentState;
+                const Vec3 pivotOffset = view.pivotTransform ? view.pivotTransform->localPosition() : Vec3::zero;
+                const Vec3 cameraOffset = view.cameraTransform ? view.cameraTransform->localPosition() : Vec3::zero;
+                camera->configureCurrentLerpState(pivotOffset, cameraOffset);
+                camera->setTargetToFollow(Ref(vehicleCameraManager->transform()));
+            }
             camera->resetCurrentCameraStateAtOnce();
             camera->configureCameraAndPivotPositionAtOnce();
         } else {
@@ -54,7 +63,8 @@ Routine IKDrivingSystem::moveCamera(bool state, Ref<Transform> cameraTransform, 
             camera->configureCameraAndPivotPositionAtOnce();
             camera->setOriginalTargetToFollow();
         }
-        // The rig's main camera is its camera transform here, so it already hangs where it belongs.
+        // A passenger watches through its own rig, which follows the vehicle camera: the camera goes back into it.
+        if (cameraTransform) cameraTransform->setParent(rigParent ? rigParent : camera->pivotCameraTransform);
     }
     if (cameraTransform) {
         const Quat startRotation = cameraTransform->localRotation();

@@ -289,7 +289,11 @@ Routine VLMSimpleRiderSystem::enterExitActionSystemOnPassengerCoroutine(IKDrivin
                                                 vehicleGameObject->transform().forward());
         if (record->mainCameraTransform) record->mainCameraTransform->setParent(record->originalCameraParentTransform);
     };
-    hooks.removePassenger = [this] { removePassengerInfo(IKRiderInfo); };
+    hooks.removePassenger = [this] {
+        // A cancelled mounting leaves nobody on the mount: it is not driven any more.
+        removePassengerInfo(IKRiderInfo);
+        isBeingDriven = false;
+    };
     hooks.finish = [this, change] { setPassengerOnVehicleState(change); };
     return riderSeatSteps::playSeatAnimation(change, hooks);
 }

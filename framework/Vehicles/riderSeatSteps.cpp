@@ -26,8 +26,9 @@ namespace {
 
 constexpr float getOffProbeRadius = 0.1f;
 
+/// The side tried second is logged as the other side.
 bool getOffSideIsClear(const IKDrivingSystem::seatInfo& seat, IKDrivingSystem::getOffSide side, LayerMask layers,
-                       bool showDebugPrint) {
+                       bool showDebugPrint, bool otherSide) {
     const bool right = side == IKDrivingSystem::getOffSide::right;
     const Transform& point = right ? *seat.rightGetOffPosition : *seat.leftGetOffPosition;
     const Vec3 target = point.position();
@@ -35,13 +36,15 @@ bool getOffSideIsClear(const IKDrivingSystem::seatInfo& seat, IKDrivingSystem::g
     const float length = distance(seat.seatTransform->position(), target);
     const List<RayHit> hits =
         Physics::castSphereAll(target - direction * length, getOffProbeRadius, direction, length, layers);
-    if (hits.empty() || hits.back().distance > length) return true;
-    if (showDebugPrint) {
-        Log::debug("Obstacle detected at the {} side", right ? "right" : "left");
+    if (showDebugPrint && !hits.empty()) {
+        if (otherSide)
+            Log::debug("Obstacle detected at the other side");
+        else
+            Log::debug("Obstacle detected at the {} side", right ? "right" : "left");
         for (const RayHit& hit : hits)
             Log::debug("Obstacle detected is {} at a distance of {}", hit.collider->object().name(), hit.distance);
     }
-    return false;
+    return hits.empty() || hits.back().distance > length;
 }
 
 }  // namespace
@@ -107,13 +110,10 @@ Vec3 searchGetOffPosition(const IKDrivingSystem::seatInfo& seat, LayerMask layer
     using side = IKDrivingSystem::getOffSide;
     if (!seat.seatTransform || !seat.leftGetOffPosition || !seat.rightGetOffPosition) return refusedPosition;
     side usable = seat.getOffPlace;
-    if (!getOffSideIsClear(seat, usable, layers, showDebugPrint)) {
+    if (!getOffSideIsClear(seat, usable, layers, showDebugPrint, false)) {
         if (showDebugPrint) Log::debug("Checking the other side to get off");
         usable = usable == side::right ? side::left : side::right;
-        if (!getOffSideIsClear(seat, usable, layers, showDebugPrint)) {
-            if (showDebugPrint) Log::debug("Obstacle detected at the other side");
-            return refusedPosition;
-        }
+        if (!getOffSideIsClear(seat, usable, layers, showDebugPrint, true)) return refusedPosition;
     }
     const Vec3 point = (usable == side::right ? seat.rightGetOffPosition : seat.leftGetOffPosition)->position();
     if (const std::optional<RayHit> ground = Physics::castRay(point, down, seat.getOffDistance, layers))

@@ -468,7 +468,8 @@ public:
     void setVehicleWeaponsComponents();
     /// Takes the controller on this object and lets it find the vehicle's components.
     void getVehicleComponents();
-    void setVehicleName(const std::string& newName) { vehicleName = newName; }
+    /// Names the vehicle and marks the scene changed.
+    void setVehicleName(const std::string& newName);
     /// Lists the impact names of the scene's decal manager, creating the manager when there is none.
     void getImpactListInfo();
     void updateComponent() {}  ///< No editor here to mark the component changed for.
@@ -550,6 +551,9 @@ public:
     void setVehicletAsChildOfParentState(bool state) { vehicleSetAsChildOfParent = state; }
     /// Hangs the vehicle and its camera rig on a moving parent; none takes them off it.
     void setVehicleAndCameraParent(Ref<Transform> newParent);
+    /// The trigger relay: a character on a passenger layer that enters or leaves an intact vehicle's trigger is
+    /// reported to the seats. The seats hand it colliders of their own too.
+    void relayTrigger(engine::Collider& other, bool isEnter);
 
 protected:
     /// A vehicle built from its template is put together here, once: its objects are all there, and nothing has
@@ -575,7 +579,6 @@ private:
     List<Ref<engine::Collider>> occupantColliders() const;
     Vec3 launchOffset() const;
     Vec3 currentNormalForSeats() const;
-    void relayTrigger(engine::Collider& other, bool isEnter);
     Routine selfDestruction();
     Routine ignoreEjectedPassengersForAWhile();
 

@@ -313,6 +313,11 @@ void vehicleHUDManager::setVehicleAndCameraParent(Ref<Transform> newParent) {
 
 // Editor
 
+void vehicleHUDManager::setVehicleName(const std::string& newName) {
+    vehicleName = newName;
+    VLM_Utils::updateDirtyScene("Update Vehicle Name", Ref(object()));
+}
+
 void vehicleHUDManager::getImpactListInfo() {
     VLM_Utils::instantiateMainManagerOnSceneWithType<decalManager>(decalManagerName);
     const Ref<decalManager> decals = findComponent<decalManager>();

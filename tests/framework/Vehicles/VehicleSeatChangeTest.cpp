@@ -1,6 +1,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Content/Content.h"
 #include "engine/Core/Time.h"
+#include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Scene/Scene.h"
@@ -130,6 +131,30 @@ TEST_F(VehicleSeatChangeTest, ThePlayerTakesTheWheelAndGetsOffBesideTheCar) {
     EXPECT_TRUE(runUntil([&] { return animator->currentState().is("Grounded"); }, 0.5s)) << "back on its feet";
 }
 
+TEST_F(VehicleSeatChangeTest, ADriverFromADistanceKeepsItsBodyAndDropsTheCarOnLeaving) {
+    seats.mainCollider = Ref<Collider>(carBody->addComponent<BoxCollider>());
+    seats.setCanBeDrivenRemotelyState(true);
+    const Vec3 standing = player->transform().position();
+    const Ref<Transform> ownParent = player->transform().parent();
+    board();
+    EXPECT_TRUE(hub.isBeingDriven);
+    EXPECT_TRUE(controller.drivingRemotely);
+    EXPECT_EQ(player->transform().parent(), ownParent) << "it stays where it stands";
+    EXPECT_TRUE(controller.getMainCollider()->enabled());
+    EXPECT_FALSE(controller.getRigidbody()->isKinematic());
+    EXPECT_FALSE(seats.mainCollider->enabled()) << "nobody else can use the car meanwhile";
+
+    hub.inputGetOffFromVehicle();
+    runFrames(1);
+    EXPECT_FALSE(hub.isBeingDriven);
+    EXPECT_FALSE(controller.drivingRemotely);
+    EXPECT_FALSE(controller.isPlayerDriving());
+    EXPECT_TRUE(isNear(player->transform().position(), standing, 0.1f));
+    EXPECT_TRUE(seats.mainCollider->enabled());
+    EXPECT_FALSE(player->getComponent<usingDevicesSystem>()->existInDeviceList(carBody));
+    EXPECT_FALSE(seats.getCanBeDrivenRemotelyValue()) << "back to its value at the start";
+}
+
 TEST_F(VehicleSeatChangeTest, TheEnterAnimationPlaysBeforeTheCarIsDriven) {
     driverSeat.vehicleSeatInfo.useActionSystemToEnterExitSeat = true;
     driverSeat.vehicleSeatInfo.actionSystemToEnterVehicle = animation("Enter Vehicle");
@@ -160,6 +185,31 @@ TEST_F(VehicleSeatChangeTest, AnEntryIsCancelledWhenTheCarRunsTooFast) {
     EXPECT_TRUE(seats.getPassengerGameObjectList().empty());
     EXPECT_FALSE(hub.isBeingDriven);
     EXPECT_FALSE(player->transform().parent());
+}
+
+TEST_F(VehicleSeatChangeTest, LeavingDuringTheEnterAnimationCancelsTheEntryAndEndsOutside) {
+    driverSeat.vehicleSeatInfo.useActionSystemToEnterExitSeat = true;
+    driverSeat.vehicleSeatInfo.actionSystemToEnterVehicle = animation("Enter Vehicle");
+    driverSeat.vehicleSeatInfo.actionSystemToExitVehicle = animation("Exit Vehicle");
+    int cancels = 0;
+    driverSeat.vehicleSeatInfo.eventToCancelActionEnterAndExit.subscribe(&seats, [&] { ++cancels; });
+    board();
+    ASSERT_TRUE(driverSeat.vehicleSeatInfo.enterExitActionInProcess);
+    useCar();
+    runFrames(1);
+    EXPECT_EQ(timesLogged("character was entering on vehicle, but that is going to be cancelled"), 1);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_TRUE(driverSeat.vehicleSeatInfo.seatIsFree);
+    EXPECT_FALSE(driverSeat.vehicleSeatInfo.enterExitActionInProcess);
+    EXPECT_TRUE(seats.getPassengerGameObjectList().empty());
+    EXPECT_FALSE(player->transform().parent());
+    EXPECT_TRUE(controller.enabled());
+    EXPECT_FALSE(controller.actionToGetOnVehicleActive || controller.actionToGetOffFromVehicleActive);
+    EXPECT_FALSE(hub.isBeingDriven);
+    EXPECT_FALSE(hub.passengersOnVehicle);
+    run(1.5s);
+    EXPECT_FALSE(hub.isBeingDriven) << "the stopped entry never reports the seat";
+    EXPECT_FALSE(kind.driving);
 }
 
 // The speed cancel once hit exits too, and dropped the occupant without switching it back to walking.
@@ -242,6 +292,32 @@ TEST_F(VehicleSeatCameraTest, TheCameraGlidesIntoTheVehicleCameraWithinHalfASeco
     EXPECT_EQ(camera->mainCameraTransform->parent(), originalParent);
 }
 
+// A passenger's camera once stayed hung nowhere after leaving, and glided to the origin of the world.
+TEST_F(VehicleSeatCameraTest, APassengersCameraGoesBackIntoItsOwnRigOnBoardingAndOnLeaving) {
+    const Ref<Transform> originalParent = camera->mainCameraTransform->parent();
+    seats.playerIsAlwaysDriver = false;
+    controller.canDrive = false;
+    const Ref<usingDevicesSystem> devices = player->getComponent<usingDevicesSystem>();
+    const auto useCarAsPassenger = [&] {
+        devices->clearDeviceList();
+        devices->addDeviceToList(carBody);
+        devices->setCurrentVehicle(carBody);
+        devices->useCurrentDevice(carBody);
+        runFrames(1);
+    };
+    useCarAsPassenger();
+    ASSERT_FALSE(seats.IKVehiclePassengersList[1]->vehicleSeatInfo.seatIsFree) << "the passenger seat";
+    EXPECT_EQ(camera->mainCameraTransform->parent(), originalParent) << "the rig follows the vehicle camera";
+    run(0.55s);
+
+    useCarAsPassenger();
+    ASSERT_TRUE(seats.getPassengerGameObjectList().empty());
+    EXPECT_EQ(camera->mainCameraTransform->parent(), originalParent);
+    run(0.55s);
+    EXPECT_LT(distance(camera->mainCameraTransform->position(), player->transform().position()), 5.0f)
+        << "beside the player, not at the world's origin";
+}
+
 TEST_F(VehicleSeatCameraTest, OnlyADriverOutsideThePauseMenuOpensTheControlsMenuAndLeavingClosesIt) {
     seats.inputOpenOrCloseControlsMenu(true);
     EXPECT_FALSE(seats.controlsMenuOpened) << "nobody drives";
@@ -303,6 +379,31 @@ TEST_F(VehicleMountTest, TheRiderGetsItsAnimationIdsBackOnDismounting) {
     EXPECT_FALSE(player->transform().parent());
     EXPECT_NEAR(player->transform().position().x, 3.5f, 0.05f) << "beside the saddle, on the ground";
     EXPECT_NEAR(player->transform().position().y, 0, 0.05f);
+}
+
+// A cancelled mounting once left the mount driven with nobody on it: its dismount shortcuts then acted on the rider
+// standing beside it, and the next mounting kept the stale record.
+TEST_F(VehicleMountTest, ACancelledMountingLeavesTheMountUndriven) {
+    rider->IKRiderInfo->vehicleSeatInfo.useActionSystemToEnterExitSeat = true;
+    rider->IKRiderInfo->vehicleSeatInfo.actionSystemToEnterVehicle = animation("Enter Vehicle");
+    mount->getComponent<Rigidbody>()->setVelocity({0, 0, 45});
+    controller.playerStatusID = 3;
+    rider->startOrStopVehicle(true);
+    runFrames(2);
+    ASSERT_EQ(timesLogged("CANCELLING"), 1);
+    EXPECT_TRUE(rider->IKRiderInfo->vehicleSeatInfo.seatIsFree);
+    EXPECT_FALSE(rider->isBeingDrivenActive());
+    EXPECT_EQ(controller.playerStatusID, 3);
+    rider->killCharacterOnVehicle();
+    EXPECT_FALSE(player->getComponent<health>()->isDead()) << "nobody rides it";
+
+    mount->getComponent<Rigidbody>()->setVelocity(Vec3::zero);
+    rider->IKRiderInfo->vehicleSeatInfo.useActionSystemToEnterExitSeat = false;
+    rider->startOrStopVehicle(true);
+    EXPECT_TRUE(rider->isBeingDrivenActive());
+    EXPECT_EQ(controller.playerStatusID, 0) << "a fresh record, with the ids saved again";
+    rider->startOrStopVehicle(true);
+    EXPECT_EQ(controller.playerStatusID, 3);
 }
 
 TEST_F(VehicleMountTest, AnEjectedRiderLeavesThreeMetresAboveTheSaddle) {

@@ -9,6 +9,7 @@
 #include "framework/Player/playerController.h"
 #include "framework/Player/usingDevicesSystem.h"
 #include "framework/Vehicles/IKDrivingSystem.h"
+#include "framework/Vehicles/riderSeatSteps.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
@@ -152,6 +153,18 @@ TEST_F(VehicleSeatsTest, APlayerThatMayNotBoardIsRefusedTheDriverSeat) {
     EXPECT_TRUE(seats.getPassengerGameObjectList().empty());
 }
 
+// A refused character once left an AI-driven vehicle undriven: the hub lets go of the AI's hold before it asks the
+// seats, and must take it back on a refusal.
+TEST_F(VehicleSeatsTest, ARefusedCharacterLeavesAnAIVehicleDriven) {
+    hub.usedByAI = true;
+    hub.isBeingDriven = true;
+    hero->getComponent<playerController>()->canGetOnVehicles = false;
+    hub.setCurrentPassenger(hero);
+    hub.activateDevice();
+    EXPECT_TRUE(hub.isBeingDriven);
+    EXPECT_TRUE(seats.getPassengerGameObjectList().empty());
+}
+
 TEST_F(VehicleSeatsTest, GivingASeatSavesTheAnimationIdsAndReleasingItRestoresThem) {
     playerController& controller = *hero->getComponent<playerController>();
     ASSERT_EQ(seats.getPassengerGetOffPosition(hero), Vec3::zero);
@@ -180,6 +193,9 @@ TEST_F(VehicleSeatsTest, AnOccupantGetsOffOnTheFreeSideOnTheGround) {
     wall("Pillar", {0.5f, 1, 0});
     EXPECT_EQ(seats.getPassengerGetOffPosition(hero), refused) << "Both sides are blocked: the occupant stays.";
     EXPECT_TRUE(seats.getPassengerGameObjectList().contains(hero));
+    EXPECT_EQ(timesLogged("Obstacle detected at the other side"), 1);
+    EXPECT_EQ(timesLogged("Obstacle detected at the right side"), 0) << "the side tried second is the other side";
+    EXPECT_EQ(timesLogged("Obstacle detected is Pillar"), 1);
 }
 
 TEST_F(VehicleSeatsTest, AGetOffPointAboveALedgeDeeperThanTheProbeIsUsedAsItIs) {
@@ -205,6 +221,30 @@ TEST_F(VehicleSeatsTest, TheTriggerOffersTheVehicleToCharactersThatMayBoard) {
     hero->getComponent<playerController>()->canGetOnVehicles = false;
     seats.checkTriggerInfo(heroBody, true);
     EXPECT_EQ(log.heard.size(), 2u);
+}
+
+// A collider handed to the seats once skipped the hub's checks, so that a wreck still offered itself.
+TEST_F(VehicleSeatsTest, AColliderHandedToTheSeatsPassesTheHubsTriggerChecks) {
+    usingDevicesSystem& devices = *hero->getComponent<usingDevicesSystem>();
+    const Ref<Collider> heroBody(hero->addComponent<SphereCollider>());
+    seats.setTriggerToDetect(heroBody);
+    EXPECT_FALSE(devices.currentVehicle) << "not a layer of passengers";
+    hub.layerForPassengers = LayerMask::of(hero->layer());
+    hub.destroyed = true;
+    seats.setTriggerToDetect(heroBody);
+    EXPECT_FALSE(devices.currentVehicle) << "a wreck";
+    hub.destroyed = false;
+    seats.setTriggerToDetect(heroBody);
+    EXPECT_EQ(devices.currentVehicle, findObject("Car Controller"));
+}
+
+TEST_F(VehicleSeatsTest, ACameraTurnedToTheVehicleFacesTheVehiclesForwardFromEitherSide) {
+    for (const Vec3 vehicleForward : {Vec3{1, 0, 0}, Vec3{-1, 0, 0}, Vec3{0, 0, -1}, Vec3{0.6f, 0, 0.8f}}) {
+        Ref<SceneObject> rig = SceneObject::create("Camera");
+        riderSeatSteps::turnCameraToForward(rig->transform(), vehicleForward);
+        EXPECT_TRUE(isNear(rig->transform().forward(), vehicleForward, 1e-3f))
+            << vehicleForward.x << " " << vehicleForward.z;
+    }
 }
 
 TEST_F(VehicleSeatsTest, TheDriverQueryFallsBackToAPassengerAndHidesFromNPCs) {
