@@ -108,7 +108,8 @@ TEST_F(CarDrivingTest, TheBrakeTableOfTheWheels) {
     give({0, -1});
     ASSERT_TRUE(runUntil([&] { return car.motorInput < -0.05f; }, 1s));
     runFrames(1);
-    const std::pair steered_driven{car.wheelsList[0].wheelCollider->brakeTorque, car.wheelsList[2].wheelCollider->brakeTorque};
+    const std::pair steered_driven{car.wheelsList[0].wheelCollider->brakeTorque,
+                                   car.wheelsList[2].wheelCollider->brakeTorque};
     const auto [steered, driven] = steered_driven;
     EXPECT_FALSE(car.reversing) << "the wheels still turn forward";
     EXPECT_FLOAT_EQ(steered, brake);
@@ -132,7 +133,8 @@ TEST_F(CarDrivingTest, AHandbrakeTurnAtSpeedLeavesSkidMarksInStrips) {
     car.inputHoldOrReleaseBrake(false);
     give({0, 0});
     run(6s);
-    for (const carController::Wheels& wheel : car.wheelsList) EXPECT_EQ(wheel.lastSkidmark, -1) << "a new strip next time";
+    for (const carController::Wheels& wheel : car.wheelsList)
+        EXPECT_EQ(wheel.lastSkidmark, -1) << "a new strip next time";
 }
 
 TEST_F(CarDrivingTest, BoostDrainsEnergyAndDrivesHarder) {
@@ -185,9 +187,9 @@ TEST_F(CarDrivingTest, TheWheelModelsTurnWithTheirColliderAndItsSteer) {
         SCOPED_TRACE(wheel.Name);
         const Quat frame = wheel.wheelCollider->transform().rotation();
         ASSERT_GT(std::abs(frame.z), 0.2f);
-        const float steer = wheel.steerable
-                                ? wheel.wheelCollider->steerAngle + car.driftAngle / car.settings.steeringAssistanceDivider
-                                : 0.0f;
+        const float steer =
+            wheel.steerable ? wheel.wheelCollider->steerAngle + car.driftAngle / car.settings.steeringAssistanceDivider
+                            : 0.0f;
         if (wheel.steerable) {
             EXPECT_GT(std::abs(steer), 5.0f);
         }
@@ -221,7 +223,8 @@ protected:
     Ref<SceneObject> stage = (loadProject(), spawnFromText(yardWithDisplay));
     carController& car = *findComponent<carController>();
     vehicleHUDManager& hub = *findComponent<vehicleHUDManager>();
-    shipInterfaceInfo& display = *findComponent<shipInterfaceInfo>(Inactive::Include);
+    // The car's template has a dashboard of its own; this one is the scene's.
+    shipInterfaceInfo& display = *findObject("Car/Car Controller/Display")->getComponent<shipInterfaceInfo>();
 
     CarCockpitTest() { runFrames(2); }
     std::string engines() const { return display.enginesState->text; }

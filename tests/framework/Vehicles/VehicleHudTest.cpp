@@ -204,7 +204,7 @@ TEST_F(DriverHudTest, TheBarsAppearWithTheDriverAndTheCloseButtonShutsTheMenuEve
     menuPause& pause = *findComponent<menuPause>();
     player->getComponent<playerComponentsManager>()->mainPauseManager = Ref(pause);
     seats.setDriverExternally(player);
-    run(1s);
+    run(3s);  // The walk to the door and the enter animation.
     ASSERT_TRUE(hub.isBeingDriven);
     EXPECT_TRUE(hud.vehicleHUD->active());
     EXPECT_TRUE(hud.healthContent->active());
