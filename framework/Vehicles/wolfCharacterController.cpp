@@ -23,6 +23,12 @@ void wolfCharacterController::onStart() {
     currentMainCameraTranform = vehicleCameraTransform;
 }
 
+void wolfCharacterController::onUpdate() {
+    // A hub beside the wolf runs the frame's update itself; a second run would use fuel and boost twice.
+    if (mainVehicleHUDManager && callVehicleUpdateEachFrame) return;
+    vehicleUpdate();
+}
+
 void wolfCharacterController::onPhysicsStep() {
     mainPlayerController->setCustomAxisValues({horizontalAxis, verticalAxis});
 

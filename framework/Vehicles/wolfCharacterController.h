@@ -40,6 +40,8 @@ public:
 
 protected:
     void onStart() override;
+    /// The driver's axes, boost and fuel, every frame: unless a hub beside it runs them.
+    void onUpdate() override;
     void onPhysicsStep() override;
 };
 

@@ -109,6 +109,29 @@ TEST_F(WolfTest, TurnsTowardTheCameraRelativeMoveAndFeedsItsBody) {
     EXPECT_TRUE(wolf.moving);
 }
 
+TEST_F(WolfTest, WithoutAHubItReadsItsRidersAxesEveryFrameWhileDriven) {
+    inputActionManager& input = findObject("Wolf")->addComponent<inputActionManager>();
+    wolf.mainInputActionManager = input;
+    input.overrideInputValues({0.5f, 1}, 0, 0, true);
+
+    runFrames(2);
+    EXPECT_EQ(controller.customAxisValues, Vec2{}) << "an undriven wolf stands";
+
+    // What a mount's rider system does through its get-on events.
+    wolf.changeVehicleState();
+    wolf.turnOnOrOff(true, false);
+    runFrames(3);
+    EXPECT_FLOAT_EQ(wolf.verticalAxis, 1);
+    EXPECT_FLOAT_EQ(wolf.horizontalAxis, 0.5f);
+    EXPECT_EQ(controller.customAxisValues, (Vec2{0.5f, 1}));
+    EXPECT_GT(body.forwardAmount, 0.5f);
+
+    wolf.changeVehicleState();
+    runFrames(2);
+    EXPECT_FALSE(wolf.isTurnedOn);
+    EXPECT_EQ(controller.customAxisValues, Vec2{}) << "the rider got off";
+}
+
 TEST_F(WolfTest, TheCameraFlagsChooseTheDirectionSources) {
     wolf.setUseForwardDirectionForCameraDirectionState(true);
     EXPECT_EQ(wolf.currentCameraPivotTransform, wolf.transform());
