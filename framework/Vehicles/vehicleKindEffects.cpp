@@ -52,8 +52,9 @@ void silenceEngineSounds(vehicleController& vehicle, vehicleEngineSounds& sounds
     vehicle.setAudioState(sounds.engineStartAudioElement, vehicleSoundDistance, engineStartVolume, false, false, false);
 }
 
-void playEngineEndSound(vehicleController& vehicle, vehicleEngineSounds& sounds) {
+void playEngineEndSound(vehicleController& vehicle, vehicleEngineSounds& sounds, Audio::AudioElement* otherLoop) {
     vehicle.setAudioState(sounds.engineAudioElement, vehicleSoundDistance, 0, false, false, true);
+    if (otherLoop) vehicle.setAudioState(*otherLoop, vehicleSoundDistance, 0, false, false, true);
     vehicle.setAudioState(sounds.engineEndAudioElement, vehicleSoundDistance, 1, false, true, false);
 }
 
@@ -138,6 +139,11 @@ void moveVehicleHandlebars(vehicleHandlebarInputs& inputs, float horizontalAxis,
     inputs.rightInput = lerp(inputs.rightInput, right, rate);
     if (rightHandLebar) turnHandlebar(*rightHandLebar, steerAngleLimit * inputs.rightInput * 2);
     if (leftHandLebar) turnHandlebar(*leftHandLebar, steerAngleLimit * inputs.leftInput * 2);
+}
+
+void switchOffParticles(const List<Ref<ParticleSystem>>& particles) {
+    for (const Ref<ParticleSystem>& system : particles)
+        if (system) system->object().setActive(false);
 }
 
 void setParticlesPlaying(const List<Ref<ParticleSystem>>& particles, bool playing) {

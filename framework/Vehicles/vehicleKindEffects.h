@@ -71,8 +71,9 @@ void setEngineSoundsPlaying(vehicleController& vehicle, vehicleEngineSounds& sou
 /// Ends the loops of a wrecked vehicle, leaving them silent.
 void silenceEngineSounds(vehicleController& vehicle, vehicleEngineSounds& sounds,
                          Audio::AudioElement* otherLoop = nullptr);
-/// Turned off after running: the loop stops and the engine's end plays.
-void playEngineEndSound(vehicleController& vehicle, vehicleEngineSounds& sounds);
+/// Turned off after running: the loops stop and the engine's end plays.
+void playEngineEndSound(vehicleController& vehicle, vehicleEngineSounds& sounds,
+                        Audio::AudioElement* otherLoop = nullptr);
 void playHornSound(vehicleController& vehicle, vehicleHornSounds& sounds);
 
 /// Gives the element its clip when there is one, and its source when there is one.
@@ -103,6 +104,8 @@ struct vehicleHandlebarInputs {
 void moveVehicleHandlebars(vehicleHandlebarInputs& inputs, float horizontalAxis, float motorInput,
                            float steerAngleLimit, const Ref<Transform>& leftHandLebar,
                            const Ref<Transform>& rightHandLebar, float frameTime);
+/// Switches each system's object off, as boost particles wait for the first boost.
+void switchOffParticles(const List<Ref<engine::ParticleSystem>>& particles);
 /// Plays or stops each system.
 void setParticlesPlaying(const List<Ref<engine::ParticleSystem>>& particles, bool playing);
 

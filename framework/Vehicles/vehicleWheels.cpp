@@ -80,7 +80,7 @@ List<Ref<ParticleSystem>> findBoostingParticles(const wheeledVehicleParts& parts
     if (!parts.boostParticles) return {};
     List<Ref<ParticleSystem>> particles =
         parts.boostParticles->getComponentsInChildren<ParticleSystem>(Inactive::Include);
-    for (const Ref<ParticleSystem>& system : particles) system->object().setActive(false);
+    switchOffParticles(particles);
     return particles;
 }
 
