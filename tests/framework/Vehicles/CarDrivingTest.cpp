@@ -12,6 +12,7 @@
 #include "framework/Vehicles/skidsManager.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Vehicles/VehicleYardTest.h"
 
 namespace Velmora {
 namespace {
@@ -34,22 +35,13 @@ objects:
       Car Controller: {carController: {mainVehicleCameraController: null}}
 )";
 
-class CarDrivingTest : public EngineTest {
+class CarDrivingTest : public VehicleYardTest<carController> {
 protected:
-    Ref<SceneObject> stage = (loadProject(), spawnFromText(yard));
-    carController& car = *findComponent<carController>();
-    vehicleHUDManager& hub = *findComponent<vehicleHUDManager>();
-    inputActionManager& input = *findComponent<inputActionManager>();
+    carController& car = vehicle;
     Rigidbody& body = *findComponent<Rigidbody>();
     skidsManager& skids = *findComponent<skidsManager>();
 
-    CarDrivingTest() { runFrames(2); }
-
-    void getIn() {
-        hub.setPassengerState(true);
-        if (!car.isTurnedOn) car.turnOnOrOff(true, false);
-    }
-    void give(Vec2 axes) { input.overrideInputValues(axes, 0, 0, true); }
+    CarDrivingTest() : VehicleYardTest(yard) {}
 };
 
 TEST_F(CarDrivingTest, StandsOnItsWheelsAndHoldsItselfWhenEmpty) {
@@ -108,7 +100,8 @@ TEST_F(CarDrivingTest, TheBrakeTableOfTheWheels) {
     give({0, -1});
     ASSERT_TRUE(runUntil([&] { return car.motorInput < -0.05f; }, 1s));
     runFrames(1);
-    const std::pair steered_driven{car.wheelsList[0].wheelCollider->brakeTorque, car.wheelsList[2].wheelCollider->brakeTorque};
+    const std::pair steered_driven{car.wheelsList[0].wheelCollider->brakeTorque,
+                                   car.wheelsList[2].wheelCollider->brakeTorque};
     const auto [steered, driven] = steered_driven;
     EXPECT_FALSE(car.reversing) << "the wheels still turn forward";
     EXPECT_FLOAT_EQ(steered, brake);
@@ -132,7 +125,8 @@ TEST_F(CarDrivingTest, AHandbrakeTurnAtSpeedLeavesSkidMarksInStrips) {
     car.inputHoldOrReleaseBrake(false);
     give({0, 0});
     run(6s);
-    for (const carController::Wheels& wheel : car.wheelsList) EXPECT_EQ(wheel.lastSkidmark, -1) << "a new strip next time";
+    for (const carController::Wheels& wheel : car.wheelsList)
+        EXPECT_EQ(wheel.lastSkidmark, -1) << "a new strip next time";
 }
 
 TEST_F(CarDrivingTest, BoostDrainsEnergyAndDrivesHarder) {
@@ -185,9 +179,9 @@ TEST_F(CarDrivingTest, TheWheelModelsTurnWithTheirColliderAndItsSteer) {
         SCOPED_TRACE(wheel.Name);
         const Quat frame = wheel.wheelCollider->transform().rotation();
         ASSERT_GT(std::abs(frame.z), 0.2f);
-        const float steer = wheel.steerable
-                                ? wheel.wheelCollider->steerAngle + car.driftAngle / car.settings.steeringAssistanceDivider
-                                : 0.0f;
+        const float steer =
+            wheel.steerable ? wheel.wheelCollider->steerAngle + car.driftAngle / car.settings.steeringAssistanceDivider
+                            : 0.0f;
         if (wheel.steerable) {
             EXPECT_GT(std::abs(steer), 5.0f);
         }
@@ -216,21 +210,18 @@ objects:
                   Engines: {Widget: {size: [80, 20]}, Label: {text: "-"}}
 )";
 
-class CarCockpitTest : public EngineTest {
+class CarCockpitTest : public VehicleYardTest<carController> {
 protected:
-    Ref<SceneObject> stage = (loadProject(), spawnFromText(yardWithDisplay));
-    carController& car = *findComponent<carController>();
-    vehicleHUDManager& hub = *findComponent<vehicleHUDManager>();
+    carController& car = vehicle;
     shipInterfaceInfo& display = *findComponent<shipInterfaceInfo>(Inactive::Include);
 
-    CarCockpitTest() { runFrames(2); }
+    CarCockpitTest() : VehicleYardTest(yardWithDisplay) {}
     std::string engines() const { return display.enginesState->text; }
 };
 
 TEST_F(CarCockpitTest, TheDisplayShowsWhileDrivenReadsTheEngineAndGoesOutWithTheCar) {
     EXPECT_FALSE(display.interfaceCanvas->active());
-    hub.setPassengerState(true);
-    if (!car.isTurnedOn) car.turnOnOrOff(true, false);
+    getIn();
     runFrames(2);
     EXPECT_TRUE(display.interfaceCanvas->active()) << "getting in shows it";
     EXPECT_EQ(engines(), "ON");
