@@ -9,8 +9,8 @@
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
 #include "framework/Player/usingDevicesSystem.h"
-#include "framework/Vehicles/vehicleCameraController.h"
 #include "framework/Vehicles/riderSeatSteps.h"
+#include "framework/Vehicles/vehicleCameraController.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 
@@ -234,14 +234,8 @@ void IKDrivingSystem::getOffFromVehicle() {
 
 void IKDrivingSystem::checkStartGameInVehicle() {
     if (checkIfPlayerStartInVehicle) return;
-    if (startGameInThisVehicle) {
-        if (playerForVehicle)
-            setDriverExternally(playerForVehicle);
-        else
-            Log::warning(
-                "Warning: assign the player to drive this car in the field Player For Vehicle in IK Driving System "
-                "inspector");
-    }
+    if (startGameInThisVehicle && riderSeatSteps::hasPlayerToStartIn(playerForVehicle))
+        setDriverExternally(playerForVehicle);
     checkIfPlayerStartInVehicle = true;
 }
 

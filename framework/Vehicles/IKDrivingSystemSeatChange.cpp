@@ -29,8 +29,8 @@ namespace {
 constexpr float stillSeatedDistance = 0.6f;
 }  // namespace
 
-bool IKDrivingSystem::startOrStopVehicle(Ref<SceneObject> currentPassenger, Ref<Transform> passengerParent,
-                                         Vec3 normal, Vec3 nextPlayerPos) {
+bool IKDrivingSystem::startOrStopVehicle(Ref<SceneObject> currentPassenger, Ref<Transform> passengerParent, Vec3 normal,
+                                         Vec3 nextPlayerPos) {
     if (passengerGameObjectList.empty()) {
         if (vehicleCameraManager) {
             vehicleCameraManager->setCameraPosition(false);
@@ -43,16 +43,8 @@ bool IKDrivingSystem::startOrStopVehicle(Ref<SceneObject> currentPassenger, Ref<
     if (!seat || !record) return false;
     seatInfo& info = seat->vehicleSeatInfo;
 
-    const bool gettingOn = info.seatIsFree;
-    info.seatIsFree = !info.seatIsFree;
-    seat->adjustPassengerPositionActive = true;
-    seat->disableIKOnPassengerSmoothly = false;
-    seat->currentDriveIkWeightValue = 1;
+    const bool gettingOn = riderSeatSteps::takeOrFreeSeat(*seat, *record);
     const Ref<playerController> controller = record->playerControllerManager;
-    if (controller) {
-        controller->actionToGetOnVehicleActive = false;
-        controller->actionToGetOffFromVehicleActive = false;
-    }
     if (showDebugPrint) Log::debug("passenger is getting on {}", gettingOn ? "True" : "False");
 
     const bool isDriver = info.isDriverSeat;
@@ -72,8 +64,8 @@ bool IKDrivingSystem::startOrStopVehicle(Ref<SceneObject> currentPassenger, Ref<
 
     record->actionSystemCoroutine.stop();
 
-    seatChange change{currentPassenger, passengerParent, normal, nextPlayerPos, record, seat, gettingOn, isPlayer,
-                      isDriver, false, isBeingDriven};
+    seatChange change{currentPassenger, passengerParent, normal,   nextPlayerPos, record,       seat,
+                      gettingOn,        isPlayer,        isDriver, false,         isBeingDriven};
     if (!info.useActionSystemToEnterExitSeat || vehicleDestroyed || firstPerson) {
         setPassengerOnVehicleState(change);
         return isDriver;
@@ -153,16 +145,8 @@ bool IKDrivingSystem::setPassengerOnVehicleState(const seatChange& change) {
     }
     if (controller) controller->setUsingDeviceState(on);
 
-    if (change.isPlayer) {
-        if (record.pauseManager) record.pauseManager->usingDevice = on;
-        if (record.mainInventoryManager) record.mainInventoryManager->enableOrDisableWeaponSlotsParentOutOfInventory(!on);
-    }
-
-    if (inPlace) {
-        if (controller) controller->setMainColliderState(!on);
-        if (record.mainRigidbody) record.mainRigidbody->setKinematic(on);
-        if (record.IKManager) record.IKManager->setDrivingState(on, change.seat);
-    }
+    if (change.isPlayer) riderSeatSteps::setPlayerMenusRiding(on, record);
+    if (inPlace) riderSeatSteps::holdBodyOnSeat(on, record, change.seat);
 
     if (playerDriver && vehicleCameraManager) vehicleCameraManager->getPlayer(character);
     const bool fp = camera && camera->isFirstPersonActive();
@@ -180,7 +164,7 @@ bool IKDrivingSystem::setPassengerOnVehicleState(const seatChange& change) {
         if (on && useEventOnDriverGetOn) eventOnDriverGetOn(character);
         if (!on && useEventOnDriverGetOff)
             eventOnDriverGetOff(currentPassengerDriverComponents ? currentPassengerDriverComponents->currentPassenger
-                                                                  : character);
+                                                                 : character);
     }
 
     if (record.healthManager) record.healthManager->setSliderVisibleState(!on);
@@ -192,10 +176,7 @@ bool IKDrivingSystem::setPassengerOnVehicleState(const seatChange& change) {
         character->transform().setLocalScale(on ? seat.newScaleOnPassenger : Vec3::one);
 
     const bool cameraFree = camera && camera->isCameraTypeFree();
-    if (fp && controller) {
-        controller->setCharacterMeshObjectState(on);
-        controller->setAnimatorState(on);
-    }
+    riderSeatSteps::showFirstPersonBodyRiding(on, fp, record);
     if (isBeingDrivenRemotely && controller) controller->drivingRemotely = on;
     if (devices) devices->setUseDeviceButtonEnabledState(true);
 
@@ -205,10 +186,7 @@ bool IKDrivingSystem::setPassengerOnVehicleState(const seatChange& change) {
         getOffVehicle(change, fp, cameraFree);
 
     if (inPlace) {
-        if (!playerVisibleInVehicle) {
-            if (controller) controller->setCharacterMeshObjectState(!on);
-            enableOrDisablePlayerVisibleInVehicle(on, record);
-        }
+        if (!playerVisibleInVehicle) riderSeatSteps::hideCharacterWhileRiding(on, record);
         if (hidePlayerWeaponsWhileDriving) riderSeatSteps::showOrHideWeaponMeshes(!on, record);
     }
     if (change.passengerOnDriverSeat && vehicleCameraManager) vehicleCameraManager->setCheckCameraShakeActiveState(on);
@@ -249,31 +227,21 @@ void IKDrivingSystem::getOnVehicle(const seatChange& change, bool, bool cameraFr
         vehicleCameraManager->changeCameraDrivingState(true, resetCameraRotationWhenGetOn);
     if (cameraFree) camera->pauseOrPlayCamera(false);
     if (change.isPlayer && camera) {
-        record.originalCameraParentTransform = camera->mainCameraTransform ? camera->mainCameraTransform->parent() : nullptr;
+        record.originalCameraParentTransform =
+            camera->mainCameraTransform ? camera->mainCameraTransform->parent() : nullptr;
         if (cameraFree && vehicleCameraManager) {
             vehicleCameraManager->adjustCameraToCurrentCollisionDistance();
             if (record.mainCameraTransform)
                 record.mainCameraTransform->setParent(vehicleCameraManager->currentState.cameraTransform);
         }
     }
-    if (inPlace && character) {
-        Transform& body = character->transform();
-        body.setParent(change.passengerParent);
-        body.setLocalPosition(Vec3::zero);
-        body.setLocalRotation(Quat::identity);
-        if (const Ref<Transform> seatTransform = change.seat->vehicleSeatInfo.seatTransform)
-            body.setPose(seatTransform->position(), seatTransform->rotation());
-    }
+    if (inPlace && character) riderSeatSteps::placeOnSeat(character->transform(), change.passengerParent, *change.seat);
     mainCameraTargetRotation = Quat::identity;
     if (change.passengerOnDriverSeat && camera) {
         camera->lookAngle = Vec2::zero;
         if (vehicleCameraManager) camera->transform().setRotation(vehicleCameraManager->transform().rotation());
     }
-    if (devices) {
-        devices->setDrivingState(true);
-        devices->clearDeviceListButOne(vehicle);
-        devices->checkIfSetOriginalShaderToPreviousDeviceFound(vehicle);
-    }
+    if (devices) riderSeatSteps::keepOnlyVehicleDevice(*devices, vehicle);
     if (playerDriver && camera) {
         if (camera->pivotCameraTransform && vehicleCameraManager && vehicleCameraManager->currentState.pivotTransform)
             camera->pivotCameraTransform->setLocalRotation(
@@ -361,7 +329,8 @@ void IKDrivingSystem::getOffVehicle(const seatChange& change, bool firstPerson, 
             if (gravity) gravity->setNormal(gravity->getCurrentNormal());
         }
         if (change.isPlayer) mainCameraTargetRotation = Quat::identity;
-        riderSeatSteps::drawWeaponsAgain(record, drawFireWeaponIfCarryingPreviously, drawMeleeWeaponIfCarryingPreviously);
+        riderSeatSteps::drawWeaponsAgain(record, drawFireWeaponIfCarryingPreviously,
+                                         drawMeleeWeaponIfCarryingPreviously);
     }
 
     // Leaving a wreck in first person: the camera is let go here and the rest of the release follows, since the

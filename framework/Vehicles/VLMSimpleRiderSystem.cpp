@@ -67,12 +67,7 @@ void VLMSimpleRiderSystem::checkStartGameInVehicle() {
             if (!currentRiderGameObject && !playerAssignedProperly) findPlayerOnScene();
             playerForVehicle = currentRiderGameObject;
         }
-        if (playerForVehicle)
-            setDriverExternally(playerForVehicle);
-        else
-            Log::warning(
-                "Warning: assign the player to drive this car in the field Player For Vehicle in IK Driving System "
-                "inspector");
+        if (riderSeatSteps::hasPlayerToStartIn(playerForVehicle)) setDriverExternally(playerForVehicle);
     }
     checkIfPlayerStartInVehicle = true;
 }
@@ -208,8 +203,8 @@ void VLMSimpleRiderSystem::removePassengerInfo(Shared<IKDrivingSystem::IKDriving
     seat->vehicleSeatInfo.currentPassenger = nullptr;
 }
 
-void VLMSimpleRiderSystem::enableOrDisablePlayerVisibleInVehicle(bool state,
-                                                                 const IKDrivingSystem::passengerComponents& passengerInfo) {
+void VLMSimpleRiderSystem::enableOrDisablePlayerVisibleInVehicle(
+    bool state, const IKDrivingSystem::passengerComponents& passengerInfo) {
     riderSeatSteps::enableOrDisablePlayerVisibleInVehicle(state, passengerInfo);
 }
 
@@ -217,16 +212,8 @@ void VLMSimpleRiderSystem::enableOrDisablePlayerVisibleInVehicle(bool state,
 
 IKDrivingSystem::seatChange VLMSimpleRiderSystem::toggleSeat(Vec3 nextPlayerPos) {
     IKDrivingSystem::seatInfo& info = IKRiderInfo->vehicleSeatInfo;
-    passengerIsGettingOn = info.seatIsFree;
-    info.seatIsFree = !info.seatIsFree;
-    IKRiderInfo->adjustPassengerPositionActive = true;
-    IKRiderInfo->disableIKOnPassengerSmoothly = false;
-    IKRiderInfo->currentDriveIkWeightValue = 1;
+    passengerIsGettingOn = riderSeatSteps::takeOrFreeSeat(*IKRiderInfo, *currentPassengerComponents);
     const Ref<playerController> controller = currentPassengerComponents->playerControllerManager;
-    if (controller) {
-        controller->actionToGetOnVehicleActive = false;
-        controller->actionToGetOffFromVehicleActive = false;
-    }
     currentPassengerComponents->passengerOnDriverSeat = info.isDriverSeat;
     isBeingDriven = info.isDriverSeat && passengerIsGettingOn;
     if (showDebugPrint) {
@@ -315,13 +302,8 @@ bool VLMSimpleRiderSystem::setPassengerOnVehicleState(const IKDrivingSystem::sea
         controller->setUsingDeviceState(on);
     }
     record.passengerPhysicallyOnVehicle = true;
-    if (change.isPlayer) {
-        if (record.pauseManager) record.pauseManager->usingDevice = on;
-        if (record.mainInventoryManager) record.mainInventoryManager->enableOrDisableWeaponSlotsParentOutOfInventory(!on);
-    }
-    if (controller) controller->setMainColliderState(!on);
-    if (record.mainRigidbody) record.mainRigidbody->setKinematic(on);
-    if (record.IKManager) record.IKManager->setDrivingState(on, IKRiderInfo);
+    if (change.isPlayer) riderSeatSteps::setPlayerMenusRiding(on, record);
+    riderSeatSteps::holdBodyOnSeat(on, record, IKRiderInfo);
 
     if (change.isPlayer && record.mainPlayerHUDManager) record.mainPlayerHUDManager->enableOrDisableHUD(!on);
     if (change.passengerOnDriverSeat) {
@@ -333,23 +315,12 @@ bool VLMSimpleRiderSystem::setPassengerOnVehicleState(const IKDrivingSystem::sea
 
     if (IKRiderInfo->setNewScaleOnPassenger && rider)
         rider->transform().setLocalScale(on ? IKRiderInfo->newScaleOnPassenger : Vec3::one);
-    const bool fp = camera && camera->isFirstPersonActive();
-    if (fp && controller) {
-        controller->setCharacterMeshObjectState(on);
-        controller->setAnimatorState(on);
-    }
+    riderSeatSteps::showFirstPersonBodyRiding(on, camera && camera->isFirstPersonActive(), record);
     if (devices) devices->setUseDeviceButtonEnabledState(true);
 
     if (on) {
         if (record.statesManager) record.statesManager->checkPlayerStates();
-        if (rider) {
-            Transform& body = rider->transform();
-            body.setParent(passengerParent);
-            body.setLocalPosition(Vec3::zero);
-            body.setLocalRotation(Quat::identity);
-            if (const Ref<Transform> seat = IKRiderInfo->vehicleSeatInfo.seatTransform)
-                body.setPose(seat->position(), seat->rotation());
-        }
+        if (rider) riderSeatSteps::placeOnSeat(rider->transform(), passengerParent, *IKRiderInfo);
         if (change.passengerOnDriverSeat && camera) {
             camera->lookAngle = Vec2::zero;
             camera->transform().setRotation(transform().rotation());
@@ -360,12 +331,9 @@ bool VLMSimpleRiderSystem::setPassengerOnVehicleState(const IKDrivingSystem::sea
                 camera->resetCurrentCameraStateAtOnce();
             }
         }
-        if (camera && camera->mainCameraTransform) record.originalCameraParentTransform = camera->mainCameraTransform->parent();
-        if (devices) {
-            devices->setDrivingState(true);
-            devices->clearDeviceListButOne(vehicleGameObject);
-            devices->checkIfSetOriginalShaderToPreviousDeviceFound(vehicleGameObject);
-        }
+        if (camera && camera->mainCameraTransform)
+            record.originalCameraParentTransform = camera->mainCameraTransform->parent();
+        if (devices) riderSeatSteps::keepOnlyVehicleDevice(*devices, vehicleGameObject);
         if (!withAnimation && IKRiderInfo->useAnimationActionIDOnDriveIdle && record.mainPlayerActionSystem)
             record.mainPlayerActionSystem->setNewActionIDExternally(IKRiderInfo->animationActionID);
     } else {
@@ -382,7 +350,8 @@ bool VLMSimpleRiderSystem::setPassengerOnVehicleState(const IKDrivingSystem::sea
             if (!withAnimation) {
                 // Upright along the rider's own gravity, keeping the heading it had on the mount.
                 if (vehicleGameObject) body.setEulerAngles(vehicleGameObject->transform().eulerAngles());
-                const Vec3 up = record.playerGravityManager ? record.playerGravityManager->getCurrentNormal() : Vec3::up;
+                const Vec3 up =
+                    record.playerGravityManager ? record.playerGravityManager->getCurrentNormal() : Vec3::up;
                 body.setRotation(Quat::lookRotation(cross(body.right(), up), up));
             }
             if (camera) {
@@ -396,14 +365,12 @@ bool VLMSimpleRiderSystem::setPassengerOnVehicleState(const IKDrivingSystem::sea
             }
         }
         if (changeDriverGravityWhenGetsOff) setPassengerGravityState();
-        riderSeatSteps::drawWeaponsAgain(record, drawFireWeaponIfCarryingPreviously, drawMeleeWeaponIfCarryingPreviously);
+        riderSeatSteps::drawWeaponsAgain(record, drawFireWeaponIfCarryingPreviously,
+                                         drawMeleeWeaponIfCarryingPreviously);
         if (devices) devices->setDrivingState(false);
     }
 
-    if (!playerVisibleInVehicle) {
-        if (controller) controller->setCharacterMeshObjectState(!on);
-        enableOrDisablePlayerVisibleInVehicle(on, record);
-    }
+    if (!playerVisibleInVehicle) riderSeatSteps::hideCharacterWhileRiding(on, record);
     if (hidePlayerWeaponsWhileDriving) riderSeatSteps::showOrHideWeaponMeshes(!on, record);
     if (!on) removePassengerInfo(IKRiderInfo);
     if (useRemoteEventsOnPassengers)
@@ -448,8 +415,7 @@ void VLMSimpleRiderSystem::setOverrideState(const IKDrivingSystem::seatChange& c
     }
     record.passengerPhysicallyOnVehicle = true;
     if (change.isPlayer) {
-        if (record.pauseManager) record.pauseManager->usingDevice = on;
-        if (record.mainInventoryManager) record.mainInventoryManager->enableOrDisableWeaponSlotsParentOutOfInventory(!on);
+        riderSeatSteps::setPlayerMenusRiding(on, record);
         if (record.mainPlayerHUDManager) record.mainPlayerHUDManager->enableOrDisableHUD(!on);
     }
     if (change.passengerOnDriverSeat) {
@@ -461,11 +427,7 @@ void VLMSimpleRiderSystem::setOverrideState(const IKDrivingSystem::seatChange& c
     if (devices) devices->setUseDeviceButtonEnabledState(true);
     if (on) {
         if (record.statesManager) record.statesManager->checkPlayerStates();
-        if (devices) {
-            devices->setDrivingState(true);
-            devices->clearDeviceListButOne(vehicleGameObject);
-            devices->checkIfSetOriginalShaderToPreviousDeviceFound(vehicleGameObject);
-        }
+        if (devices) riderSeatSteps::keepOnlyVehicleDevice(*devices, vehicleGameObject);
     } else {
         if (controller) controller->currentTemporaVehicle = nullptr;
         if (change.isPlayer && change.passengerOnDriverSeat && record.mainPlayerHUDManager)

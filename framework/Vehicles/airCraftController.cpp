@@ -47,12 +47,8 @@ float pushJoystick(float angle, float input, float sensitivity, float frameTime)
 }  // namespace
 
 void airCraftController::InitializeAudioElements() {
-    otherVehicleParts& parts = vehicleParts;
-    setUpAudioElement(parts.engineStartAudioElement, parts.engineStartClip, parts.engineStartAudio);
-    setUpAudioElement(parts.engineAudioElement, parts.engineClip, parts.engineAudio);
-    setUpAudioElement(parts.windAudioElement, parts.windClip, parts.windAudio);
-    setUpAudioElement(parts.engineEndAudioElement, parts.engineEndClip, parts.engineAudio);
-    if (!parts.crashClips.empty()) parts.crashAudioElements = makeCrashAudioElements(parts.crashClips, parts.crashAudio);
+    initializeEngineSounds(vehicleParts);
+    setUpAudioElement(vehicleParts.windAudioElement, vehicleParts.windClip, vehicleParts.windAudio);
 }
 
 void airCraftController::onStart() {
@@ -63,16 +59,15 @@ void airCraftController::onStart() {
             particles->object().setActive(false);
         }
     }
-    setAudioState(vehicleParts.engineAudioElement, vehicleSoundDistance, 0, true, false, false);
-    setAudioState(vehicleParts.windAudioElement, vehicleSoundDistance, 0, true, false, false);
-    setAudioState(vehicleParts.engineStartAudioElement, vehicleSoundDistance, engineStartVolume, false, false, false);
+    setEngineSoundsPlaying(*this, vehicleParts, false, &vehicleParts.windAudioElement);
     playAnimation(true, vehicleParts.wings, settings.wingsAnimation);
     for (const Ref<TrailRenderer>& trail : vehicleParts.trails)
         if (trail) trail->time = 0;
 
     Rigidbody& body = *mainRigidbody;
     body.drag = realisticMovements ? realisticSettings.initialDrag : nonRealisticSettings.initialDrag;
-    body.angularDrag = realisticMovements ? realisticSettings.initialAngularDrag : nonRealisticSettings.initialAngularDrag;
+    body.angularDrag =
+        realisticMovements ? realisticSettings.initialAngularDrag : nonRealisticSettings.initialAngularDrag;
     originalDrag = body.drag;
     originalAngularDrag = body.angularDrag;
     if (settings.useLandMark && vehicleParts.landMark) vehicleParts.landMark->setActive(false);
@@ -216,7 +211,8 @@ void airCraftController::flyRealistic() {
 
     m_BankedTurnAmount = std::sin(RollAngle);
     if (rollInput == 0) rollInput = -RollAngle * bankedRollForce;
-    if (pitchInput == 0) pitchInput = -PitchAngle * bankedPitchForce - std::abs(square(m_BankedTurnAmount) * bankedTurnPitch);
+    if (pitchInput == 0)
+        pitchInput = -PitchAngle * bankedPitchForce - std::abs(square(m_BankedTurnAmount) * bankedTurnPitch);
 
     const Vec3 velocity = body.velocity();
     ForwardSpeed = std::max(0.0f, plane.directionToLocal(velocity).z);
@@ -228,13 +224,15 @@ void airCraftController::flyRealistic() {
 
     if (velocity.length() > 0) {
         m_AeroFactor = square(dot(plane.forward(), velocity.normalized()));
-        body.setVelocity(lerp(velocity, plane.forward() * ForwardSpeed, ForwardSpeed * m_AeroFactor * aeroDynamicForce * step));
+        body.setVelocity(
+            lerp(velocity, plane.forward() * ForwardSpeed, ForwardSpeed * m_AeroFactor * aeroDynamicForce * step));
         transform().setRotation(
             slerp(plane.rotation(), Quat::lookRotation(body.velocity(), plane.up()), aeroDynamicForce * step));
     }
 
     const Vec3 liftDirection = normalizedOrZero(cross(body.velocity(), plane.right()));
-    const float zeroLiftFactor = stopLiftAtSpeed == 0 ? 0 : clamp01((ForwardSpeed - stopLiftAtSpeed) / -stopLiftAtSpeed);
+    const float zeroLiftFactor =
+        stopLiftAtSpeed == 0 ? 0 : clamp01((ForwardSpeed - stopLiftAtSpeed) / -stopLiftAtSpeed);
     const float lift = square(ForwardSpeed) * liftAmount * zeroLiftFactor * m_AeroFactor;
     body.addForce((plane.forward() * EnginePower + liftDirection * lift) * body.mass());
 
@@ -398,16 +396,12 @@ void airCraftController::resetInputValues() {
 }
 
 void airCraftController::setTurnOnStateSound() {
-    setAudioState(vehicleParts.engineAudioElement, vehicleSoundDistance, 0, true, true, false);
-    setAudioState(vehicleParts.windAudioElement, vehicleSoundDistance, 0, true, true, false);
-    setAudioState(vehicleParts.engineStartAudioElement, vehicleSoundDistance, engineStartVolume, false, true, false);
+    setEngineSoundsPlaying(*this, vehicleParts, true, &vehicleParts.windAudioElement);
 }
 
 void airCraftController::setTurnOffStateSound(bool previouslyTurnedOn) {
     if (!previouslyTurnedOn) return;
-    setAudioState(vehicleParts.engineAudioElement, vehicleSoundDistance, 0, false, false, true);
-    setAudioState(vehicleParts.windAudioElement, vehicleSoundDistance, 0, false, false, true);
-    setAudioState(vehicleParts.engineEndAudioElement, vehicleSoundDistance, 1, false, true, false);
+    playEngineEndSound(*this, vehicleParts, &vehicleParts.windAudioElement);
 }
 
 void airCraftController::setCollisionDetected(const Collision& collision) {
@@ -420,9 +414,7 @@ void airCraftController::changeVehicleState() {
 }
 
 void airCraftController::disableVehicle() {
-    setAudioState(vehicleParts.engineAudioElement, vehicleSoundDistance, 0, false, false, false);
-    setAudioState(vehicleParts.windAudioElement, vehicleSoundDistance, 0, false, false, false);
-    setAudioState(vehicleParts.engineStartAudioElement, vehicleSoundDistance, engineStartVolume, false, false, false);
+    silenceEngineSounds(*this, vehicleParts, &vehicleParts.windAudioElement);
     if (interfaceInfo) interfaceInfo->enableOrDisableInterface(false);
     if (usingBoost) {
         usingBoost = false;

@@ -5,6 +5,7 @@
 
 #include "engine/Physics/RayHit.h"
 #include "framework/Vehicles/vehicleController.h"
+#include "framework/Vehicles/vehicleKindEffects.h"
 
 namespace engine {
 class AudioClip;
@@ -56,25 +57,14 @@ public:
         float initialDrag = 0;
         float initialAngularDrag = 0;
     };
-    struct otherVehicleParts {
+    struct otherVehicleParts : vehicleEngineSounds {
         Ref<SceneObject> wings;  ///< Carries a clip player.
         Ref<SceneObject> landingGear;  ///< Carries a clip player.
         Ref<Transform> rightJoystick;
         Ref<Transform> leftJoystick;
-        Shared<engine::AudioClip> engineStartClip;
-        Audio::AudioElement engineStartAudioElement;
-        Shared<engine::AudioClip> engineClip;
-        Audio::AudioElement engineAudioElement;
         Shared<engine::AudioClip> windClip;
         Audio::AudioElement windAudioElement;
-        Shared<engine::AudioClip> engineEndClip;
-        Audio::AudioElement engineEndAudioElement;
-        List<Shared<engine::AudioClip>> crashClips;
-        List<Audio::AudioElement> crashAudioElements;  ///< Made from the clips at creation.
-        Ref<engine::AudioSource> engineStartAudio;
-        Ref<engine::AudioSource> engineAudio;
         Ref<engine::AudioSource> windAudio;
-        Ref<engine::AudioSource> crashAudio;
         Ref<SceneObject> exhausts;  ///< Its particle systems, and those below it, are the exhausts.
         List<Ref<engine::TrailRenderer>> trails;
         Ref<SceneObject> landMark;  ///< Shows where the aeroplane would land.

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/Audio/AudioSource.h"
-#include "engine/Core/Random.h"
 #include "engine/Core/Time.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Collision.h"
@@ -24,14 +23,8 @@ using namespace engine;
 namespace {
 
 constexpr float radiansToDegrees = 57.29578f;
-constexpr float crashSoundDistance = 5;
 constexpr float uprightTurnRate = 3;  ///< The upright turn takes a third of a second.
 constexpr float turnTorque = 5000;  ///< Newton metres of yaw at full steering with every driven wheel down.
-
-void setupElement(Audio::AudioElement& element, const Shared<AudioClip>& clip, const Ref<AudioSource>& source) {
-    if (clip) element.clip = clip;
-    if (source) element.audioSource = source;
-}
 
 }  // namespace
 
@@ -39,17 +32,8 @@ void setupElement(Audio::AudioElement& element, const Shared<AudioClip>& clip, c
 
 void carController::InitializeAudioElements() {
     OtherCarParts& parts = otherCarParts;
-    setupElement(parts.engineStartAudioElement, parts.engineStartClip, parts.engineStartAudio);
-    setupElement(parts.engineAudioElement, parts.engineClip, parts.engineAudio);
-    setupElement(parts.engineEndAudioElement, parts.engineEndClip, parts.engineAudio);
-    setupElement(parts.skidAudioElement, parts.skidClip, parts.skidAudio);
-    setupElement(parts.hornAudioElement, parts.hornClip, parts.hornAudio);
-    parts.crashAudioElements.clear();
-    for (const Shared<AudioClip>& clip : parts.crashClips) {
-        Audio::AudioElement element;
-        setupElement(element, clip, parts.crashAudio);
-        parts.crashAudioElements.add(element);
-    }
+    initializeHornSounds(parts);
+    setUpAudioElement(parts.skidAudioElement, parts.skidClip, parts.skidAudio);
     vehicleGearbox::initializeAudioElements(gearsList, parts.gearShiftingSound);
 }
 
@@ -66,17 +50,11 @@ void carController::onStart() {
         }
         if (wheel.hasSuspension) wheel.suspensionOffset = wheel.suspension->transform().localPosition() - wheelPosition;
     }
-    OtherCarParts& parts = otherCarParts;
-    setAudioState(parts.engineAudioElement, 5, 0, true, false, false);
-    setAudioState(parts.skidAudioElement, 5, 0, true, false, false);
-    setAudioState(parts.engineStartAudioElement, 5, 0.7f, false, false, false);
+    setEngineSoundsPlaying(*this, otherCarParts, false, &otherCarParts.skidAudioElement);
 
     if (mainRigidbody) mainRigidbody->maxAngularSpeed = 5;
     defSteerAngle = settings.steerAngleLimit;
-    if (parts.boostParticles) {
-        boostingParticles = parts.boostParticles->getComponentsInChildren<ParticleSystem>(Inactive::Include);
-        for (const Ref<ParticleSystem>& particles : boostingParticles) particles->object().setActive(false);
-    }
+    boostingParticles = vehicleWheels::findBoostingParticles(otherCarParts);
     originalJumpPower = vehicleControllerSettings.jumpPower;
 }
 
@@ -91,7 +69,8 @@ void carController::vehicleUpdate() {
     steerInput = lerp(steerInput, horizontalAxis, Time::delta() * settings.steerInputSpeed);
     for (Wheels& wheel : wheelsList)
         if (wheel.steerable)
-            wheel.wheelCollider->steerAngle = settings.steerAngleLimit * steerInput * (wheel.reverseSteer ? -1.0f : 1.0f);
+            wheel.wheelCollider->steerAngle =
+                settings.steerAngleLimit * steerInput * (wheel.reverseSteer ? -1.0f : 1.0f);
 
     shiftGears();
     checkLyingOnSide();
@@ -121,8 +100,8 @@ void carController::checkLyingOnSide() {
 void carController::turnSteeringWheelModel() {
     const Ref<Transform>& wheel = otherCarParts.SteeringWheel;
     if (!wheel) return;
-    const float angle = 2 * driftAngle / static_cast<float>(settings.steeringAssistanceDivider) -
-                        settings.steerAngleLimit * steerInput;
+    const float angle =
+        2 * driftAngle / static_cast<float>(settings.steeringAssistanceDivider) - settings.steerAngleLimit * steerInput;
     if (std::abs(angle) <= 0.01f) return;
     const Vec3 euler = wheel->localEulerAngles();
     wheel->setLocalEulerAngles({euler.x, euler.y, angle});
@@ -175,8 +154,9 @@ void carController::placeWheels(float dt) {
         const float z = frame.rotation().z;
         if (wheel.wheelMesh) {
             const float steer =
-                wheel.steerable ? collider.steerAngle + driftAngle / static_cast<float>(settings.steeringAssistanceDivider)
-                                : 0.0f;
+                wheel.steerable
+                    ? collider.steerAngle + driftAngle / static_cast<float>(settings.steeringAssistanceDivider)
+                    : 0.0f;
             if (wheel.steerable || wheel.powered)
                 wheel.wheelMesh->transform().setRotation(frame.rotation() * Quat::euler(wheel.rotationValue, steer, z));
         }
@@ -195,8 +175,8 @@ void carController::placeWheels(float dt) {
         if (wheel.powered && wheel.rightSide) {
             const std::optional<WheelContact>& contact = collider.contact();
             if (contact) {
-                const float slip = std::clamp(contact->sidewaysSlip, settings.driftAngleLimit.x,
-                                              settings.driftAngleLimit.y);
+                const float slip =
+                    std::clamp(contact->sidewaysSlip, settings.driftAngleLimit.x, settings.driftAngleLimit.y);
                 driftAngle = lerp(driftAngle, slip, 2 * dt);
                 load = contact->load;
             }
@@ -219,19 +199,8 @@ void carController::placeWheels(float dt) {
 void carController::updateSkidSound(float dt) {
     const Ref<AudioSource>& source = otherCarParts.skidAudio;
     if (!source) return;
-    const float poweredSideways = poweredContact ? std::abs(poweredContact->sidewaysSlip) : 0;
-    const float poweredForward = poweredContact ? std::abs(poweredContact->forwardSlip) : 0;
-    const float steeredForward = steeredContact ? std::abs(steeredContact->forwardSlip) : 0;
-    float volume = source->volume;
-    if (!anyOnGround)
-        volume -= 10 * dt;
-    else if ((poweredSideways > 0.25f || steeredForward > 0.5f || poweredForward > 0.5f) &&
-             mainRigidbody->velocity().length() > 1)
-        volume = poweredSideways + (poweredForward + steeredForward) * 0.25f;
-    else
-        volume -= dt;
-    currentSkidsVolume = clamp01(volume);
-    source->volume = currentSkidsVolume;
+    currentSkidsVolume = vehicleWheels::updateSkidSound(*source, poweredContact, steeredContact, anyOnGround,
+                                                        mainRigidbody->velocity().length(), dt);
 }
 
 void carController::leanChassis(float dt) {
@@ -244,7 +213,8 @@ void carController::leanChassis(float dt) {
         const float slip = poweredContact ? poweredContact->sidewaysSlip : 0;
         const float yawRate = std::abs(transform().directionToLocal(angularVelocity).y);
         const float side = std::clamp(slip, -1.0f, 1.0f) > 0 ? -1.0f : 1.0f;
-        horizontalLean = std::clamp(lerp(horizontalLean, yawRate * side * settings.chassisLean.x, 3 * dt), -limit, limit);
+        horizontalLean =
+            std::clamp(lerp(horizontalLean, yawRate * side * settings.chassisLean.x, 3 * dt), -limit, limit);
         Transform& chassis = otherCarParts.chassis->transform();
         const Quat q = chassis.localRotation();
         const Vec3 target = Quat::euler(verticalLean, q.y + angularVelocity.z, horizontalLean).eulerAngles();
@@ -347,9 +317,8 @@ void carController::measureSpeed(float dt) {
     lastVelocity = forwardVelocity;
     body.drag = clamp01(acceleration / 50);
 
-    settings.steerAngleLimit =
-        defSteerAngle + (settings.highSpeedSteerAngle - defSteerAngle) *
-                            clamp01(currentSpeed / settings.highSpeedSteerAngleAtSpeed);
+    settings.steerAngleLimit = defSteerAngle + (settings.highSpeedSteerAngle - defSteerAngle) *
+                                                   clamp01(currentSpeed / settings.highSpeedSteerAngleAtSpeed);
     currentRPM = vehicleGearbox::engineRPM(currentRearRPM, settings.gearShiftRate, settings.minRPM, settings.maxRPM,
                                            currentGear);
     reversing = motorInput <= 0 && currentRearRPM < 20;
@@ -358,10 +327,8 @@ void carController::measureSpeed(float dt) {
 void carController::updateEngineSound(float dt) {
     const Ref<AudioSource>& source = otherCarParts.engineAudio;
     if (!source || vehicleDestroyed) return;
-    const float throttle = std::clamp(reversing ? std::abs(motorInput) : motorInput, 0.35f, 0.85f);
-    source->volume = lerp(source->volume, throttle, 5 * dt);
-    const float pitch = 1 + clamp01((currentRPM - settings.minRPM / 1.5f) / (settings.minRPM + settings.maxRPM));
-    source->pitch = lerp(source->pitch, pitch, 5 * dt);
+    vehicleWheels::updateEngineSound(*source, reversing ? std::abs(motorInput) : motorInput, currentRPM,
+                                     settings.minRPM, settings.maxRPM, dt);
 }
 
 void carController::applyMotorTorque() {
@@ -389,28 +356,12 @@ void carController::holdWhenParked() {
 }
 
 void carController::leaveSkidMarks(float dt) {
-    const Vec3 velocity = mainRigidbody->velocity();
-    for (Wheels& wheel : wheelsList) {
-        const std::optional<WheelContact>& contact = wheel.wheelCollider->contact();
-        wheel.wheelSlipAmountSideways = contact ? std::abs(contact->sidewaysSlip) : 0;
-        wheel.wheelSlipAmountForward = contact ? std::abs(contact->forwardSlip) : 0;
-        const bool slipping = wheel.wheelSlipAmountSideways > 0.25f || wheel.wheelSlipAmountForward > 0.5f;
-        if (contact && slipping && velocity.length() > 1 && skidMarksManager) {
-            const float intensity = wheel.wheelSlipAmountForward / 2.5f + wheel.wheelSlipAmountSideways * 0.5f;
-            wheel.lastSkidmark = skidMarksManager->AddSkidMark(contact->point + velocity * 2 * dt, contact->normal,
-                                                               intensity, wheel.lastSkidmark);
-        } else {
-            wheel.lastSkidmark = -1;
-        }
-        if (wheel.hasParticles) vehicleWheels::playWhile(*wheel.wheelParticleSystem, slipping);
-    }
+    vehicleWheels::leaveSkidMarks(wheelsList, skidMarksManager, mainRigidbody->velocity(), dt);
 }
 
 void carController::updateExhausts() {
-    for (const Ref<ParticleSystem>& exhaust : otherCarParts.normalExhaust)
-        if (exhaust) vehicleWheels::playWhile(*exhaust, isTurnedOn && currentSpeed < 10);
-    for (const Ref<ParticleSystem>& exhaust : otherCarParts.heavyExhaust)
-        if (exhaust) vehicleWheels::playWhile(*exhaust, isTurnedOn && currentSpeed > 10 && motorInput > 0.1f);
+    vehicleWheels::showExhausts(otherCarParts, isTurnedOn && currentSpeed < 10,
+                                isTurnedOn && currentSpeed > 10 && motorInput > 0.1f);
 }
 
 void carController::updateCockpitDisplay() {
@@ -422,11 +373,7 @@ void carController::updateCockpitDisplay() {
 // Slots.
 
 void carController::setCollisionDetected(const Collision& collision) {
-    if (collision.object().tag() != "Player" && collision.relativeVelocity.length() > static_cast<float>(collisionForceLimit) &&
-        otherCarParts.crashAudioElements.count() > 0) {
-        List<Audio::AudioElement>& crashes = otherCarParts.crashAudioElements;
-        setAudioState(crashes[Random::range(0, crashes.count())], crashSoundDistance, 1, false, true, false);
-    }
+    playCrashSound(*this, otherCarParts.crashAudioElements, collision, collisionForceLimit);
     mainRigidbody->setFreezeRotation(false);
     colliding = true;
     timeToStabilize = 0;
@@ -460,19 +407,13 @@ void carController::passengerGettingOnOff() {
 }
 
 void carController::disableVehicle() {
-    OtherCarParts& parts = otherCarParts;
-    setAudioState(parts.engineAudioElement, 5, 0, false, false, false);
-    setAudioState(parts.skidAudioElement, 5, 0, false, false, false);
-    setAudioState(parts.engineStartAudioElement, 5, 0.7f, false, false, false);
+    silenceEngineSounds(*this, otherCarParts, &otherCarParts.skidAudioElement);
     if (skidMarksManager) skidMarksManager->skidsEnabled = false;
     vehicleDestroyed = true;
     setTurnOffState(false);
     for (const Wheels& wheel : wheelsList)
         if (wheel.hasParticles) wheel.wheelParticleSystem->stop();
-    for (const Ref<ParticleSystem>& exhaust : parts.normalExhaust)
-        if (exhaust) exhaust->stop();
-    for (const Ref<ParticleSystem>& exhaust : parts.heavyExhaust)
-        if (exhaust) exhaust->stop();
+    vehicleWheels::stopExhausts(otherCarParts);
     setEnabled(false);
     if (interfaceInfo) interfaceInfo->enableOrDisableInterface(false);
 }
@@ -483,22 +424,16 @@ void carController::inputHoldOrReleaseTurbo(bool holdingButton) {
 
 void carController::pressHorn() {
     vehicleController::pressHorn();
-    setAudioState(otherCarParts.hornAudioElement, 5, 1, false, true, false);
+    playHornSound(*this, otherCarParts);
 }
 
 void carController::setTurnOnState() {
-    OtherCarParts& parts = otherCarParts;
-    setAudioState(parts.engineAudioElement, 5, 0, true, true, false);
-    setAudioState(parts.skidAudioElement, 5, 0, true, true, false);
-    setAudioState(parts.engineStartAudioElement, 5, 0.7f, false, true, false);
+    setEngineSoundsPlaying(*this, otherCarParts, true, &otherCarParts.skidAudioElement);
 }
 
 void carController::setTurnOffState(bool previouslyTurnedOn) {
     vehicleController::setTurnOffState(previouslyTurnedOn);
-    if (previouslyTurnedOn) {
-        setAudioState(otherCarParts.engineAudioElement, 5, 0, false, false, true);
-        setAudioState(otherCarParts.engineEndAudioElement, 5, 1, false, true, false);
-    }
+    if (previouslyTurnedOn) playEngineEndSound(*this, otherCarParts);
     steerInput = 0;
 }
 
@@ -508,15 +443,7 @@ void carController::changeGravityControlUse(bool state) {
 }
 
 void carController::usingBoosting() {
-    for (const Ref<ParticleSystem>& particles : boostingParticles) {
-        if (usingBoost && !particles->isPlaying()) {
-            particles->object().setActive(true);
-            particles->play();
-            particles->loop = true;
-        } else if (!usingBoost && particles->isPlaying()) {
-            particles->loop = false;
-        }
-    }
+    showBoostingParticles(boostingParticles, usingBoost);
 }
 
 // Upright turn and passenger bounce.

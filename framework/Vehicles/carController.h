@@ -6,6 +6,7 @@
 #include "engine/Physics/WheelCollider.h"
 #include "framework/Vehicles/vehicleController.h"
 #include "framework/Vehicles/vehicleGearbox.h"
+#include "framework/Vehicles/vehicleKindEffects.h"
 
 namespace engine {
 class ParticleSystem;
@@ -53,31 +54,8 @@ public:
     };
 
     /// The transforms, sounds and particles of the car.
-    struct OtherCarParts {
+    struct OtherCarParts : wheeledVehicleParts {
         Ref<Transform> SteeringWheel;  ///< Optional.
-        Ref<Transform> COM;  ///< Marks the centre of mass.
-        Ref<SceneObject> chassis;  ///< Leaned by the lean rules.
-        Shared<engine::AudioClip> engineStartClip;
-        Audio::AudioElement engineStartAudioElement;
-        Shared<engine::AudioClip> engineClip;
-        Audio::AudioElement engineAudioElement;
-        Shared<engine::AudioClip> engineEndClip;
-        Audio::AudioElement engineEndAudioElement;
-        Shared<engine::AudioClip> skidClip;
-        Audio::AudioElement skidAudioElement;
-        Shared<engine::AudioClip> hornClip;
-        Audio::AudioElement hornAudioElement;
-        List<Shared<engine::AudioClip>> crashClips;
-        List<Audio::AudioElement> crashAudioElements;  ///< Built from the clips at start.
-        List<Ref<engine::ParticleSystem>> normalExhaust;
-        List<Ref<engine::ParticleSystem>> heavyExhaust;
-        Ref<engine::AudioSource> engineStartAudio;
-        Ref<engine::AudioSource> engineAudio;
-        Ref<engine::AudioSource> skidAudio;
-        Ref<engine::AudioSource> crashAudio;
-        Ref<engine::AudioSource> gearShiftingSound;
-        Ref<engine::AudioSource> hornAudio;
-        Ref<SceneObject> boostParticles;  ///< Optional; holds the boost particle systems.
     };
 
     /// The car's tuning. Speeds are in the car's unit, the body's metres a second times 3.

@@ -26,19 +26,12 @@ constexpr float bobAmplitude = 0.5f;
 }  // namespace
 
 void flyingController::InitializeAudioElements() {
-    otherVehicleParts& parts = otherCarParts;
-    setUpAudioElement(parts.engineStartAudioElement, parts.engineStartClip, parts.engineStartAudio);
-    setUpAudioElement(parts.engineAudioElement, parts.engineClip, parts.engineAudio);
-    setUpAudioElement(parts.engineEndAudioElement, parts.engineEndClip, parts.engineAudio);
-    setUpAudioElement(parts.hornAudioElement, parts.hornClip, parts.hornAudio);
-    if (!parts.crashClips.empty()) parts.crashAudioElements = makeCrashAudioElements(parts.crashClips, parts.crashAudio);
+    initializeHornSounds(otherCarParts);
 }
 
 void flyingController::onStart() {
-    for (const Ref<ParticleSystem>& particles : otherCarParts.boostingParticles)
-        if (particles) particles->object().setActive(false);
-    setAudioState(otherCarParts.engineAudioElement, vehicleSoundDistance, 0, true, false, false);
-    setAudioState(otherCarParts.engineStartAudioElement, vehicleSoundDistance, engineStartVolume, false, false, false);
+    switchOffParticles(otherCarParts.boostingParticles);
+    setEngineSoundsPlaying(*this, otherCarParts, false);
     if (mainVehicleCameraController) vehicleCameraTransform = Ref(mainVehicleCameraController->transform());
     usePlainGravityNormal(*this);
 }
@@ -59,11 +52,11 @@ void flyingController::vehicleUpdate() {
 
     const float frameTime = Time::delta();
     maxEnginePower = currentSpeed;
-    audioPower = playVehicleEngineSound(otherCarParts.engineAudioElement.audioSource, currentSpeed, motorInput,
-                                        {audioEngineSpeed, engineMinVolume, engineMaxVolume, minAudioPitch,
-                                         maxAudioPitch});
-    moveVehicleHandlebars(handlebars, horizontalAxis, motorInput, settings.steerAngleLimit,
-                          otherCarParts.leftHandLebar, otherCarParts.rightHandLebar, frameTime);
+    audioPower =
+        playVehicleEngineSound(otherCarParts.engineAudioElement.audioSource, currentSpeed, motorInput,
+                               {audioEngineSpeed, engineMinVolume, engineMaxVolume, minAudioPitch, maxAudioPitch});
+    moveVehicleHandlebars(handlebars, horizontalAxis, motorInput, settings.steerAngleLimit, otherCarParts.leftHandLebar,
+                          otherCarParts.rightHandLebar, frameTime);
     if (selfRighting.isDue(timeToFlip, currentSpeed, currentNormal, transform().up(), frameTime))
         restart(rotationCoroutine, rotateVehicle());
 }
@@ -139,8 +132,9 @@ void flyingController::hoverOrFloat() {
     if (hit) {
         currentHitDistance = hit->distance;
         surfaceDetected = true;
-        appliedHoverForce = cameraUp() * ((groundRaycastDistance - hit->distance) / groundRaycastDistance * hoverForce) +
-                            flyer.up() * bob;
+        appliedHoverForce =
+            cameraUp() * ((groundRaycastDistance - hit->distance) / groundRaycastDistance * hoverForce) +
+            flyer.up() * bob;
         pauseVehicleGravityForce(*this, false);
         groundFound = true;
         return;
@@ -154,8 +148,8 @@ void flyingController::keepUpright() {
     Rigidbody& body = *mainRigidbody;
     const Vec3 spin = body.angularVelocity();
     const float degrees = spin.length() * radiansToDegrees * stabilityForce / stabilitySpeed;
-    const Vec3 predictedUp = spin == Vec3::zero ? transform().up()
-                                                : Quat::angleAxis(degrees, spin.normalized()) * transform().up();
+    const Vec3 predictedUp =
+        spin == Vec3::zero ? transform().up() : Quat::angleAxis(degrees, spin.normalized()) * transform().up();
     body.addTorque(cross(predictedUp, cameraUp()) * stabilitySpeed * stabilitySpeed);
 }
 
@@ -164,8 +158,9 @@ void flyingController::turnEngines() {
     const float right = engineArmRotationAmountRight;
     const float extra = engineArmExtraRotationAmount;
     const float tilt = Time::delta() * engineArmRotationSpeed;
-    leftEngineArmTargetRotation = {clamp(right * (motorInput - rollDirection), -(right + extra), right + extra), 0,
-                                   clamp(forward * (heightInput - horizontalAxis), -(forward + extra), forward + extra)};
+    leftEngineArmTargetRotation = {
+        clamp(right * (motorInput - rollDirection), -(right + extra), right + extra), 0,
+        clamp(forward * (heightInput - horizontalAxis), -(forward + extra), forward + extra)};
     rightEngineArmTargetRotation = {
         clamp(right * (motorInput + rollDirection), -(right + extra), right + extra), 0,
         clamp(forward * (-heightInput - horizontalAxis), -(forward + extra), forward + extra)};
@@ -207,8 +202,7 @@ void flyingController::changeVehicleState() {
 }
 
 void flyingController::disableVehicle() {
-    setAudioState(otherCarParts.engineAudioElement, vehicleSoundDistance, 0, false, false, false);
-    setAudioState(otherCarParts.engineStartAudioElement, vehicleSoundDistance, engineStartVolume, false, false, false);
+    silenceEngineSounds(*this, otherCarParts);
     setTurnOffState(false);
     stopVehicleParticles();
     setEnabled(false);
@@ -220,7 +214,7 @@ void flyingController::inputHoldOrReleaseTurbo(bool holdingButton) {
 }
 
 void flyingController::inputHorn() {
-    if (driving) setAudioState(otherCarParts.hornAudioElement, vehicleSoundDistance, 1, false, true, false);
+    if (driving) playHornSound(*this, otherCarParts);
 }
 
 void flyingController::turnOnOrOff(bool state, bool previouslyTurnedOn) {
@@ -230,16 +224,12 @@ void flyingController::turnOnOrOff(bool state, bool previouslyTurnedOn) {
 }
 
 void flyingController::setTurnOnState() {
-    setAudioState(otherCarParts.engineAudioElement, vehicleSoundDistance, 0, true, true, false);
-    setAudioState(otherCarParts.engineStartAudioElement, vehicleSoundDistance, engineStartVolume, false, true, false);
+    setEngineSoundsPlaying(*this, otherCarParts, true);
 }
 
 void flyingController::setTurnOffState(bool previouslyTurnedOn) {
     vehicleController::setTurnOffState(previouslyTurnedOn);
-    if (previouslyTurnedOn) {
-        setAudioState(otherCarParts.engineAudioElement, vehicleSoundDistance, 0, false, false, true);
-        setAudioState(otherCarParts.engineEndAudioElement, vehicleSoundDistance, 1, false, true, false);
-    }
+    if (previouslyTurnedOn) playEngineEndSound(*this, otherCarParts);
     handlebars.steerInput = 0;
     pauseVehicleGravityForce(*this, false);
 }

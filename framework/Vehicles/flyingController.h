@@ -25,27 +25,7 @@ public:
         LayerMask layer;  ///< What every ray finds.
         float steerAngleLimit = 0;  ///< Degrees of handlebar for each unit of their input, halved.
     };
-    struct otherVehicleParts {
-        Ref<Transform> rightHandLebar;
-        Ref<Transform> leftHandLebar;
-        Shared<engine::AudioClip> engineStartClip;
-        Audio::AudioElement engineStartAudioElement;
-        Shared<engine::AudioClip> engineClip;
-        Audio::AudioElement engineAudioElement;
-        Shared<engine::AudioClip> engineEndClip;
-        Audio::AudioElement engineEndAudioElement;
-        Shared<engine::AudioClip> hornClip;
-        Audio::AudioElement hornAudioElement;
-        List<Shared<engine::AudioClip>> crashClips;
-        List<Audio::AudioElement> crashAudioElements;  ///< Made from the clips at creation.
-        Ref<engine::AudioSource> engineStartAudio;
-        Ref<engine::AudioSource> engineAudio;
-        Ref<engine::AudioSource> crashAudio;
-        Ref<engine::AudioSource> hornAudio;
-        List<Ref<engine::ParticleSystem>> normalExhaust;  ///< Plays while flying slower than 20 m/s.
-        List<Ref<engine::ParticleSystem>> heavyExhaust;  ///< Plays under throttle faster than 10 m/s.
-        List<Ref<engine::ParticleSystem>> boostingParticles;
-    };
+    struct otherVehicleParts : vehicleHandlebarParts {};
 
     vehicletSettings settings;
     float maxSpeed = 30;  ///< Shown by the hub's speed text as the top speed.

@@ -26,20 +26,13 @@ constexpr float rollTorqueInAir = 0.5f;  ///< The roll attitude torque is halved
 }  // namespace
 
 void hoverCraftController::InitializeAudioElements() {
-    OtherCarParts& parts = otherCarParts;
-    setUpAudioElement(parts.engineStartAudioElement, parts.engineStartClip, parts.engineStartAudio);
-    setUpAudioElement(parts.engineAudioElement, parts.engineClip, parts.engineAudio);
-    setUpAudioElement(parts.engineEndAudioElement, parts.engineEndClip, parts.engineAudio);
-    setUpAudioElement(parts.hornAudioElement, parts.hornClip, parts.hornAudio);
-    if (!parts.crashClips.empty()) parts.crashAudioElements = makeCrashAudioElements(parts.crashClips, parts.crashAudio);
+    initializeHornSounds(otherCarParts);
 }
 
 void hoverCraftController::onStart() {
-    for (const Ref<ParticleSystem>& particles : otherCarParts.boostingParticles)
-        if (particles) particles->object().setActive(false);
+    switchOffParticles(otherCarParts.boostingParticles);
     findHoverEngineParts(hoverEngineList);
-    setAudioState(otherCarParts.engineAudioElement, vehicleSoundDistance, 0, true, false, false);
-    setAudioState(otherCarParts.engineStartAudioElement, vehicleSoundDistance, engineStartVolume, false, false, false);
+    setEngineSoundsPlaying(*this, otherCarParts, false);
     originalJumpPower = vehicleControllerSettings.jumpPower;
     usePlainGravityNormal(*this);
 }
@@ -48,11 +41,11 @@ void hoverCraftController::vehicleUpdate() {
     vehicleController::vehicleUpdate();
     const float frameTime = Time::delta();
     maxEnginePower = showHoverEngines(hoverEngineList, frameTime);
-    audioPower = playVehicleEngineSound(otherCarParts.engineAudioElement.audioSource, maxEnginePower, motorInput,
-                                        {audioEngineSpeed, engineMinVolume, engineMaxVolume, minAudioPitch,
-                                         maxAudioPitch});
-    moveVehicleHandlebars(handlebars, horizontalAxis, motorInput, settings.steerAngleLimit,
-                          otherCarParts.leftHandLebar, otherCarParts.rightHandLebar, frameTime);
+    audioPower =
+        playVehicleEngineSound(otherCarParts.engineAudioElement.audioSource, maxEnginePower, motorInput,
+                               {audioEngineSpeed, engineMinVolume, engineMaxVolume, minAudioPitch, maxAudioPitch});
+    moveVehicleHandlebars(handlebars, horizontalAxis, motorInput, settings.steerAngleLimit, otherCarParts.leftHandLebar,
+                          otherCarParts.rightHandLebar, frameTime);
     if (selfRighting.isDue(timeToFlip, currentSpeed, currentNormal, transform().up(), frameTime))
         restart(rotationCoroutine, rotateVehicle());
 }
@@ -128,8 +121,7 @@ void hoverCraftController::setCollisionDetected(const Collision& collision) {
 }
 
 void hoverCraftController::disableVehicle() {
-    setAudioState(otherCarParts.engineAudioElement, vehicleSoundDistance, 0, false, false, false);
-    setAudioState(otherCarParts.engineStartAudioElement, vehicleSoundDistance, engineStartVolume, false, false, false);
+    silenceEngineSounds(*this, otherCarParts);
     setTurnOffState(false);
     setParticlesPlaying(otherCarParts.normalExhaust, false);
     setParticlesPlaying(otherCarParts.heavyExhaust, false);
@@ -160,20 +152,16 @@ void hoverCraftController::inputHoldOrReleaseTurbo(bool holdingButton) {
 }
 
 void hoverCraftController::inputHorn() {
-    if (driving) setAudioState(otherCarParts.hornAudioElement, vehicleSoundDistance, 1, false, true, false);
+    if (driving) playHornSound(*this, otherCarParts);
 }
 
 void hoverCraftController::setTurnOnState() {
-    setAudioState(otherCarParts.engineAudioElement, vehicleSoundDistance, 0, true, true, false);
-    setAudioState(otherCarParts.engineStartAudioElement, vehicleSoundDistance, engineStartVolume, false, true, false);
+    setEngineSoundsPlaying(*this, otherCarParts, true);
 }
 
 void hoverCraftController::setTurnOffState(bool previouslyTurnedOn) {
     vehicleController::setTurnOffState(previouslyTurnedOn);
-    if (previouslyTurnedOn) {
-        setAudioState(otherCarParts.engineAudioElement, vehicleSoundDistance, 0, false, false, true);
-        setAudioState(otherCarParts.engineEndAudioElement, vehicleSoundDistance, 1, false, true, false);
-    }
+    if (previouslyTurnedOn) playEngineEndSound(*this, otherCarParts);
     handlebars.steerInput = 0;
 }
 

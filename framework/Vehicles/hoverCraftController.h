@@ -24,27 +24,7 @@ public:
         float steerAngleLimit = 0;  ///< Degrees of handlebar for each unit of their input, halved.
         float inAirMovementMultiplier = 0;  ///< The push while a main engine finds no ground.
     };
-    struct OtherCarParts {
-        Ref<Transform> rightHandLebar;
-        Ref<Transform> leftHandLebar;
-        Shared<engine::AudioClip> engineStartClip;
-        Audio::AudioElement engineStartAudioElement;
-        Shared<engine::AudioClip> engineClip;
-        Audio::AudioElement engineAudioElement;
-        Shared<engine::AudioClip> engineEndClip;
-        Audio::AudioElement engineEndAudioElement;
-        Shared<engine::AudioClip> hornClip;
-        Audio::AudioElement hornAudioElement;
-        List<Shared<engine::AudioClip>> crashClips;
-        List<Audio::AudioElement> crashAudioElements;  ///< Made from the clips at creation.
-        Ref<engine::AudioSource> engineStartAudio;
-        Ref<engine::AudioSource> engineAudio;
-        Ref<engine::AudioSource> crashAudio;
-        Ref<engine::AudioSource> hornAudio;
-        List<Ref<engine::ParticleSystem>> normalExhaust;  ///< Plays while running slower than 20 m/s.
-        List<Ref<engine::ParticleSystem>> heavyExhaust;  ///< Plays under throttle faster than 10 m/s.
-        List<Ref<engine::ParticleSystem>> boostingParticles;
-    };
+    struct OtherCarParts : vehicleHandlebarParts {};
 
     /// An engine of the craft: the board's engine with the craft's defaults, far stronger and steadier.
     struct hoverEngineSettings : Velmora::hoverEngineSettings {

@@ -5,7 +5,6 @@
 
 #include "engine/Animation/ClipPlayer.h"
 #include "engine/Audio/AudioSource.h"
-#include "engine/Core/Random.h"
 #include "engine/Core/Time.h"
 #include "engine/Physics/Collision.h"
 #include "engine/Physics/Physics.h"
@@ -28,28 +27,14 @@ constexpr float chassisTiltSeconds = 2;  ///< A tilt gives up after this long.
 constexpr float footExtraSeconds = 2;  ///< And a foot this long after it should have arrived.
 constexpr float steepFallSpeed = -20;  ///< Falling faster than this along the normal, the bike stops correcting.
 
-void setupElement(Audio::AudioElement& element, const Shared<AudioClip>& clip, const Ref<AudioSource>& source) {
-    if (clip) element.clip = clip;
-    if (source) element.audioSource = source;
-}
-
 }  // namespace
 
 // Start and sounds.
 
 void motorBikeController::InitializeAudioElements() {
     OtherCarParts& parts = otherCarParts;
-    setupElement(parts.engineStartAudioElement, parts.engineStartClip, parts.engineStartAudio);
-    setupElement(parts.engineAudioElement, parts.engineClip, parts.engineAudio);
-    setupElement(parts.engineEndAudioElement, parts.engineEndClip, parts.engineAudio);
-    setupElement(parts.skidAudioElement, parts.skidClip, parts.skidAudio);
-    setupElement(parts.hornAudioElement, parts.hornClip, parts.hornAudio);
-    parts.crashAudioElements.clear();
-    for (const Shared<AudioClip>& clip : parts.crashClips) {
-        Audio::AudioElement element;
-        setupElement(element, clip, parts.crashAudio);
-        parts.crashAudioElements.add(element);
-    }
+    initializeHornSounds(parts);
+    setUpAudioElement(parts.skidAudioElement, parts.skidClip, parts.skidAudio);
     vehicleGearbox::initializeAudioElements(gearsList, parts.gearShiftingSound);
 }
 
@@ -63,16 +48,11 @@ void motorBikeController::onStart() {
         each.hasParticles = static_cast<bool>(each.wheelParticleSystem);
     }
     OtherCarParts& parts = otherCarParts;
-    setAudioState(parts.engineAudioElement, 5, 0, true, false, false);
-    setAudioState(parts.skidAudioElement, 5, 0, true, false, false);
-    setAudioState(parts.engineStartAudioElement, 5, 0.7f, false, false, false);
+    setEngineSoundsPlaying(*this, parts, false, &parts.skidAudioElement);
     if (parts.COM && mainRigidbody) mainRigidbody->setCenterOfMass(parts.COM->localPosition());
     if (mainRigidbody) mainRigidbody->maxAngularSpeed = 2;
     defSteerAngle = settings.steerAngleLimit;
-    if (parts.boostParticles) {
-        boostingParticles = parts.boostParticles->getComponentsInChildren<ParticleSystem>(Inactive::Include);
-        for (const Ref<ParticleSystem>& particles : boostingParticles) particles->object().setActive(false);
-    }
+    boostingParticles = vehicleWheels::findBoostingParticles(parts);
     originalJumpPower = vehicleControllerSettings.jumpPower;
 }
 
@@ -140,8 +120,9 @@ void motorBikeController::leanChassis(float dt) {
         adjustChassisLean = true;
     }
 
-    horizontalLean = std::clamp(lerp(horizontalLean, localSpin.y * normalizedLeanAngle * settings.chassisLean.x, 3 * dt),
-                                -settings.chassisLeanLimit.x, settings.chassisLeanLimit.x);
+    horizontalLean =
+        std::clamp(lerp(horizontalLean, localSpin.y * normalizedLeanAngle * settings.chassisLean.x, 3 * dt),
+                   -settings.chassisLeanLimit.x, settings.chassisLeanLimit.x);
     if (!adjustChassisLean || !otherCarParts.chassis) return;
     Transform& chassis = otherCarParts.chassis->transform();
     const Quat q = chassis.localRotation();
@@ -255,7 +236,8 @@ Routine motorBikeController::moveFoot(bool adjustToGround) {
         }
         total += Time::delta();
         const bool upright = angle(foot->up(), target.up()) < 0.1f;
-        if ((upright && distance(footPosition(), targetPosition()) < 0.01f) || total > duration + footExtraSeconds) break;
+        if ((upright && distance(footPosition(), targetPosition()) < 0.01f) || total > duration + footExtraSeconds)
+            break;
         co_await nextFrame();
     }
 }
@@ -288,9 +270,8 @@ void motorBikeController::keepAttitudeInAir(float dt) {
 
 void motorBikeController::steer(float dt) {
     steerInput = lerp(steerInput, horizontalAxis, dt * settings.steerInputSpeed);
-    settings.steerAngleLimit =
-        defSteerAngle + (settings.highSpeedSteerAngle - defSteerAngle) *
-                            clamp01(currentSpeed / settings.highSpeedSteerAngleAtSpeed);
+    settings.steerAngleLimit = defSteerAngle + (settings.highSpeedSteerAngle - defSteerAngle) *
+                                                   clamp01(currentSpeed / settings.highSpeedSteerAngleAtSpeed);
     if (Wheels* front = wheel(frontWheel)) front->wheelCollider->steerAngle = steerInput * settings.steerAngleLimit;
 }
 
@@ -302,11 +283,8 @@ void motorBikeController::updateEngine(float dt) {
         vehicleGearbox::engineRPM(wheelRPM, settings.gearShiftRate, settings.minRPM, settings.maxRPM, currentGear);
     reversing = motorInput < 0;
     if (vehicleDestroyed) return;
-    if (const Ref<AudioSource>& engine = otherCarParts.engineAudio) {
-        engine->volume = lerp(engine->volume, std::clamp(motorInput, 0.35f, 0.85f), 5 * dt);
-        const float pitch = 1 + clamp01((currentRPM - settings.minRPM / 1.5f) / (settings.minRPM + settings.maxRPM));
-        engine->pitch = lerp(engine->pitch, pitch, 5 * dt);
-    }
+    if (const Ref<AudioSource>& engine = otherCarParts.engineAudio)
+        vehicleWheels::updateEngineSound(*engine, motorInput, currentRPM, settings.minRPM, settings.maxRPM, dt);
     if (const Ref<AudioSource>& starter = otherCarParts.engineStartAudio; starter && starter->volume > 0)
         starter->volume = std::max(0.0f, starter->volume - dt / 5);
 }
@@ -350,48 +328,19 @@ void motorBikeController::updateSkidSound(float dt) {
     const Wheels* rear = wheel(rearWheel);
     const std::optional<WheelContact> powered = front ? front->wheelCollider->contact() : std::nullopt;
     const std::optional<WheelContact> steered = rear ? rear->wheelCollider->contact() : std::nullopt;
-    const float poweredSideways = powered ? std::abs(powered->sidewaysSlip) : 0;
-    const float poweredForward = powered ? std::abs(powered->forwardSlip) : 0;
-    const float steeredForward = steered ? std::abs(steered->forwardSlip) : 0;
-    float volume = source->volume;
-    if (!anyOnGround)
-        volume -= 10 * dt;
-    else if ((poweredSideways > 0.25f || steeredForward > 0.5f || poweredForward > 0.5f) &&
-             mainRigidbody->velocity().length() > 1)
-        volume = poweredSideways + (poweredForward + steeredForward) * 0.25f;
-    else
-        volume -= dt;
-    currentSkidsVolume = clamp01(volume);
-    source->volume = currentSkidsVolume;
+    currentSkidsVolume =
+        vehicleWheels::updateSkidSound(*source, powered, steered, anyOnGround, mainRigidbody->velocity().length(), dt);
 }
 
 void motorBikeController::leaveSkidMarks(float dt) {
-    const Vec3 velocity = mainRigidbody->velocity();
-    totalWheelsOnAir = 0;
-    for (Wheels& each : wheelsList) {
-        const std::optional<WheelContact>& contact = each.wheelCollider->contact();
-        if (!contact) ++totalWheelsOnAir;
-        each.wheelSlipAmountSideways = contact ? std::abs(contact->sidewaysSlip) : 0;
-        each.wheelSlipAmountForward = contact ? std::abs(contact->forwardSlip) : 0;
-        const bool slipping = each.wheelSlipAmountSideways > 0.25f || each.wheelSlipAmountForward > 0.5f;
-        if (contact && slipping && velocity.length() > 1 && skidMarksManager) {
-            const float intensity = each.wheelSlipAmountForward / 2.5f + each.wheelSlipAmountSideways * 0.5f;
-            each.lastSkidmark = skidMarksManager->AddSkidMark(contact->point + velocity * 2 * dt, contact->normal,
-                                                              intensity, each.lastSkidmark);
-        } else {
-            each.lastSkidmark = -1;
-        }
-        if (each.hasParticles) vehicleWheels::playWhile(*each.wheelParticleSystem, slipping);
-    }
+    totalWheelsOnAir = vehicleWheels::leaveSkidMarks(wheelsList, skidMarksManager, mainRigidbody->velocity(), dt);
 }
 
 void motorBikeController::updateExhausts() {
     if (isTurnedOn) {
         checkVehicleTurnedOn = true;
-        for (const Ref<ParticleSystem>& exhaust : otherCarParts.normalExhaust)
-            if (exhaust) vehicleWheels::playWhile(*exhaust, currentSpeed < exhaustSpeed);
-        for (const Ref<ParticleSystem>& exhaust : otherCarParts.heavyExhaust)
-            if (exhaust) vehicleWheels::playWhile(*exhaust, currentSpeed > exhaustSpeed && motorInput > 0.5f);
+        vehicleWheels::showExhausts(otherCarParts,
+                                    currentSpeed<exhaustSpeed, currentSpeed> exhaustSpeed && motorInput > 0.5f);
     } else if (checkVehicleTurnedOn) {
         checkVehicleTurnedOn = false;
         stopVehicleParticles();
@@ -413,10 +362,12 @@ void motorBikeController::keepUpright() {
     Rigidbody& body = *mainRigidbody;
     const Vec3 spin = body.angularVelocity();
     const float spinDegrees = spin.length() * radiansToDegrees;
-    predictedUp = spin == Vec3{} ? transform().up()
-                                 : Quat::angleAxis(spinDegrees * stabilityForce / stabilitySpeed, spin) * transform().up();
+    predictedUp = spin == Vec3{}
+                      ? transform().up()
+                      : Quat::angleAxis(spinDegrees * stabilityForce / stabilitySpeed, spin) * transform().up();
     torqueVector = cross(predictedUp, cameraUp());
-    body.addTorque(transform().forward() * transform().directionToLocal(torqueVector).z * stabilitySpeed * stabilitySpeed);
+    body.addTorque(transform().forward() * transform().directionToLocal(torqueVector).z * stabilitySpeed *
+                   stabilitySpeed);
 }
 
 Vec3 motorBikeController::cameraUp() const {
@@ -426,11 +377,7 @@ Vec3 motorBikeController::cameraUp() const {
 // Slots.
 
 void motorBikeController::setCollisionDetected(const Collision& collision) {
-    List<Audio::AudioElement>& crashes = otherCarParts.crashAudioElements;
-    if (collision.object().tag() == "Player" || crashes.count() == 0 ||
-        collision.relativeVelocity.length() <= static_cast<float>(collisionForceLimit))
-        return;
-    setAudioState(crashes[Random::range(0, crashes.count())], 5, 1, false, true, false);
+    playCrashSound(*this, otherCarParts.crashAudioElements, collision, collisionForceLimit);
 }
 
 void motorBikeController::changeVehicleState() {
@@ -439,10 +386,7 @@ void motorBikeController::changeVehicleState() {
 }
 
 void motorBikeController::disableVehicle() {
-    OtherCarParts& parts = otherCarParts;
-    setAudioState(parts.engineAudioElement, 5, 0, false, false, false);
-    setAudioState(parts.skidAudioElement, 5, 0, false, false, false);
-    setAudioState(parts.engineStartAudioElement, 5, 0.7f, false, false, false);
+    silenceEngineSounds(*this, otherCarParts, &otherCarParts.skidAudioElement);
     if (skidMarksManager) skidMarksManager->skidsEnabled = false;
     vehicleDestroyed = true;
     setTurnOffState(false);
@@ -456,22 +400,16 @@ void motorBikeController::inputHorn() {
 
 void motorBikeController::pressHorn() {
     vehicleController::pressHorn();
-    setAudioState(otherCarParts.hornAudioElement, 5, 1, false, true, false);
+    playHornSound(*this, otherCarParts);
 }
 
 void motorBikeController::setTurnOnState() {
-    OtherCarParts& parts = otherCarParts;
-    setAudioState(parts.engineAudioElement, 5, 0, true, true, false);
-    setAudioState(parts.skidAudioElement, 5, 0, true, true, false);
-    setAudioState(parts.engineStartAudioElement, 5, 0.7f, false, true, false);
+    setEngineSoundsPlaying(*this, otherCarParts, true, &otherCarParts.skidAudioElement);
 }
 
 void motorBikeController::setTurnOffState(bool previouslyTurnedOn) {
     vehicleController::setTurnOffState(previouslyTurnedOn);
-    if (previouslyTurnedOn) {
-        setAudioState(otherCarParts.engineAudioElement, 5, 0, false, false, true);
-        setAudioState(otherCarParts.engineEndAudioElement, 5, 1, false, true, false);
-    }
+    if (previouslyTurnedOn) playEngineEndSound(*this, otherCarParts);
     steerInput = 0;
 }
 
@@ -481,15 +419,7 @@ void motorBikeController::changeGravityControlUse(bool state) {
 }
 
 void motorBikeController::usingBoosting() {
-    for (const Ref<ParticleSystem>& particles : boostingParticles) {
-        if (usingBoost && !particles->isPlaying()) {
-            particles->object().setActive(true);
-            particles->play();
-            particles->loop = true;
-        } else if (!usingBoost && particles->isPlaying()) {
-            particles->loop = false;
-        }
-    }
+    showBoostingParticles(boostingParticles, usingBoost);
 }
 
 void motorBikeController::playStandAnimation(bool playForward) {
@@ -503,10 +433,7 @@ void motorBikeController::playStandAnimation(bool playForward) {
 void motorBikeController::stopVehicleParticles() {
     for (const Wheels& each : wheelsList)
         if (each.hasParticles) each.wheelParticleSystem->stop();
-    for (const Ref<ParticleSystem>& exhaust : otherCarParts.normalExhaust)
-        if (exhaust) exhaust->stop();
-    for (const Ref<ParticleSystem>& exhaust : otherCarParts.heavyExhaust)
-        if (exhaust) exhaust->stop();
+    vehicleWheels::stopExhausts(otherCarParts);
 }
 
 void motorBikeController::useVehicleJumpPlatform(Vec3 direction) {

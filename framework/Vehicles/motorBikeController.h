@@ -6,6 +6,7 @@
 #include "engine/Physics/WheelCollider.h"
 #include "framework/Vehicles/vehicleController.h"
 #include "framework/Vehicles/vehicleGearbox.h"
+#include "framework/Vehicles/vehicleKindEffects.h"
 
 namespace engine {
 class ClipPlayer;
@@ -42,31 +43,8 @@ public:
         int lastSkidmark = -1;
     };
 
-    struct OtherCarParts {
+    struct OtherCarParts : wheeledVehicleParts {
         Ref<Transform> steeringHandlebar;
-        Ref<Transform> COM;
-        Ref<SceneObject> chassis;
-        Shared<engine::AudioClip> engineStartClip;
-        Audio::AudioElement engineStartAudioElement;
-        Shared<engine::AudioClip> engineClip;
-        Audio::AudioElement engineAudioElement;
-        Shared<engine::AudioClip> engineEndClip;
-        Audio::AudioElement engineEndAudioElement;
-        Shared<engine::AudioClip> skidClip;
-        Audio::AudioElement skidAudioElement;
-        Shared<engine::AudioClip> hornClip;
-        Audio::AudioElement hornAudioElement;
-        List<Shared<engine::AudioClip>> crashClips;
-        List<Audio::AudioElement> crashAudioElements;
-        List<Ref<engine::ParticleSystem>> normalExhaust;
-        List<Ref<engine::ParticleSystem>> heavyExhaust;
-        Ref<engine::AudioSource> engineStartAudio;
-        Ref<engine::AudioSource> engineAudio;
-        Ref<engine::AudioSource> skidAudio;
-        Ref<engine::AudioSource> crashAudio;
-        Ref<engine::AudioSource> gearShiftingSound;
-        Ref<engine::AudioSource> hornAudio;
-        Ref<SceneObject> boostParticles;
     };
 
     /// The bike's tuning. Speeds are in its unit, the body's metres a second times 3.6.

@@ -26,10 +26,7 @@ void playerHUDManager::onStart() {
         vehicleControlsMenu->setActive(true);
         vehicleControlsMenu->setActive(false);
     }
-    hudElements = {vehicleHealth,  vehicleBoost,   vehicleFuel,          vehicleAmmo,
-                   weaponName,     ammoInfo,       healthContent,        energyContent,
-                   ammoContent,    fuelContent,    vehicleCursor,        currentSpeed,
-                   speedContent,   defaultVehicleCursor, defaultVehicleCursorColor, defaultVehicleCursorSize};
+    hudElements = static_cast<const vehicleHUDElements&>(*this);
 }
 
 // HUD groups.
@@ -47,8 +44,9 @@ void playerHUDManager::enableOrDisableHUDElement(const std::string& elementName,
 }
 
 bool playerHUDManager::isHUDElementEnabled(const std::string& elementName) const {
-    return HUDElementInfoList.indexWhere(
-               [&](const HUDElementInfo& element) { return element.Name == elementName && element.HUDElementEnabled; }) >= 0;
+    return HUDElementInfoList.indexWhere([&](const HUDElementInfo& element) {
+        return element.Name == elementName && element.HUDElementEnabled;
+    }) >= 0;
 }
 
 // The vehicle.

@@ -16,48 +16,8 @@ namespace Velmora {
 class inputActionManager;
 class vehicleHUDManager;
 
-/// The vehicle part of a player's HUD: the vehicle's bars (health, energy, fuel, ammunition), its weapon and speed
-/// texts and aiming cursor, named groups of HUD elements that can be shown and hidden, and the controls menu that
-/// lists the vehicle's input actions. Place it on the player's HUD; the character's hub names it as
-/// `mainPlayerHUDManager`, and the seats hand its widgets to the vehicle when the player takes the wheel.
-class playerHUDManager : public engine::Component {
-public:
-    /// A named group of the HUD.
-    struct HUDElementInfo {
-        std::string Name;
-        bool HUDElementEnabled = true;  ///< The group may be shown.
-        Ref<SceneObject> HUDElementGameObject;
-    };
-    /// The widgets handed to a vehicle.
-    struct vehicleHUDElements {
-        Ref<engine::Slider> vehicleHealth;
-        Ref<engine::Slider> vehicleBoost;
-        Ref<engine::Slider> vehicleFuel;
-        Ref<engine::Slider> vehicleAmmo;
-        Ref<engine::Label> weaponName;
-        Ref<engine::Label> ammoInfo;
-        Ref<SceneObject> healthContent;
-        Ref<SceneObject> energyContent;
-        Ref<SceneObject> ammoContent;
-        Ref<SceneObject> fuelContent;
-        Ref<SceneObject> vehicleCursor;
-        Ref<engine::Label> currentSpeed;
-        Ref<SceneObject> speedContent;
-        Shared<engine::Texture> defaultVehicleCursor;
-        Color defaultVehicleCursorColor = Color::white;
-        Vec2 defaultVehicleCursorSize;
-    };
-
-    std::string playerHUDName = "Player Info";
-    std::string playerBarsName = "Player Bars";
-    std::string playerModeName = "Player Mode";
-    Ref<SceneObject> freeInteractionDeviceCursor;
-    bool useBlurUIPanel = true;  ///< The controls menu blurs the view behind it.
-    List<HUDElementInfo> HUDElementInfoList;
-    Ref<SceneObject> playerHUD;
-    Ref<SceneObject> vehicleHUD;
-
-    // The vehicle's widgets
+/// The widgets of a player's HUD that are handed to a vehicle.
+struct vehicleHUDElements {
     Ref<engine::Slider> vehicleHealth;
     Ref<engine::Slider> vehicleBoost;
     Ref<engine::Slider> vehicleFuel;
@@ -69,16 +29,40 @@ public:
     Ref<SceneObject> ammoContent;
     Ref<SceneObject> fuelContent;
     Ref<SceneObject> vehicleCursor;
+    Ref<engine::Label> currentSpeed;
+    Ref<SceneObject> speedContent;
     Shared<engine::Texture> defaultVehicleCursor;
     Color defaultVehicleCursorColor = Color::white;
     Vec2 defaultVehicleCursorSize;
-    Ref<SceneObject> speedContent;
-    Ref<engine::Label> currentSpeed;
+};
+
+/// The vehicle part of a player's HUD: the vehicle's bars (health, energy, fuel, ammunition), its weapon and speed
+/// texts and aiming cursor, named groups of HUD elements that can be shown and hidden, and the controls menu that
+/// lists the vehicle's input actions. Place it on the player's HUD; the character's hub names it as
+/// `mainPlayerHUDManager`, and the seats hand its widgets to the vehicle when the player takes the wheel. The
+/// vehicle's widgets are its own fields, set in content and copied into `hudElements` at start.
+class playerHUDManager : public engine::Component, public vehicleHUDElements {
+public:
+    /// A named group of the HUD.
+    struct HUDElementInfo {
+        std::string Name;
+        bool HUDElementEnabled = true;  ///< The group may be shown.
+        Ref<SceneObject> HUDElementGameObject;
+    };
+
+    std::string playerHUDName = "Player Info";
+    std::string playerBarsName = "Player Bars";
+    std::string playerModeName = "Player Mode";
+    Ref<SceneObject> freeInteractionDeviceCursor;
+    bool useBlurUIPanel = true;  ///< The controls menu blurs the view behind it.
+    List<HUDElementInfo> HUDElementInfoList;
+    Ref<SceneObject> playerHUD;
+    Ref<SceneObject> vehicleHUD;
 
     // The controls menu
     Ref<SceneObject> vehicleControlsMenu;
     Ref<SceneObject> vehicleControlsMenuElement;  ///< The row template: a text, then an object with the key's text.
-    vehicleHUDElements hudElements;  ///< Filled from the fields above when the component starts.
+    vehicleHUDElements hudElements;  ///< Filled from the vehicle's widgets when the component starts.
 
     // Run-time state
     Ref<SceneObject> currentVehicle;

@@ -12,7 +12,10 @@
 #include "framework/CombatSystem/meleeWeaponsGrabbedManager.h"
 #include "framework/EventSystem/remoteEventSystem.h"
 #include "framework/FootStep/footStepManager.h"
+#include "framework/Inventory/inventoryManager.h"
+#include "framework/Menu/menuPause.h"
 #include "framework/Others/VLM_Utils.h"
+#include "framework/Player/AnimatorIK/IKSystem.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Player/playerController.h"
 #include "framework/Player/usingDevicesSystem.h"
@@ -134,7 +137,8 @@ void enableOrDisablePlayerVisibleInVehicle(bool state, const occupantRecord& pas
 }
 
 void showOrHideWeaponMeshes(bool visible, const occupantRecord& passengerInfo) {
-    if (passengerInfo.playerWeaponManager) passengerInfo.playerWeaponManager->enableOrDisableEnabledWeaponsMesh(visible);
+    if (passengerInfo.playerWeaponManager)
+        passengerInfo.playerWeaponManager->enableOrDisableEnabledWeaponsMesh(visible);
     if (const Ref<meleeWeaponsGrabbedManager> melee = passengerInfo.mainMeleeWeaponsGrabbedManager) {
         melee->enableOrDisableAllMeleeWeaponMeshesOnCharacterBody(visible);
         melee->enableOrDisableAllMeleeWeaponShieldMeshesOnCharacterBody(visible);
@@ -177,6 +181,67 @@ void callRemoteEvents(const occupantRecord& passengerInfo, const List<std::strin
     const Ref<remoteEventSystem> events = passengerInfo.mainRemoteEventSystem;
     if (!events) return;
     for (int i = 0; i < int(eventNames.size()); i++) events->callRemoteEvent(eventNames[i]);
+}
+
+// Boarding and leaving in place
+
+bool hasPlayerToStartIn(const Ref<SceneObject>& playerForVehicle) {
+    if (playerForVehicle) return true;
+    Log::warning(
+        "Warning: assign the player to drive this car in the field Player For Vehicle in IK Driving System inspector");
+    return false;
+}
+
+bool takeOrFreeSeat(seatRecord& seat, const occupantRecord& passengerInfo) {
+    const bool gettingOn = seat.vehicleSeatInfo.seatIsFree;
+    seat.vehicleSeatInfo.seatIsFree = !seat.vehicleSeatInfo.seatIsFree;
+    seat.adjustPassengerPositionActive = true;
+    seat.disableIKOnPassengerSmoothly = false;
+    seat.currentDriveIkWeightValue = 1;
+    if (const Ref<playerController> controller = passengerInfo.playerControllerManager) {
+        controller->actionToGetOnVehicleActive = false;
+        controller->actionToGetOffFromVehicleActive = false;
+    }
+    return gettingOn;
+}
+
+void setPlayerMenusRiding(bool riding, const occupantRecord& passengerInfo) {
+    if (passengerInfo.pauseManager) passengerInfo.pauseManager->usingDevice = riding;
+    if (passengerInfo.mainInventoryManager)
+        passengerInfo.mainInventoryManager->enableOrDisableWeaponSlotsParentOutOfInventory(!riding);
+}
+
+void holdBodyOnSeat(bool riding, const occupantRecord& passengerInfo, const Shared<seatRecord>& seat) {
+    if (passengerInfo.playerControllerManager) passengerInfo.playerControllerManager->setMainColliderState(!riding);
+    if (passengerInfo.mainRigidbody) passengerInfo.mainRigidbody->setKinematic(riding);
+    if (passengerInfo.IKManager) passengerInfo.IKManager->setDrivingState(riding, seat);
+}
+
+void placeOnSeat(Transform& body, const Ref<Transform>& passengerParent, const seatRecord& seat) {
+    body.setParent(passengerParent);
+    body.setLocalPosition(Vec3::zero);
+    body.setLocalRotation(Quat::identity);
+    if (const Ref<Transform> seatTransform = seat.vehicleSeatInfo.seatTransform)
+        body.setPose(seatTransform->position(), seatTransform->rotation());
+}
+
+void keepOnlyVehicleDevice(usingDevicesSystem& devices, const Ref<SceneObject>& vehicle) {
+    devices.setDrivingState(true);
+    devices.clearDeviceListButOne(vehicle);
+    devices.checkIfSetOriginalShaderToPreviousDeviceFound(vehicle);
+}
+
+void showFirstPersonBodyRiding(bool riding, bool firstPerson, const occupantRecord& passengerInfo) {
+    const Ref<playerController> controller = passengerInfo.playerControllerManager;
+    if (!firstPerson || !controller) return;
+    controller->setCharacterMeshObjectState(riding);
+    controller->setAnimatorState(riding);
+}
+
+void hideCharacterWhileRiding(bool riding, const occupantRecord& passengerInfo) {
+    if (passengerInfo.playerControllerManager)
+        passengerInfo.playerControllerManager->setCharacterMeshObjectState(!riding);
+    enableOrDisablePlayerVisibleInVehicle(riding, passengerInfo);
 }
 
 // The animated seat change
@@ -225,7 +290,8 @@ Routine playSeatAnimation(IKDrivingSystem::seatChange change, seatAnimationHooks
             } else if (hooks.brakeToStop) {
                 hooks.brakeToStop(true);
                 const float waitStart = Time::now();
-                while (!(std::abs(hooks.vehicleSpeed()) < stoppedSpeed) && Time::now() - waitStart <= longestWaitForStop)
+                while (!(std::abs(hooks.vehicleSpeed()) < stoppedSpeed) &&
+                       Time::now() - waitStart <= longestWaitForStop)
                     co_await nextFrame();
                 hooks.brakeToStop(false);
             }
@@ -235,7 +301,8 @@ Routine playSeatAnimation(IKDrivingSystem::seatChange change, seatAnimationHooks
             if (actions) actions->stopAllActions();
         } else {
             info.eventOnActionToExit();
-            const Ref<actionSystem> exit = jumpOff ? info.actionSystemToJumpOffFromVehicle : info.actionSystemToExitVehicle;
+            const Ref<actionSystem> exit =
+                jumpOff ? info.actionSystemToJumpOffFromVehicle : info.actionSystemToExitVehicle;
             if (exit) exit->setPlayerActionActive(character);
         }
         seat.adjustPassengerPositionActive = false;
@@ -309,13 +376,14 @@ Routine playSeatAnimation(IKDrivingSystem::seatChange change, seatAnimationHooks
                 info.seatIsFree = true;
                 info.enterExitActionInProcess = false;
                 setActionFlags(*controller, false);
-                if (info.actionSystemToEnterVehicle) info.actionSystemToEnterVehicle->setPlayerActionDeactivate(character);
+                if (info.actionSystemToEnterVehicle)
+                    info.actionSystemToEnterVehicle->setPlayerActionDeactivate(character);
                 if (actions) actions->stopAllActions();
                 Log::debug("Cancelling action outside of vehicle {}", outside ? "True" : "False");
                 if (record->mainRemoteEventSystem)
-                    record->mainRemoteEventSystem->callRemoteEvent(outside
-                                                                       ? info.remoteEventToCancelActionEnterExitOutsideVehicle
-                                                                       : info.remoteEventToCancelActionEnterExitInsideVehicle);
+                    record->mainRemoteEventSystem->callRemoteEvent(
+                        outside ? info.remoteEventToCancelActionEnterExitOutsideVehicle
+                                : info.remoteEventToCancelActionEnterExitInsideVehicle);
                 info.eventToCancelActionEnterAndExit();
                 hooks.removePassenger();
                 co_return;

@@ -42,6 +42,24 @@ void turnCameraToForward(Transform& cameraObject, Vec3 forward);
 /// Calls each remote event on the character, in order, when it has remote events.
 void callRemoteEvents(const occupantRecord& passengerInfo, const List<std::string>& eventNames);
 
+/// Whether a rider that starts the game in its vehicle has a player to seat; warns when it has none.
+bool hasPlayerToStartIn(const Ref<SceneObject>& playerForVehicle);
+/// Takes a free seat or frees a taken one, readies its IK to place the character at full weight, and drops the
+/// character's pending get-on and get-off actions. Returns whether the character is getting on.
+bool takeOrFreeSeat(seatRecord& seat, const occupantRecord& passengerInfo);
+/// A player on board counts as using a device for the pause menu, and its weapon slots leave the inventory.
+void setPlayerMenusRiding(bool riding, const occupantRecord& passengerInfo);
+/// A character sitting in place: its collider off, its body kinematic and its IK holding the seat, or the reverse.
+void holdBodyOnSeat(bool riding, const occupantRecord& passengerInfo, const Shared<seatRecord>& seat);
+/// Puts the character on the seat, under `passengerParent`.
+void placeOnSeat(Transform& body, const Ref<Transform>& passengerParent, const seatRecord& seat);
+/// The character's devices serve only the vehicle while it rides.
+void keepOnlyVehicleDevice(usingDevicesSystem& devices, const Ref<SceneObject>& vehicle);
+/// In first person the character's mesh and animator follow `riding`.
+void showFirstPersonBodyRiding(bool riding, bool firstPerson, const occupantRecord& passengerInfo);
+/// A character that is not seen in the vehicle: its mesh and the meshes listed for it hide while it rides.
+void hideCharacterWhileRiding(bool riding, const occupantRecord& passengerInfo);
+
 /// What the animated seat change asks of the vehicle or mount that carries the seat.
 struct seatAnimationHooks {
     Ref<SceneObject> vehicle;  ///< A boarding character hangs on it once its walk to the seat is over.

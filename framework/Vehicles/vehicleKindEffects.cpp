@@ -27,6 +27,41 @@ List<Audio::AudioElement> makeCrashAudioElements(const List<Shared<AudioClip>>& 
     return elements;
 }
 
+void initializeEngineSounds(vehicleEngineSounds& sounds) {
+    setUpAudioElement(sounds.engineStartAudioElement, sounds.engineStartClip, sounds.engineStartAudio);
+    setUpAudioElement(sounds.engineAudioElement, sounds.engineClip, sounds.engineAudio);
+    setUpAudioElement(sounds.engineEndAudioElement, sounds.engineEndClip, sounds.engineAudio);
+    sounds.crashAudioElements = makeCrashAudioElements(sounds.crashClips, sounds.crashAudio);
+}
+
+void initializeHornSounds(vehicleHornSounds& sounds) {
+    initializeEngineSounds(sounds);
+    setUpAudioElement(sounds.hornAudioElement, sounds.hornClip, sounds.hornAudio);
+}
+
+void setEngineSoundsPlaying(vehicleController& vehicle, vehicleEngineSounds& sounds, bool play,
+                            Audio::AudioElement* otherLoop) {
+    vehicle.setAudioState(sounds.engineAudioElement, vehicleSoundDistance, 0, true, play, false);
+    if (otherLoop) vehicle.setAudioState(*otherLoop, vehicleSoundDistance, 0, true, play, false);
+    vehicle.setAudioState(sounds.engineStartAudioElement, vehicleSoundDistance, engineStartVolume, false, play, false);
+}
+
+void silenceEngineSounds(vehicleController& vehicle, vehicleEngineSounds& sounds, Audio::AudioElement* otherLoop) {
+    vehicle.setAudioState(sounds.engineAudioElement, vehicleSoundDistance, 0, false, false, false);
+    if (otherLoop) vehicle.setAudioState(*otherLoop, vehicleSoundDistance, 0, false, false, false);
+    vehicle.setAudioState(sounds.engineStartAudioElement, vehicleSoundDistance, engineStartVolume, false, false, false);
+}
+
+void playEngineEndSound(vehicleController& vehicle, vehicleEngineSounds& sounds, Audio::AudioElement* otherLoop) {
+    vehicle.setAudioState(sounds.engineAudioElement, vehicleSoundDistance, 0, false, false, true);
+    if (otherLoop) vehicle.setAudioState(*otherLoop, vehicleSoundDistance, 0, false, false, true);
+    vehicle.setAudioState(sounds.engineEndAudioElement, vehicleSoundDistance, 1, false, true, false);
+}
+
+void playHornSound(vehicleController& vehicle, vehicleHornSounds& sounds) {
+    vehicle.setAudioState(sounds.hornAudioElement, vehicleSoundDistance, 1, false, true, false);
+}
+
 void playCrashSound(vehicleController& vehicle, List<Audio::AudioElement>& crashAudioElements,
                     const Collision& collision, int collisionForceLimit) {
     if (collision.object().tag() == "Player") return;
@@ -104,6 +139,11 @@ void moveVehicleHandlebars(vehicleHandlebarInputs& inputs, float horizontalAxis,
     inputs.rightInput = lerp(inputs.rightInput, right, rate);
     if (rightHandLebar) turnHandlebar(*rightHandLebar, steerAngleLimit * inputs.rightInput * 2);
     if (leftHandLebar) turnHandlebar(*leftHandLebar, steerAngleLimit * inputs.leftInput * 2);
+}
+
+void switchOffParticles(const List<Ref<ParticleSystem>>& particles) {
+    for (const Ref<ParticleSystem>& system : particles)
+        if (system) system->object().setActive(false);
 }
 
 void setParticlesPlaying(const List<Ref<ParticleSystem>>& particles, bool playing) {

@@ -149,9 +149,9 @@ void vehicleWeaponSystem::shootProjectiles(Ref<Transform> firingPoint, int point
     vehicleWeapons& weapon = *currentWeapon();
     for (int shot = 0; shot < weapon.projectilesPerShoot; shot++) {
         if (!weapon.projectileToShoot) return;
-        currentProjectile = fireWeaponShots::spawn(weapon.projectileToShoot, firingPoint->position(),
-                                                   firingPoint->rotation(), projectilesPoolEnabled,
-                                                   maxAmountOfPoolElementsOnWeapon);
+        currentProjectile =
+            fireWeaponShots::spawn(weapon.projectileToShoot, firingPoint->position(), firingPoint->rotation(),
+                                   projectilesPoolEnabled, maxAmountOfPoolElementsOnWeapon);
         currentProjectileSystem = currentProjectile->getComponent<projectileSystem>();
         if (currentProjectileSystem) {
             currentProjectileSystem->checkToResetProjectile();
@@ -160,8 +160,8 @@ void vehicleWeaponSystem::shootProjectiles(Ref<Transform> firingPoint, int point
 
         Transform& projectile = currentProjectile->transform();
         if (!weapon.launchProjectile) {
-            const std::optional<RayHit> aim =
-                Physics::castRay(currentMainCameraPosition, projectileDirectionToLook, infinity, layer, aimThroughTriggers);
+            const std::optional<RayHit> aim = Physics::castRay(currentMainCameraPosition, projectileDirectionToLook,
+                                                               infinity, layer, aimThroughTriggers);
             if (aim && !aim->collider->isTrigger() && aimingCorrectly && !weapon.fireWeaponForward)
                 projectile.lookAt(aim->point);
         } else if (!launchingProjectile) {
@@ -283,56 +283,9 @@ Shared<projectileInfo> vehicleWeaponSystem::setProjectileInfo() {
     const vehicleWeapons& w = *currentWeapon();
     Shared<projectileInfo> made = makeShared<projectileInfo>();
     projectileInfo& to = *made;
-    to.isHommingProjectile = w.isHommingProjectile;
-    to.isSeeker = w.isSeeker;
-    to.targetOnScreenForSeeker = w.targetOnScreenForSeeker;
-    to.waitTimeToSearchTarget = w.waitTimeToSearchTarget;
-    to.useRayCastShoot = w.useRayCastShoot;
-    to.useRaycastCheckingOnRigidbody = w.useRaycastCheckingOnRigidbody;
-    to.customRaycastCheckingRate = w.customRaycastCheckingRate;
-    to.customRaycastCheckingDistance = w.customRaycastCheckingDistance;
-    to.useRaycastShootDelay = w.useRaycastShootDelay;
-    to.raycastShootDelay = w.raycastShootDelay;
-    to.getDelayWithDistance = w.getDelayWithDistance;
-    to.delayWithDistanceSpeed = w.delayWithDistanceSpeed;
-    to.maxDelayWithDistance = w.maxDelayWithDistance;
-    to.useFakeProjectileTrails = w.useFakeProjectileTrails;
+    fireWeaponShots::copyCommonShotSettings(w, to);
     to.projectileDamage = w.projectileDamage;
-    to.projectileSpeed = w.projectileSpeed;
-    to.impactForceApplied = w.impactForceApplied;
-    to.forceMode = w.forceMode;
-    to.applyImpactForceToVehicles = w.applyImpactForceToVehicles;
-    to.impactForceToVehiclesMultiplier = w.impactForceToVehiclesMultiplier;
-    to.projectileWithAbility = w.projectileWithAbility;
-    to.impactSoundEffect = w.impactSoundEffect;
-    to.impactAudioElement = w.impactAudioElement;
-    to.scorch = w.scorch;
-    to.scorchRayCastDistance = w.scorchRayCastDistance;
-    to.projectileParticles = w.projectileParticles;
-    to.impactParticles = w.impactParticles;
-    to.isExplosive = w.isExplosive;
-    to.isImplosive = w.isImplosive;
-    to.useExplosionDelay = w.useExplosionDelay;
-    to.explosionDelay = w.explosionDelay;
-    to.explosionForce = w.explosionForce;
-    to.explosionRadius = w.explosionRadius;
-    to.explosionDamage = w.explosionDamage;
-    to.pushCharacters = w.pushCharacters;
-    to.applyExplosionForceToVehicles = w.applyExplosionForceToVehicles;
-    to.explosionForceToVehiclesMultiplier = w.explosionForceToVehiclesMultiplier;
-    to.killInOneShot = w.killInOneShot;
-    to.useDisableTimer = w.useDisableTimer;
-    to.noImpactDisableTimer = w.noImpactDisableTimer;
-    to.impactDisableTimer = w.impactDisableTimer;
     to.impactDecalIndex = w.impactDecalIndex;
-    to.launchProjectile = w.launchProjectile;
-    to.adhereToSurface = w.adhereToSurface;
-    to.adhereToLimbs = w.adhereToLimbs;
-    to.ignoreSetProjectilePositionOnImpact = w.ignoreSetProjectilePositionOnImpact;
-    to.useGravityOnLaunch = w.useGravityOnLaunch;
-    to.useGraivtyOnImpact = w.useGraivtyOnImpact;
-    to.damageTypeID = w.damageTypeID;
-    to.projectileCanBeDeflected = w.projectileCanBeDeflected;
 
     to.owner = vehicle;
     to.targetToDamageLayer = layer;
@@ -343,33 +296,10 @@ Shared<projectileInfo> vehicleWeaponSystem::setProjectileInfo() {
     to.maxAmountOfPoolElementsOnWeapon = maxAmountOfPoolElementsOnWeapon;
     to.forwardDirection = projectileDirectionToLook;
 
-    if (w.breakThroughObjects) {
-        to.breakThroughObjects = true;
-        to.infiniteNumberOfImpacts = w.infiniteNumberOfImpacts;
-        to.numberOfImpacts = w.numberOfImpacts;
-        to.canDamageSameObjectMultipleTimes = w.canDamageSameObjectMultipleTimes;
-    }
-    if (w.damageTargetOverTime) {
-        to.damageTargetOverTime = true;
-        to.damageOverTimeDelay = w.damageOverTimeDelay;
-        to.damageOverTimeDuration = w.damageOverTimeDuration;
-        to.damageOverTimeAmount = w.damageOverTimeAmount;
-        to.damageOverTimeRate = w.damageOverTimeRate;
-        to.damageOverTimeToDeath = w.damageOverTimeToDeath;
-        to.removeDamageOverTimeState = w.removeDamageOverTimeState;
-    }
-    if (w.sedateCharacters) {
-        to.sedateCharacters = true;
-        to.sedateDelay = w.sedateDelay;
-        to.useWeakSpotToReduceDelay = w.useWeakSpotToReduceDelay;
-        to.sedateDuration = w.sedateDuration;
-        to.sedateUntilReceiveDamage = w.sedateUntilReceiveDamage;
-    }
-    if (w.pushCharacter) {
-        to.pushCharacter = true;
-        to.pushCharacterForce = w.pushCharacterForce;
-        to.pushCharacterRagdollForce = w.pushCharacterRagdollForce;
-    }
+    // A vehicle's weapon hands on the antidote switch only with damage over time.
+    const bool defaultAntidote = to.removeDamageOverTimeState;
+    fireWeaponShots::copySwitchedShotSettings(w, to, true);
+    if (!w.damageTargetOverTime) to.removeDamageOverTimeState = defaultAntidote;
     if (w.useRemoteEventOnObjectsFound) {
         to.useRemoteEventOnObjectsFound = true;
         to.remoteEventNameList = w.remoteEventNameList;
@@ -377,11 +307,6 @@ Shared<projectileInfo> vehicleWeaponSystem::setProjectileInfo() {
     if (w.useRemoteEventOnObjectsFoundOnExplosion) {
         to.useRemoteEventOnObjectsFoundOnExplosion = true;
         to.remoteEventNameOnExplosion = w.remoteEventNameOnExplosion;
-    }
-    if (w.ignoreShield) {
-        to.ignoreShield = true;
-        to.canActivateReactionSystemTemporally = w.canActivateReactionSystemTemporally;
-        to.damageReactionID = w.damageReactionID;
     }
     if (w.sliceObjectsDetected) {
         to.sliceObjectsDetected = true;
@@ -533,9 +458,9 @@ void vehicleWeaponSystem::removeLocatedEnemiesIcons() {
 void vehicleWeaponSystem::checkAutoShootOnTag() {
     const vehicleWeapons* weapon = currentWeapon();
     if (!weapon || !weapon->autoShootOnTag || !mainCameraTransform) return resetAutoShootValues();
-    const std::optional<RayHit> hit = Physics::castRay(mainCameraTransform->position(), mainCameraTransform->forward(),
-                                                       weapon->maxDistanceToRaycast, weapon->layerToAutoShoot,
-                                                       aimThroughTriggers);
+    const std::optional<RayHit> hit =
+        Physics::castRay(mainCameraTransform->position(), mainCameraTransform->forward(), weapon->maxDistanceToRaycast,
+                         weapon->layerToAutoShoot, aimThroughTriggers);
     if (!hit) return resetAutoShootValues();
 
     currentTargetDetectedOnAutoShootOnTag = Ref(hit->collider->object());
@@ -662,9 +587,9 @@ void vehicleWeaponSystem::createShells() {
             newClipToShell = weapon->shellDropAudioElements[Random::range(0, std::max(1, sounds - 1))];
             dropSound.add(newClipToShell);
         }
-        const Ref<SceneObject> casing = fireWeaponShots::ejectShell(
-            weapon->shell, *point, weapon->shellEjectionForce, projectilesPoolEnabled, maxAmountOfPoolElementsOnWeapon,
-            nullptr, dropSound, newClipToShell);
+        const Ref<SceneObject> casing =
+            fireWeaponShots::ejectShell(weapon->shell, *point, weapon->shellEjectionForce, projectilesPoolEnabled,
+                                        maxAmountOfPoolElementsOnWeapon, nullptr, dropSound, newClipToShell);
         fireWeaponShots::keepShell(shells, casing, maxShellsOnScene, projectilesPoolEnabled);
         shellsOnSceneToRemove = true;
     }
@@ -685,8 +610,8 @@ void vehicleWeaponSystem::removeDroppedShells() {
 void vehicleWeaponSystem::applyRecoil() {
     const vehicleWeapons* weapon = currentWeapon();
     if (!weapon || !weapon->applyForceAtShoot || !mainRigidbody) return;
-    const Ref<Transform> frame = weapon->useCustomTransformToForceShoot ? weapon->customTransformToForceShoot
-                                                                        : currentVehicleCameraTransform();
+    const Ref<Transform> frame =
+        weapon->useCustomTransformToForceShoot ? weapon->customTransformToForceShoot : currentVehicleCameraTransform();
     if (!frame) return;
     mainRigidbody->addForce(
         fireWeaponShots::shooterPush(*frame, weapon->forceDirection, weapon->forceAmount * mainRigidbody->mass()),

@@ -210,7 +210,8 @@ struct launch {
 void launchBody(engine::Rigidbody& body, const Transform& shot, const launch& how);
 
 /// Copies into a shot the settings that every firing component hands on under the same names and always. `Settings`
-/// is a weapon's settings record; the groups behind a switch are copied by `copySwitchedShotSettings`.
+/// is a weapon's settings record; the groups behind a switch are copied by `copySwitchedShotSettings`. A vehicle's
+/// weapon has no owner-damage or mesh-rotation setting: the shot keeps its defaults for those.
 template <class Settings>
 void copyCommonShotSettings(const Settings& from, projectileInfo& to) {
     to.isHommingProjectile = from.isHommingProjectile;
@@ -249,7 +250,8 @@ void copyCommonShotSettings(const Settings& from, projectileInfo& to) {
     to.explosionRadius = from.explosionRadius;
     to.explosionDamage = from.explosionDamage;
     to.pushCharacters = from.pushCharacters;
-    to.canDamageProjectileOwner = from.canDamageProjectileOwner;
+    if constexpr (requires { from.canDamageProjectileOwner; })
+        to.canDamageProjectileOwner = from.canDamageProjectileOwner;
     to.applyExplosionForceToVehicles = from.applyExplosionForceToVehicles;
     to.explosionForceToVehiclesMultiplier = from.explosionForceToVehiclesMultiplier;
     to.killInOneShot = from.killInOneShot;
@@ -263,7 +265,8 @@ void copyCommonShotSettings(const Settings& from, projectileInfo& to) {
     to.ignoreSetProjectilePositionOnImpact = from.ignoreSetProjectilePositionOnImpact;
     to.useGravityOnLaunch = from.useGravityOnLaunch;
     to.useGraivtyOnImpact = from.useGraivtyOnImpact;
-    to.setProjectileMeshRotationToFireRotation = from.setProjectileMeshRotationToFireRotation;
+    if constexpr (requires { from.setProjectileMeshRotationToFireRotation; })
+        to.setProjectileMeshRotationToFireRotation = from.setProjectileMeshRotationToFireRotation;
     to.damageTypeID = from.damageTypeID;
     to.projectileCanBeDeflected = from.projectileCanBeDeflected;
 }

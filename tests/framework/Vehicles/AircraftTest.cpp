@@ -10,6 +10,7 @@
 #include "framework/Vehicles/vehicleCameraController.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Vehicles/VehicleYardTest.h"
 
 namespace Velmora {
 namespace {
@@ -26,19 +27,16 @@ objects:
       Aircraft Controller: {airCraftController: {mainVehicleCameraController: null}}
 )";
 
-class AircraftTest : public EngineTest {
+class AircraftTest : public VehicleYardTest<airCraftController> {
 protected:
-    Ref<SceneObject> stage = (loadProject(), spawnFromText(airfield));
-    airCraftController& plane = *findComponent<airCraftController>();
-    vehicleHUDManager& hub = *findComponent<vehicleHUDManager>();
-    inputActionManager& input = *findComponent<inputActionManager>();
+    airCraftController& plane = vehicle;
     shipInterfaceInfo& cockpit = *findComponent<shipInterfaceInfo>(Inactive::Include);
     Rigidbody& body = *plane.mainRigidbody;
 
-    AircraftTest() { runFrames(2); }
+    AircraftTest() : VehicleYardTest(airfield) {}
 
+    /// The aeroplane's engine is turned on by the take-off, not by getting in.
     void getIn() { hub.setPassengerState(true); }
-    void give(Vec2 axes) { input.overrideInputValues(axes, 0, 0, true); }
     std::string readout(const Ref<Label>& label) const { return label->text; }
     /// Asks for the take-off and waits until the engines run.
     void takeOff() {
@@ -173,8 +171,8 @@ TEST_F(AircraftTest, TheRealisticModelOpensTheThrottleByItsRateAndBrakingClosesI
     const float open = plane.Throttle;
     run(1s);
     EXPECT_NEAR(plane.Throttle, open - plane.throttleChangeSpeed, 0.03f);
-    EXPECT_NEAR(body.drag, (plane.originalDrag + body.velocity().length() * plane.dragIncreaseFactor) * plane.brakesForce,
-                0.05f);
+    EXPECT_NEAR(body.drag,
+                (plane.originalDrag + body.velocity().length() * plane.dragIncreaseFactor) * plane.brakesForce, 0.05f);
 }
 
 TEST_F(AircraftTest, TheJoysticksFollowTheStickWithinTheirClamps) {

@@ -7,6 +7,7 @@
 #include "framework/Vehicles/boatController.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Vehicles/VehicleYardTest.h"
 
 namespace Velmora {
 namespace {
@@ -23,22 +24,14 @@ objects:
     position: [0, 1, 0]
 )";
 
-class BoatTest : public EngineTest {
+class BoatTest : public VehicleYardTest<boatController> {
 protected:
-    Ref<SceneObject> stage = (loadProject(), spawnFromText(lake));
-    boatController& boat = *findComponent<boatController>();
-    vehicleHUDManager& hub = *findComponent<vehicleHUDManager>();
-    inputActionManager& input = *findComponent<inputActionManager>();
+    boatController& boat = vehicle;
     Rigidbody& body = *findComponent<Rigidbody>();
     Buoyancy& water = *findComponent<Buoyancy>();
 
-    BoatTest() { runFrames(2); }
+    BoatTest() : VehicleYardTest(lake) {}
 
-    void getIn() {
-        hub.setPassengerState(true);
-        if (!boat.isTurnedOn) boat.turnOnOrOff(true, false);
-    }
-    void give(Vec2 axes) { input.overrideInputValues(axes, 0, 0, true); }
     Vec3 horizontal(Vec3 v) const { return {v.x, 0, v.z}; }
 };
 

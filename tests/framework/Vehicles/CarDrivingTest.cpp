@@ -12,6 +12,7 @@
 #include "framework/Vehicles/skidsManager.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Vehicles/VehicleYardTest.h"
 
 namespace Velmora {
 namespace {
@@ -34,22 +35,13 @@ objects:
       Car Controller: {carController: {mainVehicleCameraController: null}}
 )";
 
-class CarDrivingTest : public EngineTest {
+class CarDrivingTest : public VehicleYardTest<carController> {
 protected:
-    Ref<SceneObject> stage = (loadProject(), spawnFromText(yard));
-    carController& car = *findComponent<carController>();
-    vehicleHUDManager& hub = *findComponent<vehicleHUDManager>();
-    inputActionManager& input = *findComponent<inputActionManager>();
+    carController& car = vehicle;
     Rigidbody& body = *findComponent<Rigidbody>();
     skidsManager& skids = *findComponent<skidsManager>();
 
-    CarDrivingTest() { runFrames(2); }
-
-    void getIn() {
-        hub.setPassengerState(true);
-        if (!car.isTurnedOn) car.turnOnOrOff(true, false);
-    }
-    void give(Vec2 axes) { input.overrideInputValues(axes, 0, 0, true); }
+    CarDrivingTest() : VehicleYardTest(yard) {}
 };
 
 TEST_F(CarDrivingTest, StandsOnItsWheelsAndHoldsItselfWhenEmpty) {
@@ -218,22 +210,19 @@ objects:
                   Engines: {Widget: {size: [80, 20]}, Label: {text: "-"}}
 )";
 
-class CarCockpitTest : public EngineTest {
+class CarCockpitTest : public VehicleYardTest<carController> {
 protected:
-    Ref<SceneObject> stage = (loadProject(), spawnFromText(yardWithDisplay));
-    carController& car = *findComponent<carController>();
-    vehicleHUDManager& hub = *findComponent<vehicleHUDManager>();
+    carController& car = vehicle;
     // The car's template has a dashboard of its own; this one is the scene's.
     shipInterfaceInfo& display = *findObject("Car/Car Controller/Display")->getComponent<shipInterfaceInfo>();
 
-    CarCockpitTest() { runFrames(2); }
+    CarCockpitTest() : VehicleYardTest(yardWithDisplay) {}
     std::string engines() const { return display.enginesState->text; }
 };
 
 TEST_F(CarCockpitTest, TheDisplayShowsWhileDrivenReadsTheEngineAndGoesOutWithTheCar) {
     EXPECT_FALSE(display.interfaceCanvas->active());
-    hub.setPassengerState(true);
-    if (!car.isTurnedOn) car.turnOnOrOff(true, false);
+    getIn();
     runFrames(2);
     EXPECT_TRUE(display.interfaceCanvas->active()) << "getting in shows it";
     EXPECT_EQ(engines(), "ON");

@@ -7,6 +7,7 @@
 #include "framework/Vehicles/hoverBoardWayPoints.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Vehicles/VehicleYardTest.h"
 
 namespace Velmora {
 namespace {
@@ -32,18 +33,15 @@ objects:
       Hoverboard Controller: {hoverBoardController: {mainVehicleCameraController: null}}
 )";
 
-class HoverBoardRailTest : public EngineTest {
+class HoverBoardRailTest : public VehicleYardTest<hoverBoardController> {
 protected:
-    Ref<SceneObject> stage = (loadProject(), spawnFromText(railYard));
-    hoverBoardController& board = *findComponent<hoverBoardController>();
+    hoverBoardController& board = vehicle;
     hoverBoardAnimationSystem& rider = *findComponent<hoverBoardAnimationSystem>();
-    vehicleHUDManager& hub = *findComponent<vehicleHUDManager>();
-    inputActionManager& input = *findComponent<inputActionManager>();
     hoverBoardWayPoints& rail = *findObject("Rail")->getComponent<hoverBoardWayPoints>();
     hoverBoardWayPoints& emptyRail = *findObject("Empty Rail")->getComponent<hoverBoardWayPoints>();
     Rigidbody& body = *board.mainRigidbody;
 
-    HoverBoardRailTest() { runFrames(2); }
+    HoverBoardRailTest() : VehicleYardTest(railYard) {}
 
     void rideOff() {
         hub.setPassengerState(true);

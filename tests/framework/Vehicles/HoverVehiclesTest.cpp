@@ -8,6 +8,7 @@
 #include "framework/Vehicles/hoverEngines.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Vehicles/VehicleYardTest.h"
 
 namespace Velmora {
 namespace {
@@ -20,31 +21,23 @@ std::string yardWith(const std::string& kind, const std::string& name, const std
     return "objects:\n"
            "  Floor: {layer: Earth, position: [0, -0.5, 0], scale: [600, 1, 600], BoxCollider: }\n"
            "  Vehicle:\n"
-           "    from: framework/vehicles/" + kind + ".yaml\n"
+           "    from: framework/vehicles/" +
+           kind +
+           ".yaml\n"
            "    position: [0, 0.5, 0]\n"
            "    edit:\n"
-           "      " + name + " Controller: {" + controller + ": {mainVehicleCameraController: null}}\n";
+           "      " +
+           name + " Controller: {" + controller + ": {mainVehicleCameraController: null}}\n";
 }
 
 template <class Kind>
-class HoverVehicleTest : public EngineTest {
+class HoverVehicleTest : public VehicleYardTest<Kind> {
 protected:
     HoverVehicleTest(const std::string& kind, const std::string& name, const std::string& controller)
-        : stage((loadProject(), spawnFromText(yardWith(kind, name, controller)))) {
-        runFrames(1);
-    }
+        : VehicleYardTest<Kind>(yardWith(kind, name, controller), 1) {}
 
-    Ref<SceneObject> stage;
-    Kind& vehicle = *findComponent<Kind>();
-    vehicleHUDManager& hub = *findComponent<vehicleHUDManager>();
-    inputActionManager& input = *findComponent<inputActionManager>();
-    Rigidbody& body = *vehicle.mainRigidbody;
+    Rigidbody& body = *this->vehicle.mainRigidbody;
 
-    void getInAndTurnOn() {
-        hub.setPassengerState(true);
-        if (!vehicle.isTurnedOn) vehicle.turnOnOrOff(true, false);
-    }
-    void give(Vec2 axes) { input.overrideInputValues(axes, 0, 0, true); }
     float height() const { return body.position().y; }
 };
 
@@ -68,7 +61,7 @@ TEST_F(HoverBoardTest, FloatsLevelOnItsPadsWhereTheirPushCarriesItsWeight) {
 }
 
 TEST_F(HoverBoardTest, ThrustDrivesItUpToItsTopSpeedAndItBrakesItselfWhenLetGo) {
-    getInAndTurnOn();
+    getIn();
     give({0, 1});
     run(6s);
     const float top = vehicle.settings.maxSpeed;
@@ -83,7 +76,7 @@ TEST_F(HoverBoardTest, ThrustDrivesItUpToItsTopSpeedAndItBrakesItselfWhenLetGo) 
 
 TEST_F(HoverBoardTest, AJumpFromTheGroundSwitchesTheEnginesOffForHalfASecond) {
     run(2s);
-    getInAndTurnOn();
+    getIn();
     const float before = height();
     vehicle.inputJump();
     EXPECT_TRUE(vehicle.jumpInputPressed);
@@ -125,7 +118,7 @@ TEST_F(HoverCraftTest, RidesOnItsFansAndLevelsItselfWithTheAttitudeTorque) {
 
 TEST_F(HoverCraftTest, ThrottleAndSteeringDriveItRoundWhileTheTurbinesSpin) {
     run(1s);
-    getInAndTurnOn();
+    getIn();
     const Quat turbine = vehicle.hoverEngineList[4].turbine->localRotation();
     give({0, 1});
     run(3s);
@@ -160,10 +153,14 @@ TEST_F(HoverCraftTest, AnEngineAddedWithoutTuningHasTheCraftsStrengthNotTheBoard
         float value;
         float expected;
     } defaults[] = {
-        {"maxEngineAngle", fan.maxEngineAngle, 10}, {"maxEmission", fan.maxEmission, 250},
-        {"dustHeight", fan.dustHeight, 0.1f},       {"maxHeight", fan.maxHeight, 2},
-        {"engineForce", fan.engineForce, 4000},     {"damping", fan.damping, 150},
-        {"Exponent", fan.Exponent, 2},              {"minRPM", fan.minRPM, 100},
+        {"maxEngineAngle", fan.maxEngineAngle, 10},
+        {"maxEmission", fan.maxEmission, 250},
+        {"dustHeight", fan.dustHeight, 0.1f},
+        {"maxHeight", fan.maxHeight, 2},
+        {"engineForce", fan.engineForce, 4000},
+        {"damping", fan.damping, 150},
+        {"Exponent", fan.Exponent, 2},
+        {"minRPM", fan.minRPM, 100},
         {"maxRPM", fan.maxRPM, 150},
     };
     for (const auto& [field, value, expected] : defaults) EXPECT_FLOAT_EQ(value, expected) << field;
@@ -177,7 +174,7 @@ protected:
 TEST_F(FlyerTest, TurnedOnItHoversOverTheGroundAndTurnedOffItSettlesOnIt) {
     run(1s);
     const float parked = height();
-    getInAndTurnOn();
+    getIn();
     run(5s);
     EXPECT_TRUE(vehicle.groundFound);
     EXPECT_GT(height(), parked + 1.2f);
@@ -191,7 +188,7 @@ TEST_F(FlyerTest, TurnedOnItHoversOverTheGroundAndTurnedOffItSettlesOnIt) {
 }
 
 TEST_F(FlyerTest, HighUpItsGravityPausesAndItFloatsWithABob) {
-    getInAndTurnOn();
+    getIn();
     body.transform().setPosition({0, 40, 0});
     run(3s);
     EXPECT_FALSE(vehicle.groundFound);
@@ -208,7 +205,7 @@ TEST_F(FlyerTest, HighUpItsGravityPausesAndItFloatsWithABob) {
 }
 
 TEST_F(FlyerTest, SinkingIsRefusedNearTheGroundAndClimbingLiftsIt) {
-    getInAndTurnOn();
+    getIn();
     run(3s);
     const float hovering = height();
     vehicle.inputDecreaseHeightState(true);
@@ -222,7 +219,7 @@ TEST_F(FlyerTest, SinkingIsRefusedNearTheGroundAndClimbingLiftsIt) {
 }
 
 TEST_F(FlyerTest, ABoostHoldsWhileItMovesOnlySideways) {
-    getInAndTurnOn();
+    getIn();
     run(2s);
     give({1, 0});
     run(0.5s);
@@ -247,8 +244,8 @@ TEST_F(FlyerTest, TiltedTimeAddsUpOverSpellsBeforeItRightsItself) {
 // The main engines' push, engine by engine, on a body that nothing else moves.
 class MainEngineTest : public EngineTest {
 protected:
-    Ref<SceneObject> floor = spawnFromText(
-        "objects:\n  Floor: {position: [0, -0.5, 0], scale: [600, 1, 600], BoxCollider: }\n");
+    Ref<SceneObject> floor =
+        spawnFromText("objects:\n  Floor: {position: [0, -0.5, 0], scale: [600, 1, 600], BoxCollider: }\n");
     SceneObject& board = SceneObject::create("Board");
     Rigidbody& body = board.addComponent<Rigidbody>([](Rigidbody& made) { made.setUseGravity(false); });
     hoverEngineSettings thrust{.engineTransform = Ref(board.transform()), .maxHeight = 2, .mainEngine = true};
@@ -274,11 +271,11 @@ TEST_F(MainEngineTest, PushesByTheThrottleCurveAndBrakesItselfWithoutThrottle) {
         float motorInput;
         float acceleration;
     } cases[] = {
-        {0, 1, 20},                          // forward rate
-        {10, -1, -30 + 10 * drag},           // against the motion: the braking rate
-        {10, 0, -2.0f / 3 * 15 + 10 * drag}, // no throttle: automatic braking at the reverse rate
-        {30, 1, 0},                          // at the top speed nothing pushes
-        {40, -1, -30 + 40 * drag},           // but braking still does
+        {0, 1, 20},  // forward rate
+        {10, -1, -30 + 10 * drag},  // against the motion: the braking rate
+        {10, 0, -2.0f / 3 * 15 + 10 * drag},  // no throttle: automatic braking at the reverse rate
+        {30, 1, 0},  // at the top speed nothing pushes
+        {40, -1, -30 + 40 * drag},  // but braking still does
     };
     for (const auto& [speed, motorInput, acceleration] : cases) {
         const float before = dot(body.pendingImpulse(1), Vec3::forward) / body.mass();

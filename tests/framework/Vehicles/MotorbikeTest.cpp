@@ -5,6 +5,7 @@
 #include "framework/Vehicles/motorBikeController.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Vehicles/VehicleYardTest.h"
 
 namespace Velmora {
 namespace {
@@ -17,21 +18,13 @@ objects:
   Motorbike: {from: framework/vehicles/motorbike.yaml}
 )";
 
-class MotorbikeTest : public EngineTest {
+class MotorbikeTest : public VehicleYardTest<motorBikeController> {
 protected:
-    Ref<SceneObject> stage = (loadProject(), spawnFromText(yard));
-    motorBikeController& bike = *findComponent<motorBikeController>();
-    vehicleHUDManager& hub = *findComponent<vehicleHUDManager>();
-    inputActionManager& input = *findComponent<inputActionManager>();
+    motorBikeController& bike = vehicle;
     Rigidbody& body = *findComponent<Rigidbody>();
 
-    MotorbikeTest() { runFrames(2); }
+    MotorbikeTest() : VehicleYardTest(yard) {}
 
-    void getIn() {
-        hub.setPassengerState(true);
-        if (!bike.isTurnedOn) bike.turnOnOrOff(true, false);
-    }
-    void give(Vec2 axes) { input.overrideInputValues(axes, 0, 0, true); }
     float roll() const { return signedAngle(Vec3::up, bike.transform().up(), bike.transform().forward()); }
 };
 
@@ -77,7 +70,8 @@ TEST_F(MotorbikeTest, PutsAFootDownWhenItSlowsAndLiftsItWhenMovingOff) {
     ASSERT_TRUE(runUntil([&] { return !bike.lowSpeedDetected; }, 10s));
     run(2.5s);
     EXPECT_TRUE(bike.adjustChassisLean);
-    const Transform& rest = bike.useRightFootForGround ? *bike.originalRightFootPosition : *bike.originalLeftFootPosition;
+    const Transform& rest =
+        bike.useRightFootForGround ? *bike.originalRightFootPosition : *bike.originalLeftFootPosition;
     EXPECT_LT(distance(foot.localPosition(), rest.localPosition()), 0.02f) << "the foot is back on its peg";
 }
 
@@ -113,7 +107,8 @@ TEST_F(MotorbikeTest, NegativeThrottleAlwaysReversesAndNeverBrakes) {
     give({0, -1});
     run(0.3s);
     EXPECT_TRUE(bike.reversing);
-    for (const motorBikeController::Wheels& wheel : bike.wheelsList) EXPECT_FLOAT_EQ(wheel.wheelCollider->brakeTorque, 0);
+    for (const motorBikeController::Wheels& wheel : bike.wheelsList)
+        EXPECT_FLOAT_EQ(wheel.wheelCollider->brakeTorque, 0);
     EXPECT_LT(bike.wheelsList[1].wheelCollider->motorTorque, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/Vehicles/vehicleGravityControl.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Vehicles/VehicleYardTest.h"
 
 namespace Velmora {
 namespace {
@@ -23,21 +24,12 @@ objects:
       Sphere Controller: {sphereController: {mainVehicleCameraController: null}}
 )";
 
-class SphereTest : public EngineTest {
+class SphereTest : public VehicleYardTest<sphereController> {
 protected:
-    Ref<SceneObject> stage = (loadProject(), spawnFromText(yard));
-    sphereController& ball = *findComponent<sphereController>();
-    vehicleHUDManager& hub = *findComponent<vehicleHUDManager>();
-    inputActionManager& input = *findComponent<inputActionManager>();
+    sphereController& ball = vehicle;
     Rigidbody& body = *findComponent<Rigidbody>();
 
-    SphereTest() { runFrames(2); }
-
-    void getIn() {
-        hub.setPassengerState(true);
-        if (!ball.isTurnedOn) ball.turnOnOrOff(true, false);
-    }
-    void give(Vec2 axes) { input.overrideInputValues(axes, 0, 0, true); }
+    SphereTest() : VehicleYardTest(yard) {}
 };
 
 TEST_F(SphereTest, RollsWhereItIsSteeredAndTurnsItsBallAsFarAsItWent) {

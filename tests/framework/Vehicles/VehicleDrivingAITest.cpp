@@ -10,6 +10,7 @@
 #include "framework/Vehicles/remoteVehicleNavmeshOverride.h"
 #include "framework/Vehicles/vehicleAINavMesh.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Vehicles/VehicleYardTest.h"
 
 namespace Velmora {
 namespace {
@@ -34,15 +35,14 @@ objects:
       Car Controller: {carController: {mainVehicleCameraController: null}}
 )";
 
-class VehicleDrivingAITest : public EngineTest {
+class VehicleDrivingAITest : public VehicleYardTest<carController> {
 protected:
-    Ref<SceneObject> stage = (loadProject(), spawnFromText(track));
     vehicleAINavMesh& ai = *findComponent<vehicleAINavMesh>();
     WaypointProgressTracker& tracker = *findComponent<WaypointProgressTracker>();
     WaypointCircuit& circuit = *findComponent<WaypointCircuit>();
-    carController& car = *findComponent<carController>();
+    carController& car = vehicle;
 
-    VehicleDrivingAITest() { runFrames(2); }
+    VehicleDrivingAITest() : VehicleYardTest(track) {}
     Vec3 at() const { return car.transform().position(); }
 };
 
@@ -69,7 +69,8 @@ objects:
       Car Controller: {carController: {mainVehicleCameraController: null}}
 )");
     Transform& parked = *findObject("Parked/Car Controller")->getComponent<Transform>();
-    parked.setPose(at() + car.transform().forward() * 4.6f + car.transform().right() * 0.8f, car.transform().rotation());
+    parked.setPose(at() + car.transform().forward() * 4.6f + car.transform().right() * 0.8f,
+                   car.transform().rotation());
     ASSERT_TRUE(runUntil([&] { return ai.m_AvoidOtherCarTime > 0; }, 3s));
     EXPECT_FLOAT_EQ(ai.m_AvoidOtherCarSlowdown, 0.5f) << "the other car is ahead";
     EXPECT_FLOAT_EQ(ai.m_AvoidPathOffset, -ai.m_LateralWanderDistance) << "it lies to the right, so the aim goes left";
@@ -148,7 +149,8 @@ TEST_F(WaypointCircuitTest, ACircuitOfFewerThanTwoWaypointsAnswersNothingAndLead
         SCOPED_TRACE(count);
         SceneObject& holder = SceneObject::create("Circuit");
         WaypointCircuit& circuit = holder.addComponent<WaypointCircuit>([&](WaypointCircuit& made) {
-            for (int index = 0; index < count; ++index) made.waypointList.add(Ref(SceneObject::create("Only").transform()));
+            for (int index = 0; index < count; ++index)
+                made.waypointList.add(Ref(SceneObject::create("Only").transform()));
         });
         const Vec3 position = circuit.GetRoutePosition(12);
         EXPECT_TRUE(std::isfinite(position.x) && std::isfinite(position.z));

@@ -7,6 +7,7 @@
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "framework/Vehicles/vehicleWeaponSystem.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Vehicles/VehicleYardTest.h"
 
 namespace Velmora {
 namespace {
@@ -123,15 +124,12 @@ objects:
       Turret Controller: {turretController: {mainVehicleCameraController: null}}
 )";
 
-class TurretTemplateTest : public EngineTest {
+class TurretTemplateTest : public VehicleYardTest<turretController> {
 protected:
-    Ref<SceneObject> stage = (loadProject(), spawnFromText(emplacement));
-    turretController& turret = *findComponent<turretController>();
-    vehicleHUDManager& hub = *findComponent<vehicleHUDManager>();
-    inputActionManager& input = *findComponent<inputActionManager>();
+    turretController& turret = vehicle;
     Ref<SceneObject> head = findObject("Turret/Turret Controller/Head");
 
-    TurretTemplateTest() { runFrames(2); }
+    TurretTemplateTest() : VehicleYardTest(emplacement) {}
     float headYaw() const {
         const float yaw = head->transform().localEulerAngles().y;
         return yaw > 180 ? yaw - 360 : yaw;
