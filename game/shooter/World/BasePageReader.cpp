@@ -10,7 +10,8 @@ using namespace engine;
 namespace Brackwater {
 
 void BasePageReader::onStart() {
-    pageObj->setActive(false);
+    // A first page may have been shown before this page's object started.
+    if (!shown) pageObj->setActive(false);
 }
 
 void BasePageReader::onEnable() {
@@ -21,11 +22,13 @@ void BasePageReader::onDisable() {
     if (buttonNextPage) buttonNextPage->onClick.unsubscribe(this);
 }
 
-void BasePageReader::begin() {
+void BasePageReader::begin(bool atOnce) {
+    if (atOnce) return ShowPage();
     callLater("ShowPage", timeWaitStart);
 }
 
 void BasePageReader::ShowPage() {
+    shown = true;
     pageObj->setActive(true);
     setKeyTaken(true);
 }
@@ -44,6 +47,7 @@ void BasePageReader::setKeyTaken(bool taken) {
 }
 
 void BasePageReader::HidePage() {
+    shown = false;
     pageObj->setActive(false);
     if (infoReader) infoReader->SetCurrentIndex(infoReader->CurrentIndex() + 1);
 }

@@ -17,8 +17,8 @@ public:
     Ref<Brackwater::InfoReader> InfoReader() const { return infoReader; }
     void SetInfoReader(Ref<Brackwater::InfoReader> reader) { infoReader = reader; }
 
-    /// It is this page's turn.
-    void begin();
+    /// It is this page's turn; the first of a sequence shows at once, without its wait.
+    void begin(bool atOnce = false);
 
 protected:
     void onStart() override;
@@ -33,6 +33,7 @@ private:
     void setKeyTaken(bool taken);
 
     Ref<Brackwater::InfoReader> infoReader;
+    bool shown = false;
 };
 
 }  // namespace Brackwater
