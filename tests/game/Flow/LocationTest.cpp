@@ -91,6 +91,14 @@ TEST_F(LocationTest, AGateOpensForOneLevelPointAndOtherwiseOnlyGivesAHint) {
     EXPECT_EQ(record.availableLevel, 0);
     EXPECT_TRUE(wasReported(R"("OpenLocation":"Docks")"));
 
+    // The opening is said, with no buttons, for as long as the hint, wherever the player looks meanwhile.
+    EXPECT_EQ(textOf("GateDialog/Text"), "Docks is open");
+    EXPECT_TRUE(shown("GateDialog") && !shown("GateDialog/Accept") && !shown("GateDialog/Decline"));
+    run(2.5s);
+    EXPECT_EQ(textOf("GateDialog/Text"), "Docks is open");
+    run(1s);
+    EXPECT_FALSE(shown("GateDialog"));
+
     goTo({0, 0, 20});
     EXPECT_EQ(textOf("GateDialog/Title"), "Hills");
     EXPECT_TRUE(shown("GateDialog") && !shown("GateDialog/Accept"));
