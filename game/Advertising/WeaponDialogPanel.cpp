@@ -11,7 +11,7 @@ using namespace engine;
 namespace Quillmark {
 
 void WeaponDialogPanel::SetText(const std::string& text) {
-    dialogText->text = fmt::format("{}{} for Ad?", DIALOG, text);
+    dialogText->text = fmt::format("{}{} for Ad?", _owned ? DIALOG_OWNED : DIALOG, text);
     _weaponName = text;
 }
 
@@ -20,6 +20,7 @@ void WeaponDialogPanel::SetImage(Shared<Texture> sprite) {
 }
 
 void WeaponDialogPanel::SetOwned(bool owned) {
+    _owned = owned;
     if (titleText) titleText->text = owned ? ownedTitle : newTitle;
 }
 

@@ -8,12 +8,14 @@ namespace Quillmark {
 class WeaponDialogPanel : public OfferPanel {
 public:
     static constexpr std::string_view DIALOG = "Take the ";
+    static constexpr std::string_view DIALOG_OWNED = "Fill up the ";  ///< For a weapon that the player has already.
 
     Ref<engine::Picture> iconImage;
     Ref<engine::Label> titleText;  ///< Says whether the weapon is new to the player.
     std::string newTitle = "New weapon";
     std::string ownedTitle = "Full ammo";  ///< For a weapon that the player has already.
 
+    /// Set after `SetOwned`, which decides how the offer reads.
     void SetText(const std::string& text);
     void SetImage(Shared<engine::Texture> sprite);
     void SetOwned(bool owned);
@@ -23,6 +25,7 @@ protected:
 
 private:
     std::string _weaponName;
+    bool _owned = false;
 };
 
 }  // namespace Quillmark
