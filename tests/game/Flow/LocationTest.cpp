@@ -351,11 +351,25 @@ TEST_F(LocationTest, LeavingConstructModeGivesBackTheStateOfTheNpcSwitch) {
         tap("ModeButton");
         run(0.6s);
         EXPECT_FALSE(npc->IsActive());
+        // Building holds them still, and the switch says so.
+        EXPECT_FALSE(get<Picture>("NpcSwitch/Icon").sprite == iconWhileOn);
         tap("ModeButton");
         run(0.2s);
         EXPECT_EQ(npc->IsActive(), active);
         EXPECT_EQ(get<Picture>("NpcSwitch/Icon").sprite == iconWhileOn, active);
     }
+
+    // Turned on while building, the switch wakes them at once, and they stay awake after it.
+    tap("ModeButton");
+    run(0.6s);
+    tap("NpcSwitch");
+    run(0.2s);
+    EXPECT_TRUE(get<Picture>("NpcSwitch/Icon").sprite == iconWhileOn);
+    EXPECT_TRUE(npc->IsActive());
+    tap("ModeButton");
+    run(0.2s);
+    EXPECT_TRUE(npc->IsActive());
+    EXPECT_TRUE(get<Picture>("NpcSwitch/Icon").sprite == iconWhileOn);
 }
 
 }  // namespace
