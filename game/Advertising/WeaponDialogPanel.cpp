@@ -11,7 +11,7 @@ using namespace engine;
 namespace Quillmark {
 
 void WeaponDialogPanel::SetText(const std::string& text) {
-    dialogText->text = fmt::format("{}{} for Ad?", _owned ? DIALOG_OWNED : DIALOG, text);
+    dialogText->text = fmt::format("{}{} for Ad?", DIALOG, text);
     _weaponName = text;
 }
 
@@ -19,9 +19,8 @@ void WeaponDialogPanel::SetImage(Shared<Texture> sprite) {
     iconImage->sprite = sprite;
 }
 
-void WeaponDialogPanel::SetOwned(bool owned) {
-    _owned = owned;
-    if (titleText) titleText->text = owned ? ownedTitle : newTitle;
+void WeaponDialogPanel::SetOwned(bool owned, bool full) {
+    if (titleText) titleText->text = !owned ? newTitle : full ? fullTitle : ownedTitle;
 }
 
 void WeaponDialogPanel::OnClickApplyButton() {

@@ -8,24 +8,23 @@ namespace Quillmark {
 class WeaponDialogPanel : public OfferPanel {
 public:
     static constexpr std::string_view DIALOG = "Take the ";
-    static constexpr std::string_view DIALOG_OWNED = "Fill up the ";  ///< For a weapon that the player has already.
 
     Ref<engine::Picture> iconImage;
     Ref<engine::Label> titleText;  ///< Says whether the weapon is new to the player.
     std::string newTitle = "New weapon";
-    std::string ownedTitle = "Full ammo";  ///< For a weapon that the player has already.
+    std::string ownedTitle = "Full ammo";  ///< For a weapon that the player has already, and has used.
+    std::string fullTitle = "Already full";  ///< For a weapon that the player has already, full.
 
-    /// Set after `SetOwned`, which decides how the offer reads.
     void SetText(const std::string& text);
     void SetImage(Shared<engine::Texture> sprite);
-    void SetOwned(bool owned);
+    /// Whether the player has the weapon already, and whether it is full: the title says which.
+    void SetOwned(bool owned, bool full = false);
 
 protected:
     void OnClickApplyButton() override;
 
 private:
     std::string _weaponName;
-    bool _owned = false;
 };
 
 }  // namespace Quillmark

@@ -36,11 +36,6 @@ void InventoryWeaponUp::onStart() {
     }
 }
 
-bool InventoryWeaponUp::HasSomethingToGive() const {
-    const Ref<InventoryWeaponSystem> inventory = InventoryWeaponSystem::Instance();
-    return !inventory || !inventory->IsFull(weaponModelData);
-}
-
 void InventoryWeaponUp::RefreshSign() {
     const Ref<InventoryWeaponSystem> inventory = InventoryWeaponSystem::Instance();
     if (!_signText || !inventory) return;
@@ -62,11 +57,11 @@ Ref<WeaponDialogPanel> InventoryWeaponUp::panelFor(const Collider& visitor) {
 
 void InventoryWeaponUp::onTriggerEnter(Collider& visitor) {
     const Ref<WeaponDialogPanel> panel = panelFor(visitor);
-    // An offer of nothing is not made: the sign says why.
-    if (!panel || !HasSomethingToGive()) return;
+    if (!panel) return;
 
+    const InventoryWeaponSystem& inventory = *InventoryWeaponSystem::Instance();
     panel->object().setActive(true);
-    panel->SetOwned(InventoryWeaponSystem::Instance()->Owns(weaponModelData));
+    panel->SetOwned(inventory.Owns(weaponModelData), inventory.IsFull(weaponModelData));
     panel->SetText(weaponModelData.name);
     panel->SetImage(weaponModelData.sprite);
     // A player who is switched off on the stand raises no exit.

@@ -5,8 +5,8 @@
 
 namespace Brackwater {
 
-/// A weapon stand: a trigger that offers its weapon for an advertisement, any number of times, while it has something
-/// to give. A stand, or its template, is also what identifies a weapon to the inventory.
+/// A weapon stand: a trigger that offers its weapon for an advertisement, any number of times; its sign and its offer
+/// say what it gives now. A stand, or its template, is also what identifies a weapon to the inventory.
 class InventoryWeaponUp : public engine::Component {
 public:
     Brackwater::WeaponModelData weaponModelData;
@@ -20,8 +20,6 @@ public:
 
     void Construct(Ref<ObjectPool> pool, Shared<AdvertisingModule> advertisingModule);
     const Brackwater::WeaponModelData& WeaponModelData() const { return weaponModelData; }
-    /// Whether its offer would give the player anything.
-    bool HasSomethingToGive() const;
 
 protected:
     void onStart() override;
