@@ -22,8 +22,9 @@ void BasePageReader::onDisable() {
     if (buttonNextPage) buttonNextPage->onClick.unsubscribe(this);
 }
 
-void BasePageReader::begin(bool atOnce) {
-    if (atOnce) return ShowPage();
+void BasePageReader::begin() {
+    // A page without a wait is there in the frame of its turn, before a key can be meant for what lies behind it.
+    if (timeWaitStart <= 0) return ShowPage();
     callLater("ShowPage", timeWaitStart);
 }
 

@@ -17,8 +17,8 @@ public:
     Ref<Brackwater::InfoReader> InfoReader() const { return infoReader; }
     void SetInfoReader(Ref<Brackwater::InfoReader> reader) { infoReader = reader; }
 
-    /// It is this page's turn; the first of a sequence shows at once, without its wait.
-    void begin(bool atOnce = false);
+    /// It is this page's turn.
+    void begin();
 
 protected:
     void onStart() override;

@@ -19,8 +19,10 @@ constexpr float removalDelay = 3;
 void InfoReader::onStart() {
     playerSystem = WorldSystem::currentPlayerSystem();
     // A visit greets the player as it starts, before a key can take them elsewhere.
-    if (timeWaitStart <= 0) OnStart();
-    else callLater("OnStart", timeWaitStart);
+    if (timeWaitStart <= 0)
+        OnStart();
+    else
+        callLater("OnStart", timeWaitStart);
     // The screen after a death has the stage to itself; a replay loads the scene, and with it the pages, again.
     Events::GameFinished.Add(this, [this] { object().setActive(false); });
 }
@@ -46,7 +48,7 @@ void InfoReader::OnStart() {
         finish();
     } else if (const Ref<BasePageReader> page = pageReaders[currentIndex]) {
         page->SetInfoReader(this);
-        page->begin(currentIndex == 0);
+        page->begin();
     }
 }
 
