@@ -19,8 +19,8 @@ void WeaponDialogPanel::SetImage(Shared<Texture> sprite) {
     iconImage->sprite = sprite;
 }
 
-void WeaponDialogPanel::SetOwned(bool owned) {
-    if (titleText) titleText->text = owned ? ownedTitle : newTitle;
+void WeaponDialogPanel::SetOwned(bool owned, bool full) {
+    if (titleText) titleText->text = !owned ? newTitle : full ? fullTitle : ownedTitle;
 }
 
 void WeaponDialogPanel::OnClickApplyButton() {

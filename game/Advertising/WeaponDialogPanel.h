@@ -12,11 +12,13 @@ public:
     Ref<engine::Picture> iconImage;
     Ref<engine::Label> titleText;  ///< Says whether the weapon is new to the player.
     std::string newTitle = "New weapon";
-    std::string ownedTitle = "Full ammo";  ///< For a weapon that the player has already.
+    std::string ownedTitle = "Full ammo";  ///< For a gun that the player has already, and has used.
+    std::string fullTitle = "You have it";  ///< For a weapon that the player has already, with nothing to fill up.
 
     void SetText(const std::string& text);
     void SetImage(Shared<engine::Texture> sprite);
-    void SetOwned(bool owned);
+    /// Whether the player has the weapon already, and whether there is nothing to fill up: the title says which.
+    void SetOwned(bool owned, bool full = false);
 
 protected:
     void OnClickApplyButton() override;

@@ -18,6 +18,7 @@ void OpenLocationDialogPanel::onEnable() {
 
 void OpenLocationDialogPanel::onDisable() {
     _action = nullptr;
+    isAnnouncing = false;
     cancelButton->onClick.unsubscribe(this);
     applyButton->onClick.unsubscribe(this);
 }
@@ -51,6 +52,17 @@ void OpenLocationDialogPanel::SetIsOpen(bool open) {
     if (!open) callLater("Hide", timeShow);
 }
 
+void OpenLocationDialogPanel::Announce(const std::string& nameLocation) {
+    cancelCalls("Hide");
+    Show();
+    isAnnouncing = true;
+    hiderText->text = nameLocation;
+    cancelButton->object().setActive(false);
+    applyButton->object().setActive(false);
+    dialogText->text = fmt::format(fmt::runtime(DIALOG_OPENED), nameLocation);
+    callLater("Hide", timeShow);
+}
+
 void OpenLocationDialogPanel::OnClickCancelButton() {
     _action = nullptr;
     Hide();
@@ -61,7 +73,8 @@ void OpenLocationDialogPanel::OnClickApplyButton() {
 
     std::exchange(_action, nullptr)();
     if (AudioSystem::Instance()) AudioSystem::Instance()->Play(openLocationAudioSource->clip);
-    Hide();
+    // The action announces the opening; one that did not leaves nothing to show.
+    if (!isAnnouncing) Hide();
 }
 
 }  // namespace Quillmark

@@ -9,6 +9,7 @@ class OpenLocationDialogPanel : public engine::Component {
 public:
     static constexpr std::string_view DIALOG_OFF = "To open locations, increase your XP level!";
     static constexpr std::string_view DIALOG_ON = "Open this location?";
+    static constexpr std::string_view DIALOG_OPENED = "{} is open";
 
     float timeShow = 3;  ///< Seconds for which the hint stays.
     Ref<engine::Label> dialogText;
@@ -27,6 +28,10 @@ public:
     bool IsOpen() const { return isOpen; }
     /// True asks the question, false gives the hint.
     void SetIsOpen(bool open);
+    /// Says for `timeShow` seconds that the gate to that location has opened.
+    void Announce(const std::string& nameLocation);
+    /// Whether it is saying so, and so is not to be hidden or reused by a look elsewhere.
+    bool IsAnnouncing() const { return isAnnouncing; }
 
 protected:
     void onEnable() override;
@@ -38,6 +43,7 @@ private:
 
     std::function<void()> _action;
     bool isOpen = false;
+    bool isAnnouncing = false;
 };
 
 }  // namespace Quillmark

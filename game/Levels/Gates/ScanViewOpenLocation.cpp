@@ -34,6 +34,7 @@ Routine ScanViewOpenLocation::scan() {
 
 void ScanViewOpenLocation::look() {
     OpenLocationDialogPanel& dialog = *playerExperienceBehavior->OpenLocationDialogPanel();
+    if (dialog.IsAnnouncing()) return;
     const auto hit = Physics::castRay(Camera::main()->screenRay(ScreenPos()), distance, layerMask);
     if (!hit) return dialog.Hide();
 
@@ -60,6 +61,7 @@ void ScanViewOpenLocation::open(Ref<OpenLocationCollider> gate, const std::strin
     --playerData.availableLevel;
     playerExperienceBehavior->SetIsLocationOpen(false);
     if (gate) gate->OnDestroyObj();
+    playerExperienceBehavior->OpenLocationDialogPanel()->Announce(name);
     LocationOpened();
     _analyticsProvider->TrackEvent("Open_location", {{"OpenLocation", name}});
 }

@@ -9,10 +9,17 @@ using namespace engine;
 
 namespace Brackwater {
 
+namespace {
+
+constexpr Vec3 landingLift{0, 0.03f, 0};  ///< Metres, so that the marker lies on the ground and not in it.
+
+}  // namespace
+
 void PlayerGrenadeProjectile::onCreate() {
     if (!lineRenderer) lineRenderer = getComponent<LineRenderer>();
     lineRenderer->worldSpace = true;
     lineRenderer->points.clear();
+    if (landingMarker) landingMarker->setActive(false);
     Events::PlayerStartGrenadeThrow.Add(this, &PlayerGrenadeProjectile::showPreview);
     Events::PlayerFinishGreandeThrow.Add(this, &PlayerGrenadeProjectile::hidePreview);
 }
@@ -24,6 +31,7 @@ void PlayerGrenadeProjectile::showPreview() {
 void PlayerGrenadeProjectile::hidePreview() {
     throwCoroutine.stop();
     lineRenderer->points.clear();
+    if (landingMarker) landingMarker->setActive(false);
 }
 
 Routine PlayerGrenadeProjectile::followAim() {
@@ -32,8 +40,16 @@ Routine PlayerGrenadeProjectile::followAim() {
         const LayerMask layers = grenade ? Physics::layersCollidingWith(grenade->layer()) : Physics::defaultLayers;
         lineRenderer->points = CalculateGrenadePositions(player->grenadeSettings.GrenadePosition->position(),
                                                          player->GetGreandeVelocity(), layers);
+        showLanding(lineRenderer->points);
         co_await nextFrame();
     }
+}
+
+void PlayerGrenadeProjectile::showLanding(const List<Vec3>& arc) {
+    if (!landingMarker) return;
+
+    landingMarker->setActive(arc.count() > 1);
+    if (arc.count() > 1) landingMarker->transform().setPosition(arc.back() + landingLift);
 }
 
 List<Vec3> PlayerGrenadeProjectile::CalculateGrenadePositions(Vec3 start, Vec3 velocity, LayerMask layers) {

@@ -13,6 +13,8 @@ public:
     static constexpr float longestFlight = 10;  ///< Seconds after which an arc that meets nothing ends.
 
     Ref<engine::LineRenderer> lineRenderer;  ///< The one on this object, unless set.
+    /// Optional: shown where the arc ends, so that the player sees where the grenade comes down, past a near enemy too.
+    Ref<SceneObject> landingMarker;
 
     /// From `start` to the first thing on `layers` in the way: those that the grenade itself meets, so that the arc
     /// passes where the grenade passes, as through tree crowns and NPCs.
@@ -27,6 +29,7 @@ private:
     void showPreview();
     void hidePreview();
     Routine followAim();
+    void showLanding(const List<Vec3>& arc);
 
     RoutineHandle throwCoroutine;
 };

@@ -40,6 +40,14 @@ bool InventoryWeaponSystem::Owns(const WeaponModelData& model) const {
     return slot >= 0 && slot < indexObjectWeapons.count() && indexObjectWeapons[slot].index == model.idTag;
 }
 
+bool InventoryWeaponSystem::IsFull(const WeaponModelData& model) const {
+    if (!Owns(model)) return false;
+    if (model.weaponUnitType == W_00_Melee || model.weaponUnitType == W_02_Gravity) return true;
+    if (!playerWeaponsGun.hasIndex(model.idTag) || !playerWeaponsGun[model.idTag]) return false;
+    const PlayerWeapon& gun = *playerWeaponsGun[model.idTag];
+    return gun.BulletsInMag >= gun.MagCapacity && gun.BulletAll() >= gun.BulletsAmount();
+}
+
 void InventoryWeaponSystem::onEnable() {
     PlayerWeapon::OnFireOutBulletEvent.subscribe(this, &InventoryWeaponSystem::OnFireOutBulletPlayerWeapon);
     InventoryWeaponUp::OnTriggerEnterInventoryWeaponEvent.subscribe(

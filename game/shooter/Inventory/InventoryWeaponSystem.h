@@ -34,6 +34,9 @@ public:
     void TakeWeapon() { TakeWeapon(currentWeaponModelData); }
     /// The player has this weapon in its slot already: taking it again only fills its ammunition.
     bool Owns(const WeaponModelData& model) const;
+    /// The player owns this weapon and a stand has nothing to add to it: a gun with a full magazine and reserve, or
+    /// a weapon that takes no ammunition.
+    bool IsFull(const WeaponModelData& model) const;
 
 protected:
     void onCreate() override { instance = this; }

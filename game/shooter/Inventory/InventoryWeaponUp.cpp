@@ -4,6 +4,7 @@
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Button.h"
+#include "engine/Ui/Label.h"
 #include "game/Advertising/AdvertisingModule.h"
 #include "game/Advertising/WeaponDialogPanel.h"
 #include "game/Utils/Pool/ObjectPool.h"
@@ -13,6 +14,10 @@
 using namespace engine;
 
 namespace Brackwater {
+
+namespace {
+constexpr float signInterval = 0.25f;  ///< Seconds.
+}  // namespace
 
 void InventoryWeaponUp::Construct(Ref<ObjectPool> pool, Shared<AdvertisingModule> advertisingModule) {
     _pool = pool;
@@ -24,6 +29,23 @@ void InventoryWeaponUp::onStart() {
     _collider->setTrigger(true);
     _collider->setEnabled(true);
     _advertisingModule->OnWeaponTaken.subscribe(this, &InventoryWeaponUp::SpawnTakeEffect);
+    if (_signText) {
+        newText = _signText->text;
+        // Shots, reloads and takings change what it gives; a look a few times a second is soon enough for a sign.
+        callRepeatedly("RefreshSign", 0, signInterval);
+    }
+}
+
+void InventoryWeaponUp::RefreshSign() {
+    const Ref<InventoryWeaponSystem> inventory = InventoryWeaponSystem::Instance();
+    if (!_signText || !inventory) return;
+
+    const bool melee = weaponModelData.weaponUnitType == WeaponUnitType::W_00_Melee ||
+                       weaponModelData.weaponUnitType == WeaponUnitType::W_02_Gravity;
+    std::string line = newText;
+    if (inventory->Owns(weaponModelData))
+        line = melee ? ownedText : inventory->IsFull(weaponModelData) ? fullText : refillText;
+    if (_signText->text != line) _signText->text = std::move(line);
 }
 
 Ref<WeaponDialogPanel> InventoryWeaponUp::panelFor(const Collider& visitor) {
@@ -37,10 +59,11 @@ void InventoryWeaponUp::onTriggerEnter(Collider& visitor) {
     const Ref<WeaponDialogPanel> panel = panelFor(visitor);
     if (!panel) return;
 
+    const InventoryWeaponSystem& inventory = *InventoryWeaponSystem::Instance();
     panel->object().setActive(true);
+    panel->SetOwned(inventory.Owns(weaponModelData), inventory.IsFull(weaponModelData));
     panel->SetText(weaponModelData.name);
     panel->SetImage(weaponModelData.sprite);
-    panel->SetOwned(InventoryWeaponSystem::Instance()->Owns(weaponModelData));
     // A player who is switched off on the stand raises no exit.
     panel->ApplyButton()->onClick.unsubscribe(this);
     panel->ApplyButton()->onClick.subscribe(this, &InventoryWeaponUp::SetActionForWeaponReward);

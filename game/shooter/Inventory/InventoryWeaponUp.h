@@ -5,11 +5,15 @@
 
 namespace Brackwater {
 
-/// A weapon stand: a trigger that offers its weapon for an advertisement, any number of times.
-/// A stand, or its template, is also what identifies a weapon to the inventory.
+/// A weapon stand: a trigger that offers its weapon for an advertisement, any number of times; its sign and its offer
+/// say what it gives now. A stand, or its template, is also what identifies a weapon to the inventory.
 class InventoryWeaponUp : public engine::Component {
 public:
     Brackwater::WeaponModelData weaponModelData;
+    // The line of its sign under the name, after what it gives now. For a new weapon it keeps the sign's own.
+    std::string refillText = "Refills the ammo";  ///< A gun that the player owns and has used.
+    std::string fullText = "Ammo full";  ///< A gun that the player owns, full.
+    std::string ownedText = "You have it";  ///< A weapon without ammunition that the player owns.
 
     /// The advertisement was watched; the argument is the stand's object.
     static inline Event<Ref<SceneObject>> OnTriggerEnterInventoryWeaponEvent;
@@ -27,10 +31,14 @@ private:
     static Ref<WeaponDialogPanel> panelFor(const engine::Collider& visitor);
     void SetActionForWeaponReward();
     void SpawnTakeEffect();
+    /// Brings the sign's line up to date.
+    void RefreshSign();
 
     Ref<engine::ParticleSystem> _takeWeaponEffect;  ///< A template. It is put away after its particles' lifetime.
     Ref<Transform> _transformViewModel;  ///< The weapon on show, where the effect appears.
     Ref<engine::Collider> _collider;  ///< The one on this object, unless set.
+    Ref<engine::Label> _signText;  ///< The line under the name; optional.
+    std::string newText;  ///< That line as the content gives it.
     Ref<ObjectPool> _pool;
     Shared<AdvertisingModule> _advertisingModule;
 };

@@ -10,7 +10,8 @@ using namespace engine;
 namespace Brackwater {
 
 void BasePageReader::onStart() {
-    pageObj->setActive(false);
+    // A first page may have been shown before this page's object started.
+    if (!shown) pageObj->setActive(false);
 }
 
 void BasePageReader::onEnable() {
@@ -22,10 +23,13 @@ void BasePageReader::onDisable() {
 }
 
 void BasePageReader::begin() {
+    // A page without a wait is there in the frame of its turn, before a key can be meant for what lies behind it.
+    if (timeWaitStart <= 0) return ShowPage();
     callLater("ShowPage", timeWaitStart);
 }
 
 void BasePageReader::ShowPage() {
+    shown = true;
     pageObj->setActive(true);
     setKeyTaken(true);
 }
@@ -44,6 +48,7 @@ void BasePageReader::setKeyTaken(bool taken) {
 }
 
 void BasePageReader::HidePage() {
+    shown = false;
     pageObj->setActive(false);
     if (infoReader) infoReader->SetCurrentIndex(infoReader->CurrentIndex() + 1);
 }

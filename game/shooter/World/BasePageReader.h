@@ -33,6 +33,7 @@ private:
     void setKeyTaken(bool taken);
 
     Ref<Brackwater::InfoReader> infoReader;
+    bool shown = false;
 };
 
 }  // namespace Brackwater

@@ -18,7 +18,11 @@ constexpr float removalDelay = 3;
 
 void InfoReader::onStart() {
     playerSystem = WorldSystem::currentPlayerSystem();
-    callLater("OnStart", timeWaitStart);
+    // A visit greets the player as it starts, before a key can take them elsewhere.
+    if (timeWaitStart <= 0)
+        OnStart();
+    else
+        callLater("OnStart", timeWaitStart);
     // The screen after a death has the stage to itself; a replay loads the scene, and with it the pages, again.
     Events::GameFinished.Add(this, [this] { object().setActive(false); });
 }

@@ -91,6 +91,14 @@ TEST_F(LocationTest, AGateOpensForOneLevelPointAndOtherwiseOnlyGivesAHint) {
     EXPECT_EQ(record.availableLevel, 0);
     EXPECT_TRUE(wasReported(R"("OpenLocation":"Docks")"));
 
+    // The opening is said, with no buttons, for as long as the hint, wherever the player looks meanwhile.
+    EXPECT_EQ(textOf("GateDialog/Text"), "Docks is open");
+    EXPECT_TRUE(shown("GateDialog") && !shown("GateDialog/Accept") && !shown("GateDialog/Decline"));
+    run(2.5s);
+    EXPECT_EQ(textOf("GateDialog/Text"), "Docks is open");
+    run(1s);
+    EXPECT_FALSE(shown("GateDialog"));
+
     goTo({0, 0, 20});
     EXPECT_EQ(textOf("GateDialog/Title"), "Hills");
     EXPECT_TRUE(shown("GateDialog") && !shown("GateDialog/Accept"));
@@ -343,11 +351,25 @@ TEST_F(LocationTest, LeavingConstructModeGivesBackTheStateOfTheNpcSwitch) {
         tap("ModeButton");
         run(0.6s);
         EXPECT_FALSE(npc->IsActive());
+        // Building holds them still, and the switch says so.
+        EXPECT_FALSE(get<Picture>("NpcSwitch/Icon").sprite == iconWhileOn);
         tap("ModeButton");
         run(0.2s);
         EXPECT_EQ(npc->IsActive(), active);
         EXPECT_EQ(get<Picture>("NpcSwitch/Icon").sprite == iconWhileOn, active);
     }
+
+    // Turned on while building, the switch wakes them at once, and they stay awake after it.
+    tap("ModeButton");
+    run(0.6s);
+    tap("NpcSwitch");
+    run(0.2s);
+    EXPECT_TRUE(get<Picture>("NpcSwitch/Icon").sprite == iconWhileOn);
+    EXPECT_TRUE(npc->IsActive());
+    tap("ModeButton");
+    run(0.2s);
+    EXPECT_TRUE(npc->IsActive());
+    EXPECT_TRUE(get<Picture>("NpcSwitch/Icon").sprite == iconWhileOn);
 }
 
 }  // namespace
