@@ -189,7 +189,6 @@ Ref<SceneObject> WorldSystem::CreateGameObject(Ref<Quillmark::ConstructPrefabDec
         instance->_container->instantiate(entry->prefab, {parent, data.trans.pos, data.trans.rot});
     created->setActive(false);
     created->getOrAddComponent<ConstructObject>();
-    if (!isAutoCreate) openAsBuilt(*created, data.idIndex);
     data.Load(created);
     if (created->getComponent<ZombieBehaviour>())
         created->transform().translate(Vec3::up * ConstructControl::HightCreateEnemy, Space::World);
@@ -197,15 +196,6 @@ Ref<SceneObject> WorldSystem::CreateGameObject(Ref<Quillmark::ConstructPrefabDec
         unit->combatUnitData.isAutoCreate = isAutoCreate;
     created->setActive(true);
     return created;
-}
-
-void WorldSystem::openAsBuilt(SceneObject& restored, int idIndex) {
-    // The record of discoveries lasts only for a visit, but what the player built was opened: like a fresh build, it
-    // comes back as an ordinary object, neither a frozen hologram nor a unit that the enemies cannot see.
-    const Ref<OpenConstructPrefab> marker = restored.getComponent<OpenConstructPrefab>();
-    if (!marker) return;
-    marker->OnFindIDEvent(idIndex);
-    destroyNow(marker);
 }
 
 DataGameObject WorldSystem::GetDataGameObject(Ref<SceneObject> gameObject, int idIndex, int idGroup) {

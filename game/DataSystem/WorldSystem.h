@@ -110,7 +110,6 @@ private:
     /// Out of whatever has been built where the player comes in.
     void clearThePlayersPlace() const;
     void OnDieCombatUnit(Ref<CombatUnit> combatUnit);
-    static void openAsBuilt(SceneObject& restored, int idIndex);
 
     Shared<engine::Container> _container;
     Shared<WorldSystemModule> _worldSystemModule;
