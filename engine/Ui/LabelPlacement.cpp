@@ -269,9 +269,8 @@ List<Placement> place(const List<Label>& labels, const List<Rect>& widgets, Rect
     List<Rect> placed;
     for (const int index : order) {
         const Rect rect = labels[index].rect;
-        const float farthest =
-            std::min(rect.height * farthestPushInHeights + farthestPushPixels, farthestPushAtMost) *
-            (labels[index].wasShown ? shownReach : 1);
+        const float farthest = std::min(rect.height * farthestPushInHeights + farthestPushPixels, farthestPushAtMost) *
+                               (labels[index].wasShown ? shownReach : 1);
         const std::optional<Vec2> shift = clearShift(rect, widgets, placed, screen, farthest);
         placements[index] = {shift.value_or(Vec2::zero), shift.has_value()};
         if (shift) placed.add(moved(rect, *shift));
