@@ -24,11 +24,14 @@ namespace {
 constexpr float fadingPart = 0.4f;
 /// Pixels kept free between a label and what it gives way to.
 constexpr float gap = 3;
-/// How far a label may be pushed: this many of its heights, and some pixels more.
+/// How far a label may be pushed: this many of its heights, and some pixels more, but never beyond the most. Pushed
+/// further, a name or a sign would stand by something else, over the next sign or beside a bar of the HUD, and reads
+/// as that one's: it is hidden instead.
 constexpr float farthestPushInHeights = 1.5f;
 constexpr float farthestPushPixels = 24;
+constexpr float farthestPushAtMost = 56;
 /// How much farther a label that is shown may be pushed.
-constexpr float shownReach = 1.5f;
+constexpr float shownReach = 1.25f;
 /// A label stands over what it names, a name or a bar over a head: sunk, it would cover it, as a rise would not. A
 /// way down counts this many times its length.
 constexpr float sinkingCost = 2;
@@ -266,8 +269,8 @@ List<Placement> place(const List<Label>& labels, const List<Rect>& widgets, Rect
     List<Rect> placed;
     for (const int index : order) {
         const Rect rect = labels[index].rect;
-        const float farthest =
-            (rect.height * farthestPushInHeights + farthestPushPixels) * (labels[index].wasShown ? shownReach : 1);
+        const float farthest = std::min(rect.height * farthestPushInHeights + farthestPushPixels, farthestPushAtMost) *
+                               (labels[index].wasShown ? shownReach : 1);
         const std::optional<Vec2> shift = clearShift(rect, widgets, placed, screen, farthest);
         placements[index] = {shift.value_or(Vec2::zero), shift.has_value()};
         if (shift) placed.add(moved(rect, *shift));

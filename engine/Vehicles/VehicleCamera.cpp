@@ -27,9 +27,13 @@ void VehicleCamera::onLateUpdate() {
     }
     const bool isNew = std::exchange(followed, target) != target;
     const Vec3 position = target->position();
-    if (isNew) headingSpeed = 0;
-    heading =
-        isNew ? targetHeading() : smoothDampAngle(heading, targetHeading(), headingSpeed, turnTime, Time::delta());
+    // A new target is first seen the way that the view already looks, and the camera swings in behind it from there:
+    // snapped round at once, the picture would turn by itself as the player gets in.
+    if (isNew) {
+        headingSpeed = 0;
+        heading = viewHeading().value_or(targetHeading());
+    }
+    heading = smoothDampAngle(heading, targetHeading(), headingSpeed, turnTime, Time::delta());
     focusHeight = isNew ? position.y
                         : clamp(approach(focusHeight, position.y, heightPace), position.y - lookHeight / 2,
                                 position.y + lookHeight);
@@ -49,6 +53,12 @@ Transform& VehicleCamera::movedTransform() const {
     if (view) return *view;
     const Ref<Camera> main = Camera::main();
     return getComponentInChildren<Camera>() || !main ? transform() : main->transform();
+}
+
+std::optional<float> VehicleCamera::viewHeading() const {
+    const Vec3 forward = movedTransform().forward();
+    if (std::abs(forward.y) > 0.9f) return std::nullopt;
+    return std::atan2(forward.x, forward.z) * radiansToDegrees;
 }
 
 float VehicleCamera::targetHeading() const {

@@ -24,6 +24,8 @@ protected:
 private:
     Transform& movedTransform() const;
     float targetHeading() const;
+    /// Where the moved camera looks now, on the ground; none while it looks straight up or down.
+    std::optional<float> viewHeading() const;
     float freeDistance(Vec3 from, Vec3 offset) const;
 
     Ref<Transform> followed;

@@ -1,5 +1,6 @@
 #include "game/shooter/Player/BrackwaterCamera.h"
 
+#include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "game/shooter/Framework/Events/Events.h"
@@ -14,6 +15,8 @@ namespace Brackwater {
 namespace {
 
 constexpr float crouchTime = 0.6f;  ///< Seconds.
+/// Metres kept between the way out to the camera and what it passes, for the camera to be in the open.
+constexpr float openViewRadius = 0.25f;
 
 }  // namespace
 
@@ -23,6 +26,7 @@ void BrackwaterCamera::onCreate() {
     listenToHub();
     _camera = cameraTransform->getComponent<Camera>();
     cachedPivotLocalPos = pivot->localPosition();
+    restingCameraPlace = cameraContainer->localPosition();
     playerState = makeShared<CameraPlayerState>(this, cameraContainer->localPosition());
     playerAimingState = makeShared<CameraPlayerAimingState>(this);
     vehicleState = makeShared<CameraVehicleState>(this);
@@ -57,6 +61,19 @@ void BrackwaterCamera::ChangeState(Shared<CameraState> state) {
     if (currentState) currentState->OnExit();
     currentState = state;
     currentState->OnEnter();
+}
+
+std::optional<float> BrackwaterCamera::openShoulder(Vec3 position, float heading) const {
+    const Quat turn = Quat::euler(0, heading, 0);
+    const Vec3 eyes = position + turn * cachedPivotLocalPos;
+    const Quat look = turn * pivot->localRotation();
+    for (const float side : {1.0f, -1.0f}) {
+        const Vec3 way = look * restingCameraPlace.withX(side * std::abs(restingCameraPlace.x));
+        if (!Physics::castSphere(eyes, openViewRadius, way, way.length(), playerCameraSettings.wallLayers,
+                                 Triggers::Ignore))
+            return side;
+    }
+    return std::nullopt;
 }
 
 void BrackwaterCamera::movePivotTo(Vec3 localPosition) {

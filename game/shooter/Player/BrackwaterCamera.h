@@ -28,6 +28,9 @@ public:
     float recoilRecovery = 5;
 
     Ref<engine::Camera> camera() const { return _camera; }
+    /// The shoulder over which the camera would see the player in the open with the rig at `position`, turned to
+    /// `heading` (degrees): 1 for the right, -1 for the left; none where a wall or a car stands behind both.
+    std::optional<float> openShoulder(Vec3 position, float heading) const;
     /// After whatever else moves late in the frame.
     int executionOrder() const override { return 100; }
 
@@ -46,6 +49,7 @@ private:
 
     Ref<engine::Camera> _camera;
     Vec3 cachedPivotLocalPos;  ///< At standing height.
+    Vec3 restingCameraPlace;  ///< The container's place where no wall pulls it in.
     Shared<CameraState> playerState;
     Shared<CameraState> playerAimingState;
     Shared<CameraState> vehicleState;

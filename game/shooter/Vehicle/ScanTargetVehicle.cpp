@@ -233,6 +233,10 @@ void ScanTargetVehicle::OnInVehicle() {
 void ScanTargetVehicle::OnOutVehicle() {
     if (!parentPlayerTransform) return;
 
+    const Vec3 view = mainCamera->transform().forward().withY(0);
+    const std::optional<float> rideHeading =
+        view.normalized() == Vec3::zero ? std::nullopt : std::optional(std::atan2(view.x, view.z) * radiansToDegrees);
+
     objVehicleSystem->setActive(false);
     aimVehicleCamera(nullptr);
     objButtonInVehicle->setActive(false);
@@ -245,7 +249,7 @@ void ScanTargetVehicle::OnOutVehicle() {
         objPlayer->transform().setPose(
             exitPoint(vehicleInputReader->transform(), *objPlayer->getComponent<CharacterController>()),
             Quat::identity);
-        faceVehicle(vehicleInputReader->transform());
+        lookOutside(vehicleInputReader->transform(), rideHeading);
     }
     objPlayer->setActive(true);
     mainCamera->transform().setLocalPose(Vec3::zero, Quat::identity);
@@ -254,13 +258,21 @@ void ScanTargetVehicle::OnOutVehicle() {
     SetInVehicle(false);
 }
 
-void ScanTargetVehicle::faceVehicle(const Transform& vehicle) const {
-    // The camera hangs behind the player and over the right shoulder, so one that kept the heading of the ride would
-    // stand in the car, or against its roll cage, beside which the player got out. Turned to the car, it looks past
-    // the player at it from the open side.
-    const Vec3 toVehicle = (vehicle.position() - objPlayer->transform().position()).withY(0);
+void ScanTargetVehicle::lookOutside(const Transform& vehicle, std::optional<float> rideHeading) const {
+    // The view keeps the heading of the ride, so that getting out turns nothing, and hangs over a shoulder that has
+    // the open behind it. Where the car or a wall stands behind both, as after getting out at the front, a camera
+    // that kept the heading would stand in the car, or against its roll cage: turned to the car, it looks past the
+    // player at it from the open side.
+    const Vec3 at = objPlayer->transform().position();
+    if (rideHeading) {
+        if (const std::optional<float> side = brackwaterCamera->openShoulder(at, *rideHeading)) {
+            brackwaterCamera->shoulderSide = *side;
+            return brackwaterCamera->transform().setPose(at, Quat::euler(0, *rideHeading, 0));
+        }
+    }
+    const Vec3 toVehicle = (vehicle.position() - at).withY(0);
     if (toVehicle.normalized() == Vec3::zero) return;  // Out on the roof: any heading looks down from above.
-    brackwaterCamera->transform().setPose(objPlayer->transform().position(), Quat::lookRotation(toVehicle));
+    brackwaterCamera->transform().setPose(at, Quat::lookRotation(toVehicle));
 }
 
 void ScanTargetVehicle::SetInVehicle(bool inside) {

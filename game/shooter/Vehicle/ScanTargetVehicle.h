@@ -74,8 +74,9 @@ private:
     Sighting judge(Ref<Transform> seen) const;
     void SetInVehicle(bool inside);
     void aimVehicleCamera(Ref<Transform> target) const;
-    /// Turns the camera rig, and with it the player, towards the vehicle that the player has just left.
-    void faceVehicle(const Transform& vehicle) const;
+    /// Turns the camera rig, and with it the player, to the heading of the ride, or where that has no room behind the
+    /// player, towards the vehicle that the player has just left.
+    void lookOutside(const Transform& vehicle, std::optional<float> rideHeading) const;
     void onVehicleDied(Ref<ObjectHealth> health);
 
     Ref<engine::VehicleInput> vehicleInputReader;

@@ -63,6 +63,18 @@ TEST(LabelPlacementRulesTest, TheNearerOfTwoKeepsItsPlaceAndTheFartherGivesWayUp
     EXPECT_FALSE(boxed[0].shown);
 }
 
+TEST(LabelPlacementRulesTest, ATallLabelThatWouldGoFarFromWhatItNamesHidesInstead) {
+    // A near sign, tall on the screen, under a dialog: a way up past the dialog would set it over something else.
+    const Rect sign{520, 400, 220, 60};
+    const Rect dialog{380, 380, 520, 110};
+    EXPECT_FALSE(place({{sign, 3}}, {dialog}, screen)[0].shown);
+    EXPECT_FALSE(place({{sign, 3, true}}, {dialog}, screen)[0].shown);
+    // A short way out still is one.
+    const Placements near = place({{sign, 3}}, {{380, 360, 520, 60}}, screen);
+    EXPECT_TRUE(near[0].shown);
+    EXPECT_LE(near[0].shift.length(), 56);
+}
+
 TEST(LabelPlacementRulesTest, ALabelFadesOverTheLastPartOfItsDrawDistance) {
     EXPECT_EQ(fadeAt(0, 20), 1);
     EXPECT_EQ(fadeAt(12, 20), 1);
@@ -171,9 +183,9 @@ TEST_F(LabelPlacementTest, LabelsKeepOffWhatAKeepOutNamesATurnedWidgetWithItsMar
     rotation: [0, 0, 90]
     children:
       Arrow: {Widget: {anchor: Top, size: [110, 60]}, LabelKeepOut: }
-  Crosshair: {Widget: {size: 0}, LabelKeepOut: {margin: 60}})");
+  Crosshair: {Widget: {size: 0}, LabelKeepOut: {margin: 36}})");
     spawnFromText("{position: [1.5, -1, 8], MeshRenderer: {mesh: cube}, LabelKeepOut: }");
-    const Ref<SceneObject> byTheArrow = label({-0.8f, 0, 2});
+    const Ref<SceneObject> byTheArrow = label({-1.3f, 0, 4});
     const Ref<SceneObject> overTheCrosshair = label({0, 0.1f, 4});
     const Ref<SceneObject> overTheBody = label({1.5f, -0.8f, 7});
     runFrames();
@@ -186,7 +198,7 @@ TEST_F(LabelPlacementTest, LabelsKeepOffWhatAKeepOutNamesATurnedWidgetWithItsMar
     EXPECT_NEAR(arrow.width, 60, 0.5f);
     EXPECT_NEAR(arrow.height, 110, 0.5f);
     EXPECT_LT(arrow.x + arrow.width, 640 - 80);
-    EXPECT_EQ(keptOff(1), (Rect{580, 300, 120, 120}));
+    EXPECT_EQ(keptOff(1), (Rect{604, 324, 72, 72}));
 
     for (const Ref<SceneObject>& flat : {byTheArrow, overTheCrosshair, overTheBody}) {
         const Rect placed = placedOnScreen(flat);
