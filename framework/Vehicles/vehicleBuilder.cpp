@@ -122,4 +122,9 @@ void vehicleBuilder::setEditorCameraPosition(Ref<Transform> transformToUse) {
     VLM_Utils::alignViewToObject(transformToUse);
 }
 
+void vehicleBuilder::updateComponent() {
+    VLM_Utils::updateComponent(Ref<Component>(*this));
+    VLM_Utils::updateDirtyScene("New Vehicle Created", Ref(object()));
+}
+
 }  // namespace Velmora

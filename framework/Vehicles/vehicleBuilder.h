@@ -83,7 +83,8 @@ public:
     void setVehicleName(const std::string& newValue) { vehicleName = newValue; }
     void alignViewWithVehicleCameraPosition();
     void setEditorCameraPosition(Ref<Transform> transformToUse);
-    void updateComponent() {}
+    /// Marks the builder changed and the scene modified, for an editor; the game has none, so it changes nothing.
+    void updateComponent();
 };
 
 }  // namespace Velmora

@@ -97,10 +97,11 @@ void vehicleHUDManager::onCollisionEnter(const Collision& collision) {
                                              .projectileOwner = self,
                                              .ignoreShield = ignoreShieldOnCollision,
                                              .damageTypeID = damageTypeID});
-            if (useRemoteEventOnObjectsFound && other)
-                if (const Ref<remoteEventSystem> events = other->getComponent<remoteEventSystem>())
-                    for (const std::string& eventName : remoteEventNameList) events->callRemoteEvent(eventName);
         }
+        // The events go to whatever the vehicle runs into, also below the speeds that damage it.
+        if (useRemoteEventOnObjectsFound && other)
+            if (const Ref<remoteEventSystem> events = other->getComponent<remoteEventSystem>())
+                for (const std::string& eventName : remoteEventNameList) events->callRemoteEvent(eventName);
     }
 
     if (passengersOnVehicle && IKDrivingManager && IKDrivingManager->addCollisionForceDirectionToPassengers)
@@ -155,6 +156,7 @@ void vehicleHUDManager::launchCharacterOnVehicleCollision(Vec3 collisionDirectio
     // the vehicle ends driven only by a remote driver who stayed.
     if (!anyThrown) return;
     isBeingDriven = driverStays;
+    updatePassengersInVehicleCheckState();
     if (mainVehicleController && mainVehicleController->driving != driverStays)
         mainVehicleController->changeVehicleState();
 }
@@ -230,12 +232,14 @@ void vehicleHUDManager::destroyVehicleSequence(Vec3 damagePosition) {
         if (collider && !colliderWithoutMeshesPartsToIgnore.contains(collider)) collider->setEnabled(false);
 
     const bool fade = fadeVehiclePiecesOnDestroyed && removePiecesWhenDestroyed;
-    // Fading is the engine's blending by alpha, whatever shader is named.
+    // The wreck fades by the alpha of its colour: with the shader it is given, or else by the engine's blending,
+    // whatever shader `defaultShaderName` names.
     for (vehiclePartInfo& part : vehiclePartInfoList) {
         if (!part.mainRenderer || !part.mainRenderer->enabled()) continue;
         if (fade)
             for (const Shared<Material>& material : part.mainRenderer->ownMaterials()) {
                 material->blend = Blend::Alpha;
+                if (destroyedMeshShader) material->shading = *destroyedMeshShader;
                 rendererParts.add(material);
             }
         part.mainRenderer->object().setLayer(Layers::ignoreRaycast);

@@ -7,6 +7,7 @@
 #include "engine/Scene/Scenes.h"
 #include "engine/Scene/Search.h"
 #include "framework/Input/inputActionManager.h"
+#include "framework/Vehicles/airCraftController.h"
 #include "framework/Vehicles/vehicleController.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "tools/Bench/Benchmark.h"
@@ -18,16 +19,17 @@ namespace {
 using namespace engine;
 
 constexpr int fleetSize = 20;
-constexpr float spacing = 8;  ///< Metres between neighbours in the grid.
+constexpr float spacing = 10;  ///< Metres between neighbours in the grid: more than the aircraft's span.
 constexpr int warmUpFrames = 100;
 constexpr int measuredFrames = 400;
 constexpr float stepTime = 1.0f / 50;
 
 enum class Fleet { none, bare, framework };
 
-/// A wide floor with 20 vehicles in a grid of five by four: with `framework`, the framework's cars, motorbikes,
-/// spheres and AI cars, each driven round in a circle; with `bare`, bodies of the car's size on four of the engine's
-/// wheel colliders, their rear wheels turning at a steady torque.
+/// A wide floor with 20 vehicles in a grid of five by four: with `framework`, every framework kind that moves on its own
+/// body in turn (cars, motorbikes, spheres, AI cars, boats on flat water a metre over the floor, hoverboards,
+/// hovercraft, flyers and aircraft), each driven round in a circle; with `bare`, bodies of the car's size on four of
+/// the engine's wheel colliders, their rear wheels turning at a steady torque.
 std::string ground(Fleet fleet) {
     std::string scene = R"(
 objects:
@@ -36,13 +38,17 @@ objects:
     WaypointCircuit: {waypointList: [./A, ./B, ./C, ./D]}
     children: {A: {position: [-60, 0, -60]}, B: {position: [-60, 0, 60]}, C: {position: [60, 0, 60]}, D: {position: [60, 0, -60]}}
 )";
-    static const char* kinds[] = {"car", "motorbike", "sphere", "aiCar"};
+    static const char* kinds[] = {"car",        "motorbike",  "sphere", "aiCar",   "boat",
+                                  "hoverboard", "hovercraft", "flyer",  "aircraft"};
+    constexpr int kindCount = static_cast<int>(std::size(kinds));
     for (int index = 0; index < fleetSize && fleet != Fleet::none; ++index) {
         const float x = static_cast<float>(index % 5 - 2) * spacing;
         const float z = static_cast<float>(index / 5) * spacing;
         if (fleet == Fleet::framework) {
-            scene += fmt::format("  Vehicle {0}: {{from: framework/vehicles/{1}.yaml, position: [{2}, 0, {3}]}}\n", index,
-                                 kinds[index % 4], x, z);
+            const std::string_view kind = kinds[index % kindCount];
+            scene += fmt::format("  Vehicle {0}: {{from: framework/vehicles/{1}.yaml, position: [{2}, {3}, {4}]{5}}}\n",
+                                 index, kind, x, kind == "boat" ? 1 : 0, z,
+                                 kind == "boat" ? ", with: {waterHeight: 1}" : "");
             continue;
         }
         scene += fmt::format(R"(  Vehicle {0}:
@@ -63,7 +69,8 @@ objects:
 struct Measure {
     double secondsPerFrame = 0;
     int driven = 0;  ///< Framework vehicles driven at the end.
-    float travelled = 0;  ///< Metres that the first vehicle's body moved.
+    float travelled = 0;  ///< The fewest metres that any vehicle's body moved.
+    std::string laggard;  ///< The object of the body that moved least.
 };
 
 Measure play(Fleet fleet) {
@@ -82,9 +89,18 @@ Measure play(Fleet fleet) {
         Velmora::vehicleController& kind = *hub->mainVehicleController;
         if (!kind.isTurnedOn) kind.turnOnOrOff(true, false);
         kind.mainInputActionManager->overrideInputValues({0.4f, 1}, 0, 0, true);
+        // An aeroplane stands until asked to take off.
+        if (auto* plane = dynamic_cast<Velmora::airCraftController*>(&kind)) plane->inputLandOrTakeOff();
     }
-    const List<Ref<Rigidbody>> bodies = findComponents<Rigidbody>();
-    const Vec3 start = bodies.empty() ? Vec3::zero : bodies[0]->position();
+    // The vehicles' own bodies: a framework vehicle's is its hub's; a bare vehicle is a body.
+    List<Ref<Rigidbody>> bodies;
+    if (fleet == Fleet::framework)
+        for (const Ref<Velmora::vehicleHUDManager>& hub : findComponents<Velmora::vehicleHUDManager>())
+            bodies.push_back(hub->mainRigidbody);
+    else if (fleet == Fleet::bare)
+        bodies = findComponents<Rigidbody>();
+    List<Vec3> starts;
+    for (const Ref<Rigidbody>& body : bodies) starts.push_back(body->position());
     for (int frame = 0; frame < warmUpFrames; ++frame) Application::runFrame(stepTime);
     Measure measure;
     measure.secondsPerFrame =
@@ -92,7 +108,13 @@ Measure play(Fleet fleet) {
             for (int frame = 0; frame < measuredFrames; ++frame) Application::runFrame(stepTime);
         }) /
         measuredFrames;
-    if (!bodies.empty()) measure.travelled = distance(bodies[0]->position(), start);
+    measure.travelled = bodies.empty() ? 0 : infinity;
+    for (size_t index = 0; index < bodies.size(); ++index) {
+        const float moved = distance(bodies[index]->position(), starts[index]);
+        if (moved >= measure.travelled) continue;
+        measure.travelled = moved;
+        measure.laggard = bodies[index]->object().name();
+    }
     for (const Ref<Velmora::vehicleController>& kind : findComponents<Velmora::vehicleController>())
         measure.driven += kind->driving ? 1 : 0;
     return measure;
@@ -108,8 +130,10 @@ double groundVehicles() {
         if (const Measure next = play(Fleet::framework); next.secondsPerFrame < driven.secondsPerFrame) driven = next;
     }
     if (driven.driven != fleetSize) throw Error(fmt::format("only {} of the vehicles were driven", driven.driven));
-    if (driven.travelled < 5) throw Error(fmt::format("the first vehicle moved only {:.2f} m", driven.travelled));
-    if (bare.travelled < 5) throw Error(fmt::format("the first bare body moved only {:.2f} m", bare.travelled));
+    if (driven.travelled < 5)
+        throw Error(fmt::format("the vehicle {} moved only {:.2f} m", driven.laggard, driven.travelled));
+    if (bare.travelled < 5)
+        throw Error(fmt::format("the bare body {} moved only {:.2f} m", bare.laggard, bare.travelled));
 
     const double bareCost = (bare.secondsPerFrame - empty.secondsPerFrame) / fleetSize;
     const double drivenCost = (driven.secondsPerFrame - empty.secondsPerFrame) / fleetSize;
@@ -125,8 +149,9 @@ double groundVehicles() {
 
 const Benchmark groundVehiclesBenchmark(
     "vehicles",
-    "A frame without drawing with 20 driven framework vehicles (cars, motorbikes, spheres, AI cars), against 20 bare "
-    "wheeled bodies of the engine",
+    "A frame without drawing with 20 driven framework vehicles of all the kinds that move on their own bodies (cars, "
+    "motorbikes, spheres, AI cars, boats, hoverboards, hovercraft, flyers, aircraft), against 20 bare wheeled bodies "
+    "of the engine",
     groundVehicles);
 
 }  // namespace

@@ -76,5 +76,16 @@ TEST_F(VehicleCrashLaunchTest, AHardCrashThrowsEveryOccupantOutHurtAndLeavesTheC
     EXPECT_FALSE(kind.driving) << "However many were thrown, the car ends undriven.";
 }
 
+TEST_F(VehicleCrashLaunchTest, ARemoteDriverStaysAtTheWheelAndTheCarStaysDrivenWithItsOccupant) {
+    seats.canBeDrivenRemotely = true;
+    hub.launchCharacterOnVehicleCollision({0, 0, 1.2f}, 30);
+    EXPECT_TRUE(friendly->getComponent<playerController>()->mainCollider->isTrigger());
+    EXPECT_FALSE(hero->getComponent<playerController>()->mainCollider->isTrigger());
+    EXPECT_EQ(seats.getPassengerGameObjectList(), (List<Ref<SceneObject>>{hero}));
+    EXPECT_TRUE(hub.isBeingDriven);
+    EXPECT_TRUE(kind.driving);
+    EXPECT_TRUE(hub.passengersOnVehicle) << "the driver is still on board, so the next crash still shakes the seats";
+}
+
 }  // namespace
 }  // namespace Velmora

@@ -3,9 +3,11 @@
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Collision.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/Rendering/Material.h"
 #include "engine/Rendering/MeshRenderer.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "framework/Devices/updateRigidbodyStateInsideRigidbodySystem.h"
+#include "framework/EventSystem/remoteEventSystem.h"
 #include "framework/Health/health.h"
 #include "framework/Vehicles/IKDrivingSystem.h"
 #include "framework/Vehicles/vehicleController.h"
@@ -117,6 +119,29 @@ TEST_F(VehicleHubCrashTest, ACrashDamagesWhatItHitsOnlyWhenBothSpeedsAreHigh) {
     EXPECT_EQ(kind.collisions, 2);
 }
 
+TEST_F(VehicleHubCrashTest, WhatTheVehicleRunsIntoHearsItsRemoteEventsAtAnySpeed) {
+    remoteEventSystem& events = crate->addComponent<remoteEventSystem>();
+    events.eventInfoList.add({.Name = "Bumped"});
+    int bumps = 0;
+    events.eventInfoList[0].eventToActive.subscribe(&events, [&] { ++bumps; });
+    hub.useRemoteEventOnObjectsFound = true;
+    hub.remoteEventNameList = {"Bumped", "Bumped"};
+
+    body.setVelocity({0, 0, 2});
+    crash(3);
+    EXPECT_EQ(bumps, 2) << "a slow bump damages nothing, yet the events go out";
+    EXPECT_FLOAT_EQ(crateHealth(), 100);
+
+    body.setVelocity({0, 0, 30});
+    crash(30);
+    EXPECT_EQ(bumps, 4);
+    EXPECT_FLOAT_EQ(crateHealth(), 70);
+
+    hub.damageObjectsOnCollision = false;
+    crash(30);
+    EXPECT_EQ(bumps, 4) << "they go with the damage to others, which is switched off";
+}
+
 TEST_F(VehicleHubCrashTest, SelfDamageIsTheSpeedScaledByItsMultiplierAndCountsOnceAWindow) {
     hub.receiveDamageFromCollision = true;
     hub.useCurrentVelocityAsDamage = true;
@@ -176,6 +201,22 @@ TEST_F(VehicleHubCrashTest, DestructionStopsTheBodyAndSwitchesOffTheBareCollider
     EXPECT_TRUE(findObject("Body")->getComponent<Rigidbody>()) << "the visible part became a loose piece";
     runFrames(1);
     EXPECT_TRUE(hub.vehicleDisabled) << "the wreck stays";
+}
+
+TEST_F(VehicleHubCrashTest, TheWreckFadesWithTheShaderItIsGivenOrElseByAlpha) {
+    MeshRenderer& bodyMesh = *findObject("Body")->getComponent<MeshRenderer>();
+    for (const std::optional<Shading> given : {std::optional<Shading>{}, std::optional{Shading::Transparent}}) {
+        hub.destroyed = false;
+        hub.healthAmount = 10;
+        hub.rendererParts.clear();
+        hub.destroyedMeshShader = given;
+        const Shading before = bodyMesh.ownMaterials()[0]->shading;
+        hub.destroyVehicle();
+        ASSERT_EQ(hub.rendererParts.count(), 1);
+        EXPECT_EQ(hub.rendererParts[0], bodyMesh.ownMaterials()[0]);
+        EXPECT_EQ(hub.rendererParts[0]->blend, Blend::Alpha);
+        EXPECT_EQ(hub.rendererParts[0]->shading, given.value_or(before));
+    }
 }
 
 TEST_F(VehicleHubCrashTest, ABareColliderOnTheIgnoreListStaysOnAtDestruction) {

@@ -253,6 +253,19 @@ TEST_F(VehicleHubStartTest, AVehicleThatStartsDamagedSmokesAndStillTakesPickups)
     EXPECT_FALSE(plume.loop) << "above the threshold it dies out";
 }
 
+TEST_F(VehicleHubStartTest, AVehicleThatStartsWithAnEmptyTankAndLowEnergyTakesPickupsOfBoth) {
+    spawnFromText(R"(
+name: Van
+vehicleHUDManager: {healthAmount: 100, vehicleUseFuel: true, fuelAmount: 80, maxFuelAmount: 80,
+                    startWithGasTankEmpty: true, boostAmount: 10, maxBoostAmount: 50}
+)");
+    runFrames(1);
+    const vehicleHUDManager& hub = *findComponent<vehicleHUDManager>();
+    EXPECT_FLOAT_EQ(hub.fuelAmount, 0);
+    EXPECT_FLOAT_EQ(hub.getFuelAmountToLimit(), 80);
+    EXPECT_FLOAT_EQ(hub.getEnergyAmountToLimit(), 40);
+}
+
 TEST_F(VehicleHubStartTest, TheParticleThresholdIsAPercentageOfTheMaximum) {
     vehicleHUDManager& hub = spawnCar(200, 200, 25);
     ParticleSystem& plume = *findComponent<ParticleSystem>(Inactive::Include);
