@@ -22,6 +22,8 @@ void BasePageReader::onDisable() {
 }
 
 void BasePageReader::begin() {
+    // A page that follows another with no wait takes its place in the same frame: a frame with neither would blink.
+    if (timeWaitStart <= 0) return ShowPage();
     callLater("ShowPage", timeWaitStart);
 }
 
