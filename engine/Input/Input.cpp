@@ -125,12 +125,12 @@ CursorMode Input::cursorMode() {
 
 void Input::setCursorMode(CursorMode mode) {
     const bool lockTaken = mode == CursorMode::Locked && state().cursorMode != CursorMode::Locked;
-    // What moved before the press was over the menu; what has moved since, in this frame or the last few, turns now.
+    // This frame's own motion is read as it is; what moved after the press in the frames before turns now as well.
     if (lockTaken && Time::preciseReal() - state().lastPressTime <= lockFollowsPressWithin) {
-        state().mouseDelta = state().motionSincePress;
+        state().mouseDelta += state().earlierMotionSincePress;
         state().lastPressTime = -infinity;
     }
-    if (mode == CursorMode::Locked) state().motionSincePress = {};
+    if (mode == CursorMode::Locked) state().motionSincePress = state().earlierMotionSincePress = {};
     state().cursorMode = mode;
 }
 

@@ -119,7 +119,7 @@ bool changeKey(Key key, bool held) {
     ButtonState& button = state().keys[static_cast<std::size_t>(key)];
     if (!setHeld(button, held)) return false;
     if (button.wasPressed() && !Input::isCursorLocked()) {
-        state().motionSincePress = {};
+        state().motionSincePress = state().earlierMotionSincePress = {};
         state().lastPressTime = Time::preciseReal();
     }
     return true;
@@ -189,6 +189,7 @@ void forgetLastFrame() {
         for (ButtonState& button : pad.buttons) button.changed = false;
     state().typed.clear();
     state().mouseDelta = {};
+    state().earlierMotionSincePress = state().motionSincePress;
     state().mouseScroll = {};
     ageTouches();
 }
