@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/Launch.h"
+#include "engine/Audio/Audio.h"
 #include "engine/Core/Format.h"
 #include "engine/Core/LargePages.h"
 #include "engine/Core/Log.h"
@@ -77,6 +78,7 @@ int main(int count, char** arguments) {
     declareOptions(parser, request);
     CLI11_PARSE(parser, count, arguments);
     if (request.verbose) Log::printFrom(LogLevel::Debug);
+    Audio::setLibraryReports(request.verbose);
 
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopSignalled = 1; });
 

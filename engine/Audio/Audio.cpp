@@ -29,6 +29,7 @@ struct Mixer {
 };
 
 Mixer mixer;
+bool libraryReports = false;  ///< A setting of the program's, which outlasts a reset of the engine.
 const StateReset reset([] { mixer = {}; });
 
 /// A sound without a source plays as a source does by default.
@@ -108,7 +109,7 @@ bool advance(Voice& voice, double seconds) {
 void seekDevice() {
     if (mixer.hasSoughtDevice || options().headless || mixer.voices.empty()) return;
     mixer.hasSoughtDevice = true;
-    mixer.device = SoundDevice::openDefault(Audio::voiceLimit);
+    mixer.device = SoundDevice::openDefault(Audio::voiceLimit, libraryReports);
     if (!mixer.device) Log::info("There is no sound device; the program runs silently.");
 }
 
@@ -165,6 +166,10 @@ void playAt(Shared<AudioClip> clip, Vec3 position, float volume) {
 
 float volume() {
     return mixer.volume;
+}
+
+void setLibraryReports(bool printed) {
+    libraryReports = printed;
 }
 
 void setVolume(float volume) {

@@ -24,6 +24,10 @@ int playingCount();
 /// Raised whenever a sound starts.
 extern Event<const AudioClip&> soundStarted;
 
+/// Whether the sound libraries print their own reports of the device (one that is missing or busy, say) on the standard
+/// error stream. They do not at first: the log tells of a missing device in one line. Takes effect at the first sound.
+void setLibraryReports(bool printed);
+
 /// Mixes into memory instead of a device, until the engine is reset. Throws when the library cannot.
 void startCapture(int sampleRate);
 /// The next `frames` of the mix: left and right alternate.

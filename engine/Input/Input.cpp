@@ -5,6 +5,7 @@
 #include "engine/Core/Format.h"
 #include "engine/Core/Options.h"
 #include "engine/Core/StateReset.h"
+#include "engine/Core/Time.h"
 #include "engine/Input/Private/InputState.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ namespace {
 
 constexpr float stickDeadZone = 0.19f;
 constexpr float triggerDeadZone = 0.05f;
+/// Real seconds from a press of a key or button, such as the Escape that closes a menu, within which the cursor lock
+/// that follows it still turns the view by the motion since the press.
+constexpr double lockFollowsPressWithin = 0.5;
 
 const StateReset reset([] { state() = {}; });
 
@@ -112,7 +116,7 @@ bool Input::isCursorLocked() {
 }
 
 void Input::setCursorLocked(bool locked) {
-    state().cursorMode = locked ? CursorMode::Locked : CursorMode::Free;
+    setCursorMode(locked ? CursorMode::Locked : CursorMode::Free);
 }
 
 CursorMode Input::cursorMode() {
@@ -120,6 +124,13 @@ CursorMode Input::cursorMode() {
 }
 
 void Input::setCursorMode(CursorMode mode) {
+    const bool lockTaken = mode == CursorMode::Locked && state().cursorMode != CursorMode::Locked;
+    // This frame's own motion is read as it is; what moved after the press in the frames before turns now as well.
+    if (lockTaken && Time::preciseReal() - state().lastPressTime <= lockFollowsPressWithin) {
+        state().mouseDelta += state().earlierMotionSincePress;
+        state().lastPressTime = -infinity;
+    }
+    if (mode == CursorMode::Locked) state().motionSincePress = state().earlierMotionSincePress = {};
     state().cursorMode = mode;
 }
 

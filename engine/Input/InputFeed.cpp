@@ -116,7 +116,13 @@ bool changeKey(Key key, bool held) {
         if (key != Key::MouseLeft) return true;
         return held ? beginTouch(mouseFinger, state().mousePosition) : endTouch(mouseFinger, TouchPhase::Ended);
     }
-    return setHeld(state().keys[static_cast<std::size_t>(key)], held);
+    ButtonState& button = state().keys[static_cast<std::size_t>(key)];
+    if (!setHeld(button, held)) return false;
+    if (button.wasPressed() && !Input::isCursorLocked()) {
+        state().motionSincePress = state().earlierMotionSincePress = {};
+        state().lastPressTime = Time::preciseReal();
+    }
+    return true;
 }
 
 void postKey(Key key, bool held) {
@@ -128,9 +134,10 @@ void postKey(Key key, bool held) {
 
 bool moveMouse(Vec2 delta) {
     const Vec2 position = state().mousePosition + delta;
-    if (!Input::isTouchDevice())
+    if (!Input::isTouchDevice()) {
         state().mouseDelta += delta;
-    else if (!moveTouch(mouseFinger, position))
+        if (!Input::isCursorLocked()) state().motionSincePress += delta;
+    } else if (!moveTouch(mouseFinger, position))
         return false;
     if (!Input::isCursorLocked()) state().mousePosition = position;
     return true;
@@ -182,6 +189,7 @@ void forgetLastFrame() {
         for (ButtonState& button : pad.buttons) button.changed = false;
     state().typed.clear();
     state().mouseDelta = {};
+    state().earlierMotionSincePress = state().motionSincePress;
     state().mouseScroll = {};
     ageTouches();
 }

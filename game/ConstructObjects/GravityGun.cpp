@@ -60,8 +60,19 @@ Ref<Camera> GravityGun::MainCamera() {
 
 RayHit GravityGun::Hit() const {
     const Ray ray = aimRay();
-    return Physics::castRay(ray, maxDistanceRaycast, layerMask)
-        .value_or(RayHit{.point = ray.at(maxDistanceRaycastNoPhysics)});
+    const std::optional<RayHit> hit = Physics::castRay(ray, maxDistanceRaycast, layerMask);
+    if (hit && hit->body()) return *hit;
+    if (const std::optional<RayHit> near = thingToFindNear(ray, hit ? hit->distance : maxDistanceRaycast)) return *near;
+    return hit.value_or(RayHit{.point = ray.at(maxDistanceRaycastNoPhysics)});
+}
+
+/// Not beyond `reach`, so that nothing is found through the wall that the ray met.
+std::optional<RayHit> GravityGun::thingToFindNear(const Ray& ray, float reach) const {
+    if (findRadius <= 0) return std::nullopt;
+    for (const RayHit& hit :
+         Physics::castSphereAll(ray.origin, findRadius, ray.direction, reach + findRadius, layerMask, Triggers::Ignore))
+        if (hit.distance > 0 && hit.body() && markerOf(hit.transform())) return hit;
+    return std::nullopt;
 }
 
 void GravityGun::OnClick() {

@@ -27,6 +27,9 @@ public:
     int maxSegments = 15;  ///< Of the beam.
     float maxDistanceRaycast = 16;
     float maxDistanceRaycastNoPhysics = 16;  ///< Where the beam ends when it meets nothing.
+    /// Metres beside the grab ray within which a thing still to be found is taken when the ray itself grabs nothing:
+    /// a pillar or a trampoline's frame is hard to hit exactly from afar, and on a touch screen above all.
+    float findRadius = 0.6f;
     LayerMask layerMask;
     Ref<engine::LineRenderer> SpringRenderer;  ///< The beam's template; optional.
     CombatUnitType unavailableCombatUnitType = CombatUnitType::BigMutant;  ///< Too much to lift.
@@ -48,7 +51,8 @@ public:
     static void SetIsClick(bool held) { isClick = held; }
     static Ref<engine::Camera> MainCamera();
     static Vec3 ScreenCenter() { return {0.5f, 0.5f, 0}; }
-    /// What lies under the centre of the view. A miss has only a point.
+    /// What lies under the centre of the view, or else a thing still to be found within `findRadius` of it. A miss
+    /// has only a point.
     engine::RayHit Hit() const;
 
     void OnClick();
@@ -66,6 +70,7 @@ protected:
     void onUpdate() override;
 
 private:
+    std::optional<engine::RayHit> thingToFindNear(const engine::Ray& ray, float reach) const;
     Routine DragObject(float distance);
     void createDragger();
     void hold(engine::Rigidbody& body);

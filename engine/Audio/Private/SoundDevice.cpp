@@ -4,9 +4,21 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
+
+#include <cstdlib>
 
 namespace engine {
 namespace {
+
+/// ALSA reports to the standard error stream from whichever thread meets the trouble, so its lines are not the log's.
+void dropAlsaReport(const char*, int, const char*, int, const char*, ...) {}
+
+/// OpenAL reads its level once, at its first call; a level that the player has set stands.
+void quietenLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    snd_lib_error_set_handler(&dropAlsaReport);
+}
 
 bool isSounding(ALuint source) {
     ALint state = AL_STOPPED;
@@ -45,8 +57,9 @@ struct SoundDevice::Context {
     }
 };
 
-std::unique_ptr<SoundDevice> SoundDevice::openDefault(int channelCount) {
+std::unique_ptr<SoundDevice> SoundDevice::openDefault(int channelCount, bool reports) {
     const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    if (!reports) quietenLibraries();
     return open(std::make_unique<Context>(alcOpenDevice(nullptr), attributes), channelCount);
 }
 

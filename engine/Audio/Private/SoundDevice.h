@@ -23,8 +23,9 @@ struct AudibleVoice {
 /// Mixes and pans voices with OpenAL. Distances, priorities and the passing of time are not its concern.
 class SoundDevice {
 public:
-    /// Null when there is no such device.
-    static std::unique_ptr<SoundDevice> openDefault(int channelCount);
+    /// Null when there is no such device. Without `reports` the libraries keep their own reports of the device to
+    /// themselves.
+    static std::unique_ptr<SoundDevice> openDefault(int channelCount, bool reports);
     static std::unique_ptr<SoundDevice> openLoopback(int channelCount, int sampleRate);
     SoundDevice(const SoundDevice&) = delete;
     ~SoundDevice();

@@ -37,6 +37,11 @@ struct InputState {
     Vec3 acceleration;
     Vec2 easedKeys;  ///< The keys' share of "Horizontal" and "Vertical".
     std::optional<Vec2> cursorWarp;  ///< Where the window has yet to put the system's cursor.
+    // The key that closes a menu comes a frame or two before the menu hands the cursor back to the view, and what the
+    // mouse did after that key still turns the view once the cursor is locked.
+    Vec2 motionSincePress;  ///< Of a free cursor, since the last press of a key or button.
+    Vec2 earlierMotionSincePress;  ///< The part of it that came before this frame.
+    double lastPressTime = -infinity;  ///< Real seconds; unset once a lock has followed it.
 };
 
 InputState& state();

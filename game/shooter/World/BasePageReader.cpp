@@ -23,7 +23,8 @@ void BasePageReader::onDisable() {
 }
 
 void BasePageReader::begin() {
-    // A page without a wait is there in the frame of its turn, before a key can be meant for what lies behind it.
+    // A page without a wait is there in the frame of its turn: the first before a key can be meant for what lies behind
+    // it, a later one in the place of the page before, with no blank frame between.
     if (timeWaitStart <= 0) return ShowPage();
     callLater("ShowPage", timeWaitStart);
 }

@@ -1,4 +1,5 @@
 #include "engine/Audio/Audio.h"
+#include "engine/Audio/Private/SoundDevice.h"
 #include "engine/Content/Content.h"
 #include "engine/Content/ContentFiles.h"
 #include "tests/Support/EngineTest.h"
@@ -160,6 +161,27 @@ TEST_F(AudioTest, ReadsAWavFileAndKeepsSilentForADamagedOne) {
     spawnFromText("AudioSource: {clip: bad.wav, loop: true, playOnEnable: true}");
     EXPECT_LT(listen().level(400), silence);
     EXPECT_EQ(Audio::playingCount(), 0);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// On a machine without a sound device the libraries print several lines of their own; the log says it in one. In a
+// process of its own, since the sound library reads its log level at its first call.
+TEST(SoundDeviceReports, AreKeptFromTheTerminalUnlessAskedFor) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            testing::internal::CaptureStderr();
+            { const std::unique_ptr<SoundDevice> device = SoundDevice::openDefault(2, false); }
+            const std::string printed = testing::internal::GetCapturedStderr();
+            std::fputs(printed.c_str(), stdout);
+            std::exit(printed.empty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -79,6 +79,29 @@ TEST_F(InputTest, ALockedCursorStaysInTheMiddleWhileTheMouseTurns) {
     EXPECT_EQ(Input::axis("Mouse X"), 0);
 }
 
+// The Escape that closes a menu comes a frame or two before the menu gives the cursor back to the view: a turn of the
+// mouse after it is not lost, one before it (over the menu) counts only in a lock of that same frame, which reads the
+// frame's motion as it is, and a lock much later carries nothing.
+TEST_F(InputTest, MotionAfterThePressThatClosesAMenuTurnsOnceTheCursorIsLocked) {
+    const struct {
+        int framesUntilLock;
+        Vec2 turn;
+    } cases[] = {{0, {37, -10}}, {1, {30, -10}}, {2, {30, -10}}, {60, {0, 0}}};
+    for (const auto& [framesUntilLock, turn] : cases) {
+        Input::setCursorLocked(false);
+        InputFeed::moveMouseBy({7, 0});
+        InputFeed::press(Key::Escape);
+        InputFeed::moveMouseBy({30, -10});
+        runFrames();
+        InputFeed::release(Key::Escape);
+        runFrames(framesUntilLock);
+        Input::setCursorLocked(true);
+        EXPECT_EQ(Input::mouseDelta(), turn) << framesUntilLock;
+        runFrames();
+        EXPECT_EQ(Input::mouseDelta(), Vec2(0, 0)) << framesUntilLock;
+    }
+}
+
 TEST_F(InputTest, AConfinedCursorIsSeenAndMovesButIsNotLocked) {
     Input::setCursorMode(CursorMode::Confined);
     InputFeed::moveMouseTo({100, 50});
