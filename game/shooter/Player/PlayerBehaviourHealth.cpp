@@ -2,6 +2,7 @@
 
 #include "engine/Animation/Animator.h"
 #include "engine/Physics/CharacterController.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "game/Analytics/IAnalyticsProvider.h"
 #include "game/shooter/AI/CombatUnit.h"
@@ -18,6 +19,8 @@ namespace Brackwater {
 namespace {
 
 constexpr float deadlyGrenadeDistance = 2;
+/// Metres above a shooter's feet at which the camera has to show it.
+constexpr float shooterChest = 1.3f;
 
 /// Who is behind `attacker`, which may be a part of them or a gun that they hold.
 std::string describeOwner(Ref<Transform> attacker, std::string_view otherwise) {
@@ -62,10 +65,20 @@ bool PlayerBehaviour::isProofAgainst(const AbstractProjectile& projectile, Bulle
     return unit && unit != CombatUnitMy && !unit->IsEnemy(CombatUnitMy);
 }
 
+bool PlayerBehaviour::isInView(const Transform& shooter) {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return true;
+    const Vec3 seen = camera->worldToViewport(shooter.position() + Vec3::up * shooterChest);
+    return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+}
+
 void PlayerBehaviour::GetProjectileDamage(Ref<AbstractProjectile> projectile, BulletOwnerType ownerType) {
     if (isProofAgainst(*projectile, ownerType)) return;
     lastHarm = harmOf(*projectile, ownerType);
-    hurt(static_cast<float>(projectile->Damage()));
+    float damage = static_cast<float>(projectile->Damage());
+    const Ref<Transform> shooter = projectile->OwnerTransform();
+    if (ownerType != BulletOwnerType::Player && shooter && !isInView(*shooter)) damage *= unseenShotShare;
+    hurt(damage);
     if (ownerType == BulletOwnerType::Player)
         Events::PlayerBulletHit.Call(projectile);
     else
