@@ -51,6 +51,9 @@ public:
     /// The share of its damage that a shot deals when the main camera does not show the one who fired it: behind the
     /// player, or off to the side, a shooter wears him down only slowly, and he has time to turn and find it.
     float unseenShotShare = 1;
+    /// Game seconds after an advertisement in which no blow or shot hurts the player: what stood beside him as it
+    /// came does not strike before he has found the keys again.
+    float graceAfterAd = 0;
     int MaxWeaponCount = 9;
     Ref<TimeClick> timeClickJumpButton;
     Ref<UIHitButton> uiHitButton;

@@ -4,6 +4,7 @@
 #include "engine/Physics/CharacterController.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
+#include "game/Advertising/AdvertisingModule.h"
 #include "game/Analytics/IAnalyticsProvider.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/Weapons/HandHitAttackData.h"
@@ -38,6 +39,7 @@ void PlayerBehaviour::AddDeltaHP(float deltaHP) {
 }
 
 void PlayerBehaviour::hurt(float damage) {
+    if (_advertisingModule && Time::now() - _advertisingModule->ClosedAt() < graceAfterAd) return;
     sounds.PlaySound(sounds.HitSound);
     AddDeltaHP(-damage);
 }
