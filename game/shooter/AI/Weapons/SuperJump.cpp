@@ -46,7 +46,6 @@ Routine SuperJump::jump() {
     co_await seconds(recoveryTime);
 
     showBlast(false);
-    co_await seconds(restTime);
     if (auto* bigMutant = dynamic_cast<BigMutantNPC*>(_zombieBehaviour->NPC().get()))
         bigMutant->SetIsAttackSuperJump(false);
 }

@@ -10,7 +10,6 @@ public:
     float explosionRadius = 6;
     float explosionForce = 2000;  ///< Newtons at the centre, for one physics step.
     float explosionDamage = 50;  ///< An NPC takes a fifth of it for each body part in reach.
-    float restTime = 0;  ///< Game seconds after it has recovered from a jump before it may jump again.
     Ref<SceneObject> objVFX;  ///< Shown from the landing to the end of the attack.
     Ref<engine::AudioSource> startSoundAudioSource;
     Ref<ZombieBehaviour> _zombieBehaviour;
