@@ -184,6 +184,8 @@ void AdCard::end(bool watched) {
 
     object().setActive(false);
     destroy(object());
+    // A fire button held through the card fires again; a key that skipped it is let go by now.
+    KeyBinding::resumeHeld();
     ended(watched);
 }
 

@@ -96,6 +96,7 @@ struct KeyBinding::PressBook {
     List<Press> beginning;  ///< Those that would put down the finger of the binding that is being driven.
     List<Press> taken;  ///< In this frame, once each.
     List<Press> fresh;  ///< Came in this frame.
+    double resumingUntil = -1;  ///< On `clock`; see `resumeHeld`.
 
     bool isWaiting(Press press) const {
         return waiting.indexWhere([&](const Waiting& entry) { return entry.press == press; }) >= 0;
@@ -191,6 +192,14 @@ void KeyBinding::driveAll() {
     book().settle();
 }
 
+void KeyBinding::resumeHeld() {
+    book().resumingUntil = book().clock + resumePatience;
+}
+
+bool KeyBinding::isResuming() {
+    return book().clock <= book().resumingUntil;
+}
+
 void KeyBinding::onEnable() {
     if (!finger) finger = std::make_unique<Pointer>(nextPointerId--);
     bindings.add(this);
@@ -258,10 +267,13 @@ std::optional<Vec2> KeyPress::steer() {
     const bool newlyPulled = !std::exchange(triggerWasPulled, pulled) && pulled;
     // Only a press begins one, never a key that was held already: that may have closed a menu above. A press that
     // comes while the finger is down lifts it, for a click of its own in the next frame.
+    // After a card that took the presses away, a key that is still held counts as pressed anew.
+    const bool resumes = !tap && !isDown() && isResuming();
     bool begins = false;
     for (const Key bound : {key, otherKey})
         if (bound != Key::None)
-            begins |= beginsWith({Press::Kind::Key, static_cast<int>(bound)}, Input::wasPressed(bound));
+            begins |= beginsWith({Press::Kind::Key, static_cast<int>(bound)}, Input::wasPressed(bound)) ||
+                      (resumes && isHeld(bound));
     if (padButton)
         begins |= beginsWith({Press::Kind::PadButton, static_cast<int>(*padButton)}, Input::wasPressed(*padButton));
     if (padTrigger) begins |= beginsWith({Press::Kind::PadTrigger, static_cast<int>(*padTrigger)}, newlyPulled);

@@ -33,6 +33,12 @@ public:
     void paintOver(WidgetPainter& painter, Rect rect) override;
     /// Moves the fingers of all bindings. Runs by itself, with the real pointers.
     static void driveAll();
+    /// For a card that cancelled the presses under way and has gone again without a key: for a moment a key that is
+    /// still held puts its binding's finger down as a fresh press would, so that a fire button held through the card
+    /// fires again at once. Bindings that only tap are left alone.
+    static void resumeHeld();
+    /// Seconds, counted as `pressPatience` is, for which `resumeHeld` lets a held key begin.
+    static constexpr double resumePatience = 0.3;
 
     /// Seconds for which a press that no widget could take waits for one that can. They are real seconds, but a frame
     /// counts for no more than the game's clock makes of it, so that on a slow machine a press still outlasts a page
@@ -59,6 +65,8 @@ protected:
     /// take it. While the finger is down, whether a press of this frame lifts it: that press then waits for the next
     /// frame. Only `steer` asks.
     bool beginsWith(Press press, bool fresh);
+    /// Whether `resumeHeld` lets a held key begin now.
+    static bool isResuming();
     virtual std::string keyNames() const = 0;
     bool isDown() const;
     /// Where the finger lands: the widget's centre, in screen pixels.

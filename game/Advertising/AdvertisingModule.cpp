@@ -61,6 +61,7 @@ void AdvertisingModule::OnAdsAdFailedToShow() {
 }
 
 void AdvertisingModule::OnAdsShowComplete() {
+    if (_isAdRunning) _closedAt = Time::now();
     _isAdRunning = false;
     _pauseManager->Pause(false);
     StartAdTimer();

@@ -31,6 +31,8 @@ public:
     void SetBonusCashForCoinsReward(float count) { _coinsCount = count; }
     void StartAdTimer() { _timerCancellationTokenSource.start(AdvertisingByTime()); }
     void StopAdTimer() { _timerCancellationTokenSource.stop(); }
+    /// The game time at which the last advertisement went, or minus infinity.
+    float ClosedAt() const { return _closedAt; }
 
 private:
     Routine AdvertisingByTime();
@@ -47,6 +49,7 @@ private:
     std::function<void()> _action;
     float _coinsCount = 0;
     bool _isAdRunning = false;
+    float _closedAt = -engine::infinity;
     std::vector<engine::Connection> callbacks;
 };
 

@@ -48,6 +48,12 @@ public:
     PlayerSounds sounds;
     PlayerAnimationParameters animationParameters;
     DamageFallPlayer damageFallPlayer;
+    /// The share of its damage that a shot deals when the main camera does not show the one who fired it: behind the
+    /// player, or off to the side, a shooter wears him down only slowly, and he has time to turn and find it.
+    float unseenShotShare = 1;
+    /// Game seconds after an advertisement in which no blow or shot hurts the player: what stood beside him as it
+    /// came does not strike before he has found the keys again.
+    float graceAfterAd = 0;
     int MaxWeaponCount = 9;
     Ref<TimeClick> timeClickJumpButton;
     Ref<UIHitButton> uiHitButton;
@@ -207,6 +213,8 @@ private:
     static Harm harmOf(const AbstractProjectile& projectile, BulletOwnerType ownerType);
     /// A shot of an NPC on the player's side.
     bool isProofAgainst(const AbstractProjectile& projectile, BulletOwnerType ownerType) const;
+    /// Whether the main camera has `shooter` in its picture.
+    static bool isInView(const Transform& shooter);
 
     Ref<engine::CharacterController> controller;
     Ref<engine::Animator> animator;

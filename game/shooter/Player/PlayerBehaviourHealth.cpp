@@ -2,7 +2,9 @@
 
 #include "engine/Animation/Animator.h"
 #include "engine/Physics/CharacterController.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
+#include "game/Advertising/AdvertisingModule.h"
 #include "game/Analytics/IAnalyticsProvider.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/Weapons/HandHitAttackData.h"
@@ -18,6 +20,8 @@ namespace Brackwater {
 namespace {
 
 constexpr float deadlyGrenadeDistance = 2;
+/// Metres above a shooter's feet at which the camera has to show it.
+constexpr float shooterChest = 1.3f;
 
 /// Who is behind `attacker`, which may be a part of them or a gun that they hold.
 std::string describeOwner(Ref<Transform> attacker, std::string_view otherwise) {
@@ -35,6 +39,7 @@ void PlayerBehaviour::AddDeltaHP(float deltaHP) {
 }
 
 void PlayerBehaviour::hurt(float damage) {
+    if (_advertisingModule && Time::now() - _advertisingModule->ClosedAt() < graceAfterAd) return;
     sounds.PlaySound(sounds.HitSound);
     AddDeltaHP(-damage);
 }
@@ -62,10 +67,20 @@ bool PlayerBehaviour::isProofAgainst(const AbstractProjectile& projectile, Bulle
     return unit && unit != CombatUnitMy && !unit->IsEnemy(CombatUnitMy);
 }
 
+bool PlayerBehaviour::isInView(const Transform& shooter) {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return true;
+    const Vec3 seen = camera->worldToViewport(shooter.position() + Vec3::up * shooterChest);
+    return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+}
+
 void PlayerBehaviour::GetProjectileDamage(Ref<AbstractProjectile> projectile, BulletOwnerType ownerType) {
     if (isProofAgainst(*projectile, ownerType)) return;
     lastHarm = harmOf(*projectile, ownerType);
-    hurt(static_cast<float>(projectile->Damage()));
+    float damage = static_cast<float>(projectile->Damage());
+    const Ref<Transform> shooter = projectile->OwnerTransform();
+    if (ownerType != BulletOwnerType::Player && shooter && !isInView(*shooter)) damage *= unseenShotShare;
+    hurt(damage);
     if (ownerType == BulletOwnerType::Player)
         Events::PlayerBulletHit.Call(projectile);
     else
