@@ -400,7 +400,7 @@ void vehicleHUDManager::setVehicleParts() {
     setVehicleWeaponsComponents();
     getVehicleComponents();
     vehiclePartsAssembled = true;
-    Log::info(
+    Log::debug(
         "Vehicle list for damage receivers, colliders, renderer,  particles, input and vehicle weapons have "
         "been updated");
 }
