@@ -362,7 +362,9 @@ public:
     void disableVehicle();
     /// Every occupant leaves where it sits; thrown with the force, or killed.
     void ejectVehiclePassengers(bool ejectPassenger, float ejectForce);
-    void ejectVehiclePassengersOnSelfDestruct(float ejectPassengerFoce) { ejectVehiclePassengers(true, ejectPassengerFoce); }
+    void ejectVehiclePassengersOnSelfDestruct(float ejectPassengerFoce) {
+        ejectVehiclePassengers(true, ejectPassengerFoce);
+    }
     /// The wreck ignores the ejected bodies for a second, then its pieces return to the default layer.
     void checkIgnorPassengersCollidersState(List<passengerComponents> passengers);
     void checkIgnorPassengersCollidersState();
@@ -388,6 +390,9 @@ protected:
 private:
     /// The point beside the seat where its occupant can stand, or (-1, -1, -1) when both sides are blocked.
     Vec3 searchGetOffPosition(const IKDrivingInformation& seat) const;
+    /// Moves a body that an in-place animation left on its seat out to the free side; false when it is off the seat
+    /// already, or both sides are blocked.
+    bool stepOutIfStillSeated(const IKDrivingInformation& seat, Transform& body) const;
     Shared<passengerComponents> passengerRecordOf(Ref<SceneObject> passenger) const;
     bool vehicleIsDriven() const;
     Routine checkStartGameInVehicleLater();

@@ -29,8 +29,8 @@ namespace {
 constexpr float stillSeatedDistance = 0.6f;
 }  // namespace
 
-bool IKDrivingSystem::startOrStopVehicle(Ref<SceneObject> currentPassenger, Ref<Transform> passengerParent,
-                                         Vec3 normal, Vec3 nextPlayerPos) {
+bool IKDrivingSystem::startOrStopVehicle(Ref<SceneObject> currentPassenger, Ref<Transform> passengerParent, Vec3 normal,
+                                         Vec3 nextPlayerPos) {
     if (passengerGameObjectList.empty()) {
         if (vehicleCameraManager) {
             vehicleCameraManager->setCameraPosition(false);
@@ -72,8 +72,8 @@ bool IKDrivingSystem::startOrStopVehicle(Ref<SceneObject> currentPassenger, Ref<
 
     record->actionSystemCoroutine.stop();
 
-    seatChange change{currentPassenger, passengerParent, normal, nextPlayerPos, record, seat, gettingOn, isPlayer,
-                      isDriver, false, isBeingDriven};
+    seatChange change{currentPassenger, passengerParent, normal,   nextPlayerPos, record,       seat,
+                      gettingOn,        isPlayer,        isDriver, false,         isBeingDriven};
     if (!info.useActionSystemToEnterExitSeat || vehicleDestroyed || firstPerson) {
         setPassengerOnVehicleState(change);
         return isDriver;
@@ -100,6 +100,14 @@ Routine IKDrivingSystem::enterExitActionSystemOnPassengerCoroutine(seatChange ch
             HUDManager->endBrakeVehicleToStopCompletely();
     };
     const Shared<passengerComponents> record = change.passengerInfo;
+    const Shared<IKDrivingInformation> seat = change.seat;
+    const Ref<SceneObject> character = change.currentPassenger;
+    // The seats' animations play in place: a character that stood up or jumped on its seat would do it through the
+    // roof, and one let go there would drop through the floor and be driven over. It goes out at the free side as
+    // the animation starts.
+    hooks.exitStarts = [this, seat, character] {
+        if (character) stepOutIfStillSeated(*seat, character->transform());
+    };
     hooks.afterJumpOffDelay = [this, record] {
         if (record->playerCameraGameObject) {
             if (resetCameraRotationWhenGetOff && vehicle)
@@ -111,7 +119,6 @@ Routine IKDrivingSystem::enterExitActionSystemOnPassengerCoroutine(seatChange ch
         if (record->mainCameraTransform) record->mainCameraTransform->setParent(record->originalCameraParentTransform);
         checkCameraTranslation(false, *record);
     };
-    const Shared<IKDrivingInformation> seat = change.seat;
     hooks.removePassenger = [this, seat] { removePassengerInfo(seat); };
     hooks.finish = [this, change] {
         const bool onDriverSeat = setPassengerOnVehicleState(change);
@@ -155,7 +162,8 @@ bool IKDrivingSystem::setPassengerOnVehicleState(const seatChange& change) {
 
     if (change.isPlayer) {
         if (record.pauseManager) record.pauseManager->usingDevice = on;
-        if (record.mainInventoryManager) record.mainInventoryManager->enableOrDisableWeaponSlotsParentOutOfInventory(!on);
+        if (record.mainInventoryManager)
+            record.mainInventoryManager->enableOrDisableWeaponSlotsParentOutOfInventory(!on);
     }
 
     if (inPlace) {
@@ -180,7 +188,7 @@ bool IKDrivingSystem::setPassengerOnVehicleState(const seatChange& change) {
         if (on && useEventOnDriverGetOn) eventOnDriverGetOn(character);
         if (!on && useEventOnDriverGetOff)
             eventOnDriverGetOff(currentPassengerDriverComponents ? currentPassengerDriverComponents->currentPassenger
-                                                                  : character);
+                                                                 : character);
     }
 
     if (record.healthManager) record.healthManager->setSliderVisibleState(!on);
@@ -249,7 +257,8 @@ void IKDrivingSystem::getOnVehicle(const seatChange& change, bool, bool cameraFr
         vehicleCameraManager->changeCameraDrivingState(true, resetCameraRotationWhenGetOn);
     if (cameraFree) camera->pauseOrPlayCamera(false);
     if (change.isPlayer && camera) {
-        record.originalCameraParentTransform = camera->mainCameraTransform ? camera->mainCameraTransform->parent() : nullptr;
+        record.originalCameraParentTransform =
+            camera->mainCameraTransform ? camera->mainCameraTransform->parent() : nullptr;
         if (cameraFree && vehicleCameraManager) {
             vehicleCameraManager->adjustCameraToCurrentCollisionDistance();
             if (record.mainCameraTransform)
@@ -320,14 +329,7 @@ void IKDrivingSystem::getOffVehicle(const seatChange& change, bool firstPerson, 
         // An exit animation that did not carry the character off its seat (one without root motion) would leave it
         // inside the vehicle, to be pushed out on whichever side is nearer, a wall's included: it steps out on the
         // side that the get-off search finds free now, where the vehicle is at the end of the animation.
-        Vec3 stepOutAt;
-        bool leftOnTheSeat = false;
-        if (withExitAnimation && change.seat && change.seat->vehicleSeatInfo.seatTransform &&
-            distance(body.position(), change.seat->vehicleSeatInfo.seatTransform->position()) < stillSeatedDistance) {
-            stepOutAt = searchGetOffPosition(*change.seat);
-            leftOnTheSeat = stepOutAt != riderSeatSteps::refusedPosition;
-        }
-        if (leftOnTheSeat) body.setPosition(stepOutAt);
+        const bool leftOnTheSeat = withExitAnimation && change.seat && stepOutIfStillSeated(*change.seat, body);
 
         bool groundFixDue = false;
         if (vehicleGravityManager && vehicleGravityManager->changeDriverGravityWhenGetsOff) {
@@ -341,7 +343,7 @@ void IKDrivingSystem::getOffVehicle(const seatChange& change, bool firstPerson, 
         if (camera) {
             Transform& cameraObject = camera->transform();
             if (!withExitAnimation) cameraObject.setPosition(change.nextPlayerPos);
-            if (leftOnTheSeat) cameraObject.setPosition(stepOutAt);
+            if (leftOnTheSeat) cameraObject.setPosition(body.position());
             if (resetCameraRotationWhenGetOff && vehicle)
                 riderSeatSteps::turnCameraToForward(cameraObject, vehicle->transform().forward());
             else if (change.passengerOnDriverSeat)
@@ -361,7 +363,8 @@ void IKDrivingSystem::getOffVehicle(const seatChange& change, bool firstPerson, 
             if (gravity) gravity->setNormal(gravity->getCurrentNormal());
         }
         if (change.isPlayer) mainCameraTargetRotation = Quat::identity;
-        riderSeatSteps::drawWeaponsAgain(record, drawFireWeaponIfCarryingPreviously, drawMeleeWeaponIfCarryingPreviously);
+        riderSeatSteps::drawWeaponsAgain(record, drawFireWeaponIfCarryingPreviously,
+                                         drawMeleeWeaponIfCarryingPreviously);
     }
 
     // Leaving a wreck in first person: the camera is let go here and the rest of the release follows, since the
@@ -394,6 +397,15 @@ void IKDrivingSystem::getOffVehicle(const seatChange& change, bool firstPerson, 
         }
         if (mainCollider) mainCollider->setEnabled(true);
     }
+}
+
+bool IKDrivingSystem::stepOutIfStillSeated(const IKDrivingInformation& seat, Transform& body) const {
+    const Ref<Transform> seatTransform = seat.vehicleSeatInfo.seatTransform;
+    if (!seatTransform || distance(body.position(), seatTransform->position()) >= stillSeatedDistance) return false;
+    const Vec3 stepOutAt = searchGetOffPosition(seat);
+    if (stepOutAt == riderSeatSteps::refusedPosition) return false;
+    body.setPosition(stepOutAt);
+    return true;
 }
 
 void IKDrivingSystem::enableOrDisablePlayerVisibleInVehicle(bool state, const passengerComponents& passengerInfo) {
