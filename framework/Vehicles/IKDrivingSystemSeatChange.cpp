@@ -29,8 +29,8 @@ namespace {
 constexpr float stillSeatedDistance = 0.6f;
 }  // namespace
 
-bool IKDrivingSystem::startOrStopVehicle(Ref<SceneObject> currentPassenger, Ref<Transform> passengerParent, Vec3 normal,
-                                         Vec3 nextPlayerPos) {
+bool IKDrivingSystem::startOrStopVehicle(Ref<SceneObject> currentPassenger, Ref<Transform> passengerParent,
+                                         Vec3 normal, Vec3 nextPlayerPos) {
     if (passengerGameObjectList.empty()) {
         if (vehicleCameraManager) {
             vehicleCameraManager->setCameraPosition(false);
@@ -72,8 +72,8 @@ bool IKDrivingSystem::startOrStopVehicle(Ref<SceneObject> currentPassenger, Ref<
 
     record->actionSystemCoroutine.stop();
 
-    seatChange change{currentPassenger, passengerParent, normal,   nextPlayerPos, record,       seat,
-                      gettingOn,        isPlayer,        isDriver, false,         isBeingDriven};
+    seatChange change{currentPassenger, passengerParent, normal, nextPlayerPos, record, seat, gettingOn, isPlayer,
+                      isDriver, false, isBeingDriven};
     if (!info.useActionSystemToEnterExitSeat || vehicleDestroyed || firstPerson) {
         setPassengerOnVehicleState(change);
         return isDriver;
@@ -162,8 +162,7 @@ bool IKDrivingSystem::setPassengerOnVehicleState(const seatChange& change) {
 
     if (change.isPlayer) {
         if (record.pauseManager) record.pauseManager->usingDevice = on;
-        if (record.mainInventoryManager)
-            record.mainInventoryManager->enableOrDisableWeaponSlotsParentOutOfInventory(!on);
+        if (record.mainInventoryManager) record.mainInventoryManager->enableOrDisableWeaponSlotsParentOutOfInventory(!on);
     }
 
     if (inPlace) {
@@ -188,7 +187,7 @@ bool IKDrivingSystem::setPassengerOnVehicleState(const seatChange& change) {
         if (on && useEventOnDriverGetOn) eventOnDriverGetOn(character);
         if (!on && useEventOnDriverGetOff)
             eventOnDriverGetOff(currentPassengerDriverComponents ? currentPassengerDriverComponents->currentPassenger
-                                                                 : character);
+                                                                  : character);
     }
 
     if (record.healthManager) record.healthManager->setSliderVisibleState(!on);
@@ -257,8 +256,7 @@ void IKDrivingSystem::getOnVehicle(const seatChange& change, bool, bool cameraFr
         vehicleCameraManager->changeCameraDrivingState(true, resetCameraRotationWhenGetOn);
     if (cameraFree) camera->pauseOrPlayCamera(false);
     if (change.isPlayer && camera) {
-        record.originalCameraParentTransform =
-            camera->mainCameraTransform ? camera->mainCameraTransform->parent() : nullptr;
+        record.originalCameraParentTransform = camera->mainCameraTransform ? camera->mainCameraTransform->parent() : nullptr;
         if (cameraFree && vehicleCameraManager) {
             vehicleCameraManager->adjustCameraToCurrentCollisionDistance();
             if (record.mainCameraTransform)
@@ -328,7 +326,8 @@ void IKDrivingSystem::getOffVehicle(const seatChange& change, bool firstPerson, 
         }
         // An exit animation that did not carry the character off its seat (one without root motion) would leave it
         // inside the vehicle, to be pushed out on whichever side is nearer, a wall's included: it steps out on the
-        // side that the get-off search finds free now, where the vehicle is at the end of the animation.
+        // side that the get-off search finds free. That happens as the animation starts; here, where the vehicle is at
+        // its end, it is tried again when both sides were blocked then.
         const bool leftOnTheSeat = withExitAnimation && change.seat && stepOutIfStillSeated(*change.seat, body);
 
         bool groundFixDue = false;
@@ -363,8 +362,7 @@ void IKDrivingSystem::getOffVehicle(const seatChange& change, bool firstPerson, 
             if (gravity) gravity->setNormal(gravity->getCurrentNormal());
         }
         if (change.isPlayer) mainCameraTargetRotation = Quat::identity;
-        riderSeatSteps::drawWeaponsAgain(record, drawFireWeaponIfCarryingPreviously,
-                                         drawMeleeWeaponIfCarryingPreviously);
+        riderSeatSteps::drawWeaponsAgain(record, drawFireWeaponIfCarryingPreviously, drawMeleeWeaponIfCarryingPreviously);
     }
 
     // Leaving a wreck in first person: the camera is let go here and the rest of the release follows, since the

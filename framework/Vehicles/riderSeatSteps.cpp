@@ -134,8 +134,7 @@ void enableOrDisablePlayerVisibleInVehicle(bool state, const occupantRecord& pas
 }
 
 void showOrHideWeaponMeshes(bool visible, const occupantRecord& passengerInfo) {
-    if (passengerInfo.playerWeaponManager)
-        passengerInfo.playerWeaponManager->enableOrDisableEnabledWeaponsMesh(visible);
+    if (passengerInfo.playerWeaponManager) passengerInfo.playerWeaponManager->enableOrDisableEnabledWeaponsMesh(visible);
     if (const Ref<meleeWeaponsGrabbedManager> melee = passengerInfo.mainMeleeWeaponsGrabbedManager) {
         melee->enableOrDisableAllMeleeWeaponMeshesOnCharacterBody(visible);
         melee->enableOrDisableAllMeleeWeaponShieldMeshesOnCharacterBody(visible);
@@ -226,8 +225,7 @@ Routine playSeatAnimation(IKDrivingSystem::seatChange change, seatAnimationHooks
             } else if (hooks.brakeToStop) {
                 hooks.brakeToStop(true);
                 const float waitStart = Time::now();
-                while (!(std::abs(hooks.vehicleSpeed()) < stoppedSpeed) &&
-                       Time::now() - waitStart <= longestWaitForStop)
+                while (!(std::abs(hooks.vehicleSpeed()) < stoppedSpeed) && Time::now() - waitStart <= longestWaitForStop)
                     co_await nextFrame();
                 hooks.brakeToStop(false);
             }
@@ -237,8 +235,7 @@ Routine playSeatAnimation(IKDrivingSystem::seatChange change, seatAnimationHooks
             if (actions) actions->stopAllActions();
         } else {
             info.eventOnActionToExit();
-            const Ref<actionSystem> exit =
-                jumpOff ? info.actionSystemToJumpOffFromVehicle : info.actionSystemToExitVehicle;
+            const Ref<actionSystem> exit = jumpOff ? info.actionSystemToJumpOffFromVehicle : info.actionSystemToExitVehicle;
             if (exit) exit->setPlayerActionActive(character);
             if (hooks.exitStarts) hooks.exitStarts();
         }
@@ -313,14 +310,13 @@ Routine playSeatAnimation(IKDrivingSystem::seatChange change, seatAnimationHooks
                 info.seatIsFree = true;
                 info.enterExitActionInProcess = false;
                 setActionFlags(*controller, false);
-                if (info.actionSystemToEnterVehicle)
-                    info.actionSystemToEnterVehicle->setPlayerActionDeactivate(character);
+                if (info.actionSystemToEnterVehicle) info.actionSystemToEnterVehicle->setPlayerActionDeactivate(character);
                 if (actions) actions->stopAllActions();
                 Log::debug("Cancelling action outside of vehicle {}", outside ? "True" : "False");
                 if (record->mainRemoteEventSystem)
-                    record->mainRemoteEventSystem->callRemoteEvent(
-                        outside ? info.remoteEventToCancelActionEnterExitOutsideVehicle
-                                : info.remoteEventToCancelActionEnterExitInsideVehicle);
+                    record->mainRemoteEventSystem->callRemoteEvent(outside
+                                                                       ? info.remoteEventToCancelActionEnterExitOutsideVehicle
+                                                                       : info.remoteEventToCancelActionEnterExitInsideVehicle);
                 info.eventToCancelActionEnterAndExit();
                 hooks.removePassenger();
                 co_return;
