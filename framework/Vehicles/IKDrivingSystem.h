@@ -388,6 +388,9 @@ protected:
 private:
     /// The point beside the seat where its occupant can stand, or (-1, -1, -1) when both sides are blocked.
     Vec3 searchGetOffPosition(const IKDrivingInformation& seat) const;
+    /// Moves a body that an in-place animation left on its seat out to the free side; false when it is off the seat
+    /// already, or both sides are blocked.
+    bool stepOutIfStillSeated(const IKDrivingInformation& seat, Transform& body) const;
     Shared<passengerComponents> passengerRecordOf(Ref<SceneObject> passenger) const;
     bool vehicleIsDriven() const;
     Routine checkStartGameInVehicleLater();

@@ -92,6 +92,14 @@ Routine IKDrivingSystem::enterExitActionSystemOnPassengerCoroutine(seatChange ch
             HUDManager->endBrakeVehicleToStopCompletely();
     };
     const Shared<passengerComponents> record = change.passengerInfo;
+    const Shared<IKDrivingInformation> seat = change.seat;
+    const Ref<SceneObject> character = change.currentPassenger;
+    // The seats' animations play in place: a character that stood up or jumped on its seat would do it through the
+    // roof, and one let go there would drop through the floor and be driven over. It goes out at the free side as
+    // the animation starts.
+    hooks.exitStarts = [this, seat, character] {
+        if (character) stepOutIfStillSeated(*seat, character->transform());
+    };
     hooks.afterJumpOffDelay = [this, record] {
         if (record->playerCameraGameObject) {
             if (resetCameraRotationWhenGetOff && vehicle)
@@ -103,7 +111,6 @@ Routine IKDrivingSystem::enterExitActionSystemOnPassengerCoroutine(seatChange ch
         if (record->mainCameraTransform) record->mainCameraTransform->setParent(record->originalCameraParentTransform);
         checkCameraTranslation(false, *record);
     };
-    const Shared<IKDrivingInformation> seat = change.seat;
     hooks.removePassenger = [this, seat] { removePassengerInfo(seat); };
     hooks.finish = [this, change] {
         const bool onDriverSeat = setPassengerOnVehicleState(change);
@@ -287,15 +294,9 @@ void IKDrivingSystem::getOffVehicle(const seatChange& change, bool firstPerson, 
         }
         // An exit animation that did not carry the character off its seat (one without root motion) would leave it
         // inside the vehicle, to be pushed out on whichever side is nearer, a wall's included: it steps out on the
-        // side that the get-off search finds free now, where the vehicle is at the end of the animation.
-        Vec3 stepOutAt;
-        bool leftOnTheSeat = false;
-        if (withExitAnimation && change.seat && change.seat->vehicleSeatInfo.seatTransform &&
-            distance(body.position(), change.seat->vehicleSeatInfo.seatTransform->position()) < stillSeatedDistance) {
-            stepOutAt = searchGetOffPosition(*change.seat);
-            leftOnTheSeat = stepOutAt != riderSeatSteps::refusedPosition;
-        }
-        if (leftOnTheSeat) body.setPosition(stepOutAt);
+        // side that the get-off search finds free. That happens as the animation starts; here, where the vehicle is at
+        // its end, it is tried again when both sides were blocked then.
+        const bool leftOnTheSeat = withExitAnimation && change.seat && stepOutIfStillSeated(*change.seat, body);
 
         bool groundFixDue = false;
         if (vehicleGravityManager && vehicleGravityManager->changeDriverGravityWhenGetsOff) {
@@ -309,7 +310,7 @@ void IKDrivingSystem::getOffVehicle(const seatChange& change, bool firstPerson, 
         if (camera) {
             Transform& cameraObject = camera->transform();
             if (!withExitAnimation) cameraObject.setPosition(change.nextPlayerPos);
-            if (leftOnTheSeat) cameraObject.setPosition(stepOutAt);
+            if (leftOnTheSeat) cameraObject.setPosition(body.position());
             if (resetCameraRotationWhenGetOff && vehicle)
                 riderSeatSteps::turnCameraToForward(cameraObject, vehicle->transform().forward());
             else if (change.passengerOnDriverSeat)
@@ -363,6 +364,15 @@ void IKDrivingSystem::getOffVehicle(const seatChange& change, bool firstPerson, 
         }
         if (mainCollider) mainCollider->setEnabled(true);
     }
+}
+
+bool IKDrivingSystem::stepOutIfStillSeated(const IKDrivingInformation& seat, Transform& body) const {
+    const Ref<Transform> seatTransform = seat.vehicleSeatInfo.seatTransform;
+    if (!seatTransform || distance(body.position(), seatTransform->position()) >= stillSeatedDistance) return false;
+    const Vec3 stepOutAt = searchGetOffPosition(seat);
+    if (stepOutAt == riderSeatSteps::refusedPosition) return false;
+    body.setPosition(stepOutAt);
+    return true;
 }
 
 void IKDrivingSystem::enableOrDisablePlayerVisibleInVehicle(bool state, const passengerComponents& passengerInfo) {

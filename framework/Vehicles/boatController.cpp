@@ -173,6 +173,12 @@ void boatController::handOver(float) {
     currentSpeed = totalForceToApply.length();
 }
 
+float boatController::speedShownOnHUD() {
+    // The HUD's unit for the wheeled kinds: metres a second times 3.
+    constexpr float hudSpeedPerMetrePerSecond = 3;
+    return mainRigidbody ? mainRigidbody->velocity().length() * hudSpeedPerMetrePerSecond : 0.0f;
+}
+
 // Input.
 
 void boatController::inputJump() {

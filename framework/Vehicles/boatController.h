@@ -112,6 +112,8 @@ public:
     void setTurnOnState() override {}  // a boat has no engine sounds
     bool isDrivingActive() override { return driving; }
     bool isVehicleOnGround() override { return anyOnGround; }
+    /// `currentSpeed` holds the drive force: the HUD reads the hull's speed instead, in the car's unit.
+    float speedShownOnHUD() override;
 
     void inputToggleWindCheckState();
     void setWindCheckState(bool state);

@@ -90,6 +90,8 @@ public:
     virtual void updateCameraSteerState();
     virtual void updateMovingState() { moving = verticalAxis != 0; }
     virtual void vehicleFixedUpdate() {}
+    /// What the HUD's speed text reads while driven: `currentSpeed`, unless a kind keeps something else there.
+    virtual float speedShownOnHUD() { return currentSpeed; }
     virtual void setCollisionDetected(const engine::Collision& /*collision*/) {}
     /// Asked for before a passenger steps out.
     virtual void startBrakeVehicleToStopCompletely() {}

@@ -3,6 +3,7 @@
 #include "engine/Content/Content.h"
 #include "engine/Physics/Buoyancy.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/Ui/Label.h"
 #include "framework/Input/inputActionManager.h"
 #include "framework/Vehicles/boatController.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
@@ -58,6 +59,18 @@ TEST_F(BoatTest, TheMotorDrivesItAlongItsBowAndTheRudderTurnsIt) {
     give({1, 1});
     run(2s);
     EXPECT_GT(std::abs(deltaAngle(heading, boat.transform().eulerAngles().y)), 20.0f);
+}
+
+TEST_F(BoatTest, TheHudReadsTheHullsSpeedAsTheWheeledKindsDo) {
+    hub.currentSpeed = Ref(make<Label>());
+    getIn();
+    run(2s);
+    give({0, 1});
+    run(4s);
+    const float shown = std::stof(hub.currentSpeed->text);
+    EXPECT_NEAR(shown, body.velocity().length() * 3, 2.0f) << hub.currentSpeed->text;
+    EXPECT_LT(shown, boat.currentSpeed / 10) << "not the drive force";
+    EXPECT_TRUE(hub.currentSpeed->text.ends_with(" / 40")) << hub.currentSpeed->text;
 }
 
 TEST_F(BoatTest, SteeringWithoutThrottleStillCreepsForward) {
