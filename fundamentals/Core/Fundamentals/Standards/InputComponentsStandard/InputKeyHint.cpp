@@ -27,7 +27,7 @@ void InputKeyHint::onStart() {
 }
 
 void InputKeyHint::onUpdate() {
-    // The configuration may bind another key after the layout started, so it is read again every frame.
+    // A key bound in play, as a rebinding does, shows at once: the binding is read again every frame.
     const Ref<MechanicalButtonController> key = hub ? hub->Keyboard.as<MechanicalButtonController>() : nullptr;
     keyPress->hint = key ? hintOf(key->Name) : "";
 }
