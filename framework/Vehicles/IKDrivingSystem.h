@@ -362,7 +362,9 @@ public:
     void disableVehicle();
     /// Every occupant leaves where it sits; thrown with the force, or killed.
     void ejectVehiclePassengers(bool ejectPassenger, float ejectForce);
-    void ejectVehiclePassengersOnSelfDestruct(float ejectPassengerFoce) { ejectVehiclePassengers(true, ejectPassengerFoce); }
+    void ejectVehiclePassengersOnSelfDestruct(float ejectPassengerFoce) {
+        ejectVehiclePassengers(true, ejectPassengerFoce);
+    }
     /// The wreck ignores the ejected bodies for a second, then its pieces return to the default layer.
     void checkIgnorPassengersCollidersState(List<passengerComponents> passengers);
     void checkIgnorPassengersCollidersState();

@@ -2,8 +2,8 @@
 #include "engine/Scene/Scene.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Vehicles/IKDrivingSystem.h"
-#include "framework/Vehicles/vehicleGravityControl.h"
 #include "framework/Vehicles/vehicleCameraController.h"
+#include "framework/Vehicles/vehicleGravityControl.h"
 
 namespace Velmora {
 

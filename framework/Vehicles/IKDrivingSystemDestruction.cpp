@@ -133,7 +133,8 @@ Routine IKDrivingSystem::ignorePassengersColliders(List<passengerComponents> pas
     if (withList) {
         for (int i = 0; i < int(passengers.size()); i++) {
             const Ref<ragdollActivator> ragdoll = passengers[i].mainRagdollActivator;
-            if (ragdoll && HUDManager) HUDManager->ignoreCollisionWithVehicleColliderList(ragdoll->getBodyColliderList(), true);
+            if (ragdoll && HUDManager)
+                HUDManager->ignoreCollisionWithVehicleColliderList(ragdoll->getBodyColliderList(), true);
         }
         co_await seconds(ejectedBodiesIgnoredFor);
         for (int i = 0; i < int(passengers.size()); i++) {

@@ -99,7 +99,8 @@ void IKDrivingSystem::openOrCloseControlsMenu(bool state) {
     controlsMenuOpened = state;
     if (const Ref<menuPause> pause = currentPassengerDriverComponents->pauseManager) {
         const Ref<playerHUDManager> hud = currentPassengerDriverComponents->mainPlayerHUDManager;
-        const Ref<Transform> panel = hud && hud->vehicleControlsMenu ? Ref(hud->vehicleControlsMenu->transform()) : nullptr;
+        const Ref<Transform> panel =
+            hud && hud->vehicleControlsMenu ? Ref(hud->vehicleControlsMenu->transform()) : nullptr;
         pause->openOrClosePlayerMenu(state, panel, hud && hud->useBlurUIPanel);
         pause->showOrHideCursor(controlsMenuOpened);
         pause->checkTouchControls(!controlsMenuOpened);

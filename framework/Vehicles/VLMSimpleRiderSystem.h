@@ -24,7 +24,8 @@ public:
     Ref<SceneObject> vehicleGameObject;  ///< The mount's body: the object that the rider uses.
     Ref<Transform> passengerParent;  ///< Where the seated rider hangs.
     Ref<SceneObject> customVehicleGameObject;  ///< Stands for the mount to outside code; the body when left empty.
-    Shared<IKDrivingSystem::IKDrivingInformation> IKRiderInfo = std::make_shared<IKDrivingSystem::IKDrivingInformation>();
+    Shared<IKDrivingSystem::IKDrivingInformation> IKRiderInfo =
+        std::make_shared<IKDrivingSystem::IKDrivingInformation>();
     Ref<inputActionManager> mainInputActionManager;  ///< The mount's own input actions.
     Ref<engine::Rigidbody> mainVehicleRigidbody;  ///< For speeds and the velocity carried to the rider.
 

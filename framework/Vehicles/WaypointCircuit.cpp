@@ -53,7 +53,8 @@ Vec3 WaypointCircuit::GetRoutePosition(float dist) {
     P1 = points[p1n];
     P2 = points[p2n];
     P3 = points[p3n];
-    return (P1 * 2 + (P2 - P0) * i + (P0 * 2 - P1 * 5 + P2 * 4 - P3) * (i * i) + (P1 * 3 - P0 - P2 * 3 + P3) * (i * i * i)) *
+    return (P1 * 2 + (P2 - P0) * i + (P0 * 2 - P1 * 5 + P2 * 4 - P3) * (i * i) +
+            (P1 * 3 - P0 - P2 * 3 + P3) * (i * i * i)) *
            0.5f;
 }
 
@@ -131,7 +132,8 @@ List<Vec3> WaypointCircuit::routeOutline() {
     if (!hasRoute()) return outline;
     if (smoothRoute) {
         const int steps = std::max(1, static_cast<int>(editorVisualisationSubsteps));
-        for (int step = 0; step <= steps; ++step) outline.add(GetRoutePosition(Length * static_cast<float>(step) / steps));
+        for (int step = 0; step <= steps; ++step)
+            outline.add(GetRoutePosition(Length * static_cast<float>(step) / steps));
     } else {
         for (const Vec3& point : points) outline.add(point);
     }

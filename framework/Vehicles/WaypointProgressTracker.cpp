@@ -76,7 +76,8 @@ void WaypointProgressTracker::followSmoothly(Vec3 vehicle) {
     const float dt = Time::delta();
     if (dt > 0) speed = lerp(speed, distance(lastPosition, vehicle) / dt, dt);
     target->setPosition(
-        circuit->GetRoutePoint(progressDistance + lookAheadForTargetOffset + lookAheadForTargetFactor * speed).position);
+        circuit->GetRoutePoint(progressDistance + lookAheadForTargetOffset + lookAheadForTargetFactor * speed)
+            .position);
     const Vec3 ahead =
         circuit->GetRoutePoint(progressDistance + lookAheadForSpeedOffset + lookAheadForSpeedFactor * speed).direction;
     if (ahead != Vec3{}) target->setRotation(Quat::lookRotation(ahead));

@@ -43,8 +43,9 @@ void boatController::vehicleUpdate() {
 void boatController::turnSteeringWheel(float dt) {
     const Ref<Transform>& wheel = vehicleParts.SteeringWheel;
     if (!wheel) return;
-    currentSteeringWheelZAxisAngle = lerp(currentSteeringWheelZAxisAngle, horizontalAxis * -vehicleParts.steerAngleLimit,
-                                          dt * vehicleParts.steerRotationSpeed);
+    currentSteeringWheelZAxisAngle =
+        lerp(currentSteeringWheelZAxisAngle, horizontalAxis * -vehicleParts.steerAngleLimit,
+             dt * vehicleParts.steerRotationSpeed);
     if (std::abs(currentSteeringWheelZAxisAngle) <= 0.01f) return;
     const Vec3 euler = wheel->localEulerAngles();
     wheel->setLocalEulerAngles({euler.x, euler.y, currentSteeringWheelZAxisAngle});
@@ -153,8 +154,8 @@ void boatController::windStage(float dt) {
 
     if (showWindDirectionObject && sailActive && windDirectionTransform) {
         const Quat toward = windActs && w != Vec3{} ? Quat::lookRotation(w) : Quat::lookRotation(Vec3::up);
-        windDirectionTransform->setRotation(slerp(windDirectionTransform->rotation(), toward,
-                                                  dt * windDirectionRotationSpeed));
+        windDirectionTransform->setRotation(
+            slerp(windDirectionTransform->rotation(), toward, dt * windDirectionRotationSpeed));
     }
 }
 
@@ -163,8 +164,9 @@ void boatController::handOver(float) {
     totalForceToApply = forwardMovementLerpSpeed == 0
                             ? forceToApply
                             : lerp(totalForceToApply, forceToApply, step * forwardMovementLerpSpeed);
-    totalRotationToApply = rotationLerpSpeed == 0 ? rotationToApply
-                                                  : lerp(totalRotationToApply, rotationToApply, step * rotationLerpSpeed);
+    totalRotationToApply = rotationLerpSpeed == 0
+                               ? rotationToApply
+                               : lerp(totalRotationToApply, rotationToApply, step * rotationLerpSpeed);
     if (mainObjectOnWater) {
         mainObjectOnWater->setExternalForce(totalForceToApply);
         const float turning = (anyOnGround ? rollRotationSpeed : airControlRotationAmount) * totalRotationToApply;

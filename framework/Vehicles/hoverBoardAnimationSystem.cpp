@@ -70,8 +70,7 @@ void hoverBoardAnimationSystem::onUpdate() {
 
     const float forwardSpeed = board.directionToLocal(mainRigidbody->velocity()).z;
     const bool backwards = forwardSpeed * 3 < backwardsSpeed;
-    currentExtraBodyRotation =
-        lerp(currentExtraBodyRotation, backwards ? -extraBodyRotation : extraBodyRotation, lean);
+    currentExtraBodyRotation = lerp(currentExtraBodyRotation, backwards ? -extraBodyRotation : extraBodyRotation, lean);
     currentExtraSpineRotation =
         lerp(currentExtraSpineRotation, backwards ? -extraSpineRotation : extraSpineRotation, lean);
 }
@@ -99,9 +98,8 @@ void hoverBoardAnimationSystem::onLateUpdate() {
     if (addMovementToHead && headLookCenter) {
         const hoverBoardController& boardController = *mainHoverBoardController;
         const float motor = boardController.motorInput;
-        const bool lookBack =
-            motor < 0 && (motor < fullReverseInput ||
-                          std::abs(boardController.currentSpeed) > minBackwardVelocityToHeadRotation);
+        const bool lookBack = motor < 0 && (motor < fullReverseInput ||
+                                            std::abs(boardController.currentSpeed) > minBackwardVelocityToHeadRotation);
         headLookCenterCurrentRotation = lerp(headLookCenterCurrentRotation, lookBack ? maxHeadRotationBackward : 0,
                                              Time::delta() * headRotationSpeed);
         headLookCenter->setLocalEulerAngles({0, headLookCenterCurrentRotation, 0});

@@ -159,7 +159,8 @@ void hoverBoardController::setTurnOnState() {
 
 void hoverBoardController::setTurnOffState(bool previouslyTurnedOn) {
     vehicleController::setTurnOffState(previouslyTurnedOn);
-    if (previouslyTurnedOn) setAudioState(otherCarParts.engineAudioElement, vehicleSoundDistance, 0, false, false, true);
+    if (previouslyTurnedOn)
+        setAudioState(otherCarParts.engineAudioElement, vehicleSoundDistance, 0, false, false, true);
 }
 
 void hoverBoardController::usingBoosting() {

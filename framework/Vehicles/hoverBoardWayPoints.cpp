@@ -34,8 +34,7 @@ void hoverBoardWayPoints::onTriggerEnter(Collider& other) {
     currentVehicle = Ref(touching);
     currentVehicleHUDManager = hub;
     currentHoverBoardController = board;
-    currentvehicleCamera =
-        hub->vehicleCameraManager ? Ref(hub->vehicleCameraManager->object()) : Ref<SceneObject>();
+    currentvehicleCamera = hub->vehicleCameraManager ? Ref(hub->vehicleCameraManager->object()) : Ref<SceneObject>();
     pickOrReleaseVehicle(true, false);
     restart(movement, moveThroughWayPoints());
 }
@@ -50,7 +49,8 @@ void hoverBoardWayPoints::pickOrReleaseVehicle(bool state, bool automatic) {
     currentVehicle->sendMessage("enterOrExitFromWayPoint", Argument(state));
     currentVehicle->sendMessage("receiveWayPoints", Argument(Ref(*this)));
     const bool followByItself = !inside;
-    if (currentvehicleCamera) currentvehicleCamera->sendMessage("startOrStopFollowVehiclePosition", Argument(followByItself));
+    if (currentvehicleCamera)
+        currentvehicleCamera->sendMessage("startOrStopFollowVehiclePosition", Argument(followByItself));
     if (state) return;
 
     movement.stop();
@@ -132,8 +132,9 @@ hoverBoardWayPoints::wayPointsInfo hoverBoardWayPoints::makeWayPoint(Vec3 positi
 }
 
 void hoverBoardWayPoints::addNewWayPoint() {
-    const Vec3 position = wayPoints.empty() ? transform().position()
-                                            : wayPoints.back().wayPoint->position() + wayPoints.back().wayPoint->forward();
+    const Vec3 position = wayPoints.empty()
+                              ? transform().position()
+                              : wayPoints.back().wayPoint->position() + wayPoints.back().wayPoint->forward();
     wayPoints.add(makeWayPoint(position, fmt::format("{:03}", wayPoints.count() + 1)));
     VLM_Utils::updateComponent(Ref<Component>(*this));
 }

@@ -62,7 +62,7 @@ void pushMainEngine(hoverEngineSettings& mainEngine, Rigidbody& body, Vec3 forwa
     if (!opposing && std::abs(speed) >= tuning.maxSpeed) return;
 
     const float curve = accelerationCurve.evaluate((motorInput >= 0 ? speed : -speed) / tuning.maxSpeed);
-    const float rate = opposing         ? tuning.maxBrakingDeceleration
+    const float rate = opposing       ? tuning.maxBrakingDeceleration
                        : throttle > 0 ? tuning.maxForwardAcceleration
                                       : tuning.maxReverseAcceleration;
     float push = throttle * curve * rate + speed * tuning.dragCompensation + speed * body.drag;
@@ -72,8 +72,9 @@ void pushMainEngine(hoverEngineSettings& mainEngine, Rigidbody& body, Vec3 forwa
     if (tuning.maxSurfaceAngle < 90 && !autoBraking && throttle * climb > 0) {
         const float slope = std::asin(std::min(1.0f, std::abs(climb))) * radiansToDegrees;
         if (slope > tuning.maxSurfaceAngle)
-            push /= (slope - tuning.maxSurfaceAngle) / (90 - tuning.maxSurfaceAngle) * tuning.maxSurfaceVerticalReduction +
-                    1;
+            push /=
+                (slope - tuning.maxSurfaceAngle) / (90 - tuning.maxSurfaceAngle) * tuning.maxSurfaceVerticalReduction +
+                1;
     }
     body.addForce(forward * (grounded ? 1 : tuning.inAirMovementMultiplier) * push * boostInput,
                   ForceMode::Acceleration);
@@ -94,7 +95,8 @@ void steerHoverVehicle(Rigidbody& body, float horizontalAxis, float steeringTorq
     const float roll = std::asin(std::clamp(vehicle.right().y, -1.0f, 1.0f)) * radiansToDegrees;
     const float targetRoll = -horizontalAxis * rollOnTurns;
     // Already leaning further than the turn asks: no more lean.
-    const float rollTorque = std::abs(roll) > std::abs(targetRoll) ? 0 : deltaAngle(roll, targetRoll) * rollOnTurnsTorque;
+    const float rollTorque =
+        std::abs(roll) > std::abs(targetRoll) ? 0 : deltaAngle(roll, targetRoll) * rollOnTurnsTorque;
     body.addLocalTorque({0, horizontalAxis * steeringTorque, rollTorque});
 }
 
@@ -107,7 +109,8 @@ bool hoverEngineOnGround(hoverEngineSettings& hoverEngine, LayerMask layer) {
 void showHoverEngine(hoverEngineSettings& hoverEngine, float frameTime) {
     const float power = hoverEngine.maxEnginePower;
     if (hoverEngine.turbine) {
-        const float degrees = lerp(hoverEngine.minRPM, hoverEngine.maxRPM, power) * frameTime * degreesPerRevolutionMinute;
+        const float degrees =
+            lerp(hoverEngine.minRPM, hoverEngine.maxRPM, power) * frameTime * degreesPerRevolutionMinute;
         hoverEngine.turbine->rotate(Vec3::up, degrees);
     }
     if (!hoverEngine.dustParticles) return;

@@ -26,7 +26,8 @@ public:
     Color textureColor = Color::clear;
     bool useMaxDistanceWhenNoSurfaceFound = false;  ///< With nothing hit, draw to a point this far along the aim.
     float maxDistanceWhenNoSurfaceFound = 0;
-    bool raycastCheckingEnabled = true;  ///< The aim ray has no length limit; off, it is `maxDistanceWhenNoSurfaceFound`.
+    bool raycastCheckingEnabled =
+        true;  ///< The aim ray has no length limit; off, it is `maxDistanceWhenNoSurfaceFound`.
     bool checkIfLockedCameraActive = false;  ///< Aim from the player camera's ray while its camera is not free.
     Ref<playerCamera> mainPlayerCamera;
     bool checkForPlayerCollider = false;  ///< Look through the shooter's own collider.

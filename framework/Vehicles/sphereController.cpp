@@ -40,7 +40,8 @@ void sphereController::onStart() {
 
 Vec3 sphereController::gravityVector() const {
     // The vehicle's own gravity when it has one; else the world's, whose strength it keeps along its own up.
-    const float strength = mainVehicleGravityControl ? mainVehicleGravityControl->gravityForce : Physics::gravity().length();
+    const float strength =
+        mainVehicleGravityControl ? mainVehicleGravityControl->gravityForce : Physics::gravity().length();
     return -upAxis * strength;
 }
 
@@ -88,8 +89,7 @@ void sphereController::evaluateCollision(const Collision& collision) {
 void sphereController::evaluateSubmergence(Collider& other) {
     if (!waterMask.contains(other.object().layer())) return;
     const Vec3 origin = mainRigidbody->position() + upAxis * submergenceOffset;
-    const std::optional<RayHit> hit =
-        Physics::castRay(origin, -upAxis, submergenceRange + 1, waterMask, Triggers::Hit);
+    const std::optional<RayHit> hit = Physics::castRay(origin, -upAxis, submergenceRange + 1, waterMask, Triggers::Hit);
     submergence = hit ? 1 - hit->distance / submergenceRange : 1.0f;
     if (isSwimmingActive()) connectedBody = other.body();
 }

@@ -49,8 +49,8 @@ void turretController::vehicleUpdate() {
 void turretController::onPhysicsStep() {
     if (!driving || !settings.turretCanRotate || !vehicleParts.chassis) return;
     Transform& chassis = vehicleParts.chassis->transform();
-    chassis.setLocalRotation(slerp(chassis.localRotation(), Quat::euler(0, -lookAngle, 0),
-                                   Time::delta() * settings.smoothRotationSpeed));
+    chassis.setLocalRotation(
+        slerp(chassis.localRotation(), Quat::euler(0, -lookAngle, 0), Time::delta() * settings.smoothRotationSpeed));
 }
 
 void turretController::changeVehicleState() {

@@ -85,10 +85,12 @@ void vehicleAINavMesh::drive(float speed) {
         speed *= m_AvoidOtherCarSlowdown;
         aim = aim + right * m_AvoidPathOffset;
     } else {
-        aim = aim + right * ((perlinNoise(now * m_LateralWanderSpeed, m_RandomPerlin) * 2 - 1) * m_LateralWanderDistance);
+        aim =
+            aim + right * ((perlinNoise(now * m_LateralWanderSpeed, m_RandomPerlin) * 2 - 1) * m_LateralWanderDistance);
     }
     const float sensitivity = speed < currentSpeed ? m_BrakeSensitivity : m_AccelSensitivity;
-    const float wander = (1 - m_AccelWanderAmount) + perlinNoise(now * m_AccelWanderSpeed, m_RandomPerlin) * m_AccelWanderAmount;
+    const float wander =
+        (1 - m_AccelWanderAmount) + perlinNoise(now * m_AccelWanderSpeed, m_RandomPerlin) * m_AccelWanderAmount;
     const float throttle = std::clamp((speed - currentSpeed) * sensitivity, -1.0f, 1.0f) * wander;
     const Vec3 local = vehicle().pointToLocal(aim);
     const float steer = std::clamp(std::atan2(local.x, local.z) * radiansToDegrees * m_SteerSensitivity, -1.0f, 1.0f);

@@ -92,9 +92,8 @@ void vehicleCameraController::getPlayer(Ref<SceneObject> playerObject) {
 // States.
 
 void vehicleCameraController::setCameraState(const std::string& stateName) {
-    const int index = vehicleCameraStates.indexWhere([&](const vehicleCameraStateInfo& each) {
-        return each.name == stateName;
-    });
+    const int index =
+        vehicleCameraStates.indexWhere([&](const vehicleCameraStateInfo& each) { return each.name == stateName; });
     if (index >= 0) {
         currentState = vehicleCameraStates[index];
         // The copy leaves the editor's drawing settings behind.
@@ -335,8 +334,8 @@ float vehicleCameraController::checkCameraCollision() {
     if (!pivot) return originalCameraDistance;
 
     const Vec3 back = -pivot->forward().normalized();
-    const List<RayHit> hits = Physics::castSphereAll(pivot->position(), clipCastRadius, back,
-                                                     clipCastRadius + originalCameraDistance, layer);
+    const List<RayHit> hits =
+        Physics::castSphereAll(pivot->position(), clipCastRadius, back, clipCastRadius + originalCameraDistance, layer);
     const RayHit* nearest = nullptr;
     for (const RayHit& hit : hits) {
         if (!hit.collider || hit.collider->isTrigger()) continue;
@@ -432,11 +431,13 @@ void vehicleCameraController::rotateFirstPerson(float vertical, float horizontal
         currentSmoothCameraRotationSpeedHorizontal = smoothCameraRotationSpeedHorizontalFirstPerson;
         const float pivotStep = currentSmoothCameraRotationSpeedVertical * frameTime;
         if (!turnRig) {
-            if (pivot) pivot->setLocalRotation(slerp(pivot->localRotation(), Quat::euler(0, lookAngle.x, 0), pivotStep));
+            if (pivot)
+                pivot->setLocalRotation(slerp(pivot->localRotation(), Quat::euler(0, lookAngle.x, 0), pivotStep));
             currentCameraUpRotation = lerp(currentCameraUpRotation, lookAngle.y, std::min(1.0f, pivotStep));
             if (cameraPoint) cameraPoint->setLocalRotation(Quat::euler(currentCameraUpRotation, 0, 0));
         } else {
-            if (pivot) pivot->setLocalRotation(slerp(pivot->localRotation(), Quat::euler(lookAngle.y, 0, 0), pivotStep));
+            if (pivot)
+                pivot->setLocalRotation(slerp(pivot->localRotation(), Quat::euler(lookAngle.y, 0, 0), pivotStep));
             currentCameraUpRotation = lerp(currentCameraUpRotation, lookAngle.x,
                                            std::min(1.0f, currentSmoothCameraRotationSpeedHorizontal * frameTime));
             transform().rotate(Vec3::up, currentCameraUpRotation);
@@ -478,8 +479,7 @@ void vehicleCameraController::rotateThirdPerson(float vertical, float horizontal
 
 Vec3 vehicleCameraController::getLookDirection() {
     const Ref<Transform> pivot = currentState.pivotTransform;
-    const Vec3 direction =
-        currentState.firstPersonCamera && pivot ? pivot->forward() : transform().forward();
+    const Vec3 direction = currentState.firstPersonCamera && pivot ? pivot->forward() : transform().forward();
     if (currentState.useDeadZoneForCameraSteer && angle(direction, Vec3::forward) < currentState.deadZoneAngle)
         return Vec3::forward;
     return direction;
@@ -536,7 +536,8 @@ void vehicleCameraController::setZoom(bool on) {
     if (!zoomEnabled || !currentState.canUseZoom) return;
     usingZoomOn = on;
     float fieldOfView = originalCameraFov;
-    float vertical = isFirstPerson ? originalFirstPersonVerticalRotationSpeed : originalThirdPersonVerticalRotationSpeed;
+    float vertical =
+        isFirstPerson ? originalFirstPersonVerticalRotationSpeed : originalThirdPersonVerticalRotationSpeed;
     float horizontal =
         isFirstPerson ? originalFirstPersonHorizontalRotationSpeed : originalThirdPersonHorizontalRotationSpeed;
     if (on) {

@@ -59,8 +59,8 @@ void vehicleDamageReceiver::setDamageTargetOverTimeState(float damageOverTimeDel
 void vehicleDamageReceiver::setDamageTargetOverTimeStateWithHealthManagement(
     float damageOverTimeDelay, float damageOverTimeDuration, float damageOverTimeAmount, float damageOverTimeRate,
     bool damageOverTimeToDeath, int damageTypeID) {
-    setDamageTargetOverTimeState(damageOverTimeDelay, damageOverTimeDuration, damageOverTimeAmount,
-                                 damageOverTimeRate, damageOverTimeToDeath, damageTypeID);
+    setDamageTargetOverTimeState(damageOverTimeDelay, damageOverTimeDuration, damageOverTimeAmount, damageOverTimeRate,
+                                 damageOverTimeToDeath, damageTypeID);
 }
 
 void vehicleDamageReceiver::removeDamagetTargetOverTimeState() {

@@ -26,8 +26,8 @@ void vehicleInterface::onStart() {
             if (const Ref<Toggle> toggle = element.uiElement->getComponent<Toggle>()) {
                 toggle->setOnSilently(element.currentBoolValue);
             } else if (const Ref<Slider> slider = element.uiElement->getComponent<Slider>()) {
-                const float value = element.containsRange ? element.currentAmountValue / element.range.y
-                                                          : element.currentAmountValue;
+                const float value =
+                    element.containsRange ? element.currentAmountValue / element.range.y : element.currentAmountValue;
                 slider->setValueSilently(value);
             }
         }
@@ -153,8 +153,8 @@ void vehicleInterface::pickPanel(Ref<Transform> panel) {
     if (!interfacePanelSelected) {
         // The panel on the carrier goes home, whichever panel's button let it go.
         const Ref<Transform> picked = currentInterfacePanelSelected ? currentInterfacePanelSelected : panel;
-        const interfacePanelInfo* home = interfacePanelInfoList.find(
-            [&](const interfacePanelInfo& each) { return each.uiRectTransform == picked; });
+        const interfacePanelInfo* home =
+            interfacePanelInfoList.find([&](const interfacePanelInfo& each) { return each.uiRectTransform == picked; });
         picked->setParent(home ? home->panelParent : entry->panelParent);
         currentInterfacePanelSelected = nullptr;
         return;

@@ -58,25 +58,23 @@ void vehicleLaser::onUpdate() {
         hit = *found;
         beam.lookAt(hit.point);
         if (Time::now() > lastTimeDamageActive + laserDamageRate) {
-            applyDamage::checkHealth(Ref(hit.collider->object()),
-                                     {.projectile = Ref(object()),
-                                      .damageAmount = laserDamage,
-                                      .direction = -beam.forward(),
-                                      .position = hit.point - hit.normal * damageDepth,
-                                      .projectileOwner = currentDriver,
-                                      .damageConstant = true,
-                                      .searchClosestWeakSpot = true,
-                                      .ignoreShield = ignoreShield,
-                                      .ignoreDamageInScreen = false,
-                                      .canActivateReactionSystemTemporally = false,
-                                      .damageReactionID = -1,
-                                      .damageTypeID = damageTypeID});
+            applyDamage::checkHealth(Ref(hit.collider->object()), {.projectile = Ref(object()),
+                                                                   .damageAmount = laserDamage,
+                                                                   .direction = -beam.forward(),
+                                                                   .position = hit.point - hit.normal * damageDepth,
+                                                                   .projectileOwner = currentDriver,
+                                                                   .damageConstant = true,
+                                                                   .searchClosestWeakSpot = true,
+                                                                   .ignoreShield = ignoreShield,
+                                                                   .ignoreDamageInScreen = false,
+                                                                   .canActivateReactionSystemTemporally = false,
+                                                                   .damageReactionID = -1,
+                                                                   .damageTypeID = damageTypeID});
             lastTimeDamageActive = Time::now();
         }
         laserDistance = hit.distance;
         showHitEffects(true);
-        if (hitParticles)
-        {
+        if (hitParticles) {
             hitParticles->transform().setPosition(hit.point + (beam.position() - hit.point) * particlesBackOffset);
             hitParticles->transform().setRotation(Quat::identity);
         }

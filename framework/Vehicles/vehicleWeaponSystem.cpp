@@ -7,13 +7,13 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Picture.h"
 #include "engine/Ui/Widget.h"
-#include "framework/Health/applyDamage.h"
-#include "framework/Mobile/touchJoystick.h"
 #include "framework/Audio/AudioPlayer.h"
 #include "framework/Camera/playerCamera.h"
+#include "framework/Health/applyDamage.h"
 #include "framework/Input/inputActionManager.h"
 #include "framework/Input/inputManager.h"
 #include "framework/Input/playerInputManager.h"
+#include "framework/Mobile/touchJoystick.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Vehicles/launchTrayectory.h"
 #include "framework/Vehicles/playerHUDManager.h"
@@ -170,8 +170,8 @@ void vehicleWeaponSystem::moveCursorWithoutCameraInput() {
     if (actionManager && actionManager->input && actionManager->input->gameCurrentlyPaused) return;
 
     const Vec2 look = actionManager ? actionManager->getPlayerMouseAxis() : Vec2{};
-    Vec3 cursor = weaponCursor->localPosition() +
-                  Vec3(look.x * weaponCursorMovementSpeed, look.y * weaponCursorMovementSpeed, 0);
+    Vec3 cursor =
+        weaponCursor->localPosition() + Vec3(look.x * weaponCursorMovementSpeed, look.y * weaponCursorMovementSpeed, 0);
     if (useWeaponCursorScreenLimit) {
         cursor.x = std::clamp(cursor.x, -weaponCursorHorizontalLimit, weaponCursorHorizontalLimit);
         cursor.y = std::clamp(cursor.y, -weaponCursorVerticalLimit, weaponCursorVerticalLimit);
@@ -179,19 +179,23 @@ void vehicleWeaponSystem::moveCursorWithoutCameraInput() {
     } else {
         weaponCursor->setLocalPosition(cursor);
         Vec3 screen = weaponCursor->position();
-        screen.x = std::clamp(screen.x, currentLockedCameraCursorSize.x, std::max(currentLockedCameraCursorSize.x, horizontaLimit));
-        screen.y = std::clamp(screen.y, currentLockedCameraCursorSize.y, std::max(currentLockedCameraCursorSize.y, verticalLimit));
+        screen.x = std::clamp(screen.x, currentLockedCameraCursorSize.x,
+                              std::max(currentLockedCameraCursorSize.x, horizontaLimit));
+        screen.y = std::clamp(screen.y, currentLockedCameraCursorSize.y,
+                              std::max(currentLockedCameraCursorSize.y, verticalLimit));
         screen.z = 0;
         weaponCursor->setPosition(screen);
     }
 
     const Vec3 screenPoint = weaponCursor->position();
     const Ray ray = mainCamera->screenRay(Vec2(screenPoint.x, screenPoint.y));
-    if (const std::optional<RayHit> hit = Physics::castRay(ray.origin, ray.direction, infinity, weaponCursorRaycastLayer, aimThroughTriggers)) {
+    if (const std::optional<RayHit> hit =
+            Physics::castRay(ray.origin, ray.direction, infinity, weaponCursorRaycastLayer, aimThroughTriggers)) {
         bool taken = false;
         if (hudManager && hudManager->checkIfDetectSurfaceBelongToVehicle(hit->collider) && weapon &&
             weapon->useRaycastAllToCheckSurfaceFound) {
-            for (const RayHit& behind : Physics::castRayAll(ray.origin, ray.direction, weapon->maxDistanceToRaycastAll, layer)) {
+            for (const RayHit& behind :
+                 Physics::castRayAll(ray.origin, ray.direction, weapon->maxDistanceToRaycastAll, layer)) {
                 if (hudManager->checkIfDetectSurfaceBelongToVehicle(behind.collider)) continue;
                 pointTargetPosition = behind.point;
                 currentDetectedSurface = Ref(behind.collider->object());
@@ -441,7 +445,8 @@ void vehicleWeaponSystem::checkReticle() {
         image->setSprite(weapon->customReticle);
         if (weapon->useCustomReticleColor) image->color = weapon->customReticleColor;
         if (weapon->useCustomReticleSize)
-            if (const Ref<Widget> box = weaponCursorImage->getComponent<Widget>()) box->setSize(weapon->customReticleSize);
+            if (const Ref<Widget> box = weaponCursorImage->getComponent<Widget>())
+                box->setSize(weapon->customReticleSize);
         usingCustomReticle = true;
     } else if (usingCustomReticle) {
         image->setSprite(defaultVehicleCursor);

@@ -1,7 +1,7 @@
 #include "engine/Content/Content.h"
 #include "engine/Content/ContentFiles.h"
-#include "engine/Physics/Rigidbody.h"
 #include "engine/Core/Random.h"
+#include "engine/Physics/Rigidbody.h"
 #include "engine/Scene/Application.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Scenes.h"
@@ -26,8 +26,8 @@ constexpr float stepTime = 1.0f / 50;
 
 enum class Fleet { none, bare, framework };
 
-/// A wide floor with 20 vehicles in a grid of five by four: with `framework`, every framework kind that moves on its own
-/// body in turn (cars, motorbikes, spheres, AI cars, boats on flat water a metre over the floor, hoverboards,
+/// A wide floor with 20 vehicles in a grid of five by four: with `framework`, every framework kind that moves on its
+/// own body in turn (cars, motorbikes, spheres, AI cars, boats on flat water a metre over the floor, hoverboards,
 /// hovercraft, flyers and aircraft), each driven round in a circle; with `bare`, bodies of the car's size on four of
 /// the engine's wheel colliders, their rear wheels turning at a steady torque.
 std::string ground(Fleet fleet) {
@@ -103,11 +103,10 @@ Measure play(Fleet fleet) {
     for (const Ref<Rigidbody>& body : bodies) starts.push_back(body->position());
     for (int frame = 0; frame < warmUpFrames; ++frame) Application::runFrame(stepTime);
     Measure measure;
-    measure.secondsPerFrame =
-        secondsOf([&] {
-            for (int frame = 0; frame < measuredFrames; ++frame) Application::runFrame(stepTime);
-        }) /
-        measuredFrames;
+    measure.secondsPerFrame = secondsOf([&] {
+                                  for (int frame = 0; frame < measuredFrames; ++frame) Application::runFrame(stepTime);
+                              }) /
+                              measuredFrames;
     measure.travelled = bodies.empty() ? 0 : infinity;
     for (size_t index = 0; index < bodies.size(); ++index) {
         const float moved = distance(bodies[index]->position(), starts[index]);

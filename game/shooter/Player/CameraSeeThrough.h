@@ -7,7 +7,7 @@
 namespace engine {
 class Camera;
 class Collider;
-}
+}  // namespace engine
 
 namespace Brackwater {
 
@@ -27,11 +27,11 @@ bool isSlenderScenery(const engine::Collider& collider);
 /// camera stands in or at the edge of what is drawn of it (a body thrown over the camera, arms that reach past the
 /// capsule), or when it stands nearer than the player and fills much of the view, as a friend beside the camera does.
 /// Posts, lamps and pillars (`isSlenderScenery`) between the camera and the player's head, chest or hips are thinned
-/// the same way, they alone and not what they stand in. An enemy of the player is thinned only lightly, so that one that comes up behind the player, the boss too, stays
-/// readable. The player's own body, with what it carries, is thinned only while the camera stands inside it, and taken out of the
-/// picture while the player looks through a first-person scope.
-/// In construct mode, whose view has no player in it, the characters near the camera or filling its view make way.
-/// Place it beside the `BrackwaterCamera`.
+/// the same way, they alone and not what they stand in. An enemy of the player is thinned only lightly, so that one
+/// that comes up behind the player, the boss too, stays readable. The player's own body, with what it carries, is
+/// thinned only while the camera stands inside it, and taken out of the picture while the player looks through a
+/// first-person scope. In construct mode, whose view has no player in it, the characters near the camera or filling its
+/// view make way. Place it beside the `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
 public:
     LayerMask bodyLayers = LayerMask::none;  ///< Characters that make way.

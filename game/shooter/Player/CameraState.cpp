@@ -147,8 +147,8 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place) const {
     const Vec3 back = pivot.pointToWorld(place) - (origin + sideways);
     std::optional<float> backWall = wallAlong(shoulder, back, back.length(), walls, true);
     // The way out may go round something that then stands between the camera and the player, as the leg of a crane
-    // does beside the shoulder: pulled in until the player's head, and the chest from shoulder to shoulder, are in plain
-    // view.
+    // does beside the shoulder: pulled in until the player's head, and the chest from shoulder to shoulder, are in
+    // plain view.
     const Vec3 chest = origin + Vec3::up * chestBelowPivot;
     const Vec3 across = pivot.right() * halfShoulders;
     const Vec3 sightTargets[] = {origin, chest - across, chest, chest + across};

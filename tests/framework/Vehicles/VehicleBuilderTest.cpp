@@ -1,7 +1,7 @@
 #include "engine/Content/Content.h"
 #include "engine/Physics/BoxCollider.h"
-#include "engine/Scene/Scene.h"
 #include "engine/Scene/Instantiate.h"
+#include "engine/Scene/Scene.h"
 #include "framework/Vehicles/IKDrivingSystem.h"
 #include "framework/Vehicles/carController.h"
 #include "framework/Vehicles/vehicleBuilder.h"
@@ -65,7 +65,8 @@ protected:
         made.vehicleSettingsInfoList = {mass};
         // Listeners go on the stored records: a copy does not take them along.
         made.vehiclePartInfoList[1].eventOnUseVehiclePartDisabled.subscribe(&made, [this] { ++rackEvents; });
-        made.vehicleSettingsInfoList[0].eventToSetFloatValue.subscribe(&made, [this](float value) { tunedMass = value; });
+        made.vehicleSettingsInfoList[0].eventToSetFloatValue.subscribe(&made,
+                                                                       [this](float value) { tunedMass = value; });
     });
 
     VehicleBuilderTest() { hub.IKDrivingManager = findComponent<IKDrivingSystem>(); }

@@ -13,8 +13,8 @@ namespace {
 
 using namespace engine;
 
-// A bare body stands in for the vehicle; its rig has a third-person state (Chase), a disabled one (Hood), a first-person
-// one (Cabin) and a fixed chase camera (Follow). Eye stands in for the driver's main camera.
+// A bare body stands in for the vehicle; its rig has a third-person state (Chase), a disabled one (Hood), a
+// first-person one (Cabin) and a fixed chase camera (Follow). Eye stands in for the driver's main camera.
 constexpr const char* vanScene = R"(
 objects:
   Van:
@@ -187,7 +187,10 @@ TEST_F(VehicleCameraTest, AFixedCameraTurnsAfterTheVehicleAndTheOtherWayWhileBac
     rig.setCameraState("Follow");
     van->transform().setEulerAngles({0, 30, 0});
     Rigidbody& body = *van->getComponent<Rigidbody>();
-    struct { float speed; bool turnsWithTheVehicle; } cases[] = {{0, true}, {-0.5f, true}, {-1, false}};
+    struct {
+        float speed;
+        bool turnsWithTheVehicle;
+    } cases[] = {{0, true}, {-0.5f, true}, {-1, false}};
     for (const auto& given : cases) {
         rig.transform().setRotation(Quat::identity);
         body.setVelocity(van->transform().forward() * given.speed);
@@ -199,7 +202,10 @@ TEST_F(VehicleCameraTest, AFixedCameraTurnsAfterTheVehicleAndTheOtherWayWhileBac
 }
 
 TEST_F(VehicleCameraTest, InsideTheDeadZoneTheLookDirectionIsExactlyAhead) {
-    struct { float yaw; bool ahead; } cases[] = {{5, true}, {-9, true}, {15, false}};
+    struct {
+        float yaw;
+        bool ahead;
+    } cases[] = {{5, true}, {-9, true}, {15, false}};
     for (const auto& given : cases) {
         rig.transform().setEulerAngles({0, given.yaw, 0});
         const Vec3 look = rig.getLookDirection();

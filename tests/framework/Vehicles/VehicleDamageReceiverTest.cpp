@@ -48,9 +48,9 @@ protected:
     }
 
     void hit(vehicleDamageReceiver& part, float amount) {
-        applyDamage::checkHealth(Ref(part.object()), {.damageAmount = amount,
-                                                      .position = part.transform().position(),
-                                                      .damageConstant = true});
+        applyDamage::checkHealth(
+            Ref(part.object()),
+            {.damageAmount = amount, .position = part.transform().position(), .damageConstant = true});
     }
 };
 
@@ -76,7 +76,8 @@ TEST_F(VehicleDamageReceiverTest, TheQueriesAreTheHubsButForTheDrivenAndShieldOn
     healthManagement& part = door;
     EXPECT_FALSE(part.isVehicleBeingDrivenWithHealthManagement()) << "Ask the hub for that.";
     EXPECT_TRUE(hub.isVehicleBeingDrivenWithHealthManagement());
-    EXPECT_FALSE(part.checkIfDetectSurfaceBelongToVehicleWithHealthManagement(findObject("Door")->getComponent<Collider>()));
+    EXPECT_FALSE(
+        part.checkIfDetectSurfaceBelongToVehicleWithHealthManagement(findObject("Door")->getComponent<Collider>()));
     EXPECT_EQ(part.getVehicleHUDManagerWithHealthManagement(), Ref(hub));
     EXPECT_TRUE(part.isVehicleWithHealthManagement());
 

@@ -179,7 +179,8 @@ TEST_F(VehicleInterfaceTest, APickedPanelMovesAndTurnsByTheLookInputEachFrameWha
 }
 
 TEST_F(VehicleInterfaceTest, OnlyAnElementAddedInSetUpIsNamedNewElement) {
-    const Ref<SceneObject> plain = spawnFromText("{vehicleInterface: {interfaceElementList: [{eventSendValues: true}]}}");
+    const Ref<SceneObject> plain =
+        spawnFromText("{vehicleInterface: {interfaceElementList: [{eventSendValues: true}]}}");
     vehicleInterface& other = *plain->getComponent<vehicleInterface>();
     EXPECT_EQ(other.interfaceElementList[0].Name, "");
     other.addInterfaceElement();

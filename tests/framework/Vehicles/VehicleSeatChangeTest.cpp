@@ -5,9 +5,10 @@
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Label.h"
 #include "framework/ActionSystem/actionSystem.h"
-#include "framework/EventSystem/simpleEventSystem.h"
 #include "framework/Camera/playerCamera.h"
+#include "framework/EventSystem/simpleEventSystem.h"
 #include "framework/Health/health.h"
 #include "framework/Player/AnimatorIK/IKSystem.h"
 #include "framework/Player/playerComponentsManager.h"
@@ -19,7 +20,6 @@
 #include "framework/Vehicles/vehicleCameraController.h"
 #include "framework/Vehicles/vehicleController.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
-#include "engine/Ui/Label.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Velmora {
