@@ -134,8 +134,10 @@ AdCard& AdCard::open(AdKind kind, int number) {
     card.addCountdown(kind);
     card.addSkipButton(kind);
     card.showTime(0);
-    // The game behind the card takes no input: a finger that was turning the view lets go of it.
+    // The game behind the card takes no input: a finger that was turning the view lets go of it, and a key that found
+    // no button is not kept for one.
     Pointers::cancelPresses();
+    KeyBinding::dropWaiting();
     return card;
 }
 
@@ -184,7 +186,9 @@ void AdCard::end(bool watched) {
 
     object().setActive(false);
     destroy(object());
-    // A fire button held through the card fires again; a key that skipped it is let go by now.
+    // A fire button held through the card fires again; a key that skipped it is let go by now. Keys pressed while it
+    // was shown were for the card, not for a dialog that it covered.
+    KeyBinding::dropWaiting();
     KeyBinding::resumeHeld();
     ended(watched);
 }

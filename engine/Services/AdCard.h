@@ -9,7 +9,8 @@ class Label;
 class Picture;
 
 /// A poster for a drink that does not exist, over the whole screen, until its countdown ends or it is skipped. Presses
-/// that were under way below it let go as it comes, without a click.
+/// that were under way below it let go as it comes, without a click, and keys pressed while it is shown reach nothing
+/// below it, also once it has gone.
 class AdCard : public Component {
 public:
     static constexpr float interstitialSeconds = 4;

@@ -196,6 +196,10 @@ void KeyBinding::resumeHeld() {
     book().resumingUntil = book().clock + resumePatience;
 }
 
+void KeyBinding::dropWaiting() {
+    book().waiting.clear();
+}
+
 bool KeyBinding::isResuming() {
     return book().clock <= book().resumingUntil;
 }

@@ -37,6 +37,9 @@ public:
     /// still held puts its binding's finger down as a fresh press would, so that a fire button held through the card
     /// fires again at once. Bindings that only tap are left alone.
     static void resumeHeld();
+    /// For a card that covers the screen, as it comes and as it goes: the presses that wait for a widget are dropped,
+    /// so that a key pressed for what lay under the card does not work it once the card has gone.
+    static void dropWaiting();
     /// Seconds, counted as `pressPatience` is, for which `resumeHeld` lets a held key begin.
     static constexpr double resumePatience = 0.3;
 

@@ -30,6 +30,12 @@ Routine AdvertisingModule::AdvertisingByTime() {
 }
 
 void AdvertisingModule::ShowAd(AdKind type, RewardType rewardType) {
+    // Asked for under the card of another, the reward would be refused and lost, or would take the place of the one
+    // that is being watched.
+    if (_isAdRunning) {
+        if (type == AdKind::Rewarded) _waitingRewards.push_back(rewardType);
+        return;
+    }
     _pauseManager->Pause(true);
     StopAdTimer();
     _currentRewardType = rewardType;
@@ -61,10 +67,16 @@ void AdvertisingModule::OnAdsAdFailedToShow() {
 }
 
 void AdvertisingModule::OnAdsShowComplete() {
+    // The closing of a rewarded one that already paid, once the next has come up.
+    if (_manager->isShowing()) return;
     if (_isAdRunning) _closedAt = Time::now();
     _isAdRunning = false;
     _pauseManager->Pause(false);
     StartAdTimer();
+    if (_waitingRewards.empty()) return;
+    const RewardType next = _waitingRewards.front();
+    _waitingRewards.erase(_waitingRewards.begin());
+    ShowAd(AdKind::Rewarded, next);
 }
 
 }  // namespace Quillmark

@@ -25,7 +25,8 @@ public:
     void Initialize() override;
     void Dispose() { callbacks.clear(); }
 
-    /// The reward is paid when a rewarded advertisement is watched to its end.
+    /// The reward is paid when a rewarded advertisement is watched to its end. A rewarded one asked for while another
+    /// is on the screen comes after it; an interstitial then is dropped.
     void ShowAd(engine::AdKind type, RewardType rewardType = RewardType::NotReward);
     void SetActionForWeaponReward(std::function<void()> action) { _action = std::move(action); }
     void SetBonusCashForCoinsReward(float count) { _coinsCount = count; }
@@ -50,6 +51,8 @@ private:
     float _coinsCount = 0;
     bool _isAdRunning = false;
     float _closedAt = -engine::infinity;
+    /// Rewarded advertisements asked for while another was on the screen, the oldest first.
+    std::vector<RewardType> _waitingRewards;
     std::vector<engine::Connection> callbacks;
 };
 

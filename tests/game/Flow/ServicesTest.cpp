@@ -87,6 +87,29 @@ TEST_F(ServicesTest, AnAdvertisementHoldsTheGameUntilItHasGoneAndThenGoesOnAtThe
     EXPECT_EQ(Time::scale(), 1);
 }
 
+TEST_F(ServicesTest, ARewardAskedForUnderAnotherAdvertisementComesAfterItAndIsPaid) {
+    auto& advertising = service<AdvertisingModule>();
+    const int coins = service<CashCoinsModule>().CashCount();
+
+    advertising.ShowAd(AdKind::Interstitial);
+    runFrames(3);
+    const Ref<SceneObject> interstitial = findObject("Advertisement");
+    ASSERT_TRUE(interstitial);
+    advertising.SetBonusCashForCoinsReward(150);
+    advertising.ShowAd(AdKind::Rewarded, RewardType::Coins);
+    ASSERT_TRUE(runUntil([&] { return !interstitial; }));
+    const Ref<SceneObject> rewarded = findObject("Advertisement");
+    ASSERT_TRUE(rewarded);
+    EXPECT_EQ(Time::scale(), 0);
+    EXPECT_EQ(service<CashCoinsModule>().CashCount(), coins);
+
+    ASSERT_TRUE(runUntil([&] { return !rewarded; }));
+    runFrames(2);
+    EXPECT_FALSE(findObject("Advertisement"));
+    EXPECT_EQ(service<CashCoinsModule>().CashCount(), coins + 150);
+    EXPECT_EQ(Time::scale(), 1);
+}
+
 TEST_F(ServicesTest, ThePoolHandsBackWhatWasReleasedAndReplacesWhatWasDestroyed) {
     enterScene("Pooled", "objects: {Context: {SceneContext: , PoolInstaller: }}");
     auto& pool = service<ObjectPool>();
