@@ -97,6 +97,7 @@ struct KeyBinding::PressBook {
     List<Press> taken;  ///< In this frame, once each.
     List<Press> fresh;  ///< Came in this frame.
     double resumingUntil = -1;  ///< On `clock`; see `resumeHeld`.
+    List<Waiting> handedOn;  ///< Held keys whose bindings went; see `handOnHeld`.
 
     bool isWaiting(Press press) const {
         return waiting.indexWhere([&](const Waiting& entry) { return entry.press == press; }) >= 0;
@@ -135,6 +136,10 @@ struct KeyBinding::PressBook {
         for (const Press press : fresh)
             if (mayWait(press)) waiting.add({press, now});
         waiting.removeWhere([&](const Waiting& entry) { return now - entry.since > pressPatience; });
+        handedOn.removeWhere([&](const Waiting& entry) {
+            const Key key = static_cast<Key>(entry.press.code);
+            return now - entry.since > resumePatience || !Input::isHeld(key);
+        });
         taken.clear();
         fresh.clear();
     }
@@ -200,6 +205,18 @@ bool KeyBinding::isResuming() {
     return book().clock <= book().resumingUntil;
 }
 
+void KeyBinding::handOnHeld(Key key) {
+    PressBook& presses = book();
+    const Press press{Press::Kind::Key, static_cast<int>(key)};
+    presses.handedOn.removeWhere([&](const PressBook::Waiting& entry) { return entry.press == press; });
+    presses.handedOn.add({press, presses.clock});
+}
+
+bool KeyBinding::takesHandedOn(Key key) {
+    const Press press{Press::Kind::Key, static_cast<int>(key)};
+    return book().handedOn.removeWhere([&](const PressBook::Waiting& entry) { return entry.press == press; }) > 0;
+}
+
 void KeyBinding::onEnable() {
     if (!finger) finger = std::make_unique<Pointer>(nextPointerId--);
     bindings.add(this);
@@ -262,6 +279,14 @@ void KeyBinding::lift(bool click) {
     finger->leave();
 }
 
+void KeyPress::onDisable() {
+    // A weapon's own button that takes the place of the fire button under a held trigger.
+    if (isDown() && !tap)
+        for (const Key bound : {key, otherKey})
+            if (bound != Key::None && isHeld(bound)) handOnHeld(bound);
+    KeyBinding::onDisable();
+}
+
 std::optional<Vec2> KeyPress::steer() {
     const bool pulled = padTrigger && Input::padAxis(*padTrigger) > triggerThreshold;
     const bool newlyPulled = !std::exchange(triggerWasPulled, pulled) && pulled;
@@ -273,7 +298,7 @@ std::optional<Vec2> KeyPress::steer() {
     for (const Key bound : {key, otherKey})
         if (bound != Key::None)
             begins |= beginsWith({Press::Kind::Key, static_cast<int>(bound)}, Input::wasPressed(bound)) ||
-                      (resumes && isHeld(bound));
+                      (resumes && isHeld(bound)) || (!tap && !isDown() && isHeld(bound) && takesHandedOn(bound));
     if (padButton)
         begins |= beginsWith({Press::Kind::PadButton, static_cast<int>(*padButton)}, Input::wasPressed(*padButton));
     if (padTrigger) begins |= beginsWith({Press::Kind::PadTrigger, static_cast<int>(*padTrigger)}, newlyPulled);

@@ -67,6 +67,11 @@ protected:
     bool beginsWith(Press press, bool fresh);
     /// Whether `resumeHeld` lets a held key begin now.
     static bool isResuming();
+    /// For a binding that goes while its key is held: for a moment the key puts down the finger of another binding of
+    /// it, as a fresh press would, so that a button that takes the place of one under a held key is held in its turn.
+    static void handOnHeld(Key key);
+    /// Whether `key` was handed on and is still waiting for a binding; the first one that asks takes it.
+    static bool takesHandedOn(Key key);
     virtual std::string keyNames() const = 0;
     bool isDown() const;
     /// Where the finger lands: the widget's centre, in screen pixels.
@@ -94,6 +99,7 @@ public:
     bool tap = false;  ///< Lets go by itself in the next frame, so that the click comes without waiting for the key.
 
 protected:
+    void onDisable() override;
     std::optional<Vec2> steer() override;
     std::string keyNames() const override;
 
