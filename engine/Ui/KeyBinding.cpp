@@ -97,7 +97,13 @@ struct KeyBinding::PressBook {
     List<Press> taken;  ///< In this frame, once each.
     List<Press> fresh;  ///< Came in this frame.
     double resumingUntil = -1;  ///< On `clock`; see `resumeHeld`.
-    List<Waiting> handedOn;  ///< Held keys whose bindings went; see `handOnHeld`.
+    /// Held keys whose bindings went; see `handOnHeld`.
+    struct HandedOn {
+        Press press;
+        Vec2 at;  ///< Where the finger was, in screen pixels.
+        double since = 0;  ///< On `clock`.
+    };
+    List<HandedOn> handedOn;
 
     bool isWaiting(Press press) const {
         return waiting.indexWhere([&](const Waiting& entry) { return entry.press == press; }) >= 0;
@@ -136,9 +142,8 @@ struct KeyBinding::PressBook {
         for (const Press press : fresh)
             if (mayWait(press)) waiting.add({press, now});
         waiting.removeWhere([&](const Waiting& entry) { return now - entry.since > pressPatience; });
-        handedOn.removeWhere([&](const Waiting& entry) {
-            const Key key = static_cast<Key>(entry.press.code);
-            return now - entry.since > resumePatience || !Input::isHeld(key);
+        handedOn.removeWhere([&](const HandedOn& entry) {
+            return now - entry.since > resumePatience || !Input::isHeld(static_cast<Key>(entry.press.code));
         });
         taken.clear();
         fresh.clear();
@@ -205,16 +210,23 @@ bool KeyBinding::isResuming() {
     return book().clock <= book().resumingUntil;
 }
 
-void KeyBinding::handOnHeld(Key key) {
+void KeyBinding::handOnHeld(Key key) const {
     PressBook& presses = book();
     const Press press{Press::Kind::Key, static_cast<int>(key)};
-    presses.handedOn.removeWhere([&](const PressBook::Waiting& entry) { return entry.press == press; });
-    presses.handedOn.add({press, presses.clock});
+    presses.handedOn.removeWhere([&](const PressBook::HandedOn& entry) { return entry.press == press; });
+    presses.handedOn.add({press, fingerPosition(), presses.clock});
 }
 
-bool KeyBinding::takesHandedOn(Key key) {
+bool KeyBinding::takesHandedOn(Key key) const {
     const Press press{Press::Kind::Key, static_cast<int>(key)};
-    return book().handedOn.removeWhere([&](const PressBook::Waiting& entry) { return entry.press == press; }) > 0;
+    const Rect rect = widget().rect();
+    const Vec2 corner = widget().localToScreen(rect.min());
+    const Vec2 across = widget().localToScreen(rect.max());
+    const Rect onScreen{std::min(corner.x, across.x), std::min(corner.y, across.y), std::abs(across.x - corner.x),
+                        std::abs(across.y - corner.y)};
+    return book().handedOn.removeWhere([&](const PressBook::HandedOn& entry) {
+        return entry.press == press && onScreen.contains(entry.at);
+    }) > 0;
 }
 
 void KeyBinding::onEnable() {

@@ -68,10 +68,11 @@ protected:
     /// Whether `resumeHeld` lets a held key begin now.
     static bool isResuming();
     /// For a binding that goes while its key is held: for a moment the key puts down the finger of another binding of
-    /// it, as a fresh press would, so that a button that takes the place of one under a held key is held in its turn.
-    static void handOnHeld(Key key);
-    /// Whether `key` was handed on and is still waiting for a binding; the first one that asks takes it.
-    static bool takesHandedOn(Key key);
+    /// it under the same point, as a fresh press would, so that a button that takes the place of one under a held key
+    /// is held in its turn.
+    void handOnHeld(Key key) const;
+    /// Whether `key` was handed on under this widget and is still waiting; the first binding that asks takes it.
+    bool takesHandedOn(Key key) const;
     virtual std::string keyNames() const = 0;
     bool isDown() const;
     /// Where the finger lands: the widget's centre, in screen pixels.
