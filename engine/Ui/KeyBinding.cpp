@@ -97,6 +97,13 @@ struct KeyBinding::PressBook {
     List<Press> taken;  ///< In this frame, once each.
     List<Press> fresh;  ///< Came in this frame.
     double resumingUntil = -1;  ///< On `clock`; see `resumeHeld`.
+    /// Held keys whose bindings went; see `handOnHeld`.
+    struct HandedOn {
+        Press press;
+        Vec2 at;  ///< Where the finger was, in screen pixels.
+        double since = 0;  ///< On `clock`.
+    };
+    List<HandedOn> handedOn;
 
     bool isWaiting(Press press) const {
         return waiting.indexWhere([&](const Waiting& entry) { return entry.press == press; }) >= 0;
@@ -135,6 +142,9 @@ struct KeyBinding::PressBook {
         for (const Press press : fresh)
             if (mayWait(press)) waiting.add({press, now});
         waiting.removeWhere([&](const Waiting& entry) { return now - entry.since > pressPatience; });
+        handedOn.removeWhere([&](const HandedOn& entry) {
+            return now - entry.since > resumePatience || !Input::isHeld(static_cast<Key>(entry.press.code));
+        });
         taken.clear();
         fresh.clear();
     }
@@ -204,6 +214,25 @@ bool KeyBinding::isResuming() {
     return book().clock <= book().resumingUntil;
 }
 
+void KeyBinding::handOnHeld(Key key) const {
+    PressBook& presses = book();
+    const Press press{Press::Kind::Key, static_cast<int>(key)};
+    presses.handedOn.removeWhere([&](const PressBook::HandedOn& entry) { return entry.press == press; });
+    presses.handedOn.add({press, fingerPosition(), presses.clock});
+}
+
+bool KeyBinding::takesHandedOn(Key key) const {
+    const Press press{Press::Kind::Key, static_cast<int>(key)};
+    const Rect rect = widget().rect();
+    const Vec2 corner = widget().localToScreen(rect.min());
+    const Vec2 across = widget().localToScreen(rect.max());
+    const Rect onScreen{std::min(corner.x, across.x), std::min(corner.y, across.y), std::abs(across.x - corner.x),
+                        std::abs(across.y - corner.y)};
+    return book().handedOn.removeWhere([&](const PressBook::HandedOn& entry) {
+        return entry.press == press && onScreen.contains(entry.at);
+    }) > 0;
+}
+
 void KeyBinding::onEnable() {
     if (!finger) finger = std::make_unique<Pointer>(nextPointerId--);
     bindings.add(this);
@@ -266,6 +295,14 @@ void KeyBinding::lift(bool click) {
     finger->leave();
 }
 
+void KeyPress::onDisable() {
+    // A weapon's own button that takes the place of the fire button under a held trigger.
+    if (isDown() && !tap)
+        for (const Key bound : {key, otherKey})
+            if (bound != Key::None && isHeld(bound)) handOnHeld(bound);
+    KeyBinding::onDisable();
+}
+
 std::optional<Vec2> KeyPress::steer() {
     const bool pulled = padTrigger && Input::padAxis(*padTrigger) > triggerThreshold;
     const bool newlyPulled = !std::exchange(triggerWasPulled, pulled) && pulled;
@@ -277,7 +314,7 @@ std::optional<Vec2> KeyPress::steer() {
     for (const Key bound : {key, otherKey})
         if (bound != Key::None)
             begins |= beginsWith({Press::Kind::Key, static_cast<int>(bound)}, Input::wasPressed(bound)) ||
-                      (resumes && isHeld(bound));
+                      (resumes && isHeld(bound)) || (!tap && !isDown() && isHeld(bound) && takesHandedOn(bound));
     if (padButton)
         begins |= beginsWith({Press::Kind::PadButton, static_cast<int>(*padButton)}, Input::wasPressed(*padButton));
     if (padTrigger) begins |= beginsWith({Press::Kind::PadTrigger, static_cast<int>(*padTrigger)}, newlyPulled);

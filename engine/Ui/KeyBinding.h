@@ -70,6 +70,12 @@ protected:
     bool beginsWith(Press press, bool fresh);
     /// Whether `resumeHeld` lets a held key begin now.
     static bool isResuming();
+    /// For a binding that goes while its key is held: for a moment the key puts down the finger of another binding of
+    /// it under the same point, as a fresh press would, so that a button that takes the place of one under a held key
+    /// is held in its turn.
+    void handOnHeld(Key key) const;
+    /// Whether `key` was handed on under this widget and is still waiting; the first binding that asks takes it.
+    bool takesHandedOn(Key key) const;
     virtual std::string keyNames() const = 0;
     bool isDown() const;
     /// Where the finger lands: the widget's centre, in screen pixels.
@@ -97,6 +103,7 @@ public:
     bool tap = false;  ///< Lets go by itself in the next frame, so that the click comes without waiting for the key.
 
 protected:
+    void onDisable() override;
     std::optional<Vec2> steer() override;
     std::string keyNames() const override;
 
