@@ -1,6 +1,7 @@
 #include "game/AutoPointCreator/CreateProgressBar.h"
 
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Label.h"
 #include "game/AutoPointCreator/AutoPointCreator.h"
 #include "game/CombatExperience/PlayerExperienceBehavior.h"
 #include "game/UI/ProgressBar.h"
@@ -65,6 +66,7 @@ void CreateProgressBar::onUpdate() {
         _bossFullHp = std::max(_boss->Hp(), 1.0f);
         if (_uiParticle) _uiParticle->setActive(false);
         progressBar->StopAim();
+        showCaption(true);
     }
     const float hp = std::max(_boss->Hp(), 0.0f);
     progressBar->Set(fmt::format("{}HP", roundToInt(hp)), hp, _bossFullHp);
@@ -72,6 +74,8 @@ void CreateProgressBar::onUpdate() {
 
 void CreateProgressBar::BossComing() {
     progressBar->Set("Boss is coming!", 1, 1);
+    // The bar says it already: the caption under it would only repeat it.
+    showCaption(false);
     _uiParticle->setActive(true);
     _bossIsComing = true;
     progressBar->ShakeAnim(true);
@@ -92,6 +96,11 @@ void CreateProgressBar::resetBar() {
     _bossIsComing = false;
     _boss = nullptr;
     progressBar->StopAim();
+    showCaption(true);
+}
+
+void CreateProgressBar::showCaption(bool shown) {
+    if (progressBar->infoText) progressBar->infoText->object().setActive(shown);
 }
 
 }  // namespace Quillmark

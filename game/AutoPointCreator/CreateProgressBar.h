@@ -30,6 +30,7 @@ protected:
 
 private:
     void resetBar();
+    void showCaption(bool shown);
 
     std::optional<AutoPointCreatorData> currentAutoPointCreatorData;
     Ref<SceneObject> _uiParticle;  ///< Shown when the countdown has run out.

@@ -61,9 +61,10 @@ void PlayerExperienceBehavior::SetExperience(float value) {
     experience = value;
     const PlayerExperience& table = setting->playerExperience;
     const PlayerExperience::LevelUp* step = table.GetLevelUp(indexLevel);
-    const float threshold = table.GetSumExperienceLevel(indexLevel);
-    if (step && experience >= threshold) gainLevel(*step);
-    if (uIExperience) showProgress(threshold);
+    if (step && experience >= table.GetSumExperienceLevel(indexLevel)) gainLevel(*step);
+    // Measured against the level now reached, so that what is past the threshold shows at once
+    // and the percentage moves only with the experience.
+    if (uIExperience) showProgress(table.GetSumExperienceLevel(indexLevel));
 }
 
 void PlayerExperienceBehavior::gainLevel(const PlayerExperience::LevelUp& passed) {

@@ -1,6 +1,7 @@
 #include "game/shooter/Grenade/PlayerGrenadeProjectile.h"
 
 #include "engine/Physics/Physics.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "game/shooter/Framework/Events/Events.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
@@ -19,7 +20,10 @@ void PlayerGrenadeProjectile::onCreate() {
     if (!lineRenderer) lineRenderer = getComponent<LineRenderer>();
     lineRenderer->worldSpace = true;
     lineRenderer->points.clear();
-    if (landingMarker) landingMarker->setActive(false);
+    if (landingMarker) {
+        landingMarker->setActive(false);
+        landingMarkerScale = landingMarker->transform().localScale();
+    }
     Events::PlayerStartGrenadeThrow.Add(this, &PlayerGrenadeProjectile::showPreview);
     Events::PlayerFinishGreandeThrow.Add(this, &PlayerGrenadeProjectile::hidePreview);
 }
@@ -49,7 +53,13 @@ void PlayerGrenadeProjectile::showLanding(const List<Vec3>& arc) {
     if (!landingMarker) return;
 
     landingMarker->setActive(arc.count() > 1);
-    if (arc.count() > 1) landingMarker->transform().setPosition(arc.back() + landingLift);
+    if (arc.count() <= 1) return;
+
+    Transform& marker = landingMarker->transform();
+    marker.setPosition(arc.back() + landingLift);
+    const Ref<Camera> camera = Camera::main();
+    const float distance = camera ? engine::distance(camera->transform().position(), arc.back()) : 0;
+    marker.setLocalScale(landingMarkerScale * std::max(1.0f, distance / landingMarkerKeepsSizeFrom));
 }
 
 List<Vec3> PlayerGrenadeProjectile::CalculateGrenadePositions(Vec3 start, Vec3 velocity, LayerMask layers) {

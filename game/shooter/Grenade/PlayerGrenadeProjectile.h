@@ -15,6 +15,9 @@ public:
     Ref<engine::LineRenderer> lineRenderer;  ///< The one on this object, unless set.
     /// Optional: shown where the arc ends, so that the player sees where the grenade comes down, past a near enemy too.
     Ref<SceneObject> landingMarker;
+    /// Metres from the camera beyond which the marker grows with the distance, so that a ring on the ground far off,
+    /// seen nearly edge on, stays as wide on the screen as it is there and does not shrink to a line.
+    float landingMarkerKeepsSizeFrom = 6;
 
     /// From `start` to the first thing on `layers` in the way: those that the grenade itself meets, so that the arc
     /// passes where the grenade passes, as through tree crowns and NPCs.
@@ -32,6 +35,7 @@ private:
     void showLanding(const List<Vec3>& arc);
 
     RoutineHandle throwCoroutine;
+    Vec3 landingMarkerScale;  ///< As authored, for a marker nearer than `landingMarkerKeepsSizeFrom`.
 };
 
 }  // namespace Brackwater

@@ -192,6 +192,9 @@ TEST_F(WorldTest, EachChangeOfExperienceGainsAtMostOneLevel) {
 
     visit("Village");
     EXPECT_EQ(findObject("Bar")->getComponent<Label>()->text, "0 xp   [0 %]");
+    // What goes past a threshold counts towards the next level at once.
+    findComponent<PlayerExperienceBehavior>()->SetExperience(130);
+    EXPECT_EQ(findObject("Bar")->getComponent<Label>()->text, "130 xp   [20 %]");
 }
 
 TEST_F(WorldTest, AWaveComesAfterItsCountdownWhichConstructModeHoldsAndOnlyTopsUp) {

@@ -235,12 +235,14 @@ TEST_F(LocationTest, TheWaveBarCountsDownToTheBossWhoStaysDeadAndWhoseBonusIsKep
 
     ASSERT_TRUE(runUntil([] { return textOf("WaveBar/Text") == "Boss is coming!"; }));
     EXPECT_TRUE(shown("BossSparkles"));
+    EXPECT_FALSE(shown("WaveInfo")) << "the caption would say it twice";
     // Once out, the boss is no longer coming: the bar follows its health.
     ASSERT_TRUE(runUntil([] { return findComponent<ZombieBehaviour>() != nullptr; }));
     run(0.1s);
     EXPECT_EQ(textOf("WaveBar/Text"), "400HP");
     EXPECT_FLOAT_EQ(get<Picture>("WaveBar/Fill").fill, 1);
     EXPECT_FALSE(shown("BossSparkles"));
+    EXPECT_TRUE(shown("WaveInfo"));
     hurt(findComponent<ZombieBehaviour>(), 100, player());
     run(0.1s);
     EXPECT_EQ(textOf("WaveBar/Text"), "300HP");
