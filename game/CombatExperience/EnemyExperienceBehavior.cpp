@@ -24,7 +24,8 @@ void EnemyExperienceBehavior::onStart() {
 
 void EnemyExperienceBehavior::onNpcDied(Ref<CombatUnit> unit, Ref<Transform> killer) {
     const Ref<CombatUnit> attacker = killer ? killer->getComponent<CombatUnit>() : nullptr;
-    if (!unit || !countsForPlayer(attacker)) return;
+    if (!unit) return;
+    if (!countsForPlayer(attacker)) return OnDiedUncountedEvent(unit, attacker);
     (isFriend(*unit) ? OnDiedFriendEvent : OnDiedEnemyEvent)(unit, attacker, diedExperience);
 }
 

@@ -18,6 +18,9 @@ public:
     static inline Gain OnDiedFriendEvent;
     static inline Gain OnHealthEnemyEvent;
     static inline Gain OnHealthFriendEvent;
+    /// An NPC that died to a killer who earns the player nothing (a unit of a wave spawner, or one without a unit):
+    /// the unit and that killer. No experience goes with it, but the death itself is real.
+    static inline Event<Ref<CombatUnit>, Ref<CombatUnit>> OnDiedUncountedEvent;
 
     float DiedExperience() const { return diedExperience; }
     float HealthExperienceFactor() const { return healthExperienceFactor; }

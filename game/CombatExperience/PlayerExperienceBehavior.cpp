@@ -46,6 +46,11 @@ void PlayerExperienceBehavior::onStart() {
     EnemyExperienceBehavior::OnDiedFriendEvent.subscribe(this, &PlayerExperienceBehavior::onUnitDied);
     EnemyExperienceBehavior::OnHealthEnemyEvent.subscribe(this, &PlayerExperienceBehavior::onUnitHurt);
     EnemyExperienceBehavior::OnHealthFriendEvent.subscribe(this, &PlayerExperienceBehavior::onUnitHurt);
+    // A boss that falls to a raider's shot or a blast earns nothing, but it has fallen: its bar goes and its bonus
+    // drops.
+    EnemyExperienceBehavior::OnDiedUncountedEvent.subscribe(this, [this](Ref<CombatUnit> unit, Ref<CombatUnit> killer) {
+        if (isBoss(unit)) OnDiedBigMutantStaticEvent(unit, killer);
+    });
     ConstructControl::OnCreateObjectStaticEvent.subscribe(this, [this](Ref<SceneObject> built, int, int) {
         gain(setting->playerExperience.gameExperience.createObjectPlayer, built);
     });
@@ -101,8 +106,11 @@ void PlayerExperienceBehavior::gain(float amount, Ref<SceneNode> source) {
 
 void PlayerExperienceBehavior::onUnitDied(Ref<CombatUnit> unit, Ref<CombatUnit> killer, float amount) {
     gain(amount, unit);
-    if (unit && unit->type() == setting->playerExperience.gameExperience.bossType)
-        OnDiedBigMutantStaticEvent(unit, killer);
+    if (isBoss(unit)) OnDiedBigMutantStaticEvent(unit, killer);
+}
+
+bool PlayerExperienceBehavior::isBoss(Ref<CombatUnit> unit) const {
+    return unit && unit->type() == setting->playerExperience.gameExperience.bossType;
 }
 
 void PlayerExperienceBehavior::onUnitHurt(Ref<CombatUnit> unit, Ref<CombatUnit>, float amount) {

@@ -49,6 +49,7 @@ private:
     void gain(float amount, Ref<engine::SceneNode> source);
     void onUnitDied(Ref<CombatUnit> unit, Ref<CombatUnit> killer, float amount);
     void onUnitHurt(Ref<CombatUnit> unit, Ref<CombatUnit> attacker, float amount);
+    bool isBoss(Ref<CombatUnit> unit) const;
     Routine showGains();
     void showGain(const Transform& source, float amount);
 

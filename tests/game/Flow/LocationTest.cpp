@@ -55,6 +55,24 @@ protected:
     }
 
     static Ref<CombatUnit> player() { return PlayerBehaviour::instance->getComponent<CombatUnit>(); }
+    /// Brings on a boss and lets `killer` deal it a deadly blow: the wave bar goes, nothing is earned, and the boss's
+    /// bonus stands there on the next visit.
+    static void bossFallsTo(const std::function<Ref<CombatUnit>()>& makeKiller) {
+        enter(R"(
+  Waves: {from: game/level/bossWaves.yaml, position: [0, 0, 70],
+          with: {bar: WaveBar, sparkles: BossSparkles,
+                 waves: [[game/npcs/dummy.yaml, 0, 1], [game/npcs/bigMutant.yaml, 1, 4], [game/npcs/dummy.yaml, 0, 99]]}})");
+        const Ref<CombatUnit> killer = makeKiller();
+        ASSERT_TRUE(runUntil([] { return findComponent<ZombieBehaviour>() != nullptr; }));
+        run(0.1s);
+        ASSERT_EQ(textOf("WaveBar/Text"), "400HP");
+        experience().SetExperience(0);
+        hurt(findComponent<ZombieBehaviour>(), deadly, killer);
+        EXPECT_FALSE(shown("WaveBar"));
+        EXPECT_EQ(experience().Experience(), 0);
+        enter();
+        EXPECT_TRUE(object("Built").getComponentInChildren<Coin>());
+    }
     static PlayerExperienceBehavior& experience() { return get<PlayerExperienceBehavior>("Experience"); }
     static int coins() { return service<CashCoinsModule>().CashCount(); }
     static std::string textOf(std::string_view path) { return get<Label>(path).text; }
@@ -254,6 +272,13 @@ TEST_F(LocationTest, TheWaveBarCountsDownToTheBossWhoStaysDeadAndWhoseBonusIsKep
     enter();
     EXPECT_FALSE(findComponent<ZombieBehaviour>());
     EXPECT_TRUE(object("Built").getComponentInChildren<Coin>());
+}
+
+// A unit of a wave spawner, such as a raider whose stray shots find the boss, earns the player nothing; the boss is
+// dead all the same.
+TEST_F(LocationTest, ABossKilledByASpawnersUnitStillTakesItsBarAwayAndLeavesItsBonus) {
+    bossFallsTo(
+        [] { return spawnFromText("CombatUnit: {combatUnitData.isAutoCreate: true}")->getComponent<CombatUnit>(); });
 }
 
 TEST_F(LocationTest, OnTheWayBackTheWavesGoOnAfterAWholeCountdownWithoutTheUnitsLeftBehindAndOneAtATime) {
