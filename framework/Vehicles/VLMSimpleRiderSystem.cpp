@@ -33,18 +33,22 @@ constexpr float ejectHeight = 3;
 }  // namespace
 
 void VLMSimpleRiderSystem::onStart() {
-    restart(startCheck, startLater());
+    if (useEventOnStartGame) {
+        if (delayToActivateEventsOnStart > 0)
+            restart(startEvents, fireStartEventsLater());
+        else
+            eventOnStartGame();
+    }
+    // Apart from the events: their delay does not hold back the rider that starts on the mount.
+    restart(startCheck, checkStartGameInVehicleLater());
 }
 
-Routine VLMSimpleRiderSystem::startLater() {
-    if (useEventOnStartGame) {
-        if (!(delayToActivateEventsOnStart > 0)) {
-            eventOnStartGame();
-        } else {
-            co_await seconds(delayToActivateEventsOnStart);
-            eventOnStartGame();
-        }
-    }
+Routine VLMSimpleRiderSystem::fireStartEventsLater() {
+    co_await seconds(delayToActivateEventsOnStart);
+    eventOnStartGame();
+}
+
+Routine VLMSimpleRiderSystem::checkStartGameInVehicleLater() {
     co_await seconds(startCheckDelay);
     checkStartGameInVehicle();
 }

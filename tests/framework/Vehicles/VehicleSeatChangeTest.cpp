@@ -406,6 +406,20 @@ TEST_F(VehicleMountTest, ACancelledMountingLeavesTheMountUndriven) {
     EXPECT_EQ(controller.playerStatusID, 3);
 }
 
+TEST_F(VehicleMountTest, TheRiderStartsOnTheMountWithoutWaitingForTheDelayedStartEvents) {
+    int fired = 0;
+    rider->useEventOnStartGame = true;
+    rider->delayToActivateEventsOnStart = 1;
+    rider->eventOnStartGame.subscribe(rider.get(), [&] { ++fired; });
+    rider->startGameInThisVehicle = true;
+    rider->playerForVehicle = player;
+    run(0.1s);
+    EXPECT_TRUE(rider->isBeingDrivenActive());
+    EXPECT_EQ(fired, 0);
+    run(1s);
+    EXPECT_EQ(fired, 1);
+}
+
 TEST_F(VehicleMountTest, AnEjectedRiderLeavesThreeMetresAboveTheSaddle) {
     rider->startOrStopVehicle(true);
     rider->ejectCharacterFromVehicle();  // the rider uses the mount's device again
