@@ -138,6 +138,8 @@ private:
     /// Toggles the seat and answers the change it makes.
     IKDrivingSystem::seatChange toggleSeat(Vec3 nextPlayerPos);
     void setOverrideState(const IKDrivingSystem::seatChange& change);
+    /// Stops the rider's enter or exit routine, if one runs.
+    void stopSeatAnimation(const IKDrivingSystem::seatChange& change);
     void useMountAgain();
     Ref<SceneObject> mountObject() const;
 

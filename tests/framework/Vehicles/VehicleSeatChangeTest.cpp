@@ -360,6 +360,7 @@ children:
     }
     Ref<SceneObject> mount;
     Ref<VLMSimpleRiderSystem> rider;
+    IKDrivingSystem::seatInfo& seatInfo() { return rider->IKRiderInfo->vehicleSeatInfo; }
 };
 
 // Dismounting once rebuilt the rider's record and so saved, and gave back, the ids that mounting had zeroed.
@@ -405,6 +406,46 @@ TEST_F(VehicleMountTest, ACancelledMountingLeavesTheMountUndriven) {
     rider->startOrStopVehicle(true);
     EXPECT_EQ(controller.playerStatusID, 3);
 }
+
+// Mounting again while the dismount still played once built a fresh record: the dismount's routine ran on, out of
+// reach, and unseated the rider at its end, and the ids that the first mounting had zeroed were saved as the real ones.
+class VehicleRemountTest : public VehicleMountTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(VehicleRemountTest, MountingAgainDuringTheExitAnimationStopsItAndKeepsTheRiderOn) {
+    const bool byTakeOver = GetParam();
+    seatInfo().useActionSystemToEnterExitSeat = true;
+    seatInfo().actionSystemToEnterVehicle = animation("Enter Vehicle");
+    seatInfo().actionSystemToExitVehicle = animation("Exit Vehicle");
+    controller.playerStatusID = 3;
+    int getOffs = 0;
+    rider->useEventOnDriverGetOff = true;
+    rider->eventOnDriverGetOff.subscribe(rider.get(), [&](Ref<SceneObject>) { ++getOffs; });
+    rider->setEnteringOnVehicleFromDistanceState(true);
+    rider->setDriverExternally(player);
+    ASSERT_TRUE(rider->isBeingDrivenActive());
+
+    rider->getOffFromVehicle();
+    run(0.3s);
+    ASSERT_TRUE(seatInfo().enterExitActionInProcess) << "the exit animation plays";
+    if (byTakeOver) rider->setEnteringOnVehicleFromDistanceState(true);  // as the possession controller does
+    rider->setDriverExternally(player);
+    run(2s);
+    EXPECT_TRUE(rider->isBeingDrivenActive());
+    EXPECT_TRUE(controller.isPlayerDriving());
+    EXPECT_EQ(player->transform().parent(), findObject("Horse/Saddle")->transform());
+    EXPECT_FALSE(seatInfo().enterExitActionInProcess);
+    EXPECT_EQ(getOffs, 0) << "the given-up dismount never ends";
+
+    rider->getOffFromVehicle();
+    run(2s);
+    EXPECT_EQ(getOffs, 1);
+    EXPECT_FALSE(rider->isBeingDrivenActive());
+    EXPECT_FALSE(controller.isPlayerDriving());
+    EXPECT_FALSE(player->transform().parent());
+    EXPECT_EQ(controller.playerStatusID, 3) << "the ids saved on the first mounting";
+}
+
+INSTANTIATE_TEST_SUITE_P(ByCodeAndByTakeOver, VehicleRemountTest, testing::Bool());
 
 TEST_F(VehicleMountTest, TheRiderStartsOnTheMountWithoutWaitingForTheDelayedStartEvents) {
     int fired = 0;
