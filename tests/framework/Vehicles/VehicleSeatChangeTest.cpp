@@ -255,6 +255,27 @@ TEST_F(VehicleSeatChangeTest, AWreckKillsItsOccupantsUnlessItEjectsThem) {
     EXPECT_FALSE(findObject("Car")->getComponent<IKDrivingSystem>()->getMainCollider());
 }
 
+// A shaking seat without a body to turn once threw in the character's IK pass, frame after frame.
+TEST_F(VehicleSeatChangeTest, ACollisionShakesTheSeatedBodyAndASeatWithoutOneKeepsTheAngle) {
+    seats.addCollisionForceDirectionToPassengers = true;
+    driverSeat.shakePlayerBodyOnCollision = true;
+    driverSeat.shakeSpeed = 10;
+    driverSeat.stabilitySpeed = 5;
+    const Ref<Transform> body = Ref(spawnFromText("{name: Body}")->transform());
+    for (const bool withBody : {true, false}) {
+        SCOPED_TRACE(withBody ? "with a body" : "without a body");
+        driverSeat.playerBodyParent = withBody ? body : nullptr;
+        body->setLocalRotation(Quat::identity);
+        board();
+        seats.setCollisionForceDirectionToPassengers({0, 0, 5});
+        runFrames(3);
+        EXPECT_NE(driverSeat.currentSeatUpRotation, Vec3::zero);
+        EXPECT_EQ(body->localRotation() != Quat::identity, withBody);
+        hub.inputGetOffFromVehicle();
+        runFrames(1);
+    }
+}
+
 // With the vehicle's camera rig
 
 class VehicleSeatCameraTest : public VehicleSeatChangeTest {
