@@ -339,6 +339,33 @@ TEST_F(VehicleSeatCameraTest, APassengersCameraGoesBackIntoItsOwnRigOnBoardingAn
         << "beside the player, not at the world's origin";
 }
 
+// A fixed view never refreshes the vehicle camera's first-person flag: read from it, a driver leaving the cockpit
+// view once looked where the third-person view would have.
+TEST_F(VehicleSeatCameraTest, ADriverLeavingAFixedCockpitViewLooksWhereTheCockpitLooked) {
+    const Ref<SceneObject> pivot = spawnFromText("{name: Cockpit, children: {Eye: {}}}");
+    pivot->transform().setParent(Ref(vehicleCamera->transform()));
+    const Ref<Transform> eye = findObject("Cockpit/Eye")->transform();
+    vehicleCameraController::vehicleCameraStateInfo cockpit;
+    cockpit.name = "Cockpit";
+    cockpit.enabled = true;
+    cockpit.firstPersonCamera = true;
+    cockpit.cameraFixed = true;
+    cockpit.pivotTransform = pivot->transform();
+    cockpit.cameraTransform = eye;
+    vehicleCamera->vehicleCameraStates.add(cockpit);
+    board();
+    vehicleCamera->setCameraState("Cockpit");
+    run(0.2s);
+
+    pivot->transform().setLocalEulerAngles({0, 30, 0});
+    eye->setLocalEulerAngles({10, 0, 0});
+    const Vec3 rigAngles = vehicleCamera->transform().eulerAngles();
+    hub.inputGetOffFromVehicle();
+    EXPECT_NEAR(camera->lookAngle.y, 10, 0.01f) << "the pitch of the cockpit's eye, not of its pivot";
+    const Vec3 expectedForward = Quat::euler(rigAngles + Vec3{0, 30, 0}) * Vec3::forward;
+    EXPECT_TRUE(isNear(camera->transform().forward(), expectedForward)) << "the rig turned by the cockpit's yaw";
+}
+
 TEST_F(VehicleSeatCameraTest, OnlyADriverOutsideThePauseMenuOpensTheControlsMenuAndLeavingClosesIt) {
     seats.inputOpenOrCloseControlsMenu(true);
     EXPECT_FALSE(seats.controlsMenuOpened) << "nobody drives";
