@@ -366,6 +366,23 @@ TEST_F(VehicleSeatCameraTest, ADriverLeavingAFixedCockpitViewLooksWhereTheCockpi
     EXPECT_TRUE(isNear(camera->transform().forward(), expectedForward)) << "the rig turned by the cockpit's yaw";
 }
 
+// Thrown out in first person, a player that the vehicle hid once stayed without the meshes that it hid.
+TEST_F(VehicleSeatCameraTest, APlayerThrownOutInFirstPersonGetsBackWhatTheVehicleHid) {
+    bool listedMeshesShown = true;
+    controller.characterMeshesListToDisableOnEvent.subscribe(&controller,
+                                                             [&](bool shown) { listedMeshesShown = shown; });
+    seats.playerVisibleInVehicle = false;
+    seats.setPlayerCameraStateOnGetOff = true;
+    seats.setPlayerCameraStateOnFirstPersonOnGetOff = true;  // the player steps out into first person
+    board();
+    ASSERT_FALSE(listedMeshesShown);
+
+    seats.ejectVehiclePassengersOnSelfDestruct(5);
+    runFrames(1);
+    ASSERT_TRUE(camera->isFirstPersonActive());
+    EXPECT_TRUE(listedMeshesShown);
+}
+
 TEST_F(VehicleSeatCameraTest, OnlyADriverOutsideThePauseMenuOpensTheControlsMenuAndLeavingClosesIt) {
     seats.inputOpenOrCloseControlsMenu(true);
     EXPECT_FALSE(seats.controlsMenuOpened) << "nobody drives";
