@@ -103,7 +103,8 @@ void IKDrivingSystem::setPlayerCameraDirectionWithVehicleCameraDirection(const p
     Transform& rig = vehicleCameraManager->transform();
     const bool regularGravity = !vehicleGravityManager || vehicleGravityManager->isUsingRegularGravity();
     Ref<Transform> reference;
-    if (vehicleCameraManager->isFirstPersonActive()) {
+    // The state itself: the first-person flag is refreshed only by the look input, which a fixed view never reads.
+    if (vehicleCameraManager->currentState.firstPersonCamera) {
         const Ref<Transform> pivot = vehicleCameraManager->getCurrentCameraPivot();
         const float yaw = pivot ? pivot->localEulerAngles().y : 0;
         if (regularGravity) camera->transform().setRotation(Quat::euler(rig.eulerAngles() + yaw * rig.up()));

@@ -1,5 +1,6 @@
 #include "engine/Physics/Collider.h"
 #include "engine/Scene/Scene.h"
+#include "framework/Camera/playerCamera.h"
 #include "framework/Gravity/gravitySystem.h"
 #include "framework/Health/applyDamage.h"
 #include "framework/Health/explosionSettings.h"
@@ -12,6 +13,7 @@
 #include "framework/Vehicles/vehicleGravityControl.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "framework/Vehicles/vehicleWeaponSystem.h"
+#include "framework/Weapons/playerWeaponsManager.h"
 
 namespace Velmora {
 
@@ -22,6 +24,18 @@ namespace {
 /// Seconds the wreck ignores the bodies thrown out of it, and then waits before its pieces change layer.
 constexpr float ejectedBodiesIgnoredFor = 1;
 constexpr float settleBeforeLayerChange = 0.5f;
+
+/// What the vehicle hid of an occupant that is not seen in it comes back: the meshes listed for it and its weapon
+/// meshes, whatever the view it leaves in, and its body unless the view is first person, which keeps the body out of
+/// sight on foot.
+void showThrownOutOccupant(const IKDrivingSystem::passengerComponents& passengerInfo) {
+    const Ref<playerController> controller = passengerInfo.playerControllerManager;
+    if (!controller) return;
+    const Ref<playerCamera> camera = passengerInfo.playerCameraManager;
+    controller->setCharacterMeshObjectState(!(camera && camera->isFirstPersonActive()));
+    controller->setCharacterMeshesListToDisableOnEventState(true);
+    if (passengerInfo.playerWeaponManager) passengerInfo.playerWeaponManager->enableOrDisableWeaponsMesh(true);
+}
 
 }  // namespace
 
@@ -113,10 +127,7 @@ void IKDrivingSystem::ejectVehiclePassengers(bool ejectPassenger, float ejectFor
                                            from, vehicle, false);
             }
         }
-        if (!playerVisibleInVehicle && record && record->playerControllerManager) {
-            record->playerControllerManager->setCharacterMeshObjectState(true);
-            enableOrDisablePlayerVisibleInVehicle(false, *record);
-        }
+        if (!playerVisibleInVehicle && record) showThrownOutOccupant(*record);
     }
     if (vehicleDestroyed) checkIgnorPassengersCollidersState(records);
 }

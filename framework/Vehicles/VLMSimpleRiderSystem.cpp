@@ -2,6 +2,7 @@
 
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Scene/Scene.h"
+#include "framework/ActionSystem/actionSystem.h"
 #include "framework/ActionSystem/playerActionSystem.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/FootStep/footStepManager.h"
@@ -33,18 +34,22 @@ constexpr float ejectHeight = 3;
 }  // namespace
 
 void VLMSimpleRiderSystem::onStart() {
-    restart(startCheck, startLater());
+    if (useEventOnStartGame) {
+        if (delayToActivateEventsOnStart > 0)
+            restart(startEvents, fireStartEventsLater());
+        else
+            eventOnStartGame();
+    }
+    // Apart from the events: their delay does not hold back the rider that starts on the mount.
+    restart(startCheck, checkStartGameInVehicleLater());
 }
 
-Routine VLMSimpleRiderSystem::startLater() {
-    if (useEventOnStartGame) {
-        if (!(delayToActivateEventsOnStart > 0)) {
-            eventOnStartGame();
-        } else {
-            co_await seconds(delayToActivateEventsOnStart);
-            eventOnStartGame();
-        }
-    }
+Routine VLMSimpleRiderSystem::fireStartEventsLater() {
+    co_await seconds(delayToActivateEventsOnStart);
+    eventOnStartGame();
+}
+
+Routine VLMSimpleRiderSystem::checkStartGameInVehicleLater() {
     co_await seconds(startCheckDelay);
     checkStartGameInVehicle();
 }
@@ -155,10 +160,14 @@ void VLMSimpleRiderSystem::checkDriverHeadMeshOnCameraViewChange(bool isFirstPer
 
 bool VLMSimpleRiderSystem::setPassengerInfo(Shared<IKDrivingSystem::IKDrivingInformation> seat,
                                             Ref<SceneObject> passenger) {
+    // The record lives from mounting to the end of the dismount, and is built on mounting only: built again over a
+    // live one it would save the zeroed ids and the holstered weapons of the rider, and lose the real ones. A rider
+    // that mounts again while its dismount still plays keeps its record, and with it the handle through which the
+    // mounting stops that dismount, which would otherwise run on and unseat the rider at its end.
+    const bool recordIsLive = currentPassengerComponents && seat->vehicleSeatInfo.currentPassenger == passenger &&
+                              currentPassengerComponents->currentPassenger == passenger;
     seat->vehicleSeatInfo.currentPassenger = passenger;
-    // The record is built on mounting only: built again on dismounting it would save the zeroed ids and the
-    // holstered weapons of the rider, and lose the real ones.
-    if (!isBeingDriven) setPassengerComponents(passenger);
+    if (!isBeingDriven && !recordIsLive) setPassengerComponents(passenger);
     return !isBeingDriven;
 }
 
@@ -252,7 +261,7 @@ void VLMSimpleRiderSystem::startOrStopVehicle(bool) {
         useAnimation = false;
         enteringOnVehicleFromDistance = false;
     }
-    currentPassengerComponents->actionSystemCoroutine.stop();
+    stopSeatAnimation(change);
     const Ref<playerCamera> camera = currentPassengerComponents->playerCameraManager;
     const bool mountingInFirstPerson = change.passengerIsGettingOn && camera && camera->isFirstPersonActive();
     if (!useAnimation || mountingInFirstPerson) {
@@ -261,6 +270,21 @@ void VLMSimpleRiderSystem::startOrStopVehicle(bool) {
     }
     change.useActionSystemToEnterExitSeat = true;
     currentPassengerComponents->actionSystemCoroutine = start(enterExitActionSystemOnPassengerCoroutine(change));
+}
+
+void VLMSimpleRiderSystem::stopSeatAnimation(const IKDrivingSystem::seatChange& change) {
+    IKDrivingSystem::passengerComponents& record = *change.passengerInfo;
+    const bool dismountPlays = change.passengerIsGettingOn && record.actionSystemCoroutine.isRunning();
+    record.actionSystemCoroutine.stop();
+    // A dismount given up for a new mounting ends here instead of at its finish: its animation stops, and the seat no
+    // longer counts an animation in process, which would turn the next dismount into the cancellation of an entry.
+    // A dismount that stops an entry leaves it to that cancellation.
+    if (!dismountPlays) return;
+    IKDrivingSystem::seatInfo& info = change.seat->vehicleSeatInfo;
+    for (const Ref<actionSystem>& animation : {info.actionSystemToExitVehicle, info.actionSystemToJumpOffFromVehicle})
+        if (animation) animation->setPlayerActionDeactivate(change.currentPassenger);
+    if (record.mainPlayerActionSystem) record.mainPlayerActionSystem->stopAllActions();
+    info.enterExitActionInProcess = false;
 }
 
 Routine VLMSimpleRiderSystem::enterExitActionSystemOnPassengerCoroutine(IKDrivingSystem::seatChange change) {

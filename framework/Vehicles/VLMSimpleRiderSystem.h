@@ -133,13 +133,17 @@ protected:
     void onStart() override;
 
 private:
-    Routine startLater();
+    Routine fireStartEventsLater();
+    Routine checkStartGameInVehicleLater();
     /// Toggles the seat and answers the change it makes.
     IKDrivingSystem::seatChange toggleSeat(Vec3 nextPlayerPos);
     void setOverrideState(const IKDrivingSystem::seatChange& change);
+    /// Stops the rider's enter or exit routine, if one runs.
+    void stopSeatAnimation(const IKDrivingSystem::seatChange& change);
     void useMountAgain();
     Ref<SceneObject> mountObject() const;
 
+    RoutineHandle startEvents;
     RoutineHandle startCheck;
 };
 

@@ -285,6 +285,8 @@ void IKSystem::shakeBodyOnSeat() {
     drivingBodyRotation.y = clamp(drivingBodyRotation.y, low.y, high.y);
     drivingBodyRotation.z = clamp(drivingBodyRotation.z, low.x, high.x);
     seat.currentSeatUpRotation = drivingBodyRotation;
+    // A seat that shakes without a body to turn still keeps the angle for whoever reads it.
+    if (!seat.playerBodyParent) return;
     Transform& body = *seat.playerBodyParent;
     body.setLocalRotation(
         lerp(body.localRotation(), Quat::euler(drivingBodyRotation), deltaTime * seat.stabilitySpeed));

@@ -255,6 +255,27 @@ TEST_F(VehicleSeatChangeTest, AWreckKillsItsOccupantsUnlessItEjectsThem) {
     EXPECT_FALSE(findObject("Car")->getComponent<IKDrivingSystem>()->getMainCollider());
 }
 
+// A shaking seat without a body to turn once threw in the character's IK pass, frame after frame.
+TEST_F(VehicleSeatChangeTest, ACollisionShakesTheSeatedBodyAndASeatWithoutOneKeepsTheAngle) {
+    seats.addCollisionForceDirectionToPassengers = true;
+    driverSeat.shakePlayerBodyOnCollision = true;
+    driverSeat.shakeSpeed = 10;
+    driverSeat.stabilitySpeed = 5;
+    const Ref<Transform> body = Ref(spawnFromText("{name: Body}")->transform());
+    for (const bool withBody : {true, false}) {
+        SCOPED_TRACE(withBody ? "with a body" : "without a body");
+        driverSeat.playerBodyParent = withBody ? body : nullptr;
+        body->setLocalRotation(Quat::identity);
+        board();
+        seats.setCollisionForceDirectionToPassengers({0, 0, 5});
+        runFrames(3);
+        EXPECT_NE(driverSeat.currentSeatUpRotation, Vec3::zero);
+        EXPECT_EQ(body->localRotation() != Quat::identity, withBody);
+        hub.inputGetOffFromVehicle();
+        runFrames(1);
+    }
+}
+
 // With the vehicle's camera rig
 
 class VehicleSeatCameraTest : public VehicleSeatChangeTest {
@@ -318,6 +339,50 @@ TEST_F(VehicleSeatCameraTest, APassengersCameraGoesBackIntoItsOwnRigOnBoardingAn
         << "beside the player, not at the world's origin";
 }
 
+// A fixed view never refreshes the vehicle camera's first-person flag: read from it, a driver leaving the cockpit
+// view once looked where the third-person view would have.
+TEST_F(VehicleSeatCameraTest, ADriverLeavingAFixedCockpitViewLooksWhereTheCockpitLooked) {
+    const Ref<SceneObject> pivot = spawnFromText("{name: Cockpit, children: {Eye: {}}}");
+    pivot->transform().setParent(Ref(vehicleCamera->transform()));
+    const Ref<Transform> eye = findObject("Cockpit/Eye")->transform();
+    vehicleCameraController::vehicleCameraStateInfo cockpit;
+    cockpit.name = "Cockpit";
+    cockpit.enabled = true;
+    cockpit.firstPersonCamera = true;
+    cockpit.cameraFixed = true;
+    cockpit.pivotTransform = pivot->transform();
+    cockpit.cameraTransform = eye;
+    vehicleCamera->vehicleCameraStates.add(cockpit);
+    board();
+    vehicleCamera->setCameraState("Cockpit");
+    run(0.2s);
+
+    pivot->transform().setLocalEulerAngles({0, 30, 0});
+    eye->setLocalEulerAngles({10, 0, 0});
+    const Vec3 rigAngles = vehicleCamera->transform().eulerAngles();
+    hub.inputGetOffFromVehicle();
+    EXPECT_NEAR(camera->lookAngle.y, 10, 0.01f) << "the pitch of the cockpit's eye, not of its pivot";
+    const Vec3 expectedForward = Quat::euler(rigAngles + Vec3{0, 30, 0}) * Vec3::forward;
+    EXPECT_TRUE(isNear(camera->transform().forward(), expectedForward)) << "the rig turned by the cockpit's yaw";
+}
+
+// Thrown out in first person, a player that the vehicle hid once stayed without the meshes that it hid.
+TEST_F(VehicleSeatCameraTest, APlayerThrownOutInFirstPersonGetsBackWhatTheVehicleHid) {
+    bool listedMeshesShown = true;
+    controller.characterMeshesListToDisableOnEvent.subscribe(&controller,
+                                                             [&](bool shown) { listedMeshesShown = shown; });
+    seats.playerVisibleInVehicle = false;
+    seats.setPlayerCameraStateOnGetOff = true;
+    seats.setPlayerCameraStateOnFirstPersonOnGetOff = true;  // the player steps out into first person
+    board();
+    ASSERT_FALSE(listedMeshesShown);
+
+    seats.ejectVehiclePassengersOnSelfDestruct(5);
+    runFrames(1);
+    ASSERT_TRUE(camera->isFirstPersonActive());
+    EXPECT_TRUE(listedMeshesShown);
+}
+
 TEST_F(VehicleSeatCameraTest, OnlyADriverOutsideThePauseMenuOpensTheControlsMenuAndLeavingClosesIt) {
     seats.inputOpenOrCloseControlsMenu(true);
     EXPECT_FALSE(seats.controlsMenuOpened) << "nobody drives";
@@ -360,6 +425,7 @@ children:
     }
     Ref<SceneObject> mount;
     Ref<VLMSimpleRiderSystem> rider;
+    IKDrivingSystem::seatInfo& seatInfo() { return rider->IKRiderInfo->vehicleSeatInfo; }
 };
 
 // Dismounting once rebuilt the rider's record and so saved, and gave back, the ids that mounting had zeroed.
@@ -404,6 +470,60 @@ TEST_F(VehicleMountTest, ACancelledMountingLeavesTheMountUndriven) {
     EXPECT_EQ(controller.playerStatusID, 0) << "a fresh record, with the ids saved again";
     rider->startOrStopVehicle(true);
     EXPECT_EQ(controller.playerStatusID, 3);
+}
+
+// Mounting again while the dismount still played once built a fresh record: the dismount's routine ran on, out of
+// reach, and unseated the rider at its end, and the ids that the first mounting had zeroed were saved as the real ones.
+class VehicleRemountTest : public VehicleMountTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(VehicleRemountTest, MountingAgainDuringTheExitAnimationStopsItAndKeepsTheRiderOn) {
+    const bool byTakeOver = GetParam();
+    seatInfo().useActionSystemToEnterExitSeat = true;
+    seatInfo().actionSystemToEnterVehicle = animation("Enter Vehicle");
+    seatInfo().actionSystemToExitVehicle = animation("Exit Vehicle");
+    controller.playerStatusID = 3;
+    int getOffs = 0;
+    rider->useEventOnDriverGetOff = true;
+    rider->eventOnDriverGetOff.subscribe(rider.get(), [&](Ref<SceneObject>) { ++getOffs; });
+    rider->setEnteringOnVehicleFromDistanceState(true);
+    rider->setDriverExternally(player);
+    ASSERT_TRUE(rider->isBeingDrivenActive());
+
+    rider->getOffFromVehicle();
+    run(0.3s);
+    ASSERT_TRUE(seatInfo().enterExitActionInProcess) << "the exit animation plays";
+    if (byTakeOver) rider->setEnteringOnVehicleFromDistanceState(true);  // as the possession controller does
+    rider->setDriverExternally(player);
+    run(2s);
+    EXPECT_TRUE(rider->isBeingDrivenActive());
+    EXPECT_TRUE(controller.isPlayerDriving());
+    EXPECT_EQ(player->transform().parent(), findObject("Horse/Saddle")->transform());
+    EXPECT_FALSE(seatInfo().enterExitActionInProcess);
+    EXPECT_EQ(getOffs, 0) << "the given-up dismount never ends";
+
+    rider->getOffFromVehicle();
+    run(2s);
+    EXPECT_EQ(getOffs, 1);
+    EXPECT_FALSE(rider->isBeingDrivenActive());
+    EXPECT_FALSE(controller.isPlayerDriving());
+    EXPECT_FALSE(player->transform().parent());
+    EXPECT_EQ(controller.playerStatusID, 3) << "the ids saved on the first mounting";
+}
+
+INSTANTIATE_TEST_SUITE_P(ByCodeAndByTakeOver, VehicleRemountTest, testing::Bool());
+
+TEST_F(VehicleMountTest, TheRiderStartsOnTheMountWithoutWaitingForTheDelayedStartEvents) {
+    int fired = 0;
+    rider->useEventOnStartGame = true;
+    rider->delayToActivateEventsOnStart = 1;
+    rider->eventOnStartGame.subscribe(rider.get(), [&] { ++fired; });
+    rider->startGameInThisVehicle = true;
+    rider->playerForVehicle = player;
+    run(0.1s);
+    EXPECT_TRUE(rider->isBeingDrivenActive());
+    EXPECT_EQ(fired, 0);
+    run(1s);
+    EXPECT_EQ(fired, 1);
 }
 
 TEST_F(VehicleMountTest, AnEjectedRiderLeavesThreeMetresAboveTheSaddle) {
