@@ -100,20 +100,22 @@ float visibleViewShare(const Camera& camera, const Bounds& box) {
     return std::max(width, 0.f) * std::max(height, 0.f);
 }
 
-/// Metres across within which, and up to which, a solid counts as slender.
-constexpr float slenderWidth = 1;
-constexpr float slenderHeight = 1.8f;
 /// Metres above the player's feet of the points that posts must not hide: the hips, the chest and the head.
 constexpr float bodyHeights[] = {0.9f, 1.25f, 1.65f};
 
-/// Metres across up to which a solid beside the camera makes way when it fills much of the view: the pier of a gateway,
-/// a pillar, a stack of crates. A wall, a building or the ground is wider, and stays.
+/// Metres across within which, and up to which, a solid counts as slender.
+constexpr float slenderWidth = 1;
+constexpr float slenderHeight = 1.8f;
+
+/// Metres across up to which a solid taller than a person beside the camera makes way when it fills much of the view:
+/// the pier of a gateway, a pillar. A wall, a building or the ground is wider, and stays; so does what is low, a crate
+/// or the lintel over a door, which the camera looks over.
 constexpr float stoutWidth = 2;
 
 bool isStoutScenery(const Collider& collider) {
     if (collider.isTrigger()) return false;
     const Vec3 size = collider.bounds().extents * 2;
-    return std::max(size.x, size.z) <= stoutWidth;
+    return std::max(size.x, size.z) <= stoutWidth && size.y >= slenderHeight;
 }
 
 /// The renderers of a piece of scenery: those on and below the collider's object, not the street it was placed in.

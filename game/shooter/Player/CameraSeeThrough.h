@@ -27,7 +27,7 @@ bool isSlenderScenery(const engine::Collider& collider);
 /// or at the edge of what is drawn of it (a body thrown over the camera, arms that reach past the capsule), or when it
 /// stands nearer than the player and fills much of the view, as a friend beside the camera does. Posts, lamps and
 /// pillars (`isSlenderScenery`) between the camera and the player's head, chest or hips are thinned the same way, they
-/// alone and not what they stand in; so are the stout ones, a gateway's pier or a stack of crates, that stand right
+/// alone and not what they stand in; so are the stout ones, a gateway's pier or a pillar, that stand right
 /// beside the camera, nearer than the player, and fill much of its view. An enemy of the player is thinned only
 /// lightly, so that one that comes up behind the player, the boss too, stays readable. The player's own body, with what
 /// it carries, is thinned only while the camera stands inside it, and taken out of the picture while the player looks
@@ -69,7 +69,7 @@ private:
     void findInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
     /// The posts, lamps and pillars between `eye` and the player.
     void findSlenderInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
-    /// The piers, pillars and stacks nearer than `playerDepth` that fill much of the view.
+    /// The piers and pillars nearer than `playerDepth` that fill much of the view.
     void findSceneryBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
                            List<Ref<engine::Renderer>>& inTheWay) const;
     /// Characters nearer than `playerDepth` that fill much of the camera's view, or whose picture it stands in; not
