@@ -50,7 +50,7 @@ public:
     float fillShare = 0.12f;  ///< Of the view, above which a character nearer than the player makes way.
     float besideShare = 0.2f;  ///< Of the view, above which a stout piece of scenery nearer than the player makes way.
     float drawnMargin = 0.3f;  ///< Metres round the box of a character's picture within which the camera is in it.
-    float shownShare = 0.3f;  ///< How much of what makes way still shows.
+    float shownShare = 0.2f;  ///< How much of what makes way still shows.
     /// How much of an enemy of the player that makes way still shows: one that comes up behind the player stays
     /// readable, only lightly faded, rather than a ghost.
     float enemyShownShare = 0.75f;
