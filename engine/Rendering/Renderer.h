@@ -19,8 +19,8 @@ public:
     float drawDistance = 0;
     float drawFrom = 0;  ///< Metres within which it is not drawn, since something more detailed stands in for it.
     int sortingOrder = 0;  ///< Among see-through things higher numbers are drawn later, whatever their distance.
-    /// Below 1, only this share of its pixels is drawn, an even stipple, whatever its materials: what stands behind
-    /// it shows through, as the player does through a body between it and the camera.
+    /// Below 1, it is faded evenly to this share of its colour, whatever its materials, and shows only its nearest
+    /// faces: what stands behind it shows through, as the player does through a body between it and the camera.
     float shownShare = 1;
 
     Renderer();

@@ -65,11 +65,64 @@ float viewShare(const Camera& camera, const Bounds& box) {
     return std::max(width, 0.f) * std::max(height, 0.f);
 }
 
+/// The share of the camera's view that a box covers, with what of it lies behind the near plane cut off: a pier that
+/// reaches past the camera covers only what is seen of it.
+float visibleViewShare(const Camera& camera, const Bounds& box) {
+    const Vec3 eye = camera.transform().position();
+    const Vec3 forward = camera.transform().forward();
+    Vec3 corners[8];
+    float depths[8];
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign((corner & 1) ? 1.f : -1.f, (corner & 2) ? 1.f : -1.f, (corner & 4) ? 1.f : -1.f);
+        corners[corner] = box.center + box.extents * sign;
+        depths[corner] = dot(corners[corner] - eye, forward);
+    }
+    Vec2 low = Vec2::one * infinity;
+    Vec2 high = -low;
+    const auto include = [&](Vec3 point) {
+        const Vec3 seen = camera.worldToViewport(point);
+        low = {std::min(low.x, seen.x), std::min(low.y, seen.y)};
+        high = {std::max(high.x, seen.x), std::max(high.y, seen.y)};
+    };
+    const float nearClip = camera.nearClip;
+    for (int corner = 0; corner < 8; ++corner) {
+        if (depths[corner] >= nearClip) include(corners[corner]);
+        // Where each edge that leaves this corner crosses the near plane.
+        for (const int axis : {1, 2, 4}) {
+            const int other = corner | axis;
+            if (other == corner || (depths[corner] < nearClip) == (depths[other] < nearClip)) continue;
+            const float along = (nearClip - depths[corner]) / (depths[other] - depths[corner]);
+            include(corners[corner] + (corners[other] - corners[corner]) * along);
+        }
+    }
+    const float width = std::clamp(high.x, 0.f, 1.f) - std::clamp(low.x, 0.f, 1.f);
+    const float height = std::clamp(high.y, 0.f, 1.f) - std::clamp(low.y, 0.f, 1.f);
+    return std::max(width, 0.f) * std::max(height, 0.f);
+}
+
+/// Metres above the player's feet of the points that posts must not hide: the hips, the chest and the head.
+constexpr float bodyHeights[] = {0.9f, 1.25f, 1.65f};
+
 /// Metres across within which, and up to which, a solid counts as slender.
 constexpr float slenderWidth = 1;
 constexpr float slenderHeight = 1.8f;
-/// Metres above the player's feet of the points that posts must not hide: the hips, the chest and the head.
-constexpr float bodyHeights[] = {0.9f, 1.25f, 1.65f};
+
+/// Metres across up to which a solid taller than a person beside the camera makes way when it fills much of the view:
+/// the pier of a gateway, a pillar. A wall, a building or the ground is wider, and stays; so does what is low, a crate
+/// or the lintel over a door, which the camera looks over.
+constexpr float stoutWidth = 2;
+
+bool isStoutScenery(const Collider& collider) {
+    if (collider.isTrigger()) return false;
+    const Vec3 size = collider.bounds().extents * 2;
+    return std::max(size.x, size.z) <= stoutWidth && size.y >= slenderHeight;
+}
+
+/// The renderers of a piece of scenery: those on and below the collider's object, not the street it was placed in.
+void addRenderersBelow(const Collider& collider, List<Ref<Renderer>>& into) {
+    for (const Ref<Renderer>& renderer : collider.transform().getComponentsInChildren<Renderer>())
+        if (!into.contains(renderer)) into.add(renderer);
+}
 
 }  // namespace
 
@@ -131,8 +184,9 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) con
         add(*crown);
     findSlenderInTheWay(eye, inTheWay);
     const Camera& camera = *rig->camera();
-    findFillingTheView(camera, eye, camera.worldToViewport(player.position() + Vec3::up * targetHeight).z, rig->target,
-                       inTheWay);
+    const float playerDepth = camera.worldToViewport(player.position() + Vec3::up * targetHeight).z;
+    findSceneryBeside(camera, eye, playerDepth, inTheWay);
+    findFillingTheView(camera, eye, playerDepth, rig->target, inTheWay);
 
     // The player's own body only where the camera stands in it, or so close that the near plane would cut it open and
     // leave what it carries floating; further off it stays whole.
@@ -143,18 +197,17 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) con
     if (std::ranges::any_of(Physics::overlapSphere(eye, inside + ownBodyReach, LayerMask::all, Triggers::Ignore),
                             isOwn))
         for (const Ref<Renderer>& renderer : player.getComponentsInChildren<Renderer>())
-            // What the camera does not draw, such as the body in a first-person view, needs no stipple.
+            // What the camera does not draw, such as the body in a first-person view, needs no fading.
             if (camera.cullingMask.contains(renderer->object().layer()) && !inTheWay.contains(renderer))
                 inTheWay.add(renderer);
 }
 
 void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) const {
     if (sceneryLayers == LayerMask::none) return;
-    // A post stands for itself, with the lamp or the sign on it: not for the street it was placed in.
+    // A post stands for itself, with the lamp or the sign on it.
     const auto add = [&](const Collider& collider) {
-        if (!isSlenderScenery(collider) || collider.transform().isWithin(rig->target)) return;
-        for (const Ref<Renderer>& renderer : collider.transform().getComponentsInChildren<Renderer>())
-            if (!inTheWay.contains(renderer)) inTheWay.add(renderer);
+        if (isSlenderScenery(collider) && !collider.transform().isWithin(rig->target))
+            addRenderersBelow(collider, inTheWay);
     };
     for (const Ref<Collider>& near : Physics::overlapSphere(eye, castRadius, sceneryLayers, Triggers::Ignore))
         add(*near);
@@ -163,6 +216,17 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
         for (const RayHit& hit :
              Physics::castSphereAll(eye, castRadius, way, way.length(), sceneryLayers, Triggers::Ignore))
             add(*hit.collider);
+    }
+}
+
+void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float playerDepth,
+                                         List<Ref<Renderer>>& inTheWay) const {
+    if (sceneryLayers == LayerMask::none) return;
+    for (const Ref<Collider>& near : Physics::overlapSphere(eye, fillReach, sceneryLayers, Triggers::Ignore)) {
+        if (!isStoutScenery(*near) || near->transform().isWithin(rig->target)) continue;
+        const Bounds box = near->bounds();
+        if (camera.worldToViewport(box.center).z < playerDepth && visibleViewShare(camera, box) > besideShare)
+            addRenderersBelow(*near, inTheWay);
     }
 }
 

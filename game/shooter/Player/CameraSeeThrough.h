@@ -19,19 +19,20 @@ class BrackwaterCamera;
 bool isSlenderScenery(const engine::Collider& collider);
 
 /// Keeps the player in view: the bodies that come between the camera and the player, or so close to the camera that
-/// its near plane would cut them open, and the tree crowns that the camera stands in are thinned to a stipple, through
-/// which the player shows; they fill in again once they are out of the way. What makes way is everything below the
-/// parent of the collider that was met: an NPC's body with what it wears, from its capsule, or a tree, from its crown.
-/// A sign makes way when it stands near that line, not only across it: its board and posts, seen from behind, hide
-/// much of the view around the player. A character makes way too by its picture rather than its capsule: when the
-/// camera stands in or at the edge of what is drawn of it (a body thrown over the camera, arms that reach past the
-/// capsule), or when it stands nearer than the player and fills much of the view, as a friend beside the camera does.
-/// Posts, lamps and pillars (`isSlenderScenery`) between the camera and the player's head, chest or hips are thinned
-/// the same way, they alone and not what they stand in. An enemy of the player is thinned only lightly, so that one
-/// that comes up behind the player, the boss too, stays readable. The player's own body, with what it carries, is
-/// thinned only while the camera stands inside it, and taken out of the picture while the player looks through a
-/// first-person scope. In construct mode, whose view has no player in it, the characters near the camera or filling its
-/// view make way. Place it beside the `BrackwaterCamera`.
+/// its near plane would cut them open, and the tree crowns that the camera stands in are faded, so that the player
+/// shows through them; they fill in again once they are out of the way. What makes way is everything below the parent
+/// of the collider that was met: an NPC's body with what it wears, from its capsule, or a tree, from its crown. A sign
+/// makes way when it stands near that line, not only across it: its board and posts, seen from behind, hide much of the
+/// view around the player. A character makes way too by its picture rather than its capsule: when the camera stands in
+/// or at the edge of what is drawn of it (a body thrown over the camera, arms that reach past the capsule), or when it
+/// stands nearer than the player and fills much of the view, as a friend beside the camera does. Posts, lamps and
+/// pillars (`isSlenderScenery`) between the camera and the player's head, chest or hips are thinned the same way, they
+/// alone and not what they stand in; so are the stout ones, a gateway's pier or a pillar, that stand right
+/// beside the camera, nearer than the player, and fill much of its view. An enemy of the player is thinned only
+/// lightly, so that one that comes up behind the player, the boss too, stays readable. The player's own body, with what
+/// it carries, is thinned only while the camera stands inside it, and taken out of the picture while the player looks
+/// through a first-person scope. In construct mode, whose view has no player in it, the characters near the camera or
+/// filling its view make way. Place it beside the `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
 public:
     LayerMask bodyLayers = LayerMask::none;  ///< Characters that make way.
@@ -44,12 +45,14 @@ public:
     float nearDistance =
         1.2f;  ///< Metres from the camera within which a body makes way, whether or not it hides the player.
     float signReach = 1.5f;  ///< Metres round the line to the player within which a sign makes way.
-    float fillReach = 3;  ///< Metres from the camera within which a character is weighed by its picture.
+    /// Metres from the camera within which a character, or a stout piece of scenery, is weighed by its picture.
+    float fillReach = 3;
     float fillShare = 0.12f;  ///< Of the view, above which a character nearer than the player makes way.
+    float besideShare = 0.2f;  ///< Of the view, above which a stout piece of scenery nearer than the player makes way.
     float drawnMargin = 0.3f;  ///< Metres round the box of a character's picture within which the camera is in it.
-    float shownShare = 0.3f;  ///< Of the pixels of what makes way.
-    /// Of the pixels of an enemy of the player that makes way: one that comes up behind the player stays readable,
-    /// only lightly thinned, rather than a scatter of dots.
+    float shownShare = 0.2f;  ///< How much of what makes way still shows.
+    /// How much of an enemy of the player that makes way still shows: one that comes up behind the player stays
+    /// readable, only lightly faded, rather than a ghost.
     float enemyShownShare = 0.75f;
     float fadeTime = 0.15f;  ///< Seconds to thin out or fill in.
 
@@ -66,6 +69,9 @@ private:
     void findInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
     /// The posts, lamps and pillars between `eye` and the player.
     void findSlenderInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
+    /// The piers and pillars nearer than `playerDepth` that fill much of the view.
+    void findSceneryBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
+                           List<Ref<engine::Renderer>>& inTheWay) const;
     /// Characters nearer than `playerDepth` that fill much of the camera's view, or whose picture it stands in; not
     /// those within `own`.
     void findFillingTheView(const engine::Camera& camera, Vec3 eye, float playerDepth, Ref<engine::Transform> own,

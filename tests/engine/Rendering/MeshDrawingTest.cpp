@@ -183,33 +183,68 @@ TEST_F(MeshDrawingTest, AStippledSurfaceShowsItsShareOfPixelsUntilItsShaderIsSwa
     EXPECT_NEAR(redShare(), whole, 0.01f);
 }
 
-TEST_F(MeshDrawingTest, ARendererShowsItsShareOfPixelsWhateverItsMaterialsAndLeavesThemAlone) {
+TEST_F(MeshDrawingTest, ARendererFadesEvenlyToItsShareWhateverItsMaterialsAndLeavesThemAlone) {
     camera.backgroundColor = Color::blue;
     MeshRenderer& front = place(Primitive::Quad, {0, 0, 2}, Color::red);
     front.transform().setLocalScale(Vec3::one * 3);
-    const auto redShare = [&] {
-        const Shared<Image> picture = Graphics::screenshot();
-        float sum = 0;
-        for (int y = 40; y < 72; ++y)
-            for (int x = 60; x < 92; ++x) sum += picture->pixel(x, y).r;
-        return sum / (32 * 32);
+    // The mean of the red in a patch in the middle, and how far its pixels stray from it.
+    struct Patch {
+        float red = 0;
+        float spread = 0;
     };
-    const float whole = redShare();
+    const auto measure = [&] {
+        const Shared<Image> picture = Graphics::screenshot();
+        Patch patch;
+        for (int y = 40; y < 72; ++y)
+            for (int x = 60; x < 92; ++x) patch.red += picture->pixel(x, y).r / (32 * 32);
+        for (int y = 40; y < 72; ++y)
+            for (int x = 60; x < 92; ++x)
+                patch.spread = std::max(patch.spread, std::abs(picture->pixel(x, y).r - patch.red));
+        return patch;
+    };
+    const float whole = measure().red;
     const Shading shading = front.material()->shading;
     front.shownShare = 0.25f;
-    EXPECT_NEAR(redShare(), 0.25f * whole, 0.03f);
+    for (const Quality quality : {Quality::Low, Quality::High}) {
+        Graphics::setQuality(quality);
+        const Patch faded = measure();
+        EXPECT_NEAR(faded.red, 0.25f * whole, 0.03f);
+        // Every pixel alike, not a pattern of dots.
+        EXPECT_LT(faded.spread, 0.02f);
+        EXPECT_GT(colorAt(ahead.withZ(2)).b, 0.6f);
+    }
     EXPECT_EQ(front.material()->shading, shading);
 
     // On a stippled material the two shares multiply.
     front.material()->shading = Shading::Stippled;
     front.shownShare = 1;
-    const float stippledWhole = redShare();
+    const float stippledWhole = measure().red;
     front.material()->transparentAmount = 0.5f;
     front.shownShare = 0.5f;
-    EXPECT_NEAR(redShare(), 0.25f * stippledWhole, 0.03f);
+    EXPECT_NEAR(measure().red, 0.25f * stippledWhole, 0.03f);
     front.material()->shading = shading;
     front.shownShare = 1;
-    EXPECT_NEAR(redShare(), whole, 0.01f);
+    EXPECT_NEAR(measure().red, whole, 0.01f);
+    EXPECT_LT(measure().spread, 0.01f);
+}
+
+TEST_F(MeshDrawingTest, AFadedRendererShowsOnlyItsNearestFacesAndStillCastsItsShadow) {
+    camera.backgroundColor = Color::blue;
+    addSun({0.3f, -1, 0.4f});
+    // Seen from inside a two-sided cube, its far faces would show through its near ones when faded by themselves.
+    MeshRenderer& box = place(Primitive::Cube, {0, 0, 3}, Color::red);
+    box.transform().setLocalScale({1.5f, 1.5f, 1});
+    box.material()->doubleSided = true;
+    MeshRenderer& behind = place(Primitive::Quad, {0, 0, 6}, Color::green);
+    behind.transform().setLocalScale(Vec3::one * 4);
+    const Color solid = colorAt(ahead);
+    const int shadowTriangles = Graphics::statistics().shadowTriangles;
+    EXPECT_GT(shadowTriangles, 0);
+
+    box.shownShare = 0.5f;
+    const Color faded = colorAt(ahead);
+    EXPECT_TRUE(looks(faded, lerp(Color::green, solid, 0.5f)));
+    EXPECT_EQ(Graphics::statistics().shadowTriangles, shadowTriangles);
 }
 
 TEST_F(MeshDrawingTest, ATransparentSurfaceFadesByItsColoursAlphaWhateverItsBlend) {

@@ -14,8 +14,8 @@ const Material& materialOf(const Renderer& renderer, int part) {
 Appearance resolve(const Material& material, Color tint, float rendererShare) {
     const bool outlined = material.shading == Shading::Outline;
     const bool stippledMaterial = material.shading == Shading::Stippled;
-    const bool stippled = stippledMaterial || rendererShare < 1;
-    const float share = (stippledMaterial ? clamp01(material.transparentAmount) : 1) * clamp01(rendererShare);
+    const bool stippled = stippledMaterial;
+    const float share = stippled ? clamp01(material.transparentAmount) : 1;
     const bool transparent = material.shading == Shading::Transparent;
     return {.surface = {.texture = material.texture,
                         .shading = outlined || stippledMaterial || transparent ? Shading::Lit : material.shading,
@@ -25,7 +25,8 @@ Appearance resolve(const Material& material, Color tint, float rendererShare) {
                         .onTop = material.onTop,
                         .stippled = stippled,
                         .shownShare = stippled ? share : 1,
-                        .stippleSize = stippled ? std::max(material.stippleSize, 1.0f) : 1},
+                        .stippleSize = stippled ? std::max(material.stippleSize, 1.0f) : 1,
+                        .opacity = clamp01(rendererShare)},
             .paint = {material.color * tint, material.tiling, material.offset, material.shading == Shading::Hologram},
             .outlineColor = material.outlineColor,
             .outlineWidth = outlined ? material.outlineWidth : 0};

@@ -19,11 +19,16 @@ struct Surface {
     bool stippled = false;
     float shownShare = 1;  ///< Of the pixels of a stippled surface.
     float stippleSize = 1;  ///< Pixels.
+    /// Below 1 it is faded evenly by this much over what lies behind it, showing only its nearest faces, as a solid
+    /// does whose renderer makes way.
+    float opacity = 1;
 
     /// That of particles, ribbons and draw lists.
     static Surface sprite(Shared<Texture> texture, bool onTop = false);
 
-    bool isSeeThrough() const { return blend == Blend::Alpha || blend == Blend::Additive || onTop; }
+    bool isSeeThrough() const { return letsLightThrough() || opacity < 1; }
+    /// See-through by its material, so that it casts no shadow; a faded solid still does.
+    bool letsLightThrough() const { return blend == Blend::Alpha || blend == Blend::Additive || onTop; }
     bool operator==(const Surface&) const = default;
 };
 

@@ -49,7 +49,7 @@ Triangles& RenderQueue::scratch() {
 }
 
 void RenderQueue::add(Triangles& triangles, Surface surface, const Sighting& sighting) {
-    const bool castsShadow = sighting.castsShadow && !surface.isSeeThrough() && surface.shading != Shading::Water;
+    const bool castsShadow = sighting.castsShadow && !surface.letsLightThrough() && surface.shading != Shading::Water;
     if (triangles.indices.empty() || !(sighting.inPicture || castsShadow)) return;
 
     if (surface.shading == Shading::Lit) {

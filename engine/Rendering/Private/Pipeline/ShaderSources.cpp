@@ -63,6 +63,10 @@ bool isStippledAway() {
 }
 #endif
 
+#ifdef FADED
+uniform vec4 fade;  // How much of the surface shows over what lies behind it.
+#endif
+
 // Applies the texture, the fog and the way of blending.
 vec4 compose(vec3 rgb, float alpha, float glow, float fog) {
 #ifdef STIPPLED
@@ -85,10 +89,14 @@ vec4 compose(vec3 rgb, float alpha, float glow, float fog) {
     fog *= 1.5 - 0.5 * fog;
 #ifdef BLENDED
     float opacity = coverage * (1.0 - glow);
-    return vec4(mix(rgb + emission.rgb * coverage, horizonColor.rgb * opacity, fog), opacity) * alpha;
+    vec4 result = vec4(mix(rgb + emission.rgb * coverage, horizonColor.rgb * opacity, fog), opacity) * alpha;
 #else
-    return vec4(mix(rgb + emission.rgb, horizonColor.rgb, fog), 1.0);
+    vec4 result = vec4(mix(rgb + emission.rgb, horizonColor.rgb, fog), 1.0);
 #endif
+#ifdef FADED
+    result *= fade.x;
+#endif
+    return result;
 }
 #endif
 )";

@@ -5,9 +5,22 @@
 namespace engine {
 namespace {
 
-enum Feature { Textured, Cutout, Blended, Additive, Shadowed, Soft, Lamplit, ManyLamps, SmoothEdges, Effect, Stippled };
+enum Feature {
+    Textured,
+    Cutout,
+    Blended,
+    Additive,
+    Shadowed,
+    Soft,
+    Lamplit,
+    ManyLamps,
+    SmoothEdges,
+    Effect,
+    Stippled,
+    Faded
+};
 constexpr const char* featureMacros[] = {"TEXTURED", "CUTOUT",     "BLENDED",      "ADDITIVE", "SHADOWED", "SOFT",
-                                         "LAMPLIT",  "MANY_LAMPS", "SMOOTH_EDGES", "EFFECT",   "STIPPLED"};
+                                         "LAMPLIT",  "MANY_LAMPS", "SMOOTH_EDGES", "EFFECT",   "STIPPLED", "FADED"};
 /// As many as a program shades without MANY_LAMPS.
 constexpr int fewLamps = 2;
 
@@ -34,7 +47,7 @@ const Program& Shaders::surface(const Surface& surface, const QualitySettings& q
                        when(surface.shadowed, Shadowed) | when(surface.shadowed && quality.softShadows, Soft) |
                        when(surface.lamplit, Lamplit) |
                        when(surface.lamplit && quality.mostLamps > fewLamps, ManyLamps) |
-                       when(surface.stippled, Stippled));
+                       when(surface.stippled, Stippled) | when(surface.opacity < 1, Faded));
 }
 
 const Program& Shaders::shadowCaster(bool cutout) {
