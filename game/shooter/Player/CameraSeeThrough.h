@@ -55,7 +55,7 @@ public:
     /// Metres from the player within which an enemy that the player's body hides shows through it.
     float hiddenEnemyReach = 3;
     /// Of the pixels of the player's body while it hides such an enemy: enough of both stays to tell them apart.
-    float hidingShownShare = 0.45f;
+    float hidingShownShare = 0.55f;
     float fadeTime = 0.15f;  ///< Seconds to thin out or fill in.
 
     /// Late, after the camera has moved.
