@@ -1,5 +1,6 @@
 #include "game/shooter/Player/CameraSeeThrough.h"
 
+#include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
@@ -49,17 +50,26 @@ std::optional<Bounds> drawnBounds(const RenderRagdoll& body) {
     return drawn;
 }
 
-/// The share of the camera's view that a box covers, 1 when part of it lies behind the near plane.
-float viewShare(const Camera& camera, const Bounds& box) {
+/// The rectangle of the camera's view that a box covers, lowest corner first; none when part of the box lies behind
+/// the near plane.
+std::optional<std::pair<Vec2, Vec2>> viewRect(const Camera& camera, const Bounds& box) {
     Vec2 low = Vec2::one;
     Vec2 high = Vec2::zero;
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 sign((corner & 1) ? 1.f : -1.f, (corner & 2) ? 1.f : -1.f, (corner & 4) ? 1.f : -1.f);
         const Vec3 seen = camera.worldToViewport(box.center + box.extents * sign);
-        if (seen.z <= camera.nearClip) return 1;
+        if (seen.z <= camera.nearClip) return std::nullopt;
         low = {std::min(low.x, seen.x), std::min(low.y, seen.y)};
         high = {std::max(high.x, seen.x), std::max(high.y, seen.y)};
     }
+    return std::pair{low, high};
+}
+
+/// The share of the camera's view that a box covers, 1 when part of it lies behind the near plane.
+float viewShare(const Camera& camera, const Bounds& box) {
+    const auto rect = viewRect(camera, box);
+    if (!rect) return 1;
+    const auto [low, high] = *rect;
     const float width = std::clamp(high.x, 0.f, 1.f) - std::clamp(low.x, 0.f, 1.f);
     const float height = std::clamp(high.y, 0.f, 1.f) - std::clamp(low.y, 0.f, 1.f);
     return std::max(width, 0.f) * std::max(height, 0.f);
@@ -166,7 +176,7 @@ void CameraSeeThrough::onDisable() {
     thinned.clear();
 }
 
-void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) const {
+void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     const Transform& player = *rig->target;
     const Vec3 way = player.position() + Vec3::up * targetHeight - eye;
     const auto add = [&](const Collider& collider) {
@@ -188,18 +198,46 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) con
     findSceneryBeside(camera, eye, playerDepth, inTheWay);
     findFillingTheView(camera, eye, playerDepth, rig->target, inTheWay);
 
-    // The player's own body only where the camera stands in it, or so close that the near plane would cut it open and
-    // leave what it carries floating; further off it stays whole.
+    // The player's own body where the camera stands in it, or so close that the near plane would cut it open and
+    // leave what it carries floating; and, more lightly, where it hides an enemy at close quarters. Otherwise it stays
+    // whole.
     const float halfHeight = camera.nearClip * std::tan(camera.fieldOfView / 2 * degreesToRadians);
     const float halfWidth = halfHeight * camera.aspect();
     const float inside = std::sqrt(camera.nearClip * camera.nearClip + halfHeight * halfHeight + halfWidth * halfWidth);
     const auto isOwn = [&](const Ref<Collider>& collider) { return collider->transform().isWithin(rig->target); };
-    if (std::ranges::any_of(Physics::overlapSphere(eye, inside + ownBodyReach, LayerMask::all, Triggers::Ignore),
-                            isOwn))
-        for (const Ref<Renderer>& renderer : player.getComponentsInChildren<Renderer>())
-            // What the camera does not draw, such as the body in a first-person view, needs no fading.
-            if (camera.cullingMask.contains(renderer->object().layer()) && !inTheWay.contains(renderer))
-                inTheWay.add(renderer);
+    const bool cameraInBody = std::ranges::any_of(
+        Physics::overlapSphere(eye, inside + ownBodyReach, LayerMask::all, Triggers::Ignore), isOwn);
+    if (!cameraInBody && !hidesEnemy(camera)) return;
+
+    ownBodyShare = cameraInBody ? shownShare : hidingShownShare;
+    for (const Ref<Renderer>& renderer : player.getComponentsInChildren<Renderer>())
+        // What the camera does not draw, such as the body in a first-person view, needs no fading.
+        if (camera.cullingMask.contains(renderer->object().layer()) && !inTheWay.contains(renderer))
+            inTheWay.add(renderer);
+}
+
+bool CameraSeeThrough::hidesEnemy(const Camera& camera) const {
+    const Transform& player = *rig->target;
+    const Ref<PlayerBehaviour> behaviour = player.getComponent<PlayerBehaviour>();
+    const Ref<CombatUnit> own = behaviour ? behaviour->CombatUnitMy : nullptr;
+    const Ref<CharacterController> capsule = player.getComponent<CharacterController>();
+    if (!own || !capsule) return false;
+
+    // The body's picture is taken as that of its capsule, which the arms and the bag overhang a little.
+    const Vec3 chest = player.position() + Vec3::up * targetHeight;
+    const Bounds body{player.pointToWorld(capsule->center()),
+                      Vec3(capsule->radius(), capsule->height() / 2, capsule->radius())};
+    const auto picture = viewRect(camera, body);
+    if (!picture) return false;
+    const auto [low, high] = *picture;
+    const float playerDepth = camera.worldToViewport(chest).z;
+    for (const Ref<Collider>& near : Physics::overlapSphere(chest, hiddenEnemyReach, bodyLayers, Triggers::Ignore)) {
+        const Ref<CombatUnit> unit = near->getComponentInParent<CombatUnit>();
+        if (!unit || unit == own || unit->IsDeath() || !unit->IsEnemy(own)) continue;
+        const Vec3 seen = camera.worldToViewport(near->transform().position() + Vec3::up * targetHeight);
+        if (seen.z > playerDepth && seen.x > low.x && seen.x < high.x && seen.y > low.y && seen.y < high.y) return true;
+    }
+    return false;
 }
 
 void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) const {
@@ -266,6 +304,7 @@ void CameraSeeThrough::fade(const List<Ref<Renderer>>& inTheWay) {
 }
 
 float CameraSeeThrough::shareInTheWay(const Renderer& renderer) const {
+    if (rig && rig->target && renderer.transform().isWithin(rig->target)) return ownBodyShare;
     const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance();
     const Ref<CombatUnit> own = player ? player->CombatUnitMy : nullptr;
     const Ref<CombatUnit> unit = renderer.getComponentInParent<CombatUnit>();

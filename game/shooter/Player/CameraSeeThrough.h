@@ -30,9 +30,10 @@ bool isSlenderScenery(const engine::Collider& collider);
 /// alone and not what they stand in; so are the stout ones, a gateway's pier or a pillar, that stand right
 /// beside the camera, nearer than the player, and fill much of its view. An enemy of the player is thinned only
 /// lightly, so that one that comes up behind the player, the boss too, stays readable. The player's own body, with what
-/// it carries, is thinned only while the camera stands inside it, and taken out of the picture while the player looks
-/// through a first-person scope. In construct mode, whose view has no player in it, the characters near the camera or
-/// filling its view make way. Place it beside the `BrackwaterCamera`.
+/// it carries, is thinned while the camera stands inside it, and more lightly while it hides an enemy close in front of
+/// it, which the camera behind the shoulder would otherwise lose behind the body just as it comes within reach; it is
+/// taken out of the picture while the player looks through a first-person scope. In construct mode, whose view has no
+/// player in it, the characters near the camera or filling its view make way. Place it beside the `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
 public:
     LayerMask bodyLayers = LayerMask::none;  ///< Characters that make way.
@@ -54,6 +55,10 @@ public:
     /// How much of an enemy of the player that makes way still shows: one that comes up behind the player stays
     /// readable, only lightly faded, rather than a ghost.
     float enemyShownShare = 0.75f;
+    /// Metres from the player within which an enemy that the player's body hides shows through it.
+    float hiddenEnemyReach = 3;
+    /// How much of the player's body still shows while it hides such an enemy: enough of both to tell them apart.
+    float hidingShownShare = 0.55f;
     float fadeTime = 0.15f;  ///< Seconds to thin out or fill in.
 
     /// Late, after the camera has moved.
@@ -66,7 +71,10 @@ protected:
 
 private:
     void hideOwnBodyInScope() const;
-    void findInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
+    void findInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
+    /// An enemy within `hiddenEnemyReach` of the player stands behind the player's body, its chest in the body's
+    /// picture.
+    bool hidesEnemy(const engine::Camera& camera) const;
     /// The posts, lamps and pillars between `eye` and the player.
     void findSlenderInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
     /// The piers and pillars nearer than `playerDepth` that fill much of the view.
@@ -82,6 +90,7 @@ private:
 
     Ref<BrackwaterCamera> rig;
     std::map<Ref<engine::Renderer>, float> thinned;  ///< Each with its share now.
+    float ownBodyShare = 1;  ///< What the player's body keeps while it makes way, by why it does.
 };
 
 }  // namespace Brackwater
