@@ -15,6 +15,8 @@ void EnemyExperienceBehavior::onStart() {
     if (const Ref<ZombieBehaviour> npc = getComponent<ZombieBehaviour>()) {
         npc->OnDiedEvent.subscribe(this, &EnemyExperienceBehavior::onNpcDied);
         npc->OnHealthEvent.subscribe(this, &EnemyExperienceBehavior::onNpcHurt);
+        // An NPC raises its died event only when it knows its killer; the unit's death comes in every case, after it.
+        CombatUnit::OnDieEvent.subscribe(this, &EnemyExperienceBehavior::onUnitDead);
     }
     if (const Ref<ObjectHealth> health = getComponent<ObjectHealth>())
         health->OnDiedEvent.subscribe(this, &EnemyExperienceBehavior::onObjectDestroyed);
@@ -23,10 +25,17 @@ void EnemyExperienceBehavior::onStart() {
 }
 
 void EnemyExperienceBehavior::onNpcDied(Ref<CombatUnit> unit, Ref<Transform> killer) {
+    isDeathReported = true;
     const Ref<CombatUnit> attacker = killer ? killer->getComponent<CombatUnit>() : nullptr;
     if (!unit) return;
     if (!countsForPlayer(attacker)) return OnDiedUncountedEvent(unit, attacker);
     (isFriend(*unit) ? OnDiedFriendEvent : OnDiedEnemyEvent)(unit, attacker, diedExperience);
+}
+
+void EnemyExperienceBehavior::onUnitDead(Ref<CombatUnit> unit) {
+    if (isDeathReported || !unit || unit != getComponent<ZombieBehaviour>()->CombatUnitMy()) return;
+    isDeathReported = true;
+    OnDiedUncountedEvent(unit, nullptr);
 }
 
 void EnemyExperienceBehavior::onNpcHurt(Ref<CombatUnit> unit, Ref<CombatUnit> attacker, float damage) {

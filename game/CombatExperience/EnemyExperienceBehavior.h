@@ -18,8 +18,9 @@ public:
     static inline Gain OnDiedFriendEvent;
     static inline Gain OnHealthEnemyEvent;
     static inline Gain OnHealthFriendEvent;
-    /// An NPC that died to a killer who earns the player nothing (a unit of a wave spawner, or one without a unit):
-    /// the unit and that killer. No experience goes with it, but the death itself is real.
+    /// An NPC that died to a killer who earns the player nothing (a unit of a wave spawner, one without a unit, or none
+    /// known, as after a fall or a blast that nobody set off): the unit and that killer, if any. No experience goes
+    /// with it, but the death itself is real.
     static inline Event<Ref<CombatUnit>, Ref<CombatUnit>> OnDiedUncountedEvent;
 
     float DiedExperience() const { return diedExperience; }
@@ -30,12 +31,14 @@ protected:
 
 private:
     void onNpcDied(Ref<CombatUnit> unit, Ref<Transform> killer);
+    void onUnitDead(Ref<CombatUnit> unit);
     void onNpcHurt(Ref<CombatUnit> unit, Ref<CombatUnit> attacker, float damage);
     void onObjectDestroyed(Ref<CombatUnit> unit);
     bool countsForPlayer(Ref<CombatUnit> attacker) const;
     bool isFriend(const CombatUnit& unit) const;
 
     Ref<CombatUnit> combatUnitPlayer;
+    bool isDeathReported = false;  ///< The NPC's own died event came, with its killer.
 };
 
 }  // namespace Quillmark

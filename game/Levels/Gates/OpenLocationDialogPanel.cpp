@@ -5,11 +5,17 @@
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
+#include "game/shooter/Framework/Events/Events.h"
 #include "game/shooter/World/AudioSystem.h"
 
 using namespace engine;
 
 namespace Quillmark {
+
+void OpenLocationDialogPanel::onStart() {
+    Brackwater::Events::PlayerDied.Add(this, &OpenLocationDialogPanel::Hide);
+    Brackwater::Events::GameFinished.Add(this, &OpenLocationDialogPanel::Hide);
+}
 
 void OpenLocationDialogPanel::onEnable() {
     cancelButton->onClick.subscribe(this, &OpenLocationDialogPanel::OnClickCancelButton);

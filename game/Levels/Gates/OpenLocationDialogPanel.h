@@ -4,7 +4,7 @@
 
 namespace Quillmark {
 
-/// Asks whether to open a gate, or says that the player's level is too low.
+/// Asks whether to open a gate, or says that the player's level is too low. A death takes it away unanswered.
 class OpenLocationDialogPanel : public engine::Component {
 public:
     static constexpr std::string_view DIALOG_OFF = "To open locations, increase your XP level!";
@@ -34,6 +34,7 @@ public:
     bool IsAnnouncing() const { return isAnnouncing; }
 
 protected:
+    void onStart() override;
     void onEnable() override;
     void onDisable() override;
 

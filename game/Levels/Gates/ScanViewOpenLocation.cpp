@@ -11,6 +11,7 @@
 #include "game/DataSystem/WorldSystem.h"
 #include "game/Levels/Gates/OpenLocationCollider.h"
 #include "game/Levels/Gates/OpenLocationDialogPanel.h"
+#include "game/shooter/GameManager.h"
 
 using namespace engine;
 
@@ -35,6 +36,8 @@ Routine ScanViewOpenLocation::scan() {
 void ScanViewOpenLocation::look() {
     OpenLocationDialogPanel& dialog = *playerExperienceBehavior->OpenLocationDialogPanel();
     if (dialog.IsAnnouncing()) return;
+    // The dead player's view may rest on a gate, under the screen that follows the death.
+    if (Brackwater::GameManager::IsGameFinished) return dialog.Hide();
     const auto hit = Physics::castRay(Camera::main()->screenRay(ScreenPos()), distance, layerMask);
     if (!hit) return dialog.Hide();
 

@@ -55,9 +55,9 @@ protected:
     }
 
     static Ref<CombatUnit> player() { return PlayerBehaviour::instance->getComponent<CombatUnit>(); }
-    /// Brings on a boss and lets `killer` deal it a deadly blow: the wave bar goes, nothing is earned, and the boss's
-    /// bonus stands there on the next visit.
-    static void bossFallsTo(const std::function<Ref<CombatUnit>()>& makeKiller) {
+    /// Brings on a boss and lets `killer` deal it a deadly blow: the wave bar goes, experience is earned or not, and
+    /// the boss's bonus stands there on the next visit.
+    static void bossFallsTo(const std::function<Ref<CombatUnit>()>& makeKiller, bool earns = false) {
         enter(R"(
   Waves: {from: game/level/bossWaves.yaml, position: [0, 0, 70],
           with: {bar: WaveBar, sparkles: BossSparkles,
@@ -69,7 +69,7 @@ protected:
         experience().SetExperience(0);
         hurt(findComponent<ZombieBehaviour>(), deadly, killer);
         EXPECT_FALSE(shown("WaveBar"));
-        EXPECT_EQ(experience().Experience(), 0);
+        EXPECT_EQ(experience().Experience() > 0, earns);
         enter();
         EXPECT_TRUE(object("Built").getComponentInChildren<Coin>());
     }
@@ -279,6 +279,17 @@ TEST_F(LocationTest, TheWaveBarCountsDownToTheBossWhoStaysDeadAndWhoseBonusIsKep
 TEST_F(LocationTest, ABossKilledByASpawnersUnitStillTakesItsBarAwayAndLeavesItsBonus) {
     bossFallsTo(
         [] { return spawnFromText("CombatUnit: {combatUnitData.isAutoCreate: true}")->getComponent<CombatUnit>(); });
+}
+
+// A fall, or the blast of a barrel that was shot: no killer is known, and nothing is earned.
+TEST_F(LocationTest, ABossThatDiesWithNoKillerKnownStillTakesItsBarAwayAndLeavesItsBonus) {
+    bossFallsTo([] { return Ref<CombatUnit>(); });
+}
+
+// Barbed wire that the player built hurts on the behalf of its own unit, which no spawner made: its kill is the
+// player's.
+TEST_F(LocationTest, ABossKilledByBarbedWireThatThePlayerBuiltIsThePlayersKill) {
+    bossFallsTo([] { return place("hazards/barbedWire", {6, 0, 6})->getComponent<CombatUnit>(); }, true);
 }
 
 TEST_F(LocationTest, OnTheWayBackTheWavesGoOnAfterAWholeCountdownWithoutTheUnitsLeftBehindAndOneAtATime) {
