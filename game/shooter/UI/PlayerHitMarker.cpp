@@ -2,6 +2,7 @@
 
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Picture.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
 #include "game/shooter/Bullet/AbstractProjectile.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
@@ -33,7 +34,10 @@ void PlayerHitMarker::onUpdate() {
         destroy(marker.picture);
         return true;
     });
-    for (const Marker& marker : markers) turn(marker);
+    for (const Marker& marker : markers) {
+        turn(marker);
+        beat(marker);
+    }
 }
 
 void PlayerHitMarker::turn(const Marker& marker) const {
@@ -47,6 +51,17 @@ void PlayerHitMarker::turn(const Marker& marker) const {
     const Vec3 towards = marker.attacker->position() - player->transform().position();
     const float angle = std::atan2(dot(towards, right), dot(towards, ahead));
     marker.picture->transform().setEulerAngles({0, 0, -angle * radiansToDegrees});
+}
+
+void PlayerHitMarker::beat(const Marker& marker) const {
+    const Ref<Picture> picture = marker.picture->getComponent<Picture>();
+    if (!picture) return;
+    float opacity = 1;
+    if (!PlayerBehaviour::isInView(*marker.attacker)) {
+        const float wave = 0.5f + 0.5f * std::cos(Time::now() * unseenBeatRate * 2 * pi);
+        opacity = lerp(unseenFaintest, 1, wave);
+    }
+    picture->color.a = opacity;
 }
 
 void PlayerHitMarker::markShooter(Ref<AbstractProjectile> bullet) {
@@ -68,6 +83,7 @@ void PlayerHitMarker::mark(Ref<Transform> attacker) {
     if (marker == markers.end()) marker = markers.insert(markers.end(), {attacker});
     if (!marker->picture) marker->picture = instantiate(hitMarkerPrefab, {.parent = transform()});
     turn(*marker);
+    beat(*marker);
     marker->until = Time::now() + markerLife;
 }
 

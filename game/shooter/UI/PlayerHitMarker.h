@@ -7,10 +7,13 @@
 namespace Brackwater::UI {
 
 /// Points for a moment at whoever has hit the player: one marker for each attacker, kept turned towards it as it or
-/// the view moves, and kept for longer by each new hit.
+/// the view moves, and kept for longer by each new hit. The marker of an attacker out of the picture, behind the player
+/// or off to the side, beats, since that is the one to turn to.
 class PlayerHitMarker : public CanvasElement {
 public:
     Ref<SceneObject> hitMarkerPrefab;  ///< Points up, which is ahead, and turns about its pivot.
+    float unseenBeatRate = 3;  ///< Beats a second of the marker of an attacker out of the picture,
+    float unseenFaintest = 0.35f;  ///< and its opacity between them.
 
     void Subscribe() override;
 
@@ -31,6 +34,8 @@ private:
     void markHarm();
     void mark(Ref<Transform> attacker);
     void turn(const Marker& marker) const;
+    /// Beats the marker while its attacker is out of the picture.
+    void beat(const Marker& marker) const;
 
     Ref<PlayerBehaviour> player;
     std::vector<Marker> markers;
