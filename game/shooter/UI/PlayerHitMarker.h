@@ -13,7 +13,7 @@ class PlayerHitMarker : public CanvasElement {
 public:
     Ref<SceneObject> hitMarkerPrefab;  ///< Points up, which is ahead, and turns about its pivot.
     float unseenBeatRate = 3;  ///< Beats a second of the marker of an attacker behind or out of the picture,
-    float unseenFaintest = 0.35f;  ///< and its opacity between them.
+    float unseenFaintest = 0.45f;  ///< and its opacity between them.
 
     void Subscribe() override;
 
