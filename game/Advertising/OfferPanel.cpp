@@ -3,6 +3,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Button.h"
 #include "game/shooter/Framework/Events/Events.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
 #include "game/shooter/Vehicle/ScanTargetVehicle.h"
 
 using namespace engine;
@@ -19,7 +20,20 @@ void OfferPanel::onStart() {
     applyButton->onClick.subscribe(this, &OfferPanel::OnClickApplyButton);
     Brackwater::Events::PlayerDied.Add(this, &OfferPanel::Close);
     Brackwater::Events::GameFinished.Add(this, &OfferPanel::Close);
+    Brackwater::Events::PlayerChangedHP.Add(this, &OfferPanel::OnHealthChanged);
     Brackwater::ScanTargetVehicle::OnInVehicleEvent.subscribe(this, &OfferPanel::OnInVehicle);
+}
+
+void OfferPanel::onEnable() {
+    if (const Ref<Brackwater::PlayerBehaviour> player = Brackwater::PlayerBehaviour::instance)
+        healthWhenAsked = player->GetCurrentHP();
+}
+
+void OfferPanel::OnHealthChanged() {
+    const Ref<Brackwater::PlayerBehaviour> player = Brackwater::PlayerBehaviour::instance;
+    if (!player || !object().isActiveInHierarchy()) return;
+    if (player->GetCurrentHP() < healthWhenAsked) return Close();
+    healthWhenAsked = player->GetCurrentHP();  // First aid taken while it asks.
 }
 
 void OfferPanel::onDestroy() {

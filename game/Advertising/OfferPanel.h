@@ -9,7 +9,8 @@ class VehicleInput;
 namespace Quillmark {
 
 /// A dialog that offers something for watching an advertisement. Whoever opens it adds a listener of its own to
-/// `ApplyButton`, which says what the reward is to be.
+/// `ApplyButton`, which says what the reward is to be. While it is shown the cursor is free and the mouse does not
+/// look, so the first loss of health takes it away unanswered, and the player can turn to whoever hurt him.
 class OfferPanel : public engine::Component {
 public:
     Ref<engine::Button> applyButton;
@@ -18,11 +19,13 @@ public:
 
     void Construct(Shared<IAnalyticsProvider> analyticsProvider, Shared<AdvertisingModule> advertisingModule);
     Ref<engine::Button> ApplyButton() const { return applyButton; }
-    /// Takes the offer away unanswered: the player has died, or has got into a vehicle and so is off the spot.
+    /// Takes the offer away unanswered: the player has died or been hurt, or has got into a vehicle and so is off the
+    /// spot.
     void Close();
 
 protected:
     void onStart() override;
+    void onEnable() override;
     void onDestroy() override;
     virtual void OnClickApplyButton() = 0;
     void OnClickCancelButton();
@@ -32,6 +35,9 @@ protected:
 
 private:
     void OnInVehicle(Ref<engine::VehicleInput> vehicle, bool inside);
+    void OnHealthChanged();
+
+    float healthWhenAsked = 0;
 };
 
 }  // namespace Quillmark

@@ -143,6 +143,8 @@ public:
     const Harm& LastHarm() const { return lastHarm; }
     /// Names the harm that follows, for a caller that goes on to `DecreaseHP`, `OnDamageHit` or `Die`.
     void Blame(std::string cause, Ref<Transform> attacker = nullptr);
+    /// Whether the main camera has `attacker`, a unit standing there, in its picture.
+    static bool isInView(const Transform& attacker);
 
     // Events of the animation clips
     void StartJumping() { jumping = true; }
@@ -213,8 +215,6 @@ private:
     static Harm harmOf(const AbstractProjectile& projectile, BulletOwnerType ownerType);
     /// A shot of an NPC on the player's side.
     bool isProofAgainst(const AbstractProjectile& projectile, BulletOwnerType ownerType) const;
-    /// Whether the main camera has `shooter` in its picture.
-    static bool isInView(const Transform& shooter);
 
     Ref<engine::CharacterController> controller;
     Ref<engine::Animator> animator;

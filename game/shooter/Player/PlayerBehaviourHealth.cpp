@@ -67,10 +67,10 @@ bool PlayerBehaviour::isProofAgainst(const AbstractProjectile& projectile, Bulle
     return unit && unit != CombatUnitMy && !unit->IsEnemy(CombatUnitMy);
 }
 
-bool PlayerBehaviour::isInView(const Transform& shooter) {
+bool PlayerBehaviour::isInView(const Transform& attacker) {
     const Ref<Camera> camera = Camera::main();
     if (!camera) return true;
-    const Vec3 seen = camera->worldToViewport(shooter.position() + Vec3::up * shooterChest);
+    const Vec3 seen = camera->worldToViewport(attacker.position() + Vec3::up * shooterChest);
     return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
 }
 

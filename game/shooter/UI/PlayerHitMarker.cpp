@@ -2,6 +2,7 @@
 
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Picture.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
 #include "game/shooter/Bullet/AbstractProjectile.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
@@ -33,10 +34,10 @@ void PlayerHitMarker::onUpdate() {
         destroy(marker.picture);
         return true;
     });
-    for (const Marker& marker : markers) turn(marker);
+    for (const Marker& marker : markers) show(marker);
 }
 
-void PlayerHitMarker::turn(const Marker& marker) const {
+float PlayerHitMarker::bearing(const Transform& attacker) const {
     // The screen is the camera's, which in the third person need not look where the body faces: the marker gives
     // the attacker's side as seen from the player along the view, which is ahead on the screen.
     const Ref<Camera> camera = Camera::main();
@@ -44,9 +45,21 @@ void PlayerHitMarker::turn(const Marker& marker) const {
     const Vec3 side = view.right();
     const Vec3 right = Vec3(side.x, 0, side.z).normalized();
     const Vec3 ahead = cross(right, Vec3::up);
-    const Vec3 towards = marker.attacker->position() - player->transform().position();
-    const float angle = std::atan2(dot(towards, right), dot(towards, ahead));
-    marker.picture->transform().setEulerAngles({0, 0, -angle * radiansToDegrees});
+    const Vec3 towards = attacker.position() - player->transform().position();
+    return std::atan2(dot(towards, right), dot(towards, ahead)) * radiansToDegrees;
+}
+
+void PlayerHitMarker::show(const Marker& marker) const {
+    const float towards = bearing(*marker.attacker);
+    marker.picture->transform().setEulerAngles({0, 0, -towards});
+
+    // An attacker at the player's back is drawn in the picture, if at all, behind his own figure or see-through.
+    float opacity = 1;
+    if (std::abs(towards) > 90 || !PlayerBehaviour::isInView(*marker.attacker)) {
+        const float wave = 0.5f + 0.5f * std::cos(Time::now() * unseenBeatRate * 2 * pi);
+        opacity = lerp(unseenFaintest, 1, wave);
+    }
+    if (const Ref<Picture> picture = marker.picture->getComponent<Picture>()) picture->color.a = opacity;
 }
 
 void PlayerHitMarker::markShooter(Ref<AbstractProjectile> bullet) {
@@ -67,7 +80,7 @@ void PlayerHitMarker::mark(Ref<Transform> attacker) {
     auto marker = std::ranges::find_if(markers, [&](const Marker& known) { return known.attacker == attacker; });
     if (marker == markers.end()) marker = markers.insert(markers.end(), {attacker});
     if (!marker->picture) marker->picture = instantiate(hitMarkerPrefab, {.parent = transform()});
-    turn(*marker);
+    show(*marker);
     marker->until = Time::now() + markerLife;
 }
 

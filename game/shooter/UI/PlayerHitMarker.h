@@ -7,10 +7,13 @@
 namespace Brackwater::UI {
 
 /// Points for a moment at whoever has hit the player: one marker for each attacker, kept turned towards it as it or
-/// the view moves, and kept for longer by each new hit.
+/// the view moves, and kept for longer by each new hit. The marker of an attacker at the player's back or out of the
+/// picture beats, since that is the one to turn to.
 class PlayerHitMarker : public CanvasElement {
 public:
     Ref<SceneObject> hitMarkerPrefab;  ///< Points up, which is ahead, and turns about its pivot.
+    float unseenBeatRate = 3;  ///< Beats a second of the marker of an attacker behind or out of the picture,
+    float unseenFaintest = 0.45f;  ///< and its opacity between them.
 
     void Subscribe() override;
 
@@ -30,7 +33,10 @@ private:
     /// Towards whoever the player last blamed: an enemy's shot, flames or a blast. A fall points nowhere.
     void markHarm();
     void mark(Ref<Transform> attacker);
-    void turn(const Marker& marker) const;
+    /// Degrees clockwise from ahead on the screen.
+    float bearing(const Transform& attacker) const;
+    /// Turns the marker towards its attacker, and beats it while that is behind or out of the picture.
+    void show(const Marker& marker) const;
 
     Ref<PlayerBehaviour> player;
     std::vector<Marker> markers;

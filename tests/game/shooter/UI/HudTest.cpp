@@ -5,6 +5,7 @@
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/Bullet/AbstractProjectile.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
+#include "game/shooter/UI/Radar/Radar.h"
 #include "game/shooter/Weapons/PlayerWeapon.h"
 #include "tests/game/shooter/ScreenTest.h"
 
@@ -133,9 +134,10 @@ ObjectRadarableObject: {RadarableImagePrefab: game/ui/blips/unit.yaml}
     EXPECT_EQ(blip.getComponent<Picture>()->color, target->getComponent<CombatUnit>()->CombatUnitImageData()->color);
 
     const float room = (Widget::of(blips).size().y - Widget::of(blip).size().y) / 2;
+    const float range = object("Radar").getComponent<UI::Radar>()->radarRadius;
     player().transform().setEulerAngles({0, 70, 0});
     for (const auto& [place, expected] :
-         {std::pair{Vec3(0, 0, 25), Vec3(0, 0.5f, 0)}, {Vec3(80, 0, 0), Vec3(1, 0, 0)}}) {
+         {std::pair{Vec3(0, 0, range / 2), Vec3(0, 0.5f, 0)}, {Vec3(range * 1.6f, 0, 0), Vec3(1, 0, 0)}}) {
         target->transform().setPosition(nearPlayer(place));
         runFrames();
         EXPECT_TRUE(isNear(blip.localPosition(), expected * room, 0.2f));
