@@ -104,7 +104,8 @@ bool moveTouch(std::int64_t id, Vec2 position) {
 bool endTouch(std::int64_t id, TouchPhase ending) {
     Touch* touch = findTouch(id);
     if (!touch || touch->isOver()) return true;
-    if (touch->phase == TouchPhase::Began) return false;
+    // Nor does it end in the frame that shows its last move, where the move would go unread.
+    if (touch->phase == TouchPhase::Began || touch->phase == TouchPhase::Moved) return false;
 
     touch->phase = ending;
     lastTap = {touch->position, Time::preciseReal(), ending == TouchPhase::Ended ? touch->tapCount : 0};

@@ -37,6 +37,10 @@ void OpenLocationDialogPanel::Hide() {
     object().setActive(false);
 }
 
+bool OpenLocationDialogPanel::IsBeingAnswered() const {
+    return object().active() && (applyButton->isPressed() || cancelButton->isPressed());
+}
+
 void OpenLocationDialogPanel::SetAction(std::function<void()> action) {
     Show();
     _action = std::move(action);

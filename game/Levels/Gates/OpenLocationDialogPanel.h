@@ -32,6 +32,8 @@ public:
     void Announce(const std::string& nameLocation);
     /// Whether it is saying so, and so is not to be hidden or reused by a look elsewhere.
     bool IsAnnouncing() const { return isAnnouncing; }
+    /// Whether a key or a finger is down on one of its buttons: the click that answers comes when it lets go.
+    bool IsBeingAnswered() const;
 
 protected:
     void onStart() override;

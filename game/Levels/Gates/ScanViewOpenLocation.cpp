@@ -38,6 +38,8 @@ void ScanViewOpenLocation::look() {
     if (dialog.IsAnnouncing()) return;
     // The dead player's view may rest on a gate, under the screen that follows the death.
     if (Brackwater::GameManager::IsGameFinished) return dialog.Hide();
+    // A press came while it was shown: the key answers it as it lets go, wherever the look is by then.
+    if (dialog.IsBeingAnswered()) return;
     const auto hit = Physics::castRay(Camera::main()->screenRay(ScreenPos()), distance, layerMask);
     if (!hit) return dialog.Hide();
 

@@ -57,6 +57,19 @@ TEST_F(InputTest, AFingerGoesThroughItsPhasesAndKeepsItsNumber) {
     EXPECT_EQ(nextPhase(), TouchPhase::Cancelled);
 }
 
+// A quick flick lifts the finger in the event after its last move: the move is a frame of its own, or what reads the
+// drag would never see it.
+TEST_F(InputTest, AFingerThatMovesAsItLiftsShowsTheMoveBeforeItEnds) {
+    InputFeed::touchDown(70, {640, 300});
+    EXPECT_EQ(nextPhase(), TouchPhase::Began);
+    InputFeed::touchMove(70, {340, 300});
+    InputFeed::touchUp(70);
+    EXPECT_EQ(nextPhase(), TouchPhase::Moved);
+    EXPECT_EQ(Input::touches()[0].delta, Vec2(-300, 0));
+    EXPECT_EQ(nextPhase(), TouchPhase::Ended);
+    EXPECT_EQ(Input::touches()[0].delta, Vec2(0, 0));
+}
+
 TEST_F(InputTest, OnATouchDeviceTheMouseIsAFingerAndNothingElse) {
     options().touch = true;
     Input::setCursorLocked(true);

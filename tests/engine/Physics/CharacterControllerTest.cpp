@@ -67,6 +67,51 @@ TEST_F(CharacterControllerTest, SlidesAlongWallsAndLeavesCornersAgain) {
     EXPECT_NEAR(walk(walker, {0, 0, -0.1f}, 10).z, wedged.z - 1, 0.01f);
 }
 
+// Walking into something at a slant carries the character along it and round its edges, whatever its shape: a flat
+// face, a corner, a round pillar, a car's hull with its wheels standing out, a locked body held still.
+TEST_F(CharacterControllerTest, SlidesAlongWhatItWalksIntoAtASlant) {
+    const struct {
+        const char* name;
+        std::function<void()> build;
+    } cases[] = {
+        {"a wall",
+         [] {
+             box({0, 1, 2}, {20, 2, 1});
+         }},
+        {"a corner",
+         [] {
+             box({1.5f, 1, 2}, {2, 2, 1});
+         }},
+        {"a crate held still",
+         [] {
+             bodyOn(box({1.2f, 0.5f, 2})).setKinematic(true);
+         }},
+        {"a round pillar",
+         [] {
+             mesh({0.4f, 1, 2}, Primitive::Cylinder, true).transform().setLocalScale({0.8f, 1, 0.8f});
+         }},
+        {"a convex block",
+         [] {
+             mesh({2, 1, 2}, Primitive::Cube, true).transform().setLocalScale({3, 2, 1});
+         }},
+        {"a hull with its wheels",
+         [] {
+             mesh({2, 0.8f, 2.2f}, Primitive::Cube, true).transform().setLocalScale({4, 1.2f, 1.6f});
+             for (const float x : {0.8f, 3.2f}) box({x, 0.45f, 1.6f}, {0.9f, 0.9f, 0.4f}).setMeetsOnlyMovers(true);
+         }},
+    };
+    for (const auto& [name, build] : cases) {
+        SCOPED_TRACE(name);
+        restart();
+        floor();
+        build();
+        CharacterController& walker = character({-1.5f, 0, 0});
+        // Forward and to the right: half again as fast into it as along it.
+        const Vec3 end = walk(walker, Vec3(0.04f, 0, 0.06f), 100);
+        EXPECT_GT(end.x, 1.5f) << toText(end);
+    }
+}
+
 TEST_F(CharacterControllerTest, StopsAtCeilingsAndThinWallsAndReportsThem) {
     floor();
     box({0, 3, 0}, {2, 0.02f, 2}, "Ceiling");

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace engine {
+class Label;
+}
+
+namespace Quillmark {
+
+/// Rings the placement hologram on the screen, with its distance, while it stands so far off that it is a speck under
+/// the dot: a click builds there. Place it on the hologram's root; the mark is a widget on an overlay canvas.
+class HologramMarker : public engine::Component {
+public:
+    Ref<SceneObject> mark;
+    Ref<engine::Label> distanceText;  ///< Optional.
+    float farDistance = 12;  ///< Metres from the camera beyond which the mark shows.
+    float markHeight = 0.5f;  ///< Metres above the hologram's foot at which the mark is centred.
+
+protected:
+    void onLateUpdate() override;
+    void onDisable() override;
+};
+
+}  // namespace Quillmark
