@@ -164,11 +164,9 @@ bool ConstructControl::hasRoom() const {
 
 void ConstructControl::showRoom() {
     if (quietAfterBuild && viewHasMovedSinceBuild()) quietAfterBuild = false;
-    const bool room = hasRoom();
-    if (hologramCopy) hologramCopy->setActive(!quietAfterBuild);
     const Ref<Quillmark::CreateHologram> hologram =
         createHologramObj ? createHologramObj->getComponent<Quillmark::CreateHologram>() : nullptr;
-    if (hologram && hologram->noRoom) hologram->noRoom->setActive(!quietAfterBuild && !room);
+    if (hologram && hologram->noRoom) hologram->noRoom->setActive(!quietAfterBuild && !hasRoom());
 }
 
 bool ConstructControl::viewHasMovedSinceBuild() const {
@@ -242,7 +240,6 @@ bool ConstructControl::CreateHologram() {
                     needsRoom = body && !body->isKinematic();
                     HologramRenderer::FilterRenderer(copy);
                 }).object();
-    hologramCopy = createObj;
     hologram->hologramRenderer->CreateHologram(createObj);
 
     const std::optional<RayHit> hit = castCentreRay();
@@ -273,12 +270,6 @@ void ConstructControl::OnClickApplyCreateButton() {
     if (!createHologramObj || !world) return;
 
     const DeckBase::PrefabConstruct& entry = *currentPrefabConstruct;
-    // Right after a build the hologram is out of sight, and a click only brings it back: nothing is built where
-    // nothing shows.
-    if (quietAfterBuild && !viewHasMovedSinceBuild()) {
-        quietAfterBuild = false;
-        return showRoom();
-    }
     // A car built into a wall or a crate would be flung out of it, or stay stuck.
     if (!hasRoom()) {
         quietAfterBuild = false;
@@ -302,8 +293,6 @@ void ConstructControl::OnClickApplyCreateButton() {
     quietAfterBuild = true;
     builtFrom = view.position();
     builtFacing = view.rotation();
-    // At once, so that the hologram is not drawn over what was just built.
-    followView();
 }
 
 void ConstructControl::makeRoomInGroup(WorldSystem& world, int group) {

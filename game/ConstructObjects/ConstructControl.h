@@ -89,9 +89,8 @@ private:
     /// Whether what the hologram shows would stand clear of everything solid but the ground below it. Only a body that
     /// physics moves needs the room: pieces are built into each other on purpose.
     bool hasRoom() const;
-    /// Says "No room here" while it is so. Right after a build the hologram would stand in or before what was built:
-    /// until the view has moved or a click has brought it back, it keeps out of sight and says nothing, so that what
-    /// was built shows as it is.
+    /// Says "No room here" while it is so. Right after a build the hologram stands in what was built, and says it only
+    /// once the view has moved or a click has been refused: a click that built something says nothing else.
     void showRoom();
     bool viewHasMovedSinceBuild() const;
     void makeRoomInGroup(WorldSystem& world, int group);
@@ -107,7 +106,6 @@ private:
     Ref<SceneObject> createHologramObj;
     Ref<SceneObject> destroyHologramObj;
     Ref<SceneObject> createObj;  ///< The copy inside the hologram; after a build, what was built.
-    Ref<SceneObject> hologramCopy;  ///< The copy inside the hologram, also after a build.
     Ref<SceneObject> destroyObject;  ///< What is offered for removal.
     Vec3 hologramAngles;
     Quat rotateObj;

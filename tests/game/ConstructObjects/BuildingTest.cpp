@@ -108,33 +108,6 @@ TEST_F(BuildingTest, BuildsOnTheCamerasSideOfAWallWhoseFaceIsOffTheGrid) {
     }
 }
 
-// Right after a build the hologram would be drawn over what was built, in it or just before it: it keeps out of sight
-// until the view moves, and a click meanwhile only brings it back.
-TEST_F(BuildingTest, TheHologramLeavesWhatWasJustBuiltInSight) {
-    choose(wall);
-    const int before = coins();
-    const SceneObject& copy = the<CreateHologram>().getComponentInChildren<Renderer>(Inactive::Include)->object();
-    EXPECT_TRUE(copy.isActiveInHierarchy());
-
-    buildAt(0, 0);
-    EXPECT_FALSE(copy.isActiveInHierarchy());
-    run(0.5s);
-    EXPECT_FALSE(copy.isActiveInHierarchy());
-
-    clickBuild();
-    runFrames(2);
-    EXPECT_TRUE(copy.isActiveInHierarchy());
-    EXPECT_EQ(world().CreateObects().count(), 1);
-    EXPECT_EQ(coins(), before - 150);
-
-    clickBuild();
-    runFrames(2);
-    EXPECT_EQ(world().CreateObects().count(), 2);
-    EXPECT_FALSE(copy.isActiveInHierarchy());
-    lookDownAt(4, 4);
-    EXPECT_TRUE(copy.isActiveInHierarchy());
-}
-
 TEST_F(BuildingTest, TippingGoesAllTheWayRound) {
     choose(wall);
     for (const Vec3 up : {Vec3::forward, Vec3::down, -Vec3::forward, Vec3::up}) {
