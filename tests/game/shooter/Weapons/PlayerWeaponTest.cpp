@@ -94,7 +94,7 @@ TEST_F(PlayerWeaponTest, WoundsAnNpcThatTheMuzzleIsAlreadyInside) {
     // A shot brings the gun from the ready to the shoulder, from where the next one leaves.
     Events::FireRequested.Call();
     run(0.15s);
-    SceneObject& dummy = spawn("{from: game/npcs/dummy.yaml, position: [0.3, 0, 0.8]}");
+    SceneObject& dummy = spawn("{from: game/npcs/dummy.yaml, position: [0.3, 0, 0.97]}");
     const ZombieBehaviour& npc = *dummy.getComponentInChildren<ZombieBehaviour>();
     runFrames(2);
     const List<Ref<Collider>> around =

@@ -1,0 +1,64 @@
+#include "game/shooter/World/MakesWayForPlayer.h"
+
+#include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Renderer.h"
+#include "engine/Scene/Scene.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
+
+using namespace engine;
+
+namespace Brackwater {
+
+void MakesWayForPlayer::onLateUpdate() {
+    const Ref<Camera> camera = Camera::main();
+    const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance();
+    const bool inTheWay = camera && player && standsInTheWay(*camera, player->transform());
+    const float wanted = inTheWay ? shownShare : 1.0f;
+    if (share == wanted) return;
+    show(moveTowards(share, wanted, Time::delta() * (1 - shownShare) / std::max(fadeTime, 1e-3f)));
+}
+
+void MakesWayForPlayer::onDisable() {
+    show(1);
+}
+
+bool MakesWayForPlayer::standsInTheWay(const Camera& camera, const Transform& player) const {
+    std::optional<Bounds> drawn;
+    for (const Ref<Renderer>& renderer : transform().getComponentsInChildren<Renderer>()) {
+        if (!renderer->isActiveAndEnabled()) continue;
+        if (drawn)
+            drawn->include(renderer->bounds());
+        else
+            drawn = renderer->bounds();
+    }
+    if (!drawn) return false;
+
+    const Vec3 target = camera.worldToViewport(player.position() + Vec3::up * targetHeight);
+    if (camera.worldToViewport(drawn->center).z >= target.z) return false;
+
+    // The rectangle of the view that the box covers; all of the view when the near plane cuts it, none when it lies
+    // wholly behind the camera.
+    Vec2 low = Vec2::one * infinity;
+    Vec2 high = -low;
+    int behind = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign((corner & 1) ? 1.f : -1.f, (corner & 2) ? 1.f : -1.f, (corner & 4) ? 1.f : -1.f);
+        const Vec3 seen = camera.worldToViewport(drawn->center + drawn->extents * sign);
+        if (seen.z <= camera.nearClip) ++behind;
+        low = {std::min(low.x, seen.x), std::min(low.y, seen.y)};
+        high = {std::max(high.x, seen.x), std::max(high.y, seen.y)};
+    }
+    if (behind == 8) return false;
+    if (behind > 0) return true;
+    if (target.x > low.x && target.x < high.x && target.y > low.y && target.y < high.y) return true;
+    const float width = std::clamp(high.x, 0.f, 1.f) - std::clamp(low.x, 0.f, 1.f);
+    const float height = std::clamp(high.y, 0.f, 1.f) - std::clamp(low.y, 0.f, 1.f);
+    return std::max(width, 0.f) * std::max(height, 0.f) > fillShare;
+}
+
+void MakesWayForPlayer::show(float shown) {
+    share = shown;
+    for (const Ref<Renderer>& renderer : transform().getComponentsInChildren<Renderer>()) renderer->shownShare = share;
+}
+
+}  // namespace Brackwater

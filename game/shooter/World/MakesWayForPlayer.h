@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace Brackwater {
+
+/// Fades what is drawn on and below it while it stands between the camera and the player, or nearer to the camera
+/// than the player and filling much of its view, and fills it in again once it is out of the way: the big gun that
+/// turns over a weapon stand, which the camera behind a player standing on the plinth would otherwise see right in
+/// front of it. Place it on the object that holds what is drawn.
+class MakesWayForPlayer : public engine::Component {
+public:
+    float targetHeight = 1.2f;  ///< Metres above the player's feet of the point that stays in view.
+    float fillShare = 0.1f;  ///< Of the view, above which it makes way while it stands nearer than the player.
+    float shownShare = 0.2f;  ///< How much of it still shows while it makes way.
+    float fadeTime = 0.15f;  ///< Seconds to thin out or fill in.
+
+    /// Late, after the camera has moved.
+    int executionOrder() const override { return 110; }
+
+protected:
+    void onLateUpdate() override;
+    void onDisable() override;
+
+private:
+    bool standsInTheWay(const engine::Camera& camera, const Transform& player) const;
+    void show(float share);
+
+    float share = 1;
+};
+
+}  // namespace Brackwater
