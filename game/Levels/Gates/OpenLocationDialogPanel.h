@@ -18,6 +18,8 @@ public:
     Ref<engine::Button> applyButton;
     Ref<engine::Picture> iconImage;
     Ref<engine::AudioSource> openLocationAudioSource;  ///< Only holds the clip.
+    /// Shown in place of the picture while it says that a gate has opened, as an open padlock after a closed one.
+    Shared<engine::Texture> openedImage;
 
     void Show();
     void Hide();
@@ -32,6 +34,8 @@ public:
     void Announce(const std::string& nameLocation);
     /// Whether it is saying so, and so is not to be hidden or reused by a look elsewhere.
     bool IsAnnouncing() const { return isAnnouncing; }
+    /// Whether its picture is `openedImage`.
+    bool ShowsOpenedImage() const;
 
 protected:
     void onStart() override;
@@ -43,6 +47,7 @@ private:
     void OnClickApplyButton();
 
     std::function<void()> _action;
+    Shared<engine::Texture> closedImage;  ///< The picture that it started with, for a gate without one of its own.
     bool isOpen = false;
     bool isAnnouncing = false;
 };
