@@ -149,11 +149,23 @@ struct Shown {
 
 std::unordered_map<const Component*, Placed> placedFlats;
 std::map<Ref<Transform>, Shown> shownGroups;
+/// Flats in range that reach past the camera's near plane, as the bar over a car that the camera is pressed against:
+/// hidden in this frame, rather than drawn torn over the HUD.
+List<const Component*> tooNear;
 
 const StateReset reset([] {
     placedFlats.clear();
     shownGroups.clear();
+    tooNear.clear();
 });
+
+/// Whether some of the flat lies at the camera or behind it, where the screen shows it torn and huge, if at all.
+bool reachesPastNearPlane(const Camera& camera, const Affine& toWorld, Rect local) {
+    for (const Vec2 corner :
+         {local.min(), local.max(), Vec2(local.x, local.y + local.height), Vec2(local.x + local.width, local.y)})
+        if (camera.worldToScreen(toWorld.point(Vec3(corner))).z <= camera.nearClip) return true;
+    return camera.worldToScreen(toWorld.origin).z <= camera.nearClip;
+}
 
 Rect screenRectOf(const Camera& camera, const Affine& toWorld, Rect local) {
     Rect bounds;
@@ -210,7 +222,10 @@ void gather(std::map<Ref<Transform>, Group>& groups, const Camera& camera, const
     if (!camera.cullingMask.contains(flat.object().layer())) return;
     const float distance = ::engine::distance(flat.transform().position(), camera.transform().position());
     if (distance > flat.drawDistance) return;
-    if (camera.worldToScreen(toWorld.origin).z <= camera.nearClip) return;
+    if (reachesPastNearPlane(camera, toWorld, local)) {
+        tooNear.add(&flat);
+        return;
+    }
 
     // One that is out of sight stays there, rather than being pulled in at the edge.
     const Rect rect = screenRectOf(camera, toWorld, local);
@@ -313,6 +328,7 @@ bool isPlayCovered(Rect screen) {
 
 void update(const Camera& camera) {
     placedFlats.clear();
+    tooNear.clear();
     std::map<Ref<Transform>, Group> groups;
     for (const Ref<Canvas> canvas : Canvas::active()) {
         if (canvas->mode != CanvasMode::World || !canvas->keepsClear || !canvas->isOutermost()) continue;
@@ -321,6 +337,7 @@ void update(const Camera& camera) {
     for (const Ref<WorldLabel> label : WorldLabel::active())
         if (label->keepsClear) gather(groups, camera, *label, labelPlacement(*label, camera), label->rect());
     for (auto& [key, shown] : shownGroups) shown.seen = false;
+    for (const Component* flat : tooNear) placedFlats[flat] = {Vec3::zero, 0, 1};
     if (groups.empty()) {
         shownGroups.clear();
         return;

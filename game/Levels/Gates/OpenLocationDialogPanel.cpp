@@ -13,6 +13,7 @@ using namespace engine;
 namespace Quillmark {
 
 void OpenLocationDialogPanel::onStart() {
+    if (!closedImage) closedImage = iconImage->sprite;
     Brackwater::Events::PlayerDied.Add(this, &OpenLocationDialogPanel::Hide);
     Brackwater::Events::GameFinished.Add(this, &OpenLocationDialogPanel::Hide);
 }
@@ -30,6 +31,8 @@ void OpenLocationDialogPanel::onDisable() {
 }
 
 void OpenLocationDialogPanel::Show() {
+    // After an opening, the next gate is asked about with the closed padlock again, unless it has a picture.
+    if (!isAnnouncing && ShowsOpenedImage()) iconImage->sprite = closedImage;
     object().setActive(true);
 }
 
@@ -70,7 +73,15 @@ void OpenLocationDialogPanel::Announce(const std::string& nameLocation) {
     cancelButton->object().setActive(false);
     applyButton->object().setActive(false);
     dialogText->text = fmt::format(fmt::runtime(DIALOG_OPENED), nameLocation);
+    if (openedImage) {
+        if (!closedImage) closedImage = iconImage->sprite;
+        iconImage->sprite = openedImage;
+    }
     callLater("Hide", timeShow);
+}
+
+bool OpenLocationDialogPanel::ShowsOpenedImage() const {
+    return openedImage && iconImage->sprite == openedImage;
 }
 
 void OpenLocationDialogPanel::OnClickCancelButton() {

@@ -18,6 +18,8 @@ public:
     Ref<engine::Button> applyButton;
     Ref<engine::Picture> iconImage;
     Ref<engine::AudioSource> openLocationAudioSource;  ///< Only holds the clip.
+    /// Shown in place of the picture while it says that a gate has opened, as an open padlock after a closed one.
+    Shared<engine::Texture> openedImage;
 
     void Show();
     void Hide();
@@ -34,6 +36,8 @@ public:
     bool IsAnnouncing() const { return isAnnouncing; }
     /// Whether a key or a finger is down on one of its buttons: the click that answers comes when it lets go.
     bool IsBeingAnswered() const;
+    /// Whether its picture is `openedImage`.
+    bool ShowsOpenedImage() const;
 
 protected:
     void onStart() override;
@@ -45,6 +49,7 @@ private:
     void OnClickApplyButton();
 
     std::function<void()> _action;
+    Shared<engine::Texture> closedImage;  ///< The picture that it started with, for a gate without one of its own.
     bool isOpen = false;
     bool isAnnouncing = false;
 };

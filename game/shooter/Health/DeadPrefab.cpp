@@ -9,6 +9,7 @@
 #include "engine/Scene/Scene.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
 #include "game/shooter/Bullet/Impacts.h"
+#include "game/shooter/Framework/Events/Events.h"
 #include "game/shooter/Health/ObjectHealth.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 
@@ -63,6 +64,9 @@ void DeadPrefab::blast(Collider& victim) const {
         if (player == spared) return;
         player->Blame("an explosion", &transform());
         player->DecreaseHP(explosionDamage);
+        // A plain hit, as the event has it: the player's hit marker points at the wreck, which he may not have seen
+        // blow up, as at any shot.
+        Events::EnemyBulletHit.Call(nullptr);
     } else if (const Ref<ZombieBehaviour> npc = victim.getComponent<ZombieBehaviour>()) {
         npc->OnDamageHit(victim.transform(), explosionDamage, nullptr);
     }

@@ -8,6 +8,7 @@
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/WidgetGroup.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
+#include "game/shooter/Player/CameraSeeThrough.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 #include "game/shooter/Player/ViewRay.h"
 
@@ -19,6 +20,16 @@ namespace {
 
 /// Metres along the middle of the picture within which an NPC counts as aimed at.
 constexpr float aimReach = 60;
+/// Metres above an NPC's feet of its chest: with the overhead, what the camera must see of it.
+constexpr float chestHeight = 1.2f;
+
+/// Ground, buildings and walls, and the gates: what hides those behind it. A post, a lamp or a tree's stem hides only
+/// a sliver, and does not count.
+bool isWalledOff(Vec3 from, Vec3 to) {
+    static const LayerMask scenery = LayerMask::named({"Earth", "Gate"});
+    const auto hides = [](const RayHit& hit) { return !isSlenderScenery(*hit.collider); };
+    return Physics::castRay(from, to - from, distance(from, to), scenery, Triggers::Ignore, hides).has_value();
+}
 
 /// The NPC in the middle of the picture, worked out once a frame for all the overheads.
 struct Aim {
@@ -54,11 +65,19 @@ void OverheadFocus::onUpdate() {
 }
 
 bool OverheadFocus::matters() const {
-    if (Time::now() - hurtAt <= hurtShowTime) return true;
     const Ref<PlayerBehaviour> player = PlayerBehaviour::instance;
-    if (!player) return true;
-    if (distance(player->transform().position(), unit->transform().position()) <= nearDistance) return true;
-    return aimedUnit(*player) == unit;
+    const bool isWanted = Time::now() - hurtAt <= hurtShowTime || !player ||
+                          distance(player->transform().position(), unit->transform().position()) <= nearDistance ||
+                          aimedUnit(*player) == unit;
+    return isWanted && !isHiddenByScenery();
+}
+
+bool OverheadFocus::isHiddenByScenery() const {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return false;
+    const Vec3 eye = camera->transform().position();
+    return isWalledOff(eye, transform().position()) &&
+           isWalledOff(eye, unit->transform().position() + Vec3::up * chestHeight);
 }
 
 void OverheadFocus::onHpChanged() {

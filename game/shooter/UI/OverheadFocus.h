@@ -14,7 +14,8 @@ namespace Brackwater::UI {
 
 /// Shows the name and the bar over an NPC only while they matter to the player: while the NPC is near, while the
 /// player aims at it, and for a while after it was hurt. Otherwise they fade out, so that a crowd does not bury the
-/// view in names and bars. Place it on the object that holds them, below the NPC.
+/// view in names and bars. They also fade while a building or a wall hides the NPC from the camera, where they would
+/// float through it over nobody to be seen. Place it on the object that holds them, below the NPC.
 class OverheadFocus : public engine::Component {
 public:
     /// What it fades, such as the bar and the badge: each a world canvas with a widget group on its object.
@@ -29,6 +30,7 @@ protected:
 
 private:
     bool matters() const;
+    bool isHiddenByScenery() const;
     void onHpChanged();
     void show(float alpha);
 

@@ -2,7 +2,9 @@
 
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/LabelKeepOut.h"
 #include "engine/Ui/Picture.h"
+#include "engine/Ui/Widget.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
 #include "game/shooter/Bullet/AbstractProjectile.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
@@ -13,7 +15,37 @@ namespace Brackwater::UI {
 
 namespace {
 constexpr float markerLife = 1;  ///< Seconds.
+/// Pixels kept free between an arrow and the player's figure, and between an arrow and the screen's edges.
+constexpr float figureGap = 10;
+constexpr float edgeGap = 6;
+/// The ways out that are tried for an arrow on the figure: farther from the crosshair by steps of pixels, and round
+/// it by steps of degrees, towards the figure's side. A degree round costs as much as these pixels out, so that an
+/// arrow goes round only where going out does not clear it.
+constexpr float pushStep = 30;
+constexpr int pushSteps = 5;
+constexpr float slideStep = 10;
+constexpr int slideSteps = 12;
+constexpr float pixelsPerDegree = 4;
+
+bool overlap(Rect a, Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
+
+Rect grown(Rect rect, float by) {
+    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+}
+
+bool isInside(Rect inner, Rect outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+/// A screen direction, from degrees clockwise from up.
+Vec2 screenDirection(float degrees) {
+    const float radians = degrees * degreesToRadians;
+    return Vec2(std::sin(radians), std::cos(radians));
+}
+}  // namespace
 
 void PlayerHitMarker::Subscribe() {
     showOn(Events::SceneLoaded, Events::GameResumed);
@@ -26,6 +58,7 @@ void PlayerHitMarker::Subscribe() {
 
 void PlayerHitMarker::onStart() {
     player = PlayerBehaviour::instance;
+    if (player) figure = player->getComponentInChildren<LabelKeepOut>();
 }
 
 void PlayerHitMarker::onUpdate() {
@@ -52,6 +85,7 @@ float PlayerHitMarker::bearing(const Transform& attacker) const {
 void PlayerHitMarker::show(const Marker& marker) const {
     const float towards = bearing(*marker.attacker);
     marker.picture->transform().setEulerAngles({0, 0, -towards});
+    placeClearOfFigure(marker, towards);
 
     // An attacker at the player's back is drawn in the picture, if at all, behind his own figure or see-through.
     float opacity = 1;
@@ -60,6 +94,64 @@ void PlayerHitMarker::show(const Marker& marker) const {
         opacity = lerp(unseenFaintest, 1, wave);
     }
     if (const Ref<Picture> picture = marker.picture->getComponent<Picture>()) picture->color.a = opacity;
+}
+
+std::optional<Rect> PlayerHitMarker::figureRect() const {
+    const Ref<Camera> camera = Camera::main();
+    if (!figure || !figure->isActiveAndEnabled() || !camera) return std::nullopt;
+    return figure->screenRect(*camera);
+}
+
+std::optional<Rect> PlayerHitMarker::arrowRect(const Marker& marker) const {
+    const Ref<LabelKeepOut> arrow = marker.picture->getComponentInChildren<LabelKeepOut>();
+    const Ref<Camera> camera = Camera::main();
+    if (!arrow || !camera) return std::nullopt;
+    return arrow->screenRect(*camera);
+}
+
+void PlayerHitMarker::placeClearOfFigure(const Marker& marker, float towards) const {
+    Widget& picture = Widget::of(*marker.picture);
+    picture.setOffset(Vec2::zero);
+    const std::optional<Rect> body = figureRect();
+    const std::optional<Rect> atRest = arrowRect(marker);
+    const Ref<Camera> camera = Camera::main();
+    if (!body || !atRest || !camera || !overlap(*atRest, grown(*body, figureGap))) return;
+
+    // The arrow lies at its reach from the pivot, towards where it points; a way out keeps it pointing so, and puts it
+    // at that reach and more, round the pivot at another bearing.
+    const Vec2 pivot = picture.localToScreen(picture.rect().min() + picture.rect().size() * picture.pivot());
+    const float reach = (atRest->center() - pivot).length();
+    // The offset is in the canvas's units, the search in the screen's pixels.
+    const float pixelsPerUnit = (picture.localToScreen(Vec2(1, 0)) - picture.localToScreen(Vec2::zero)).length();
+    if (pixelsPerUnit <= 0) return;
+    const Rect screen = grown(camera->pixelRect(), -edgeGap);
+    // One from behind goes round to the side of the attacker, not to the other: beside the figure on the left, an
+    // arrow that points back and to the left reads at once, as it would not on the right.
+    const float side = std::remainder(towards, 360.0f);
+    const int fewestSlides = side < -90 ? 0 : -slideSteps;
+    const int mostSlides = side > 90 && side < 180 ? 0 : slideSteps;
+    std::optional<std::pair<float, Vec2>> best;
+    for (int push = 0; push <= pushSteps; ++push) {
+        for (int slide = fewestSlides; slide <= mostSlides; ++slide) {
+            const float cost = push * pushStep + std::abs(slide) * slideStep * pixelsPerDegree;
+            if ((push == 0 && slide == 0) || (best && cost >= best->first)) continue;
+            const Vec2 arrowAt = screenDirection(towards + slide * slideStep) * (reach + push * pushStep);
+            const Vec2 shift = (arrowAt - screenDirection(towards) * reach) / pixelsPerUnit;
+            picture.setOffset(shift);
+            const std::optional<Rect> moved = arrowRect(marker);
+            if (moved && isInside(*moved, screen) && !overlap(*moved, grown(*body, figureGap))) best = {cost, shift};
+        }
+    }
+    picture.setOffset(best ? best->second : Vec2::zero);
+}
+
+bool PlayerHitMarker::IsOnFigure() const {
+    const std::optional<Rect> body = figureRect();
+    if (!body) return false;
+    return std::ranges::any_of(markers, [&](const Marker& marker) {
+        const std::optional<Rect> arrow = marker.picture ? arrowRect(marker) : std::nullopt;
+        return arrow && overlap(*arrow, *body);
+    });
 }
 
 void PlayerHitMarker::markShooter(Ref<AbstractProjectile> bullet) {

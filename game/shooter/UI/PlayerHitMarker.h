@@ -1,14 +1,22 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/Core/Geometry.h"
 #include "game/shooter/Framework/CanvasElement.h"
+
+namespace engine {
+class LabelKeepOut;
+}
 
 namespace Brackwater::UI {
 
 /// Points for a moment at whoever has hit the player: one marker for each attacker, kept turned towards it as it or
 /// the view moves, and kept for longer by each new hit. The marker of an attacker at the player's back or out of the
-/// picture beats, since that is the one to turn to.
+/// picture beats, since that is the one to turn to. A marker keeps off the player's own figure, which stands below the
+/// crosshair: one that would lie on it is drawn farther out, or round to the figure's side, still pointing the same
+/// way.
 class PlayerHitMarker : public CanvasElement {
 public:
     Ref<SceneObject> hitMarkerPrefab;  ///< Points up, which is ahead, and turns about its pivot.
@@ -16,6 +24,9 @@ public:
     float unseenFaintest = 0.45f;  ///< and its opacity between them.
 
     void Subscribe() override;
+
+    /// Whether the arrow of a marker lies on the player's own figure, as the camera shows it.
+    bool IsOnFigure() const;
 
 protected:
     void onStart() override;
@@ -37,8 +48,14 @@ private:
     float bearing(const Transform& attacker) const;
     /// Turns the marker towards its attacker, and beats it while that is behind or out of the picture.
     void show(const Marker& marker) const;
+    /// Moves a marker that points `towards` to the nearest place round the crosshair where its arrow is clear of the
+    /// player's figure and on the screen.
+    void placeClearOfFigure(const Marker& marker, float towards) const;
+    std::optional<engine::Rect> figureRect() const;
+    std::optional<engine::Rect> arrowRect(const Marker& marker) const;
 
     Ref<PlayerBehaviour> player;
+    Ref<engine::LabelKeepOut> figure;  ///< The player's own, which gives what the camera shows of him.
     std::vector<Marker> markers;
 };
 

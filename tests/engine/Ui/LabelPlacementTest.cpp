@@ -289,5 +289,23 @@ WorldLabel: {text: Shotgun, fontSize: 0.3, keepsClear: true})");
     EXPECT_EQ(alphas(), (std::array{1.0f, 1.0f, 1.0f}));
 }
 
+TEST_F(LabelPlacementTest, ALabelThatReachesPastTheNearPlaneHidesRatherThanBeingDrawnTornOverTheHud) {
+    // A bar over a car that the camera is pressed against, turned to someone beside the camera: its middle lies at the
+    // camera, one end in front of it and the other behind.
+    const Ref<SceneObject> pressed = spawnFromText(R"(
+position: [-0.3, 0.3, 0.1]
+rotation: [0, 60, 0]
+scale: 0.01
+Widget: {size: [100, 20]}
+Picture:
+Canvas: {mode: World, drawDistance: 16, keepsClear: true})");
+    const Ref<SceneObject> inFront = label({1, 0, 5});
+    runFrames();
+
+    ASSERT_TRUE(LabelPlacement::of(*pressed->getComponent<Canvas>()));
+    EXPECT_EQ(LabelPlacement::of(*pressed->getComponent<Canvas>())->alpha, 0);
+    EXPECT_EQ(LabelPlacement::of(*inFront->getComponent<Canvas>())->alpha, 1);
+}
+
 }  // namespace
 }  // namespace engine
