@@ -29,8 +29,8 @@ constexpr float shoulderSwapGain = 1;
 constexpr float shoulderWidth = 0.3f;
 /// Steps in which a camera that does not see the player is pulled in along its way back.
 constexpr int sightSteps = 8;
-/// Metres from the pivot, which is at the eyes, to the middle of the chest, and from there to a shoulder.
-constexpr float chestBelowPivot = -0.45f;
+/// Metres from the pivot, which is a little below the eyes, to the middle of the chest, and from there to a shoulder.
+constexpr float chestBelowPivot = -0.3f;
 constexpr float halfShoulders = 0.3f;
 /// Metres that the way out keeps off a wall that it has met. A ball that touches a wall where it starts does not meet
 /// it, so that the way on from there, back from the shoulder, would pass into a wall that slants across it.
