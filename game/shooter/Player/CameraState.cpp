@@ -174,7 +174,7 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place) const {
     if (backWall) {
         // The nearer it is pulled in, the higher it rises, up to a ceiling, to look over the shoulder rather than at
         // the back of the head.
-        const Vec3 stop = shoulder + back.normalized() * std::max(*backWall - wallSkin, 0.0f);
+        const Vec3 stop = shoulder + back.normalized() * *backWall;
         const float rise = pulledInRise * (1 - *backWall / back.length());
         return {stop + Vec3::up * wallAlong(stop, Vec3::up, rise, walls).value_or(rise), true, sideRoom + *backWall};
     }
