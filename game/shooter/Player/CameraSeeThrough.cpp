@@ -192,6 +192,9 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
         add(*near);
     for (const Ref<Collider>& crown : Physics::overlapSphere(eye, foliageReach, foliageLayers, Triggers::Hit))
         add(*crown);
+    // So does a crown, or a parasol's shade, that the camera looks down through at the player.
+    for (const RayHit& hit : Physics::castRayAll(eye, way, way.length(), foliageLayers, Triggers::Hit))
+        add(*hit.collider);
     findSlenderInTheWay(eye, inTheWay);
     const Camera& camera = *rig->camera();
     const float playerDepth = camera.worldToViewport(player.position() + Vec3::up * targetHeight).z;

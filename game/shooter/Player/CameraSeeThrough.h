@@ -19,7 +19,7 @@ class BrackwaterCamera;
 bool isSlenderScenery(const engine::Collider& collider);
 
 /// Keeps the player in view: the bodies that come between the camera and the player, or so close to the camera that
-/// its near plane would cut them open, and the tree crowns that the camera stands in are faded, so that the player
+/// its near plane would cut them open, and the crowns and shades it stands in or looks through are faded, so the player
 /// shows through them; they fill in again once they are out of the way. What makes way is everything below the parent
 /// of the collider that was met: an NPC's body with what it wears, from its capsule, or a tree, from its crown. A sign
 /// makes way when it stands near that line, not only across it: its board and posts, seen from behind, hide much of the

@@ -29,9 +29,12 @@ constexpr float shoulderSwapGain = 1;
 constexpr float shoulderWidth = 0.3f;
 /// Steps in which a camera that does not see the player is pulled in along its way back.
 constexpr int sightSteps = 8;
-/// Metres from the pivot, which is at the eyes, to the middle of the chest, and from there to a shoulder.
-constexpr float chestBelowPivot = -0.45f;
+/// Metres from the pivot, which is a little below the eyes, to the middle of the chest, and from there to a shoulder.
+constexpr float chestBelowPivot = -0.3f;
 constexpr float halfShoulders = 0.3f;
+/// Metres that the way out keeps off a wall that it has met. A ball that touches a wall where it starts does not meet
+/// it, so that the way on from there, back from the shoulder, would pass into a wall that slants across it.
+constexpr float wallSkin = 0.02f;
 
 // Each is the share of the remaining way for a second.
 constexpr float pitchSpeed = 14;
@@ -142,7 +145,7 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place) const {
     const Vec3 sideways = pivot.pointToWorld(place.withZ(0)) - origin;
     const float sidewaysReach = sideways.length();
     const std::optional<float> sideWall = wallAlong(origin, sideways, sidewaysReach, walls, true);
-    const float sideRoom = sideWall.value_or(sidewaysReach);
+    const float sideRoom = sideWall ? std::max(*sideWall - wallSkin, 0.0f) : sidewaysReach;
     const Vec3 shoulder = sidewaysReach > 0 ? origin + sideways / sidewaysReach * sideRoom : origin;
     const Vec3 back = pivot.pointToWorld(place) - (origin + sideways);
     std::optional<float> backWall = wallAlong(shoulder, back, back.length(), walls, true);
