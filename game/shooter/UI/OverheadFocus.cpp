@@ -7,6 +7,8 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/WidgetGroup.h"
+#include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/AI/ScanTargetCombatUnit.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 #include "game/shooter/Player/ViewRay.h"
@@ -57,8 +59,17 @@ bool OverheadFocus::matters() const {
     if (Time::now() - hurtAt <= hurtShowTime) return true;
     const Ref<PlayerBehaviour> player = PlayerBehaviour::instance;
     if (!player) return true;
-    if (distance(player->transform().position(), unit->transform().position()) <= nearDistance) return true;
+    const float metres = distance(player->transform().position(), unit->transform().position());
+    if (metres <= nearDistance || huntsPlayer(*player, metres)) return true;
     return aimedUnit(*player) == unit;
+}
+
+bool OverheadFocus::huntsPlayer(const PlayerBehaviour& player, float metres) const {
+    if (metres > huntingDistance) return false;
+    const Ref<ScanTargetCombatUnit> scanner = unit->ScanTargetCombatUnit();
+    const Ref<CombatUnit> target = scanner ? scanner->CombatUnit() : nullptr;
+    const Ref<CombatUnit> self = scanner ? scanner->CombatUnitMy() : nullptr;
+    return target && self && target == player.getComponent<CombatUnit>() && self->IsEnemy(target);
 }
 
 void OverheadFocus::onHpChanged() {

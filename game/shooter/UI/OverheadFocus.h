@@ -7,19 +7,22 @@ class WidgetGroup;
 }
 
 namespace Brackwater {
+class PlayerBehaviour;
 class ZombieBehaviour;
-}
+}  // namespace Brackwater
 
 namespace Brackwater::UI {
 
-/// Shows the name and the bar over an NPC only while they matter to the player: while the NPC is near, while the
-/// player aims at it, and for a while after it was hurt. Otherwise they fade out, so that a crowd does not bury the
-/// view in names and bars. Place it on the object that holds them, below the NPC.
+/// Shows the name and the bar over an NPC only while they matter to the player: while the NPC is near, while it is
+/// after him, while the player aims at it, and for a while after it was hurt. Otherwise they fade out, so that a crowd
+/// does not bury the view in names and bars. Place it on the object that holds them, below the NPC.
 class OverheadFocus : public engine::Component {
 public:
     /// What it fades, such as the bar and the badge: each a world canvas with a widget group on its object.
     List<Ref<engine::WidgetGroup>> groups;
     float nearDistance = 5;  ///< Metres from the player within which they show.
+    /// Metres from the player within which they show while the NPC is after him, as far as a gunman's shots reach.
+    float huntingDistance = 30;
     float hurtShowTime = 4;  ///< Seconds that they show after a hurt.
     float fadeTime = 0.3f;  ///< Seconds to fade in or out.
 
@@ -29,6 +32,7 @@ protected:
 
 private:
     bool matters() const;
+    bool huntsPlayer(const PlayerBehaviour& player, float metres) const;
     void onHpChanged();
     void show(float alpha);
 
