@@ -42,6 +42,7 @@ Ref<ZombieBehaviour> aimedUnit(const PlayerBehaviour& player) {
 }  // namespace
 
 void OverheadFocus::onStart() {
+    if (head) overHead = Vec3::up * (transform().position().y - head->position().y);
     unit = getComponentInParent<ZombieBehaviour>();
     if (!unit) return;
     lastHp = unit->Hp();
@@ -53,6 +54,10 @@ void OverheadFocus::onUpdate() {
     if (!unit) return;
     const float target = matters() ? 1.0f : 0.0f;
     if (shown != target) show(moveTowards(shown, target, Time::delta() / std::max(fadeTime, 1e-3f)));
+}
+
+void OverheadFocus::onLateUpdate() {
+    if (head) transform().setPosition(head->position() + overHead);
 }
 
 bool OverheadFocus::matters() const {

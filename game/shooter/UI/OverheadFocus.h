@@ -25,10 +25,13 @@ public:
     float huntingDistance = 30;
     float hurtShowTime = 4;  ///< Seconds that they show after a hurt.
     float fadeTime = 0.3f;  ///< Seconds to fade in or out.
+    /// The head bone, which they keep over as it was when the NPC came, wherever a lean or a crouch takes it.
+    Ref<Transform> head;
 
 protected:
     void onStart() override;
     void onUpdate() override;
+    void onLateUpdate() override;
 
 private:
     bool matters() const;
@@ -40,6 +43,7 @@ private:
     float shown = 0;
     float lastHp = 0;
     float hurtAt = -engine::infinity;  ///< Game time.
+    Vec3 overHead;  ///< From the head bone, in the world.
 };
 
 }  // namespace Brackwater::UI
