@@ -42,7 +42,7 @@ Ref<ZombieBehaviour> aimedUnit(const PlayerBehaviour& player) {
 }  // namespace
 
 void OverheadFocus::onStart() {
-    if (head) overHead = Vec3::up * (transform().position().y - head->position().y);
+    authoredPosition = transform().localPosition();
     unit = getComponentInParent<ZombieBehaviour>();
     if (!unit) return;
     lastHp = unit->Hp();
@@ -57,7 +57,12 @@ void OverheadFocus::onUpdate() {
 }
 
 void OverheadFocus::onLateUpdate() {
-    if (head) transform().setPosition(head->position() + overHead);
+    if (!head) return;
+    // Only sideways: the height stays the authored one over the body, which a fallen NPC's head would drag to the
+    // ground.
+    const Vec3 over = transform().parent() ? transform().parent()->pointToWorld(authoredPosition) : authoredPosition;
+    const Vec3 crown = head->position();
+    transform().setPosition({crown.x, over.y, crown.z});
 }
 
 bool OverheadFocus::matters() const {

@@ -25,7 +25,7 @@ public:
     float huntingDistance = 30;
     float hurtShowTime = 4;  ///< Seconds that they show after a hurt.
     float fadeTime = 0.3f;  ///< Seconds to fade in or out.
-    /// The head bone, which they keep over as it was when the NPC came, wherever a lean or a crouch takes it.
+    /// The head bone, which they keep over, wherever a lean takes it.
     Ref<Transform> head;
 
 protected:
@@ -43,7 +43,7 @@ private:
     float shown = 0;
     float lastHp = 0;
     float hurtAt = -engine::infinity;  ///< Game time.
-    Vec3 overHead;  ///< From the head bone, in the world.
+    Vec3 authoredPosition;  ///< Local: the height that they keep.
 };
 
 }  // namespace Brackwater::UI
