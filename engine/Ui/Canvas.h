@@ -30,6 +30,9 @@ public:
     /// A world canvas that floats over the scene, such as a name over a head: it keeps out of the screen's widgets and
     /// of nearer such labels, and fades out towards its draw distance. See `LabelPlacement`.
     bool keepsClear = false;
+    /// The least part of the screen's height that such a label takes, however far it is: farther, it is grown to this,
+    /// so that a name far off still reads. Zero leaves it at its size.
+    float smallestPart = 0;
     /// A world canvas is drawn over what stands in front of it, nearer ones over farther ones, as names over the heads
     /// of a crowd are, which the heads in front would otherwise cut into.
     bool onTop = false;

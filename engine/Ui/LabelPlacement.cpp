@@ -128,6 +128,7 @@ struct Member {
     const Component* flat;
     Rect rect;  ///< Screen pixels.
     float fade;
+    float smallestPart = 0;
 };
 
 struct Group {
@@ -234,21 +235,36 @@ void gather(std::map<Ref<Transform>, Group>& groups, const Camera& camera, const
     const Ref<Transform> parent = flat.transform().parent();
     Group& group = groups[parent ? parent : flat.transform()];
     group.key = parent ? parent : flat.transform();
-    group.members.add({&flat, rect, fadeAt(distance, flat.drawDistance)});
+    float smallestPart = 0;
+    if constexpr (requires { flat.smallestPart; }) smallestPart = flat.smallestPart;
+    group.members.add({&flat, rect, fadeAt(distance, flat.drawDistance), smallestPart});
     group.distance = std::min(group.distance, distance);
     group.anchored = group.anchored || camera.pixelRect().contains(camera.worldToScreen(toWorld.origin).xy());
 }
 
-/// Shrinks a group that is too tall on the screen towards the middle of its members.
+/// Shrinks a group that is too tall on the screen towards the middle of its members, and grows one that is smaller
+/// than one of its members asks.
 void limitSize(Group& group, const Camera& camera, Rect screen) {
     Vec3 sum;
-    for (const Member& member : group.members) sum += member.flat->transform().position();
+    float smallestPart = 0;
+    for (const Member& member : group.members) {
+        sum += member.flat->transform().position();
+        smallestPart = std::max(smallestPart, member.smallestPart);
+    }
     group.middle = sum / static_cast<float>(group.members.count());
 
     const float height = boundsOf(group).height;
     const float tallest = screen.height * tallestPart;
-    if (height <= tallest) return;
-    group.scale = tallest / height;
+    const float shortest = std::min(screen.height * smallestPart, tallest);
+    if (height <= 0 || (height <= tallest && height >= shortest)) return;
+    group.scale = (height > tallest ? tallest : shortest) / height;
+    // A far one grows up from its lowest member, a bar over a head, which stays where it names.
+    if (group.scale > 1) {
+        const Member* lowest = &group.members.front();
+        for (const Member& member : group.members)
+            if (member.rect.y < lowest->rect.y) lowest = &member;
+        group.middle = lowest->flat->transform().position();
+    }
     const Vec2 middle = camera.worldToScreen(group.middle).xy();
     for (Member& member : group.members) member.rect = scaledAbout(member.rect, middle, group.scale);
 }

@@ -79,6 +79,7 @@ void PlayerBehaviour::onUpdate() {
     if (!isOnFoot()) return;
 
     reloadWhenEmpty();
+    followAim();
 
     checkGround();
     walk();

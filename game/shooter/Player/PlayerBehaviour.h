@@ -194,6 +194,7 @@ private:
     void onFireRequested();
     void onReloadRequested();
     void reloadWhenEmpty();
+    void followAim();
     void reload();
     void onSwapWeaponRequested(int slot);
     void onDropWeaponRequested(int slot);

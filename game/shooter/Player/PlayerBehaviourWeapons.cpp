@@ -198,6 +198,13 @@ void PlayerBehaviour::reloadWhenEmpty() {
     if (weapon->BulletsInMag == 0 && weapon->BulletAll() > 0 && !weapon->IsReloading() && weapon->CanReload()) reload();
 }
 
+void PlayerBehaviour::followAim() {
+    // The crosshair turns red over whatever NPC a shot would go to.
+    const Ref<PlayerWeapon> weapon = weaponSettings.CurrentWeapon;
+    const bool armed = weapon && !unarmed && weapon->object().isActiveInHierarchy();
+    fireHitObject = armed ? weapon->AimedAt() : nullptr;
+}
+
 void PlayerBehaviour::reload() {
     reloading = true;
     animator->setTrigger(animationParameters.reloadTrigger);

@@ -7,6 +7,8 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/WidgetGroup.h"
+#include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/AI/ScanTargetCombatUnit.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
 #include "game/shooter/Player/CameraSeeThrough.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
@@ -51,6 +53,7 @@ Ref<ZombieBehaviour> aimedUnit(const PlayerBehaviour& player) {
 }  // namespace
 
 void OverheadFocus::onStart() {
+    authoredPosition = transform().localPosition();
     unit = getComponentInParent<ZombieBehaviour>();
     if (!unit) return;
     lastHp = unit->Hp();
@@ -64,11 +67,22 @@ void OverheadFocus::onUpdate() {
     if (shown != target) show(moveTowards(shown, target, Time::delta() / std::max(fadeTime, 1e-3f)));
 }
 
+void OverheadFocus::onLateUpdate() {
+    if (!head) return;
+    // Only sideways: the height stays the authored one over the body, which a fallen NPC's head would drag to the
+    // ground.
+    const Vec3 over = transform().parent() ? transform().parent()->pointToWorld(authoredPosition) : authoredPosition;
+    const Vec3 crown = head->position();
+    transform().setPosition({crown.x, over.y, crown.z});
+}
+
 bool OverheadFocus::matters() const {
     const Ref<PlayerBehaviour> player = PlayerBehaviour::instance;
-    const bool isWanted = Time::now() - hurtAt <= hurtShowTime || !player ||
-                          distance(player->transform().position(), unit->transform().position()) <= nearDistance ||
-                          aimedUnit(*player) == unit;
+    const bool isWanted = [&] {
+        if (Time::now() - hurtAt <= hurtShowTime || !player) return true;
+        const float metres = distance(player->transform().position(), unit->transform().position());
+        return metres <= nearDistance || huntsPlayer(*player, metres) || aimedUnit(*player) == unit;
+    }();
     return isWanted && !isHiddenByScenery();
 }
 
@@ -78,6 +92,14 @@ bool OverheadFocus::isHiddenByScenery() const {
     const Vec3 eye = camera->transform().position();
     return isWalledOff(eye, transform().position()) &&
            isWalledOff(eye, unit->transform().position() + Vec3::up * chestHeight);
+}
+
+bool OverheadFocus::huntsPlayer(const PlayerBehaviour& player, float metres) const {
+    if (metres > huntingDistance) return false;
+    const Ref<ScanTargetCombatUnit> scanner = unit->ScanTargetCombatUnit();
+    const Ref<CombatUnit> target = scanner ? scanner->CombatUnit() : nullptr;
+    const Ref<CombatUnit> self = scanner ? scanner->CombatUnitMy() : nullptr;
+    return target && self && target == player.getComponent<CombatUnit>() && self->IsEnemy(target);
 }
 
 void OverheadFocus::onHpChanged() {

@@ -7,30 +7,37 @@ class WidgetGroup;
 }
 
 namespace Brackwater {
+class PlayerBehaviour;
 class ZombieBehaviour;
-}
+}  // namespace Brackwater
 
 namespace Brackwater::UI {
 
-/// Shows the name and the bar over an NPC only while they matter to the player: while the NPC is near, while the
-/// player aims at it, and for a while after it was hurt. Otherwise they fade out, so that a crowd does not bury the
-/// view in names and bars. They also fade while a building or a wall hides the NPC from the camera, where they would
-/// float through it over nobody to be seen. Place it on the object that holds them, below the NPC.
+/// Shows the name and the bar over an NPC only while they matter to the player: while the NPC is near, while it is
+/// after him, while the player aims at it, and for a while after it was hurt. Otherwise they fade out, so that a crowd
+/// does not bury the view in names and bars. They also fade while a building or a wall hides the NPC from the camera,
+/// where they would float through it over nobody to be seen. Place it on the object that holds them, below the NPC.
 class OverheadFocus : public engine::Component {
 public:
     /// What it fades, such as the bar and the badge: each a world canvas with a widget group on its object.
     List<Ref<engine::WidgetGroup>> groups;
     float nearDistance = 5;  ///< Metres from the player within which they show.
+    /// Metres from the player within which they show while the NPC is after him, as far as a gunman's shots reach.
+    float huntingDistance = 30;
     float hurtShowTime = 4;  ///< Seconds that they show after a hurt.
     float fadeTime = 0.3f;  ///< Seconds to fade in or out.
+    /// The head bone, which they keep over, wherever a lean takes it.
+    Ref<Transform> head;
 
 protected:
     void onStart() override;
     void onUpdate() override;
+    void onLateUpdate() override;
 
 private:
     bool matters() const;
     bool isHiddenByScenery() const;
+    bool huntsPlayer(const PlayerBehaviour& player, float metres) const;
     void onHpChanged();
     void show(float alpha);
 
@@ -38,6 +45,7 @@ private:
     float shown = 0;
     float lastHp = 0;
     float hurtAt = -engine::infinity;  ///< Game time.
+    Vec3 authoredPosition;  ///< Local: the height that they keep.
 };
 
 }  // namespace Brackwater::UI

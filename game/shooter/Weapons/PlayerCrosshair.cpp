@@ -43,7 +43,9 @@ void PlayerCrosshair::onUpdate() {
     if (!_player || !_player->IsAlive()) return;
 
     const Ref<SceneObject> target = _player->FireHitObject();
-    const bool onEnemy = target && target->getComponentInParent<ZombieBehaviour>();
+    // A body part of an NPC belongs to it through its ragdoll, beside the object that carries the NPC.
+    const bool onEnemy = target && (target->getComponentInParent<ZombieBehaviour>() ||
+                                    ZombieBehaviour::GetZombieBehaviourRagdoll(target->transform()));
     const bool shown = isOfUse();
     peacefulCrosshair->setEnabled(shown && !onEnemy);
     enemyCrosshair->setEnabled(shown && onEnemy);

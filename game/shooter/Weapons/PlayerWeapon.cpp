@@ -1,6 +1,7 @@
 #include "game/shooter/Weapons/PlayerWeapon.h"
 
 #include "engine/Audio/AudioSource.h"
+#include "engine/Physics/Collider.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
@@ -108,10 +109,22 @@ void PlayerWeapon::PlayFireSound() {
     FireSound->play();
 }
 
+std::optional<RayHit> PlayerWeapon::aimedHit(const Ray& view) const {
+    return castPast(ownerTransform, view, _isBallisticWeapon ? ballisticSearchDistance : infinity, aimLayers);
+}
+
 Vec3 PlayerWeapon::aimPoint() const {
     const Ray view = viewRay(*_mainCamera);
-    const auto hit = castPast(ownerTransform, view, _isBallisticWeapon ? ballisticSearchDistance : infinity, aimLayers);
+    const auto hit = aimedHit(view);
     return hit ? hit->point : view.at(_distanceOfPhysic);
+}
+
+Ref<SceneObject> PlayerWeapon::AimedAt() const {
+    const Ref<Camera> camera = _mainCamera ? _mainCamera : Camera::main();
+    if (!camera) return nullptr;
+
+    const auto hit = aimedHit(viewRay(*camera));
+    return hit ? Ref<SceneObject>(hit->collider->object()) : nullptr;
 }
 
 void PlayerWeapon::launchProjectile() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/Physics/RayHit.h"
 #include "game/shooter/Weapons/WeaponScopeSettings.h"
 
 namespace Brackwater {
@@ -67,6 +70,9 @@ public:
     /// Eases the weapon back to its rotation in the scope view.
     Routine ReturnRotationBack();
 
+    /// What a shot fired now would be aimed at, through the centre of the screen; unset over open sky.
+    Ref<SceneObject> AimedAt() const;
+
 protected:
     void onCreate() override;
     void onEnable() override;
@@ -76,6 +82,7 @@ protected:
 private:
     void validate();
     Routine SubWaitShoot();
+    std::optional<engine::RayHit> aimedHit(const engine::Ray& view) const;
     Vec3 aimPoint() const;
     void launchProjectile();
     void reportAimButton(bool active);

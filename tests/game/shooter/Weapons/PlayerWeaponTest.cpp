@@ -140,10 +140,17 @@ TEST_F(PlayerWeaponTest, TheCrosshairPulsesOnAHitTurnsRedForAnNpcAndHidesInTheSc
     EXPECT_FALSE(shown("hitSparks"));
     EXPECT_TRUE(peaceful.enabled() && !enemy.enabled());
 
-    const SceneObject& npc = spawn("{from: game/npcs/dummy.yaml, position: [0, 0, 9]}");
-    player().SetFireHitObject(npc.getComponentInChildren<ZombieBehaviour>()->object());
+    // Under the crosshair, some 8 m ahead, and then beside it.
+    const Vec3 aimed = Camera::main()->viewportRay({0.5f, 0.5f}).at(12);
+    SceneObject& npc = spawn("{from: game/npcs/dummy.yaml}");
+    npc.transform().setPosition({aimed.x, 0, aimed.z});
     runFrames();
     EXPECT_TRUE(enemy.enabled() && !peaceful.enabled());
+    npc.transform().setPosition({aimed.x + 3, 0, aimed.z});
+    runFrames();
+    EXPECT_TRUE(peaceful.enabled() && !enemy.enabled());
+    npc.transform().setPosition({aimed.x, 0, aimed.z});
+    runFrames();
 
     Events::AimActivateRequested.Call();
     runFrames();
