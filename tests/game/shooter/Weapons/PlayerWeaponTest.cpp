@@ -141,7 +141,7 @@ TEST_F(PlayerWeaponTest, TheCrosshairPulsesOnAHitTurnsRedForAnNpcAndHidesInTheSc
     EXPECT_TRUE(peaceful.enabled() && !enemy.enabled());
 
     // Under the crosshair, some 8 m ahead, and then beside it.
-    const Vec3 aimed = Camera::main()->viewportRay({0.5f, 0.5f}).at(12);
+    const Vec3 aimed = Camera::main()->viewportRay({0.5f, 0.5f}).at(8);
     SceneObject& npc = spawn("{from: game/npcs/dummy.yaml}");
     npc.transform().setPosition({aimed.x, 0, aimed.z});
     runFrames();
