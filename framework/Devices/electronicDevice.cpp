@@ -10,4 +10,8 @@ void electronicDevice::setPlayerManually(Ref<SceneObject>) {
     notBuilt();
 }
 
+void electronicDevice::activateDevice() {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -1,0 +1,11 @@
+#include "framework/ExperienceSystem/objectExperienceSystem.h"
+
+#include "engine/Scene/Scene.h"
+
+namespace Velmora {
+
+void objectExperienceSystem::sendExperienceToPlayer(Ref<SceneObject>) {
+    notBuilt();
+}
+
+}  // namespace Velmora

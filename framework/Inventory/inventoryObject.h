@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/Framework.h"
+#include "framework/Inventory/inventoryInfo.h"
+
+namespace Velmora {
+
+/// The inventory record of a pickup or a catalogue template, below its object.
+class inventoryObject : public engine::Component {
+public:
+    inventoryInfo inventoryObjectInfo;
+
+    /// Tells the object's inventory behaviour that the character picked it.
+    void eventOnPickObjectNewBehaviour(Ref<SceneObject> character);
+};
+
+}  // namespace Velmora
