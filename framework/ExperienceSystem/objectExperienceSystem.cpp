@@ -4,6 +4,8 @@
 
 namespace Velmora {
 
+using namespace engine;
+
 void objectExperienceSystem::sendExperienceToPlayer(Ref<SceneObject>) {
     notBuilt();
 }

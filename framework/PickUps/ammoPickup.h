@@ -15,6 +15,11 @@ public:
     void setAmmoName(const std::string& name) { ammoName = name; }
     bool checkIfCanBePicked() override;
     void confirmTakePickup() override;
+
+private:
+    void checkCharacter(int offered);
+    void checkVehicle(int offered);
+    void takeAll(int offered);
 };
 
 }  // namespace Velmora

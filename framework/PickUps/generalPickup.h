@@ -21,6 +21,9 @@ public:
     void setConsumableName(const std::string& name) { pickupName = name; }
     bool checkIfCanBePicked() override;
     void confirmTakePickup() override;
+
+private:
+    void applyStats();
 };
 
 }  // namespace Velmora

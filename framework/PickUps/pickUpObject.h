@@ -178,7 +178,8 @@ protected:
 private:
     void setUpIcon();
     bool detectPlayer(engine::Collider& col, SceneObject& found);
-    void detectVehicleOrNpc(engine::Collider& col, SceneObject& found);
+    /// True when an NPC was found, which a trigger pickup serves next.
+    bool detectVehicleOrNpc(engine::Collider& col, SceneObject& found);
     void checkIfGrabbed();
     Routine moveToFinder();
 

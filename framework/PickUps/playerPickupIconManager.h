@@ -46,8 +46,6 @@ public:
     Ref<playerCamera> mainPlayerCamera;
     Ref<engine::Camera> mainCamera;
     Ref<Transform> mainCameraTransform;
-    /// The player whose HUD holds the panel; the manager's own object when unset.
-    Ref<SceneObject> playerGameObject;
 
     // Screen.
     bool usingScreenSpaceCamera = false;
@@ -79,7 +77,7 @@ protected:
 private:
     bool locatePanel();
     /// Whether the icon may show after the screen test passed.
-    bool passesCheck(const pickUpIconInfo& icon);
+    bool passesCheck();
     void placeIcon(pickUpIconInfo& icon);
 
     // Scratch of a step.

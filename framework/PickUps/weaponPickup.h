@@ -15,6 +15,10 @@ public:
     void setWeaponName(const std::string& name) { weaponName = name; }
     bool checkIfCanBePicked() override;
     void confirmTakePickup() override;
+
+private:
+    bool checkPlayer();
+    bool checkCharacter();
 };
 
 }  // namespace Velmora

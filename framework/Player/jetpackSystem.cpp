@@ -4,6 +4,8 @@
 
 namespace Velmora {
 
+using namespace engine;
+
 void jetpackSystem::getJetpackFuel(float) {
     notBuilt();
 }

@@ -4,6 +4,8 @@
 
 namespace Velmora {
 
+using namespace engine;
+
 void powersAndAbilitiesSystem::enableGeneralPower(const std::string&) {
     notBuilt();
 }
