@@ -1,3 +1,5 @@
+#include "engine/Physics/SphereCollider.h"
+#include "framework/PickUps/pickUpObject.h"
 #include "engine/Content/Content.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/HingeJoint.h"
@@ -302,6 +304,16 @@ gravityGun:
     EXPECT_EQ(authored.maxThrowForce, 3500);
     runFrames();
     EXPECT_EQ(authored.orignalHoldDistance, 2);
+}
+
+TEST_F(GravityGunTest, TakingAPickupSwitchesItsReachOnAgain) {
+    SceneObject& reach = SceneObject::create("Reach", Ref(crate->transform()));
+    SphereCollider& sphere = reach.addComponent<SphereCollider>([](SphereCollider& it) { it.setTrigger(true); });
+    crate->addComponent<pickUpObject>([](pickUpObject& it) { it.usePickupIconOnScreen = false; });
+    runFrames(1);
+    sphere.setEnabled(false);
+    takeCrate();
+    EXPECT_TRUE(sphere.enabled());
 }
 
 }  // namespace
