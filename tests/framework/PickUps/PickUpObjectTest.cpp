@@ -9,6 +9,8 @@
 #include "framework/PickUps/meleeWeaponPickup.h"
 #include "framework/PickUps/pickUpObject.h"
 #include "framework/PickUps/pickUpsScreenInfo.h"
+#include "framework/Others/VLM_Utils.h"
+#include "framework/Player/usingDevicesSystem.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Velmora {
@@ -217,6 +219,15 @@ TEST_F(PickUpObjectTest, AnExaminedPickupIsTakenWithTheSecondPressAndTheTakenEve
     EXPECT_EQ(bladeTaken, 1);
     runFrames(1);
     EXPECT_TRUE(Ref(blade)) << "nothing was taken, so it stays";
+}
+
+TEST_F(PickUpObjectTest, UsedOnACharactersBehalfItIsTakenAsIfTheCharacterHadTouchedIt) {
+    hero->addComponent<usingDevicesSystem>();
+    pickup.moveToPlayerOnTrigger = false;
+    runFrames(1);
+    VLM_Utils::useObjectExternally(hero, medkit);
+    EXPECT_EQ(heroHealth.healthAmount, 100);
+    EXPECT_EQ(pickup.finder, hero);
 }
 
 }  // namespace
