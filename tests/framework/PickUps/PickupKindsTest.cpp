@@ -6,6 +6,8 @@
 #include "framework/PickUps/pickUpObject.h"
 #include "framework/PickUps/pickUpsScreenInfo.h"
 #include "framework/PickUps/shieldPickup.h"
+#include "framework/PickUps/vehicleFuelPickup.h"
+#include "framework/Vehicles/vehicleHUDManager.h"
 #include "framework/PickUps/weaponPickup.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Weapons/IKWeaponSystem.h"
@@ -149,6 +151,66 @@ TEST_F(PickupKindsTest, ACustomMessageShowsTheAmountTakenInPlaceOfItsPlaceholder
     ammo->setObjectTakenAsPickupMessage("-AMOUNT- rounds, -AMOUNT- in all");
     find(*pickup);
     EXPECT_EQ(lines(), "12 rounds, 12 in all;");
+}
+
+}  // namespace
+}  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+
+// A van that its driver drives, missing 25 of its fuel, and a can of three units of 10 litres taken with the use
+// button, which a driven vehicle takes on contact all the same.
+class VehiclePickupTest : public EngineTest {
+protected:
+    Ref<SceneObject> stage = spawnFromText(R"(
+objects:
+  Driver: {tag: Player, CapsuleCollider: {}, playerComponentsManager: {}}
+  Van:
+    position: [0, 0, -10]
+    BoxCollider: {size: [2, 1.5, 4]}
+    Rigidbody: {kinematic: true}
+    vehicleHUDManager: {enabled: false, isBeingDriven: true, vehicleUseFuel: true, fuelAmount: 75, auxFuelAmount: 75,
+                        IKDrivingManager: .}
+    IKDrivingSystem:
+      enabled: false
+      IKVehiclePassengersList: [{vehicleSeatInfo: {isDriverSeat: true, seatIsFree: false, currentPassenger: /Driver}}]
+  Can:
+    Rigidbody: {kinematic: true}
+    BoxCollider: {size: [0.3, 0.4, 0.2]}
+    pickUpObject: {amount: 3, useAmountPerUnit: true, amountPerUnit: 10, pickUpOption: button, usePickupIconOnScreen: false,
+                   moveToPlayerOnTrigger: false}
+    vehicleFuelPickup: {useCustomPickupMessage: false}
+    children:
+      Reach: {SphereCollider: {radius: 1, trigger: true}}
+)");
+    Ref<SceneObject> van = findObject("Van");
+    vehicleHUDManager& hub = *van->getComponent<vehicleHUDManager>();
+};
+
+TEST_F(VehiclePickupTest, ADrivenVehicleTakesAButtonPickupOnContactAndItLeavesAlsoWithUnitsLeft) {
+    runFrames(2);
+    Ref<SceneObject> can = findObject("Can");
+    pickUpObject& pickup = *can->getComponent<pickUpObject>();
+    int unitsLeft = -1;
+    pickup.useEventOnTaken = true;
+    pickup.eventOnTaken.subscribe(&pickup, [&] { unitsLeft = pickup.amount; });
+    van->transform().setPosition({0, 0, 1});
+    runFrames(2);
+    EXPECT_EQ(hub.fuelAmount, 100);
+    EXPECT_EQ(unitsLeft, 1) << "25 litres are two whole units";
+    EXPECT_FALSE(can);
+}
+
+TEST_F(VehiclePickupTest, AVehicleThatNobodyDrivesTakesNothing) {
+    hub.isBeingDriven = false;
+    runFrames(2);
+    van->transform().setPosition({0, 0, 1});
+    runFrames(2);
+    EXPECT_EQ(hub.fuelAmount, 75);
+    EXPECT_TRUE(findObject("Can"));
 }
 
 }  // namespace
