@@ -2,8 +2,8 @@
 
 #include "engine/Scene/Scene.h"
 #include "framework/AbilitiesSystem/playerAbilitiesSystem.h"
-#include "framework/Player/playerComponentsManager.h"
 #include "framework/PickUps/pickUpObject.h"
+#include "framework/Player/playerComponentsManager.h"
 
 namespace Velmora {
 

@@ -3,11 +3,11 @@
 #include "engine/Scene/Scene.h"
 #include "framework/Health/applyDamage.h"
 #include "framework/Inventory/inventoryManager.h"
+#include "framework/PickUps/pickUpObject.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Vehicles/vehicleHUDManager.h"
 #include "framework/Vehicles/vehicleWeaponSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
-#include "framework/PickUps/pickUpObject.h"
 
 namespace Velmora {
 
@@ -30,7 +30,7 @@ void ammoPickup::checkCharacter(int offered) {
     if (!owner) return;
     const Ref<playerComponentsManager> hub = owner->getComponent<playerComponentsManager>();
     weaponsManager = hub && hub->mainPlayerWeaponsManager ? hub->mainPlayerWeaponsManager
-                                                         : owner->getComponent<playerWeaponsManager>();
+                                                          : owner->getComponent<playerWeaponsManager>();
     if (!weaponsManager) return;
     playerWeaponsManager& weapons = *weaponsManager;
 
@@ -54,16 +54,15 @@ void ammoPickup::checkCharacter(int offered) {
 }
 
 void ammoPickup::checkVehicle(int offered) {
-    const Ref<vehicleWeaponSystem> mounted =
-        vehicle ? vehicle->getComponentInChildren<vehicleWeaponSystem>() : nullptr;
+    const Ref<vehicleWeaponSystem> mounted = vehicle ? vehicle->getComponentInChildren<vehicleWeaponSystem>() : nullptr;
     if (!mounted || !mounted->checkIfWeaponIsAvailable(ammoName)) return;
     if (!mounted->hasAmmoLimit(ammoName)) {
         takeAll(offered);
         return;
     }
     if (mounted->hasMaximumAmmoAmount(ammoName)) return;
-    amountTaken = static_cast<int>(
-        applyDamage::getVehicleWeaponAmmoAmountToPick(mounted, ammoName, static_cast<float>(offered)));
+    amountTaken =
+        static_cast<int>(applyDamage::getVehicleWeaponAmmoAmountToPick(mounted, ammoName, static_cast<float>(offered)));
     canPickCurrentObject = amountTaken > 0;
 }
 
@@ -81,8 +80,8 @@ void ammoPickup::confirmTakePickup() {
             weaponsManager->AddAmmo(amountTaken, ammoName);
         }
     }
-    showMessage(amountTaken, "Ammo " + ammoName + " x " + std::to_string(amountTaken) +
-                                 (storePickupOnInventory ? " Stored" : ""));
+    showMessage(amountTaken,
+                "Ammo " + ammoName + " x " + std::to_string(amountTaken) + (storePickupOnInventory ? " Stored" : ""));
     mainPickupObject->playPickupSound();
     removeOrKeepRest();
 }

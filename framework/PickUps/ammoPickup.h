@@ -5,7 +5,8 @@
 namespace Velmora {
 
 class playerWeaponsManager;
-/// Ammunition for the weapon of that name, for a character that owns or carries it or a vehicle that mounts it, up to the room left; or goes into the inventory.
+/// Ammunition for the weapon of that name, for a character that owns or carries it or a vehicle that mounts it, up to
+/// the room left; or goes into the inventory.
 class ammoPickup : public pickupType {
 public:
     std::string ammoName;  ///< The weapon whose ammunition this is.

@@ -1,8 +1,8 @@
 #include "framework/PickUps/experienceMultiplierPickup.h"
 
+#include <fmt/format.h>
 #include "engine/Scene/Scene.h"
 #include "framework/Health/applyDamage.h"
-#include <fmt/format.h>
 #include "framework/PickUps/pickUpObject.h"
 
 namespace Velmora {

@@ -17,7 +17,7 @@ bool experiencePickup::checkIfCanBePicked() {
 
 void experiencePickup::confirmTakePickup() {
     applyDamage::setExperience(static_cast<float>(amountTaken), player, Ref(transform()), useExperienceRandomRange,
-                             experienceRandomRange);
+                               experienceRandomRange);
     // The message gives the pickup's amount, also when a random amount was given.
     showMessage(amountTaken, "Experience increased in " + std::to_string(amountTaken));
     mainPickupObject->playPickupSound();

@@ -2,9 +2,9 @@
 
 #include "engine/Scene/Scene.h"
 #include "framework/EventSystem/remoteEventSystem.h"
+#include "framework/PickUps/pickUpObject.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/StatsSystem/playerStatsSystem.h"
-#include "framework/PickUps/pickUpObject.h"
 
 namespace Velmora {
 
@@ -20,7 +20,8 @@ bool generalPickup::checkIfCanBePicked() {
 
 void generalPickup::confirmTakePickup() {
     if (!storePickupOnInventory) applyStats();
-    showMessage(amountTaken, pickupName + " x " + std::to_string(amountTaken) + (storePickupOnInventory ? " Stored" : ""));
+    showMessage(amountTaken,
+                pickupName + " x " + std::to_string(amountTaken) + (storePickupOnInventory ? " Stored" : ""));
     mainPickupObject->playPickupSound();
     checkIfUseInventoryObjectWhenPicked();
     mainPickupObject->removePickupFromLevel();

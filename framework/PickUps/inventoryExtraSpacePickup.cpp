@@ -3,8 +3,8 @@
 #include "engine/Scene/Scene.h"
 #include "framework/Inventory/inventoryManager.h"
 #include "framework/Inventory/inventoryObject.h"
-#include "framework/Player/playerComponentsManager.h"
 #include "framework/PickUps/pickUpObject.h"
+#include "framework/Player/playerComponentsManager.h"
 
 namespace Velmora {
 

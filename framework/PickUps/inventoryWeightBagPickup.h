@@ -7,7 +7,6 @@ namespace Velmora {
 /// Raises a player's carrying limit by the pickup's amount.
 class inventoryWeightBagPickup : public pickupType {
 public:
-
     bool checkIfCanBePicked() override;
     void confirmTakePickup() override;
 };

@@ -1,9 +1,9 @@
 #include "framework/PickUps/jetpackFuelPickup.h"
 
 #include "engine/Scene/Scene.h"
+#include "framework/PickUps/pickUpObject.h"
 #include "framework/Player/jetpackSystem.h"
 #include "framework/Player/playerComponentsManager.h"
-#include "framework/PickUps/pickUpObject.h"
 
 namespace Velmora {
 
@@ -24,7 +24,8 @@ void jetpackFuelPickup::confirmTakePickup() {
         // The tank stops at its maximum.
         if (hub && hub->mainJetpackSystem) hub->mainJetpackSystem->getJetpackFuel(static_cast<float>(amountTaken));
     }
-    showMessage(amountTaken, "Jetpack Fuel x " + std::to_string(amountTaken) + (storePickupOnInventory ? " Stored" : ""));
+    showMessage(amountTaken,
+                "Jetpack Fuel x " + std::to_string(amountTaken) + (storePickupOnInventory ? " Stored" : ""));
     mainPickupObject->playPickupSound();
     removeOrKeepRest();
 }

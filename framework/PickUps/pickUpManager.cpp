@@ -32,8 +32,9 @@ void pickUpManager::setPickUpIcon(Ref<SceneObject> target, const std::string& pi
     if (category) {
         const pickUpElementInfo::pickUpTypeElementInfo* element = nullptr;
         if (!pickupIconName.empty())
-            element = category->pickUpTypeList.find(
-                [&](const pickUpElementInfo::pickUpTypeElementInfo& it) { return sameIgnoringCase(it.Name, pickupIconName); });
+            element = category->pickUpTypeList.find([&](const pickUpElementInfo::pickUpTypeElementInfo& it) {
+                return sameIgnoringCase(it.Name, pickupIconName);
+            });
         if (element) {
             image = element->pickupIcon;
             if (element->useCustomIconPrefab)

@@ -299,7 +299,8 @@ Routine pickUpObject::moveToFinder() {
         Transform& own = object().transform();
         const Vec3 toTarget = pickUpTargetPosition - own.position();
         const float step = flightSpeed * Time::delta();
-        own.setPosition(toTarget.length() <= step ? pickUpTargetPosition : own.position() + toTarget.normalized() * step);
+        own.setPosition(toTarget.length() <= step ? pickUpTargetPosition
+                                                  : own.position() + toTarget.normalized() * step);
         reached = VLM_Utils::distance(own.position(), pickUpTargetPosition) < distanceToByUsed;
         co_await nextFrame();
     }

@@ -70,8 +70,7 @@ void pickupType::showMessage(int amountToShow, const std::string& fallback) {
 
 void pickupType::checkIfEnableAbilitiesOnTakePickup(Ref<SceneObject> character) {
     if (!useAbilitiesListToEnableOnTakePickup || !character) return;
-    VLM_Utils::enableOrDisableAbilityGroupByName(Ref(character->transform()), true,
-                                                 abilitiesListToEnableOnTakePickup);
+    VLM_Utils::enableOrDisableAbilityGroupByName(Ref(character->transform()), true, abilitiesListToEnableOnTakePickup);
 }
 
 void pickupType::checkIfActivateAbilitiesOnTakePickup(Ref<SceneObject> character) {

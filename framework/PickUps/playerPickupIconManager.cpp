@@ -159,8 +159,8 @@ void playerPickupIconManager::onPhysicsStep() {
         targetPosition = icon.targetTransform->position();
         if (usingScreenSpaceCamera) {
             screenPoint = mainCamera->worldToViewport(targetPosition);
-            targetOnScreen = screenPoint.z > 0 && screenPoint.x > 0 && screenPoint.x < 1 && screenPoint.y > 0 &&
-                             screenPoint.y < 1;
+            targetOnScreen =
+                screenPoint.z > 0 && screenPoint.x > 0 && screenPoint.x < 1 && screenPoint.y > 0 && screenPoint.y < 1;
         } else {
             screenPoint = mainCamera->worldToScreen(targetPosition);
             targetOnScreen = screenPoint.z > 0 && screenPoint.x > 0 && screenPoint.x < screenWidth &&

@@ -1,8 +1,8 @@
 #include "framework/PickUps/powerPickup.h"
 
 #include "engine/Scene/Scene.h"
-#include "framework/Powers/powersAndAbilitiesSystem.h"
 #include "framework/PickUps/pickUpObject.h"
+#include "framework/Powers/powersAndAbilitiesSystem.h"
 
 namespace Velmora {
 

@@ -1,8 +1,8 @@
 #include "framework/PickUps/rewardPickup.h"
 
 #include "engine/Scene/Scene.h"
-#include "framework/Health/applyDamage.h"
 #include "framework/ExperienceSystem/objectExperienceSystem.h"
+#include "framework/Health/applyDamage.h"
 #include "framework/PickUps/pickUpObject.h"
 
 namespace Velmora {

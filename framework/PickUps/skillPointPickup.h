@@ -7,7 +7,6 @@ namespace Velmora {
 /// Gives a player the pickup's amount of skill points.
 class skillPointPickup : public pickupType {
 public:
-
     bool checkIfCanBePicked() override;
     void confirmTakePickup() override;
 };

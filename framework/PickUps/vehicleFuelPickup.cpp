@@ -31,8 +31,9 @@ void vehicleFuelPickup::confirmTakePickup() {
         mainPickupObject->removePickupFromLevel();
         return;
     }
-    const std::string name =
-        mainPickupObject->inventoryObjectManager ? mainPickupObject->inventoryObjectManager->inventoryObjectInfo.Name : "";
+    const std::string name = mainPickupObject->inventoryObjectManager
+                                 ? mainPickupObject->inventoryObjectManager->inventoryObjectInfo.Name
+                                 : "";
     showMessage(amountTaken, amountTaken > 1 ? name + " x " + std::to_string(amountTaken) : name + " Stored");
     mainPickupObject->playPickupSound();
     removeOrKeepRest();

@@ -2,9 +2,9 @@
 
 #include "engine/Scene/Scene.h"
 #include "framework/AI/findObjectivesSystem.h"
+#include "framework/PickUps/pickUpObject.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/Weapons/playerWeaponsManager.h"
-#include "framework/PickUps/pickUpObject.h"
 
 namespace Velmora {
 
@@ -16,7 +16,7 @@ Ref<playerWeaponsManager> weaponsOf(const Ref<SceneObject>& character) {
     if (!character) return nullptr;
     const Ref<playerComponentsManager> hub = character->getComponent<playerComponentsManager>();
     return hub && hub->mainPlayerWeaponsManager ? hub->mainPlayerWeaponsManager
-                                               : character->getComponent<playerWeaponsManager>();
+                                                : character->getComponent<playerWeaponsManager>();
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 namespace Velmora {
 
 class playerWeaponsManager;
-/// The fire weapon of that name for the player or an AI looking for one that has it and does not own it yet; the weapon is owned and drawn as the manager picks weapons.
+/// The fire weapon of that name for the player or an AI looking for one that has it and does not own it yet; the weapon
+/// is owned and drawn as the manager picks weapons.
 class weaponPickup : public pickupType {
 public:
     std::string weaponName;

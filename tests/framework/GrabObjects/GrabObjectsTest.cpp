@@ -1,13 +1,13 @@
-#include "engine/Physics/SphereCollider.h"
 #include "engine/Physics/ConfigurableJoint.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Physics/SphereCollider.h"
 #include "engine/Ui/Label.h"
 #include "framework/Devices/movableDoor.h"
 #include "framework/GrabObjects/grabObjectProperties.h"
 #include "framework/GrabObjects/grabbedObjectState.h"
 #include "framework/Input/playerInputManager.h"
-#include "framework/Powers/launchedObjects.h"
 #include "framework/PickUps/pickUpObject.h"
+#include "framework/Powers/launchedObjects.h"
 #include "tests/framework/GrabObjects/grabber.h"
 
 namespace Velmora {

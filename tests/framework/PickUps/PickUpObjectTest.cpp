@@ -5,11 +5,11 @@
 #include "engine/Ui/Label.h"
 #include "framework/Health/health.h"
 #include "framework/Inventory/inventoryObject.h"
+#include "framework/Others/VLM_Utils.h"
 #include "framework/PickUps/healthPickup.h"
 #include "framework/PickUps/meleeWeaponPickup.h"
 #include "framework/PickUps/pickUpObject.h"
 #include "framework/PickUps/pickUpsScreenInfo.h"
-#include "framework/Others/VLM_Utils.h"
 #include "framework/Player/usingDevicesSystem.h"
 #include "tests/Support/EngineTest.h"
 

@@ -102,16 +102,17 @@ TEST_F(PickupRegistryTest, APickupsIconIsFoundByCategoryAndElementInAnyCase) {
         const char* element;
         Image image;
     };
-    for (const Case& c : {Case{"aMMO", "RIFLE AMMO", Image::element}, Case{"Ammo", "Shotgun Ammo", Image::category},
-                          Case{"Ammo", "", Image::category}, Case{"Health", "Medkit", Image::none},
-                          Case{"Armour", "", Image::none}}) {
+    for (const Case& c :
+         {Case{"aMMO", "RIFLE AMMO", Image::element}, Case{"Ammo", "Shotgun Ammo", Image::category},
+          Case{"Ammo", "", Image::category}, Case{"Health", "Medkit", Image::none}, Case{"Armour", "", Image::none}}) {
         SCOPED_TRACE(std::string(c.category) + "/" + c.element);
         const Ref<SceneObject> pickup = lay({0, 0, 0}, c.category, c.element);
         const Ref<RawPicture> picture = lastIcon().pickupIconImage;
         ASSERT_TRUE(picture);
         EXPECT_EQ(lastIcon().target, pickup);
-        const Shared<Texture> expected =
-            c.image == Image::element ? rifleAmmoIcon : c.image == Image::category ? ammoIcon : nullptr;
+        const Shared<Texture> expected = c.image == Image::element    ? rifleAmmoIcon
+                                         : c.image == Image::category ? ammoIcon
+                                                                      : nullptr;
         EXPECT_EQ(picture->texture, expected);
     }
     EXPECT_EQ(registry.pickUpIconList.count(), 5);

@@ -1,14 +1,14 @@
-#include "engine/Physics/SphereCollider.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/CapsuleCollider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/Physics/SphereCollider.h"
 #include "engine/Scene/Scene.h"
 #include "framework/GrabObjects/grabbedObjectState.h"
+#include "framework/PickUps/pickUpObject.h"
 #include "framework/Powers/grabObjectsPowerSystem.h"
 #include "framework/Powers/launchedObjects.h"
 #include "framework/Powers/otherPowers.h"
-#include "framework/PickUps/pickUpObject.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Velmora {
