@@ -5,11 +5,13 @@
 namespace Velmora {
 
 class playerAbilitiesSystem;
+
 /// Unlocks an ability of its finder, a player or an NPC.
 class abilityPickup : public pickupType {
 public:
     std::string abilityName;
     Ref<playerAbilitiesSystem> mainPlayerAbilitiesSystem;  ///< The finder's, found at the check.
+
     bool checkIfCanBePicked() override;
     void confirmTakePickup() override;
 };

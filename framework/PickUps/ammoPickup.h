@@ -5,6 +5,7 @@
 namespace Velmora {
 
 class playerWeaponsManager;
+
 /// Ammunition for the weapon of that name, for a character that owns or carries it or a vehicle that mounts it, up to
 /// the room left; or goes into the inventory.
 class ammoPickup : public pickupType {
@@ -14,6 +15,7 @@ public:
     Ref<playerWeaponsManager> weaponsManager;  ///< The finder's, found at the check.
 
     void setAmmoName(const std::string& name) { ammoName = name; }
+
     bool checkIfCanBePicked() override;
     void confirmTakePickup() override;
 

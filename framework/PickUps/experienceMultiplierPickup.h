@@ -9,6 +9,7 @@ class experienceMultiplierPickup : public pickupType {
 public:
     float experienceMultiplierAmount = 0;
     float experienceMultiplierDuration = 0;  ///< Seconds.
+
     bool checkIfCanBePicked() override;
     void confirmTakePickup() override;
 };

@@ -9,6 +9,7 @@ class experiencePickup : public pickupType {
 public:
     bool useExperienceRandomRange = false;
     Vec2 experienceRandomRange;  ///< Least and most, both included.
+
     bool checkIfCanBePicked() override;
     void confirmTakePickup() override;
 };

@@ -19,6 +19,7 @@ public:
     std::string pickupName;
 
     void setConsumableName(const std::string& name) { pickupName = name; }
+
     bool checkIfCanBePicked() override;
     void confirmTakePickup() override;
 

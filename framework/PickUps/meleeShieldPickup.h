@@ -11,6 +11,7 @@ public:
     bool storePickedShieldsOnInventory = false;  ///< The check stored it; stays set.
 
     void setMeleeShieldName(const std::string& name) { shieldName = name; }
+
     bool checkIfCanBePicked() override;
     void confirmTakePickup() override;
 };

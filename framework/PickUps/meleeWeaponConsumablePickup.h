@@ -11,6 +11,7 @@ public:
     bool storePickedWeaponsOnInventory = false;  ///< The check stored it; stays set.
 
     void setWeaponConsumableName(const std::string& name) { weaponConsumableName = name; }
+
     bool checkIfCanBePicked() override;
     void confirmTakePickup() override;
 };

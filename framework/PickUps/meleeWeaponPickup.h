@@ -11,6 +11,7 @@ public:
     bool storePickedWeaponsOnInventory = false;  ///< The check stored it; stays set.
 
     void setMeleeWeaponName(const std::string& name) { weaponName = name; }
+
     bool checkIfCanBePicked() override;
     void confirmTakePickup() override;
 };

@@ -9,6 +9,7 @@ class moneyPickup : public pickupType {
 public:
     bool useMoneyRandomRange = false;
     Vec2 moneyRandomRange;  ///< Least and most, both included.
+
     bool checkIfCanBePicked() override;
     void confirmTakePickup() override;
 };

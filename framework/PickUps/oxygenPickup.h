@@ -8,6 +8,7 @@ namespace Velmora {
 class oxygenPickup : public pickupType {
 public:
     bool refillOxygen = false;  ///< Fill up, whatever the amount.
+
     bool checkIfCanBePicked() override;
     void confirmTakePickup() override;
 };

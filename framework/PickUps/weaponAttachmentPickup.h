@@ -5,6 +5,7 @@
 namespace Velmora {
 
 class playerWeaponsManager;
+
 /// An attachment that a player's weapon of that name takes at once; or goes into the inventory.
 class weaponAttachmentPickup : public pickupType {
 public:
@@ -13,6 +14,7 @@ public:
     Ref<playerWeaponsManager> weaponsManager;  ///< The finder's, found at the check.
 
     void setAttachmentName(const std::string& name) { attachmentName = name; }
+
     bool checkIfCanBePicked() override;
     void confirmTakePickup() override;
 };
