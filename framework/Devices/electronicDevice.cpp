@@ -10,8 +10,4 @@ void electronicDevice::setPlayerManually(Ref<SceneObject>) {
     notBuilt();
 }
 
-void electronicDevice::activateDevice() {
-    notBuilt();
-}
-
 }  // namespace Velmora

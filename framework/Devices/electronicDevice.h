@@ -26,8 +26,6 @@ public:
     /// While false, a use fires the unable-to-use event list instead; a hiding place clears it for a detected
     /// character.
     bool deviceCanBeUsed = true;
-    /// Uses the device as the current player, as the use button does.
-    void activateDevice();
 };
 
 }  // namespace Velmora

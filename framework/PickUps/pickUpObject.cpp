@@ -336,8 +336,9 @@ void pickUpObject::cancelPickObject() {
     if (!canBeExamined || !examiningObject) return;
     if (mainPickupManager) mainPickupManager->setPauseState(false, Ref(object()));
     examiningObject = false;
-    if (const Ref<electronicDevice> device = object().getComponentInChildren<electronicDevice>())
-        device->activateDevice();
+    // Using the device closes its examine view. The device's own use comes with the usable devices, and a use
+    // operation on it now would also answer every character's use message.
+    if (object().getComponentInChildren<electronicDevice>()) notBuilt();
 }
 
 bool pickUpObject::tryToPickUpObject() {
