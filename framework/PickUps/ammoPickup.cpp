@@ -15,6 +15,7 @@ using namespace engine;
 
 bool ammoPickup::checkIfCanBePicked() {
     if (storePickupOnInventory) return storeInInventory();
+    amountTaken = 0;
     const int offered = mainPickupObject->amount;
     if (finderIsVehicle)
         checkVehicle(offered);

@@ -92,6 +92,19 @@ TEST_F(PickupKindsTest, AmmunitionFillsOnlyTheRoomLeftAndATriggerPickupLosesTheR
     EXPECT_EQ(lines(), "Ammo Rifle x 12;");
 }
 
+TEST_F(PickupKindsTest, AButtonAmmunitionBoxKeepsWhatTheWeaponHadNoRoomFor) {
+    auto [pickup, ammo] = lay<ammoPickup>(30, true);
+    ammo->setAmmoName("Rifle");
+    find(*pickup);
+    pickup->pickObjectByButton();
+    EXPECT_EQ(pickup->amount, 18);
+    pickup->pickObjectByButton();
+    EXPECT_EQ(pickup->amount, 18) << "full now, the second press takes nothing";
+    EXPECT_EQ(firing("Rifle").weaponSettings.remainAmmo, 32);
+    runFrames(1);
+    EXPECT_TRUE(Ref(pickup->object()));
+}
+
 TEST_F(PickupKindsTest, AmmunitionForAWeaponThatIsNeitherOwnedNorCarriedSaysSoAndStays) {
     auto [pickup, ammo] = lay<ammoPickup>(30);
     ammo->setAmmoName("Launcher");
