@@ -2,6 +2,8 @@
 
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/Time.h"
+#include "framework/Others/VLM_Utils.h"
+#include "framework/Weapons/Slice/surfaceToSlice.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Velmora {
@@ -182,6 +184,31 @@ TEST_F(TimeBulletTest, ThePitchOfEverySourceGoesBackToOneOnlyWhenAsked) {
     near.pitch = 0.5f;
     controller.setTimeValues(true, 0.5f);
     EXPECT_FLOAT_EQ(near.pitch, 1);
+}
+
+// The framework's shared timed slow motion, as a cut surface and the bow reach it: a span of real time when it has a
+// duration, else held on at any scale other than 1 until it is called with 1.
+TEST_F(TimeBulletTest, ACutSurfaceSlowsTheGameForItsSecondsThroughTheSharedCall) {
+    surfaceToSlice& surface = make<surfaceToSlice>([](surfaceToSlice& made) {
+        made.timeBulletDuration = 1;
+        made.timeScale = 0.2f;
+    });
+    surface.checkTimeBulletOnCut();
+    expectScale(1);
+    surface.setUseTimeBulletValue(true);
+    surface.checkTimeBulletOnCut();
+    expectScale(0.2f);
+    run(0.9s);
+    expectScale(0.2f);
+    EXPECT_TRUE(runUntil([] { return Time::scale() == 1; }, 0.2s));
+
+    VLM_Utils::activateTimeBulletXSeconds(0, 0.5f);
+    EXPECT_TRUE(controller.timeBulletActivated);
+    run(2s);
+    expectScale(0.5f);
+    VLM_Utils::activateTimeBulletXSeconds(0, 1);
+    EXPECT_FALSE(controller.timeBulletActivated);
+    expectScale(1);
 }
 
 }  // namespace
