@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/Core/Log.h"
 #include "engine/Core/Options.h"
 #include "engine/Input/InputFeed.h"
 #include "engine/Scene/Application.h"
@@ -134,7 +135,10 @@ void EventPump::measureWindow() {
 
 void EventPump::updateCursor() {
     const bool lock = wantsLock() && !inBackground;
-    if (lock != cursorLocked) SDL_SetRelativeMouseMode(lock ? SDL_TRUE : SDL_FALSE);
+    if (lock != cursorLocked) {
+        SDL_SetRelativeMouseMode(lock ? SDL_TRUE : SDL_FALSE);
+        Log::debug("The cursor is {}", lock ? "locked" : "free");
+    }
     if (lock && (!cursorLocked || pointerStrayed)) keepPointerInTheMiddle();
     // The free cursor comes back where the locked one was said to be, and the system's pointer with it: counted
     // from where it was before the lock, that would be a jump of the mouse.
