@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/Core/Log.h"
 #include "engine/Core/Options.h"
 #include "engine/Input/InputFeed.h"
 #include "engine/Scene/Application.h"
@@ -84,9 +85,10 @@ void EventPump::onMouseMotion(const SDL_MouseMotionEvent& event) {
         return;
     }
     pointerInside = true;
-    if (cursorLocked)
+    if (cursorLocked) {
         InputFeed::moveMouseBy({static_cast<float>(event.xrel), static_cast<float>(-event.yrel)});
-    else if (!wantsLock())
+        pointerStrayed = true;
+    } else if (!wantsLock())
         InputFeed::moveMouseTo(toPixels(event.x, event.y));
 }
 
@@ -133,20 +135,52 @@ void EventPump::measureWindow() {
 
 void EventPump::updateCursor() {
     const bool lock = wantsLock() && !inBackground;
-    if (lock != cursorLocked) SDL_SetRelativeMouseMode(lock ? SDL_TRUE : SDL_FALSE);
+    if (lock != cursorLocked) {
+        SDL_SetRelativeMouseMode(lock ? SDL_TRUE : SDL_FALSE);
+        Log::debug("The cursor is {}", lock ? "locked" : "free");
+    }
+    if (lock && (!cursorLocked || pointerStrayed)) keepPointerInTheMiddle();
+    // The free cursor comes back where the locked one was said to be, and the system's pointer with it: counted
+    // from where it was before the lock, that would be a jump of the mouse.
+    if (!lock && cursorLocked && !inBackground) {
+        InputFeed::placeMouseAt(middle());
+        const Vec2 point = toPoints(middle());
+        SDL_WarpMouseInWindow(window, static_cast<int>(point.x), static_cast<int>(point.y));
+    }
     cursorLocked = lock;
     const bool confine = Input::cursorMode() == CursorMode::Confined && !Input::isTouchDevice() && !inBackground;
     if (confine != cursorConfined) SDL_SetWindowGrab(window, confine ? SDL_TRUE : SDL_FALSE);
     cursorConfined = confine;
     SDL_ShowCursor(Input::isCursorVisible() || Input::isTouchDevice() ? SDL_ENABLE : SDL_DISABLE);
     // The motion event that the warp makes lands where the engine's cursor already is, so it counts for nothing.
-    if (const std::optional<Vec2> warp = Input::takeCursorWarp(); warp && !cursorLocked && !inBackground)
-        SDL_WarpMouseInWindow(window, static_cast<int>(warp->x / pixelsPerPoint),
-                              static_cast<int>((size.y - 1 - warp->y) / pixelsPerPoint));
+    if (const std::optional<Vec2> warp = Input::takeCursorWarp(); warp && !cursorLocked && !inBackground) {
+        const Vec2 point = toPoints(*warp);
+        SDL_WarpMouseInWindow(window, static_cast<int>(point.x), static_cast<int>(point.y));
+    }
+}
+
+void EventPump::keepPointerInTheMiddle() {
+    // The motion of a locked cursor comes straight from the mouse, and the hidden pointer goes on moving: left alone
+    // it would rest against an edge of the screen and come out there when the lock is let go.
+    pointerStrayed = false;
+    const Vec2 point = toPoints(middle());
+    int left = 0, top = 0;
+    SDL_GetWindowPosition(window, &left, &top);
+    SDL_WarpMouseGlobal(left + static_cast<int>(point.x), top + static_cast<int>(point.y));
+    // Where SDL counts a locked pointer, and where it puts it back when the lock goes.
+    SDL_WarpMouseInWindow(window, static_cast<int>(point.x), static_cast<int>(point.y));
+}
+
+Vec2 EventPump::middle() const {
+    return size / 2;
 }
 
 Vec2 EventPump::toPixels(int x, int y) const {
     return {static_cast<float>(x) * pixelsPerPoint, size.y - 1 - static_cast<float>(y) * pixelsPerPoint};
+}
+
+Vec2 EventPump::toPoints(Vec2 pixels) const {
+    return {pixels.x / pixelsPerPoint, (size.y - 1 - pixels.y) / pixelsPerPoint};
 }
 
 }  // namespace engine

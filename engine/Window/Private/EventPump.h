@@ -21,8 +21,13 @@ private:
     void setInBackground(bool background);
     void measureWindow();
     void updateCursor();
+    void keepPointerInTheMiddle();
+    /// Where a locked cursor is, in pixels.
+    Vec2 middle() const;
     /// From SDL's points, counted from the upper left.
     Vec2 toPixels(int x, int y) const;
+    /// And back.
+    Vec2 toPoints(Vec2 pixels) const;
 
     SDL_Window* window;
     Pads pads;
@@ -34,6 +39,7 @@ private:
     /// Whether the pointer has been seen in the window since it last left. Where it turns up is no motion: the
     /// first one would otherwise count from the corner and swing a mouse-driven camera round.
     bool pointerInside = false;
+    bool pointerStrayed = false;  ///< The mouse has moved since the locked pointer was last put in the middle.
 };
 
 }  // namespace engine

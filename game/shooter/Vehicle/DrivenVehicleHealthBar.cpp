@@ -14,7 +14,35 @@ namespace Brackwater {
 void DrivenVehicleHealthBar::onLateUpdate() {
     const Ref<VehicleInput> vehicle = scanTargetVehicle->drivenVehicle();
     const Ref<ObjectHealth> health = vehicle ? vehicle->getComponent<ObjectHealth>() : nullptr;
-    if (health) bar->Set(health->Health(), VehicleHealthBar::fullHealth);
+    if (health != watched) watch(health);
+    if (!health) return;
+
+    bar->Set(health->Health(), VehicleHealthBar::fullHealth);
+    warnOfLoss(health->Health());
+}
+
+void DrivenVehicleHealthBar::onDisable() {
+    watch(nullptr);
+}
+
+void DrivenVehicleHealthBar::watch(Ref<ObjectHealth> health) {
+    watched = health;
+    shakenAt = health ? health->Health() : 0;
+    // Settles the endless shake: it ends at rest, after one shake more.
+    if (std::exchange(warning, false) && bar) bar->ShakeAnim(false);
+}
+
+void DrivenVehicleHealthBar::warnOfLoss(float health) {
+    if (health < lowHealth) {
+        if (!std::exchange(warning, true)) bar->ShakeAnim(true);
+        return;
+    }
+    // Mended above the mark: the endless shake settles.
+    if (std::exchange(warning, false)) bar->ShakeAnim(false);
+    if (health > shakenAt) shakenAt = health;
+    if (shakenAt - health < shakenByLoss) return;
+    shakenAt = health;
+    bar->ShakeAnim(false);
 }
 
 }  // namespace Brackwater

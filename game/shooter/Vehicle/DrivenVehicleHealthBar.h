@@ -4,16 +4,31 @@
 
 namespace Brackwater {
 
+class ObjectHealth;
 class ScanTargetVehicle;
 
-/// Shows the health of the vehicle being driven on the HUD.
+/// Shows the health of the vehicle being driven on the HUD. Its icon shakes as the vehicle is hurt, and keeps shaking
+/// once little is left, so that a driver sees the car going before it blows up under him and puts him out.
 class DrivenVehicleHealthBar : public engine::Component {
 public:
     Ref<ScanTargetVehicle> scanTargetVehicle;
     Ref<ProgressBar> bar;
+    float shakenByLoss = 2;  ///< Points of health lost since the last shake that shake the icon again.
+    float lowHealth = 25;  ///< Below this the icon shakes without end.
+
+    bool IsWarning() const { return warning; }
 
 protected:
     void onLateUpdate() override;
+    void onDisable() override;
+
+private:
+    void watch(Ref<ObjectHealth> health);
+    void warnOfLoss(float health);
+
+    Ref<ObjectHealth> watched;
+    float shakenAt = 0;  ///< The health at the last shake.
+    bool warning = false;
 };
 
 }  // namespace Brackwater

@@ -66,6 +66,27 @@ TEST_F(WindowTest, WhereThePointerComesIntoTheWindowIsNoMotion) {
     EXPECT_EQ(Input::mousePosition(), Vec2(20, 199));
 }
 
+// A locked cursor is in the middle of the picture, however far the mouse turns the view: when the lock goes, the free
+// cursor starts there, and its next motion counts from there rather than from where it was before the lock.
+TEST_F(WindowTest, TheCursorComesBackInTheMiddleWhenTheLockGoes) {
+    const auto moveTo = [](int x, int y, int byX) {
+        send({.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y, .xrel = byX}});
+    };
+    moveTo(50, 100, 0);
+    Input::setCursorLocked(true);
+    runFrames();
+    moveTo(399, 100, 500);
+    EXPECT_EQ(Input::mouseDelta(), Vec2(500, 0));
+
+    Input::setCursorLocked(false);
+    runFrames(2);
+    EXPECT_EQ(Input::mousePosition(), Vec2(200, 150));
+    EXPECT_EQ(Input::mouseDelta(), Vec2(0, 0));
+    moveTo(210, 149, 10);
+    EXPECT_EQ(Input::mouseDelta(), Vec2(10, 0));
+    EXPECT_EQ(Input::mousePosition(), Vec2(210, 150));
+}
+
 TEST_F(WindowTest, LosingTheFocusPausesAndLetsGoAndClosingQuits) {
     sendKey(SDL_SCANCODE_W);
     send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});

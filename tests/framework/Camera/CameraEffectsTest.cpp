@@ -11,6 +11,7 @@
 #include "framework/Camera/photoModeSystem.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Menu/menuPause.h"
+#include "framework/Powers/timeBullet.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
 
@@ -259,6 +260,23 @@ TEST_F(PhotoModeTest, TheTiltAndTheDistanceFromTheStartAreBounded) {
     runFrames(1);
     EXPECT_EQ(photo.currentLookAngle.y, 60);
     EXPECT_NEAR((findObject("Photo")->transform().position() - Vec3{0, 1, -3}).length(), 10, 1e-3f);
+}
+
+TEST_F(PhotoModeTest, ASlowPhotoModeGoesThroughTheScenesBulletTimeAndEndsIt) {
+    timeBullet& slowMotion = make<timeBullet>([](timeBullet& made) { made.timeBulletEnabled = true; });
+    photo.mainTimeBullet = Ref(slowMotion);
+    photo.setCustomTimeScale = true;
+    photo.customTimeScale = 0.25f;
+    photo.setPhotoModeActiveState(true);
+    EXPECT_TRUE(slowMotion.timeBulletActivated);
+    EXPECT_FLOAT_EQ(Time::scale(), 0.25f);
+    EXPECT_FLOAT_EQ(Time::physicsStep(), 0.005f);
+    run(0.5s);
+
+    photo.setPhotoModeActiveState(false);
+    EXPECT_FALSE(slowMotion.timeBulletActivated);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FLOAT_EQ(Time::physicsStep(), 0.02f);
 }
 
 TEST_F(PhotoModeTest, TheCameraStillFliesWhenPhotoModeStopsTime) {

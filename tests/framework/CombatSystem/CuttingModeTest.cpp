@@ -1,8 +1,10 @@
 #include "engine/Animation/Animator.h"
+#include "engine/Core/Time.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/CombatSystem/cuttingModeSystem.h"
 #include "framework/Input/playerInputManager.h"
+#include "framework/Powers/timeBullet.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
 
@@ -79,6 +81,31 @@ TEST_F(CuttingModeTest, EachCutSweepsThePanelsPointAcrossItTheOtherWayAndNoCutSt
     mode->setCuttingModeActiveState(false);
     EXPECT_FALSE(mode->cuttingPanelGameObject->active());
     EXPECT_TRUE(mode->mainPlayerCamera->cameraCanRotate);
+}
+
+TEST_F(CuttingModeTest, WithBulletTimeTheGameSlowsAfterTheDelayAndLeavingTheModeEndsIt) {
+    timeBullet& slowMotion = make<timeBullet>([](timeBullet& made) { made.timeBulletEnabled = true; });
+    mode->timeBulletManager = Ref(slowMotion);
+    mode->setBulletTime = true;
+    mode->bulletTimeScale = 0.3f;
+    mode->delayToSetBulletTime = 0.5f;
+    mode->setCuttingModeActiveState(true);
+    run(0.4s);
+    EXPECT_EQ(Time::scale(), 1);
+    run(0.2s);
+    EXPECT_TRUE(slowMotion.timeBulletActivated);
+    EXPECT_FLOAT_EQ(Time::scale(), 0.3f);
+    EXPECT_FLOAT_EQ(Time::physicsStep(), 0.006f);
+    mode->setCuttingModeActiveState(false);
+    EXPECT_FALSE(slowMotion.timeBulletActivated);
+    EXPECT_EQ(Time::scale(), 1);
+
+    // Left before the delay ran out, it never slows.
+    mode->setCuttingModeActiveState(true);
+    run(0.2s);
+    mode->setCuttingModeActiveState(false);
+    run(0.6s);
+    EXPECT_EQ(Time::scale(), 1);
 }
 
 TEST_F(CuttingModeTest, TheUpperBodyFollowsThePanelsAngleWithinALengthOfOne) {

@@ -19,6 +19,7 @@
 #include "framework/Menu/ingameMenuPanel.h"
 #include "framework/Menu/openMenuSystem.h"
 #include "framework/Player/playerController.h"
+#include "framework/Powers/timeBullet.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
 
@@ -141,6 +142,35 @@ TEST_F(MenuPauseTest, PausingStopsTimeShowsTheCursorAndResumingGivesTheRegularSc
     EXPECT_TRUE(findObject("AnnRig")->getComponent<playerCamera>()->cameraCanBeUsed);
     EXPECT_FALSE(fade.enabled());
     EXPECT_EQ(heard(), (List<std::string>{"Ann pause hidden", "resumed"}));
+}
+
+TEST_F(MenuPauseTest, APauseDuringBulletTimeHoldsEverythingAndGivesTheSlowMotionBackAfterTheResume) {
+    menuPause& pause =
+        openScene("", player("Ann", "timeManager: /Clock") + "  Clock: {timeBullet: {timeBulletEnabled: true}}\n");
+    timeBullet& slowMotion = *findComponent<timeBullet>();
+    slowMotion.activateTime();
+    runFrames();
+    pause.pause();
+    EXPECT_EQ(Time::scale(), 0);
+    EXPECT_FALSE(slowMotion.timeBulletActivated);
+    EXPECT_TRUE(slowMotion.previouslyActivated);
+    const float pausedAt = Time::now();
+    run(1s);
+    EXPECT_EQ(Time::now(), pausedAt);
+
+    pause.pause();
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_TRUE(runUntil([&] { return slowMotion.timeBulletActivated; }, 0.2s));
+    EXPECT_FLOAT_EQ(Time::scale(), 0.1f);
+    EXPECT_FLOAT_EQ(Time::physicsStep(), 0.002f);
+
+    // Without bullet time a pause brings none.
+    slowMotion.activateTime();
+    pause.pause();
+    pause.pause();
+    run(0.2s);
+    EXPECT_FALSE(slowMotion.timeBulletActivated);
+    EXPECT_EQ(Time::scale(), 1);
 }
 
 TEST_F(MenuPauseTest, ASlowPauseScalesTheStepAndHoldsTheController) {

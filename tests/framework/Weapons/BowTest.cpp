@@ -1,8 +1,10 @@
+#include "engine/Core/Time.h"
 #include "engine/Rendering/Texture.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/RawPicture.h"
 #include "framework/CombatSystem/grabbedObjectMeleeAttackSystem.h"
 #include "framework/Player/playerController.h"
+#include "framework/Powers/timeBullet.h"
 #include "framework/Projectiles/arrowProjectile.h"
 #include "framework/Weapons/arrowManager.h"
 #include "framework/Weapons/bowHolderSystem.h"
@@ -331,6 +333,21 @@ TEST_F(DrawnBowTest, AimingBegunInTheAirSlowsTheCharacterUntilItLands) {
     run(0.1s);
     EXPECT_FALSE(bow.bulletTimeOnAirActive);
     EXPECT_TRUE(bow.bowLoadedActive);
+}
+
+TEST_F(DrawnBowTest, AimingInTheAirSlowsTheWholeGameThroughTheScenesBulletTimeUntilTheLanding) {
+    make<timeBullet>([](timeBullet& slowMotion) { slowMotion.timeBulletEnabled = true; });
+    bow.activateBulletTimeOnAir = true;
+    bow.bulletTimeScale = 0.2f;
+    controller.playerOnGround = false;
+    bow.inputSetAimBowState(true);
+    EXPECT_FLOAT_EQ(Time::scale(), 0.2f);
+    EXPECT_FLOAT_EQ(Time::physicsStep(), 0.004f);
+    run(0.2s);
+    controller.playerOnGround = true;
+    ASSERT_TRUE(runUntil([&] { return !bow.bulletTimeOnAirActive; }, 1s));
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FLOAT_EQ(Time::physicsStep(), 0.02f);
 }
 
 TEST_F(DrawnBowTest, TheFireInputAloneAimsAndShootsAfterItsDelayThenLetsTheAimGo) {

@@ -7,6 +7,7 @@
 #include "framework/Menu/menuPause.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Player/playerController.h"
+#include "framework/Powers/timeBullet.h"
 #include "framework/Weapons/IKWeaponSystem.h"
 #include "framework/Weapons/playerWeaponSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
@@ -169,6 +170,26 @@ TEST_F(WeaponListManagerTest, SelectingOnCloseWaitsForTheWheelToClose) {
     wheel->inputOpenOrCloseWeaponsWheel(false);
     EXPECT_EQ(current(), "Bow");
     EXPECT_TRUE(weapons->carryingWeaponInThirdPerson) << "the wheel draws what it selects when asked";
+}
+
+TEST_F(WeaponListManagerTest, TheWheelSlowsTheGameAtItsScaleWhileOpen) {
+    build(
+        5,
+        "      slowDownTimeWhenMenuActive: true\n      timeScaleWhenMenuActive: 0.25\n      drawSelectedWeapon: true");
+    timeBullet& slowMotion = make<timeBullet>([](timeBullet& made) { made.timeBulletEnabled = true; });
+    wheel->timeBulletManager = Ref(slowMotion);
+    runFrames(1);
+    openAtCentre();
+    EXPECT_FLOAT_EQ(Time::scale(), 0.25f);
+    EXPECT_FLOAT_EQ(Time::physicsStep(), 0.005f);
+    moveMouseBy({200, 0});
+    EXPECT_EQ(current(), "Bow");
+    EXPECT_FLOAT_EQ(Time::scale(), 0.25f) << "choosing keeps the slow motion";
+    wheel->inputOpenOrCloseWeaponsWheel(false);
+    EXPECT_FALSE(slowMotion.timeBulletActivated);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FLOAT_EQ(Time::physicsStep(), 0.02f);
+    EXPECT_TRUE(weapons->carryingWeaponInThirdPerson);
 }
 
 TEST_F(WeaponListManagerTest, ThePointedSlotGrowsAtItsRateAndShrinksAtOnceWhenTheWheelCloses) {

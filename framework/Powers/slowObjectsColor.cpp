@@ -1,0 +1,114 @@
+#include "framework/Powers/slowObjectsColor.h"
+
+#include "engine/Core/Time.h"
+#include "engine/Reflection/Argument.h"
+#include "engine/Rendering/Renderer.h"
+#include "engine/Scene/Scene.h"
+#include "framework/Powers/slowObject.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+namespace {
+/// Below this factor a character stands still instead of crawling, and its animation speed is held.
+constexpr float slowestMovingFactor = 0.09f;
+constexpr float slowedShare = 0.8f;  ///< Of the duration, spent slowed; the rest blends the colours back.
+constexpr float returningShare = 0.2f;
+const std::string colorProperty = "_Color";
+}  // namespace
+
+// Beginning
+
+void slowObjectsColor::startSlowObject(bool newUseSlowObjectColor, Color newSlowColor, float newSlowValue,
+                                       float newSlowDownDuration, Ref<slowObject> owner) {
+    slowObjectManager = owner;
+    useSlowObjectColor = newUseSlowObjectColor;
+    slowColor = newSlowColor;
+    slowValue = newSlowValue;
+    slowDownDuration = newSlowDownDuration;
+    timer = 0;
+    changeToSlow = true;
+    changeToNormal = false;
+    objectToCallFunction = owner->getObjectToCallFunction();
+    if (owner->isUseCustomSlowSpeedEnabled()) slowValue = owner->getCustomSlowSpeed();
+
+    owner->checkEventOnReducedSpeed();
+    if (objectToCallFunction) {
+        objectToCallFunction->broadcastMessage(setReducedVelocityString, Argument(slowValue));
+        tellStopping(true);
+    }
+    if (!renderPartsStored) storeRendererParts();
+}
+
+void slowObjectsColor::storeRendererParts() {
+    if (useSlowObjectColor) {
+        const bool ignoring = slowObjectManager && slowObjectManager->useMeshesToIgnoreEnabled();
+        for (const Ref<Renderer>& renderer : getComponentsInChildren<Renderer>(Inactive::Include)) {
+            if (ignoring && slowObjectManager->checkChildsObjectsToIgnore(Ref(renderer->transform()))) continue;
+            if (!renderer->material()->hasProperty(colorProperty)) continue;
+            // Copies of its own, so that what shares its materials keeps its colour.
+            const List<Shared<Material>> materials = renderer->ownMaterials();
+            for (const Shared<Material>& material : materials) {
+                rendererParts.push_back(renderer);
+                originalColor.push_back(material->getColor(colorProperty));
+                transistionColor.push_back(slowColor);
+            }
+        }
+    }
+    renderPartsStored = true;
+}
+
+void slowObjectsColor::tellStopping(bool slowing) const {
+    if (slowValue >= slowestMovingFactor) return;
+    objectToCallFunction->broadcastMessage(setCanMoveAIStateString, Argument(!slowing));
+    objectToCallFunction->broadcastMessage(setOverrideAnimationSpeedActiveStateString, Argument(slowing));
+}
+
+// Each frame
+
+void slowObjectsColor::onUpdate() {
+    timer += Time::delta();
+    if (useSlowObjectColor) blendColors();
+
+    if (changeToSlow && timer >= slowDownDuration * slowedShare) {
+        transistionColor = originalColor;
+        changeToSlow = false;
+        changeToNormal = true;
+        timer = 0;
+    }
+    if (changeToNormal && !changeToSlow && timer >= slowDownDuration * returningShare) endSlow();
+}
+
+void slowObjectsColor::blendColors() {
+    const float progress = clamp01(timer);
+    for (int index = 0; index < rendererParts.count(); ++index) {
+        const Ref<Renderer>& renderer = rendererParts[index];
+        if (!renderer) continue;
+        const Color target = transistionColor[index];
+        for (const Shared<Material>& material : renderer->materials) {
+            const Color current = material->getColor(colorProperty);
+            material->setColor(colorProperty, current + (target - current) * progress);
+        }
+    }
+}
+
+void slowObjectsColor::setColorsAtOnce() {
+    for (int index = 0; index < rendererParts.count(); ++index) {
+        if (const Ref<Renderer>& renderer = rendererParts[index])
+            for (const Shared<Material>& material : renderer->materials)
+                material->setColor(colorProperty, transistionColor[index]);
+    }
+}
+
+void slowObjectsColor::endSlow() {
+    if (useSlowObjectColor) setColorsAtOnce();
+    if (objectToCallFunction) {
+        objectToCallFunction->broadcastMessage(setNormalVelocityString);
+        tellStopping(false);
+    }
+    if (slowObjectManager) slowObjectManager->checkEventOnRegularSpeed();
+    destroy(Ref(*this));
+}
+
+}  // namespace Velmora
