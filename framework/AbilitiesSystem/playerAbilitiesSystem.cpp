@@ -54,4 +54,8 @@ void playerAbilitiesSystem::inputSelectAndPressUpNewSeparatedAbility() {
     notBuilt();
 }
 
+void playerAbilitiesSystem::enableAbilityByName(const std::string&) {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -34,6 +34,8 @@ public:
     void inputSelectAndPressDownNewSeparatedAbility(const std::string& abilityName);
     /// Releases the press of a separated use.
     void inputSelectAndPressUpNewSeparatedAbility();
+    /// Unlocks the ability of that name.
+    void enableAbilityByName(const std::string& abilityName);
 };
 
 }  // namespace Velmora

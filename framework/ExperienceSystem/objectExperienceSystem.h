@@ -16,6 +16,9 @@ public:
         Vec2 randomRange;  ///< Least and most, both included.
         bool newBoolState = false;
     };
+
+    /// Gives the character the experience and stat rewards.
+    void sendExperienceToPlayer(Ref<SceneObject> character);
 };
 
 }  // namespace Velmora

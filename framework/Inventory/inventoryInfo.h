@@ -29,6 +29,8 @@ struct inventoryInfo {
     float sellPrice = 0;
     float vendorPrice = 0;
     float weight = 0;
+    float durabilityAmount = 0;
+    float maxDurabilityAmount = 100;
 };
 
 }  // namespace Velmora

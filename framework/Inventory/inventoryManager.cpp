@@ -64,4 +64,21 @@ void inventoryManager::updateFullInventorySlots() {
     notBuilt();
 }
 
+void inventoryManager::showInventoryFullMessage() {
+    notBuilt();
+}
+
+void inventoryManager::examineCurrentPickupObject(const inventoryInfo&) {
+    notBuilt();
+}
+
+bool inventoryManager::existInPlayerInventoryFromName(const std::string&) {
+    notBuilt();
+    return false;
+}
+
+void inventoryManager::useInventoryObjectByName(const std::string&, int) {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -5,6 +5,8 @@
 
 namespace Velmora {
 
+class pickUpObject;
+
 /// The inventory of a character.
 class inventoryManager : public engine::Component {
 public:
@@ -66,6 +68,15 @@ public:
     /// inventory's rules for a worn-out object.
     void addOrRemoveDurabilityAmountToObjectByName(const std::string& objectName, float amount,
                                                    bool setAmountAsCurrent);
+    // Built with the inventory's pickups and examine view.
+    bool examiningObject = false;  ///< The examine view shows an object.
+    Ref<pickUpObject> currentPickupObject;  ///< The pickup that waits in the examine view to be stored.
+    void showInventoryFullMessage();
+    /// Shows the record in the examine view before it is stored.
+    void examineCurrentPickupObject(const inventoryInfo& info);
+    /// Whether an entry of that exact name is in the inventory.
+    bool existInPlayerInventoryFromName(const std::string& objectName);
+    void useInventoryObjectByName(const std::string& objectName, int amountToUse);
 };
 
 }  // namespace Velmora

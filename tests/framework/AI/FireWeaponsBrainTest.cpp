@@ -4,10 +4,10 @@
 #include "framework/AI/AINavMesh.h"
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/Health/health.h"
+#include "framework/PickUps/pickUpObject.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/AI/guardsYard.h"
-#include "tests/framework/AI/handingPickupButton.h"
 
 namespace Velmora {
 namespace {
@@ -104,20 +104,21 @@ objects:
         return *findObject("Target/Character")->getComponent<health>();
     }
 
-    /// A pickup of the named weapon whose use button hands it over.
-    static Ref<testing::handingPickupButton> spawnPickup(const std::string& weaponName, Vec3 at) {
+    /// A pickup of the named weapon taken with its use button, which characters may take; it counts its uses.
+    static Ref<pickUpObject> spawnPickup(const std::string& weaponName, Vec3 at, int& uses) {
         spawnFromText(fmt::format(R"(
 objects:
   {0} Pickup:
     position: [{1}, {2}, {3}]
+    pickUpObject: {{pickUpOption: button, usableByCharacters: true, usePickupIconOnScreen: false}}
     weaponPickup: {{weaponName: {0}}}
-    children:
-      Button:
-        simpleActionButton: {{functionName: pickObjectByButton, objectToActive: .}}
-        handingPickupButton: {{}}
+    simpleActionButton: {{functionName: pickObjectByButton, objectToActive: .}}
 )",
                                   weaponName, at.x, at.y, at.z));
-        return findObject(weaponName + " Pickup/Button")->getComponent<testing::handingPickupButton>();
+        const Ref<pickUpObject> pickup = findObject(weaponName + " Pickup")->getComponent<pickUpObject>();
+        pickup->useEventOnTaken = true;
+        pickup->eventOnTaken.subscribe(&*pickup, [&uses] { ++uses; });
+        return pickup;
     }
 
     static playerWeaponsManager& weaponsOf(AIFireWeaponsSystemBrain& brain) { return *brain.mainPlayerWeaponsManager; }
@@ -182,19 +183,22 @@ TEST_F(FireWeaponsBrainTest, WhileAnotherBehaviourHoldsTheAttackTheRiflemanOnlyL
 TEST_F(FireWeaponsBrainTest, AGuardWithoutAWeaponFetchesTheFirstPickupItCanUseAndFightsWithIt) {
     AIFireWeaponsSystemBrain& brain = spawnRifleman(
         {0, 0, 0}, "searchWeaponsPickupsOnLevelIfNoWeaponsAvailable: true, showDebugPrint: true", "", false);
-    const Ref<testing::handingPickupButton> shotgun = spawnPickup("Shotgun", {-2, 0, 2});
+    int shotgunUses = 0, rifleUses = 0;
+    const Ref<pickUpObject> shotgun = spawnPickup("Shotgun", {-2, 0, 2}, shotgunUses);
     // The rifle's pickup leaves the level once its button hands the weapon over.
-    const Ref<testing::handingPickupButton> rifle = spawnPickup("Rifle", {1, 0, 4});
+    const Ref<pickUpObject> rifle = spawnPickup("Rifle", {1, 0, 4}, rifleUses);
     health& target = spawnTarget({0, 0, 8});
     ASSERT_TRUE(runUntil([&] { return brain.searchingWeapon; }, 2s));
     EXPECT_TRUE(loopOf(brain).searchingWeapon);
     EXPECT_EQ(brain.currentWeaponToGet, findObject("Rifle Pickup"));
     EXPECT_EQ(timesLogged("weapon Shotgun can't be used"), 1) << "the guard has no shotgun";
 
-    ASSERT_TRUE(runUntil([&] { return !rifle || rifle->uses == 1; }, 10s)) << "walked there and used its button";
+    ASSERT_TRUE(runUntil([&] { return !rifle || rifleUses == 1; }, 10s)) << "walked there and used its button";
     EXPECT_LT(distance(brain.transform().position(), Vec3(1, 0, 4)), 1.0f);
     EXPECT_FALSE(rifle) << "the pickup was taken";
-    EXPECT_EQ(shotgun->uses, 0);
+    EXPECT_EQ(rifleUses, 1);
+    EXPECT_EQ(shotgunUses, 0);
+    EXPECT_TRUE(shotgun);
     EXPECT_FALSE(brain.searchingWeapon);
     EXPECT_FALSE(loopOf(brain).searchingWeapon);
     EXPECT_TRUE(brain.characterHasWeapons);

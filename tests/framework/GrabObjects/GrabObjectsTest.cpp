@@ -1,10 +1,12 @@
 #include "engine/Physics/ConfigurableJoint.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Physics/SphereCollider.h"
 #include "engine/Ui/Label.h"
 #include "framework/Devices/movableDoor.h"
 #include "framework/GrabObjects/grabObjectProperties.h"
 #include "framework/GrabObjects/grabbedObjectState.h"
 #include "framework/Input/playerInputManager.h"
+#include "framework/PickUps/pickUpObject.h"
 #include "framework/Powers/launchedObjects.h"
 #include "tests/framework/GrabObjects/grabber.h"
 
@@ -220,6 +222,18 @@ TEST_F(GrabObjectsTest, AGrabbedObjectRaisesItsGrabAndDropListsOnlyWhenTheyAreOn
     ASSERT_TRUE(grabber.isGrabbedObject());
     grabber.dropObject();
     EXPECT_EQ(heard, List<std::string>{"dropped"});
+}
+
+TEST_F(GrabObjectsTest, GrabbingAPickupSwitchesItsReachOnAgain) {
+    // A pickup whose detection sphere was switched off while it lay somewhere out of reach.
+    SceneObject& reach = SceneObject::create("Reach", Ref(box.transform()));
+    SphereCollider& sphere = reach.addComponent<SphereCollider>([](SphereCollider& it) { it.setTrigger(true); });
+    box.addComponent<pickUpObject>([](pickUpObject& it) { it.usePickupIconOnScreen = false; });
+    runFrames();
+    sphere.setEnabled(false);
+    grabber.inputGrabObject();
+    ASSERT_TRUE(grabber.isGrabbedObject());
+    EXPECT_TRUE(sphere.enabled());
 }
 
 }  // namespace

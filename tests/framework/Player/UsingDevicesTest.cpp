@@ -546,7 +546,10 @@ TEST_F(UsingDevicesTest, ExaminingOrDrivingHidesThePrompt) {
 }
 
 TEST_F(UsingDevicesTest, HoldingTheUseButtonTakesEveryPickupAround) {
-    for (const Ref<SceneObject>& device : {lamp, switchObject}) device->addComponent<pickUpObject>();
+    // Taken with the use button: a pickup taken on contact shows no prompt.
+    for (const Ref<SceneObject>& device : {lamp, switchObject})
+        device->addComponent<pickUpObject>(
+            [](pickUpObject& pickup) { pickup.pickUpOption = pickUpObject::pickUpMode::button; });
     devices.holdButtonToTakePickupsAround = true;
     walk(Vec3::zero);
     ASSERT_TRUE(devices.currentDeviceIsPickup);

@@ -2,8 +2,10 @@
 #include "engine/Physics/CapsuleCollider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/Physics/SphereCollider.h"
 #include "engine/Scene/Scene.h"
 #include "framework/GrabObjects/grabbedObjectState.h"
+#include "framework/PickUps/pickUpObject.h"
 #include "framework/Powers/grabObjectsPowerSystem.h"
 #include "framework/Powers/launchedObjects.h"
 #include "framework/Powers/otherPowers.h"
@@ -125,6 +127,16 @@ TEST_F(GrabObjectsPowerTest, ALiftedObjectDestroyedWhileFloatingLeavesTheList) {
     run(0.1s);
     EXPECT_TRUE(power.grabbedObjectList.empty());
     EXPECT_FALSE(power.carryingObjects);
+}
+
+TEST_F(GrabObjectsPowerTest, LiftingAPickupSwitchesItsReachOnAgain) {
+    SceneObject& reach = SceneObject::create("Reach", Ref(rock->transform()));
+    SphereCollider& sphere = reach.addComponent<SphereCollider>([](SphereCollider& it) { it.setTrigger(true); });
+    rock->addComponent<pickUpObject>([](pickUpObject& it) { it.usePickupIconOnScreen = false; });
+    runFrames(1);
+    sphere.setEnabled(false);
+    lift();
+    EXPECT_TRUE(sphere.enabled());
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/RagdollJoint.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/Physics/SphereCollider.h"
 #include "engine/Scene/Scene.h"
 #include "framework/GrabObjects/grabObjectProperties.h"
 #include "framework/GrabObjects/grabbedObjectState.h"
+#include "framework/PickUps/pickUpObject.h"
 #include "framework/Player/ragdollActivator.h"
 #include "framework/Powers/launchedObjects.h"
 #include "framework/Projectiles/noiseSystem.h"
@@ -302,6 +304,16 @@ gravityGun:
     EXPECT_EQ(authored.maxThrowForce, 3500);
     runFrames();
     EXPECT_EQ(authored.orignalHoldDistance, 2);
+}
+
+TEST_F(GravityGunTest, TakingAPickupSwitchesItsReachOnAgain) {
+    SceneObject& reach = SceneObject::create("Reach", Ref(crate->transform()));
+    SphereCollider& sphere = reach.addComponent<SphereCollider>([](SphereCollider& it) { it.setTrigger(true); });
+    crate->addComponent<pickUpObject>([](pickUpObject& it) { it.usePickupIconOnScreen = false; });
+    runFrames(1);
+    sphere.setEnabled(false);
+    takeCrate();
+    EXPECT_TRUE(sphere.enabled());
 }
 
 }  // namespace

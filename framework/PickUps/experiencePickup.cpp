@@ -1,0 +1,27 @@
+#include "framework/PickUps/experiencePickup.h"
+
+#include "engine/Scene/Scene.h"
+#include "framework/Health/applyDamage.h"
+#include "framework/PickUps/pickUpObject.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+bool experiencePickup::checkIfCanBePicked() {
+    if (!finderIsPlayer) return false;
+    amountTaken = mainPickupObject->amount;
+    canPickCurrentObject = true;
+    return true;
+}
+
+void experiencePickup::confirmTakePickup() {
+    applyDamage::setExperience(static_cast<float>(amountTaken), player, Ref(transform()), useExperienceRandomRange,
+                               experienceRandomRange);
+    // The message gives the pickup's amount, also when a random amount was given.
+    showMessage(amountTaken, "Experience increased in " + std::to_string(amountTaken));
+    mainPickupObject->playPickupSound();
+    mainPickupObject->removePickupFromLevel();
+}
+
+}  // namespace Velmora

@@ -1,0 +1,25 @@
+#include "framework/PickUps/grabObjectsStrengthPickup.h"
+
+#include "engine/Scene/Scene.h"
+#include "framework/Health/applyDamage.h"
+#include "framework/PickUps/pickUpObject.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+bool grabObjectsStrengthPickup::checkIfCanBePicked() {
+    if (!finderIsPlayer) return false;
+    amountTaken = mainPickupObject->amount;
+    canPickCurrentObject = true;
+    return true;
+}
+
+void grabObjectsStrengthPickup::confirmTakePickup() {
+    applyDamage::increaseStrengthAmountAndUpdateStat(static_cast<float>(amountTaken), player);
+    showMessage(amountTaken, "Grab Objects Strength + " + std::to_string(amountTaken));
+    mainPickupObject->playPickupSound();
+    mainPickupObject->removePickupFromLevel();
+}
+
+}  // namespace Velmora

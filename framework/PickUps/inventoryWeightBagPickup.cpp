@@ -1,0 +1,25 @@
+#include "framework/PickUps/inventoryWeightBagPickup.h"
+
+#include "engine/Scene/Scene.h"
+#include "framework/Health/applyDamage.h"
+#include "framework/PickUps/pickUpObject.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+bool inventoryWeightBagPickup::checkIfCanBePicked() {
+    if (!finderIsPlayer) return false;
+    amountTaken = mainPickupObject->amount;
+    canPickCurrentObject = true;
+    return true;
+}
+
+void inventoryWeightBagPickup::confirmTakePickup() {
+    applyDamage::increaseInventoryBagWeight(static_cast<float>(amountTaken), player);
+    showMessage(amountTaken, "Inventory Weight Bag + " + std::to_string(amountTaken));
+    mainPickupObject->playPickupSound();
+    mainPickupObject->removePickupFromLevel();
+}
+
+}  // namespace Velmora

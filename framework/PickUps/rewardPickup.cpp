@@ -1,0 +1,26 @@
+#include "framework/PickUps/rewardPickup.h"
+
+#include "engine/Scene/Scene.h"
+#include "framework/ExperienceSystem/objectExperienceSystem.h"
+#include "framework/Health/applyDamage.h"
+#include "framework/PickUps/pickUpObject.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+bool rewardPickup::checkIfCanBePicked() {
+    if (!finderIsPlayer) return false;
+    amountTaken = mainPickupObject->amount;
+    canPickCurrentObject = true;
+    return true;
+}
+
+void rewardPickup::confirmTakePickup() {
+    if (mainObjectExperienceSystem) mainObjectExperienceSystem->sendExperienceToPlayer(player);
+    showMessage(amountTaken, "Rewards Obtained x " + std::to_string(amountTaken));
+    mainPickupObject->playPickupSound();
+    mainPickupObject->removePickupFromLevel();
+}
+
+}  // namespace Velmora

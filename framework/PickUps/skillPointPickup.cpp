@@ -1,0 +1,25 @@
+#include "framework/PickUps/skillPointPickup.h"
+
+#include "engine/Scene/Scene.h"
+#include "framework/Health/applyDamage.h"
+#include "framework/PickUps/pickUpObject.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+bool skillPointPickup::checkIfCanBePicked() {
+    if (!finderIsPlayer) return false;
+    amountTaken = mainPickupObject->amount;
+    canPickCurrentObject = true;
+    return true;
+}
+
+void skillPointPickup::confirmTakePickup() {
+    applyDamage::setSkillPoints(static_cast<float>(amountTaken), player);
+    showMessage(amountTaken, "Skill point x " + std::to_string(amountTaken));
+    mainPickupObject->playPickupSound();
+    mainPickupObject->removePickupFromLevel();
+}
+
+}  // namespace Velmora
