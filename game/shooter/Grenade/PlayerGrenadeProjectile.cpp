@@ -6,7 +6,6 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Picture.h"
 #include "game/shooter/Framework/Events/Events.h"
-#include "game/shooter/Grenade/AbstractGrenade.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 
 using namespace engine;
@@ -18,6 +17,8 @@ namespace {
 constexpr Vec3 landingLift{0, 0.03f, 0};  ///< Metres, so that the marker lies on the ground and not in it.
 /// Metres over where the grenade comes down of the warning that the thrower stands too close.
 constexpr Vec3 dangerSignLift{0, 0.6f, 0};
+/// Metres that a grenade may still roll on from where the ring shows it coming down.
+constexpr float landingUncertainty = 1.5f;
 /// The least upward part of a surface's normal for the grenade to come down on it rather than bounce off it.
 constexpr float groundSlope = 0.7f;
 /// Walls that an arc may bounce off before it is taken to come down where it is.
@@ -100,8 +101,8 @@ Routine PlayerGrenadeProjectile::followAim() {
         const Ref<Collider> shape = grenade ? grenade->getComponent<Collider>() : nullptr;
         const Vec3 landing =
             shape ? CalculateLandingPosition(start, velocity, *shape, layers) : lineRenderer->points.back();
-        const Ref<AbstractGrenade> blast = grenade ? grenade->getComponent<AbstractGrenade>() : nullptr;
-        const bool dangerous = blast && distance(landing, player->transform().position()) < blast->explosionRadius;
+        const bool dangerous = distance(landing, player->transform().position()) <
+                               PlayerBehaviour::deadlyGrenadeDistance + landingUncertainty;
         if (lineRenderer->points.count() > 1) showLanding(landing, dangerous);
         co_await nextFrame();
     }

@@ -16,8 +16,8 @@ public:
     /// Optional: shown where the grenade comes down, so that the player sees it, past a near enemy too: where the arc
     /// ends, or, where the arc meets a wall, where the grenade lands after bouncing back off it.
     Ref<SceneObject> landingMarker;
-    /// Optional: shown over the marker, and the marker blinks, while the thrower stands within the blast's reach of
-    /// where the grenade comes down.
+    /// Optional: shown over the marker, and the marker blinks, while the thrower stands so near where the grenade
+    /// comes down that its blast would kill him.
     Ref<SceneObject> dangerSign;
     engine::Color dangerColor = engine::Color::yellow;  ///< The marker's other colour while it blinks.
     float dangerBlinkRate = 4;  ///< Blinks a second.
