@@ -25,6 +25,8 @@ constexpr float groundSlope = 0.7f;
 constexpr int mostBounces = 3;
 /// Of the speed along a wall that a ball keeps when its grip sets it rolling: the rest goes into its spin.
 constexpr float rollingShare = 5.0f / 7.0f;
+/// Metres off a wall from which the flight after a bounce goes on, however small the grenade.
+constexpr float leastBounceLift = 0.05f;
 
 /// The flight of a thrown grenade up to the first thing in its way.
 struct Flight {
@@ -86,6 +88,10 @@ void PlayerGrenadeProjectile::showPreview() {
 void PlayerGrenadeProjectile::hidePreview() {
     throwCoroutine.stop();
     lineRenderer->points.clear();
+    hideLanding();
+}
+
+void PlayerGrenadeProjectile::hideLanding() {
     if (landingMarker) landingMarker->setActive(false);
     if (dangerSign) dangerSign->setActive(false);
     if (landingPicture) landingPicture->color = landingColor;
@@ -103,7 +109,10 @@ Routine PlayerGrenadeProjectile::followAim() {
             shape ? CalculateLandingPosition(start, velocity, *shape, layers) : lineRenderer->points.back();
         const bool dangerous = distance(landing, player->transform().position()) <
                                PlayerBehaviour::deadlyGrenadeDistance + landingUncertainty;
-        if (lineRenderer->points.count() > 1) showLanding(landing, dangerous);
+        if (lineRenderer->points.count() > 1)
+            showLanding(landing, dangerous);
+        else
+            hideLanding();
         co_await nextFrame();
     }
 }
@@ -135,8 +144,10 @@ Vec3 PlayerGrenadeProjectile::CalculateLandingPosition(Vec3 start, Vec3 velocity
                                                        LayerMask layers) {
     static const PhysicsMaterial standard;
     const PhysicsMaterial& material = grenade.material ? *grenade.material : standard;
-    // The arc is that of the grenade's middle, which stays its radius off what it bounces off.
-    const float radius = std::min({grenade.bounds().extents.x, grenade.bounds().extents.y, grenade.bounds().extents.z});
+    // The arc is that of the grenade's middle, which stays its radius off what it bounces off; the next one starts
+    // there, clear of the wall.
+    const Vec3 size = grenade.bounds().extents;
+    const float radius = std::max(std::min({size.x, size.y, size.z}), leastBounceLift);
     Flight flight = fly(start, velocity, layers);
     for (int bounce = 0; flight.contact && flight.contact->normal.y < groundSlope && bounce < mostBounces; ++bounce) {
         const RayHit wall = *flight.contact;

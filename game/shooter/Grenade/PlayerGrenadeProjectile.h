@@ -43,6 +43,7 @@ private:
     void hidePreview();
     Routine followAim();
     void showLanding(Vec3 landing, bool dangerous);
+    void hideLanding();
 
     RoutineHandle throwCoroutine;
     Vec3 landingMarkerScale;  ///< As authored, for a marker nearer than `landingMarkerKeepsSizeFrom`.
