@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/Core/Asset.h"
 
 namespace engine {
@@ -17,5 +19,27 @@ public:
     MaterialMix frictionMix = MaterialMix::Average;
     MaterialMix bounceMix = MaterialMix::Average;
 };
+
+/// One value of two touching materials, made as `how` says.
+inline float mixed(float first, float second, MaterialMix how) {
+    switch (how) {
+        case MaterialMix::Minimum: return std::min(first, second);
+        case MaterialMix::Multiply: return first * second;
+        case MaterialMix::Maximum: return std::max(first, second);
+        case MaterialMix::Average: break;
+    }
+    return (first + second) / 2;
+}
+
+/// The part of its speed that a body keeps when one material bounces off the other.
+inline float bouncinessBetween(const PhysicsMaterial& one, const PhysicsMaterial& another) {
+    return std::clamp(mixed(one.bounciness, another.bounciness, std::max(one.bounceMix, another.bounceMix)), 0.0f,
+                      1.0f);
+}
+
+/// The friction while one material slides over the other.
+inline float slidingFrictionBetween(const PhysicsMaterial& one, const PhysicsMaterial& another) {
+    return mixed(one.dynamicFriction, another.dynamicFriction, std::max(one.frictionMix, another.frictionMix));
+}
 
 }  // namespace engine

@@ -12,16 +12,6 @@ namespace {
 constexpr float touchDistance = 0.005f;
 constexpr float slidingSpeed = 0.1f;
 
-float mix(float first, float second, MaterialMix how) {
-    switch (how) {
-        case MaterialMix::Minimum: return std::min(first, second);
-        case MaterialMix::Multiply: return first * second;
-        case MaterialMix::Maximum: return std::max(first, second);
-        case MaterialMix::Average: break;
-    }
-    return (first + second) / 2;
-}
-
 /// Whether the bounds of `first`, grown by the contact margin, meet those of `second`. It is Bounds::intersects, to the
 /// last bit, made on the three axes at once: every pair that moved asks it at every step.
 bool areNear(const Bounds& first, const Bounds& second) {
@@ -95,17 +85,16 @@ bool Pair::holdsByFriction() const {
     if (first->shape.kind == Shape::Kind::Round || second->shape.kind == Shape::Kind::Round) return false;
     const PhysicsMaterial& one = first->material();
     const PhysicsMaterial& another = second->material();
-    return mix(one.staticFriction, another.staticFriction, std::max(one.frictionMix, another.frictionMix)) > 0;
+    return mixed(one.staticFriction, another.staticFriction, std::max(one.frictionMix, another.frictionMix)) > 0;
 }
 
 void Pair::applyMaterials() const {
     const PhysicsMaterial& one = first->material();
     const PhysicsMaterial& another = second->material();
     const MaterialMix frictionMix = std::max(one.frictionMix, another.frictionMix);
-    const float sticking = mix(one.staticFriction, another.staticFriction, frictionMix);
-    const float sliding = mix(one.dynamicFriction, another.dynamicFriction, frictionMix);
-    const float bounciness =
-        clamp01(mix(one.bounciness, another.bounciness, std::max(one.bounceMix, another.bounceMix)));
+    const float sticking = mixed(one.staticFriction, another.staticFriction, frictionMix);
+    const float sliding = slidingFrictionBetween(one, another);
+    const float bounciness = bouncinessBetween(one, another);
 
     for (int index = 0; index < manifold->getNumContacts(); ++index) {
         btManifoldPoint& point = manifold->getContactPoint(index);

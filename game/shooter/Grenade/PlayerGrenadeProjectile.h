@@ -13,8 +13,14 @@ public:
     static constexpr float longestFlight = 10;  ///< Seconds after which an arc that meets nothing ends.
 
     Ref<engine::LineRenderer> lineRenderer;  ///< The one on this object, unless set.
-    /// Optional: shown where the arc ends, so that the player sees where the grenade comes down, past a near enemy too.
+    /// Optional: shown where the grenade comes down, so that the player sees it, past a near enemy too: where the arc
+    /// ends, or, where the arc meets a wall, where the grenade lands after bouncing back off it.
     Ref<SceneObject> landingMarker;
+    /// Optional: shown over the marker, and the marker blinks, while the thrower stands so near where the grenade
+    /// comes down that its blast would kill him.
+    Ref<SceneObject> dangerSign;
+    engine::Color dangerColor = engine::Color::yellow;  ///< The marker's other colour while it blinks.
+    float dangerBlinkRate = 4;  ///< Blinks a second.
     /// Metres from the camera beyond which the marker grows with the distance, so that a ring on the ground far off,
     /// seen nearly edge on, stays as wide on the screen as it is there and does not shrink to a line.
     float landingMarkerKeepsSizeFrom = 6;
@@ -24,6 +30,10 @@ public:
     static List<Vec3> CalculateGrenadePositions(Vec3 start, Vec3 velocity,
                                                 engine::LayerMask layers = engine::Physics::defaultLayers);
     static Vec3 CalculatePositionInTime(Vec3 start, Vec3 velocity, float time);
+    /// Where a grenade with the collider `grenade` thrown from `start` comes down on the ground: where its arc ends,
+    /// or, where the arc meets a wall or the side of something first, where it comes down after bouncing off it.
+    static Vec3 CalculateLandingPosition(Vec3 start, Vec3 velocity, const engine::Collider& grenade,
+                                         engine::LayerMask layers = engine::Physics::defaultLayers);
 
 protected:
     void onCreate() override;
@@ -32,10 +42,13 @@ private:
     void showPreview();
     void hidePreview();
     Routine followAim();
-    void showLanding(const List<Vec3>& arc);
+    void showLanding(Vec3 landing, bool dangerous);
+    void hideLanding();
 
     RoutineHandle throwCoroutine;
     Vec3 landingMarkerScale;  ///< As authored, for a marker nearer than `landingMarkerKeepsSizeFrom`.
+    Ref<engine::Picture> landingPicture;  ///< The marker's own, which blinks.
+    engine::Color landingColor;  ///< As authored.
 };
 
 }  // namespace Brackwater

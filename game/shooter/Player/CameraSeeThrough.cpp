@@ -22,6 +22,11 @@ namespace {
 constexpr float foliageReach = 0.2f;
 /// Metres beyond the near plane's corners within which the player's own body counts as one that the camera is in.
 constexpr float ownBodyReach = 0.05f;
+/// Metres from the pivot, a little below the eyes, down to the middle of the chest and up to the top of the head.
+constexpr float chestBelowPivot = -0.3f;
+constexpr float headAbovePivot = 0.3f;
+/// Metres beyond the player's feet within which the line through the crosshair may still meet the player's figure.
+constexpr float crosshairReachPastPlayer = 1;
 
 /// The renderers that a collider stands for: those below the parent of its object, which is an NPC's whole body, with
 /// what it wears and carries, for its capsule, and the tree for its crown.
@@ -210,9 +215,11 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     const auto isOwn = [&](const Ref<Collider>& collider) { return collider->transform().isWithin(rig->target); };
     const bool cameraInBody = std::ranges::any_of(
         Physics::overlapSphere(eye, inside + ownBodyReach, LayerMask::all, Triggers::Ignore), isOwn);
-    if (!cameraInBody && !hidesEnemy(camera)) return;
+    const float closeShare = shareByCloseness(eye);
+    const bool hidesSomething = hidesEnemy(camera) || coversCrosshair(camera);
+    if (!cameraInBody && !hidesSomething && closeShare >= 1) return;
 
-    ownBodyShare = cameraInBody ? shownShare : hidingShownShare;
+    ownBodyShare = cameraInBody ? shownShare : std::min(closeShare, hidesSomething ? hidingShownShare : 1.0f);
     for (const Ref<Renderer>& renderer : player.getComponentsInChildren<Renderer>())
         // What the camera does not draw, such as the body in a first-person view, needs no fading.
         if (camera.cullingMask.contains(renderer->object().layer()) && !inTheWay.contains(renderer))
@@ -241,6 +248,25 @@ bool CameraSeeThrough::hidesEnemy(const Camera& camera) const {
         if (seen.z > playerDepth && seen.x > low.x && seen.x < high.x && seen.y > low.y && seen.y < high.y) return true;
     }
     return false;
+}
+
+float CameraSeeThrough::shareByCloseness(Vec3 eye) const {
+    // From the chest to the top of the head, which the pivot follows down as the player crouches.
+    const Vec3 pivot = rig->pivot->position();
+    const Vec3 low = pivot + Vec3::up * chestBelowPivot;
+    const Vec3 high = pivot + Vec3::up * headAbovePivot;
+    const float along = clamp01(dot(eye - low, high - low) / (high - low).lengthSquared());
+    const float away = distance(eye, lerp(low, high, along));
+    const float room = (away - closeFadeEnd) / std::max(closeFadeStart - closeFadeEnd, 1e-3f);
+    return lerp(shownShare, 1.0f, clamp01(room));
+}
+
+bool CameraSeeThrough::coversCrosshair(const Camera& camera) const {
+    const Transform& view = camera.transform();
+    const float reach = distance(view.position(), rig->target->position()) + crosshairReachPastPlayer;
+    const std::optional<RayHit> first =
+        Physics::castRay(view.position(), view.forward(), reach, LayerMask::all, Triggers::Ignore);
+    return first && first->collider->transform().isWithin(rig->target);
 }
 
 void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) const {

@@ -31,9 +31,11 @@ bool isSlenderScenery(const engine::Collider& collider);
 /// beside the camera, nearer than the player, and fill much of its view. An enemy of the player is thinned only
 /// lightly, so that one that comes up behind the player, the boss too, stays readable. The player's own body, with what
 /// it carries, is thinned while the camera stands inside it, and more lightly while it hides an enemy close in front of
-/// it, which the camera behind the shoulder would otherwise lose behind the body just as it comes within reach; it is
-/// taken out of the picture while the player looks through a first-person scope. In construct mode, whose view has no
-/// player in it, the characters near the camera or filling its view make way. Place it beside the `BrackwaterCamera`.
+/// it, which the camera behind the shoulder would otherwise lose behind the body just as it comes within reach; it
+/// fades out, too, as the camera comes close to its head and shoulders, and partly while it stands over the crosshair;
+/// it is taken out of the picture while the player looks through a first-person scope. In construct mode, whose view
+/// has no player in it, the characters near the camera or filling its view make way. Place it beside the
+/// `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
 public:
     LayerMask bodyLayers = LayerMask::none;  ///< Characters that make way.
@@ -59,6 +61,12 @@ public:
     float hiddenEnemyReach = 3;
     /// How much of the player's body still shows while it hides such an enemy: enough of both to tell them apart.
     float hidingShownShare = 0.55f;
+    /// Metres from the camera to the player's head and shoulders within which the player's own figure begins to fade
+    /// out, as walls pull the camera in on it, so that the head does not fill a corner of the view; at
+    /// `closeFadeEnd` and nearer it keeps no more than `shownShare`. The camera over the shoulder while aiming stands
+    /// further off than `closeFadeStart`, and the player stays whole there.
+    float closeFadeStart = 2.2f;
+    float closeFadeEnd = 1.6f;
     float fadeTime = 0.15f;  ///< Seconds to thin out or fill in.
 
     /// Late, after the camera has moved.
@@ -75,6 +83,10 @@ private:
     /// An enemy within `hiddenEnemyReach` of the player stands behind the player's body, its chest in the body's
     /// picture.
     bool hidesEnemy(const engine::Camera& camera) const;
+    /// What the player's figure keeps, by how close to its head and shoulders the camera stands; 1 when far enough.
+    float shareByCloseness(Vec3 eye) const;
+    /// The player's own figure is the first thing on the line through the crosshair.
+    bool coversCrosshair(const engine::Camera& camera) const;
     /// The posts, lamps and pillars between `eye` and the player.
     void findSlenderInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
     /// The piers and pillars nearer than `playerDepth` that fill much of the view.

@@ -34,6 +34,7 @@ public:
     };
 
     static constexpr float MaxHP = 100;
+    static constexpr float deadlyGrenadeDistance = 2;  ///< Metres within which a bursting grenade kills the player.
     static constexpr int noWeapon = -1;
 
     static inline Ref<PlayerBehaviour> instance;

@@ -19,7 +19,6 @@ namespace Brackwater {
 
 namespace {
 
-constexpr float deadlyGrenadeDistance = 2;
 /// Metres above a shooter's feet at which the camera has to show it.
 constexpr float shooterChest = 1.3f;
 

@@ -140,15 +140,23 @@ TEST(WrapAngle, FoldsOnlyAboveHalfATurn) {
         EXPECT_EQ(CustomExtensions::WrapAngle(static_cast<float>(angle)), wrapped);
 }
 
-TEST_F(ThirdPersonCameraTest, ThinsThePlayersOwnBodyOnlyWhileItStandsInIt) {
-    // Put in the belly, below the head, near which the body is taken out of the picture instead, and then an arm's
-    // length behind the back; the rig, with the player at rest, holds it there.
+TEST_F(ThirdPersonCameraTest, ThinsThePlayersOwnBodyWhileItStandsInItOrCloseToTheHead) {
+    // Put in the belly, below the head, near which the body is taken out of the picture instead; an arm's length
+    // behind the back, where walls would have pulled it in; and where it normally follows. The rig, with the player at
+    // rest, holds it there.
     Transform& eye = Camera::main()->transform();
     const Ref<Renderer> body = object("Player/player").getComponent<Renderer>();
     ASSERT_TRUE(body);
-    for (const auto& [place, thinned] : {std::pair{Vec3(0, 0.9f, 0), true}, std::pair{Vec3(0, 1.4f, -1.2f), false}}) {
+    struct Case {
+        const char* where;
+        Vec3 place;
+        bool thinned;
+    };
+    for (const auto& [where, place, thinned] :
+         {Case{"in the belly", Vec3(0, 0.9f, 0), true}, Case{"an arm's length behind", Vec3(0.5f, 1.7f, -1.2f), true},
+          Case{"at its distance", Vec3(0.85f, 1.6f, -3.7f), false}}) {
         eye.setPosition(player().transform().pointToWorld(place));
         run(0.5s);
-        EXPECT_EQ(body->shownShare < 1, thinned) << (thinned ? "in the belly" : "behind the back");
+        EXPECT_EQ(body->shownShare < 1, thinned) << where;
     }
 }
