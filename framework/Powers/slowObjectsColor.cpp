@@ -83,22 +83,28 @@ void slowObjectsColor::onUpdate() {
 void slowObjectsColor::blendColors() {
     const float progress = clamp01(timer);
     for (int index = 0; index < rendererParts.count(); ++index) {
-        const Ref<Renderer>& renderer = rendererParts[index];
-        if (!renderer) continue;
+        const Shared<Material> material = materialOfEntry(index);
+        if (!material) continue;
         const Color target = transistionColor[index];
-        for (const Shared<Material>& material : renderer->materials) {
-            const Color current = material->getColor(colorProperty);
-            material->setColor(colorProperty, current + (target - current) * progress);
-        }
+        const Color current = material->getColor(colorProperty);
+        material->setColor(colorProperty, current + (target - current) * progress);
     }
 }
 
 void slowObjectsColor::setColorsAtOnce() {
-    for (int index = 0; index < rendererParts.count(); ++index) {
-        if (const Ref<Renderer>& renderer = rendererParts[index])
-            for (const Shared<Material>& material : renderer->materials)
-                material->setColor(colorProperty, transistionColor[index]);
-    }
+    for (int index = 0; index < rendererParts.count(); ++index)
+        if (const Shared<Material> material = materialOfEntry(index))
+            material->setColor(colorProperty, transistionColor[index]);
+}
+
+Shared<Material> slowObjectsColor::materialOfEntry(int index) const {
+    const Ref<Renderer>& renderer = rendererParts[index];
+    if (!renderer) return nullptr;
+    // A renderer's entries stand together, one for each of its materials in their order, so that each material
+    // keeps a colour of its own instead of all of them taking that of the renderer's last entry.
+    int slot = 0;
+    while (index - slot > 0 && rendererParts[index - slot - 1] == renderer) ++slot;
+    return renderer->materials.hasIndex(slot) ? renderer->materials[slot] : nullptr;
 }
 
 void slowObjectsColor::endSlow() {

@@ -3,8 +3,9 @@
 #include "framework/Framework.h"
 
 namespace engine {
+class Material;
 class Renderer;
-}
+}  // namespace engine
 
 namespace Velmora {
 
@@ -48,6 +49,7 @@ private:
     void blendColors();
     void endSlow();
     void setColorsAtOnce();
+    Shared<engine::Material> materialOfEntry(int index) const;
     void tellStopping(bool slowing) const;
 };
 

@@ -62,6 +62,7 @@ protected:
 };
 
 TEST_F(SlowObjectTest, TheStateSlowsTintsAndAfterItsDurationBlendsBackAndGoes) {
+    coat.materials[0]->color = Color::green;  // a coat of two colours gets each of them back
     runFrames();
     EXPECT_EQ(state.objectsToIgnoreChildren.count(), 2) << "the helmet and the visor below it";
     states.activateStateAffected("Character Freeze Velocity", 5, 0.2f);
@@ -87,6 +88,7 @@ TEST_F(SlowObjectTest, TheStateSlowsTintsAndAfterItsDurationBlendsBackAndGoes) {
     EXPECT_EQ(heard(), (List<std::string>{"normal"}));
     EXPECT_EQ(restored, 1);
     EXPECT_EQ(colorOf(body), white);
+    EXPECT_EQ(colorOf(coat, 0), Color::green);
     EXPECT_EQ(colorOf(coat, 1), white);
 }
 
