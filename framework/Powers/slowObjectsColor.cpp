@@ -36,7 +36,9 @@ void slowObjectsColor::startSlowObject(bool newUseSlowObjectColor, Color newSlow
     owner->checkEventOnReducedSpeed();
     if (objectToCallFunction) {
         objectToCallFunction->broadcastMessage(setReducedVelocityString, Argument(slowValue));
-        tellStopping(true);
+        const bool stops = slowValue < slowestMovingFactor;
+        // A restart at a factor that no longer stops the character lets go of it now, as the end will not.
+        if (stops || holdingStill) holdStill(stops);
     }
     if (!renderPartsStored) storeRendererParts();
 }
@@ -59,10 +61,10 @@ void slowObjectsColor::storeRendererParts() {
     renderPartsStored = true;
 }
 
-void slowObjectsColor::tellStopping(bool slowing) const {
-    if (slowValue >= slowestMovingFactor) return;
-    objectToCallFunction->broadcastMessage(setCanMoveAIStateString, Argument(!slowing));
-    objectToCallFunction->broadcastMessage(setOverrideAnimationSpeedActiveStateString, Argument(slowing));
+void slowObjectsColor::holdStill(bool still) {
+    objectToCallFunction->broadcastMessage(setCanMoveAIStateString, Argument(!still));
+    objectToCallFunction->broadcastMessage(setOverrideAnimationSpeedActiveStateString, Argument(still));
+    holdingStill = still;
 }
 
 // Each frame
@@ -111,7 +113,7 @@ void slowObjectsColor::endSlow() {
     if (useSlowObjectColor) setColorsAtOnce();
     if (objectToCallFunction) {
         objectToCallFunction->broadcastMessage(setNormalVelocityString);
-        tellStopping(false);
+        if (holdingStill) holdStill(false);
     }
     if (slowObjectManager) slowObjectManager->checkEventOnRegularSpeed();
     destroy(Ref(*this));

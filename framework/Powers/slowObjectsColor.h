@@ -50,7 +50,10 @@ private:
     void endSlow();
     void setColorsAtOnce();
     Shared<engine::Material> materialOfEntry(int index) const;
-    void tellStopping(bool slowing) const;
+    /// Stops the character and holds its animation speed, below the slowest factor at which it still moves.
+    void holdStill(bool still);
+
+    bool holdingStill = false;  ///< The character was told to stand still and not yet to move again.
 };
 
 }  // namespace Velmora

@@ -102,6 +102,15 @@ TEST_F(SlowObjectTest, AVerySlowFactorAlsoStopsTheCharacterAndHoldsItsAnimationS
     ASSERT_TRUE(runUntil([&] { return !tint(); }, 1.2s));
     EXPECT_EQ(heard(), (List<std::string>{"normal", "can move true", "override false"}));
     EXPECT_EQ(colorOf(body), white);
+
+    // A restart at a factor that no longer stops the character lets it go at once, or nothing would.
+    states.activateStateAffected("Character Freeze Velocity", 1, 0.05f);
+    run(0.5s);
+    states.activateStateAffected("Character Freeze Velocity", 1, 0.2f);
+    EXPECT_EQ(heard(), (List<std::string>{"reduced 0.05", "can move false", "override true", "reduced 0.2",
+                                          "can move true", "override false"}));
+    ASSERT_TRUE(runUntil([&] { return !tint(); }, 1.2s));
+    EXPECT_EQ(heard(), (List<std::string>{"normal"}));
 }
 
 TEST_F(SlowObjectTest, ARestartKeepsTheStoredPartsAndACustomSpeedReplacesTheFactor) {
