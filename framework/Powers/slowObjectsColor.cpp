@@ -110,7 +110,8 @@ Shared<Material> slowObjectsColor::materialOfEntry(int index) const {
 }
 
 void slowObjectsColor::endSlow() {
-    if (useSlowObjectColor) setColorsAtOnce();
+    // Also without the colour switch: parts that an earlier start tinted get their colours back.
+    setColorsAtOnce();
     if (objectToCallFunction) {
         objectToCallFunction->broadcastMessage(setNormalVelocityString);
         if (holdingStill) holdStill(false);

@@ -130,6 +130,18 @@ TEST_F(SlowObjectTest, ARestartKeepsTheStoredPartsAndACustomSpeedReplacesTheFact
     EXPECT_TRUE(near(colorOf(body), white));
 }
 
+TEST_F(SlowObjectTest, ARestartWithoutTheTintStillGivesTheColoursBackAtTheEnd) {
+    runFrames();
+    states.activateStateAffected("Character Freeze Velocity", 2, 0.2f);
+    run(1.1s);
+    EXPECT_TRUE(near(colorOf(body), Color::red));
+    state.useSlowObjectColor = false;
+    states.activateStateAffected("Character Freeze Velocity", 1, 0.2f);
+    ASSERT_TRUE(runUntil([&] { return !tint(); }, 1.2s));
+    EXPECT_EQ(colorOf(body), white);
+    EXPECT_EQ(colorOf(coat, 1), white);
+}
+
 TEST_F(SlowObjectTest, ASlowingShotOnABodyPartSlowsItsCharacterBlue) {
     SceneObject& chest = SceneObject::create("Chest", Ref(character.transform()));
     chest.transform().setPosition({0, 1, 3});
