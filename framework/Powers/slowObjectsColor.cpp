@@ -36,7 +36,9 @@ void slowObjectsColor::startSlowObject(bool newUseSlowObjectColor, Color newSlow
     owner->checkEventOnReducedSpeed();
     if (objectToCallFunction) {
         objectToCallFunction->broadcastMessage(setReducedVelocityString, Argument(slowValue));
-        tellStopping(true);
+        const bool stops = slowValue < slowestMovingFactor;
+        // A restart at a factor that no longer stops the character lets go of it now, as the end will not.
+        if (stops || holdingStill) holdStill(stops);
     }
     if (!renderPartsStored) storeRendererParts();
 }
@@ -59,10 +61,10 @@ void slowObjectsColor::storeRendererParts() {
     renderPartsStored = true;
 }
 
-void slowObjectsColor::tellStopping(bool slowing) const {
-    if (slowValue >= slowestMovingFactor) return;
-    objectToCallFunction->broadcastMessage(setCanMoveAIStateString, Argument(!slowing));
-    objectToCallFunction->broadcastMessage(setOverrideAnimationSpeedActiveStateString, Argument(slowing));
+void slowObjectsColor::holdStill(bool still) {
+    objectToCallFunction->broadcastMessage(setCanMoveAIStateString, Argument(!still));
+    objectToCallFunction->broadcastMessage(setOverrideAnimationSpeedActiveStateString, Argument(still));
+    holdingStill = still;
 }
 
 // Each frame
@@ -83,29 +85,36 @@ void slowObjectsColor::onUpdate() {
 void slowObjectsColor::blendColors() {
     const float progress = clamp01(timer);
     for (int index = 0; index < rendererParts.count(); ++index) {
-        const Ref<Renderer>& renderer = rendererParts[index];
-        if (!renderer) continue;
+        const Shared<Material> material = materialOfEntry(index);
+        if (!material) continue;
         const Color target = transistionColor[index];
-        for (const Shared<Material>& material : renderer->materials) {
-            const Color current = material->getColor(colorProperty);
-            material->setColor(colorProperty, current + (target - current) * progress);
-        }
+        const Color current = material->getColor(colorProperty);
+        material->setColor(colorProperty, current + (target - current) * progress);
     }
 }
 
 void slowObjectsColor::setColorsAtOnce() {
-    for (int index = 0; index < rendererParts.count(); ++index) {
-        if (const Ref<Renderer>& renderer = rendererParts[index])
-            for (const Shared<Material>& material : renderer->materials)
-                material->setColor(colorProperty, transistionColor[index]);
-    }
+    for (int index = 0; index < rendererParts.count(); ++index)
+        if (const Shared<Material> material = materialOfEntry(index))
+            material->setColor(colorProperty, transistionColor[index]);
+}
+
+Shared<Material> slowObjectsColor::materialOfEntry(int index) const {
+    const Ref<Renderer>& renderer = rendererParts[index];
+    if (!renderer) return nullptr;
+    // A renderer's entries stand together, one for each of its materials in their order, so that each material
+    // keeps a colour of its own instead of all of them taking that of the renderer's last entry.
+    int slot = 0;
+    while (index - slot > 0 && rendererParts[index - slot - 1] == renderer) ++slot;
+    return renderer->materials.hasIndex(slot) ? renderer->materials[slot] : nullptr;
 }
 
 void slowObjectsColor::endSlow() {
-    if (useSlowObjectColor) setColorsAtOnce();
+    // Also without the colour switch: parts that an earlier start tinted get their colours back.
+    setColorsAtOnce();
     if (objectToCallFunction) {
         objectToCallFunction->broadcastMessage(setNormalVelocityString);
-        tellStopping(false);
+        if (holdingStill) holdStill(false);
     }
     if (slowObjectManager) slowObjectManager->checkEventOnRegularSpeed();
     destroy(Ref(*this));

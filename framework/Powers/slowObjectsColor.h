@@ -3,8 +3,9 @@
 #include "framework/Framework.h"
 
 namespace engine {
+class Material;
 class Renderer;
-}
+}  // namespace engine
 
 namespace Velmora {
 
@@ -48,7 +49,11 @@ private:
     void blendColors();
     void endSlow();
     void setColorsAtOnce();
-    void tellStopping(bool slowing) const;
+    Shared<engine::Material> materialOfEntry(int index) const;
+    /// Stops the character and holds its animation speed, below the slowest factor at which it still moves.
+    void holdStill(bool still);
+
+    bool holdingStill = false;  ///< The character was told to stand still and not yet to move again.
 };
 
 }  // namespace Velmora

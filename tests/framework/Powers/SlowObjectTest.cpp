@@ -62,6 +62,7 @@ protected:
 };
 
 TEST_F(SlowObjectTest, TheStateSlowsTintsAndAfterItsDurationBlendsBackAndGoes) {
+    coat.materials[0]->color = Color::green;  // a coat of two colours gets each of them back
     runFrames();
     EXPECT_EQ(state.objectsToIgnoreChildren.count(), 2) << "the helmet and the visor below it";
     states.activateStateAffected("Character Freeze Velocity", 5, 0.2f);
@@ -87,6 +88,7 @@ TEST_F(SlowObjectTest, TheStateSlowsTintsAndAfterItsDurationBlendsBackAndGoes) {
     EXPECT_EQ(heard(), (List<std::string>{"normal"}));
     EXPECT_EQ(restored, 1);
     EXPECT_EQ(colorOf(body), white);
+    EXPECT_EQ(colorOf(coat, 0), Color::green);
     EXPECT_EQ(colorOf(coat, 1), white);
 }
 
@@ -100,6 +102,15 @@ TEST_F(SlowObjectTest, AVerySlowFactorAlsoStopsTheCharacterAndHoldsItsAnimationS
     ASSERT_TRUE(runUntil([&] { return !tint(); }, 1.2s));
     EXPECT_EQ(heard(), (List<std::string>{"normal", "can move true", "override false"}));
     EXPECT_EQ(colorOf(body), white);
+
+    // A restart at a factor that no longer stops the character lets it go at once, or nothing would.
+    states.activateStateAffected("Character Freeze Velocity", 1, 0.05f);
+    run(0.5s);
+    states.activateStateAffected("Character Freeze Velocity", 1, 0.2f);
+    EXPECT_EQ(heard(), (List<std::string>{"reduced 0.05", "can move false", "override true", "reduced 0.2",
+                                          "can move true", "override false"}));
+    ASSERT_TRUE(runUntil([&] { return !tint(); }, 1.2s));
+    EXPECT_EQ(heard(), (List<std::string>{"normal"}));
 }
 
 TEST_F(SlowObjectTest, ARestartKeepsTheStoredPartsAndACustomSpeedReplacesTheFactor) {
@@ -117,6 +128,18 @@ TEST_F(SlowObjectTest, ARestartKeepsTheStoredPartsAndACustomSpeedReplacesTheFact
     // Past the returning phase, the colours it blends toward are the stored starting ones.
     run(0.5s);
     EXPECT_TRUE(near(colorOf(body), white));
+}
+
+TEST_F(SlowObjectTest, ARestartWithoutTheTintStillGivesTheColoursBackAtTheEnd) {
+    runFrames();
+    states.activateStateAffected("Character Freeze Velocity", 2, 0.2f);
+    run(1.1s);
+    EXPECT_TRUE(near(colorOf(body), Color::red));
+    state.useSlowObjectColor = false;
+    states.activateStateAffected("Character Freeze Velocity", 1, 0.2f);
+    ASSERT_TRUE(runUntil([&] { return !tint(); }, 1.2s));
+    EXPECT_EQ(colorOf(body), white);
+    EXPECT_EQ(colorOf(coat, 1), white);
 }
 
 TEST_F(SlowObjectTest, ASlowingShotOnABodyPartSlowsItsCharacterBlue) {
