@@ -136,7 +136,7 @@ Vec3 MeleeTurns::sightLine() const {
 Vec3 MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float reach) const {
     const Vec3 centre = transform().position();
     const Vec3 from = level(attacker.transform().position() - centre);
-    const float radius = std::max(reach - standInside, nearestStand);
+    const float radius = reach + standOff;
     if (from == Vec3::zero) return centre;
 
     // By its own side, so that it goes round the player rather than through him.

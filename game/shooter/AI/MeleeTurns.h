@@ -13,8 +13,8 @@ class ZombieBehaviour;
 /// the picture, or did a moment ago. One that the player cannot see, at his back or out of the picture, holds each
 /// blow for `unseenWindUp` seconds beyond its weapon's interval, and meanwhile goes round him to the half of the
 /// picture in front of him. At most `mostAtOnce` strike at a time; the others wait at their
-/// stop distance. Zombies, mutants and the big mutant ask it once they are at close quarters. Place it on the player's
-/// character, beside its `CombatUnit`.
+/// stop distance. Zombies, mutants and the big mutant ask it once they are at close quarters; switched off, it lets
+/// each strike from where it stands. Place it on the player's character, beside its `CombatUnit`.
 class MeleeTurns : public engine::Component {
 public:
     int mostAtOnce = 2;  ///< Attackers that strike the player at a time.
@@ -32,16 +32,15 @@ public:
     float frontBearing = 45;
     float roundStep =
         60;  ///< Degrees round the player that a waiting attacker makes for at once, so it does not cut through him.
-    float standInside = 0.25f;  ///< Metres inside its reach at which a waiting attacker stands.
-    float nearestStand = 0.9f;  ///< Metres from the player, at least, at which it stands.
+    float standOff = 0.3f;  ///< Metres beyond its reach at which a waiting attacker stands.
 
     /// Asked in each frame by an attacker at close quarters; true when it may strike now. An attacker that stops
     /// asking gives up its turn.
     bool MayStrike(ZombieBehaviour& attacker);
     /// Whether the camera shows it, or did a moment ago. Known only for an attacker that asks.
     bool IsSeen(ZombieBehaviour& attacker) const;
-    /// Where an attacker waits for its turn: round the player, on its own side, in front of him as the camera looks,
-    /// and within `reach` of him. On the way there it makes for a point a step further round.
+    /// Where an attacker waits for its turn: round the player, on its own side, in front of him as the camera sees
+    /// him, `standOff` beyond its `reach`. On the way there it makes for a point a step further round.
     Vec3 WaitingPlace(ZombieBehaviour& attacker, float reach) const;
     /// Its blow has landed: the next that it deals out of sight waits again.
     void Struck(ZombieBehaviour& attacker);

@@ -69,7 +69,7 @@ void BaseNPC::hunt() {
     const float gap = distanceTo(*target);
     const Ref<MeleeTurns> turns = target->IsDeath() ? nullptr : target->getComponent<MeleeTurns>();
     const HandHitAttackData* weapon = ZB()->CurrentHandHitAttackData();
-    if (turns && weapon && gap <= weapon->distanceAttack + closeQuarters) {
+    if (turns && turns->isActiveAndEnabled() && weapon && gap <= weapon->distanceAttack + closeQuarters) {
         fightInTurn(*turns, gap, weapon->distanceAttack);
     } else if (!target->IsDeath() && isInHitReach(gap)) {
         strikeIfStanding();
@@ -91,10 +91,11 @@ void BaseNPC::fightInTurn(MeleeTurns& turns, float gap, float reach) {
     }
     if (!canMove()) return StateIdle();
 
-    // Out of turn: in the picture and in reach it waits where it stands; otherwise it goes round to where the player
-    // can see it.
+    // Out of turn: in the picture and near it waits where it stands; otherwise it goes round to where the player can
+    // see it.
     const Vec3 place = turns.WaitingPlace(*ZB(), reach);
-    const bool waits = turns.IsSeen(*ZB()) ? gap <= reach : distance(position(), place) < atTheWaitingPlace;
+    const bool waits =
+        turns.IsSeen(*ZB()) ? gap <= reach + turns.standOff : distance(position(), place) < atTheWaitingPlace;
     if (waits) {
         StateIdle();
         StateLookAtEnemy();
