@@ -1,6 +1,7 @@
 #include "game/shooter/AI/MeleeTurns.h"
 
 #include "engine/Core/Geometry.h"
+#include "engine/Navigation/Navigation.h"
 #include "engine/Physics/CharacterController.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
@@ -15,6 +16,8 @@ namespace {
 
 /// Game seconds without asking after which an attacker counts as gone, and its turn is free.
 constexpr float forgetAfter = 0.25f;
+/// Metres off the waiting place within which the navigation mesh has to reach for an attacker to stand there.
+constexpr float roomAround = 0.3f;
 
 /// Whether the box hides `point` from the camera: the point lies behind it and inside its picture.
 bool isHiddenBy(const Camera& camera, const Bounds& box, Vec3 point) {
@@ -133,11 +136,11 @@ Vec3 MeleeTurns::sightLine() const {
     return along == Vec3::zero ? level(transform().forward()) : along;
 }
 
-Vec3 MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float reach) const {
+std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float reach) const {
     const Vec3 centre = transform().position();
     const Vec3 from = level(attacker.transform().position() - centre);
     const float radius = reach + standOff;
-    if (from == Vec3::zero) return centre;
+    if (from == Vec3::zero) return std::nullopt;
 
     // By its own side, so that it goes round the player rather than through him.
     const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
@@ -147,7 +150,10 @@ Vec3 MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float reach) const {
     const float bearing = frontBearing * degreesToRadians;
     const Vec3 goal = forward * std::cos(bearing) + right * (side * std::sin(bearing));
     const Vec3 toward = rotateTowards(from, goal, roundStep * degreesToRadians, 0);
-    return centre + level(toward) * radius;
+    const Vec3 place = centre + level(toward) * radius;
+    const std::optional<Vec3> ground = Navigation::nearestPoint(place, roomAround);
+    if (!ground || distance(level(*ground - centre) * radius, *ground - centre) > roomAround) return std::nullopt;
+    return *ground;
 }
 
 }  // namespace Brackwater

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "game/Game.h"
 
@@ -40,8 +41,9 @@ public:
     /// Whether the camera shows it, or did a moment ago. Known only for an attacker that asks.
     bool IsSeen(ZombieBehaviour& attacker) const;
     /// Where an attacker waits for its turn: round the player, on its own side, in front of him as the camera sees
-    /// him, `standOff` beyond its `reach`. On the way there it makes for a point a step further round.
-    Vec3 WaitingPlace(ZombieBehaviour& attacker, float reach) const;
+    /// him, `standOff` beyond its `reach`. On the way there it makes for a point a step further round. None where a
+    /// wall leaves no room to go round him.
+    std::optional<Vec3> WaitingPlace(ZombieBehaviour& attacker, float reach) const;
     /// Its blow has landed: the next that it deals out of sight waits again.
     void Struck(ZombieBehaviour& attacker);
     /// The attackers that hold a turn.

@@ -91,17 +91,16 @@ void BaseNPC::fightInTurn(MeleeTurns& turns, float gap, float reach) {
     }
     if (!canMove()) return StateIdle();
 
-    // Out of turn: in the picture and near it waits where it stands; otherwise it goes round to where the player can
-    // see it.
-    const Vec3 place = turns.WaitingPlace(*ZB(), reach);
-    const bool waits =
-        turns.IsSeen(*ZB()) ? gap <= reach + turns.standOff : distance(position(), place) < atTheWaitingPlace;
-    if (waits) {
+    // Out of turn: in the picture, or where there is no room to go round, it waits at its stop distance; otherwise it
+    // goes round to where the player can see it.
+    const std::optional<Vec3> place = turns.IsSeen(*ZB()) ? std::nullopt : turns.WaitingPlace(*ZB(), reach);
+    if (!place && gap > reach + turns.standOff) return StateMoveRunToEnemy();
+    if (!place || distance(position(), *place) < atTheWaitingPlace) {
         StateIdle();
         StateLookAtEnemy();
     } else {
         disengage();
-        if (setOff(Gait::Run)) MoveDestinationPosition(place);
+        if (setOff(Gait::Run)) MoveDestinationPosition(*place);
     }
 }
 
