@@ -150,10 +150,7 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
     const float bearing = frontBearing * degreesToRadians;
     const Vec3 goal = forward * std::cos(bearing) + right * (side * std::sin(bearing));
     const Vec3 toward = rotateTowards(from, goal, roundStep * degreesToRadians, 0);
-    const Vec3 place = centre + level(toward) * radius;
-    const std::optional<Vec3> ground = Navigation::nearestPoint(place, roomAround);
-    if (!ground || distance(level(*ground - centre) * radius, *ground - centre) > roomAround) return std::nullopt;
-    return *ground;
+    return Navigation::nearestPoint(centre + level(toward) * radius, roomAround);
 }
 
 }  // namespace Brackwater

@@ -13,9 +13,9 @@ class ZombieBehaviour;
 /// An attacker strikes while the camera shows it beside or ahead of the player, clear of his body and of the edges of
 /// the picture, or did a moment ago. One that the player cannot see, at his back or out of the picture, holds each
 /// blow for `unseenWindUp` seconds beyond its weapon's interval, and meanwhile goes round him to the half of the
-/// picture in front of him. At most `mostAtOnce` strike at a time; the others wait at their
-/// stop distance. Zombies, mutants and the big mutant ask it once they are at close quarters; switched off, it lets
-/// each strike from where it stands. Place it on the player's character, beside its `CombatUnit`.
+/// picture in front of him. At most `mostAtOnce` strike at a time; the others wait at their stop distance. Zombies,
+/// mutants and the big mutant ask it once they are at close quarters; switched off, it lets each strike from where it
+/// stands. Place it on the player's character, beside its `CombatUnit`.
 class MeleeTurns : public engine::Component {
 public:
     int mostAtOnce = 2;  ///< Attackers that strike the player at a time.
@@ -31,8 +31,8 @@ public:
     float besideDepth = 0.25f;
     /// Degrees off the line from the camera through the player, to either side, at which a waiting attacker stands.
     float frontBearing = 45;
-    float roundStep =
-        60;  ///< Degrees round the player that a waiting attacker makes for at once, so it does not cut through him.
+    /// Degrees round the player that a waiting attacker makes for at once, so that it does not cut through him.
+    float roundStep = 60;
     float standOff = 0.3f;  ///< Metres beyond its reach at which a waiting attacker stands.
 
     /// Asked in each frame by an attacker at close quarters; true when it may strike now. An attacker that stops
