@@ -87,11 +87,6 @@ int MeleeTurns::Striking() const {
     return static_cast<int>(std::ranges::count_if(attackers, [](const auto& entry) { return entry.second.hasTurn; }));
 }
 
-int MeleeTurns::Unseen() const {
-    return static_cast<int>(
-        std::ranges::count_if(attackers, [this](const auto& entry) { return !isSeen(entry.second); }));
-}
-
 void MeleeTurns::forgetThoseGone() {
     const float now = Time::now();
     std::erase_if(attackers, [now](const auto& entry) {

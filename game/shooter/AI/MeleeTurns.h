@@ -48,8 +48,6 @@ public:
     void Struck(ZombieBehaviour& attacker);
     /// The attackers that hold a turn.
     int Striking() const;
-    /// The attackers at close quarters that the player cannot see.
-    int Unseen() const;
 
 private:
     struct Attacker {
