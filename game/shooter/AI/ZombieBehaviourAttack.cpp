@@ -7,6 +7,7 @@
 #include "engine/Scene/Beat.h"
 #include "engine/Scene/Scene.h"
 #include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/AI/MeleeTurns.h"
 #include "game/shooter/AI/Weapons/HandGunWeapon.h"
 #include "game/shooter/AI/Weapons/HandGunWeapons.h"
 #include "game/shooter/AI/Weapons/HandHitWeapons.h"
@@ -108,7 +109,10 @@ void ZombieBehaviour::strikeUnit(Ref<Brackwater::CombatUnit> victim, float damag
         SetCombatUnit(nullptr);
     }
 
-    if (const Ref<PlayerBehaviour> player = victim->getComponent<PlayerBehaviour>()) return player->OnZombieHit(this);
+    if (const Ref<PlayerBehaviour> player = victim->getComponent<PlayerBehaviour>()) {
+        if (const Ref<MeleeTurns> turns = victim->getComponent<MeleeTurns>()) turns->Struck(*this);
+        return player->OnZombieHit(this);
+    }
 
     SetCombatUnit(victim);
     if (const Ref<ObjectHealth> health = victim->getComponent<ObjectHealth>())

@@ -9,9 +9,11 @@
 #include "game/shooter/AI/Kinds/MutantNPC.h"
 #include "game/shooter/AI/Kinds/SoldierNPC.h"
 #include "game/shooter/AI/Kinds/ZombieNPC.h"
+#include "game/shooter/AI/MeleeTurns.h"
 #include "game/shooter/AI/Movers/AutoMover.h"
 #include "game/shooter/AI/ScanTargetCombatUnit.h"
 #include "game/shooter/AI/Weapons/HandGunWeapon.h"
+#include "game/shooter/AI/Weapons/HandHitAttackData.h"
 #include "game/shooter/AI/Weapons/HandHitWeapons.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
@@ -25,6 +27,9 @@ constexpr float facingTolerance = 5;  ///< Degrees.
 constexpr float fleeMargin = 0.5f;  ///< Metres that it flees beyond the distance at which it feels safe.
 constexpr float leastWanderLength = 0.1f;
 constexpr float byTheBody = 2;  ///< Metres from the fallen player at which it stops.
+/// Metres beyond its reach within which an NPC that fights the player asks for its turn and keeps to its waiting place.
+constexpr float closeQuarters = 1.5f;
+constexpr float atTheWaitingPlace = 0.3f;  ///< Metres.
 }  // namespace
 
 Shared<BaseNPC> BaseNPC::Create(Ref<ZombieBehaviour> zombieBehaviour, CombatUnitType combatUnitType) {
@@ -62,13 +67,40 @@ void BaseNPC::hunt() {
     if (!target) return StateIdle();
 
     const float gap = distanceTo(*target);
-    if (!target->IsDeath() && isInHitReach(gap)) {
+    const Ref<MeleeTurns> turns = target->IsDeath() ? nullptr : target->getComponent<MeleeTurns>();
+    const HandHitAttackData* weapon = ZB()->CurrentHandHitAttackData();
+    if (turns && turns->isActiveAndEnabled() && weapon && gap <= weapon->distanceAttack + closeQuarters) {
+        fightInTurn(*turns, gap, weapon->distanceAttack);
+    } else if (!target->IsDeath() && isInHitReach(gap)) {
         strikeIfStanding();
     } else if (!target->IsDeath() && gap < ZB()->DistanceLostTarget()) {
         StateMoveRunToEnemy();
     } else {
         StateIdle();
         ZB()->SetCombatUnit(nullptr);
+    }
+}
+
+void BaseNPC::fightInTurn(MeleeTurns& turns, float gap, float reach) {
+    if (turns.MayStrike(*ZB())) {
+        if (gap <= reach)
+            strikeIfStanding();
+        else
+            StateMoveRunToEnemy();
+        return;
+    }
+    if (!canMove()) return StateIdle();
+
+    // Out of turn: in the picture, or where there is no room to go round, it waits at its stop distance; otherwise it
+    // goes round to where the player can see it.
+    const std::optional<Vec3> place = turns.IsSeen(*ZB()) ? std::nullopt : turns.WaitingPlace(*ZB(), reach);
+    if (!place && gap > reach + turns.standOff) return StateMoveRunToEnemy();
+    if (!place || distance(position(), *place) < atTheWaitingPlace) {
+        StateIdle();
+        StateLookAtEnemy();
+    } else {
+        disengage();
+        if (setOff(Gait::Run)) MoveDestinationPosition(*place);
     }
 }
 

@@ -5,6 +5,8 @@
 
 namespace Brackwater {
 
+class MeleeTurns;
+
 /// The will of an NPC. In each frame `UpdateControl` looks at the target and the friend, and picks a state afresh.
 /// A state sets the animator's switches, steers the agent, and starts or stops the melee attack and the gun.
 class BaseNPC {
@@ -75,8 +77,11 @@ public:
     void MoveDestinationPosition(Vec3 pos);
 
 protected:
-    /// Runs at the target and strikes it, as all monsters do.
+    /// Runs at the target and strikes it, as all monsters do. At close quarters with the player it strikes in its turn
+    /// (`MeleeTurns`).
     void hunt();
+    /// Strikes the player when its turn has come; else waits, in the player's view.
+    void fightInTurn(MeleeTurns& turns, float gap, float reach);
     /// Faces the target and strikes, or idles while it is off its feet. True when it strikes.
     bool strikeIfStanding();
     bool canMove() const;

@@ -1,0 +1,151 @@
+#include "game/shooter/AI/MeleeTurns.h"
+
+#include "engine/Core/Geometry.h"
+#include "engine/Navigation/Navigation.h"
+#include "engine/Physics/CharacterController.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Scene/Scene.h"
+#include "game/shooter/AI/Weapons/HandHitAttackData.h"
+#include "game/shooter/AI/ZombieBehaviour.h"
+
+using namespace engine;
+
+namespace Brackwater {
+
+namespace {
+
+/// Game seconds without asking after which an attacker counts as gone, and its turn is free.
+constexpr float forgetAfter = 0.25f;
+/// Metres off the waiting place within which the navigation mesh has to reach for an attacker to stand there.
+constexpr float roomAround = 0.3f;
+
+/// Whether the box hides `point` from the camera: the point lies behind it and inside its picture.
+bool isHiddenBy(const Camera& camera, const Bounds& box, Vec3 point) {
+    const Vec3 seen = camera.worldToViewport(point);
+    Vec3 low = Vec3::one * infinity;
+    Vec3 high = -low;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign((corner & 1) ? 1.f : -1.f, (corner & 2) ? 1.f : -1.f, (corner & 4) ? 1.f : -1.f);
+        const Vec3 cornerSeen = camera.worldToViewport(box.center + box.extents * sign);
+        if (cornerSeen.z <= camera.nearClip) return false;
+        low = minPerAxis(low, cornerSeen);
+        high = maxPerAxis(high, cornerSeen);
+    }
+    return seen.z > high.z && seen.x > low.x && seen.x < high.x && seen.y > low.y && seen.y < high.y;
+}
+
+/// The level part of `vector`, of length 1.
+Vec3 level(Vec3 vector) {
+    return Vec3(vector.x, 0, vector.z).normalized();
+}
+
+}  // namespace
+
+bool MeleeTurns::MayStrike(ZombieBehaviour& attacker) {
+    forgetThoseGone();
+    const float now = Time::now();
+    const auto [entry, isNew] = attackers.try_emplace(Ref<ZombieBehaviour>(attacker));
+    Attacker& record = entry->second;
+    if (isNew) record.waitingSince = now;
+    record.lastAsked = now;
+    if (isInView(attacker)) record.lastSeen = now;
+
+    if (isSeen(record)) {
+        record.waitingSince = now;
+        record.side = 0;
+    } else {
+        if (record.side == 0) record.side = sideOf(attacker);
+        const HandHitAttackData* weapon = attacker.CurrentHandHitAttackData();
+        const float interval = weapon ? weapon->intervalAttack : 0;
+        if (now - record.waitingSince >= interval + unseenWindUp) record.mayStrikeUnseen = true;
+        if (!record.mayStrikeUnseen) {
+            record.hasTurn = false;
+            return false;
+        }
+    }
+    if (!record.hasTurn) record.hasTurn = Striking() < mostAtOnce;
+    return record.hasTurn;
+}
+
+bool MeleeTurns::IsSeen(ZombieBehaviour& attacker) const {
+    const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
+    return entry != attackers.end() && isSeen(entry->second);
+}
+
+bool MeleeTurns::isSeen(const Attacker& attacker) const {
+    return Time::now() - attacker.lastSeen <= sightMemory;
+}
+
+void MeleeTurns::Struck(ZombieBehaviour& attacker) {
+    const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
+    if (entry == attackers.end()) return;
+    entry->second.waitingSince = Time::now();
+    entry->second.mayStrikeUnseen = false;
+}
+
+int MeleeTurns::Striking() const {
+    return static_cast<int>(std::ranges::count_if(attackers, [](const auto& entry) { return entry.second.hasTurn; }));
+}
+
+void MeleeTurns::forgetThoseGone() {
+    const float now = Time::now();
+    std::erase_if(attackers, [now](const auto& entry) {
+        const auto& [attacker, record] = entry;
+        return !attacker || now - record.lastAsked > forgetAfter;
+    });
+}
+
+bool MeleeTurns::isInView(ZombieBehaviour& attacker) const {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return true;
+
+    const Vec3 chest = attacker.transform().position() + Vec3::up * chestHeight;
+    const Vec3 seen = camera->worldToViewport(chest);
+    const float far = 1 - edgeMargin;
+    if (seen.z <= camera->nearClip || seen.x < edgeMargin || seen.x > far || seen.y < edgeMargin || seen.y > far)
+        return false;
+
+    // One between the camera and the player is at his back, however large it looms at the foot of the picture: he
+    // would have to turn round to face it.
+    const float playerDepth = camera->worldToViewport(transform().position() + Vec3::up * chestHeight).z;
+    if (seen.z < playerDepth - besideDepth) return false;
+
+    // The player's body is taken as its capsule, which the arms and the bag overhang a little.
+    const Ref<CharacterController> capsule = getComponent<CharacterController>();
+    if (!capsule) return true;
+    const Bounds body{transform().pointToWorld(capsule->center()),
+                      Vec3(capsule->radius(), capsule->height() / 2, capsule->radius())};
+    return !isHiddenBy(*camera, body, chest);
+}
+
+float MeleeTurns::sideOf(ZombieBehaviour& attacker) const {
+    // Right, where the crosshair is, for one straight ahead or behind.
+    const Vec3 from = attacker.transform().position() - transform().position();
+    return dot(from, cross(Vec3::up, sightLine())) < 0 ? -1.f : 1.f;
+}
+
+Vec3 MeleeTurns::sightLine() const {
+    // The camera need not look at the player, who stands beside the crosshair: the sides are those of the line to him.
+    const Ref<Camera> camera = Camera::main();
+    const Vec3 along = camera ? level(transform().position() - camera->transform().position()) : Vec3::zero;
+    return along == Vec3::zero ? level(transform().forward()) : along;
+}
+
+std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float reach) const {
+    const Vec3 centre = transform().position();
+    const Vec3 from = level(attacker.transform().position() - centre);
+    const float radius = reach + standOff;
+    if (from == Vec3::zero) return std::nullopt;
+
+    // By its own side, so that it goes round the player rather than through him.
+    const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
+    const float side = entry != attackers.end() && entry->second.side != 0 ? entry->second.side : sideOf(attacker);
+    const Vec3 forward = sightLine();
+    const Vec3 right = cross(Vec3::up, forward);
+    const float bearing = frontBearing * degreesToRadians;
+    const Vec3 goal = forward * std::cos(bearing) + right * (side * std::sin(bearing));
+    const Vec3 toward = rotateTowards(from, goal, roundStep * degreesToRadians, 0);
+    return Navigation::nearestPoint(centre + level(toward) * radius, roomAround);
+}
+
+}  // namespace Brackwater

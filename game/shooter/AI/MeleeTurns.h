@@ -1,0 +1,76 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "game/Game.h"
+
+namespace Brackwater {
+
+class ZombieBehaviour;
+
+/// Makes a crowd that fights the player hand to hand take turns, fairly to one who sees only what the camera shows.
+/// An attacker strikes while the camera shows it beside or ahead of the player, clear of his body and of the edges of
+/// the picture, or did a moment ago. One that the player cannot see, at his back or out of the picture, holds each
+/// blow for `unseenWindUp` seconds beyond its weapon's interval, and meanwhile goes round him to the half of the
+/// picture in front of him. At most `mostAtOnce` strike at a time; the others wait at their stop distance. Zombies,
+/// mutants and the big mutant ask it once they are at close quarters; switched off, it lets each strike from where it
+/// stands. Place it on the player's character, beside its `CombatUnit`.
+class MeleeTurns : public engine::Component {
+public:
+    int mostAtOnce = 2;  ///< Attackers that strike the player at a time.
+    /// Seconds beyond its weapon's interval that an attacker out of sight waits before each blow.
+    float unseenWindUp = 1;
+    float sightMemory = 0.5f;  ///< Seconds for which an attacker that was in the picture still counts as seen.
+    /// Share of the picture's width and height at each edge, where an attacker shows too little of itself, or stands
+    /// under the buttons, to count.
+    float edgeMargin = 0.1f;
+    float chestHeight = 1.2f;  ///< Metres above an attacker's feet of the point that has to be in the picture.
+    /// Metres nearer the camera than the player within which an attacker still stands beside him, rather than at his
+    /// back.
+    float besideDepth = 0.25f;
+    /// Degrees off the line from the camera through the player, to either side, at which a waiting attacker stands.
+    float frontBearing = 45;
+    /// Degrees round the player that a waiting attacker makes for at once, so that it does not cut through him.
+    float roundStep = 60;
+    float standOff = 0.3f;  ///< Metres beyond its reach at which a waiting attacker stands.
+
+    /// Asked in each frame by an attacker at close quarters; true when it may strike now. An attacker that stops
+    /// asking gives up its turn.
+    bool MayStrike(ZombieBehaviour& attacker);
+    /// Whether the camera shows it, or did a moment ago. Known only for an attacker that asks.
+    bool IsSeen(ZombieBehaviour& attacker) const;
+    /// Where an attacker waits for its turn: round the player, on its own side, in front of him as the camera sees
+    /// him, `standOff` beyond its `reach`. On the way there it makes for a point a step further round. None where a
+    /// wall leaves no room to go round him.
+    std::optional<Vec3> WaitingPlace(ZombieBehaviour& attacker, float reach) const;
+    /// Its blow has landed: the next that it deals out of sight waits again.
+    void Struck(ZombieBehaviour& attacker);
+    /// The attackers that hold a turn.
+    int Striking() const;
+
+private:
+    struct Attacker {
+        float lastSeen = -engine::infinity;  ///< Game seconds.
+        float waitingSince = 0;  ///< For its next blow out of sight.
+        float lastAsked = 0;
+        bool hasTurn = false;
+        bool mayStrikeUnseen = false;  ///< It has waited long enough out of sight, until its blow lands.
+        /// The side of the player, 1 on his right as the camera sees him and -1 on his left, by which it goes round
+        /// him; 0 while it is seen. Kept, so that one straight behind him does not waver between the two.
+        float side = 0;
+    };
+
+    /// In the picture, and not behind the player's body.
+    bool isInView(ZombieBehaviour& attacker) const;
+    bool isSeen(const Attacker& attacker) const;
+    /// 1 when it stands on the player's right as the camera sees him, -1 on his left.
+    float sideOf(ZombieBehaviour& attacker) const;
+    /// Level, of length 1, from the camera to the player.
+    Vec3 sightLine() const;
+    void forgetThoseGone();
+
+    std::map<Ref<ZombieBehaviour>, Attacker> attackers;
+};
+
+}  // namespace Brackwater
