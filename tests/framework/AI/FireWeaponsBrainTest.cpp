@@ -183,6 +183,8 @@ TEST_F(FireWeaponsBrainTest, WhileAnotherBehaviourHoldsTheAttackTheRiflemanOnlyL
 TEST_F(FireWeaponsBrainTest, AGuardWithoutAWeaponFetchesTheFirstPickupItCanUseAndFightsWithIt) {
     AIFireWeaponsSystemBrain& brain = spawnRifleman(
         {0, 0, 0}, "searchWeaponsPickupsOnLevelIfNoWeaponsAvailable: true, showDebugPrint: true", "", false);
+    // As a guard, not as the player that his rig's tag would make him to the pickups.
+    brain.object().setTag("enemy");
     int shotgunUses = 0, rifleUses = 0;
     const Ref<pickUpObject> shotgun = spawnPickup("Shotgun", {-2, 0, 2}, shotgunUses);
     // The rifle's pickup leaves the level once its button hands the weapon over.
@@ -203,6 +205,37 @@ TEST_F(FireWeaponsBrainTest, AGuardWithoutAWeaponFetchesTheFirstPickupItCanUseAn
     EXPECT_FALSE(loopOf(brain).searchingWeapon);
     EXPECT_TRUE(brain.characterHasWeapons);
     EXPECT_TRUE(runUntil([&] { return target.healthAmount < 100; }, 8s)) << "then fights with the rifle";
+}
+
+// The yard's stand holds the thrown rifle, left where it lies and taken with its use button.
+TEST_F(FireWeaponsBrainTest, TheStandsRiflePickupGoesToAGuardOnlyWhileHisLoopLooksForAWeapon) {
+    AIFireWeaponsSystemBrain& brain = spawnRifleman({0, 0, 0}, "", "", false);
+    // Tagged as the player, he would be served as one.
+    brain.object().setTag("enemy");
+    spawnFromText(R"(
+objects:
+  Stand Rifle:
+    from: framework/weapons/rifleDropped.yaml
+    position: [0, 0.5, 1.5]
+    pickUpObject: {pickUpOption: button, usableByCharacters: true, staticPickUp: true, usePickupIconOnScreen: false}
+    simpleActionButton: {functionName: pickObjectByButton, objectToActive: .}
+)");
+    run(1.2s);
+    const Ref<SceneObject> rifle = findObject("Stand Rifle");
+    findObjectivesSystem& loop = loopOf(brain);
+    playerWeaponsManager& weapons = weaponsOf(brain);
+
+    loop.takeObject(rifle);
+    run(0.2s);
+    EXPECT_TRUE(rifle) << "a guard who is not looking for a weapon leaves it";
+    EXPECT_FALSE(weapons.checkIfWeaponsAvailable());
+
+    loop.setSearchigWeaponState(true);
+    loop.takeObject(rifle);
+    run(0.2s);
+    EXPECT_FALSE(rifle) << "taken";
+    EXPECT_TRUE(weapons.checkIfWeaponsAvailable());
+    EXPECT_TRUE(weapons.getIKWeaponSystem("Rifle")->weaponEnabled) << "the rifle, not the pistol";
 }
 
 TEST_F(FireWeaponsBrainTest, WithoutASearchTheNoWeaponsEventFiresEveryFrameAndAFailedSearchReportsOnce) {
