@@ -6,11 +6,13 @@
 #include "engine/Ui/Label.h"
 #include "engine/Ui/RawPicture.h"
 #include "engine/Ui/Widget.h"
+#include "framework/Others/VLM_Utils.h"
 #include "framework/PickUps/pickUpManager.h"
 #include "framework/PickUps/pickUpObject.h"
 #include "framework/PickUps/pickUpsScreenInfo.h"
 #include "framework/PickUps/playerPickupIconManager.h"
 #include "framework/Player/playerController.h"
+#include "framework/Player/usingDevicesSystem.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Velmora {
@@ -171,6 +173,22 @@ TEST_F(PickupRegistryTest, PausingAndRemovingAPickupReachesEveryPlayersIcon) {
 
     icons.removeAtTarget(3);
     EXPECT_EQ(timesLogged("the index to remove in player pickup icon manager is not correct"), 1);
+}
+
+TEST_F(PickupRegistryTest, APickupUsedOnACharactersBehalfKeepsItsOneIconAndTakesItAlongWhenItLeaves) {
+    const Ref<SceneObject> pickup = lay({0, 0, 5}, "Ammo");
+    SceneObject& helper = SceneObject::create("Helper");
+    helper.addComponent<usingDevicesSystem>();
+    runFrames(1);
+    // The use sets the pickup up again before it looks at the character.
+    VLM_Utils::useObjectExternally(Ref(helper), pickup);
+    EXPECT_EQ(registry.pickUpIconList.count(), 1);
+    EXPECT_EQ(icons.pickUpIconList.count(), 1);
+
+    pickup->getComponent<pickUpObject>()->removePickupFromLevel();
+    runFrames(1);
+    EXPECT_EQ(registry.pickUpIconList.count(), 0);
+    EXPECT_EQ(icons.pickUpIconList.count(), 0);
 }
 
 TEST_F(PickupRegistryTest, MessageLinesStackUpwardsAndLeaveOneAtATimeFromTheLatestChange) {
