@@ -92,7 +92,11 @@ void pickUpObject::setUpIcon() {
         }
     }
     if (!mainPickupManager) return;
-    mainPickupManager->setPickUpIcon(Ref(object()), pickupIconGeneralName, pickupIconName);
+    // The set-up runs again when the pickup is used on a character's behalf; a second record would give it a second
+    // icon, which would stay behind when the pickup leaves.
+    const Ref<SceneObject> self(object());
+    if (mainPickupManager->pickUpIconList.find([&](const pickUpIconInfo& it) { return it.target == self; })) return;
+    mainPickupManager->setPickUpIcon(self, pickupIconGeneralName, pickupIconName);
     pickupIconRemoved = false;
 }
 

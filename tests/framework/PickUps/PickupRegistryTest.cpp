@@ -6,11 +6,13 @@
 #include "engine/Ui/Label.h"
 #include "engine/Ui/RawPicture.h"
 #include "engine/Ui/Widget.h"
+#include "framework/Others/VLM_Utils.h"
 #include "framework/PickUps/pickUpManager.h"
 #include "framework/PickUps/pickUpObject.h"
 #include "framework/PickUps/pickUpsScreenInfo.h"
 #include "framework/PickUps/playerPickupIconManager.h"
 #include "framework/Player/playerController.h"
+#include "framework/Player/usingDevicesSystem.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Velmora {
@@ -173,6 +175,22 @@ TEST_F(PickupRegistryTest, PausingAndRemovingAPickupReachesEveryPlayersIcon) {
     EXPECT_EQ(timesLogged("the index to remove in player pickup icon manager is not correct"), 1);
 }
 
+TEST_F(PickupRegistryTest, APickupUsedOnACharactersBehalfKeepsItsOneIconAndTakesItAlongWhenItLeaves) {
+    const Ref<SceneObject> pickup = lay({0, 0, 5}, "Ammo");
+    SceneObject& helper = SceneObject::create("Helper");
+    helper.addComponent<usingDevicesSystem>();
+    runFrames(1);
+    // The use sets the pickup up again before it looks at the character.
+    VLM_Utils::useObjectExternally(Ref(helper), pickup);
+    EXPECT_EQ(registry.pickUpIconList.count(), 1);
+    EXPECT_EQ(icons.pickUpIconList.count(), 1);
+
+    pickup->getComponent<pickUpObject>()->removePickupFromLevel();
+    runFrames(1);
+    EXPECT_EQ(registry.pickUpIconList.count(), 0);
+    EXPECT_EQ(icons.pickUpIconList.count(), 0);
+}
+
 TEST_F(PickupRegistryTest, MessageLinesStackUpwardsAndLeaveOneAtATimeFromTheLatestChange) {
     messages.recieveInfo("Rifle Picked");
     messages.recieveInfo("Ammo Rifle x 12");
@@ -203,6 +221,37 @@ TEST_F(PickupRegistryTest, MessageLinesStackUpwardsAndLeaveOneAtATimeFromTheLate
     messages.usedByAI = true;
     messages.recieveInfo("Dropped");
     EXPECT_EQ(messages.textList.count(), 2);
+}
+
+TEST_F(PickupRegistryTest, ALineWithAnIconStandsTallerAndItsIconMovesWithIt) {
+    messages.useIconsEnabled = true;
+    messages.originalIcon = findObject("Hud/Icon", Inactive::Include);
+    messages.verticalIconOffset = 40;
+    messages.iconHeight = 20;
+    messages.horizontalIconOffset = 5;
+    messages.recieveInfo("Picked");
+    messages.recieveInfo("Rifle Ammo", rifleAmmoIcon);
+    messages.recieveInfo("Health x 20");
+    ASSERT_EQ(messages.textList.count(), 3);
+    const pickUpsScreenInfo::pickupScreenInfo& withIcon = messages.textList[1];
+    ASSERT_TRUE(withIcon.hasIcon && withIcon.pickupIcon);
+    EXPECT_EQ(withIcon.pickupText->offset(), (Vec2{-20 - 5 - 50, 40})) << "left of its icon, half its width left";
+    EXPECT_EQ(withIcon.pickupIcon->offset(), (Vec2{5, 40}));
+    EXPECT_EQ(withIcon.pickupIcon->object().getComponentInChildren<RawPicture>()->texture, rifleAmmoIcon);
+    EXPECT_EQ(messages.textList[2].verticalOffset, 80) << "a text line above an icon line stands on the icon's height";
+
+    // The first line leaves, and what stood on an icon line's height moves down by that.
+    run(2.1s);
+    ASSERT_EQ(messages.textList.count(), 2);
+    EXPECT_EQ(messages.textList[0].pickupText->offset().y, 0);
+    EXPECT_EQ(messages.textList[0].pickupIcon->offset().y, 0);
+    EXPECT_EQ(messages.textList[1].verticalOffset, 40);
+
+    // Without icons, the line with an icon is a plain text line.
+    messages.useIconsEnabled = false;
+    messages.recieveInfo("Rifle Ammo", rifleAmmoIcon);
+    EXPECT_FALSE(messages.textList[2].hasIcon);
+    EXPECT_EQ(messages.textList[2].verticalOffset, 40 + 30);
 }
 
 }  // namespace
