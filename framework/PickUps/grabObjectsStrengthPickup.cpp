@@ -9,10 +9,7 @@ namespace Velmora {
 using namespace engine;
 
 bool grabObjectsStrengthPickup::checkIfCanBePicked() {
-    if (!finderIsPlayer) return false;
-    amountTaken = mainPickupObject->amount;
-    canPickCurrentObject = true;
-    return true;
+    return playerTakesAll();
 }
 
 void grabObjectsStrengthPickup::confirmTakePickup() {

@@ -9,10 +9,7 @@ namespace Velmora {
 using namespace engine;
 
 bool moneyPickup::checkIfCanBePicked() {
-    if (!finderIsPlayer) return false;
-    amountTaken = mainPickupObject->amount;
-    canPickCurrentObject = true;
-    return true;
+    return playerTakesAll();
 }
 
 void moneyPickup::confirmTakePickup() {

@@ -59,6 +59,13 @@ void pickupType::showPickupTakenMessage(const std::string& messageToUse) {
     if (!messageToUse.empty()) mainPickupObject->showRecieveInfo(messageToUse);
 }
 
+bool pickupType::playerTakesAll() {
+    if (!finderIsPlayer) return false;
+    amountTaken = mainPickupObject->amount;
+    canPickCurrentObject = true;
+    return true;
+}
+
 void pickupType::showMessage(int amountToShow, const std::string& fallback) {
     if (useCustomPickupMessage)
         showPickupTakenMessage(amountToShow);

@@ -65,6 +65,8 @@ protected:
     Ref<SceneObject> character() const { return finderIsCharacter ? npc : player; }
     /// The inventory store of the stored variant.
     bool storeInInventory();
+    /// Only the player takes it, and takes the whole amount.
+    bool playerTakesAll();
     /// The stored variant, or the query of how much the target takes, lowering the pickup's amount by it.
     bool checkResource(float (*amountToPick)(Ref<SceneObject>, float));
     /// The applier, the message (with `word` when the custom one is off) and the sound.

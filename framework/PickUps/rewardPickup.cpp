@@ -10,10 +10,7 @@ namespace Velmora {
 using namespace engine;
 
 bool rewardPickup::checkIfCanBePicked() {
-    if (!finderIsPlayer) return false;
-    amountTaken = mainPickupObject->amount;
-    canPickCurrentObject = true;
-    return true;
+    return playerTakesAll();
 }
 
 void rewardPickup::confirmTakePickup() {
