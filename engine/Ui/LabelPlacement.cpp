@@ -283,18 +283,29 @@ bool covers(Rect rect, Rect screen) {
            rect.y + rect.height >= screen.y + screen.height - coverSlack;
 }
 
-bool hasWorldFlats() {
-    return !WorldLabel::active().empty() || std::ranges::any_of(Canvas::active(), [](const Ref<Canvas>& canvas) {
-        return canvas->mode == CanvasMode::World;
-    });
+/// Whether a flat floats over the scene, as a name or a fuse dial does, rather than being part of it, as the words on
+/// a sign are: one that keeps clear, turns to the camera or is drawn over what stands in front of it.
+bool floats(const Canvas& canvas) {
+    return canvas.mode == CanvasMode::World && canvas.isOutermost() &&
+           (canvas.keepsClear || canvas.facesCamera || canvas.onTop);
 }
 
-/// Every flat of the scene goes at once, whether it keeps clear or not, such as a grenade's fuse dial: one that only
+bool floats(const WorldLabel& label) {
+    return label.keepsClear || label.facesCamera;
+}
+
+bool anyFloats() {
+    return std::ranges::any_of(WorldLabel::active(), [](const Ref<WorldLabel>& label) { return floats(*label); }) ||
+           std::ranges::any_of(Canvas::active(), [](const Ref<Canvas>& canvas) { return floats(*canvas); });
+}
+
+/// Every flat that floats goes at once, whether it keeps clear or not, such as a grenade's fuse dial: one that only
 /// faded would show through the screen for a moment. Those that keep clear fade in again once the screen has gone.
 void hideUnderScreen() {
     for (const Ref<Canvas> canvas : Canvas::active())
-        if (canvas->mode == CanvasMode::World && canvas->isOutermost()) placedFlats[canvas.get()] = {Vec3::zero, 0, 1};
-    for (const Ref<WorldLabel> label : WorldLabel::active()) placedFlats[label.get()] = {Vec3::zero, 0, 1};
+        if (floats(*canvas)) placedFlats[canvas.get()] = {Vec3::zero, 0, 1};
+    for (const Ref<WorldLabel> label : WorldLabel::active())
+        if (floats(*label)) placedFlats[label.get()] = {Vec3::zero, 0, 1};
     for (auto& [key, shown] : shownGroups) shown = {.alpha = 0, .wasPlaced = false, .seen = true};
 }
 
@@ -363,7 +374,7 @@ void update(const Camera& camera) {
     const Rect screen = camera.pixelRect();
     // A screen over the play, as after a death or in a menu, is read by itself: the names, bars and dials of the
     // scene behind it would only crowd its own texts.
-    if (hasWorldFlats() && isPlayCovered(screen)) {
+    if (anyFloats() && isPlayCovered(screen)) {
         hideUnderScreen();
         return;
     }

@@ -269,11 +269,15 @@ TEST_F(LabelPlacementTest, EveryFlatHidesAtOnceWhileAScreenCoversThePlayAndThose
     const Ref<SceneObject> sign = spawnFromText(R"(
 position: [-3, 1, 6]
 WorldLabel: {text: Shotgun, fontSize: 0.3, keepsClear: true})");
-    // Those that are left where they are, such as a grenade's fuse dial and a word over a head.
+    // Those that are left where they are: a grenade's fuse dial and a word over a head, which float over the scene
+    // and hide too, and the words on a board, which stay with it.
     const Ref<SceneObject> dial = label({-1, 1, 4}, false);
     const Ref<SceneObject> word = spawnFromText(R"(
 position: [2, 1, 6]
-WorldLabel: {text: "?", fontSize: 0.3})");
+WorldLabel: {text: "?", fontSize: 0.3, facesCamera: true})");
+    const Ref<SceneObject> board = spawnFromText(R"(
+position: [0, 2, 8]
+WorldLabel: {text: HEALTH RANGE, fontSize: 0.3})");
     const auto backdrop = [&]() -> SceneObject& { return canvas->transform().findDescendant("Screen")->object(); };
     const auto alphaOf = [](const Component& flat) {
         const std::optional<LabelPlacement::Placed> placed = LabelPlacement::of(flat);
@@ -295,6 +299,7 @@ WorldLabel: {text: "?", fontSize: 0.3})");
     EXPECT_EQ(alphas(), (std::array{0.0f, 0.0f, 0.0f, 0.0f, 0.0f}));
     runFrames(10);
     EXPECT_EQ(alphas(), (std::array{0.0f, 0.0f, 0.0f, 0.0f, 0.0f}));
+    EXPECT_FALSE(LabelPlacement::of(*board->getComponent<WorldLabel>()));
 
     backdrop().setActive(false);
     runFrames(1);
