@@ -43,8 +43,9 @@ public:
     /// The enabled ones, oldest first. For walks that call nobody.
     static const List<Ref<Canvas>>& active();
 
-    /// How opaque the main camera shows one that keeps clear, in this frame: 0 while it gives way to a nearer one or a
-    /// screen covers the play. 1 for those that are left alone.
+    /// How opaque the main camera shows one that keeps clear, in this frame: 0 while it gives way to a nearer one.
+    /// While a screen covers the play, 0 for every world canvas that floats over the scene (see `LabelPlacement`).
+    /// Otherwise 1 for those that are left alone.
     float shownAlpha() const;
     /// The screen pixel at which the main camera shows its origin in this frame, after it was moved clear.
     Vec2 shownScreenPoint() const;

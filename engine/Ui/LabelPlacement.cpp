@@ -283,6 +283,32 @@ bool covers(Rect rect, Rect screen) {
            rect.y + rect.height >= screen.y + screen.height - coverSlack;
 }
 
+/// Whether a flat floats over the scene, as a name or a fuse dial does, rather than being part of it, as the words on
+/// a sign are: one that keeps clear, turns to the camera or is drawn over what stands in front of it.
+bool floats(const Canvas& canvas) {
+    return canvas.mode == CanvasMode::World && canvas.isOutermost() &&
+           (canvas.keepsClear || canvas.facesCamera || canvas.onTop);
+}
+
+bool floats(const WorldLabel& label) {
+    return label.keepsClear || label.facesCamera;
+}
+
+bool anyFloats() {
+    return std::ranges::any_of(WorldLabel::active(), [](const Ref<WorldLabel>& label) { return floats(*label); }) ||
+           std::ranges::any_of(Canvas::active(), [](const Ref<Canvas>& canvas) { return floats(*canvas); });
+}
+
+/// Every flat that floats goes at once, whether it keeps clear or not, such as a grenade's fuse dial: one that only
+/// faded would show through the screen for a moment. Those that keep clear fade in again once the screen has gone.
+void hideUnderScreen() {
+    for (const Ref<Canvas> canvas : Canvas::active())
+        if (floats(*canvas)) placedFlats[canvas.get()] = {Vec3::zero, 0, 1};
+    for (const Ref<WorldLabel> label : WorldLabel::active())
+        if (floats(*label)) placedFlats[label.get()] = {Vec3::zero, 0, 1};
+    for (auto& [key, shown] : shownGroups) shown = {.alpha = 0, .wasPlaced = false, .seen = true};
+}
+
 void updateMain() {
     if (const Ref<Camera> camera = Camera::main(); camera && !camera->target) update(*camera);
 }
@@ -345,6 +371,14 @@ bool isPlayCovered(Rect screen) {
 void update(const Camera& camera) {
     placedFlats.clear();
     tooNear.clear();
+    const Rect screen = camera.pixelRect();
+    // A screen over the play, as after a death or in a menu, is read by itself: the names, bars and dials of the
+    // scene behind it would only crowd its own texts.
+    if (anyFloats() && isPlayCovered(screen)) {
+        hideUnderScreen();
+        return;
+    }
+
     std::map<Ref<Transform>, Group> groups;
     for (const Ref<Canvas> canvas : Canvas::active()) {
         if (canvas->mode != CanvasMode::World || !canvas->keepsClear || !canvas->isOutermost()) continue;
@@ -359,7 +393,6 @@ void update(const Camera& camera) {
         return;
     }
 
-    const Rect screen = camera.pixelRect();
     List<Label> labels;
     for (auto& [key, group] : groups) {
         if (!group.anchored) continue;
@@ -371,16 +404,12 @@ void update(const Camera& camera) {
     for (const Ref<LabelKeepOut> keepOut : LabelKeepOut::active())
         if (const std::optional<Rect> rect = keepOut->screenRect(camera)) keptClear.add(*rect);
     const List<Placement> placements = place(labels, keptClear, screen);
-    // A screen over the play, as after a death or in a menu, is read by itself: the names and signs of the scene
-    // behind it would only crowd its own texts.
-    const bool covered = isPlayCovered(screen);
 
     const Quat turn = camera.transform().rotation();
     int index = 0;
     for (const auto& [key, group] : groups) {
         const Label* label = group.anchored ? &labels[index] : nullptr;
-        Placement placement = group.anchored ? placements[index++] : Placement{Vec2::zero, false};
-        placement.shown = placement.shown && !covered;
+        const Placement placement = group.anchored ? placements[index++] : Placement{Vec2::zero, false};
         const auto entry = shownGroups.try_emplace(key, Shown{placement.shown ? 1.0f : 0.0f}).first;
         Shown& shown = entry->second;
         shown.seen = true;

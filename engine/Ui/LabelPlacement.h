@@ -12,7 +12,9 @@ class Camera;
 /// where they would take more than about a tenth of the screen's height, and where two would overlap, the nearer keeps
 /// its place and the farther moves aside a little or is hidden. They also keep off the places that a `LabelKeepOut`
 /// names, such as the crosshair's neighbourhood and the player's own character. Flats with the same parent move as one,
-/// like the bar and the badge over one head. While a screen covers the play, all of them are hidden.
+/// like the bar and the badge over one head. While a screen covers the play, they are hidden at once, and so is every
+/// other world canvas and world label that floats over the scene, turned to the camera or drawn on top, such as a
+/// grenade's fuse dial. The words on a sign stay, as the sign does.
 namespace LabelPlacement {
 
 /// A label, or a group of them, as the screen shows it.
@@ -40,7 +42,7 @@ float fadeAt(float distance, float drawDistance);
 List<Rect> widgetRects(Rect screen);
 
 /// Whether a screen lies over the play, as the pause menu or the screen after a death does: a canvas shows a solid
-/// picture over all of it. The flats are hidden meanwhile.
+/// picture over all of it. The flats, and all others that float over the scene, are hidden meanwhile.
 bool isPlayCovered(Rect screen);
 
 /// Places the flats for a camera. Runs by itself for the main one before drawing.

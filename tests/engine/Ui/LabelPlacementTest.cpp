@@ -253,7 +253,7 @@ children:
     EXPECT_NEAR((bar.y + badge.y) / 2, 0.075f, 1e-4f);
 }
 
-TEST_F(LabelPlacementTest, LabelsHideWhileAScreenCoversThePlayAndComeBackAfterIt) {
+TEST_F(LabelPlacementTest, EveryFlatHidesAtOnceWhileAScreenCoversThePlayAndThoseThatKeepClearComeBackAfterIt) {
     // Neither a clear look pad nor the hollow ring of a scope covers the play; a dimmed backdrop does.
     show(R"(
   Look: {Widget: {anchor: Fill}, Picture: {color: clear}}
@@ -269,24 +269,43 @@ TEST_F(LabelPlacementTest, LabelsHideWhileAScreenCoversThePlayAndComeBackAfterIt
     const Ref<SceneObject> sign = spawnFromText(R"(
 position: [-3, 1, 6]
 WorldLabel: {text: Shotgun, fontSize: 0.3, keepsClear: true})");
+    // Those that are left where they are: a grenade's fuse dial and a word over a head, which float over the scene
+    // and hide too, and the words on a board, which stay with it.
+    const Ref<SceneObject> dial = label({-1, 1, 4}, false);
+    const Ref<SceneObject> word = spawnFromText(R"(
+position: [2, 1, 6]
+WorldLabel: {text: "?", fontSize: 0.3, facesCamera: true})");
+    const Ref<SceneObject> board = spawnFromText(R"(
+position: [0, 2, 8]
+WorldLabel: {text: HEALTH RANGE, fontSize: 0.3})");
     const auto backdrop = [&]() -> SceneObject& { return canvas->transform().findDescendant("Screen")->object(); };
+    const auto alphaOf = [](const Component& flat) {
+        const std::optional<LabelPlacement::Placed> placed = LabelPlacement::of(flat);
+        return placed ? placed->alpha : 1.0f;
+    };
     const auto alphas = [&] {
         return std::array{overTheTitle->getComponent<Canvas>()->shownAlpha(),
-                          aside->getComponent<Canvas>()->shownAlpha(),
-                          LabelPlacement::of(*sign->getComponent<WorldLabel>())->alpha};
+                          aside->getComponent<Canvas>()->shownAlpha(), alphaOf(*sign->getComponent<WorldLabel>()),
+                          dial->getComponent<Canvas>()->shownAlpha(), alphaOf(*word->getComponent<WorldLabel>())};
     };
     runFrames();
     EXPECT_FALSE(LabelPlacement::isPlayCovered(screen));
-    EXPECT_EQ(alphas(), (std::array{1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(alphas(), (std::array{1.0f, 1.0f, 1.0f, 1.0f, 1.0f}));
 
+    // In the first frame of the screen, not after a fade that would show them through it.
     backdrop().setActive(true);
-    runFrames(10);
+    runFrames(1);
     EXPECT_TRUE(LabelPlacement::isPlayCovered(screen));
-    EXPECT_EQ(alphas(), (std::array{0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(alphas(), (std::array{0.0f, 0.0f, 0.0f, 0.0f, 0.0f}));
+    runFrames(10);
+    EXPECT_EQ(alphas(), (std::array{0.0f, 0.0f, 0.0f, 0.0f, 0.0f}));
+    EXPECT_FALSE(LabelPlacement::of(*board->getComponent<WorldLabel>()));
 
     backdrop().setActive(false);
+    runFrames(1);
+    EXPECT_LT(alphas()[0], 1);
     runFrames(10);
-    EXPECT_EQ(alphas(), (std::array{1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(alphas(), (std::array{1.0f, 1.0f, 1.0f, 1.0f, 1.0f}));
 }
 
 TEST_F(LabelPlacementTest, ALabelThatReachesPastTheNearPlaneHidesRatherThanBeingDrawnTornOverTheHud) {
