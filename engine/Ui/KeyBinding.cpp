@@ -186,13 +186,29 @@ void KeyBinding::paintOver(WidgetPainter& painter, Rect rect) {
     const std::string text = hintText();
     if (text.empty()) return;
 
-    hintBlock->set(text, nullptr, hintFontSize, infinity);
-    const Vec2 size{std::max(hintBlock->size().x + 2 * hintPadding, hintHeight), hintHeight};
-    const Vec2 corner = rect.min() + rect.size() * alignmentPoint(hintAt) + hintOffset - size / 2;
-    const Rect cap{corner.x, corner.y, size.x, size.y};
+    const Rect cap = hintBox(text, rect);
     painter.box({{cap.x, cap.y - 2, cap.width, cap.height}, hintRadius}, hintInk.withAlpha(0.6f));
     painter.box({cap, hintRadius}, hintPaper);
     hintBlock->paint(painter, cap, Align::Center, {hintInk});
+}
+
+Rect KeyBinding::hintBox(const std::string& text, Rect rect) const {
+    hintBlock->set(text, nullptr, hintFontSize, infinity);
+    const Vec2 size{std::max(hintBlock->size().x + 2 * hintPadding, hintHeight), hintHeight};
+    const Vec2 corner = rect.min() + rect.size() * alignmentPoint(hintAt) + hintOffset - size / 2;
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+Rect KeyBinding::hintScreenRect() const {
+    const std::string text = hintText();
+    if (text.empty()) return {};
+
+    const Rect box = hintBox(text, widget().rect());
+    const Vec2 one = widget().localToScreen(box.min());
+    const Vec2 other = widget().localToScreen(box.max());
+    const Vec2 low{std::min(one.x, other.x), std::min(one.y, other.y)};
+    const Vec2 high{std::max(one.x, other.x), std::max(one.y, other.y)};
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 void KeyBinding::driveAll() {

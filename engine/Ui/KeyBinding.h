@@ -27,6 +27,8 @@ public:
 
     /// Empty when no hint is shown.
     std::string hintText() const;
+    /// Where the hint is drawn, in screen pixels; empty when no hint is shown.
+    Rect hintScreenRect() const;
     /// Whether a finger could reach the widget.
     bool isReachable() const;
 
@@ -88,6 +90,9 @@ private:
     static PressBook& book();
     void drive();
     void lift(bool click);
+
+    /// The hint's box within the widget's `rect`, for that text.
+    Rect hintBox(const std::string& text, Rect rect) const;
 
     std::unique_ptr<Pointer> finger;
     std::unique_ptr<TextBlock> hintBlock;
