@@ -101,7 +101,8 @@ protected:
             ASSERT_TRUE(runUntil(steerAndSeeIfThere, 12s)) << "stuck before " << place.x << ", " << place.y << " at "
                                                            << testing::PrintToString(car->transform().position());
         }
-        EXPECT_GT(car->getComponent<Brackwater::ObjectHealth>()->Health(), 99.5f);
+        const Ref<Brackwater::ObjectHealth> health = car->getComponent<Brackwater::ObjectHealth>();
+        EXPECT_GT(health->Health(), health->FullHealth() - 0.5f);
     }
 };
 
