@@ -59,7 +59,8 @@ void VehicleCamera::fadeTarget(Vec3 eye) {
     const Bounds box = hull->bounds();
     const float away = engine::distance(box.closestPoint(eye), eye);
     const float share = lerp(fadedShare, 1, clamp01((away - fadeEnd) / (fadeStart - fadeEnd)));
-    if (share >= 1) return unfade();
+    unfade();
+    if (share >= 1) return;
 
     faded = target->getComponentsInChildren<Renderer>();
     for (const Ref<Renderer> renderer : faded) renderer->shownShare = share;
