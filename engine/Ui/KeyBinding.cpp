@@ -64,10 +64,6 @@ bool isHeld(Key key) {
     return Input::isHeld(key) && counts(key);
 }
 
-float axisOf(Key negative, Key positive) {
-    return static_cast<float>(isHeld(positive) - isHeld(negative));
-}
-
 Vec2 tiltOf(PadStick stick) {
     if (stick == PadStick::Left) return {Input::padAxis(PadAxis::LeftX), Input::padAxis(PadAxis::LeftY)};
     if (stick == PadStick::Right) return {Input::padAxis(PadAxis::RightX), Input::padAxis(PadAxis::RightY)};
@@ -344,8 +340,16 @@ std::string KeyPress::keyNames() const {
     return shortName(key);
 }
 
+void KeyStick::waitForHeldKeys() {
+    for (const Key key : {up, left, down, right})
+        if (Input::isHeld(key) && !heldFromBefore.contains(key)) heldFromBefore.add(key);
+}
+
 std::optional<Vec2> KeyStick::steer() {
-    const Vec2 tilt = (Vec2(axisOf(left, right), axisOf(down, up)) + tiltOf(padStick)).clampedLength(1);
+    heldFromBefore.removeWhere([](Key key) { return !Input::isHeld(key); });
+    const auto tilts = [&](Key key) { return isHeld(key) && !heldFromBefore.contains(key); };
+    const Vec2 keys{static_cast<float>(tilts(right) - tilts(left)), static_cast<float>(tilts(up) - tilts(down))};
+    const Vec2 tilt = (keys + tiltOf(padStick)).clampedLength(1);
     if (tilt == Vec2::zero) return std::nullopt;
 
     const bool far = isHeld(farKey) || (farPadButton && Input::isHeld(*farPadButton));

@@ -131,9 +131,16 @@ public:
     std::optional<PadButton> farPadButton = PadButton::LeftStick;
     float farReach = 0.45f;
 
+    /// The keys that are down now tilt nothing until they are let go: for a stick that comes back while they are still
+    /// held for what it stood aside for, such as a car's pedal.
+    void waitForHeldKeys();
+
 protected:
     std::optional<Vec2> steer() override;
     std::string keyNames() const override;
+
+private:
+    List<Key> heldFromBefore;
 };
 
 /// Turns the motion of the mouse while the cursor is locked, or a pad's stick, into a drag on a look pad.

@@ -111,7 +111,10 @@ void VehicleBody::tuneWheel(VehicleWheel& wheel) const {
 
 void VehicleBody::steer(float wanted) {
     steering = moveTowards(steering, wanted, Time::delta() / steerTime);
-    const float tightestCurvature = grip * earthGravity / std::max(square(speed()), 1.0f);
+    float tightestCurvature = grip * earthGravity / std::max(square(speed()), 1.0f);
+    if (turnRate > 0)
+        tightestCurvature =
+            std::min(tightestCurvature, turnRate * degreesToRadians / std::max(std::abs(speed()), 1.0f));
     const float usefulAngle = (std::atan(wheelBase * tightestCurvature) + corneringSlip / 4) * radiansToDegrees;
     for (const Ref<VehicleWheel> wheel : ownWheels)
         wheel->steerAngle = isFront(*wheel) ? steering * std::min(steerAngle, usefulAngle) : 0;

@@ -39,6 +39,10 @@ public:
     float handBrakeGrip = 0.45f;  ///< The part of it that the rear tyres keep under the hand brake.
     float steerAngle = 35;  ///< Degrees at walking pace. At speed it is no more than the tyres can follow.
     float steerTime = 0.22f;  ///< Seconds from straight to full lock.
+    /// Degrees a second at most by which full lock turns the car, once it goes fast enough for that to be less than
+    /// the tyres allow: a key held for a moment in a street then turns it by a little, not round into a shop front.
+    /// 0 leaves it to the tyres.
+    float turnRate = 0;
     float stability = 3;  ///< How firmly a slide is straightened out; 0 lets the car spin.
     float rightingDelay = 2;  ///< Seconds that a driven car lies overturned before it rolls back; 0 never does.
     float viewScale = 1;  ///< Multiplies the distances of a `VehicleCamera` that follows it: more for a big vehicle.

@@ -3,6 +3,7 @@
 #include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Vehicles/VehicleBody.h"
 
@@ -23,9 +24,10 @@ float approach(float current, float wanted, float pace) {
 void VehicleCamera::onLateUpdate() {
     if (!target) {
         followed = nullptr;
-        return;
+        return unfade();
     }
     const bool isNew = std::exchange(followed, target) != target;
+    if (isNew) unfade();
     const Vec3 position = target->position();
     // A new target is first seen the way that the view already looks, and the camera swings in behind it from there:
     // snapped round at once, the picture would turn by itself as the player gets in.
@@ -47,6 +49,27 @@ void VehicleCamera::onLateUpdate() {
     const float free = freeDistance(focus, offset);
     reach = isNew ? free : std::min(free, approach(reach, free, reachPace));
     movedTransform().setPose(focus + offset.normalized() * reach, Quat::lookRotation(-offset));
+    fadeTarget(movedTransform().position());
+}
+
+void VehicleCamera::fadeTarget(Vec3 eye) {
+    // The box of the body, not of all that is drawn: the exhaust's smoke and the wheels stick out of it.
+    const Ref<Collider> hull = target->getComponent<Collider>();
+    if (!hull) return;
+    const Bounds box = hull->bounds();
+    const float away = engine::distance(box.closestPoint(eye), eye);
+    const float share = lerp(fadedShare, 1, clamp01((away - fadeEnd) / (fadeStart - fadeEnd)));
+    unfade();
+    if (share >= 1) return;
+
+    faded = target->getComponentsInChildren<Renderer>();
+    for (const Ref<Renderer> renderer : faded) renderer->shownShare = share;
+}
+
+void VehicleCamera::unfade() {
+    for (const Ref<Renderer> renderer : faded)
+        if (renderer) renderer->shownShare = 1;
+    faded.clear();
 }
 
 Transform& VehicleCamera::movedTransform() const {

@@ -4,7 +4,11 @@
 
 namespace engine {
 
-/// Follows a vehicle from behind, stays level and keeps out of walls.
+class Renderer;
+
+/// Follows a vehicle from behind, stays level and keeps out of walls. Where a wall or a post behind the vehicle pulls
+/// it in onto the vehicle, the vehicle's pictures, its driver's too, fade, so that the roll cage or the driver's head
+/// does not fill the view.
 class VehicleCamera : public Component {
 public:
     Ref<Transform> target;
@@ -16,10 +20,16 @@ public:
     float pullBack = 0.04f;  ///< Further metres for each metre a second.
     float turnTime = 0.3f;  ///< Seconds that it takes to swing in behind.
     LayerMask obstacles = LayerMask::all;  ///< Only static, solid colliders count.
+    /// Metres from the vehicle's box within which its pictures begin to fade; at `fadeEnd` and nearer, and inside
+    /// the box, they keep `fadedShare`.
+    float fadeStart = 1.2f;
+    float fadeEnd = 0.4f;
+    float fadedShare = 0.2f;
 
 protected:
     void onEnable() override { followed = nullptr; }
     void onLateUpdate() override;
+    void onDisable() override { unfade(); }
 
 private:
     Transform& movedTransform() const;
@@ -27,8 +37,12 @@ private:
     /// Where the moved camera looks now, on the ground; none while it looks straight up or down.
     std::optional<float> viewHeading() const;
     float freeDistance(Vec3 from, Vec3 offset) const;
+    /// Fades the target's pictures by how close `eye` stands to it.
+    void fadeTarget(Vec3 eye);
+    void unfade();
 
     Ref<Transform> followed;
+    List<Ref<Renderer>> faded;
     float heading = 0;
     float headingSpeed = 0;
     float focusHeight = 0;

@@ -23,6 +23,7 @@ const StateReset reset([] { ObjectHealth::OnDeadVehicleEvent.unsubscribeAll(); }
 void ObjectHealth::onCreate() {
     SetIsImmortality(false);
     combatUnit = getComponent<CombatUnit>();
+    fullHealth = health;
     SetHealth(health);
 }
 

@@ -25,6 +25,8 @@ public:
     static bool OnHealth(Ref<Transform> targetTransform, float damage);
 
     float Health() const { return health; }
+    /// The health that it was made with, which its bars count as whole.
+    float FullHealth() const { return fullHealth; }
     /// Ignored while the object is immortal.
     void SetHealth(float value);
     float ArmorFactorOnly() const { return armorFactor; }
@@ -45,6 +47,7 @@ private:
     void leaveWreck(Ref<PlayerBehaviour> thrownClear);
 
     Ref<CombatUnit> combatUnit;
+    float fullHealth = 100;
     bool isImmortality = false;
     Ref<SceneObject> deadObj;
     bool hasDied = false;

@@ -11,14 +11,22 @@ using namespace engine;
 
 namespace Brackwater {
 
+namespace {
+
+float percentOf(const ObjectHealth& health) {
+    return health.FullHealth() > 0 ? 100 * health.Health() / health.FullHealth() : 0;
+}
+
+}  // namespace
+
 void DrivenVehicleHealthBar::onLateUpdate() {
     const Ref<VehicleInput> vehicle = scanTargetVehicle->drivenVehicle();
     const Ref<ObjectHealth> health = vehicle ? vehicle->getComponent<ObjectHealth>() : nullptr;
     if (health != watched) watch(health);
     if (!health) return;
 
-    bar->Set(health->Health(), VehicleHealthBar::fullHealth);
-    warnOfLoss(health->Health());
+    bar->Set(health->Health(), health->FullHealth());
+    warnOfLoss(percentOf(*health));
 }
 
 void DrivenVehicleHealthBar::onDisable() {
@@ -27,7 +35,7 @@ void DrivenVehicleHealthBar::onDisable() {
 
 void DrivenVehicleHealthBar::watch(Ref<ObjectHealth> health) {
     watched = health;
-    shakenAt = health ? health->Health() : 0;
+    shakenAt = health ? percentOf(*health) : 0;
     // Settles the endless shake: it ends at rest, after one shake more.
     if (std::exchange(warning, false) && bar) bar->ShakeAnim(false);
 }

@@ -13,8 +13,8 @@ class DrivenVehicleHealthBar : public engine::Component {
 public:
     Ref<ScanTargetVehicle> scanTargetVehicle;
     Ref<ProgressBar> bar;
-    float shakenByLoss = 2;  ///< Points of health lost since the last shake that shake the icon again.
-    float lowHealth = 25;  ///< Below this the icon shakes without end.
+    float shakenByLoss = 2;  ///< Percent of the full health lost since the last shake that shake the icon again.
+    float lowHealth = 25;  ///< Below this percentage of its full health the icon shakes without end.
 
     bool IsWarning() const { return warning; }
 
@@ -24,10 +24,11 @@ protected:
 
 private:
     void watch(Ref<ObjectHealth> health);
+    /// `health` in percent of the full health.
     void warnOfLoss(float health);
 
     Ref<ObjectHealth> watched;
-    float shakenAt = 0;  ///< The health at the last shake.
+    float shakenAt = 0;  ///< The health at the last shake, in percent.
     bool warning = false;
 };
 

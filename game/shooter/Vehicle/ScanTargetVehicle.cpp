@@ -5,6 +5,7 @@
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/KeyBinding.h"
 #include "engine/Vehicles/VehicleCamera.h"
 #include "engine/Vehicles/VehicleInput.h"
 #include "game/Analytics/IAnalyticsProvider.h"
@@ -241,6 +242,10 @@ void ScanTargetVehicle::OnOutVehicle() {
     aimVehicleCamera(nullptr);
     objButtonInVehicle->setActive(false);
     objUIPlayer->setActive(true);
+    // The keys that drove the car walk the player too: one still down as the car blows up under him would walk him
+    // on, into the wall or through the door of the shop that the car was pressed against.
+    for (const Ref<KeyStick> stick : objUIPlayer->getComponentsInChildren<KeyStick>(Inactive::Include))
+        stick->waitForHeldKeys();
     objPlayer->transform().setParent(parentPlayerTransform);
     if (vehicleInputReader) {
         // The player rode turned with the car: upright again before the places outside are tried for its capsule,

@@ -4,6 +4,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Picture.h"
 #include "game/UI/ProgressBar.h"
+#include "game/shooter/Health/ObjectHealth.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 
 using namespace engine;
@@ -29,8 +30,11 @@ void VehicleHealthBar::onUpdate() {
 }
 
 void VehicleHealthBar::UpdateHP(float hp) {
-    fillImage->setFill(hp / fullHealth);
-    if (progressBarHP) progressBarHP->Set(hp / fullHealth, 1);
+    // A car may be made tougher than the hundred points of a crate; full, it still shows a full bar.
+    const Ref<ObjectHealth> health = getComponentInParent<ObjectHealth>();
+    const float whole = health ? health->FullHealth() : fullHealth;
+    fillImage->setFill(hp / whole);
+    if (progressBarHP) progressBarHP->Set(hp / whole, 1);
 }
 
 }  // namespace Brackwater

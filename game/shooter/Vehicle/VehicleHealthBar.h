@@ -8,6 +8,7 @@ namespace Brackwater {
 class VehicleHealthBar : public engine::Component {
 public:
     static constexpr float scaleFactor = 0.8f;
+    /// What the bar counts as whole for a vehicle without an `ObjectHealth`.
     static constexpr float fullHealth = 100;
 
     Ref<Transform> holder;  ///< Its z axis is turned towards the viewer.

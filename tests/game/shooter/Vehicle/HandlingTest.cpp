@@ -101,7 +101,8 @@ protected:
             ASSERT_TRUE(runUntil(steerAndSeeIfThere, 12s)) << "stuck before " << place.x << ", " << place.y << " at "
                                                            << testing::PrintToString(car->transform().position());
         }
-        EXPECT_GT(car->getComponent<Brackwater::ObjectHealth>()->Health(), 99.5f);
+        const Ref<Brackwater::ObjectHealth> health = car->getComponent<Brackwater::ObjectHealth>();
+        EXPECT_GT(health->Health(), health->FullHealth() - 0.5f);
     }
 };
 
@@ -156,6 +157,33 @@ TEST_F(HandlingTest, AtFullSpeedAKerbIsRiddenOverAndAWallOrAPostStopsTheCar) {
             else
                 EXPECT_GT(car->speed(), 15);
         }
+    }
+}
+
+TEST_F(HandlingTest, AtTownPaceAKeyHeldForAMomentTurnsTheCarByAboutAQuarterOfItsLock) {
+    // A key tapped for most of a second is how a player on a keyboard steers round a corner of the town's streets.
+    constexpr float townPace = 9;
+    for (const std::string name : {"buggy", "racer", "truck"}) {
+        SCOPED_TRACE(name);
+        const Ref<VehicleBody> car = startOnFlatGround(name);
+        run(1s);
+        VehicleInputSetter& driver = takeTheWheel(*car);
+        ASSERT_TRUE(runUntil(
+            [&] {
+                driver.setAccelerate(car->speed() < townPace ? 1.0f : 0.0f);
+                return car->speed() >= townPace;
+            },
+            10s));
+        const float before = car->transform().eulerAngles().y;
+        driver.setSteer(1);
+        for (int frame = 0; frame < 54; ++frame) {
+            driver.setAccelerate(car->speed() < townPace ? 1.0f : 0.0f);
+            runFrames();
+        }
+        driver.setSteer(0);
+        const float turned = deltaAngle(before, car->transform().eulerAngles().y);
+        EXPECT_GT(turned, 30);
+        EXPECT_LT(turned, 60);
     }
 }
 
