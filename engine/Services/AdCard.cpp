@@ -135,9 +135,12 @@ AdCard& AdCard::open(AdKind kind, int number) {
     card.addSkipButton(kind);
     card.showTime(0);
     // The game behind the card takes no input: a finger that was turning the view lets go of it, and a key that found
-    // no button is not kept for one.
+    // no button is not kept for one. But one that comes unasked is not seen at once, and the keys of that moment were
+    // pressed for the game.
+    if (kind == AdKind::Interstitial) KeyBinding::holdOverUnseen();
     Pointers::cancelPresses();
     KeyBinding::dropWaiting();
+    card.holdsOver = kind == AdKind::Interstitial;
     return card;
 }
 
@@ -190,6 +193,7 @@ void AdCard::end(bool watched) {
     // was shown were for the card, not for a dialog that it covered.
     KeyBinding::dropWaiting();
     KeyBinding::resumeHeld();
+    if (holdsOver) KeyBinding::releaseHeldOver();
     ended(watched);
 }
 

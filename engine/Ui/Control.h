@@ -16,6 +16,9 @@ public:
     Color hoverTint{1.12f, 1.12f, 1.12f};
     Color pressedTint{0.82f, 0.82f, 0.82f};
     Color disabledTint{0.7f, 0.7f, 0.7f, 0.55f};
+    /// A finger that is held where it comes, on a widget that has just gone, presses it: for hold buttons that take
+    /// each other's place, such as a trigger that changes with the weapon in the hands.
+    bool takesHeldFinger = false;
 
     void setInteractable(bool value) { interactable = value; }
     /// Its own switch and those of the groups above it.

@@ -93,6 +93,9 @@ struct KeyBinding::PressBook {
     List<Press> taken;  ///< In this frame, once each.
     List<Press> fresh;  ///< Came in this frame.
     double resumingUntil = -1;  ///< On `clock`; see `resumeHeld`.
+    double unseenUntil = -1;  ///< On `clock`; see `holdOverUnseen`.
+    bool holdingOver = false;  ///< A card that came unasked is shown.
+    List<Press> heldOver;  ///< Presses that came before it could be seen, for when it has gone.
     /// Held keys whose bindings went; see `handOnHeld`.
     struct HandedOn {
         Press press;
@@ -135,8 +138,13 @@ struct KeyBinding::PressBook {
         }
         clock += std::min(static_cast<double>(Time::realDelta()), longestCountedFrame);
         const double now = clock;
-        for (const Press press : fresh)
-            if (mayWait(press)) waiting.add({press, now});
+        for (const Press press : fresh) {
+            if (!mayWait(press)) continue;
+            if (holdingOver && now <= unseenUntil)
+                heldOver.add(press);
+            else
+                waiting.add({press, now});
+        }
         waiting.removeWhere([&](const Waiting& entry) { return now - entry.since > pressPatience; });
         handedOn.removeWhere([&](const HandedOn& entry) {
             return now - entry.since > resumePatience || !Input::isHeld(static_cast<Key>(entry.press.code));
@@ -222,6 +230,24 @@ void KeyBinding::dropWaiting() {
     book().waiting.clear();
 }
 
+void KeyBinding::holdOverUnseen() {
+    PressBook& presses = book();
+    presses.holdingOver = true;
+    presses.unseenUntil = presses.clock + unseenTime;
+    presses.heldOver.clear();
+    // Only keys that press buttons: a look pad or a stick that lets go has nothing to finish.
+    for (const Ref<KeyBinding> binding : bindings.snapshot())
+        if (dynamic_cast<const KeyPress*>(binding.get()) && binding->isDown() &&
+            presses.clock - binding->downSince <= unseenTime)
+            binding->lift(true);
+}
+
+void KeyBinding::releaseHeldOver() {
+    PressBook& presses = book();
+    for (const Press press : std::exchange(presses.heldOver, {})) presses.waiting.add({press, presses.clock});
+    presses.holdingOver = false;
+}
+
 bool KeyBinding::isResuming() {
     return book().clock <= book().resumingUntil;
 }
@@ -295,6 +321,7 @@ void KeyBinding::drive() {
     if (!isDown()) {
         finger->moveTo(landingPoint(), {}, object());
         finger->press();
+        downSince = presses.clock;
     }
     if (isDown()) finger->moveTo(*target, *target - finger->state().position, object());
 }

@@ -44,6 +44,14 @@ public:
     static void dropWaiting();
     /// Seconds, counted as `pressPatience` is, for which `resumeHeld` lets a held key begin.
     static constexpr double resumePatience = 0.3;
+    /// For a card that comes by itself, unasked, as it comes. It is seen only a frame or two later, so what the keys
+    /// did just before and just after was meant for what it covers: a press that went down on a widget shortly before
+    /// works it now, and one that finds no widget before the card can have been seen waits until `releaseHeldOver`.
+    static void holdOverUnseen();
+    /// As that card goes: the presses that it held over wait for their widgets as if they had just come.
+    static void releaseHeldOver();
+    /// Seconds, counted as `pressPatience` is, from a card that comes unasked until it can have been seen.
+    static constexpr double unseenTime = 0.25;
 
     /// Seconds for which a press that no widget could take waits for one that can. They are real seconds, but a frame
     /// counts for no more than the game's clock makes of it, so that on a slow machine a press still outlasts a page
@@ -95,6 +103,7 @@ private:
     Rect hintBox(const std::string& text, Rect rect) const;
 
     std::unique_ptr<Pointer> finger;
+    double downSince = 0;  ///< When the finger went down, on the press clock.
     std::unique_ptr<TextBlock> hintBlock;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/Core/Options.h"
 #include "engine/Scene/Hooks.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Control.h"
 #include "engine/Ui/PointerCallbacks.h"
 
 namespace engine {
@@ -79,6 +80,16 @@ void Pointer::scroll(Vec2 notches) {
     event.scroll = notches;
     send(nearestListener(event.hovered, hookSet(Hook::Scroll)), Hook::Scroll);
     event.scroll = {};
+}
+
+void Pointer::passToSuccessor() {
+    if (!down || event.dragging || !event.pressed || event.pressed->isActiveInHierarchy()) return;
+
+    const Ref<SceneObject> successor = nearestListener(event.hovered, pressHooks);
+    const Ref<Control> control = successor ? successor->getComponent<Control>() : nullptr;
+    if (!control || !control->takesHeldFinger || !control->isActiveAndEnabled() || !control->isUsable()) return;
+    // The hidden one hears of the release once it is back, as after any press that ended while it was away.
+    press(event.clickCount);
 }
 
 void Pointer::settleReleases() {

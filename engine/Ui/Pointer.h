@@ -19,6 +19,9 @@ public:
     /// Ends the hovering.
     void leave();
     void scroll(Vec2 notches);
+    /// While held on a widget that has been hidden, presses what has come in its place if that is a control that
+    /// takes a held finger.
+    void passToSuccessor();
 
     bool isDown() const { return down; }
     const PointerEvent& state() const { return event; }

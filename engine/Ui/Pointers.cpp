@@ -44,7 +44,10 @@ void followTouch(const Touch& touch) {
     if (over) state.overWidgets.add(touch.finger);
 
     finger.moveTo(touch.position, touch.delta, over);
-    if (touch.phase == TouchPhase::Began) finger.press(touch.tapCount);
+    if (touch.phase == TouchPhase::Began)
+        finger.press(touch.tapCount);
+    else if (!touch.isOver())
+        finger.passToSuccessor();
     if (touch.phase == TouchPhase::Ended) finger.release();
     if (touch.phase == TouchPhase::Cancelled) finger.cancel();
     if (touch.isOver()) finger.leave();

@@ -70,6 +70,7 @@ void PlayerBehaviour::onDisable() {
     // The button's release no longer arrives, and the character would rise for ever once it is back.
     _jumpingTriggered = false;
     grenadeAfterReload = {};
+    swapWhenFree.reset();
     attacking.stop();
     attacking = {};
     if (animator) animator->setBool(animationParameters.IsHitAttack, false);
@@ -78,6 +79,7 @@ void PlayerBehaviour::onDisable() {
 void PlayerBehaviour::onUpdate() {
     if (!isOnFoot()) return;
 
+    takeWaitingSwap();
     reloadWhenEmpty();
     followAim();
 
@@ -108,6 +110,7 @@ void PlayerBehaviour::onLateUpdate() {
 }
 
 void PlayerBehaviour::onGetInVehicle() {
+    swapWhenFree.reset();
     animator->setBool(animationParameters.vehicleBool, true);
     stopAiming();
     showCurrentWeapon(false);

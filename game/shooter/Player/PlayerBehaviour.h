@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/shooter/Framework/BaseBehaviour.h"
 #include "game/shooter/Player/PlayerSettings.h"
 
@@ -198,6 +200,9 @@ private:
     void followAim();
     void reload();
     void onSwapWeaponRequested(int slot);
+    void takeWaitingSwap();
+    /// Another weapon, or the fists, has been chosen, and the one in the hands is still to go.
+    bool isChangingWeapon() const;
     void onDropWeaponRequested(int slot);
     void onGrenadeStartThrowRequest();
     void onGrenadeFinishThrowRequest();
@@ -241,6 +246,7 @@ private:
     bool reloading = false;
     bool aimAfterReload = false;  ///< The reload put the scope away, and brings it back when it ends.
     bool swappingWeapon = false;
+    std::optional<int> swapWhenFree;  ///< A slot asked for while the hands were busy.
     bool unarmed = false;
     bool driving = false;
     bool firing = false;

@@ -100,7 +100,24 @@ void PlayerBehaviour::UnequipEvent() {
 }
 
 void PlayerBehaviour::onSwapWeaponRequested(int slot) {
-    if (isOnFoot() && !swappingWeapon && !reloading && !throwingGrenade) SetCurrentWeapon(slot);
+    if (!isOnFoot() || !hasWeaponIn(slot)) return;
+    // Asked for while the hands are busy, the change waits for them instead of being lost; the last one asked wins.
+    if (swappingWeapon || reloading || throwingGrenade) {
+        swapWhenFree = slot;
+        return;
+    }
+    swapWhenFree.reset();
+    SetCurrentWeapon(slot);
+}
+
+void PlayerBehaviour::takeWaitingSwap() {
+    if (!swapWhenFree || swappingWeapon || reloading || throwingGrenade) return;
+    SetCurrentWeapon(*std::exchange(swapWhenFree, std::nullopt));
+}
+
+bool PlayerBehaviour::isChangingWeapon() const {
+    const Ref<PlayerWeapon> held = weaponSettings.CurrentWeapon;
+    return unarmed || !hasWeaponIn(currentWeaponIndex) || weaponSettings.AllWeapons[currentWeaponIndex] != held;
 }
 
 void PlayerBehaviour::onDropWeaponRequested(int slot) {
@@ -171,7 +188,8 @@ void PlayerBehaviour::stopAiming() {
 
 void PlayerBehaviour::onFireRequested() {
     const Ref<PlayerWeapon> weapon = weaponSettings.CurrentWeapon;
-    if (!alive || !weapon || throwingGrenade) return;
+    // The gun that is being put away fires no more: the trigger held through a change fires the next one.
+    if (!alive || !weapon || throwingGrenade || isChangingWeapon()) return;
 
     if (weapon->CanShoot()) {
         if (driving || !weapon->object().isActiveInHierarchy()) return;
@@ -186,14 +204,15 @@ void PlayerBehaviour::onFireRequested() {
 
 void PlayerBehaviour::onReloadRequested() {
     const Ref<PlayerWeapon> weapon = weaponSettings.CurrentWeapon;
-    if (isOnFoot() && weapon && !reloading && !throwingGrenade && weapon->CanReload()) reload();
+    if (isOnFoot() && weapon && !reloading && !throwingGrenade && !isChangingWeapon() && weapon->CanReload()) reload();
 }
 
 void PlayerBehaviour::reloadWhenEmpty() {
     // Whatever emptied the magazine (the last shot, a change to an empty weapon, a reload that a grenade put off) every
     // weapon fills it as soon as the hands are free.
     const Ref<PlayerWeapon> weapon = weaponSettings.CurrentWeapon;
-    if (!weapon || unarmed || reloading || swappingWeapon || throwingGrenade || !weapon->object().isActiveInHierarchy())
+    if (!weapon || reloading || swappingWeapon || throwingGrenade || isChangingWeapon() ||
+        !weapon->object().isActiveInHierarchy())
         return;
     if (weapon->BulletsInMag == 0 && weapon->BulletAll() > 0 && !weapon->IsReloading() && weapon->CanReload()) reload();
 }

@@ -1,4 +1,6 @@
+#include "engine/Core/Options.h"
 #include "engine/Input/Input.h"
+#include "engine/Input/InputFeed.h"
 #include "game/shooter/InputControllers/InputController.h"
 #include "game/shooter/InputControllers/Touchpad.h"
 #include "game/shooter/SaveLoad.h"
@@ -90,6 +92,39 @@ TEST_F(TouchInputTest, TheStickRunsOnlyInTheNarrowZoneAboveIt) {
     lift();
     EXPECT_EQ(movement(), Vec2::zero);
     EXPECT_FALSE(InputController::IsRun);
+}
+
+// A quick flick lifts the finger in the same breath as its last move, and the lift is held back for a frame so that the
+// move is seen. It still comes in the next frame by itself, with no further event, for a finger and for the mouse that
+// stands for one, and the stick is back in the middle then.
+TEST_F(TouchInputTest, AStickFlickedAndLetGoRestsInTheNextFrameWithoutAnotherEvent) {
+    const Vec2 centre = centreOf("Stick");
+    for (const bool byMouse : {false, true}) {
+        options().touch = byMouse;
+        if (byMouse) {
+            InputFeed::moveMouseTo(centre);
+            InputFeed::press(Key::MouseLeft);
+        } else {
+            InputFeed::touchDown(7, centre);
+        }
+        runFrames();
+        if (byMouse) {
+            InputFeed::moveMouseTo(centre + Vec2(0, 200));
+            InputFeed::release(Key::MouseLeft);
+        } else {
+            InputFeed::touchMove(7, centre + Vec2(0, 200));
+            InputFeed::touchUp(7);
+        }
+        runFrames();
+        EXPECT_EQ(movement(), Vec2(0, 1)) << byMouse;
+        EXPECT_TRUE(InputController::IsRun) << byMouse;
+
+        runFrames();
+        EXPECT_EQ(movement(), Vec2::zero) << byMouse;
+        EXPECT_FALSE(InputController::IsRun) << byMouse;
+        EXPECT_LT(distance(centreOf("Knob"), centre), 0.01f) << byMouse;
+        EXPECT_TRUE(Input::touches().empty() || Input::touches()[0].isOver()) << byMouse;
+    }
 }
 
 TEST_F(TouchInputTest, APauseEndsTheTurnAndAStickThatWasLetGoMeanwhileRestsAfterIt) {

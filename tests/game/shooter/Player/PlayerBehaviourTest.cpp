@@ -124,20 +124,36 @@ children:
     EXPECT_EQ(shotBy(0, BulletOwnerType::Player), 10);
 }
 
-TEST_F(PlayerTest, IgnoresSwapsToNowhereAndWhileReloading) {
+TEST_F(PlayerTest, IgnoresSwapsToNowhereAndMakesThoseAskedForWhileReloadingOnceItEnds) {
     Events::SwapWeaponRequested.Call(-1);
     Events::SwapWeaponRequested.Call(99);
+    EXPECT_EQ(player().CurrentWeaponIndex(), assaultRifle);
     weapon().SetBullet(30, 5);
     Events::ReloadRequested.Call();
     Events::SwapWeaponRequested.Call(shotgun);
     EXPECT_EQ(player().CurrentWeaponIndex(), assaultRifle);
 
     ASSERT_TRUE(runUntil([] { return !player().IsReloading(); }));
-    Events::SwapWeaponRequested.Call(shotgun);
-    EXPECT_TRUE(shown("AssaultRifle"));
-    run(0.6s);
-    EXPECT_TRUE(shown("Shotgun"));
+    EXPECT_EQ(weapon().BulletsInMag, 30);
+    ASSERT_TRUE(runUntil([] { return shown("Shotgun") && !player().IsSwapingWeapon(); }, 2s));
     EXPECT_FALSE(shown("AssaultRifle"));
+    EXPECT_EQ(player().CurrentWeaponIndex(), shotgun);
+}
+
+TEST_F(PlayerTest, TheGunBeingPutAwayFiresNoMoreAndASwapAskedForDuringAChangeComesAfterIt) {
+    const Brackwater::PlayerWeapon& rifle = weapon();
+    const int rounds = rifle.BulletsInMag;
+    Events::SwapWeaponRequested.Call(shotgun);
+    while (!shown("Shotgun")) {
+        Events::FireRequested.Call();
+        runFrames();
+    }
+    EXPECT_EQ(rifle.BulletsInMag, rounds);
+
+    ASSERT_TRUE(player().IsSwapingWeapon());
+    Events::SwapWeaponRequested.Call(assaultRifle);
+    ASSERT_TRUE(runUntil([] { return shown("AssaultRifle") && !player().IsSwapingWeapon(); }, 2s));
+    EXPECT_FALSE(shown("Shotgun"));
 }
 
 TEST_F(PlayerTest, HoldingFireOnAnEmptyMagazineReloadsOnceAndOnlyFromAReserve) {
