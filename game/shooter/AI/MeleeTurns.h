@@ -29,8 +29,9 @@ public:
     /// Metres nearer the camera than the player within which an attacker still stands beside him, rather than at his
     /// back.
     float besideDepth = 0.25f;
-    /// Degrees off the line from the camera through the player, to either side, at which a waiting attacker stands.
-    float frontBearing = 45;
+    /// Degrees round the player, to either side of where the crosshair's line passes at its distance from him, at which
+    /// a waiting attacker stands: beside the crosshair, so that the player need not turn far to shoot it.
+    float crosshairSpread = 15;
     /// Degrees round the player that a waiting attacker makes for at once, so that it does not cut through him.
     float roundStep = 60;
     float standOff = 0.3f;  ///< Metres beyond its reach at which a waiting attacker stands.
@@ -40,7 +41,7 @@ public:
     bool MayStrike(ZombieBehaviour& attacker);
     /// Whether the camera shows it, or did a moment ago. Known only for an attacker that asks.
     bool IsSeen(ZombieBehaviour& attacker) const;
-    /// Where an attacker waits for its turn: round the player, on its own side, in front of him as the camera sees
+    /// Where an attacker waits for its turn: round the player, on its own side of the crosshair's line, in front of
     /// him, `standOff` beyond its `reach`. On the way there it makes for a point a step further round. None where a
     /// wall leaves no room to go round him.
     std::optional<Vec3> WaitingPlace(ZombieBehaviour& attacker, float reach) const;
@@ -68,6 +69,9 @@ private:
     float sideOf(ZombieBehaviour& attacker) const;
     /// Level, of length 1, from the camera to the player.
     Vec3 sightLine() const;
+    /// Level, of length 1, from the player to where the crosshair's line crosses the ring of `radius` round him, in
+    /// front of him; towards that line where it passes wider of him.
+    Vec3 crosshairBearing(float radius) const;
     void forgetThoseGone();
 
     std::map<Ref<ZombieBehaviour>, Attacker> attackers;
