@@ -106,9 +106,9 @@ bool MeleeTurns::isInView(ZombieBehaviour& attacker) const {
         return false;
 
     // One between the camera and the player is at his back, however large it looms at the foot of the picture: he
-    // would have to turn round to face it.
+    // would have to turn round to face it. One at his side turns with him.
     const float playerDepth = camera->worldToViewport(transform().position() + Vec3::up * chestHeight).z;
-    if (seen.z < playerDepth - besideDepth) return false;
+    if (seen.z < playerDepth + frontDepth) return false;
 
     // The player's body is taken as its capsule, which the arms and the bag overhang a little.
     const Ref<CharacterController> capsule = getComponent<CharacterController>();

@@ -10,12 +10,12 @@ namespace Brackwater {
 class ZombieBehaviour;
 
 /// Makes a crowd that fights the player hand to hand take turns, fairly to one who sees only what the camera shows.
-/// An attacker strikes while the camera shows it beside or ahead of the player, clear of his body and of the edges of
-/// the picture, or did a moment ago. One that the player cannot see, at his back or out of the picture, holds each
-/// blow for `unseenWindUp` seconds beyond its weapon's interval, and meanwhile goes round him to the half of the
-/// picture in front of him. At most `mostAtOnce` strike at a time; the others wait at their stop distance. Zombies,
-/// mutants and the big mutant ask it once they are at close quarters; switched off, it lets each strike from where it
-/// stands. Place it on the player's character, beside its `CombatUnit`.
+/// An attacker strikes while the camera shows it ahead of the player, clear of his body and of the edges of the
+/// picture, or did a moment ago. One that he cannot readily shoot, beside him, at his back or out of the picture,
+/// holds each blow for `unseenWindUp` seconds beyond its weapon's interval, and meanwhile goes round him to the
+/// crosshair's side of the picture, in front of him. At most `mostAtOnce` strike at a time; the others wait at their
+/// stop distance. Zombies, mutants and the big mutant ask it once they are at close quarters; switched off, it lets
+/// each strike from where it stands. Place it on the player's character, beside its `CombatUnit`.
 class MeleeTurns : public engine::Component {
 public:
     int mostAtOnce = 2;  ///< Attackers that strike the player at a time.
@@ -26,9 +26,10 @@ public:
     /// under the buttons, to count.
     float edgeMargin = 0.1f;
     float chestHeight = 1.2f;  ///< Metres above an attacker's feet of the point that has to be in the picture.
-    /// Metres nearer the camera than the player within which an attacker still stands beside him, rather than at his
-    /// back.
-    float besideDepth = 0.25f;
+    /// Metres farther from the camera than the player beyond which an attacker stands in front of him. One beside him,
+    /// about as near the camera as he is, stays out at the side of the picture however he turns, since he turns about
+    /// it: like one at his back, it goes round to the crosshair.
+    float frontDepth = 1.1f;
     /// Degrees round the player, to either side of where the crosshair's line passes at its distance from him, at which
     /// a waiting attacker stands: beside the crosshair, so that the player need not turn far to shoot it.
     float crosshairSpread = 15;
