@@ -106,9 +106,9 @@ bool MeleeTurns::isInView(ZombieBehaviour& attacker) const {
         return false;
 
     // One between the camera and the player is at his back, however large it looms at the foot of the picture: he
-    // would have to turn round to face it.
+    // would have to turn round to face it. One at his side turns with him.
     const float playerDepth = camera->worldToViewport(transform().position() + Vec3::up * chestHeight).z;
-    if (seen.z < playerDepth - besideDepth) return false;
+    if (seen.z < playerDepth + frontDepth) return false;
 
     // The player's body is taken as its capsule, which the arms and the bag overhang a little.
     const Ref<CharacterController> capsule = getComponent<CharacterController>();
@@ -131,6 +131,20 @@ Vec3 MeleeTurns::sightLine() const {
     return along == Vec3::zero ? level(transform().forward()) : along;
 }
 
+Vec3 MeleeTurns::crosshairBearing(float radius) const {
+    const Ref<Camera> camera = Camera::main();
+    const Vec3 look = camera ? level(camera->transform().forward()) : Vec3::zero;
+    if (look == Vec3::zero) return sightLine();
+    // Seen from above, the crosshair's line runs from the camera along `look`; the far one of the points where it
+    // crosses the ring lies in front of the player.
+    Vec3 from = camera->transform().position() - transform().position();
+    from.y = 0;
+    const float along = dot(from, look);
+    const float beyond = along * along - (dot(from, from) - radius * radius);
+    const Vec3 place = level(from + look * (std::sqrt(std::max(beyond, 0.f)) - along));
+    return place == Vec3::zero ? sightLine() : place;
+}
+
 std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float reach) const {
     const Vec3 centre = transform().position();
     const Vec3 from = level(attacker.transform().position() - centre);
@@ -140,10 +154,11 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
     // By its own side, so that it goes round the player rather than through him.
     const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
     const float side = entry != attackers.end() && entry->second.side != 0 ? entry->second.side : sideOf(attacker);
-    const Vec3 forward = sightLine();
-    const Vec3 right = cross(Vec3::up, forward);
-    const float bearing = frontBearing * degreesToRadians;
-    const Vec3 goal = forward * std::cos(bearing) + right * (side * std::sin(bearing));
+    // The crosshair is beside the player, not on him: the place is by its line, where he can shoot it.
+    const Vec3 ahead = crosshairBearing(radius);
+    const Vec3 right = cross(Vec3::up, ahead);
+    const float bearing = crosshairSpread * degreesToRadians;
+    const Vec3 goal = ahead * std::cos(bearing) + right * (side * std::sin(bearing));
     const Vec3 toward = rotateTowards(from, goal, roundStep * degreesToRadians, 0);
     return Navigation::nearestPoint(centre + level(toward) * radius, roomAround);
 }

@@ -10,12 +10,12 @@ namespace Brackwater {
 class ZombieBehaviour;
 
 /// Makes a crowd that fights the player hand to hand take turns, fairly to one who sees only what the camera shows.
-/// An attacker strikes while the camera shows it beside or ahead of the player, clear of his body and of the edges of
-/// the picture, or did a moment ago. One that the player cannot see, at his back or out of the picture, holds each
-/// blow for `unseenWindUp` seconds beyond its weapon's interval, and meanwhile goes round him to the half of the
-/// picture in front of him. At most `mostAtOnce` strike at a time; the others wait at their stop distance. Zombies,
-/// mutants and the big mutant ask it once they are at close quarters; switched off, it lets each strike from where it
-/// stands. Place it on the player's character, beside its `CombatUnit`.
+/// An attacker strikes while the camera shows it ahead of the player, clear of his body and of the edges of the
+/// picture, or did a moment ago. One that he cannot readily shoot, beside him, at his back or out of the picture,
+/// holds each blow for `unseenWindUp` seconds beyond its weapon's interval, and meanwhile goes round him to the
+/// crosshair's side of the picture, in front of him. At most `mostAtOnce` strike at a time; the others wait at their
+/// stop distance. Zombies, mutants and the big mutant ask it once they are at close quarters; switched off, it lets
+/// each strike from where it stands. Place it on the player's character, beside its `CombatUnit`.
 class MeleeTurns : public engine::Component {
 public:
     int mostAtOnce = 2;  ///< Attackers that strike the player at a time.
@@ -26,11 +26,13 @@ public:
     /// under the buttons, to count.
     float edgeMargin = 0.1f;
     float chestHeight = 1.2f;  ///< Metres above an attacker's feet of the point that has to be in the picture.
-    /// Metres nearer the camera than the player within which an attacker still stands beside him, rather than at his
-    /// back.
-    float besideDepth = 0.25f;
-    /// Degrees off the line from the camera through the player, to either side, at which a waiting attacker stands.
-    float frontBearing = 45;
+    /// Metres farther from the camera than the player beyond which an attacker stands in front of him. One beside him,
+    /// about as near the camera as he is, stays out at the side of the picture however he turns, since he turns about
+    /// it: like one at his back, it goes round to the crosshair.
+    float frontDepth = 1.1f;
+    /// Degrees round the player, to either side of where the crosshair's line passes at its distance from him, at which
+    /// a waiting attacker stands: beside the crosshair, so that the player need not turn far to shoot it.
+    float crosshairSpread = 15;
     /// Degrees round the player that a waiting attacker makes for at once, so that it does not cut through him.
     float roundStep = 60;
     float standOff = 0.3f;  ///< Metres beyond its reach at which a waiting attacker stands.
@@ -40,7 +42,7 @@ public:
     bool MayStrike(ZombieBehaviour& attacker);
     /// Whether the camera shows it, or did a moment ago. Known only for an attacker that asks.
     bool IsSeen(ZombieBehaviour& attacker) const;
-    /// Where an attacker waits for its turn: round the player, on its own side, in front of him as the camera sees
+    /// Where an attacker waits for its turn: round the player, on its own side of the crosshair's line, in front of
     /// him, `standOff` beyond its `reach`. On the way there it makes for a point a step further round. None where a
     /// wall leaves no room to go round him.
     std::optional<Vec3> WaitingPlace(ZombieBehaviour& attacker, float reach) const;
@@ -68,6 +70,9 @@ private:
     float sideOf(ZombieBehaviour& attacker) const;
     /// Level, of length 1, from the camera to the player.
     Vec3 sightLine() const;
+    /// Level, of length 1, from the player to where the crosshair's line crosses the ring of `radius` round him, in
+    /// front of him; towards that line where it passes wider of him.
+    Vec3 crosshairBearing(float radius) const;
     void forgetThoseGone();
 
     std::map<Ref<ZombieBehaviour>, Attacker> attackers;
