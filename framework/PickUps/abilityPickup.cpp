@@ -20,9 +20,7 @@ bool abilityPickup::checkIfCanBePicked() {
 
 void abilityPickup::confirmTakePickup() {
     mainPlayerAbilitiesSystem->enableAbilityByName(abilityName);
-    showMessage(amountTaken, abilityName + " Unlocked");
-    mainPickupObject->playPickupSound();
-    mainPickupObject->removePickupFromLevel();
+    showMessageAndLeave(amountTaken, abilityName + " Unlocked");
 }
 
 }  // namespace Velmora

@@ -16,10 +16,8 @@ bool experienceMultiplierPickup::checkIfCanBePicked() {
 
 void experienceMultiplierPickup::confirmTakePickup() {
     applyDamage::setExperienceMultiplier(experienceMultiplierAmount, player, experienceMultiplierDuration);
-    showMessage(amountTaken, fmt::format("Exp Multiplier x {} during {} seconds", experienceMultiplierAmount,
-                                         experienceMultiplierDuration));
-    mainPickupObject->playPickupSound();
-    mainPickupObject->removePickupFromLevel();
+    showMessageAndLeave(amountTaken, fmt::format("Exp Multiplier x {} during {} seconds", experienceMultiplierAmount,
+                                                 experienceMultiplierDuration));
 }
 
 }  // namespace Velmora

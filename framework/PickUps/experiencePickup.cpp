@@ -16,9 +16,7 @@ void experiencePickup::confirmTakePickup() {
     applyDamage::setExperience(static_cast<float>(amountTaken), player, Ref(transform()), useExperienceRandomRange,
                                experienceRandomRange);
     // The message gives the pickup's amount, also when a random amount was given.
-    showMessage(amountTaken, "Experience increased in " + std::to_string(amountTaken));
-    mainPickupObject->playPickupSound();
-    mainPickupObject->removePickupFromLevel();
+    showMessageAndLeave(amountTaken, "Experience increased in " + std::to_string(amountTaken));
 }
 
 }  // namespace Velmora

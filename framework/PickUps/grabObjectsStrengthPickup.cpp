@@ -14,9 +14,7 @@ bool grabObjectsStrengthPickup::checkIfCanBePicked() {
 
 void grabObjectsStrengthPickup::confirmTakePickup() {
     applyDamage::increaseStrengthAmountAndUpdateStat(static_cast<float>(amountTaken), player);
-    showMessage(amountTaken, "Grab Objects Strength + " + std::to_string(amountTaken));
-    mainPickupObject->playPickupSound();
-    mainPickupObject->removePickupFromLevel();
+    showMessageAndLeave(amountTaken, "Grab Objects Strength + " + std::to_string(amountTaken));
 }
 
 }  // namespace Velmora

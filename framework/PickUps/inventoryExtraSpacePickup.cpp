@@ -21,9 +21,7 @@ void inventoryExtraSpacePickup::confirmTakePickup() {
     const int slots = record ? record->inventoryObjectInfo.amount : 0;
     const Ref<playerComponentsManager> hub = player ? player->getComponent<playerComponentsManager>() : nullptr;
     if (record && hub && hub->mainInventoryManager) hub->mainInventoryManager->addInventoryExtraSpace(slots);
-    showMessage(slots, "+" + std::to_string(slots) + " slots added to inventory");
-    mainPickupObject->playPickupSound();
-    mainPickupObject->removePickupFromLevel();
+    showMessageAndLeave(slots, "+" + std::to_string(slots) + " slots added to inventory");
 }
 
 }  // namespace Velmora

@@ -14,9 +14,7 @@ bool inventoryWeightBagPickup::checkIfCanBePicked() {
 
 void inventoryWeightBagPickup::confirmTakePickup() {
     applyDamage::increaseInventoryBagWeight(static_cast<float>(amountTaken), player);
-    showMessage(amountTaken, "Inventory Weight Bag + " + std::to_string(amountTaken));
-    mainPickupObject->playPickupSound();
-    mainPickupObject->removePickupFromLevel();
+    showMessageAndLeave(amountTaken, "Inventory Weight Bag + " + std::to_string(amountTaken));
 }
 
 }  // namespace Velmora

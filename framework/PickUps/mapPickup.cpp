@@ -15,9 +15,7 @@ bool mapPickup::checkIfCanBePicked() {
 
 void mapPickup::confirmTakePickup() {
     if (const Ref<mapZoneUnlocker> unlocker = object().getComponent<mapZoneUnlocker>()) unlocker->unlockMapZone();
-    showMessage(amountTaken, "Map Zone Picked");
-    mainPickupObject->playPickupSound();
-    mainPickupObject->removePickupFromLevel();
+    showMessageAndLeave(amountTaken, "Map Zone Picked");
 }
 
 }  // namespace Velmora

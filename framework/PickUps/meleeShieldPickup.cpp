@@ -27,9 +27,7 @@ bool meleeShieldPickup::checkIfCanBePicked() {
 
 void meleeShieldPickup::confirmTakePickup() {
     if (!finderIsPlayer || !storePickedShieldsOnInventory) return;
-    showMessage(amountTaken, shieldName + " Picked");
-    mainPickupObject->playPickupSound();
-    mainPickupObject->removePickupFromLevel();
+    showMessageAndLeave(amountTaken, shieldName + " Picked");
 }
 
 }  // namespace Velmora

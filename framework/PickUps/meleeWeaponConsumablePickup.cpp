@@ -17,9 +17,7 @@ bool meleeWeaponConsumablePickup::checkIfCanBePicked() {
 
 void meleeWeaponConsumablePickup::confirmTakePickup() {
     if (!finderIsPlayer || !storePickedWeaponsOnInventory) return;
-    showMessage(amountTaken, weaponConsumableName + " Picked");
-    mainPickupObject->playPickupSound();
-    mainPickupObject->removePickupFromLevel();
+    showMessageAndLeave(amountTaken, weaponConsumableName + " Picked");
 }
 
 }  // namespace Velmora

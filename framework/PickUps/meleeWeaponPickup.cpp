@@ -17,9 +17,7 @@ bool meleeWeaponPickup::checkIfCanBePicked() {
 
 void meleeWeaponPickup::confirmTakePickup() {
     if (!finderIsPlayer || !storePickedWeaponsOnInventory) return;
-    showMessage(amountTaken, weaponName + " Picked");
-    mainPickupObject->playPickupSound();
-    mainPickupObject->removePickupFromLevel();
+    showMessageAndLeave(amountTaken, weaponName + " Picked");
 }
 
 }  // namespace Velmora

@@ -59,6 +59,12 @@ void pickupType::showPickupTakenMessage(const std::string& messageToUse) {
     if (!messageToUse.empty()) mainPickupObject->showRecieveInfo(messageToUse);
 }
 
+void pickupType::showMessageAndLeave(int amountToShow, const std::string& fallback) {
+    showMessage(amountToShow, fallback);
+    mainPickupObject->playPickupSound();
+    mainPickupObject->removePickupFromLevel();
+}
+
 bool pickupType::playerTakesAll() {
     if (!finderIsPlayer) return false;
     amountTaken = mainPickupObject->amount;

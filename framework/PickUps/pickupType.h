@@ -75,6 +75,8 @@ protected:
     void removeOrKeepRest();
     /// The custom amount message, or `fallback`.
     void showMessage(int amountToShow, const std::string& fallback);
+    /// The message, the sound, and the pickup leaves the level.
+    void showMessageAndLeave(int amountToShow, const std::string& fallback);
 };
 
 }  // namespace Velmora

@@ -18,9 +18,7 @@ bool powerPickup::checkIfCanBePicked() {
 
 void powerPickup::confirmTakePickup() {
     powersAndAbilitiesManager->enableGeneralPower(powerName);
-    showMessage(amountTaken, powerName + " Activated");
-    mainPickupObject->playPickupSound();
-    mainPickupObject->removePickupFromLevel();
+    showMessageAndLeave(amountTaken, powerName + " Activated");
 }
 
 }  // namespace Velmora

@@ -15,9 +15,7 @@ bool rewardPickup::checkIfCanBePicked() {
 
 void rewardPickup::confirmTakePickup() {
     if (mainObjectExperienceSystem) mainObjectExperienceSystem->sendExperienceToPlayer(player);
-    showMessage(amountTaken, "Rewards Obtained x " + std::to_string(amountTaken));
-    mainPickupObject->playPickupSound();
-    mainPickupObject->removePickupFromLevel();
+    showMessageAndLeave(amountTaken, "Rewards Obtained x " + std::to_string(amountTaken));
 }
 
 }  // namespace Velmora

@@ -14,9 +14,7 @@ bool skillPointPickup::checkIfCanBePicked() {
 
 void skillPointPickup::confirmTakePickup() {
     applyDamage::setSkillPoints(static_cast<float>(amountTaken), player);
-    showMessage(amountTaken, "Skill point x " + std::to_string(amountTaken));
-    mainPickupObject->playPickupSound();
-    mainPickupObject->removePickupFromLevel();
+    showMessageAndLeave(amountTaken, "Skill point x " + std::to_string(amountTaken));
 }
 
 }  // namespace Velmora

@@ -23,9 +23,7 @@ bool weaponAttachmentPickup::checkIfCanBePicked() {
 }
 
 void weaponAttachmentPickup::confirmTakePickup() {
-    showMessage(amountTaken, "Attachment " + attachmentName + (storePickupOnInventory ? " Stored" : " Picked"));
-    mainPickupObject->playPickupSound();
-    mainPickupObject->removePickupFromLevel();
+    showMessageAndLeave(amountTaken, "Attachment " + attachmentName + (storePickupOnInventory ? " Stored" : " Picked"));
 }
 
 }  // namespace Velmora

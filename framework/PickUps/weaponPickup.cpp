@@ -59,9 +59,7 @@ void weaponPickup::confirmTakePickup() {
     const bool picked =
         (finderIsPlayer && storePickedWeaponsOnInventory) || (weaponsManager && weaponsManager->pickWeapon(weaponName));
     if (!picked) return;
-    showMessage(amountTaken, weaponName + " Picked");
-    mainPickupObject->playPickupSound();
-    mainPickupObject->removePickupFromLevel();
+    showMessageAndLeave(amountTaken, weaponName + " Picked");
 }
 
 }  // namespace Velmora
