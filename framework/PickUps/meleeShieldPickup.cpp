@@ -26,8 +26,7 @@ bool meleeShieldPickup::checkIfCanBePicked() {
 }
 
 void meleeShieldPickup::confirmTakePickup() {
-    if (!finderIsPlayer || !storePickedShieldsOnInventory) return;
-    showMessageAndLeave(amountTaken, shieldName + " Picked");
+    confirmPicked(storePickedShieldsOnInventory, shieldName);
 }
 
 }  // namespace Velmora

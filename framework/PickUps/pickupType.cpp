@@ -65,6 +65,19 @@ void pickupType::showMessageAndLeave(int amountToShow, const std::string& fallba
     mainPickupObject->removePickupFromLevel();
 }
 
+bool pickupType::storeForPlayer(bool& stored) {
+    if (!finderIsPlayer || !mainPickupObject->inventoryObjectManager) return false;
+    canPickCurrentObject = mainPickupObject->tryToPickUpObject();
+    stored = true;
+    amountTaken = mainPickupObject->amount;
+    return canPickCurrentObject;
+}
+
+void pickupType::confirmPicked(bool stored, const std::string& name) {
+    if (!finderIsPlayer || !stored) return;
+    showMessageAndLeave(amountTaken, name + " Picked");
+}
+
 bool pickupType::playerTakesAll() {
     if (!finderIsPlayer) return false;
     amountTaken = mainPickupObject->amount;

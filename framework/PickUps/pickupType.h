@@ -67,6 +67,10 @@ protected:
     bool storeInInventory();
     /// Only the player takes it, and takes the whole amount.
     bool playerTakesAll();
+    /// Only a player with an inventory takes it, into the inventory; `stored` is set and stays set.
+    bool storeForPlayer(bool& stored);
+    /// After a stored check: the "<name> Picked" message, the sound, and the pickup leaves the level.
+    void confirmPicked(bool stored, const std::string& name);
     /// The stored variant, or the query of how much the target takes, lowering the pickup's amount by it.
     bool checkResource(float (*amountToPick)(Ref<SceneObject>, float));
     /// The applier, the message (with `word` when the custom one is off) and the sound.
