@@ -247,14 +247,6 @@ void inventoryManager::updateFullInventorySlots() {
     notBuilt();
 }
 
-void inventoryManager::showInventoryFullMessage() {
-    notBuilt();
-}
-
-void inventoryManager::examineCurrentPickupObject(const inventoryInfo&) {
-    notBuilt();
-}
-
 bool inventoryManager::existInPlayerInventoryFromName(const std::string&) {
     notBuilt();
     return false;

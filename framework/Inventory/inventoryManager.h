@@ -4,6 +4,7 @@
 #include "framework/Inventory/inventoryQuickAccessSlotElement.h"
 
 namespace engine {
+class Button;
 class Light;
 class Label;
 class Picture;
@@ -358,14 +359,134 @@ public:
     // Dropping, discarding and combining
 
     // Menu, slots and messages
+    /// Opens or closes the menu through the pause manager; refused while another player menu is open, while a
+    /// device is in use or while the game is paused.
+    void openOrCloseInventory(bool state);
+    /// The inventory key.
+    void inputOpenOrCloseInventory();
+    void openOrCLoseInventoryFromTouch();
+    /// For devices that use objects: no refusals, no blur and no menu events.
+    void openOrClosePlayerMenuFromUseInventoryObject(bool state);
+    /// Only shows or hides the panel.
+    void enableOrDisableInventoryMenu(bool state);
+    /// What opening or closing does besides the pause manager: selection, preview, camera, bar and events.
+    void setOpenOrCloseInventoryMenuState();
+    bool isInventoryMenuOpened();
+    void setInventoryPanelByName(const std::string& panelInfo);
+    /// Destroys the slot views and makes one for each slot.
     void createInventoryIcons();
+    void createInventoryIcon(Shared<inventoryInfo> entry, int index);
+    void checkDurabilityStateOnInventoryIcon(Shared<inventoryInfo> entry, Ref<inventoryMenuIconElement> icon);
+    /// A slot's button: selects its slot, or, pressed again, shows its options and stops a combination.
+    void getPressedButton(Ref<engine::Button> buttonObj);
+    void setObjectInfo(Shared<inventoryInfo> entry);
     void disableCurrentObjectInfo();
+    /// The pressed mark of the selected slot.
+    void setMenuIconElementPressedState(bool state);
     void checkInventoryOptionsOnSlot(bool state);
+    void setInventoryOptionsOnSlotPanelActiveState(bool state);
+    void setOnQuickSlotsCurrentObjectDirectly();
+    // The number chooser's buttons.
+    void setAllAmountObjectToUse();
+    void startToAddObjectToUse();
+    void stopToAddObjectToUse();
+    void startToRemoveObjectToUse();
+    void stopToRemoveObjectToUse();
+    void resetNumberOfObjectsToUse();
+    void resetAndDisableNumberOfObjectsToUseMenu();
+    void setNumberOfObjectsToUseText(int amount);
+    /// Shows the text on the panel for that many seconds of real time; a new message cuts the old one short. An
+    /// empty text shows nothing.
+    void showObjectMessage(const std::string& message, float messageDuration, Ref<SceneObject> messagePanel);
+    /// On the general message panel.
+    void showObjectMessage(const std::string& message, float messageDuration);
+    void setCustomObjectNotFoundMessage(bool state, const std::string& newMessage);
+    void resetScroll(Ref<engine::Slider> scrollBarToReset);
+    /// Lays the slot list out again and scrolls it to its top.
+    void resetInventorySlotsRectTransform();
+    void checkEventOnInventoryOpened();
+    void checkEventOnInventoryClosed();
+    void checkEventOnInventorySlotUnSelected();
+    void setUsedByAIState(bool state);
+    void setInventoryEnabledState(bool state);
+    bool isGamePaused();
+    /// The inventory's texts in the current language, while languages are checked.
+    static std::string localizedInventoryText(const std::string& text);
 
+protected:
+    void onUpdate() override;
+
+private:
+    void openOrCloseMenu(bool state, bool useBlur, bool runMenuEvents);
+    void leaveExamineViewForMenu();
+    void resetMenuOnOpening();
+    void resetMenuOnClosing();
+    void showAmountOnIcon(const inventoryInfo& entry, const inventoryMenuIconElement& view) const;
+    void showButtonsOfSelectedObject(const inventoryInfo& entry);
+    void followOptionsPanelTarget();
+    void stepHeldNumberButtons();
+    void stepHeldNumberButton(float& lastStepTime, bool adding);
+    Routine showObjectMessageRoutine(std::string message, float messageDuration, Ref<SceneObject> messagePanel);
+    Routine showInventoryFullMessageRoutine();
+    Routine resetScrollRoutine(Ref<engine::Slider> scrollBarToReset);
+    Routine resetInventorySlotsRectTransformRoutine();
+    void hideCombineIcons();
+    void combineWithSelectedObject();
+    void showEquipButtonFor(bool equipping);
+    void stepNumberOfObjectsToUse(bool adding);
+    void moveQuickAccessBarIntoMenu();
+    void moveQuickAccessBarOutOfMenu();
+    void tellQuickAccessBarOfMenuState();
+    void putOnQuickAccessBar(Shared<inventoryInfo> entry);
+    void updateQuickAccessBarInMenu();
+    void readQuickAccessBarKeys();
+
+    RoutineHandle slotsScrollbarReset;
+    RoutineHandle objectInfoScrollbarReset;
+    RoutineHandle otherScrollbarReset;
+    RoutineHandle slotListLayoutReset;
+
+public:
     // Weight limit and panels
 
     // Examine view
+    /// Opens or closes the examine view of the selected object; without one it only closes an open view.
+    void examineCurrentObject(bool state);
+    /// The take button of the examine view: stores the pickup looked at and closes the view and the menu.
+    void confirmToPickCurrentObjectInExaminingPanel();
+    void inputConfirmToPickCurrentObjectInExaminingPanel();
+    void setCurrentPickupObject(Ref<pickUpObject> newPickupObject);
+    bool playerIsExaminingInventoryObject();
+    /// The preview flies in from ahead of its anchor.
+    void placeObjectInCameraPosition();
+    /// The preview spins its turns down to rest.
+    void placeObjectInCameraRotation();
+    void stopObjectInCameraPositionMovevement();
+    void stopObjectInCameraRotationMovevement();
+    /// A pointer down and up on the preview's picture.
+    void enableObjectRotation();
+    void disableObjectRotation();
+    void inputSetZoomInState(bool state);
+    void inputSetZoomOutState(bool state);
+    void zoomInEnabled();
+    void zoomInDisabled();
+    void zoomOutEnabled();
+    void zoomOutDisabled();
+    /// Glides the preview camera's field of view to the selected object's.
+    void adjustCameraFovToSeeInventoryObject();
+    void checkResetCameraFov(float targetValue);
+    void destroyObjectInCamera();
 
+private:
+    void showPreviewOfCurrentObject();
+    void turnAndZoomPreview();
+    bool hasZoomRangeOfSelectedObject() const;
+    float fieldOfViewOfSelectedObject() const;
+    Routine resetCameraFovRoutine(float targetValue);
+    Routine placeObjectInCameraPositionRoutine();
+    Routine placeObjectInCameraRotationRoutine();
+
+public:
     // Quick-access slots
     void updateQuickAccessSlotInfo(int weaponSlotIndex, Shared<inventoryInfo> currentWeaponSlotToMove,
                                    Shared<inventoryQuickAccessSlotElement::quickAccessSlotInfo> weaponSlotToUnEquip,

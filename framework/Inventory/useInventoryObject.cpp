@@ -18,4 +18,8 @@ void useInventoryObject::setOriginalUseInventoryType() {
     notBuilt();
 }
 
+void useInventoryObject::updateUseInventoryObjectState() {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -25,6 +25,8 @@ public:
     void setCharacterDirectly(Ref<SceneObject> character);
     /// Gives `useInventoryType` back its authored value.
     void setOriginalUseInventoryType();
+    /// Refreshes the point after the character's inventory menu opened or closed.
+    void updateUseInventoryObjectState();
 };
 
 }  // namespace Velmora
