@@ -97,6 +97,8 @@ void inventoryManager::setOpenOrCloseInventoryMenuState() {
         resetMenuOnClosing();
 
     resetAndDisableNumberOfObjectsToUseMenu();
+    // A glide to the selected object's field of view would carry on past the reset.
+    resetCameraFov.stop();
     if (inventoryCamera) inventoryCamera->fieldOfView = originalFov;
     currentInventoryObject = nullptr;
     currentInventoryObjectManager = nullptr;

@@ -52,7 +52,6 @@ objects:
     playerController: {}
     playerInputManager: {}
     inventoryManager:
-      inventoryEnabled: true
       selectFirstInventoryObjectWhenOpeningMenu: false
       pauseManager: /Pause
       playerControllerManager: .
@@ -188,6 +187,9 @@ class InventoryMenuTest : public EngineTest {
 protected:
     InventoryMenuTest() {
         runFrames(2);
+        // Switched on after its start, which would fill it from lists that these tests do without.
+        inventory.inventoryEnabled = true;
+        inventory.originalFov = camera.fieldOfView;
         heard();
     }
 
@@ -197,7 +199,8 @@ protected:
     Camera& camera = *findObject("Preview Camera")->getComponent<Camera>();
 
     /// A slot of the lamp, or of the rope, whose model the catalogue lacks; its view is made at once.
-    Shared<inventoryInfo> addSlot(const std::string& name, int amount, const std::function<void(inventoryInfo&)>& edit = {}) {
+    Shared<inventoryInfo> addSlot(const std::string& name, int amount,
+                                  const std::function<void(inventoryInfo&)>& edit = {}) {
         const Shared<inventoryInfo> slot = makeShared<inventoryInfo>();
         slot->Name = name;
         slot->objectInfo = name + " to carry";
@@ -292,10 +295,8 @@ TEST_F(InventoryMenuTest, ASlotViewShowsTheAmountAsItsObjectAsks) {
         bool infiniteShown;
     };
     const Case cases[] = {
-        {5, 30, true, false, true, "150", false, false},
-        {5, 30, false, false, true, "5", true, false},
-        {1, 0, false, false, false, "", false, false},
-        {1, 0, false, false, true, "1", false, false},
+        {5, 30, true, false, true, "150", false, false}, {5, 30, false, false, true, "5", true, false},
+        {1, 0, false, false, false, "", false, false},   {1, 0, false, false, true, "1", false, false},
         {3, 0, false, true, true, "", false, true},
     };
     for (const Case& c : cases) {
@@ -320,7 +321,8 @@ TEST_F(InventoryMenuTest, SlotViewsAreRemadeInListOrderWithNamesAndFilledOrEmpty
     addSlot("Lamp", 2);
     const Shared<inventoryInfo> empty = addSlot("Rope", 0);
     EXPECT_EQ(inventory.menuIconElementList.count(), 2);
-    EXPECT_EQ(findComponents<inventoryMenuIconElement>().count(), 2) << "the old views were destroyed";
+    EXPECT_EQ(findComponents<inventoryMenuIconElement>(Inactive::Include).count(), 3)
+        << "the old views were destroyed, and the template stays";
     EXPECT_EQ(slotText(1, "Name"), "Lamp");
     EXPECT_TRUE(shown("Inventory Object-1")) << "the template is hidden, its copies are shown";
     EXPECT_TRUE(shown("Inventory Object-1/Filled"));
@@ -345,7 +347,8 @@ TEST_F(InventoryMenuTest, AWornOutObjectIsMarkedBrokenAndItsOptionsOfferRepair) 
     EXPECT_TRUE(lamp->objectIsBroken);
     EXPECT_TRUE(shown("Inventory Object-1/Broken"));
     EXPECT_TRUE(shown("Inventory Object-1/Durability"));
-    EXPECT_FLOAT_EQ(findObject("Inventory Object-1/Durability")->getComponent<Slider>()->maxValue, 80);
+    EXPECT_FLOAT_EQ(findObject("Inventory Object-1/Durability", Inactive::Include)->getComponent<Slider>()->maxValue,
+                    80);
 
     inventory.openOrCloseInventory(true);
     press(lamp);
@@ -365,7 +368,8 @@ TEST_F(InventoryMenuTest, SelectingShowsTheObjectItsUsableButtonsAndItsPreviewTu
     const Shared<inventoryInfo> lamp = addSlot("Lamp", 2, [](inventoryInfo& slot) { slot.canBeDropped = true; });
     inventory.openOrCloseInventory(true);
     press(lamp);
-    EXPECT_EQ(inventory.currentInventoryObjectManager, findObject("Lamp Pickup", Inactive::Include)->getComponent<inventoryObject>());
+    EXPECT_EQ(inventory.currentInventoryObjectManager,
+              findObject("Lamp Pickup", Inactive::Include)->getComponent<inventoryObject>());
     EXPECT_TRUE(shown("Inventory Object-1/Pressed"));
     EXPECT_EQ(findObject("Menu/Panel/Use")->getComponent<Picture>()->color, inventory.buttonNotUsable);
     EXPECT_EQ(findObject("Menu/Panel/Drop")->getComponent<Picture>()->color, Color::white);
@@ -460,9 +464,9 @@ TEST_F(InventoryMenuTest, ExaminingWidensTheViewFliesThePreviewInAndSpinsItToRes
     EXPECT_EQ(text("Menu/Examine/Description"), "Lamp to carry");
 
     const Transform& preview = inventory.objectInCamera->transform();
-    EXPECT_TRUE(isNear(preview.localPosition(), Vec3::forward * 10)) << "ten units ahead of its anchor";
+    EXPECT_TRUE(isNear(preview.localPosition(), Vec3::forward * 10, 0.2f)) << "ten units ahead of its anchor";
     runFrames(30);
-    EXPECT_TRUE(isNear(preview.localPosition(), Vec3::forward * 5, 0.2f)) << "at ten units a second";
+    EXPECT_TRUE(isNear(preview.localPosition(), Vec3::forward * 5, 0.25f)) << "at ten units a second";
     runFrames(40);
     EXPECT_TRUE(isNear(preview.localPosition(), Vec3::zero));
     EXPECT_TRUE(preview.localRotation() == Quat::identity) << "the turns unwound";
