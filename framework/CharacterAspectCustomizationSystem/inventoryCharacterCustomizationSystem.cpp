@@ -11,4 +11,8 @@ void inventoryCharacterCustomizationSystem::addOrRemoveDurabilityAmountToObjectB
     notBuilt();
 }
 
+void inventoryCharacterCustomizationSystem::repairObjectFully(const std::string&) {
+    notBuilt();
+}
+
 }  // namespace Velmora

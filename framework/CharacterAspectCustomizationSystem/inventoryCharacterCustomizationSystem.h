@@ -12,6 +12,8 @@ public:
     /// Adds to (or with `setAmountAsValue` sets) the durability of the piece worn in that category.
     void addOrRemoveDurabilityAmountToObjectByCategoryName(const std::string& categoryName, float amount,
                                                            bool setAmountAsValue);
+    /// Gives the worn piece of that name its full durability, which it reports back to the inventory.
+    void repairObjectFully(const std::string& pieceName);
 
     Ref<characterCustomizationManager> mainCharacterCustomizationManager;  ///< The parts of the model it dresses.
 };
