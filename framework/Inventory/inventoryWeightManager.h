@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Framework.h"
+#include "framework/Inventory/inventoryInfo.h"
 
 namespace engine {
 class Label;
