@@ -332,7 +332,7 @@ void inventoryQuickAccessSlotsSystem::checkQuickAccessSlotToSelect(int slotIndex
     if (!slot.slotActive || !slot.inventoryInfoAssigned) return;
     const inventoryInfo& info = *slot.inventoryInfoAssigned;
 
-    if (!info.isWeapon && !info.isMeleeShield) {
+    if (!info.isWeapon && !isMeleeKind(info)) {
         selectRegularObject(slot, slotIndex);
         return;
     }
@@ -511,6 +511,11 @@ Shared<inventoryInfo> inventoryQuickAccessSlotsSystem::fireWeaponEntryByName(con
     return nullptr;
 }
 
+void inventoryQuickAccessSlotsSystem::setActivatingDualWeaponSlot(bool state) {
+    activatingDualWeaponSlot = state;
+    if (mainInventoryManager) mainInventoryManager->activatingDualWeaponSlot = state;
+}
+
 void inventoryQuickAccessSlotsSystem::setDualWeaponValues(bool dual, const std::string& rightName,
                                                           const std::string& leftName) {
     activatingDualWeaponSlot = dual;
@@ -564,37 +569,28 @@ void inventoryQuickAccessSlotsSystem::updateDualWeaponSlotInfo(const std::string
         }
     }
 
-    activatingDualWeaponSlot = true;
-    if (mainInventoryManager) mainInventoryManager->activatingDualWeaponSlot = true;
+    setActivatingDualWeaponSlot(true);
     updateQuickAccessSlotInfo(pairSlotIndex, fireWeaponEntryByName(newRighWeaponName), nullptr, left);
-    activatingDualWeaponSlot = false;
-    if (mainInventoryManager) mainInventoryManager->activatingDualWeaponSlot = false;
+    setActivatingDualWeaponSlot(false);
 
-    // What the slot held before finds a place of its own.
-    auto formerWeapon = [&](const std::string& name) {
-        return !name.empty() && name != newRighWeaponName && name != newLeftWeaponName &&
-               mainPlayerWeaponsManager->getWeaponSystemByName(name);
-    };
-    const bool firstExists = !formerFirst.empty() && mainPlayerWeaponsManager->getWeaponSystemByName(formerFirst);
-    const bool secondExists = !formerSecond.empty() && mainPlayerWeaponsManager->getWeaponSystemByName(formerSecond);
-    if (numberOfFreeSlots() >= 2) {
-        for (const std::string& name : {formerFirst, formerSecond})
-            if (formerWeapon(name)) putWeaponAlone(name, firstFreeSlotIndex());
-    } else if (firstExists != secondExists) {
-        const std::string& name = firstExists ? formerFirst : formerSecond;
-        if (formerWeapon(name)) putWeaponAlone(name, firstFreeSlotIndex());
-    } else if (firstExists && secondExists) {
-        const int freeIndex = firstFreeSlotIndex();
-        const Shared<inventoryInfo> main = fireWeaponEntryByName(formerFirst);
-        if (freeIndex >= 0 && main) {
-            activatingDualWeaponSlot = true;
-            if (mainInventoryManager) mainInventoryManager->activatingDualWeaponSlot = true;
-            updateQuickAccessSlotInfo(freeIndex, main, nullptr,
-                                      mainPlayerWeaponsManager->getWeaponSystemByName(formerSecond));
-            activatingDualWeaponSlot = false;
-            if (mainInventoryManager) mainInventoryManager->activatingDualWeaponSlot = false;
-        }
+    // What the slot held before, and is not in the new pair, finds a place of its own: each alone while two slots are
+    // free, else the one alone or the two as a pair in the one free slot.
+    List<std::string> displaced;
+    for (const std::string& name : {formerFirst, formerSecond})
+        if (!name.empty() && name != newRighWeaponName && name != newLeftWeaponName &&
+            mainPlayerWeaponsManager->getWeaponSystemByName(name))
+            displaced.push_back(name);
+    if (displaced.empty()) return;
+    if (numberOfFreeSlots() >= 2 || displaced.count() == 1) {
+        for (const std::string& name : displaced) putWeaponAlone(name, firstFreeSlotIndex());
+        return;
     }
+    const int freeIndex = firstFreeSlotIndex();
+    const Shared<inventoryInfo> main = fireWeaponEntryByName(displaced[0]);
+    if (freeIndex < 0 || !main) return;
+    setActivatingDualWeaponSlot(true);
+    updateQuickAccessSlotInfo(freeIndex, main, nullptr, mainPlayerWeaponsManager->getWeaponSystemByName(displaced[1]));
+    setActivatingDualWeaponSlot(false);
 }
 
 void inventoryQuickAccessSlotsSystem::updateSingleWeaponSlotInfo(const std::string& newRighWeaponName,
@@ -827,8 +823,7 @@ void inventoryQuickAccessSlotsSystem::setOpenOrCloseInventoryMenuState(bool stat
 }
 
 void inventoryQuickAccessSlotsSystem::resetDragAndDropSlotState() {
-    activatingDualWeaponSlot = false;
-    if (mainInventoryManager) mainInventoryManager->activatingDualWeaponSlot = false;
+    setActivatingDualWeaponSlot(false);
     show(quickAccessSlotToMove, false);
     slotFoundOnDrop = nullptr;
     quickSlotFoundOnPress = nullptr;

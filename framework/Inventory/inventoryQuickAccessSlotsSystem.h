@@ -200,6 +200,8 @@ private:
     void selectFireWeapon(quickAccessSlotInfo& slot, int slotIndex);
     void selectRegularObject(quickAccessSlotInfo& slot, int slotIndex);
     void setAmountText(quickAccessSlotInfo& slot, const std::string& text);
+    /// Writes it here and in the inventory.
+    void setActivatingDualWeaponSlot(bool state);
     void setDualWeaponValues(bool dual, const std::string& rightName, const std::string& leftName);
     int slotIndexOfNumberKey(int numberKey) const;
     int firstFreeSlotIndex() const;

@@ -310,6 +310,21 @@ TEST_F(InventoryQuickAccessSlotsSystemTest, APairDisplacedFromTheRightWeaponsSlo
     EXPECT_FALSE(slot(1).secondarySlotActive);
     EXPECT_EQ(slot(2).Name, "Revolver");
     EXPECT_FALSE(slot(5).slotActive);
+
+    // With one slot free, the displaced pair moves there whole.
+    build();
+    gun("Rifle");
+    put(0, gun("Pistol"));
+    put(1, gun("Revolver"));
+    bar->updateDualWeaponSlotInfo("Pistol", "Revolver");
+    for (int i = 1; i < 9; ++i) put(i, entry("Ration " + std::to_string(i)));
+    put(9, gun("Carbine"));
+    firing("Rifle").setNumberKey(1);
+    bar->updateDualWeaponSlotInfo("Rifle", "Carbine");
+    EXPECT_EQ(slot(0).secondElementName, "Carbine");
+    EXPECT_TRUE(slot(9).secondarySlotActive);
+    EXPECT_EQ(slot(9).firstElementName, "Pistol");
+    EXPECT_EQ(slot(9).secondElementName, "Revolver");
 }
 
 TEST_F(InventoryQuickAccessSlotsSystemTest, DISABLED_TheWeaponManagerPairsTheGunInHandWithTheFirstSingleGunOnTheBar) {
