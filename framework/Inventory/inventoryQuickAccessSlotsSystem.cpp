@@ -613,7 +613,6 @@ void inventoryQuickAccessSlotsSystem::updateSingleWeaponSlotInfo(const std::stri
 void inventoryQuickAccessSlotsSystem::updateSingleWeaponSlotInfoWithoutAddingAnotherSlot(
     const std::string& newRighWeaponName) {
     if (!mainPlayerWeaponsManager) return;
-    setDualWeaponValues(false, newRighWeaponName, currentLeftWeaponName);
     const Ref<playerWeaponSystem> right = mainPlayerWeaponsManager->getWeaponSystemByName(newRighWeaponName);
     if (!right) return;
     putWeaponAlone(newRighWeaponName, slotIndexOfNumberKey(right->getWeaponNumberKey()));

@@ -289,6 +289,14 @@ TEST_F(InventoryQuickAccessSlotsSystemTest, APairGoesIntoTheSlotOfItsRightWeapon
     EXPECT_EQ(keyOf("Pistol"), 1);
     EXPECT_EQ(bar->getFirstSingleWeaponSlot("Pistol"), "Rifle");
     EXPECT_EQ(bar->getFirstSingleWeaponSlot(""), "Pistol");
+
+    // A pair whose partner is gone leaves its right weapon alone in its slot, and takes no other slot.
+    bar->updateQuickAccessSlotInfo(-1, nullptr, bar->quickAccessSlotInfoList[0], nullptr);
+    bar->updateDualWeaponSlotInfo("Rifle", "Pistol");
+    bar->updateSingleWeaponSlotInfoWithoutAddingAnotherSlot("Rifle");
+    EXPECT_FALSE(slot(9).secondarySlotActive);
+    EXPECT_EQ(slot(9).Name, "Rifle");
+    for (int i = 0; i < 9; ++i) EXPECT_FALSE(slot(i).slotActive) << i;
 }
 
 TEST_F(InventoryQuickAccessSlotsSystemTest, APairDisplacedFromTheRightWeaponsSlotIsSplitIntoFreeSlots) {
