@@ -6,6 +6,7 @@
 #include "framework/Inventory/inventoryInfo.h"
 #include "framework/Inventory/inventoryManager.h"
 #include "framework/Inventory/inventoryQuickAccessSlotsSystem.h"
+#include "framework/Player/playerController.h"
 #include "framework/Weapons/IKWeaponSystem.h"
 #include "framework/Weapons/playerWeaponSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
@@ -244,6 +245,32 @@ TEST_F(InventoryQuickAccessSlotsSystemTest, DigitsSelectTheirSlotsAndTheDigitOfT
     run(0.5s);
     pressDigit(1);
     EXPECT_EQ(current(), "Rifle");
+}
+
+TEST_F(InventoryQuickAccessSlotsSystemTest, DigitsDoNothingWhileThePlayerIsBusyOrTheKeysArePaused) {
+    struct Case {
+        const char* what;
+        std::function<void(playerController&, inventoryQuickAccessSlotsSystem&)> setUp;
+    };
+    const Case cases[] = {
+        {"a device in use", [](playerController& c, inventoryQuickAccessSlotsSystem&) { c.usingDevice = true; }},
+        {"the player menu open",
+         [](playerController& c, inventoryQuickAccessSlotsSystem&) { c.playerMenuActive = true; }},
+        {"unable to move", [](playerController& c, inventoryQuickAccessSlotsSystem&) { c.canMove = false; }},
+        {"keys paused",
+         [](playerController&, inventoryQuickAccessSlotsSystem& b) { b.quickAccessInputNumberKeysPaused = true; }},
+        {"keys off",
+         [](playerController&, inventoryQuickAccessSlotsSystem& b) { b.quickAccessInputNumberKeysEnabled = false; }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        build();
+        put(1, gun("Pistol"));
+        test.setUp(*findComponent<playerController>(), *bar);
+        pressDigit(2);
+        EXPECT_EQ(current(), "Rifle");
+        EXPECT_EQ(bar->lastTimeQuickAccessSlotSelected, 0);
+    }
 }
 
 TEST_F(InventoryQuickAccessSlotsSystemTest, NextWrapsToTheFirstFilledSlotAndAnEmptyBarSelectsNothing) {
