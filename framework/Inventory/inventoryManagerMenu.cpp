@@ -16,6 +16,7 @@
 #include "framework/Inventory/inventoryMenuIconElement.h"
 #include "framework/Inventory/inventoryMenuPanelsSystem.h"
 #include "framework/Inventory/inventoryObject.h"
+#include "framework/Inventory/inventoryQuickAccessSlotsSystem.h"
 #include "framework/Inventory/inventorySlotOptionsButtons.h"
 #include "framework/Inventory/useInventoryObject.h"
 #include "framework/LocalizationSystem/gameLanguageSelector.h"
@@ -537,18 +538,43 @@ void inventoryManager::showEquipButtonFor(bool) {}
 
 void inventoryManager::stepNumberOfObjectsToUse(bool) {}
 
-// The quick-access bar: its class lands with the bar itself.
+// The quick-access bar
 
-void inventoryManager::moveQuickAccessBarIntoMenu() {}
+void inventoryManager::moveQuickAccessBarIntoMenu() {
+    const Ref<inventoryQuickAccessSlotsSystem>& bar = mainInventoryQuickAccessSlotsSystem;
+    if (!bar) return;
+    if (bar->showQuickAccessSlotsAlways || bar->showQuickAccessSlotsWhenChangingSlot) {
+        bar->stopShowQuickAccessSlotsParentWhenSlotSelectedCoroutuine();
+        bar->moveQuickAccessSlotsToInventory();
+        bar->updateCurrentlySelectedSlotIcon(-1, false);
+    }
+    bar->updateAllQuickAccessSlotsAmount();
+}
 
-void inventoryManager::moveQuickAccessBarOutOfMenu() {}
+void inventoryManager::moveQuickAccessBarOutOfMenu() {
+    const Ref<inventoryQuickAccessSlotsSystem>& bar = mainInventoryQuickAccessSlotsSystem;
+    if (!bar || !bar->showQuickAccessSlotsAlways) return;
+    bar->moveQuickAccessSlotsOutOfInventory();
+    if (weaponsManager) weaponsManager->updateCurrentChoosedDualWeaponIndex();
+    bar->checkModeToUpdateWeaponCurrentlySelectedIcon();
+}
 
-void inventoryManager::tellQuickAccessBarOfMenuState() {}
+void inventoryManager::tellQuickAccessBarOfMenuState() {
+    if (mainInventoryQuickAccessSlotsSystem)
+        mainInventoryQuickAccessSlotsSystem->setOpenOrCloseInventoryMenuState(inventoryOpened);
+}
 
-void inventoryManager::putOnQuickAccessBar(Shared<inventoryInfo>) {}
+void inventoryManager::putOnQuickAccessBar(Shared<inventoryInfo> entry) {
+    if (mainInventoryQuickAccessSlotsSystem) mainInventoryQuickAccessSlotsSystem->setOnQuickSlotsCurrentObjectDirectly(entry, -1);
+}
 
-void inventoryManager::updateQuickAccessBarInMenu() {}
+void inventoryManager::updateQuickAccessBarInMenu() {
+    if (mainInventoryQuickAccessSlotsSystem) mainInventoryQuickAccessSlotsSystem->updateInventoryOpenedState();
+}
 
-void inventoryManager::readQuickAccessBarKeys() {}
+void inventoryManager::readQuickAccessBarKeys() {
+    if (mainInventoryQuickAccessSlotsSystem)
+        mainInventoryQuickAccessSlotsSystem->updateQuickAccessInputKeysState(inventoryOpened);
+}
 
 }  // namespace Velmora
