@@ -554,7 +554,6 @@ private:
     void hideCombineIcons();
     void combineWithSelectedObject();
     void showEquipButtonFor(bool equipping);
-    void stepNumberOfObjectsToUse(bool adding);
     void moveQuickAccessBarIntoMenu();
     void moveQuickAccessBarOutOfMenu();
     void tellQuickAccessBarOfMenuState();

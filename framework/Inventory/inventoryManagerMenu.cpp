@@ -414,7 +414,10 @@ void inventoryManager::stepHeldNumberButton(float& lastStepTime, bool adding) {
     const float rate =
         useFasterNumberObjectsToUseRateActive ? fasterNumberObjectsToUseRate : configureNumberObjectsToUseRate;
     if (now > lastStepTime + rate) {
-        stepNumberOfObjectsToUse(adding);
+        if (adding)
+            addObjectToUse();
+        else
+            removeObjectToUse();
         lastStepTime = now;
     }
     if (!useFasterNumberObjectsToUseRateActive &&
@@ -536,8 +539,6 @@ void inventoryManager::combineWithSelectedObject() {}
 
 void inventoryManager::showEquipButtonFor(bool) {}
 
-void inventoryManager::stepNumberOfObjectsToUse(bool) {}
-
 // The quick-access bar
 
 void inventoryManager::moveQuickAccessBarIntoMenu() {
@@ -565,7 +566,8 @@ void inventoryManager::tellQuickAccessBarOfMenuState() {
 }
 
 void inventoryManager::putOnQuickAccessBar(Shared<inventoryInfo> entry) {
-    if (mainInventoryQuickAccessSlotsSystem) mainInventoryQuickAccessSlotsSystem->setOnQuickSlotsCurrentObjectDirectly(entry, -1);
+    if (mainInventoryQuickAccessSlotsSystem)
+        mainInventoryQuickAccessSlotsSystem->setOnQuickSlotsCurrentObjectDirectly(entry, -1);
 }
 
 void inventoryManager::updateQuickAccessBarInMenu() {

@@ -64,6 +64,7 @@ objects:
       currentObjectName: /Menu/Panel/Name
       currentObjectInfo: /Menu/Panel/Description
       objectImage: /Menu/Panel/Preview
+      numberOfObjectsToUseText: /Menu/Panel/Count
       equipButton: /Menu/Panel/Equip
       unequipButton: /Menu/Panel/Unequip
       useButtonImage: /Menu/Panel/Use
@@ -135,6 +136,7 @@ objects:
           Name: {Widget: , Label: }
           Description: {Widget: , Label: }
           Preview: {Widget: , RawPicture: {enabled: false}}
+          Count: {Widget: , Label: }
           Equip: {Widget: }
           Unequip: {Widget: }
           Use: {Widget: , Picture: }
@@ -258,6 +260,20 @@ TEST_F(InventoryMenuTest, OpeningShowsThePanelInMenuModeAndClosingClearsTheSelec
     EXPECT_EQ(text("Menu/Panel/Name"), "");
     EXPECT_FALSE(shown("Inventory Object-1/Pressed"));
     EXPECT_EQ(heard(), List<std::string>({"selected", "closed"}));
+}
+
+TEST_F(InventoryMenuTest, OpeningSelectsTheFirstSlotWhenOneHoldsUnitsWithItsOptionsHidden) {
+    inventory.selectFirstInventoryObjectWhenOpeningMenu = true;
+    addSlot("Lamp", 0);
+    inventory.openOrCloseInventory(true);
+    EXPECT_FALSE(inventory.currentInventoryObject) << "nothing to select in an empty inventory";
+    inventory.openOrCloseInventory(false);
+
+    inventory.inventoryList[0]->amount = 3;
+    inventory.openOrCloseInventory(true);
+    EXPECT_EQ(inventory.currentInventoryObject, inventory.inventoryList[0]);
+    EXPECT_FALSE(shown("Menu/Panel/Options"));
+    EXPECT_FALSE(inventory.inventoryOptionsOnSlotPanelActive);
 }
 
 TEST_F(InventoryMenuTest, OpeningIsRefusedWhileAnotherMenuIsOpenADeviceIsUsedOrTheGameIsPaused) {
@@ -416,6 +432,52 @@ TEST_F(InventoryMenuTest, AnObjectMissingFromTheCatalogueWarnsAndKeepsTheTemplat
     EXPECT_EQ(timesLogged("WARNING: the inventory object to search Rope hasn't been found on the inventory list"), 1);
     EXPECT_EQ(inventory.currentInventoryObjectManager, template_);
     EXPECT_EQ(inventory.currentInventoryObject, inventory.inventoryList[1]);
+}
+
+// The number chooser
+
+TEST_F(InventoryMenuTest, HoldingPlusStepsAtOnceThenEveryFourTenthsAndAfterASecondEveryTenth) {
+    const Shared<inventoryInfo> lamp = addSlot("Lamp", 20);
+    inventory.openOrCloseInventory(true);
+    press(lamp);
+    run(1s);  // The steps count from a last step at time 0.
+    List<float> stepTimes;
+    const float start = Time::now();
+    inventory.startToAddObjectToUse();
+    int shown = inventory.numberOfObjectsToUse;
+    while (Time::now() - start < 1.25f) {
+        runFrames();
+        if (inventory.numberOfObjectsToUse != shown) {
+            stepTimes.add(Time::now() - start);
+            shown = inventory.numberOfObjectsToUse;
+        }
+    }
+    ASSERT_GE(stepTimes.count(), 6);
+    EXPECT_LT(stepTimes[0], 0.02f) << "the first frame of holding";
+    // Each step waits for the first frame past its time.
+    EXPECT_NEAR(stepTimes[1] - stepTimes[0], 0.4f, 0.02f);
+    EXPECT_NEAR(stepTimes[2] - stepTimes[1], 0.4f, 0.02f);
+    EXPECT_NEAR(stepTimes[3], 1.0f, 0.04f) << "a second into the hold";
+    EXPECT_NEAR(stepTimes[4] - stepTimes[3], 0.1f, 0.02f);
+    EXPECT_NEAR(stepTimes[5] - stepTimes[4], 0.1f, 0.02f);
+    EXPECT_EQ(text("Menu/Panel/Count"), std::to_string(inventory.numberOfObjectsToUse));
+
+    inventory.stopToAddObjectToUse();
+    const int held = inventory.numberOfObjectsToUse;
+    run(0.2s);
+    EXPECT_EQ(inventory.numberOfObjectsToUse, held) << "released, it stops";
+    inventory.startToAddObjectToUse();
+    runFrames();
+    EXPECT_EQ(inventory.numberOfObjectsToUse, held + 1);
+    run(0.2s);
+    EXPECT_EQ(inventory.numberOfObjectsToUse, held + 1) << "pressed again, the slow steps come first";
+
+    inventory.setAllAmountObjectToUse();
+    runFrames(30);
+    EXPECT_EQ(inventory.numberOfObjectsToUse, 20) << "never above the slot's amount";
+    inventory.stopToAddObjectToUse();
+    inventory.resetAndDisableNumberOfObjectsToUseMenu();
+    EXPECT_EQ(inventory.numberOfObjectsToUse, 1);
 }
 
 // Messages
