@@ -520,9 +520,9 @@ bool applyDamage::giveInventoryObjectToCharacter(Ref<SceneObject> character, con
     if (!hub || !hub->mainInventoryManager) return false;
     inventoryManager& inventory = *hub->mainInventoryManager;
 
-    const inventoryInfo* found = inventory.existInventoryInfoFromName(inventoryObjectName)
-                                     ? inventory.getInventoryInfoByName(inventoryObjectName)
-                                     : nullptr;
+    const Shared<inventoryInfo> found = inventory.existInventoryInfoFromName(inventoryObjectName)
+                                            ? inventory.getInventoryInfoByName(inventoryObjectName)
+                                            : nullptr;
     if (!found || !found->inventoryGameObject) {
         Log::warning(
             "WARNING: Inventory object called {} not found or is not configured properly in the inventory "

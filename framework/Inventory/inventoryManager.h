@@ -1,17 +1,380 @@
 #pragma once
 
-#include "framework/Framework.h"
-#include "framework/Inventory/inventoryInfo.h"
+#include "framework/Inventory/inventoryManagerInfo.h"
+#include "framework/Inventory/inventoryQuickAccessSlotElement.h"
+
+namespace engine {
+class Light;
+class Label;
+class Picture;
+class RawPicture;
+class ScrollView;
+class Slider;
+class Widget;
+}  // namespace engine
 
 namespace Velmora {
 
+class IKWeaponSystem;
+class initialinventoryListData;
+class inventoryBankUISystem;
+class inventoryCharacterCustomizationSystem;
+class inventoryListManager;
+class inventoryMenuIconElement;
+class inventoryMenuPanelsSystem;
+class inventoryObject;
+class inventoryQuickAccessSlotsSystem;
+class inventorySlotOptionsButtons;
+class inventoryWeightManager;
+class meleeWeaponsGrabbedManager;
+class menuPause;
 class pickUpObject;
+class playerWeaponSystem;
+class playerWeaponsManager;
+class useInventoryObject;
+class usingDevicesSystem;
+class vendorUISystem;
 
-/// The inventory of a character.
-class inventoryManager : public engine::Component {
+/// The inventory of a character, beside its hub: slots holding copies of the scene catalogue's records, filled at
+/// start from the initial or saved list, with the menu, the examine view, the weight limit and the quick-access bar.
+/// Weapons may live here too (`storePickedWeaponsOnInventory`), equipped into the character's weapon managers.
+class inventoryManager : public inventoryManagerInfo {
 public:
-    bool examineObjectBeforeStoreEnabled = false;
+    /// Object names of one catalogue category, for the set-up tools' pickers.
+    struct inventoryManagerStringInfo {
+        std::string Name;
+        std::vector<std::string> inventoryManagerListString;
+    };
+    /// An object that other components may make the character use by name.
+    struct usableInventoryObjectInfo {
+        std::string Name;
+        int amountToUse = 1;
+    };
 
+    // Enabling and the slot model
+    bool inventoryEnabled = false;  ///< Off: start does nothing and initialising fires `eventIfSystemDisabled`.
+    bool openInventoryMenuEnabled = true;
+    bool infiniteAmountPerSlot = false;  ///< No stack limit: one slot a kind holds any amount.
+    int amountPerSlot = 0;  ///< Stack limit of a slot, unless the object sets its own.
+    bool dropSingleObjectOnInfiniteAmount = true;
+    bool usedByAI = false;  ///< An AI character's: start does nothing.
+    List<Ref<inventoryMenuIconElement>> menuIconElementList;  ///< Slot views; entry i shows slot i.
+    Ref<SceneObject> emptyInventoryPrefab;  ///< Dropped in place of a missing pickup template.
+
+    // Catalogue and initial inventory
+    Ref<inventoryListManager> mainInventoryListManager;
+    std::string mainInventoryManagerName = "Main Inventory Manager";  ///< The scene manager carrying the catalogue.
+    Ref<SceneObject> mainInventoryManagerPrefab;  ///< Made when the scene has no catalogue.
+    /// The initial list: authored, built from data assets at start, or the saved list handed over by the savers.
+    List<inventoryListElement> inventoryListManagerList;
+    bool useScriptableObjectForInitialInventoryList = false;  ///< Build the initial list from data assets.
+    Shared<initialinventoryListData> mainInitialInventoryListData;
+    bool useMultipleScriptableObjectForInitialInventoryList = false;  ///< From the list of assets instead.
+    List<Shared<initialinventoryListData>> mainMultipleInitialInventoryListData;
+    std::vector<std::string> inventoryManagerListString;  ///< Category names, for the set-up tools.
+    List<inventoryManagerStringInfo> inventoryManagerStringInfoList;  ///< Object names by category, for the tools.
+    List<usableInventoryObjectInfo> usableInventoryObjectInfoList;
+
+    // Links to the character's other components
+    Ref<inventoryWeightManager> mainInventoryWeightManager;
+    Ref<inventoryBankUISystem> mainInventoryBankUISystem;
+    Ref<vendorUISystem> mainVendorUISystem;
+    Ref<playerWeaponsManager> weaponsManager;
+    Ref<meleeWeaponsGrabbedManager> mainMeleeWeaponsGrabbedManager;
+    Ref<playerController> playerControllerManager;
+    Ref<menuPause> pauseManager;
+    Ref<playerInputManager> playerInput;
+    Ref<usingDevicesSystem> usingDevicesManager;
+    Ref<inventoryCharacterCustomizationSystem> mainInventoryCharacterCustomizationSystem;
+    Ref<inventoryQuickAccessSlotsSystem> mainInventoryQuickAccessSlotsSystem;
+    Ref<inventoryMenuPanelsSystem> mainInventoryMenuPanelsSystem;
+    Ref<inventorySlotOptionsButtons> mainInventorySlotOptionsButtons;
+
+    // Menu and examine view
+    Ref<SceneObject> inventoryPanel;
+    Ref<SceneObject> inventoryListContent;
+    Ref<engine::ScrollView> inventoryListScrollRect;
+    Ref<SceneObject> objectIcon;  ///< The slot view template, hidden at start.
+    Ref<SceneObject> equipButton;
+    Ref<SceneObject> unequipButton;
+    Ref<SceneObject> examineObjectPanel;
+    Ref<engine::Label> examineObjectName;
+    Ref<engine::Label> examineObjectDescription;
+    Ref<SceneObject> takeObjectInExaminePanelButton;
+    Ref<engine::Label> currentObjectName;
+    Ref<engine::Label> currentObjectInfo;
+    Ref<engine::RawPicture> objectImage;
+    Color buttonUsable;  ///< Not read.
+    Color buttonNotUsable;  ///< Not read.
+    Ref<engine::Camera> inventoryCamera;  ///< Switched off at start; its field of view kept in `originalFov`.
+    Ref<engine::Light> inventoryLight;
+    Ref<Transform> lookObjectsPosition;
+    float rotationSpeed = 0;
+    float zoomSpeed = 0;
+    float maxZoomValue = 0;
+    float minZoomValue = 0;
+    Ref<engine::Slider> inventorySlotsScrollbar;
+    Ref<engine::Slider> inventoryObjectInforScrollbar;
+    Ref<engine::Picture> useButtonImage;
+    Ref<engine::Picture> equipButtonImage;
+    Ref<engine::Picture> unequipButtonImage;
+    Ref<engine::Picture> dropButtonImage;
+    Ref<engine::Picture> combineButtonImage;
+    Ref<engine::Picture> examineButtonImage;
+    Ref<engine::Picture> discardButtonImage;
+    Ref<engine::Picture> dropAllUnitsObjectButtonImage;
+    bool selectFirstInventoryObjectWhenOpeningMenu = true;
+    bool useBlurUIPanel = true;
+    float distanceToPlaceObjectInCamera = 10;
+    float placeObjectInCameraSpeed = 10;
+    int numberOfRotationsObjectInCamera = 3;
+    float placeObjectInCameraRotationSpeed = 0.02f;
+    float extraCameraFovOnExamineObjects = 20;  ///< Degrees.
+    bool showInventoryObjectsName = true;  ///< Slot views show object names.
+    bool showObjectAmountIfEqualOne = true;  ///< A slot view shows its amount also when it is 1.
+    bool useInventoryOptionsOnSlot = false;
+    Ref<engine::Widget> inventoryOptionsOnSlotPanel;
+    bool examineObjectBeforeStoreEnabled = false;  ///< Pickups open the examine view before they are stored.
+
+    // Messages
+    bool showMessageWhenObjectUsed = true;
+    Ref<SceneObject> usedObjectMessage;  ///< Panel of the general message.
+    float usedObjectMessageTime = 0;  ///< Seconds.
+    std::string unableToUseObjectMessage;  ///< Appended to the object's name.
+    std::string nonNeededAmountAvaliable;
+    std::string objectNotFoundMessage;
+    std::string cantUseThisObjectHereMessage;
+    Ref<SceneObject> fullInventoryMessage;  ///< Panel shown when the inventory is full.
+    float fullInventoryMessageTime = 2;  ///< Seconds.
+    Ref<SceneObject> combinedObjectMessage;  ///< Panel of the combination message.
+    float combineObjectMessageTime = 0;
+    std::string unableToCombineMessage;
+    std::string notEnoughSpaceToCombineMessage;
+    std::string canBeCombinedButObjectIsFullMessage = "These objects can be combined, but -OBJECTNAME- is full";
+    std::string weightLimitReachedMessage;
+    std::string objectTooMuchHeavyToCarryMessage;
+    std::string customObjectNotFoundMessage;  ///< Replaces `objectNotFoundMessage` once.
+    bool useCustomObjectNotFoundMessageActive = false;
+    std::string customMessageOnConditionFailedOnUseObjectWithNewBehavior;  ///< Once, for a failed delegated use.
+    bool useCustomMessageOnConditionFailedActive = false;
+
+    // Weight, weapons and equipping
+    bool checkWeightLimitToPickObjects = false;
+    /// Weapons are inventory objects: equipped slots are equipped at start, and weapons take their spare
+    /// ammunition from here.
+    bool storePickedWeaponsOnInventory = false;
+    bool equipWeaponsWhenPicked = false;
+    bool equipPickedWeaponOnlyItNotPreviousWeaponEquipped = false;  ///< ...only when none of its kind is in hand.
+    bool equipWeaponsWhenPickedPaused = false;  ///< Suspends the rule above.
+    bool changeToMeleeWeaponsModeWhenPickingMeleeWeapon = false;
+    bool changeToFireWeaponsModeWhenPickingFireWeapon = false;
+    bool useMaxNumberOfWeaponsToEquip = false;
+    int maxNumberOfWeaponsToEquip = 0;
+    std::string maxNumberOfWeaponsEquippedMessage;
+    bool ignoreIfObjectEquippedActive = false;
+    int currentNumberOfWeaponsEquipped = 0;  ///< Counted at start.
+    /// The quick-access bar's slots: the same records as the bar's.
+    List<Shared<inventoryQuickAccessSlotElement::quickAccessSlotInfo>> quickAccessSlotInfoList;
+    bool activatingDualWeaponSlot = false;  ///< A dual slot is being equipped.
+    std::string currentRighWeaponName;
+    std::string currentLeftWeaponName;
+
+    // Use and the number-of-objects menu
+    bool useOnlyWhenNeededAmountToUseObject = false;  ///< A use at a device spends exactly what it needs.
+    bool activeNumberOfObjectsToUseMenu = false;
+    Ref<SceneObject> numberOfObjectsToUseMenu;
+    Ref<engine::Widget> numberOfObjectsToUseMenuRectTransform;
+    Ref<engine::Widget> numberOfObjectsToUseMenuPosition;  ///< Beside the use button.
+    Ref<engine::Widget> numberOfObjectsToDropMenuPosition;  ///< Beside the drop button.
+    Ref<engine::Label> numberOfObjectsToUseText;
+    float configureNumberObjectsToUseRate = 0.4f;  ///< Seconds between steps while + or - is held.
+    float fasterNumberObjectsToUseRate = 0.1f;
+    float waitTimeToUseFasterNumberObjectsToUseRate = 1;  ///< Seconds held before the faster steps.
+    int numberOfObjectsToUse = 1;  ///< Units to use, drop or discard next.
+    int customAmountToUse = 1;  ///< Amount for the next pick-up by name.
+    bool setTotalAmountWhenDropObject = false;
+    bool dropOnlyObjectMeshActive = false;
+    bool combineElementsAtDrop = false;
+    float maxRadiusToInstantiate = 1;  ///< Metres.
+
+    // Durability
+    bool destroyObjectsOnEmptyDurability = false;
+    bool dropObjectsOnEmptyDurability = false;
+    bool setObjectsAsBrokenOnEmptyDurability = false;
+    bool unequipObjectOnEmptyDurability = false;
+    bool brokenObjectsCantBeUsed = false;
+    bool brokenObjectsCantBeEquipped = false;
+    bool checkDurabilityOnObjectEnabled = true;
+    bool useEventOnRepairCurrentObject = true;
+    CallbackList<> eventOnRepairCurrentObject;
+    CallbackList<> eventOnUnableToRepairCurrentObject;
+
+    // Callbacks
+    CallbackList<> eventOnInventoryInitialized;  ///< At the end of start.
+    CallbackList<> eventOnClickInventoryChange;  ///< After a pickup, a use and other changes made from the menu.
+    CallbackList<> eventOnInventorySlotSelected;
+    CallbackList<> eventOnInventorySlotUnSelected;  ///< A slot is emptied or deselected.
+    CallbackList<> eventOnInventoryClosed;
+    CallbackList<> eventOnInventoryOpened;
+    CallbackList<> eventOnInventoryListChange;
+    bool useEventIfSystemDisabled = false;
+    CallbackList<> eventIfSystemDisabled;
+
+    // Audio
+    bool useAudioSounds = false;  ///< Off: `playSound` plays nothing.
+    Ref<engine::AudioSource> mainAudioSource;  ///< Given to the slots' use sounds.
+
+    // Run-time state
+    bool inventoryOpened = false;
+    bool examiningObject = false;  ///< The examine view shows an object.
+    Shared<inventoryInfo> currentInventoryObject;  ///< The selected slot or record; many operations act on it.
+    Ref<inventoryObject> currentInventoryObjectManager;  ///< On the selected object's template.
+    Ref<SceneObject> inventoryObjectPrefabObtained;
+    std::string currentObjectCategoryName;
+    Shared<inventoryInfo> firstObjectToCombine;
+    Shared<inventoryInfo> secondObjectToCombine;
+    bool combiningObjects = false;
+    Shared<inventoryInfo> firstObjectCombinedOnNewBehavior;
+    Shared<inventoryInfo> secondObjectCombinedOnNewBehavior;
+    Shared<inventoryInfo> duplicateObject;  ///< The last slot split off by stacking.
+    Ref<SceneObject> objectInCamera;  ///< The preview instance.
+    bool enableRotation = false;
+    bool zoomingIn = false;
+    bool zoomingOut = false;
+    float originalFov = 0;
+    float currentMaxZoomValue = 0;
+    float currentMinZoomValue = 0;
+    Vec2 axisValues;
+    Ref<SceneObject> currentUseInventoryGameObject;  ///< The device the next use targets.
+    Ref<useInventoryObject> currentUseInventoryObject;
+    Shared<inventoryInfo> currentPickUpObjectInfo;  ///< The record being picked up.
+    int inventoryAmountNotTaken = 0;
+    Ref<pickUpObject> currentPickupObject;  ///< The pickup that waits in the examine view to be stored.
+    Ref<SceneObject> lastObjectDropped;
+    std::string lastInventoryObjectPickedName;  ///< The name of the object picked up last.
+    bool initializingInventory = false;  ///< From `initializeInventoryValues` to the end of start.
+    bool mainInventoryManagerFound = false;
+    bool usingCurrentObjectFromQuickAccessSlotsInventory = false;
+    Ref<IKWeaponSystem> currentIKWeaponSystem;
+    bool inventoryOptionsOnSlotPanelActive = false;
+    Ref<engine::Widget> inventoryOptionsOnSlotPanelTargetToFollow;
+    float currentTimeTime = 0;
+    float lastTimeConfigureNumberOfObjects = 0;
+    bool addingObjectToUse = false;
+    bool removinvObjectToUse = false;
+    float lastTimeAddObjectToUse = 0;
+    float lastTimeRemoveObjectToUse = 0;
+    bool useFasterNumberObjectsToUseRateActive = false;
+    int loop = 0;  ///< Stacking pass counter.
+    int objectsAmount = 0;  ///< Not read.
+    RoutineHandle resetCameraFov;
+    RoutineHandle inventoryFullCoroutine;
+    RoutineHandle objectMessageCoroutine;
+    RoutineHandle objectInCameraPositionCoroutine;
+    RoutineHandle objectInCameraRotationCoroutine;
+    Ref<SceneObject> previousMessagePanel;
+
+    // Set-up switches
+    bool showDebugPrint = false;  ///< Prints the diagnostic lines.
+    // Fold-outs of the set-up tools; no behaviour.
+    bool showElementSettings = false;
+    bool showAllSettings = false;
+    bool showWeightSettings = false;
+    bool showWeaponsSettings = false;
+    bool showExamineSettings = false;
+    bool showMessagesSettings = false;
+    bool showSoundsSettings = false;
+    bool showOthersSettings = false;
+    bool showEventSettings = false;
+    bool showSaveLoadSettings = false;
+    bool showDebugSettings = false;
+
+    // State and set-up
+    void InitializeAudioElements() override;
+    bool isSaveCurrentPlayerInventoryToSaveFileActive() override;
+    bool isLoadCurrentPlayerInventoryFromSaveFileActive() override;
+    void setInventorySlotAmountValue(int newValue) override;
+    int getInventorySlotAmount() override;
+    void setInfiniteSlotsState(bool state) override;
+    bool isInfiniteSlotsActive() override;
+    void initializeInventoryValues() override;
+    List<Shared<inventoryInfo>>& getInventoryList() override;
+    List<inventoryListElement>* getCurrentInventoryListManagerList() override;
+    void setNewInventoryListManagerList(List<inventoryListElement> newList) override;
+    void updateDurabilityAmountStateOnAllInventoryObjects() override;
+    /// Finds the scene's catalogue, making its manager when the scene has none.
+    void checkMainInventoryManager();
+    void instantiateMainInventoryManagerPrefab();
+    void getMainInventoryManager();
+    /// Scene set-up: makes the catalogue when missing.
+    void selectMainInventoryManagerOnScene();
+    /// Fills the slots from the initial or saved list.
+    void setInventoryFromInventoryListManager();
+    /// Normalises the stacks, pads the slots and, when asked, rebuilds the slot views.
+    void setInventory(bool creatingInventoryIcons);
+    /// Gives each fire weapon that takes its spare ammunition from the inventory the amount held here.
+    void checkIfWeaponUseAmmoFromInventory();
+    /// Frame time and game time, scaled only while the pause manager keeps the regular time scale.
+    float getDeltaTime();
+    float getTimeTime();
+    std::string getLastInventoryObjectPickedName();
+    /// Body category of the armour or cloth piece of that name; empty when unknown.
+    std::string getArmorClothPieceCategoryByName(const std::string& pieceName);
+    void setExamineObjectBeforeStoreEnabledState(bool state);
+    void checkEventOnInventoryInitialized();
+    void checkEventOnClickInventoryChange();
+    void checkEventOnInventoryListChange();
+    void checkEventOnInventorySlotSelected();
+    // Set-up tools on the initial list; they change only the lists.
+    void addNewInventoryObjectToInventoryListManagerList();
+    void clearInitialInventoryListOnEditor();
+    void removeAllObjectsFromInitialInventoryList();
+    void addNewInventoryObject();
+    void setInventoryObjectListNames();
+    void getInventoryListManagerList();
+    void saveCurrentInventoryListToFileFromEditor();
+    void setAddAllObjectEnabledState(bool state);
+    void setEquipAllObjectEnabledState(bool state);
+    void setAddObjectEnabledState(int objectIndex);
+    void setEquippedObjectState(int objectIndex);
+    void setEquippedObjectState(int objectIndex, bool state);
+    void removeAllWeaponsFromInitialInventoryList();
+    void setDestroyObjectsOnEmptyDurabilityValueFromEditor(bool state);
+    void setCheckDurabilityOnObjectEnabledValueFromEditor(bool state);
+    void setSetObjectsAsBrokenOnEmptyDurabilityValueFromEditor(bool state);
+    /// Fires `eventIfSystemDisabled` when its switch is on.
+    void checkEventOnSystemDisabled();
+
+    // Adding, stacking and picking up
+    void checkInventoryAmountPerSpace();
+    void checkEmptySlots();
+    void checkRemainigEmptyInventorySlots();
+
+    // Using
+
+    // Queries, removal and durability
+
+    // Equipping
+    void equipCurrentObject();
+
+    // Dropping, discarding and combining
+
+    // Menu, slots and messages
+    void createInventoryIcons();
+    void disableCurrentObjectInfo();
+    void checkInventoryOptionsOnSlot(bool state);
+
+    // Weight limit and panels
+
+    // Examine view
+
+    // Quick-access slots
+    void updateQuickAccessSlotInfo(int weaponSlotIndex, Shared<inventoryInfo> currentWeaponSlotToMove,
+                                   Shared<inventoryQuickAccessSlotElement::quickAccessSlotInfo> weaponSlotToUnEquip,
+                                   Ref<playerWeaponSystem> secondaryWeaponToEquip);
+    void updateAllQuickAccessSlotsAmount();
+
+    // Declared earlier by the areas that call them; each owner moves the body into its own file.
     /// The total held of the object with that exact name, or -1 when none is held.
     int getInventoryObjectAmountByName(const std::string& objectName);
     bool checkIfInventoryObjectEquipped(const std::string& objectName);
@@ -19,8 +382,8 @@ public:
     bool isInventoryEmpty();
     /// Whether the scene's catalogue knows an object of that name.
     bool existInventoryInfoFromName(const std::string& objectName);
-    /// Its catalogue record, or null. The pointer lasts until the catalogue changes.
-    inventoryInfo* getInventoryInfoByName(const std::string& objectName);
+    /// Its catalogue record, or null.
+    Shared<inventoryInfo> getInventoryInfoByName(const std::string& objectName);
     /// False with infinite slots or amounts per slot; otherwise true when no slot has room.
     bool isInventoryFull();
     /// Whether free slots and the room in slots that hold it already take that amount.
@@ -33,8 +396,6 @@ public:
     void addInventoryExtraSpace(int amount);
     /// Rebuilds every slot of the menu from the inventory, texts included.
     void updateFullInventorySlots();
-
-    // Built with the inventory's weapon slots.
     void updateWeaponCurrentlySelectedIcon(int numberKey, bool state);
     void showWeaponSlotsParentWhenWeaponSelected(int numberKey);
     void updateDualWeaponSlotInfo(const std::string& rightWeaponName, const std::string& leftWeaponName);
@@ -52,31 +413,36 @@ public:
     void updateSingleWeaponSlotInfoWithoutAddingAnotherSlot(const std::string& weaponName);
     void disableCurrentlySelectedIcon();
     void removeObjectAmountFromInventoryByName(const std::string& objectName, int amount);
-    bool activatingDualWeaponSlot = false;  ///< A dual slot is being equipped.
-    // Built with the inventory's drops.
     void dropEquipByName(const std::string& objectName, int amount, bool createPickup, bool dropOnlyMesh);
     void checkObjectDroppedEvent(Ref<SceneObject> droppedObject);
-    // Built with the inventory's melee weapons and shields.
-    std::string lastInventoryObjectPickedName;  ///< The name of the object picked up last.
     void addObjectAmountToInventoryByName(const std::string& objectName, int amount);
     void checkQuickAccessSlotToSelectByName(const std::string& objectName);
     void equipObjectByName(const std::string& objectName);
     void showWeaponSlotsParentWhenWeaponSelectedByName(const std::string& weaponName);
     void checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromMeleeWeaponsMode(bool state);
-    // Built with the inventory's durability.
     /// Adds to (or with `setAmountAsCurrent` sets) the durability stored in the entry of that name, and applies the
     /// inventory's rules for a worn-out object.
     void addOrRemoveDurabilityAmountToObjectByName(const std::string& objectName, float amount,
                                                    bool setAmountAsCurrent);
-    // Built with the inventory's pickups and examine view.
-    bool examiningObject = false;  ///< The examine view shows an object.
-    Ref<pickUpObject> currentPickupObject;  ///< The pickup that waits in the examine view to be stored.
     void showInventoryFullMessage();
     /// Shows the record in the examine view before it is stored.
     void examineCurrentPickupObject(const inventoryInfo& info);
     /// Whether an entry of that exact name is in the inventory.
     bool existInPlayerInventoryFromName(const std::string& objectName);
     void useInventoryObjectByName(const std::string& objectName, int amountToUse);
+
+protected:
+    // State and set-up
+    void onStart() override;
+
+private:
+    // State and set-up
+    void equipSlotsEquippedAtStart();
+    /// True when a weapon slot was emptied because the character does not carry that weapon.
+    bool linkWeaponSlots();
+    /// The catalogue record that an entry names by its indices; null when they are out of range.
+    Shared<inventoryInfo> catalogueRecordAt(int categoryIndex, int elementIndex);
+    void rebuildInitialListFromDataAssets();
 };
 
 }  // namespace Velmora

@@ -565,7 +565,7 @@ void VLM_Utils::createInventoryWeaponAmmo(const std::string& weaponName, const s
         return;
     }
     Log::debug("New ammo inventory object found, assigning to the weapon to combine the ammo{}", ammoTemplate->name());
-    if (inventoryInfo* weapon = catalogue->getInventoryInfoFromCategoryListByName(weaponName)) {
+    if (const Shared<inventoryInfo> weapon = catalogue->getInventoryInfoFromCategoryListByName(weaponName)) {
         weapon->objectToCombine = ammoTemplate;
         weapon->canBeCombined = true;
     }

@@ -105,7 +105,7 @@ void playerWeaponsManager::handEnabledWeaponsToInventory() {
         const Ref<IKWeaponSystem> weapon = weaponsList[i];
         if (!weapon->weaponEnabled) continue;
         currentIKWeaponToCheck = weapon;
-        const inventoryInfo* entry =
+        const Shared<inventoryInfo> entry =
             mainInventoryListManager->getInventoryInfoFromCategoryListByName(weapon->getWeaponSystemName());
         if (!entry) continue;
         // One of each, without touching the catalogue's own record.

@@ -1,0 +1,13 @@
+#include "framework/Inventory/inventoryManager.h"
+
+#include "engine/Scene/Scene.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+void inventoryManager::equipCurrentObject() {
+    notBuilt();
+}
+
+}  // namespace Velmora
