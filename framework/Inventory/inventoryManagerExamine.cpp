@@ -151,6 +151,8 @@ void inventoryManager::examineCurrentObject(bool state) {
             examineObjectDescription->setText(localizedInventoryText(currentInventoryObject->objectInfo));
         placeObjectInCameraPosition();
         placeObjectInCameraRotation();
+        // At once: a glide still under way from the selection would take the view back.
+        resetCameraFov.stop();
         if (inventoryCamera)
             inventoryCamera->fieldOfView = fieldOfViewOfSelectedObject() + extraCameraFovOnExamineObjects;
         pauseManager->openOrClosePlayerMenu(

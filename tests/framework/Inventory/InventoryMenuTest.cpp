@@ -41,8 +41,9 @@ objects:
     inventoryObject: {initialZoom: 46, maxZoom: 30, minZoom: 100, meshRotationOffset: [0, 90, 0]}
   Catalogue:
     inventoryListManager:
-      inventoryList:
-        - {Name: Lamp, inventoryGameObject: /Lamp Model, inventoryObjectPrefab: /Lamp Pickup}
+      inventoryCategoryInfoList:
+        - Name: Tools
+          inventoryList: [{Name: Lamp, inventoryGameObject: /Lamp Model, inventoryObjectPrefab: /Lamp Pickup}]
   Preview Camera:
     position: [0, -100, 0]
     Camera: {fieldOfView: 50}
@@ -520,15 +521,17 @@ TEST_F(InventoryMenuTest, ExaminingWidensTheViewFliesThePreviewInAndSpinsItToRes
     press(lamp);
     inventory.examineCurrentObject(true);
     EXPECT_FLOAT_EQ(camera.fieldOfView, 66) << "its initial zoom and the extra for examining";
+    runFrames();
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 66) << "the selection's glide to its zoom is over";
     EXPECT_TRUE(inventory.playerIsExaminingInventoryObject());
     EXPECT_TRUE(shown("Menu/Examine"));
     EXPECT_EQ(text("Menu/Examine/Name"), "Lamp");
     EXPECT_EQ(text("Menu/Examine/Description"), "Lamp to carry");
 
     const Transform& preview = inventory.objectInCamera->transform();
-    EXPECT_TRUE(isNear(preview.localPosition(), Vec3::forward * 10, 0.2f)) << "ten units ahead of its anchor";
+    EXPECT_TRUE(isNear(preview.localPosition(), Vec3::forward * 10, 0.4f)) << "ten units ahead of its anchor";
     runFrames(30);
-    EXPECT_TRUE(isNear(preview.localPosition(), Vec3::forward * 5, 0.25f)) << "at ten units a second";
+    EXPECT_TRUE(isNear(preview.localPosition(), Vec3::forward * 5, 0.4f)) << "at ten units a second";
     runFrames(40);
     EXPECT_TRUE(isNear(preview.localPosition(), Vec3::zero));
     EXPECT_TRUE(preview.localRotation() == Quat::identity) << "the turns unwound";

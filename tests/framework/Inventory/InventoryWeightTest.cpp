@@ -21,7 +21,7 @@ objects:
   Log: {Recorder: }
   Catalogue:
     inventoryListManager:
-      inventoryList: [{Name: Ammo, amountPerUnit: 20}]
+      inventoryCategoryInfoList: [{Name: Ammunition, inventoryList: [{Name: Ammo, amountPerUnit: 20}]}]
   Carrier:
     inventoryManager: {mainInventoryListManager: /Catalogue}
     inventoryWeightManager:
