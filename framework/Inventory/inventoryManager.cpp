@@ -211,7 +211,8 @@ void inventoryManager::setInventoryFromInventoryListManager() {
     if (useScriptableObjectForInitialInventoryList && !isLoadingGame) rebuildInitialListFromDataAssets();
 
     for (const inventoryListElement& element : inventoryListManagerList.snapshot()) {
-        if (!element.addInventoryObject) continue;
+        // Without the catalogue no entry can be found; its absence was reported when it was looked for.
+        if (!element.addInventoryObject || !mainInventoryListManager) continue;
         const Shared<inventoryInfo> record = catalogueRecordAt(element.categoryIndex, element.elementIndex);
         if (!record) {
             Log::warning(
