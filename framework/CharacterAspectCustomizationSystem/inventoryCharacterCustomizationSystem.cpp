@@ -15,4 +15,8 @@ void inventoryCharacterCustomizationSystem::repairObjectFully(const std::string&
     notBuilt();
 }
 
+void inventoryCharacterCustomizationSystem::updateDurabilityAmountStateOnAllObjects() {
+    notBuilt();
+}
+
 }  // namespace Velmora

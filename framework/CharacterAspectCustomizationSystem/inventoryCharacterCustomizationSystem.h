@@ -14,6 +14,8 @@ public:
                                                            bool setAmountAsValue);
     /// Gives the worn piece of that name its full durability, which it reports back to the inventory.
     void repairObjectFully(const std::string& pieceName);
+    /// Every worn piece writes its durability into the inventory.
+    void updateDurabilityAmountStateOnAllObjects();
 
     Ref<characterCustomizationManager> mainCharacterCustomizationManager;  ///< The parts of the model it dresses.
 };
