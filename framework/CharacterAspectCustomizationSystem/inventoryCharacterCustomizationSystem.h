@@ -12,10 +12,10 @@ public:
     /// Adds to (or with `setAmountAsValue` sets) the durability of the piece worn in that category.
     void addOrRemoveDurabilityAmountToObjectByCategoryName(const std::string& categoryName, float amount,
                                                            bool setAmountAsValue);
-    /// Every worn piece writes its durability into the inventory.
-    void updateDurabilityAmountStateOnAllObjects();
     /// Gives the worn piece of that name its full durability, which it reports back to the inventory.
     void repairObjectFully(const std::string& pieceName);
+    /// Every worn piece writes its durability into the inventory.
+    void updateDurabilityAmountStateOnAllObjects();
 
     Ref<characterCustomizationManager> mainCharacterCustomizationManager;  ///< The parts of the model it dresses.
 };

@@ -450,11 +450,6 @@ void inventoryManager::setSetObjectsAsBrokenOnEmptyDurabilityValueFromEditor(boo
 
 // Declared earlier by the areas that call them
 
-bool inventoryManager::existInventoryInfoFromName(const std::string&) {
-    notBuilt();
-    return false;
-}
-
 Ref<SceneObject> inventoryManager::getInventoryPrefab(Ref<SceneObject>) {
     notBuilt();
     return nullptr;

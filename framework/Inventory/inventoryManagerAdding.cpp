@@ -446,6 +446,10 @@ void inventoryManager::removeButton(Shared<inventoryInfo> currentObj) {
 
 // Simple queries on the slots
 
+bool inventoryManager::existInventoryInfoFromName(const std::string& objectName) {
+    return mainInventoryListManager && mainInventoryListManager->existInventoryInfoFromName(objectName);
+}
+
 Shared<inventoryInfo> inventoryManager::getInventoryInfoByName(const std::string& objectName) {
     return mainInventoryListManager ? mainInventoryListManager->getInventoryInfoFromName(objectName) : nullptr;
 }
