@@ -14,6 +14,8 @@ public:
                                                            bool setAmountAsValue);
     /// Every worn piece writes its durability into the inventory.
     void updateDurabilityAmountStateOnAllObjects();
+    /// Gives the worn piece of that name its full durability, which it reports back to the inventory.
+    void repairObjectFully(const std::string& pieceName);
 
     Ref<characterCustomizationManager> mainCharacterCustomizationManager;  ///< The parts of the model it dresses.
 };

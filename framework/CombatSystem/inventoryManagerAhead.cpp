@@ -5,10 +5,6 @@ namespace Velmora {
 
 using namespace engine;
 
-void inventoryManager::addObjectAmountToInventoryByName(const std::string&, int) {
-    notBuilt();
-}
-
 void inventoryManager::checkQuickAccessSlotToSelectByName(const std::string&) {
     notBuilt();
 }

@@ -346,27 +346,154 @@ public:
     void checkEventOnSystemDisabled();
 
     // Adding, stacking and picking up
+    /// Sets the catalogue record's amount and picks it up: the units taken, or -1 for a name the catalogue lacks.
+    int tryToPickUpObjectByName(const std::string& objectName, int objectAmount);
+    /// The amount of the next pick-up by name, truncated.
+    void setCustomAmountToUse(float customAmount);
+    /// Stores that many units of the object's kind in slot `index`, or in the first empty slot when it is negative.
+    void addObjectToInventory(const inventoryInfo& objectToAdd, int amountToTake, int index);
+    /// Adds the units to the first slot of the kind holding `currentSlotAmount`, or stores them in a new slot.
+    void addAmountToInventorySlot(const inventoryInfo& objectInfo, int currentSlotAmount, int extraAmount);
+    /// Room left in the last slot with that model (0 or less when full); -1 when no slot has it.
+    int freeSpaceInSlot(Ref<SceneObject> inventoryObjectMesh);
+    /// One pass that splits every over-full stack once.
     void checkInventoryAmountPerSpace();
+    /// Puts the units split off a slot after it or in an empty slot; answers where the pass goes on.
+    int reOrderInventoryList(Shared<inventoryInfo> objectInfo, int amount, int index);
+    /// Moves the empty slots to the end and refreshes every view.
     void checkEmptySlots();
+    /// Pads limited slots with empty ones up to `inventorySlotAmount`.
     void checkRemainigEmptyInventorySlots();
+    void addNewInventorySlot();
+    /// Empty slots; always 1 when slots are unlimited.
+    int getNumberOfFreeSlots();
+    /// The slot at that place, or null.
+    Shared<inventoryInfo> getInventoryInfoByIndex(int objectIndex);
+    /// Some slot holds at least one unit with that model.
+    bool inventoryContainsObject(Ref<SceneObject> objectToCheck);
+    /// Selects the slot of that exact name, else the first with that model, else nothing.
+    void setCurrenObjectByPrefab(Ref<SceneObject> objectToSearch, const std::string& inventoryObjectName);
+    void setCurrenInventoryInfoByPickup(Shared<inventoryInfo> newObject);
+    /// The `inventoryObject` on the catalogue template of that model, or null.
+    Ref<inventoryObject> getInventoryObjectComponentByInventoryGameObject(Ref<SceneObject> inventoryGameObjectToSearch);
+    /// Refreshes the amount shown on the slot's view.
+    void updateAmount(Shared<inventoryInfo> inventoryInfoToUpdate, int amount);
+    void updateAmountsInventoryPanel();
+    /// Empties the slot and deselects it.
+    void removeButton(Shared<inventoryInfo> currentObj);
+    /// Lets the device in use select what it needs.
+    void checkCurrentUseInventoryObject();
 
+private:
+    int getMaximumAmountPerSlot(const inventoryInfo& slot) const;
+    bool checkIfPickupFitsTheWeightLimit(const inventoryInfo& copy, int& amountToTake);
+    void storePickedUnits(const inventoryInfo& copy, int amountToTake);
+    void equipPickedWeapon(const inventoryInfo& picked, int amountTaken);
+    void createViewsForSlotsWithoutButton(int slotsToLookAt);
+    void createViewsForTheLastSlotsWithoutView();
+    void refreshSlotView(const Shared<inventoryInfo>& slot);
+    void showAmountOnView(const inventoryInfo& slot, int amount);
+    void linkSlotToItsWeapon(inventoryInfo& slot);
+
+public:
     // Using
+    /// Uses the selected slot: through its behaviour, at the device in use, or says why it cannot.
+    void useCurrentObject();
+    /// The use or drop button: uses at once, or offers the number-of-objects menu first.
+    void useCurrentObjectByButton(Ref<engine::Widget> menuPosition);
+    /// Uses the object of an entry of `usableInventoryObjectInfoList`, unless the character is busy.
+    void useInventoryObjectByNameExternally(const std::string& objectName);
+    bool playerIsBusy();
+    /// No close-combat attack is in progress.
+    bool canUseInput();
+    /// Targets that device and uses the selected slot at once.
+    void searchForObjectNeed(Ref<SceneObject> obj);
+    void setCurrentUseInventoryGameObject(Ref<SceneObject> obj);
+    void removeCurrentInventoryObject();
+    void removeCurrentUseInventoryObject();
+    /// A slot with a model is selected.
+    bool isCurrentObjectNotNull();
+    void enableNumberOfObjectsToUseMenu(Ref<engine::Widget> menuPosition);
+    void disableNumberOfObjectsToUseMenu();
+    void addObjectToUse();
+    void removeObjectToUse();
+    void setUsingCurrentObjectFromQuickAccessSlotsInventoryState(bool state);
+    /// The behaviour of the selected object reports the units that it spent; 0 for a use that failed.
+    void setUseObjectWithNewBehaviorResult(int amountPicked);
+    /// A behaviour whose conditions failed gives the message once.
+    void setCustomMessageOnConditionFailedOnUseObjectWithNewBehavior(const std::string& newMessage, bool state);
+    /// Plays once at the character, with `useAudioSounds`.
+    void playSound(Audio::AudioElement& newClip);
 
+private:
+    void showObjectNotFoundMessage();
+    void useCurrentObjectOnDevice();
+    void handUnitsToDevice(useInventoryObject& device, const Shared<inventoryInfo>& slot, int units);
+    void showUseMessage(const std::string& message);
+    void refreshQuickAccessSlotOf(const std::string& objectName);
+
+public:
     // Queries, removal and durability
+    /// The first slot of that exact name, or -1.
+    int getInventoryObjectIndexByName(const std::string& inventoryObjectName);
+    /// Where the selected slot is, or -1.
+    int getCurrentInventoryObjectIndex();
+    Shared<engine::Texture> getInventoryObjectIconByName(const std::string& inventoryObjectName);
+    int getInventoryObjectAmountPerUnitByName(const std::string& inventoryObjectName);
+    Ref<SceneObject> getInventoryPrefabByName(const std::string& objectName);
+    Ref<SceneObject> getInventoryMeshByName(const std::string& objectName);
+    /// Slots with no units, limited or not.
+    int getRealAmountOfFreeSlots();
+    /// The stack limit of the first slot with that model, else the inventory's.
+    int getAmountPerSlotFromInventoryObject(Ref<SceneObject> inventoryObjectMesh);
+    /// Takes units from a slot, refusing more than a finite slot holds; leaves nothing selected.
+    void removeObjectAmountFromInventory(int objectToMoveIndex, int amountToMove);
+    /// Takes that many units of the object named like the weapon's ammunition.
+    void useAmmoFromInventory(const std::string& weaponName, int amountToUse);
+    void sellObjectOnVendorSystem(int objectToMoveIndex, int amountToMove);
+    void moveObjectToBank(int objectToMoveIndex, int amountToMove);
+    void setCurrentInventoryBankSystem(Ref<SceneObject> inventoryBankGameObject);
+    void setCurrentVendorSystem(Ref<SceneObject> inventoryBankGameObject);
+    void setCurrentInventoryBankObject(Ref<SceneObject> inventoryBankGameObject);
+    void setCurrentVendorObject(Ref<SceneObject> inventoryBankGameObject);
+    void openOrCloseInventoryBankMenu(bool state);
+    void setCurrentInventoryObject(Shared<inventoryInfo> newObject);
+    /// Copies the records of the list into the slots, place by place.
+    void setNewInventoryList(const List<Shared<inventoryInfo>>& newInventoryList);
+    bool isFirstPersonActive();
+    void setPausePlayerRotateToCameraDirectionOnFirstPersonActiveState(bool state);
+    void setAnimatorState(bool state);
+    /// -1 without durability or while it is not checked.
+    float getDurabilityValueOnObjectByName(const std::string& objectName);
+    float getMaxDurabilityValueOnObjectByName(const std::string& objectName);
+    /// Asks the owner of the slot's object to make it whole; false for a slot without durability.
+    bool repairDurabilityObjectByIndex(int objectIndex);
+    void updateUIAfterRepairingCurrentObjectSelectedOnInventoryMenu(bool state);
+    bool isObjectBroken(int objectIndex);
+    bool isObjectDurabilityComplete(int objectIndex);
 
     // Equipping
     void equipCurrentObject();
+    void unEquipCurrentObject();
 
     // Dropping, discarding and combining
 
     // Menu, slots and messages
+    void openOrCloseInventory(bool state);
     void createInventoryIcons();
+    void createInventoryIcon(Shared<inventoryInfo> entry, int index);
+    void checkDurabilityStateOnInventoryIcon(Shared<inventoryInfo> entry, Ref<inventoryMenuIconElement> icon);
+    void setMenuIconElementPressedState(bool state);
+    void setNumberOfObjectsToUseText(int amount);
+    void showObjectMessage(const std::string& message, float messageDuration, Ref<SceneObject> messagePanel);
     void disableCurrentObjectInfo();
     void checkInventoryOptionsOnSlot(bool state);
 
     // Weight limit and panels
 
     // Examine view
+    void examineCurrentObject(bool state);
+    void destroyObjectInCamera();
 
     // Quick-access slots
     void updateQuickAccessSlotInfo(int weaponSlotIndex, Shared<inventoryInfo> currentWeaponSlotToMove,

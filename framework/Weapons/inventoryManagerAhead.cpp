@@ -25,10 +25,6 @@ void inventoryManager::updateQuickAccesSlotAmount(int) {
     notBuilt();
 }
 
-void inventoryManager::tryToPickUpObjectByName(const std::string&) {
-    notBuilt();
-}
-
 bool inventoryManager::isShowWeaponSlotsAlwaysActive() {
     notBuilt();
     return false;
@@ -64,10 +60,6 @@ void inventoryManager::updateSingleWeaponSlotInfoWithoutAddingAnotherSlot(const 
 }
 
 void inventoryManager::disableCurrentlySelectedIcon() {
-    notBuilt();
-}
-
-void inventoryManager::removeObjectAmountFromInventoryByName(const std::string&, int) {
     notBuilt();
 }
 
