@@ -5,19 +5,11 @@ namespace Velmora {
 
 using namespace engine;
 
-void inventoryManager::checkQuickAccessSlotToSelectByName(const std::string&) {
-    notBuilt();
-}
-
 void inventoryManager::equipObjectByName(const std::string&) {
     notBuilt();
 }
 
 void inventoryManager::showWeaponSlotsParentWhenWeaponSelectedByName(const std::string&) {
-    notBuilt();
-}
-
-void inventoryManager::checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromMeleeWeaponsMode(bool) {
     notBuilt();
 }
 
