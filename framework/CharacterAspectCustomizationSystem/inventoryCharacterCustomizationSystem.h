@@ -18,6 +18,12 @@ public:
     void repairObjectFully(const std::string& pieceName);
 
     Ref<characterCustomizationManager> mainCharacterCustomizationManager;  ///< The parts of the model it dresses.
+
+    // Built with the armour and cloth pieces.
+    /// Starts the worn piece of that name at the durability kept in the inventory.
+    void initializeDurabilityValue(float newAmount, const std::string& objectName);
+    /// The durability of the worn piece of that name; -1 when it has none.
+    float getDurabilityAmountStateOnObjectByName(const std::string& objectName);
 };
 
 }  // namespace Velmora

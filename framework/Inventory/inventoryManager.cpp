@@ -454,11 +454,6 @@ bool inventoryManager::existInventoryInfoFromName(const std::string&) {
     return false;
 }
 
-Ref<SceneObject> inventoryManager::getInventoryPrefab(Ref<SceneObject>) {
-    notBuilt();
-    return nullptr;
-}
-
 void inventoryManager::showInventoryFullMessage() {
     notBuilt();
 }

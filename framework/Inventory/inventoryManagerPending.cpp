@@ -10,10 +10,6 @@ namespace Velmora {
 
 using namespace engine;
 
-void inventoryManager::unEquipCurrentObject() {
-    notBuilt();
-}
-
 void inventoryManager::openOrCloseInventory(bool) {
     notBuilt();
 }
@@ -35,6 +31,10 @@ void inventoryManager::setNumberOfObjectsToUseText(int) {
 }
 
 void inventoryManager::showObjectMessage(const std::string&, float, Ref<SceneObject>) {
+    notBuilt();
+}
+
+void inventoryManager::getPressedButton(Ref<Button>) {
     notBuilt();
 }
 
