@@ -1,10 +1,12 @@
 #include "engine/Content/Content.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Button.h"
 #include "engine/Ui/Label.h"
 #include "framework/Devices/deviceStringAction.h"
 #include "framework/Inventory/inventoryListManager.h"
 #include "framework/Inventory/inventoryManager.h"
+#include "framework/Inventory/inventoryMenuIconElement.h"
 #include "framework/Inventory/inventoryObject.h"
 #include "framework/PickUps/pickUpObject.h"
 #include "framework/Weapons/IKWeaponSystem.h"
@@ -21,7 +23,7 @@ using testing::inventoryTestGadget;
 
 // The catalogue's records: three fire weapons, ammunition in boxes, a gadget whose behaviour can refuse, and a scope
 // and a barrel that make a sniper kit.
-constexpr const char* catalogue = R"(
+const std::string catalogue = R"(
   Catalogue:
     inventoryListManager:
       inventoryList:
@@ -58,7 +60,25 @@ constexpr const char* catalogue = R"(
     inventoryObject: {inventoryObjectInfo: {Name: Sniper Kit, inventoryGameObject: /Models/Kit, amount: 1}}
   Messages:
     active: false
-    children: {Text: {Label: {}}})";
+    children: {Text: {Label: {}}}
+  Menu:
+    Canvas: {}
+    children:
+      Slots:
+        children:)";
+
+// One view in the menu for each of the eight slots.
+std::string slotViews() {
+    std::string views;
+    for (int index = 0; index < 8; index++)
+        views += fmt::format(R"(
+          {0}:
+            inventoryMenuIconElement: {{icon: ./Icon, iconName: ./Name, amount: ./Amount, equipedIcon: ./Equipped}}
+            children: {{Icon: {{RawPicture: {{}}}}, Name: {{Label: {{}}}}, Amount: {{Label: {{}}}},
+                       Equipped: {{active: false}}}})",
+                             index);
+    return views;
+}
 
 // The character's slots, as a restored inventory leaves them, with at most 30 units a slot.
 constexpr const char* inventory = R"(
@@ -68,6 +88,7 @@ constexpr const char* inventory = R"(
       storePickedWeaponsOnInventory: true
       amountPerSlot: 30
       inventorySlotAmount: 8
+      menuIconElementList: [/Menu/Slots/*]
       usedObjectMessage: /Messages
       usedObjectMessageTime: 2
       combinedObjectMessage: /Messages
@@ -95,12 +116,15 @@ std::string scene() {
       mainInventoryListManager: /Catalogue
       canDropWeapons: true
       dropWeaponForceThirdPerson: 200)",
-                          catalogue, inventory);
+                          catalogue + slotViews(), inventory);
 }
 
 class InventoryEquipAndDropTest : public EngineTest {
 protected:
-    InventoryEquipAndDropTest() { run(0.6s); }
+    InventoryEquipAndDropTest() {
+        run(0.6s);
+        bag.updateFullInventorySlots();
+    }
 
     Ref<SceneObject> stage = spawnFromText(scene());
     inventoryManager& bag = *findComponent<inventoryManager>();
@@ -111,6 +135,20 @@ protected:
         for (const Shared<inventoryInfo>& entry : bag.inventoryList)
             if (entry->Name == name) return entry;
         return nullptr;
+    }
+    // Slot `index` becomes a copy of the record, keeping its own view.
+    Shared<inventoryInfo> fill(int index, const inventoryInfo& record, int amount) {
+        const Shared<inventoryInfo> target = bag.inventoryList[index];
+        const Ref<inventoryMenuIconElement> view = target->menuIconElement;
+        const Ref<Button> button = target->button;
+        *target = inventoryInfo(record);
+        target->menuIconElement = view;
+        target->button = button;
+        target->amount = amount;
+        return target;
+    }
+    Shared<inventoryInfo> catalogueRecord(const std::string& name) const {
+        return findComponent<inventoryListManager>()->getInventoryInfoFromName(name);
     }
     void equip(const std::string& name) {
         bag.currentInventoryObject = slot(name);
@@ -263,9 +301,7 @@ TEST_F(InventoryEquipAndDropTest, ADropTopsItsStackUpFromALaterStackOfTheSameObj
     for (const Case& c : {Case{10, 30, 30, 5}, Case{30, 12, 30, 7}}) {
         const Shared<inventoryInfo> ammo = slot("Ammo");
         ammo->amount = c.first;
-        const Shared<inventoryInfo> more = bag.inventoryList[5];
-        *more = inventoryInfo(*ammo);
-        more->amount = c.second;
+        fill(5, *ammo, c.second);
         bag.currentInventoryObject = ammo;
         bag.numberOfObjectsToUse = 5;
         bag.dropCurrentObject(false);
@@ -294,8 +330,7 @@ TEST_F(InventoryEquipAndDropTest, TheLastUnitOfAnInfiniteObjectStaysOnlyWhenSing
 TEST_F(InventoryEquipAndDropTest, DroppingByNameTakesTheLaterOfTwoEquippedEntries) {
     const Shared<inventoryInfo> first = slot("Gadget");
     first->isEquipped = true;
-    const Shared<inventoryInfo> second = bag.inventoryList[5];
-    *second = inventoryInfo(*first);
+    fill(5, *first, 1);
 
     bag.dropEquipByName("Rifle", 1, false, false);
     EXPECT_EQ(amountsOf("Rifle"), std::vector<int>{1}) << "not equipped: nothing happens";
@@ -308,14 +343,9 @@ TEST_F(InventoryEquipAndDropTest, DroppingByNameTakesTheLaterOfTwoEquippedEntrie
 }
 
 TEST_F(InventoryEquipAndDropTest, APairCombinesWhenThereIsRoomAndAnObjectWithItselfCancelsQuietly) {
-    const Shared<inventoryInfo> scope = bag.inventoryList[5];
-    const Shared<inventoryInfo> barrel = bag.inventoryList[6];
-    *scope = inventoryInfo(*findComponent<inventoryListManager>()->getInventoryInfoFromName("Scope"));
-    *barrel = inventoryInfo(*findComponent<inventoryListManager>()->getInventoryInfoFromName("Barrel"));
-    bag.inventoryList[7]->Name = "Filler";
-    bag.inventoryList[7]->amount = 1;
-    scope->amount = 2;
-    barrel->amount = 2;
+    const Shared<inventoryInfo> scope = fill(5, *catalogueRecord("Scope"), 2);
+    const Shared<inventoryInfo> barrel = fill(6, *catalogueRecord("Barrel"), 2);
+    fill(7, *catalogueRecord("Ammo"), 1);
 
     bag.firstObjectToCombine = scope;
     bag.secondObjectToCombine = scope;
