@@ -8,8 +8,10 @@
 #include "framework/Inventory/inventoryManager.h"
 #include "framework/Inventory/inventoryMenuIconElement.h"
 #include "framework/Inventory/inventoryObject.h"
+#include "framework/Inventory/inventoryQuickAccessSlotsSystem.h"
 #include "framework/PickUps/pickUpObject.h"
 #include "framework/Weapons/IKWeaponSystem.h"
+#include "framework/Weapons/playerWeaponSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Inventory/inventoryTestGadget.h"
@@ -39,7 +41,8 @@ const std::string catalogue = R"(
         - {Name: Sniper Kit, inventoryGameObject: /Models/Kit, inventoryObjectPrefab: /Kit Pickup}
   Models:
     active: false
-    children: {Rifle: {}, Pistol: {}, Revolver: {}, Ammo: {}, Gadget: {}, Scope: {}, Barrel: {}, Kit: {}}
+    children: {Rifle: {}, Pistol: {}, Revolver: {}, Ammo: {}, Gadget: {}, Scope: {}, Barrel: {}, Kit: {}, Helmet: {},
+               Cap: {}}
   Rifle Pickup: {active: false, BoxCollider: {size: [0.2, 0.2, 1]}}
   Ammo Pickup:
     active: false
@@ -390,6 +393,234 @@ TEST_F(InventoryEquipAndDropTest, ABehaviourThatCombinedNothingSaysTheOtherObjec
     bag.setCombineObjectsWithNewBehaviorResult(4, true);
     EXPECT_EQ(message(), "4 rounds into the Rifle");
     EXPECT_EQ(ammo->amount, 6);
+}
+
+// The same character with a quick-access bar of ten slots over the game, and three guns, two of them pistols that
+// pair.
+constexpr const char* bar = R"(
+  In Menu: {}
+  Over Game:
+    children:
+      Marker: {active: false}
+      Bar:
+        children:
+          Template:
+            Picture: {}
+            inventoryQuickAccessSlotElement:
+              mainQuickAccessSlotInfo: {slot: ., amountText: Single/Amount/Text, slotIcon: Single/Icon,
+                                        rightSecondarySlotIcon: Dual/Right, leftSecondarySlotIcon: Dual/Left,
+                                        iconNumberKeyText: Key, currentlySelectedIcon: Selected,
+                                        backgroundImage: ., slotMainSingleContent: Single, slotMainDualContent: Dual,
+                                        amountTextContent: Single/Amount}
+            children:
+              Key: {Label: {}}
+              Selected: {active: false}
+              Single:
+                children:
+                  Icon: {RawPicture: {}}
+                  Amount: {children: {Text: {Label: {}}}}
+              Dual:
+                active: false
+                children: {Right: {RawPicture: {}}, Left: {RawPicture: {}}}
+  Armour Slots:
+    children:
+      Head: {inventoryQuickAccessSlotElement: {mainQuickAccessSlotInfo: {slot: ., slotCategoryName: Head}}}
+      Feet: {inventoryQuickAccessSlotElement: {mainQuickAccessSlotInfo: {slot: ., slotCategoryName: Feet}}}
+  Armour Catalogue:
+    inventoryListManager:
+      inventoryList:
+        - {Name: Helmet, inventoryGameObject: /Models/Helmet, inventoryObjectPrefab: /Helmet Pickup,
+           isArmorClothAccessory: true, canBeEquiped: true, canBePlaceOnQuickAccessSlot: true}
+        - {Name: Cap, inventoryGameObject: /Models/Cap, inventoryObjectPrefab: /Cap Pickup,
+           isArmorClothAccessory: true, canBeEquiped: true, canBePlaceOnQuickAccessSlot: true}
+  Helmet Pickup:
+    active: false
+    armorClothPickup: {objectName: Helmet, categoryName: Head}
+    inventoryObject: {inventoryObjectInfo: {Name: Helmet}, mainObjectOnInventory: .}
+    inventoryTestGadget: {}
+  Cap Pickup:
+    active: false
+    armorClothPickup: {objectName: Cap, categoryName: Head}
+    inventoryObject: {inventoryObjectInfo: {Name: Cap}, mainObjectOnInventory: .}
+    inventoryTestGadget: {})";
+
+std::string sceneWithBar() {
+    return armedCharacter(armedWeapon("Rifle", 1, "", false) +
+                              armedWeapon("Pistol", 2, "usingWeaponAsOneHandWield: true", false) +
+                              armedWeapon("Revolver", 3, "usingWeaponAsOneHandWield: true", false),
+                          R"(
+      storePickedWeaponsOnInventory: true
+      activateDualWeaponsEnabled: true
+      playerInventoryManager: .
+      mainInventoryListManager: /Catalogue)",
+                          catalogue + slotViews() + bar, std::string(inventory) + R"(
+      mainInventoryQuickAccessSlotsSystem: .
+    inventoryQuickAccessSlotsSystem:
+      slotPrefab: /Over Game/Bar/Template
+      inventoryQuickAccessSlots: /Over Game/Bar
+      quickAccessSlotSelectedIcon: /Over Game/Marker
+      quickAccessSlotsParentOnInventory: /In Menu
+      quickAccessSlotsParentOutOfInventory: /Over Game
+      mainInventoryManager: .
+      mainPlayerWeaponsManager: .
+      playerInput: .
+      characterCustomizationSlotGameObjectList: [/Armour Slots/Head, /Armour Slots/Feet])");
+}
+
+class InventoryEquipOnTheBarTest : public EngineTest {
+protected:
+    InventoryEquipOnTheBarTest() {
+        findComponent<inventoryQuickAccessSlotsSystem>()->initializeQuickAccessSlots();
+        run(0.6s);
+        bag.updateFullInventorySlots();
+    }
+
+    Ref<SceneObject> stage = spawnFromText(sceneWithBar());
+    inventoryManager& bag = *findComponent<inventoryManager>();
+    playerWeaponsManager& weapons = *findComponent<playerWeaponsManager>();
+    inventoryQuickAccessSlotsSystem& quickSlots = *findComponent<inventoryQuickAccessSlotsSystem>();
+
+    Shared<inventoryInfo> slot(const std::string& name) const {
+        for (const Shared<inventoryInfo>& entry : bag.inventoryList)
+            if (entry->Name == name) return entry;
+        return nullptr;
+    }
+    void equip(const std::string& name) {
+        bag.currentInventoryObject = slot(name);
+        bag.equipCurrentObject();
+    }
+    // What each slot of the bar holds: "" for an empty slot, "right+left" for a pair.
+    std::vector<std::string> onTheBar() const {
+        std::vector<std::string> names;
+        for (const Shared<inventoryQuickAccessSlotElement::quickAccessSlotInfo>& place :
+             quickSlots.quickAccessSlotInfoList)
+            names.push_back(!place->slotActive           ? ""
+                            : place->secondarySlotActive ? place->firstElementName + "+" + place->secondElementName
+                                                         : place->Name);
+        return names;
+    }
+    std::vector<std::string> barWith(std::initializer_list<std::pair<int, std::string>> held) const {
+        std::vector<std::string> names(quickSlots.quickAccessSlotInfoList.size());
+        for (const auto& [index, name] : held) names[index] = name;
+        return names;
+    }
+    static IKWeaponSystem& handling(const std::string& name) {
+        return *findObject(name)->getComponent<IKWeaponSystem>();
+    }
+    Shared<inventoryInfo> fill(int index, const inventoryInfo& record, int amount) {
+        const Shared<inventoryInfo> target = bag.inventoryList[index];
+        const Ref<inventoryMenuIconElement> view = target->menuIconElement;
+        *target = inventoryInfo(record);
+        target->menuIconElement = view;
+        target->amount = amount;
+        return target;
+    }
+};
+
+TEST_F(InventoryEquipOnTheBarTest, AnEquippedGunTakesOneFreeSlotAndUnequippingItByNameFreesIt) {
+    equip("Rifle");
+    EXPECT_EQ(onTheBar(), barWith({{0, "Rifle"}}));
+    EXPECT_EQ(slot("Rifle")->quickAccessSlotIndex, 0);
+    EXPECT_EQ(handling("Rifle").weaponSystemManager->getWeaponNumberKey(), 1);
+
+    bag.equipObjectByNameWithoutCheckIfEquipped("Rifle");
+    EXPECT_EQ(onTheBar(), barWith({{0, "Rifle"}})) << "a gun already on the bar takes no second slot";
+
+    bag.unEquipObjectByName("Rifle");
+    EXPECT_EQ(onTheBar(), barWith({}));
+    EXPECT_FALSE(slot("Rifle")->isEquipped);
+    EXPECT_EQ(slot("Rifle")->quickAccessSlotIndex, -1);
+}
+
+TEST_F(InventoryEquipOnTheBarTest, GunsKeptOutsideTheInventoryLeaveTheBarAlone) {
+    bag.storePickedWeaponsOnInventory = false;
+    equip("Rifle");
+    EXPECT_TRUE(slot("Rifle")->isEquipped);
+    EXPECT_EQ(onTheBar(), barWith({}));
+    quickSlots.updateQuickAccessSlotInfo(4, slot("Rifle"), nullptr, nullptr);
+    bag.unEquipObjectByName("Rifle");
+    EXPECT_FALSE(slot("Rifle")->isEquipped);
+    EXPECT_EQ(onTheBar(), barWith({{4, "Rifle"}}));
+}
+
+TEST_F(InventoryEquipOnTheBarTest, WhileRestoringAnEntryGoesBackToTheSlotItWasSavedIn) {
+    bag.initializingInventory = true;
+    slot("Pistol")->quickAccessSlotIndex = 3;
+    equip("Pistol");
+    equip("Rifle");
+    EXPECT_EQ(onTheBar(), barWith({{0, "Rifle"}, {3, "Pistol"}}));
+}
+
+TEST_F(InventoryEquipOnTheBarTest, TheLeftGunOfAPairIsFoundByItsSecondNameOnlyWhenUnequippedFromTheMenu) {
+    equip("Pistol");
+    equip("Revolver");
+    bag.updateDualWeaponSlotInfo("Pistol", "Revolver");
+    ASSERT_EQ(onTheBar(), barWith({{0, "Pistol+Revolver"}}));
+
+    bag.unEquipObjectByName("Revolver");
+    EXPECT_EQ(onTheBar(), barWith({{0, "Pistol+Revolver"}})) << "the bookkeeping looks at single names only";
+
+    slot("Revolver")->isEquipped = true;
+    bag.currentInventoryObject = slot("Revolver");
+    bag.unEquipCurrentObject();
+    EXPECT_EQ(onTheBar(), barWith({})) << "found by its second name and handed over for clearing";
+    EXPECT_FALSE(slot("Revolver")->isEquipped);
+    EXPECT_FALSE(handling("Revolver").weaponEnabled);
+}
+
+TEST_F(InventoryEquipOnTheBarTest, UnequippingOneGunOfAHeldPairEquipsTheOtherAlone) {
+    equip("Pistol");
+    equip("Revolver");
+    bag.updateDualWeaponSlotInfo("Pistol", "Revolver");
+    weapons.usingDualWeapon = true;
+    weapons.currentRighWeaponName = "Pistol";
+    weapons.currentLeftWeaponName = "Revolver";
+    weapons.setCurrentRightIkWeaponByName("Pistol");
+    weapons.setCurrentLeftIKWeaponByName("Revolver");
+    weapons.carryingWeaponInThirdPerson = true;
+
+    bag.currentInventoryObject = slot("Pistol");
+    bag.unEquipCurrentObject();
+    EXPECT_FALSE(weapons.usingDualWeapon);
+    EXPECT_FALSE(handling("Pistol").weaponEnabled);
+    EXPECT_TRUE(handling("Revolver").weaponEnabled) << "the weapon manager asked the inventory to equip it again";
+    EXPECT_TRUE(slot("Revolver")->isEquipped);
+    EXPECT_FALSE(weapons.equipSingleWeaponAfterRemovingDualWeaponActive);
+    EXPECT_EQ(onTheBar(), barWith({{0, "Revolver"}}));
+}
+
+TEST_F(InventoryEquipOnTheBarTest, APieceGoesOnTheSlotOfItsBodyCategoryAndReplacesThePieceWornThere) {
+    // The pieces come from a second catalogue; the inventory looks their templates up in its own.
+    const Ref<inventoryListManager> pieces = findObject("Armour Catalogue")->getComponent<inventoryListManager>();
+    for (const Shared<inventoryInfo>& record : pieces->inventoryList)
+        bag.mainInventoryListManager->inventoryList.add(record);
+    const Shared<inventoryInfo> helmet = fill(5, *pieces->getInventoryInfoFromName("Helmet"), 1);
+    const Shared<inventoryInfo> cap = fill(6, *pieces->getInventoryInfoFromName("Cap"), 1);
+    const auto& headSlot = *quickSlots.characterCustomizationSlotList[0];
+
+    equip("Helmet");
+    EXPECT_TRUE(helmet->isEquipped);
+    EXPECT_EQ(headSlot.Name, "Helmet");
+    EXPECT_EQ(onTheBar(), barWith({})) << "the regular slots stay free";
+    EXPECT_FALSE(quickSlots.customizingCharacterActive) << "the bar is back in its regular mode";
+
+    equip("Cap");
+    EXPECT_FALSE(helmet->isEquipped);
+    EXPECT_TRUE(cap->isEquipped);
+    EXPECT_EQ(headSlot.Name, "Cap");
+    EXPECT_FALSE(quickSlots.characterCustomizationSlotList[1]->slotActive);
+    EXPECT_EQ(findObject("Helmet Pickup", Inactive::Include)->getComponent<inventoryTestGadget>()->calls,
+              (List<std::string>{"equip", "unequip"}));
+    EXPECT_EQ(timesLogged("slot of same category already ocuppied Head Helmet"), 1);
+
+    cap->canBePlaceOnQuickAccessSlot = false;
+    bag.currentInventoryObject = cap;
+    bag.unEquipCurrentObject();
+    EXPECT_EQ(headSlot.Name, "") << "unequipping frees the piece's slot";
+    quickSlots.setCustomizingCharacterActiveState(true);
+    equip("Cap");
+    EXPECT_TRUE(quickSlots.customizingCharacterActive) << "a mode switched on before is left on";
+    EXPECT_FALSE(headSlot.slotActive) << "a piece that may not go on a slot takes none";
 }
 
 }  // namespace
