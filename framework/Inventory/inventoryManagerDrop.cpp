@@ -289,6 +289,8 @@ void inventoryManager::emptyInventory(bool instantiateInventoryObjectPrefab) {
         numberOfObjectsToUse = currentInventoryObject->amount;
         dropCurrentObject(instantiateInventoryObjectPrefab);
     }
+    // An empty slot is skipped before the count goes back to 1, and the next drop would take nothing.
+    numberOfObjectsToUse = 1;
 }
 
 void inventoryManager::checkObjectDroppedEvent(Ref<SceneObject> currentObjectDropped) {

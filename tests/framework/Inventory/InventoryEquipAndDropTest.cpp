@@ -330,6 +330,18 @@ TEST_F(InventoryEquipAndDropTest, TheLastUnitOfAnInfiniteObjectStaysOnlyWhenSing
     }
 }
 
+TEST_F(InventoryEquipAndDropTest, EmptyingTheInventoryLeavesEveryUnitBehindAndTheNextDropTakingOne) {
+    bag.dropAllInventory();
+    for (const Shared<inventoryInfo>& entry : bag.inventoryList) EXPECT_EQ(entry->amount, 0) << entry->Name;
+    EXPECT_EQ(droppedAmmo().size(), 10u);
+    EXPECT_TRUE(findObject("Rifle Pickup")) << "a weapon's pickup";
+    EXPECT_TRUE(findObject("Gadget (inventory)"));
+    EXPECT_EQ(bag.numberOfObjectsToUse, 1);
+
+    bag.removeAllInventoryWithoutDrops();
+    EXPECT_EQ(bag.numberOfObjectsToUse, 1) << "an empty inventory leaves the count as it was";
+}
+
 TEST_F(InventoryEquipAndDropTest, DroppingByNameTakesTheLaterOfTwoEquippedEntries) {
     const Shared<inventoryInfo> first = slot("Gadget");
     first->isEquipped = true;
