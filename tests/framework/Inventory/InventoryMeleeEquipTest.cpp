@@ -5,10 +5,13 @@
 #include "framework/CraftingSystem/durabilityInfo.h"
 #include "framework/GrabObjects/grabObjects.h"
 #include "framework/GrabObjects/grabPhysicalObjectSystem.h"
+#include "framework/Inventory/inventoryListManager.h"
 #include "framework/Inventory/inventoryManager.h"
+#include "framework/Inventory/inventoryObject.h"
 #include "framework/Player/bodyMountPointsSystem.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Inventory/inventoryTestGadget.h"
 
 namespace Velmora {
 namespace {
@@ -99,6 +102,38 @@ TEST_F(InventoryMeleeEquipTest, AnAxeEquippedFromTheInventoryIsCarriedWithItsWea
     bag.unEquipCurrentObject();
     EXPECT_FALSE(carried->carryingWeapon);
     EXPECT_FALSE(axe->isEquipped);
+}
+
+TEST_F(InventoryMeleeEquipTest, APickedShieldIsEquippedThroughTheInventoryWhenNoneIsCarried) {
+    // A buckler in the catalogue, whose behaviour takes it onto the arm, and in the inventory.
+    inventoryListManager& catalogue = SceneObject::create("Catalogue").addComponent<inventoryListManager>();
+    SceneObject& bucklerTemplate = SceneObject::create("Buckler Pickup");
+    testing::inventoryTestGadget& onArm = bucklerTemplate.addComponent<testing::inventoryTestGadget>();
+    bucklerTemplate.addComponent<inventoryObject>(
+        [&](inventoryObject& record) { record.mainObjectOnInventory = onArm; });
+    const Shared<inventoryInfo> buckler = makeShared<inventoryInfo>();
+    buckler->Name = "Buckler";
+    buckler->amount = 1;
+    buckler->inventoryGameObject = SceneObject::create("Buckler Model");
+    buckler->inventoryObjectPrefab = bucklerTemplate;
+    buckler->isMeleeShield = true;
+    buckler->canBeEquiped = true;
+    catalogue.inventoryList.add(buckler);
+    bag.mainInventoryListManager = catalogue;
+    bag.inventoryList.add(makeShared<inventoryInfo>(*buckler));
+
+    const Shared<Manager::shieldPrefabInfo> shield = makeShared<Manager::shieldPrefabInfo>();
+    shield->Name = "Buckler";
+    shield->equipShieldWhenPickedIfNotShieldEquippedPrevioulsy = true;
+    manager.shieldPrefabInfoList.add(shield);
+    melee.shieldCanBeUsedWithoutMeleeWeapon = true;
+    bag.lastInventoryObjectPickedName = "Buckler";
+
+    manager.checkEquipShieldIfNotCarryingPreviously();
+    EXPECT_TRUE(bag.inventoryList.back()->isEquipped);
+    EXPECT_EQ(onArm.calls, List<std::string>{"equip"});
+    manager.checkEquipShieldIfNotCarryingPreviously();
+    EXPECT_EQ(onArm.calls.size(), 1u) << "an equipped shield is not equipped again";
 }
 
 }  // namespace
