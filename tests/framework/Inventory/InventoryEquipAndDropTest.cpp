@@ -28,17 +28,19 @@ using testing::inventoryTestGadget;
 const std::string catalogue = R"(
   Catalogue:
     inventoryListManager:
-      inventoryList:
-        - {Name: Rifle, inventoryGameObject: /Models/Rifle, inventoryObjectPrefab: /Rifle Pickup, isWeapon: true,
-           canBeEquiped: true, canBeDropped: true}
-        - {Name: Pistol, inventoryGameObject: /Models/Pistol, isWeapon: true, canBeEquiped: true}
-        - {Name: Revolver, inventoryGameObject: /Models/Revolver, isWeapon: true, canBeEquiped: true}
-        - {Name: Ammo, inventoryGameObject: /Models/Ammo, inventoryObjectPrefab: /Ammo Pickup, canBeDropped: true}
-        - {Name: Gadget, inventoryGameObject: /Models/Gadget, inventoryObjectPrefab: /Gadget Pickup, canBeEquiped: true}
-        - {Name: Scope, inventoryGameObject: /Models/Scope, inventoryObjectPrefab: /Kit Pickup, canBeCombined: true,
-           objectToCombine: /Models/Barrel, combinedObject: /Kit Pickup}
-        - {Name: Barrel, inventoryGameObject: /Models/Barrel, canBeCombined: true}
-        - {Name: Sniper Kit, inventoryGameObject: /Models/Kit, inventoryObjectPrefab: /Kit Pickup}
+      inventoryCategoryInfoList:
+        - Name: Everything
+          inventoryList:
+            - {Name: Rifle, inventoryGameObject: /Models/Rifle, inventoryObjectPrefab: /Rifle Pickup, isWeapon: true,
+               canBeEquiped: true, canBeDropped: true}
+            - {Name: Pistol, inventoryGameObject: /Models/Pistol, isWeapon: true, canBeEquiped: true}
+            - {Name: Revolver, inventoryGameObject: /Models/Revolver, isWeapon: true, canBeEquiped: true}
+            - {Name: Ammo, inventoryGameObject: /Models/Ammo, inventoryObjectPrefab: /Ammo Pickup, canBeDropped: true}
+            - {Name: Gadget, inventoryGameObject: /Models/Gadget, inventoryObjectPrefab: /Gadget Pickup, canBeEquiped: true}
+            - {Name: Scope, inventoryGameObject: /Models/Scope, inventoryObjectPrefab: /Kit Pickup, canBeCombined: true,
+               objectToCombine: /Models/Barrel, combinedObject: /Kit Pickup}
+            - {Name: Barrel, inventoryGameObject: /Models/Barrel, canBeCombined: true}
+            - {Name: Sniper Kit, inventoryGameObject: /Models/Kit, inventoryObjectPrefab: /Kit Pickup}
   Models:
     active: false
     children: {Rifle: {}, Pistol: {}, Revolver: {}, Ammo: {}, Gadget: {}, Scope: {}, Barrel: {}, Kit: {}, Helmet: {},
@@ -440,11 +442,13 @@ constexpr const char* bar = R"(
       Feet: {inventoryQuickAccessSlotElement: {mainQuickAccessSlotInfo: {slot: ., slotCategoryName: Feet}}}
   Armour Catalogue:
     inventoryListManager:
-      inventoryList:
-        - {Name: Helmet, inventoryGameObject: /Models/Helmet, inventoryObjectPrefab: /Helmet Pickup,
-           isArmorClothAccessory: true, canBeEquiped: true, canBePlaceOnQuickAccessSlot: true}
-        - {Name: Cap, inventoryGameObject: /Models/Cap, inventoryObjectPrefab: /Cap Pickup,
-           isArmorClothAccessory: true, canBeEquiped: true, canBePlaceOnQuickAccessSlot: true}
+      inventoryCategoryInfoList:
+        - Name: Armour
+          inventoryList:
+            - {Name: Helmet, inventoryGameObject: /Models/Helmet, inventoryObjectPrefab: /Helmet Pickup,
+               isArmorClothAccessory: true, canBeEquiped: true, canBePlaceOnQuickAccessSlot: true}
+            - {Name: Cap, inventoryGameObject: /Models/Cap, inventoryObjectPrefab: /Cap Pickup,
+               isArmorClothAccessory: true, canBeEquiped: true, canBePlaceOnQuickAccessSlot: true}
   Helmet Pickup:
     active: false
     armorClothPickup: {objectName: Helmet, categoryName: Head}
