@@ -548,6 +548,24 @@ TEST_F(InventoryEquipOnTheBarTest, AnEquippedGunTakesOneFreeSlotAndUnequippingIt
     EXPECT_EQ(slot("Rifle")->quickAccessSlotIndex, -1);
 }
 
+TEST_F(InventoryEquipOnTheBarTest, EquippingAGunMarksItsSlotAndSoDoesTheWeaponManagersSelection) {
+    const auto selected = [&](int index) {
+        const Ref<SceneObject> mark = quickSlots.quickAccessSlotInfoList[index]->currentlySelectedIcon;
+        return mark && mark->active();
+    };
+    equip("Rifle");
+    equip("Pistol");
+    runFrames(3);
+    EXPECT_TRUE(findObject("Over Game/Marker")) << "the marker shows over the bar";
+    EXPECT_TRUE(selected(1));
+    EXPECT_FALSE(selected(0));
+
+    weapons.checkShowWeaponSlotsParentWhenWeaponSelected(1);
+    runFrames(3);
+    EXPECT_TRUE(selected(0)) << "the digit 1 is the first slot";
+    EXPECT_FALSE(selected(1));
+}
+
 TEST_F(InventoryEquipOnTheBarTest, GunsKeptOutsideTheInventoryLeaveTheBarAlone) {
     bag.storePickedWeaponsOnInventory = false;
     equip("Rifle");
