@@ -566,6 +566,16 @@ TEST_F(InventoryEquipOnTheBarTest, EquippingAGunMarksItsSlotAndSoDoesTheWeaponMa
     EXPECT_FALSE(selected(1));
 }
 
+TEST_F(InventoryEquipOnTheBarTest, AGunDroppedFromTheMenuLeavesItsSlot) {
+    equip("Rifle");
+    ASSERT_EQ(onTheBar(), barWith({{0, "Rifle"}}));
+    bag.currentInventoryObject = slot("Rifle");
+    bag.dropCurrentObject(true);
+    EXPECT_FALSE(slot("Rifle"));
+    EXPECT_FALSE(handling("Rifle").weaponEnabled);
+    EXPECT_EQ(onTheBar(), barWith({}));
+}
+
 TEST_F(InventoryEquipOnTheBarTest, GunsKeptOutsideTheInventoryLeaveTheBarAlone) {
     bag.storePickedWeaponsOnInventory = false;
     equip("Rifle");
