@@ -11,11 +11,11 @@ void inventoryCharacterCustomizationSystem::addOrRemoveDurabilityAmountToObjectB
     notBuilt();
 }
 
-void inventoryCharacterCustomizationSystem::repairObjectFully(const std::string&) {
+void inventoryCharacterCustomizationSystem::updateDurabilityAmountStateOnAllObjects() {
     notBuilt();
 }
 
-void inventoryCharacterCustomizationSystem::updateDurabilityAmountStateOnAllObjects() {
+void inventoryCharacterCustomizationSystem::repairObjectFully(const std::string&) {
     notBuilt();
 }
 

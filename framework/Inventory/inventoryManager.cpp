@@ -448,11 +448,4 @@ void inventoryManager::setSetObjectsAsBrokenOnEmptyDurabilityValueFromEditor(boo
     markChangedForEditor(*this);
 }
 
-// Declared earlier by the areas that call them
-
-Ref<SceneObject> inventoryManager::getInventoryPrefab(Ref<SceneObject>) {
-    notBuilt();
-    return nullptr;
-}
-
 }  // namespace Velmora

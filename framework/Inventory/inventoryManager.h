@@ -474,11 +474,72 @@ public:
     bool isObjectDurabilityComplete(int objectIndex);
 
     // Equipping
+    /// Hands the current entry to its owner (a weapon manager, or its object behaviour), marks it equipped and puts it
+    /// on a free quick-access slot.
     void equipCurrentObject();
     void unEquipCurrentObject();
+    /// Unequips the piece that holds the body category of the piece being equipped.
+    void checkIfEquippingArmorClothObjectOnSlotAlreadyOccupied();
+    /// True when no further weapon may be equipped; it has then shown the message.
+    bool checkLimitOnEquipWeapon();
+    int getNumberOfWeaponsEquipped();
+    /// Runs the equipped action of the object of that name.
+    void useEquippedObjectAction(const std::string& objectName);
+    /// True shows the equip button and hides the unequip button; false the opposite.
+    void setEquipButtonState(bool state);
+    bool isUsingGenericModelActive();
+    void setEquipWeaponsWhenPickedPausedState(bool state) { equipWeaponsWhenPickedPaused = state; }
 
     // Dropping, discarding and combining
+    /// Takes `numberOfObjectsToUse` units of the current entry out; with `instantiateInventoryObjectPrefab` they are
+    /// left in the world as pickups, otherwise they vanish.
+    void dropCurrentObject(bool instantiateInventoryObjectPrefab);
+    /// The drop button: with the number chooser, the first press opens it there and the second drops.
+    void dropCurrentObject(Ref<engine::Widget> menuPosition);
+    void dropAllUnitsObjectAtOnce();
+    void discardCurrentObject();
+    /// Drops the whole entry and puts it into the character's hands.
+    void carryPhysicalObjectFromInventory();
+    void dropObject(Ref<SceneObject> objectToDrop, Vec3 positionToInstantiate, int amount);
+    void dropAllInventory();
+    void removeAllInventoryWithoutDrops();
+    Ref<SceneObject> getLastObjectDropped();
+    void setCombiningObjectsState(bool state);
+    /// Combines `firstObjectToCombine` with `secondObjectToCombine`.
+    void combineCurrentObject();
+    /// The answer of an object behaviour that combined the two objects.
+    void setCombineObjectsWithNewBehaviorResult(int amountPicked, bool combinedSuccessfully);
+    void setCombineIcontPressedState(bool state, Shared<inventoryInfo> inventoryObjectToCombine);
+    void disableObjectsToCombineIcon();
+    Shared<inventoryInfo> getCurrentFirstObjectToCombine();
+    Shared<inventoryInfo> getCurrentSecondObjectToCombine();
+    Shared<inventoryInfo> getCurrentInventoryObjectInfo();
 
+private:
+    // Steps of equipping, unequipping and dropping
+    bool handEquippedObjectToItsOwner(bool& drawWeaponAfterStart);
+    void assignQuickAccessSlotToEquippedObject(const Shared<inventoryInfo>& entry);
+    void handDurabilityToEquippedObjectOwner(const inventoryInfo& entry);
+    void clearQuickAccessSlotOfUnequippedObject(const inventoryInfo& entry, bool includeSecondWeapons);
+    Shared<inventoryInfo> firstSlotNamed(const std::string& objectName) const;
+    /// The object record on the catalogue template of the entry's model, through which its behaviour is reached.
+    Ref<inventoryObject> catalogueInventoryObjectOf(const inventoryInfo& entry);
+    /// The catalogue template and body category of an armour or cloth piece, with the quick-access bar switched to
+    /// its armour slots; for anything else, none.
+    void readPieceTemplateAndCategory(const inventoryInfo& entry);
+    bool isCustomizingCharacterActive() const;
+    void restoreCustomizingCharacterMode(bool customizingBefore);
+    Ref<SceneObject> dropTemplateOf(const inventoryInfo& entry);
+    Vec3 dropPositionOf(const inventoryInfo& entry) const;
+    void unequipLastUnitDropped(const Shared<inventoryInfo>& entry);
+    void topUpStackAfterDrop(const Shared<inventoryInfo>& entry);
+    void fillDroppedPickup(SceneObject& dropped, inventoryObject& droppedRecord, int amount);
+    float durabilityOfDroppedObject(const inventoryInfo& entry);
+    void emptyInventory(bool instantiateInventoryObjectPrefab);
+    /// False for a pair that cannot combine; true once the combination went ahead or waits for room.
+    bool tryToCombine(const Shared<inventoryInfo>& first, const Shared<inventoryInfo>& second);
+
+public:
     // Menu, slots and messages
     /// Opens or closes the menu through the pause manager; refused while another player menu is open, while a
     /// device is in use or while the game is paused.
@@ -551,9 +612,6 @@ private:
     Routine showInventoryFullMessageRoutine();
     Routine resetScrollRoutine(Ref<engine::Slider> scrollBarToReset);
     Routine resetInventorySlotsRectTransformRoutine();
-    void hideCombineIcons();
-    void combineWithSelectedObject();
-    void showEquipButtonFor(bool equipping);
     void moveQuickAccessBarIntoMenu();
     void moveQuickAccessBarOutOfMenu();
     void tellQuickAccessBarOfMenuState();

@@ -88,7 +88,7 @@ void inventoryManager::enableOrDisableInventoryMenu(bool state) {
 
 void inventoryManager::setOpenOrCloseInventoryMenuState() {
     setMenuIconElementPressedState(false);
-    hideCombineIcons();
+    disableObjectsToCombineIcon();
     pauseManager->enableOrDisablePlayerMenu(inventoryOpened, true, false);
     leaveExamineViewForMenu();
 
@@ -243,7 +243,7 @@ void inventoryManager::getPressedButton(Ref<Button> buttonObj) {
     if (!combiningObjects) return;
     if (showDebugPrint) Log::debug("stop combine objects");
     combiningObjects = false;
-    hideCombineIcons();
+    disableObjectsToCombineIcon();
     firstObjectToCombine = nullptr;
 }
 
@@ -277,7 +277,7 @@ void inventoryManager::setObjectInfo(Shared<inventoryInfo> entry) {
     if (objectImage) objectImage->setEnabled(true);
     showPreviewOfCurrentObject();
 
-    if (combiningObjects) combineWithSelectedObject();
+    if (combiningObjects) combineCurrentObject();
 }
 
 void inventoryManager::showButtonsOfSelectedObject(const inventoryInfo& entry) {
@@ -287,7 +287,7 @@ void inventoryManager::showButtonsOfSelectedObject(const inventoryInfo& entry) {
     paint(useButtonImage, entry.canBeUsed && !(entry.objectIsBroken && brokenObjectsCantBeUsed));
 
     if (entry.canBeEquiped && !(entry.objectIsBroken && brokenObjectsCantBeEquipped)) {
-        showEquipButtonFor(!entry.isEquipped);
+        setEquipButtonState(!entry.isEquipped);
     } else {
         paint(equipButtonImage, false);
         paint(unequipButtonImage, false);
@@ -530,14 +530,6 @@ void inventoryManager::onUpdate() {
     }
     readQuickAccessBarKeys();
 }
-
-// What the equip, combine and use operations do for the menu.
-
-void inventoryManager::hideCombineIcons() {}
-
-void inventoryManager::combineWithSelectedObject() {}
-
-void inventoryManager::showEquipButtonFor(bool) {}
 
 // The quick-access bar
 

@@ -10,10 +10,6 @@ namespace Velmora {
 
 using namespace engine;
 
-void inventoryManager::unEquipCurrentObject() {
-    notBuilt();
-}
-
 void inventoryManager::refreshQuickAccessSlotOf(const std::string&) {
     notBuilt();
 }
