@@ -15,7 +15,9 @@
 #include "framework/Inventory/inventoryObject.h"
 #include "framework/Inventory/inventorySlotOptionsButtons.h"
 #include "framework/Menu/menuPause.h"
+#include "framework/PickUps/pickUpObject.h"
 #include "framework/Player/playerController.h"
+#include "framework/Player/usingDevicesSystem.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/framework/Recorder.h"
 
@@ -39,6 +41,11 @@ objects:
   Lamp Pickup:
     active: false
     inventoryObject: {initialZoom: 46, maxZoom: 30, minZoom: 100, meshRotationOffset: [0, 90, 0]}
+  Lamp On The Floor:
+    pickUpObject: {usePickupIconOnScreen: false, amount: 2}
+    inventoryPickup: {}
+    children:
+      Record: {inventoryObject: {inventoryObjectInfo: {Name: Lamp, objectInfo: A lamp to carry, inventoryGameObject: /Lamp Model, amount: 2}}}
   Catalogue:
     inventoryListManager:
       inventoryCategoryInfoList:
@@ -52,7 +59,11 @@ objects:
   Hero:
     playerController: {}
     playerInputManager: {}
+    usingDevicesSystem: {}
+    playerComponentsManager: {mainInventoryManager: ., mainUsingDevicesSystem: ., mainPlayerController: .}
     inventoryManager:
+      infiniteSlots: true
+      usingDevicesManager: .
       selectFirstInventoryObjectWhenOpeningMenu: false
       pauseManager: /Pause
       playerControllerManager: .
@@ -479,6 +490,54 @@ TEST_F(InventoryMenuTest, HoldingPlusStepsAtOnceThenEveryFourTenthsAndAfterASeco
     inventory.stopToAddObjectToUse();
     inventory.resetAndDisableNumberOfObjectsToUseMenu();
     EXPECT_EQ(inventory.numberOfObjectsToUse, 1);
+}
+
+// A pickup looked at first
+
+TEST_F(InventoryMenuTest, APickupLookedAtFirstIsTakenFromTheExamineViewWhichClosesWithTheMenu) {
+    inventory.examineObjectBeforeStoreEnabled = true;
+    pickUpObject& pickup = *findComponent<pickUpObject>();
+    pickup.player = findObject("Hero");
+    pickup.finder = pickup.player;
+    pickup.setFinderType(true, false, false);
+    pickup.pickObjectByButton();
+    runFrames();
+    EXPECT_TRUE(inventory.inventoryOpened) << "the menu opens on the examine view";
+    EXPECT_TRUE(inventory.examiningObject);
+    EXPECT_TRUE(shown("Menu/Examine/Take"));
+    EXPECT_EQ(text("Menu/Examine/Name"), "Lamp x 2");
+    run(1s);
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 46) << "a pickup's view glides back to the object's own zoom";
+    EXPECT_EQ(inventory.getInventoryObjectAmountByName("Lamp"), -1) << "not taken yet";
+
+    inventory.inputConfirmToPickCurrentObjectInExaminingPanel();
+    runFrames();
+    EXPECT_EQ(inventory.getInventoryObjectAmountByName("Lamp"), 2);
+    EXPECT_FALSE(inventory.examiningObject);
+    EXPECT_FALSE(inventory.inventoryOpened);
+    EXPECT_FALSE(inventory.currentPickupObject);
+    usingDevicesSystem& devices = *findComponent<usingDevicesSystem>();
+    EXPECT_FALSE(devices.useDeviceButtonEnabled) << "the same press uses no device";
+    run(0.6s);
+    EXPECT_TRUE(devices.useDeviceButtonEnabled);
+
+    inventory.inputConfirmToPickCurrentObjectInExaminingPanel();
+    EXPECT_TRUE(devices.useDeviceButtonEnabled) << "without a pickup looked at, the input does nothing";
+}
+
+TEST_F(InventoryMenuTest, LeavingTheExamineViewOfAPickupClosesTheMenuAndLeavesThePickup) {
+    inventory.examineObjectBeforeStoreEnabled = true;
+    pickUpObject& pickup = *findComponent<pickUpObject>();
+    pickup.player = findObject("Hero");
+    pickup.setFinderType(true, false, false);
+    pickup.pickObjectByButton();
+    runFrames();
+    inventory.examineCurrentObject(false);
+    runFrames();
+    EXPECT_FALSE(inventory.inventoryOpened);
+    EXPECT_FALSE(inventory.currentPickupObject);
+    EXPECT_EQ(inventory.getInventoryObjectAmountByName("Lamp"), -1);
+    EXPECT_TRUE(findObject("Lamp On The Floor")) << "the pickup stays in the world";
 }
 
 // Messages
