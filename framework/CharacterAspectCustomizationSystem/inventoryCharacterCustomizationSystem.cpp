@@ -11,4 +11,8 @@ void inventoryCharacterCustomizationSystem::addOrRemoveDurabilityAmountToObjectB
     notBuilt();
 }
 
+void inventoryCharacterCustomizationSystem::updateDurabilityAmountStateOnAllObjects() {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -12,6 +12,8 @@ public:
     /// Adds to (or with `setAmountAsValue` sets) the durability of the piece worn in that category.
     void addOrRemoveDurabilityAmountToObjectByCategoryName(const std::string& categoryName, float amount,
                                                            bool setAmountAsValue);
+    /// Every worn piece writes its durability into the inventory.
+    void updateDurabilityAmountStateOnAllObjects();
 
     Ref<characterCustomizationManager> mainCharacterCustomizationManager;  ///< The parts of the model it dresses.
 };

@@ -38,6 +38,11 @@ void nameSpawnedPickup(SceneObject& instance, const std::string& objectName) {
 
 }  // namespace
 
+void inventoryListManager::onCreate() {
+    // The flat list is the set-up tools' work, which a scene file does not hold: it is made from the categories here.
+    updateSingleInventoryList();
+}
+
 void inventoryListManager::onStart() {
     for (const Shared<inventoryInfo>& record : inventoryList.snapshot()) record->InitializeAudioElements();
 }

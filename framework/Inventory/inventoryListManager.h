@@ -122,6 +122,7 @@ public:
     void removeInventoryPrafab(int categoryIndex, int index);
 
 protected:
+    void onCreate() override;
     void onStart() override;
 };
 

@@ -342,6 +342,8 @@ public:
     void setDestroyObjectsOnEmptyDurabilityValueFromEditor(bool state);
     void setCheckDurabilityOnObjectEnabledValueFromEditor(bool state);
     void setSetObjectsAsBrokenOnEmptyDurabilityValueFromEditor(bool state);
+    /// Fires `eventIfSystemDisabled` when its switch is on.
+    void checkEventOnSystemDisabled();
 
     // Adding, stacking and picking up
     void checkInventoryAmountPerSpace();
@@ -443,6 +445,19 @@ public:
     /// Whether an entry of that exact name is in the inventory.
     bool existInPlayerInventoryFromName(const std::string& objectName);
     void useInventoryObjectByName(const std::string& objectName, int amountToUse);
+
+protected:
+    // State and set-up
+    void onStart() override;
+
+private:
+    // State and set-up
+    void equipSlotsEquippedAtStart();
+    /// True when a weapon slot was emptied because the character does not carry that weapon.
+    bool linkWeaponSlots();
+    /// The catalogue record that an entry names by its indices; null when they are out of range.
+    Shared<inventoryInfo> catalogueRecordAt(int categoryIndex, int elementIndex);
+    void rebuildInitialListFromDataAssets();
 };
 
 }  // namespace Velmora
