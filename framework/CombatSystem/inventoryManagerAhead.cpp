@@ -9,19 +9,11 @@ void inventoryManager::addObjectAmountToInventoryByName(const std::string&, int)
     notBuilt();
 }
 
-void inventoryManager::checkQuickAccessSlotToSelectByName(const std::string&) {
-    notBuilt();
-}
-
 void inventoryManager::equipObjectByName(const std::string&) {
     notBuilt();
 }
 
 void inventoryManager::showWeaponSlotsParentWhenWeaponSelectedByName(const std::string&) {
-    notBuilt();
-}
-
-void inventoryManager::checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromMeleeWeaponsMode(bool) {
     notBuilt();
 }
 

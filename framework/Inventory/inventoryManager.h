@@ -368,11 +368,26 @@ public:
 
     // Examine view
 
-    // Quick-access slots
+    // Quick-access slots. Each passes its arguments on to the bar, and does nothing without one.
     void updateQuickAccessSlotInfo(int weaponSlotIndex, Shared<inventoryInfo> currentWeaponSlotToMove,
                                    Shared<inventoryQuickAccessSlotElement::quickAccessSlotInfo> weaponSlotToUnEquip,
                                    Ref<playerWeaponSystem> secondaryWeaponToEquip);
     void updateAllQuickAccessSlotsAmount();
+    void updateAllWeaponSlotAmmo();
+    /// A slot's own button.
+    void selectWeaponByPressingSlotWeapon(Ref<SceneObject> buttonToCheck);
+    void checkToEnableOrDisableWeaponSlotsParentOutOfInventory(bool state);
+    void enableOrDisableHUD(bool state);
+    void stopShowWeaponSlotsParentWhenWeaponSelectedCoroutuine();
+    void moveWeaponSlotsToInventory();
+    void moveWeaponSlotsOutOfInventory();
+    void resetDragAndDropWeaponSlotState();
+    void setWeaponSlotsBackgroundColorAlphaValue(float newAlphaValue);
+    void changeToMeleeWeapons(const std::string& meleeWeaponName);
+    void setShowWeaponSlotsPausedState(bool state);
+    void setActivatingDualWeaponSlotState(bool state) { activatingDualWeaponSlot = state; }
+    void setCurrentRighWeaponNameValue(const std::string& value) { currentRighWeaponName = value; }
+    void setCurrentLeftWeaponNameValue(const std::string& value) { currentLeftWeaponName = value; }
 
     // Declared earlier by the areas that call them; each owner moves the body into its own file.
     /// The total held of the object with that exact name, or -1 when none is held.

@@ -13,18 +13,6 @@ void inventoryManager::showWeaponSlotsParentWhenWeaponSelected(int) {
     notBuilt();
 }
 
-void inventoryManager::updateDualWeaponSlotInfo(const std::string&, const std::string&) {
-    notBuilt();
-}
-
-void inventoryManager::updateSingleWeaponSlotInfo(const std::string&, const std::string&) {
-    notBuilt();
-}
-
-void inventoryManager::updateQuickAccesSlotAmount(int) {
-    notBuilt();
-}
-
 void inventoryManager::tryToPickUpObjectByName(const std::string&) {
     notBuilt();
 }
@@ -42,28 +30,11 @@ void inventoryManager::checkObjectDroppedEvent(Ref<SceneObject>) {
     notBuilt();
 }
 
-std::string inventoryManager::getFirstSingleWeaponSlot(const std::string&) {
-    notBuilt();
-    return {};
-}
-
-void inventoryManager::checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromFireWeapon(bool) {
-    notBuilt();
-}
-
 void inventoryManager::unEquipObjectByName(const std::string&) {
     notBuilt();
 }
 
 void inventoryManager::equipObjectByNameWithoutCheckIfEquipped(const std::string&) {
-    notBuilt();
-}
-
-void inventoryManager::updateSingleWeaponSlotInfoWithoutAddingAnotherSlot(const std::string&) {
-    notBuilt();
-}
-
-void inventoryManager::disableCurrentlySelectedIcon() {
     notBuilt();
 }
 
