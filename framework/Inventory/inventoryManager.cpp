@@ -8,6 +8,7 @@
 #include "framework/CombatSystem/meleeWeaponsGrabbedManager.h"
 #include "framework/Inventory/initialinventoryListData.h"
 #include "framework/Inventory/inventoryListManager.h"
+#include "framework/Inventory/inventoryQuickAccessSlotsSystem.h"
 #include "framework/Menu/menuPause.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Weapons/IKWeaponSystem.h"
@@ -49,6 +50,7 @@ void inventoryManager::onStart() {
         if (inventoryCamera->enabled()) inventoryCamera->setEnabled(false);
     }
 
+    if (mainInventoryQuickAccessSlotsSystem) mainInventoryQuickAccessSlotsSystem->initializeQuickAccessSlots();
     if (storePickedWeaponsOnInventory) equipSlotsEquippedAtStart();
     if (linkWeaponSlots()) {
         checkEmptySlots();
