@@ -134,9 +134,9 @@ void inventoryManager::storePickedUnits(const inventoryInfo& copy, int amountToT
     for (int portion = 0; portion < maximumPortionsOfOnePickup && remaining > 0; ++portion) {
         if (getNumberOfFreeSlots() < 1) break;
         const int units = std::min(remaining, portionSize);
+        if (units < 1) break;
         addObjectToInventory(copy, units, -1);
         remaining -= units;
-        if (units < 1) break;
     }
     // Units left over, also beyond the last portion, stay with the giver rather than vanish.
     inventoryAmountNotTaken += remaining;
