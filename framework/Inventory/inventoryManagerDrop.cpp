@@ -75,7 +75,7 @@ void inventoryManager::dropCurrentObject(bool instantiateInventoryObjectPrefab) 
     checkEmptySlots();
     disableNumberOfObjectsToUseMenu();
     numberOfObjectsToUse = 1;
-    if (numberOfObjectsToUseText) numberOfObjectsToUseText->text = "1";
+    if (numberOfObjectsToUseText) numberOfObjectsToUseText->setText("1");
     checkCurrentUseInventoryObject();
     eventOnClickInventoryChange();
     checkIfWeaponUseAmmoFromInventory();
