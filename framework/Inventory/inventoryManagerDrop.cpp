@@ -167,7 +167,7 @@ void inventoryManager::dropObject(Ref<SceneObject> objectToDrop, Vec3 positionTo
 
     const Ref<inventoryObject> droppedRecord = dropped->getComponentInChildren<inventoryObject>(Inactive::Include);
     if (droppedRecord) {
-        fillDroppedPickup(*dropped, *droppedRecord, amount);
+        if (currentInventoryObject) fillDroppedPickup(*dropped, *droppedRecord, amount);
         return;
     }
     if (!dropped->getComponentInChildren<Rigidbody>(Inactive::Include)) dropped->addComponent<Rigidbody>();
