@@ -542,6 +542,7 @@ TEST_F(InventoryEquipOnTheBarTest, AnEquippedGunTakesOneFreeSlotAndUnequippingIt
     bag.equipObjectByNameWithoutCheckIfEquipped("Rifle");
     EXPECT_EQ(onTheBar(), barWith({{0, "Rifle"}})) << "a gun already on the bar takes no second slot";
 
+    bag.currentInventoryObject = nullptr;
     bag.unEquipObjectByName("Rifle");
     EXPECT_EQ(onTheBar(), barWith({}));
     EXPECT_FALSE(slot("Rifle")->isEquipped);
