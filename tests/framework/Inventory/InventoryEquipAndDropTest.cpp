@@ -10,6 +10,7 @@
 #include "framework/Inventory/inventoryObject.h"
 #include "framework/Inventory/inventoryQuickAccessSlotsSystem.h"
 #include "framework/PickUps/pickUpObject.h"
+#include "framework/Vehicles/riderSeatSteps.h"
 #include "framework/Weapons/IKWeaponSystem.h"
 #include "framework/Weapons/playerWeaponSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
@@ -575,6 +576,15 @@ TEST_F(InventoryEquipOnTheBarTest, AGunDroppedFromTheMenuLeavesItsSlot) {
     EXPECT_FALSE(slot("Rifle"));
     EXPECT_FALSE(handling("Rifle").weaponEnabled);
     EXPECT_EQ(onTheBar(), barWith({}));
+}
+
+TEST_F(InventoryEquipOnTheBarTest, ABarOverTheGameHidesWhileItsCharacterRidesAVehicle) {
+    riderSeatSteps::occupantRecord rider;
+    rider.mainInventoryManager = bag;
+    riderSeatSteps::setPlayerMenusRiding(true, rider);
+    EXPECT_FALSE(findObject("Over Game"));
+    riderSeatSteps::setPlayerMenusRiding(false, rider);
+    EXPECT_TRUE(findObject("Over Game"));
 }
 
 TEST_F(InventoryEquipOnTheBarTest, GunsKeptOutsideTheInventoryLeaveTheBarAlone) {
