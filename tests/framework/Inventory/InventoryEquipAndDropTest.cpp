@@ -391,6 +391,25 @@ TEST_F(InventoryEquipAndDropTest, APairCombinesWhenThereIsRoomAndAnObjectWithIts
     EXPECT_EQ(message(), "These do not fit together");
 }
 
+TEST_F(InventoryEquipAndDropTest, AnObjectThatCombinesThroughItsBehaviourSpendsWhatTheBehaviourReports) {
+    const Shared<inventoryInfo> gadgetSlot = slot("Gadget");
+    const Shared<inventoryInfo> ammo = slot("Ammo");
+    gadgetSlot->canBeCombined = true;
+    gadgetSlot->useNewBehaviorOnCombine = true;
+    ammo->canBeCombined = true;
+    bag.firstObjectToCombine = ammo;
+    bag.secondObjectToCombine = gadgetSlot;
+    bag.combineCurrentObject();
+    EXPECT_EQ(gadget.calls, List<std::string>{"combine Gadget"}) << "the acting object is the one with the behaviour";
+    EXPECT_EQ(bag.firstObjectCombinedOnNewBehavior, gadgetSlot);
+    EXPECT_EQ(bag.secondObjectToCombine, gadgetSlot) << "the pair waits for the behaviour's answer";
+
+    bag.setCombineObjectsWithNewBehaviorResult(3, true);
+    EXPECT_EQ(amountsOf("Gadget"), std::vector<int>{}) << "one unit spent, the last";
+    EXPECT_EQ(ammo->amount, 10);
+    EXPECT_FALSE(bag.secondObjectToCombine);
+}
+
 TEST_F(InventoryEquipAndDropTest, ABehaviourThatCombinedNothingSaysTheOtherObjectIsFull) {
     const Shared<inventoryInfo> ammo = slot("Ammo");
     const Shared<inventoryInfo> rifle = slot("Rifle");
