@@ -75,7 +75,7 @@ void inventoryManager::dropCurrentObject(bool instantiateInventoryObjectPrefab) 
     checkEmptySlots();
     disableNumberOfObjectsToUseMenu();
     numberOfObjectsToUse = 1;
-    if (numberOfObjectsToUseText) numberOfObjectsToUseText->text = "1";
+    if (numberOfObjectsToUseText) numberOfObjectsToUseText->setText("1");
     checkCurrentUseInventoryObject();
     eventOnClickInventoryChange();
     checkIfWeaponUseAmmoFromInventory();
@@ -167,7 +167,7 @@ void inventoryManager::dropObject(Ref<SceneObject> objectToDrop, Vec3 positionTo
 
     const Ref<inventoryObject> droppedRecord = dropped->getComponentInChildren<inventoryObject>(Inactive::Include);
     if (droppedRecord) {
-        fillDroppedPickup(*dropped, *droppedRecord, amount);
+        if (currentInventoryObject) fillDroppedPickup(*dropped, *droppedRecord, amount);
         return;
     }
     if (!dropped->getComponentInChildren<Rigidbody>(Inactive::Include)) dropped->addComponent<Rigidbody>();

@@ -56,7 +56,7 @@ void inventoryManager::equipCurrentObject() {
         if (const Shared<inventoryInfo> slot = firstSlotNamed(name))
             currentInventoryObject = slot;
         else if (showDebugPrint)
-            Log::info(
+            Log::warning(
                 "WARNING: inventory object called {} not found, please check the inventory manager settings to "
                 "assign a proper name to this inventory object",
                 name);
@@ -128,7 +128,7 @@ bool inventoryManager::handEquippedObjectToItsOwner(bool& drawWeaponAfterStart) 
                            : nullptr;
         if (!currentIKWeaponSystem) {
             if (showDebugPrint)
-                Log::info(
+                Log::warning(
                     "WARNING: weapon {} not found in the player weapons manager when player has tried to equip "
                     "it from the inventory, make sure the name of the weapon is the same on inventory as well",
                     entry->Name);

@@ -10,6 +10,7 @@
 #include "framework/Inventory/inventoryObject.h"
 #include "framework/Inventory/inventoryQuickAccessSlotsSystem.h"
 #include "framework/PickUps/pickUpObject.h"
+#include "framework/Vehicles/riderSeatSteps.h"
 #include "framework/Weapons/IKWeaponSystem.h"
 #include "framework/Weapons/playerWeaponSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
@@ -390,6 +391,25 @@ TEST_F(InventoryEquipAndDropTest, APairCombinesWhenThereIsRoomAndAnObjectWithIts
     EXPECT_EQ(message(), "These do not fit together");
 }
 
+TEST_F(InventoryEquipAndDropTest, AnObjectThatCombinesThroughItsBehaviourSpendsWhatTheBehaviourReports) {
+    const Shared<inventoryInfo> gadgetSlot = slot("Gadget");
+    const Shared<inventoryInfo> ammo = slot("Ammo");
+    gadgetSlot->canBeCombined = true;
+    gadgetSlot->useNewBehaviorOnCombine = true;
+    ammo->canBeCombined = true;
+    bag.firstObjectToCombine = ammo;
+    bag.secondObjectToCombine = gadgetSlot;
+    bag.combineCurrentObject();
+    EXPECT_EQ(gadget.calls, List<std::string>{"combine Gadget"}) << "the acting object is the one with the behaviour";
+    EXPECT_EQ(bag.firstObjectCombinedOnNewBehavior, gadgetSlot);
+    EXPECT_EQ(bag.secondObjectToCombine, gadgetSlot) << "the pair waits for the behaviour's answer";
+
+    bag.setCombineObjectsWithNewBehaviorResult(3, true);
+    EXPECT_EQ(amountsOf("Gadget"), std::vector<int>{}) << "one unit spent, the last";
+    EXPECT_EQ(ammo->amount, 10);
+    EXPECT_FALSE(bag.secondObjectToCombine);
+}
+
 TEST_F(InventoryEquipAndDropTest, ABehaviourThatCombinedNothingSaysTheOtherObjectIsFull) {
     const Shared<inventoryInfo> ammo = slot("Ammo");
     const Shared<inventoryInfo> rifle = slot("Rifle");
@@ -542,6 +562,7 @@ TEST_F(InventoryEquipOnTheBarTest, AnEquippedGunTakesOneFreeSlotAndUnequippingIt
     bag.equipObjectByNameWithoutCheckIfEquipped("Rifle");
     EXPECT_EQ(onTheBar(), barWith({{0, "Rifle"}})) << "a gun already on the bar takes no second slot";
 
+    bag.currentInventoryObject = nullptr;
     bag.unEquipObjectByName("Rifle");
     EXPECT_EQ(onTheBar(), barWith({}));
     EXPECT_FALSE(slot("Rifle")->isEquipped);
@@ -574,6 +595,15 @@ TEST_F(InventoryEquipOnTheBarTest, AGunDroppedFromTheMenuLeavesItsSlot) {
     EXPECT_FALSE(slot("Rifle"));
     EXPECT_FALSE(handling("Rifle").weaponEnabled);
     EXPECT_EQ(onTheBar(), barWith({}));
+}
+
+TEST_F(InventoryEquipOnTheBarTest, ABarOverTheGameHidesWhileItsCharacterRidesAVehicle) {
+    riderSeatSteps::occupantRecord rider;
+    rider.mainInventoryManager = bag;
+    riderSeatSteps::setPlayerMenusRiding(true, rider);
+    EXPECT_FALSE(findObject("Over Game"));
+    riderSeatSteps::setPlayerMenusRiding(false, rider);
+    EXPECT_TRUE(findObject("Over Game"));
 }
 
 TEST_F(InventoryEquipOnTheBarTest, GunsKeptOutsideTheInventoryLeaveTheBarAlone) {
