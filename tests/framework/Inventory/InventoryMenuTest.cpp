@@ -35,7 +35,13 @@ constexpr const char* scene = R"(
 objects:
   Log: {Recorder: }
   Game: {gameManager: }
-  Pause: {menuPause: {menuPauseEnabled: true, fadeScreenActive: false, playerControllerManager: /Hero, playerInput: /Hero}}
+  Pause:
+    menuPause:
+      menuPauseEnabled: true
+      fadeScreenActive: false
+      playerControllerManager: /Hero
+      playerInput: /Hero
+      ingameMenuInfoList: [{Name: Inventory Manager, useEventOnOpenClose: true, eventOnOpen: {Log.note: menu events}}]
   Lamp Model: {active: false}
   Rope Model: {active: false}
   Lamp Pickup:
@@ -252,7 +258,7 @@ TEST_F(InventoryMenuTest, OpeningShowsThePanelInMenuModeAndClosingClearsTheSelec
     EXPECT_TRUE(shown("Menu/Panel"));
     EXPECT_TRUE(pause.playerMenuActive) << "the pause manager knows that a player menu is open";
     EXPECT_TRUE(camera.enabled()) << "the preview camera draws while the menu is open";
-    EXPECT_EQ(heard(), List<std::string>({"opened"}));
+    EXPECT_EQ(heard(), List<std::string>({"menu events", "opened"}));
 
     press(lamp);
     EXPECT_EQ(inventory.currentInventoryObject, lamp);
@@ -286,6 +292,22 @@ TEST_F(InventoryMenuTest, OpeningSelectsTheFirstSlotWhenOneHoldsUnitsWithItsOpti
     EXPECT_EQ(inventory.currentInventoryObject, inventory.inventoryList[0]);
     EXPECT_FALSE(shown("Menu/Panel/Options"));
     EXPECT_FALSE(inventory.inventoryOptionsOnSlotPanelActive);
+}
+
+TEST_F(InventoryMenuTest, ADeviceOpensTheMenuWithoutRefusalsAndWithoutTheMenusEvents) {
+    inventory.openOrCloseInventory(true);
+    EXPECT_EQ(heard(), List<std::string>({"menu events", "opened"})) << "the pause manager's in-game menu of that name";
+    inventory.openOrCloseInventory(false);
+    heard();
+
+    findComponent<playerController>()->usingDevice = true;
+    inventory.openOrClosePlayerMenuFromUseInventoryObject(true);
+    EXPECT_TRUE(inventory.inventoryOpened);
+    EXPECT_TRUE(shown("Menu/Panel"));
+    EXPECT_EQ(heard(), List<std::string>({"opened"}));
+    inventory.enableOrDisableInventoryMenu(false);
+    EXPECT_FALSE(shown("Menu/Panel"));
+    EXPECT_TRUE(inventory.inventoryOpened) << "only the panel";
 }
 
 TEST_F(InventoryMenuTest, OpeningIsRefusedWhileAnotherMenuIsOpenADeviceIsUsedOrTheGameIsPaused) {
