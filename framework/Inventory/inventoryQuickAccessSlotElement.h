@@ -37,7 +37,7 @@ public:
         Shared<inventoryInfo> inventoryInfoAssigned;  ///< A slot of the inventory, not owned; none when empty.
     };
 
-    Shared<quickAccessSlotInfo> mainQuickAccessSlotInfo;
+    Shared<quickAccessSlotInfo> mainQuickAccessSlotInfo = engine::makeShared<quickAccessSlotInfo>();
 };
 
 }  // namespace Velmora
