@@ -134,6 +134,9 @@ using Slots = std::vector<std::pair<std::string, int>>;
 TEST_F(InventoryPickupsTest, TheOwnedWeaponsAreInTheInventoryFromTheStart) {
     EXPECT_EQ(slots(), (Slots{{"Rifle", 1}, {"Empty Slot", 0}, {"Empty Slot", 0}}));
     EXPECT_EQ(findObject("Menu/Slots/First/Name")->getComponent<Label>()->text, "Rifle");
+    EXPECT_EQ(inventory.inventoryList[0]->mainWeaponObjectInfo,
+              Ref<weaponObjectInfo>(findObject("Rifle")->getComponent<IKWeaponSystem>()))
+        << "the slot is linked to the weapon of its name";
 }
 
 TEST_F(InventoryPickupsTest, AButtonPickupStoresWhatFitsAndKeepsTheRest) {
