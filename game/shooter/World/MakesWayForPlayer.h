@@ -4,7 +4,8 @@
 
 namespace engine {
 class Camera;
-}
+class WidgetGroup;
+}  // namespace engine
 
 namespace Brackwater {
 
@@ -18,6 +19,11 @@ public:
     float fillShare = 0.1f;  ///< Of the view, above which it makes way while it stands nearer than the player.
     float shownShare = 0.2f;  ///< How much of it still shows while it makes way.
     float fadeTime = 0.15f;  ///< Seconds to thin out or fill in.
+    /// A label over it, such as a stand's sign, that goes while the player stands within `labelReach` of it: seen from
+    /// so near, it would float far over the gun that it names, over a doorway or whatever stands behind, and the
+    /// stand's question names the gun then. It needs a canvas on its object. Optional.
+    Ref<engine::WidgetGroup> label;
+    float labelReach = 2.1f;  ///< Metres along the ground.
 
     /// Late, after the camera has moved.
     int executionOrder() const override { return 110; }
@@ -29,8 +35,10 @@ protected:
 private:
     bool standsInTheWay(const engine::Camera& camera, const Transform& player) const;
     void show(float share);
+    void showLabel(float alpha);
 
     float share = 1;
+    float labelAlpha = 1;
 };
 
 }  // namespace Brackwater
