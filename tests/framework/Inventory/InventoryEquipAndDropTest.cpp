@@ -391,6 +391,26 @@ TEST_F(InventoryEquipAndDropTest, APairCombinesWhenThereIsRoomAndAnObjectWithIts
     EXPECT_EQ(message(), "These do not fit together");
 }
 
+TEST_F(InventoryEquipAndDropTest, ALastUnitThatNeverRunsOutLeavesNoRoomForTheResult) {
+    const Shared<inventoryInfo> scope = fill(5, *catalogueRecord("Scope"), 1);
+    scope->infiniteAmount = true;
+    const Shared<inventoryInfo> barrel = fill(6, *catalogueRecord("Barrel"), 2);
+    fill(7, *catalogueRecord("Ammo"), 1);
+
+    bag.firstObjectToCombine = scope;
+    bag.secondObjectToCombine = barrel;
+    bag.combineCurrentObject();
+    EXPECT_EQ(message(), "No room for the result");
+    EXPECT_EQ(barrel->amount, 2) << "nothing is spent on a result that has nowhere to go";
+    EXPECT_EQ(scope->amount, 1);
+
+    barrel->amount = 1;
+    bag.combineCurrentObject();
+    EXPECT_EQ(amountsOf("Scope"), std::vector<int>{1});
+    EXPECT_EQ(amountsOf("Barrel"), std::vector<int>{});
+    EXPECT_EQ(amountsOf("Sniper Kit"), std::vector<int>{1});
+}
+
 TEST_F(InventoryEquipAndDropTest, AnObjectThatCombinesThroughItsBehaviourSpendsWhatTheBehaviourReports) {
     const Shared<inventoryInfo> gadgetSlot = slot("Gadget");
     const Shared<inventoryInfo> ammo = slot("Ammo");
