@@ -3,6 +3,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Label.h"
+#include "engine/Ui/Widget.h"
 #include "framework/Devices/deviceStringAction.h"
 #include "framework/Inventory/inventoryListManager.h"
 #include "framework/Inventory/inventoryManager.h"
@@ -297,6 +298,39 @@ TEST_F(InventoryEquipAndDropTest, DroppedUnitsBecomePickupsAheadOfTheCharacter) 
         EXPECT_EQ(findObject("Ammo (inventory)/Prompt")->getComponent<deviceStringAction>()->deviceName, "Ammo");
         EXPECT_EQ(bag.getLastObjectDropped(), Ref(pickups.back()->object()));
     }
+}
+
+TEST_F(InventoryEquipAndDropTest, TheDropButtonFirstAsksHowManyAndDropsThemOnTheSecondPress) {
+    spawnFromText(R"(
+      Canvas: {}
+      children:
+        Chooser: {active: false, Widget: {}}
+        Drop Place: {Widget: {}})");
+    const Ref<Widget> place = findObject("Drop Place")->getComponent<Widget>();
+    place->setOffset({30, -40});
+    bag.activeNumberOfObjectsToUseMenu = true;
+    bag.numberOfObjectsToUseMenu = findObject("Chooser", Inactive::Include);
+    bag.numberOfObjectsToUseMenuRectTransform = bag.numberOfObjectsToUseMenu->getComponent<Widget>();
+    bag.numberOfObjectsToDropMenuPosition = place;
+
+    bag.currentInventoryObject = slot("Ammo");
+    bag.dropCurrentObject(place);
+    EXPECT_TRUE(bag.numberOfObjectsToUseMenu->active());
+    EXPECT_EQ(bag.numberOfObjectsToUseMenuRectTransform->offset(), (Vec2{30, -40}));
+    EXPECT_EQ(slot("Ammo")->amount, 10) << "the first press only asks";
+
+    bag.addObjectToUse();
+    bag.addObjectToUse();
+    bag.dropCurrentObject(place);
+    EXPECT_EQ(slot("Ammo")->amount, 7);
+    EXPECT_EQ(droppedAmmo().size(), 3u);
+    EXPECT_FALSE(bag.numberOfObjectsToUseMenu->active());
+    EXPECT_EQ(bag.numberOfObjectsToUse, 1);
+
+    bag.currentInventoryObject = slot("Gadget");
+    bag.dropCurrentObject(place);
+    EXPECT_EQ(amountsOf("Gadget"), std::vector<int>{}) << "a single unit goes at once";
+    EXPECT_TRUE(findObject("Gadget (inventory)"));
 }
 
 TEST_F(InventoryEquipAndDropTest, ADropTopsItsStackUpFromALaterStackOfTheSameObject) {
@@ -615,6 +649,26 @@ TEST_F(InventoryEquipOnTheBarTest, AGunDroppedFromTheMenuLeavesItsSlot) {
     EXPECT_FALSE(slot("Rifle"));
     EXPECT_FALSE(handling("Rifle").weaponEnabled);
     EXPECT_EQ(onTheBar(), barWith({}));
+}
+
+TEST_F(InventoryEquipOnTheBarTest, ADroppedGadgetLeavesItsSlotOnlyWhenItsBehaviourLetsItGo) {
+    inventoryTestGadget& gadget = *findComponent<inventoryTestGadget>(Inactive::Include);
+    const inventoryInfo record = *slot("Gadget");
+    for (const bool letsGo : {false, true}) {
+        const Shared<inventoryInfo> entry = fill(4, record, 1);
+        entry->canBePlaceOnQuickAccessSlot = true;
+        gadget.acceptsEquip = true;
+        equip("Gadget");
+        ASSERT_EQ(onTheBar(), barWith({{0, "Gadget"}}));
+
+        gadget.acceptsEquip = letsGo;
+        bag.currentInventoryObject = entry;
+        bag.dropCurrentObject(false);
+        EXPECT_FALSE(entry->isEquipped) << letsGo;
+        EXPECT_EQ(entry->quickAccessSlotIndex, -1);
+        EXPECT_EQ(onTheBar(), letsGo ? barWith({}) : barWith({{0, "Gadget"}})) << letsGo;
+        quickSlots.updateQuickAccessSlotInfo(-1, nullptr, quickSlots.quickAccessSlotInfoList[0], nullptr);
+    }
 }
 
 TEST_F(InventoryEquipOnTheBarTest, ABarOverTheGameHidesWhileItsCharacterRidesAVehicle) {
