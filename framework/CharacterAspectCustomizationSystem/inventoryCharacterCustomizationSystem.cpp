@@ -15,4 +15,8 @@ void inventoryCharacterCustomizationSystem::updateDurabilityAmountStateOnAllObje
     notBuilt();
 }
 
+void inventoryCharacterCustomizationSystem::repairObjectFully(const std::string&) {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -37,9 +37,10 @@ void inventoryInfo::resetInventoryInfo() {
     *this = empty;
 
     if (!menuIconElement) return;
-    menuIconElement->icon->setTexture(nullptr);
-    menuIconElement->iconName->setText("Empty Slot");
-    menuIconElement->amount->setText("0");
+    inventoryMenuIconElement& view = *menuIconElement;
+    if (view.icon) view.icon->setTexture(nullptr);
+    if (view.iconName) view.iconName->setText("Empty Slot");
+    if (view.amount) view.amount->setText("0");
 }
 
 inventoryInfo& inventoryInfo::copyInventoryObject(inventoryInfo& objectToStore, const inventoryInfo& objectToCopy) {
@@ -102,7 +103,8 @@ inventoryInfo& inventoryInfo::copyInventoryObject(inventoryInfo& objectToStore, 
     to.canBeSetOnQuickSlots = from.canBeSetOnQuickSlots;
     to.setMaximumAmountPerSlot = from.setMaximumAmountPerSlot;
     to.maximumAmountPerSlot = from.maximumAmountPerSlot;
-    to.menuIconElement->icon->setTexture(to.icon);
+    // A slot without a view, such as one an AI's inventory keeps, takes the data all the same.
+    if (to.menuIconElement && to.menuIconElement->icon) to.menuIconElement->icon->setTexture(to.icon);
     return to;
 }
 

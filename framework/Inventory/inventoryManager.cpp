@@ -8,6 +8,7 @@
 #include "framework/CombatSystem/meleeWeaponsGrabbedManager.h"
 #include "framework/Inventory/initialinventoryListData.h"
 #include "framework/Inventory/inventoryListManager.h"
+#include "framework/Inventory/inventoryQuickAccessSlotsSystem.h"
 #include "framework/Menu/menuPause.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Weapons/IKWeaponSystem.h"
@@ -49,6 +50,7 @@ void inventoryManager::onStart() {
         if (inventoryCamera->enabled()) inventoryCamera->setEnabled(false);
     }
 
+    if (mainInventoryQuickAccessSlotsSystem) mainInventoryQuickAccessSlotsSystem->initializeQuickAccessSlots();
     if (storePickedWeaponsOnInventory) equipSlotsEquippedAtStart();
     if (linkWeaponSlots()) {
         checkEmptySlots();
@@ -211,7 +213,8 @@ void inventoryManager::setInventoryFromInventoryListManager() {
     if (useScriptableObjectForInitialInventoryList && !isLoadingGame) rebuildInitialListFromDataAssets();
 
     for (const inventoryListElement& element : inventoryListManagerList.snapshot()) {
-        if (!element.addInventoryObject) continue;
+        // Without the catalogue no entry can be found; its absence was reported when it was looked for.
+        if (!element.addInventoryObject || !mainInventoryListManager) continue;
         const Shared<inventoryInfo> record = catalogueRecordAt(element.categoryIndex, element.elementIndex);
         if (!record) {
             Log::warning(
@@ -445,83 +448,6 @@ void inventoryManager::setCheckDurabilityOnObjectEnabledValueFromEditor(bool sta
 void inventoryManager::setSetObjectsAsBrokenOnEmptyDurabilityValueFromEditor(bool state) {
     setObjectsAsBrokenOnEmptyDurability = state;
     markChangedForEditor(*this);
-}
-
-// Declared earlier by the areas that call them
-
-int inventoryManager::getInventoryObjectAmountByName(const std::string&) {
-    notBuilt();
-    return -1;
-}
-
-bool inventoryManager::checkIfInventoryObjectEquipped(const std::string&) {
-    notBuilt();
-    return false;
-}
-
-bool inventoryManager::isAnyInventoryWeaponEquipped() {
-    notBuilt();
-    return false;
-}
-
-bool inventoryManager::isInventoryEmpty() {
-    notBuilt();
-    return false;
-}
-
-bool inventoryManager::existInventoryInfoFromName(const std::string&) {
-    notBuilt();
-    return false;
-}
-
-Shared<inventoryInfo> inventoryManager::getInventoryInfoByName(const std::string&) {
-    notBuilt();
-    return nullptr;
-}
-
-bool inventoryManager::isInventoryFull() {
-    notBuilt();
-    return false;
-}
-
-bool inventoryManager::checkIfObjectCanBeStored(Ref<SceneObject>, int) {
-    notBuilt();
-    return false;
-}
-
-int inventoryManager::tryToPickUpObject(const inventoryInfo&) {
-    notBuilt();
-    return 0;
-}
-
-Ref<SceneObject> inventoryManager::getInventoryPrefab(Ref<SceneObject>) {
-    notBuilt();
-    return nullptr;
-}
-
-void inventoryManager::addInventoryExtraSpace(int) {
-    notBuilt();
-}
-
-void inventoryManager::updateFullInventorySlots() {
-    notBuilt();
-}
-
-void inventoryManager::showInventoryFullMessage() {
-    notBuilt();
-}
-
-void inventoryManager::examineCurrentPickupObject(const inventoryInfo&) {
-    notBuilt();
-}
-
-bool inventoryManager::existInPlayerInventoryFromName(const std::string&) {
-    notBuilt();
-    return false;
-}
-
-void inventoryManager::useInventoryObjectByName(const std::string&, int) {
-    notBuilt();
 }
 
 }  // namespace Velmora

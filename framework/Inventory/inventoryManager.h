@@ -4,6 +4,7 @@
 #include "framework/Inventory/inventoryQuickAccessSlotElement.h"
 
 namespace engine {
+class Button;
 class Light;
 class Label;
 class Picture;
@@ -346,28 +347,324 @@ public:
     void checkEventOnSystemDisabled();
 
     // Adding, stacking and picking up
+    /// Sets the catalogue record's amount and picks it up: the units taken, or -1 for a name the catalogue lacks.
+    int tryToPickUpObjectByName(const std::string& objectName, int objectAmount);
+    /// The amount of the next pick-up by name, truncated.
+    void setCustomAmountToUse(float customAmount);
+    /// Stores that many units of the object's kind in slot `index`, or in the first empty slot when it is negative.
+    void addObjectToInventory(const inventoryInfo& objectToAdd, int amountToTake, int index);
+    /// Adds the units to the first slot of the kind holding `currentSlotAmount`, or stores them in a new slot.
+    void addAmountToInventorySlot(const inventoryInfo& objectInfo, int currentSlotAmount, int extraAmount);
+    /// Room left in the last slot with that model (0 or less when full); -1 when no slot has it.
+    int freeSpaceInSlot(Ref<SceneObject> inventoryObjectMesh);
+    /// One pass that splits every over-full stack once.
     void checkInventoryAmountPerSpace();
+    /// Puts the units split off a slot after it or in an empty slot; answers where the pass goes on.
+    int reOrderInventoryList(Shared<inventoryInfo> objectInfo, int amount, int index);
+    /// Moves the empty slots to the end and refreshes every view.
     void checkEmptySlots();
+    /// Pads limited slots with empty ones up to `inventorySlotAmount`.
     void checkRemainigEmptyInventorySlots();
+    void addNewInventorySlot();
+    /// Empty slots; always 1 when slots are unlimited.
+    int getNumberOfFreeSlots();
+    /// The slot at that place, or null.
+    Shared<inventoryInfo> getInventoryInfoByIndex(int objectIndex);
+    /// Some slot holds at least one unit with that model.
+    bool inventoryContainsObject(Ref<SceneObject> objectToCheck);
+    /// Selects the slot of that exact name, else the first with that model, else nothing.
+    void setCurrenObjectByPrefab(Ref<SceneObject> objectToSearch, const std::string& inventoryObjectName);
+    void setCurrenInventoryInfoByPickup(Shared<inventoryInfo> newObject);
+    /// The `inventoryObject` on the catalogue template of that model, or null.
+    Ref<inventoryObject> getInventoryObjectComponentByInventoryGameObject(Ref<SceneObject> inventoryGameObjectToSearch);
+    /// Refreshes the amount shown on the slot's view.
+    void updateAmount(Shared<inventoryInfo> inventoryInfoToUpdate, int amount);
+    void updateAmountsInventoryPanel();
+    /// Empties the slot and deselects it.
+    void removeButton(Shared<inventoryInfo> currentObj);
+    /// Lets the device in use select what it needs.
+    void checkCurrentUseInventoryObject();
 
+private:
+    int getMaximumAmountPerSlot(const inventoryInfo& slot) const;
+    bool checkIfPickupFitsTheWeightLimit(const inventoryInfo& copy, int& amountToTake);
+    void storePickedUnits(const inventoryInfo& copy, int amountToTake);
+    void equipPickedWeapon(const inventoryInfo& picked, int amountTaken);
+    void createViewsForSlotsWithoutButton(int slotsToLookAt);
+    void createViewsForTheLastSlotsWithoutView();
+    void refreshSlotView(const Shared<inventoryInfo>& slot);
+    void showAmountOnView(const inventoryInfo& slot, int amount);
+    void linkSlotToItsWeapon(inventoryInfo& slot);
+
+public:
     // Using
+    /// Uses the selected slot: through its behaviour, at the device in use, or says why it cannot.
+    void useCurrentObject();
+    /// The use or drop button: uses at once, or offers the number-of-objects menu first.
+    void useCurrentObjectByButton(Ref<engine::Widget> menuPosition);
+    /// Uses the object of an entry of `usableInventoryObjectInfoList`, unless the character is busy.
+    void useInventoryObjectByNameExternally(const std::string& objectName);
+    bool playerIsBusy();
+    /// No close-combat attack is in progress.
+    bool canUseInput();
+    /// Targets that device and uses the selected slot at once.
+    void searchForObjectNeed(Ref<SceneObject> obj);
+    void setCurrentUseInventoryGameObject(Ref<SceneObject> obj);
+    void removeCurrentInventoryObject();
+    void removeCurrentUseInventoryObject();
+    /// A slot with a model is selected.
+    bool isCurrentObjectNotNull();
+    void enableNumberOfObjectsToUseMenu(Ref<engine::Widget> menuPosition);
+    void disableNumberOfObjectsToUseMenu();
+    void addObjectToUse();
+    void removeObjectToUse();
+    void setUsingCurrentObjectFromQuickAccessSlotsInventoryState(bool state);
+    /// The behaviour of the selected object reports the units that it spent; 0 for a use that failed.
+    void setUseObjectWithNewBehaviorResult(int amountPicked);
+    /// A behaviour whose conditions failed gives the message once.
+    void setCustomMessageOnConditionFailedOnUseObjectWithNewBehavior(const std::string& newMessage, bool state);
+    /// Plays once at the character, with `useAudioSounds`.
+    void playSound(Audio::AudioElement& newClip);
 
+private:
+    void showObjectNotFoundMessage();
+    void useCurrentObjectOnDevice();
+    void handUnitsToDevice(useInventoryObject& device, const Shared<inventoryInfo>& slot, int units);
+    void showUseMessage(const std::string& message);
+    void refreshQuickAccessSlotOf(const std::string& objectName);
+
+public:
     // Queries, removal and durability
+    /// The first slot of that exact name, or -1.
+    int getInventoryObjectIndexByName(const std::string& inventoryObjectName);
+    /// Where the selected slot is, or -1.
+    int getCurrentInventoryObjectIndex();
+    Shared<engine::Texture> getInventoryObjectIconByName(const std::string& inventoryObjectName);
+    int getInventoryObjectAmountPerUnitByName(const std::string& inventoryObjectName);
+    Ref<SceneObject> getInventoryPrefabByName(const std::string& objectName);
+    Ref<SceneObject> getInventoryMeshByName(const std::string& objectName);
+    /// Slots with no units, limited or not.
+    int getRealAmountOfFreeSlots();
+    /// The stack limit of the first slot with that model, else the inventory's.
+    int getAmountPerSlotFromInventoryObject(Ref<SceneObject> inventoryObjectMesh);
+    /// Takes units from a slot, refusing more than a finite slot holds; leaves nothing selected.
+    void removeObjectAmountFromInventory(int objectToMoveIndex, int amountToMove);
+    /// Takes that many units of the object named like the weapon's ammunition.
+    void useAmmoFromInventory(const std::string& weaponName, int amountToUse);
+    void sellObjectOnVendorSystem(int objectToMoveIndex, int amountToMove);
+    void moveObjectToBank(int objectToMoveIndex, int amountToMove);
+    void setCurrentInventoryBankSystem(Ref<SceneObject> inventoryBankGameObject);
+    void setCurrentVendorSystem(Ref<SceneObject> inventoryBankGameObject);
+    void setCurrentInventoryBankObject(Ref<SceneObject> inventoryBankGameObject);
+    void setCurrentVendorObject(Ref<SceneObject> inventoryBankGameObject);
+    void openOrCloseInventoryBankMenu(bool state);
+    void setCurrentInventoryObject(Shared<inventoryInfo> newObject);
+    /// Copies the records of the list into the slots, place by place.
+    void setNewInventoryList(const List<Shared<inventoryInfo>>& newInventoryList);
+    bool isFirstPersonActive();
+    void setPausePlayerRotateToCameraDirectionOnFirstPersonActiveState(bool state);
+    void setAnimatorState(bool state);
+    /// -1 without durability or while it is not checked.
+    float getDurabilityValueOnObjectByName(const std::string& objectName);
+    float getMaxDurabilityValueOnObjectByName(const std::string& objectName);
+    /// Asks the owner of the slot's object to make it whole; false for a slot without durability.
+    bool repairDurabilityObjectByIndex(int objectIndex);
+    void updateUIAfterRepairingCurrentObjectSelectedOnInventoryMenu(bool state);
+    bool isObjectBroken(int objectIndex);
+    bool isObjectDurabilityComplete(int objectIndex);
 
     // Equipping
+    /// Hands the current entry to its owner (a weapon manager, or its object behaviour), marks it equipped and puts it
+    /// on a free quick-access slot.
     void equipCurrentObject();
+    void unEquipCurrentObject();
+    /// Unequips the piece that holds the body category of the piece being equipped.
+    void checkIfEquippingArmorClothObjectOnSlotAlreadyOccupied();
+    /// True when no further weapon may be equipped; it has then shown the message.
+    bool checkLimitOnEquipWeapon();
+    int getNumberOfWeaponsEquipped();
+    /// Runs the equipped action of the object of that name.
+    void useEquippedObjectAction(const std::string& objectName);
+    /// True shows the equip button and hides the unequip button; false the opposite.
+    void setEquipButtonState(bool state);
+    bool isUsingGenericModelActive();
+    void setEquipWeaponsWhenPickedPausedState(bool state) { equipWeaponsWhenPickedPaused = state; }
 
     // Dropping, discarding and combining
+    /// Takes `numberOfObjectsToUse` units of the current entry out; with `instantiateInventoryObjectPrefab` they are
+    /// left in the world as pickups, otherwise they vanish.
+    void dropCurrentObject(bool instantiateInventoryObjectPrefab);
+    /// The drop button: with the number chooser, the first press opens it there and the second drops.
+    void dropCurrentObject(Ref<engine::Widget> menuPosition);
+    void dropAllUnitsObjectAtOnce();
+    void discardCurrentObject();
+    /// Drops the whole entry and puts it into the character's hands.
+    void carryPhysicalObjectFromInventory();
+    void dropObject(Ref<SceneObject> objectToDrop, Vec3 positionToInstantiate, int amount);
+    void dropAllInventory();
+    void removeAllInventoryWithoutDrops();
+    Ref<SceneObject> getLastObjectDropped();
+    void setCombiningObjectsState(bool state);
+    /// Combines `firstObjectToCombine` with `secondObjectToCombine`.
+    void combineCurrentObject();
+    /// The answer of an object behaviour that combined the two objects.
+    void setCombineObjectsWithNewBehaviorResult(int amountPicked, bool combinedSuccessfully);
+    void setCombineIcontPressedState(bool state, Shared<inventoryInfo> inventoryObjectToCombine);
+    void disableObjectsToCombineIcon();
+    Shared<inventoryInfo> getCurrentFirstObjectToCombine();
+    Shared<inventoryInfo> getCurrentSecondObjectToCombine();
+    Shared<inventoryInfo> getCurrentInventoryObjectInfo();
 
+private:
+    // Steps of equipping, unequipping and dropping
+    bool handEquippedObjectToItsOwner(bool& drawWeaponAfterStart);
+    void assignQuickAccessSlotToEquippedObject(const Shared<inventoryInfo>& entry);
+    void handDurabilityToEquippedObjectOwner(const inventoryInfo& entry);
+    void clearQuickAccessSlotOfUnequippedObject(const inventoryInfo& entry, bool includeSecondWeapons);
+    Shared<inventoryInfo> firstSlotNamed(const std::string& objectName) const;
+    /// The object record on the catalogue template of the entry's model, through which its behaviour is reached.
+    Ref<inventoryObject> catalogueInventoryObjectOf(const inventoryInfo& entry);
+    /// The catalogue template and body category of an armour or cloth piece, with the quick-access bar switched to
+    /// its armour slots; for anything else, none.
+    void readPieceTemplateAndCategory(const inventoryInfo& entry);
+    bool isCustomizingCharacterActive() const;
+    void restoreCustomizingCharacterMode(bool customizingBefore);
+    Ref<SceneObject> dropTemplateOf(const inventoryInfo& entry);
+    Vec3 dropPositionOf(const inventoryInfo& entry) const;
+    void unequipLastUnitDropped(const Shared<inventoryInfo>& entry);
+    void topUpStackAfterDrop(const Shared<inventoryInfo>& entry);
+    void fillDroppedPickup(SceneObject& dropped, inventoryObject& droppedRecord, int amount);
+    float durabilityOfDroppedObject(const inventoryInfo& entry);
+    void emptyInventory(bool instantiateInventoryObjectPrefab);
+    /// False for a pair that cannot combine; true once the combination went ahead or waits for room.
+    bool tryToCombine(const Shared<inventoryInfo>& first, const Shared<inventoryInfo>& second);
+
+public:
     // Menu, slots and messages
+    /// Opens or closes the menu through the pause manager; refused while another player menu is open, while a
+    /// device is in use or while the game is paused.
+    void openOrCloseInventory(bool state);
+    /// The inventory key.
+    void inputOpenOrCloseInventory();
+    void openOrCLoseInventoryFromTouch();
+    /// For devices that use objects: no refusals, no blur and no menu events.
+    void openOrClosePlayerMenuFromUseInventoryObject(bool state);
+    /// Only shows or hides the panel.
+    void enableOrDisableInventoryMenu(bool state);
+    /// What opening or closing does besides the pause manager: selection, preview, camera, bar and events.
+    void setOpenOrCloseInventoryMenuState();
+    bool isInventoryMenuOpened();
+    void setInventoryPanelByName(const std::string& panelInfo);
+    /// Destroys the slot views and makes one for each slot.
     void createInventoryIcons();
+    void createInventoryIcon(Shared<inventoryInfo> entry, int index);
+    void checkDurabilityStateOnInventoryIcon(Shared<inventoryInfo> entry, Ref<inventoryMenuIconElement> icon);
+    /// A slot's button: selects its slot, or, pressed again, shows its options and stops a combination.
+    void getPressedButton(Ref<engine::Button> buttonObj);
+    void setObjectInfo(Shared<inventoryInfo> entry);
     void disableCurrentObjectInfo();
+    /// The pressed mark of the selected slot.
+    void setMenuIconElementPressedState(bool state);
     void checkInventoryOptionsOnSlot(bool state);
+    void setInventoryOptionsOnSlotPanelActiveState(bool state);
+    void setOnQuickSlotsCurrentObjectDirectly();
+    // The number chooser's buttons.
+    void setAllAmountObjectToUse();
+    void startToAddObjectToUse();
+    void stopToAddObjectToUse();
+    void startToRemoveObjectToUse();
+    void stopToRemoveObjectToUse();
+    void resetNumberOfObjectsToUse();
+    void resetAndDisableNumberOfObjectsToUseMenu();
+    void setNumberOfObjectsToUseText(int amount);
+    /// Shows the text on the panel for that many seconds of real time; a new message cuts the old one short. An
+    /// empty text shows nothing.
+    void showObjectMessage(const std::string& message, float messageDuration, Ref<SceneObject> messagePanel);
+    /// On the general message panel.
+    void showObjectMessage(const std::string& message, float messageDuration);
+    void setCustomObjectNotFoundMessage(bool state, const std::string& newMessage);
+    void resetScroll(Ref<engine::Slider> scrollBarToReset);
+    /// Lays the slot list out again and scrolls it to its top.
+    void resetInventorySlotsRectTransform();
+    void checkEventOnInventoryOpened();
+    void checkEventOnInventoryClosed();
+    void checkEventOnInventorySlotUnSelected();
+    void setUsedByAIState(bool state);
+    void setInventoryEnabledState(bool state);
+    bool isGamePaused();
+    /// The inventory's texts in the current language, while languages are checked.
+    static std::string localizedInventoryText(const std::string& text);
 
+protected:
+    void onUpdate() override;
+
+private:
+    void openOrCloseMenu(bool state, bool useBlur, bool runMenuEvents);
+    void leaveExamineViewForMenu();
+    void resetMenuOnOpening();
+    void resetMenuOnClosing();
+    void showAmountOnIcon(const inventoryInfo& entry, const inventoryMenuIconElement& view) const;
+    void showButtonsOfSelectedObject(const inventoryInfo& entry);
+    void followOptionsPanelTarget();
+    void stepHeldNumberButtons();
+    void stepHeldNumberButton(float& lastStepTime, bool adding);
+    Routine showObjectMessageRoutine(std::string message, float messageDuration, Ref<SceneObject> messagePanel);
+    Routine showInventoryFullMessageRoutine();
+    Routine resetScrollRoutine(Ref<engine::Slider> scrollBarToReset);
+    Routine resetInventorySlotsRectTransformRoutine();
+    void moveQuickAccessBarIntoMenu();
+    void moveQuickAccessBarOutOfMenu();
+    void tellQuickAccessBarOfMenuState();
+    void putOnQuickAccessBar(Shared<inventoryInfo> entry);
+    void updateQuickAccessBarInMenu();
+    void readQuickAccessBarKeys();
+
+    RoutineHandle slotsScrollbarReset;
+    RoutineHandle objectInfoScrollbarReset;
+    RoutineHandle otherScrollbarReset;
+    RoutineHandle slotListLayoutReset;
+
+public:
     // Weight limit and panels
 
     // Examine view
+    /// Opens or closes the examine view of the selected object; without one it only closes an open view.
+    void examineCurrentObject(bool state);
+    /// The take button of the examine view: stores the pickup looked at and closes the view and the menu.
+    void confirmToPickCurrentObjectInExaminingPanel();
+    void inputConfirmToPickCurrentObjectInExaminingPanel();
+    void setCurrentPickupObject(Ref<pickUpObject> newPickupObject);
+    bool playerIsExaminingInventoryObject();
+    /// The preview flies in from ahead of its anchor.
+    void placeObjectInCameraPosition();
+    /// The preview spins its turns down to rest.
+    void placeObjectInCameraRotation();
+    void stopObjectInCameraPositionMovevement();
+    void stopObjectInCameraRotationMovevement();
+    /// A pointer down and up on the preview's picture.
+    void enableObjectRotation();
+    void disableObjectRotation();
+    void inputSetZoomInState(bool state);
+    void inputSetZoomOutState(bool state);
+    void zoomInEnabled();
+    void zoomInDisabled();
+    void zoomOutEnabled();
+    void zoomOutDisabled();
+    /// Glides the preview camera's field of view to the selected object's.
+    void adjustCameraFovToSeeInventoryObject();
+    void checkResetCameraFov(float targetValue);
+    void destroyObjectInCamera();
 
+private:
+    void showPreviewOfCurrentObject();
+    void turnAndZoomPreview();
+    bool hasZoomRangeOfSelectedObject() const;
+    float fieldOfViewOfSelectedObject() const;
+    Routine resetCameraFovRoutine(float targetValue);
+    Routine placeObjectInCameraPositionRoutine();
+    Routine placeObjectInCameraRotationRoutine();
+
+public:
     // Quick-access slots. Each passes its arguments on to the bar, and does nothing without one.
     void updateQuickAccessSlotInfo(int weaponSlotIndex, Shared<inventoryInfo> currentWeaponSlotToMove,
                                    Shared<inventoryQuickAccessSlotElement::quickAccessSlotInfo> weaponSlotToUnEquip,

@@ -18,4 +18,26 @@ void useInventoryObject::setOriginalUseInventoryType() {
     notBuilt();
 }
 
+bool useInventoryObject::inventoryObjectNeededListContainsObject(Ref<SceneObject>, const std::string&) {
+    notBuilt();
+    return false;
+}
+
+int useInventoryObject::getInventoryObjectNeededAmount(Ref<SceneObject>, const std::string&) {
+    notBuilt();
+    return -1;
+}
+
+void useInventoryObject::useObject(int, const std::string&, Ref<SceneObject>) {
+    notBuilt();
+}
+
+void useInventoryObject::updateUseInventoryObjectState() {
+    notBuilt();
+}
+
+void useInventoryObject::selectObjectOnInventory() {
+    notBuilt();
+}
+
 }  // namespace Velmora

@@ -10,4 +10,8 @@ void vendorUISystem::updateAllInventoryVendorUI() {
     notBuilt();
 }
 
+void vendorUISystem::setCurrentVendorSystem(Ref<SceneObject>) {
+    notBuilt();
+}
+
 }  // namespace Velmora

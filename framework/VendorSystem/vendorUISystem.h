@@ -9,6 +9,10 @@ class vendorUISystem : public engine::Component {
 public:
     /// Applies the texts of every object shown in the menu again.
     void updateAllInventoryVendorUI();
+    /// Hands the menu the vendor that the character opened.
+    void setCurrentVendorSystem(Ref<SceneObject> vendorGameObject);
+
+    Ref<SceneObject> currentInventoryBankObject;  ///< The vendor's object.
 };
 
 }  // namespace Velmora

@@ -3,10 +3,12 @@
 #include "framework/ConditionSystem/VLMConditionSystem.h"
 #include "framework/ConditionSystem/VLMCurrencyConditionSystem.h"
 #include "framework/ConditionSystem/VLMFireWeaponsConditionSystem.h"
+#include "framework/ConditionSystem/VLMInventoryConditionSystem.h"
 #include "framework/ConditionSystem/VLMMeleeConditionSystem.h"
 #include "framework/ConditionSystem/VLMVendorConditionSystem.h"
 #include "framework/ConditionSystem/simpleFireWeaponsConditionSystem.h"
 #include "framework/GameManager/playerCharactersManager.h"
+#include "framework/Inventory/inventoryManager.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "framework/VendorSystem/currencySystem.h"
 #include "framework/Weapons/IKWeaponSystem.h"
@@ -65,6 +67,40 @@ TEST_F(ConditionsTest, AsksForEnoughMoneyOnEntering) {
     money.currentMoneyAmount = 100;
     enterAndLeave(hero());
     EXPECT_EQ(log().heard, (List<std::string>{"not complete", "complete"}));
+}
+
+TEST_F(ConditionsTest, CountsEveryStackOfTheInventoryAndAsksWhatIsEquipped) {
+    VLMInventoryConditionSystem& zone = zoneWith<VLMInventoryConditionSystem>(
+        "VLMInventoryConditionSystem",
+        "inventoryConditionInfoList: [{inventoryObjectName: Arrows, inventoryAmount: 12}, "
+        "{inventoryObjectName: Bow, inventoryAmount: 1, inventoryIsEquipped: true}]");
+    inventoryManager& inventory = findObject("Hero")->addComponent<inventoryManager>();
+    findComponent<playerComponentsManager>()->mainInventoryManager = Ref(inventory);
+    for (const auto& [name, amount] : {std::pair{"Arrows", 10}, {"Bow", 1}, {"Arrows", 1}}) {
+        const Shared<inventoryInfo> slot = makeShared<inventoryInfo>();
+        slot->Name = name;
+        slot->amount = amount;
+        inventory.inventoryList.add(slot);
+    }
+    inventoryInfo& bow = *inventory.inventoryList[1];
+    bow.isWeapon = true;
+    bow.isEquipped = true;
+    enterAndLeave(hero());
+    inventory.inventoryList[2]->amount = 2;
+    enterAndLeave(hero());
+    bow.isEquipped = false;
+    enterAndLeave(hero());
+
+    // Asked to have no weapon equipped, and to be empty.
+    bow.isEquipped = true;
+    zone.checkIfAnyWeaponIsEquipped = true;
+    enterAndLeave(hero());
+    zone.inventoryConditionInfoList.clear();
+    zone.checkIfAnyWeaponIsEquipped = false;
+    zone.checkIfInventoryIsEmpty = true;
+    for (const Shared<inventoryInfo>& slot : inventory.inventoryList) slot->amount = 0;
+    enterAndLeave(hero());
+    EXPECT_EQ(log().heard, (List<std::string>{"not complete", "complete", "not complete", "not complete", "complete"}));
 }
 
 TEST_F(ConditionsTest, OnlyTheCurrentPlayerLeaves) {

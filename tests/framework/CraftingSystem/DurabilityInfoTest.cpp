@@ -42,12 +42,22 @@ protected:
         durability.setMainCharacterGameObject(Ref(character));
     }
 
-    /// Gives the character an inventory; its entry update is not built yet, so each write into it is logged.
+    /// A durability that nothing writes.
+    static constexpr float unwritten = -7;
+    Shared<inventoryInfo> swordEntry;
+
+    /// Gives the character an inventory with the sword in it, whose entry keeps what it is told.
     void carryInventory() {
-        character.addComponent<inventoryManager>();
-        expectError("inventoryManager::addOrRemoveDurabilityAmountToObjectByName");
+        inventoryManager& inventory = character.addComponent<inventoryManager>();
+        swordEntry = makeShared<inventoryInfo>();
+        swordEntry->Name = "Sword";
+        swordEntry->amount = 1;
+        swordEntry->useDurability = true;
+        swordEntry->durabilityAmount = unwritten;
+        inventory.inventoryList.add(swordEntry);
     }
-    int inventoryWrites() const { return timesLogged("inventoryManager::addOrRemoveDurabilityAmountToObjectByName"); }
+    /// The durability last written into the sword's entry, which then waits for the next write.
+    float lastWrite() const { return std::exchange(swordEntry->durabilityAmount, unwritten); }
 };
 
 TEST_F(DurabilityInfoTest, BreaksOnceAtZeroAndTellsTheInventoryOnlyAtEmptyAndFull) {
@@ -58,23 +68,23 @@ TEST_F(DurabilityInfoTest, BreaksOnceAtZeroAndTellsTheInventoryOnlyAtEmptyAndFul
     EXPECT_TRUE(durability.characterLocated);
     EXPECT_EQ(emptied, 1);
     EXPECT_EQ(remoteBroken, 1);
-    EXPECT_EQ(inventoryWrites(), 1);
+    EXPECT_FLOAT_EQ(lastWrite(), 0);
 
     durability.addOrRemoveDurabilityAmountToObjectByName(-10, false);
     EXPECT_EQ(emptied, 1) << "A broken object breaks only once.";
     EXPECT_EQ(remoteBroken, 1);
-    EXPECT_EQ(inventoryWrites(), 2) << "Every arrival at 0 is written.";
+    EXPECT_FLOAT_EQ(lastWrite(), 0) << "Every arrival at 0 is written.";
 
     durability.addOrRemoveDurabilityAmountToObjectByName(10, false);
     EXPECT_FLOAT_EQ(durability.getDurabilityAmount(), 10);
     EXPECT_FALSE(durability.objectIsBroken);
-    EXPECT_EQ(inventoryWrites(), 2) << "A value between the ends stays here.";
+    EXPECT_FLOAT_EQ(lastWrite(), unwritten) << "A value between the ends stays here.";
 
     durability.addOrRemoveDurabilityAmountToObjectByName(95, true);
     durability.addOrRemoveDurabilityAmountToObjectByName(10, false);
     EXPECT_FLOAT_EQ(durability.getDurabilityAmount(), 100);
     EXPECT_EQ(refilled, 1);
-    EXPECT_EQ(inventoryWrites(), 3);
+    EXPECT_FLOAT_EQ(lastWrite(), 100);
 
     durability.breakFullDurability();
     EXPECT_FLOAT_EQ(durability.getDurabilityAmount(), 0);
@@ -164,10 +174,10 @@ TEST_F(DurabilityInfoTest, StoppingRegenerationKeepsTheValueReachedAndWritesIt) 
     run(1s);
     const float reached = durability.getDurabilityAmount();
     EXPECT_NEAR(reached, 4, 0.2f);
-    EXPECT_EQ(inventoryWrites(), 0);
+    EXPECT_FLOAT_EQ(lastWrite(), unwritten);
     durability.stopUpdateRegenerationCoroutine();
     EXPECT_FALSE(durability.regenerationActive);
-    EXPECT_EQ(inventoryWrites(), 1);
+    EXPECT_FLOAT_EQ(lastWrite(), reached);
     run(0.5s);
     EXPECT_FLOAT_EQ(durability.getDurabilityAmount(), reached);
 }

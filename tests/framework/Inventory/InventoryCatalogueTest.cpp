@@ -344,6 +344,10 @@ TEST_F(InventoryRecordTest, CopyingCatalogueDataLeavesTheSlotsAmountsAndShowsThe
     EXPECT_EQ(slot.projectilesInMagazine, 7);
     EXPECT_NE(slot.inventoryObjectPrefab, bandage.inventoryObjectPrefab);
     EXPECT_EQ(element.icon->texture, picture);
+
+    inventoryInfo unseen;
+    unseen.copyInventoryObject(unseen, bandage);
+    EXPECT_EQ(unseen.Name, "Bandage") << "a slot without a view takes the data all the same";
 }
 
 }  // namespace

@@ -117,6 +117,12 @@ TEST_F(InventorySetUpTest, EachEntryCopiesTheRecordAtItsIndicesUnderItsOwnName) 
 
     ASSERT_EQ(inventory.inventoryListManagerList.count(), 4) << "only the unused entry leaves the list";
     EXPECT_EQ(inventory.inventoryListManagerList[1].Name, "Lost");
+
+    inventory.inventoryList.clear();
+    inventory.mainInventoryListManager = nullptr;
+    inventory.setInventoryFromInventoryListManager();
+    EXPECT_EQ(inventory.inventoryList.count(), 0) << "no catalogue, no slots";
+    EXPECT_EQ(timesLogged("for the object called Overrun"), 1) << "and no warning of its own";
 }
 
 TEST_F(InventorySetUpTest, ALoadedGameRestoresDurabilityButNotWhetherTheObjectRunsOut) {

@@ -3,6 +3,7 @@
 #include "engine/Ui/Dropdown.h"
 #include "engine/Ui/Label.h"
 #include "framework/Devices/deviceStringAction.h"
+#include "framework/Inventory/inventoryManager.h"
 #include "framework/LocalizationSystem/UIElementsLocalizationManager.h"
 #include "framework/LocalizationSystem/gameLanguageSelector.h"
 #include "framework/LocalizationSystem/interactionObjectsLocalizationManager.h"
@@ -240,6 +241,29 @@ objects:
     // The change reloads every domain, and what each re-shows has nothing to do in a scene without it.
     selector().setGameLanguage("Spanish");
     EXPECT_EQ(translations(), (List<std::string>{"Usar", "Consumir", "Cumplir", "Pulsar", "Aprender", "Utilizar"}));
+}
+
+TEST_F(LocalizationDomainsTest, ALanguageChangeRenamesTheInventorysSlots) {
+    ContentFiles::provide("./Localization/items.csv", "\"Key\",\"English\",\"Spanish\"\nMedkit,Medkit,Botiquin\n");
+    spawnFromText(R"(
+objects:
+  Languages: {gameLanguageSelector: {languageNameList: [English, Spanish]}}
+  Items: {Velmora::Localization::inventoryLocalizationManager: {fileName: items}}
+  Slot:
+    inventoryMenuIconElement: {iconName: Name, amount: Amount}
+    children:
+      Name: {Label: {}}
+      Amount: {Label: {}}
+  Hero: {inventoryManager: {checkDurabilityOnObjectEnabled: false, menuIconElementList: [/Slot]}}
+)");
+    const Shared<inventoryInfo> medkits = makeShared<inventoryInfo>();
+    medkits->Name = "Medkit";
+    medkits->amount = 2;
+    findComponent<inventoryManager>()->inventoryList.add(medkits);
+    selector().setGameLanguage("Spanish");
+    EXPECT_EQ(shown("Slot/Name"), "Botiquin");
+    EXPECT_EQ(shown("Slot/Amount"), "2");
+    EXPECT_EQ(medkits->Name, "Medkit") << "only what is shown is translated";
 }
 
 TEST_F(LocalizationDomainsTest, TheShippedTablesSpeakEnglishAndSpanish) {

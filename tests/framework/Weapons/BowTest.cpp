@@ -3,6 +3,7 @@
 #include "engine/Ui/Label.h"
 #include "engine/Ui/RawPicture.h"
 #include "framework/CombatSystem/grabbedObjectMeleeAttackSystem.h"
+#include "framework/Inventory/inventoryManager.h"
 #include "framework/Player/playerController.h"
 #include "framework/Powers/timeBullet.h"
 #include "framework/Projectiles/arrowProjectile.h"
@@ -398,6 +399,32 @@ TEST_F(BowTest, TheArrowPanelShowsTheTypeIconAndEitherTheCountOrTheEndlessIcon) 
         destroyNow(Ref(panel));
         destroyNow(Ref<Component>(arrows));
     }
+}
+
+class ArrowManagerTest : public EngineTest {};
+
+TEST_F(ArrowManagerTest, CountsTheArrowsOfTheCurrentTypeOverTheInventoryAndSpendsThem) {
+    inventoryManager& inventory = make<inventoryManager>();
+    for (const auto& [name, amount] : {std::pair{"Fire Arrow", 2}, {"Regular Arrow", 2}, {"Fire Arrow", 1}}) {
+        const Shared<inventoryInfo> slot = makeShared<inventoryInfo>();
+        slot->Name = name;
+        slot->amount = amount;
+        inventory.inventoryList.add(slot);
+    }
+    Label& count = SceneObject::create("Arrows").addComponent<Label>();
+    arrowManager& arrows = make<arrowManager>([&](arrowManager& it) {
+        it.mainInventoryManager = Ref(inventory);
+        it.arrowAmountText = Ref(count);
+        it.currentArrowInventoryObjectName = "Fire Arrow";
+    });
+    int found = 0;
+    const Connection counted = arrows.eventOnArrowsFoundOnInventory.connect([&] { ++found; });
+    runFrames(1);
+    EXPECT_EQ(count.text, "3");
+    arrows.useArrowFromInventory(1);
+    EXPECT_EQ(count.text, "2");
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(inventory.getInventoryObjectAmountByName("Regular Arrow"), 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Ui/Label.h"
 #include "framework/Audio/AudioElementHolder.h"
+#include "framework/Inventory/inventoryManager.h"
 #include "framework/StatsSystem/playerStatsSystem.h"
 #include "framework/Weapons/throwGrenadeSystem.h"
 #include "framework/Weapons/weaponAmmoUsingPlayerStat.h"
@@ -111,6 +112,27 @@ TEST_F(ThrowGrenadeTest, WithoutAGrenadeAStartIsRefusedAndNothingIsConfirmed) {
     EXPECT_TRUE(log.heard.empty());
     EXPECT_EQ(timesLogged("Amount found is 0"), 1);
     EXPECT_EQ(timesLogged("Can't confirm to throw grenade"), 1);
+}
+
+TEST_F(ThrowGrenadeTest, CountsEveryGrenadeOfTheInventoryAndStartsWhileItHoldsOne) {
+    inventoryManager& inventory = make<inventoryManager>();
+    for (const int amount : {2, 1}) {
+        const Shared<inventoryInfo> slot = makeShared<inventoryInfo>();
+        slot->Name = "Grenade";
+        slot->amount = amount;
+        inventory.inventoryList.add(slot);
+    }
+    throwGrenadeSystem& thrower = makeThrower(true);
+    thrower.mainInventoryManager = Ref(inventory);
+    // Throwing spends a grenade, as the confirm's list in a scene does.
+    const Connection spend = thrower.eventOnConfirmThrowGrenade.connect(
+        [&] { inventory.removeObjectAmountFromInventoryByName("Grenade", 1); });
+    runFrames(1);
+    EXPECT_EQ(count.text, "3");
+    thrower.inputStartThrowGrenade();
+    thrower.inputConfirmThrowGrenade();
+    EXPECT_EQ(count.text, "2");
+    EXPECT_EQ(log.heard, (List<std::string>{"start", "confirm"}));
 }
 
 TEST_F(ThrowGrenadeTest, WithoutTheInventoryCheckAStartAlwaysGoesAndEachConfirmFires) {
