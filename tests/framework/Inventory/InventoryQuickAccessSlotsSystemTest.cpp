@@ -3,6 +3,7 @@
 #include "engine/Input/InputFeed.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Label.h"
+#include "framework/CombatSystem/meleeWeaponsGrabbedManager.h"
 #include "framework/Inventory/inventoryInfo.h"
 #include "framework/Inventory/inventoryManager.h"
 #include "framework/Inventory/inventoryQuickAccessSlotsSystem.h"
@@ -57,6 +58,8 @@ std::string scene(const std::string& barFields) {
 )";
     const std::string hero = R"(
     inventoryManager: {weaponsManager: ., playerControllerManager: ., mainInventoryQuickAccessSlotsSystem: .}
+    grabObjects: {}
+    meleeWeaponsGrabbedManager: {playerGameObject: ., mainGrabObjects: .}
     inventoryQuickAccessSlotsSystem:
       slotPrefab: /Over Game/Bar/Template
       inventoryQuickAccessSlots: /Over Game/Bar
@@ -65,6 +68,7 @@ std::string scene(const std::string& barFields) {
       quickAccessSlotsParentOutOfInventory: /Over Game
       mainInventoryManager: .
       mainPlayerWeaponsManager: .
+      mainMeleeWeaponsGrabbedManager: .
       playerInput: .
 )" + barFields;
     return armedCharacter(weapons, "      activateDualWeaponsEnabled: true", bar, hero);
@@ -399,6 +403,29 @@ TEST_F(InventoryQuickAccessSlotsSystemTest, TheBarShowsForAMomentAfterASelection
     run(1.1s);
     EXPECT_EQ(barObject->transform().parent()->object().name(), "In Menu");
     EXPECT_FALSE(shown(findObject("Over Game/Marker", Inactive::Include)));
+}
+
+TEST_F(InventoryQuickAccessSlotsSystemTest, AMeleeSlotHolstersTheGunInHandAndThenCallsTheMeleeModeCallbacks) {
+    put(0, gun("Rifle"));
+    put(1, entry("Axe", [](inventoryInfo& info) { info.isWeapon = info.isMeleeWeapon = info.canBeEquiped = true; }));
+    pressDigit(1);
+    run(0.5s);
+    pressDigit(1);
+    ASSERT_TRUE(runUntil([&] { return drawn() && !weapons->currentWeaponIsMoving(); }, 3s));
+
+    int meleeCalls = 0;
+    bool awayAtTheCall = false;
+    const Connection modeChange = bar->eventToSetMeleeWeaponsMode.connect([&] {
+        ++meleeCalls;
+        awayAtTheCall = !drawn() && weapons->checkPlayerIsNotCarringWeapons();
+    });
+    run(0.5s);
+    pressDigit(2);
+    EXPECT_TRUE(bar->changeOfWeaponsInProccess);
+    EXPECT_EQ(meleeCalls, 0) << "not before the gun is away";
+    ASSERT_TRUE(runUntil([&] { return !bar->changeOfWeaponsInProccess; }, 5s));
+    EXPECT_EQ(meleeCalls, 1);
+    EXPECT_TRUE(awayAtTheCall) << "the rifle was holstered first";
 }
 
 TEST_F(InventoryQuickAccessSlotsSystemTest, FireWeaponsModeOffChangesModeThroughTheCallbacksBeforeSelecting) {
