@@ -1,8 +1,10 @@
 #include "engine/Assets/Mesh.h"
 #include "engine/Navigation/Navigation.h"
+#include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/MeshRenderer.h"
 #include "engine/Scene/Scene.h"
+#include "game/shooter/Player/CameraSeeThrough.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;
@@ -111,6 +113,45 @@ TEST_P(SceneryTest, EveryDrawnWallOfABuildingStopsAWalker) {
         }
     }
     EXPECT_GT(faces, 0);
+}
+
+TEST_P(SceneryTest, WhatCollidesCollidesAsFarAsItIsDrawn) {
+    // Every part of a building or a street prop that collides anywhere, such as an awning over a shop's door, a sign on
+    // its front or the roof of a phone box, lies within a collider, or within the room that the camera keeps from
+    // walls: a camera that keeps out of colliders so keeps out of what is drawn, and the picture never shows a thing
+    // from inside. Decor collides nowhere and is only seen; posts, lamps and stems are seen through by the camera.
+    constexpr float cameraRoom = 0.12f;
+    constexpr float lowest = 0.3f;
+    constexpr float highest = 4.5f;
+
+    constexpr int fenceLayer = 16;
+    // A tree or a parasol has a crown that the camera stands in and sees through; an edge, whose rocks and hedges
+    // stand round a limit that nothing crosses, is no building.
+    const auto isSeenThrough = [](const Collider& collider) {
+        return collider.isTrigger() || collider.object().layer() == fenceLayer;
+    };
+    int parts = 0;
+    for (const Ref<MeshRenderer> renderer : findComponents<MeshRenderer>()) {
+        if (!renderer->mesh()) continue;
+        Ref<Transform> piece = renderer->transform();
+        while (piece && piece->getComponents<Collider>().empty()) piece = piece->parent();
+        if (!piece) continue;
+        const List<Ref<Collider>> colliders = piece->getComponentsInChildren<Collider>();
+        if (std::ranges::any_of(colliders, [&](const Ref<Collider>& collider) { return isSeenThrough(*collider); }) ||
+            std::ranges::all_of(colliders,
+                                [](const Ref<Collider>& collider) { return Brackwater::isSlenderScenery(*collider); }))
+            continue;
+        ++parts;
+        const Mesh& mesh = *renderer->mesh();
+        const Transform& place = renderer->transform();
+        for (const Vec3 corner : mesh.positions) {
+            const Vec3 point = place.pointToWorld(corner);
+            if (point.y < lowest || point.y > highest) continue;
+            EXPECT_FALSE(Physics::overlapSphere(point, cameraRoom).empty())
+                << renderer->object().path() << " at " << testing::PrintToString(point);
+        }
+    }
+    EXPECT_GT(parts, 0);
 }
 
 const Map maps[] = {
