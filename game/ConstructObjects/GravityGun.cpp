@@ -33,7 +33,9 @@ Ray aimRay() {
 /// camera and the player: a crate beside the camera would be grabbed and pulled into the view, the beam bent back
 /// across the whole picture.
 float behindTheGun(const Ray& ray, Vec3 muzzle) {
-    return std::max(dot(muzzle - ray.origin, ray.direction.normalized()), 0.0f);
+    // What stands beside the player, within an arm's length of the muzzle, is still ahead enough to be taken.
+    constexpr float besideTheGun = 1;
+    return std::max(dot(muzzle - ray.origin, ray.direction.normalized()) - besideTheGun, 0.0f);
 }
 
 /// The same ray, from abreast of the muzzle on.
