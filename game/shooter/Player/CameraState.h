@@ -52,8 +52,14 @@ private:
         Vec3 position;
         bool walled = false;
         float room = 0;  ///< Metres from the pivot.
+        float depth = 0;  ///< Metres of the way back from beside the pivot that the walls leave.
     };
     Framing frame(Vec3 place) const;
+    /// `atShoulder`, the framing of `place`, where walls pull the camera in: it comes in from the side first, nearer to
+    /// the line behind the player where that leaves it further back, and it never stands further to the side than
+    /// keeps the player where he stands in the picture at rest, so that a camera pulled in close does not push him out
+    /// at the edge.
+    Framing frameInPicture(Vec3 place, Framing atShoulder) const;
 
     Vec3 pivotCurrentLocalRotation;  ///< What the pivot is steered to.
 };
