@@ -1,5 +1,6 @@
 #include "game/shooter/Player/CameraState.h"
 
+#include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
@@ -49,6 +50,12 @@ constexpr float zoomSpeed = 12;
 constexpr float vehicleReturnSpeed = 14;
 constexpr float vehicleZoomSpeed = 2;
 
+std::optional<float> nearer(std::optional<float> one, std::optional<float> other) {
+    if (!one) return other;
+    if (!other) return one;
+    return std::min(*one, *other);
+}
+
 const WeaponScopeSettings& currentScope() {
     return PlayerBehaviour::instance->CurrentWeaponBehaviour()->ScopeSettings;
 }
@@ -77,6 +84,16 @@ std::optional<float> CameraState::wallAlong(Vec3 origin, Vec3 direction, float r
         if (hit.distance > 0 && !isSlenderScenery(*hit.collider) && (!nearest || hit.distance < *nearest))
             nearest = hit.distance;
     return nearest;
+}
+
+std::optional<float> CameraState::tyreAlong(Vec3 origin, Vec3 direction, float reach, LayerMask walls) const {
+    if (reach <= 0 || direction == Vec3::zero) return std::nullopt;
+    const float room = wallClearance();
+    const std::optional<RayHit> tyre =
+        Physics::castRay(origin, direction, reach + room, walls, Triggers::Ignore,
+                         [](const RayHit& hit) { return hit.collider->meetsOnlyMovers(); });
+    if (!tyre) return std::nullopt;
+    return std::max(tyre->distance - room, 0.0f);
 }
 
 bool CameraState::stopAtWall(Vec3 direction, float reach, LayerMask walls) const {
@@ -175,11 +192,13 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place) const {
     const Vec3 origin = pivot.position();
     const Vec3 sideways = pivot.pointToWorld(place.withZ(0)) - origin;
     const float sidewaysReach = sideways.length();
-    const std::optional<float> sideWall = wallAlong(origin, sideways, sidewaysReach, walls, true);
+    const std::optional<float> sideWall = nearer(wallAlong(origin, sideways, sidewaysReach, walls, true),
+                                                 tyreAlong(origin, sideways, sidewaysReach, walls));
     const float sideRoom = sideWall ? std::max(*sideWall - wallSkin, 0.0f) : sidewaysReach;
     const Vec3 shoulder = sidewaysReach > 0 ? origin + sideways / sidewaysReach * sideRoom : origin;
     const Vec3 back = pivot.pointToWorld(place) - (origin + sideways);
-    std::optional<float> backWall = wallAlong(shoulder, back, back.length(), walls, true);
+    std::optional<float> backWall =
+        nearer(wallAlong(shoulder, back, back.length(), walls, true), tyreAlong(shoulder, back, back.length(), walls));
     // The way out may go round something that then stands between the camera and the player, as the leg of a crane
     // does beside the shoulder: pulled in until the player's head, and the chest from shoulder to shoulder, are in
     // plain view.

@@ -26,6 +26,9 @@ protected:
     /// With `throughPosts`, posts, lamps and pillars are no walls: the player's camera sees through them.
     std::optional<float> wallAlong(Vec3 origin, Vec3 direction, float reach, LayerMask walls,
                                    bool throughPosts = false) const;
+    /// As `wallAlong`, for what only a ray meets: a car's tyres, which keep walkers out of the wheels but which balls
+    /// pass by. The camera keeps the same room from them, so that it never stands in a wheel.
+    std::optional<float> tyreAlong(Vec3 origin, Vec3 direction, float reach, LayerMask walls) const;
     /// Puts the camera in front of a wall within `reach` of the pivot; false when there is none.
     bool stopAtWall(Vec3 direction, float reach, LayerMask walls) const;
     /// `speed` is the share of the difference for each second.
