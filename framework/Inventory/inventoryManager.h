@@ -720,6 +720,8 @@ public:
     /// The weapon of the first single-weapon quick slot other than the named one; empty without one.
     std::string getFirstSingleWeaponSlot(const std::string& weaponNameToAvoid);
     void checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromFireWeapon(bool state);
+    /// The same, under the quick-access bar's own name, for callback lists that use it.
+    void checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromFireWeaponsMode(bool state);
     void unEquipObjectByName(const std::string& objectName);
     void equipObjectByNameWithoutCheckIfEquipped(const std::string& objectName);
     void updateSingleWeaponSlotInfoWithoutAddingAnotherSlot(const std::string& weaponName);

@@ -346,6 +346,7 @@ void inventoryManager::addInventoryExtraSpace(int amount) {
 }
 
 void inventoryManager::createViewsForSlotsWithoutButton(int slotsToLookAt) {
+    // A character without a slot template has no menu to show its slots in.
     if (!objectIcon) return;
     const int last = std::min(slotsToLookAt, inventoryList.count());
     for (int index = 0; index < last; ++index)

@@ -3,6 +3,7 @@
 #include "framework/Audio/AudioPlayer.h"
 #include "framework/Inventory/inventoryManager.h"
 #include "framework/Inventory/inventoryObject.h"
+#include "framework/Inventory/inventoryQuickAccessSlotsSystem.h"
 #include "framework/Inventory/useInventoryObject.h"
 #include "framework/Player/playerController.h"
 
@@ -117,6 +118,11 @@ void inventoryManager::handUnitsToDevice(useInventoryObject& device, const Share
     const bool deselect = device.setToNullCurrentInventoryObject();
     eventOnInventoryListChange();
     if (deselect) currentInventoryObject = nullptr;
+}
+
+void inventoryManager::refreshQuickAccessSlotOf(const std::string& objectName) {
+    if (mainInventoryQuickAccessSlotsSystem)
+        mainInventoryQuickAccessSlotsSystem->updateQuickAccessSlotAmountByName(objectName);
 }
 
 void inventoryManager::showUseMessage(const std::string& message) {

@@ -374,12 +374,12 @@ void inventoryQuickAccessSlotsSystem::selectRegularObject(quickAccessSlotInfo& s
     if (!mainInventoryManager) return;
     const Shared<inventoryInfo> object = slot.inventoryInfoAssigned;
     if (object->canBeEquiped) {
-        notBuilt();  // useEquippedObjectAction(object->Name), with equipping
+        mainInventoryManager->useEquippedObjectAction(object->Name);
         return;
     }
     mainInventoryManager->currentInventoryObject = object;
     mainInventoryManager->usingCurrentObjectFromQuickAccessSlotsInventory = true;
-    notBuilt();  // useCurrentObject(), with using
+    mainInventoryManager->useCurrentObject();
     mainInventoryManager->usingCurrentObjectFromQuickAccessSlotsInventory = false;
     if (object->amount >= 1)
         updateQuickAccesSlotAmount(slotIndex);
