@@ -105,8 +105,8 @@ public:
     Ref<engine::Label> currentObjectName;
     Ref<engine::Label> currentObjectInfo;
     Ref<engine::RawPicture> objectImage;
-    Color buttonUsable;  ///< Not read.
-    Color buttonNotUsable;  ///< Not read.
+    Color buttonUsable;  ///< The selected object's buttons that apply to it.
+    Color buttonNotUsable;  ///< The selected object's buttons that do not apply, and all of them with none selected.
     Ref<engine::Camera> inventoryCamera;  ///< Switched off at start; its field of view kept in `originalFov`.
     Ref<engine::Light> inventoryLight;
     Ref<Transform> lookObjectsPosition;
