@@ -427,6 +427,7 @@ public:
     void playSound(Audio::AudioElement& newClip);
 
 private:
+    void useCurrentObjectWithTheNumberChosen();
     void showObjectNotFoundMessage();
     void useCurrentObjectOnDevice();
     void handUnitsToDevice(useInventoryObject& device, const Shared<inventoryInfo>& slot, int units);

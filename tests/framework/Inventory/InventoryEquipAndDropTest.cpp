@@ -204,6 +204,25 @@ TEST_F(InventoryEquipAndDropTest, ARifleEquippedFromTheInventoryIsDrawnAndDroppi
     EXPECT_FALSE(bag.isAnyInventoryWeaponEquipped());
 }
 
+TEST_F(InventoryEquipAndDropTest, APickedWeaponIsDrawnAtOnceUnlessAnotherIsInHandWhenOnlyThenItShouldBe) {
+    bag.removeObjectAmountFromInventoryByName("Rifle", 1);
+    bag.removeObjectAmountFromInventoryByName("Pistol", 1);
+    bag.equipWeaponsWhenPicked = true;
+    bag.equipPickedWeaponOnlyItNotPreviousWeaponEquipped = true;
+    inventoryInfo rifle(*catalogueRecord("Rifle"));
+    rifle.amount = 1;
+    EXPECT_EQ(bag.tryToPickUpObject(rifle), 1);
+    EXPECT_TRUE(slot("Rifle")->isEquipped);
+    EXPECT_EQ(current(), "Rifle");
+    EXPECT_FALSE(weapons.equippingPickedWeaponActive) << "only while it is equipped";
+
+    inventoryInfo pistol(*catalogueRecord("Pistol"));
+    pistol.amount = 1;
+    EXPECT_EQ(bag.tryToPickUpObject(pistol), 1);
+    EXPECT_FALSE(slot("Pistol")->isEquipped) << "the rifle is in hand";
+    EXPECT_EQ(current(), "Rifle");
+}
+
 TEST_F(InventoryEquipAndDropTest, WithTwoWeaponsInHandAThirdIsRefusedWithTheMessageButAGadgetIsNot) {
     bag.useMaxNumberOfWeaponsToEquip = true;
     bag.maxNumberOfWeaponsToEquip = 2;
