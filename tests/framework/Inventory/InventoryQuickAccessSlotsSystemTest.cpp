@@ -428,6 +428,23 @@ TEST_F(InventoryQuickAccessSlotsSystemTest, AMeleeSlotHolstersTheGunInHandAndThe
     EXPECT_TRUE(awayAtTheCall) << "the rifle was holstered first";
 }
 
+TEST_F(InventoryQuickAccessSlotsSystemTest, AModeChangeGoesOnAfterFourSecondsWhenTheOldWeaponIsNeverSeenAway) {
+    build("      showDebugPrint: true\n");
+    put(1, entry("Axe", [](inventoryInfo& info) { info.isWeapon = info.isMeleeWeapon = info.canBeEquiped = true; }));
+    int meleeCalls = 0;
+    const Connection modeChange = bar->eventToSetMeleeWeaponsMode.connect([&] { ++meleeCalls; });
+    pressDigit(2);
+    ASSERT_TRUE(bar->changeOfWeaponsInProccess);
+    // An action that keeps running on the player never lets the old weapon count as put away.
+    findComponent<playerController>()->actionActive = true;
+    run(3.8s);
+    EXPECT_EQ(meleeCalls, 0);
+    ASSERT_TRUE(runUntil([&] { return meleeCalls == 1; }, 0.5s));
+    EXPECT_EQ(timesLogged("Check time too long for quick access slots, cancelling"), 1);
+    run(0.1s);
+    EXPECT_FALSE(bar->changeOfWeaponsInProccess);
+}
+
 TEST_F(InventoryQuickAccessSlotsSystemTest, FireWeaponsModeOffChangesModeThroughTheCallbacksBeforeSelecting) {
     int modeCalls = 0;
     const Connection modeChange = bar->eventToSetFireWeaponsMode.connect([&] {
