@@ -365,6 +365,20 @@ TEST_F(InventoryQuickAccessSlotsSystemTest, APairDisplacedFromTheRightWeaponsSlo
     EXPECT_TRUE(slot(9).secondarySlotActive);
     EXPECT_EQ(slot(9).firstElementName, "Pistol");
     EXPECT_EQ(slot(9).secondElementName, "Revolver");
+
+    // A new partner for the same right weapon: only the old partner moves out, alone, even to the one free slot, so
+    // that the right weapon is not on the bar twice.
+    build();
+    put(0, gun("Pistol"));
+    put(1, gun("Revolver"));
+    bar->updateDualWeaponSlotInfo("Pistol", "Revolver");
+    for (int i = 1; i < 9; ++i) put(i, entry("Ration " + std::to_string(i)));
+    put(9, gun("Carbine"));
+    bar->updateDualWeaponSlotInfo("Pistol", "Carbine");
+    EXPECT_EQ(slot(0).firstElementName, "Pistol");
+    EXPECT_EQ(slot(0).secondElementName, "Carbine");
+    EXPECT_EQ(slot(9).Name, "Revolver");
+    EXPECT_FALSE(slot(9).secondarySlotActive);
 }
 
 TEST_F(InventoryQuickAccessSlotsSystemTest, TheWeaponManagerPairsTheGunInHandWithTheFirstSingleGunOnTheBar) {
