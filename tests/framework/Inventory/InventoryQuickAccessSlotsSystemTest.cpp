@@ -365,6 +365,20 @@ TEST_F(InventoryQuickAccessSlotsSystemTest, APairDisplacedFromTheRightWeaponsSlo
     EXPECT_TRUE(slot(9).secondarySlotActive);
     EXPECT_EQ(slot(9).firstElementName, "Pistol");
     EXPECT_EQ(slot(9).secondElementName, "Revolver");
+
+    // A new partner for the same right weapon: only the old partner moves out, alone, even to the one free slot, so
+    // that the right weapon is not on the bar twice.
+    build();
+    put(0, gun("Pistol"));
+    put(1, gun("Revolver"));
+    bar->updateDualWeaponSlotInfo("Pistol", "Revolver");
+    for (int i = 1; i < 9; ++i) put(i, entry("Ration " + std::to_string(i)));
+    put(9, gun("Carbine"));
+    bar->updateDualWeaponSlotInfo("Pistol", "Carbine");
+    EXPECT_EQ(slot(0).firstElementName, "Pistol");
+    EXPECT_EQ(slot(0).secondElementName, "Carbine");
+    EXPECT_EQ(slot(9).Name, "Revolver");
+    EXPECT_FALSE(slot(9).secondarySlotActive);
 }
 
 TEST_F(InventoryQuickAccessSlotsSystemTest, TheWeaponManagerPairsTheGunInHandWithTheFirstSingleGunOnTheBar) {
@@ -426,6 +440,23 @@ TEST_F(InventoryQuickAccessSlotsSystemTest, AMeleeSlotHolstersTheGunInHandAndThe
     ASSERT_TRUE(runUntil([&] { return !bar->changeOfWeaponsInProccess; }, 5s));
     EXPECT_EQ(meleeCalls, 1);
     EXPECT_TRUE(awayAtTheCall) << "the rifle was holstered first";
+}
+
+TEST_F(InventoryQuickAccessSlotsSystemTest, AModeChangeGoesOnAfterFourSecondsWhenTheOldWeaponIsNeverSeenAway) {
+    build("      showDebugPrint: true\n");
+    put(1, entry("Axe", [](inventoryInfo& info) { info.isWeapon = info.isMeleeWeapon = info.canBeEquiped = true; }));
+    int meleeCalls = 0;
+    const Connection modeChange = bar->eventToSetMeleeWeaponsMode.connect([&] { ++meleeCalls; });
+    pressDigit(2);
+    ASSERT_TRUE(bar->changeOfWeaponsInProccess);
+    // An action that keeps running on the player never lets the old weapon count as put away.
+    findComponent<playerController>()->actionActive = true;
+    run(3.8s);
+    EXPECT_EQ(meleeCalls, 0);
+    ASSERT_TRUE(runUntil([&] { return meleeCalls == 1; }, 0.5s));
+    EXPECT_EQ(timesLogged("Check time too long for quick access slots, cancelling"), 1);
+    run(0.1s);
+    EXPECT_FALSE(bar->changeOfWeaponsInProccess);
 }
 
 TEST_F(InventoryQuickAccessSlotsSystemTest, FireWeaponsModeOffChangesModeThroughTheCallbacksBeforeSelecting) {
