@@ -35,6 +35,20 @@ Ray aimRay() {
     return GravityGun::MainCamera()->viewportRay(GravityGun::ScreenCenter().xy());
 }
 
+/// Metres along `ray` from the camera to abreast of the muzzle. What lies nearer stands behind the gun, between the
+/// camera and the player: a crate beside the camera would be grabbed and pulled into the view, the beam bent back
+/// across the whole picture.
+float behindTheGun(const Ray& ray, Vec3 muzzle) {
+    // What stands beside the player, within an arm's length of the muzzle, is still ahead enough to be taken.
+    constexpr float besideTheGun = 1;
+    return std::max(dot(muzzle - ray.origin, ray.direction.normalized()) - besideTheGun, 0.0f);
+}
+
+/// The same ray, from abreast of the muzzle on.
+Ray aheadOfTheGun(const Ray& ray, float behind) {
+    return {ray.at(behind), ray.direction};
+}
+
 Ref<OpenConstructPrefab> markerOf(Ref<Transform> hit) {
     if (const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(hit)) {
         Log::debug("{}", npc->object().name());
@@ -70,10 +84,16 @@ Ref<Camera> GravityGun::MainCamera() {
 
 RayHit GravityGun::Hit() const {
     const Ray ray = aimRay();
-    const std::optional<RayHit> hit = Physics::castRay(ray, maxDistanceRaycast, layerMask);
+    const float behind = std::min(behindTheGun(ray, startTransform->position()), maxDistanceRaycast);
+    const Ray ahead = aheadOfTheGun(ray, behind);
+    std::optional<RayHit> hit = Physics::castRay(ahead, maxDistanceRaycast - behind, layerMask);
+    if (hit) hit->distance += behind;
     if (hit && hit->body()) return *hit;
-    if (const std::optional<RayHit> near = thingToFindNear(ray, hit ? hit->distance : maxDistanceRaycast)) return *near;
-    if (const std::optional<RayHit> beside = thingToFindBeside(ray, maxDistanceRaycast)) return *beside;
+    if (std::optional<RayHit> near = thingToFindNear(ahead, (hit ? hit->distance : maxDistanceRaycast) - behind)) {
+        near->distance += behind;
+        return *near;
+    }
+    if (const std::optional<RayHit> beside = thingToFindBeside(ray, behind, maxDistanceRaycast)) return *beside;
     return hit.value_or(RayHit{.point = ray.at(maxDistanceRaycastNoPhysics)});
 }
 
@@ -88,7 +108,7 @@ std::optional<RayHit> GravityGun::thingToFindNear(const Ray& ray, float reach) c
 
 /// Along rays a little off the middle of the view, nearest first: each stops at what it meets, so that nothing is found
 /// through a wall, and one that meets a stand's plinth in the middle still finds the thing behind it.
-std::optional<RayHit> GravityGun::thingToFindBeside(const Ray& ray, float reach) const {
+std::optional<RayHit> GravityGun::thingToFindBeside(const Ray& ray, float behind, float reach) const {
     const Quat turn = MainCamera()->transform().rotation();
     const Vec3 forward = ray.direction.normalized();
     for (const float part : besideRings) {
@@ -96,9 +116,12 @@ std::optional<RayHit> GravityGun::thingToFindBeside(const Ray& ray, float reach)
         for (int index = 0; index < raysPerRing; ++index) {
             const float around = 2 * pi * static_cast<float>(index) / raysPerRing;
             const Vec3 aside = turn * Vec3(std::cos(around), std::sin(around), 0) * spread;
-            const std::optional<RayHit> hit =
-                Physics::castRay(ray.origin, forward + aside, reach, layerMask, Triggers::Ignore);
-            if (hit && isThingToFind(*hit)) return hit;
+            const Vec3 way = (forward + aside).normalized();
+            std::optional<RayHit> hit =
+                Physics::castRay(ray.origin + way * behind, way, reach - behind, layerMask, Triggers::Ignore);
+            if (!hit || !isThingToFind(*hit)) continue;
+            hit->distance += behind;
+            return hit;
         }
     }
     return std::nullopt;
@@ -109,8 +132,10 @@ std::optional<RayHit> GravityGun::thingToFindBeside(const Ray& ray, float reach)
 void GravityGun::tellIfTooFar() {
     if (!tooFarText) return;
     const Ray ray = aimRay();
-    std::optional<RayHit> far = Physics::castRay(ray, tooFarSight, layerMask);
-    if (!far || !isThingToFind(*far)) far = thingToFindBeside(ray, tooFarSight);
+    const float behind = std::min(behindTheGun(ray, startTransform->position()), maxDistanceRaycast);
+    std::optional<RayHit> far = Physics::castRay(aheadOfTheGun(ray, behind), tooFarSight - behind, layerMask);
+    if (far) far->distance += behind;
+    if (!far || !isThingToFind(*far)) far = thingToFindBeside(ray, behind, tooFarSight);
     const bool tooFar = far && far->distance > maxDistanceRaycast;
     tooFarText->object().setActive(tooFar);
     if (!tooFar) return;

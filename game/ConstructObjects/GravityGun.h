@@ -79,7 +79,7 @@ protected:
 
 private:
     std::optional<engine::RayHit> thingToFindNear(const engine::Ray& ray, float reach) const;
-    std::optional<engine::RayHit> thingToFindBeside(const engine::Ray& ray, float reach) const;
+    std::optional<engine::RayHit> thingToFindBeside(const engine::Ray& ray, float behind, float reach) const;
     void tellIfTooFar();
     Routine DragObject(float distance);
     void createDragger();
