@@ -3,6 +3,8 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/WidgetGroup.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 
 using namespace engine;
@@ -15,13 +17,19 @@ void MakesWayForPlayer::onLateUpdate() {
     hide(camera && player && standsAtTheCamera(*camera));
     const bool inTheWay = camera && player && standsInTheWay(*camera, player->transform());
     const float wanted = inTheWay ? shownShare : 1.0f;
-    if (share == wanted) return;
-    show(moveTowards(share, wanted, Time::delta() * (1 - shownShare) / std::max(fadeTime, 1e-3f)));
+    const float speed = Time::delta() / std::max(fadeTime, 1e-3f);
+    if (share != wanted) show(moveTowards(share, wanted, speed * (1 - shownShare)));
+
+    if (!label) return;
+    const Vec3 away = player ? player->transform().position() - transform().position() : Vec3::one * infinity;
+    const float wantedLabel = Vec2(away.x, away.z).length() < labelReach ? 0.0f : 1.0f;
+    if (labelAlpha != wantedLabel) showLabel(moveTowards(labelAlpha, wantedLabel, speed));
 }
 
 void MakesWayForPlayer::onDisable() {
     hide(false);
     show(1);
+    if (label) showLabel(1);
 }
 
 std::optional<Bounds> MakesWayForPlayer::drawnBounds() {
@@ -90,6 +98,13 @@ void MakesWayForPlayer::hide(bool hidden) {
 void MakesWayForPlayer::show(float shown) {
     share = shown;
     for (const Ref<Renderer>& renderer : transform().getComponentsInChildren<Renderer>()) renderer->shownShare = share;
+}
+
+void MakesWayForPlayer::showLabel(float alpha) {
+    labelAlpha = alpha;
+    label->setAlpha(alpha);
+    // A faded one takes no room among the labels that keep clear of each other.
+    if (const Ref<Canvas> canvas = label->getComponent<Canvas>()) canvas->setEnabled(alpha > 0);
 }
 
 }  // namespace Brackwater

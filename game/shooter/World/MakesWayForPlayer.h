@@ -5,6 +5,7 @@
 namespace engine {
 class Camera;
 class Renderer;
+class WidgetGroup;
 }  // namespace engine
 
 namespace Brackwater {
@@ -22,6 +23,11 @@ public:
     float fadeTime = 0.15f;  ///< Seconds to thin out or fill in.
     /// Metres from the camera to the box of what is drawn within which it is not drawn at all.
     float hiddenReach = 1.5f;
+    /// A label over it, such as a stand's sign, that goes while the player stands within `labelReach` of it: seen from
+    /// so near, it would float far over the gun that it names, over a doorway or whatever stands behind, and the
+    /// stand's question names the gun then. It needs a canvas on its object. Optional.
+    Ref<engine::WidgetGroup> label;
+    float labelReach = 2.1f;  ///< Metres along the ground.
 
     /// Late, after the camera has moved.
     int executionOrder() const override { return 110; }
@@ -37,8 +43,10 @@ private:
     bool standsAtTheCamera(const engine::Camera& camera);
     void show(float share);
     void hide(bool hidden);
+    void showLabel(float alpha);
 
     float share = 1;
+    float labelAlpha = 1;
     List<Ref<engine::Renderer>> hiddenRenderers;  ///< Those that it switched off, to switch on again.
     std::optional<engine::Bounds> shownBounds;  ///< Round what was drawn when it was last shown.
 };
