@@ -21,6 +21,7 @@ void Census::enter(Component& component) {
         rolls.emplace_back();
     }
     std::vector<Component*>& members = rolls[entry->second].members;
+    if (members.empty()) ++refills;
     component.censusRoll = static_cast<std::uint16_t>(entry->second + 1);
     component.censusPlace = static_cast<std::uint32_t>(members.size());
     members.push_back(&component);
@@ -37,6 +38,8 @@ void Census::leave(Component& component) {
 }
 
 void Census::bringUpToDate(SceneNode::ComponentTest test, Verdicts& verdicts) {
+    if (verdicts.refillsSeen == refills) return;
+    verdicts.refillsSeen = refills;
     for (; verdicts.rollsSeen < rolls.size(); ++verdicts.rollsSeen)
         verdicts.unasked.push_back(static_cast<int>(verdicts.rollsSeen));
     std::erase_if(verdicts.unasked, [&](int roll) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -29,6 +30,7 @@ private:
     /// What a test answered for the classes met so far. A class whose components were all gone by the time that the
     /// test came is asked again once it has one.
     struct Verdicts {
+        std::uint64_t refillsSeen = 0;
         std::size_t rollsSeen = 0;
         std::vector<int> passing;
         std::vector<int> unasked;
@@ -37,6 +39,7 @@ private:
     void bringUpToDate(SceneNode::ComponentTest test, Verdicts& verdicts);
 
     std::vector<Roll> rolls;
+    std::uint64_t refills = 0;  ///< Counts the times that a class without components gained one: a new class too.
     std::unordered_map<const std::type_info*, int> rollOfClass;
     std::unordered_map<SceneNode::ComponentTest, Verdicts> verdictsOfTest;
 };

@@ -248,6 +248,12 @@ TEST_F(LifecycleTest, SearchesOfTheSceneAnswerInHierarchyOrderHoweverTheObjectsW
     // With a few of a class the search orders them itself, with many it walks the scene: the answers are the same.
     for (const int crowd : {0, 20}) {
         SCOPED_TRACE(fmt::format("{} more", crowd));
+        // Asked before the class has a component: a class not met yet in the first round, one whose components are
+        // all gone in the second.
+        const auto askedEarly = [&] {
+            return crowd == 0 ? Ref<Marker>(findComponent<Marked<2>>()) : Ref<Marker>(findComponent<Marked<1>>());
+        };
+        EXPECT_FALSE(askedEarly());
         SceneObject& first = SceneObject::create("first");
         SceneObject& second = SceneObject::create("second");
         SceneObject& late = SceneObject::create("late", second.transform());
@@ -269,7 +275,7 @@ TEST_F(LifecycleTest, SearchesOfTheSceneAnswerInHierarchyOrderHoweverTheObjectsW
         destroyNow(findObject("gone"));
         SceneObject::createTemplate("template").addComponent<Marked<8>>();
         SceneObject& tail = SceneObject::create("tail");
-        for (int index = 0; index < crowd; ++index) tail.addComponent<Marked<9>>();
+        for (int index = 0; index < crowd; ++index) tail.addComponent<Marked<5>>();
 
         const auto names = [](Inactive inactive) {
             std::string listed;
@@ -282,6 +288,7 @@ TEST_F(LifecycleTest, SearchesOfTheSceneAnswerInHierarchyOrderHoweverTheObjectsW
         EXPECT_EQ(findComponents<Marker>().count(), 6 + crowd);
         EXPECT_EQ(findComponent<Marker>()->object().name(), "first");
         EXPECT_EQ(findComponent<FinalMark>()->object().name(), "early");
+        EXPECT_EQ(askedEarly()->object().name(), crowd == 0 ? "moved" : "late");
         EXPECT_EQ(findComponent<Marked<6>>(Inactive::Include)->object().name(), "hidden");
         EXPECT_FALSE(findComponent<Marked<6>>());
         EXPECT_FALSE(findComponent<Marked<7>>());
@@ -294,6 +301,7 @@ TEST_F(LifecycleTest, SearchesOfTheSceneAnswerInHierarchyOrderHoweverTheObjectsW
         EXPECT_EQ(findComponent<Marked<10>>()->object().name(), "second");
         for (SceneObject* root : {&first, &second, &tail}) destroyNow(*root);
         EXPECT_FALSE(findComponent<Marked<10>>());
+        runFrames();
     }
 }
 
