@@ -93,6 +93,24 @@ bool Input::wasAnythingPressed() {
     return onAnyButton(&ButtonState::wasPressed);
 }
 
+double Input::secondsStill() {
+    return Time::preciseReal() - state().stillSince;
+}
+
+void InputDetail::noteActivity() {
+    const auto tilted = [](const PadState& pad) {
+        for (int axis = 0; axis <= static_cast<int>(PadAxis::RightTrigger); ++axis) {
+            const float deadZone = axis >= static_cast<int>(PadAxis::LeftTrigger) ? triggerDeadZone : stickDeadZone;
+            if (std::abs(pad.axes[static_cast<std::size_t>(axis)]) > deadZone) return true;
+        }
+        return false;
+    };
+    const InputState& now = state();
+    if (Input::isAnythingHeld() || !now.touches.empty() || now.mouseDelta != Vec2::zero ||
+        now.mouseScroll != Vec2::zero || std::ranges::any_of(now.pads, tilted))
+        state().stillSince = Time::preciseReal();
+}
+
 const std::string& Input::typedText() {
     return state().typed;
 }

@@ -42,6 +42,9 @@ bool wasReleased(Key key);
 /// A key, a mouse button or a pad button.
 bool isAnythingHeld();
 bool wasAnythingPressed();
+/// Real seconds for which no key, button or finger has been down, the mouse and the wheel have not moved and no pad
+/// stick or trigger has left its dead zone; 0 in a frame in which one of them did.
+double secondsStill();
 /// The UTF-8 text that was typed in this frame.
 const std::string& typedText();
 

@@ -210,6 +210,7 @@ const FrameStage stage(FramePhase::Input, [] {
     forgetLastFrame();
     applyPendingEvents();
     easeAxes();
+    noteActivity();
 });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "framework/Audio/AudioPlayer.h"
 #include "framework/Inventory/inventoryManager.h"
 #include "framework/Inventory/inventoryObject.h"
+#include "framework/Inventory/inventoryQuickAccessSlotsSystem.h"
 #include "framework/Inventory/useInventoryObject.h"
 #include "framework/Player/playerController.h"
 
@@ -28,6 +29,13 @@ std::string replaceAll(std::string text, const std::string& placeholder, const s
 // Using the selected object
 
 void inventoryManager::useCurrentObject() {
+    useCurrentObjectWithTheNumberChosen();
+    // Whether it went ahead or not, the next use or drop is of one unit again: a number asked for by name must not
+    // carry over to them.
+    numberOfObjectsToUse = 1;
+}
+
+void inventoryManager::useCurrentObjectWithTheNumberChosen() {
     if (!isCurrentObjectNotNull()) {
         showObjectNotFoundMessage();
         return;
@@ -117,6 +125,11 @@ void inventoryManager::handUnitsToDevice(useInventoryObject& device, const Share
     const bool deselect = device.setToNullCurrentInventoryObject();
     eventOnInventoryListChange();
     if (deselect) currentInventoryObject = nullptr;
+}
+
+void inventoryManager::refreshQuickAccessSlotOf(const std::string& objectName) {
+    if (mainInventoryQuickAccessSlotsSystem)
+        mainInventoryQuickAccessSlotsSystem->updateQuickAccessSlotAmountByName(objectName);
 }
 
 void inventoryManager::showUseMessage(const std::string& message) {

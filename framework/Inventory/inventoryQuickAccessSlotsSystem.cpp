@@ -337,9 +337,7 @@ void inventoryQuickAccessSlotsSystem::checkQuickAccessSlotToSelect(int slotIndex
         return;
     }
 
-    if (mainInventoryManager && mainInventoryManager->playerControllerManager &&
-        mainInventoryManager->playerControllerManager->isUsingGenericModelActive())
-        return;
+    if (mainInventoryManager && mainInventoryManager->isUsingGenericModelActive()) return;
     if (mainMeleeWeaponsGrabbedManager) {
         if (mainMeleeWeaponsGrabbedManager->isCarryingRegularPhysicalObject()) {
             debugPrint("character is carrying a physical regular object, cancelling check");
@@ -374,12 +372,12 @@ void inventoryQuickAccessSlotsSystem::selectRegularObject(quickAccessSlotInfo& s
     if (!mainInventoryManager) return;
     const Shared<inventoryInfo> object = slot.inventoryInfoAssigned;
     if (object->canBeEquiped) {
-        notBuilt();  // useEquippedObjectAction(object->Name), with equipping
+        mainInventoryManager->useEquippedObjectAction(object->Name);
         return;
     }
     mainInventoryManager->currentInventoryObject = object;
     mainInventoryManager->usingCurrentObjectFromQuickAccessSlotsInventory = true;
-    notBuilt();  // useCurrentObject(), with using
+    mainInventoryManager->useCurrentObject();
     mainInventoryManager->usingCurrentObjectFromQuickAccessSlotsInventory = false;
     if (object->amount >= 1)
         updateQuickAccesSlotAmount(slotIndex);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/Input/Input.h"
 #include "engine/Scene/Scene.h"
 #include "game/Modules/CashCoinsModule.h"
 #include "game/Utils/PauseManager.h"
@@ -10,6 +11,13 @@
 using namespace engine;
 
 namespace Quillmark {
+
+namespace {
+
+/// Game seconds between two looks at whether the hands rest, once a timed advertisement is due.
+constexpr float stillnessCheckInterval = 0.05f;
+
+}  // namespace
 
 AdvertisingModule::AdvertisingModule(Shared<GrenadeModule> grenadeModule, Shared<PauseManager> pauseManager,
                                      Shared<CashCoinsModule> cashCoinsModule)
@@ -25,6 +33,9 @@ void AdvertisingModule::Initialize() {
 
 Routine AdvertisingModule::AdvertisingByTime() {
     co_await seconds(AdTimerInMinutes * 60);
+    // One that comes unasked would take a step, a turn or a burst that is under way, and freeze the game on it. It
+    // waits, on the game's clock, for the hands to rest.
+    while (Input::secondsStill() < StillnessBeforeTimedAd) co_await seconds(stillnessCheckInterval);
     if (!_isAdRunning) ShowAd(AdKind::Interstitial);
     StartAdTimer();
 }

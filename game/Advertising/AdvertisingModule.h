@@ -10,11 +10,14 @@ class PauseManager;
 
 enum class RewardType { NotReward, Grenade, Weapon, Coins };
 
-/// Shows an interstitial advertisement after every three minutes of play, and rewarded ones on request.
-/// The game is frozen while one is on screen, also through a scene load.
+/// Shows an interstitial advertisement after every three minutes of play, at the first moment after them at which the
+/// player's hands rest, and rewarded ones on request. The game is frozen while one is on screen, also through a scene
+/// load.
 class AdvertisingModule : public engine::IInitializable {
 public:
     static constexpr float AdTimerInMinutes = 3;
+    /// Real seconds without a key, a button, a finger, a stick or the mouse at work before a due interstitial comes.
+    static constexpr double StillnessBeforeTimedAd = 1;
 
     AdvertisingModule(Shared<GrenadeModule> grenadeModule, Shared<PauseManager> pauseManager,
                       Shared<CashCoinsModule> cashCoinsModule);

@@ -12,7 +12,7 @@ public:
     Ref<engine::Picture> iconImage;
     Ref<engine::Label> titleText;  ///< Says whether the weapon is new to the player.
     std::string newTitle = "New weapon";
-    std::string ownedTitle = "Full ammo";  ///< For a gun that the player has already, and has used.
+    std::string ownedTitle = "Ammo refill";  ///< For a gun that the player has already, and has used.
     std::string fullTitle = "You have it";  ///< For a weapon that the player has already, with nothing to fill up.
 
     void SetText(const std::string& text);

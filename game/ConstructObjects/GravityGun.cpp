@@ -29,6 +29,20 @@ Ray aimRay() {
     return GravityGun::MainCamera()->viewportRay(GravityGun::ScreenCenter().xy());
 }
 
+/// Metres along `ray` from the camera to abreast of the muzzle. What lies nearer stands behind the gun, between the
+/// camera and the player: a crate beside the camera would be grabbed and pulled into the view, the beam bent back
+/// across the whole picture.
+float behindTheGun(const Ray& ray, Vec3 muzzle) {
+    // What stands beside the player, within an arm's length of the muzzle, is still ahead enough to be taken.
+    constexpr float besideTheGun = 1;
+    return std::max(dot(muzzle - ray.origin, ray.direction.normalized()) - besideTheGun, 0.0f);
+}
+
+/// The same ray, from abreast of the muzzle on.
+Ray aheadOfTheGun(const Ray& ray, float behind) {
+    return {ray.at(behind), ray.direction};
+}
+
 Ref<OpenConstructPrefab> markerOf(Ref<Transform> hit) {
     if (const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(hit)) {
         Log::debug("{}", npc->object().name());
@@ -60,9 +74,15 @@ Ref<Camera> GravityGun::MainCamera() {
 
 RayHit GravityGun::Hit() const {
     const Ray ray = aimRay();
-    const std::optional<RayHit> hit = Physics::castRay(ray, maxDistanceRaycast, layerMask);
+    const float behind = std::min(behindTheGun(ray, startTransform->position()), maxDistanceRaycast);
+    const Ray ahead = aheadOfTheGun(ray, behind);
+    std::optional<RayHit> hit = Physics::castRay(ahead, maxDistanceRaycast - behind, layerMask);
+    if (hit) hit->distance += behind;
     if (hit && hit->body()) return *hit;
-    if (const std::optional<RayHit> near = thingToFindNear(ray, hit ? hit->distance : maxDistanceRaycast)) return *near;
+    if (std::optional<RayHit> near = thingToFindNear(ahead, (hit ? hit->distance : maxDistanceRaycast) - behind)) {
+        near->distance += behind;
+        return *near;
+    }
     return hit.value_or(RayHit{.point = ray.at(maxDistanceRaycastNoPhysics)});
 }
 

@@ -42,10 +42,13 @@ struct InputState {
     Vec2 motionSincePress;  ///< Of a free cursor, since the last press of a key or button.
     Vec2 earlierMotionSincePress;  ///< The part of it that came before this frame.
     double lastPressTime = -infinity;  ///< Real seconds; unset once a lock has followed it.
+    double stillSince = 0;  ///< Real seconds; see `Input::secondsStill`.
 };
 
 InputState& state();
 /// Moves `easedKeys` on by one frame.
 void easeAxes();
+/// Moves `stillSince` on to now when something moved or is held in this frame.
+void noteActivity();
 
 }  // namespace engine::InputDetail

@@ -154,11 +154,12 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
     // By its own side, so that it goes round the player rather than through him.
     const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
     const float side = entry != attackers.end() && entry->second.side != 0 ? entry->second.side : sideOf(attacker);
-    // The crosshair is beside the player, not on him: the place is by its line, where he can shoot it.
+    // The crosshair is beside the player, not on him: the place is by its line, where he can shoot it. Its right,
+    // since his figure fills the picture just left of it: one that comes round from his left waits a step further.
     const Vec3 ahead = crosshairBearing(radius);
     const Vec3 right = cross(Vec3::up, ahead);
-    const float bearing = crosshairSpread * degreesToRadians;
-    const Vec3 goal = ahead * std::cos(bearing) + right * (side * std::sin(bearing));
+    const float bearing = crosshairSpread * (side > 0 ? 1 : 2) * degreesToRadians;
+    const Vec3 goal = ahead * std::cos(bearing) + right * std::sin(bearing);
     const Vec3 toward = rotateTowards(from, goal, roundStep * degreesToRadians, 0);
     return Navigation::nearestPoint(centre + level(toward) * radius, roomAround);
 }

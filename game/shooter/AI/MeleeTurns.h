@@ -30,8 +30,10 @@ public:
     /// about as near the camera as he is, stays out at the side of the picture however he turns, since he turns about
     /// it: like one at his back, it goes round to the crosshair.
     float frontDepth = 1.1f;
-    /// Degrees round the player, to either side of where the crosshair's line passes at its distance from him, at which
-    /// a waiting attacker stands: beside the crosshair, so that the player need not turn far to shoot it.
+    /// Degrees round the player, to the right of where the crosshair's line passes at its distance from him, at which a
+    /// waiting attacker that comes round by his right stands: beside the crosshair, so that the player need not turn
+    /// far to shoot it. Left of the line it would stand behind his figure; one that comes round by his left stands
+    /// twice as far to the right.
     float crosshairSpread = 15;
     /// Degrees round the player that a waiting attacker makes for at once, so that it does not cut through him.
     float roundStep = 60;
@@ -42,8 +44,8 @@ public:
     bool MayStrike(ZombieBehaviour& attacker);
     /// Whether the camera shows it, or did a moment ago. Known only for an attacker that asks.
     bool IsSeen(ZombieBehaviour& attacker) const;
-    /// Where an attacker waits for its turn: round the player, on its own side of the crosshair's line, in front of
-    /// him, `standOff` beyond its `reach`. On the way there it makes for a point a step further round. None where a
+    /// Where an attacker waits for its turn: round the player, right of the crosshair's line, in front of him,
+    /// `standOff` beyond its `reach`. On the way there it makes for a point a step further round. None where a
     /// wall leaves no room to go round him.
     std::optional<Vec3> WaitingPlace(ZombieBehaviour& attacker, float reach) const;
     /// Its blow has landed: the next that it deals out of sight waits again.

@@ -10,6 +10,7 @@
 #include "game/Utils/Pool/ObjectPool.h"
 #include "game/shooter/Inventory/InventoryWeaponSystem.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
+#include "game/shooter/Vehicle/ScanTargetVehicle.h"
 
 using namespace engine;
 
@@ -29,11 +30,21 @@ void InventoryWeaponUp::onStart() {
     _collider->setTrigger(true);
     _collider->setEnabled(true);
     _advertisingModule->OnWeaponTaken.subscribe(this, &InventoryWeaponUp::SpawnTakeEffect);
+    ScanTargetVehicle::OnInVehicleEvent.subscribe(this, &InventoryWeaponUp::OnInVehicle);
     if (_signText) {
         newText = _signText->text;
         // Shots, reloads and takings change what it gives; a look a few times a second is soon enough for a sign.
         callRepeatedly("RefreshSign", 0, signInterval);
     }
+}
+
+void InventoryWeaponUp::onDestroy() {
+    ScanTargetVehicle::OnInVehicleEvent.unsubscribe(this);
+}
+
+void InventoryWeaponUp::OnInVehicle(Ref<VehicleInput>, bool inside) {
+    // A ride takes the player off the stand without an exit; the question itself goes with its panel.
+    if (inside) hasAsked = false;
 }
 
 void InventoryWeaponUp::RefreshSign() {
@@ -57,8 +68,9 @@ Ref<WeaponDialogPanel> InventoryWeaponUp::panelFor(const Collider& visitor) {
 
 void InventoryWeaponUp::onTriggerEnter(Collider& visitor) {
     const Ref<WeaponDialogPanel> panel = panelFor(visitor);
-    if (!panel) return;
+    if (!panel || hasAsked) return;
 
+    hasAsked = true;
     const InventoryWeaponSystem& inventory = *InventoryWeaponSystem::Instance();
     panel->object().setActive(true);
     panel->SetOwned(inventory.Owns(weaponModelData), inventory.IsFull(weaponModelData));
@@ -73,6 +85,7 @@ void InventoryWeaponUp::onTriggerExit(Collider& visitor) {
     const Ref<WeaponDialogPanel> panel = panelFor(visitor);
     if (!panel) return;
 
+    hasAsked = false;
     panel->ApplyButton()->onClick.unsubscribe(this);
     panel->object().setActive(false);
 }

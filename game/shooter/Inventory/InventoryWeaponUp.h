@@ -3,6 +3,10 @@
 #include "game/Advertising/WeaponDialog.h"
 #include "game/shooter/Weapons/WeaponModelData.h"
 
+namespace engine {
+class VehicleInput;
+}
+
 namespace Brackwater {
 
 /// A weapon stand: a trigger that offers its weapon for an advertisement, any number of times; its sign and its offer
@@ -23,6 +27,7 @@ public:
 
 protected:
     void onStart() override;
+    void onDestroy() override;
     void onTriggerEnter(engine::Collider& visitor) override;
     void onTriggerExit(engine::Collider& visitor) override;
 
@@ -31,6 +36,7 @@ private:
     static Ref<WeaponDialogPanel> panelFor(const engine::Collider& visitor);
     void SetActionForWeaponReward();
     void SpawnTakeEffect();
+    void OnInVehicle(Ref<engine::VehicleInput> vehicle, bool inside);
     /// Brings the sign's line up to date.
     void RefreshSign();
 
@@ -39,6 +45,9 @@ private:
     Ref<engine::Collider> _collider;  ///< The one on this object, unless set.
     Ref<engine::Label> _signText;  ///< The line under the name; optional.
     std::string newText;  ///< That line as the content gives it.
+    /// It has asked the player, who has not stepped off since. A player switched off on the stand, as for building,
+    /// raises no exit, and is not asked again when switched back on there: only a step off and back on asks again.
+    bool hasAsked = false;
     Ref<ObjectPool> _pool;
     Shared<AdvertisingModule> _advertisingModule;
 };

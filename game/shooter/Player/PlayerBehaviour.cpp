@@ -71,6 +71,7 @@ void PlayerBehaviour::onDisable() {
     _jumpingTriggered = false;
     grenadeAfterReload = {};
     swapWhenFree.reset();
+    reloadWhenFree = false;
     attacking.stop();
     attacking = {};
     if (animator) animator->setBool(animationParameters.IsHitAttack, false);
@@ -80,6 +81,7 @@ void PlayerBehaviour::onUpdate() {
     if (!isOnFoot()) return;
 
     takeWaitingSwap();
+    takeWaitingReload();
     reloadWhenEmpty();
     followAim();
 
@@ -111,6 +113,7 @@ void PlayerBehaviour::onLateUpdate() {
 
 void PlayerBehaviour::onGetInVehicle() {
     swapWhenFree.reset();
+    reloadWhenFree = false;
     animator->setBool(animationParameters.vehicleBool, true);
     stopAiming();
     showCurrentWeapon(false);

@@ -197,6 +197,7 @@ private:
     void onFireRequested();
     void onReloadRequested();
     void reloadWhenEmpty();
+    void takeWaitingReload();
     void followAim();
     void reload();
     void onSwapWeaponRequested(int slot);
@@ -247,6 +248,7 @@ private:
     bool aimAfterReload = false;  ///< The reload put the scope away, and brings it back when it ends.
     bool swappingWeapon = false;
     std::optional<int> swapWhenFree;  ///< A slot asked for while the hands were busy.
+    bool reloadWhenFree = false;  ///< A reload asked for while the hands were busy.
     bool unarmed = false;
     bool driving = false;
     bool firing = false;

@@ -122,6 +122,7 @@ void PlayerBehaviour::Die() {
 
     alive = false;
     grenadeAfterReload = {};
+    reloadWhenFree = false;
     controller->setEnabled(false);
     if (!driving) animator->setTrigger(animationParameters.dieTrigger);
     animator->setBool(animationParameters.aimingBool, false);

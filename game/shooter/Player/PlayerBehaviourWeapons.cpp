@@ -204,7 +204,21 @@ void PlayerBehaviour::onFireRequested() {
 
 void PlayerBehaviour::onReloadRequested() {
     const Ref<PlayerWeapon> weapon = weaponSettings.CurrentWeapon;
-    if (isOnFoot() && weapon && !reloading && !throwingGrenade && !isChangingWeapon() && weapon->CanReload()) reload();
+    if (!isOnFoot() || !weapon || reloading || unarmed) return;
+    // Asked for while a grenade is thrown or a weapon changes hands, the reload waits for them instead of being lost.
+    if (throwingGrenade || swappingWeapon || isChangingWeapon()) {
+        reloadWhenFree = true;
+        return;
+    }
+    if (weapon->CanReload()) reload();
+}
+
+void PlayerBehaviour::takeWaitingReload() {
+    if (unarmed) reloadWhenFree = false;
+    if (!reloadWhenFree || reloading || swappingWeapon || throwingGrenade || isChangingWeapon()) return;
+    reloadWhenFree = false;
+    const Ref<PlayerWeapon> weapon = weaponSettings.CurrentWeapon;
+    if (weapon && weapon->object().isActiveInHierarchy() && weapon->CanReload()) reload();
 }
 
 void PlayerBehaviour::reloadWhenEmpty() {

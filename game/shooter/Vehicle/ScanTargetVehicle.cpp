@@ -13,6 +13,7 @@
 #include "game/DataSystem/PlayerSystem.h"
 #include "game/DataSystem/WorldSystem.h"
 #include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/GameManager.h"
 #include "game/shooter/Health/ObjectHealth.h"
 #include "game/shooter/Player/BrackwaterCamera.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
@@ -151,9 +152,11 @@ void ScanTargetVehicle::OnScanTarget() {
         if (vehicleInputReader && vehicleInputReader != found) vehicleInputReader->setter = nullptr;
         vehicleInputReader = found;
     }
-    objButtonInVehicle->setActive(static_cast<bool>(found));
-    if (undiscoveredHint) undiscoveredHint->setActive(sighting.vehicle && !sighting.discovered);
-    if (wreckHint) wreckHint->setActive(sighting.wreck);
+    // The pause menu puts the other controls away; this one would be left alone over the dimmed page.
+    const bool shows = !GameManager::IsGamePaused;
+    objButtonInVehicle->setActive(found && shows);
+    if (undiscoveredHint) undiscoveredHint->setActive(shows && sighting.vehicle && !sighting.discovered);
+    if (wreckHint) wreckHint->setActive(shows && sighting.wreck);
 }
 
 ScanTargetVehicle::Sighting ScanTargetVehicle::vehicleInSight() const {

@@ -12,6 +12,7 @@ namespace Brackwater {
 void MakesWayForPlayer::onLateUpdate() {
     const Ref<Camera> camera = Camera::main();
     const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance();
+    hide(camera && player && standsAtTheCamera(*camera));
     const bool inTheWay = camera && player && standsInTheWay(*camera, player->transform());
     const float wanted = inTheWay ? shownShare : 1.0f;
     if (share == wanted) return;
@@ -19,18 +20,34 @@ void MakesWayForPlayer::onLateUpdate() {
 }
 
 void MakesWayForPlayer::onDisable() {
+    hide(false);
     show(1);
 }
 
-bool MakesWayForPlayer::standsInTheWay(const Camera& camera, const Transform& player) const {
-    std::optional<Bounds> drawn;
+std::optional<Bounds> MakesWayForPlayer::drawnBounds() {
+    // A renderer that is switched off keeps no box: while they are hidden, the box from before stands for them.
+    if (!hiddenRenderers.empty()) return shownBounds;
+    shownBounds.reset();
     for (const Ref<Renderer>& renderer : transform().getComponentsInChildren<Renderer>()) {
         if (!renderer->isActiveAndEnabled()) continue;
-        if (drawn)
-            drawn->include(renderer->bounds());
+        if (shownBounds)
+            shownBounds->include(renderer->bounds());
         else
-            drawn = renderer->bounds();
+            shownBounds = renderer->bounds();
     }
+    return shownBounds;
+}
+
+bool MakesWayForPlayer::standsAtTheCamera(const Camera& camera) {
+    const std::optional<Bounds> drawn = drawnBounds();
+    if (!drawn) return false;
+
+    const Vec3 eye = camera.transform().position();
+    return distance(drawn->closestPoint(eye), eye) < hiddenReach;
+}
+
+bool MakesWayForPlayer::standsInTheWay(const Camera& camera, const Transform& player) {
+    const std::optional<Bounds> drawn = drawnBounds();
     if (!drawn) return false;
 
     const Vec3 target = camera.worldToViewport(player.position() + Vec3::up * targetHeight);
@@ -54,6 +71,20 @@ bool MakesWayForPlayer::standsInTheWay(const Camera& camera, const Transform& pl
     const float width = std::clamp(high.x, 0.f, 1.f) - std::clamp(low.x, 0.f, 1.f);
     const float height = std::clamp(high.y, 0.f, 1.f) - std::clamp(low.y, 0.f, 1.f);
     return std::max(width, 0.f) * std::max(height, 0.f) > fillShare;
+}
+
+void MakesWayForPlayer::hide(bool hidden) {
+    if (!hidden) {
+        for (const Ref<Renderer>& renderer : hiddenRenderers)
+            if (renderer) renderer->setEnabled(true);
+        hiddenRenderers.clear();
+        return;
+    }
+    for (const Ref<Renderer>& renderer : transform().getComponentsInChildren<Renderer>()) {
+        if (!renderer->enabled()) continue;
+        renderer->setEnabled(false);
+        hiddenRenderers.add(renderer);
+    }
 }
 
 void MakesWayForPlayer::show(float shown) {

@@ -1,3 +1,6 @@
+#include "framework/Inventory/inventoryBankUISystem.h"
+#include "framework/Player/playerController.h"
+#include "framework/VendorSystem/vendorUISystem.h"
 #include "tests/framework/Inventory/StockedInventory.h"
 
 namespace Velmora {
@@ -221,6 +224,24 @@ TEST_F(InventorySlotsTest, WornOutEntriesBreakAndMendAsTheSwitchesSay) {
     EXPECT_TRUE(inventory.isObjectDurabilityComplete(-1));
 }
 
+TEST_F(InventorySlotsTest, ANewListReplacesTheSlotsWithCopiesAndMovesItsEmptySlotsBehind) {
+    const auto entry = [](const inventoryInfo& record, int amount) {
+        const Shared<inventoryInfo> copy = makeShared<inventoryInfo>(record);
+        copy->amount = amount;
+        return copy;
+    };
+    inventoryInfo empty;
+    const List<Shared<inventoryInfo>> list{entry(empty, 0), entry(*arrows, 3), entry(*gems, 2), entry(empty, 0),
+                                           entry(*medkits, 1)};
+    inventory.setNewInventoryList(list);
+    EXPECT_EQ(amounts(), (Amounts{3, 2, 0, 0})) << "as many slots as before";
+    EXPECT_EQ(slot(0).Name, "Arrows");
+    EXPECT_EQ(inventory.menuIconElementList[1]->amount->text, "2");
+    EXPECT_EQ(slot(1).menuIconElement, inventory.menuIconElementList[1]);
+    list[1]->amount = 9;
+    EXPECT_EQ(slot(0).amount, 3) << "the slot is a copy";
+}
+
 TEST_F(InventorySlotsTest, PickingUpByAnUnknownNameAnswersMinusOneAndChangesNothing) {
     EXPECT_EQ(inventory.tryToPickUpObjectByName("Sword", 4), -1);
     EXPECT_EQ(amounts(), (Amounts{0, 0, 0, 0}));
@@ -229,6 +250,48 @@ TEST_F(InventorySlotsTest, PickingUpByAnUnknownNameAnswersMinusOneAndChangesNoth
     EXPECT_EQ(inventory.customAmountToUse, 2) << "an unknown name leaves the amount for the next pick-up";
     inventory.addObjectAmountToInventoryByName("Sword", 3);
     EXPECT_EQ(amounts(), (Amounts{0, 0, 0, 0}));
+}
+
+TEST_F(InventorySlotsTest, SellingAndBankingTakeUnitsAndTheMenusAreHandedTheirObjects) {
+    put(0, *arrows, 10);
+    put(1, *gems, 3);
+    inventory.sellObjectOnVendorSystem(0, 4);
+    inventory.moveObjectToBank(1, 3);
+    EXPECT_EQ(amounts(), (Amounts{6, 0, 0, 0}));
+
+    inventoryBankUISystem& bankMenu = hero.addComponent<inventoryBankUISystem>();
+    vendorUISystem& vendorMenu = hero.addComponent<vendorUISystem>();
+    inventory.mainInventoryBankUISystem = Ref(bankMenu);
+    inventory.mainVendorUISystem = Ref(vendorMenu);
+    const Ref<SceneObject> chest(SceneObject::create("Chest"));
+    const Ref<SceneObject> trader(SceneObject::create("Trader"));
+    inventory.setCurrentInventoryBankObject(chest);
+    inventory.setCurrentVendorObject(trader);
+    EXPECT_EQ(bankMenu.currentInventoryBankObject, chest);
+    EXPECT_EQ(vendorMenu.currentInventoryBankObject, trader);
+
+    playerController& controller = hero.addComponent<playerController>();
+    inventory.playerControllerManager = Ref(controller);
+    controller.firstPersonActive = true;
+    EXPECT_TRUE(inventory.isFirstPersonActive());
+}
+
+TEST_F(InventorySlotsTest, AfterARepairTheMenuAnswersWithItsEvents) {
+    int repaired = 0;
+    int failed = 0;
+    const Connection onRepaired = inventory.eventOnRepairCurrentObject.connect([&] { ++repaired; });
+    const Connection onFailed = inventory.eventOnUnableToRepairCurrentObject.connect([&] { ++failed; });
+    inventory.checkDurabilityOnObjectEnabled = true;
+    inventory.updateUIAfterRepairingCurrentObjectSelectedOnInventoryMenu(true);
+    inventory.updateUIAfterRepairingCurrentObjectSelectedOnInventoryMenu(false);
+    inventory.useEventOnRepairCurrentObject = false;
+    inventory.updateUIAfterRepairingCurrentObjectSelectedOnInventoryMenu(true);
+    EXPECT_EQ(repaired, 1);
+    EXPECT_EQ(failed, 1);
+
+    // A slot without durability is not repaired.
+    put(0, *arrows, 1);
+    EXPECT_FALSE(inventory.repairDurabilityObjectByIndex(0));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "framework/Health/applyDamage.h"
 #include "framework/Health/health.h"
 #include "framework/Health/healthManagement.h"
+#include "framework/Inventory/inventoryManager.h"
 #include "framework/Projectiles/projectileInfo.h"
 #include "framework/Projectiles/projectileSystem.h"
 #include "framework/Weapons/IKWeaponSystem.h"
@@ -169,6 +170,25 @@ TEST_F(PlayerWeaponSystemTest, DisablingTheWeaponMidReloadLetsItReloadAgain) {
     firing.manualReload();
     EXPECT_TRUE(firing.isWeaponReloading());
     findObject("Rifle", Inactive::Include)->setActive(false);
+}
+
+TEST_F(PlayerWeaponSystemTest, AReloadFromTheInventoryTakesTheRoundsOutOfIt) {
+    playerWeaponSystem& firing = spawnRifle(
+        "{weaponSettings: {ammoName: Rifle Rounds, ammoPerClip: 30, clipSize: 10, remainAmmo: 50, "
+        "useRemainAmmoFromInventory: true, ignoreAnyWaitTimeOnReload: true}}");
+    inventoryManager& inventory = findObject("Soldier")->addComponent<inventoryManager>();
+    weapons->playerInventoryManager = Ref(inventory);
+    for (const int amount : {30, 20}) {
+        const Shared<inventoryInfo> box = makeShared<inventoryInfo>();
+        box->Name = "Rifle Rounds";
+        box->amount = amount;
+        inventory.inventoryList.add(box);
+    }
+    firing.manualReload();
+    ASSERT_TRUE(runUntil([&] { return !firing.isWeaponReloading(); }, 3s));
+    EXPECT_EQ(firing.getProjectilesInMagazine(), 30);
+    EXPECT_EQ(inventory.getInventoryObjectAmountByName("Rifle Rounds"), 30);
+    EXPECT_EQ(inventory.inventoryList[0]->amount, 10) << "taken from the first box";
 }
 
 TEST_F(PlayerWeaponSystemTest, AReloadWithoutAnyRoundsLeftChangesNothing) {

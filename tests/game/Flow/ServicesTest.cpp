@@ -1,3 +1,4 @@
+#include "engine/Input/InputFeed.h"
 #include "engine/Scene/Application.h"
 #include "engine/Services/Analytics.h"
 #include "engine/Storage/Files.h"
@@ -59,6 +60,35 @@ TEST_F(ServicesTest, AnInterstitialComesThreeUnpausedMinutesAfterTheLastAdvertis
     Time::setScale(2);
     ASSERT_TRUE(runUntil([] { return Time::scale() == 0; }, 100s));
     EXPECT_NEAR(Time::now() - closedAt, 180, 0.1f);
+}
+
+TEST_F(ServicesTest, ADueInterstitialWaitsUntilTheKeysTheMouseAndTheFingersHaveRestedForASecond) {
+    service<AdvertisingModule>();
+    const auto shown = [] { return findObject("Advertisement").get() != nullptr; };
+    run(179s);
+
+    // A walk that goes on past the three minutes, then a turn of the mouse, then a finger on the screen.
+    InputFeed::press(Key::W);
+    run(3s);
+    EXPECT_FALSE(shown());
+    InputFeed::release(Key::W);
+    run(0.5s);
+    for (int frame = 0; frame < 60; ++frame) {
+        InputFeed::moveMouseBy({4, 0});
+        runFrames();
+    }
+    EXPECT_FALSE(shown());
+    run(0.5s);
+    InputFeed::touchDown(1, {300, 300});
+    run(2s);
+    EXPECT_FALSE(shown());
+    InputFeed::touchUp(1);
+    run(0.9s);
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(Time::scale(), 1);
+
+    ASSERT_TRUE(runUntil(shown, 0.3s));
+    EXPECT_EQ(Time::scale(), 0);
 }
 
 TEST_F(ServicesTest, AnAdvertisementHoldsTheGameUntilItHasGoneAndThenGoesOnAtTheScaleAskedForMeanwhile) {

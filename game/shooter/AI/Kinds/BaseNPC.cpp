@@ -1,6 +1,7 @@
 #include "game/shooter/AI/Kinds/BaseNPC.h"
 
 #include "engine/Animation/Animator.h"
+#include "engine/Navigation/Navigation.h"
 #include "engine/Navigation/NavigationAgent.h"
 #include "engine/Scene/Scene.h"
 #include "game/shooter/AI/CombatUnit.h"
@@ -30,6 +31,9 @@ constexpr float byTheBody = 2;  ///< Metres from the fallen player at which it s
 /// Metres beyond its reach within which an NPC that fights the player asks for its turn and keeps to its waiting place.
 constexpr float closeQuarters = 1.5f;
 constexpr float atTheWaitingPlace = 0.3f;  ///< Metres.
+/// Metres inside its reach beyond which an attacker that the player walked into steps back: nearer, it stands inside
+/// his figure in the picture, beyond the crosshair's reach.
+constexpr float crowdingDepth = 0.25f;
 }  // namespace
 
 Shared<BaseNPC> BaseNPC::Create(Ref<ZombieBehaviour> zombieBehaviour, CombatUnitType combatUnitType) {
@@ -82,7 +86,10 @@ void BaseNPC::hunt() {
 }
 
 void BaseNPC::fightInTurn(MeleeTurns& turns, float gap, float reach) {
-    if (turns.MayStrike(*ZB())) {
+    // Asked first, so that one that steps back keeps its turn.
+    const bool mayStrike = turns.MayStrike(*ZB());
+    if (gap < reach - crowdingDepth && stepBack(reach, mayStrike)) return;
+    if (mayStrike) {
         if (gap <= reach)
             strikeIfStanding();
         else
@@ -102,6 +109,31 @@ void BaseNPC::fightInTurn(MeleeTurns& turns, float gap, float reach) {
         disengage();
         if (setOff(Gait::Run)) MoveDestinationPosition(*place);
     }
+}
+
+bool BaseNPC::stepBack(float reach, bool striking) {
+    if (!canMove()) return false;
+    const Vec3 centre = ZB()->CombatUnit()->transform().position();
+    Vec3 away = position() - centre;
+    away.y = 0;
+    away = away.normalized();
+    if (away == Vec3::zero) away = -ZB()->transform().forward();
+    const std::optional<Vec3> place = Navigation::nearestPoint(centre + away * reach, atTheWaitingPlace);
+    if (!place) return false;
+
+    // One that has its turn goes on striking as it gives ground, or walking into it would be a shield.
+    if (striking) {
+        OffMove();
+        OnAttack();
+        ZB()->OnAttackState(true);
+    } else {
+        disengage();
+        set(WalkHash, true);
+    }
+    ZB()->NavMeshAgent()->speed = ZB()->SpeedWalk();
+    ZB()->NavMeshAgent()->setDestination(*place);
+    StateLookAtEnemy();
+    return true;
 }
 
 bool BaseNPC::strikeIfStanding() {

@@ -82,6 +82,9 @@ protected:
     void hunt();
     /// Strikes the player when its turn has come; else waits, in the player's view.
     void fightInTurn(MeleeTurns& turns, float gap, float reach);
+    /// Gives ground to its reach from the player, facing him, and striking if it may; false where it cannot, off its
+    /// feet or with a wall behind.
+    bool stepBack(float reach, bool striking);
     /// Faces the target and strikes, or idles while it is off its feet. True when it strikes.
     bool strikeIfStanding();
     bool canMove() const;
