@@ -1,6 +1,7 @@
 #include "engine/Scene/Component.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Scene/Private/Census.h"
 #include "engine/Scene/Private/ComponentMemory.h"
 #include "engine/Scene/Private/Scheduler.h"
 #include "engine/Scene/Private/World.h"
@@ -16,6 +17,7 @@ void Component::operator delete(void* memory, std::size_t size) noexcept {
 }
 
 Component::~Component() {
+    Census::instance().leave(*this);
     // One freed without being destroyed first.
     if (ranRoutines && isAlive()) Scheduler::instance().noteOwnerChange();
 }

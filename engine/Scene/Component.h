@@ -101,6 +101,7 @@ protected:
 private:
     friend class SceneObject;
     friend class World;
+    friend class Census;
     friend class Pass;
     friend struct Hooks;
     friend struct RoutineState;
@@ -121,6 +122,10 @@ private:
     bool started = false;
     bool dying = false;
     bool ranRoutines = false;  ///< Whether a routine was ever started under it.
+    // Where the census files it, in the room left at the end of the component's line: one past the list of its class,
+    // 0 until it is attached, and its place in that list.
+    std::uint16_t censusRoll = 0;
+    std::uint32_t censusPlace = 0;
 };
 
 }  // namespace engine

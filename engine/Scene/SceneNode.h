@@ -53,6 +53,7 @@ public:
     void broadcastMessage(std::string_view operation, const Argument& argument = {}) const;
 
     enum class Reach { Self, Children, Parents };
+    /// Answers for the component's class, whatever the instance: searches of the scene ask it once for each class.
     using ComponentTest = bool (*)(const Component&);
 
     /// `Node` is always the component class: naming it through a parameter lets this compile where the class is only

@@ -1,6 +1,7 @@
 #include "engine/Scene/SceneObject.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Scene/Private/Census.h"
 #include "engine/Scene/Private/ComponentMemory.h"
 #include "engine/Scene/Private/World.h"
 #include "engine/Scene/TransformWatch.h"
@@ -13,6 +14,7 @@ SceneObject::SceneObject(std::string name) : ownName(std::move(name)) {
     ownerTransform = placement->ownerTransform = placement.get();
     // A transform has no hooks, so it is spared the steps that lead to them.
     placement->created = placement->started = true;
+    Census::instance().enter(*placement);
     parts.push_back(std::move(placement));
 }
 
@@ -81,6 +83,7 @@ Component& SceneObject::attach(std::unique_ptr<Component> component) {
     added.owner = this;
     added.ownerTransform = ownerTransform;
     added.hooks = overriddenHooks(typeid(added));
+    Census::instance().enter(added);
     parts.push_back(std::move(component));
     ++structureChanges;
     return added;

@@ -1,5 +1,6 @@
 #include "engine/Scene/Search.h"
 
+#include "engine/Scene/Private/Census.h"
 #include "engine/Scene/Private/World.h"
 
 namespace engine {
@@ -23,6 +24,55 @@ template <class Visit>
 void walkScene(Inactive inactive, Visit visit) {
     for (const auto& [age, root] : World::instance().roots())
         if (!root->isTemplate() && walkTree(*root, inactive, visit)) return;
+}
+
+// Up to this many components of the classes sought are ordered among themselves; past it the scene is walked, which
+// meets the first of many soon enough.
+constexpr std::size_t mostToOrder = 16;
+
+/// Whether a walk of the scene would come to the component.
+bool reachable(const Component& component, Inactive inactive) {
+    if (!component.isAlive()) return false;
+    const Transform* step = &component.transform();
+    for (; step->parentView(); step = step->parentView())
+        if (!counts(step->object(), inactive)) return false;
+    return counts(step->object(), inactive) && !step->object().isTemplate();
+}
+
+/// Where a walk of the scene meets a component: the age of its root, the places of the objects down to its own among
+/// their siblings, and its place among the components of its object.
+struct WalkOrder {
+    std::vector<int> objects;
+    int component = 0;
+
+    explicit WalkOrder(const Component& of) {
+        for (const Transform* step = &of.transform(); step; step = step->parentView())
+            objects.push_back(step->parentView() ? step->siblingIndex() : step->object().instanceId());
+        std::ranges::reverse(objects);
+        const auto parts = of.object().componentsView();
+        component = static_cast<int>(std::ranges::find(parts, &of, &std::unique_ptr<Component>::get) - parts.begin());
+    }
+
+    /// An object comes before its descendants, and its components before theirs.
+    bool operator<(const WalkOrder& other) const {
+        if (objects != other.objects) return std::ranges::lexicographical_compare(objects, other.objects);
+        return component < other.component;
+    }
+};
+
+/// The components that the walk of the scene would find, in its order, if there are few enough to gather.
+std::optional<std::vector<Component*>> fewInScene(Inactive inactive, SceneNode::ComponentTest test) {
+    std::vector<Component*> found;
+    if (!Census::instance().gather(test, mostToOrder, found)) return std::nullopt;
+    std::erase_if(found, [&](const Component* component) { return !reachable(*component, inactive); });
+    if (found.size() < 2) return found;
+
+    std::vector<std::pair<WalkOrder, Component*>> ordered;
+    for (Component* component : found) ordered.emplace_back(WalkOrder(*component), component);
+    std::sort(ordered.begin(), ordered.end(),
+              [](const auto& one, const auto& other) { return one.first < other.first; });
+    for (std::size_t index = 0; index < ordered.size(); ++index) found[index] = ordered[index].second;
+    return found;
 }
 
 }  // namespace
@@ -72,6 +122,8 @@ List<Ref<SceneObject>> findObjectsWithTag(std::string_view tag) {
 }
 
 ObjectId firstMatchInScene(Inactive inactive, SceneNode::ComponentTest test) {
+    if (const auto few = fewInScene(inactive, test)) return few->empty() ? ObjectId{} : few->front()->id();
+
     ObjectId found;
     walkScene(inactive, [&](SceneObject& object) {
         found = object.firstMatch(SceneNode::Reach::Self, inactive, test);
@@ -82,6 +134,11 @@ ObjectId firstMatchInScene(Inactive inactive, SceneNode::ComponentTest test) {
 
 std::vector<ObjectId> allMatchesInScene(Inactive inactive, SceneNode::ComponentTest test) {
     std::vector<ObjectId> found;
+    if (const auto few = fewInScene(inactive, test)) {
+        for (const Component* component : *few) found.push_back(component->id());
+        return found;
+    }
+
     walkScene(inactive, [&](SceneObject& object) {
         for (const auto& component : object.componentsView())
             if (test(*component)) found.push_back(component->id());

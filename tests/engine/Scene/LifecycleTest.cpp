@@ -244,6 +244,67 @@ TEST_F(LifecycleTest, SearchesTellClassesApartHoweverManyTheyMeet) {
     }
 }
 
+TEST_F(LifecycleTest, SearchesOfTheSceneAnswerInHierarchyOrderHoweverTheObjectsWereMade) {
+    // With a few of a class the search orders them itself, with many it walks the scene: the answers are the same.
+    for (const int crowd : {0, 20}) {
+        SCOPED_TRACE(fmt::format("{} more", crowd));
+        // Asked before the class has a component: a class not met yet in the first round, one whose components are
+        // all gone in the second.
+        const auto askedEarly = [&] {
+            return crowd == 0 ? Ref<Marker>(findComponent<Marked<2>>()) : Ref<Marker>(findComponent<Marked<1>>());
+        };
+        EXPECT_FALSE(askedEarly());
+        SceneObject& first = SceneObject::create("first");
+        SceneObject& second = SceneObject::create("second");
+        SceneObject& late = SceneObject::create("late", second.transform());
+        late.addComponent<Marked<1>>();
+        SceneObject& moved = SceneObject::create("moved", second.transform());
+        moved.addComponent<Marked<2>>();
+        SceneObject& early = SceneObject::create("early", first.transform());
+        early.addComponent<Marked<3>>();
+        early.addComponent<FinalMark>();
+        SceneObject& front = SceneObject::create("front", first.transform());
+        front.addComponent<Marked<4>>();
+        front.transform().setSiblingIndex(0);
+        moved.transform().setParent(early.transform());
+        first.addComponent<Marked<5>>();
+        SceneObject& hidden = SceneObject::create("hidden", second.transform());
+        hidden.addComponent<Marked<6>>();
+        hidden.setActive(false);
+        SceneObject::create("gone", first.transform()).addComponent<Marked<7>>();
+        destroyNow(findObject("gone"));
+        SceneObject::createTemplate("template").addComponent<Marked<8>>();
+        SceneObject& tail = SceneObject::create("tail");
+        for (int index = 0; index < crowd; ++index) tail.addComponent<Marked<5>>();
+
+        const auto names = [](Inactive inactive) {
+            std::string listed;
+            for (const Ref<Marker>& found : findComponents<Marker>(inactive))
+                if (found->object().name() != "tail") listed += found->object().name() + " ";
+            return listed;
+        };
+        EXPECT_EQ(names(Inactive::Skip), "first front early early moved late ");
+        EXPECT_EQ(names(Inactive::Include), "first front early early moved late hidden ");
+        EXPECT_EQ(findComponents<Marker>().count(), 6 + crowd);
+        EXPECT_EQ(findComponent<Marker>()->object().name(), "first");
+        EXPECT_EQ(findComponent<FinalMark>()->object().name(), "early");
+        EXPECT_EQ(askedEarly()->object().name(), crowd == 0 ? "moved" : "late");
+        EXPECT_EQ(findComponent<Marked<6>>(Inactive::Include)->object().name(), "hidden");
+        EXPECT_FALSE(findComponent<Marked<6>>());
+        EXPECT_FALSE(findComponent<Marked<7>>());
+        EXPECT_FALSE(findComponent<Marked<8>>());
+
+        hidden.setActive(true);
+        EXPECT_EQ(findComponent<Marked<6>>()->object().name(), "hidden");
+        EXPECT_FALSE(findComponent<Marked<10>>());
+        second.addComponent<Marked<10>>();
+        EXPECT_EQ(findComponent<Marked<10>>()->object().name(), "second");
+        for (SceneObject* root : {&first, &second, &tail}) destroyNow(*root);
+        EXPECT_FALSE(findComponent<Marked<10>>());
+        runFrames();
+    }
+}
+
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPoseAndBadPosesAreRefused) {
     Transform& parent = SceneObject::create("parent").transform();
     parent.setPose({1, 2, 3}, Quat::euler(0, 90, 0));
