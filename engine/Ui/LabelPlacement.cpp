@@ -32,6 +32,10 @@ constexpr float farthestPushPixels = 24;
 constexpr float farthestPushAtMost = 56;
 /// How much farther a label that is shown may be pushed.
 constexpr float shownReach = 1.25f;
+/// How far a farther label may give way to a nearer one, in its heights: a little, where they only touch. Pushed
+/// further, it would stand stacked under or over the nearer one and read as a part of it, as the name of a townsman
+/// behind a zombie did: it hides, and the nearer wins.
+constexpr float farthestAsideInHeights = 0.5f;
 /// A label stands over what it names, a name or a bar over a head: sunk, it would cover it, as a rise would not. A
 /// way down counts this many times its length.
 constexpr float sinkingCost = 2;
@@ -93,12 +97,18 @@ float costOf(Vec2 shift) {
 /// names, and it would rather rise than sink onto it.
 std::optional<Vec2> clearShift(Rect rect, const List<Rect>& widgets, const List<Rect>& labels, Rect screen,
                                float farthest) {
+    struct Try {
+        Vec2 shift;
+        bool besideLabel = false;  ///< It gave way to a label on the way, and may go only a little.
+    };
+    const float farthestAside = std::min(farthest, rect.height * farthestAsideInHeights);
     std::optional<Vec2> best;
-    List<Vec2> tries{intoScreen(rect, screen)};
+    List<Try> tries{{intoScreen(rect, screen)}};
     for (int round = 0; round <= pushRounds && !tries.empty(); ++round) {
-        List<Vec2> pushed;
-        for (const Vec2 shift : tries) {
-            if (shift.length() > farthest || (best && costOf(shift) >= costOf(*best))) continue;
+        List<Try> pushed;
+        for (const auto [shift, besideLabel] : tries) {
+            if (shift.length() > (besideLabel ? farthestAside : farthest) || (best && costOf(shift) >= costOf(*best)))
+                continue;
             const Rect at = moved(rect, shift);
             const auto hits = [&](Rect other) { return overlap(at, other); };
             const auto widget = std::ranges::find_if(widgets, hits);
@@ -114,7 +124,7 @@ std::optional<Vec2> clearShift(Rect rect, const List<Rect>& widgets, const List<
                 ways.insert(ways.end(), {Vec2(around.x - at.x - at.width, 0), Vec2(around.x + around.width - at.x, 0)});
             for (const Vec2 out : ways) {
                 const Vec2 next = shift + out;
-                pushed.add(next + intoScreen(moved(rect, next), screen));
+                pushed.add({next + intoScreen(moved(rect, next), screen), besideLabel || !isWidget});
             }
         }
         tries = std::move(pushed);

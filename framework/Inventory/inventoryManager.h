@@ -105,8 +105,8 @@ public:
     Ref<engine::Label> currentObjectName;
     Ref<engine::Label> currentObjectInfo;
     Ref<engine::RawPicture> objectImage;
-    Color buttonUsable;  ///< Not read.
-    Color buttonNotUsable;  ///< Not read.
+    Color buttonUsable;  ///< The selected object's buttons that apply to it.
+    Color buttonNotUsable;  ///< The selected object's buttons that do not apply, and all of them with none selected.
     Ref<engine::Camera> inventoryCamera;  ///< Switched off at start; its field of view kept in `originalFov`.
     Ref<engine::Light> inventoryLight;
     Ref<Transform> lookObjectsPosition;
@@ -427,6 +427,7 @@ public:
     void playSound(Audio::AudioElement& newClip);
 
 private:
+    void useCurrentObjectWithTheNumberChosen();
     void showObjectNotFoundMessage();
     void useCurrentObjectOnDevice();
     void handUnitsToDevice(useInventoryObject& device, const Shared<inventoryInfo>& slot, int units);
@@ -720,6 +721,8 @@ public:
     /// The weapon of the first single-weapon quick slot other than the named one; empty without one.
     std::string getFirstSingleWeaponSlot(const std::string& weaponNameToAvoid);
     void checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromFireWeapon(bool state);
+    /// The same, under the quick-access bar's own name, for callback lists that use it.
+    void checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromFireWeaponsMode(bool state);
     void unEquipObjectByName(const std::string& objectName);
     void equipObjectByNameWithoutCheckIfEquipped(const std::string& objectName);
     void updateSingleWeaponSlotInfoWithoutAddingAnotherSlot(const std::string& weaponName);

@@ -262,19 +262,21 @@ int inventoryManager::reOrderInventoryList(Shared<inventoryInfo> objectInfo, int
         inventoryList.insertAt(index + 1, duplicateObject);
         return index + 1;
     }
+    bool placed = false;
     if (getNumberOfFreeSlots() > 0) {
         const int target = inventoryList.indexWhere([&](const Shared<inventoryInfo>& slot) {
             return slot != objectInfo && slot->amount == 0 &&
                    slot->inventoryGameObject != objectInfo->inventoryGameObject;
         });
-        // Only units that found a slot count as taken.
         if (target >= 0) {
             addObjectToInventory(*objectInfo, amount, target);
-            inventoryAmountNotTaken -= amount;
+            placed = true;
         }
     }
-    // An excess of the kind being picked up stays with the giver when it finds no slot.
-    if (currentPickUpObjectInfo && currentPickUpObjectInfo->inventoryGameObject == objectInfo->inventoryGameObject)
+    // An excess of the kind being picked up stays with the giver when it finds no slot. Moving the units of
+    // another kind, which were in the inventory already, takes nothing from the giver.
+    if (!placed && currentPickUpObjectInfo &&
+        currentPickUpObjectInfo->inventoryGameObject == objectInfo->inventoryGameObject)
         inventoryAmountNotTaken += amount;
     return index;
 }

@@ -370,7 +370,9 @@ bool inventoryManager::tryToCombine(const Shared<inventoryInfo>& first, const Sh
         return false;
     }
 
-    const bool room = infiniteSlots || first->amount == 1 || second->amount == 1 || getNumberOfFreeSlots() > 0;
+    // A last unit frees its slot for the result, unless the object never runs out and keeps it.
+    const auto freesItsSlot = [](const inventoryInfo& entry) { return entry.amount == 1 && !entry.infiniteAmount; };
+    const bool room = infiniteSlots || freesItsSlot(*first) || freesItsSlot(*second) || getNumberOfFreeSlots() > 0;
     if (!room) {
         if (!notEnoughSpaceToCombineMessage.empty())
             showObjectMessage(notEnoughSpaceToCombineMessage, combineObjectMessageTime, combinedObjectMessage);

@@ -418,6 +418,10 @@ void inventoryManager::enableOrDisableWeaponSlotsParentOutOfInventory(bool state
         mainInventoryQuickAccessSlotsSystem->enableOrDisableQuickAccessSlotsParentOutOfInventory(state);
 }
 
+void inventoryManager::checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromFireWeaponsMode(bool state) {
+    checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromFireWeapon(state);
+}
+
 bool inventoryManager::isShowWeaponSlotsAlwaysActive() {
     return mainInventoryQuickAccessSlotsSystem && mainInventoryQuickAccessSlotsSystem->showQuickAccessSlotsAlways;
 }

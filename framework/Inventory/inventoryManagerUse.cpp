@@ -29,6 +29,13 @@ std::string replaceAll(std::string text, const std::string& placeholder, const s
 // Using the selected object
 
 void inventoryManager::useCurrentObject() {
+    useCurrentObjectWithTheNumberChosen();
+    // Whether it went ahead or not, the next use or drop is of one unit again: a number asked for by name must not
+    // carry over to them.
+    numberOfObjectsToUse = 1;
+}
+
+void inventoryManager::useCurrentObjectWithTheNumberChosen() {
     if (!isCurrentObjectNotNull()) {
         showObjectNotFoundMessage();
         return;

@@ -337,9 +337,7 @@ void inventoryQuickAccessSlotsSystem::checkQuickAccessSlotToSelect(int slotIndex
         return;
     }
 
-    if (mainInventoryManager && mainInventoryManager->playerControllerManager &&
-        mainInventoryManager->playerControllerManager->isUsingGenericModelActive())
-        return;
+    if (mainInventoryManager && mainInventoryManager->isUsingGenericModelActive()) return;
     if (mainMeleeWeaponsGrabbedManager) {
         if (mainMeleeWeaponsGrabbedManager->isCarryingRegularPhysicalObject()) {
             debugPrint("character is carrying a physical regular object, cancelling check");

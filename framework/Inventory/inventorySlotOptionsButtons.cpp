@@ -10,8 +10,8 @@ using namespace engine;
 namespace {
 
 /// Widths stay as they are.
-void setHeight(const Ref<Widget>& widget, float height) {
-    if (widget) widget->resize({widget->rect().width, height});
+void setHeight(const Ref<Widget>& widget, int height) {
+    if (widget) widget->resize({widget->rect().width, static_cast<float>(height)});
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void inventorySlotOptionsButtons::setButtonsState(bool useButtonState, bool equi
         if (state) ++numberOfOptionsEnabled;
     }
     setHeight(optionsPanel, extraHeight + numberOfOptionsEnabled * buttonHeight);
-    setHeight(panelBackground, static_cast<float>(panelBackgroundOffset) + numberOfOptionsEnabled * buttonHeight);
+    setHeight(panelBackground, panelBackgroundOffset + numberOfOptionsEnabled * buttonHeight);
 }
 
 }  // namespace Velmora

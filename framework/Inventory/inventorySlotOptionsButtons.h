@@ -12,8 +12,8 @@ namespace Velmora {
 /// be done with the object and grows to hold them, a button's height for each.
 class inventorySlotOptionsButtons : public engine::Component {
 public:
-    float buttonHeight = 0;  ///< Of each shown button, in canvas units.
-    float extraHeight = 0;  ///< Added to the panel's height.
+    int buttonHeight = 0;  ///< Of each shown button, in canvas units.
+    int extraHeight = 0;  ///< Added to the panel's height, in canvas units.
     int panelBackgroundOffset = 0;  ///< Added to the background's height, in canvas units.
     Ref<SceneObject> useButton;
     Ref<SceneObject> equipButton;

@@ -266,12 +266,10 @@ void weaponListManager::selectWeapon(Shared<weaponSlotInfo> slotInfo) {
         std::string rightName = closestRightSlot ? closestRightSlot->Name : "";
         std::string leftName = closestLeftSlot ? closestLeftSlot->Name : "";
         if (weaponsManager->checkIfWeaponsAvailable()) {
-            bool pairStands = true;
-            if (rightName.empty() || leftName.empty()) {
+            if (rightName.empty() || leftName.empty())
                 (rightName.empty() ? rightName : leftName) = weaponsManager->currentWeaponName;
-                pairStands = rightName != leftName;
-            }
-            if (pairStands) {
+            // Both hands pointed at the same slot would put one gun in both hands.
+            if (rightName != leftName) {
                 const Ref<IKWeaponSystem> right = weaponsManager->getIKWeaponSystem(rightName);
                 const Ref<IKWeaponSystem> left = weaponsManager->getIKWeaponSystem(leftName);
                 const int rightKey = right ? right->getWeaponSystemKeyNumber() : -1;

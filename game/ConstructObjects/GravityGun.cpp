@@ -8,6 +8,7 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/LineRenderer.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Label.h"
 #include "game/Analytics/IAnalyticsProvider.h"
 #include "game/ConstructObjects/ConstructPrefabDeck.h"
 #include "game/ConstructObjects/OpenConstructPrefabDialogPanel.h"
@@ -25,8 +26,27 @@ namespace {
 
 const StateReset reset([] { GravityGun::SetIsClick(false); });
 
+/// The rings of rays round the middle of the view that look for a thing to find beside the crosshair, as parts of
+/// `findAngle`, and the rays in each.
+constexpr std::array besideRings{1.0f / 3, 2.0f / 3, 1.0f};
+constexpr int raysPerRing = 8;
+
 Ray aimRay() {
     return GravityGun::MainCamera()->viewportRay(GravityGun::ScreenCenter().xy());
+}
+
+/// Metres along `ray` from the camera to abreast of the muzzle. What lies nearer stands behind the gun, between the
+/// camera and the player: a crate beside the camera would be grabbed and pulled into the view, the beam bent back
+/// across the whole picture.
+float behindTheGun(const Ray& ray, Vec3 muzzle) {
+    // What stands beside the player, within an arm's length of the muzzle, is still ahead enough to be taken.
+    constexpr float besideTheGun = 1;
+    return std::max(dot(muzzle - ray.origin, ray.direction.normalized()) - besideTheGun, 0.0f);
+}
+
+/// The same ray, from abreast of the muzzle on.
+Ray aheadOfTheGun(const Ray& ray, float behind) {
+    return {ray.at(behind), ray.direction};
 }
 
 Ref<OpenConstructPrefab> markerOf(Ref<Transform> hit) {
@@ -36,6 +56,10 @@ Ref<OpenConstructPrefab> markerOf(Ref<Transform> hit) {
     }
     const Ref<OpenConstructPrefab> above = hit->getComponentInParent<OpenConstructPrefab>();
     return above ? above : hit->getComponentInChildren<OpenConstructPrefab>();
+}
+
+bool isThingToFind(const RayHit& hit) {
+    return hit.body() && markerOf(hit.transform());
 }
 
 }  // namespace
@@ -60,9 +84,16 @@ Ref<Camera> GravityGun::MainCamera() {
 
 RayHit GravityGun::Hit() const {
     const Ray ray = aimRay();
-    const std::optional<RayHit> hit = Physics::castRay(ray, maxDistanceRaycast, layerMask);
+    const float behind = std::min(behindTheGun(ray, startTransform->position()), maxDistanceRaycast);
+    const Ray ahead = aheadOfTheGun(ray, behind);
+    std::optional<RayHit> hit = Physics::castRay(ahead, maxDistanceRaycast - behind, layerMask);
+    if (hit) hit->distance += behind;
     if (hit && hit->body()) return *hit;
-    if (const std::optional<RayHit> near = thingToFindNear(ray, hit ? hit->distance : maxDistanceRaycast)) return *near;
+    if (std::optional<RayHit> near = thingToFindNear(ahead, (hit ? hit->distance : maxDistanceRaycast) - behind)) {
+        near->distance += behind;
+        return *near;
+    }
+    if (const std::optional<RayHit> beside = thingToFindBeside(ray, behind, maxDistanceRaycast)) return *beside;
     return hit.value_or(RayHit{.point = ray.at(maxDistanceRaycastNoPhysics)});
 }
 
@@ -73,6 +104,47 @@ std::optional<RayHit> GravityGun::thingToFindNear(const Ray& ray, float reach) c
          Physics::castSphereAll(ray.origin, findRadius, ray.direction, reach + findRadius, layerMask, Triggers::Ignore))
         if (hit.distance > 0 && hit.body() && markerOf(hit.transform())) return hit;
     return std::nullopt;
+}
+
+/// Along rays a little off the middle of the view, nearest first: each stops at what it meets, so that nothing is found
+/// through a wall, and one that meets a stand's plinth in the middle still finds the thing behind it.
+std::optional<RayHit> GravityGun::thingToFindBeside(const Ray& ray, float behind, float reach) const {
+    const Quat turn = MainCamera()->transform().rotation();
+    const Vec3 forward = ray.direction.normalized();
+    for (const float part : besideRings) {
+        const float spread = std::tan(findAngle * part * degreesToRadians);
+        for (int index = 0; index < raysPerRing; ++index) {
+            const float around = 2 * pi * static_cast<float>(index) / raysPerRing;
+            const Vec3 aside = turn * Vec3(std::cos(around), std::sin(around), 0) * spread;
+            const Vec3 way = (forward + aside).normalized();
+            std::optional<RayHit> hit =
+                Physics::castRay(ray.origin + way * behind, way, reach - behind, layerMask, Triggers::Ignore);
+            if (!hit || !isThingToFind(*hit)) continue;
+            hit->distance += behind;
+            return hit;
+        }
+    }
+    return std::nullopt;
+}
+
+/// While nothing is held: a thing still to be found in the middle of the view, or just beside it, but beyond the
+/// reach, is told of with its distance and the reach, both from the player; otherwise the text goes.
+void GravityGun::tellIfTooFar() {
+    if (!tooFarText) return;
+    const Ray ray = aimRay();
+    const float behind = std::min(behindTheGun(ray, startTransform->position()), maxDistanceRaycast);
+    std::optional<RayHit> far = Physics::castRay(aheadOfTheGun(ray, behind), tooFarSight - behind, layerMask);
+    if (far) far->distance += behind;
+    if (!far || !isThingToFind(*far)) far = thingToFindBeside(ray, behind, tooFarSight);
+    const bool tooFar = far && far->distance > maxDistanceRaycast;
+    tooFarText->object().setActive(tooFar);
+    if (!tooFar) return;
+
+    const Vec3 player = transform().position();
+    const float reachFromPlayer = maxDistanceRaycast - dot(player - ray.origin, ray.direction.normalized());
+    tooFarText->setText(fmt::format("Too far: {} m\nCome within {} m",
+                                    static_cast<int>(std::round(distance(player, far->point))),
+                                    static_cast<int>(reachFromPlayer)));
 }
 
 void GravityGun::OnClick() {
@@ -143,9 +215,10 @@ Routine GravityGun::DragObject(float distance) {
         if (objConnectedRigidbody) {
             const RayHit hit = Hit();
             objDragger->transform().setPosition(hit.point);
-            IsRigidbodyRaycastHit(hit);
+            if (!IsRigidbodyRaycastHit(hit)) tellIfTooFar();
             distance = hit.distance;
         } else {
+            if (tooFarText) tooFarText->object().setActive(false);
             distance += Input::axis("Mouse ScrollWheel") * ScrollWheelSensitivity;
             objDragger->transform().setPosition(aimRay().at(distance));
         }
@@ -155,6 +228,7 @@ Routine GravityGun::DragObject(float distance) {
 }
 
 void GravityGun::OnEndClick() {
+    if (tooFarText) tooFarText->object().setActive(false);
     letGo();
     showBeam(false);
     if (_gravityZombieBehaviour) _gravityZombieBehaviour->SetIsGravityGunControl(false);

@@ -4,6 +4,7 @@
 #include "game/shooter/AI/CombatUnitData.h"
 
 namespace engine {
+class Label;
 class LineRenderer;
 class SpringJoint;
 }  // namespace engine
@@ -30,6 +31,13 @@ public:
     /// Metres beside the grab ray within which a thing still to be found is taken when the ray itself grabs nothing:
     /// a pillar or a trampoline's frame is hard to hit exactly from afar, and on a touch screen above all.
     float findRadius = 0.6f;
+    /// Degrees off the middle of the view within which a thing still to be found is taken when nothing is grabbed in
+    /// the middle: the crosshair put just beside it, as the README promises, whatever the distance.
+    float findAngle = 3;
+    /// Shows how far off a thing still to be found lies while the gun is held on it from beyond its reach, and how near
+    /// to come. Optional.
+    Ref<engine::Label> tooFarText;
+    float tooFarSight = 48;  ///< Metres from the camera within which such a thing is told of.
     LayerMask layerMask;
     Ref<engine::LineRenderer> SpringRenderer;  ///< The beam's template; optional.
     CombatUnitType unavailableCombatUnitType = CombatUnitType::BigMutant;  ///< Too much to lift.
@@ -71,6 +79,8 @@ protected:
 
 private:
     std::optional<engine::RayHit> thingToFindNear(const engine::Ray& ray, float reach) const;
+    std::optional<engine::RayHit> thingToFindBeside(const engine::Ray& ray, float behind, float reach) const;
+    void tellIfTooFar();
     Routine DragObject(float distance);
     void createDragger();
     void hold(engine::Rigidbody& body);

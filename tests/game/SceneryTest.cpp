@@ -1,8 +1,11 @@
 #include "engine/Assets/Mesh.h"
 #include "engine/Navigation/Navigation.h"
+#include "engine/Physics/Collider.h"
+#include "engine/Physics/MeshCollider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/MeshRenderer.h"
 #include "engine/Scene/Scene.h"
+#include "game/shooter/Player/CameraSeeThrough.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;
@@ -111,6 +114,61 @@ TEST_P(SceneryTest, EveryDrawnWallOfABuildingStopsAWalker) {
         }
     }
     EXPECT_GT(faces, 0);
+}
+
+TEST_P(SceneryTest, WhatCollidesCollidesAsFarAsItIsDrawn) {
+    // Every part of a building or a street prop that collides anywhere, such as an awning over a shop's door, a sign on
+    // its front or the roof of a phone box, lies within a collider, or within the room that the camera keeps from
+    // walls: a camera that keeps out of colliders so keeps out of what is drawn, and the picture never shows a thing
+    // from inside. Decor collides nowhere and is only seen; posts, lamps and stems are seen through by the camera.
+    constexpr float cameraRoom = 0.12f;
+    // A hull is kept to fewer corners than its mesh has, and so lies a little inside a rock's bumps.
+    constexpr float hullRoom = 0.3f;
+    constexpr float lowest = 0.3f;
+    constexpr float highest = 4.5f;
+    constexpr int steps = 4;
+
+    constexpr int fenceLayer = 16;
+    // A tree or a parasol has a crown that the camera stands in and sees through; an edge, whose rocks and hedges
+    // stand round a limit that nothing crosses, is no building.
+    const auto isSeenThrough = [](const Collider& collider) {
+        return collider.isTrigger() || collider.object().layer() == fenceLayer;
+    };
+    int parts = 0;
+    for (const Ref<MeshRenderer> renderer : findComponents<MeshRenderer>()) {
+        if (!renderer->mesh()) continue;
+        Ref<Transform> piece = renderer->transform();
+        while (piece && piece->getComponents<Collider>().empty()) piece = piece->parent();
+        if (!piece) continue;
+        const List<Ref<Collider>> colliders = piece->getComponentsInChildren<Collider>();
+        if (std::ranges::any_of(colliders, [&](const Ref<Collider>& collider) { return isSeenThrough(*collider); }) ||
+            std::ranges::all_of(colliders,
+                                [](const Ref<Collider>& collider) { return Brackwater::isSlenderScenery(*collider); }))
+            continue;
+        ++parts;
+        const bool hulled = std::ranges::any_of(colliders, [](const Ref<Collider>& collider) {
+            const Ref<MeshCollider> mesh = collider.as<MeshCollider>();
+            return mesh && mesh->isConvex();
+        });
+        const float room = hulled ? hullRoom : cameraRoom;
+        const Mesh& mesh = *renderer->mesh();
+        const Transform& place = renderer->transform();
+        // The corners and points across each triangle, since a tall one has its corners above and below the band.
+        for (std::size_t corner = 0; corner + 2 < mesh.indices.size(); corner += 3) {
+            const Vec3 a = place.pointToWorld(mesh.positions[mesh.indices[corner]]);
+            const Vec3 b = place.pointToWorld(mesh.positions[mesh.indices[corner + 1]]);
+            const Vec3 c = place.pointToWorld(mesh.positions[mesh.indices[corner + 2]]);
+            for (int u = 0; u <= steps; ++u) {
+                for (int v = 0; u + v <= steps; ++v) {
+                    const Vec3 point = a + (b - a) * (float(u) / steps) + (c - a) * (float(v) / steps);
+                    if (point.y < lowest || point.y > highest) continue;
+                    EXPECT_FALSE(Physics::overlapSphere(point, room).empty())
+                        << renderer->object().path() << " at " << testing::PrintToString(point);
+                }
+            }
+        }
+    }
+    EXPECT_GT(parts, 0);
 }
 
 const Map maps[] = {

@@ -1,5 +1,6 @@
 #include "game/shooter/Player/CameraState.h"
 
+#include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
@@ -32,6 +33,12 @@ constexpr int sightSteps = 8;
 /// Metres from the pivot, which is a little below the eyes, to the middle of the chest, and from there to a shoulder.
 constexpr float chestBelowPivot = -0.3f;
 constexpr float halfShoulders = 0.3f;
+/// The shares of the side offset, from the shoulder in, that a camera that walls pull in tries, and the metres further
+/// back that a narrower one has to reach to be taken.
+constexpr float narrowerSides[] = {0.5f, 0};
+constexpr float narrowingGain = 0.3f;
+/// The least share of its room that a camera pulled in keeps as it comes in from the side to keep the player in place.
+constexpr float depthKeptComingIn = 0.75f;
 /// Metres that the way out keeps off a wall that it has met. A ball that touches a wall where it starts does not meet
 /// it, so that the way on from there, back from the shoulder, would pass into a wall that slants across it.
 constexpr float wallSkin = 0.02f;
@@ -42,6 +49,12 @@ constexpr float returnSpeed = 100;
 constexpr float zoomSpeed = 12;
 constexpr float vehicleReturnSpeed = 14;
 constexpr float vehicleZoomSpeed = 2;
+
+std::optional<float> nearer(std::optional<float> one, std::optional<float> other) {
+    if (!one) return other;
+    if (!other) return one;
+    return std::min(*one, *other);
+}
 
 const WeaponScopeSettings& currentScope() {
     return PlayerBehaviour::instance->CurrentWeaponBehaviour()->ScopeSettings;
@@ -71,6 +84,16 @@ std::optional<float> CameraState::wallAlong(Vec3 origin, Vec3 direction, float r
         if (hit.distance > 0 && !isSlenderScenery(*hit.collider) && (!nearest || hit.distance < *nearest))
             nearest = hit.distance;
     return nearest;
+}
+
+std::optional<float> CameraState::tyreAlong(Vec3 origin, Vec3 direction, float reach, LayerMask walls) const {
+    if (reach <= 0 || direction == Vec3::zero) return std::nullopt;
+    const float room = wallClearance();
+    const std::optional<RayHit> tyre =
+        Physics::castRay(origin, direction, reach + room, walls, Triggers::Ignore,
+                         [](const RayHit& hit) { return hit.collider->meetsOnlyMovers(); });
+    if (!tyre) return std::nullopt;
+    return std::max(tyre->distance - room, 0.0f);
 }
 
 bool CameraState::stopAtWall(Vec3 direction, float reach, LayerMask walls) const {
@@ -127,6 +150,7 @@ void CameraFollowState::follow(Vec3 place) {
             chosen = other;
         }
     }
+    if (chosen.walled) chosen = frameInPicture(side < 0 ? left : right, chosen);
     Transform& container = *brackwaterCamera->cameraContainer;
     if (chosen.walled) {
         container.setPosition(chosen.position);
@@ -135,20 +159,46 @@ void CameraFollowState::follow(Vec3 place) {
     container.setLocalPosition(lerp(container.localPosition(), side < 0 ? left : right, Time::delta() * returnSpeed));
 }
 
+CameraFollowState::Framing CameraFollowState::frameInPicture(Vec3 place, Framing best) const {
+    const float restDepth = Vec2(place.y, place.z).length();
+    if (!best.walled || std::abs(place.x) < shoulderWidth || restDepth <= 0) return best;
+
+    for (const float share : narrowerSides) {
+        const Framing narrower = frame(place.withX(place.x * share));
+        if (narrower.depth > best.depth + narrowingGain) best = narrower;
+        if (!narrower.walled) return best;
+    }
+    // Pulled in, the camera keeps the player at the angle off the middle of the picture that he has at rest, even where
+    // that leaves it a little less room: nearer to the line behind him, a wall behind that slants across the way
+    // comes closer. A second try takes the nearer stop into account. Where the way in from the side would lose much
+    // more, as beside the leg of a crane that then comes between the camera and the player, it stays at the side.
+    for (int tries = 0; tries < 2; ++tries) {
+        const float inPicture = std::abs(place.x) * best.depth / restDepth;
+        if (std::abs(brackwaterCamera->pivot->pointToLocal(best.position).x) <= inPicture + wallSkin) break;
+        const Framing closer = frame(place.withX(std::copysign(inPicture, place.x)));
+        if (closer.depth < best.depth * depthKeptComingIn) break;
+        best = closer;
+    }
+    return best;
+}
+
 CameraFollowState::Framing CameraFollowState::frame(Vec3 place) const {
     // The way out runs first from the pivot to the shoulder beside it, then back to the place. A camera that walls pull
-    // in so comes to rest over the shoulder, beside the head and not in the back of it, and stays as far from every
-    // wall as the corners of its near plane reach, so that the picture never cuts into one.
+    // in so comes to rest beside the head and not in the back of it, and stays as far from every wall as the corners
+    // of its near plane reach, so that the picture never cuts into one; `frameInPicture` then brings it in from the
+    // side as far as keeps the player in his place in the picture.
     const Transform& pivot = *brackwaterCamera->pivot;
     const LayerMask walls = brackwaterCamera->playerCameraSettings.wallLayers;
     const Vec3 origin = pivot.position();
     const Vec3 sideways = pivot.pointToWorld(place.withZ(0)) - origin;
     const float sidewaysReach = sideways.length();
-    const std::optional<float> sideWall = wallAlong(origin, sideways, sidewaysReach, walls, true);
+    const std::optional<float> sideWall = nearer(wallAlong(origin, sideways, sidewaysReach, walls, true),
+                                                 tyreAlong(origin, sideways, sidewaysReach, walls));
     const float sideRoom = sideWall ? std::max(*sideWall - wallSkin, 0.0f) : sidewaysReach;
     const Vec3 shoulder = sidewaysReach > 0 ? origin + sideways / sidewaysReach * sideRoom : origin;
     const Vec3 back = pivot.pointToWorld(place) - (origin + sideways);
-    std::optional<float> backWall = wallAlong(shoulder, back, back.length(), walls, true);
+    std::optional<float> backWall =
+        nearer(wallAlong(shoulder, back, back.length(), walls, true), tyreAlong(shoulder, back, back.length(), walls));
     // The way out may go round something that then stands between the camera and the player, as the leg of a crane
     // does beside the shoulder: pulled in until the player's head, and the chest from shoulder to shoulder, are in
     // plain view.
@@ -176,10 +226,11 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place) const {
         // the back of the head.
         const Vec3 stop = shoulder + back.normalized() * *backWall;
         const float rise = pulledInRise * (1 - *backWall / back.length());
-        return {stop + Vec3::up * wallAlong(stop, Vec3::up, rise, walls).value_or(rise), true, sideRoom + *backWall};
+        return {stop + Vec3::up * wallAlong(stop, Vec3::up, rise, walls).value_or(rise), true, sideRoom + *backWall,
+                *backWall};
     }
-    if (sideWall) return {shoulder + back, true, sideRoom + back.length()};
-    return {pivot.pointToWorld(place), false, sidewaysReach + back.length()};
+    if (sideWall) return {shoulder + back, true, sideRoom + back.length(), back.length()};
+    return {pivot.pointToWorld(place), false, sidewaysReach + back.length(), back.length()};
 }
 
 void CameraPlayerState::OnEnter() {

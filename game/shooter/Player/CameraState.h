@@ -26,6 +26,9 @@ protected:
     /// With `throughPosts`, posts, lamps and pillars are no walls: the player's camera sees through them.
     std::optional<float> wallAlong(Vec3 origin, Vec3 direction, float reach, LayerMask walls,
                                    bool throughPosts = false) const;
+    /// As `wallAlong`, for what only a ray meets: a car's tyres, which keep walkers out of the wheels but which balls
+    /// pass by. The camera keeps the same room from them, so that it never stands in a wheel.
+    std::optional<float> tyreAlong(Vec3 origin, Vec3 direction, float reach, LayerMask walls) const;
     /// Puts the camera in front of a wall within `reach` of the pivot; false when there is none.
     bool stopAtWall(Vec3 direction, float reach, LayerMask walls) const;
     /// `speed` is the share of the difference for each second.
@@ -52,8 +55,14 @@ private:
         Vec3 position;
         bool walled = false;
         float room = 0;  ///< Metres from the pivot.
+        float depth = 0;  ///< Metres of the way back from beside the pivot that the walls leave.
     };
     Framing frame(Vec3 place) const;
+    /// `atShoulder`, the framing of `place`, where walls pull the camera in: it comes in from the side first, nearer to
+    /// the line behind the player where that leaves it further back, and it never stands further to the side than
+    /// keeps the player where he stands in the picture at rest, so that a camera pulled in close does not push him out
+    /// at the edge.
+    Framing frameInPicture(Vec3 place, Framing atShoulder) const;
 
     Vec3 pivotCurrentLocalRotation;  ///< What the pivot is steered to.
 };

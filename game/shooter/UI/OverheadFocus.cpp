@@ -22,13 +22,14 @@ namespace {
 
 /// Metres along the middle of the picture within which an NPC counts as aimed at.
 constexpr float aimReach = 60;
-/// Metres above an NPC's feet of its chest: with the overhead, what the camera must see of it.
-constexpr float chestHeight = 1.2f;
+/// The part of the height of an NPC's head over its feet at which its chest is: with the head, what the camera must
+/// see of it. The boss stands nearly twice as tall as a man.
+constexpr float chestPart = 0.6f;
 
-/// Ground, buildings and walls, and the gates: what hides those behind it. A post, a lamp or a tree's stem hides only
-/// a sliver, and does not count.
+/// Ground, buildings and walls, the gates, and the walls and crates built or found in a location: what hides those
+/// behind it. A post, a lamp or a tree's stem hides only a sliver, and does not count.
 bool isWalledOff(Vec3 from, Vec3 to) {
-    static const LayerMask scenery = LayerMask::named({"Earth", "Gate"});
+    static const LayerMask scenery = LayerMask::named({"Earth", "Gate", "Prop"});
     const auto hides = [](const RayHit& hit) { return !isSlenderScenery(*hit.collider); };
     return Physics::castRay(from, to - from, distance(from, to), scenery, Triggers::Ignore, hides).has_value();
 }
@@ -89,9 +90,12 @@ bool OverheadFocus::matters() const {
 bool OverheadFocus::isHiddenByScenery() const {
     const Ref<Camera> camera = Camera::main();
     if (!camera) return false;
+    // Its head and its chest, rather than the overhead: a name seen through a window or over a wall, high over a body
+    // that the wall hides, floats over nobody to be seen.
     const Vec3 eye = camera->transform().position();
-    return isWalledOff(eye, transform().position()) &&
-           isWalledOff(eye, unit->transform().position() + Vec3::up * chestHeight);
+    const Vec3 feet = unit->transform().position();
+    const Vec3 crown = head ? head->position() : transform().position();
+    return isWalledOff(eye, crown) && isWalledOff(eye, lerp(feet, crown, chestPart));
 }
 
 bool OverheadFocus::huntsPlayer(const PlayerBehaviour& player, float metres) const {

@@ -3,6 +3,8 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/WidgetGroup.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 
 using namespace engine;
@@ -12,25 +14,48 @@ namespace Brackwater {
 void MakesWayForPlayer::onLateUpdate() {
     const Ref<Camera> camera = Camera::main();
     const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance();
+    hide(camera && player && standsAtTheCamera(*camera));
     const bool inTheWay = camera && player && standsInTheWay(*camera, player->transform());
     const float wanted = inTheWay ? shownShare : 1.0f;
-    if (share == wanted) return;
-    show(moveTowards(share, wanted, Time::delta() * (1 - shownShare) / std::max(fadeTime, 1e-3f)));
+    const float speed = Time::delta() / std::max(fadeTime, 1e-3f);
+    if (share != wanted) show(moveTowards(share, wanted, speed * (1 - shownShare)));
+
+    if (!label) return;
+    const Vec3 away = player ? player->transform().position() - transform().position() : Vec3::one * infinity;
+    const float wantedLabel = Vec2(away.x, away.z).length() < labelReach ? 0.0f : 1.0f;
+    if (labelAlpha != wantedLabel) showLabel(moveTowards(labelAlpha, wantedLabel, speed));
 }
 
 void MakesWayForPlayer::onDisable() {
+    hide(false);
     show(1);
+    if (label) showLabel(1);
 }
 
-bool MakesWayForPlayer::standsInTheWay(const Camera& camera, const Transform& player) const {
-    std::optional<Bounds> drawn;
+std::optional<Bounds> MakesWayForPlayer::drawnBounds() {
+    // A renderer that is switched off keeps no box: while they are hidden, the box from before stands for them.
+    if (!hiddenRenderers.empty()) return shownBounds;
+    shownBounds.reset();
     for (const Ref<Renderer>& renderer : transform().getComponentsInChildren<Renderer>()) {
         if (!renderer->isActiveAndEnabled()) continue;
-        if (drawn)
-            drawn->include(renderer->bounds());
+        if (shownBounds)
+            shownBounds->include(renderer->bounds());
         else
-            drawn = renderer->bounds();
+            shownBounds = renderer->bounds();
     }
+    return shownBounds;
+}
+
+bool MakesWayForPlayer::standsAtTheCamera(const Camera& camera) {
+    const std::optional<Bounds> drawn = drawnBounds();
+    if (!drawn) return false;
+
+    const Vec3 eye = camera.transform().position();
+    return distance(drawn->closestPoint(eye), eye) < hiddenReach;
+}
+
+bool MakesWayForPlayer::standsInTheWay(const Camera& camera, const Transform& player) {
+    const std::optional<Bounds> drawn = drawnBounds();
     if (!drawn) return false;
 
     const Vec3 target = camera.worldToViewport(player.position() + Vec3::up * targetHeight);
@@ -56,9 +81,30 @@ bool MakesWayForPlayer::standsInTheWay(const Camera& camera, const Transform& pl
     return std::max(width, 0.f) * std::max(height, 0.f) > fillShare;
 }
 
+void MakesWayForPlayer::hide(bool hidden) {
+    if (!hidden) {
+        for (const Ref<Renderer>& renderer : hiddenRenderers)
+            if (renderer) renderer->setEnabled(true);
+        hiddenRenderers.clear();
+        return;
+    }
+    for (const Ref<Renderer>& renderer : transform().getComponentsInChildren<Renderer>()) {
+        if (!renderer->enabled()) continue;
+        renderer->setEnabled(false);
+        hiddenRenderers.add(renderer);
+    }
+}
+
 void MakesWayForPlayer::show(float shown) {
     share = shown;
     for (const Ref<Renderer>& renderer : transform().getComponentsInChildren<Renderer>()) renderer->shownShare = share;
+}
+
+void MakesWayForPlayer::showLabel(float alpha) {
+    labelAlpha = alpha;
+    label->setAlpha(alpha);
+    // A faded one takes no room among the labels that keep clear of each other.
+    if (const Ref<Canvas> canvas = label->getComponent<Canvas>()) canvas->setEnabled(alpha > 0);
 }
 
 }  // namespace Brackwater

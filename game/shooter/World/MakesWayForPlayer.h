@@ -4,20 +4,30 @@
 
 namespace engine {
 class Camera;
-}
+class Renderer;
+class WidgetGroup;
+}  // namespace engine
 
 namespace Brackwater {
 
 /// Fades what is drawn on and below it while it stands between the camera and the player, or nearer to the camera
 /// than the player and filling much of its view, and fills it in again once it is out of the way: the big gun that
 /// turns over a weapon stand, which the camera behind a player standing on the plinth would otherwise see right in
-/// front of it. Place it on the object that holds what is drawn.
+/// front of it. Right at the camera it is not drawn at all, since even a ghost of it would fill the view there. Place
+/// it on the object that holds what is drawn.
 class MakesWayForPlayer : public engine::Component {
 public:
     float targetHeight = 1.2f;  ///< Metres above the player's feet of the point that stays in view.
     float fillShare = 0.1f;  ///< Of the view, above which it makes way while it stands nearer than the player.
     float shownShare = 0.2f;  ///< How much of it still shows while it makes way.
     float fadeTime = 0.15f;  ///< Seconds to thin out or fill in.
+    /// Metres from the camera to the box of what is drawn within which it is not drawn at all.
+    float hiddenReach = 1.5f;
+    /// A label over it, such as a stand's sign, that goes while the player stands within `labelReach` of it: seen from
+    /// so near, it would float far over the gun that it names, over a doorway or whatever stands behind, and the
+    /// stand's question names the gun then. It needs a canvas on its object. Optional.
+    Ref<engine::WidgetGroup> label;
+    float labelReach = 2.1f;  ///< Metres along the ground.
 
     /// Late, after the camera has moved.
     int executionOrder() const override { return 110; }
@@ -27,10 +37,18 @@ protected:
     void onDisable() override;
 
 private:
-    bool standsInTheWay(const engine::Camera& camera, const Transform& player) const;
+    /// The box round what is drawn, also while it is hidden.
+    std::optional<engine::Bounds> drawnBounds();
+    bool standsInTheWay(const engine::Camera& camera, const Transform& player);
+    bool standsAtTheCamera(const engine::Camera& camera);
     void show(float share);
+    void hide(bool hidden);
+    void showLabel(float alpha);
 
     float share = 1;
+    float labelAlpha = 1;
+    List<Ref<engine::Renderer>> hiddenRenderers;  ///< Those that it switched off, to switch on again.
+    std::optional<engine::Bounds> shownBounds;  ///< Round what was drawn when it was last shown.
 };
 
 }  // namespace Brackwater

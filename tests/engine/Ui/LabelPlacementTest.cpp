@@ -48,14 +48,23 @@ TEST(LabelPlacementRulesTest, ALabelTakesTheShortestWayOutOfWidgetsAndIntoTheScr
     }
 }
 
-TEST(LabelPlacementRulesTest, TheNearerOfTwoKeepsItsPlaceAndTheFartherGivesWayUpOrDownOrHides) {
+TEST(LabelPlacementRulesTest, TheNearerOfTwoKeepsItsPlaceAndTheFartherGivesWayALittleUpOrDownOrHides) {
     const Rect farther{500, 300, 100, 20};
-    const Rect nearer{520, 305, 100, 20};
+    const Rect nearer{520, 313, 100, 20};
     const Placements placed = place({{farther, 12}, {nearer, 4}}, {}, screen);
     EXPECT_EQ(placed[1].shift, Vec2::zero);
     EXPECT_TRUE(placed[0].shown);
     EXPECT_EQ(placed[0].shift.x, 0);
     EXPECT_FALSE(overlap(moved(farther, placed[0].shift), nearer));
+
+    // Over most of the nearer one, it would have to go so far that the two would stand stacked, and read as one.
+    const Placements stacked = place({{farther, 12}, {{520, 305, 100, 20}, 4}}, {}, screen);
+    EXPECT_TRUE(stacked[1].shown);
+    EXPECT_FALSE(stacked[0].shown);
+    // Pushed out of a widget and into the nearer one, the same.
+    const Placements pushed = place({{farther, 12}, {{500, 330, 100, 20}, 4}}, {{500, 200, 100, 110}}, screen);
+    EXPECT_TRUE(pushed[1].shown);
+    EXPECT_FALSE(pushed[0].shown);
 
     // Boxed in by a wide widget above and the nearer label below, it has nowhere near to go.
     const Placements boxed = place({{farther, 12}, {nearer, 4}}, {{300, 331, 600, 200}, {300, 0, 600, 300}}, screen);
@@ -128,8 +137,9 @@ TEST_F(LabelPlacementTest, LabelsKeepOutOfTheHudAndTheNearerWinsWhileTheFarOnesF
     EXPECT_LT(moved.y + moved.height, 650);
 
     EXPECT_EQ(LabelPlacement::of(*nearer->getComponent<Canvas>())->offset, Vec3::zero);
-    EXPECT_FALSE(overlap(placedOnScreen(farther), placedOnScreen(nearer)));
-    EXPECT_EQ(LabelPlacement::of(*farther->getComponent<Canvas>())->alpha, 1);
+    // Straight behind the nearer one, it would stand stacked under it.
+    EXPECT_EQ(LabelPlacement::of(*farther->getComponent<Canvas>())->alpha, 0);
+    EXPECT_EQ(LabelPlacement::of(*nearer->getComponent<Canvas>())->alpha, 1);
     EXPECT_NEAR(LabelPlacement::of(*fading->getComponent<Canvas>())->alpha, 0.5f, 0.01f);
     EXPECT_FALSE(LabelPlacement::of(*plain->getComponent<Canvas>()));
     EXPECT_FALSE(LabelPlacement::of(*outOfSight->getComponent<Canvas>()));

@@ -144,7 +144,9 @@ TEST_F(InventoryCatalogueTest, ASpawnedPickupCarriesACopyOfTheRecordAndTheAmount
     EXPECT_FALSE(boxPickup.useAmountPerUnit) << "the record stores the total";
     const inventoryInfo& boxRecord = box->getComponentInChildren<inventoryObject>()->inventoryObjectInfo;
     EXPECT_EQ(boxRecord.Name, "Pistol Ammo");
+    // The copy counts one round a unit, which the pickup multiplies into the amount as it stores the total.
     EXPECT_EQ(boxRecord.amount, 3) << "three units of one each";
+    EXPECT_EQ(boxRecord.amountPerUnit, 0);
     EXPECT_EQ(ammo->amountPerUnit, 30) << "the catalogue's record is untouched";
 
     const Ref<SceneObject> pistols =

@@ -3,6 +3,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Label.h"
+#include "engine/Ui/Widget.h"
 #include "framework/Devices/deviceStringAction.h"
 #include "framework/Inventory/inventoryListManager.h"
 #include "framework/Inventory/inventoryManager.h"
@@ -203,6 +204,25 @@ TEST_F(InventoryEquipAndDropTest, ARifleEquippedFromTheInventoryIsDrawnAndDroppi
     EXPECT_FALSE(bag.isAnyInventoryWeaponEquipped());
 }
 
+TEST_F(InventoryEquipAndDropTest, APickedWeaponIsDrawnAtOnceUnlessAnotherIsInHandWhenOnlyThenItShouldBe) {
+    bag.removeObjectAmountFromInventoryByName("Rifle", 1);
+    bag.removeObjectAmountFromInventoryByName("Pistol", 1);
+    bag.equipWeaponsWhenPicked = true;
+    bag.equipPickedWeaponOnlyItNotPreviousWeaponEquipped = true;
+    inventoryInfo rifle(*catalogueRecord("Rifle"));
+    rifle.amount = 1;
+    EXPECT_EQ(bag.tryToPickUpObject(rifle), 1);
+    EXPECT_TRUE(slot("Rifle")->isEquipped);
+    EXPECT_EQ(current(), "Rifle");
+    EXPECT_FALSE(weapons.equippingPickedWeaponActive) << "only while it is equipped";
+
+    inventoryInfo pistol(*catalogueRecord("Pistol"));
+    pistol.amount = 1;
+    EXPECT_EQ(bag.tryToPickUpObject(pistol), 1);
+    EXPECT_FALSE(slot("Pistol")->isEquipped) << "the rifle is in hand";
+    EXPECT_EQ(current(), "Rifle");
+}
+
 TEST_F(InventoryEquipAndDropTest, WithTwoWeaponsInHandAThirdIsRefusedWithTheMessageButAGadgetIsNot) {
     bag.useMaxNumberOfWeaponsToEquip = true;
     bag.maxNumberOfWeaponsToEquip = 2;
@@ -299,6 +319,39 @@ TEST_F(InventoryEquipAndDropTest, DroppedUnitsBecomePickupsAheadOfTheCharacter) 
     }
 }
 
+TEST_F(InventoryEquipAndDropTest, TheDropButtonFirstAsksHowManyAndDropsThemOnTheSecondPress) {
+    spawnFromText(R"(
+      Canvas: {}
+      children:
+        Chooser: {active: false, Widget: {}}
+        Drop Place: {Widget: {}})");
+    const Ref<Widget> place = findObject("Drop Place")->getComponent<Widget>();
+    place->setOffset({30, -40});
+    bag.activeNumberOfObjectsToUseMenu = true;
+    bag.numberOfObjectsToUseMenu = findObject("Chooser", Inactive::Include);
+    bag.numberOfObjectsToUseMenuRectTransform = bag.numberOfObjectsToUseMenu->getComponent<Widget>();
+    bag.numberOfObjectsToDropMenuPosition = place;
+
+    bag.currentInventoryObject = slot("Ammo");
+    bag.dropCurrentObject(place);
+    EXPECT_TRUE(bag.numberOfObjectsToUseMenu->active());
+    EXPECT_EQ(bag.numberOfObjectsToUseMenuRectTransform->offset(), (Vec2{30, -40}));
+    EXPECT_EQ(slot("Ammo")->amount, 10) << "the first press only asks";
+
+    bag.addObjectToUse();
+    bag.addObjectToUse();
+    bag.dropCurrentObject(place);
+    EXPECT_EQ(slot("Ammo")->amount, 7);
+    EXPECT_EQ(droppedAmmo().size(), 3u);
+    EXPECT_FALSE(bag.numberOfObjectsToUseMenu->active());
+    EXPECT_EQ(bag.numberOfObjectsToUse, 1);
+
+    bag.currentInventoryObject = slot("Gadget");
+    bag.dropCurrentObject(place);
+    EXPECT_EQ(amountsOf("Gadget"), std::vector<int>{}) << "a single unit goes at once";
+    EXPECT_TRUE(findObject("Gadget (inventory)"));
+}
+
 TEST_F(InventoryEquipAndDropTest, ADropTopsItsStackUpFromALaterStackOfTheSameObject) {
     struct Case {
         int first, second, expectedFirst, expectedSecond;
@@ -389,6 +442,26 @@ TEST_F(InventoryEquipAndDropTest, APairCombinesWhenThereIsRoomAndAnObjectWithIts
     bag.secondObjectToCombine = slot("Gadget");
     bag.combineCurrentObject();
     EXPECT_EQ(message(), "These do not fit together");
+}
+
+TEST_F(InventoryEquipAndDropTest, ALastUnitThatNeverRunsOutLeavesNoRoomForTheResult) {
+    const Shared<inventoryInfo> scope = fill(5, *catalogueRecord("Scope"), 1);
+    scope->infiniteAmount = true;
+    const Shared<inventoryInfo> barrel = fill(6, *catalogueRecord("Barrel"), 2);
+    fill(7, *catalogueRecord("Ammo"), 1);
+
+    bag.firstObjectToCombine = scope;
+    bag.secondObjectToCombine = barrel;
+    bag.combineCurrentObject();
+    EXPECT_EQ(message(), "No room for the result");
+    EXPECT_EQ(barrel->amount, 2) << "nothing is spent on a result that has nowhere to go";
+    EXPECT_EQ(scope->amount, 1);
+
+    barrel->amount = 1;
+    bag.combineCurrentObject();
+    EXPECT_EQ(amountsOf("Scope"), std::vector<int>{1});
+    EXPECT_EQ(amountsOf("Barrel"), std::vector<int>{});
+    EXPECT_EQ(amountsOf("Sniper Kit"), std::vector<int>{1});
 }
 
 TEST_F(InventoryEquipAndDropTest, AnObjectThatCombinesThroughItsBehaviourSpendsWhatTheBehaviourReports) {
@@ -595,6 +668,26 @@ TEST_F(InventoryEquipOnTheBarTest, AGunDroppedFromTheMenuLeavesItsSlot) {
     EXPECT_FALSE(slot("Rifle"));
     EXPECT_FALSE(handling("Rifle").weaponEnabled);
     EXPECT_EQ(onTheBar(), barWith({}));
+}
+
+TEST_F(InventoryEquipOnTheBarTest, ADroppedGadgetLeavesItsSlotOnlyWhenItsBehaviourLetsItGo) {
+    inventoryTestGadget& gadget = *findComponent<inventoryTestGadget>(Inactive::Include);
+    const inventoryInfo record = *slot("Gadget");
+    for (const bool letsGo : {false, true}) {
+        const Shared<inventoryInfo> entry = fill(4, record, 1);
+        entry->canBePlaceOnQuickAccessSlot = true;
+        gadget.acceptsEquip = true;
+        equip("Gadget");
+        ASSERT_EQ(onTheBar(), barWith({{0, "Gadget"}}));
+
+        gadget.acceptsEquip = letsGo;
+        bag.currentInventoryObject = entry;
+        bag.dropCurrentObject(false);
+        EXPECT_FALSE(entry->isEquipped) << letsGo;
+        EXPECT_EQ(entry->quickAccessSlotIndex, -1);
+        EXPECT_EQ(onTheBar(), letsGo ? barWith({}) : barWith({{0, "Gadget"}})) << letsGo;
+        quickSlots.updateQuickAccessSlotInfo(-1, nullptr, quickSlots.quickAccessSlotInfoList[0], nullptr);
+    }
 }
 
 TEST_F(InventoryEquipOnTheBarTest, ABarOverTheGameHidesWhileItsCharacterRidesAVehicle) {

@@ -323,12 +323,20 @@ TEST_F(InventoryMenuTest, OpeningIsRefusedWhileAnotherMenuIsOpenADeviceIsUsedOrT
         EXPECT_FALSE(inventory.inventoryOpened);
         refusal(false);
     }
-    inventory.inventoryEnabled = false;
-    inventory.inputOpenOrCloseInventory();
-    EXPECT_FALSE(inventory.inventoryOpened) << "the key does nothing while the inventory is off";
-    inventory.inventoryEnabled = true;
+    const std::function<void(bool)> keyRefusals[] = {
+        [&](bool on) { inventory.inventoryEnabled = !on; },
+        [&](bool on) { inventory.openInventoryMenuEnabled = !on; },
+        [&](bool on) { pause.openOrClosePlayerOpenMenuByNamePaused = on; },
+    };
+    for (const auto& refusal : keyRefusals) {
+        refusal(true);
+        inventory.inputOpenOrCloseInventory();
+        EXPECT_FALSE(inventory.inventoryOpened) << "the key does nothing while the inventory or its menu is off";
+        refusal(false);
+    }
+    inventory.openInventoryMenuEnabled = false;
     inventory.openOrCLoseInventoryFromTouch();
-    EXPECT_TRUE(inventory.inventoryOpened);
+    EXPECT_TRUE(inventory.inventoryOpened) << "the touch button knows only the refusals of opening";
 }
 
 // Slot views

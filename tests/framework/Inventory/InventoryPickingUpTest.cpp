@@ -77,6 +77,14 @@ TEST_F(InventoryPickingUpTest, AnExcessThatFindsNoSlotStaysWithTheGiverOfItsKind
     EXPECT_EQ(inventory.getInventoryObjectAmountByName("Arrows"), 10);
 }
 
+TEST_F(InventoryPickingUpTest, SplittingAnotherKindsStackDoesNotCountAsUnitsTaken) {
+    // A stack over its limit, as a list saved under a larger limit brings back.
+    put(0, *arrows, 15);
+    EXPECT_EQ(pick(gems, 2), 2);
+    EXPECT_EQ(amounts(), (Amounts{10, 2, 5, 0}));
+    EXPECT_EQ(slot(2).Name, "Arrows");
+}
+
 TEST_F(InventoryPickingUpTest, WithUnlimitedSlotsAndNoSlotAmountAStackIsNeverSplit) {
     inventory.infiniteSlots = true;
     inventory.inventorySlotAmount = 0;

@@ -3,6 +3,7 @@
 #include "engine/Input/InputFeed.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Label.h"
+#include "framework/CombatSystem/meleeWeaponsGrabbedManager.h"
 #include "framework/Inventory/inventoryInfo.h"
 #include "framework/Inventory/inventoryManager.h"
 #include "framework/Inventory/inventoryQuickAccessSlotsSystem.h"
@@ -11,6 +12,7 @@
 #include "framework/Weapons/playerWeaponSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Inventory/StockedInventory.h"
 #include "tests/framework/Weapons/ArmedCharacter.h"
 
 namespace Velmora {
@@ -56,6 +58,8 @@ std::string scene(const std::string& barFields) {
 )";
     const std::string hero = R"(
     inventoryManager: {weaponsManager: ., playerControllerManager: ., mainInventoryQuickAccessSlotsSystem: .}
+    grabObjects: {}
+    meleeWeaponsGrabbedManager: {playerGameObject: ., mainGrabObjects: .}
     inventoryQuickAccessSlotsSystem:
       slotPrefab: /Over Game/Bar/Template
       inventoryQuickAccessSlots: /Over Game/Bar
@@ -64,6 +68,7 @@ std::string scene(const std::string& barFields) {
       quickAccessSlotsParentOutOfInventory: /Over Game
       mainInventoryManager: .
       mainPlayerWeaponsManager: .
+      mainMeleeWeaponsGrabbedManager: .
       playerInput: .
 )" + barFields;
     return armedCharacter(weapons, "      activateDualWeaponsEnabled: true", bar, hero);
@@ -360,9 +365,23 @@ TEST_F(InventoryQuickAccessSlotsSystemTest, APairDisplacedFromTheRightWeaponsSlo
     EXPECT_TRUE(slot(9).secondarySlotActive);
     EXPECT_EQ(slot(9).firstElementName, "Pistol");
     EXPECT_EQ(slot(9).secondElementName, "Revolver");
+
+    // A new partner for the same right weapon: only the old partner moves out, alone, even to the one free slot, so
+    // that the right weapon is not on the bar twice.
+    build();
+    put(0, gun("Pistol"));
+    put(1, gun("Revolver"));
+    bar->updateDualWeaponSlotInfo("Pistol", "Revolver");
+    for (int i = 1; i < 9; ++i) put(i, entry("Ration " + std::to_string(i)));
+    put(9, gun("Carbine"));
+    bar->updateDualWeaponSlotInfo("Pistol", "Carbine");
+    EXPECT_EQ(slot(0).firstElementName, "Pistol");
+    EXPECT_EQ(slot(0).secondElementName, "Carbine");
+    EXPECT_EQ(slot(9).Name, "Revolver");
+    EXPECT_FALSE(slot(9).secondarySlotActive);
 }
 
-TEST_F(InventoryQuickAccessSlotsSystemTest, DISABLED_TheWeaponManagerPairsTheGunInHandWithTheFirstSingleGunOnTheBar) {
+TEST_F(InventoryQuickAccessSlotsSystemTest, TheWeaponManagerPairsTheGunInHandWithTheFirstSingleGunOnTheBar) {
     weapons->storePickedWeaponsOnInventory = true;
     weapons->playerInventoryManager = Ref(*inventory);
     put(0, gun("Rifle"));
@@ -377,7 +396,8 @@ TEST_F(InventoryQuickAccessSlotsSystemTest, DISABLED_TheWeaponManagerPairsTheGun
     EXPECT_TRUE(slot(1).secondarySlotActive);
     EXPECT_EQ(slot(1).secondElementName, "Rifle");
     EXPECT_FALSE(slot(0).slotActive);
-    EXPECT_TRUE(runUntil([&] { return weapons->usingDualWeapon; }, 4s));
+    EXPECT_TRUE(weapons->changingDualWeapon);
+    EXPECT_TRUE(slot(1).currentlySelectedIcon->active()) << "the pair's slot is the selected one";
 }
 
 TEST_F(InventoryQuickAccessSlotsSystemTest, TheBarShowsForAMomentAfterASelectionWhenNotShownAlways) {
@@ -399,6 +419,46 @@ TEST_F(InventoryQuickAccessSlotsSystemTest, TheBarShowsForAMomentAfterASelection
     EXPECT_FALSE(shown(findObject("Over Game/Marker", Inactive::Include)));
 }
 
+TEST_F(InventoryQuickAccessSlotsSystemTest, AMeleeSlotHolstersTheGunInHandAndThenCallsTheMeleeModeCallbacks) {
+    put(0, gun("Rifle"));
+    put(1, entry("Axe", [](inventoryInfo& info) { info.isWeapon = info.isMeleeWeapon = info.canBeEquiped = true; }));
+    pressDigit(1);
+    run(0.5s);
+    pressDigit(1);
+    ASSERT_TRUE(runUntil([&] { return drawn() && !weapons->currentWeaponIsMoving(); }, 3s));
+
+    int meleeCalls = 0;
+    bool awayAtTheCall = false;
+    const Connection modeChange = bar->eventToSetMeleeWeaponsMode.connect([&] {
+        ++meleeCalls;
+        awayAtTheCall = !drawn() && weapons->checkPlayerIsNotCarringWeapons();
+    });
+    run(0.5s);
+    pressDigit(2);
+    EXPECT_TRUE(bar->changeOfWeaponsInProccess);
+    EXPECT_EQ(meleeCalls, 0) << "not before the gun is away";
+    ASSERT_TRUE(runUntil([&] { return !bar->changeOfWeaponsInProccess; }, 5s));
+    EXPECT_EQ(meleeCalls, 1);
+    EXPECT_TRUE(awayAtTheCall) << "the rifle was holstered first";
+}
+
+TEST_F(InventoryQuickAccessSlotsSystemTest, AModeChangeGoesOnAfterFourSecondsWhenTheOldWeaponIsNeverSeenAway) {
+    build("      showDebugPrint: true\n");
+    put(1, entry("Axe", [](inventoryInfo& info) { info.isWeapon = info.isMeleeWeapon = info.canBeEquiped = true; }));
+    int meleeCalls = 0;
+    const Connection modeChange = bar->eventToSetMeleeWeaponsMode.connect([&] { ++meleeCalls; });
+    pressDigit(2);
+    ASSERT_TRUE(bar->changeOfWeaponsInProccess);
+    // An action that keeps running on the player never lets the old weapon count as put away.
+    findComponent<playerController>()->actionActive = true;
+    run(3.8s);
+    EXPECT_EQ(meleeCalls, 0);
+    ASSERT_TRUE(runUntil([&] { return meleeCalls == 1; }, 0.5s));
+    EXPECT_EQ(timesLogged("Check time too long for quick access slots, cancelling"), 1);
+    run(0.1s);
+    EXPECT_FALSE(bar->changeOfWeaponsInProccess);
+}
+
 TEST_F(InventoryQuickAccessSlotsSystemTest, FireWeaponsModeOffChangesModeThroughTheCallbacksBeforeSelecting) {
     int modeCalls = 0;
     const Connection modeChange = bar->eventToSetFireWeaponsMode.connect([&] {
@@ -413,6 +473,58 @@ TEST_F(InventoryQuickAccessSlotsSystemTest, FireWeaponsModeOffChangesModeThrough
     ASSERT_TRUE(runUntil([&] { return !bar->changeOfWeaponsInProccess; }, 1s));
     EXPECT_EQ(modeCalls, 1);
     EXPECT_EQ(current(), "Pistol");
+}
+
+}  // namespace
+}  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+// The stocked inventory with a bar of two slots, each with its amount text.
+class QuickAccessUseTest : public testing::StockedInventory {
+protected:
+    inventoryQuickAccessSlotsSystem& bar = hero.addComponent<inventoryQuickAccessSlotsSystem>(
+        [this](inventoryQuickAccessSlotsSystem& it) { it.mainInventoryManager = Ref(inventory); });
+
+    QuickAccessUseTest() {
+        inventory.mainInventoryQuickAccessSlotsSystem = Ref(bar);
+        for (int i = 0; i < 2; ++i) {
+            const Shared<slotInfo> slot = makeShared<slotInfo>();
+            slot->amountText = Ref(SceneObject::create("Amount").addComponent<Label>());
+            bar.quickAccessSlotInfoList.push_back(slot);
+        }
+        bar.setCustomizingCharacterActiveState(false);
+    }
+    slotInfo& barSlot(int index) const { return *bar.quickAccessSlotInfoList[index]; }
+};
+
+TEST_F(QuickAccessUseTest, UsingTheLastUnitFromItsSlotEmptiesTheSlot) {
+    put(0, *medkits, 2);
+    bar.updateQuickAccessSlotInfo(0, inventory.inventoryList[0], nullptr, nullptr);
+    ASSERT_EQ(barSlot(0).amountText->text, "2");
+
+    bar.checkQuickAccessSlotToSelect(0);
+    EXPECT_EQ(medkitBehaviour.timesUsed, 1);
+    EXPECT_EQ(slot(0).amount, 1);
+    EXPECT_EQ(barSlot(0).amountText->text, "1");
+    EXPECT_FALSE(inventory.usingCurrentObjectFromQuickAccessSlotsInventory);
+
+    run(0.5s);
+    bar.checkQuickAccessSlotToSelect(0);
+    EXPECT_EQ(medkitBehaviour.timesUsed, 2);
+    EXPECT_FALSE(barSlot(0).slotActive);
+    EXPECT_EQ(barSlot(0).amountText->text, "");
+}
+
+TEST_F(QuickAccessUseTest, AnInfiniteObjectStaysInItsSlot) {
+    medkits->infiniteAmount = true;
+    put(1, *medkits, 1);
+    bar.updateQuickAccessSlotInfo(1, inventory.inventoryList[1], nullptr, nullptr);
+    bar.checkQuickAccessSlotToSelect(1);
+    EXPECT_EQ(medkitBehaviour.timesUsed, 1);
+    EXPECT_TRUE(barSlot(1).slotActive);
+    EXPECT_EQ(barSlot(1).amountText->text, "Inf");
 }
 
 }  // namespace

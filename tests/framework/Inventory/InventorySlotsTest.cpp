@@ -224,6 +224,24 @@ TEST_F(InventorySlotsTest, WornOutEntriesBreakAndMendAsTheSwitchesSay) {
     EXPECT_TRUE(inventory.isObjectDurabilityComplete(-1));
 }
 
+TEST_F(InventorySlotsTest, ANewListReplacesTheSlotsWithCopiesAndMovesItsEmptySlotsBehind) {
+    const auto entry = [](const inventoryInfo& record, int amount) {
+        const Shared<inventoryInfo> copy = makeShared<inventoryInfo>(record);
+        copy->amount = amount;
+        return copy;
+    };
+    inventoryInfo empty;
+    const List<Shared<inventoryInfo>> list{entry(empty, 0), entry(*arrows, 3), entry(*gems, 2), entry(empty, 0),
+                                           entry(*medkits, 1)};
+    inventory.setNewInventoryList(list);
+    EXPECT_EQ(amounts(), (Amounts{3, 2, 0, 0})) << "as many slots as before";
+    EXPECT_EQ(slot(0).Name, "Arrows");
+    EXPECT_EQ(inventory.menuIconElementList[1]->amount->text, "2");
+    EXPECT_EQ(slot(1).menuIconElement, inventory.menuIconElementList[1]);
+    list[1]->amount = 9;
+    EXPECT_EQ(slot(0).amount, 3) << "the slot is a copy";
+}
+
 TEST_F(InventorySlotsTest, PickingUpByAnUnknownNameAnswersMinusOneAndChangesNothing) {
     EXPECT_EQ(inventory.tryToPickUpObjectByName("Sword", 4), -1);
     EXPECT_EQ(amounts(), (Amounts{0, 0, 0, 0}));

@@ -126,6 +126,19 @@ TEST_F(InventoryUseTest, WithoutAUsableSelectionTheUseSaysWhyOrDoesNothing) {
     EXPECT_EQ(slot(1).amount, 3);
 }
 
+TEST_F(InventoryUseTest, ANumberAskedForByNameDoesNotCarryOverToTheNextUseOrDrop) {
+    inventory.cantUseThisObjectHereMessage = "Not here";
+    put(0, *arrows, 3);
+    slot(0).canBeUsed = true;
+    inventory.useInventoryObjectByName("Arrows", 3);
+    EXPECT_EQ(message(), "Not here");
+    EXPECT_EQ(inventory.numberOfObjectsToUse, 1);
+
+    inventory.currentInventoryObject = inventory.inventoryList[0];
+    inventory.dropCurrentObject(false);
+    EXPECT_EQ(slot(0).amount, 2) << "one unit goes";
+}
+
 TEST_F(InventoryUseTest, AUseByNameFromOutsideWaitsWhileTheCharacterIsBusy) {
     playerController& controller = hero.addComponent<playerController>();
     inventory.playerControllerManager = Ref(controller);

@@ -41,8 +41,9 @@ TEST_F(MainInventoryManagerTest, TheCatalogueIsMadeOnDemandWithTheRangesObjectsA
 
     std::vector<std::string> names;
     for (const Shared<inventoryInfo>& record : catalogue->inventoryList) names.push_back(record->Name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Rifle", "Pistol", "Shotgun", "Second Pistol", "Rifle Ammo",
-                                               "Pistol Ammo", "Shotgun Ammo"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Rifle", "Pistol", "Shotgun", "Second Pistol", "Gravity Gun", "Laser Gun",
+                                        "Plasma Cutter", "Rifle Ammo", "Pistol Ammo", "Shotgun Ammo"}));
     for (const Shared<inventoryInfo>& record : catalogue->inventoryList) {
         SCOPED_TRACE(record->Name);
         // What the catalogue says of each record is what its drop template carries.

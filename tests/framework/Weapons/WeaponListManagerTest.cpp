@@ -226,6 +226,13 @@ TEST_F(WeaponListManagerTest, APairOfTheSameWeaponFallsBackToOneAndPairsNeedTheI
     EXPECT_EQ(timesLogged("the player is trying to use the same weapon on both slots"), 1);
     EXPECT_FALSE(weapons->usingDualWeapon);
     EXPECT_EQ(current(), "Pistol") << "the single selection runs instead";
+
+    // Both hands pointed at the same slot: one gun cannot be held in both hands either.
+    wheel->closestRightSlot = wheel->closestLeftSlot = wheel->weaponSlotInfoList[2];
+    wheel->selectWeapon(wheel->weaponSlotInfoList[2]);
+    EXPECT_EQ(timesLogged("the player is trying to use the same weapon on both slots"), 2);
+    EXPECT_FALSE(weapons->changingDualWeapon);
+    EXPECT_EQ(current(), "Shotgun");
 }
 
 TEST_F(WeaponListManagerTest, APairWithOnlyTheRightHandPointedGivesTheLeftHandTheCurrentWeapon) {

@@ -82,6 +82,17 @@ TEST_F(GravityGunTest, EveryBodyGetsItsOwnDragBack) {
     }
 }
 
+TEST_F(GravityGunTest, TakesNothingBetweenTheCameraAndTheMuzzle) {
+    // The camera stands behind the player: a crate beside it, under the crosshair, lies behind the gun.
+    gun().transform().setPosition({0, 5, 0});
+    const Ref<SceneObject> behind = place(crate, {0, 7, 0});
+    behind->getComponent<Rigidbody>()->setKinematic(true);
+    const Ref<SceneObject> ahead = place(crate, Vec3::zero);
+    grabAt(0, 0);
+    EXPECT_EQ(findComponent<SpringJoint>()->connectedBody(), ahead->getComponent<Rigidbody>());
+    letGo();
+}
+
 TEST_F(GravityGunTest, HoldsAnNpcLimpButNotTheBigMutant) {
     for (const auto& [kind, grabbable] : {std::pair{"dummy", true}, {"bigMutant", false}}) {
         const Ref<SceneObject> root =
