@@ -19,6 +19,9 @@ public:
     /// A finger that is held where it comes, on a widget that has just gone, presses it: for hold buttons that take
     /// each other's place, such as a trigger that changes with the weapon in the hands.
     bool takesHeldFinger = false;
+    /// It takes the pointer over its whole rectangle whatever the scale of its own transform: for a button that grows
+    /// into place, so that a click where it is about to stand is not lost while it grows.
+    bool takesPointerAtFullSize = false;
 
     void setInteractable(bool value) { interactable = value; }
     /// Its own switch and those of the groups above it.
@@ -28,6 +31,7 @@ public:
     Ref<Picture> picture() const;
 
     void prepare(WidgetPainter& painter, Rect rect) override;
+    bool isHitAtFullSize() const override { return takesPointerAtFullSize; }
 
 protected:
     void onEnable() override;

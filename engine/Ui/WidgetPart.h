@@ -23,6 +23,9 @@ public:
     virtual bool isHitAt(Vec2 /*point*/, Rect /*rect*/) const { return false; }
     /// False keeps a pointer at `point` from the object and its descendants.
     virtual bool admitsPointerAt(Vec2 /*point*/, Rect /*rect*/) const { return true; }
+    /// True has the object hit over its rectangle as it would stand at the scale of 1, whatever the scale of its own
+    /// transform; its descendants are hit where they are drawn.
+    virtual bool isHitAtFullSize() const { return false; }
 
 protected:
     void onCreate() override;

@@ -72,11 +72,21 @@ void paintObject(const SceneObject& object, Rect parentRect, WidgetPainter& pain
     node.forParts([&](WidgetPart& part) { part.paintOver(painter, node.rect); });
 }
 
-/// Adds the hits in drawing order.
-void findHits(SceneObject& object, const Affine& toWorld, Rect parentRect, const Ray& ray, List<WidgetHit>& hits) {
+Affine unscaledPlacement(const Transform& transform) {
+    return Affine::from(transform.localPosition(), transform.localRotation(), Vec3::one);
+}
+
+/// Adds the hits in drawing order. `unscaledToWorld` places the object as it would stand at the scale of 1.
+void findHits(SceneObject& object, const Affine& toWorld, const Affine& unscaledToWorld, Rect parentRect,
+              const Ray& ray, List<WidgetHit>& hits) {
     const Node node(object, parentRect);
-    const std::optional<Vec2> point = pointInPlane(toWorld, ray);
-    if (node.hidden || !point) return;
+    if (node.hidden) return;
+
+    bool atFullSize = false;
+    node.forParts([&](const WidgetPart& part) { atFullSize = atFullSize || part.isHitAtFullSize(); });
+    const Affine& hitPlacement = atFullSize ? unscaledToWorld : toWorld;
+    const std::optional<Vec2> point = pointInPlane(hitPlacement, ray);
+    if (!point) return;
 
     bool admitted = true;
     bool hit = false;
@@ -86,9 +96,12 @@ void findHits(SceneObject& object, const Affine& toWorld, Rect parentRect, const
     });
     if (!admitted) return;
 
-    if (hit) hits.add({object, toWorld.point(Vec3(*point))});
-    for (const Transform* child : object.transform().childrenView())
-        if (child->object().active()) findHits(child->object(), toWorld * localPlacement(*child), node.rect, ray, hits);
+    if (hit) hits.add({object, hitPlacement.point(Vec3(*point))});
+    for (const Transform* child : object.transform().childrenView()) {
+        if (!child->object().active()) continue;
+        findHits(child->object(), toWorld * localPlacement(*child), toWorld * unscaledPlacement(*child), node.rect, ray,
+                 hits);
+    }
 }
 
 }  // namespace
@@ -122,7 +135,8 @@ List<WidgetHit> hitsOnCanvas(const Canvas& canvas, Vec2 pixel) {
     if (!ray) return hits;
 
     const Ref<Camera> camera = canvas.viewingCamera();
-    findHits(canvas.object(), canvas.placementFor(camera.get()), {}, *ray, hits);
+    const Affine placement = canvas.placementFor(camera.get());
+    findHits(canvas.object(), placement, placement, {}, *ray, hits);
     std::ranges::reverse(hits);
     if (!camera) return hits;
 

@@ -5,6 +5,7 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "game/CreateHologram/HologramRenderer.h"
+#include "game/CreateHologram/ScanViewHologram.h"
 #include "game/DataSystem/PlayerSystem.h"
 #include "game/DataSystem/WorldSystem.h"
 #include "game/shooter/AI/CombatUnit.h"
@@ -81,8 +82,13 @@ void OpenConstructPrefab::onLateUpdate() {
 
     if (_isChecked)
         ActivateHologram();
-    else
+    else if (!isScanned())
         DeactivateHologram();
+}
+
+bool OpenConstructPrefab::isScanned() const {
+    return std::ranges::any_of(findComponents<ScanViewHologram>(),
+                               [this](Ref<ScanViewHologram> scanner) { return scanner->IsFind(&object()); });
 }
 
 void OpenConstructPrefab::ActivateHologram() {

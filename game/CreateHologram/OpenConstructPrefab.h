@@ -25,6 +25,8 @@ public:
     void release();
     void ActivateHologram();
     void DeactivateHologram();
+    /// Whether the aim-near test shows it as a hologram in this frame.
+    bool isNearTheAim() const { return _isChecked; }
 
 protected:
     void onCreate() override;
@@ -35,6 +37,8 @@ protected:
 private:
     void makeInvulnerable();
     void setPuppetOn(bool on);
+    /// A scanner may be showing it through the same renderer, and keeps it a hologram when the aim moves off.
+    bool isScanned() const;
 
     std::map<Ref<engine::Rigidbody>, bool> dictionaryRigidbody;  ///< Whether each was kinematic before the freeze.
     Shared<SearchHologramData> _hologramData;

@@ -44,9 +44,16 @@ List<Ref<OpenConstructPrefab>> ScanViewHologram::sweep() {
 void ScanViewHologram::dropAllBut(const List<Ref<OpenConstructPrefab>>& markers) {
     for (const Ref<HologramRenderer> shown : hologramRenderers.snapshot()) {
         if (shown && markers.contains(shown->getComponent<OpenConstructPrefab>())) continue;
-        if (shown) shown->DestroyHologram();
         hologramRenderers.remove(shown);
+        restore(shown);
     }
+}
+
+void ScanViewHologram::restore(Ref<HologramRenderer> shown) {
+    if (!shown) return;
+    // The aim-near test of the object shows it through the same renderer, and hides it itself when the aim moves off.
+    const Ref<OpenConstructPrefab> marker = shown->getComponent<OpenConstructPrefab>();
+    if (!marker || !marker->isNearTheAim()) shown->DestroyHologram();
 }
 
 void ScanViewHologram::reveal(OpenConstructPrefab& marker) {
@@ -72,8 +79,7 @@ void ScanViewHologram::OpenConstructObject(Ref<OpenConstructPrefab> marker, Ref<
 }
 
 void ScanViewHologram::DestroyHolograms() {
-    for (const Ref<HologramRenderer> shown : std::exchange(hologramRenderers, {}))
-        if (shown) shown->DestroyHologram();
+    for (const Ref<HologramRenderer> shown : std::exchange(hologramRenderers, {})) restore(shown);
 }
 
 bool ScanViewHologram::IsFind(Ref<SceneObject> candidate) const {

@@ -35,6 +35,8 @@ private:
     List<Ref<OpenConstructPrefab>> sweep();
     void dropAllBut(const List<Ref<OpenConstructPrefab>>& markers);
     void reveal(OpenConstructPrefab& marker);
+    /// Gives the object its own look back, unless its aim-near test shows it.
+    void restore(Ref<HologramRenderer> shown);
 
     List<Ref<HologramRenderer>> hologramRenderers;  ///< Those being shown.
     Vec3 hitPos;

@@ -129,6 +129,25 @@ TEST_F(PointerTest, ControlsAnswerClicksUnlessTheirGroupForbidsIt) {
     EXPECT_EQ(onScreen("Bar").width, 160);
 }
 
+TEST_F(PointerTest, AButtonThatGrowsIntoPlaceTakesClicksWhereItIsAboutToStand) {
+    show(R"(
+  Growing: {Widget: {anchor: BottomLeft, size: 200}, Picture: , Button: {takesPointerAtFullSize: true}, children: {Icon: {Widget: {size: 20}, Picture: }}}
+  Shrunk: {Widget: {anchor: BottomRight, size: 200}, Picture: , Button: })");
+    countClicks("Growing");
+    countClicks("Shrunk");
+    for (const float scale : {0.0f, 0.25f, 1.0f}) {
+        for (const char* name : {"Growing", "Shrunk"}) get<Transform>(name).setLocalScale(Vec3::one * scale);
+        clicks = 0;
+        for (const Vec2 pixel : {Vec2(180, 180), Vec2(1100, 150)}) tap(pixel);
+        EXPECT_EQ(clicks, scale == 1 ? 2 : 1) << "at the scale of " << scale;
+    }
+    get<Transform>("Growing").setLocalScale(Vec3::one * 0.5f);
+    const List<WidgetHit> hits = Pointers::raycast({50, 50});
+    ASSERT_EQ(hits.size(), 2u) << "its children are hit where they are drawn";
+    EXPECT_EQ(hits.front().object->name(), "Icon");
+    EXPECT_EQ(Pointers::raycast({100, 100}).size(), 1u);
+}
+
 TEST_F(PointerTest, DraggingAListScrollsItInsteadOfClickingItsButton) {
     show(R"(
   View:

@@ -17,6 +17,8 @@ void Menu::OnStartShowing() {
     KillAllSequences();
     float delay = 0;
     for (const Ref<Button> button : {playButton, settingsButton, exitButton}) {
+        // A click where a button is about to stand works it while it grows.
+        button->takesPointerAtFullSize = true;
         button->transform().setLocalScale(Vec3::zero);
         Sequence().wait(delay).then(scaleTo(button->transform(), Vec3::one, scaleInTime, Ease::OutBack));
         delay += scaleInStagger;
