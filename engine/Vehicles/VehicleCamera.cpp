@@ -15,8 +15,8 @@ constexpr float wallClearance = 0.3f;
 constexpr float heightPace = 10;
 constexpr float reachPace = 3;
 /// Shares of the full distance: nearer than the first behind the vehicle, the camera looks to the sides for room; it
-/// comes back behind once there is the second; a side has room at the third. Another side is only taken for want of
-/// room when it gives this much more of it.
+/// comes back behind once there is the second; a side has room at the third. Where none has, the side with the most
+/// room is taken if it has this much more than straight behind.
 constexpr float pulledInShare = 0.6f;
 constexpr float backShare = 0.8f;
 constexpr float roomShare = 0.9f;
@@ -103,7 +103,7 @@ float VehicleCamera::findOpenSide(Vec3 focus, float behind, float scale) {
         for (const float way : {side, -side}) {
             const float room = roomAt(step * way);
             if (room >= full * roomShare) return sideStep = step * way;
-            if (room > bestRoom * betterRoom) {
+            if (room > bestRoom && room > straight * betterRoom) {
                 best = step * way;
                 bestRoom = room;
             }
