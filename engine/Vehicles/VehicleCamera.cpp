@@ -14,6 +14,19 @@ constexpr float wallClearance = 0.3f;
 /// How fast the camera follows bumps and backs away again, for each second.
 constexpr float heightPace = 10;
 constexpr float reachPace = 3;
+/// Shares of the full distance: nearer than the first behind the vehicle, the camera looks to the sides for room; it
+/// comes back behind once there is the second; a side has room at the third. Where none has, the side with the most
+/// room is taken if it has this much more than straight behind.
+constexpr float pulledInShare = 0.6f;
+constexpr float backShare = 0.8f;
+constexpr float roomShare = 0.9f;
+constexpr float betterRoom = 1.5f;
+/// Degrees between the headings tried for room.
+constexpr float sideSearchStep = 15;
+/// Degrees off the wanted heading within which the camera is behind the vehicle.
+constexpr float settledAngle = 5;
+/// Metres round the camera within which it stands in a crown.
+constexpr float crownReach = 0.2f;
 
 float approach(float current, float wanted, float pace) {
     return lerp(current, wanted, 1 - std::exp(-pace * Time::delta()));
@@ -24,32 +37,102 @@ float approach(float current, float wanted, float pace) {
 void VehicleCamera::onLateUpdate() {
     if (!target) {
         followed = nullptr;
+        unthin();
         return unfade();
     }
     const bool isNew = std::exchange(followed, target) != target;
     if (isNew) unfade();
     const Vec3 position = target->position();
-    // A new target is first seen the way that the view already looks, and the camera swings in behind it from there:
-    // snapped round at once, the picture would turn by itself as the player gets in.
+    const Ref<Rigidbody> body = target->getComponentInParent<Rigidbody>();
+    const float speed = body ? body->velocity().length() : 0;
+    // A new target is first seen the way that the view already looks, and stays so while it stands: swung round at
+    // once, the picture would turn by itself as the player gets in, often half a turn. Once it moves off, or turns,
+    // the camera comes round behind it, slowly the first time.
     if (isNew) {
         headingSpeed = 0;
+        sideStep = 0;
         heading = viewHeading().value_or(targetHeading());
+        headingAtStart = targetHeading();
+        holding = swingingIn = true;
     }
-    heading = smoothDampAngle(heading, targetHeading(), headingSpeed, turnTime, Time::delta());
+    // Already behind it, the camera has no swing to make gently.
+    if (std::abs(deltaAngle(heading, targetHeading())) < settledAngle) swingingIn = false;
+    if (holding && (speed > moveOffSpeed || std::abs(deltaAngle(headingAtStart, targetHeading())) > moveOffTurn))
+        holding = false;
     focusHeight = isNew ? position.y
                         : clamp(approach(focusHeight, position.y, heightPace), position.y - lookHeight / 2,
                                 position.y + lookHeight);
 
-    const Ref<Rigidbody> body = target->getComponentInParent<Rigidbody>();
     const Ref<VehicleBody> vehicle = target->getComponentInParent<VehicleBody>();
     const float scale = vehicle ? vehicle->viewScale : 1;
-    const float behind = distance * scale + (body ? body->velocity().length() * pullBack : 0);
+    const float behind = distance * scale + speed * pullBack;
     const Vec3 focus = position.withY(focusHeight + lookHeight * scale);
-    const Vec3 offset = Quat::euler(0, heading, 0) * Vec3{0, (height - lookHeight) * scale, -behind};
+    if (!holding) {
+        const float wanted = targetHeading() + findOpenSide(focus, behind, scale);
+        if (std::abs(deltaAngle(heading, wanted)) < settledAngle) swingingIn = false;
+        heading = smoothDampAngle(heading, wanted, headingSpeed, swingingIn ? firstTurnTime : turnTime, Time::delta());
+    }
+    const Vec3 offset = offsetAt(heading, behind, scale);
     const float free = freeDistance(focus, offset);
     reach = isNew ? free : std::min(free, approach(reach, free, reachPace));
     movedTransform().setPose(focus + offset.normalized() * reach, Quat::lookRotation(-offset));
     fadeTarget(movedTransform().position());
+    thinCrowns(movedTransform().position(), focus);
+}
+
+Vec3 VehicleCamera::offsetAt(float towards, float behind, float scale) const {
+    return Quat::euler(0, towards, 0) * Vec3{0, (height - lookHeight) * scale, -behind};
+}
+
+float VehicleCamera::findOpenSide(Vec3 focus, float behind, float scale) {
+    // Straight behind has room enough: the camera keeps there, and leaves a side only once it has room again, so that
+    // it does not swing to and fro at the edge.
+    const float full = offsetAt(0, behind, scale).length();
+    const float straight = freeDistance(focus, offsetAt(targetHeading(), behind, scale));
+    if (straight >= full * (sideStep == 0 ? pulledInShare : backShare)) return sideStep = 0;
+    const auto roomAt = [&](float step) {
+        return freeDistance(focus, offsetAt(targetHeading() + step, behind, scale));
+    };
+    if (sideStep != 0 && roomAt(sideStep) >= full * roomShare) return sideStep;
+
+    // The smallest swing that finds room, trying the side it swung to before first.
+    const float side = sideStep < 0 ? -1.f : 1.f;
+    float best = 0;
+    float bestRoom = straight;
+    for (float step = sideSearchStep; step <= sideSearch + 0.01f; step += sideSearchStep) {
+        for (const float way : {side, -side}) {
+            const float room = roomAt(step * way);
+            if (room >= full * roomShare) return sideStep = step * way;
+            if (room > bestRoom && room > straight * betterRoom) {
+                best = step * way;
+                bestRoom = room;
+            }
+        }
+    }
+    return sideStep = best;
+}
+
+void VehicleCamera::thinCrowns(Vec3 eye, Vec3 focus) {
+    unthin();
+    if (seeThrough == LayerMask::none) return;
+    const auto thin = [&](const Collider& crown) {
+        const Ref<Transform> owner = crown.transform().parent() ? crown.transform().parent() : crown.transform();
+        for (const Ref<Renderer> renderer : owner->getComponentsInChildren<Renderer>()) {
+            if (thinned.contains(renderer)) continue;
+            thinned.add(renderer);
+            renderer->shownShare = fadedShare;
+        }
+    };
+    for (const Ref<Collider>& crown : Physics::overlapSphere(eye, crownReach, seeThrough, Triggers::Hit)) thin(*crown);
+    const Vec3 way = focus - eye;
+    for (const RayHit& hit : Physics::castRayAll(eye, way, way.length(), seeThrough, Triggers::Hit))
+        thin(*hit.collider);
+}
+
+void VehicleCamera::unthin() {
+    for (const Ref<Renderer> renderer : thinned)
+        if (renderer) renderer->shownShare = 1;
+    thinned.clear();
 }
 
 void VehicleCamera::fadeTarget(Vec3 eye) {

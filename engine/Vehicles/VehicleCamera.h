@@ -6,9 +6,11 @@ namespace engine {
 
 class Renderer;
 
-/// Follows a vehicle from behind, stays level and keeps out of walls. Where a wall or a post behind the vehicle pulls
-/// it in onto the vehicle, the vehicle's pictures, its driver's too, fade, so that the roll cage or the driver's head
-/// does not fill the view.
+/// Follows a vehicle from behind, stays level and keeps out of walls. A vehicle that one gets into is first seen the
+/// way that the view already looked, and the camera comes round behind it once it moves off or turns. Where a wall
+/// behind the vehicle pulls it in, it swings round to the open side of a corner, if one has room; where it is still
+/// pulled in onto the vehicle, the vehicle's pictures, its driver's too, fade, so that the roll cage or the driver's
+/// head does not fill the view. Crowns and shades that it stands in or looks through (`seeThrough`) fade as well.
 class VehicleCamera : public Component {
 public:
     Ref<Transform> target;
@@ -19,17 +21,30 @@ public:
     float lookHeight = 1.3f;  ///< Above the target.
     float pullBack = 0.04f;  ///< Further metres for each metre a second.
     float turnTime = 0.3f;  ///< Seconds that it takes to swing in behind.
+    /// Seconds of the first swing in behind a vehicle that one has got into, which may be half a turn.
+    float firstTurnTime = 1.2f;
+    /// Metres a second, or degrees that the vehicle turns, after which the camera leaves the view it was given.
+    float moveOffSpeed = 1;
+    float moveOffTurn = 20;
+    /// Degrees to either side within which the camera looks for room when a wall behind pulls it in.
+    float sideSearch = 60;
     LayerMask obstacles = LayerMask::all;  ///< Only static, solid colliders count.
     /// Metres from the vehicle's box within which its pictures begin to fade; at `fadeEnd` and nearer, and inside
     /// the box, they keep `fadedShare`.
     float fadeStart = 1.2f;
     float fadeEnd = 0.4f;
     float fadedShare = 0.2f;
+    /// Triggers round what the camera may stand in, such as a tree's crown: what stands below their parent fades to
+    /// `fadedShare` while the camera stands in it or looks through it at the vehicle.
+    LayerMask seeThrough = LayerMask::none;
 
 protected:
     void onEnable() override { followed = nullptr; }
     void onLateUpdate() override;
-    void onDisable() override { unfade(); }
+    void onDisable() override {
+        unfade();
+        unthin();
+    }
 
 private:
     Transform& movedTransform() const;
@@ -37,16 +52,28 @@ private:
     /// Where the moved camera looks now, on the ground; none while it looks straight up or down.
     std::optional<float> viewHeading() const;
     float freeDistance(Vec3 from, Vec3 offset) const;
+    Vec3 offsetAt(float heading, float behind, float scale) const;
+    /// Degrees off straight behind the vehicle that the camera keeps, towards the side of a corner that has room.
+    float findOpenSide(Vec3 focus, float behind, float scale);
+    /// Fades the crowns that `eye` stands in or looks through at `focus`.
+    void thinCrowns(Vec3 eye, Vec3 focus);
+    void unthin();
     /// Fades the target's pictures by how close `eye` stands to it.
     void fadeTarget(Vec3 eye);
     void unfade();
 
     Ref<Transform> followed;
     List<Ref<Renderer>> faded;
+    List<Ref<Renderer>> thinned;
     float heading = 0;
     float headingSpeed = 0;
     float focusHeight = 0;
     float reach = 0;
+    float sideStep = 0;
+    /// The view given by the player's look on getting in, kept until the vehicle moves off or turns.
+    bool holding = false;
+    bool swingingIn = false;
+    float headingAtStart = 0;
 };
 
 }  // namespace engine
