@@ -4,6 +4,7 @@
 // made from to FOLDER/Tables.d. Runs in the root of the project, to which the headers' paths are relative.
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -62,7 +63,17 @@ void writeIfChanged(const fs::path& path, const std::string& text) {
     std::ostringstream old;
     old << std::ifstream(path).rdbuf();
     if (old.str() == text) return;
-    if (!(std::ofstream(path) << text << std::flush)) throw std::runtime_error("cannot write " + path.string());
+
+    // The compiler of another build of this folder may be reading the file: it sees the old tables or the new, never
+    // a truncated file that would compile to none.
+    const fs::path aside = fmt::format("{}.{}.new", path.string(), getpid());
+    const bool written = static_cast<bool>(std::ofstream(aside) << text << std::flush);
+    std::error_code failure;
+    if (written) fs::rename(aside, path, failure);
+    if (!written || failure) {
+        fs::remove(aside, failure);
+        throw std::runtime_error("cannot write " + path.string());
+    }
 }
 
 std::string dependencyRule(CXTranslationUnit unit, const fs::path& target) {

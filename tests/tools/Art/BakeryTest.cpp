@@ -3,6 +3,9 @@
 #include <stb/stb_image.h>
 #include <tiny_gltf.h>
 
+#include <atomic>
+#include <thread>
+
 #include "tests/tools/Art/ArtTest.h"
 
 namespace art {
@@ -104,6 +107,40 @@ models:
     int partlyCovered = 0;
     for (int i = 0; i < 16; ++i) partlyCovered += pixel(i, 6).a % 255 != 0;
     EXPECT_GT(partlyCovered, 0);
+}
+
+// Two builds of one folder, or two games started at once, bake side by side.
+TEST_F(BakeryTest, WritersOfOneFileAtOnceEachLeaveItWhole) {
+    const std::filesystem::path file = baked / "shared.bin";
+    const std::array<std::string, 2> versions = {std::string(1 << 20, 'a'), std::string(1 << 19, 'b')};
+    std::atomic<int> failures = 0;
+    std::atomic<bool> writing = true;
+    int torn = 0;
+    {
+        std::vector<std::jthread> writers;
+        for (const std::string& bytes : versions)
+            writers.emplace_back([&, bytes] {
+                for (int round = 0; round < 200; ++round) {
+                    std::filesystem::remove(file);
+                    try {
+                        writeFile(file, bytes);
+                    } catch (const std::exception&) {
+                        ++failures;
+                    }
+                }
+            });
+        const std::jthread reader([&] {
+            while (writing)
+                if (const auto seen = readFile(file);
+                    seen && !seen->empty() && *seen != versions[0] && *seen != versions[1])
+                    ++torn;
+        });
+        for (std::jthread& writer : writers) writer.join();
+        writing = false;
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(torn, 0);
+    EXPECT_TRUE(readFile(file) == versions[0] || readFile(file) == versions[1]);
 }
 
 }  // namespace

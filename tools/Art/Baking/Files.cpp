@@ -1,5 +1,8 @@
 #include "tools/Art/Baking/Files.h"
 
+#include <unistd.h>
+
+#include <atomic>
 #include <fstream>
 #include <sstream>
 
@@ -17,12 +20,19 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
     if (readFile(path) == bytes) return;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
 
-    const std::filesystem::path aside = path.string() + ".new";
+    // Two builds of one folder may bake the same file at once: each writes a file of its own aside, and the last
+    // rename wins with whole bytes.
+    static std::atomic<int> writes = 0;
+    const std::filesystem::path aside = fmt::format("{}.{}-{}.new", path.string(), getpid(), ++writes);
     std::ofstream file(aside, std::ios::binary);
     file << bytes;
     file.close();
-    if (!file) throw std::runtime_error(fmt::format("{}: cannot be written", path.string()));
-    std::filesystem::rename(aside, path);
+    std::error_code failure;
+    if (file) std::filesystem::rename(aside, path, failure);
+    if (!file || failure) {
+        std::filesystem::remove(aside, failure);
+        throw std::runtime_error(fmt::format("{}: cannot be written", path.string()));
+    }
 }
 
 }  // namespace art
