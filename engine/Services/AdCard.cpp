@@ -135,10 +135,11 @@ AdCard& AdCard::open(AdKind kind, int number) {
     card.addSkipButton(kind);
     card.showTime(0);
     // The game behind the card takes no input: a finger that was turning the view lets go of it, and a key that found
-    // no button is not kept for one. But one that comes unasked is not seen at once, and the keys of that moment were
-    // pressed for the game.
+    // no button is not kept for one. But one that comes unasked is not seen at once, and the keys and the fingers of
+    // that moment were meant for the game.
     if (kind == AdKind::Interstitial) KeyBinding::holdOverUnseen();
     Pointers::cancelPresses();
+    if (kind == AdKind::Interstitial) Pointers::holdOverUnseen(root);
     KeyBinding::dropWaiting();
     card.holdsOver = kind == AdKind::Interstitial;
     return card;

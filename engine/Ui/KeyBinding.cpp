@@ -248,6 +248,10 @@ void KeyBinding::releaseHeldOver() {
     presses.holdingOver = false;
 }
 
+double KeyBinding::pressClock() {
+    return book().clock;
+}
+
 bool KeyBinding::isResuming() {
     return book().clock <= book().resumingUntil;
 }

@@ -52,6 +52,8 @@ public:
     static void releaseHeldOver();
     /// Seconds, counted as `pressPatience` is, from a card that comes unasked until it can have been seen.
     static constexpr double unseenTime = 0.25;
+    /// Seconds on the clock that `pressPatience` is counted on.
+    static double pressClock();
 
     /// Seconds for which a press that no widget could take waits for one that can. They are real seconds, but a frame
     /// counts for no more than the game's clock makes of it, so that on a slow machine a press still outlasts a page

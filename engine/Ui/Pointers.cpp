@@ -15,11 +15,20 @@ namespace {
 
 constexpr float doubleClickTime = 0.35f;
 constexpr float doubleClickPixels = 8;
+/// The pointer that taps for fingers that a card held over, clear of the mouse's buttons and the bound keys.
+constexpr int heldOverTapperId = PointerEvent::mouseId - 3;
 
 struct MouseButton {
     Key key;
     Pointer pointer;
     float pressedAt = -infinity;
+};
+
+/// A finger that landed on a card before it could have been seen; see `holdOverUnseen`.
+struct HeldOverFinger {
+    int finger = 0;
+    Vec2 position;
+    bool lifted = false;
 };
 
 struct State {
@@ -29,6 +38,13 @@ struct State {
                                       {Key::MouseMiddle, Pointer(PointerEvent::mouseId - 2, PointerButton::Middle)}}};
     List<int> overWidgets;  ///< Pointer ids.
     List<Key> unclaimedPresses;  ///< Mouse buttons, in this frame.
+
+    bool holdingOver = false;  ///< Until the card has gone, also once it has been destroyed.
+    Ref<SceneObject> unseenCard;
+    double unseenUntil = -1;  ///< On the press clock.
+    List<HeldOverFinger> heldOver;
+    List<Vec2> owedTaps;  ///< Where held-over fingers were lifted, the oldest first.
+    Pointer tapper{heldOverTapperId};
 };
 
 State state;
@@ -38,16 +54,40 @@ Ref<SceneObject> topmostAt(Vec2 pixel) {
     return hits.empty() ? nullptr : hits.front().object;
 }
 
+bool landsUnseen(Ref<SceneObject> over) {
+    return over && state.holdingOver && state.unseenCard && KeyBinding::pressClock() <= state.unseenUntil &&
+           over->transform().isWithin(state.unseenCard->transform());
+}
+
+HeldOverFinger* heldOverFinger(int finger) {
+    const int index = state.heldOver.indexWhere([&](const HeldOverFinger& held) { return held.finger == finger; });
+    return index < 0 ? nullptr : &state.heldOver[index];
+}
+
+void followHeldOver(const Touch& touch) {
+    HeldOverFinger* held = heldOverFinger(touch.finger);
+    if (!held || held->lifted) return;
+    held->position = touch.position;
+    held->lifted = touch.phase == TouchPhase::Ended;
+    // A finger that the system took away meant nothing.
+    if (touch.phase == TouchPhase::Cancelled)
+        state.heldOver.removeWhere([&](const HeldOverFinger& entry) { return entry.finger == touch.finger; });
+}
+
 void followTouch(const Touch& touch) {
     Pointer& finger = state.fingers.try_emplace(touch.finger, touch.finger).first->second;
     const Ref<SceneObject> over = topmostAt(touch.position);
     if (over) state.overWidgets.add(touch.finger);
 
     finger.moveTo(touch.position, touch.delta, over);
-    if (touch.phase == TouchPhase::Began)
-        finger.press(touch.tapCount);
-    else if (!touch.isOver())
+    if (touch.phase == TouchPhase::Began) {
+        if (landsUnseen(over))
+            state.heldOver.add({touch.finger, touch.position});
+        else
+            finger.press(touch.tapCount);
+    } else if (!touch.isOver())
         finger.passToSuccessor();
+    followHeldOver(touch);
     if (touch.phase == TouchPhase::Ended) finger.release();
     if (touch.phase == TouchPhase::Cancelled) finger.cancel();
     if (touch.isOver()) finger.leave();
@@ -111,11 +151,42 @@ void followMouse() {
     if (Input::mouseScroll() != Vec2::zero) state.mouse.front().pointer.scroll(Input::mouseScroll());
 }
 
+/// Once the card has gone, the fingers that it held over press what lies where they are; those that were lifted tap it.
+void releaseHeldOver() {
+    if (!state.holdingOver || (state.unseenCard && state.unseenCard->isActiveInHierarchy())) return;
+    state.holdingOver = false;
+    for (const HeldOverFinger& held : std::exchange(state.heldOver, {})) {
+        if (held.lifted) {
+            state.owedTaps.add(held.position);
+            continue;
+        }
+        Pointer& finger = state.fingers.at(held.finger);
+        finger.moveTo(held.position, {}, topmostAt(held.position));
+        finger.press();
+    }
+}
+
+/// One tap at a time: down in one frame, up in the next.
+void tapOwed() {
+    if (state.tapper.isDown()) {
+        state.tapper.release();
+        state.tapper.leave();
+        return;
+    }
+    if (state.owedTaps.empty()) return;
+    const Vec2 at = state.owedTaps.front();
+    state.owedTaps.removeAt(0);
+    state.tapper.moveTo(at, {}, topmostAt(at));
+    state.tapper.press();
+}
+
 void dispatch() {
     state.overWidgets.clear();
     state.unclaimedPresses.clear();
     CursorLock::applyAll();
     Pointer::settleReleases();
+    releaseHeldOver();
+    tapOwed();
     for (const Touch& touch : Input::touches()) followTouch(touch);
     followMouse();
     KeyBinding::driveAll();
@@ -165,6 +236,15 @@ bool Pointers::wasPressUnclaimed(Key button) {
 void Pointers::cancelPresses() {
     for (auto& [id, finger] : state.fingers) finger.cancel();
     for (MouseButton& button : state.mouse) button.pointer.cancel();
+    state.tapper.cancel();
+    state.owedTaps.clear();
+}
+
+void Pointers::holdOverUnseen(SceneObject& card) {
+    state.holdingOver = true;
+    state.unseenCard = &card;
+    state.unseenUntil = KeyBinding::pressClock() + KeyBinding::unseenTime;
+    state.heldOver.clear();
 }
 
 }  // namespace engine

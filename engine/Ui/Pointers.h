@@ -28,6 +28,11 @@ bool wasPressUnclaimed(Key button);
 /// Ends every press of a finger or a mouse button that is under way, without a click or a drop: for a card that comes
 /// over the whole screen, so that what lies below it takes nothing more from a press that began there.
 void cancelPresses();
+/// For a card that comes over the whole screen by itself, unasked, as it comes. It is seen only a frame or two later,
+/// so a finger that lands on it before it can have been seen (`KeyBinding::unseenTime`) was meant for what it covers:
+/// the card takes nothing from it, and once the card has gone it presses what lies there, as a tap if it was lifted
+/// in the meantime.
+void holdOverUnseen(SceneObject& card);
 
 }  // namespace Pointers
 

@@ -13,6 +13,13 @@ using namespace engine;
 
 namespace Quillmark {
 
+namespace {
+
+/// How near an end of the strip counts as at it, as a part of the way.
+constexpr float endSlack = 0.01f;
+
+}  // namespace
+
 void UICardPicker::onStart() {
     int digit = static_cast<int>(Key::Digit1);
     for (const Ref<KeyPress> binding : groups->getComponentsInChildren<KeyPress>())
@@ -56,7 +63,7 @@ void UICardPicker::chooseShownCard() {
 
 void UICardPicker::Step(int places) {
     const List<Ref<UIConstructUnit>> cards = choosableCards();
-    if (cards.empty()) return;
+    if (cards.empty()) return scrollBy(places);
 
     const auto chosen =
         std::ranges::find_if(cards, [](Ref<UIConstructUnit> card) { return card->IsActiveConstructUnit(); });
@@ -72,6 +79,19 @@ void UICardPicker::scrollTo(const UIConstructUnit& card) {
     const float window = Widget::of(*strip).rect().width;
     const float centred = card.transform().localPosition().x - row.x - window / 2;
     if (row.width > window) strip->setPosition({clamp01(centred / (row.width - window)), 0});
+}
+
+void UICardPicker::scrollBy(int places) {
+    const List<Ref<UIConstructUnit>> all = strip->getComponentsInChildren<UIConstructUnit>();
+    if (all.empty() || places == 0) return;
+    const float row = Widget::of(*all.front()->transform().parent()).rect().width;
+    const float window = Widget::of(*strip).rect().width;
+    if (row <= window) return;
+
+    const float now = strip->position().x;
+    const bool atTheEnd = places > 0 ? now >= 1 - endSlack : now <= endSlack;
+    const float next = now + window / (row - window) * static_cast<float>(places);
+    strip->setPosition({atTheEnd ? (places > 0 ? 0.0f : 1.0f) : clamp01(next), 0});
 }
 
 }  // namespace Quillmark

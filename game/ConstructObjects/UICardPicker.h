@@ -17,7 +17,8 @@ public:
     Ref<Transform> groups;  ///< Holds the group cards, each with a `KeyPress`.
     Ref<engine::ScrollView> strip;  ///< Holds the entry cards.
 
-    /// Chooses the card that many places on from the chosen one, going round at the ends.
+    /// Chooses the card that many places on from the chosen one, going round at the ends. In a group in which none can
+    /// be chosen yet it scrolls the strip that many windows on instead, so that the rest of its cards come into view.
     void Step(int places);
 
 protected:
@@ -31,6 +32,7 @@ private:
     Routine chooseShownCardLater();
     void chooseShownCard();
     void scrollTo(const UIConstructUnit& card);
+    void scrollBy(int places);
 
     RoutineHandle choosing;
 };
