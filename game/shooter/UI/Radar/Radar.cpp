@@ -25,7 +25,10 @@ void Radar::Subscribe() {
 }
 
 void Radar::AddRadarableObject(Ref<RadarableObject> obj) {
-    _radarableObjects.add({obj, obj->transform(), obj->RectTransform(), obj->ImageHalfHeight()});
+    const Blip blip{obj, obj->transform(), obj->RectTransform(), obj->ImageHalfHeight()};
+    _radarableObjects.add(blip);
+    // A mark made after this frame's update would otherwise be drawn once at the middle, on the player.
+    if (player) placeBlip(blip, player->position(), player->eulerAngles().y * degreesToRadians);
 }
 
 void Radar::RemoveRadarableObject(Ref<RadarableObject> obj) {
