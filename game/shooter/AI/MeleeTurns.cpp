@@ -54,7 +54,8 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker) {
     if (isNew) record.waitingSince = now;
     record.lastAsked = now;
     if (isInView(attacker)) {
-        record.place = level(attacker.transform().position() - transform().position());
+        // One that has gone round to its place keeps where it stands now; one that came straight into view has none.
+        if (record.place != Vec3::zero) record.place = level(attacker.transform().position() - transform().position());
         // The view in which it came to stand there, not that of the last frame, which a turn changes only a little.
         if (!isSeen(record) || angle(record.place, record.seenPlace) > besideItsPlace) {
             record.seenPlace = record.place;

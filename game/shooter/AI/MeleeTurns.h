@@ -28,15 +28,15 @@ public:
     /// under the buttons, to count.
     float edgeMargin = 0.1f;
     float chestHeight = 1.2f;  ///< Metres above an attacker's feet of the point that has to be in the picture.
-    /// Metres farther from the camera than the player beyond which an attacker stands in front of him: a zombie at its
-    /// reach beside the crosshair does. One beside him, about as near the camera as he is, is out at the side of the
-    /// picture, and like one at his back it goes round to the crosshair.
-    float frontDepth = 0.7f;
+    /// Metres farther from the camera than the player beyond which an attacker stands in front of him. One beside him,
+    /// about as near the camera as he is, stays out at the side of the picture however he turns, since he turns about
+    /// it: like one at his back, it goes round to the crosshair.
+    float frontDepth = 1.1f;
     /// Degrees round the player, to the right of where the crosshair's line passes at its distance from him, at which a
     /// waiting attacker that comes round by his right stands: beside the crosshair, so that the player need not turn
     /// far to shoot it. Left of the line it would stand behind his figure; one that comes round by his left stands
     /// twice as far to the right.
-    float crosshairSpread = 10;
+    float crosshairSpread = 15;
     /// Degrees round the player that a waiting attacker makes for at once, so that it does not cut through him.
     float roundStep = 60;
     /// Degrees round the player, either side of where the crosshair's line passes at its distance from him, within
@@ -71,8 +71,8 @@ private:
         /// The side of the player, 1 on his right as the camera sees him and -1 on his left, by which it goes round
         /// him; 0 while it is seen. Kept, so that one straight behind him does not waver between the two.
         float side = 0;
-        /// Level, of length 1, from the player to where it stands while seen, or to where it goes round to; zero
-        /// until it has either. Kept as the world lies, so that turning the view does not move it.
+        /// Level, of length 1, from the player to where it goes round to, and from then on to where it stands while
+        /// seen; zero until it first goes round. Kept as the world lies, so that turning the view does not move it.
         Vec3 place;
         /// Level, of length 1: from the player to where it came to stand in view or chose to go round to, and along
         /// the camera's view then.
