@@ -51,10 +51,10 @@ public:
     bool MayStrike(ZombieBehaviour& attacker);
     /// Whether the camera shows it, or did a moment ago. Known only for an attacker that asks.
     bool IsSeen(ZombieBehaviour& attacker) const;
-    /// Where an attacker waits for its turn: where it was last seen, while that is still in front of the player;
-    /// otherwise round him, right of the crosshair's line, in front of him, `standOff` beyond its `reach`, and
-    /// there from then on. On the way there it makes for a point a step further round. None where a wall leaves no
-    /// room to go round him.
+    /// Where an attacker waits for its turn: round the player, right of the crosshair's line, in front of him,
+    /// `standOff` beyond its `reach`, and there, or where it has since stood in view, from then on while that stays in
+    /// front of him (`keepAngle`). On the way there it makes for a point a step further round. None where a wall leaves
+    /// no room to go round him.
     std::optional<Vec3> WaitingPlace(ZombieBehaviour& attacker, float reach);
     /// Its blow has landed: the next that it deals out of sight waits again.
     void Struck(ZombieBehaviour& attacker);
