@@ -18,6 +18,11 @@ namespace {
 constexpr float forgetAfter = 0.25f;
 /// Metres off the waiting place within which the navigation mesh has to reach for an attacker to stand there.
 constexpr float roomAround = 0.3f;
+/// Degrees round the player off its place within which an attacker stands there.
+constexpr float besideItsPlace = 10;
+/// Degrees that the view has turned since an attacker came to stand where it was seen, or chose where to go, beyond
+/// which one now behind the player's figure is there because he turned past it.
+constexpr float turnedPast = 3;
 
 /// Whether the box hides `point` from the camera: the point lies behind it and inside its picture.
 bool isHiddenBy(const Camera& camera, const Bounds& box, Vec3 point) {
@@ -48,7 +53,16 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker) {
     Attacker& record = entry->second;
     if (isNew) record.waitingSince = now;
     record.lastAsked = now;
-    if (isInView(attacker)) record.lastSeen = now;
+    if (isInView(attacker)) {
+        // One that has gone round to its place keeps where it stands now; one that came straight into view has none.
+        if (record.place != Vec3::zero) record.place = level(attacker.transform().position() - transform().position());
+        // The view in which it came to stand there, not that of the last frame, which a turn changes only a little.
+        if (!isSeen(record) || angle(record.place, record.seenPlace) > besideItsPlace) {
+            record.seenPlace = record.place;
+            record.viewWhenPlaced = viewBearing();
+        }
+        record.lastSeen = now;
+    }
 
     if (isSeen(record)) {
         record.waitingSince = now;
@@ -110,12 +124,21 @@ bool MeleeTurns::isInView(ZombieBehaviour& attacker) const {
     const float playerDepth = camera->worldToViewport(transform().position() + Vec3::up * chestHeight).z;
     if (seen.z < playerDepth + frontDepth) return false;
 
+    return !isBehindFigure(*camera, chest);
+}
+
+bool MeleeTurns::isBehindFigure(const Camera& camera, Vec3 point) const {
     // The player's body is taken as its capsule, which the arms and the bag overhang a little.
     const Ref<CharacterController> capsule = getComponent<CharacterController>();
-    if (!capsule) return true;
+    if (!capsule) return false;
     const Bounds body{transform().pointToWorld(capsule->center()),
                       Vec3(capsule->radius(), capsule->height() / 2, capsule->radius())};
-    return !isHiddenBy(*camera, body, chest);
+    return isHiddenBy(camera, body, point);
+}
+
+Vec3 MeleeTurns::viewBearing() const {
+    const Ref<Camera> camera = Camera::main();
+    return camera ? level(camera->transform().forward()) : Vec3::zero;
 }
 
 float MeleeTurns::sideOf(ZombieBehaviour& attacker) const {
@@ -145,21 +168,48 @@ Vec3 MeleeTurns::crosshairBearing(float radius) const {
     return place == Vec3::zero ? sightLine() : place;
 }
 
-std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float reach) const {
+bool MeleeTurns::isKept(const Attacker& attacker, float radius) const {
+    if (attacker.place == Vec3::zero) return false;
+    if (angle(attacker.place, crosshairBearing(radius)) > keepAngle) return false;
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return true;
+    const Vec3 chest = transform().position() + attacker.place * radius + Vec3::up * chestHeight;
+    const Vec3 seen = camera->worldToViewport(chest);
+    if (seen.z <= camera->nearClip || seen.x < edgeMargin || seen.x > 1 - edgeMargin) return false;
+    // Behind his figure because he turned past it, it waits for him to turn back; one that walked in there goes round.
+    return !isBehindFigure(*camera, chest) || angle(viewBearing(), attacker.viewWhenPlaced) >= turnedPast;
+}
+
+std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float reach) {
     const Vec3 centre = transform().position();
-    const Vec3 from = level(attacker.transform().position() - centre);
-    const float radius = reach + standOff;
+    const Vec3 offset = attacker.transform().position() - centre;
+    const Vec3 from = level(offset);
     if (from == Vec3::zero) return std::nullopt;
 
-    // By its own side, so that it goes round the player rather than through him.
     const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
-    const float side = entry != attackers.end() && entry->second.side != 0 ? entry->second.side : sideOf(attacker);
-    // The crosshair is beside the player, not on him: the place is by its line, where he can shoot it. Its right,
-    // since his figure fills the picture just left of it: one that comes round from his left waits a step further.
-    const Vec3 ahead = crosshairBearing(radius);
-    const Vec3 right = cross(Vec3::up, ahead);
-    const float bearing = crosshairSpread * (side > 0 ? 1 : 2) * degreesToRadians;
-    const Vec3 goal = ahead * std::cos(bearing) + right * std::sin(bearing);
+    Attacker* record = entry != attackers.end() ? &entry->second : nullptr;
+    float radius = reach + standOff;
+    Vec3 goal;
+    if (record && isKept(*record, radius)) {
+        // Where it stood or went: turning the view onto it must not send it off again. One that stands there, as one
+        // that struck from there does, stays at its reach.
+        goal = record->place;
+        if (angle(from, goal) < besideItsPlace)
+            radius = std::clamp(Vec3(offset.x, 0, offset.z).length(), reach, radius);
+    } else {
+        // By its own side, so that it goes round the player rather than through him.
+        const float side = record && record->side != 0 ? record->side : sideOf(attacker);
+        // The crosshair is beside the player, not on him: the place is by its line, where he can shoot it. Its right,
+        // since his figure fills the picture just left of it: one that comes round from his left waits a step further.
+        const Vec3 ahead = crosshairBearing(radius);
+        const Vec3 right = cross(Vec3::up, ahead);
+        const float bearing = crosshairSpread * (side > 0 ? 1 : 2) * degreesToRadians;
+        goal = ahead * std::cos(bearing) + right * std::sin(bearing);
+        if (record) {
+            record->place = record->seenPlace = goal;
+            record->viewWhenPlaced = viewBearing();
+        }
+    }
     const Vec3 toward = rotateTowards(from, goal, roundStep * degreesToRadians, 0);
     return Navigation::nearestPoint(centre + level(toward) * radius, roomAround);
 }

@@ -14,8 +14,10 @@ class ZombieBehaviour;
 /// picture, or did a moment ago. One that he cannot readily shoot, beside him, at his back or out of the picture,
 /// holds each blow for `unseenWindUp` seconds beyond its weapon's interval, and meanwhile goes round him to the
 /// crosshair's side of the picture, in front of him. At most `mostAtOnce` strike at a time; the others wait at their
-/// stop distance. Zombies, mutants and the big mutant ask it once they are at close quarters; switched off, it lets
-/// each strike from where it stands. Place it on the player's character, beside its `CombatUnit`.
+/// stop distance. Where one stands or waits is kept round the player as the world lies, not as the view does, so that
+/// he turns the crosshair onto it rather than after it; it goes round again only once he has turned well away. Zombies,
+/// mutants and the big mutant ask it once they are at close quarters; switched off, it lets each strike from where it
+/// stands. Place it on the player's character, beside its `CombatUnit`.
 class MeleeTurns : public engine::Component {
 public:
     int mostAtOnce = 2;  ///< Attackers that strike the player at a time.
@@ -37,6 +39,11 @@ public:
     float crosshairSpread = 15;
     /// Degrees round the player that a waiting attacker makes for at once, so that it does not cut through him.
     float roundStep = 60;
+    /// Degrees round the player, either side of where the crosshair's line passes at its distance from him, within
+    /// which an attacker keeps its place in the world while he turns, and that place is still in the picture: a turn
+    /// towards it puts the crosshair on it, even where it comes to stand behind his figure. Beyond, it goes round
+    /// again.
+    float keepAngle = 60;
     float standOff = 0.3f;  ///< Metres beyond its reach at which a waiting attacker stands.
 
     /// Asked in each frame by an attacker at close quarters; true when it may strike now. An attacker that stops
@@ -45,9 +52,10 @@ public:
     /// Whether the camera shows it, or did a moment ago. Known only for an attacker that asks.
     bool IsSeen(ZombieBehaviour& attacker) const;
     /// Where an attacker waits for its turn: round the player, right of the crosshair's line, in front of him,
-    /// `standOff` beyond its `reach`. On the way there it makes for a point a step further round. None where a
-    /// wall leaves no room to go round him.
-    std::optional<Vec3> WaitingPlace(ZombieBehaviour& attacker, float reach) const;
+    /// `standOff` beyond its `reach`, and there, or where it has since stood in view, from then on while that stays in
+    /// front of him (`keepAngle`). On the way there it makes for a point a step further round. None where a wall leaves
+    /// no room to go round him.
+    std::optional<Vec3> WaitingPlace(ZombieBehaviour& attacker, float reach);
     /// Its blow has landed: the next that it deals out of sight waits again.
     void Struck(ZombieBehaviour& attacker);
     /// The attackers that hold a turn.
@@ -63,6 +71,12 @@ private:
         /// The side of the player, 1 on his right as the camera sees him and -1 on his left, by which it goes round
         /// him; 0 while it is seen. Kept, so that one straight behind him does not waver between the two.
         float side = 0;
+        /// Level, of length 1, from the player to where it goes round to, and from then on to where it stands while
+        /// seen; zero until it first goes round. Kept as the world lies, so that turning the view does not move it.
+        Vec3 place;
+        /// Level, of length 1: from the player to where it came to stand in view or chose to go round to, and along
+        /// the camera's view then.
+        Vec3 seenPlace, viewWhenPlaced;
     };
 
     /// In the picture, and not behind the player's body.
@@ -75,6 +89,12 @@ private:
     /// Level, of length 1, from the player to where the crosshair's line crosses the ring of `radius` round him, in
     /// front of him; towards that line where it passes wider of him.
     Vec3 crosshairBearing(float radius) const;
+    /// Whether its place, `radius` from the player, is in the picture and within `keepAngle` of the crosshair's line,
+    /// and not behind his figure, unless he turned past it.
+    bool isKept(const Attacker& attacker, float radius) const;
+    bool isBehindFigure(const engine::Camera& camera, Vec3 point) const;
+    /// Level, of length 1, along the camera's view.
+    Vec3 viewBearing() const;
     void forgetThoseGone();
 
     std::map<Ref<ZombieBehaviour>, Attacker> attackers;

@@ -153,6 +153,7 @@ void CameraSeeThrough::onCreate() {
 
 void CameraSeeThrough::onLateUpdate() {
     List<Ref<Renderer>> inTheWay;
+    lens.clear();
     // Construct mode, which has a view of its own, switches the rig off meanwhile.
     if (rig && rig->isActiveAndEnabled() && rig->target && rig->camera()) {
         hideOwnBodyInScope();
@@ -298,7 +299,7 @@ void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float p
 }
 
 void CameraSeeThrough::findFillingTheView(const Camera& camera, Vec3 eye, float playerDepth, Ref<Transform> own,
-                                          List<Ref<Renderer>>& inTheWay) const {
+                                          List<Ref<Renderer>>& inTheWay) {
     List<Ref<RenderRagdoll>> weighed;
     for (const Ref<Collider>& part :
          Physics::overlapSphere(eye, fillReach, bodyLayers | ragdollLayers, Triggers::Ignore)) {
@@ -311,8 +312,10 @@ void CameraSeeThrough::findFillingTheView(const Camera& camera, Vec3 eye, float 
         const bool fills =
             camera.worldToViewport(drawn->center).z < playerDepth && viewShare(camera, *drawn) > fillShare;
         if (!cameraIn && !fills) continue;
-        for (const Ref<Renderer>& renderer : body->transform().getComponentsInChildren<Renderer>())
+        for (const Ref<Renderer>& renderer : body->transform().getComponentsInChildren<Renderer>()) {
             if (!inTheWay.contains(renderer)) inTheWay.add(renderer);
+            if (cameraIn) lens.add(renderer);
+        }
     }
 }
 
@@ -326,19 +329,20 @@ void CameraSeeThrough::fade(const List<Ref<Renderer>>& inTheWay) {
             entry = thinned.erase(entry);
             continue;
         }
-        share = moveTowards(share, inTheWay.contains(renderer) ? shareInTheWay(*renderer) : 1.0f, step);
+        share = moveTowards(
+            share, inTheWay.contains(renderer) ? shareInTheWay(*renderer, lens.contains(renderer)) : 1.0f, step);
         renderer->shownShare = share;
         entry = share >= 1 ? thinned.erase(entry) : std::next(entry);
     }
 }
 
-float CameraSeeThrough::shareInTheWay(const Renderer& renderer) const {
+float CameraSeeThrough::shareInTheWay(const Renderer& renderer, bool atTheLens) const {
     if (rig && rig->target && renderer.transform().isWithin(rig->target)) return ownBodyShare;
     const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance();
     const Ref<CombatUnit> own = player ? player->CombatUnitMy : nullptr;
     const Ref<CombatUnit> unit = renderer.getComponentInParent<CombatUnit>();
     const bool enemy = own && unit && unit != own && !unit->IsDeath() && unit->IsEnemy(own);
-    return enemy ? std::max(enemyShownShare, shownShare) : shownShare;
+    return enemy && !atTheLens ? std::max(enemyShownShare, shownShare) : shownShare;
 }
 
 }  // namespace Brackwater

@@ -29,13 +29,14 @@ bool isSlenderScenery(const engine::Collider& collider);
 /// pillars (`isSlenderScenery`) between the camera and the player's head, chest or hips are thinned the same way, they
 /// alone and not what they stand in; so are the stout ones, a gateway's pier or a pillar, that stand right
 /// beside the camera, nearer than the player, and fill much of its view. An enemy of the player is thinned only
-/// lightly, so that one that comes up behind the player, the boss too, stays readable. The player's own body, with what
-/// it carries, is thinned while the camera stands inside it, and more lightly while it hides an enemy close in front of
-/// it, which the camera behind the shoulder would otherwise lose behind the body just as it comes within reach; it
-/// fades out, too, as the camera comes close to its head and shoulders, and partly while it stands over the crosshair;
-/// it is taken out of the picture while the player looks through a first-person scope. In construct mode, whose view
-/// has no player in it, the characters near the camera or filling its view make way. Place it beside the
-/// `BrackwaterCamera`.
+/// lightly, so that one that comes up behind the player, the boss too, stays readable; but one whose picture the
+/// camera stands in, which would fill the view with a pale shape and hide the player, makes way as any body does. The
+/// player's own body, with what it carries, is thinned while the camera stands inside it, and more lightly while it
+/// hides an enemy close in front of it, which the camera behind the shoulder would otherwise lose behind the body just
+/// as it comes within reach; it fades out, too, as the camera comes close to its head and shoulders, and partly while
+/// it stands over the crosshair; it is taken out of the picture while the player looks through a first-person scope. In
+/// construct mode, whose view has no player in it, the characters near the camera or filling its view make way. Place
+/// it beside the `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
 public:
     LayerMask bodyLayers = LayerMask::none;  ///< Characters that make way.
@@ -95,13 +96,16 @@ private:
     /// Characters nearer than `playerDepth` that fill much of the camera's view, or whose picture it stands in; not
     /// those within `own`.
     void findFillingTheView(const engine::Camera& camera, Vec3 eye, float playerDepth, Ref<engine::Transform> own,
-                            List<Ref<engine::Renderer>>& inTheWay) const;
+                            List<Ref<engine::Renderer>>& inTheWay);
     void fade(const List<Ref<engine::Renderer>>& inTheWay);
-    /// The share of its pixels that `renderer` keeps while it makes way.
-    float shareInTheWay(const engine::Renderer& renderer) const;
+    /// The share of its pixels that `renderer` keeps while it makes way, where it is of a character whose picture the
+    /// camera stands in or not.
+    float shareInTheWay(const engine::Renderer& renderer, bool atTheLens) const;
 
     Ref<BrackwaterCamera> rig;
     std::map<Ref<engine::Renderer>, float> thinned;  ///< Each with its share now.
+    /// Of the characters whose picture the camera stands in this frame: a foe there too keeps only `shownShare`.
+    List<Ref<engine::Renderer>> lens;
     float ownBodyShare = 1;  ///< What the player's body keeps while it makes way, by why it does.
 };
 

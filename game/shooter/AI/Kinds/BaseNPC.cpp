@@ -88,7 +88,8 @@ void BaseNPC::hunt() {
 void BaseNPC::fightInTurn(MeleeTurns& turns, float gap, float reach) {
     // Asked first, so that one that steps back keeps its turn.
     const bool mayStrike = turns.MayStrike(*ZB());
-    if (gap < reach - crowdingDepth && stepBack(reach, mayStrike)) return;
+    givingGround = gap < reach - (givingGround ? atTheWaitingPlace / 2 : crowdingDepth) && stepBack(reach, mayStrike);
+    if (givingGround) return;
     if (mayStrike) {
         if (gap <= reach)
             strikeIfStanding();

@@ -106,6 +106,8 @@ private:
     Vec3 ambientDirection() const;
 
     Ref<ZombieBehaviour> myZombieBehaviour;
+    /// It steps back from the player who walked into it, until it is at its reach again.
+    bool givingGround = false;
 };
 
 }  // namespace Brackwater

@@ -10,6 +10,7 @@ namespace {
 struct Fight {
     const char* kind;
     Vec3 start;  ///< From the player.
+    float seconds = 30;  ///< Of game time: long enough for a slow gun to land a few dozen shots.
 };
 
 struct Harm {
@@ -41,7 +42,8 @@ protected:
 
 class FrameRateTest : public RateTest, public testing::WithParamInterface<Fight> {
 protected:
-    /// An NPC fights a player who stands still for half a minute. The player is healed after every frame.
+    /// An NPC fights a player who stands still, for half a minute or as long as the fight gives. The player is healed
+    /// after every frame.
     Harm fight(int framesPerSecond) {
         enterRange();
         PlayerBehaviour& me = player();
@@ -52,7 +54,7 @@ protected:
         harm = {};
         Events::EnemyBulletHit.Add(&me, [this] { ++harm.hits; });
         Events::PlayerZombieHit.Add(&me, [this] { ++harm.hits; });
-        for (const float end = Time::now() + 30; Time::now() < end;) {
+        for (const float end = Time::now() + fight.seconds; Time::now() < end;) {
             const float before = me.GetCurrentHP();
             runFrame(framesPerSecond);
             harm.damage += before - me.GetCurrentHP();
@@ -75,7 +77,7 @@ TEST_P(FrameRateTest, BlowsShotsAndFlamesLandAsOftenAndHurtAsMuchAtEveryFrameRat
 }
 
 INSTANTIATE_TEST_SUITE_P(Attackers, FrameRateTest,
-                         testing::Values(Fight{"hordeZombie", {0, 0, 3}}, Fight{"raider", {0, 0, 12}},
+                         testing::Values(Fight{"hordeZombie", {0, 0, 3}}, Fight{"raider", {0, 0, 12}, 60},
                                          Fight{"raiderWithFlamethrower", {0, 0, 5}}),
                          [](const auto& info) { return std::string(info.param.kind); });
 
