@@ -116,40 +116,12 @@ void inventoryManager::InitializeAudioElements() {
         slot->onUseObjectAudioElement.audioSource = mainAudioSource;
 }
 
-bool inventoryManager::isSaveCurrentPlayerInventoryToSaveFileActive() {
-    return saveCurrentPlayerInventoryToSaveFile;
-}
-
-bool inventoryManager::isLoadCurrentPlayerInventoryFromSaveFileActive() {
-    return loadCurrentPlayerInventoryFromSaveFile;
-}
-
-void inventoryManager::setInventorySlotAmountValue(int newValue) {
-    inventorySlotAmount = newValue;
-}
-
-int inventoryManager::getInventorySlotAmount() {
-    return inventorySlotAmount;
-}
-
-void inventoryManager::setInfiniteSlotsState(bool state) {
-    infiniteSlots = state;
-}
-
-bool inventoryManager::isInfiniteSlotsActive() {
-    return infiniteSlots;
-}
-
 void inventoryManager::initializeInventoryValues() {
     checkMainInventoryManager();
     if (!inventoryEnabled)
         checkEventOnSystemDisabled();
     else
         initializingInventory = true;
-}
-
-List<Shared<inventoryInfo>>& inventoryManager::getInventoryList() {
-    return inventoryList;
 }
 
 List<inventoryListElement>* inventoryManager::getCurrentInventoryListManagerList() {

@@ -290,16 +290,9 @@ public:
     bool showSaveLoadSettings = false;
     bool showDebugSettings = false;
 
-    // State and set-up
+    // State and set-up (the other virtuals of the base keep its behaviour)
     void InitializeAudioElements() override;
-    bool isSaveCurrentPlayerInventoryToSaveFileActive() override;
-    bool isLoadCurrentPlayerInventoryFromSaveFileActive() override;
-    void setInventorySlotAmountValue(int newValue) override;
-    int getInventorySlotAmount() override;
-    void setInfiniteSlotsState(bool state) override;
-    bool isInfiniteSlotsActive() override;
     void initializeInventoryValues() override;
-    List<Shared<inventoryInfo>>& getInventoryList() override;
     List<inventoryListElement>* getCurrentInventoryListManagerList() override;
     void setNewInventoryListManagerList(List<inventoryListElement> newList) override;
     void updateDurabilityAmountStateOnAllInventoryObjects() override;

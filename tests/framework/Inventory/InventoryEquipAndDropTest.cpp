@@ -16,6 +16,7 @@
 #include "framework/Weapons/playerWeaponSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Inventory/QuickAccessBarText.h"
 #include "tests/framework/Inventory/inventoryTestGadget.h"
 #include "tests/framework/Weapons/ArmedCharacter.h"
 
@@ -504,31 +505,7 @@ TEST_F(InventoryEquipAndDropTest, ABehaviourThatCombinedNothingSaysTheOtherObjec
 
 // The same character with a quick-access bar of ten slots over the game, and three guns, two of them pistols that
 // pair.
-constexpr const char* bar = R"(
-  In Menu: {}
-  Over Game:
-    children:
-      Marker: {active: false}
-      Bar:
-        children:
-          Template:
-            Picture: {}
-            inventoryQuickAccessSlotElement:
-              mainQuickAccessSlotInfo: {slot: ., amountText: Single/Amount/Text, slotIcon: Single/Icon,
-                                        rightSecondarySlotIcon: Dual/Right, leftSecondarySlotIcon: Dual/Left,
-                                        iconNumberKeyText: Key, currentlySelectedIcon: Selected,
-                                        backgroundImage: ., slotMainSingleContent: Single, slotMainDualContent: Dual,
-                                        amountTextContent: Single/Amount}
-            children:
-              Key: {Label: {}}
-              Selected: {active: false}
-              Single:
-                children:
-                  Icon: {RawPicture: {}}
-                  Amount: {children: {Text: {Label: {}}}}
-              Dual:
-                active: false
-                children: {Right: {RawPicture: {}}, Left: {RawPicture: {}}}
+const std::string bar = testing::quickAccessBarText + R"(
   Armour Slots:
     children:
       Head: {inventoryQuickAccessSlotElement: {mainQuickAccessSlotInfo: {slot: ., slotCategoryName: Head}}}

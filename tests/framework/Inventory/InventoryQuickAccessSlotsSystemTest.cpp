@@ -12,6 +12,7 @@
 #include "framework/Weapons/playerWeaponSystem.h"
 #include "framework/Weapons/playerWeaponsManager.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/framework/Inventory/QuickAccessBarText.h"
 #include "tests/framework/Inventory/StockedInventory.h"
 #include "tests/framework/Weapons/ArmedCharacter.h"
 
@@ -22,40 +23,11 @@ using namespace engine;
 using slotInfo = inventoryQuickAccessSlotElement::quickAccessSlotInfo;
 
 // A character with four guns that it owns, two of them one-hand pistols, its inventory and its quick-access bar over
-// the game. Each slot of the bar has a single part with its icon and its amount, and a dual part with two icons.
+// the game (see `quickAccessBarText`).
 std::string scene(const std::string& barFields) {
     const std::string weapons = armedWeapon("Rifle", 1) + armedWeapon("Pistol", 2, "usingWeaponAsOneHandWield: true") +
                                 armedWeapon("Revolver", 3, "usingWeaponAsOneHandWield: true") +
                                 armedWeapon("Carbine", 4);
-    const std::string bar = R"(
-  In Menu: {}
-  Over Game:
-    children:
-      Marker: {active: false}
-      Bar:
-        children:
-          Template:
-            Picture: {}
-            inventoryQuickAccessSlotElement:
-              mainQuickAccessSlotInfo: {slot: ., amountText: Single/Amount/Text, slotIcon: Single/Icon,
-                                        rightSecondarySlotIcon: Dual/Right, leftSecondarySlotIcon: Dual/Left,
-                                        iconNumberKeyText: Key, slotSelectedIconPosition: Mark Place,
-                                        currentlySelectedIcon: Selected, backgroundImage: ., slotMainSingleContent: Single,
-                                        slotMainDualContent: Dual, amountTextContent: Single/Amount}
-            children:
-              Key: {Label: {}}
-              Mark Place: {position: [0, 40, 0]}
-              Selected: {active: false}
-              Single:
-                children:
-                  Icon: {RawPicture: {}}
-                  Amount: {children: {Text: {Label: {}}}}
-              Dual:
-                active: false
-                children:
-                  Right: {RawPicture: {}}
-                  Left: {RawPicture: {}}
-)";
     const std::string hero = R"(
     inventoryManager: {weaponsManager: ., playerControllerManager: ., mainInventoryQuickAccessSlotsSystem: .}
     grabObjects: {}
@@ -71,7 +43,7 @@ std::string scene(const std::string& barFields) {
       mainMeleeWeaponsGrabbedManager: .
       playerInput: .
 )" + barFields;
-    return armedCharacter(weapons, "      activateDualWeaponsEnabled: true", bar, hero);
+    return armedCharacter(weapons, "      activateDualWeaponsEnabled: true", testing::quickAccessBarText, hero);
 }
 
 class InventoryQuickAccessSlotsSystemTest : public EngineTest {
