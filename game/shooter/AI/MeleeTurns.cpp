@@ -141,6 +141,11 @@ bool MeleeTurns::isInView(ZombieBehaviour& attacker) const {
     return !isBehindFigure(*camera, chest);
 }
 
+bool MeleeTurns::IsBehindFigure(Vec3 point) const {
+    const Ref<Camera> camera = Camera::main();
+    return camera && isBehindFigure(*camera, point);
+}
+
 bool MeleeTurns::isBehindFigure(const Camera& camera, Vec3 point) const {
     if (figure && (figure->shownShare <= seeThroughShare || !camera.cullingMask.contains(figure->object().layer())))
         return false;

@@ -74,6 +74,9 @@ public:
     void Struck(ZombieBehaviour& attacker);
     /// The attackers that hold a turn.
     int Striking() const;
+    /// Whether the player's figure, taken as his capsule, stands between the main camera and `point`; not while it is
+    /// thinned enough to show what is behind it.
+    bool IsBehindFigure(Vec3 point) const;
 
 private:
     struct Attacker {
@@ -107,8 +110,6 @@ private:
     /// Whether its place, `radius` from the player, is in the picture and within `keepAngle` of the crosshair's line,
     /// and not behind his figure, unless he turned past it.
     bool isKept(const Attacker& attacker, float radius) const;
-    /// Whether the player's figure, taken as his capsule, stands between the camera and `point`; not while it is
-    /// thinned enough to show what is behind it.
     bool isBehindFigure(const engine::Camera& camera, Vec3 point) const;
     /// Another attacker out of sight holds a turn.
     bool isAnotherUnseenStriking(const Attacker& attacker) const;
