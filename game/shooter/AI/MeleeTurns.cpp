@@ -35,15 +35,17 @@ float distanceBetweenSegments(Vec3 start, Vec3 end, Vec3 low, Vec3 high) {
     const float across = dot(along, axis);
     const float onAlong = dot(along, apart);
     const float onAxis = dot(axis, apart);
-    // Where the lines come closest, each clamped to its segment and then the other taken again from it.
+    // Where the lines come closest, as shares of each segment: each clamped to its segment, and the other taken
+    // again from it.
     const float denominator = alongLength * axisLength - across * across;
-    float s = denominator > 1e-8f ? std::clamp((across * onAxis - onAlong * axisLength) / denominator, 0.f, 1.f) : 0;
-    float t = axisLength > 1e-8f ? (across * s + onAxis) / axisLength : 0;
-    if (t < 0 || t > 1) {
-        t = std::clamp(t, 0.f, 1.f);
-        s = alongLength > 1e-8f ? std::clamp((across * t - onAlong) / alongLength, 0.f, 1.f) : 0;
+    float onSight =
+        denominator > 1e-8f ? std::clamp((across * onAxis - onAlong * axisLength) / denominator, 0.f, 1.f) : 0;
+    float onBody = axisLength > 1e-8f ? (across * onSight + onAxis) / axisLength : 0;
+    if (onBody < 0 || onBody > 1) {
+        onBody = std::clamp(onBody, 0.f, 1.f);
+        onSight = alongLength > 1e-8f ? std::clamp((across * onBody - onAlong) / alongLength, 0.f, 1.f) : 0;
     }
-    return distance(start + along * s, low + axis * t);
+    return distance(start + along * onSight, low + axis * onBody);
 }
 
 /// The level part of `vector`, of length 1.
