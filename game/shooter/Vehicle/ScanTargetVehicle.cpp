@@ -37,6 +37,10 @@ constexpr float ringStep = 0.6f;
 constexpr int farthestRing = 4;
 constexpr int spotsOnARing = 12;
 constexpr Vec2 screenCenter{0.5f, 0.5f};
+/// Metres of open ground that the player looks out over as he gets out, lest his first view be a wall at his nose.
+constexpr float openViewAhead = 3;
+/// Degrees between the headings tried for that view, on both sides of the one wanted, up to facing the other way.
+constexpr float headingStep = 30;
 
 const StateReset reset([] { ScanTargetVehicle::OnInVehicleEvent.unsubscribeAll(); });
 
@@ -235,6 +239,10 @@ void ScanTargetVehicle::OnInVehicle() {
 }
 
 void ScanTargetVehicle::OnOutVehicle() {
+    getOut(false);
+}
+
+void ScanTargetVehicle::getOut(bool wrecked) {
     if (!parentPlayerTransform) return;
 
     const Vec3 view = mainCamera->transform().forward().withY(0);
@@ -257,7 +265,7 @@ void ScanTargetVehicle::OnOutVehicle() {
         objPlayer->transform().setPose(
             exitPoint(vehicleInputReader->transform(), *objPlayer->getComponent<CharacterController>()),
             Quat::identity);
-        lookOutside(vehicleInputReader->transform(), rideHeading);
+        lookOutside(vehicleInputReader->transform(), rideHeading, wrecked);
     }
     objPlayer->setActive(true);
     mainCamera->transform().setLocalPose(Vec3::zero, Quat::identity);
@@ -266,21 +274,46 @@ void ScanTargetVehicle::OnOutVehicle() {
     SetInVehicle(false);
 }
 
-void ScanTargetVehicle::lookOutside(const Transform& vehicle, std::optional<float> rideHeading) const {
+void ScanTargetVehicle::lookOutside(Transform& vehicle, std::optional<float> rideHeading, bool wrecked) const {
     // The view keeps the heading of the ride, so that getting out turns nothing, and hangs over a shoulder that has
     // the open behind it. Where the car or a wall stands behind both, as after getting out at the front, a camera
     // that kept the heading would stand in the car, or against its roll cage: turned to the car, it looks past the
-    // player at it from the open side.
+    // player at it from the open side. A car that is wrecked under the player is looked at first, so that he sees what
+    // threw him out; and a heading that would show only the wall of a shop or a container that the car was pressed
+    // against gives way to the nearest one that looks out over open ground.
     const Vec3 at = objPlayer->transform().position();
-    if (rideHeading) {
-        if (const std::optional<float> side = brackwaterCamera->openShoulder(at, *rideHeading)) {
-            brackwaterCamera->shoulderSide = *side;
-            return brackwaterCamera->transform().setPose(at, Quat::euler(0, *rideHeading, 0));
-        }
-    }
     const Vec3 toVehicle = (vehicle.position() - at).withY(0);
-    if (toVehicle.normalized() == Vec3::zero) return;  // Out on the roof: any heading looks down from above.
-    brackwaterCamera->transform().setPose(at, Quat::lookRotation(toVehicle));
+    const std::optional<float> vehicleHeading =
+        toVehicle.normalized() == Vec3::zero ? std::nullopt
+                                             : std::optional(std::atan2(toVehicle.x, toVehicle.z) * radiansToDegrees);
+    std::vector<float> wanted;
+    for (const std::optional<float> heading :
+         wrecked ? std::array{vehicleHeading, rideHeading} : std::array{rideHeading, vehicleHeading})
+        if (heading) wanted.push_back(*heading);
+    if (wanted.empty()) return;  // Out on the roof: any heading looks down from above.
+
+    std::optional<std::pair<float, float>> sheltered;  // A heading and a shoulder with the open behind, if not ahead.
+    const auto tryHeading = [&](float heading) {
+        const std::optional<float> side = brackwaterCamera->openShoulder(at, heading);
+        if (!side) return false;
+        if (!brackwaterCamera->seesAhead(at, heading, openViewAhead, vehicle)) {
+            if (!sheltered) sheltered = {heading, *side};
+            return false;
+        }
+        brackwaterCamera->shoulderSide = *side;
+        brackwaterCamera->transform().setPose(at, Quat::euler(0, heading, 0));
+        return true;
+    };
+    for (const float heading : wanted)
+        if (tryHeading(heading)) return;
+    for (float turn = headingStep; turn <= 180; turn += headingStep)
+        for (const float side : {1.0f, -1.0f})
+            if (tryHeading(wanted.front() + side * turn)) return;
+    if (sheltered) {
+        brackwaterCamera->shoulderSide = sheltered->second;
+        return brackwaterCamera->transform().setPose(at, Quat::euler(0, sheltered->first, 0));
+    }
+    if (vehicleHeading) brackwaterCamera->transform().setPose(at, Quat::euler(0, *vehicleHeading, 0));
 }
 
 void ScanTargetVehicle::SetInVehicle(bool inside) {
@@ -295,7 +328,7 @@ void ScanTargetVehicle::aimVehicleCamera(Ref<Transform> target) const {
 }
 
 void ScanTargetVehicle::onVehicleDied(Ref<ObjectHealth> health) {
-    if (inVehicle && health->getComponent<VehicleInput>() == vehicleInputReader) OnOutVehicle();
+    if (inVehicle && health->getComponent<VehicleInput>() == vehicleInputReader) getOut(true);
 }
 
 }  // namespace Brackwater
