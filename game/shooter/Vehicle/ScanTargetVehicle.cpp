@@ -36,6 +36,9 @@ constexpr float walkableGround = 0.7f;
 constexpr float ringStep = 0.6f;
 constexpr int farthestRing = 4;
 constexpr int spotsOnARing = 12;
+/// Metres kept between the player and anyone else where there is such room, lest he be put out wedged in between the
+/// car and the zombies at its door, with no way to step off.
+constexpr float elbowRoom = 0.6f;
 constexpr Vec2 screenCenter{0.5f, 0.5f};
 /// Metres of open ground that the player looks out over as he gets out, lest his first view be a wall at his nose.
 constexpr float openViewAhead = 3;
@@ -76,7 +79,8 @@ public:
     ExitFinder(Transform& vehicle, const Bounds& box, const CharacterController& player)
         : vehicle(vehicle), box(box), player(player) {}
 
-    std::optional<Vec3> standingAt(Vec3 beside) const {
+    /// With `roomy`, also kept `elbowRoom` from the people about.
+    std::optional<Vec3> standingAt(Vec3 beside, bool roomy) const {
         const Vec3 above = beside.withY(box.max().y + doorstep.y);
         const std::optional<RayHit> ground =
             Physics::castRay(above, Vec3::down, box.size().y + doorstep.y + deepestStep, Physics::defaultLayers,
@@ -86,10 +90,20 @@ public:
         if (!ground || ground->normal.y < walkableGround) return std::nullopt;
         const Vec3 place = ground->point + Vec3::up * doorstep.y;
         if (!player.fitsAt(place) || isWalledOff(box.center, place + Vec3::up * doorstep.y)) return std::nullopt;
+        if (roomy && isCrowded(place)) return std::nullopt;
         return place;
     }
 
 private:
+    bool isCrowded(Vec3 place) const {
+        const Vec3 chest = place + Vec3::up * (player.height() / 2);
+        const List<Ref<Collider>> near =
+            Physics::overlapSphere(chest, player.radius() + elbowRoom, Physics::defaultLayers, Triggers::Ignore);
+        return std::ranges::any_of(near, [&](const Ref<Collider>& collider) {
+            return collider.as<CharacterController>() && !collider->transform().isWithin(player.transform());
+        });
+    }
+
     Transform& vehicle;
     const Bounds& box;
     const CharacterController& player;
@@ -110,18 +124,24 @@ Vec3 exitPoint(Transform& vehicle, const CharacterController& player) {
     const float endReach = reachAlong(box, forward) + player.radius() + bumperGap;
     const Vec3 sides[] = {middle - right * sideReach, middle + right * sideReach, middle - forward * endReach,
                           middle + forward * endReach};
-    for (const Vec3 beside : sides)
-        if (const std::optional<Vec3> place = finder.standingAt(beside)) return *place;
+    const auto search = [&](bool roomy) -> std::optional<Vec3> {
+        for (const Vec3 beside : sides)
+            if (const std::optional<Vec3> place = finder.standingAt(beside, roomy)) return place;
 
-    // Wedged in among walls, a crane's feet or other cars: the nearest gap a little further out.
-    for (int ring = 1; ring <= farthestRing; ++ring) {
-        for (int spot = 0; spot < spotsOnARing; ++spot) {
-            const Vec3 away = Quat::euler(0, 360.0f * spot / spotsOnARing, 0) * right;
-            const float reach =
-                std::max(reachAlong(box, away), std::abs(doorstep.x)) + player.radius() + ring * ringStep;
-            if (const std::optional<Vec3> place = finder.standingAt(middle + away * reach)) return *place;
+        // Wedged in among walls, a crane's feet or other cars: the nearest gap a little further out.
+        for (int ring = 1; ring <= farthestRing; ++ring) {
+            for (int spot = 0; spot < spotsOnARing; ++spot) {
+                const Vec3 away = Quat::euler(0, 360.0f * spot / spotsOnARing, 0) * right;
+                const float reach =
+                    std::max(reachAlong(box, away), std::abs(doorstep.x)) + player.radius() + ring * ringStep;
+                if (const std::optional<Vec3> place = finder.standingAt(middle + away * reach, roomy)) return place;
+            }
         }
-    }
+        return std::nullopt;
+    };
+    // Elbow room where there is any, else any free place: in a crowd the player has to fight his way out.
+    for (const bool roomy : {true, false})
+        if (const std::optional<Vec3> place = search(roomy)) return *place;
     return middle.withY(box.max().y + doorstep.y);
 }
 
