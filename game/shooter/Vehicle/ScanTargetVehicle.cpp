@@ -44,6 +44,8 @@ constexpr Vec2 screenCenter{0.5f, 0.5f};
 constexpr float openViewAhead = 3;
 /// Degrees between the headings tried for that view, on both sides of the one wanted, up to facing the other way.
 constexpr float headingStep = 30;
+/// The cosine of the angle off straight behind the player within which the car stands under the camera's way out.
+constexpr float overVehicleCosine = 0.5f;
 
 const StateReset reset([] { ScanTargetVehicle::OnInVehicleEvent.unsubscribeAll(); });
 
@@ -316,7 +318,10 @@ void ScanTargetVehicle::lookOutside(Transform& vehicle, std::optional<float> rid
     const auto tryHeading = [&](float heading) {
         const std::optional<float> side = brackwaterCamera->openShoulder(at, heading);
         if (!side) return false;
-        if (!brackwaterCamera->seesAhead(at, heading, openViewAhead, vehicle)) {
+        // A camera that would look down over the car at the player shows mostly its roll cage.
+        const bool overVehicle =
+            dot(toVehicle.normalized(), Quat::euler(0, heading, 0) * Vec3::back) > overVehicleCosine;
+        if (overVehicle || !brackwaterCamera->seesAhead(at, heading, openViewAhead, vehicle)) {
             if (!sheltered) sheltered = {heading, *side};
             return false;
         }
