@@ -177,6 +177,9 @@ void ConstructControl::showRoom() {
     const Ref<Quillmark::CreateHologram> hologram =
         createHologramObj ? createHologramObj->getComponent<Quillmark::CreateHologram>() : nullptr;
     if (hologram && hologram->noRoom) hologram->noRoom->setActive(!quietAfterBuild && !hasRoom());
+    // The centre ray now meets what was built, and the hologram would stand on it or in front of it.
+    if (copyHidden && viewHasMovedSinceBuild()) copyHidden = false;
+    if (hologramCopy) hologramCopy->setActive(!copyHidden);
 }
 
 bool ConstructControl::viewHasMovedSinceBuild() const {
@@ -306,12 +309,13 @@ bool ConstructControl::CreateHologram() {
     if (!hologram) return false;
 
     // Stripped while it is dormant, so that none of its behaviour ever runs.
-    needsRoom = quietAfterBuild = false;
+    needsRoom = quietAfterBuild = copyHidden = false;
     createObj = instantiateNode(*currentPrefabConstruct->prefab, {hologram->transform()}, [this](SceneObject& copy) {
                     const Ref<Rigidbody> body = copy.getComponent<Rigidbody>();
                     needsRoom = body && !body->isKinematic();
                     HologramRenderer::FilterRenderer(copy);
                 }).object();
+    hologramCopy = createObj;
     hologram->hologramRenderer->CreateHologram(createObj);
 
     const std::optional<RayHit> hit = castCentreRay();
@@ -333,7 +337,7 @@ void ConstructControl::turnHologram(Vec3 degrees) {
     hologramAngles += degrees;
     hologram.setEulerAngles(hologramAngles);
     rotateObj = hologram.rotation();
-    quietAfterBuild = false;
+    quietAfterBuild = copyHidden = false;
     showRoom();
 }
 
@@ -342,9 +346,14 @@ void ConstructControl::OnClickApplyCreateButton() {
     if (!createHologramObj || !world) return;
 
     const DeckBase::PrefabConstruct& entry = *currentPrefabConstruct;
+    // Where the next one would stand is seen before it is built.
+    if (copyHidden) {
+        copyHidden = quietAfterBuild = false;
+        return showRoom();
+    }
     // A car built into a wall or a crate would be flung out of it, or stay stuck.
     if (!hasRoom()) {
-        quietAfterBuild = false;
+        quietAfterBuild = copyHidden = false;
         return showRoom();
     }
     if (!_cashCoinsModule->TrySpend(toInt(entry.price))) return Log::debug("Added UI No coints!");
@@ -362,9 +371,10 @@ void ConstructControl::OnClickApplyCreateButton() {
     world->Save();
 
     const Transform& view = Camera::main()->transform();
-    quietAfterBuild = true;
+    quietAfterBuild = copyHidden = true;
     builtFrom = view.position();
     builtFacing = view.rotation();
+    showRoom();
 }
 
 void ConstructControl::makeRoomInGroup(WorldSystem& world, int group) {

@@ -101,7 +101,9 @@ private:
     /// physics moves needs the room: pieces are built into each other on purpose.
     bool hasRoom() const;
     /// Says "No room here" while it is so. Right after a build the hologram stands in what was built, and says it only
-    /// once the view has moved or a click has been refused: a click that built something says nothing else.
+    /// once the view has moved or a click has been refused: a click that built something says nothing else. Its copy
+    /// is hidden, so that what was built shows as it is, till the view moves, the entry is turned or a click asks where
+    /// the next one would stand.
     void showRoom();
     bool viewHasMovedSinceBuild() const;
     void makeRoomInGroup(WorldSystem& world, int group);
@@ -117,6 +119,7 @@ private:
     Ref<SceneObject> createHologramObj;
     Ref<SceneObject> destroyHologramObj;
     Ref<SceneObject> createObj;  ///< The copy inside the hologram; after a build, what was built.
+    Ref<SceneObject> hologramCopy;  ///< The copy inside the hologram, also after a build.
     Ref<SceneObject> destroyObject;  ///< What is offered for removal.
     bool offered = false;  ///< The sell button is out for `destroyObject`.
     RoutineHandle noticeTimer;
@@ -124,6 +127,7 @@ private:
     Quat rotateObj;
     bool needsRoom = false;  ///< The chosen entry is a body that physics moves.
     bool quietAfterBuild = false;
+    bool copyHidden = false;
     Vec3 builtFrom;  ///< Where the camera was at the last build.
     Quat builtFacing;
 };
