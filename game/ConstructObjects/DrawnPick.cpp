@@ -67,6 +67,28 @@ std::optional<float> distanceToMesh(const MeshRenderer& renderer, const Ray& ray
 
 }  // namespace
 
+bool isInsideDrawn(const SceneObject& object, Vec3 point) {
+    // A little off the vertical, so that the line does not run along an edge of a box.
+    const Vec3 upwards = Vec3(0.013f, 1, 0.017f).normalized();
+    for (const Ref<MeshRenderer>& renderer : object.transform().getComponentsInChildren<MeshRenderer>()) {
+        const Shared<Mesh> mesh = renderer->mesh();
+        if (!mesh || !renderer->isActiveAndEnabled()) continue;
+        const Affine toMesh = renderer->transform().localToWorld().inverse();
+        const Vec3 origin = toMesh.point(point);
+        if (!mesh->bounds().contains(origin)) continue;
+        const Vec3 direction = toMesh.vector(upwards);
+        int crossings = 0;
+        const std::vector<Vec3>& corners = mesh->positions;
+        const std::vector<std::uint32_t>& indices = mesh->indices;
+        for (std::size_t first = 0; first + 2 < indices.size(); first += 3)
+            if (entryInto(corners[indices[first]], corners[indices[first + 1]], corners[indices[first + 2]], origin,
+                          direction))
+                ++crossings;
+        if (crossings % 2 == 1) return true;
+    }
+    return false;
+}
+
 bool isWithinDrawn(const SceneObject& object, Vec3 point, float margin) {
     for (const Ref<MeshRenderer>& renderer : object.transform().getComponentsInChildren<MeshRenderer>()) {
         const Shared<Mesh> mesh = renderer->mesh();
