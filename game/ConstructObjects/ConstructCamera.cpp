@@ -8,13 +8,26 @@ using namespace engine;
 
 namespace Quillmark {
 
+namespace {
+
+/// Metres from the eye to the corners of the near plane, which would cut open what the camera comes up to any closer.
+float lensReach(const Camera& camera) {
+    const float halfHeight = std::tan(camera.fieldOfView / 2 * degreesToRadians);
+    return camera.nearClip * std::sqrt(1 + halfHeight * halfHeight * (1 + camera.aspect() * camera.aspect()));
+}
+
+}  // namespace
+
 void ConstructCamera::onEnable() {
     _characterController = _camera->getComponent<CharacterController>();
     if (!_characterController) {
-        _characterController = _camera->object().addComponent<CharacterController>([](CharacterController& added) {
-            added.setRadius(SIZE_CHAR_CONTROLLER);
-            added.setHeight(SIZE_CHAR_CONTROLLER);
-        });
+        // No smaller than the near plane, so that a wall flown up to is not cut open.
+        const float radius = std::max(SIZE_CHAR_CONTROLLER, lensReach(*_camera));
+        _characterController =
+            _camera->object().addComponent<CharacterController>([radius](CharacterController& added) {
+                added.setRadius(radius);
+                added.setHeight(std::max(SIZE_CHAR_CONTROLLER, 2 * radius));
+            });
     }
     rightScreenJoystick->OnDragDeltaEvent.subscribe(this, &ConstructCamera::OnDragDeltaRightScreenJoystick);
 }

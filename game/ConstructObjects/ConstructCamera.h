@@ -10,7 +10,7 @@ class CharacterController;
 
 namespace Quillmark {
 
-/// Flies the main camera while it is enabled, with collisions.
+/// Flies the main camera while it is enabled, with collisions that keep its near plane out of what it flies up to.
 class ConstructCamera : public engine::Component {
 public:
     static constexpr float ZERO_LIM = 0.005f;  ///< The glide ends below this part of its speed.

@@ -7,9 +7,11 @@
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Button.h"
 #include "game/Analytics/IAnalyticsProvider.h"
 #include "game/ConstructObjects/ConstructObject.h"
 #include "game/ConstructObjects/ConstructPrefabDeck.h"
+#include "game/ConstructObjects/DrawnPick.h"
 #include "game/ConstructObjects/UIConstructUnit.h"
 #include "game/ConstructObjects/UIDestroyButton.h"
 #include "game/ConstructObjects/UIManagerSystem.h"
@@ -37,6 +39,11 @@ constexpr float touchMargin = 0.05f;
 /// Metres and degrees by which the view has to move after a build before the hologram says again that it has no room.
 constexpr float viewMoveDistance = 0.05f;
 constexpr float viewTurnDegrees = 1;
+/// Metres behind what the centre ray meets within which the picture of a built object still counts as in front of it.
+constexpr float drawnSlack = 0.05f;
+/// Metres round the picture of a built object within which a spot of the ground that the centre ray meets is the
+/// object's own: built things float a little above the grid, and a ray at their foot passes under them.
+constexpr float footingMargin = 0.15f;
 
 void show(Ref<SceneObject> hologram, bool shown) {
     if (hologram) hologram->setActive(shown);
@@ -65,6 +72,7 @@ void ConstructControl::onEnable() {
     UICreateHologram::OnClickApplyButtonEvent.subscribe(this, &ConstructControl::OnClickApplyCreateButton);
     UIDestroyHologram::OnClickApplyButtonEvent.subscribe(this, &ConstructControl::OnClickApplyDestroyButton);
     destroyButton->OnClickDestroyByttonEvent.subscribe(this, &ConstructControl::OnClickDestroyBytton);
+    if (unsoldButton) unsoldButton->onClick.subscribe(this, [this] { sayNothingToSell(); });
 
     if (!destroyHologramObj) {
         destroyHologramObj = instantiate(setting->destroyHologramPrefab, {transformCreate});
@@ -81,6 +89,7 @@ void ConstructControl::onDisable() {
     UICreateHologram::OnClickApplyButtonEvent.unsubscribe(this);
     UIDestroyHologram::OnClickApplyButtonEvent.unsubscribe(this);
     if (destroyButton) destroyButton->OnClickDestroyByttonEvent.unsubscribe(this);
+    if (unsoldButton) unsoldButton->onClick.unsubscribe(this);
 
     clearHighlight();
     show(destroyHologramObj, false);
@@ -94,6 +103,7 @@ void ConstructControl::SetConstructType(Quillmark::ConstructType type) {
     if (!removing) clearHighlight();
     show(destroyHologramObj, removing);
     destroyButton->SetIsOn(removing);
+    showUnsold();
 }
 
 void ConstructControl::OnClickSwitchTypeButtonUIManagerSystem(ManagerSystem::ManagerType type) {
@@ -122,11 +132,11 @@ Routine ConstructControl::UpdateHologram() {
 
 void ConstructControl::followView() {
     const std::optional<RayHit> hit = castCentreRay();
-    if (!hit) {
+    if (constructType == Quillmark::ConstructType::Destroy) {
+        offerForRemoval(hit);
+    } else if (!hit) {
         show(createHologramObj, false);
         show(destroyHologramObj, false);
-    } else if (constructType == Quillmark::ConstructType::Destroy) {
-        offerForRemoval(*hit);
     } else if (createHologramObj) {
         createHologramObj->setActive(true);
         createHologramObj->transform().setPosition(gridPointBefore(*hit));
@@ -167,6 +177,9 @@ void ConstructControl::showRoom() {
     const Ref<Quillmark::CreateHologram> hologram =
         createHologramObj ? createHologramObj->getComponent<Quillmark::CreateHologram>() : nullptr;
     if (hologram && hologram->noRoom) hologram->noRoom->setActive(!quietAfterBuild && !hasRoom());
+    // The centre ray now meets what was built, and the hologram would stand on it or in front of it.
+    if (copyHidden && viewHasMovedSinceBuild()) copyHidden = false;
+    if (hologramCopy) hologramCopy->setActive(!copyHidden);
 }
 
 bool ConstructControl::viewHasMovedSinceBuild() const {
@@ -189,26 +202,88 @@ Vec3 ConstructControl::gridPointBefore(const RayHit& hit) {
     return point;
 }
 
-void ConstructControl::offerForRemoval(const RayHit& hit) {
+/// As far as the player sees it: a built object whose collider the centre ray passes by, under or through, but whose
+/// picture lies under the dot, is offered too, and marked.
+void ConstructControl::offerForRemoval(const std::optional<RayHit>& hit) {
     const Ref<DestroyHologram> hologram =
         destroyHologramObj ? destroyHologramObj->getComponent<DestroyHologram>() : nullptr;
-    if (!hologram || !WorldSystem::Instance()) return;
+    const Ref<WorldSystem> world = WorldSystem::Instance();
+    if (!hologram || !world) return;
 
     clearHighlight();
     UIDestroyHologram& panel = *hologram->uIDestroyHologram;
-    const Ref<ConstructObject> built = hit.collider->getComponentInParent<ConstructObject>();
-    if (!built) return panel.SetCoins(false, "");
+    const Ref<ConstructObject> met = hit ? hit->collider->getComponentInParent<ConstructObject>() : nullptr;
+    Ref<SceneObject> built = met ? Ref(met->object()) : nullptr;
+    std::optional<Vec3> spot = hit ? std::optional(hit->point) : std::nullopt;
+    if (!built || !world->IsFindInWorldGameObject(built)) {
+        const Ray view = Camera::main()->screenRay(ScreenPos());
+        float seenAt = hit ? hit->distance + drawnSlack : infinity;
+        if (const Ref<SceneObject> seen = builtInView(view, hit ? std::optional(hit->point) : std::nullopt, seenAt)) {
+            built = seen;
+            spot = view.at(seenAt);
+        }
+    }
 
-    const bool recorded = WorldSystem::Instance()->IsFindInWorldGameObject(built->object());
-    destroyObject = recorded ? Ref(built->object()) : nullptr;
+    offered = false;
+    if (!built) {
+        // Nothing is there to mark; a kept target stays, unsold.
+        if (!hit) show(destroyHologramObj, false);
+        panel.SetCoins(false, "");
+        return showUnsold();
+    }
+    const bool recorded = world->IsFindInWorldGameObject(built);
+    destroyObject = recorded ? built : nullptr;
     panel.object().setActive(recorded);
-    if (!recorded) return panel.SetCoins(false, "");
+    if (!recorded) {
+        panel.SetCoins(false, "");
+        return showUnsold();
+    }
 
     const float refund = GetSalesPercentageCashCoins(destroyObject);
     panel.SetCoins(refund > 0, refund > 0 ? toText(refund) : "");
     destroyHologramObj->setActive(true);
-    if (refund > 0) panel.SetCashCoinsPosition(AdjustmentGrid(hit.point));
-    hologram->hologramRenderer->CreateHologram(destroyObject);
+    if (refund > 0) panel.SetCashCoinsPosition(AdjustmentGrid(*spot));
+    // Pricing removes an object whose entry has left the catalogue.
+    offered = refund > 0 && destroyObject;
+    if (destroyObject) hologram->hologramRenderer->CreateHologram(destroyObject);
+    showUnsold();
+}
+
+Ref<SceneObject> ConstructControl::builtInView(const Ray& view, std::optional<Vec3> met, float& reach) const {
+    Ref<SceneObject> nearest;
+    float& nearestDistance = reach;
+    for (const WorldSystem::CreateObect& record : WorldSystem::Instance()->CreateObects()) {
+        if (!record.gameObject || !record.gameObject->isActiveInHierarchy()) continue;
+        std::optional<float> along = distanceToDrawn(*record.gameObject, view);
+        if (!along && met && isWithinDrawn(*record.gameObject, *met, footingMargin))
+            along = distance(view.origin, *met);
+        if (along && *along < nearestDistance) {
+            nearest = record.gameObject;
+            nearestDistance = *along;
+        }
+    }
+    return nearest;
+}
+
+void ConstructControl::showUnsold() {
+    const bool removing = constructType == Quillmark::ConstructType::Destroy;
+    const bool idle = removing && !(offered && destroyObject);
+    if (unsoldButton) unsoldButton->object().setActive(idle);
+    if (!idle && nothingToSell) {
+        noticeTimer.stop();
+        nothingToSell->setActive(false);
+    }
+}
+
+void ConstructControl::sayNothingToSell() {
+    if (!nothingToSell) return;
+    nothingToSell->setActive(true);
+    restart(noticeTimer, hideNothingToSellLater());
+}
+
+Routine ConstructControl::hideNothingToSellLater() {
+    co_await realSeconds(nothingToSellTime);
+    nothingToSell->setActive(false);
 }
 
 void ConstructControl::clearHighlight() {
@@ -234,12 +309,13 @@ bool ConstructControl::CreateHologram() {
     if (!hologram) return false;
 
     // Stripped while it is dormant, so that none of its behaviour ever runs.
-    needsRoom = quietAfterBuild = false;
+    needsRoom = quietAfterBuild = copyHidden = false;
     createObj = instantiateNode(*currentPrefabConstruct->prefab, {hologram->transform()}, [this](SceneObject& copy) {
                     const Ref<Rigidbody> body = copy.getComponent<Rigidbody>();
                     needsRoom = body && !body->isKinematic();
                     HologramRenderer::FilterRenderer(copy);
                 }).object();
+    hologramCopy = createObj;
     hologram->hologramRenderer->CreateHologram(createObj);
 
     const std::optional<RayHit> hit = castCentreRay();
@@ -261,7 +337,7 @@ void ConstructControl::turnHologram(Vec3 degrees) {
     hologramAngles += degrees;
     hologram.setEulerAngles(hologramAngles);
     rotateObj = hologram.rotation();
-    quietAfterBuild = false;
+    quietAfterBuild = copyHidden = false;
     showRoom();
 }
 
@@ -270,9 +346,14 @@ void ConstructControl::OnClickApplyCreateButton() {
     if (!createHologramObj || !world) return;
 
     const DeckBase::PrefabConstruct& entry = *currentPrefabConstruct;
+    // Where the next one would stand is seen before it is built.
+    if (copyHidden) {
+        copyHidden = quietAfterBuild = false;
+        return showRoom();
+    }
     // A car built into a wall or a crate would be flung out of it, or stay stuck.
     if (!hasRoom()) {
-        quietAfterBuild = false;
+        quietAfterBuild = copyHidden = false;
         return showRoom();
     }
     if (!_cashCoinsModule->TrySpend(toInt(entry.price))) return Log::debug("Added UI No coints!");
@@ -290,9 +371,10 @@ void ConstructControl::OnClickApplyCreateButton() {
     world->Save();
 
     const Transform& view = Camera::main()->transform();
-    quietAfterBuild = true;
+    quietAfterBuild = copyHidden = true;
     builtFrom = view.position();
     builtFacing = view.rotation();
+    showRoom();
 }
 
 void ConstructControl::makeRoomInGroup(WorldSystem& world, int group) {

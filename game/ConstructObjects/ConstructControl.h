@@ -41,6 +41,10 @@ public:
     Ref<Transform> transformCreate;  ///< The parent of the holograms and of all that is built.
     LayerMask layerMask;
     Shared<ConstructControlSetting> setting;
+    /// Optional; stands in the sell button's place while nothing in view can be sold, and says why when it is pressed.
+    Ref<engine::Button> unsoldButton;
+    Ref<SceneObject> nothingToSell;  ///< Optional; what that button shows.
+    float nothingToSellTime = 2.5f;  ///< Seconds that it shows.
 
     /// The object, its catalogue id and its group.
     static inline Event<Ref<SceneObject>, int, int> OnCreateObjectStaticEvent;
@@ -83,14 +87,23 @@ private:
     std::optional<engine::RayHit> castCentreRay() const;
     void followView();
     static Vec3 gridPointBefore(const engine::RayHit& hit);
-    void offerForRemoval(const engine::RayHit& hit);
+    void offerForRemoval(const std::optional<engine::RayHit>& hit);
+    /// The nearest built object whose picture `view` meets within `reach` metres, or that stands on the spot `met`;
+    /// `reach` becomes its distance.
+    Ref<SceneObject> builtInView(const engine::Ray& view, std::optional<Vec3> met, float& reach) const;
+    /// The stand-in for the sell button, while there is nothing to sell.
+    void showUnsold();
+    void sayNothingToSell();
+    Routine hideNothingToSellLater();
     void clearHighlight();
     void turnHologram(Vec3 degrees);
     /// Whether what the hologram shows would stand clear of everything solid but the ground below it. Only a body that
     /// physics moves needs the room: pieces are built into each other on purpose.
     bool hasRoom() const;
     /// Says "No room here" while it is so. Right after a build the hologram stands in what was built, and says it only
-    /// once the view has moved or a click has been refused: a click that built something says nothing else.
+    /// once the view has moved or a click has been refused: a click that built something says nothing else. Its copy
+    /// is hidden, so that what was built shows as it is, till the view moves, the entry is turned or a click asks where
+    /// the next one would stand.
     void showRoom();
     bool viewHasMovedSinceBuild() const;
     void makeRoomInGroup(WorldSystem& world, int group);
@@ -106,11 +119,15 @@ private:
     Ref<SceneObject> createHologramObj;
     Ref<SceneObject> destroyHologramObj;
     Ref<SceneObject> createObj;  ///< The copy inside the hologram; after a build, what was built.
+    Ref<SceneObject> hologramCopy;  ///< The copy inside the hologram, also after a build.
     Ref<SceneObject> destroyObject;  ///< What is offered for removal.
+    bool offered = false;  ///< The sell button is out for `destroyObject`.
+    RoutineHandle noticeTimer;
     Vec3 hologramAngles;
     Quat rotateObj;
     bool needsRoom = false;  ///< The chosen entry is a body that physics moves.
     bool quietAfterBuild = false;
+    bool copyHidden = false;
     Vec3 builtFrom;  ///< Where the camera was at the last build.
     Quat builtFacing;
 };

@@ -6,6 +6,7 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
+#include "game/ConstructObjects/DrawnPick.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/RenderRagdoll.h"
 #include "game/shooter/Player/BrackwaterCamera.h"
@@ -164,6 +165,7 @@ void CameraSeeThrough::onLateUpdate() {
         for (const Ref<Collider>& near : Physics::overlapSphere(eye, nearDistance, bodyLayers, Triggers::Ignore))
             addRenderersOf(*near, inTheWay);
         findFillingTheView(*view, eye, infinity, nullptr, inTheWay);
+        findSceneryAround(*view, inTheWay);
     }
     fade(inTheWay);
 }
@@ -294,6 +296,17 @@ void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float p
         if (!isStoutScenery(*near) || near->transform().isWithin(rig->target)) continue;
         const Bounds box = near->bounds();
         if (camera.worldToViewport(box.center).z < playerDepth && visibleViewShare(camera, box) > besideShare)
+            addRenderersBelow(*near, inTheWay);
+    }
+}
+
+void CameraSeeThrough::findSceneryAround(const Camera& view, List<Ref<Renderer>>& inTheWay) const {
+    if (sceneryLayers == LayerMask::none) return;
+    const Vec3 eye = view.transform().position();
+    const Vec3 lens = eye + view.transform().forward() * view.nearClip;
+    for (const Ref<Collider>& near : Physics::overlapSphere(eye, fillReach, sceneryLayers, Triggers::Ignore)) {
+        const SceneObject& piece = near->object();
+        if (Quillmark::isInsideDrawn(piece, eye) || Quillmark::isInsideDrawn(piece, lens))
             addRenderersBelow(*near, inTheWay);
     }
 }

@@ -35,7 +35,8 @@ bool isSlenderScenery(const engine::Collider& collider);
 /// hides an enemy close in front of it, which the camera behind the shoulder would otherwise lose behind the body just
 /// as it comes within reach; it fades out, too, as the camera comes close to its head and shoulders, and partly while
 /// it stands over the crosshair; it is taken out of the picture while the player looks through a first-person scope. In
-/// construct mode, whose view has no player in it, the characters near the camera or filling its view make way. Place
+/// construct mode, whose view has no player in it, the characters near the camera or filling its view make way, and so
+/// does the scenery whose picture it stands in. Place
 /// it beside the `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
 public:
@@ -97,6 +98,9 @@ private:
     /// those within `own`.
     void findFillingTheView(const engine::Camera& camera, Vec3 eye, float playerDepth, Ref<engine::Transform> own,
                             List<Ref<engine::Renderer>>& inTheWay);
+    /// In construct mode, the scenery whose picture the camera or its near plane stands in, where no collider keeps it
+    /// out: the arms of a cactus, the eaves of a roof.
+    void findSceneryAround(const engine::Camera& view, List<Ref<engine::Renderer>>& inTheWay) const;
     void fade(const List<Ref<engine::Renderer>>& inTheWay);
     /// The share of its pixels that `renderer` keeps while it makes way, where it is of a character whose picture the
     /// camera stands in or not.
