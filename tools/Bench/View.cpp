@@ -203,18 +203,56 @@ double fight(const std::string& location) {
     return frames.print(location);
 }
 
-double fight() {
+/// Plays at 1280x720 in each location, and answers the slowest frame time against a thirtieth of a second.
+double inSlowestLocation(double (*play)(const std::string& location)) {
     const ScratchFolder folder;
     options().width = 1280;
     options().height = 720;
     double slowest = 0;
-    // ONLY in the environment names the locations to fight in.
+    // ONLY in the environment names the locations to play in.
     const char* only = std::getenv("ONLY");
     for (const char* location : locations)
         if (!only || std::string_view(only).find(location) != std::string_view::npos)
-            slowest = std::max(slowest, fight(location));
+            slowest = std::max(slowest, play(location));
     printMemory();
     return slowest / aimedFrameTime;
+}
+
+double fight() {
+    return inSlowestLocation(fight);
+}
+
+/// Five zombies and a mutant close round the player, who shoots at the nearest; the fallen come again as near. Their
+/// big figures fill the picture, thinned where the camera stands in one, with the player's own faded figure, their
+/// labels and bars and the HUD over them.
+constexpr float closeFightRadius = 3;
+constexpr int closeFightWarmUpFrames = 150;  ///< Until they have reached the player and strike by turns.
+
+/// Answers the seconds that a frame takes, drawing included.
+double closeFight(const std::string& location) {
+    enterLocation(location);
+    closeTheGreeting();
+    Crowd crowd({"zombie", "zombie", "zombie", "zombie", "zombie", "mutant"}, 6, closeFightRadius,
+                PlayerBehaviour::instance->transform().position());
+    Defender defender;
+    const auto beforeFrame = [&] {
+        crowd.keepUp();
+        defender.act();
+    };
+    DrawnFrames warmUp;
+    for (int frame = 0; frame < closeFightWarmUpFrames; ++frame) warmUp.add(beforeFrame);
+
+    DrawnFrames frames;
+    countInstructions(true);
+    for (int frame = 0; frame < fightMeasuredFrames(); ++frame) frames.add(beforeFrame);
+    frames.waitForTheLast();
+    countInstructions(false);
+    if (!shotsFolder().empty()) Graphics::saveScreenshot(shotsFolder() / fmt::format("melee-{}.png", location));
+    return frames.print(location);
+}
+
+double closeFight() {
+    return inSlowestLocation(closeFight);
 }
 
 const Benchmark viewBenchmark("view",
@@ -226,6 +264,11 @@ const Benchmark fightBenchmark(
     "A drawn frame at 1280x720 of 25 raiders shooting at the player, who shoots back, with "
     "blood, explosions and the HUD, in the slowest location, against a thirtieth of a second",
     fight);
+const Benchmark closeFightBenchmark("melee",
+                                    "A drawn frame at 1280x720 of five zombies and a mutant striking at the player "
+                                    "from close by, who shoots back, with the HUD, in the slowest location, against a "
+                                    "thirtieth of a second",
+                                    closeFight);
 
 }  // namespace
 }  // namespace bench

@@ -20,7 +20,7 @@ struct QualitySettings {
     bool cullsFacesFirst = false;
     /// A software rasteriser fills a picture only once it is handed over, and what is drawn after the shadow map, or
     /// after the copy to the screen, waits for it. So both are handed over as soon as they are drawn, and the overlays
-    /// are sorted meanwhile.
+    /// are sorted meanwhile; so is each draw call of the picture.
     bool handsOverEarly = false;
     /// The shadow map keeps its depths in 16 bits, steps of about 2 mm over its depth, which is finer than its
     /// surfaces are lifted off themselves. A software rasteriser writes it and looks it up faster so.

@@ -186,6 +186,10 @@ void ScenePainter::drawBatches(const std::vector<Batch>& batches, const QualityS
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         }
         draw(batch);
+        // A software rasteriser fills what is handed over while this thread goes on with the next draw call. The first
+        // that samples the shadow map waits until it is filled, and the rest would otherwise be sorted into tiles
+        // while the rasteriser stands idle.
+        if (quality.handsOverEarly) glFlush();
     }
 }
 
