@@ -7,6 +7,7 @@
 #include "engine/Ui/LabelPlacement.h"
 #include "engine/Ui/Layout.h"
 #include "engine/Ui/Widget.h"
+#include "engine/Ui/WidgetTree.h"
 
 namespace engine {
 
@@ -46,6 +47,19 @@ Vec2 Canvas::shownScreenPoint() const {
     if (!main) return Vec2::zero;
     const std::optional<LabelPlacement::Placed> placed = LabelPlacement::of(*this);
     return main->worldToScreen(transform().position() + (placed ? placed->offset : Vec3::zero)).xy();
+}
+
+float Canvas::shownHeight() const {
+    const Ref<Camera> main = Camera::main();
+    const Widget* widget = widgetOn(object());
+    if (!main || !widget) return 0;
+    const std::optional<LabelPlacement::Placed> placed = LabelPlacement::of(*this);
+    Affine toWorld = placementFor(main.get());
+    if (placed) toWorld = placed->applyTo(toWorld);
+    const Rect rect = widget->rectWithin({});
+    const float low = main->worldToScreen(toWorld.point(Vec3(rect.x, rect.y, 0))).y;
+    const float high = main->worldToScreen(toWorld.point(Vec3(rect.x, rect.y + rect.height, 0))).y;
+    return std::abs(high - low);
 }
 
 float Canvas::scaleFactor() const {

@@ -33,6 +33,9 @@ public:
     /// The least part of the screen's height that such a label takes, however far it is: farther, it is grown to this,
     /// so that a name far off still reads. Zero leaves it at its size.
     float smallestPart = 0;
+    /// The most of the screen's height that such a label takes, however near it is: nearer, it is shrunk to this, so
+    /// that a name does not grow over the view as its owner comes to the camera. Zero leaves it to the standard most.
+    float largestPart = 0;
     /// A world canvas is drawn over what stands in front of it, nearer ones over farther ones, as names over the heads
     /// of a crowd are, which the heads in front would otherwise cut into.
     bool onTop = false;
@@ -49,6 +52,8 @@ public:
     float shownAlpha() const;
     /// The screen pixel at which the main camera shows its origin in this frame, after it was moved clear.
     Vec2 shownScreenPoint() const;
+    /// How many pixels high the main camera shows a world canvas in this frame, after it was shrunk or grown.
+    float shownHeight() const;
     /// Screen pixels for each unit of a screen canvas.
     float scaleFactor() const;
     /// Unset for an overlay, and when there is no camera; a camera canvas is then an overlay.

@@ -14,6 +14,10 @@ class LabelKeepOut : public Component {
 public:
     /// Kept free round it, as a neighbourhood of the crosshair: in the widget's own units, or else in screen pixels.
     float margin = 0;
+    /// Labels over what stands nearer the camera than this object hide at once, as the name of one who walks between
+    /// the camera and the player: it would stand large over the view, over a body that the camera sees through. The
+    /// player's own character does this.
+    bool hidesNearer = false;
 
     /// Where the labels keep off, in screen pixels, as the camera sees it; nothing when it shows nothing there.
     std::optional<Rect> screenRect(const Camera& camera) const;

@@ -47,10 +47,14 @@ constexpr float largestWidgetPart = 0.25f;
 constexpr float faintestAlpha = 0.05f;
 /// Per real second, how fast a label that is hidden or shown again fades.
 constexpr float showingSpeed = 8;
-/// The most of the screen's height that a label takes, however near it is: nearer, it is shrunk to this.
+/// The most of the screen's height that a label takes, however near it is, unless it asks for less: nearer, it is
+/// shrunk to this.
 constexpr float tallestPart = 0.09f;
 /// Pixels by which a backdrop may fall short of an edge of the screen and still cover it.
 constexpr float coverSlack = 1;
+/// Metres by which a label must stand nearer the camera than a keep-out that hides nearer ones, before it hides: the
+/// name of one who stands beside the player, a step to the camera's side of him, still shows.
+constexpr float hiddenNearerBy = 0.5f;
 
 Rect grown(Rect rect, float by) {
     return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
@@ -139,6 +143,7 @@ struct Member {
     Rect rect;  ///< Screen pixels.
     float fade;
     float smallestPart = 0;
+    float largestPart = 0;
 };
 
 struct Group {
@@ -160,8 +165,8 @@ struct Shown {
 
 std::unordered_map<const Component*, Placed> placedFlats;
 std::map<Ref<Transform>, Shown> shownGroups;
-/// Flats in range that reach past the camera's near plane, as the bar over a car that the camera is pressed against:
-/// hidden in this frame, rather than drawn torn over the HUD.
+/// Flats in range that reach past the camera's near plane, as the bar over a car that the camera is pressed against,
+/// or stand nearer the camera than the player: hidden in this frame, rather than drawn torn or large over the HUD.
 List<const Component*> tooNear;
 
 const StateReset reset([] {
@@ -226,14 +231,32 @@ Rect boundsOf(const Group& group) {
     return bounds;
 }
 
+/// Metres from the camera over the ground, which a label shares with the body that it stands over.
+float groundDistance(const Camera& camera, Vec3 point) {
+    const Vec3 away = point - camera.transform().position();
+    return Vec2(away.x, away.z).length();
+}
+
+/// How near the camera a label may stand: as near as the nearest keep-out that hides nearer ones, and lies in front of
+/// the camera, less a step.
+float nearestAllowed(const Camera& camera) {
+    float nearest = infinity;
+    for (const Ref<LabelKeepOut> keepOut : LabelKeepOut::active()) {
+        const Vec3 position = keepOut->transform().position();
+        if (!keepOut->hidesNearer || camera.worldToScreen(position).z <= camera.nearClip) continue;
+        nearest = std::min(nearest, groundDistance(camera, position) - hiddenNearerBy);
+    }
+    return std::isfinite(nearest) ? nearest : 0;
+}
+
 /// Adds a flat that the camera sees, in front of it and in range.
 template <class Flat>
 void gather(std::map<Ref<Transform>, Group>& groups, const Camera& camera, const Flat& flat, const Affine& toWorld,
-            Rect local) {
+            Rect local, float nearest) {
     if (!camera.cullingMask.contains(flat.object().layer())) return;
     const float distance = ::engine::distance(flat.transform().position(), camera.transform().position());
     if (distance > flat.drawDistance) return;
-    if (reachesPastNearPlane(camera, toWorld, local)) {
+    if (reachesPastNearPlane(camera, toWorld, local) || groundDistance(camera, flat.transform().position()) < nearest) {
         tooNear.add(&flat);
         return;
     }
@@ -246,8 +269,10 @@ void gather(std::map<Ref<Transform>, Group>& groups, const Camera& camera, const
     Group& group = groups[parent ? parent : flat.transform()];
     group.key = parent ? parent : flat.transform();
     float smallestPart = 0;
+    float largestPart = 0;
     if constexpr (requires { flat.smallestPart; }) smallestPart = flat.smallestPart;
-    group.members.add({&flat, rect, fadeAt(distance, flat.drawDistance), smallestPart});
+    if constexpr (requires { flat.largestPart; }) largestPart = flat.largestPart;
+    group.members.add({&flat, rect, fadeAt(distance, flat.drawDistance), smallestPart, largestPart});
     group.distance = std::min(group.distance, distance);
     group.anchored = group.anchored || camera.pixelRect().contains(camera.worldToScreen(toWorld.origin).xy());
 }
@@ -257,14 +282,16 @@ void gather(std::map<Ref<Transform>, Group>& groups, const Camera& camera, const
 void limitSize(Group& group, const Camera& camera, Rect screen) {
     Vec3 sum;
     float smallestPart = 0;
+    float largestPart = tallestPart;
     for (const Member& member : group.members) {
         sum += member.flat->transform().position();
         smallestPart = std::max(smallestPart, member.smallestPart);
+        if (member.largestPart > 0) largestPart = std::min(largestPart, member.largestPart);
     }
     group.middle = sum / static_cast<float>(group.members.count());
 
     const float height = boundsOf(group).height;
-    const float tallest = screen.height * tallestPart;
+    const float tallest = screen.height * largestPart;
     const float shortest = std::min(screen.height * smallestPart, tallest);
     if (height <= 0 || (height <= tallest && height >= shortest)) return;
     group.scale = (height > tallest ? tallest : shortest) / height;
@@ -390,12 +417,13 @@ void update(const Camera& camera) {
     }
 
     std::map<Ref<Transform>, Group> groups;
+    const float nearest = nearestAllowed(camera);
     for (const Ref<Canvas> canvas : Canvas::active()) {
         if (canvas->mode != CanvasMode::World || !canvas->keepsClear || !canvas->isOutermost()) continue;
-        gather(groups, camera, *canvas, canvas->placementFor(&camera), extentOf(*canvas));
+        gather(groups, camera, *canvas, canvas->placementFor(&camera), extentOf(*canvas), nearest);
     }
     for (const Ref<WorldLabel> label : WorldLabel::active())
-        if (label->keepsClear) gather(groups, camera, *label, labelPlacement(*label, camera), label->rect());
+        if (label->keepsClear) gather(groups, camera, *label, labelPlacement(*label, camera), label->rect(), nearest);
     for (auto& [key, shown] : shownGroups) shown.seen = false;
     for (const Component* flat : tooNear) placedFlats[flat] = {Vec3::zero, 0, 1};
     if (groups.empty()) {

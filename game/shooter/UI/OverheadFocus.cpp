@@ -55,6 +55,7 @@ Ref<ZombieBehaviour> aimedUnit(const PlayerBehaviour& player) {
 
 void OverheadFocus::onStart() {
     authoredPosition = transform().localPosition();
+    if (head) riseOverHead = std::max(transform().position().y - head->position().y, 0.0f);
     unit = getComponentInParent<ZombieBehaviour>();
     if (!unit) return;
     lastHp = unit->Hp();
@@ -70,11 +71,11 @@ void OverheadFocus::onUpdate() {
 
 void OverheadFocus::onLateUpdate() {
     if (!head) return;
-    // Only sideways: the height stays the authored one over the body, which a fallen NPC's head would drag to the
-    // ground.
+    // Over the head, at the authored height over the body, and lower where the head is lower than it stands, as
+    // when the NPC is knocked down or flung: there the height over the body would float in mid-air over nobody.
     const Vec3 over = transform().parent() ? transform().parent()->pointToWorld(authoredPosition) : authoredPosition;
     const Vec3 crown = head->position();
-    transform().setPosition({crown.x, over.y, crown.z});
+    transform().setPosition({crown.x, std::min(over.y, crown.y + riseOverHead), crown.z});
 }
 
 bool OverheadFocus::matters() const {

@@ -26,7 +26,7 @@ public:
     float huntingDistance = 30;
     float hurtShowTime = 4;  ///< Seconds that they show after a hurt.
     float fadeTime = 0.3f;  ///< Seconds to fade in or out.
-    /// The head bone, which they keep over, wherever a lean takes it.
+    /// The head bone, which they keep over, wherever a lean, a fall or a blow takes it.
     Ref<Transform> head;
 
 protected:
@@ -45,7 +45,8 @@ private:
     float shown = 0;
     float lastHp = 0;
     float hurtAt = -engine::infinity;  ///< Game time.
-    Vec3 authoredPosition;  ///< Local: the height that they keep.
+    Vec3 authoredPosition;  ///< Local: the height that they keep over a body on its feet.
+    float riseOverHead = 0;  ///< Metres over the head bone, as they stand over one on its feet.
 };
 
 }  // namespace Brackwater::UI

@@ -14,11 +14,13 @@ namespace Brackwater {
 void MakesWayForPlayer::onLateUpdate() {
     const Ref<Camera> camera = Camera::main();
     const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance();
-    hide(camera && player && standsAtTheCamera(*camera));
+    const bool atTheCamera = camera && player && standsAtTheCamera(*camera);
     const bool inTheWay = camera && player && standsInTheWay(*camera, player->transform());
     const float wanted = inTheWay ? shownShare : 1.0f;
     const float speed = Time::delta() / std::max(fadeTime, 1e-3f);
     if (share != wanted) show(moveTowards(share, wanted, speed * (1 - shownShare)));
+    // Faded out wholly, it is not drawn at all.
+    hide(atTheCamera || share <= 0);
 
     if (!label) return;
     const Vec3 away = player ? player->transform().position() - transform().position() : Vec3::one * infinity;

@@ -19,7 +19,8 @@ class MakesWayForPlayer : public engine::Component {
 public:
     float targetHeight = 1.2f;  ///< Metres above the player's feet of the point that stays in view.
     float fillShare = 0.1f;  ///< Of the view, above which it makes way while it stands nearer than the player.
-    float shownShare = 0.2f;  ///< How much of it still shows while it makes way.
+    /// How much of it still shows while it makes way. At 0 it fades out wholly, and is then not drawn at all.
+    float shownShare = 0.2f;
     float fadeTime = 0.15f;  ///< Seconds to thin out or fill in.
     /// Metres from the camera to the box of what is drawn within which it is not drawn at all.
     float hiddenReach = 1.5f;

@@ -263,6 +263,47 @@ children:
     EXPECT_NEAR((bar.y + badge.y) / 2, 0.075f, 1e-4f);
 }
 
+TEST_F(LabelPlacementTest, ANearLabelThatAsksForLessIsShrunkToItsOwnMost) {
+    const Ref<SceneObject> near = spawnFromText(R"(
+position: [0, 0, 1.5]
+scale: 0.01
+Widget: {size: [100, 20]}
+Picture:
+Canvas: {mode: World, facesCamera: true, keepsClear: true, largestPart: 0.05})");
+    runFrames();
+
+    EXPECT_NEAR(near->getComponent<Canvas>()->shownHeight(), 720 * 0.05f, 0.5f);
+}
+
+TEST_F(LabelPlacementTest, LabelsOverWhatStandsNearerTheCameraThanAKeepOutThatHidesNearerOnesHideAtOnce) {
+    // The player, six metres off: one beside him, a little to the camera's side, still shows.
+    const Ref<SceneObject> player = spawnFromText("{position: [0, 0, 6], LabelKeepOut: {hidesNearer: true}}");
+    const Ref<SceneObject> passing = label({1, 0.5f, 3});
+    const Ref<SceneObject> beside = label({-1.2f, 0.5f, 5.8f});
+    const Ref<SceneObject> beyond = label({2, 0.5f, 9});
+    runFrames();
+    const auto alpha = [](const Ref<SceneObject>& flat) {
+        return LabelPlacement::of(*flat->getComponent<Canvas>())->alpha;
+    };
+    EXPECT_EQ(alpha(passing), 0);
+    EXPECT_EQ(alpha(beside), 1);
+    EXPECT_EQ(alpha(beyond), 1);
+
+    // Gone in the first frame in which it comes nearer; back once the player has passed it.
+    beyond->transform().setPosition({2, 0.5f, 4});
+    runFrames(1);
+    EXPECT_EQ(alpha(beyond), 0);
+    player->transform().setPosition({0, 0, 3});
+    runFrames();
+    EXPECT_EQ(alpha(beyond), 1);
+    EXPECT_EQ(alpha(passing), 1);
+
+    // Behind the camera, as the player may be from a camera that flies about, it hides nothing.
+    player->transform().setPosition({0, 0, -2});
+    runFrames();
+    EXPECT_EQ(alpha(beyond), 1);
+}
+
 TEST_F(LabelPlacementTest, EveryFlatHidesAtOnceWhileAScreenCoversThePlayAndThoseThatKeepClearComeBackAfterIt) {
     // Neither a clear look pad nor the hollow ring of a scope covers the play; a dimmed backdrop does.
     show(R"(
