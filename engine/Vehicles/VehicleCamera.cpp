@@ -68,7 +68,11 @@ void VehicleCamera::onLateUpdate() {
     const float behind = distance * scale + speed * pullBack;
     const Vec3 focus = position.withY(focusHeight + lookHeight * scale);
     if (!holding) {
-        const float wanted = targetHeading() + findOpenSide(focus, behind, scale);
+        // Backing up, the camera stays where it is behind the vehicle: hunting for room at the sides as a wall behind
+        // comes closer, it would swing round by itself, and over to the other side, while the driver looks back past
+        // the vehicle to steer it.
+        const bool reversing = vehicle && vehicle->gear() < 0;
+        const float wanted = targetHeading() + (reversing ? sideStep : findOpenSide(focus, behind, scale));
         if (std::abs(deltaAngle(heading, wanted)) < settledAngle) swingingIn = false;
         heading = smoothDampAngle(heading, wanted, headingSpeed, swingingIn ? firstTurnTime : turnTime, Time::delta());
     }

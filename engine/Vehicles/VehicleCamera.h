@@ -8,9 +8,10 @@ class Renderer;
 
 /// Follows a vehicle from behind, stays level and keeps out of walls. A vehicle that one gets into is first seen the
 /// way that the view already looked, and the camera comes round behind it once it moves off or turns. Where a wall
-/// behind the vehicle pulls it in, it swings round to the open side of a corner, if one has room; where it is still
-/// pulled in onto the vehicle, the vehicle's pictures, its driver's too, fade, so that the roll cage or the driver's
-/// head does not fill the view. Crowns and shades that it stands in or looks through (`seeThrough`) fade as well.
+/// behind the vehicle pulls it in, it swings round to the open side of a corner, if one has room, though not while the
+/// vehicle backs up: then it holds its place behind. Where it is still pulled in onto the vehicle, the vehicle's
+/// pictures, its driver's too, fade, so that the roll cage or the driver's head does not fill the view. Crowns and
+/// shades that it stands in or looks through (`seeThrough`) fade as well.
 class VehicleCamera : public Component {
 public:
     Ref<Transform> target;

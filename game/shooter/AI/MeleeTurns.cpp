@@ -4,6 +4,7 @@
 #include "engine/Navigation/Navigation.h"
 #include "engine/Physics/CharacterController.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
 #include "game/shooter/AI/Weapons/HandHitAttackData.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
@@ -24,19 +25,27 @@ constexpr float besideItsPlace = 10;
 /// which one now behind the player's figure is there because he turned past it.
 constexpr float turnedPast = 3;
 
-/// Whether the box hides `point` from the camera: the point lies behind it and inside its picture.
-bool isHiddenBy(const Camera& camera, const Bounds& box, Vec3 point) {
-    const Vec3 seen = camera.worldToViewport(point);
-    Vec3 low = Vec3::one * infinity;
-    Vec3 high = -low;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 sign((corner & 1) ? 1.f : -1.f, (corner & 2) ? 1.f : -1.f, (corner & 4) ? 1.f : -1.f);
-        const Vec3 cornerSeen = camera.worldToViewport(box.center + box.extents * sign);
-        if (cornerSeen.z <= camera.nearClip) return false;
-        low = minPerAxis(low, cornerSeen);
-        high = maxPerAxis(high, cornerSeen);
+/// The least distance between the segments from `start` to `end` and from `low` to `high`.
+float distanceBetweenSegments(Vec3 start, Vec3 end, Vec3 low, Vec3 high) {
+    const Vec3 along = end - start;
+    const Vec3 axis = high - low;
+    const Vec3 apart = start - low;
+    const float alongLength = dot(along, along);
+    const float axisLength = dot(axis, axis);
+    const float across = dot(along, axis);
+    const float onAlong = dot(along, apart);
+    const float onAxis = dot(axis, apart);
+    // Where the lines come closest, as shares of each segment: each clamped to its segment, and the other taken
+    // again from it.
+    const float denominator = alongLength * axisLength - across * across;
+    float onSight =
+        denominator > 1e-8f ? std::clamp((across * onAxis - onAlong * axisLength) / denominator, 0.f, 1.f) : 0;
+    float onBody = axisLength > 1e-8f ? (across * onSight + onAxis) / axisLength : 0;
+    if (onBody < 0 || onBody > 1) {
+        onBody = std::clamp(onBody, 0.f, 1.f);
+        onSight = alongLength > 1e-8f ? std::clamp((across * onBody - onAlong) / alongLength, 0.f, 1.f) : 0;
     }
-    return seen.z > high.z && seen.x > low.x && seen.x < high.x && seen.y > low.y && seen.y < high.y;
+    return distance(start + along * onSight, low + axis * onBody);
 }
 
 /// The level part of `vector`, of length 1.
@@ -71,7 +80,14 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker) {
         if (record.side == 0) record.side = sideOf(attacker);
         const HandHitAttackData* weapon = attacker.CurrentHandHitAttackData();
         const float interval = weapon ? weapon->intervalAttack : 0;
-        if (now - record.waitingSince >= interval + unseenWindUp) record.mayStrikeUnseen = true;
+        // Two out of sight at once would take health faster than a player can find them: its wait begins once the
+        // other has struck.
+        if (!record.hasTurn && isAnotherUnseenStriking(record)) {
+            record.waitingSince = now;
+            record.mayStrikeUnseen = false;
+        }
+        const float windUp = record.cornered ? corneredWindUp : unseenWindUp;
+        if (now - record.waitingSince >= interval + windUp) record.mayStrikeUnseen = true;
         if (!record.mayStrikeUnseen) {
             record.hasTurn = false;
             return false;
@@ -127,13 +143,28 @@ bool MeleeTurns::isInView(ZombieBehaviour& attacker) const {
     return !isBehindFigure(*camera, chest);
 }
 
+bool MeleeTurns::IsBehindFigure(Vec3 point) const {
+    const Ref<Camera> camera = Camera::main();
+    return camera && isBehindFigure(*camera, point);
+}
+
 bool MeleeTurns::isBehindFigure(const Camera& camera, Vec3 point) const {
-    // The player's body is taken as its capsule, which the arms and the bag overhang a little.
+    if (figure && (figure->shownShare <= seeThroughShare || !camera.cullingMask.contains(figure->object().layer())))
+        return false;
+    // The body is taken as its capsule, which the arms and the bag overhang a little: not as a box about it, whose
+    // corners nearest the camera cover much more of the picture than the figure, and whose width grows as he turns.
     const Ref<CharacterController> capsule = getComponent<CharacterController>();
     if (!capsule) return false;
-    const Bounds body{transform().pointToWorld(capsule->center()),
-                      Vec3(capsule->radius(), capsule->height() / 2, capsule->radius())};
-    return isHiddenBy(camera, body, point);
+    const Vec3 centre = transform().pointToWorld(capsule->center());
+    const Vec3 half = Vec3::up * std::max(capsule->height() / 2 - capsule->radius(), 0.f);
+    return distanceBetweenSegments(camera.transform().position(), point, centre - half, centre + half) <
+           capsule->radius();
+}
+
+bool MeleeTurns::isAnotherUnseenStriking(const Attacker& attacker) const {
+    return std::ranges::any_of(attackers, [&](const auto& entry) {
+        return &entry.second != &attacker && entry.second.hasTurn && !isSeen(entry.second);
+    });
 }
 
 Vec3 MeleeTurns::viewBearing() const {
@@ -211,7 +242,9 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
         }
     }
     const Vec3 toward = rotateTowards(from, goal, roundStep * degreesToRadians, 0);
-    return Navigation::nearestPoint(centre + level(toward) * radius, roomAround);
+    const std::optional<Vec3> place = Navigation::nearestPoint(centre + level(toward) * radius, roomAround);
+    if (record) record->cornered = !place;
+    return place;
 }
 
 }  // namespace Brackwater

@@ -5,6 +5,10 @@
 
 #include "game/Game.h"
 
+namespace engine {
+class Renderer;
+}
+
 namespace Brackwater {
 
 class ZombieBehaviour;
@@ -13,16 +17,22 @@ class ZombieBehaviour;
 /// An attacker strikes while the camera shows it ahead of the player, clear of his body and of the edges of the
 /// picture, or did a moment ago. One that he cannot readily shoot, beside him, at his back or out of the picture,
 /// holds each blow for `unseenWindUp` seconds beyond its weapon's interval, and meanwhile goes round him to the
-/// crosshair's side of the picture, in front of him. At most `mostAtOnce` strike at a time; the others wait at their
-/// stop distance. Where one stands or waits is kept round the player as the world lies, not as the view does, so that
-/// he turns the crosshair onto it rather than after it; it goes round again only once he has turned well away. Zombies,
-/// mutants and the big mutant ask it once they are at close quarters; switched off, it lets each strike from where it
-/// stands. Place it on the player's character, beside its `CombatUnit`.
+/// crosshair's side of the picture, in front of him; one that finds no way round, as in an alley, holds it for
+/// `corneredWindUp` seconds, the time to turn round to it, and of those out of sight only one strikes at a time. At
+/// most `mostAtOnce` strike at a time; the others wait at their stop distance. Where one stands or waits is kept round
+/// the player as the world lies, not as the view does, so that he turns the crosshair onto it rather than after it; it
+/// goes round again only once he has turned well away. Zombies, mutants and the big mutant ask it once they are at
+/// close quarters; switched off, it lets each strike from where it stands. Place it on the player's character, beside
+/// its `CombatUnit`.
 class MeleeTurns : public engine::Component {
 public:
     int mostAtOnce = 2;  ///< Attackers that strike the player at a time.
     /// Seconds beyond its weapon's interval that an attacker out of sight waits before each blow.
     float unseenWindUp = 1;
+    /// Seconds beyond its weapon's interval that an attacker out of sight waits before each blow where a wall leaves
+    /// it no way round into the picture: long enough for the player, whom the hit marker and the sound of the blow
+    /// tell where it stands, to turn round and face it.
+    float corneredWindUp = 2.5f;
     float sightMemory = 0.5f;  ///< Seconds for which an attacker that was in the picture still counts as seen.
     /// Share of the picture's width and height at each edge, where an attacker shows too little of itself, or stands
     /// under the buttons, to count.
@@ -45,6 +55,10 @@ public:
     /// again.
     float keepAngle = 60;
     float standOff = 0.3f;  ///< Metres beyond its reach at which a waiting attacker stands.
+    /// The player's drawn figure. Thinned to `seeThroughShare` of its pixels or less, or out of the picture, it hides
+    /// nothing: what stands behind it shows through.
+    Ref<engine::Renderer> figure;
+    float seeThroughShare = 0.5f;
 
     /// Asked in each frame by an attacker at close quarters; true when it may strike now. An attacker that stops
     /// asking gives up its turn.
@@ -60,6 +74,9 @@ public:
     void Struck(ZombieBehaviour& attacker);
     /// The attackers that hold a turn.
     int Striking() const;
+    /// Whether the player's figure, taken as his capsule, stands between the main camera and `point`; not while it is
+    /// thinned enough to show what is behind it.
+    bool IsBehindFigure(Vec3 point) const;
 
 private:
     struct Attacker {
@@ -68,6 +85,7 @@ private:
         float lastAsked = 0;
         bool hasTurn = false;
         bool mayStrikeUnseen = false;  ///< It has waited long enough out of sight, until its blow lands.
+        bool cornered = false;  ///< A wall left it no way round to its waiting place when last it looked for one.
         /// The side of the player, 1 on his right as the camera sees him and -1 on his left, by which it goes round
         /// him; 0 while it is seen. Kept, so that one straight behind him does not waver between the two.
         float side = 0;
@@ -93,6 +111,8 @@ private:
     /// and not behind his figure, unless he turned past it.
     bool isKept(const Attacker& attacker, float radius) const;
     bool isBehindFigure(const engine::Camera& camera, Vec3 point) const;
+    /// Another attacker out of sight holds a turn.
+    bool isAnotherUnseenStriking(const Attacker& attacker) const;
     /// Level, of length 1, along the camera's view.
     Vec3 viewBearing() const;
     void forgetThoseGone();

@@ -76,6 +76,15 @@ std::optional<float> BrackwaterCamera::openShoulder(Vec3 position, float heading
     return std::nullopt;
 }
 
+bool BrackwaterCamera::seesAhead(Vec3 position, float heading, float reach, Ref<Transform> besides) const {
+    const Vec3 eyes = position + Quat::euler(0, heading, 0) * cachedPivotLocalPos;
+    const Vec3 ahead = Quat::euler(0, heading, 0) * Vec3::forward;
+    const List<RayHit> hits =
+        Physics::castSphereAll(eyes, openViewRadius, ahead, reach, playerCameraSettings.wallLayers, Triggers::Ignore);
+    return std::ranges::none_of(
+        hits, [besides](const RayHit& hit) { return !besides || !hit.transform()->isWithin(besides); });
+}
+
 void BrackwaterCamera::movePivotTo(Vec3 localPosition) {
     KillSequences(CrouchSequenceID);
     Sequence(CrouchSequenceID).then(moveLocallyTo(pivot, localPosition, crouchTime, Ease::InSine));

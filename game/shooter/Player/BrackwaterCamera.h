@@ -31,6 +31,9 @@ public:
     /// The shoulder over which the camera would see the player in the open with the rig at `position`, turned to
     /// `heading` (degrees): 1 for the right, -1 for the left; none where a wall or a car stands behind both.
     std::optional<float> openShoulder(Vec3 position, float heading) const;
+    /// Whether the player's eyes, with the rig at `position` turned to `heading` (degrees), look out over `reach`
+    /// metres of open ground rather than into a wall at his nose. What is within `besides` does not count.
+    bool seesAhead(Vec3 position, float heading, float reach, Ref<Transform> besides) const;
     /// After whatever else moves late in the frame.
     int executionOrder() const override { return 100; }
 

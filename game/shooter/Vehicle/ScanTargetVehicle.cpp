@@ -36,7 +36,16 @@ constexpr float walkableGround = 0.7f;
 constexpr float ringStep = 0.6f;
 constexpr int farthestRing = 4;
 constexpr int spotsOnARing = 12;
+/// Metres kept between the player and anyone else where there is such room, lest he be put out wedged in between the
+/// car and the zombies at its door, with no way to step off.
+constexpr float elbowRoom = 0.6f;
 constexpr Vec2 screenCenter{0.5f, 0.5f};
+/// Metres of open ground that the player looks out over as he gets out, lest his first view be a wall at his nose.
+constexpr float openViewAhead = 3;
+/// Degrees between the headings tried for that view, on both sides of the one wanted, up to facing the other way.
+constexpr float headingStep = 30;
+/// The cosine of the angle off straight behind the player within which the car stands under the camera's way out.
+constexpr float overVehicleCosine = 0.5f;
 
 const StateReset reset([] { ScanTargetVehicle::OnInVehicleEvent.unsubscribeAll(); });
 
@@ -72,7 +81,8 @@ public:
     ExitFinder(Transform& vehicle, const Bounds& box, const CharacterController& player)
         : vehicle(vehicle), box(box), player(player) {}
 
-    std::optional<Vec3> standingAt(Vec3 beside) const {
+    /// With `roomy`, also kept `elbowRoom` from the people about.
+    std::optional<Vec3> standingAt(Vec3 beside, bool roomy) const {
         const Vec3 above = beside.withY(box.max().y + doorstep.y);
         const std::optional<RayHit> ground =
             Physics::castRay(above, Vec3::down, box.size().y + doorstep.y + deepestStep, Physics::defaultLayers,
@@ -82,10 +92,20 @@ public:
         if (!ground || ground->normal.y < walkableGround) return std::nullopt;
         const Vec3 place = ground->point + Vec3::up * doorstep.y;
         if (!player.fitsAt(place) || isWalledOff(box.center, place + Vec3::up * doorstep.y)) return std::nullopt;
+        if (roomy && isCrowded(place)) return std::nullopt;
         return place;
     }
 
 private:
+    bool isCrowded(Vec3 place) const {
+        const Vec3 chest = place + Vec3::up * (player.height() / 2);
+        const List<Ref<Collider>> near =
+            Physics::overlapSphere(chest, player.radius() + elbowRoom, Physics::defaultLayers, Triggers::Ignore);
+        return std::ranges::any_of(near, [&](const Ref<Collider>& collider) {
+            return collider.as<CharacterController>() && !collider->transform().isWithin(player.transform());
+        });
+    }
+
     Transform& vehicle;
     const Bounds& box;
     const CharacterController& player;
@@ -106,18 +126,24 @@ Vec3 exitPoint(Transform& vehicle, const CharacterController& player) {
     const float endReach = reachAlong(box, forward) + player.radius() + bumperGap;
     const Vec3 sides[] = {middle - right * sideReach, middle + right * sideReach, middle - forward * endReach,
                           middle + forward * endReach};
-    for (const Vec3 beside : sides)
-        if (const std::optional<Vec3> place = finder.standingAt(beside)) return *place;
+    const auto search = [&](bool roomy) -> std::optional<Vec3> {
+        for (const Vec3 beside : sides)
+            if (const std::optional<Vec3> place = finder.standingAt(beside, roomy)) return place;
 
-    // Wedged in among walls, a crane's feet or other cars: the nearest gap a little further out.
-    for (int ring = 1; ring <= farthestRing; ++ring) {
-        for (int spot = 0; spot < spotsOnARing; ++spot) {
-            const Vec3 away = Quat::euler(0, 360.0f * spot / spotsOnARing, 0) * right;
-            const float reach =
-                std::max(reachAlong(box, away), std::abs(doorstep.x)) + player.radius() + ring * ringStep;
-            if (const std::optional<Vec3> place = finder.standingAt(middle + away * reach)) return *place;
+        // Wedged in among walls, a crane's feet or other cars: the nearest gap a little further out.
+        for (int ring = 1; ring <= farthestRing; ++ring) {
+            for (int spot = 0; spot < spotsOnARing; ++spot) {
+                const Vec3 away = Quat::euler(0, 360.0f * spot / spotsOnARing, 0) * right;
+                const float reach =
+                    std::max(reachAlong(box, away), std::abs(doorstep.x)) + player.radius() + ring * ringStep;
+                if (const std::optional<Vec3> place = finder.standingAt(middle + away * reach, roomy)) return place;
+            }
         }
-    }
+        return std::nullopt;
+    };
+    // Elbow room where there is any, else any free place: in a crowd the player has to fight his way out.
+    for (const bool roomy : {true, false})
+        if (const std::optional<Vec3> place = search(roomy)) return *place;
     return middle.withY(box.max().y + doorstep.y);
 }
 
@@ -235,6 +261,10 @@ void ScanTargetVehicle::OnInVehicle() {
 }
 
 void ScanTargetVehicle::OnOutVehicle() {
+    getOut(false);
+}
+
+void ScanTargetVehicle::getOut(bool wrecked) {
     if (!parentPlayerTransform) return;
 
     const Vec3 view = mainCamera->transform().forward().withY(0);
@@ -257,7 +287,7 @@ void ScanTargetVehicle::OnOutVehicle() {
         objPlayer->transform().setPose(
             exitPoint(vehicleInputReader->transform(), *objPlayer->getComponent<CharacterController>()),
             Quat::identity);
-        lookOutside(vehicleInputReader->transform(), rideHeading);
+        lookOutside(vehicleInputReader->transform(), rideHeading, wrecked);
     }
     objPlayer->setActive(true);
     mainCamera->transform().setLocalPose(Vec3::zero, Quat::identity);
@@ -266,21 +296,49 @@ void ScanTargetVehicle::OnOutVehicle() {
     SetInVehicle(false);
 }
 
-void ScanTargetVehicle::lookOutside(const Transform& vehicle, std::optional<float> rideHeading) const {
+void ScanTargetVehicle::lookOutside(Transform& vehicle, std::optional<float> rideHeading, bool wrecked) const {
     // The view keeps the heading of the ride, so that getting out turns nothing, and hangs over a shoulder that has
     // the open behind it. Where the car or a wall stands behind both, as after getting out at the front, a camera
     // that kept the heading would stand in the car, or against its roll cage: turned to the car, it looks past the
-    // player at it from the open side.
+    // player at it from the open side. A car that is wrecked under the player is looked at first, so that he sees what
+    // threw him out; and a heading that would show only the wall of a shop or a container that the car was pressed
+    // against gives way to the nearest one that looks out over open ground.
     const Vec3 at = objPlayer->transform().position();
-    if (rideHeading) {
-        if (const std::optional<float> side = brackwaterCamera->openShoulder(at, *rideHeading)) {
-            brackwaterCamera->shoulderSide = *side;
-            return brackwaterCamera->transform().setPose(at, Quat::euler(0, *rideHeading, 0));
-        }
-    }
     const Vec3 toVehicle = (vehicle.position() - at).withY(0);
-    if (toVehicle.normalized() == Vec3::zero) return;  // Out on the roof: any heading looks down from above.
-    brackwaterCamera->transform().setPose(at, Quat::lookRotation(toVehicle));
+    const std::optional<float> vehicleHeading =
+        toVehicle.normalized() == Vec3::zero ? std::nullopt
+                                             : std::optional(std::atan2(toVehicle.x, toVehicle.z) * radiansToDegrees);
+    std::vector<float> wanted;
+    for (const std::optional<float> heading :
+         wrecked ? std::array{vehicleHeading, rideHeading} : std::array{rideHeading, vehicleHeading})
+        if (heading) wanted.push_back(*heading);
+    if (wanted.empty()) return;  // Out on the roof: any heading looks down from above.
+
+    std::optional<std::pair<float, float>> sheltered;  // A heading and a shoulder with the open behind, if not ahead.
+    const auto tryHeading = [&](float heading) {
+        const std::optional<float> side = brackwaterCamera->openShoulder(at, heading);
+        if (!side) return false;
+        // A camera that would look down over the car at the player shows mostly its roll cage.
+        const bool overVehicle =
+            dot(toVehicle.normalized(), Quat::euler(0, heading, 0) * Vec3::back) > overVehicleCosine;
+        if (overVehicle || !brackwaterCamera->seesAhead(at, heading, openViewAhead, vehicle)) {
+            if (!sheltered) sheltered = {heading, *side};
+            return false;
+        }
+        brackwaterCamera->shoulderSide = *side;
+        brackwaterCamera->transform().setPose(at, Quat::euler(0, heading, 0));
+        return true;
+    };
+    for (const float heading : wanted)
+        if (tryHeading(heading)) return;
+    for (float turn = headingStep; turn <= 180; turn += headingStep)
+        for (const float side : {1.0f, -1.0f})
+            if (tryHeading(wanted.front() + side * turn)) return;
+    if (sheltered) {
+        brackwaterCamera->shoulderSide = sheltered->second;
+        return brackwaterCamera->transform().setPose(at, Quat::euler(0, sheltered->first, 0));
+    }
+    if (vehicleHeading) brackwaterCamera->transform().setPose(at, Quat::euler(0, *vehicleHeading, 0));
 }
 
 void ScanTargetVehicle::SetInVehicle(bool inside) {
@@ -295,7 +353,7 @@ void ScanTargetVehicle::aimVehicleCamera(Ref<Transform> target) const {
 }
 
 void ScanTargetVehicle::onVehicleDied(Ref<ObjectHealth> health) {
-    if (inVehicle && health->getComponent<VehicleInput>() == vehicleInputReader) OnOutVehicle();
+    if (inVehicle && health->getComponent<VehicleInput>() == vehicleInputReader) getOut(true);
 }
 
 }  // namespace Brackwater

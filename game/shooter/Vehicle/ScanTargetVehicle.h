@@ -74,9 +74,11 @@ private:
     Sighting judge(Ref<Transform> seen) const;
     void SetInVehicle(bool inside);
     void aimVehicleCamera(Ref<Transform> target) const;
-    /// Turns the camera rig, and with it the player, to the heading of the ride, or where that has no room behind the
-    /// player, towards the vehicle that the player has just left.
-    void lookOutside(const Transform& vehicle, std::optional<float> rideHeading) const;
+    /// Puts the player out beside the vehicle; `wrecked` where it died under him rather than at his asking.
+    void getOut(bool wrecked);
+    /// Turns the camera rig, and with it the player, to the heading of the ride, or towards the vehicle that the
+    /// player has just left, whichever has the open behind and ahead of him; the vehicle first when it was wrecked.
+    void lookOutside(Transform& vehicle, std::optional<float> rideHeading, bool wrecked) const;
     void onVehicleDied(Ref<ObjectHealth> health);
 
     Ref<engine::VehicleInput> vehicleInputReader;

@@ -1,0 +1,55 @@
+#include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Renderer.h"
+#include "game/shooter/AI/MeleeTurns.h"
+#include "game/shooter/InputControllers/InputController.h"
+#include "tests/game/shooter/PlayerTest.h"
+
+using namespace engine;
+using namespace Brackwater;
+
+/// The player stands on the open range, the camera at its place behind his right shoulder.
+class MeleeTurnsTest : public PlayerTest {
+protected:
+    static MeleeTurns& turns() { return *player().getComponent<MeleeTurns>(); }
+    /// A chest, 1.2 m up, at `ahead` metres in front of the player and `right` metres to his right.
+    static Vec3 chest(float right, float ahead) { return player().transform().pointToWorld(Vec3(right, 1.2f, ahead)); }
+    /// Turned as the mouse turns him, the camera with him.
+    static void faceAt(float yaw) {
+        InputController::HorizontalRotation = yaw - player().transform().eulerAngles().y;
+        runFrames();
+        InputController::HorizontalRotation = 0;
+        run(1s);
+    }
+};
+
+TEST_F(MeleeTurnsTest, TheFigureHidesWhatItsCapsuleCoversFromTheCamera) {
+    struct Case {
+        float yaw, right, ahead;
+        bool hidden;
+    };
+    // At the reach of a zombie's claws, and a little farther: in front of him, beside him as the camera shows him
+    // (the camera stands half a metre to his right), and at his back.
+    const Case cases[] = {
+        {0, 0, 1.3f, true},     {0, -0.4f, 1.3f, true},   {0, 0.2f, 1.3f, true},   {0, -0.7f, 1.3f, false},
+        {0, 0.6f, 1.3f, false}, {0, -0.9f, 2, false},     {0, 0, -1.3f, false},    {0, 0.5f, -1.3f, false},
+        {45, 0, 1.3f, true},    {45, -0.7f, 1.3f, false}, {45, 0.6f, 1.3f, false}, {90, -0.7f, 1.3f, false},
+    };
+    for (const Case& test : cases) {
+        if (std::abs(player().transform().eulerAngles().y - test.yaw) > 0.1f) faceAt(test.yaw);
+        EXPECT_EQ(turns().IsBehindFigure(chest(test.right, test.ahead)), test.hidden)
+            << "facing " << test.yaw << ", " << test.right << " m right and " << test.ahead << " m ahead";
+    }
+}
+
+TEST_F(MeleeTurnsTest, AThinnedFigureShowsWhatStandsBehindIt) {
+    run(1s);
+    ASSERT_TRUE(turns().figure);
+    ASSERT_TRUE(turns().IsBehindFigure(chest(0, 1.3f)));
+
+    // As the camera fades him when it hides a foe close in front: still enough of him to hide it.
+    turns().figure->shownShare = 0.55f;
+    EXPECT_TRUE(turns().IsBehindFigure(chest(0, 1.3f)));
+    // As walls pull the camera in on him.
+    turns().figure->shownShare = 0.2f;
+    EXPECT_FALSE(turns().IsBehindFigure(chest(0, 1.3f)));
+}
