@@ -153,7 +153,7 @@ public:
     // Damage, which an immortal or dead NPC ignores
     /// `damageMultiplier` is the hit points to take. The attacker may be unset.
     void OnDamageHit(Ref<Transform> hitTransform, float damageMultiplier, Ref<Brackwater::CombatUnit> enemyCombatUnit);
-    /// For falls and flames: nobody is blamed.
+    /// For flames and other harm of no known source: nobody is blamed.
     void OnDamageHit(Ref<Transform> hitTransform, float damageMultiplier);
     /// A hard landing. One that kills soon after a hit, as when a car or a blast has thrown the NPC, is the kill of the
     /// one who hit it; otherwise nobody is blamed.
