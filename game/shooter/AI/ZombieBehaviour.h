@@ -153,8 +153,11 @@ public:
     // Damage, which an immortal or dead NPC ignores
     /// `damageMultiplier` is the hit points to take. The attacker may be unset.
     void OnDamageHit(Ref<Transform> hitTransform, float damageMultiplier, Ref<Brackwater::CombatUnit> enemyCombatUnit);
-    /// For falls and flames: nobody is blamed.
+    /// For flames and other harm of no known source: nobody is blamed.
     void OnDamageHit(Ref<Transform> hitTransform, float damageMultiplier);
+    /// A hard landing. One that kills soon after a hit, as when a car or a blast has thrown the NPC, is the kill of the
+    /// one who hit it; otherwise nobody is blamed.
+    void OnLandingHit(Ref<Transform> hitTransform, float damage);
     void OnBulletHit(Ref<AbstractProjectile> bullet, float damageMultiplier, const engine::RayHit& hit);
     /// It is immortal, or the bullet is a friend's that may not hurt it.
     bool isProofAgainst(const AbstractProjectile& bullet) const;
@@ -216,6 +219,8 @@ private:
 
     Vec3 posBackEnemy;  ///< Where it flees to.
     Ref<Transform> killerTransform;
+    Ref<Transform> lastAttacker;  ///< The unit or owner of the last hit that named one, and when it came (game time).
+    float lastAttackTime = 0;
 
     Ref<ZombieHealthBar> zombieHealthBar;
     Ref<engine::CharacterController> characterController;

@@ -31,6 +31,9 @@ constexpr float bigMutantBlastShare = 0.2f;
 constexpr float poisonTintTime = 0.2f;
 constexpr float poisonFadeTime = 0.5f;
 constexpr int npcConstructGroup = 0;
+/// Seconds after a hit in which a landing that kills is still the hitter's doing: a body that a car has thrown high
+/// comes down within about three.
+constexpr float throwBlameTime = 5;
 constexpr const char* tintProperty = "_BaseColor";
 
 Ref<CombatUnit> unitOn(Ref<Transform> holder) {
@@ -66,6 +69,15 @@ void ZombieBehaviour::OnDamageHit(Ref<Transform> hitTransform, float damageMulti
     loseHp(damageMultiplier);
     bleedFromBlow(hitTransform);
     settleHit(nullptr, damageMultiplier);
+}
+
+void ZombieBehaviour::OnLandingHit(Ref<Transform> hitTransform, float damage) {
+    if (ignoresDamage()) return;
+
+    loseHp(damage);
+    bleedFromBlow(hitTransform);
+    const bool thrown = lastAttacker && Time::now() - lastAttackTime <= throwBlameTime;
+    if (_hp <= 0) settleHit(thrown ? lastAttacker : nullptr, damage);
 }
 
 void ZombieBehaviour::OnBulletHit(Ref<AbstractProjectile> bullet, float damageMultiplier, const RayHit& hit) {
@@ -131,6 +143,10 @@ void ZombieBehaviour::turnOn(Ref<Brackwater::CombatUnit> attacker) {
 }
 
 bool ZombieBehaviour::settleHit(Ref<Transform> attacker, float damage) {
+    if (attacker) {
+        lastAttacker = attacker;
+        lastAttackTime = Time::now();
+    }
     if (_hp <= 0) {
         killerTransform = attacker;
         OnDead();

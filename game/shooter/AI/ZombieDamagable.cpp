@@ -46,7 +46,9 @@ void ZombieDamagable::onCollisionEnter(const Collision& collision) {
             speed = std::max(speed, std::abs(dot(collision.relativeVelocity, contact.normal)));
 
     const float impact = _rigidbody->mass() * speed * speed;
-    if (impact > forceLimit) OnDamageHit(impact * factorForceDamage);
+    if (impact <= forceLimit) return;
+    if (const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(transform()))
+        npc->OnLandingHit(transform(), impact * factorForceDamage * _damageMultiplier);
 }
 
 }  // namespace Brackwater

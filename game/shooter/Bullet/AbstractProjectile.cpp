@@ -79,7 +79,9 @@ void AbstractProjectile::onPhysicsStep() {
         return;
     }
     if (const std::optional<Vec3> origin = std::exchange(_shotOrigin, std::nullopt)) {
+        _stretchLayers = _shotOriginLayers;
         TryHitTarget(*origin, _launchPoint - *origin, distance(*origin, _launchPoint));
+        _stretchLayers = LayerMask::all;
         if (!_initialized) return;
     }
     if (_isBallistic)
@@ -115,7 +117,7 @@ void AbstractProjectile::TryRemove() {
 }
 
 std::optional<RayHit> AbstractProjectile::castStretch(Vec3 origin, Vec3 direction, float maxDistance) const {
-    return Physics::castRay(origin, direction.normalized(), maxDistance, _hitLayers);
+    return Physics::castRay(origin, direction.normalized(), maxDistance, _hitLayers & _stretchLayers);
 }
 
 void AbstractProjectile::stopAt(const RayHit& hit) {

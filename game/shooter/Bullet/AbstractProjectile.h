@@ -19,7 +19,12 @@ public:
                     Vec3 launchPoint, Vec3 targetPoint, Vec3 launchVelocity);
     /// Where the shot really starts, when that is not the muzzle: the first step also tests the stretch from there to
     /// the muzzle, so that what the muzzle is already inside at point-blank range is hit and not passed through.
-    void StartFrom(Vec3 origin) { _shotOrigin = origin; }
+    /// That stretch meets only what lies on `layers`: a gun aimed at a body past a door post beside its holder reaches
+    /// past the post, as the view does.
+    void StartFrom(Vec3 origin, LayerMask layers = LayerMask::all) {
+        _shotOrigin = origin;
+        _shotOriginLayers = layers;
+    }
     /// Ends the flight and returns the projectile to the pool.
     virtual void TryRemove();
 
@@ -83,6 +88,8 @@ private:
     Vec3 _launchPoint;
     Vec3 _launchVelocity;
     std::optional<Vec3> _shotOrigin;  ///< Tested up to the muzzle in the first step, then cleared.
+    LayerMask _shotOriginLayers = LayerMask::all;
+    LayerMask _stretchLayers = LayerMask::all;  ///< Of the stretch being tested, besides the hit layers.
     bool _initialized = false;  ///< In flight.
     float _currentLifeTime = 0;
     float _startDistance = 0;

@@ -27,6 +27,11 @@ constexpr float ballisticAimDistance = 30;
 constexpr float ballisticSearchDistance = 20;
 
 constexpr float ballisticSpeed = 16;
+
+/// The layer of the parts of NPCs' bodies.
+int bodyLayer() {
+    return Layers::named("Ragdoll");
+}
 constexpr float ballisticGravity = 9.81f;
 
 }  // namespace
@@ -113,12 +118,6 @@ std::optional<RayHit> PlayerWeapon::aimedHit(const Ray& view) const {
     return castPast(ownerTransform, view, _isBallisticWeapon ? ballisticSearchDistance : infinity, aimLayers);
 }
 
-Vec3 PlayerWeapon::aimPoint() const {
-    const Ray view = viewRay(*_mainCamera);
-    const auto hit = aimedHit(view);
-    return hit ? hit->point : view.at(_distanceOfPhysic);
-}
-
 Ref<SceneObject> PlayerWeapon::AimedAt() const {
     const Ref<Camera> camera = _mainCamera ? _mainCamera : Camera::main();
     if (!camera) return nullptr;
@@ -130,17 +129,22 @@ Ref<SceneObject> PlayerWeapon::AimedAt() const {
 void PlayerWeapon::launchProjectile() {
     if (!_mainCamera) _mainCamera = Camera::main();
     const Vec3 muzzle = BulletPosition->position();
-    const Vec3 target = aimPoint();
+    const Ray view = viewRay(*_mainCamera);
+    const std::optional<RayHit> aimed = aimedHit(view);
+    const Vec3 target = aimed ? aimed->point : view.at(_distanceOfPhysic);
     const Vec3 velocity =
         BallisticsUtils::LaunchVelocity(BallisticTrajectoryType::Low, muzzle, target, ballisticSpeed, ballisticGravity);
 
     const Ref<AbstractProjectile> projectile = _pool->Get(BulletPrefab, nullptr, false);
     projectile->transform().setPose(muzzle, Quat::lookRotation((target - muzzle).normalized()));
     projectile->Initialize(ownerTransform, BulletOwnerType::Player, nullptr, muzzle, target, velocity);
-    // The muzzle reaches past the player's body: the shot starts inside it, at the muzzle's height.
+    // The muzzle reaches past the player's body: the shot starts inside it, at the muzzle's height. With the
+    // crosshair on a body, only bodies stop it on its way to the muzzle: a door post or a wall corner beside him,
+    // which the view looks past, would take a shot meant for the foe beyond.
     if (ownerTransform) {
         const Vec3 body = ownerTransform->position();
-        projectile->StartFrom({body.x, muzzle.y, body.z});
+        const bool onBody = aimed && aimed->collider->object().layer() == bodyLayer();
+        projectile->StartFrom({body.x, muzzle.y, body.z}, onBody ? LayerMask::of(bodyLayer()) : LayerMask::all);
     }
 }
 

@@ -83,7 +83,6 @@ private:
     void validate();
     Routine SubWaitShoot();
     std::optional<engine::RayHit> aimedHit(const engine::Ray& view) const;
-    Vec3 aimPoint() const;
     void launchProjectile();
     void reportAimButton(bool active);
     bool hasScopeView() const { return ScopeSettings.IsAimingAvailable && ScopeSettings.IsFPS; }

@@ -153,6 +153,28 @@ TEST_F(NpcDamageTest, OnlyALongFallHurtsAndNobodyIsBlamed) {
     EXPECT_EQ(findObject("Ground")->transform().childCount(), 0) << "The blood belongs on the body.";
 }
 
+TEST_F(NpcDamageTest, ALandingThatKillsJustAfterAHitIsTheHittersKill) {
+    const Npc thrown = spawn("zombie");
+    const Npc dropped = spawn("zombie", {10, 0, 0});
+    List<Ref<Transform>> killers;
+    for (const Npc npc : {thrown, dropped})
+        npc->OnDiedEvent.subscribe(npc.get(), [&](Unit, Ref<Transform> killer) { killers.add(killer); });
+    run(1.1s);
+
+    // Struck, as by a car: the one that comes down at once dies of the blow; the one that falls much later, by itself.
+    dropped->OnDamageHit(dropped->transform(), 5, player);
+    run(6s);
+    thrown->OnDamageHit(thrown->transform(), 5, player);
+    for (const Npc npc : {thrown, dropped}) {
+        npc->tethrig->teleport(npc->transform().position() + Vec3::up * 15, Quat::identity);
+        npc->SetIsActiveTethrig(false);
+    }
+    run(3s);
+    EXPECT_TRUE(thrown->CombatUnitMy()->IsDeath());
+    EXPECT_TRUE(dropped->CombatUnitMy()->IsDeath());
+    EXPECT_EQ(killers, List<Ref<Transform>>{player->transform()});
+}
+
 TEST_F(NpcDamageTest, HangsInTheGravityGunWhileOthersRecoverAndRecoversAfterwards) {
     const Npc held = spawn("dummy");
     const Npc pushed = spawn("dummy", {5, 0, 0});
