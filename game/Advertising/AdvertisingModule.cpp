@@ -7,6 +7,7 @@
 #include "game/Modules/CashCoinsModule.h"
 #include "game/Utils/PauseManager.h"
 #include "game/shooter/Grenade/GrenadeModule.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
 
 using namespace engine;
 
@@ -16,6 +17,11 @@ namespace {
 
 /// Game seconds between two looks at whether the hands rest, once a timed advertisement is due.
 constexpr float stillnessCheckInterval = 0.05f;
+
+bool isPlayerUnderAttack() {
+    const Ref<Brackwater::PlayerBehaviour> player = Brackwater::PlayerBehaviour::GetInstance();
+    return player && player->isActiveAndEnabled() && player->IsUnderAttack();
+}
 
 }  // namespace
 
@@ -34,8 +40,10 @@ void AdvertisingModule::Initialize() {
 Routine AdvertisingModule::AdvertisingByTime() {
     co_await seconds(AdTimerInMinutes * 60);
     // One that comes unasked would take a step, a turn or a burst that is under way, and freeze the game on it. It
-    // waits, on the game's clock, for the hands to rest.
-    while (Input::secondsStill() < StillnessBeforeTimedAd) co_await seconds(stillnessCheckInterval);
+    // waits, on the game's clock, for the hands to rest, and for a fight to end: in the middle of one, the player
+    // would come back to it from the card with his health gone.
+    while (Input::secondsStill() < StillnessBeforeTimedAd || isPlayerUnderAttack())
+        co_await seconds(stillnessCheckInterval);
     if (!_isAdRunning) ShowAd(AdKind::Interstitial);
     StartAdTimer();
 }

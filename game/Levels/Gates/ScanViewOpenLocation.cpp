@@ -41,7 +41,12 @@ void ScanViewOpenLocation::look() {
     // A press came while it was shown: the key answers it as it lets go, wherever the look is by then.
     if (dialog.IsBeingAnswered()) return;
     const auto hit = Physics::castRay(Camera::main()->screenRay(ScreenPos()), distance, layerMask);
-    if (!hit) return dialog.Hide();
+    if (!hit) {
+        lookedAwayFor += timeUpdate;
+        if (lookedAwayFor >= lookAwayTime) dialog.Hide();
+        return;
+    }
+    lookedAwayFor = 0;
 
     const Ref<OpenLocationCollider> gate = hit->collider->getComponent<OpenLocationCollider>();
     if (gate && !dialog.object().active()) offer(*gate);

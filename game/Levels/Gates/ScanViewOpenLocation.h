@@ -14,6 +14,9 @@ public:
 
     float distance = 1;  ///< Metres from the camera.
     float timeUpdate = 0.5f;  ///< Real seconds between looks.
+    /// Real seconds for which the look may be off the gate before its dialog goes: a jolt of the view in a fight, or
+    /// a step back across the `distance`, does not take away the question that the player is answering.
+    float lookAwayTime = 0.5f;
     LayerMask layerMask;
 
     Event<> LocationOpened;
@@ -35,6 +38,7 @@ private:
     Ref<PlayerSystem> playerSystem;
     Ref<PlayerExperienceBehavior> playerExperienceBehavior;
     RoutineHandle scanning;
+    float lookedAwayFor = 0;  ///< Real seconds, counted in looks.
     Shared<IAnalyticsProvider> _analyticsProvider;
 };
 

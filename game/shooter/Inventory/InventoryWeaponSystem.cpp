@@ -29,7 +29,7 @@ constexpr int indexOf(WeaponUnitType kind) {
 }
 
 /// The kind in the player's hands, kept from one load of a location to the next while the program runs: "Try again"
-/// gives it back.
+/// gives it back, unless it is the gravity gun.
 std::optional<WeaponUnitType> heldKind;
 const StateReset reset([] { heldKind.reset(); });
 
@@ -108,7 +108,9 @@ InventoryWeaponSystem::Model InventoryWeaponSystem::weaponToHold(std::optional<W
         if (!indexObjectWeapons.hasIndex(slot) || indexObjectWeapons[slot].index < 0) return std::nullopt;
         return FindWeaponModelData(kind, indexObjectWeapons[slot].index);
     };
-    if (held)
+    // Except for the gravity gun: the greeting page that starts each visit tells the player to fire with the red
+    // button, which with the gravity gun in hand would be its magnet.
+    if (held && *held != W_02_Gravity)
         if (const Model model = owned(*held)) return model;
     for (int index = indexOf(W_01_Assault_Rifle); index <= indexOf(W_07_Special_Weapon); ++index)
         if (static_cast<WeaponUnitType>(index) != W_02_Gravity)

@@ -47,7 +47,7 @@ protected:
 private:
     using Model = std::optional<WeaponModelData>;
 
-    /// Then takes the weapon of the kind held last, or else the first that fires.
+    /// Then takes the weapon of the kind held last, unless that is the gravity gun, or else the first that fires.
     void LoadWeapons(std::optional<WeaponUnitType> held);
     void SetStartWeapon(WeaponUnitType kind, int idTag);
     void AddWeaponInventoryWeapon(WeaponUnitType kind, int idTag, int ammo, int mag);
@@ -56,7 +56,7 @@ private:
     bool spentGun(WeaponUnitType kind, const WeaponInfo& saved) const;
     void replaceRecord(WeaponUnitType kind, int idTag, int bullet, int bulletsInMag);
     Model FindWeaponModelData(WeaponUnitType kind, int idTag) const;
-    /// The owned weapon of the kind held last, or else the first owned one that fires.
+    /// The owned weapon of the kind held last, unless that is the gravity gun, or else the first owned one that fires.
     Model weaponToHold(std::optional<WeaponUnitType> held) const;
 
     void TakeWeapon(Model model);

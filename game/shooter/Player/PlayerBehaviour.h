@@ -57,6 +57,7 @@ public:
     /// Game seconds after an advertisement in which no blow or shot hurts the player: what stood beside him as it
     /// came does not strike before he has found the keys again.
     float graceAfterAd = 0;
+    float underAttackMemory = 4;  ///< Game seconds after a hurt for which the player counts as under attack.
     int MaxWeaponCount = 9;
     Ref<TimeClick> timeClickJumpButton;
     Ref<UIHitButton> uiHitButton;
@@ -144,6 +145,9 @@ public:
     void OnZombieHit(Ref<ZombieBehaviour> zombie);
     void Die();
     const Harm& LastHarm() const { return lastHarm; }
+    /// Whether the player is in a fight: hurt within the last `underAttackMemory` seconds, or struck at by an
+    /// attacker at close quarters. Something that comes by itself, such as a timed advertisement, waits for its end.
+    bool IsUnderAttack() const;
     /// Names the harm that follows, for a caller that goes on to `DecreaseHP`, `OnDamageHit` or `Die`.
     void Blame(std::string cause, Ref<Transform> attacker = nullptr);
     /// Whether the main camera has `attacker`, a unit standing there, in its picture.
@@ -275,6 +279,7 @@ private:
     RoutineHandle attacking;
 
     float hp = MaxHP;
+    float hurtAt = -engine::infinity;  ///< Game time of the last loss of health.
     float _lastGasDamageTime = 0;  ///< 0 for never.
     Harm lastHarm;
 };

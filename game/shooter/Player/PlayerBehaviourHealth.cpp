@@ -7,6 +7,7 @@
 #include "game/Advertising/AdvertisingModule.h"
 #include "game/Analytics/IAnalyticsProvider.h"
 #include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/AI/MeleeTurns.h"
 #include "game/shooter/AI/Weapons/HandHitAttackData.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
 #include "game/shooter/Bullet/AbstractProjectile.h"
@@ -32,6 +33,7 @@ std::string describeOwner(Ref<Transform> attacker, std::string_view otherwise) {
 }  // namespace
 
 void PlayerBehaviour::AddDeltaHP(float deltaHP) {
+    if (deltaHP < 0) hurtAt = Time::now();
     hp = clamp(hp + deltaHP, 0, MaxHP);
     Events::PlayerChangedHP.Call();
     if (hp <= 0) Die();
@@ -41,6 +43,12 @@ void PlayerBehaviour::hurt(float damage) {
     if (_advertisingModule && Time::now() - _advertisingModule->ClosedAt() < graceAfterAd) return;
     sounds.PlaySound(sounds.HitSound);
     AddDeltaHP(-damage);
+}
+
+bool PlayerBehaviour::IsUnderAttack() const {
+    if (Time::now() - hurtAt < underAttackMemory) return true;
+    const Ref<MeleeTurns> turns = getComponent<MeleeTurns>();
+    return turns && turns->Striking() > 0;
 }
 
 void PlayerBehaviour::Blame(std::string cause, Ref<Transform> attacker) {

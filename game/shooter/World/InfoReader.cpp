@@ -1,6 +1,7 @@
 #include "game/shooter/World/InfoReader.h"
 
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/WidgetGroup.h"
 #include "game/DataSystem/PlayerSystem.h"
 #include "game/DataSystem/WorldSystem.h"
 #include "game/shooter/Framework/Events/Events.h"
@@ -25,6 +26,12 @@ void InfoReader::onStart() {
         callLater("OnStart", timeWaitStart);
     // The screen after a death has the stage to itself; a replay loads the scene, and with it the pages, again.
     Events::GameFinished.Add(this, [this] { object().setActive(false); });
+    // The pause menu does not cover the page at the left edge, whose button would peek out beside it; the page waits,
+    // unseen and out of reach, for the game to go on.
+    if (const Ref<WidgetGroup> pages = getComponent<WidgetGroup>()) {
+        Events::GamePaused.Add(this, [pages] { pages->setAlpha(0); });
+        Events::GameResumed.Add(this, [pages] { pages->setAlpha(1); });
+    }
 }
 
 void InfoReader::SetCurrentIndex(int index) {
