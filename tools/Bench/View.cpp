@@ -177,6 +177,22 @@ private:
     float next = 0;
 };
 
+/// Plays `warmUpFrames` frames, then measures the fight's frames, each after `beforeFrame`, and saves the last picture
+/// as `name`-`location`.png where screenshots are asked for. Answers the seconds that a frame takes, drawing included.
+double measureFight(std::string_view name, const std::string& location, int warmUpFrames,
+                    const std::function<void()>& beforeFrame) {
+    DrawnFrames warmUp;
+    for (int frame = 0; frame < warmUpFrames; ++frame) warmUp.add(beforeFrame);
+
+    DrawnFrames frames;
+    countInstructions(true);
+    for (int frame = 0; frame < fightMeasuredFrames(); ++frame) frames.add(beforeFrame);
+    frames.waitForTheLast();
+    countInstructions(false);
+    if (!shotsFolder().empty()) Graphics::saveScreenshot(shotsFolder() / fmt::format("{}-{}.png", name, location));
+    return frames.print(location);
+}
+
 /// Answers the seconds that a frame takes, drawing included.
 double fight(const std::string& location) {
     enterLocation(location);
@@ -191,16 +207,7 @@ double fight(const std::string& location) {
         defender.act();
         blasts.keepUp();
     };
-    DrawnFrames warmUp;
-    for (int frame = 0; frame < fightWarmUpFrames; ++frame) warmUp.add(beforeFrame);
-
-    DrawnFrames frames;
-    countInstructions(true);
-    for (int frame = 0; frame < fightMeasuredFrames(); ++frame) frames.add(beforeFrame);
-    frames.waitForTheLast();
-    countInstructions(false);
-    if (!shotsFolder().empty()) Graphics::saveScreenshot(shotsFolder() / fmt::format("fight-{}.png", location));
-    return frames.print(location);
+    return measureFight("fight", location, fightWarmUpFrames, beforeFrame);
 }
 
 /// Plays at 1280x720 in each location, and answers the slowest frame time against a thirtieth of a second.
@@ -239,16 +246,7 @@ double closeFight(const std::string& location) {
         crowd.keepUp();
         defender.act();
     };
-    DrawnFrames warmUp;
-    for (int frame = 0; frame < closeFightWarmUpFrames; ++frame) warmUp.add(beforeFrame);
-
-    DrawnFrames frames;
-    countInstructions(true);
-    for (int frame = 0; frame < fightMeasuredFrames(); ++frame) frames.add(beforeFrame);
-    frames.waitForTheLast();
-    countInstructions(false);
-    if (!shotsFolder().empty()) Graphics::saveScreenshot(shotsFolder() / fmt::format("melee-{}.png", location));
-    return frames.print(location);
+    return measureFight("melee", location, closeFightWarmUpFrames, beforeFrame);
 }
 
 double closeFight() {
