@@ -92,19 +92,27 @@ void ScenePainter::drawCameras(const List<Ref<Camera>>& cameras, const Destinati
         scene = &Framebuffer::ensure(buffers.resolved, scene->width(), scene->height(), Framebuffer::Layout::Color);
         buffers.drawn->resolveInto(*scene);
     }
+    // Each copy to the screen takes the overlays' underlay along, and one of them covers the whole screen.
+    if (drawingScreen && overlaysDue) prepareOverlays();
+    const SoftBox* over = drawingScreen && underlay ? &*underlay : nullptr;
+    underlayDrawn = over != nullptr;
     const auto hasEffect = [](const Ref<Camera>& camera) { return camera->effect != ScreenEffect(); };
     if (!cameras.find([&](const Ref<Camera>& camera) { return hasEffect(camera) && camera->viewport == wholePicture; }))
-        finish(*scene, destination, wholePicture, {}, !quality.multisampling);
+        finish(*scene, destination, wholePicture, {}, !quality.multisampling, over);
     for (const Ref<Camera>& camera : cameras)
-        if (hasEffect(camera)) finish(*scene, destination, camera->viewport, camera->effect, !quality.multisampling);
+        if (hasEffect(camera))
+            finish(*scene, destination, camera->viewport, camera->effect, !quality.multisampling, over);
     if (quality.handsOverEarly) glFlush();
 }
 
 void ScenePainter::drawScreen(const List<Ref<Camera>>& cameras, const Destination& screen, Color backdrop,
                               const QualitySettings& quality, std::function<void()> beforeDrawingOnScreen) {
     overlaysDue = true;
+    underlayDrawn = false;
     beforeDestination = std::move(beforeDrawingOnScreen);
+    drawingScreen = true;
     drawCameras(cameras, screen, backdrop, quality);
+    drawingScreen = false;
     drawOverlays(screen, quality);
 }
 
@@ -194,7 +202,7 @@ void ScenePainter::drawBatches(const std::vector<Batch>& batches, const QualityS
 }
 
 void ScenePainter::finish(const Framebuffer& scene, const Destination& destination, Rect region,
-                          const ScreenEffect& effect, bool smoothEdges) {
+                          const ScreenEffect& effect, bool smoothEdges, const SoftBox* over) {
     // Making a texture on the device can change the bound framebuffer, so that goes first.
     const bool showsBlockPicture = effect.blocks > 0 && effect.blockPicture;
     if (showsBlockPicture) effect.blockPicture->onDevice().bind(GpuTexture::Unit::Pattern);
@@ -204,8 +212,9 @@ void ScenePainter::finish(const Framebuffer& scene, const Destination& destinati
     glDisable(GL_BLEND);
     scene.texture().bind(GpuTexture::Unit::Main);
 
-    const Program& program = shaders.finish(smoothEdges, effect != ScreenEffect());
+    const Program& program = shaders.finish(smoothEdges, effect != ScreenEffect(), over != nullptr);
     program.use();
+    if (over) drawUnderlay(*over, program);
     program.set("region", {region.center().x, region.center().y, region.width / 2, region.height / 2});
     const Vec2 size{static_cast<float>(scene.width()), static_cast<float>(scene.height())};
     program.set("pictureSize", {size.x, size.y, 1 / size.x, 1 / size.y});
@@ -219,6 +228,14 @@ void ScenePainter::finish(const Framebuffer& scene, const Destination& destinati
     coverViewport();
 }
 
+/// Only sets the program's underlay: the caller draws.
+void ScenePainter::drawUnderlay(const SoftBox& box, const Program& program) const {
+    const Color color = box.color;
+    program.set("underlayBox", {box.rect.x, box.rect.y, box.rect.max().x, box.rect.max().y});
+    program.set("underlayShape", {box.radius, box.band, box.blur, 0});
+    program.set("underlayColor", {color.r * color.a, color.g * color.a, color.b * color.a, color.a});
+}
+
 void ScenePainter::blit(const Framebuffer& source, const Destination& destination, const ScreenEffect& effect) {
     finish(source, destination, wholePicture, effect, false);
 }
@@ -226,19 +243,32 @@ void ScenePainter::blit(const Framebuffer& source, const Destination& destinatio
 void ScenePainter::prepareOverlays() {
     overlaysDue = false;
     overlayQueue.begin(nullptr);
-    DrawListSource::collectOnScreen([&](const DrawList& list) { overlayQueue.addOverlay(list); });
+    underlay.reset();
+    DrawListSource::collectOnScreen([&](const DrawList& list) {
+        if (list.underlay()) underlay = list.underlay();
+        overlayQueue.addOverlay(list);
+    });
     prepareTextures(overlayQueue);
     overlays.prepare(overlayQueue.items(), nullptr);
 }
 
 void ScenePainter::drawOverlays(const Destination& destination, const QualitySettings& quality) {
     if (overlaysDue) prepareOverlays();
-    if (overlayQueue.items().empty()) return;
+    const bool underlayDue = underlay && !underlayDrawn;
+    if (overlayQueue.items().empty() && !underlayDue) return;
 
     const Vec2 size{static_cast<float>(destination.width), static_cast<float>(destination.height)};
     upload({.worldToClip = {Vec4{2 / size.x, 0, 0, -1}, Vec4{0, 2 / size.y, 0, -1}, Vec4{}, Vec4{0, 0, 0, 1}}});
     bindDestination(destination);
     restrictTo(wholePicture, destination.width, destination.height);
+    if (underlayDue) {
+        // No scene was copied to the screen to take it along.
+        const Program& program = shaders.underlay();
+        program.use();
+        drawUnderlay(*underlay, program);
+        applyState(Surface::sprite(nullptr, true));
+        coverViewport();
+    }
     drawBatches(overlays.seeThrough, quality);
 }
 
