@@ -149,7 +149,8 @@ bool WidgetPainter::tryUnderlay(const SoftBox& shape) {
         placed.max().y + reach < screen.max().y)
         return false;
 
-    list.setUnderlay({placed, shape.radius * scale, shape.band * scale, reach, saturated(shape.color * currentTint)});
+    const Color color = saturated(shape.color * currentTint);
+    if (color.a > 0) list.setUnderlay({placed, shape.radius * scale, shape.band * scale, reach, color});
     return true;
 }
 
