@@ -39,13 +39,15 @@ void clear(GLbitfield buffers, Color color = Color::clear) {
     glClear(buffers);
 }
 
-void clearBackground(const Camera& camera) {
+/// With a `backdrop` it clears all the picture, which the camera covers, to that where it shows no colour of its own.
+void clearBackground(const Camera& camera, const Color* backdrop) {
     if (camera.background == Camera::Background::KeepPictureAndDepth) return;
-    const GLbitfield color = camera.background == Camera::Background::Color ? GL_COLOR_BUFFER_BIT : 0;
+    const bool ownColor = camera.background == Camera::Background::Color;
+    const GLbitfield color = ownColor || backdrop ? GL_COLOR_BUFFER_BIT : 0;
     // The screen has nothing behind it to show through.
     const Color background = camera.target ? camera.backgroundColor : camera.backgroundColor.withAlpha(1);
     enable(GL_SCISSOR_TEST, camera.viewport != wholePicture);
-    clear(color | GL_DEPTH_BUFFER_BIT, background);
+    clear(color | GL_DEPTH_BUFFER_BIT, ownColor || !backdrop ? background : *backdrop);
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -84,9 +86,16 @@ void ScenePainter::drawCameras(const List<Ref<Camera>>& cameras, const Destinati
         buffers.drawn, ceilToInt(drawnSize.x), ceilToInt(drawnSize.y),
         quality.multisampling ? Framebuffer::Layout::Multisampled : Framebuffer::Layout::ColorAndDepth,
         quality.multisamples);
-    scene->bind();
-    clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, backdrop);
-    for (const Ref<Camera>& camera : cameras) drawCamera(*camera, *scene, quality);
+    // A first camera over the whole picture clears it once, after its shadow map, instead of twice.
+    const Camera& first = *cameras.front();
+    const bool firstClearsAll =
+        first.viewport == wholePicture && first.background != Camera::Background::KeepPictureAndDepth;
+    if (!firstClearsAll) {
+        scene->bind();
+        clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, backdrop);
+    }
+    for (const Ref<Camera>& camera : cameras)
+        drawCamera(*camera, *scene, quality, firstClearsAll && camera.get() == &first ? &backdrop : nullptr);
 
     if (quality.multisampling) {
         scene = &Framebuffer::ensure(buffers.resolved, scene->width(), scene->height(), Framebuffer::Layout::Color);
@@ -116,7 +125,8 @@ void ScenePainter::drawScreen(const List<Ref<Camera>>& cameras, const Destinatio
     drawOverlays(screen, quality);
 }
 
-void ScenePainter::drawCamera(const Camera& camera, const Framebuffer& target, const QualitySettings& quality) {
+void ScenePainter::drawCamera(const Camera& camera, const Framebuffer& target, const QualitySettings& quality,
+                              const Color* backdrop) {
     const SceneView view(camera, quality);
     collect(camera, view);
     prepareTextures(queue);
@@ -131,7 +141,7 @@ void ScenePainter::drawCamera(const Camera& camera, const Framebuffer& target, c
 
     target.bind();
     restrictTo(camera.viewport, target.width(), target.height());
-    clearBackground(camera);
+    clearBackground(camera, backdrop);
     drawBatches(batcher.solids, quality);
     if (camera.background == Camera::Background::Sky) drawSky();
     drawBatches(batcher.seeThrough, quality);

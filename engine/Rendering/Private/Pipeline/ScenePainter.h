@@ -40,7 +40,9 @@ private:
         std::unique_ptr<Framebuffer> resolved;
     };
 
-    void drawCamera(const Camera& camera, const Framebuffer& target, const QualitySettings& quality);
+    /// With a `backdrop` the camera clears all the picture first.
+    void drawCamera(const Camera& camera, const Framebuffer& target, const QualitySettings& quality,
+                    const Color* backdrop);
     /// Sorts what the overlay canvases show into `overlays`.
     void prepareOverlays();
     void drawOverlays(const Destination& destination, const QualitySettings& quality);
