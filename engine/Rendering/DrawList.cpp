@@ -67,6 +67,7 @@ void DrawList::addRect(const Shared<Texture>& texture, Rect rect, Color color, R
 
 void DrawList::clear() {
     clip.reset();
+    under.reset();
     points.clear();
     order.clear();
     runs.clear();

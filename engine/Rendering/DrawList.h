@@ -9,6 +9,16 @@
 
 namespace engine {
 
+/// A box with round corners, or a band along its edge, whose edge fades over `blur` to either side; in the units of a
+/// draw list. `color` is not premultiplied.
+struct SoftBox {
+    Rect rect;
+    float radius = 0;
+    float band = 0;  ///< 0 fills the box.
+    float blur = 0;
+    Color color = Color::white;
+};
+
 /// Unlit, see-through, two-sided triangles in painting order: what a canvas or a text consists of.
 /// Neighbours with the same texture are drawn together; clipping and glow do not part them.
 class DrawList {
@@ -33,10 +43,14 @@ public:
     /// Three or more corners of a convex shape, in order round it.
     void addPolygon(const Shared<Texture>& texture, std::span<const Vertex> corners);
     void addRect(const Shared<Texture>& texture, Rect rect, Color color = Color::white, Rect uv = {0, 0, 1, 1});
+    /// Lies under all the triangles of a list for the screen, and is worked out for each pixel as the scene is copied
+    /// there: so a glow round the whole screen costs no pass of its own over it. Set it only on an empty list.
+    void setUnderlay(const SoftBox& box) { under = box; }
+    const std::optional<SoftBox>& underlay() const { return under; }
     /// Also ends the clipping.
     void clear();
 
-    bool empty() const { return runs.empty(); }
+    bool empty() const { return runs.empty() && !under; }
     std::span<const Vertex> vertices() const { return points; }
     std::span<const int> indices() const { return order; }
     std::span<const Batch> batches() const { return runs; }
@@ -46,6 +60,7 @@ private:
     void extendBatch(const Shared<Texture>& texture, int indexCount);
 
     std::optional<Rect> clip;
+    std::optional<SoftBox> under;
     std::vector<Vertex> points;
     std::vector<int> order;
     std::vector<Batch> runs;

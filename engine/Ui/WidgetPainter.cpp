@@ -1,5 +1,6 @@
 #include "engine/Ui/WidgetPainter.h"
 
+#include "engine/Core/Options.h"
 #include "engine/Ui/Atlas.h"
 
 namespace engine {
@@ -116,6 +117,7 @@ void WidgetPainter::box(const BoxShape& shape, Color top, Color bottom) {
     // One corner is kept in the atlas and mirrored into the others; its innermost texels are stretched between them.
     const float texels =
         std::min(density(), (shape.blur > 0 ? largestBlurredCornerTexels : largestCornerTexels) / reach);
+    if (top == bottom && shape.blur * texels > 0.5f && tryUnderlay({rect, radius, band, shape.blur, top})) return;
     const Atlas::Corner corner = Atlas::corner(radius * texels, band * texels, shape.blur * texels);
     const float outside = corner.outside / texels;
     const float inside = corner.inside / texels;
@@ -128,6 +130,28 @@ void WidgetPainter::box(const BoxShape& shape, Color top, Color bottom) {
     const Rect uv = corner.region.uv;
     grid(corner.region.texture, slices(rect.x, rect.width, uv.x, uv.width),
          slices(rect.y, rect.height, uv.y, uv.height), top, bottom, band > 0);
+}
+
+bool WidgetPainter::tryUnderlay(const SoftBox& shape) {
+    // Only what lies under everything else, over the whole screen and in its own pixels, is worth working out for
+    // each pixel of the screen, and can be without changing the picture.
+    if (!surface.isScreen || !list.empty() || !cuts.empty()) return false;
+    const float scale = toList.x.x;
+    if (!(scale > 0) || std::abs(toList.x.y) > 1e-6f * scale || std::abs(toList.y.x) > 1e-6f * scale ||
+        std::abs(toList.y.y - scale) > 1e-4f * scale)
+        return false;
+
+    const Vec3 corner = toList.point({shape.rect.x, shape.rect.y, 0});
+    const Rect placed{corner.x, corner.y, shape.rect.width * scale, shape.rect.height * scale};
+    const float reach = shape.blur * scale;
+    const Rect screen{0, 0, static_cast<float>(options().width), static_cast<float>(options().height)};
+    if (placed.x - reach > screen.x || placed.y - reach > screen.y || placed.max().x + reach < screen.max().x ||
+        placed.max().y + reach < screen.max().y)
+        return false;
+
+    const Color color = saturated(shape.color * currentTint);
+    if (color.a > 0) list.setUnderlay({placed, shape.radius * scale, shape.band * scale, reach, color});
+    return true;
 }
 
 void WidgetPainter::sprite(const Shared<Texture>& texture, Rect rect, Color color, Rect uv) {

@@ -81,6 +81,8 @@ private:
 
     void grid(const Shared<Texture>& texture, const Slices& columns, const Slices& rows, Color top, Color bottom,
               bool hollow);
+    /// Makes a large soft shape the list's underlay, if it lies under everything and may be one.
+    bool tryUnderlay(const SoftBox& shape);
     /// Tints, cuts and adds `polygon`.
     void emit(const Shared<Texture>& texture);
     void applyCut(const Cut& cut);

@@ -1,5 +1,6 @@
 #include "engine/Assets/Image.h"
 #include "engine/Content/ContentFiles.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Graphics.h"
 #include "engine/Rendering/Texture.h"
 #include "engine/Ui/Atlas.h"
@@ -84,6 +85,43 @@ TEST_F(DrawingTest, ShapesAreRoundOutlinedFadedAndMasked) {
     EXPECT_GT(at(347, 0).g, 0.4f);
     EXPECT_EQ(inked(&Color::b), Rect(-50, -50, 100, 100));
     EXPECT_LT(at(42, 42).b, 0.1f);
+}
+
+TEST_F(DrawingTest, AGlowRoundTheWholeScreenUnderEverythingLooksAsIfItWereDrawnInTriangles) {
+    // Under everything it is worked out as the scene is copied to the screen, or by itself where no camera draws a
+    // scene; over a speck it is drawn in triangles.
+    show(R"(
+  Speck: {Widget: {size: 2}, Picture: {color: "#0f0"}}
+  Glow: {Widget: {anchor: Fill, size: 160}, WidgetGroup: {alpha: 0.7}, Picture: {color: "#d81c1cb0", ring: 200, blur: 110}}
+  Pane: {Widget: {size: [300, 200], offset: [-560, 300]}, Picture: {color: "#ffffff80"}})");
+    SceneObject& camera = Camera::main()->object();
+    Widget& speck = get("Speck");
+    const auto drawWithTriangles = [&](bool triangles) {
+        speck.object().setActive(triangles);
+        draw();
+        return std::pair(picture, Graphics::statistics().triangles);
+    };
+    for (const bool withCamera : {true, false}) {
+        SCOPED_TRACE(withCamera ? "with a camera" : "without one");
+        camera.setActive(withCamera);
+        const auto [worked, workedTriangles] = drawWithTriangles(false);
+        const auto [drawn, drawnTriangles] = drawWithTriangles(true);
+        EXPECT_GE(drawnTriangles - workedTriangles, 16) << "the glow's eight pieces and the speck";
+
+        float mostDifference = 0;
+        for (int y = 0; y < 720; y += 3) {
+            for (int x = 0; x < 1280; x += 3) {
+                if (std::abs(x - 640) < 3 && std::abs(y - 360) < 3) continue;
+                const Color a = worked->pixel(x, y), b = drawn->pixel(x, y);
+                mostDifference =
+                    std::max({mostDifference, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        }
+        EXPECT_LE(mostDifference, 2.5f / 255);
+        EXPECT_GT(worked->pixel(2, 360).r, 0.3f);
+        EXPECT_GT(worked->pixel(2, 700).g, 0.4f) << "the pane lies over the glow";
+        EXPECT_LT(worked->pixel(500, 360).r, 0.01f);
+    }
 }
 
 TEST_F(DrawingTest, ASlicedSpriteKeepsItsBorderAlsoWhenFilled) {

@@ -63,7 +63,7 @@ void RenderQueue::add(Triangles& triangles, Surface surface, const Sighting& sig
 }
 
 void RenderQueue::add(const DrawList& list, const DrawListPlacement& placement) {
-    if (list.empty()) return;
+    if (list.batches().empty()) return;
     const Sighting sighting{
         .bounds = placement.toWorld.bounds(boundsOf(list)), .sortingOrder = placement.sortingOrder, .inPicture = true};
     if (!view().volume().touches(sighting.bounds)) return;

@@ -39,13 +39,15 @@ void clear(GLbitfield buffers, Color color = Color::clear) {
     glClear(buffers);
 }
 
-void clearBackground(const Camera& camera) {
+/// With a `backdrop` it clears all the picture, which the camera covers, to that where it shows no colour of its own.
+void clearBackground(const Camera& camera, const Color* backdrop) {
     if (camera.background == Camera::Background::KeepPictureAndDepth) return;
-    const GLbitfield color = camera.background == Camera::Background::Color ? GL_COLOR_BUFFER_BIT : 0;
+    const bool ownColor = camera.background == Camera::Background::Color;
+    const GLbitfield color = ownColor || backdrop ? GL_COLOR_BUFFER_BIT : 0;
     // The screen has nothing behind it to show through.
     const Color background = camera.target ? camera.backgroundColor : camera.backgroundColor.withAlpha(1);
     enable(GL_SCISSOR_TEST, camera.viewport != wholePicture);
-    clear(color | GL_DEPTH_BUFFER_BIT, background);
+    clear(color | GL_DEPTH_BUFFER_BIT, ownColor || !backdrop ? background : *backdrop);
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -84,31 +86,47 @@ void ScenePainter::drawCameras(const List<Ref<Camera>>& cameras, const Destinati
         buffers.drawn, ceilToInt(drawnSize.x), ceilToInt(drawnSize.y),
         quality.multisampling ? Framebuffer::Layout::Multisampled : Framebuffer::Layout::ColorAndDepth,
         quality.multisamples);
-    scene->bind();
-    clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, backdrop);
-    for (const Ref<Camera>& camera : cameras) drawCamera(*camera, *scene, quality);
+    // A first camera over the whole picture clears it once, after its shadow map, instead of twice.
+    const Camera& first = *cameras.front();
+    const bool firstClearsAll =
+        first.viewport == wholePicture && first.background != Camera::Background::KeepPictureAndDepth;
+    if (!firstClearsAll) {
+        scene->bind();
+        clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, backdrop);
+    }
+    for (const Ref<Camera>& camera : cameras)
+        drawCamera(*camera, *scene, quality, firstClearsAll && camera.get() == &first ? &backdrop : nullptr);
 
     if (quality.multisampling) {
         scene = &Framebuffer::ensure(buffers.resolved, scene->width(), scene->height(), Framebuffer::Layout::Color);
         buffers.drawn->resolveInto(*scene);
     }
+    // Each copy to the screen takes the overlays' underlay along, and one of them covers the whole screen.
+    if (drawingScreen && overlaysDue) prepareOverlays();
+    const SoftBox* over = drawingScreen && underlay ? &*underlay : nullptr;
+    underlayDrawn = over != nullptr;
     const auto hasEffect = [](const Ref<Camera>& camera) { return camera->effect != ScreenEffect(); };
     if (!cameras.find([&](const Ref<Camera>& camera) { return hasEffect(camera) && camera->viewport == wholePicture; }))
-        finish(*scene, destination, wholePicture, {}, !quality.multisampling);
+        finish(*scene, destination, wholePicture, {}, !quality.multisampling, over);
     for (const Ref<Camera>& camera : cameras)
-        if (hasEffect(camera)) finish(*scene, destination, camera->viewport, camera->effect, !quality.multisampling);
+        if (hasEffect(camera))
+            finish(*scene, destination, camera->viewport, camera->effect, !quality.multisampling, over);
     if (quality.handsOverEarly) glFlush();
 }
 
 void ScenePainter::drawScreen(const List<Ref<Camera>>& cameras, const Destination& screen, Color backdrop,
                               const QualitySettings& quality, std::function<void()> beforeDrawingOnScreen) {
     overlaysDue = true;
+    underlayDrawn = false;
     beforeDestination = std::move(beforeDrawingOnScreen);
+    drawingScreen = true;
     drawCameras(cameras, screen, backdrop, quality);
+    drawingScreen = false;
     drawOverlays(screen, quality);
 }
 
-void ScenePainter::drawCamera(const Camera& camera, const Framebuffer& target, const QualitySettings& quality) {
+void ScenePainter::drawCamera(const Camera& camera, const Framebuffer& target, const QualitySettings& quality,
+                              const Color* backdrop) {
     const SceneView view(camera, quality);
     collect(camera, view);
     prepareTextures(queue);
@@ -123,7 +141,7 @@ void ScenePainter::drawCamera(const Camera& camera, const Framebuffer& target, c
 
     target.bind();
     restrictTo(camera.viewport, target.width(), target.height());
-    clearBackground(camera);
+    clearBackground(camera, backdrop);
     drawBatches(batcher.solids, quality);
     if (camera.background == Camera::Background::Sky) drawSky();
     drawBatches(batcher.seeThrough, quality);
@@ -194,7 +212,7 @@ void ScenePainter::drawBatches(const std::vector<Batch>& batches, const QualityS
 }
 
 void ScenePainter::finish(const Framebuffer& scene, const Destination& destination, Rect region,
-                          const ScreenEffect& effect, bool smoothEdges) {
+                          const ScreenEffect& effect, bool smoothEdges, const SoftBox* over) {
     // Making a texture on the device can change the bound framebuffer, so that goes first.
     const bool showsBlockPicture = effect.blocks > 0 && effect.blockPicture;
     if (showsBlockPicture) effect.blockPicture->onDevice().bind(GpuTexture::Unit::Pattern);
@@ -204,8 +222,9 @@ void ScenePainter::finish(const Framebuffer& scene, const Destination& destinati
     glDisable(GL_BLEND);
     scene.texture().bind(GpuTexture::Unit::Main);
 
-    const Program& program = shaders.finish(smoothEdges, effect != ScreenEffect());
+    const Program& program = shaders.finish(smoothEdges, effect != ScreenEffect(), over != nullptr);
     program.use();
+    if (over) drawUnderlay(*over, program);
     program.set("region", {region.center().x, region.center().y, region.width / 2, region.height / 2});
     const Vec2 size{static_cast<float>(scene.width()), static_cast<float>(scene.height())};
     program.set("pictureSize", {size.x, size.y, 1 / size.x, 1 / size.y});
@@ -219,6 +238,14 @@ void ScenePainter::finish(const Framebuffer& scene, const Destination& destinati
     coverViewport();
 }
 
+/// Only sets the program's underlay: the caller draws.
+void ScenePainter::drawUnderlay(const SoftBox& box, const Program& program) const {
+    const Color color = box.color;
+    program.set("underlayBox", {box.rect.x, box.rect.y, box.rect.max().x, box.rect.max().y});
+    program.set("underlayShape", {box.radius, box.band, box.blur, 0});
+    program.set("underlayColor", {color.r * color.a, color.g * color.a, color.b * color.a, color.a});
+}
+
 void ScenePainter::blit(const Framebuffer& source, const Destination& destination, const ScreenEffect& effect) {
     finish(source, destination, wholePicture, effect, false);
 }
@@ -226,19 +253,32 @@ void ScenePainter::blit(const Framebuffer& source, const Destination& destinatio
 void ScenePainter::prepareOverlays() {
     overlaysDue = false;
     overlayQueue.begin(nullptr);
-    DrawListSource::collectOnScreen([&](const DrawList& list) { overlayQueue.addOverlay(list); });
+    underlay.reset();
+    DrawListSource::collectOnScreen([&](const DrawList& list) {
+        if (list.underlay()) underlay = list.underlay();
+        overlayQueue.addOverlay(list);
+    });
     prepareTextures(overlayQueue);
     overlays.prepare(overlayQueue.items(), nullptr);
 }
 
 void ScenePainter::drawOverlays(const Destination& destination, const QualitySettings& quality) {
     if (overlaysDue) prepareOverlays();
-    if (overlayQueue.items().empty()) return;
+    const bool underlayDue = underlay && !underlayDrawn;
+    if (overlayQueue.items().empty() && !underlayDue) return;
 
     const Vec2 size{static_cast<float>(destination.width), static_cast<float>(destination.height)};
     upload({.worldToClip = {Vec4{2 / size.x, 0, 0, -1}, Vec4{0, 2 / size.y, 0, -1}, Vec4{}, Vec4{0, 0, 0, 1}}});
     bindDestination(destination);
     restrictTo(wholePicture, destination.width, destination.height);
+    if (underlayDue) {
+        // No scene was copied to the screen to take it along.
+        const Program& program = shaders.underlay();
+        program.use();
+        drawUnderlay(*underlay, program);
+        applyState(Surface::sprite(nullptr, true));
+        coverViewport();
+    }
     drawBatches(overlays.seeThrough, quality);
 }
 

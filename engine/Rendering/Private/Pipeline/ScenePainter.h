@@ -40,7 +40,9 @@ private:
         std::unique_ptr<Framebuffer> resolved;
     };
 
-    void drawCamera(const Camera& camera, const Framebuffer& target, const QualitySettings& quality);
+    /// With a `backdrop` the camera clears all the picture first.
+    void drawCamera(const Camera& camera, const Framebuffer& target, const QualitySettings& quality,
+                    const Color* backdrop);
     /// Sorts what the overlay canvases show into `overlays`.
     void prepareOverlays();
     void drawOverlays(const Destination& destination, const QualitySettings& quality);
@@ -48,8 +50,10 @@ private:
     void drawShadowMap(const QualitySettings& quality);
     void drawSky();
     void drawBatches(const std::vector<Batch>& batches, const QualitySettings& quality);
+    /// `over` lies over the scene, as the underlay of the overlays.
     void finish(const Framebuffer& scene, const Destination& destination, Rect region, const ScreenEffect& effect,
-                bool smoothEdges);
+                bool smoothEdges, const SoftBox* over = nullptr);
+    void drawUnderlay(const SoftBox& box, const Program& program) const;
     void upload(const SceneUniforms& uniforms) const;
     void bindDestination(const Destination& destination);
     static void prepareTextures(const RenderQueue& queued);
@@ -63,6 +67,11 @@ private:
     RenderQueue overlayQueue;
     Batcher overlays;
     bool overlaysDue = false;
+    /// The scene is on its way to the screen, where the overlays go over it.
+    bool drawingScreen = false;
+    std::optional<SoftBox> underlay;
+    /// It went over the scene as that was copied to the screen.
+    bool underlayDrawn = false;
     std::function<void()> beforeDestination;
     GpuObject uniformBuffer{GpuObject::Kind::Buffer};
     GpuObject noVertices{GpuObject::Kind::VertexArray};

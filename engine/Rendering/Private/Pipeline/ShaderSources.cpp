@@ -324,6 +324,28 @@ float lightness(vec3 rgb) {
     return dot(rgb, vec3(0.3, 0.59, 0.11));
 }
 
+#ifdef UNDERLAY
+uniform vec4 underlayBox;  // The lower left and upper right corners, in pixels of the destination.
+uniform vec4 underlayShape;  // The radius of the corners, the width of the band or 0, and how far the edge fades.
+uniform vec4 underlayColor;  // Premultiplied.
+
+float underlayCoverage(float depth) {
+    return smoothstep(-underlayShape.z, underlayShape.z, depth);
+}
+
+// What the overlays' soft box adds over the picture, as its triangles would have: the same shape as its corner in the
+// atlas.
+vec4 underlay() {
+    vec2 fromEdge = min(gl_FragCoord.xy - underlayBox.xy, underlayBox.zw - gl_FragCoord.xy);
+    float radius = underlayShape.x;
+    vec2 fromCore = vec2(radius) - fromEdge;
+    float depth = radius - length(max(fromCore, 0.0)) - min(max(fromCore.x, fromCore.y), 0.0);
+    float coverage = underlayCoverage(depth);
+    if (underlayShape.y > 0.0) coverage -= underlayCoverage(depth - underlayShape.y);
+    return underlayColor * coverage;
+}
+#endif
+
 #ifdef SMOOTH_EDGES
 // Green stands in for lightness. Filtered look-ups are dear on a software rasteriser, so only edges get them.
 float neighbour(ivec2 here, int x, int y) {
@@ -350,6 +372,10 @@ vec4 scene(vec2 point) {
 #endif
 
 void main() {
+#ifdef BARE
+    pixel = underlay();
+    return;
+#endif
 #ifdef EFFECT
     vec2 inBlock = vec2(0.5);
     vec2 at = point;
@@ -365,6 +391,10 @@ void main() {
     pixel.rgb = mix(rgb, tint.rgb * pixel.a, tint.a);
 #else
     pixel = scene(point);
+#endif
+#ifdef UNDERLAY
+    vec4 over = underlay();
+    pixel = over + pixel * (1.0 - over.a);
 #endif
 }
 #endif

@@ -17,10 +17,13 @@ enum Feature {
     SmoothEdges,
     Effect,
     Stippled,
-    Faded
+    Faded,
+    Underlay,
+    Bare
 };
-constexpr const char* featureMacros[] = {"TEXTURED", "CUTOUT",     "BLENDED",      "ADDITIVE", "SHADOWED", "SOFT",
-                                         "LAMPLIT",  "MANY_LAMPS", "SMOOTH_EDGES", "EFFECT",   "STIPPLED", "FADED"};
+constexpr const char* featureMacros[] = {"TEXTURED", "CUTOUT",  "BLENDED",    "ADDITIVE",     "SHADOWED",
+                                         "SOFT",     "LAMPLIT", "MANY_LAMPS", "SMOOTH_EDGES", "EFFECT",
+                                         "STIPPLED", "FADED",   "UNDERLAY",   "BARE"};
 /// As many as a program shades without MANY_LAMPS.
 constexpr int fewLamps = 2;
 
@@ -58,8 +61,13 @@ const Program& Shaders::sky() {
     return variant(ShaderSources::sky, 0);
 }
 
-const Program& Shaders::finish(bool smoothEdges, bool withEffect) {
-    return variant(ShaderSources::finish, when(smoothEdges, SmoothEdges) | when(withEffect, Effect));
+const Program& Shaders::finish(bool smoothEdges, bool withEffect, bool withUnderlay) {
+    return variant(ShaderSources::finish,
+                   when(smoothEdges, SmoothEdges) | when(withEffect, Effect) | when(withUnderlay, Underlay));
+}
+
+const Program& Shaders::underlay() {
+    return variant(ShaderSources::finish, when(true, Underlay) | when(true, Bare));
 }
 
 const Program& Shaders::variant(const char* body, unsigned features) {

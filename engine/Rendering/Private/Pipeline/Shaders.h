@@ -14,8 +14,10 @@ public:
     const Program& surface(const Surface& surface, const QualitySettings& quality);
     const Program& shadowCaster(bool cutout);
     const Program& sky();
-    /// Copies the scene to its destination.
-    const Program& finish(bool smoothEdges, bool withEffect);
+    /// Copies the scene to its destination, with the overlays' underlay over it if asked.
+    const Program& finish(bool smoothEdges, bool withEffect, bool withUnderlay);
+    /// Draws only the overlays' underlay, to be blended over what is there.
+    const Program& underlay();
 
 private:
     const Program& variant(const char* body, unsigned features);
