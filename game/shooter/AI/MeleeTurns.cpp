@@ -86,9 +86,9 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker) {
             record.waitingSince = now;
             record.mayStrikeUnseen = false;
         }
-        // On its way round it strikes no blow: the player would not see where from.
-        if (!record.cornered && !record.atPlace) record.waitingSince = now;
-        const float windUp = record.cornered ? corneredWindUp : unseenWindUp;
+        // Still on its way round, or kept from it by a wall or the crowd, it holds its blow as long as one in an alley:
+        // the player would not see where it came from.
+        const float windUp = record.cornered || !record.atPlace ? corneredWindUp : unseenWindUp;
         if (now - record.waitingSince >= interval + windUp) record.mayStrikeUnseen = true;
         if (!record.mayStrikeUnseen) {
             record.hasTurn = false;
