@@ -76,6 +76,8 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker) {
     if (isSeen(record)) {
         record.waitingSince = now;
         record.side = 0;
+        // Where it came to stand in view is no waiting place: turned away from, it has to go round again first.
+        record.atPlaceAt = -engine::infinity;
     } else {
         if (record.side == 0) record.side = sideOf(attacker);
         const HandHitAttackData* weapon = attacker.CurrentHandHitAttackData();
@@ -88,7 +90,8 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker) {
         }
         // Still on its way round, or kept from it by a wall or the crowd, it holds its blow as long as one in an alley:
         // the player would not see where it came from.
-        const float windUp = record.cornered || !record.atPlace ? corneredWindUp : unseenWindUp;
+        const bool atPlace = now - record.atPlaceAt <= forgetAfter;
+        const float windUp = record.cornered || !atPlace ? corneredWindUp : unseenWindUp;
         if (now - record.waitingSince >= interval + windUp) record.mayStrikeUnseen = true;
         if (!record.mayStrikeUnseen) {
             record.hasTurn = false;
@@ -111,6 +114,7 @@ bool MeleeTurns::isSeen(const Attacker& attacker) const {
 void MeleeTurns::Struck(ZombieBehaviour& attacker) {
     const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
     if (entry == attackers.end()) return;
+    ++(isSeen(entry->second) ? seenBlows : unseenBlows);
     entry->second.waitingSince = Time::now();
     entry->second.mayStrikeUnseen = false;
 }
@@ -258,7 +262,7 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
     const std::optional<Vec3> place = Navigation::nearestPoint(centre + level(toward) * radius, roomAround);
     if (record) {
         record->cornered = !place;
-        record->atPlace = place && angle(from, goal) < besideItsPlace;
+        if (place && angle(from, goal) < besideItsPlace) record->atPlaceAt = Time::now();
     }
     return place;
 }

@@ -65,6 +65,8 @@ public:
     /// nothing: what stands behind it shows through.
     Ref<engine::Renderer> figure;
     float seeThroughShare = 0.5f;
+    /// Blows that have landed from attackers in the picture, and from those out of it, since it was made.
+    int seenBlows = 0, unseenBlows = 0;
 
     /// Asked in each frame by an attacker at close quarters; true when it may strike now. An attacker that stops
     /// asking gives up its turn.
@@ -92,7 +94,7 @@ private:
         bool hasTurn = false;
         bool mayStrikeUnseen = false;  ///< It has waited long enough out of sight, until its blow lands.
         bool cornered = false;  ///< A wall left it no way round to its waiting place when last it looked for one.
-        bool atPlace = false;  ///< It stood at its waiting place when last it looked for one.
+        float atPlaceAt = -engine::infinity;  ///< Game seconds when last it stood at its waiting place, out of sight.
         /// The side of the player, 1 on his right as the camera sees him and -1 on his left, by which it goes round
         /// him; 0 while it is seen. Kept, so that one straight behind him does not waver between the two.
         float side = 0;
