@@ -15,11 +15,11 @@ class ZombieBehaviour;
 
 /// Makes a crowd that fights the player hand to hand take turns, fairly to one who sees only what the camera shows.
 /// An attacker strikes while the camera shows it ahead of the player, clear of his body and of the edges of the
-/// picture, or did a moment ago. One that he cannot readily shoot, beside him, at his back or out of the picture,
-/// holds each blow for `corneredWindUp` seconds beyond its weapon's interval while it goes round him to the
-/// crosshair's side of the picture, in front of him, and, should it stand there unseen, for `unseenWindUp`; one that
-/// finds no way round, as in an alley, holds each blow for
-/// `corneredWindUp` seconds, the time to turn round to it, and of those out of sight only one strikes at a time. At
+/// picture, or did a moment ago. One that he cannot readily shoot, beside him, out at his shoulder, at his back, under
+/// the buttons or out of the picture, holds each blow for `corneredWindUp` seconds beyond its weapon's interval while
+/// it goes round him to the crosshair's side of the picture, in front of him, and for `unseenWindUp` should it stand
+/// there unseen; so does one that finds no way round, as in an alley, for `corneredWindUp`, the time to turn round to
+/// it. Of those out of sight only one strikes at a time. At
 /// most `mostAtOnce` strike at a time; the others wait at their stop distance. Where one stands or waits is kept round
 /// the player as the world lies, not as the view does, so that he turns the crosshair onto it rather than after it; it
 /// goes round again only once he has turned well away. Zombies, mutants and the big mutant ask it once they are at
