@@ -13,18 +13,17 @@ namespace Brackwater {
 
 class ZombieBehaviour;
 
-/// Makes a crowd that fights the player hand to hand take turns, fairly to one who sees only what the camera shows.
-/// An attacker strikes while the camera shows it ahead of the player, clear of his body and of the edges of the
-/// picture, or did a moment ago. One that he cannot readily shoot, beside him, out at his shoulder, at his back, under
-/// the buttons or out of the picture, holds each blow for `corneredWindUp` seconds beyond its weapon's interval while
-/// it goes round him to the crosshair's side of the picture, in front of him, and for `unseenWindUp` should it stand
-/// there unseen; so does one that finds no way round, as in an alley, for `corneredWindUp`, the time to turn round to
-/// it. Of those out of sight only one strikes at a time. At
-/// most `mostAtOnce` strike at a time; the others wait at their stop distance. Where one stands or waits is kept round
-/// the player as the world lies, not as the view does, so that he turns the crosshair onto it rather than after it; it
-/// goes round again only once he has turned well away. Zombies, mutants and the big mutant ask it once they are at
-/// close quarters; switched off, it lets each strike from where it stands. Place it on the player's character, beside
-/// its `CombatUnit`.
+/// Makes a crowd that fights the player hand to hand take turns, fairly to one who sees only what the camera shows. An
+/// attacker strikes while the camera shows it ahead of the player, clear of his body and of the edges of the picture,
+/// or did a moment ago. One that he cannot readily shoot, beside him, out at his shoulder, at his back, under the
+/// buttons or out of the picture, holds each blow for `corneredWindUp` seconds beyond its weapon's interval while it
+/// goes round him to the crosshair's side of the picture, in front of him, and for `unseenWindUp` should it stand there
+/// unseen; so does one that finds no way round, as in an alley, for `corneredWindUp`, the time to turn round to it. Of
+/// those out of sight only one strikes at a time. At most `mostAtOnce` strike at a time; the others wait at their stop
+/// distance. Where one stands or waits is kept round the player as the world lies, not as the view does, so that he
+/// turns the crosshair onto it rather than after it; it goes round again only once he has turned well away. Zombies,
+/// mutants and the big mutant ask it once they are at close quarters; switched off, it lets each strike from where it
+/// stands. Place it on the player's character, beside its `CombatUnit`.
 class MeleeTurns : public engine::Component {
 public:
     int mostAtOnce = 2;  ///< Attackers that strike the player at a time.
