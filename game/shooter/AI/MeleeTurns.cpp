@@ -76,6 +76,8 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker) {
     if (isSeen(record)) {
         record.waitingSince = now;
         record.side = 0;
+        // Where it came to stand in view is no waiting place: turned away from, it has to go round again first.
+        record.atPlaceAt = -engine::infinity;
     } else {
         if (record.side == 0) record.side = sideOf(attacker);
         const HandHitAttackData* weapon = attacker.CurrentHandHitAttackData();
@@ -86,7 +88,10 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker) {
             record.waitingSince = now;
             record.mayStrikeUnseen = false;
         }
-        const float windUp = record.cornered ? corneredWindUp : unseenWindUp;
+        // Still on its way round, or kept from it by a wall or the crowd, it holds its blow as long as one in an alley:
+        // the player would not see where it came from.
+        const bool atPlace = now - record.atPlaceAt <= forgetAfter;
+        const float windUp = record.cornered || !atPlace ? corneredWindUp : unseenWindUp;
         if (now - record.waitingSince >= interval + windUp) record.mayStrikeUnseen = true;
         if (!record.mayStrikeUnseen) {
             record.hasTurn = false;
@@ -109,6 +114,7 @@ bool MeleeTurns::isSeen(const Attacker& attacker) const {
 void MeleeTurns::Struck(ZombieBehaviour& attacker) {
     const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
     if (entry == attackers.end()) return;
+    ++(isSeen(entry->second) ? seenBlows : unseenBlows);
     entry->second.waitingSince = Time::now();
     entry->second.mayStrikeUnseen = false;
 }
@@ -131,16 +137,26 @@ bool MeleeTurns::isInView(ZombieBehaviour& attacker) const {
 
     const Vec3 chest = attacker.transform().position() + Vec3::up * chestHeight;
     const Vec3 seen = camera->worldToViewport(chest);
-    const float far = 1 - edgeMargin;
-    if (seen.z <= camera->nearClip || seen.x < edgeMargin || seen.x > far || seen.y < edgeMargin || seen.y > far)
-        return false;
+    if (seen.z <= camera->nearClip || !isClearOfEdges(seen)) return false;
 
     // One between the camera and the player is at his back, however large it looms at the foot of the picture: he
     // would have to turn round to face it. One at his side turns with him.
     const float playerDepth = camera->worldToViewport(transform().position() + Vec3::up * chestHeight).z;
     if (seen.z < playerDepth + frontDepth) return false;
 
+    // Out at his shoulder, it is in the picture, but he would have to turn well round to shoot it.
+    const Vec3 offset = attacker.transform().position() - transform().position();
+    const float radius = Vec3(offset.x, 0, offset.z).length();
+    if (angle(level(offset), crosshairBearing(radius)) > keepAngle) return false;
+
     return !isBehindFigure(*camera, chest);
+}
+
+bool MeleeTurns::isClearOfEdges(Vec3 seen) const {
+    const float far = 1 - edgeMargin;
+    if (seen.x < edgeMargin || seen.x > far || seen.y < edgeMargin || seen.y > far) return false;
+    // The viewport's y runs up from its foot.
+    return seen.x < 1 - buttonsWidth || seen.y > buttonsHeight;
 }
 
 bool MeleeTurns::IsBehindFigure(Vec3 point) const {
@@ -207,6 +223,7 @@ bool MeleeTurns::isKept(const Attacker& attacker, float radius) const {
     const Vec3 chest = transform().position() + attacker.place * radius + Vec3::up * chestHeight;
     const Vec3 seen = camera->worldToViewport(chest);
     if (seen.z <= camera->nearClip || seen.x < edgeMargin || seen.x > 1 - edgeMargin) return false;
+    if (seen.x >= 1 - buttonsWidth && seen.y <= buttonsHeight) return false;
     // Behind his figure because he turned past it, it waits for him to turn back; one that walked in there goes round.
     return !isBehindFigure(*camera, chest) || angle(viewBearing(), attacker.viewWhenPlaced) >= turnedPast;
 }
@@ -243,7 +260,10 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
     }
     const Vec3 toward = rotateTowards(from, goal, roundStep * degreesToRadians, 0);
     const std::optional<Vec3> place = Navigation::nearestPoint(centre + level(toward) * radius, roomAround);
-    if (record) record->cornered = !place;
+    if (record) {
+        record->cornered = !place;
+        if (place && angle(from, goal) < besideItsPlace) record->atPlaceAt = Time::now();
+    }
     return place;
 }
 

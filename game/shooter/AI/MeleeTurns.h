@@ -13,21 +13,22 @@ namespace Brackwater {
 
 class ZombieBehaviour;
 
-/// Makes a crowd that fights the player hand to hand take turns, fairly to one who sees only what the camera shows.
-/// An attacker strikes while the camera shows it ahead of the player, clear of his body and of the edges of the
-/// picture, or did a moment ago. One that he cannot readily shoot, beside him, at his back or out of the picture,
-/// holds each blow for `unseenWindUp` seconds beyond its weapon's interval, and meanwhile goes round him to the
-/// crosshair's side of the picture, in front of him; one that finds no way round, as in an alley, holds it for
-/// `corneredWindUp` seconds, the time to turn round to it, and of those out of sight only one strikes at a time. At
-/// most `mostAtOnce` strike at a time; the others wait at their stop distance. Where one stands or waits is kept round
-/// the player as the world lies, not as the view does, so that he turns the crosshair onto it rather than after it; it
-/// goes round again only once he has turned well away. Zombies, mutants and the big mutant ask it once they are at
-/// close quarters; switched off, it lets each strike from where it stands. Place it on the player's character, beside
-/// its `CombatUnit`.
+/// Makes a crowd that fights the player hand to hand take turns, fairly to one who sees only what the camera shows. An
+/// attacker strikes while the camera shows it ahead of the player, clear of his body and of the edges of the picture,
+/// or did a moment ago. One that he cannot readily shoot, beside him, out at his shoulder, at his back, under the
+/// buttons or out of the picture, holds each blow for `corneredWindUp` seconds beyond its weapon's interval while it
+/// goes round him to the crosshair's side of the picture, in front of him, and for `unseenWindUp` should it stand there
+/// unseen; so does one that finds no way round, as in an alley, for `corneredWindUp`, the time to turn round to it. Of
+/// those out of sight only one strikes at a time. At most `mostAtOnce` strike at a time; the others wait at their stop
+/// distance. Where one stands or waits is kept round the player as the world lies, not as the view does, so that he
+/// turns the crosshair onto it rather than after it; it goes round again only once he has turned well away. Zombies,
+/// mutants and the big mutant ask it once they are at close quarters; switched off, it lets each strike from where it
+/// stands. Place it on the player's character, beside its `CombatUnit`.
 class MeleeTurns : public engine::Component {
 public:
     int mostAtOnce = 2;  ///< Attackers that strike the player at a time.
-    /// Seconds beyond its weapon's interval that an attacker out of sight waits before each blow.
+    /// Seconds beyond its weapon's interval that an attacker out of sight, at its waiting place, waits before each
+    /// blow.
     float unseenWindUp = 1;
     /// Seconds beyond its weapon's interval that an attacker out of sight waits before each blow where a wall leaves
     /// it no way round into the picture: long enough for the player, whom the hit marker and the sound of the blow
@@ -37,6 +38,9 @@ public:
     /// Share of the picture's width and height at each edge, where an attacker shows too little of itself, or stands
     /// under the buttons, to count.
     float edgeMargin = 0.1f;
+    /// Share of the picture's width and height, from its lower right corner, that the fire, grenade, aim and reload
+    /// buttons and the ammunition counter cover: an attacker there does not count as seen.
+    float buttonsWidth = 0.25f, buttonsHeight = 0.45f;
     float chestHeight = 1.2f;  ///< Metres above an attacker's feet of the point that has to be in the picture.
     /// Metres farther from the camera than the player beyond which an attacker stands in front of him. One beside him,
     /// about as near the camera as he is, stays out at the side of the picture however he turns, since he turns about
@@ -52,13 +56,16 @@ public:
     /// Degrees round the player, either side of where the crosshair's line passes at its distance from him, within
     /// which an attacker keeps its place in the world while he turns, and that place is still in the picture: a turn
     /// towards it puts the crosshair on it, even where it comes to stand behind his figure. Beyond, it goes round
-    /// again.
-    float keepAngle = 60;
+    /// again. Nor does one farther round than this count as seen, though the picture shows it out at his shoulder: a
+    /// small turn would not bring the crosshair onto it.
+    float keepAngle = 35;
     float standOff = 0.3f;  ///< Metres beyond its reach at which a waiting attacker stands.
     /// The player's drawn figure. Thinned to `seeThroughShare` of its pixels or less, or out of the picture, it hides
     /// nothing: what stands behind it shows through.
     Ref<engine::Renderer> figure;
     float seeThroughShare = 0.5f;
+    /// Blows that have landed from attackers in the picture, and from those out of it, since it was made.
+    int seenBlows = 0, unseenBlows = 0;
 
     /// Asked in each frame by an attacker at close quarters; true when it may strike now. An attacker that stops
     /// asking gives up its turn.
@@ -86,6 +93,7 @@ private:
         bool hasTurn = false;
         bool mayStrikeUnseen = false;  ///< It has waited long enough out of sight, until its blow lands.
         bool cornered = false;  ///< A wall left it no way round to its waiting place when last it looked for one.
+        float atPlaceAt = -engine::infinity;  ///< Game seconds when last it stood at its waiting place, out of sight.
         /// The side of the player, 1 on his right as the camera sees him and -1 on his left, by which it goes round
         /// him; 0 while it is seen. Kept, so that one straight behind him does not waver between the two.
         float side = 0;
@@ -97,8 +105,10 @@ private:
         Vec3 seenPlace, viewWhenPlaced;
     };
 
-    /// In the picture, and not behind the player's body.
+    /// In the picture, clear of its edges and the buttons, and not behind the player's body.
     bool isInView(ZombieBehaviour& attacker) const;
+    /// Whether a point seen at `seen` in the camera's viewport lies clear of the edges of the picture and the buttons.
+    bool isClearOfEdges(Vec3 seen) const;
     bool isSeen(const Attacker& attacker) const;
     /// 1 when it stands on the player's right as the camera sees him, -1 on his left.
     float sideOf(ZombieBehaviour& attacker) const;
