@@ -90,6 +90,13 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker) {
         }
         // Still on its way round, or kept from it by a wall or the crowd, it holds its blow as long as one in an alley:
         // the player would not see where it came from.
+        // Hidden by his figure in front of him, where the crosshair passes beside it and a turn moves it only a little
+        // across the picture, it does not strike at all: it goes round to its place first.
+        if (isInFigure(attacker)) {
+            record.hasTurn = false;
+            record.mayStrikeUnseen = false;
+            return false;
+        }
         const bool atPlace = now - record.atPlaceAt <= forgetAfter;
         const float windUp = record.cornered || !atPlace ? corneredWindUp : unseenWindUp;
         if (now - record.waitingSince >= interval + windUp) record.mayStrikeUnseen = true;
@@ -147,7 +154,12 @@ bool MeleeTurns::isInView(ZombieBehaviour& attacker) const {
     // Out at his shoulder, it is in the picture, but he would have to turn well round to shoot it.
     const Vec3 offset = attacker.transform().position() - transform().position();
     const float radius = Vec3(offset.x, 0, offset.z).length();
-    if (angle(level(offset), crosshairBearing(radius)) > keepAngle) return false;
+    const Vec3 crosshair = crosshairBearing(radius);
+    if (angle(level(offset), crosshair) > keepAngle) return false;
+    // Left of the line, towards his figure, the crosshair passes beside it, and since the camera goes round him as he
+    // turns, a turn moves one that near only a third as far across the picture: a small one would not reach it.
+    if (dot(level(offset), cross(Vec3::up, crosshair)) < 0 && angle(level(offset), crosshair) > leftOfCrosshair)
+        return false;
 
     return !isBehindFigure(*camera, chest);
 }
@@ -164,8 +176,15 @@ bool MeleeTurns::IsBehindFigure(Vec3 point) const {
     return camera && isBehindFigure(*camera, point);
 }
 
-bool MeleeTurns::isBehindFigure(const Camera& camera, Vec3 point) const {
-    if (figure && (figure->shownShare <= seeThroughShare || !camera.cullingMask.contains(figure->object().layer())))
+bool MeleeTurns::isInFigure(ZombieBehaviour& attacker) const {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera || (figure && !camera->cullingMask.contains(figure->object().layer()))) return false;
+    return isBehindFigure(*camera, attacker.transform().position() + Vec3::up * chestHeight, false);
+}
+
+bool MeleeTurns::isBehindFigure(const Camera& camera, Vec3 point, bool thinnedShows) const {
+    if (figure && ((thinnedShows && figure->shownShare <= seeThroughShare) ||
+                   !camera.cullingMask.contains(figure->object().layer())))
         return false;
     // The body is taken as its capsule, which the arms and the bag overhang a little: not as a box about it, whose
     // corners nearest the camera cover much more of the picture than the figure, and whose width grows as he turns.
@@ -245,20 +264,39 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
         if (angle(from, goal) < besideItsPlace)
             radius = std::clamp(Vec3(offset.x, 0, offset.z).length(), reach, radius);
     } else {
-        // By its own side, so that it goes round the player rather than through him.
-        const float side = record && record->side != 0 ? record->side : sideOf(attacker);
-        // The crosshair is beside the player, not on him: the place is by its line, where he can shoot it. Its right,
-        // since his figure fills the picture just left of it: one that comes round from his left waits a step further.
+        // The crosshair is beside the player, not on him: the place is on its line, a little to its right, where he
+        // shoots it without a turn and his figure, just left of the crosshair, does not cover it. Those that come
+        // round by either side wait at the same place: the camera orbits him, so that a turn moves one that near only
+        // a third as far across the picture, and a place further right would take a wide turn to reach.
         const Vec3 ahead = crosshairBearing(radius);
         const Vec3 right = cross(Vec3::up, ahead);
-        const float bearing = crosshairSpread * (side > 0 ? 1 : 2) * degreesToRadians;
-        goal = ahead * std::cos(bearing) + right * std::sin(bearing);
+        // The first place that no other attacker has taken, each `sideBySide` further right, so that those who wait
+        // do not crowd the one that strikes into his figure.
+        for (int slot = 0;; ++slot) {
+            const float bearing = (crosshairSpread + sideBySide * static_cast<float>(slot)) * degreesToRadians;
+            goal = ahead * std::cos(bearing) + right * std::sin(bearing);
+            const bool taken = std::ranges::any_of(attackers, [&](const auto& entry) {
+                return &entry.second != record && entry.second.place != Vec3::zero &&
+                       angle(entry.second.place, goal) < sideBySide / 2;
+            });
+            if (!taken || slot + 1 >= mostAtOnce) break;
+        }
         if (record) {
             record->place = record->seenPlace = goal;
             record->viewWhenPlaced = viewBearing();
         }
     }
-    const Vec3 toward = rotateTowards(from, goal, roundStep * degreesToRadians, 0);
+    Vec3 toward = rotateTowards(from, goal, roundStep * degreesToRadians, 0);
+    // From far round, by its own side, so that it goes round in front of the player rather than behind him or
+    // through him, and one straight behind him does not waver between the two ways.
+    if (angle(from, goal) > 90) {
+        const float side = record && record->side != 0 ? record->side : sideOf(attacker);
+        const Vec3 sight = sightLine();
+        // The way round that leads from his back to its side of him.
+        const Vec3 itsSide = cross(Vec3::up, sight) * side;
+        const float way = dot(Quat::angleAxis(90, Vec3::up) * -sight, itsSide) > 0 ? 1.f : -1.f;
+        toward = Quat::angleAxis(way * roundStep, Vec3::up) * from;
+    }
     const std::optional<Vec3> place = Navigation::nearestPoint(centre + level(toward) * radius, roomAround);
     if (record) {
         record->cornered = !place;
