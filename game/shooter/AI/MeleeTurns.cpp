@@ -247,6 +247,52 @@ bool MeleeTurns::isKept(const Attacker& attacker, float radius) const {
     return !isBehindFigure(*camera, chest) || angle(viewBearing(), attacker.viewWhenPlaced) >= turnedPast;
 }
 
+Vec3 MeleeTurns::slotBearing(int slot, float radius) const {
+    const Vec3 ahead = crosshairBearing(radius);
+    const Vec3 right = cross(Vec3::up, ahead);
+    const float bearing = (crosshairSpread + sideBySide * static_cast<float>(slot)) * degreesToRadians;
+    return ahead * std::cos(bearing) + right * std::sin(bearing);
+}
+
+std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float reach) {
+    const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
+    if (entry == attackers.end()) return std::nullopt;
+    Attacker& record = entry->second;
+    const Vec3 centre = transform().position();
+    const float radius = reach + standOff;
+    const Vec3 from = level(attacker.transform().position() - centre);
+    // One that came straight into view counts from the place where it first stood, once: turning the view away from
+    // it later must not make it follow the crosshair.
+    if (record.slot < 0) {
+        if (!isSeen(record)) return std::nullopt;
+        const Vec3 first = slotBearing(0, radius);
+        const float off = angle(from, first);
+        record.slot = dot(from, cross(Vec3::up, first)) > 0 ? static_cast<int>(std::round(off / sideBySide)) : 0;
+        record.settled = true;
+    }
+    const auto isHeld = [&](int slot) {
+        return std::ranges::any_of(
+            attackers, [&](const auto& other) { return &other.second != &record && other.second.slot == slot; });
+    };
+    int slot = 0;
+    while (slot < record.slot && isHeld(slot)) ++slot;
+    // Settled at its place, it keeps it as the world lies while the player turns, until a nearer one comes free; one
+    // that came into view on its way there goes on to it.
+    if (record.settled && slot == record.slot) return std::nullopt;
+    record.slot = slot;
+    record.settled = false;
+
+    const Vec3 goal = slotBearing(slot, radius);
+    if (angle(from, goal) < besideItsPlace) {
+        record.settled = true;
+        record.place = record.seenPlace = goal;
+        record.viewWhenPlaced = viewBearing();
+        return std::nullopt;
+    }
+    return Navigation::nearestPoint(centre + level(rotateTowards(from, goal, roundStep * degreesToRadians, 0)) * radius,
+                                    roomAround);
+}
+
 std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float reach) {
     const Vec3 centre = transform().position();
     const Vec3 offset = attacker.transform().position() - centre;
@@ -268,13 +314,11 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
         // shoots it without a turn and his figure, just left of the crosshair, does not cover it. Those that come
         // round by either side wait at the same place: the camera orbits him, so that a turn moves one that near only
         // a third as far across the picture, and a place further right would take a wide turn to reach.
-        const Vec3 ahead = crosshairBearing(radius);
-        const Vec3 right = cross(Vec3::up, ahead);
         // The first place that no other attacker has taken, each `sideBySide` further right, so that those who wait
         // do not crowd the one that strikes into his figure.
-        for (int slot = 0;; ++slot) {
-            const float bearing = (crosshairSpread + sideBySide * static_cast<float>(slot)) * degreesToRadians;
-            goal = ahead * std::cos(bearing) + right * std::sin(bearing);
+        int slot = 0;
+        for (;; ++slot) {
+            goal = slotBearing(slot, radius);
             const bool taken = std::ranges::any_of(attackers, [&](const auto& entry) {
                 return &entry.second != record && entry.second.place != Vec3::zero &&
                        angle(entry.second.place, goal) < sideBySide / 2;
@@ -282,6 +326,8 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
             if (!taken || slot + 1 >= mostAtOnce) break;
         }
         if (record) {
+            record->slot = slot;
+            record->settled = false;
             record->place = record->seenPlace = goal;
             record->viewWhenPlaced = viewBearing();
         }
@@ -300,7 +346,10 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
     const std::optional<Vec3> place = Navigation::nearestPoint(centre + level(toward) * radius, roomAround);
     if (record) {
         record->cornered = !place;
-        if (place && angle(from, goal) < besideItsPlace) record->atPlaceAt = Time::now();
+        if (place && angle(from, goal) < besideItsPlace) {
+            record->atPlaceAt = Time::now();
+            record->settled = true;
+        }
     }
     return place;
 }

@@ -82,6 +82,9 @@ public:
     /// front of him (`keepAngle`). On the way there it makes for a point a step further round. None where a wall leaves
     /// no room to go round him.
     std::optional<Vec3> WaitingPlace(ZombieBehaviour& attacker, float reach);
+    /// For one in view that has not come to its place yet, or stands beside another's place, further from the crosshair,
+    /// that has come free: the way there, to the place nearest the crosshair that is free. None otherwise.
+    std::optional<Vec3> CloserPlace(ZombieBehaviour& attacker, float reach);
     /// Its blow has landed: the next that it deals out of sight waits again.
     void Struck(ZombieBehaviour& attacker);
     /// The attackers that hold a turn.
@@ -108,7 +111,14 @@ private:
         /// Level, of length 1: from the player to where it came to stand in view or chose to go round to, and along
         /// the camera's view then.
         Vec3 seenPlace, viewWhenPlaced;
+        /// Of the places side by side that it went round to, counted from the crosshair; -1 for one that came straight
+        /// into view.
+        int slot = -1;
+        bool settled = false;  ///< It has come to its place, and keeps it as the world lies.
     };
+
+    /// Level, of length 1, from the player to the waiting place `slot` steps of `sideBySide` right of the first.
+    Vec3 slotBearing(int slot, float radius) const;
 
     /// In the picture, clear of its edges and the buttons, and not behind the player's body.
     bool isInView(ZombieBehaviour& attacker) const;
