@@ -63,7 +63,7 @@ public:
     /// Degrees round the player, left of where the crosshair's line passes at its distance from him, towards his
     /// figure, beyond which an attacker does not count as seen: the crosshair passes beside it there, and a small turn
     /// would not bring it on, since the camera goes round him as he turns.
-    float leftOfCrosshair = 8;
+    float leftOfCrosshair = 12;
     float standOff = 0.3f;  ///< Metres beyond its reach at which a waiting attacker stands.
     /// The player's drawn figure. Thinned to `seeThroughShare` of its pixels or less, or out of the picture, it hides
     /// nothing: what stands behind it shows through.
