@@ -91,13 +91,8 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker) {
         // Still on its way round, or kept from it by a wall or the crowd, it holds its blow as long as one in an alley:
         // the player would not see where it came from.
         // Hidden by his figure in front of him, where the crosshair passes beside it and a turn moves it only a little
-        // across the picture, it does not strike at all: it goes round to its place first.
-        if (isInFigure(attacker)) {
-            record.hasTurn = false;
-            record.mayStrikeUnseen = false;
-            return false;
-        }
-        const bool atPlace = now - record.atPlaceAt <= forgetAfter;
+        // across the picture, it is not at its place, however near it stands.
+        const bool atPlace = now - record.atPlaceAt <= forgetAfter && !isInFigure(attacker);
         const float windUp = record.cornered || !atPlace ? corneredWindUp : unseenWindUp;
         if (now - record.waitingSince >= interval + windUp) record.mayStrikeUnseen = true;
         if (!record.mayStrikeUnseen) {

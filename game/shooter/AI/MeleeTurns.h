@@ -82,8 +82,8 @@ public:
     /// front of him (`keepAngle`). On the way there it makes for a point a step further round. None where a wall leaves
     /// no room to go round him.
     std::optional<Vec3> WaitingPlace(ZombieBehaviour& attacker, float reach);
-    /// For one in view that has not come to its place yet, or stands beside another's place, further from the crosshair,
-    /// that has come free: the way there, to the place nearest the crosshair that is free. None otherwise.
+    /// For one in view that has not come to its place yet, or stands beside another's place, further from the
+    /// crosshair, that has come free: the way there, to the place nearest the crosshair that is free. None otherwise.
     std::optional<Vec3> CloserPlace(ZombieBehaviour& attacker, float reach);
     /// Its blow has landed: the next that it deals out of sight waits again.
     void Struck(ZombieBehaviour& attacker);
