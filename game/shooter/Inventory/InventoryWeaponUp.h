@@ -21,7 +21,7 @@ public:
     float reach = 2.45f;  ///< Metres along the ground from its axis to the player's feet within which he is asked.
     /// Metres, farther than `reach`, within which the player is also asked while he hides the plinth from the camera:
     /// seen from behind and above, he then looks to stand on its pad. Its trigger must reach so far.
-    float hiddenReach = 3.2f;
+    float hiddenReach = 2.9f;
     float hidingWidth = 0.6f;  ///< Metres off the line from the camera to the axis within which he hides the plinth.
 
     /// The advertisement was watched; the argument is the stand's object.
