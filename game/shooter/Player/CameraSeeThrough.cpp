@@ -289,8 +289,7 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
     }
     const Transform& view = rig->camera()->transform();
     const float reach = distance(eye, rig->target->position()) + crosshairPostReach;
-    for (const RayHit& hit :
-         Physics::castSphereAll(eye, castRadius, view.forward(), reach, sceneryLayers, Triggers::Ignore))
+    for (const RayHit& hit : Physics::castRayAll(eye, view.forward(), reach, sceneryLayers, Triggers::Ignore))
         add(*hit.collider);
 }
 
