@@ -54,7 +54,8 @@ bool PlayerBehaviour::IsUnderAttack() const {
 }
 
 bool PlayerBehaviour::isHunted() const {
-    if (!CombatUnitMy) return false;
+    // Those that stand by his body once he has fallen wait for nothing.
+    if (!CombatUnitMy || !IsAlive()) return false;
     const Vec3 here = transform().position();
     return std::ranges::any_of(findComponents<ZombieBehaviour>(), [&](const Ref<ZombieBehaviour>& foe) {
         const Ref<CombatUnit> unit = foe->CombatUnitMy();
