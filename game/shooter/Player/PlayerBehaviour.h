@@ -205,6 +205,8 @@ private:
     void onReloadRequested();
     void reloadWhenEmpty();
     void takeWaitingReload();
+    void fire();
+    void takeWaitingShot();
     void followAim();
     void reload();
     void onSwapWeaponRequested(int slot);
@@ -258,6 +260,9 @@ private:
     bool swappingWeapon = false;
     std::optional<int> swapWhenFree;  ///< A slot asked for while the hands were busy.
     bool reloadWhenFree = false;  ///< A reload asked for while the hands were busy.
+    int shotsWaiting = 0;  ///< Presses of the trigger while the gun could not fire yet.
+    static constexpr int maxShotsWaiting = 3;
+    int lastFireRequestFrame = -2;
     bool unarmed = false;
     bool driving = false;
     bool firing = false;
