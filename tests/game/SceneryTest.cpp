@@ -120,7 +120,7 @@ TEST_P(SceneryTest, EveryDoorOfABuildingStopsACar) {
     // A door is wider than a car: the box across it has to reach from pier to pier, and above a car's roll bar, or a
     // car driven at it ends up in the room or through the building.
     constexpr int earthLayer = 9;
-    constexpr int doorwayLayer = 22;
+    const int doorwayLayer = Layers::named("Doorway");
     constexpr float carHeight = 2.4f;
     int doors = 0;
     for (const Ref<Collider> collider : findComponents<Collider>()) {
