@@ -34,6 +34,14 @@ void setQueriesHitTriggers(bool hit) {
     Simulation::get().queriesHitTriggers = hit;
 }
 
+LayerMask unqueriedLayers() {
+    return Simulation::get().unqueriedLayers;
+}
+
+void setUnqueriedLayers(LayerMask layers) {
+    Simulation::get().unqueriedLayers = layers;
+}
+
 Vec3 gravity() {
     return Simulation::get().gravity;
 }

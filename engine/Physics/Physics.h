@@ -85,6 +85,11 @@ void collidersSeekingContact(List<Ref<Collider>>& seeking);
 bool queriesHitTriggers();
 void setQueriesHitTriggers(bool hit);
 
+/// Layers that rays, shape casts and overlap tests pass by unless they ask for these alone: walls that stop only some
+/// bodies, which no eye, shot or test of free room should find. None at first.
+LayerMask unqueriedLayers();
+void setUnqueriedLayers(LayerMask layers);
+
 /// (0, -9.81, 0) at first.
 Vec3 gravity();
 void setGravity(Vec3 gravity);

@@ -20,6 +20,12 @@ bool isFinite(const Shape& shape) {
            shape.rotation.isFinite();
 }
 
+/// Unqueried layers are found only by a query that asks for nothing else.
+LayerMask queried(LayerMask layers) {
+    const LayerMask others = layers & ~unqueriedLayers();
+    return others == LayerMask{} ? layers : others;
+}
+
 bool includes(Triggers triggers) {
     return triggers == Triggers::UseGlobal ? queriesHitTriggers() : triggers == Triggers::Hit;
 }
@@ -81,6 +87,7 @@ struct Cast {
         if (!acceptsQuery(isFinite(shape) && direction.isFinite() && !std::isnan(maxDistance))) return;
         direction = unit(direction);
         if (direction == Vec3::zero || maxDistance < 0) return;
+        layers = queried(layers);
 
         Simulation::synced().broadphase.visitAlong(
             shape.bounds(), direction, maxDistance, includes(triggers), layers, [&](const Fixture& fixture) {
@@ -118,6 +125,7 @@ struct Cast {
 List<Ref<Collider>> overlap(const Shape& shape, LayerMask layers, Triggers triggers) {
     List<Ref<Collider>> found;
     if (!acceptsQuery(isFinite(shape))) return found;
+    layers = queried(layers);
 
     const Bounds area = shape.bounds();
     Simulation::synced().broadphase.visitWithin(area, includes(triggers), layers, [&](const Fixture& fixture) {

@@ -7,6 +7,7 @@ namespace engine {
 void PhysicsSettings::apply() const {
     Physics::setGravity(gravity);
     Physics::setQueriesHitTriggers(queriesHitTriggers);
+    Physics::setUnqueriedLayers(unqueried);
     for (int first = 0; first < Layers::count; ++first) {
         for (int second = first; second < Layers::count; ++second) {
             const bool passes = std::ranges::any_of(exceptions, [&](const Exception& exception) {

@@ -15,6 +15,7 @@ public:
 
     Vec3 gravity{0, -9.81f, 0};
     bool queriesHitTriggers = true;
+    LayerMask unqueried;  ///< As `Physics::unqueriedLayers`.
     List<Exception> exceptions;  ///< All other pairs of layers collide.
 
     void apply() const;

@@ -116,6 +116,33 @@ TEST_P(SceneryTest, EveryDrawnWallOfABuildingStopsAWalker) {
     EXPECT_GT(faces, 0);
 }
 
+TEST_P(SceneryTest, EveryDoorOfABuildingStopsACar) {
+    // A door is wider than a car: the box across it has to reach from pier to pier, and above a car's roll bar, or a
+    // car driven at it ends up in the room or through the building.
+    constexpr int earthLayer = 9;
+    const int doorwayLayer = Layers::named("Doorway");
+    constexpr float carHeight = 2.4f;
+    int doors = 0;
+    for (const Ref<Collider> collider : findComponents<Collider>()) {
+        if (collider->object().name() != "Doorways") continue;
+        ++doors;
+        EXPECT_EQ(collider->object().layer(), doorwayLayer);
+        EXPECT_FALSE(collider->isTrigger());
+        const Bounds box = collider->bounds();
+        EXPECT_GE(box.size().y, carHeight) << collider->object().path();
+        const Vec3 along = box.extents.x > box.extents.z ? Vec3::right : Vec3::forward;
+        const float halfWidth = std::max(box.extents.x, box.extents.z);
+        for (const float height : {0.5f, 1.5f}) {
+            for (const Vec3 side : {along, -along}) {
+                const auto pier = Physics::castRay(box.center.withY(height), side, infinity, LayerMask::of(earthLayer));
+                ASSERT_TRUE(pier) << collider->object().path();
+                EXPECT_LE(pier->distance, halfWidth + 0.02f) << collider->object().path();
+            }
+        }
+    }
+    EXPECT_GT(doors, 0);
+}
+
 TEST_P(SceneryTest, WhatCollidesCollidesAsFarAsItIsDrawn) {
     // Every part of a building or a street prop that collides anywhere, such as an awning over a shop's door, a sign on
     // its front or the roof of a phone box, lies within a collider, or within the room that the camera keeps from

@@ -47,6 +47,7 @@ public:
     Vec3 gravity{0, -9.81f, 0};
     std::array<LayerMask, Layers::count> layerMatrix;
     bool queriesHitTriggers = true;
+    LayerMask unqueriedLayers;
     bool automatic = true;
     Solver solver;
     Broadphase broadphase{solver};

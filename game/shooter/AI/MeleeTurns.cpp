@@ -125,6 +125,14 @@ int MeleeTurns::Striking() const {
     return static_cast<int>(std::ranges::count_if(attackers, [](const auto& entry) { return entry.second.hasTurn; }));
 }
 
+int MeleeTurns::Asking() const {
+    const float now = Time::now();
+    return static_cast<int>(std::ranges::count_if(attackers, [now](const auto& entry) {
+        const auto& [attacker, record] = entry;
+        return attacker && now - record.lastAsked <= forgetAfter;
+    }));
+}
+
 void MeleeTurns::forgetThoseGone() {
     const float now = Time::now();
     std::erase_if(attackers, [now](const auto& entry) {

@@ -89,6 +89,8 @@ public:
     void Struck(ZombieBehaviour& attacker);
     /// The attackers that hold a turn.
     int Striking() const;
+    /// The attackers at close quarters that asked for a turn a moment ago, with it or waiting for it.
+    int Asking() const;
     /// Whether the player's figure, taken as his capsule, stands between the main camera and `point`; not while it is
     /// thinned enough to show what is behind it.
     bool IsBehindFigure(Vec3 point) const;

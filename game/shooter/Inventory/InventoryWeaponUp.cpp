@@ -1,6 +1,7 @@
 #include "game/shooter/Inventory/InventoryWeaponUp.h"
 
 #include "engine/Physics/Collider.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Button.h"
@@ -66,19 +67,46 @@ Ref<WeaponDialogPanel> InventoryWeaponUp::panelFor(const Collider& visitor) {
     return dialog ? dialog->WeaponDialogPanel() : nullptr;
 }
 
-void InventoryWeaponUp::onTriggerEnter(Collider& visitor) {
-    const Ref<WeaponDialogPanel> panel = panelFor(visitor);
-    if (!panel || hasAsked) return;
+bool InventoryWeaponUp::looksOn(Vec3 feet) const {
+    const Vec3 axis = transform().position();
+    const Vec2 away(feet.x - axis.x, feet.z - axis.z);
+    if (away.length() < reach) return true;
+    if (away.length() >= hiddenReach) return false;
 
+    // Nearer to the camera than the axis, and close to the line from the camera to it.
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return false;
+    const Vec3 eye = camera->transform().position();
+    const Vec2 sight(axis.x - eye.x, axis.z - eye.z);
+    const Vec2 toFeet(feet.x - eye.x, feet.z - eye.z);
+    const float length = sight.length();
+    if (length < 1e-3f) return false;
+    const Vec2 along = sight / length;
+    const float ahead = toFeet.x * along.x + toFeet.y * along.y;
+    const float aside = std::abs(toFeet.x * along.y - toFeet.y * along.x);
+    return ahead > 0 && ahead < length && aside < hidingWidth;
+}
+
+void InventoryWeaponUp::onTriggerEnter(Collider& visitor) {
+    onTriggerStay(visitor);
+}
+
+void InventoryWeaponUp::onTriggerStay(Collider& visitor) {
+    if (hasAsked) return;
+    const Ref<WeaponDialogPanel> panel = panelFor(visitor);
+    if (panel && looksOn(visitor.transform().position())) ask(*panel);
+}
+
+void InventoryWeaponUp::ask(WeaponDialogPanel& panel) {
     hasAsked = true;
     const InventoryWeaponSystem& inventory = *InventoryWeaponSystem::Instance();
-    panel->object().setActive(true);
-    panel->SetOwned(inventory.Owns(weaponModelData), inventory.IsFull(weaponModelData));
-    panel->SetText(weaponModelData.name);
-    panel->SetImage(weaponModelData.sprite);
+    panel.object().setActive(true);
+    panel.SetOwned(inventory.Owns(weaponModelData), inventory.IsFull(weaponModelData));
+    panel.SetText(weaponModelData.name);
+    panel.SetImage(weaponModelData.sprite);
     // A player who is switched off on the stand raises no exit.
-    panel->ApplyButton()->onClick.unsubscribe(this);
-    panel->ApplyButton()->onClick.subscribe(this, &InventoryWeaponUp::SetActionForWeaponReward);
+    panel.ApplyButton()->onClick.unsubscribe(this);
+    panel.ApplyButton()->onClick.subscribe(this, &InventoryWeaponUp::SetActionForWeaponReward);
 }
 
 void InventoryWeaponUp::onTriggerExit(Collider& visitor) {

@@ -18,6 +18,11 @@ public:
     std::string refillText = "Refills the ammo";  ///< A gun that the player owns and has used.
     std::string fullText = "Ammo full";  ///< A gun that the player owns, full.
     std::string ownedText = "You have it";  ///< A weapon without ammunition that the player owns.
+    float reach = 2.45f;  ///< Metres along the ground from its axis to the player's feet within which he is asked.
+    /// Metres, farther than `reach`, within which the player is also asked while he hides the plinth from the camera:
+    /// seen from behind and above, he then looks to stand on its pad. Its trigger must reach so far.
+    float hiddenReach = 2.9f;
+    float hidingWidth = 0.6f;  ///< Metres off the line from the camera to the axis within which he hides the plinth.
 
     /// The advertisement was watched; the argument is the stand's object.
     static inline Event<Ref<SceneObject>> OnTriggerEnterInventoryWeaponEvent;
@@ -29,11 +34,15 @@ protected:
     void onStart() override;
     void onDestroy() override;
     void onTriggerEnter(engine::Collider& visitor) override;
+    void onTriggerStay(engine::Collider& visitor) override;
     void onTriggerExit(engine::Collider& visitor) override;
 
 private:
     /// Unset unless the visitor is the player, with a dialog and an inventory.
     static Ref<WeaponDialogPanel> panelFor(const engine::Collider& visitor);
+    /// Whether the player at `feet` stands on it as he is seen.
+    bool looksOn(Vec3 feet) const;
+    void ask(WeaponDialogPanel& panel);
     void SetActionForWeaponReward();
     void SpawnTakeEffect();
     void OnInVehicle(Ref<engine::VehicleInput> vehicle, bool inside);
@@ -45,8 +54,9 @@ private:
     Ref<engine::Collider> _collider;  ///< The one on this object, unless set.
     Ref<engine::Label> _signText;  ///< The line under the name; optional.
     std::string newText;  ///< That line as the content gives it.
-    /// It has asked the player, who has not stepped off since. A player switched off on the stand, as for building,
-    /// raises no exit, and is not asked again when switched back on there: only a step off and back on asks again.
+    /// It has asked the player, who has not left its trigger since. A player switched off on the stand, as for
+    /// building, raises no exit, and is not asked again when switched back on there: only a step off and back on asks
+    /// again.
     bool hasAsked = false;
     Ref<ObjectPool> _pool;
     Shared<AdvertisingModule> _advertisingModule;

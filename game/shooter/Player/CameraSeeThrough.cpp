@@ -287,6 +287,10 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
              Physics::castSphereAll(eye, castRadius, way, way.length(), sceneryLayers, Triggers::Ignore))
             add(*hit.collider);
     }
+    const Transform& view = rig->camera()->transform();
+    const float reach = distance(eye, rig->target->position()) + crosshairPostReach;
+    for (const RayHit& hit : Physics::castRayAll(eye, view.forward(), reach, sceneryLayers, Triggers::Ignore))
+        add(*hit.collider);
 }
 
 void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float playerDepth,

@@ -50,6 +50,9 @@ public:
     float nearDistance =
         1.2f;  ///< Metres from the camera within which a body makes way, whether or not it hides the player.
     float signReach = 1.5f;  ///< Metres round the line to the player within which a sign makes way.
+    /// Metres past the player within which a post that the line through the crosshair meets makes way: a cactus just
+    /// beyond the player fills the middle of the view and hides what he aims at.
+    float crosshairPostReach = 1.5f;
     /// Metres from the camera within which a character, or a stout piece of scenery, is weighed by its picture.
     float fillReach = 3;
     float fillShare = 0.12f;  ///< Of the view, above which a character nearer than the player makes way.

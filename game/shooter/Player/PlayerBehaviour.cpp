@@ -72,6 +72,7 @@ void PlayerBehaviour::onDisable() {
     grenadeAfterReload = {};
     swapWhenFree.reset();
     reloadWhenFree = false;
+    shotsWaiting = 0;
     attacking.stop();
     attacking = {};
     if (animator) animator->setBool(animationParameters.IsHitAttack, false);
@@ -83,6 +84,7 @@ void PlayerBehaviour::onUpdate() {
     takeWaitingSwap();
     takeWaitingReload();
     reloadWhenEmpty();
+    takeWaitingShot();
     followAim();
 
     checkGround();
@@ -113,6 +115,7 @@ void PlayerBehaviour::onLateUpdate() {
 
 void PlayerBehaviour::onGetInVehicle() {
     swapWhenFree.reset();
+    shotsWaiting = 0;
     reloadWhenFree = false;
     animator->setBool(animationParameters.vehicleBool, true);
     stopAiming();

@@ -58,6 +58,8 @@ public:
     /// came does not strike before he has found the keys again.
     float graceAfterAd = 0;
     float underAttackMemory = 4;  ///< Game seconds after a hurt for which the player counts as under attack.
+    /// Metres within which a foe that has the player as its target keeps him in a fight, whether or not it strikes.
+    float threatDistance = 8;
     int MaxWeaponCount = 9;
     Ref<TimeClick> timeClickJumpButton;
     Ref<UIHitButton> uiHitButton;
@@ -145,8 +147,9 @@ public:
     void OnZombieHit(Ref<ZombieBehaviour> zombie);
     void Die();
     const Harm& LastHarm() const { return lastHarm; }
-    /// Whether the player is in a fight: hurt within the last `underAttackMemory` seconds, or struck at by an
-    /// attacker at close quarters. Something that comes by itself, such as a timed advertisement, waits for its end.
+    /// Whether the player is in a fight: hurt within the last `underAttackMemory` seconds, faced by an attacker at
+    /// close quarters, striking or waiting its turn, or the target of a foe within `threatDistance`. Something that
+    /// comes by itself, such as a timed advertisement, waits for its end.
     bool IsUnderAttack() const;
     /// Names the harm that follows, for a caller that goes on to `DecreaseHP`, `OnDamageHit` or `Die`.
     void Blame(std::string cause, Ref<Transform> attacker = nullptr);
@@ -202,6 +205,8 @@ private:
     void onReloadRequested();
     void reloadWhenEmpty();
     void takeWaitingReload();
+    void fire();
+    void takeWaitingShot();
     void followAim();
     void reload();
     void onSwapWeaponRequested(int slot);
@@ -227,6 +232,8 @@ private:
     static Harm harmOf(const AbstractProjectile& projectile, BulletOwnerType ownerType);
     /// A shot of an NPC on the player's side.
     bool isProofAgainst(const AbstractProjectile& projectile, BulletOwnerType ownerType) const;
+    /// A live foe within `threatDistance` has the player as its target.
+    bool isHunted() const;
 
     Ref<engine::CharacterController> controller;
     Ref<engine::Animator> animator;
@@ -253,6 +260,9 @@ private:
     bool swappingWeapon = false;
     std::optional<int> swapWhenFree;  ///< A slot asked for while the hands were busy.
     bool reloadWhenFree = false;  ///< A reload asked for while the hands were busy.
+    int shotsWaiting = 0;  ///< Presses of the trigger while the gun could not fire yet.
+    static constexpr int maxShotsWaiting = 3;
+    int lastFireRequestFrame = -2;
     bool unarmed = false;
     bool driving = false;
     bool firing = false;

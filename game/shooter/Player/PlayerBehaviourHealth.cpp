@@ -47,8 +47,21 @@ void PlayerBehaviour::hurt(float damage) {
 
 bool PlayerBehaviour::IsUnderAttack() const {
     if (Time::now() - hurtAt < underAttackMemory) return true;
+    // One that holds its blow on its way round him, or waits for its turn, strikes as soon as he is back.
     const Ref<MeleeTurns> turns = getComponent<MeleeTurns>();
-    return turns && turns->Striking() > 0;
+    if (turns && turns->Asking() > 0) return true;
+    return isHunted();
+}
+
+bool PlayerBehaviour::isHunted() const {
+    // Those that stand by his body once he has fallen wait for nothing.
+    if (!CombatUnitMy || !IsAlive()) return false;
+    const Vec3 here = transform().position();
+    return std::ranges::any_of(findComponents<ZombieBehaviour>(), [&](const Ref<ZombieBehaviour>& foe) {
+        const Ref<CombatUnit> unit = foe->CombatUnitMy();
+        return foe->isActiveAndEnabled() && foe->IsActive() && unit && !unit->IsDeath() &&
+               foe->CombatUnit() == CombatUnitMy && distance(foe->transform().position(), here) <= threatDistance;
+    });
 }
 
 void PlayerBehaviour::Blame(std::string cause, Ref<Transform> attacker) {

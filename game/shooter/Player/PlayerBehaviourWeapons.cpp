@@ -1,6 +1,7 @@
 #include "game/shooter/Player/PlayerBehaviour.h"
 
 #include "engine/Animation/Animator.h"
+#include "engine/Core/Time.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "game/Advertising/AdvertisingModule.h"
@@ -66,6 +67,7 @@ void PlayerBehaviour::SetCurrentWeaponUtiliy(int weaponIndex) {
 }
 
 void PlayerBehaviour::ChangeWeaponUtility(bool hideWeapon) {
+    shotsWaiting = 0;
     stopAiming();
     if (uiHitButton) uiHitButton->object().setActive(hideWeapon);
     if (handHitWeapons) handHitWeapons->SetIsActive(hideWeapon);
@@ -187,19 +189,39 @@ void PlayerBehaviour::stopAiming() {
 }
 
 void PlayerBehaviour::onFireRequested() {
+    // The request comes in every frame of a held trigger: one after a frame without it is a new press.
+    const bool pressed = Time::frame() - lastFireRequestFrame > 1;
+    lastFireRequestFrame = Time::frame();
     const Ref<PlayerWeapon> weapon = weaponSettings.CurrentWeapon;
     // The gun that is being put away fires no more: the trigger held through a change fires the next one.
     if (!alive || !weapon || throwingGrenade || isChangingWeapon()) return;
 
     if (weapon->CanShoot()) {
-        if (driving || !weapon->object().isActiveInHierarchy()) return;
-        weapon->Fire();
-        animator->setTrigger(animationParameters.fireTrigger);
-        Events::PlayerFire.Call();
-        if (weapon->BulletsInMag == 0) Events::ReloadRequested.Call();
+        fire();
+    } else if (pressed && weapon->BulletsInMag > 0 && !driving) {
+        // A click between two shots of a slow gun, or during a reload that leaves shells in it, is not lost: it
+        // fires as soon as the gun may, and so do a few more after it.
+        shotsWaiting = std::min(shotsWaiting + 1, maxShotsWaiting);
     } else if (weapon->BulletsInMag == 0 && weapon->BulletAll() > 0 && !weapon->IsReloading() && weapon->CanReload()) {
         reload();
     }
+}
+
+void PlayerBehaviour::fire() {
+    const Ref<PlayerWeapon> weapon = weaponSettings.CurrentWeapon;
+    shotsWaiting = std::max(shotsWaiting - 1, 0);
+    if (driving || !weapon->object().isActiveInHierarchy()) return;
+    weapon->Fire();
+    animator->setTrigger(animationParameters.fireTrigger);
+    Events::PlayerFire.Call();
+    if (weapon->BulletsInMag == 0) Events::ReloadRequested.Call();
+}
+
+void PlayerBehaviour::takeWaitingShot() {
+    const Ref<PlayerWeapon> weapon = weaponSettings.CurrentWeapon;
+    if (!weapon || unarmed || !alive) shotsWaiting = 0;
+    if (shotsWaiting == 0 || throwingGrenade || isChangingWeapon() || !weapon->CanShoot()) return;
+    fire();
 }
 
 void PlayerBehaviour::onReloadRequested() {

@@ -54,10 +54,12 @@ bool isFixed(const RayHit& hit) {
     return hit.body() ? hit.body()->isKinematic() : !hit.collider.as<CharacterController>();
 }
 
+/// A building's doorway counts as a wall: a room is no place to be put out of a car, though the car stands at its door.
 bool isWalledOff(Vec3 from, Vec3 to) {
+    static const LayerMask doorways = LayerMask::named({"Doorway"});
     const List<RayHit> hits =
         Physics::castRayAll(from, to - from, distance(from, to), Physics::defaultLayers, Triggers::Ignore);
-    return std::ranges::any_of(hits, isFixed);
+    return std::ranges::any_of(hits, isFixed) || Physics::castLine(from, to, doorways, Triggers::Ignore);
 }
 
 /// Half the length of the box along a direction.

@@ -70,6 +70,24 @@ TEST_F(QueryTest, SeesWhatChangedEarlierInTheSameCall) {
     EXPECT_TRUE(Physics::overlapSphere({}, 100, LayerMask::all).empty());
 }
 
+// A wall that stops only some bodies: no query finds it unless it asks for that layer alone, yet a body lands on it.
+TEST_F(QueryTest, UnqueriedLayersStopBodiesButOnlyQueriesForThemAloneFindThem) {
+    constexpr int barrier = 22;
+    BoxCollider& wall = box({0, -0.5f, 0}, {10, 1, 10}, "Wall");
+    wall.object().setLayer(barrier);
+    Physics::setUnqueriedLayers(LayerMask::of(barrier));
+    EXPECT_FALSE(Physics::castRay({0, 5, 0}, Vec3::down, infinity, LayerMask::all, Triggers::Hit));
+    EXPECT_EQ(Physics::castRayAll({0, 5, 0}, Vec3::down, infinity, LayerMask::of(barrier)).count(), 1);
+    EXPECT_FALSE(Physics::castSphere({0, 5, 0}, 0.5f, Vec3::down, infinity, LayerMask::all));
+    EXPECT_TRUE(Physics::overlapBox({}, Vec3::one, {}, LayerMask::all).empty());
+    Rigidbody& body = crate({0, 2, 0});
+    step(120);
+    EXPECT_NEAR(body.transform().position().y, 0.5f, 0.05f);
+
+    Physics::setUnqueriedLayers({});
+    EXPECT_TRUE(Physics::castRay({3, 5, 0}, Vec3::down, infinity, LayerMask::all)->collider == wall);
+}
+
 TEST_F(QueryTest, ARayFromAnySideGrazesTheEdgeOfAShapeFarFromTheOrigin) {
     for (const Vec3 middle : {Vec3(), Vec3{3000, -20, 12000}}) {
         const Ref<Collider> targets[] = {box(middle), place<SphereCollider>(middle + Vec3::right * 10)};

@@ -48,6 +48,28 @@ TEST_F(PlayerWeaponTest, FiresAtItsRateAndReloadsWhatTheReserveHolds) {
     EXPECT_FALSE(player().IsReloading());
 }
 
+TEST_F(PlayerWeaponTest, AClickBetweenTwoShotsFiresWhenTheGunMayButAHeldTriggerKeepsItsRate) {
+    weapon().ShootFrequency = 0.5f;
+    weapon().SetBullet(30, 10);
+    Events::FireRequested.Call();
+    runFrames();
+    run(0.1s);
+    Events::FireRequested.Call();
+    runFrames();
+    run(0.3s);
+    EXPECT_EQ(reported.count(), 1);
+    run(0.2s);
+    EXPECT_EQ(reported.count(), 2);
+
+    // A trigger held through the waits asks in every frame, and stops when it is let go.
+    run(0.5s);
+    holdFire(1.2s);
+    const int held = reported.count();
+    EXPECT_EQ(held, 5);
+    run(1s);
+    EXPECT_EQ(reported.count(), held);
+}
+
 TEST_F(PlayerWeaponTest, CannotBeFiredThroughAReloadThatBeganRightAfterAShot) {
     weapon().SetBullet(30, 20);
     Events::FireRequested.Call();
