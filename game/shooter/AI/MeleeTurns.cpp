@@ -261,6 +261,8 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
     if (entry == attackers.end()) return std::nullopt;
     Attacker& record = entry->second;
+    // Where a wall leaves no room to go round the player, it strikes from where it stands.
+    if (record.cornered) return std::nullopt;
     const Vec3 centre = transform().position();
     const float radius = reach + standOff;
     const Vec3 from = level(attacker.transform().position() - centre);
