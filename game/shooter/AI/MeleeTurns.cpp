@@ -90,7 +90,9 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker) {
         }
         // Still on its way round, or kept from it by a wall or the crowd, it holds its blow as long as one in an alley:
         // the player would not see where it came from.
-        const bool atPlace = now - record.atPlaceAt <= forgetAfter;
+        // Hidden by his figure in front of him, where the crosshair passes beside it and a turn moves it only a little
+        // across the picture, it is not at its place, however near it stands.
+        const bool atPlace = now - record.atPlaceAt <= forgetAfter && !isInFigure(attacker);
         const float windUp = record.cornered || !atPlace ? corneredWindUp : unseenWindUp;
         if (now - record.waitingSince >= interval + windUp) record.mayStrikeUnseen = true;
         if (!record.mayStrikeUnseen) {
@@ -155,7 +157,12 @@ bool MeleeTurns::isInView(ZombieBehaviour& attacker) const {
     // Out at his shoulder, it is in the picture, but he would have to turn well round to shoot it.
     const Vec3 offset = attacker.transform().position() - transform().position();
     const float radius = Vec3(offset.x, 0, offset.z).length();
-    if (angle(level(offset), crosshairBearing(radius)) > keepAngle) return false;
+    const Vec3 crosshair = crosshairBearing(radius);
+    if (angle(level(offset), crosshair) > keepAngle) return false;
+    // Left of the line, towards his figure, the crosshair passes beside it, and since the camera goes round him as he
+    // turns, a turn moves one that near only a third as far across the picture: a small one would not reach it.
+    if (dot(level(offset), cross(Vec3::up, crosshair)) < 0 && angle(level(offset), crosshair) > leftOfCrosshair)
+        return false;
 
     return !isBehindFigure(*camera, chest);
 }
@@ -172,8 +179,15 @@ bool MeleeTurns::IsBehindFigure(Vec3 point) const {
     return camera && isBehindFigure(*camera, point);
 }
 
-bool MeleeTurns::isBehindFigure(const Camera& camera, Vec3 point) const {
-    if (figure && (figure->shownShare <= seeThroughShare || !camera.cullingMask.contains(figure->object().layer())))
+bool MeleeTurns::isInFigure(ZombieBehaviour& attacker) const {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera || (figure && !camera->cullingMask.contains(figure->object().layer()))) return false;
+    return isBehindFigure(*camera, attacker.transform().position() + Vec3::up * chestHeight, false);
+}
+
+bool MeleeTurns::isBehindFigure(const Camera& camera, Vec3 point, bool thinnedShows) const {
+    if (figure && ((thinnedShows && figure->shownShare <= seeThroughShare) ||
+                   !camera.cullingMask.contains(figure->object().layer())))
         return false;
     // The body is taken as its capsule, which the arms and the bag overhang a little: not as a box about it, whose
     // corners nearest the camera cover much more of the picture than the figure, and whose width grows as he turns.
@@ -236,6 +250,54 @@ bool MeleeTurns::isKept(const Attacker& attacker, float radius) const {
     return !isBehindFigure(*camera, chest) || angle(viewBearing(), attacker.viewWhenPlaced) >= turnedPast;
 }
 
+Vec3 MeleeTurns::slotBearing(int slot, float radius) const {
+    const Vec3 ahead = crosshairBearing(radius);
+    const Vec3 right = cross(Vec3::up, ahead);
+    const float bearing = (crosshairSpread + sideBySide * static_cast<float>(slot)) * degreesToRadians;
+    return ahead * std::cos(bearing) + right * std::sin(bearing);
+}
+
+std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float reach) {
+    const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
+    if (entry == attackers.end()) return std::nullopt;
+    Attacker& record = entry->second;
+    // Where a wall leaves no room to go round the player, it strikes from where it stands.
+    if (record.cornered) return std::nullopt;
+    const Vec3 centre = transform().position();
+    const float radius = reach + standOff;
+    const Vec3 from = level(attacker.transform().position() - centre);
+    // One that came straight into view counts from the place where it first stood, once: turning the view away from
+    // it later must not make it follow the crosshair.
+    if (record.slot < 0) {
+        if (!isSeen(record)) return std::nullopt;
+        const Vec3 first = slotBearing(0, radius);
+        const float off = angle(from, first);
+        record.slot = dot(from, cross(Vec3::up, first)) > 0 ? static_cast<int>(std::round(off / sideBySide)) : 0;
+        record.settled = true;
+    }
+    const auto isHeld = [&](int slot) {
+        return std::ranges::any_of(
+            attackers, [&](const auto& other) { return &other.second != &record && other.second.slot == slot; });
+    };
+    int slot = 0;
+    while (slot < record.slot && isHeld(slot)) ++slot;
+    // Settled at its place, it keeps it as the world lies while the player turns, until a nearer one comes free; one
+    // that came into view on its way there goes on to it.
+    if (record.settled && slot == record.slot) return std::nullopt;
+    record.slot = slot;
+    record.settled = false;
+
+    const Vec3 goal = slotBearing(slot, radius);
+    if (angle(from, goal) < besideItsPlace) {
+        record.settled = true;
+        record.place = record.seenPlace = goal;
+        record.viewWhenPlaced = viewBearing();
+        return std::nullopt;
+    }
+    return Navigation::nearestPoint(centre + level(rotateTowards(from, goal, roundStep * degreesToRadians, 0)) * radius,
+                                    roomAround);
+}
+
 std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float reach) {
     const Vec3 centre = transform().position();
     const Vec3 offset = attacker.transform().position() - centre;
@@ -253,24 +315,46 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
         if (angle(from, goal) < besideItsPlace)
             radius = std::clamp(Vec3(offset.x, 0, offset.z).length(), reach, radius);
     } else {
-        // By its own side, so that it goes round the player rather than through him.
-        const float side = record && record->side != 0 ? record->side : sideOf(attacker);
-        // The crosshair is beside the player, not on him: the place is by its line, where he can shoot it. Its right,
-        // since his figure fills the picture just left of it: one that comes round from his left waits a step further.
-        const Vec3 ahead = crosshairBearing(radius);
-        const Vec3 right = cross(Vec3::up, ahead);
-        const float bearing = crosshairSpread * (side > 0 ? 1 : 2) * degreesToRadians;
-        goal = ahead * std::cos(bearing) + right * std::sin(bearing);
+        // The crosshair is beside the player, not on him: the place is on its line, a little to its right, where he
+        // shoots it without a turn and his figure, just left of the crosshair, does not cover it. Those that come
+        // round by either side wait at the same place: the camera orbits him, so that a turn moves one that near only
+        // a third as far across the picture, and a place further right would take a wide turn to reach.
+        // The first place that no other attacker has taken, each `sideBySide` further right, so that those who wait
+        // do not crowd the one that strikes into his figure.
+        int slot = 0;
+        for (;; ++slot) {
+            goal = slotBearing(slot, radius);
+            const bool taken = std::ranges::any_of(attackers, [&](const auto& entry) {
+                return &entry.second != record && entry.second.place != Vec3::zero &&
+                       angle(entry.second.place, goal) < sideBySide / 2;
+            });
+            if (!taken || slot + 1 >= mostAtOnce) break;
+        }
         if (record) {
+            record->slot = slot;
+            record->settled = false;
             record->place = record->seenPlace = goal;
             record->viewWhenPlaced = viewBearing();
         }
     }
-    const Vec3 toward = rotateTowards(from, goal, roundStep * degreesToRadians, 0);
+    Vec3 toward = rotateTowards(from, goal, roundStep * degreesToRadians, 0);
+    // From far round, by its own side, so that it goes round in front of the player rather than behind him or
+    // through him, and one straight behind him does not waver between the two ways.
+    if (angle(from, goal) > 90) {
+        const float side = record && record->side != 0 ? record->side : sideOf(attacker);
+        const Vec3 sight = sightLine();
+        // The way round that leads from his back to its side of him.
+        const Vec3 itsSide = cross(Vec3::up, sight) * side;
+        const float way = dot(Quat::angleAxis(90, Vec3::up) * -sight, itsSide) > 0 ? 1.f : -1.f;
+        toward = Quat::angleAxis(way * roundStep, Vec3::up) * from;
+    }
     const std::optional<Vec3> place = Navigation::nearestPoint(centre + level(toward) * radius, roomAround);
     if (record) {
         record->cornered = !place;
-        if (place && angle(from, goal) < besideItsPlace) record->atPlaceAt = Time::now();
+        if (place && angle(from, goal) < besideItsPlace) {
+            record->atPlaceAt = Time::now();
+            record->settled = true;
+        }
     }
     return place;
 }

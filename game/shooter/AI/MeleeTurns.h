@@ -47,10 +47,11 @@ public:
     /// it: like one at his back, it goes round to the crosshair.
     float frontDepth = 1.1f;
     /// Degrees round the player, to the right of where the crosshair's line passes at its distance from him, at which a
-    /// waiting attacker that comes round by his right stands: beside the crosshair, so that the player need not turn
-    /// far to shoot it. Left of the line it would stand behind his figure; one that comes round by his left stands
-    /// twice as far to the right.
-    float crosshairSpread = 15;
+    /// waiting attacker stands, by whichever side it came round: with the crosshair on its body, so that the player
+    /// need not turn to shoot it, and clear of his figure, which fills the picture just left of the crosshair.
+    float crosshairSpread = 5;
+    /// Degrees round the player between the places of those that wait side by side, the next further right.
+    float sideBySide = 25;
     /// Degrees round the player that a waiting attacker makes for at once, so that it does not cut through him.
     float roundStep = 60;
     /// Degrees round the player, either side of where the crosshair's line passes at its distance from him, within
@@ -59,6 +60,10 @@ public:
     /// again. Nor does one farther round than this count as seen, though the picture shows it out at his shoulder: a
     /// small turn would not bring the crosshair onto it.
     float keepAngle = 35;
+    /// Degrees round the player, left of where the crosshair's line passes at its distance from him, towards his
+    /// figure, beyond which an attacker does not count as seen: the crosshair passes beside it there, and a small turn
+    /// would not bring it on, since the camera goes round him as he turns.
+    float leftOfCrosshair = 12;
     float standOff = 0.3f;  ///< Metres beyond its reach at which a waiting attacker stands.
     /// The player's drawn figure. Thinned to `seeThroughShare` of its pixels or less, or out of the picture, it hides
     /// nothing: what stands behind it shows through.
@@ -77,6 +82,9 @@ public:
     /// front of him (`keepAngle`). On the way there it makes for a point a step further round. None where a wall leaves
     /// no room to go round him.
     std::optional<Vec3> WaitingPlace(ZombieBehaviour& attacker, float reach);
+    /// For one in view that has not come to its place yet, or stands beside another's place, further from the
+    /// crosshair, that has come free: the way there, to the place nearest the crosshair that is free. None otherwise.
+    std::optional<Vec3> CloserPlace(ZombieBehaviour& attacker, float reach);
     /// Its blow has landed: the next that it deals out of sight waits again.
     void Struck(ZombieBehaviour& attacker);
     /// The attackers that hold a turn.
@@ -105,7 +113,14 @@ private:
         /// Level, of length 1: from the player to where it came to stand in view or chose to go round to, and along
         /// the camera's view then.
         Vec3 seenPlace, viewWhenPlaced;
+        /// Of the places side by side that it went round to, counted from the crosshair; -1 for one that came straight
+        /// into view.
+        int slot = -1;
+        bool settled = false;  ///< It has come to its place, and keeps it as the world lies.
     };
+
+    /// Level, of length 1, from the player to the waiting place `slot` steps of `sideBySide` right of the first.
+    Vec3 slotBearing(int slot, float radius) const;
 
     /// In the picture, clear of its edges and the buttons, and not behind the player's body.
     bool isInView(ZombieBehaviour& attacker) const;
@@ -122,7 +137,10 @@ private:
     /// Whether its place, `radius` from the player, is in the picture and within `keepAngle` of the crosshair's line,
     /// and not behind his figure, unless he turned past it.
     bool isKept(const Attacker& attacker, float radius) const;
-    bool isBehindFigure(const engine::Camera& camera, Vec3 point) const;
+    /// Unless `thinnedShows` is false, not while the figure is thinned enough to show what is behind it.
+    bool isBehindFigure(const engine::Camera& camera, Vec3 point, bool thinnedShows = true) const;
+    /// Its chest is behind the player's figure, however thinned.
+    bool isInFigure(ZombieBehaviour& attacker) const;
     /// Another attacker out of sight holds a turn.
     bool isAnotherUnseenStriking(const Attacker& attacker) const;
     /// Level, of length 1, along the camera's view.

@@ -90,6 +90,13 @@ void BaseNPC::fightInTurn(MeleeTurns& turns, float gap, float reach) {
     const bool mayStrike = turns.MayStrike(*ZB());
     givingGround = gap < reach - (givingGround ? atTheWaitingPlace / 2 : crowdingDepth) && stepBack(reach, mayStrike);
     if (givingGround) return;
+    // Beside another that has fallen, it first steps over to where the crosshair is.
+    if (canMove())
+        if (const std::optional<Vec3> closer = turns.CloserPlace(*ZB(), reach)) {
+            disengage();
+            if (setOff(Gait::Walk)) MoveDestinationPosition(*closer);
+            return;
+        }
     if (mayStrike) {
         if (gap <= reach)
             strikeIfStanding();
