@@ -287,10 +287,13 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
              Physics::castSphereAll(eye, castRadius, way, way.length(), sceneryLayers, Triggers::Ignore))
             add(*hit.collider);
     }
+    // Just past the player on the line through the crosshair, a stout pillar such as a radio mast hides what he aims
+    // at as a post does.
     const Transform& view = rig->camera()->transform();
     const float reach = distance(eye, rig->target->position()) + crosshairPostReach;
     for (const RayHit& hit : Physics::castRayAll(eye, view.forward(), reach, sceneryLayers, Triggers::Ignore))
-        add(*hit.collider);
+        if (isStoutScenery(*hit.collider) && !hit.collider->transform().isWithin(rig->target))
+            addRenderersBelow(*hit.collider, inTheWay);
 }
 
 void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float playerDepth,

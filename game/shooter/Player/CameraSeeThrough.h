@@ -28,7 +28,8 @@ bool isSlenderScenery(const engine::Collider& collider);
 /// stands nearer than the player and fills much of the view, as a friend beside the camera does. Posts, lamps and
 /// pillars (`isSlenderScenery`) between the camera and the player's head, chest or hips are thinned the same way, they
 /// alone and not what they stand in; so are the stout ones, a gateway's pier or a pillar, that stand right
-/// beside the camera, nearer than the player, and fill much of its view. An enemy of the player is thinned only
+/// beside the camera, nearer than the player, and fill much of its view, or just past the player on the line through
+/// the crosshair. An enemy of the player is thinned only
 /// lightly, so that one that comes up behind the player, the boss too, stays readable; but one whose picture the
 /// camera stands in, which would fill the view with a pale shape and hide the player, makes way as any body does. The
 /// player's own body, with what it carries, is thinned while the camera stands inside it, and more lightly while it
@@ -50,8 +51,8 @@ public:
     float nearDistance =
         1.2f;  ///< Metres from the camera within which a body makes way, whether or not it hides the player.
     float signReach = 1.5f;  ///< Metres round the line to the player within which a sign makes way.
-    /// Metres past the player within which a post that the line through the crosshair meets makes way: a cactus just
-    /// beyond the player fills the middle of the view and hides what he aims at.
+    /// Metres past the player within which a post or a pillar that the line through the crosshair meets makes way: a
+    /// cactus or a mast just beyond the player fills the middle of the view and hides what he aims at.
     float crosshairPostReach = 1.5f;
     /// Metres from the camera within which a character, or a stout piece of scenery, is weighed by its picture.
     float fillReach = 3;
