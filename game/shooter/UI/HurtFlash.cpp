@@ -44,7 +44,8 @@ void HurtFlash::onUpdate() {
     if (health > 0 && health < lowHealth) {
         const float danger = 1 - health / lowHealth;  // 0 at the threshold, 1 at death.
         beatPhase = std::fmod(beatPhase + Time::delta() / (beatTime * (2 - danger)), 1.f);
-        beat = lowGlow * (0.4f + 0.6f * danger) * (0.5f - 0.5f * std::cos(beatPhase * 2 * pi));
+        const float top = lowGlow * lerp(firstBeatShare, 1.0f, danger);
+        beat = lerp(lowGlow * restShare, top, 0.5f - 0.5f * std::cos(beatPhase * 2 * pi));
     } else {
         beatPhase = 0;
     }

@@ -15,8 +15,9 @@ namespace Brackwater::UI {
 
 /// Makes each loss of the player's health plain to an eye that watches the crosshair: a red glow round the edges of
 /// the screen flashes, brighter the more was lost, and fades; the health bar lights up and its heart shakes. While
-/// health is low the glow beats, faster and stronger the lower it is. It runs on game time, so it stands still in the
-/// pause menu. Place it on a widget over the whole screen with a `WidgetGroup`, which it fades.
+/// health is low the glow beats, faster and stronger the lower it is, and never goes out between beats, so that a
+/// glance at any moment sees it from the first point under the threshold on. It runs on game time, so it stands still
+/// in the pause menu. Place it on a widget over the whole screen with a `WidgetGroup`, which it fades.
 class HurtFlash : public CanvasElement {
 public:
     Ref<engine::WidgetGroup> glow;
@@ -28,6 +29,10 @@ public:
     float fadeTime = 0.9f;  ///< Seconds that the strongest flash takes to fade.
     float lowHealth = 40;  ///< Hit points below which the glow beats.
     float lowGlow = 0.55f;  ///< Of the glow, at the top of a beat at the lowest health.
+    /// Of `lowGlow`, at the top of a beat just under `lowHealth`.
+    float firstBeatShare = 0.6f;
+    /// Of `lowGlow`, that the glow keeps between beats while health is low.
+    float restShare = 0.4f;
     float beatTime = 1.1f;  ///< Seconds between beats at the lowest health; twice that at `lowHealth`.
     Color litFill = Color::white;  ///< Of the health bar, just after a hurt.
     float litTime = 0.35f;  ///< Seconds that the bar takes to go back to its colour.

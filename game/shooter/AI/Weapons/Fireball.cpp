@@ -4,6 +4,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Vehicles/VehicleBody.h"
 #include "game/Utils/Pool/ObjectPool.h"
+#include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/ZombieDamagable.h"
 #include "game/shooter/Health/ObjectHealth.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
@@ -36,13 +37,25 @@ void Fireball::onTriggerEnter(Collider& other) {
         Log::debug("A fireball burns the vehicle part {}", other.object().name());
         ObjectHealth::OnHealth(&other.transform(), damage);
     } else if (const Ref<PlayerBehaviour> player = other.getComponent<PlayerBehaviour>()) {
-        player->Blame("fire", &transform());
-        player->OnDamageHit(damage);
+        burn(*player);
     } else if (const Ref<ZombieDamagable> bodyPart = other.getComponent<ZombieDamagable>()) {
         bodyPart->OnDamageHit(damage);
     } else if (other.getComponent<ObjectHealth>()) {
         ObjectHealth::OnHealth(&other.transform(), damage);
     }
+}
+
+void Fireball::burn(PlayerBehaviour& player) {
+    const Ref<CombatUnit> unit = thrower ? thrower->getComponentInParent<CombatUnit>() : nullptr;
+    // A soldier of the garrison who burns the zombies at the player's side would hurt him from where he never looks
+    // for danger, as its bullets would.
+    if (unit && player.CombatUnitMy && unit != player.CombatUnitMy && !unit->IsEnemy(player.CombatUnitMy)) return;
+
+    if (unit)
+        player.Blame(fmt::format("the flames of {}", unit->describe()), thrower);
+    else
+        player.Blame("fire", &transform());
+    player.OnDamageHit(damage);
 }
 
 }  // namespace Brackwater

@@ -3,6 +3,7 @@
 #include "engine/Scene/Beat.h"
 #include "engine/Scene/Scene.h"
 #include "game/Utils/Pool/ObjectPool.h"
+#include "game/shooter/AI/Weapons/Fireball.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
 
 using namespace engine;
@@ -52,6 +53,8 @@ Routine Flamethrower::spray() {
 void Flamethrower::puff() {
     const Ref<SceneObject> fireball = _pool->Get(fireballPrefab);
     fireball->transform().setPose(transformStartFire->position(), transformStartFire->rotation());
+    if (const Ref<Fireball> flame = fireball->getComponent<Fireball>())
+        flame->thrower = _zombieBehaviour ? &_zombieBehaviour->transform() : nullptr;
 }
 
 }  // namespace Brackwater

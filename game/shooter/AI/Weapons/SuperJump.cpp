@@ -6,6 +6,7 @@
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/Kinds/BigMutantNPC.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
+#include "game/shooter/Framework/Events/Events.h"
 #include "game/shooter/Health/ObjectHealth.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 
@@ -66,6 +67,9 @@ void SuperJump::blast(Collider& collider) {
         if (const Ref<PlayerBehaviour> player = collider.getComponent<PlayerBehaviour>()) {
             player->Blame(_zombieBehaviour->CombatUnitMy()->describe(), &_zombieBehaviour->transform());
             player->DecreaseHP(explosionDamage);
+            // A plain hit, as the event has it, so that the hit marker points at the mutant as at any blow: it may
+            // have jumped from out of the picture.
+            Events::EnemyBulletHit.Call(nullptr);
         }
     } else if (const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(&body->transform())) {
         blastNpc(*npc, collider);
