@@ -184,8 +184,9 @@ Routine AutoPointCreator::playWave(AutoPointCreatorData wave, Ref<WorldSystem> w
     }
     if (id < 0) co_return;
 
+    const Arrival place = arrivalOf(wave);
     for (int made = 0; made < wanted; ++made) {
-        OnCreateGameObject(createPoints[currentIndexPoint], wave.prefab, world, id, -1);
+        OnCreateGameObject(place, wave.prefab, world, id, -1);
         // The wave is done once its last unit is out: only the short gap of a pack is waited after it, so that a
         // player who leaves just then does not meet the whole wave again.
         co_await beat.next(made + 1 < wanted ? secondsBetweenUnits : std::min(secondsBetweenUnits, packGap));
@@ -215,11 +216,16 @@ void AutoPointCreator::finishWave() {
 
 void AutoPointCreator::OnCreateGameObject(Ref<CreatePoint> point, Ref<SceneObject> prefab, Ref<WorldSystem> world,
                                           int id, int idGroup) {
+    const Transform& place = point->transform();
+    OnCreateGameObject(Arrival{place.position(), place.rotation()}, prefab, world, id, idGroup);
+}
+
+void AutoPointCreator::OnCreateGameObject(Arrival place, Ref<SceneObject> prefab, Ref<WorldSystem> world, int id,
+                                          int idGroup) {
     if (!world) return;
 
-    const Transform& place = point->transform();
     const Ref<SceneObject> created =
-        _container->instantiate(prefab, AdjustmentGrid(place.position()), place.rotation(), world->createTransform);
+        _container->instantiate(prefab, AdjustmentGrid(place.position), place.rotation, world->createTransform);
     if (const Ref<CombatUnit> unit = created->getComponentInChildren<CombatUnit>()) {
         if (const Ref<ZombieBehaviour> npc = unit->getComponent<ZombieBehaviour>())
             npc->SetIsActive(world->IsActiveAll());
@@ -250,6 +256,11 @@ Ref<CombatUnit> AutoPointCreator::LivingBoss() const {
 
 bool AutoPointCreator::isBossUnit(const CombatUnit& unit) const {
     return bossSetting && unit.combatUnitData.IsCompare(bossSetting->boss);
+}
+
+bool AutoPointCreator::isBossWave(const AutoPointCreatorData& wave) const {
+    const Ref<CombatUnit> unit = wave.prefab ? wave.prefab->getComponentInChildren<CombatUnit>() : nullptr;
+    return unit && isBossUnit(*unit);
 }
 
 void AutoPointCreator::OnActiveNPC(bool active) {

@@ -1,16 +1,23 @@
 #pragma once
 
+#include <optional>
+
 #include "game/AutoPointCreator/AutoPointCreatorSetting.h"
 #include "game/DataSystem/WorldSystem.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace Quillmark {
 
 class CreatePoint;
 
-/// A wave spawner: plays its scenario at its points in turn, pauses in construct mode and while its boss lives, and
-/// remembers its progress and its living units across visits. Its countdowns stand still while the greeting pages are
-/// under way, and the first countdown after it starts is never shorter than that of its first wave: however a location
-/// is entered (afresh, by a replay or after a death), and at whatever wave, the player has the same time to get ready.
+/// A wave spawner: plays its scenario at its points in turn, but for a boss, which comes out ahead of the player where
+/// he sees it come; pauses in construct mode and while its boss lives, and remembers its progress and its living units
+/// across visits. Its countdowns stand still while the greeting pages are under way, and the first countdown after it
+/// starts is never shorter than that of its first wave: however a location is entered (afresh, by a replay or after a
+/// death), and at whatever wave, the player has the same time to get ready.
 class AutoPointCreator : public engine::Component {
 public:
     std::string fileName = "00_APC";  ///< The key of what it saves. Every spawner of the game needs its own.
@@ -20,6 +27,14 @@ public:
     /// Between the units of one wave, which all come out at its point: more lets a pack out one at a time, strung out
     /// along its way, instead of as one tight crowd.
     float secondsBetweenUnits = 0.1f;
+    /// Metres ahead of the player at which a boss comes out: on open ground in the middle of his view, with nothing
+    /// between them, and a way from there to him, so that he sees it come and has time to answer it. Where there is no
+    /// such ground, as in a narrow street, it tries a little to either side and nearer, down to `bossLeastDistance`.
+    float bossDistance = 22;
+    /// Metres from the player within which a boss does not come out. Where no open ground ahead of him will do, it
+    /// comes out at the point, of those farther off, that lies nearest the middle of his view; where none is that
+    /// far, at the farthest.
+    float bossLeastDistance = 15;
 
     CallbackList<int, AutoPointCreatorData> OnStartAutoCreateEvent;  ///< How many units the wave will make.
     CallbackList<float, AutoPointCreatorData> OnUpdateTimeAutoCreateEvent;  ///< Seconds counted so far.
@@ -47,6 +62,12 @@ public:
 
     void OnCreateGameObject(Ref<CreatePoint> point, Ref<SceneObject> prefab, Ref<WorldSystem> world, int id,
                             int idGroup);
+    /// Where a unit comes out, and which way it faces.
+    struct Arrival {
+        Vec3 position;
+        Quat rotation;
+    };
+    void OnCreateGameObject(Arrival place, Ref<SceneObject> prefab, Ref<WorldSystem> world, int id, int idGroup);
     /// Its own living units of that catalogue id.
     int CountAutoCreateObjInWorld(int id) const;
     /// Whether a boss of its own is alive.
@@ -68,6 +89,15 @@ protected:
 private:
     int waveCount() const { return setting->autoPointCreatorDatas.count(); }
     bool isBossUnit(const CombatUnit& unit) const;
+    bool isBossWave(const AutoPointCreatorData& wave) const;
+    /// Where the units of `wave` come out: at the point whose turn it is, but for a boss.
+    Arrival arrivalOf(const AutoPointCreatorData& wave) const;
+    /// Open ground ahead of the player, at `bossDistance` or a little nearer, where a boss is seen to come out.
+    std::optional<Arrival> bossArrival() const;
+    /// `spot`, lowered onto the navigation mesh, when a boss may come out there: see `bossDistance`.
+    std::optional<Vec3> openGroundNear(Vec3 spot, Vec3 feet, const engine::Camera& camera) const;
+    /// Of the points, the one that lies nearest the middle of the view, farther off than `bossLeastDistance`.
+    Ref<CreatePoint> bossPoint() const;
     void resumeScenario();
     Routine playWaves();
     Routine playWave(AutoPointCreatorData wave, Ref<WorldSystem> world);

@@ -4,7 +4,7 @@
 
 namespace Brackwater {
 
-/// Hunts as a zombie does, and jumps at a near target whenever its last jump has ended.
+/// Hunts as a zombie does, and jumps at a near target whenever its last jump has ended; at the player, in its turn.
 class BigMutantNPC : public BaseNPC {
 public:
     static constexpr engine::NameId AttackSuperJumpHash = "AttackSuperJump";
@@ -20,6 +20,8 @@ public:
     void OnAttackSuperJump() override;
 
 private:
+    bool mayJumpAt(CombatUnit& target);
+
     bool isAttackSuperJump = false;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/Scene/Scene.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/Kinds/BigMutantNPC.h"
+#include "game/shooter/AI/MeleeTurns.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
 #include "game/shooter/Framework/Events/Events.h"
 #include "game/shooter/Health/ObjectHealth.h"
@@ -67,9 +68,9 @@ void SuperJump::blast(Collider& collider) {
         if (const Ref<PlayerBehaviour> player = collider.getComponent<PlayerBehaviour>()) {
             player->Blame(_zombieBehaviour->CombatUnitMy()->describe(), &_zombieBehaviour->transform());
             player->DecreaseHP(explosionDamage);
-            // A plain hit, as the event has it, so that the hit marker points at the mutant as at any blow: it may
-            // have jumped from out of the picture.
-            Events::EnemyBulletHit.Call(nullptr);
+            // As a blow of its claws: the red arrow points at it, and its next blow out of sight waits again.
+            if (const Ref<MeleeTurns> turns = player->getComponent<MeleeTurns>()) turns->Struck(*_zombieBehaviour);
+            Events::PlayerZombieHit.Call(_zombieBehaviour);
         }
     } else if (const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(&body->transform())) {
         blastNpc(*npc, collider);

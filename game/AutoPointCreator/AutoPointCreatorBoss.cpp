@@ -1,0 +1,110 @@
+#include "engine/Navigation/Navigation.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Scene/Scene.h"
+#include "game/AutoPointCreator/AutoPointCreator.h"
+#include "game/AutoPointCreator/CreatePoint.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
+
+using namespace engine;
+
+namespace Quillmark {
+
+namespace {
+
+/// The boss as it stands, scaled: metres.
+constexpr float bossRadius = 0.8f, bossHeight = 3.2f;
+/// Metres above the ground, at the player and at the boss, between which nothing may stand: at the eyes, and at the
+/// hips, over which a low wall or a basin would hide its legs and stop its way.
+constexpr float sightHeights[] = {1.5f, 0.8f};
+/// Metres from the spot tried within which the navigation mesh has to lie, and that it may lie above or below the
+/// player's feet: the boss comes out on his ground, not on a roof.
+constexpr float groundReach = 2, groundStep = 1.5f;
+/// Share of the picture's width at either side that does not count as the middle of the view.
+constexpr float viewMargin = 0.2f;
+/// Degrees to either side of the view, and metres nearer, at which other spots are tried.
+constexpr float turns[] = {0, 12, -12, 24, -24};
+constexpr float nearerStep = 3.5f;
+
+}  // namespace
+
+AutoPointCreator::Arrival AutoPointCreator::arrivalOf(const AutoPointCreatorData& wave) const {
+    Ref<CreatePoint> point = createPoints[currentIndexPoint];
+    if (isBossWave(wave)) {
+        if (const std::optional<Arrival> seen = bossArrival()) return *seen;
+        if (const Ref<CreatePoint> ahead = bossPoint()) point = ahead;
+    }
+    return {point->transform().position(), point->transform().rotation()};
+}
+
+std::optional<AutoPointCreator::Arrival> AutoPointCreator::bossArrival() const {
+    const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance();
+    const Ref<Camera> camera = Camera::main();
+    if (!player || !camera) return std::nullopt;
+
+    const Vec3 feet = player->transform().position();
+    const Vec3 forward = camera->transform().forward();
+    const Vec3 view = Vec3(forward.x, 0, forward.z).normalized();
+    if (view == Vec3::zero) return std::nullopt;
+
+    for (float distance = bossDistance; distance >= bossLeastDistance; distance -= nearerStep)
+        for (const float turn : turns) {
+            const Vec3 spot = feet + Quat::angleAxis(turn, Vec3::up) * view * distance;
+            if (const std::optional<Vec3> ground = openGroundNear(spot, feet, *camera)) {
+                const Vec3 towardsPlayer = feet - *ground;
+                return Arrival{*ground, Quat::lookRotation(Vec3(towardsPlayer.x, 0, towardsPlayer.z))};
+            }
+        }
+    return std::nullopt;
+}
+
+std::optional<Vec3> AutoPointCreator::openGroundNear(Vec3 spot, Vec3 feet, const Camera& camera) const {
+    const std::optional<Vec3> ground = Navigation::nearestPoint(spot, groundReach);
+    if (!ground || std::abs(ground->y - feet.y) > groundStep) return std::nullopt;
+    if (Vec3(ground->x - feet.x, 0, ground->z - feet.z).length() < bossLeastDistance) return std::nullopt;
+
+    const Vec3 seen = camera.worldToViewport(*ground + Vec3::up * sightHeights[0]);
+    if (seen.z <= 0 || seen.x < viewMargin || seen.x > 1 - viewMargin || seen.y < 0 || seen.y > 1) return std::nullopt;
+    // From inside the player's own capsule, which the cast passes by.
+    for (const float height : sightHeights)
+        if (Physics::castLine(feet + Vec3::up * height, *ground + Vec3::up * height, Physics::defaultLayers,
+                              Triggers::Ignore))
+            return std::nullopt;
+    const Vec3 lowest = *ground + Vec3::up * (bossRadius + 0.1f),
+               highest = *ground + Vec3::up * (bossHeight - bossRadius);
+    if (!Physics::overlapCapsule(lowest, highest, bossRadius, Physics::defaultLayers, Triggers::Ignore).empty())
+        return std::nullopt;
+    if (Navigation::findPath(*ground, feet).status != PathStatus::Complete) return std::nullopt;
+    return ground;
+}
+
+Ref<CreatePoint> AutoPointCreator::bossPoint() const {
+    const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance();
+    const Ref<Camera> camera = Camera::main();
+    if (!player || !camera) return nullptr;
+
+    const Vec3 here = player->transform().position();
+    Vec3 view = camera->transform().forward();
+    view = Vec3(view.x, 0, view.z).normalized();
+    Ref<CreatePoint> best, farthest;
+    float bestAngle = engine::infinity, farthestAway = -1;
+    for (int step = 0; step < createPoints.count(); ++step) {
+        const Ref<CreatePoint> point = createPoints[(currentIndexPoint + step) % createPoints.count()];
+        Vec3 offset = point->transform().position() - here;
+        offset.y = 0;
+        const float away = offset.length();
+        if (away > farthestAway) {
+            farthest = point;
+            farthestAway = away;
+        }
+        if (away < bossLeastDistance) continue;
+        // Ties, as between the copies of one point, go to the one whose turn comes first.
+        if (const float off = angle(offset.normalized(), view); off < bestAngle - 0.01f) {
+            best = point;
+            bestAngle = off;
+        }
+    }
+    return best ? best : farthest;
+}
+
+}  // namespace Quillmark
