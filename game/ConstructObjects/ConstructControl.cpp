@@ -51,7 +51,7 @@ constexpr float footingMargin = 0.15f;
 constexpr float footingSearch = 3;
 /// The part of the way from the middle of a placed body's foot to its corners at which the ground under it is felt.
 constexpr float footingSpread = 0.5f;
-/// Metres by which the ground there may lie below the ground under the middle.
+/// Metres by which the ground at those points may lie higher or lower than elsewhere under it.
 constexpr float footingDrop = 0.3f;
 
 void show(Ref<SceneObject> hologram, bool shown) {
@@ -238,28 +238,33 @@ bool ConstructControl::isClearAbove(Quat upright, Vec3 low, Vec3 high) const {
     return std::ranges::all_of(inTheWay, [&](Ref<Collider> other) { return isOwnPart(*other); });
 }
 
-/// What stands under the middle of the body is its ground. Under points of its foot between the middle and the
-/// corners, the ground may lie a little lower, as over a kerb, but not so much that the body would tip over the edge
-/// of what it stands on: off the top of a flower bed, a wall or a post, into what it stood on.
+/// The ground under its middle and under points of its foot between the middle and the corners lies level, within a
+/// kerb's height: a body whose foot reaches over the edge of a flower bed, a wall or a post would tip off it, or come
+/// to rest on the edge, stuck in what it stood beside.
 bool ConstructControl::standsOnGround(Quat upright, Vec3 low, Vec3 high) const {
     const Vec3 origin = createHologramObj->transform().position();
     const auto groundBelow = [&](float x, float z) -> std::optional<float> {
         const Vec3 from = origin + upright * Vec3(x, std::max(low.y, -heightAboveGrid) + groundClearance, z);
+        std::optional<float> top;
         for (const RayHit& hit : Physics::castRayAll(from, Vec3::down, footingSearch, Physics::defaultLayers,
                                                      Triggers::Ignore))
-            if (!isOwnPart(*hit.collider)) return hit.point.y;
-        return std::nullopt;
+            if (!isOwnPart(*hit.collider)) top = std::max(top.value_or(-infinity), hit.point.y);
+        return top;
     };
 
     const Vec3 middle = (low + high) / 2, reach = (high - low) / 2 * footingSpread;
     const std::optional<float> ground = groundBelow(middle.x, middle.z);
+    // Over nothing within reach, it falls to whatever lies below, as anything dropped does.
     if (!ground) return true;
+    float lowest = *ground, highest = *ground;
     for (const float x : {-reach.x, reach.x})
         for (const float z : {-reach.z, reach.z}) {
             const std::optional<float> there = groundBelow(middle.x + x, middle.z + z);
-            if (!there || *there < *ground - footingDrop) return false;
+            if (!there) return false;
+            lowest = std::min(lowest, *there);
+            highest = std::max(highest, *there);
         }
-    return true;
+    return highest - lowest <= footingDrop;
 }
 
 bool ConstructControl::standsInSomebody() const {
