@@ -246,8 +246,8 @@ bool ConstructControl::standsOnGround(Quat upright, Vec3 low, Vec3 high) const {
     const auto groundBelow = [&](float x, float z) -> std::optional<float> {
         const Vec3 from = origin + upright * Vec3(x, std::max(low.y, -heightAboveGrid) + groundClearance, z);
         std::optional<float> top;
-        for (const RayHit& hit : Physics::castRayAll(from, Vec3::down, footingSearch, Physics::defaultLayers,
-                                                     Triggers::Ignore))
+        for (const RayHit& hit :
+             Physics::castRayAll(from, Vec3::down, footingSearch, Physics::defaultLayers, Triggers::Ignore))
             if (!isOwnPart(*hit.collider)) top = std::max(top.value_or(-infinity), hit.point.y);
         return top;
     };
@@ -276,8 +276,8 @@ bool ConstructControl::standsInSomebody() const {
 
     const std::vector<TurnedBox> parts = solidBoxes(*createHologramObj);
     for (const TurnedBox& part : parts)
-        for (const Ref<Collider> met : Physics::overlapBox(part.middle, part.half, part.turn, Physics::defaultLayers,
-                                                           Triggers::Ignore))
+        for (const Ref<Collider> met :
+             Physics::overlapBox(part.middle, part.half, part.turn, Physics::defaultLayers, Triggers::Ignore))
             if (const Ref<CharacterController> body = met->object().getComponent<CharacterController>())
                 near.push_back(body);
 

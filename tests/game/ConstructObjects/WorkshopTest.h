@@ -104,9 +104,9 @@ objects:
     /// As a find that a spawner put there, which stays frozen unless its kind is discovered.
     static engine::Ref<engine::SceneObject> place(Entry id, engine::Vec3 position) {
         const int group = id < crate ? 0 : 1;
-        const auto placed = engine::SceneContext::current()->instantiate(
-            world().constructPrefabDeck->GetPrefabConstruct(id)->prefab,
-            {world().createTransform, position, engine::Quat::identity});
+        const auto placed =
+            engine::SceneContext::current()->instantiate(world().constructPrefabDeck->GetPrefabConstruct(id)->prefab,
+                                                         {world().createTransform, position, engine::Quat::identity});
         placed->getOrAddComponent<Quillmark::ConstructObject>();
         world().AddGameObject(placed, id, group);
         runFrames(2);
