@@ -2,6 +2,7 @@
 
 #include "engine/Core/Options.h"
 #include "engine/Injection/Container.h"
+#include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/Rigidbody.h"
@@ -21,6 +22,7 @@
 #include "game/CreateHologram/OpenConstructPrefab.h"
 #include "game/CreateHologram/UICreateHologram.h"
 #include "game/CreateHologram/UIDestroyHologram.h"
+#include "game/DataSystem/PlayerSystem.h"
 #include "game/DataSystem/WorldSystem.h"
 #include "game/Modules/CashCoinsModule.h"
 #include "game/Modules/WorldSystemModule.h"
@@ -45,8 +47,67 @@ constexpr float drawnSlack = 0.05f;
 /// object's own: built things float a little above the grid, and a ray at their foot passes under them.
 constexpr float footingMargin = 0.15f;
 
+/// Metres below the foot of a placed body within which the ground under its middle is looked for.
+constexpr float footingSearch = 3;
+/// The part of the way from the middle of a placed body's foot to its corners at which the ground under it is felt.
+constexpr float footingSpread = 0.5f;
+/// Metres by which the ground at those points may lie higher or lower than elsewhere under it.
+constexpr float footingDrop = 0.3f;
+
 void show(Ref<SceneObject> hologram, bool shown) {
     if (hologram) hologram->setActive(shown);
+}
+
+/// A box in the world: its middle, half its size and its turn.
+struct TurnedBox {
+    Vec3 middle;
+    Vec3 half;
+    Quat turn;
+};
+
+/// The box round each solid collider of `copy`, in the axes of the collider's object: for a box collider, the box.
+/// The colliders of a hologram's copy are off, and are measured all the same.
+std::vector<TurnedBox> solidBoxes(SceneObject& copy) {
+    std::vector<TurnedBox> boxes;
+    std::vector<Vec3> corners;
+    for (const Ref<Collider> collider : copy.getComponentsInChildren<Collider>(Inactive::Include)) {
+        if (collider->isTrigger()) continue;
+        corners.clear();
+        collider->appendTriangles(corners);
+        if (corners.empty()) continue;
+        const Quat turn = collider->transform().rotation();
+        const Vec3 origin = collider->transform().position();
+        Vec3 low = Vec3::one * infinity, high = -Vec3::one * infinity;
+        for (const Vec3 corner : corners) {
+            const Vec3 local = turn.inverse() * (corner - origin);
+            low = minPerAxis(low, local);
+            high = maxPerAxis(high, local);
+        }
+        boxes.push_back({origin + turn * ((low + high) / 2), (high - low) / 2, turn});
+    }
+    return boxes;
+}
+
+float distanceToBox(const TurnedBox& box, Vec3 point) {
+    const Vec3 local = box.turn.inverse() * (point - box.middle);
+    return maxPerAxis(absPerAxis(local) - box.half, Vec3::zero).length();
+}
+
+/// Whether the character's capsule reaches into the box, by more than a touch, above the ledge that it steps onto:
+/// a floor built under its feet lifts it, a crate or a car would hold it inside.
+bool reachesInto(const CharacterController& body, const TurnedBox& box) {
+    const Transform& place = body.transform();
+    const Vec3 middle = place.position() + place.rotation() * body.center();
+    const float half = std::max(body.height() / 2, body.radius());
+    const float radius = body.radius() - touchMargin;
+    if (radius <= 0) return false;
+    const Vec3 top = middle + Vec3::up * (half - body.radius());
+    const Vec3 bottom = middle + Vec3::up * std::min(-half + body.radius() + body.stepOffset, half - body.radius());
+    // Points along the capsule's spine, close enough that a box's edge cannot pass between their spheres.
+    const int steps = 1 + static_cast<int>(std::ceil(distance(bottom, top) / (radius / 2)));
+    for (int step = 0; step <= steps; ++step)
+        if (distanceToBox(box, lerp(bottom, top, static_cast<float>(step) / steps)) < radius) return true;
+    return false;
 }
 
 }  // namespace
@@ -145,7 +206,9 @@ void ConstructControl::followView() {
 }
 
 bool ConstructControl::hasRoom() const {
-    if (!needsRoom || !createHologramObj) return true;
+    if (!createHologramObj) return true;
+    if (standsInSomebody()) return false;
+    if (!needsRoom) return true;
 
     // The box of the solid colliders of the copy in the hologram, upright and turned as the hologram is, so that the
     // ground lies below it however the copy is tipped.
@@ -161,15 +224,70 @@ bool ConstructControl::hasRoom() const {
         low = minPerAxis(low, local);
         high = maxPerAxis(high, local);
     }
+    return isClearAbove(upright, low, high) && standsOnGround(upright, low, high);
+}
+
+bool ConstructControl::isClearAbove(Quat upright, Vec3 low, Vec3 high) const {
     low = Vec3(low.x + touchMargin, std::max(low.y, -heightAboveGrid) + groundClearance, low.z + touchMargin);
     high -= Vec3::one * touchMargin;
     if (high.x <= low.x || high.y <= low.y || high.z <= low.z) return true;
 
-    const Vec3 middle = place.position() + upright * ((low + high) / 2);
+    const Vec3 middle = createHologramObj->transform().position() + upright * ((low + high) / 2);
     const List<Ref<Collider>> inTheWay =
         Physics::overlapBox(middle, (high - low) / 2, upright, Physics::defaultLayers, Triggers::Ignore);
-    return std::ranges::all_of(
-        inTheWay, [&](Ref<Collider> other) { return other->transform().isWithin(createHologramObj->transform()); });
+    return std::ranges::all_of(inTheWay, [&](Ref<Collider> other) { return isOwnPart(*other); });
+}
+
+/// The ground under its middle and under points of its foot between the middle and the corners lies level, within a
+/// kerb's height: a body whose foot reaches over the edge of a flower bed, a wall or a post would tip off it, or come
+/// to rest on the edge, stuck in what it stood beside.
+bool ConstructControl::standsOnGround(Quat upright, Vec3 low, Vec3 high) const {
+    const Vec3 origin = createHologramObj->transform().position();
+    const auto groundBelow = [&](float x, float z) -> std::optional<float> {
+        const Vec3 from = origin + upright * Vec3(x, std::max(low.y, -heightAboveGrid) + groundClearance, z);
+        std::optional<float> top;
+        for (const RayHit& hit :
+             Physics::castRayAll(from, Vec3::down, footingSearch, Physics::defaultLayers, Triggers::Ignore))
+            if (!isOwnPart(*hit.collider)) top = std::max(top.value_or(-infinity), hit.point.y);
+        return top;
+    };
+
+    const Vec3 middle = (low + high) / 2, reach = (high - low) / 2 * footingSpread;
+    const std::optional<float> ground = groundBelow(middle.x, middle.z);
+    // Over nothing within reach, it falls to whatever lies below, as anything dropped does.
+    if (!ground) return true;
+    float lowest = *ground, highest = *ground;
+    for (const float x : {-reach.x, reach.x})
+        for (const float z : {-reach.z, reach.z}) {
+            const std::optional<float> there = groundBelow(middle.x + x, middle.z + z);
+            if (!there) return false;
+            lowest = std::min(lowest, *there);
+            highest = std::max(highest, *there);
+        }
+    return highest - lowest <= footingDrop;
+}
+
+bool ConstructControl::standsInSomebody() const {
+    std::vector<Ref<CharacterController>> near;
+    // The player is away while the view flies, and comes back where he stood.
+    if (const Ref<PlayerSystem> players = WorldSystem::currentPlayerSystem())
+        if (const Ref<Transform> player = players->PlayerTransform())
+            if (const Ref<CharacterController> body = player->getComponent<CharacterController>()) near.push_back(body);
+
+    const std::vector<TurnedBox> parts = solidBoxes(*createHologramObj);
+    for (const TurnedBox& part : parts)
+        for (const Ref<Collider> met :
+             Physics::overlapBox(part.middle, part.half, part.turn, Physics::defaultLayers, Triggers::Ignore))
+            if (const Ref<CharacterController> body = met->object().getComponent<CharacterController>())
+                near.push_back(body);
+
+    return std::ranges::any_of(near, [&](Ref<CharacterController> body) {
+        return std::ranges::any_of(parts, [&](const TurnedBox& part) { return reachesInto(*body, part); });
+    });
+}
+
+bool ConstructControl::isOwnPart(const Collider& collider) const {
+    return collider.transform().isWithin(createHologramObj->transform());
 }
 
 void ConstructControl::showRoom() {

@@ -97,9 +97,16 @@ private:
     Routine hideNothingToSellLater();
     void clearHighlight();
     void turnHologram(Vec3 degrees);
-    /// Whether what the hologram shows would stand clear of everything solid but the ground below it. Only a body that
-    /// physics moves needs the room: pieces are built into each other on purpose.
+    /// Whether what the hologram shows would stand clear of the player and the NPCs, and, for a body that physics
+    /// moves, of everything solid but the ground below it, and on ground that holds it. Pieces are built into each
+    /// other and into the scenery on purpose.
     bool hasRoom() const;
+    /// For a body: `low` and `high` are the corners of the box round its colliders, in `upright` axes from its origin.
+    bool isClearAbove(Quat upright, Vec3 low, Vec3 high) const;
+    bool standsOnGround(Quat upright, Vec3 low, Vec3 high) const;
+    /// Whether it would hold the player, where he stood before construct mode, or an NPC inside it.
+    bool standsInSomebody() const;
+    bool isOwnPart(const engine::Collider& collider) const;
     /// Says "No room here" while it is so. Right after a build the hologram stands in what was built, and says it only
     /// once the view has moved or a click has been refused: a click that built something says nothing else. Its copy
     /// is hidden, so that what was built shows as it is, till the view moves, the entry is turned or a click asks where

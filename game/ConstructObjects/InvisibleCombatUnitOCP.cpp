@@ -18,7 +18,9 @@ void InvisibleCombatUnitOCP::onCreate() {
 void InvisibleCombatUnitOCP::onStart() {
     const int id = WorldSystem::GetIDPrefabInScene(object());
     const Ref<PlayerSystem> playerSystem = WorldSystem::currentPlayerSystem();
-    if (playerSystem && playerSystem->PlayerData().IsFindID(id)) OnFindIDOpenConstructPrefab(id);
+    // A unit that was built has lost its marker before it started: it is no find, and stands as what it is.
+    if (!openConstructPrefab || (playerSystem && playerSystem->PlayerData().IsFindID(id)))
+        OnFindIDOpenConstructPrefab(id);
 }
 
 void InvisibleCombatUnitOCP::OnFindIDOpenConstructPrefab(int) {

@@ -189,6 +189,7 @@ Ref<SceneObject> WorldSystem::CreateGameObject(Ref<Quillmark::ConstructPrefabDec
         instance->_container->instantiate(entry->prefab, {parent, data.trans.pos, data.trans.rot});
     created->setActive(false);
     created->getOrAddComponent<ConstructObject>();
+    standAsBuilt(*created);
     data.Load(created);
     if (created->getComponent<ZombieBehaviour>())
         created->transform().translate(Vec3::up * ConstructControl::HightCreateEnemy, Space::World);
@@ -196,6 +197,15 @@ Ref<SceneObject> WorldSystem::CreateGameObject(Ref<Quillmark::ConstructPrefabDec
         unit->combatUnitData.isAutoCreate = isAutoCreate;
     created->setActive(true);
     return created;
+}
+
+/// What the player built comes back as he built it: free to move and no find, though its kind is to be found again on
+/// this visit before more of it can be built.
+void WorldSystem::standAsBuilt(SceneObject& restored) {
+    if (const Ref<OpenConstructPrefab> marker = restored.getComponent<OpenConstructPrefab>()) {
+        marker->OffKinematic();
+        destroyNow(marker);
+    }
 }
 
 DataGameObject WorldSystem::GetDataGameObject(Ref<SceneObject> gameObject, int idIndex, int idGroup) {

@@ -110,6 +110,7 @@ private:
     /// Out of whatever has been built where the player comes in.
     void clearThePlayersPlace() const;
     void OnDieCombatUnit(Ref<CombatUnit> combatUnit);
+    static void standAsBuilt(SceneObject& restored);
 
     Shared<engine::Container> _container;
     Shared<WorldSystemModule> _worldSystemModule;

@@ -3,6 +3,7 @@
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Rendering/Camera.h"
 #include "game/ConstructObjects/ConstructControl.h"
+#include "game/ConstructObjects/ConstructObject.h"
 #include "game/ConstructObjects/ConstructPrefabDeck.h"
 #include "game/ConstructObjects/GravityGun.h"
 #include "game/ConstructObjects/UIManagerSystem.h"
@@ -48,6 +49,8 @@ TEST_F(CatalogueTest, EveryCardCanBeDiscoveredBuiltAndSold) {
     ConstructControl& control = *findComponents<ConstructControl>(Inactive::Include)[0];
     findComponent<UIManagerSystem>()->OnClickSwitchTypeButton();
     Camera::main()->transform().setPose({20, 10, 0}, Quat::euler({80, 0, 0}));
+    // The view meets nothing, and all is built at the origin: not over the player.
+    world().playerSystem->PlayerTransform()->setPosition({0, 0, -10});
     service<CashCoinsModule>().AddCoins(100'000);
     const List<ConstructControl::Entry> entries = entriesWithCards();
     EXPECT_GE(entries.count(), 40);
@@ -55,9 +58,10 @@ TEST_F(CatalogueTest, EveryCardCanBeDiscoveredBuiltAndSold) {
     for (const ConstructControl::Entry& entry : entries) {
         SCOPED_TRACE(entry->iconName);
         EXPECT_TRUE(entry->iconTexture);
-        const Ref<SceneObject> found = WorldSystem::CreateGameObject(world().constructPrefabDeck,
-                                                                     {entry->idIndex, entry->idGroup, {{-20, 0.1f, 0}}},
-                                                                     world().createTransform, false);
+        // As a spawner puts a find.
+        const Ref<SceneObject> found = SceneContext::current()->instantiate(
+            entry->prefab, {world().createTransform, Vec3(-20, 0.1f, 0), Quat::identity});
+        found->getOrAddComponent<ConstructObject>();  // So that its record goes with it.
         world().AddGameObject(found, entry->idIndex, entry->idGroup);
         run(0.1s);
         const std::optional<RayHit> grabbed = aimAt(*found, gun.layerMask);

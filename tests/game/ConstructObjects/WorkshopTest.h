@@ -3,6 +3,7 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Material.h"
 #include "engine/Rendering/Renderer.h"
+#include "game/ConstructObjects/ConstructObject.h"
 #include "game/ConstructObjects/ConstructPrefabDeck.h"
 #include "game/DataSystem/PlayerSystem.h"
 #include "game/DataSystem/WorldSystem.h"
@@ -100,11 +101,13 @@ objects:
     static Quillmark::WorldSystem& world() { return *Quillmark::WorldSystem::Instance(); }
     static Quillmark::PlayerData& record() { return world().playerSystem->PlayerData(); }
 
-    /// As a restored object, which stays frozen unless its kind is discovered.
+    /// As a find that a spawner put there, which stays frozen unless its kind is discovered.
     static engine::Ref<engine::SceneObject> place(Entry id, engine::Vec3 position) {
         const int group = id < crate ? 0 : 1;
-        const auto placed = Quillmark::WorldSystem::CreateGameObject(
-            world().constructPrefabDeck, {id, group, {position}}, world().createTransform, false);
+        const auto placed =
+            engine::SceneContext::current()->instantiate(world().constructPrefabDeck->GetPrefabConstruct(id)->prefab,
+                                                         {world().createTransform, position, engine::Quat::identity});
+        placed->getOrAddComponent<Quillmark::ConstructObject>();
         world().AddGameObject(placed, id, group);
         runFrames(2);
         return placed;
