@@ -21,9 +21,22 @@ constexpr float forgetAfter = 0.25f;
 constexpr float roomAround = 0.3f;
 /// Degrees round the player off its place within which an attacker stands there.
 constexpr float besideItsPlace = 10;
-/// Degrees that the view has turned since an attacker came to stand where it was seen, or chose where to go, beyond
-/// which one now behind the player's figure is there because he turned past it.
-constexpr float turnedPast = 3;
+/// Metres beside the line from the camera to the player, beyond its own body, at which an attacker that finds no way
+/// round him stands to strike: out of his way, where the picture shows it at his side.
+constexpr float besideTheSightLine = 0.35f;
+/// Degrees round the player by which a waiting place moves further right at a time until the player's figure no longer
+/// covers it.
+constexpr float clearingStep = 5;
+/// Share of its reach from the player at which an attacker that steps out of the line strikes from.
+constexpr float withinReach = 0.9f;
+
+/// Metres round an attacker's body within which the line from the camera to the player's chest counts as passing
+/// through it.
+constexpr float clearOfSightLine = 0.15f;
+/// Metres: the radius of an attacker without a capsule of its own.
+constexpr float defaultBodyRadius = 0.3f;
+/// Metres from the camera over which the crosshair's line is followed.
+constexpr float crosshairReach = 30;
 
 /// The least distance between the segments from `start` to `end` and from `low` to `high`.
 float distanceBetweenSegments(Vec3 start, Vec3 end, Vec3 low, Vec3 high) {
@@ -65,11 +78,6 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker) {
     if (isInView(attacker)) {
         // One that has gone round to its place keeps where it stands now; one that came straight into view has none.
         if (record.place != Vec3::zero) record.place = level(attacker.transform().position() - transform().position());
-        // The view in which it came to stand there, not that of the last frame, which a turn changes only a little.
-        if (!isSeen(record) || angle(record.place, record.seenPlace) > besideItsPlace) {
-            record.seenPlace = record.place;
-            record.viewWhenPlaced = viewBearing();
-        }
         record.lastSeen = now;
     }
 
@@ -100,6 +108,13 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker) {
             return false;
         }
     }
+    // Inside his figure, however thinned, or in the way between the camera and him, it would strike from where he
+    // cannot bring the crosshair onto it: it steps out first, and counts as unseen until it has.
+    if (isHiddenByPlayer(attacker)) {
+        record.lastSeen = -engine::infinity;
+        record.hasTurn = false;
+        return false;
+    }
     if (!record.hasTurn) record.hasTurn = Striking() < mostAtOnce;
     return record.hasTurn;
 }
@@ -117,6 +132,7 @@ void MeleeTurns::Struck(ZombieBehaviour& attacker) {
     const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
     if (entry == attackers.end()) return;
     ++(isSeen(entry->second) ? seenBlows : unseenBlows);
+    if (isHiddenByPlayer(attacker)) ++hiddenBlows;
     entry->second.waitingSince = Time::now();
     entry->second.mayStrikeUnseen = false;
 }
@@ -164,7 +180,8 @@ bool MeleeTurns::isInView(ZombieBehaviour& attacker) const {
     if (dot(level(offset), cross(Vec3::up, crosshair)) < 0 && angle(level(offset), crosshair) > leftOfCrosshair)
         return false;
 
-    return !isBehindFigure(*camera, chest);
+    // However thinned, his figure stands where the crosshair would have to go.
+    return !isShielded(*camera, attacker.transform().position(), bodyRadius(attacker));
 }
 
 bool MeleeTurns::isClearOfEdges(Vec3 seen) const {
@@ -181,8 +198,36 @@ bool MeleeTurns::IsBehindFigure(Vec3 point) const {
 
 bool MeleeTurns::isInFigure(ZombieBehaviour& attacker) const {
     const Ref<Camera> camera = Camera::main();
-    if (!camera || (figure && !camera->cullingMask.contains(figure->object().layer()))) return false;
-    return isBehindFigure(*camera, attacker.transform().position() + Vec3::up * chestHeight, false);
+    return camera && isShielded(*camera, attacker.transform().position(), bodyRadius(attacker));
+}
+
+bool MeleeTurns::isHiddenByPlayer(ZombieBehaviour& attacker) const {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return false;
+    if (isInFigure(attacker)) return true;
+    // In the way between the camera and him: the picture shows its back where his should be, and the crosshair,
+    // beside him, passes over its shoulder.
+    const Vec3 eye = camera->transform().position();
+    const Vec3 chest = transform().position() + Vec3::up * chestHeight;
+    const Vec3 feet = attacker.transform().position();
+    const float radius = bodyRadius(attacker);
+    return distanceBetweenSegments(eye, chest, feet + Vec3::up * radius, feet + Vec3::up * chestHeight) <
+           radius + clearOfSightLine;
+}
+
+bool MeleeTurns::isShielded(const Camera& camera, Vec3 feet, float radius) const {
+    if (!isBehindFigure(camera, feet + Vec3::up * chestHeight, false)) return false;
+    // Where walls pull the camera in close behind him, his figure fills the middle of the picture, and the crosshair
+    // reaches the body that shows through it.
+    const Vec3 eye = camera.transform().position();
+    const Vec3 low = feet + Vec3::up * radius;
+    const Vec3 high = feet + Vec3::up * chestHeight;
+    return distanceBetweenSegments(eye, eye + camera.transform().forward() * crosshairReach, low, high) >= radius;
+}
+
+float MeleeTurns::bodyRadius(ZombieBehaviour& attacker) {
+    const Ref<CharacterController> body = attacker.getComponent<CharacterController>();
+    return body ? body->radius() : defaultBodyRadius;
 }
 
 bool MeleeTurns::isBehindFigure(const Camera& camera, Vec3 point, bool thinnedShows) const {
@@ -203,11 +248,6 @@ bool MeleeTurns::isAnotherUnseenStriking(const Attacker& attacker) const {
     return std::ranges::any_of(attackers, [&](const auto& entry) {
         return &entry.second != &attacker && entry.second.hasTurn && !isSeen(entry.second);
     });
-}
-
-Vec3 MeleeTurns::viewBearing() const {
-    const Ref<Camera> camera = Camera::main();
-    return camera ? level(camera->transform().forward()) : Vec3::zero;
 }
 
 float MeleeTurns::sideOf(ZombieBehaviour& attacker) const {
@@ -246,15 +286,25 @@ bool MeleeTurns::isKept(const Attacker& attacker, float radius) const {
     const Vec3 seen = camera->worldToViewport(chest);
     if (seen.z <= camera->nearClip || seen.x < edgeMargin || seen.x > 1 - edgeMargin) return false;
     if (seen.x >= 1 - buttonsWidth && seen.y <= buttonsHeight) return false;
-    // Behind his figure because he turned past it, it waits for him to turn back; one that walked in there goes round.
-    return !isBehindFigure(*camera, chest) || angle(viewBearing(), attacker.viewWhenPlaced) >= turnedPast;
+    // Behind his figure, however thinned, the crosshair passes beside it: it goes round again.
+    return !isShielded(*camera, transform().position() + attacker.place * radius, defaultBodyRadius);
 }
 
 Vec3 MeleeTurns::slotBearing(int slot, float radius) const {
     const Vec3 ahead = crosshairBearing(radius);
     const Vec3 right = cross(Vec3::up, ahead);
-    const float bearing = (crosshairSpread + sideBySide * static_cast<float>(slot)) * degreesToRadians;
-    return ahead * std::cos(bearing) + right * std::sin(bearing);
+    const auto bearing = [&](float degrees) {
+        return ahead * std::cos(degrees * degreesToRadians) + right * std::sin(degrees * degreesToRadians);
+    };
+    float degrees = crosshairSpread + sideBySide * static_cast<float>(slot);
+    // Where walls pull the camera in close behind him, his figure covers more of the picture: the place moves further
+    // right, until the whole body that stands there, not only the middle of it, is clear of his figure.
+    const Vec3 aside = cross(Vec3::up, sightLine()) * defaultBodyRadius;
+    if (const Ref<Camera> camera = Camera::main())
+        while (degrees + clearingStep <= keepAngle &&
+               isShielded(*camera, transform().position() + bearing(degrees) * radius - aside, defaultBodyRadius))
+            degrees += clearingStep;
+    return bearing(degrees);
 }
 
 std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float reach) {
@@ -290,8 +340,7 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     const Vec3 goal = slotBearing(slot, radius);
     if (angle(from, goal) < besideItsPlace) {
         record.settled = true;
-        record.place = record.seenPlace = goal;
-        record.viewWhenPlaced = viewBearing();
+        record.place = goal;
         return std::nullopt;
     }
     return Navigation::nearestPoint(centre + level(rotateTowards(from, goal, roundStep * degreesToRadians, 0)) * radius,
@@ -333,8 +382,7 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
         if (record) {
             record->slot = slot;
             record->settled = false;
-            record->place = record->seenPlace = goal;
-            record->viewWhenPlaced = viewBearing();
+            record->place = goal;
         }
     }
     Vec3 toward = rotateTowards(from, goal, roundStep * degreesToRadians, 0);
@@ -356,7 +404,29 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
             record->settled = true;
         }
     }
+    if (!place && isHiddenByPlayer(attacker)) return outOfTheWay(attacker, reach);
     return place;
+}
+
+std::optional<Vec3> MeleeTurns::outOfTheWay(ZombieBehaviour& attacker, float reach) const {
+    const Vec3 centre = transform().position();
+    const Vec3 from = level(attacker.transform().position() - centre);
+    // The line from the camera runs on through him: the side of it, in front of him or behind, where it stands.
+    const Vec3 sight = sightLine();
+    const Vec3 along = dot(from, sight) >= 0 ? sight : -sight;
+    const float radius = reach * withinReach;
+    const float aside = bodyRadius(attacker) + besideTheSightLine;
+    const float off =
+        aside >= radius ? pi / 2 : std::min(std::asin(aside / radius) + besideItsPlace * degreesToRadians, pi / 2);
+    // By its own side first; where a wall stands there, by the other.
+    const Vec3 right = cross(Vec3::up, sight);
+    const float side = sideOf(attacker);
+    for (const float way : {side, -side}) {
+        const Vec3 bearing = along * std::cos(off) + right * (way * std::sin(off));
+        if (const std::optional<Vec3> place = Navigation::nearestPoint(centre + bearing * radius, roomAround))
+            return place;
+    }
+    return std::nullopt;
 }
 
 }  // namespace Brackwater

@@ -19,11 +19,13 @@ class ZombieBehaviour;
 /// buttons or out of the picture, holds each blow for `corneredWindUp` seconds beyond its weapon's interval while it
 /// goes round him to the crosshair's side of the picture, in front of him, and for `unseenWindUp` should it stand there
 /// unseen; so does one that finds no way round, as in an alley, for `corneredWindUp`, the time to turn round to it. Of
-/// those out of sight only one strikes at a time. At most `mostAtOnce` strike at a time; the others wait at their stop
-/// distance. Where one stands or waits is kept round the player as the world lies, not as the view does, so that he
-/// turns the crosshair onto it rather than after it; it goes round again only once he has turned well away. Zombies,
-/// mutants and the big mutant ask it once they are at close quarters; switched off, it lets each strike from where it
-/// stands. Place it on the player's character, beside its `CombatUnit`.
+/// those out of sight only one strikes at a time. None strikes from behind his figure, however far the camera has faded
+/// it, unless the crosshair is on its body, nor from between the camera and him: it steps out to where the picture
+/// shows it past him first, beside him where walls leave no way round. At most `mostAtOnce` strike at a time; the
+/// others wait at their stop distance. Where one stands or waits is kept round the player as the world lies, not as the
+/// view does, so that he turns the crosshair onto it rather than after it; it goes round again only once he has turned
+/// well away. Zombies, mutants and the big mutant ask it once they are at close quarters; switched off, it lets each
+/// strike from where it stands. Place it on the player's character, beside its `CombatUnit`.
 class MeleeTurns : public engine::Component {
 public:
     int mostAtOnce = 2;  ///< Attackers that strike the player at a time.
@@ -55,10 +57,10 @@ public:
     /// Degrees round the player that a waiting attacker makes for at once, so that it does not cut through him.
     float roundStep = 60;
     /// Degrees round the player, either side of where the crosshair's line passes at its distance from him, within
-    /// which an attacker keeps its place in the world while he turns, and that place is still in the picture: a turn
-    /// towards it puts the crosshair on it, even where it comes to stand behind his figure. Beyond, it goes round
-    /// again. Nor does one farther round than this count as seen, though the picture shows it out at his shoulder: a
-    /// small turn would not bring the crosshair onto it.
+    /// which an attacker keeps its place in the world while he turns, and that place is still in the picture and clear
+    /// of his figure: a turn towards it puts the crosshair on it. Beyond, or behind his figure, it goes round again.
+    /// Nor does one farther round than this count as seen, though the picture shows it out at his shoulder: a small
+    /// turn would not bring the crosshair onto it.
     float keepAngle = 35;
     /// Degrees round the player, left of where the crosshair's line passes at its distance from him, towards his
     /// figure, beyond which an attacker does not count as seen: the crosshair passes beside it there, and a small turn
@@ -71,6 +73,9 @@ public:
     float seeThroughShare = 0.5f;
     /// Blows that have landed from attackers in the picture, and from those out of it, since it was made.
     int seenBlows = 0, unseenBlows = 0;
+    /// Of those, the blows that landed from attackers that his figure hid, however thinned, or that stood in the way
+    /// between the camera and him.
+    int hiddenBlows = 0;
 
     /// Asked in each frame by an attacker at close quarters; true when it may strike now. An attacker that stops
     /// asking gives up its turn.
@@ -110,9 +115,6 @@ private:
         /// Level, of length 1, from the player to where it goes round to, and from then on to where it stands while
         /// seen; zero until it first goes round. Kept as the world lies, so that turning the view does not move it.
         Vec3 place;
-        /// Level, of length 1: from the player to where it came to stand in view or chose to go round to, and along
-        /// the camera's view then.
-        Vec3 seenPlace, viewWhenPlaced;
         /// Of the places side by side that it went round to, counted from the crosshair; -1 for one that came straight
         /// into view.
         int slot = -1;
@@ -139,12 +141,20 @@ private:
     bool isKept(const Attacker& attacker, float radius) const;
     /// Unless `thinnedShows` is false, not while the figure is thinned enough to show what is behind it.
     bool isBehindFigure(const engine::Camera& camera, Vec3 point, bool thinnedShows = true) const;
-    /// Its chest is behind the player's figure, however thinned.
+    /// Its chest is behind the player's figure, however thinned, and the crosshair is not on it.
     bool isInFigure(ZombieBehaviour& attacker) const;
+    /// Whether the player's figure, however thinned, stands between the camera and the chest of a body of `radius`
+    /// standing at `feet`, and the crosshair's line passes beside that body.
+    bool isShielded(const engine::Camera& camera, Vec3 feet, float radius) const;
+    static float bodyRadius(ZombieBehaviour& attacker);
+    /// Its chest is behind the player's figure, however thinned, or its body stands in the way between the camera and
+    /// him: the crosshair cannot be brought onto it there.
+    bool isHiddenByPlayer(ZombieBehaviour& attacker) const;
+    /// For one hidden by the player that finds no way round him: a place within its reach, at the same end of him,
+    /// beside the line from the camera to him. None where walls leave no room on either side.
+    std::optional<Vec3> outOfTheWay(ZombieBehaviour& attacker, float reach) const;
     /// Another attacker out of sight holds a turn.
     bool isAnotherUnseenStriking(const Attacker& attacker) const;
-    /// Level, of length 1, along the camera's view.
-    Vec3 viewBearing() const;
     void forgetThoseGone();
 
     std::map<Ref<ZombieBehaviour>, Attacker> attackers;
