@@ -22,8 +22,8 @@ struct Span {
     float low = infinity, high = -infinity;  ///< Pixels from the bottom of the screen.
 };
 
-/// How far up the screen the picture of `object` reaches, from the corners of its meshes' boxes; nothing when part of
-/// it lies behind the camera, where a corner has no place on the screen.
+/// From where to where up the screen the picture of `object` reaches, by the corners of its meshes' boxes; nothing
+/// when part of it lies behind the camera, where a corner has no place on the screen.
 std::optional<Span> drawnSpan(const SceneObject& object, const Camera& camera) {
     Span span;
     for (const Ref<MeshRenderer>& renderer : object.transform().getComponentsInChildren<MeshRenderer>()) {
