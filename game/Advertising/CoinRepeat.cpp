@@ -38,8 +38,11 @@ void CoinRepeat::OnInVehicle(Ref<VehicleInput>, bool inside) {
 }
 
 void CoinRepeat::onTriggerEnter(Collider& visitor) {
+    if (isOnBonus) return;
     const Ref<CoinDialogPanel> panel = offerPanel();
-    if (isOnBonus || !panel || !visitor.getComponent<PlayerBehaviour>()) return;
+    const Ref<PlayerBehaviour> player = visitor.getComponent<PlayerBehaviour>();
+    // A question in a fight would be taken away by the next blow: it waits on the point for the fight to end.
+    if (!panel || !player || player->IsUnderAttack()) return;
 
     panel->object().setActive(true);
     panel->SetText(toText(bonusCash));

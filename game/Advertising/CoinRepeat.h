@@ -22,6 +22,8 @@ public:
 protected:
     void onStart() override;
     void onTriggerEnter(engine::Collider& visitor) override;
+    /// A player who came on in a fight is asked once it is over, without a step off and back on.
+    void onTriggerStay(engine::Collider& visitor) override { onTriggerEnter(visitor); }
     void onTriggerExit(engine::Collider& visitor) override;
     void onDestroy() override;
 

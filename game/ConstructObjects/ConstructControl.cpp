@@ -360,7 +360,7 @@ void ConstructControl::offerForRemoval(const std::optional<RayHit>& hit) {
     const float refund = GetSalesPercentageCashCoins(destroyObject);
     panel.SetCoins(refund > 0, refund > 0 ? toText(refund) : "");
     destroyHologramObj->setActive(true);
-    if (refund > 0) panel.SetCashCoinsPosition(AdjustmentGrid(*spot));
+    if (refund > 0) panel.SetCashCoinsPositionBeside(AdjustmentGrid(*spot), *destroyObject);
     // Pricing removes an object whose entry has left the catalogue.
     offered = refund > 0 && destroyObject;
     if (destroyObject) hologram->hologramRenderer->CreateHologram(destroyObject);

@@ -22,6 +22,9 @@ public:
     void SetCoins(bool visible, const std::string& text);
     /// Puts the label over a point of the world.
     void SetCashCoinsPosition(Vec3 position);
+    /// Puts the label over a point of `sold`, but clear of its picture: above it, or where the screen has no room
+    /// there, below it. A label on the thing would hide what is being sold.
+    void SetCashCoinsPositionBeside(Vec3 position, const SceneObject& sold);
 
 protected:
     void onEnable() override;

@@ -40,8 +40,9 @@ void ScanViewOpenLocation::look() {
     if (Brackwater::GameManager::IsGameFinished) return dialog.Hide();
     // A press came while it was shown: the key answers it as it lets go, wherever the look is by then.
     if (dialog.IsBeingAnswered()) return;
-    const auto hit = Physics::castRay(Camera::main()->screenRay(ScreenPos()), distance, layerMask);
-    if (!hit) {
+    const Ray view = Camera::main()->screenRay(ScreenPos());
+    const auto hit = Physics::castRay(view, distance, layerMask);
+    if (!hit || !isFacing(*hit, view.direction)) {
         lookedAwayFor += timeUpdate;
         if (lookedAwayFor >= lookAwayTime) dialog.Hide();
         return;
@@ -50,6 +51,12 @@ void ScanViewOpenLocation::look() {
 
     const Ref<OpenLocationCollider> gate = hit->collider->getComponent<OpenLocationCollider>();
     if (gate && !dialog.object().active()) offer(*gate);
+}
+
+bool ScanViewOpenLocation::isFacing(const RayHit& hit, Vec3 direction) const {
+    // A gate runs along its own x, so that its face looks along its z.
+    const Vec3 across = hit.collider->transform().forward();
+    return std::abs(dot(direction.normalized(), across)) >= std::cos(alongGateAngle * degreesToRadians);
 }
 
 void ScanViewOpenLocation::offer(OpenLocationCollider& gate) {

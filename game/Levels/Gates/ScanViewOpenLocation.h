@@ -17,6 +17,9 @@ public:
     /// Real seconds for which the look may be off the gate before its dialog goes: a jolt of the view in a fight, or
     /// a step back across the `distance`, does not take away the question that the player is answering.
     float lookAwayTime = 0.5f;
+    /// Degrees off square to the gate beyond which a look counts as one away from it: turned well aside, the player
+    /// still has the far end of the gate under the crosshair, along its bars and behind their own back.
+    float alongGateAngle = 60;
     LayerMask layerMask;
 
     Event<> LocationOpened;
@@ -32,6 +35,7 @@ protected:
 private:
     Routine scan();
     void look();
+    bool isFacing(const engine::RayHit& hit, Vec3 direction) const;
     void offer(OpenLocationCollider& gate);
     void open(Ref<OpenLocationCollider> gate, const std::string& name);
 

@@ -94,7 +94,9 @@ void InventoryWeaponUp::onTriggerEnter(Collider& visitor) {
 void InventoryWeaponUp::onTriggerStay(Collider& visitor) {
     if (hasAsked) return;
     const Ref<WeaponDialogPanel> panel = panelFor(visitor);
-    if (panel && looksOn(visitor.transform().position())) ask(*panel);
+    // A question in a fight would be taken away by the next blow: it waits on the stand for the fight to end.
+    if (panel && looksOn(visitor.transform().position()) && !visitor.getComponent<PlayerBehaviour>()->IsUnderAttack())
+        ask(*panel);
 }
 
 void InventoryWeaponUp::ask(WeaponDialogPanel& panel) {

@@ -9,6 +9,7 @@
 #include "engine/Vehicles/VehicleCamera.h"
 #include "engine/Vehicles/VehicleInput.h"
 #include "game/Analytics/IAnalyticsProvider.h"
+#include "game/ConstructObjects/DrawnPick.h"
 #include "game/ConstructObjects/UIManagerSystem.h"
 #include "game/DataSystem/PlayerSystem.h"
 #include "game/DataSystem/WorldSystem.h"
@@ -19,6 +20,7 @@
 #include "game/shooter/Player/PlayerBehaviour.h"
 
 using namespace engine;
+using Quillmark::distanceToDrawn;
 
 namespace Brackwater {
 
@@ -184,7 +186,17 @@ void ScanTargetVehicle::OnScanTarget() {
     const bool shows = !GameManager::IsGamePaused;
     objButtonInVehicle->setActive(found && shows);
     if (undiscoveredHint) undiscoveredHint->setActive(shows && sighting.vehicle && !sighting.discovered);
-    if (wreckHint) wreckHint->setActive(shows && sighting.wreck);
+    if (wreckHint) wreckHint->setActive(shows && showsWreckHint(sighting.wreck));
+}
+
+bool ScanTargetVehicle::showsWreckHint(bool wreckInSight) {
+    // Said once for each look at it: a player who stays by the tank to fight or to find what lies about has read it.
+    if (!wreckInSight) {
+        wreckHintShownFor = 0;
+        return false;
+    }
+    wreckHintShownFor += waitTimeScanTarget;
+    return wreckHintShownFor <= wreckHintTime;
 }
 
 ScanTargetVehicle::Sighting ScanTargetVehicle::vehicleInSight() const {
@@ -197,7 +209,15 @@ ScanTargetVehicle::Sighting ScanTargetVehicle::vehicleInSight() const {
     if (aimedAt.vehicle) return aimedAt;
     const Sighting faced = judge(nearestFacedVehicle());
     if (faced.vehicle) return faced;
-    return {.wreck = seen && seen->object().tag() == wreckTag};
+    return {.wreck = seen && seen->object().tag() == wreckTag && isDrawnUnderCrosshair(seen->object())};
+}
+
+bool ScanTargetVehicle::isDrawnUnderCrosshair(const SceneObject& wreck) const {
+    // A tank collides as its convex hull, which takes in the air between its barrel and its tracks: beside the tank,
+    // the view over the player's shoulder passes through that air without the tank under the crosshair.
+    const Ray ray = mainCamera->viewportRay(screenCenter);
+    const std::optional<float> along = distanceToDrawn(wreck, ray);
+    return along && *along <= detectionDistance;
 }
 
 Ref<Transform> ScanTargetVehicle::seenBeyondPlayer() const {

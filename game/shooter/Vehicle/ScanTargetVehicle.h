@@ -33,6 +33,8 @@ public:
     /// Shown for scenery that looks like a vehicle but does not run: what carries `wreckTag`.
     Ref<SceneObject> wreckHint;
     std::string wreckTag = "Wreck";
+    /// Real seconds that the wreck's hint stays while the crosshair rests on it; it comes again after a look away.
+    float wreckHintTime = 3;
     Ref<SceneObject> objVehicleSystem;  ///< The vehicle controls and the vehicle camera.
     Ref<UIManagerSystem> uiManagerSystem;
     Ref<SceneObject> objPlayer;
@@ -72,6 +74,8 @@ private:
     Ref<Transform> seenBeyondPlayer() const;
     Ref<Transform> nearestFacedVehicle() const;
     Sighting judge(Ref<Transform> seen) const;
+    bool isDrawnUnderCrosshair(const SceneObject& wreck) const;
+    bool showsWreckHint(bool wreckInSight);
     void SetInVehicle(bool inside);
     void aimVehicleCamera(Ref<Transform> target) const;
     /// Puts the player out beside the vehicle; `wrecked` where it died under him rather than at his asking.
@@ -84,6 +88,7 @@ private:
     Ref<engine::VehicleInput> vehicleInputReader;
     RoutineHandle coroutineScanTarget;
     bool inVehicle = false;
+    float wreckHintShownFor = 0;  ///< Real seconds, counted in scans.
     Shared<IAnalyticsProvider> _analyticsProvider;
 };
 
