@@ -51,7 +51,7 @@ void VehicleBody::onPhysicsStep() {
 
     straightenSlide(controls.handBrake);
     keepLevel();
-    rockOffWhenBeached(controls);
+    slideOffWhenBeached(controls);
     rightWhenOverturned();
 }
 
@@ -211,13 +211,12 @@ void VehicleBody::keepLevel() {
 
 /// A car that has come down on its belly on a bench, a planter or a bollard, its wheels hanging free, slides off it
 /// under the pedals as if they still had grip, rather than sit there for good.
-void VehicleBody::rockOffWhenBeached(const VehicleControls& controls) {
+void VehicleBody::slideOffWhenBeached(const VehicleControls& controls) {
     constexpr float settleTime = 0.5f;  // Seconds slow with no wheel down, so that the top of a jump does not count.
-    constexpr float crawl = 3;  // Metres a second, that the car keeps while it slides off.
-    constexpr float push = 4;  // Metres a second squared, well over what the belly's friction holds.
+    constexpr float crawl = 3;  // Metres a second: slower than this, a car with no wheel down is still beached.
+    constexpr float push = 8;  // Metres a second squared: more than the friction of a belly on anything holds back.
     const float pedals = controls.accelerate - controls.brake;
-    const bool beached =
-        groundedWheelCount() == 0 && transform().up().y > 0.4f && body->velocity().length() < crawl;
+    const bool beached = groundedWheelCount() == 0 && transform().up().y > 0.4f && body->velocity().length() < crawl;
     beachedTime = beached ? beachedTime + Time::delta() : 0;
     if (beachedTime < settleTime || pedals == 0) return;
     body->addForce(transform().forward().withY(0).normalized() * (pedals * push), ForceMode::Acceleration);

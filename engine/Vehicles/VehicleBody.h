@@ -81,7 +81,7 @@ private:
     void straightenSlide(float handBrake);
     bool standsOnOneEnd() const;
     void keepLevel();
-    void rockOffWhenBeached(const VehicleControls& controls);
+    void slideOffWhenBeached(const VehicleControls& controls);
     void rightWhenOverturned();
 
     Ref<Rigidbody> body;
