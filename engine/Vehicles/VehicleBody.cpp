@@ -50,7 +50,8 @@ void VehicleBody::onPhysicsStep() {
     if (!hasDriver()) return;
 
     straightenSlide(controls.handBrake);
-    levelInTheAir();
+    keepLevel();
+    slideOffWhenBeached(controls);
     rightWhenOverturned();
 }
 
@@ -128,12 +129,14 @@ void VehicleBody::workPedals(const VehicleControls& controls) {
     if (pedals == 0) deceleration = std::max(drivetrain.coastDeceleration, controls.brake * brakeDeceleration);
 
     const auto wheelCount = static_cast<float>(ownWheels.count());
+    const bool onOneEnd = standsOnOneEnd();
     const auto drivenCount =
         static_cast<float>(std::ranges::count_if(ownWheels, [&](Ref<VehicleWheel> wheel) { return isDriven(*wheel); }));
     for (const Ref<VehicleWheel> wheel : ownWheels) {
         const float radius = radiusOf(*wheel);
         const float traction = wheel->isGrounded() ? wheel->contact()->load * grip * tractionControl : infinity;
-        const float push = isDriven(*wheel) ? motorForce(*wheel) / drivenCount : 0;
+        // The wheels still on the ground of a car on one end would only shove it further up what it leans on.
+        const float push = isDriven(*wheel) && !onOneEnd ? motorForce(*wheel) / drivenCount : 0;
         wheel->motorTorque = clamp(push, -traction, traction) * radius;
         wheel->brakeTorque = std::min(body->mass() * deceleration / wheelCount, traction) * radius;
         if (!isFront(*wheel) && controls.handBrake > 0) pullHandBrake(*wheel, controls.handBrake);
@@ -186,12 +189,37 @@ void VehicleBody::straightenSlide(float handBrake) {
     body->addTorque(transform().up() * (help * (3 * excess - worsening)), ForceMode::Acceleration);
 }
 
-void VehicleBody::levelInTheAir() {
+/// True while the car stands on its front or rear wheels alone, tilted well over: its tail or nose up against a post
+/// or a pillar that it ran into. No car stands like that by itself on ground where it can drive.
+bool VehicleBody::standsOnOneEnd() const {
+    constexpr float steepestOnOneEnd = 0.9f;  // The cosine of the most tilt, 25 degrees, that a car keeps on one end.
+    const auto standsOn = [&](bool frontEnd) {
+        return std::ranges::all_of(
+            ownWheels, [&](Ref<VehicleWheel> wheel) { return !wheel->isGrounded() || isFront(*wheel) == frontEnd; });
+    };
+    return groundedWheelCount() > 0 && transform().up().y < steepestOnOneEnd && (standsOn(true) || standsOn(false));
+}
+
+/// Levels a car in the air, and brings down one that stands on one end.
+void VehicleBody::keepLevel() {
     constexpr float pull = 5;
     constexpr float damping = 2.5f;
-    if (groundedWheelCount() > 0 || transform().up().y < 0.3f) return;
+    if ((groundedWheelCount() > 0 && !standsOnOneEnd()) || transform().up().y < 0.3f) return;
     body->addTorque(cross(transform().up(), Vec3::up) * pull - body->angularVelocity().withY(0) * damping,
                     ForceMode::Acceleration);
+}
+
+/// A car that has come down on its belly on a bench, a planter or a bollard, its wheels hanging free, slides off it
+/// under the pedals as if they still had grip, rather than sit there for good.
+void VehicleBody::slideOffWhenBeached(const VehicleControls& controls) {
+    constexpr float settleTime = 0.5f;  // Seconds slow with no wheel down, so that the top of a jump does not count.
+    constexpr float crawl = 3;  // Metres a second: slower than this, a car with no wheel down is still beached.
+    constexpr float push = 8;  // Metres a second squared: more than the friction of a belly on anything holds back.
+    const float pedals = controls.accelerate - controls.brake;
+    const bool beached = groundedWheelCount() == 0 && transform().up().y > 0.4f && body->velocity().length() < crawl;
+    beachedTime = beached ? beachedTime + Time::delta() : 0;
+    if (beachedTime < settleTime || pedals == 0) return;
+    body->addForce(transform().forward().withY(0).normalized() * (pedals * push), ForceMode::Acceleration);
 }
 
 void VehicleBody::rightWhenOverturned() {

@@ -79,7 +79,9 @@ private:
     void pullHandBrake(VehicleWheel& wheel, float amount) const;
     void shiftGears();
     void straightenSlide(float handBrake);
-    void levelInTheAir();
+    bool standsOnOneEnd() const;
+    void keepLevel();
+    void slideOffWhenBeached(const VehicleControls& controls);
     void rightWhenOverturned();
 
     Ref<Rigidbody> body;
@@ -92,6 +94,7 @@ private:
     float motorRevs = 0;
     int currentGear = 1;
     float overturnedTime = 0;
+    float beachedTime = 0;  ///< Seconds at rest with no wheel on the ground.
 };
 
 }  // namespace engine

@@ -20,6 +20,9 @@ constexpr float gripLostToTraction = 0.25f;
 constexpr float bumpStopCorrection = 0.2f;
 constexpr float fastestBumpStop = 1.5f;
 constexpr float steepestGround = 0.3f;  ///< The cosine between the suspension and what it may stand on.
+/// The least upward part of the normal of what a tyre may stand on, however the car is tilted: the side of a tree
+/// or a wall is never ground, or a car that rears against one with its tail up drives its wheels on up it.
+constexpr float steepestSlope = 0.5f;
 constexpr float extensionThatWakes = 0.02f;
 constexpr float fastestSpin = 600;
 
@@ -75,7 +78,7 @@ void Wheel::findGround() {
     simulation.broadphase.visitAlong({origin, {}}, -up, reach, false, [&](const Fixture& fixture) {
         if (fixture.body == body || !layers.contains(fixture.layer)) return;
         const std::optional<ShapeHit> hit = castRayAt(fixture.shape, origin, -up, reach);
-        if (!hit || dot(hit->normal, up) < steepestGround) return;
+        if (!hit || dot(hit->normal, up) < steepestGround || hit->normal.y < steepestSlope) return;
         if (ground && hit->distance == reach && ground->serial < fixture.serial) return;
         ground = &fixture;
         nearest = *hit;

@@ -249,6 +249,17 @@ TEST_F(TyreTest, RaysFindATyreWhileBlastsAndTheCarsMassPassItBy) {
     EXPECT_TRUE(isNear(body->inertia(), inertia, 1e-3f));
 }
 
+TEST_F(TyreTest, SlidesOffABlockUnderItsBellyWithItsWheelsInTheAir) {
+    box({0, 0.5f, 0}, {0.6f, 1, 0.8f}, "Bollard");
+    car->transform().setPose({0, 0.7f, 0}, Quat());
+    run(2s);
+    ASSERT_EQ(car->groundedWheelCount(), 0);
+    pedals.setAccelerate(1);
+    EXPECT_TRUE(runUntil([&] { return car->groundedWheelCount() == 4; }, 4s));
+    run(1s);
+    EXPECT_GT(body->position().z, 4);
+}
+
 class KerbTest : public TyreTest, public testing::WithParamInterface<Tyres> {
 protected:
     KerbTest() : TyreTest(GetParam()) {}
