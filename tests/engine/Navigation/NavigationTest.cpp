@@ -223,6 +223,20 @@ TEST_F(NavigationTest, ObstaclesCarveWhereTheyRestAndAgentsGoRound) {
     EXPECT_TRUE(Navigation::nearestPoint({-5, 0, 10}, 0.1f));
 }
 
+TEST_F(NavigationTest, AGateShutsItsDoorwayToPathsUntilItIsGone) {
+    wallWithDoor(8);
+    // Thin and tall, as a gate of bars whose collider stands far above the wall.
+    SceneObject& gate = box({0, 10, 0}, {8, 20, 0.4f});
+    gate.addComponent<NavigationObstacle>();
+
+    run(0.2s);
+    EXPECT_EQ(across(), PathStatus::Partial);
+    EXPECT_EQ(Navigation::findPath(north, {0, 0, -1}).status, PathStatus::Partial);
+    destroy(gate);
+    run(0.2s);
+    EXPECT_EQ(across(), PathStatus::Complete);
+}
+
 TEST_F(NavigationTest, AWalkerTakesItsWallsAfreshWhenTheMeshChanges) {
     NavigationAgent& agent = agentAt(south);
     runFrames();
