@@ -50,8 +50,9 @@ public:
     static void holdOverUnseen();
     /// As that card goes: the presses that it held over wait for their widgets as if they had just come.
     static void releaseHeldOver();
-    /// Seconds, counted as `pressPatience` is, from a card that comes unasked until it can have been seen.
-    static constexpr double unseenTime = 0.25;
+    /// Seconds, counted as `pressPatience` is, from a card that comes unasked until a player can have taken it in: a
+    /// key goes down that long after what the hand had already been told to do, so a press within it was for the game.
+    static constexpr double unseenTime = 0.5;
     /// Seconds on the clock that `pressPatience` is counted on.
     static double pressClock();
 

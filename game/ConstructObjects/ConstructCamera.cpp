@@ -16,6 +16,9 @@ float lensReach(const Camera& camera) {
     return camera.nearClip * std::sqrt(1 + halfHeight * halfHeight * (1 + camera.aspect() * camera.aspect()));
 }
 
+/// Seconds: `speedRotate` is a turn for each pixel dragged as it is at 60 frames a second, the pace it was tuned at.
+constexpr float tunedFrameTime = 1.0f / 60;
+
 }  // namespace
 
 void ConstructCamera::onEnable() {
@@ -77,7 +80,10 @@ void ConstructCamera::keepInRange() {
 }
 
 void ConstructCamera::OnDragDeltaRightScreenJoystick(Vec2 dragged) {
-    const Vec2 turn = dragged * (speedRotate * Time::delta());
+    // A drag turns the view by its length, as on foot: counted by the frame's seconds, the same drag would turn it
+    // three times as far at 20 frames a second as at 60. A paused game turns nothing.
+    if (Time::delta() <= 0) return;
+    const Vec2 turn = dragged * (speedRotate * tunedFrameTime);
     rotateDir.x = clamp(rotateDir.x - turn.y, -pitchAngleClamp, pitchAngleClamp);
     rotateDir.y += turn.x;
 }

@@ -21,7 +21,7 @@ public:
     float heightMinClamp = 0.2f;
     float heightMaxClamp = 20;
     float lerpMove = 6;  ///< How fast the glide dies away, per second.
-    float speedRotate = 30;  ///< Degrees for each pixel dragged, times the seconds of the frame.
+    float speedRotate = 30;  ///< Sixtieths of a degree for each pixel dragged, at any frame rate.
     float pitchAngleClamp = 85;
     float lerpRotate = 8;
     Ref<engine::Camera> _camera;
