@@ -77,7 +77,7 @@ void ConstructCamera::keepInRange() {
 }
 
 void ConstructCamera::OnDragDeltaRightScreenJoystick(Vec2 dragged) {
-    const Vec2 turn = dragged * (speedRotate * Time::delta());
+    const Vec2 turn = dragged * (speedRotate * LOOK_FRAME_TIME);
     rotateDir.x = clamp(rotateDir.x - turn.y, -pitchAngleClamp, pitchAngleClamp);
     rotateDir.y += turn.x;
 }

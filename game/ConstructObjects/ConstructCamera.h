@@ -15,13 +15,16 @@ class ConstructCamera : public engine::Component {
 public:
     static constexpr float ZERO_LIM = 0.005f;  ///< The glide ends below this part of its speed.
     static constexpr float SIZE_CHAR_CONTROLLER = 0.05f;
+    /// Seconds. A drag comes as pixels moved since the last event, a distance and not a rate: scaled by the frame that
+    /// it came in, the same drag would turn the view two and a half times as far at 24 frames a second as at 60.
+    static constexpr float LOOK_FRAME_TIME = 1.0f / 60;
 
     float speedMove = 4;  ///< Metres a second.
     float planeClamp = 500;  ///< Metres from the origin, on the level.
     float heightMinClamp = 0.2f;
     float heightMaxClamp = 20;
     float lerpMove = 6;  ///< How fast the glide dies away, per second.
-    float speedRotate = 30;  ///< Degrees for each pixel dragged, times the seconds of the frame.
+    float speedRotate = 30;  ///< Degrees for each pixel dragged, times the seconds of a frame at 60 frames a second.
     float pitchAngleClamp = 85;
     float lerpRotate = 8;
     Ref<engine::Camera> _camera;
