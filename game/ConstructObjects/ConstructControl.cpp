@@ -26,6 +26,7 @@
 #include "game/DataSystem/WorldSystem.h"
 #include "game/Modules/CashCoinsModule.h"
 #include "game/Modules/WorldSystemModule.h"
+#include "game/shooter/AI/CombatUnit.h"
 
 using namespace engine;
 
@@ -86,6 +87,14 @@ std::vector<TurnedBox> solidBoxes(SceneObject& copy) {
         boxes.push_back({origin + turn * ((low + high) / 2), (high - low) / 2, turn});
     }
     return boxes;
+}
+
+/// A trap: a combat unit that stands where it is put, such as barbed wire or spikes; not a character, nor a body that
+/// physics moves.
+bool isTrap(const SceneObject& object) {
+    if (!object.getComponent<Brackwater::CombatUnit>() || object.getComponent<CharacterController>()) return false;
+    const Ref<Rigidbody> body = object.getComponent<Rigidbody>();
+    return !body || body->isKinematic();
 }
 
 float distanceToBox(const TurnedBox& box, Vec3 point) {
@@ -208,6 +217,7 @@ void ConstructControl::followView() {
 bool ConstructControl::hasRoom() const {
     if (!createHologramObj) return true;
     if (standsInSomebody()) return false;
+    if (placesTrap && standsInTrap()) return false;
     if (!needsRoom) return true;
 
     // The box of the solid colliders of the copy in the hologram, upright and turned as the hologram is, so that the
@@ -284,6 +294,20 @@ bool ConstructControl::standsInSomebody() const {
     return std::ranges::any_of(near, [&](Ref<CharacterController> body) {
         return std::ranges::any_of(parts, [&](const TurnedBox& part) { return reachesInto(*body, part); });
     });
+}
+
+bool ConstructControl::standsInTrap() const {
+    for (const TurnedBox& part : solidBoxes(*createHologramObj)) {
+        const Vec3 half = part.half - Vec3::one * touchMargin;
+        if (half.x <= 0 || half.y <= 0 || half.z <= 0) continue;
+        for (const Ref<Collider> met :
+             Physics::overlapBox(part.middle, half, part.turn, Physics::defaultLayers, Triggers::Ignore)) {
+            if (isOwnPart(*met)) continue;
+            const Ref<Brackwater::CombatUnit> unit = met->getComponentInParent<Brackwater::CombatUnit>();
+            if (unit && isTrap(unit->object())) return true;
+        }
+    }
+    return false;
 }
 
 bool ConstructControl::isOwnPart(const Collider& collider) const {
@@ -427,10 +451,11 @@ bool ConstructControl::CreateHologram() {
     if (!hologram) return false;
 
     // Stripped while it is dormant, so that none of its behaviour ever runs.
-    needsRoom = quietAfterBuild = copyHidden = false;
+    needsRoom = placesTrap = quietAfterBuild = copyHidden = false;
     createObj = instantiateNode(*currentPrefabConstruct->prefab, {hologram->transform()}, [this](SceneObject& copy) {
                     const Ref<Rigidbody> body = copy.getComponent<Rigidbody>();
                     needsRoom = body && !body->isKinematic();
+                    placesTrap = isTrap(copy);
                     HologramRenderer::FilterRenderer(copy);
                 }).object();
     hologramCopy = createObj;

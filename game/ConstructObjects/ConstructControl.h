@@ -97,15 +97,18 @@ private:
     Routine hideNothingToSellLater();
     void clearHighlight();
     void turnHologram(Vec3 degrees);
-    /// Whether what the hologram shows would stand clear of the player and the NPCs, and, for a body that physics
-    /// moves, of everything solid but the ground below it, and on ground that holds it. Pieces are built into each
-    /// other and into the scenery on purpose.
+    /// Whether what the hologram shows would stand clear of the player and the NPCs; for a trap, of other traps; and,
+    /// for a body that physics moves, of everything solid but the ground below it, and on ground that holds it. Pieces
+    /// are built into each other and into the scenery on purpose.
     bool hasRoom() const;
     /// For a body: `low` and `high` are the corners of the box round its colliders, in `upright` axes from its origin.
     bool isClearAbove(Quat upright, Vec3 low, Vec3 high) const;
     bool standsOnGround(Quat upright, Vec3 low, Vec3 high) const;
     /// Whether it would hold the player, where he stood before construct mode, or an NPC inside it.
     bool standsInSomebody() const;
+    /// Whether a trap would stand inside another, found or built: the two would be one tangle, each hurt and fought
+    /// for itself, and the one just paid for would add nothing.
+    bool standsInTrap() const;
     bool isOwnPart(const engine::Collider& collider) const;
     /// Says "No room here" while it is so. Right after a build the hologram stands in what was built, and says it only
     /// once the view has moved or a click has been refused: a click that built something says nothing else. Its copy
@@ -133,6 +136,7 @@ private:
     Vec3 hologramAngles;
     Quat rotateObj;
     bool needsRoom = false;  ///< The chosen entry is a body that physics moves.
+    bool placesTrap = false;  ///< The chosen entry is a trap.
     bool quietAfterBuild = false;
     bool copyHidden = false;
     Vec3 builtFrom;  ///< Where the camera was at the last build.
