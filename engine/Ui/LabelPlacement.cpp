@@ -30,7 +30,7 @@ constexpr float gap = 3;
 constexpr float farthestPushInHeights = 1.5f;
 constexpr float farthestPushPixels = 24;
 constexpr float farthestPushAtMost = 56;
-/// How much farther a label that is shown may be pushed.
+/// How much farther a label that is shown may be pushed, or give way to a nearer one.
 constexpr float shownReach = 1.25f;
 /// How far a farther label may give way to a nearer one, in its heights: a little, where they only touch. Pushed
 /// further, it would stand stacked under or over the nearer one and read as a part of it, as the name of a townsman
@@ -100,12 +100,12 @@ float costOf(Vec2 shift) {
 /// labels placed before it. A label gives way to another only upwards or downwards, so that it stays over what it
 /// names, and it would rather rise than sink onto it.
 std::optional<Vec2> clearShift(Rect rect, const List<Rect>& widgets, const List<Rect>& labels, Rect screen,
-                               float farthest) {
+                               float farthest, float reach) {
     struct Try {
         Vec2 shift;
         bool besideLabel = false;  ///< It gave way to a label on the way, and may go only a little.
     };
-    const float farthestAside = std::min(farthest, rect.height * farthestAsideInHeights);
+    const float farthestAside = std::min(farthest, rect.height * farthestAsideInHeights * reach);
     std::optional<Vec2> best;
     List<Try> tries{{intoScreen(rect, screen)}};
     for (int round = 0; round <= pushRounds && !tries.empty(); ++round) {
@@ -363,9 +363,12 @@ List<Placement> place(const List<Label>& labels, const List<Rect>& widgets, Rect
     List<Rect> placed;
     for (const int index : order) {
         const Rect rect = labels[index].rect;
-        const float farthest = std::min(rect.height * farthestPushInHeights + farthestPushPixels, farthestPushAtMost) *
-                               (labels[index].wasShown ? shownReach : 1);
-        const std::optional<Vec2> shift = clearShift(rect, widgets, placed, screen, farthest);
+        // Also aside of a nearer label: one that hides at once where it loses its place to it would otherwise blink
+        // while the two jostle at the limit.
+        const float reach = labels[index].wasShown ? shownReach : 1;
+        const float farthest =
+            std::min(rect.height * farthestPushInHeights + farthestPushPixels, farthestPushAtMost) * reach;
+        const std::optional<Vec2> shift = clearShift(rect, widgets, placed, screen, farthest, reach);
         placements[index] = {shift.value_or(Vec2::zero), shift.has_value()};
         if (shift) placed.add(moved(rect, *shift));
     }
@@ -442,6 +445,9 @@ void update(const Camera& camera) {
     for (const Ref<LabelKeepOut> keepOut : LabelKeepOut::active())
         if (const std::optional<Rect> rect = keepOut->screenRect(camera)) keptClear.add(*rect);
     const List<Placement> placements = place(labels, keptClear, screen);
+    List<Rect> placedLabels;
+    for (int label = 0; label < labels.count(); ++label)
+        if (placements[label].shown) placedLabels.add(moved(labels[label].rect, placements[label].shift));
 
     const Quat turn = camera.transform().rotation();
     int index = 0;
@@ -453,10 +459,12 @@ void update(const Camera& camera) {
         shown.seen = true;
         shown.wasPlaced = placement.shown;
         shown.alpha = moveTowards(shown.alpha, placement.shown ? 1.0f : 0.0f, showingSpeed * Time::realDelta());
-        // One that has lost its place goes at once where it would fade out over a button or a bar, rather than
-        // showing through under it for a moment.
+        // One that has lost its place goes at once where it would fade out over a button or a bar, or over a
+        // nearer label that has won it, rather than showing through under it for a moment: a crowd that jostles
+        // would keep some of them half faded in, stacked over the nearer names.
+        const auto overlapsRect = [&](Rect kept) { return overlap(label->rect, kept); };
         if (!placement.shown && label &&
-            std::ranges::any_of(keptClear, [&](Rect kept) { return overlap(label->rect, kept); }))
+            (std::ranges::any_of(keptClear, overlapsRect) || std::ranges::any_of(placedLabels, overlapsRect)))
             shown.alpha = 0;
 
         const Vec3 shift = turn * Vec3(placement.shift.x, placement.shift.y, 0);

@@ -24,7 +24,9 @@ void MakesWayForPlayer::onLateUpdate() {
 
     if (!label) return;
     const Vec3 away = player ? player->transform().position() - transform().position() : Vec3::one * infinity;
-    const float wantedLabel = Vec2(away.x, away.z).length() < labelReach ? 0.0f : 1.0f;
+    const float metres = Vec2(away.x, away.z).length();
+    const bool makesWay = metres < labelReach || (metres < fightLabelReach && player->IsUnderAttack());
+    const float wantedLabel = makesWay ? 0.0f : 1.0f;
     if (labelAlpha != wantedLabel) showLabel(moveTowards(labelAlpha, wantedLabel, speed));
 }
 

@@ -29,6 +29,10 @@ public:
     /// stand's question names the gun then. It needs a canvas on its object. Optional.
     Ref<engine::WidgetGroup> label;
     float labelReach = 2.1f;  ///< Metres along the ground.
+    /// Metres along the ground within which the label also goes while the player is under attack: a fight by the
+    /// stand, as with the boss at the player's side, is aimed past it, where the sign would hang beside the crosshair
+    /// among the names of the foes, and the stand's question waits for the fight to end.
+    float fightLabelReach = 6;
 
     /// Late, after the camera has moved.
     int executionOrder() const override { return 110; }

@@ -66,6 +66,13 @@ TEST(LabelPlacementRulesTest, TheNearerOfTwoKeepsItsPlaceAndTheFartherGivesWayAL
     EXPECT_TRUE(pushed[1].shown);
     EXPECT_FALSE(pushed[0].shown);
 
+    // A little past the limit, one that is shown keeps its place a while longer, so that the two do not take turns.
+    const Rect overlapping{520, 311, 100, 20};
+    EXPECT_FALSE(place({{farther, 12}, {overlapping, 4}}, {}, screen)[0].shown);
+    const Placements kept = place({{farther, 12, true}, {overlapping, 4}}, {}, screen);
+    EXPECT_TRUE(kept[0].shown);
+    EXPECT_FALSE(overlap(moved(farther, kept[0].shift), overlapping));
+
     // Boxed in by a wide widget above and the nearer label below, it has nowhere near to go.
     const Placements boxed = place({{farther, 12}, {nearer, 4}}, {{300, 331, 600, 200}, {300, 0, 600, 300}}, screen);
     EXPECT_TRUE(boxed[1].shown);
@@ -162,6 +169,25 @@ TEST_F(LabelPlacementTest, ALabelThatAButtonComesUpOverGoesAtOnceRatherThanFadin
     EXPECT_EQ(alpha(underTheButton), 0);
     EXPECT_EQ(alpha(beside), 1);
     EXPECT_EQ(LabelPlacement::of(*beside->getComponent<Canvas>())->offset, Vec3::zero);
+}
+
+TEST_F(LabelPlacementTest, AFartherLabelThatANearerOneComesOverGoesAtOnceRatherThanFadingStackedUnderIt) {
+    const Ref<SceneObject> farther = label({0, 0, 10});
+    const Ref<SceneObject> aside = label({0.5f, 0.6f, 9});
+    const Ref<SceneObject> nearer = label({-6, 0, 2});
+    runFrames(2);
+    const auto alpha = [](const Ref<SceneObject>& flat) {
+        return LabelPlacement::of(*flat->getComponent<Canvas>())->alpha;
+    };
+    ASSERT_EQ(alpha(farther), 1);
+    ASSERT_EQ(alpha(aside), 1);
+
+    nearer->transform().setPosition({0, 0.05f, 5});
+    runFrames(1);
+    EXPECT_EQ(alpha(nearer), 1);
+    EXPECT_EQ(alpha(farther), 0);
+    // One above them, clear of the nearer, keeps its place.
+    EXPECT_EQ(alpha(aside), 1);
 }
 
 TEST_F(LabelPlacementTest, ASignKeepsWhatHangsBelowItOutOfTheCrosshairToo) {
