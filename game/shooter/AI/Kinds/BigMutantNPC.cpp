@@ -45,8 +45,10 @@ bool BigMutantNPC::mayJumpAt(CombatUnit& target) {
     const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance();
     const Ref<MeleeTurns> turns = player ? player->getComponent<MeleeTurns>() : nullptr;
     if (!turns || !turns->isActiveAndEnabled() || !player->IsAlive() || !isInBlast(*player)) return true;
+    // Out of sight it does not ask, or it would hold a turn that those who come at him wait for.
+    if (!turns->IsInView(*ZB())) return false;
     blastWatcher = turns;
-    return turns->MayStrike(*ZB()) && turns->IsSeen(*ZB());
+    return turns->MayStrike(*ZB());
 }
 
 bool BigMutantNPC::isInBlast(const PlayerBehaviour& player) const {
