@@ -24,8 +24,9 @@ class ZombieBehaviour;
 /// shows it past him first, beside him where walls leave no way round. At most `mostAtOnce` strike at a time; the
 /// others wait at their stop distance. Where one stands or waits is kept round the player as the world lies, not as the
 /// view does, so that he turns the crosshair onto it rather than after it; it goes round again only once he has turned
-/// well away. Zombies, mutants and the big mutant ask it once they are at close quarters; switched off, it lets each
-/// strike from where it stands. Place it on the player's character, beside its `CombatUnit`.
+/// well away. Zombies, mutants and the big mutant ask it once they are at close quarters, and the big mutant also
+/// before a jump at anybody else whose blast would reach him; switched off, it lets each strike from where it stands.
+/// Place it on the player's character, beside its `CombatUnit`.
 class MeleeTurns : public engine::Component {
 public:
     int mostAtOnce = 2;  ///< Attackers that strike the player at a time.
@@ -82,6 +83,9 @@ public:
     bool MayStrike(ZombieBehaviour& attacker);
     /// Whether the camera shows it, or did a moment ago. Known only for an attacker that asks.
     bool IsSeen(ZombieBehaviour& attacker) const;
+    /// Whether the camera shows it now, clear of the edges, the buttons and his figure, where he can shoot it: known
+    /// for any attacker, also one that does not ask.
+    bool IsInView(ZombieBehaviour& attacker) const { return isInView(attacker); }
     /// Where an attacker waits for its turn: round the player, right of the crosshair's line, in front of him,
     /// `standOff` beyond its `reach`, and there, or where it has since stood in view, from then on while that stays in
     /// front of him (`keepAngle`). On the way there it makes for a point a step further round. None where a wall leaves

@@ -4,7 +4,10 @@
 
 namespace Brackwater {
 
-/// Hunts as a zombie does, and jumps at a near target whenever its last jump has ended; at the player, in its turn.
+class MeleeTurns;
+
+/// Hunts as a zombie does, and jumps at a near target whenever its last jump has ended; at the player, or at anybody
+/// whom it fights near enough to him that the blast reaches him too, in its turn and where he sees it.
 class BigMutantNPC : public BaseNPC {
 public:
     static constexpr engine::NameId AttackSuperJumpHash = "AttackSuperJump";
@@ -21,8 +24,12 @@ public:
 
 private:
     bool mayJumpAt(CombatUnit& target);
+    /// Whether the player stands where the blast of a jump begun now could reach him.
+    bool isInBlast(const PlayerBehaviour& player) const;
 
     bool isAttackSuperJump = false;
+    /// The player's turns, asked about the jump under way, which lands beside him.
+    Ref<MeleeTurns> blastWatcher;
 };
 
 }  // namespace Brackwater

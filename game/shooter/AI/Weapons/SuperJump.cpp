@@ -18,7 +18,6 @@ namespace Brackwater {
 namespace {
 
 /// Game seconds, which match the animation.
-constexpr float windUpTime = 1.55f;
 constexpr float recoveryTime = 2.5f;
 constexpr float damageShareOfBodyPart = 0.2f;
 
@@ -41,7 +40,7 @@ void SuperJump::ZombieBehaviourOnAttackSuperJumpEvent() {
 
 Routine SuperJump::jump() {
     if (startSoundAudioSource) startSoundAudioSource->play();
-    co_await seconds(windUpTime);
+    co_await seconds(WindUpTime);
 
     if (!_zombieBehaviour->CombatUnitMy()->IsDeath()) Explode();  // It can be shot out of the air.
     if (const Shared<BaseNPC> logic = _zombieBehaviour->NPC()) logic->OffAttack();

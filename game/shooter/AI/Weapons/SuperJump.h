@@ -16,6 +16,8 @@ public:
 
     /// A big mutant jumps at targets that are nearer than this many metres.
     static constexpr float DistanceAttack = 4;
+    /// Game seconds from the roar to the landing, which match the animation. The jumper goes on running meanwhile.
+    static constexpr float WindUpTime = 1.55f;
 
     void Explode();
 
