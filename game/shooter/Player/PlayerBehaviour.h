@@ -31,7 +31,7 @@ public:
 
     /// What took hit points last; the screen after a death names it.
     struct Harm {
-        std::string cause;  ///< As it ends "Killed by ...": "a zombie of the Horde", "a fall".
+        std::string cause;  ///< As it ends "Killed by ...": "a raider", "a fall".
         Ref<Transform> attacker;  ///< Whoever dealt it, when someone did.
     };
 

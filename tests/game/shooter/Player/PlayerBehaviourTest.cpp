@@ -103,13 +103,16 @@ TEST_F(PlayerTest, TakesGasDamageOnceAnInterval) {
 }
 
 TEST_F(PlayerTest, IsHurtByTheShotsOfEnemiesAndOfHisOwnButNotOfHisAllies) {
-    const auto shotBy = [](int alliance, BulletOwnerType ownerType) {
+    const auto shotBy = [](int alliance, BulletOwnerType ownerType, std::string_view label = "") {
         const Ref<SceneObject> shooter = spawn(fmt::format(R"(
-CombatUnit: {{combatUnitData: {{unionID: {}, combatUnitType: Soldier}}, combatUnitImageSetting: game/settings/alliances.yaml}}
+CombatUnit:
+  combatUnitData: {{unionID: {}, combatUnitType: Soldier}}
+  combatUnitImageSetting: game/settings/alliances.yaml
+  label: "{}"
 children:
   Gun:
 )",
-                                                           alliance));
+                                                           alliance, label));
         const auto bullet =
             spawn("RangeProjectile: {_baseDamage: 10, _criticalChance: 1}").getComponent<AbstractProjectile>();
         bullet->SetOwnerTransform(shooter->transform().child(0));
@@ -122,6 +125,9 @@ children:
     EXPECT_EQ(shotBy(0, BulletOwnerType::Enemy), 0);
     EXPECT_EQ(player().LastHarm().cause, "a soldier of the Raiders");
     EXPECT_EQ(shotBy(0, BulletOwnerType::Player), 10);
+    // One named over its head is named so on the death screen: a raider, not a soldier like those of the garrison.
+    EXPECT_EQ(shotBy(2, BulletOwnerType::Enemy, "Raider"), 10);
+    EXPECT_EQ(player().LastHarm().cause, "a raider");
 }
 
 TEST_F(PlayerTest, IgnoresSwapsToNowhereAndMakesThoseAskedForWhileReloadingOnceItEnds) {
