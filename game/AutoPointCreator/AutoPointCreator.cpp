@@ -1,6 +1,8 @@
 #include "game/AutoPointCreator/AutoPointCreator.h"
 
 #include "engine/Injection/Container.h"
+#include "engine/Navigation/Navigation.h"
+#include "engine/Physics/Physics.h"
 #include "engine/Scene/Beat.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Storage/Preferences.h"
@@ -24,8 +26,37 @@ constexpr float startDelay = 1;
 constexpr float stepWithoutCountdown = 0.01f;
 constexpr float packGap = 0.1f;  ///< Seconds after the last unit of a wave, as between those of one pack.
 constexpr float bonusHeight = 0.5f;
+/// The room that the bonus's chest takes: a ball of this radius, this far above where it lies, clear of flat ground.
+constexpr float bonusRoomHeight = 0.6f;
+constexpr float bonusRoomRadius = 0.45f;
+/// How far from a boss that fell against sandbags or a wall its bonus may be moved to lie in the open.
+constexpr float bonusMoveReach = 4;
+constexpr float bonusMoveStep = 0.75f;
+constexpr float bonusGroundStep = 0.5f;  ///< The most that the ground found may lie above or below the boss's feet.
+constexpr int bonusBearings = 8;
 
 List<Ref<AutoPointCreator>> activeSpawners;
+
+bool bonusHasRoomAt(Vec3 spot) {
+    static const LayerMask solids = LayerMask::named({"Earth", "Gate", "Prop"});
+    return Physics::overlapSphere(spot + Vec3::up * (bonusHeight + bonusRoomHeight), bonusRoomRadius, solids,
+                                  Triggers::Ignore)
+        .empty();
+}
+
+/// Where the boss's bonus lies: where it fell, unless that is on or in something solid, such as the sandbags that
+/// it died against, where the radar's star would mark a coin that nobody sees or reaches; then the nearest open
+/// ground of the walkable mesh round it.
+Vec3 bonusSpotNear(Vec3 feet) {
+    if (bonusHasRoomAt(feet)) return feet;
+    for (float reach = bonusMoveStep; reach <= bonusMoveReach; reach += bonusMoveStep)
+        for (int bearing = 0; bearing < bonusBearings; ++bearing) {
+            const Vec3 way = Quat::angleAxis(360.0f * bearing / bonusBearings, Vec3::up) * Vec3::forward;
+            const std::optional<Vec3> ground = Navigation::nearestPoint(feet + way * reach, bonusMoveStep);
+            if (ground && std::abs(ground->y - feet.y) <= bonusGroundStep && bonusHasRoomAt(*ground)) return *ground;
+        }
+    return feet;
+}
 
 /// Unset unless the record's object still has a unit that is alive and was made by a spawner.
 Ref<CombatUnit> livingUnitOf(const WorldSystem::CreateObect& record) {
@@ -285,7 +316,7 @@ void AutoPointCreator::OnDieBigMutant(Ref<CombatUnit> unit, Ref<CombatUnit>) {
     const Ref<SceneObject> bonus = bossSetting->bonusPrefab;
     if (!isBossUnit(*unit) || !bonus || !world) return;
 
-    const Vec3 position = unit->transform().position() + Vec3::up * bonusHeight;
+    const Vec3 position = bonusSpotNear(unit->transform().position()) + Vec3::up * bonusHeight;
     world->AddGameObject(_container->instantiate(bonus, position, Quat::identity, world->createTransform),
                          world->constructPrefabDeck->GetID(bonus), world->constructPrefabDeck->GetIDGroup(bonus));
     world->Save();  // The world ignores the death of a spawner's unit, so nothing else would save the bonus.

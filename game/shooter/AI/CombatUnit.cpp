@@ -1,5 +1,7 @@
 #include "game/shooter/AI/CombatUnit.h"
 
+#include <cctype>
+
 #include "engine/Scene/Scene.h"
 #include "game/shooter/AI/RenderRagdoll.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
@@ -7,6 +9,18 @@
 using namespace engine;
 
 namespace Brackwater {
+
+namespace {
+
+/// "Raider" as a sentence says it: "a raider"; "Big Mutant": "a big mutant".
+std::string withArticle(std::string_view name) {
+    std::string lower(name);
+    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    const bool vowel = std::string_view("aeiou").find(lower.front()) != std::string_view::npos;
+    return fmt::format("{} {}", vowel ? "an" : "a", lower);
+}
+
+}  // namespace
 
 void CombatUnit::onCreate() {
     // Only an NPC has a parent of its own. A vehicle or a barrel would find the ragdoll of a neighbour, and disarm it.
@@ -26,6 +40,7 @@ const CombatUnitImageData* CombatUnit::CombatUnitImageData() const {
 }
 
 std::string CombatUnit::describe() const {
+    if (!label.empty() && type() != CombatUnitType::Player) return withArticle(label);
     static const List<std::string_view> kinds{"you",       "a villager",   "a zombie", "a soldier",
                                               "a vehicle", "an explosive", "a mutant", "a big mutant",
                                               "someone",   "a radio",      "a dummy"};

@@ -23,6 +23,9 @@ private:
 
 public:
     Shared<Brackwater::CombatUnitImageSetting> combatUnitImageSetting;
+    /// What the player calls one of these, as the name over its head does: "Raider". A death screen says "a raider".
+    /// Empty for the player and for things, which are named by their kind and alliance.
+    std::string label;
 
     /// Raised each time that any unit is marked dead.
     static inline Event<Ref<CombatUnit>> OnDieEvent;
@@ -36,7 +39,7 @@ public:
     void SetScanTargetCombatUnit(Ref<Brackwater::ScanTargetCombatUnit> scanner) { scanTargetCombatUnit = scanner; }
 
     CombatUnitType type() const { return combatUnitData.combatUnitType; }
-    /// Who this is, as a sentence names it: "a zombie of the Horde", "a dummy".
+    /// Who this is, as a sentence names it: "a raider", "a big mutant", "a vehicle of the Raiders".
     std::string describe() const;
     bool IsEnemy(Ref<CombatUnit> combatUnit) const;
 

@@ -31,7 +31,7 @@ public:
 
     /// What took hit points last; the screen after a death names it.
     struct Harm {
-        std::string cause;  ///< As it ends "Killed by ...": "a zombie of the Horde", "a fall".
+        std::string cause;  ///< As it ends "Killed by ...": "a raider", "a fall".
         Ref<Transform> attacker;  ///< Whoever dealt it, when someone did.
     };
 
@@ -153,7 +153,8 @@ public:
     bool IsUnderAttack() const;
     /// Names the harm that follows, for a caller that goes on to `DecreaseHP`, `OnDamageHit` or `Die`.
     void Blame(std::string cause, Ref<Transform> attacker = nullptr);
-    /// Whether the main camera has `attacker`, a unit standing there, in its picture.
+    /// Whether the main camera shows `attacker`, a unit standing there, or a gun that it holds: in its picture, and
+    /// not hidden behind a wall, a vehicle or another body.
     static bool isInView(const Transform& attacker);
 
     // Events of the animation clips

@@ -2,6 +2,8 @@
 
 #include "engine/Animation/Animator.h"
 #include "engine/Physics/CharacterController.h"
+#include "engine/Physics/Collider.h"
+#include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "game/Advertising/AdvertisingModule.h"
@@ -28,6 +30,33 @@ std::string describeOwner(Ref<Transform> attacker, std::string_view otherwise) {
     if (const Ref<CombatUnit> unit = attacker ? attacker->getComponentInParent<CombatUnit>() : nullptr)
         return unit->describe();
     return std::string(otherwise);
+}
+
+/// What holds all of an NPC: its character object, and beside it the parts of its body.
+const Transform& unitBody(const CombatUnit& unit) {
+    const Ref<Transform> parent = unit.transform().parent();
+    return parent && unit.npcBehaviour() ? *parent : unit.transform();
+}
+
+bool isUnder(const Transform& part, const Transform& holder) {
+    if (&part == &holder) return true;
+    for (Ref<Transform> above = part.parent(); above; above = above->parent())
+        if (&*above == &holder) return true;
+    return false;
+}
+
+/// Whether something stands between the camera and `chest`, other than the `body` of the one who stands there and
+/// the player's own: a raider behind a pack of mutants shoots from where the player cannot see him, as one behind
+/// a wall does.
+bool hiddenFrom(const Camera& camera, Vec3 chest, const Transform& body) {
+    static const LayerMask hiding = LayerMask::named({"Earth", "Gate", "Prop", "Vehicle", "Npc", "Ragdoll"});
+    const Ref<PlayerBehaviour> player = PlayerBehaviour::instance;
+    const Vec3 eye = camera.transform().position();
+    const auto hides = [&](const RayHit& hit) {
+        const Transform& part = hit.collider->transform();
+        return !isUnder(part, body) && !(player && isUnder(part, player->transform()));
+    };
+    return Physics::castRay(eye, chest - eye, distance(eye, chest), hiding, Triggers::Ignore, hides).has_value();
 }
 
 }  // namespace
@@ -90,8 +119,12 @@ bool PlayerBehaviour::isProofAgainst(const AbstractProjectile& projectile, Bulle
 bool PlayerBehaviour::isInView(const Transform& attacker) {
     const Ref<Camera> camera = Camera::main();
     if (!camera) return true;
-    const Vec3 seen = camera->worldToViewport(attacker.position() + Vec3::up * shooterChest);
-    return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    // A gun's owner is the gun; its unit stands on its feet.
+    const Ref<CombatUnit> unit = attacker.getComponentInParent<CombatUnit>();
+    const Vec3 chest = (unit ? unit->transform() : attacker).position() + Vec3::up * shooterChest;
+    const Vec3 seen = camera->worldToViewport(chest);
+    if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) return false;
+    return !hiddenFrom(*camera, chest, unit ? unitBody(*unit) : attacker);
 }
 
 void PlayerBehaviour::GetProjectileDamage(Ref<AbstractProjectile> projectile, BulletOwnerType ownerType) {

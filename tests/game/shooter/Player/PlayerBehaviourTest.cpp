@@ -1,6 +1,7 @@
 #include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/SphereCollider.h"
+#include "engine/Rendering/Camera.h"
 #include "game/shooter/AI/Weapons/HandHitWeapon.h"
 #include "game/shooter/Bullet/AbstractProjectile.h"
 #include "game/shooter/Grenade/AbstractGrenade.h"
@@ -103,13 +104,16 @@ TEST_F(PlayerTest, TakesGasDamageOnceAnInterval) {
 }
 
 TEST_F(PlayerTest, IsHurtByTheShotsOfEnemiesAndOfHisOwnButNotOfHisAllies) {
-    const auto shotBy = [](int alliance, BulletOwnerType ownerType) {
+    const auto shotBy = [](int alliance, BulletOwnerType ownerType, std::string_view label = "") {
         const Ref<SceneObject> shooter = spawn(fmt::format(R"(
-CombatUnit: {{combatUnitData: {{unionID: {}, combatUnitType: Soldier}}, combatUnitImageSetting: game/settings/alliances.yaml}}
+CombatUnit:
+  combatUnitData: {{unionID: {}, combatUnitType: Soldier}}
+  combatUnitImageSetting: game/settings/alliances.yaml
+  label: "{}"
 children:
   Gun:
 )",
-                                                           alliance));
+                                                           alliance, label));
         const auto bullet =
             spawn("RangeProjectile: {_baseDamage: 10, _criticalChance: 1}").getComponent<AbstractProjectile>();
         bullet->SetOwnerTransform(shooter->transform().child(0));
@@ -122,6 +126,51 @@ children:
     EXPECT_EQ(shotBy(0, BulletOwnerType::Enemy), 0);
     EXPECT_EQ(player().LastHarm().cause, "a soldier of the Raiders");
     EXPECT_EQ(shotBy(0, BulletOwnerType::Player), 10);
+    // One named over its head is named so on the death screen: a raider, not a soldier like those of the garrison.
+    EXPECT_EQ(shotBy(2, BulletOwnerType::Enemy, "Raider"), 10);
+    EXPECT_EQ(player().LastHarm().cause, "a raider");
+}
+
+TEST_F(PlayerTest, TakesAFifthOfAShotFromARaiderThatAWallOrAnotherBodyHidesFromTheCamera) {
+    run(0.5s);
+    const Transform& eye = Camera::main()->transform();
+    const Vec3 ahead = Vec3(eye.forward().x, 0, eye.forward().z).normalized();
+    const Vec3 feet = player().transform().position();
+    const Vec3 raiderAt = feet + ahead * 12;
+    const auto lossFromShot = [&] {
+        SceneObject& raider = spawn(R"(
+CombatUnit: {combatUnitData: {unionID: 2, combatUnitType: Soldier}, combatUnitImageSetting: game/settings/alliances.yaml}
+children:
+  Body: {layer: Ragdoll, position: [0, 1.2, 0], BoxCollider: {size: [0.6, 1.6, 0.4]}}
+  Gun: {position: [0.3, 1.3, 0]}
+)");
+        raider.transform().setPosition(raiderAt);
+        raider.transform().setRotation(Quat::lookRotation(-ahead));
+        const auto bullet =
+            spawn("RangeProjectile: {_baseDamage: 10, _criticalChance: 1}").getComponent<AbstractProjectile>();
+        bullet->SetOwnerTransform(raider.transform().child(1));
+        const float before = player().GetCurrentHP();
+        player().OnBulletHit(bullet, BulletOwnerType::Enemy);
+        destroy(raider);
+        runFrames(1);
+        return before - player().GetCurrentHP();
+    };
+    const auto standBetween = [&](std::string_view layer) -> SceneObject& {
+        SceneObject& blocker = spawn(fmt::format("{{layer: {}, BoxCollider: {{size: [3, 4, 0.4]}}}}", layer));
+        blocker.transform().setPosition(feet + ahead * 8 + Vec3::up * 1.5f);
+        blocker.transform().setRotation(Quat::lookRotation(ahead));
+        runFrames(1);
+        return blocker;
+    };
+
+    // Its own body does not hide it.
+    EXPECT_EQ(lossFromShot(), 10);
+    for (const std::string_view hiding : {"Earth", "Ragdoll"}) {
+        SceneObject& blocker = standBetween(hiding);
+        EXPECT_EQ(lossFromShot(), 2) << hiding;
+        destroy(blocker);
+        runFrames(1);
+    }
 }
 
 TEST_F(PlayerTest, IgnoresSwapsToNowhereAndMakesThoseAskedForWhileReloadingOnceItEnds) {
