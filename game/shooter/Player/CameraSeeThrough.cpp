@@ -6,6 +6,7 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Vehicles/VehicleBody.h"
 #include "game/ConstructObjects/DrawnPick.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/RenderRagdoll.h"
@@ -207,6 +208,7 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     const Camera& camera = *rig->camera();
     const float playerDepth = camera.worldToViewport(player.position() + Vec3::up * targetHeight).z;
     findSceneryBeside(camera, eye, playerDepth, inTheWay);
+    findVehiclesBeside(camera, eye, playerDepth, inTheWay);
     findFillingTheView(camera, eye, playerDepth, rig->target, inTheWay);
 
     // The player's own body where the camera stands in it, or so close that the near plane would cut it open and
@@ -304,6 +306,25 @@ void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float p
         const Bounds box = near->bounds();
         if (camera.worldToViewport(box.center).z < playerDepth && visibleViewShare(camera, box) > besideShare)
             addRenderersBelow(*near, inTheWay);
+    }
+}
+
+void CameraSeeThrough::findVehiclesBeside(const Camera& camera, Vec3 eye, float playerDepth,
+                                          List<Ref<Renderer>>& inTheWay) const {
+    if (vehicleLayers == LayerMask::none) return;
+    const Ref<PlayerBehaviour> player = rig->target->getComponent<PlayerBehaviour>();
+    if (player && player->IsDrivingVehicle()) return;
+    List<Ref<VehicleBody>> weighed;
+    for (const Ref<Collider>& part : Physics::overlapSphere(eye, fillReach, vehicleLayers, Triggers::Ignore)) {
+        const Ref<VehicleBody> vehicle = part->getComponentInParent<VehicleBody>();
+        if (!vehicle || weighed.contains(vehicle)) continue;
+        weighed.add(vehicle);
+        // The box of the body, not of the wheels, which stick out of it and are no more than a tyre at the edge.
+        const Ref<Collider> hull = vehicle->getComponent<Collider>();
+        if (!hull) continue;
+        const Bounds box = hull->bounds();
+        if (camera.worldToViewport(box.center).z < playerDepth && visibleViewShare(camera, box) > besideShare)
+            addRenderersBelow(*hull, inTheWay);
     }
 }
 
