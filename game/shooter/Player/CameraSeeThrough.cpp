@@ -269,8 +269,10 @@ float CameraSeeThrough::shareByCloseness(Vec3 eye) const {
 bool CameraSeeThrough::coversCrosshair(const Camera& camera) const {
     const Transform& view = camera.transform();
     const float reach = distance(view.position(), rig->target->position()) + crosshairReachPastPlayer;
+    // Not on the layer that queries skip, where the player's wide, unseen contact capsule is: crouched, the line
+    // through the crosshair passes through its top, a hand's breadth beside the drawn body.
     const std::optional<RayHit> first =
-        Physics::castRay(view.position(), view.forward(), reach, LayerMask::all, Triggers::Ignore);
+        Physics::castRay(view.position(), view.forward(), reach, Physics::defaultLayers, Triggers::Ignore);
     return first && first->collider->transform().isWithin(rig->target);
 }
 
