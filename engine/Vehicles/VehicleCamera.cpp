@@ -21,8 +21,9 @@ constexpr float pulledInShare = 0.6f;
 constexpr float backShare = 0.8f;
 constexpr float roomShare = 0.9f;
 constexpr float betterRoom = 1.5f;
-/// Degrees between the headings tried for room.
+/// Degrees between the headings, and between the slopes over the vehicle, tried for room.
 constexpr float sideSearchStep = 15;
+constexpr float riseSearchStep = 10;
 /// Degrees off the wanted heading within which the camera is behind the vehicle.
 constexpr float settledAngle = 5;
 /// Metres round the camera within which it stands in a crown.
@@ -51,6 +52,7 @@ void VehicleCamera::onLateUpdate() {
     if (isNew) {
         headingSpeed = 0;
         sideStep = 0;
+        rise = riseSpeed = 0;
         heading = viewHeading().value_or(targetHeading());
         headingAtStart = targetHeading();
         holding = swingingIn = true;
@@ -76,7 +78,11 @@ void VehicleCamera::onLateUpdate() {
         if (std::abs(deltaAngle(heading, wanted)) < settledAngle) swingingIn = false;
         heading = smoothDampAngle(heading, wanted, headingSpeed, swingingIn ? firstTurnTime : turnTime, Time::delta());
     }
-    const Vec3 offset = offsetAt(heading, behind, scale);
+    // What the sides leave of the pull, the camera takes up by climbing over the vehicle: pulled straight in, it would
+    // stand in the car, which then fades to a ghost that fills the picture.
+    const float wantedRise = findRoomAbove(focus, heading, behind, scale);
+    rise = isNew ? wantedRise : smoothDamp(rise, wantedRise, riseSpeed, turnTime, Time::delta());
+    const Vec3 offset = offsetAt(heading, behind, scale, rise);
     const float free = freeDistance(focus, offset);
     reach = isNew ? free : std::min(free, approach(reach, free, reachPace));
     movedTransform().setPose(focus + offset.normalized() * reach, Quat::lookRotation(-offset));
@@ -84,8 +90,27 @@ void VehicleCamera::onLateUpdate() {
     thinCrowns(movedTransform().position(), focus);
 }
 
-Vec3 VehicleCamera::offsetAt(float towards, float behind, float scale) const {
-    return Quat::euler(0, towards, 0) * Vec3{0, (height - lookHeight) * scale, -behind};
+Vec3 VehicleCamera::offsetAt(float towards, float behind, float scale, float climb) const {
+    const Vec3 resting{0, (height - lookHeight) * scale, -behind};
+    return Quat::euler(climb, towards, 0) * resting;
+}
+
+float VehicleCamera::findRoomAbove(Vec3 focus, float towards, float behind, float scale) const {
+    // The least climb that leaves room enough; where none does, the one with clearly the most room, if any.
+    const float full = offsetAt(0, behind, scale).length();
+    const float level = freeDistance(focus, offsetAt(towards, behind, scale));
+    if (level >= full * pulledInShare) return 0;
+    float best = 0;
+    float bestRoom = level;
+    for (float climb = riseSearchStep; climb <= riseSearch + 0.01f; climb += riseSearchStep) {
+        const float room = freeDistance(focus, offsetAt(towards, behind, scale, climb));
+        if (room >= full * pulledInShare) return climb;
+        if (room > bestRoom && room > level * betterRoom) {
+            best = climb;
+            bestRoom = room;
+        }
+    }
+    return best;
 }
 
 float VehicleCamera::findOpenSide(Vec3 focus, float behind, float scale) {

@@ -9,8 +9,9 @@ class Renderer;
 /// Follows a vehicle from behind, stays level and keeps out of walls. A vehicle that one gets into is first seen the
 /// way that the view already looked, and the camera comes round behind it once it moves off or turns. Where a wall
 /// behind the vehicle pulls it in, it swings round to the open side of a corner, if one has room, though not while the
-/// vehicle backs up: then it holds its place behind. Where it is still pulled in onto the vehicle, the vehicle's
-/// pictures, its driver's too, fade, so that the roll cage or the driver's head does not fill the view. Crowns and
+/// vehicle backs up: then it holds its place behind. Where it is still pulled in, it climbs up over the vehicle and
+/// looks down on it, as far as there is room above; only what is left of the pull brings it in onto the vehicle, whose
+/// pictures, its driver's too, then fade, so that the roll cage or the driver's head does not fill the view. Crowns and
 /// shades that it stands in or looks through (`seeThrough`) fade as well.
 class VehicleCamera : public Component {
 public:
@@ -29,6 +30,9 @@ public:
     float moveOffTurn = 20;
     /// Degrees to either side within which the camera looks for room when a wall behind pulls it in.
     float sideSearch = 60;
+    /// Degrees up, beyond its resting slope, within which the camera climbs over the vehicle where a wall behind still
+    /// pulls it in.
+    float riseSearch = 70;
     LayerMask obstacles = LayerMask::all;  ///< Only static, solid colliders count.
     /// Metres from the vehicle's box within which its pictures begin to fade; at `fadeEnd` and nearer, and inside
     /// the box, they keep `fadedShare`.
@@ -53,9 +57,12 @@ private:
     /// Where the moved camera looks now, on the ground; none while it looks straight up or down.
     std::optional<float> viewHeading() const;
     float freeDistance(Vec3 from, Vec3 offset) const;
-    Vec3 offsetAt(float heading, float behind, float scale) const;
+    /// `climb` is degrees up over the vehicle beyond the resting slope.
+    Vec3 offsetAt(float heading, float behind, float scale, float climb = 0) const;
     /// Degrees off straight behind the vehicle that the camera keeps, towards the side of a corner that has room.
     float findOpenSide(Vec3 focus, float behind, float scale);
+    /// Degrees that the camera climbs over the vehicle at `towards` to find room that a wall behind takes away.
+    float findRoomAbove(Vec3 focus, float towards, float behind, float scale) const;
     /// Fades the crowns that `eye` stands in or looks through at `focus`.
     void thinCrowns(Vec3 eye, Vec3 focus);
     void unthin();
@@ -71,6 +78,8 @@ private:
     float focusHeight = 0;
     float reach = 0;
     float sideStep = 0;
+    float rise = 0;  ///< Degrees that the camera has climbed over the vehicle.
+    float riseSpeed = 0;
     /// The view given by the player's look on getting in, kept until the vehicle moves off or turns.
     bool holding = false;
     bool swingingIn = false;

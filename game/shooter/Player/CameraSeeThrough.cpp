@@ -6,6 +6,7 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Vehicles/VehicleBody.h"
 #include "game/ConstructObjects/DrawnPick.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/RenderRagdoll.h"
@@ -207,6 +208,7 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     const Camera& camera = *rig->camera();
     const float playerDepth = camera.worldToViewport(player.position() + Vec3::up * targetHeight).z;
     findSceneryBeside(camera, eye, playerDepth, inTheWay);
+    findVehiclesBeside(camera, eye, playerDepth, inTheWay);
     findFillingTheView(camera, eye, playerDepth, rig->target, inTheWay);
 
     // The player's own body where the camera stands in it, or so close that the near plane would cut it open and
@@ -267,8 +269,10 @@ float CameraSeeThrough::shareByCloseness(Vec3 eye) const {
 bool CameraSeeThrough::coversCrosshair(const Camera& camera) const {
     const Transform& view = camera.transform();
     const float reach = distance(view.position(), rig->target->position()) + crosshairReachPastPlayer;
+    // Not on the layer that queries skip, where the player's wide, unseen contact capsule is: crouched, the line
+    // through the crosshair passes through its top, a hand's breadth beside the drawn body.
     const std::optional<RayHit> first =
-        Physics::castRay(view.position(), view.forward(), reach, LayerMask::all, Triggers::Ignore);
+        Physics::castRay(view.position(), view.forward(), reach, Physics::defaultLayers, Triggers::Ignore);
     return first && first->collider->transform().isWithin(rig->target);
 }
 
@@ -304,6 +308,25 @@ void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float p
         const Bounds box = near->bounds();
         if (camera.worldToViewport(box.center).z < playerDepth && visibleViewShare(camera, box) > besideShare)
             addRenderersBelow(*near, inTheWay);
+    }
+}
+
+void CameraSeeThrough::findVehiclesBeside(const Camera& camera, Vec3 eye, float playerDepth,
+                                          List<Ref<Renderer>>& inTheWay) const {
+    if (vehicleLayers == LayerMask::none) return;
+    const Ref<PlayerBehaviour> player = rig->target->getComponent<PlayerBehaviour>();
+    if (player && player->IsDrivingVehicle()) return;
+    List<Ref<VehicleBody>> weighed;
+    for (const Ref<Collider>& part : Physics::overlapSphere(eye, fillReach, vehicleLayers, Triggers::Ignore)) {
+        const Ref<VehicleBody> vehicle = part->getComponentInParent<VehicleBody>();
+        if (!vehicle || weighed.contains(vehicle)) continue;
+        weighed.add(vehicle);
+        // The box of the body, not of the wheels, which stick out of it and are no more than a tyre at the edge.
+        const Ref<Collider> hull = vehicle->getComponent<Collider>();
+        if (!hull) continue;
+        const Bounds box = hull->bounds();
+        if (camera.worldToViewport(box.center).z < playerDepth && visibleViewShare(camera, box) > besideShare)
+            addRenderersBelow(*hull, inTheWay);
     }
 }
 

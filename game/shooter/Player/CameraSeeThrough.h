@@ -29,7 +29,8 @@ bool isSlenderScenery(const engine::Collider& collider);
 /// pillars (`isSlenderScenery`) between the camera and the player's head, chest or hips are thinned the same way, they
 /// alone and not what they stand in; so are the stout ones, a gateway's pier or a pillar, that stand right
 /// beside the camera, nearer than the player, and fill much of its view, or just past the player on the line through
-/// the crosshair. An enemy of the player is thinned only
+/// the crosshair. A car that stands beside the camera, nearer than the player, and fills much of its view is thinned
+/// too, so that its roll cage does not take a third of the picture. An enemy of the player is thinned only
 /// lightly, so that one that comes up behind the player, the boss too, stays readable; but one whose picture the
 /// camera stands in, which would fill the view with a pale shape and hide the player, makes way as any body does. The
 /// player's own body, with what it carries, is thinned while the camera stands inside it, and more lightly while it
@@ -46,6 +47,7 @@ public:
     LayerMask signLayers = LayerMask::none;  ///< Boards on posts, wide enough to fill the view beside the player.
     LayerMask ragdollLayers = LayerMask::none;  ///< Parts of characters' bodies, which stand for the whole character.
     LayerMask sceneryLayers = LayerMask::none;  ///< Where posts, lamps and pillars are, which make way.
+    LayerMask vehicleLayers = LayerMask::none;  ///< Cars that make way where they fill the view beside the camera.
     float targetHeight = 1.2f;  ///< Metres above the player's feet of the point that stays in view.
     float castRadius = 0.3f;  ///< Metres round the line from the camera to that point.
     float nearDistance =
@@ -57,7 +59,8 @@ public:
     /// Metres from the camera within which a character, or a stout piece of scenery, is weighed by its picture.
     float fillReach = 3;
     float fillShare = 0.12f;  ///< Of the view, above which a character nearer than the player makes way.
-    float besideShare = 0.2f;  ///< Of the view, above which a stout piece of scenery nearer than the player makes way.
+    /// Of the view, above which a stout piece of scenery, or a car, nearer than the player makes way.
+    float besideShare = 0.2f;
     float drawnMargin = 0.3f;  ///< Metres round the box of a character's picture within which the camera is in it.
     float shownShare = 0.2f;  ///< How much of what makes way still shows.
     /// How much of an enemy of the player that makes way still shows: one that comes up behind the player stays
@@ -98,6 +101,9 @@ private:
     /// The piers and pillars nearer than `playerDepth` that fill much of the view.
     void findSceneryBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
                            List<Ref<engine::Renderer>>& inTheWay) const;
+    /// The cars, not one that the player drives, nearer than `playerDepth` that fill much of the view.
+    void findVehiclesBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
+                            List<Ref<engine::Renderer>>& inTheWay) const;
     /// Characters nearer than `playerDepth` that fill much of the camera's view, or whose picture it stands in; not
     /// those within `own`.
     void findFillingTheView(const engine::Camera& camera, Vec3 eye, float playerDepth, Ref<engine::Transform> own,
