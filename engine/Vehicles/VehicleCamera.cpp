@@ -46,21 +46,17 @@ void VehicleCamera::onLateUpdate() {
     const Vec3 position = target->position();
     const Ref<Rigidbody> body = target->getComponentInParent<Rigidbody>();
     const float speed = body ? body->velocity().length() : 0;
-    // A new target is first seen the way that the view already looks, and stays so while it stands: swung round at
-    // once, the picture would turn by itself as the player gets in, often half a turn. Once it moves off, or turns,
-    // the camera comes round behind it, slowly the first time.
+    // A new target is first seen the way that the view already looks, and the camera comes round behind it from there,
+    // gently: snapped round, the picture would turn by itself as the player gets in, often half a turn. It comes round
+    // while the vehicle still stands, so that the driver sees which way the nose points before he drives: left until
+    // the vehicle moved off, the view would swing round then, and the car would seem to veer off by itself.
     if (isNew) {
         headingSpeed = 0;
         sideStep = 0;
         rise = riseSpeed = 0;
         heading = viewHeading().value_or(targetHeading());
-        headingAtStart = targetHeading();
-        holding = swingingIn = true;
+        swingingIn = true;
     }
-    // Already behind it, the camera has no swing to make gently.
-    if (std::abs(deltaAngle(heading, targetHeading())) < settledAngle) swingingIn = false;
-    if (holding && (speed > moveOffSpeed || std::abs(deltaAngle(headingAtStart, targetHeading())) > moveOffTurn))
-        holding = false;
     focusHeight = isNew ? position.y
                         : clamp(approach(focusHeight, position.y, heightPace), position.y - lookHeight / 2,
                                 position.y + lookHeight);
@@ -69,15 +65,13 @@ void VehicleCamera::onLateUpdate() {
     const float scale = vehicle ? vehicle->viewScale : 1;
     const float behind = distance * scale + speed * pullBack;
     const Vec3 focus = position.withY(focusHeight + lookHeight * scale);
-    if (!holding) {
-        // Backing up, the camera stays where it is behind the vehicle: hunting for room at the sides as a wall behind
-        // comes closer, it would swing round by itself, and over to the other side, while the driver looks back past
-        // the vehicle to steer it.
-        const bool reversing = vehicle && vehicle->gear() < 0;
-        const float wanted = targetHeading() + (reversing ? sideStep : findOpenSide(focus, behind, scale));
-        if (std::abs(deltaAngle(heading, wanted)) < settledAngle) swingingIn = false;
-        heading = smoothDampAngle(heading, wanted, headingSpeed, swingingIn ? firstTurnTime : turnTime, Time::delta());
-    }
+    // Backing up, the camera stays where it is behind the vehicle: hunting for room at the sides as a wall behind comes
+    // closer, it would swing round by itself, and over to the other side, while the driver looks back past the vehicle
+    // to steer it.
+    const bool reversing = vehicle && vehicle->gear() < 0;
+    const float wanted = targetHeading() + (reversing ? sideStep : findOpenSide(focus, behind, scale));
+    if (std::abs(deltaAngle(heading, wanted)) < settledAngle) swingingIn = false;
+    heading = smoothDampAngle(heading, wanted, headingSpeed, swingingIn ? firstTurnTime : turnTime, Time::delta());
     // What the sides leave of the pull, the camera takes up by climbing over the vehicle: pulled straight in, it would
     // stand in the car, which then fades to a ghost that fills the picture.
     const float wantedRise = findRoomAbove(focus, heading, behind, scale);

@@ -7,12 +7,12 @@ namespace engine {
 class Renderer;
 
 /// Follows a vehicle from behind, stays level and keeps out of walls. A vehicle that one gets into is first seen the
-/// way that the view already looked, and the camera comes round behind it once it moves off or turns. Where a wall
-/// behind the vehicle pulls it in, it swings round to the open side of a corner, if one has room, though not while the
-/// vehicle backs up: then it holds its place behind. Where it is still pulled in, it climbs up over the vehicle and
-/// looks down on it, as far as there is room above; only what is left of the pull brings it in onto the vehicle, whose
-/// pictures, its driver's too, then fade, so that the roll cage or the driver's head does not fill the view. Crowns and
-/// shades that it stands in or looks through (`seeThrough`) fade as well.
+/// way that the view already looked, and the camera comes round behind it from there, gently, while it still stands.
+/// Where a wall behind the vehicle pulls it in, it swings round to the open side of a corner, if one has room, though
+/// not while the vehicle backs up: then it holds its place behind. Where it is still pulled in, it climbs up over the
+/// vehicle and looks down on it, as far as there is room above; only what is left of the pull brings it in onto the
+/// vehicle, whose pictures, its driver's too, then fade, so that the roll cage or the driver's head does not fill the
+/// view. Crowns and shades that it stands in or looks through (`seeThrough`) fade as well.
 class VehicleCamera : public Component {
 public:
     Ref<Transform> target;
@@ -24,10 +24,7 @@ public:
     float pullBack = 0.04f;  ///< Further metres for each metre a second.
     float turnTime = 0.3f;  ///< Seconds that it takes to swing in behind.
     /// Seconds of the first swing in behind a vehicle that one has got into, which may be half a turn.
-    float firstTurnTime = 1.2f;
-    /// Metres a second, or degrees that the vehicle turns, after which the camera leaves the view it was given.
-    float moveOffSpeed = 1;
-    float moveOffTurn = 20;
+    float firstTurnTime = 0.8f;
     /// Degrees to either side within which the camera looks for room when a wall behind pulls it in.
     float sideSearch = 60;
     /// Degrees up, beyond its resting slope, within which the camera climbs over the vehicle where a wall behind still
@@ -80,10 +77,8 @@ private:
     float sideStep = 0;
     float rise = 0;  ///< Degrees that the camera has climbed over the vehicle.
     float riseSpeed = 0;
-    /// The view given by the player's look on getting in, kept until the vehicle moves off or turns.
-    bool holding = false;
+    /// In the first swing in behind a vehicle that one has got into.
     bool swingingIn = false;
-    float headingAtStart = 0;
 };
 
 }  // namespace engine
