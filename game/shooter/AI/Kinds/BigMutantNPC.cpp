@@ -12,7 +12,8 @@ using namespace engine;
 namespace Brackwater {
 
 namespace {
-/// Metres beyond the blast's radius within which the player counts as in it: its sphere meets his capsule, not his feet.
+/// Metres beyond the blast's radius within which the player counts as in it: its sphere meets his capsule, not his
+/// feet.
 constexpr float blastMargin = 0.5f;
 }  // namespace
 
