@@ -23,6 +23,12 @@ bool isPlayerUnderAttack() {
     return player && player->isActiveAndEnabled() && player->IsUnderAttack();
 }
 
+/// Dead, the player reads the death screen: what killed him, and "Try again".
+bool isPlayerDead() {
+    const Ref<Brackwater::PlayerBehaviour> player = Brackwater::PlayerBehaviour::GetInstance();
+    return player && !player->IsAlive();
+}
+
 }  // namespace
 
 AdvertisingModule::AdvertisingModule(Shared<GrenadeModule> grenadeModule, Shared<PauseManager> pauseManager,
@@ -41,8 +47,8 @@ Routine AdvertisingModule::AdvertisingByTime() {
     co_await seconds(AdTimerInMinutes * 60);
     // One that comes unasked would take a step, a turn or a burst that is under way, and freeze the game on it. It
     // waits, on the game's clock, for the hands to rest, and for a fight to end: in the middle of one, the player
-    // would come back to it from the card with his health gone.
-    while (Input::secondsStill() < StillnessBeforeTimedAd || isPlayerUnderAttack())
+    // would come back to it from the card with his health gone. Nor does it come over the death screen.
+    while (Input::secondsStill() < StillnessBeforeTimedAd || isPlayerUnderAttack() || isPlayerDead())
         co_await seconds(stillnessCheckInterval);
     if (!_isAdRunning) ShowAd(AdKind::Interstitial);
     StartAdTimer();
