@@ -4,6 +4,7 @@
 #include "engine/Core/Options.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/MeshRenderer.h"
+#include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Label.h"
@@ -22,25 +23,36 @@ struct Span {
     float low = infinity, high = -infinity;  ///< Pixels from the bottom of the screen.
 };
 
-/// From where to where up the screen the picture of `object` reaches, by the corners of its meshes' boxes; nothing
-/// when part of it lies behind the camera, where a corner has no place on the screen.
+/// The corner of `box` that `index`, from 0 to 7, picks.
+Vec3 cornerOf(const Bounds& box, int index) {
+    return Vec3(index & 1 ? box.max().x : box.min().x, index & 2 ? box.max().y : box.min().y,
+                index & 4 ? box.max().z : box.min().z);
+}
+
+/// From where to where up the screen the picture of `object` reaches, by the corners of its meshes' boxes, and of the
+/// boxes round its skinned bodies as they stand: a built NPC is drawn by its skin alone, and the label would otherwise
+/// sit on its face. Nothing when part of it lies behind the camera, where a corner has no place on the screen.
 std::optional<Span> drawnSpan(const SceneObject& object, const Camera& camera) {
     Span span;
+    bool behind = false;
+    const auto take = [&](Vec3 corner) {
+        const Vec3 pixel = camera.worldToScreen(corner);
+        behind = behind || !(pixel.z > 0);
+        span.low = std::min(span.low, pixel.y);
+        span.high = std::max(span.high, pixel.y);
+    };
     for (const Ref<MeshRenderer>& renderer : object.transform().getComponentsInChildren<MeshRenderer>()) {
         const Shared<Mesh> mesh = renderer->mesh();
         if (!mesh || !renderer->isActiveAndEnabled()) continue;
-        const Bounds box = mesh->bounds();
         const Affine& placement = renderer->transform().localToWorld();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 local(corner & 1 ? box.max().x : box.min().x, corner & 2 ? box.max().y : box.min().y,
-                             corner & 4 ? box.max().z : box.min().z);
-            const Vec3 pixel = camera.worldToScreen(placement.point(local));
-            if (!(pixel.z > 0)) return std::nullopt;
-            span.low = std::min(span.low, pixel.y);
-            span.high = std::max(span.high, pixel.y);
-        }
+        for (int corner = 0; corner < 8; ++corner) take(placement.point(cornerOf(mesh->bounds(), corner)));
     }
-    if (span.low > span.high) return std::nullopt;
+    for (const Ref<SkinnedMeshRenderer>& skin : object.transform().getComponentsInChildren<SkinnedMeshRenderer>()) {
+        if (!skin->mesh || !skin->isActiveAndEnabled()) continue;
+        const Bounds box = skin->bounds();
+        for (int corner = 0; corner < 8; ++corner) take(cornerOf(box, corner));
+    }
+    if (behind || span.low > span.high) return std::nullopt;
     return span;
 }
 
