@@ -7,6 +7,7 @@
 #include "engine/Scene/FrameStage.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Canvas.h"
+#include "engine/Ui/KeyBinding.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/LabelKeepOut.h"
 #include "engine/Ui/Picture.h"
@@ -394,6 +395,13 @@ List<Rect> widgetRects(Rect screen) {
             const Rect rect = screenRectOf(visual->widget());
             if (rect.width * rect.height > largest || rect.width <= 0 || rect.height <= 0) continue;
             rects.add(rect);
+        }
+        // The key drawn on a button, or below a look pad as "Hold RMB to look", is read as a part of the HUD too,
+        // though no picture of its own holds it.
+        for (const Ref<KeyBinding> binding : canvas->getComponentsInChildren<KeyBinding>()) {
+            if (!binding->isActiveAndEnabled() || WidgetGroup::alphaAt(*binding) < faintestAlpha) continue;
+            const Rect hint = binding->hintScreenRect();
+            if (hint.width > 0 && hint.height > 0) rects.add(hint);
         }
     }
     return rects;

@@ -38,8 +38,9 @@ List<Placement> place(const List<Label>& labels, const List<Rect>& widgets, Rect
 /// 1 up to most of the draw distance, and down to 0 at it.
 float fadeAt(float distance, float drawDistance);
 
-/// The rectangles of what the screen's canvases show: their pictures and texts, but not the clear or the full-screen
-/// ones, which only catch fingers, nor the turned ones, which point at things in the view.
+/// The rectangles of what the screen's canvases show: their pictures and texts, and the keys written on their buttons,
+/// but not the clear or the full-screen ones, which only catch fingers, nor the turned ones, which point at things in
+/// the view.
 List<Rect> widgetRects(Rect screen);
 
 /// Whether a screen lies over the play, as the pause menu or the screen after a death does: a canvas shows a solid

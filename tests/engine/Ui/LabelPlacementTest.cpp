@@ -1,5 +1,6 @@
 #include "engine/Ui/LabelPlacement.h"
 
+#include "engine/Ui/KeyBinding.h"
 #include "engine/Ui/LabelKeepOut.h"
 
 #include "engine/Rendering/Camera.h"
@@ -188,6 +189,27 @@ TEST_F(LabelPlacementTest, AFartherLabelThatANearerOneComesOverGoesAtOnceRatherT
     EXPECT_EQ(alpha(farther), 0);
     // One above them, clear of the nearer, keeps its place.
     EXPECT_EQ(alpha(aside), 1);
+}
+
+TEST_F(LabelPlacementTest, LabelsKeepOffTheKeysWrittenOnTheHudAsOffItsPictures) {
+    // A look pad's hint over the middle of the screen, as in building, and a clear button with its key below it.
+    show(R"(
+  Look: {Widget: {anchor: Fill}, Picture: {color: clear}, MouseLook: {dragKey: MouseRight, showHint: true, hint: Hold RMB to look, hintAt: Top, hintOffset: [0, -112]}}
+  Jump: {Widget: {anchor: BottomRight, offset: [-40, 40], size: 100}, Picture: {color: clear}, KeyPress: {key: Space}})");
+    const Ref<SceneObject> underTheHint = label({0, 1.99f, 5});
+    runFrames();
+
+    const Rect lookHint = get<MouseLook>("Look").hintScreenRect();
+    const Rect jumpHint = get<KeyPress>("Jump").hintScreenRect();
+    ASSERT_GT(lookHint.width, 0);
+    const List<Rect> hud = widgetRects(screen);
+    EXPECT_TRUE(hud.contains(lookHint));
+    EXPECT_TRUE(hud.contains(jumpHint));
+    EXPECT_EQ(hud.count(), 2) << "the clear pictures catch fingers only";
+
+    const Rect placed = placedOnScreen(underTheHint);
+    EXPECT_FALSE(overlap(placed, lookHint));
+    EXPECT_EQ(LabelPlacement::of(*underTheHint->getComponent<Canvas>())->alpha, 1);
 }
 
 TEST_F(LabelPlacementTest, ASignKeepsWhatHangsBelowItOutOfTheCrosshairToo) {
