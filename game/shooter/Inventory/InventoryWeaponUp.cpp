@@ -94,9 +94,13 @@ void InventoryWeaponUp::onTriggerEnter(Collider& visitor) {
 void InventoryWeaponUp::onTriggerStay(Collider& visitor) {
     if (hasAsked) return;
     const Ref<WeaponDialogPanel> panel = panelFor(visitor);
-    // A question in a fight would be taken away by the next blow: it waits on the stand for the fight to end.
-    if (panel && looksOn(visitor.transform().position()) && !visitor.getComponent<PlayerBehaviour>()->IsUnderAttack())
+    if (panel && looksOn(visitor.transform().position()) && mayAsk(*visitor.getComponent<PlayerBehaviour>()))
         ask(*panel);
+}
+
+bool InventoryWeaponUp::mayAsk(const PlayerBehaviour& player) {
+    // A question in a fight would be taken away by the next blow: it waits on the stand for the fight to end.
+    return player.IsAlive() && !player.IsUnderAttack();
 }
 
 void InventoryWeaponUp::ask(WeaponDialogPanel& panel) {
@@ -109,6 +113,8 @@ void InventoryWeaponUp::ask(WeaponDialogPanel& panel) {
     // A player who is switched off on the stand raises no exit.
     panel.ApplyButton()->onClick.unsubscribe(this);
     panel.ApplyButton()->onClick.subscribe(this, &InventoryWeaponUp::SetActionForWeaponReward);
+    panel.TakenAway.unsubscribe(this);
+    panel.TakenAway.subscribe(this, &InventoryWeaponUp::OnQuestionTakenAway);
 }
 
 void InventoryWeaponUp::onTriggerExit(Collider& visitor) {
@@ -117,6 +123,7 @@ void InventoryWeaponUp::onTriggerExit(Collider& visitor) {
 
     hasAsked = false;
     panel->ApplyButton()->onClick.unsubscribe(this);
+    panel->TakenAway.unsubscribe(this);
     panel->object().setActive(false);
 }
 
