@@ -52,12 +52,15 @@ void InventoryWeaponUp::RefreshSign() {
     const Ref<InventoryWeaponSystem> inventory = InventoryWeaponSystem::Instance();
     if (!_signText || !inventory) return;
 
-    const bool melee = weaponModelData.weaponUnitType == WeaponUnitType::W_00_Melee ||
-                       weaponModelData.weaponUnitType == WeaponUnitType::W_02_Gravity;
     std::string line = newText;
     if (inventory->Owns(weaponModelData))
-        line = melee ? ownedText : inventory->IsFull(weaponModelData) ? fullText : refillText;
+        line = !isGun() ? ownedText : inventory->IsFull(weaponModelData) ? fullText : refillText;
     if (_signText->text != line) _signText->text = std::move(line);
+}
+
+bool InventoryWeaponUp::isGun() const {
+    return weaponModelData.weaponUnitType != WeaponUnitType::W_00_Melee &&
+           weaponModelData.weaponUnitType != WeaponUnitType::W_02_Gravity;
 }
 
 Ref<WeaponDialogPanel> InventoryWeaponUp::panelFor(const Collider& visitor) {
@@ -107,7 +110,7 @@ void InventoryWeaponUp::ask(WeaponDialogPanel& panel) {
     hasAsked = true;
     const InventoryWeaponSystem& inventory = *InventoryWeaponSystem::Instance();
     panel.object().setActive(true);
-    panel.SetOwned(inventory.Owns(weaponModelData), inventory.IsFull(weaponModelData));
+    panel.SetOwned(inventory.Owns(weaponModelData), inventory.IsFull(weaponModelData), isGun());
     panel.SetText(weaponModelData.name);
     panel.SetImage(weaponModelData.sprite);
     // A player who is switched off on the stand raises no exit.

@@ -50,6 +50,8 @@ private:
     void SetActionForWeaponReward();
     void SpawnTakeEffect();
     void OnInVehicle(Ref<engine::VehicleInput> vehicle, bool inside);
+    /// Whether its weapon has ammunition: neither a blade, a bat, the fists nor the gravity gun.
+    bool isGun() const;
     /// Brings the sign's line up to date.
     void RefreshSign();
 
