@@ -4,8 +4,11 @@
 
 #include "engine/Input/Input.h"
 #include "engine/Scene/Scene.h"
+#include "game/Advertising/OfferPanel.h"
+#include "game/Levels/Gates/OpenLocationDialogPanel.h"
 #include "game/Modules/CashCoinsModule.h"
 #include "game/Utils/PauseManager.h"
+#include "game/shooter/Grenade/AbstractGrenade.h"
 #include "game/shooter/Grenade/GrenadeModule.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 
@@ -18,9 +21,22 @@ namespace {
 /// Game seconds between two looks at whether the hands rest, once a timed advertisement is due.
 constexpr float stillnessCheckInterval = 0.05f;
 
-bool isPlayerUnderAttack() {
+/// In a fight, or with a foe close by that fights someone else and turns on him next: he would come back to it from
+/// the card with his health gone.
+bool isPlayerInDanger() {
     const Ref<Brackwater::PlayerBehaviour> player = Brackwater::PlayerBehaviour::GetInstance();
-    return player && player->isActiveAndEnabled() && player->IsUnderAttack();
+    return player && player->isActiveAndEnabled() && (player->IsUnderAttack() || player->IsFoeNear());
+}
+
+/// A stand's, an offer point's or a gate's question is on the screen: the card would come over it and take the key
+/// that answers it.
+bool isQuestionOpen() {
+    return findComponent<OfferPanel>() || findComponent<OpenLocationDialogPanel>();
+}
+
+/// A grenade is in a hand, in the air or bursting: the card would hide where it lands and what it does.
+bool isGrenadeLive() {
+    return static_cast<bool>(findComponent<Brackwater::AbstractGrenade>());
 }
 
 /// Dead, the player reads the death screen: what killed him, and "Try again".
@@ -46,9 +62,10 @@ void AdvertisingModule::Initialize() {
 Routine AdvertisingModule::AdvertisingByTime() {
     co_await seconds(AdTimerInMinutes * 60);
     // One that comes unasked would take a step, a turn or a burst that is under way, and freeze the game on it. It
-    // waits, on the game's clock, for the hands to rest, and for a fight to end: in the middle of one, the player
-    // would come back to it from the card with his health gone. Nor does it come over the death screen.
-    while (Input::secondsStill() < StillnessBeforeTimedAd || isPlayerUnderAttack() || isPlayerDead())
+    // waits, on the game's clock, for the hands to rest, for a fight to end, for a question to be answered and for a
+    // grenade to burst. Nor does it come over the death screen.
+    while (Input::secondsStill() < StillnessBeforeTimedAd || isPlayerInDanger() || isQuestionOpen() ||
+           isGrenadeLive() || isPlayerDead())
         co_await seconds(stillnessCheckInterval);
     if (!_isAdRunning) ShowAd(AdKind::Interstitial);
     StartAdTimer();

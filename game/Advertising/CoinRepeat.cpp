@@ -42,12 +42,21 @@ void CoinRepeat::onTriggerEnter(Collider& visitor) {
     const Ref<CoinDialogPanel> panel = offerPanel();
     const Ref<PlayerBehaviour> player = visitor.getComponent<PlayerBehaviour>();
     // A question in a fight would be taken away by the next blow: it waits on the point for the fight to end.
-    if (!panel || !player || player->IsUnderAttack()) return;
+    if (!panel || !player || !player->IsAlive() || player->IsUnderAttack()) return;
 
     panel->object().setActive(true);
     panel->SetText(toText(bonusCash));
     panel->ApplyButton()->onClick.subscribe(this, &CoinRepeat::SetBonusCashForCoinsReward);
+    panel->TakenAway.subscribe(this, &CoinRepeat::OnQuestionTakenAway);
     isOnBonus = true;
+}
+
+void CoinRepeat::OnQuestionTakenAway() {
+    isOnBonus = false;
+    if (const Ref<CoinDialogPanel> panel = offerPanel()) {
+        panel->ApplyButton()->onClick.unsubscribe(this);
+        panel->TakenAway.unsubscribe(this);
+    }
 }
 
 void CoinRepeat::onTriggerExit(Collider& visitor) {
@@ -58,6 +67,7 @@ void CoinRepeat::leave() {
     isOnBonus = false;
     if (const Ref<CoinDialogPanel> panel = offerPanel()) {
         panel->ApplyButton()->onClick.unsubscribe(this);
+        panel->TakenAway.unsubscribe(this);
         panel->object().setActive(false);
     }
 }

@@ -32,6 +32,8 @@ private:
     void SetBonusCashForCoinsReward();
     /// The player is off the point: on foot, or in a vehicle, which raises no exit.
     void leave();
+    /// A blow took the question away unanswered: the player who stays on is asked again once the fight is over.
+    void OnQuestionTakenAway();
     void OnInVehicle(Ref<engine::VehicleInput> vehicle, bool inside);
 
     bool isOnBonus = false;

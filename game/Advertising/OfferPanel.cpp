@@ -45,7 +45,9 @@ void OfferPanel::OnInVehicle(Ref<VehicleInput>, bool inside) {
 }
 
 void OfferPanel::Close() {
+    if (!object().active()) return;
     object().setActive(false);
+    TakenAway();
 }
 
 void OfferPanel::OnClickCancelButton() {

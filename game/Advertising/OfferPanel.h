@@ -16,6 +16,9 @@ public:
     Ref<engine::Button> applyButton;
     Ref<engine::Button> cancelButton;
     Ref<engine::Label> dialogText;
+    /// Raised when it is taken away unanswered: whoever asked asks again once the fight, the death or the ride is over,
+    /// if the player is still there.
+    Event<> TakenAway;
 
     void Construct(Shared<IAnalyticsProvider> analyticsProvider, Shared<AdvertisingModule> advertisingModule);
     Ref<engine::Button> ApplyButton() const { return applyButton; }

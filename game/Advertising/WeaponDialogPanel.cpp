@@ -19,8 +19,14 @@ void WeaponDialogPanel::SetImage(Shared<Texture> sprite) {
     iconImage->sprite = sprite;
 }
 
-void WeaponDialogPanel::SetOwned(bool owned, bool full) {
-    if (titleText) titleText->text = !owned ? newTitle : full ? fullTitle : ownedTitle;
+void WeaponDialogPanel::SetOwned(bool owned, bool full, bool gun) {
+    if (!titleText) return;
+    if (!owned)
+        titleText->text = newTitle;
+    else if (!full)
+        titleText->text = ownedTitle;
+    else
+        titleText->text = gun ? fullAmmoTitle : fullTitle;
 }
 
 void WeaponDialogPanel::OnClickApplyButton() {

@@ -13,12 +13,15 @@ public:
     Ref<engine::Label> titleText;  ///< Says whether the weapon is new to the player.
     std::string newTitle = "New weapon";
     std::string ownedTitle = "Ammo refill";  ///< For a gun that the player has already, and has used.
-    std::string fullTitle = "You have it";  ///< For a weapon that the player has already, with nothing to fill up.
+    /// For a gun that the player has already, full: the stand still asks, as it does every time, and says so.
+    std::string fullAmmoTitle = "Ammo full";
+    std::string fullTitle = "You have it";  ///< For a weapon without ammunition that the player has already.
 
     void SetText(const std::string& text);
     void SetImage(Shared<engine::Texture> sprite);
-    /// Whether the player has the weapon already, and whether there is nothing to fill up: the title says which.
-    void SetOwned(bool owned, bool full = false);
+    /// Whether the player has the weapon already, whether there is nothing to fill up, and whether it is a gun, whose
+    /// ammunition is what is full: the title says which.
+    void SetOwned(bool owned, bool full = false, bool gun = true);
 
 protected:
     void OnClickApplyButton() override;

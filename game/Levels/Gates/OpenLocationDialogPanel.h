@@ -4,7 +4,8 @@
 
 namespace Quillmark {
 
-/// Asks whether to open a gate, or says that the player's level is too low. A death takes it away unanswered.
+/// Asks whether to open a gate, or says that the player's level is too low. A death or a fight takes it away
+/// unanswered.
 class OpenLocationDialogPanel : public engine::Component {
 public:
     static constexpr std::string_view DIALOG_OFF = "To open locations, increase your XP level!";

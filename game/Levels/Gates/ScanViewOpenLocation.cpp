@@ -12,10 +12,20 @@
 #include "game/Levels/Gates/OpenLocationCollider.h"
 #include "game/Levels/Gates/OpenLocationDialogPanel.h"
 #include "game/shooter/GameManager.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
 
 using namespace engine;
 
 namespace Quillmark {
+
+namespace {
+
+bool isPlayerInFight() {
+    const Ref<Brackwater::PlayerBehaviour> player = Brackwater::PlayerBehaviour::GetInstance();
+    return player && player->IsUnderAttack();
+}
+
+}  // namespace
 
 void ScanViewOpenLocation::onStart() {
     playerSystem = WorldSystem::currentPlayerSystem();
@@ -40,6 +50,8 @@ void ScanViewOpenLocation::look() {
     if (Brackwater::GameManager::IsGameFinished) return dialog.Hide();
     // A press came while it was shown: the key answers it as it lets go, wherever the look is by then.
     if (dialog.IsBeingAnswered()) return;
+    // In a fight it would hang over the foes: a gate, like a stand, asks once the fight is over.
+    if (isPlayerInFight()) return dialog.Hide();
     const Ray view = Camera::main()->screenRay(ScreenPos());
     const auto hit = Physics::castRay(view, distance, layerMask);
     if (!hit || !isFacing(*hit, view.direction)) {

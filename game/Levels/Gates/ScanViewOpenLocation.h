@@ -7,7 +7,7 @@ namespace Quillmark {
 class OpenLocationCollider;
 class PlayerExperienceBehavior;
 
-/// Brings up the gate dialog while the centre of the view rests on a gate.
+/// Brings up the gate dialog while the centre of the view rests on a gate, out of a fight.
 class ScanViewOpenLocation : public engine::Component {
 public:
     static constexpr float HALF = 0.5f;

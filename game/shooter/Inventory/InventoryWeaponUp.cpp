@@ -52,12 +52,15 @@ void InventoryWeaponUp::RefreshSign() {
     const Ref<InventoryWeaponSystem> inventory = InventoryWeaponSystem::Instance();
     if (!_signText || !inventory) return;
 
-    const bool melee = weaponModelData.weaponUnitType == WeaponUnitType::W_00_Melee ||
-                       weaponModelData.weaponUnitType == WeaponUnitType::W_02_Gravity;
     std::string line = newText;
     if (inventory->Owns(weaponModelData))
-        line = melee ? ownedText : inventory->IsFull(weaponModelData) ? fullText : refillText;
+        line = !isGun() ? ownedText : inventory->IsFull(weaponModelData) ? fullText : refillText;
     if (_signText->text != line) _signText->text = std::move(line);
+}
+
+bool InventoryWeaponUp::isGun() const {
+    return weaponModelData.weaponUnitType != WeaponUnitType::W_00_Melee &&
+           weaponModelData.weaponUnitType != WeaponUnitType::W_02_Gravity;
 }
 
 Ref<WeaponDialogPanel> InventoryWeaponUp::panelFor(const Collider& visitor) {
@@ -94,21 +97,27 @@ void InventoryWeaponUp::onTriggerEnter(Collider& visitor) {
 void InventoryWeaponUp::onTriggerStay(Collider& visitor) {
     if (hasAsked) return;
     const Ref<WeaponDialogPanel> panel = panelFor(visitor);
-    // A question in a fight would be taken away by the next blow: it waits on the stand for the fight to end.
-    if (panel && looksOn(visitor.transform().position()) && !visitor.getComponent<PlayerBehaviour>()->IsUnderAttack())
+    if (panel && looksOn(visitor.transform().position()) && mayAsk(*visitor.getComponent<PlayerBehaviour>()))
         ask(*panel);
+}
+
+bool InventoryWeaponUp::mayAsk(const PlayerBehaviour& player) {
+    // A question in a fight would be taken away by the next blow: it waits on the stand for the fight to end.
+    return player.IsAlive() && !player.IsUnderAttack();
 }
 
 void InventoryWeaponUp::ask(WeaponDialogPanel& panel) {
     hasAsked = true;
     const InventoryWeaponSystem& inventory = *InventoryWeaponSystem::Instance();
     panel.object().setActive(true);
-    panel.SetOwned(inventory.Owns(weaponModelData), inventory.IsFull(weaponModelData));
+    panel.SetOwned(inventory.Owns(weaponModelData), inventory.IsFull(weaponModelData), isGun());
     panel.SetText(weaponModelData.name);
     panel.SetImage(weaponModelData.sprite);
     // A player who is switched off on the stand raises no exit.
     panel.ApplyButton()->onClick.unsubscribe(this);
     panel.ApplyButton()->onClick.subscribe(this, &InventoryWeaponUp::SetActionForWeaponReward);
+    panel.TakenAway.unsubscribe(this);
+    panel.TakenAway.subscribe(this, &InventoryWeaponUp::OnQuestionTakenAway);
 }
 
 void InventoryWeaponUp::onTriggerExit(Collider& visitor) {
@@ -117,6 +126,7 @@ void InventoryWeaponUp::onTriggerExit(Collider& visitor) {
 
     hasAsked = false;
     panel->ApplyButton()->onClick.unsubscribe(this);
+    panel->TakenAway.unsubscribe(this);
     panel->object().setActive(false);
 }
 

@@ -42,10 +42,16 @@ private:
     static Ref<WeaponDialogPanel> panelFor(const engine::Collider& visitor);
     /// Whether the player at `feet` stands on it as he is seen.
     bool looksOn(Vec3 feet) const;
+    /// Whether the player is to be asked now: not in a fight, whose next blow would take the question away, nor dead.
+    static bool mayAsk(const PlayerBehaviour& player);
     void ask(WeaponDialogPanel& panel);
+    /// A blow took the question away unanswered: the player who stays on is asked again once the fight is over.
+    void OnQuestionTakenAway() { hasAsked = false; }
     void SetActionForWeaponReward();
     void SpawnTakeEffect();
     void OnInVehicle(Ref<engine::VehicleInput> vehicle, bool inside);
+    /// Whether its weapon has ammunition: neither a blade, a bat, the fists nor the gravity gun.
+    bool isGun() const;
     /// Brings the sign's line up to date.
     void RefreshSign();
 
@@ -56,7 +62,7 @@ private:
     std::string newText;  ///< That line as the content gives it.
     /// It has asked the player, who has not left its trigger since. A player switched off on the stand, as for
     /// building, raises no exit, and is not asked again when switched back on there: only a step off and back on asks
-    /// again.
+    /// again, or the end of a fight whose first blow took the question away.
     bool hasAsked = false;
     Ref<ObjectPool> _pool;
     Shared<AdvertisingModule> _advertisingModule;

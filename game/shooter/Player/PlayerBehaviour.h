@@ -151,6 +151,9 @@ public:
     /// close quarters, striking or waiting its turn, or the target of a foe within `threatDistance`. Something that
     /// comes by itself, such as a timed advertisement, waits for its end.
     bool IsUnderAttack() const;
+    /// Whether a live foe stands within `threatDistance`, whatever it is after: one that claws at a soldier beside the
+    /// player turns on him next.
+    bool IsFoeNear() const;
     /// Names the harm that follows, for a caller that goes on to `DecreaseHP`, `OnDamageHit` or `Die`.
     void Blame(std::string cause, Ref<Transform> attacker = nullptr);
     /// Whether the main camera shows `attacker`, a unit standing there, or a gun that it holds: in its picture, and

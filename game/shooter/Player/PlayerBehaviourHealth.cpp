@@ -59,6 +59,19 @@ bool hiddenFrom(const Camera& camera, Vec3 chest, const Transform& body) {
     return Physics::castRay(eye, chest - eye, distance(eye, chest), hiding, Triggers::Ignore, hides).has_value();
 }
 
+/// Whether a live NPC within `metres` of the player passes `test`.
+template <class Test>
+bool anyFoeWithin(const PlayerBehaviour& player, float metres, Test test) {
+    // Those that stand by his body once he has fallen wait for nothing.
+    if (!player.CombatUnitMy || !player.IsAlive()) return false;
+    const Vec3 here = player.transform().position();
+    return std::ranges::any_of(findComponents<ZombieBehaviour>(), [&](const Ref<ZombieBehaviour>& foe) {
+        const Ref<CombatUnit> unit = foe->CombatUnitMy();
+        return foe->isActiveAndEnabled() && foe->IsActive() && unit && !unit->IsDeath() &&
+               distance(foe->transform().position(), here) <= metres && test(*foe);
+    });
+}
+
 }  // namespace
 
 void PlayerBehaviour::AddDeltaHP(float deltaHP) {
@@ -83,14 +96,13 @@ bool PlayerBehaviour::IsUnderAttack() const {
 }
 
 bool PlayerBehaviour::isHunted() const {
-    // Those that stand by his body once he has fallen wait for nothing.
-    if (!CombatUnitMy || !IsAlive()) return false;
-    const Vec3 here = transform().position();
-    return std::ranges::any_of(findComponents<ZombieBehaviour>(), [&](const Ref<ZombieBehaviour>& foe) {
-        const Ref<CombatUnit> unit = foe->CombatUnitMy();
-        return foe->isActiveAndEnabled() && foe->IsActive() && unit && !unit->IsDeath() &&
-               foe->CombatUnit() == CombatUnitMy && distance(foe->transform().position(), here) <= threatDistance;
-    });
+    return anyFoeWithin(*this, threatDistance,
+                        [&](const ZombieBehaviour& foe) { return foe.CombatUnit() == CombatUnitMy; });
+}
+
+bool PlayerBehaviour::IsFoeNear() const {
+    return anyFoeWithin(*this, threatDistance,
+                        [&](const ZombieBehaviour& foe) { return foe.CombatUnitMy()->IsEnemy(CombatUnitMy); });
 }
 
 void PlayerBehaviour::Blame(std::string cause, Ref<Transform> attacker) {
