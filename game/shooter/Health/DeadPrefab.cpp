@@ -1,6 +1,7 @@
 #include "game/shooter/Health/DeadPrefab.h"
 
 #include "engine/Assets/MeshSource.h"
+#include "engine/Core/StateReset.h"
 #include "engine/Destruction/Bomb.h"
 #include "engine/Physics/MeshCollider.h"
 #include "engine/Physics/Physics.h"
@@ -16,6 +17,35 @@
 using namespace engine;
 
 namespace Brackwater {
+
+namespace {
+
+/// Seconds: blasts that follow one another closer than this reach the player as one, the strongest of them. Two
+/// barrels side by side, or a row that sets itself off, took him 60 for each barrel, so that a player who stood
+/// between two that a boss's landings wore down went from full health to nothing in one moment.
+constexpr double blastChainGap = 0.6;
+
+/// The blasts that have lately reached the player: when the last came, and how much they have taken together.
+struct BlastChain {
+    Ref<PlayerBehaviour> player;
+    double lastAt = 0;
+    float taken = 0;
+};
+BlastChain chain;
+
+const StateReset reset([] { chain = {}; });
+
+/// What is left of `damage` for the player once the blasts just before it have taken their share.
+float chainedDamage(const Ref<PlayerBehaviour>& player, float damage) {
+    const double now = Time::preciseNow();
+    if (chain.player != player || now - chain.lastAt > blastChainGap) chain = {player, now, 0};
+    chain.lastAt = now;
+    const float dealt = std::max(0.0f, damage - chain.taken);
+    chain.taken += dealt;
+    return dealt;
+}
+
+}  // namespace
 
 void DeadPrefab::onCreate() {
     if (const Ref<MeshSource> own = getComponent<MeshSource>()) _meshFilter = own;
@@ -62,8 +92,10 @@ void DeadPrefab::blast(Collider& victim) const {
     if (ObjectHealth::OnHealth(victim.transform(), explosionDamage)) return;
     if (const Ref<PlayerBehaviour> player = victim.getComponent<PlayerBehaviour>()) {
         if (player == spared) return;
+        const float damage = chainedDamage(player, explosionDamage);
+        if (damage <= 0) return;
         player->Blame("an explosion", &transform());
-        player->DecreaseHP(explosionDamage);
+        player->DecreaseHP(damage);
         // A plain hit, as the event has it: the player's hit marker points at the wreck, which he may not have seen
         // blow up, as at any shot.
         Events::EnemyBulletHit.Call(nullptr);

@@ -82,12 +82,21 @@ void PlayerWeapon::SetBullet(int reserve, int bulletsInMag) {
 }
 
 void PlayerWeapon::Fire() {
+    // The wait of the last shot may have reached its beat without waking yet.
+    coroutineWaitShoot.stop();
     coroutineWaitShoot = start(SubWaitShoot());
+}
+
+bool PlayerWeapon::beatHasCome() const {
+    // Routines wake after the frame's updates, where the trigger is read: a gun that waited for its routine fired a
+    // frame late at every shot, a fifth fewer shots at 15 frames a second.
+    return waitingForBeat && !_isReloading && Time::preciseNow() >= shotDue;
 }
 
 Routine PlayerWeapon::SubWaitShoot() {
     const bool loaded = CanShoot();
     _canShoot = false;
+    waitingForBeat = false;
     if (loaded) {
         --BulletsInMag;
         OnFireOutBulletEvent(inventoryWeaponUp, bulletAll, BulletsInMag);
@@ -99,7 +108,9 @@ Routine PlayerWeapon::SubWaitShoot() {
         // held trigger would fire the slower, the lower the frame rate.
         const double now = Time::preciseNow();
         shotDue = (now - shotDue <= 2 * Time::delta() ? shotDue : now) + ShootFrequency;
+        waitingForBeat = true;
         co_await seconds(static_cast<float>(std::max(0.0, shotDue - now)));
+        waitingForBeat = false;
     } else {
         co_await seconds(dryClickDelay);
         IdleSound->play();

@@ -49,7 +49,7 @@ public:
     int BulletsAmount() const { return bulletsAmount; }
     /// The present reserve, outside the magazine.
     int BulletAll() const { return bulletAll; }
-    bool CanShoot() const { return _canShoot && BulletsInMag > 0; }
+    bool CanShoot() const { return (_canShoot || beatHasCome()) && BulletsInMag > 0; }
     /// Also with an empty reserve: such a reload moves no bullets.
     bool CanReload() const { return _canReload && MagCapacity != BulletsInMag && bulletsAmount > 0; }
     bool IsReloading() const { return _isReloading; }
@@ -86,6 +86,7 @@ private:
     void launchProjectile();
     void reportAimButton(bool active);
     bool hasScopeView() const { return ScopeSettings.IsAimingAvailable && ScopeSettings.IsFPS; }
+    bool beatHasCome() const;
 
     bool _isBallisticWeapon = false;  ///< Lobs its shots, and so aims at nearer things only.
     Ref<Transform> _startParent;
@@ -94,6 +95,7 @@ private:
     Ref<engine::Camera> _mainCamera;
     bool _canShoot = true;
     double shotDue = 0;  ///< Game time from which the next shot of a held trigger may come.
+    bool waitingForBeat = false;  ///< The wait after a shot runs, up to `shotDue`.
     bool _canReload = true;
     bool _isReloading = false;
     bool _isScoping = false;

@@ -1,3 +1,4 @@
+#include "engine/Input/InputFeed.h"
 #include "engine/Scene/Application.h"
 #include "game/AutoPointCreator/AutoPointCreator.h"
 #include "tests/game/shooter/PlayerTest.h"
@@ -82,16 +83,17 @@ INSTANTIATE_TEST_SUITE_P(Attackers, FrameRateTest,
                          [](const auto& info) { return std::string(info.param.kind); });
 
 TEST_F(RateTest, AHeldTriggerFiresAtTheGunsRateAtEveryFrameRate) {
-    for (const int rate : {60, 30, 20}) {
+    // 15 as a busy machine gives in a fight.
+    for (const int rate : {60, 30, 20, 15}) {
         enterRange();
         weapon().SetBullet(1000, 1000);
         int shots = 0;
         const Connection counting =
             PlayerWeapon::OnFireOutBulletEvent.connect([&](Ref<InventoryWeaponUp>, int, int) { ++shots; });
-        for (const float end = Time::now() + 3; Time::now() < end;) {
-            Events::FireRequested.Call();
-            runFrame(rate);
-        }
+        // Held as a player holds it, so that the trigger is read where the game reads it, among the frame's updates.
+        InputFeed::press(Key::MouseLeft);
+        for (const float end = Time::now() + 3; Time::now() < end;) runFrame(rate);
+        InputFeed::release(Key::MouseLeft);
         EXPECT_NEAR(shots, 3 / weapon().ShootFrequency, 1) << rate << " frames a second";
     }
 }
