@@ -135,21 +135,37 @@ float VehicleCamera::findOpenSide(Vec3 focus, float behind, float scale) {
     return sideStep = best;
 }
 
+bool VehicleCamera::isPost(const Collider& collider) const {
+    if (postGirth <= 0 || collider.isTrigger() || collider.body()) return false;
+    const Vec3 size = collider.bounds().extents * 2;
+    return std::max(size.x, size.z) <= postGirth && size.y >= postHeight;
+}
+
 void VehicleCamera::thinCrowns(Vec3 eye, Vec3 focus) {
     unthin();
-    if (seeThrough == LayerMask::none) return;
-    const auto thin = [&](const Collider& crown) {
-        const Ref<Transform> owner = crown.transform().parent() ? crown.transform().parent() : crown.transform();
-        for (const Ref<Renderer> renderer : owner->getComponentsInChildren<Renderer>()) {
+    const auto thinBelow = [&](const Transform& owner) {
+        for (const Ref<Renderer> renderer : owner.getComponentsInChildren<Renderer>()) {
             if (thinned.contains(renderer)) continue;
             thinned.add(renderer);
             renderer->shownShare = fadedShare;
         }
     };
-    for (const Ref<Collider>& crown : Physics::overlapSphere(eye, crownReach, seeThrough, Triggers::Hit)) thin(*crown);
+    // A crown stands for its tree, a post for itself with what it carries.
+    const auto thin = [&](const Collider& crown) {
+        thinBelow(crown.transform().parent() ? *crown.transform().parent() : crown.transform());
+    };
     const Vec3 way = focus - eye;
-    for (const RayHit& hit : Physics::castRayAll(eye, way, way.length(), seeThrough, Triggers::Hit))
-        thin(*hit.collider);
+    if (seeThrough != LayerMask::none) {
+        for (const Ref<Collider>& crown : Physics::overlapSphere(eye, crownReach, seeThrough, Triggers::Hit))
+            thin(*crown);
+        for (const RayHit& hit : Physics::castRayAll(eye, way, way.length(), seeThrough, Triggers::Hit))
+            thin(*hit.collider);
+    }
+    if (postGirth <= 0) return;
+    for (const Ref<Collider>& near : Physics::overlapSphere(eye, wallClearance, obstacles, Triggers::Ignore))
+        if (isPost(*near)) thinBelow(near->transform());
+    for (const RayHit& hit : Physics::castSphereAll(eye, wallClearance, way, way.length(), obstacles, Triggers::Ignore))
+        if (isPost(*hit.collider)) thinBelow(hit.collider->transform());
 }
 
 void VehicleCamera::unthin() {
@@ -197,10 +213,17 @@ float VehicleCamera::targetHeading() const {
 }
 
 float VehicleCamera::freeDistance(Vec3 from, Vec3 offset) const {
+    float wall = offset.length();
+    float post = wall;
     for (const RayHit& hit :
-         Physics::castSphereAll(from, wallClearance, offset, offset.length(), obstacles, Triggers::Ignore))
-        if (hit.distance > 0 && !hit.body() && !hit.collider.as<CharacterController>()) return hit.distance;
-    return offset.length();
+         Physics::castSphereAll(from, wallClearance, offset, offset.length(), obstacles, Triggers::Ignore)) {
+        if (hit.distance <= 0 || hit.body() || hit.collider.as<CharacterController>()) continue;
+        float& nearest = isPost(*hit.collider) ? post : wall;
+        nearest = std::min(nearest, hit.distance);
+    }
+    // The camera stops in front of a post that leaves it most of its distance, with nothing between it and the
+    // vehicle; one nearer the vehicle would pull it in onto the car, and it looks past that one instead.
+    return post < wall && post >= offset.length() * pulledInShare ? post : wall;
 }
 
 }  // namespace engine

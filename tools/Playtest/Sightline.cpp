@@ -14,8 +14,20 @@ namespace {
 /// Around a bare point, or an eye that is no camera.
 constexpr float pointReach = 0.01f;
 
-bool isPartOf(const Collider& collider, const SightEnd& end) {
-    return end.object && collider.transform().isWithin(end.object->transform());
+bool isPartOf(const Collider& collider, const Ref<SceneObject>& whole) {
+    return whole && collider.transform().isWithin(whole->transform());
+}
+
+bool hasColliders(const SceneObject& object) {
+    return std::ranges::any_of(object.getComponents<Collider>(),
+                               [](const Ref<Collider>& collider) { return collider->isActiveAndEnabled(); });
+}
+
+/// The object itself where it has colliders; otherwise the nearest one above it that has.
+Ref<SceneObject> bodyOf(SceneObject& object) {
+    for (Ref<Transform> above = object.transform(); above; above = above->parent())
+        if (hasColliders(above->object())) return &above->object();
+    return &object;
 }
 
 /// What touches the eye: for a camera, the box between it and its near plane, where anything would be cut open.
@@ -33,7 +45,7 @@ List<Ref<Collider>> touching(const SightEnd& eye) {
 }  // namespace
 
 SightEnd sightEnd(const Authored& value) {
-    if (value.isList()) return {nullptr, value.vec3()};
+    if (value.isList()) return {nullptr, value.vec3(), nullptr};
 
     SceneObject& object = findNode(value, value.text()).object();
     std::optional<Bounds> bounds;
@@ -42,12 +54,12 @@ SightEnd sightEnd(const Authored& value) {
         if (!bounds) bounds = collider->bounds();
         bounds->include(collider->bounds());
     }
-    return {&object, bounds ? bounds->center : object.transform().position()};
+    return {&object, bounds ? bounds->center : object.transform().position(), bodyOf(object)};
 }
 
 std::optional<std::string> blockerOfSight(const SightEnd& eye, const SightEnd& target) {
     const auto solid = [&](const Collider& collider) {
-        return !collider.isTrigger() && !isPartOf(collider, eye) && !isPartOf(collider, target);
+        return !collider.isTrigger() && !isPartOf(collider, eye.object) && !isPartOf(collider, target.body);
     };
     for (const Ref<Collider>& near : touching(eye))
         if (solid(*near)) return near->object().path();

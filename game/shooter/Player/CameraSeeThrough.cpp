@@ -135,6 +135,20 @@ bool isStoutScenery(const Collider& collider) {
     return std::max(size.x, size.z) <= stoutWidth && size.y >= slenderHeight;
 }
 
+/// Metres above the player's feet of the points that low things must not hide: the feet, the knees and the hips.
+constexpr float legHeights[] = {0.1f, 0.5f, 0.9f};
+
+/// Metres across up to which, and metres above the player's feet below which, a solid is low: a crate, a barrel, a row
+/// of sandbags, which the camera looks over at the player's head but which hide his legs from behind.
+constexpr float lowWidth = 2.5f;
+constexpr float lowTop = 1.3f;
+
+bool isLowScenery(const Collider& collider, float feet) {
+    if (collider.isTrigger()) return false;
+    const Bounds box = collider.bounds();
+    return std::max(box.extents.x, box.extents.z) * 2 <= lowWidth && box.center.y + box.extents.y <= feet + lowTop;
+}
+
 /// The renderers of a piece of scenery: those on and below the collider's object, not the street it was placed in.
 void addRenderersBelow(const Collider& collider, List<Ref<Renderer>>& into) {
     for (const Ref<Renderer>& renderer : collider.transform().getComponentsInChildren<Renderer>())
@@ -290,6 +304,14 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
         for (const RayHit& hit :
              Physics::castSphereAll(eye, castRadius, way, way.length(), sceneryLayers, Triggers::Ignore))
             add(*hit.collider);
+    }
+    // A crate or a barrel behind him, which the camera looks over at his head, hides his legs: it is seen through too.
+    const float feet = rig->target->position().y;
+    for (const float height : legHeights) {
+        const Vec3 way = rig->target->position() + Vec3::up * height - eye;
+        for (const RayHit& hit : Physics::castRayAll(eye, way, way.length(), sceneryLayers, Triggers::Ignore))
+            if (isLowScenery(*hit.collider, feet) && !hit.collider->transform().isWithin(rig->target))
+                addRenderersBelow(*hit.collider, inTheWay);
     }
     // Just past the player on the line through the crosshair, a stout pillar such as a radio mast hides what he aims
     // at as a post does.

@@ -27,19 +27,19 @@ bool isSlenderScenery(const engine::Collider& collider);
 /// or at the edge of what is drawn of it (a body thrown over the camera, arms that reach past the capsule), or when it
 /// stands nearer than the player and fills much of the view, as a friend beside the camera does. Posts, lamps and
 /// pillars (`isSlenderScenery`) between the camera and the player's head, chest or hips are thinned the same way, they
-/// alone and not what they stand in; so are the stout ones, a gateway's pier or a pillar, that stand right
-/// beside the camera, nearer than the player, and fill much of its view, or just past the player on the line through
-/// the crosshair. A car that stands beside the camera, nearer than the player, and fills much of its view is thinned
-/// too, so that its roll cage does not take a third of the picture. An enemy of the player is thinned only
-/// lightly, so that one that comes up behind the player, the boss too, stays readable; but one whose picture the
-/// camera stands in, which would fill the view with a pale shape and hide the player, makes way as any body does. The
-/// player's own body, with what it carries, is thinned while the camera stands inside it, and more lightly while it
-/// hides an enemy close in front of it, which the camera behind the shoulder would otherwise lose behind the body just
-/// as it comes within reach; it fades out, too, as the camera comes close to its head and shoulders, and partly while
-/// it stands over the crosshair; it is taken out of the picture while the player looks through a first-person scope. In
-/// construct mode, whose view has no player in it, the characters near the camera or filling its view make way, and so
-/// does the scenery whose picture it stands in. Place
-/// it beside the `BrackwaterCamera`.
+/// alone and not what they stand in, and so are the low things, a crate or a barrel, between it and his legs; so are
+/// the stout ones, a gateway's pier or a pillar, that stand right beside the camera, nearer than the player, and fill
+/// much of its view, or just past the player on the line through the crosshair. A car that stands beside the camera,
+/// nearer than the player, and fills much of its view is thinned too, so that its roll cage does not take a third of
+/// the picture. An enemy of the player is thinned only lightly, so that one that comes up behind the player, the boss
+/// too, stays readable; but one whose picture the camera stands in, which would fill the view with a pale shape and
+/// hide the player, makes way as any body does. The player's own body, with what it carries, is thinned while the
+/// camera stands inside it, and more lightly while it hides an enemy close in front of it, which the camera behind the
+/// shoulder would otherwise lose behind the body just as it comes within reach; it fades out, too, as the camera comes
+/// close to its head and shoulders, and partly while it stands over the crosshair; it is taken out of the picture while
+/// the player looks through a first-person scope. In construct mode, whose view has no player in it, the characters
+/// near the camera or filling its view make way, and so does the scenery whose picture it stands in. Place it beside
+/// the `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
 public:
     LayerMask bodyLayers = LayerMask::none;  ///< Characters that make way.
@@ -96,7 +96,7 @@ private:
     float shareByCloseness(Vec3 eye) const;
     /// The player's own figure is the first thing on the line through the crosshair.
     bool coversCrosshair(const engine::Camera& camera) const;
-    /// The posts, lamps and pillars between `eye` and the player.
+    /// The posts, lamps and pillars between `eye` and the player, and the low things between it and his legs.
     void findSlenderInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
     /// The piers and pillars nearer than `playerDepth` that fill much of the view.
     void findSceneryBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,

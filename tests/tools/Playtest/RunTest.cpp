@@ -82,6 +82,13 @@ TEST_F(RunTest, TellsWhatIsSolidBetweenACameraAndItsTarget) {
 - destroy: Wall
 - {spawn: {BoxCollider: {size: [0.08, 0.08, 0.08]}}, at: [0.1, 1.05, -4.9], name: Speck}
 - expect: "blocker(Camera, Lamp) == Speck"
+- destroy: Speck
+- spawn: {BoxCollider: {center: [0, 1, 0], size: [1, 2, 1]}, children: {Head: {position: [0, 1.8, 0]}}}
+  at: [0, 0, 3]
+  name: Figure
+- expect: ["clear(Camera, Figure/Head)", "clear(Camera, Figure)"]
+- {spawn: {BoxCollider: }, at: [0, 1.5, 1], name: Wall}
+- expect: "blocker(Camera, Figure/Head) == Wall"
 )steps"),
               "passed");
 }
