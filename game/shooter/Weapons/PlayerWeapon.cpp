@@ -2,6 +2,7 @@
 
 #include "engine/Audio/AudioSource.h"
 #include "engine/Physics/Collider.h"
+#include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
@@ -33,6 +34,10 @@ int bodyLayer() {
     return Layers::named("Ragdoll");
 }
 constexpr float ballisticGravity = 9.81f;
+
+/// Metres short of the aim point within which nothing counts as in the way of the muzzle: the surface that the
+/// crosshair is on.
+constexpr float coverMargin = 0.05f;
 
 }  // namespace
 
@@ -126,12 +131,30 @@ Ref<SceneObject> PlayerWeapon::AimedAt() const {
     return hit ? Ref<SceneObject>(hit->collider->object()) : nullptr;
 }
 
+bool PlayerWeapon::isCoveredFromMuzzle(Vec3 muzzle, const RayHit& aimed) const {
+    const Vec3 way = aimed.point - muzzle;
+    const float reach = way.length() - coverMargin;
+    if (reach <= 0) return false;
+
+    // Bodies are in the way of the shot as much as of the view: the nearer foe takes it.
+    const auto covers = [&](const RayHit& hit) {
+        return hit.collider != aimed.collider && hit.collider->object().layer() != bodyLayer() &&
+               !(ownerTransform && hit.collider->transform().isWithin(ownerTransform));
+    };
+    return Physics::castRay(muzzle, way, reach, aimLayers, Triggers::Ignore, covers).has_value();
+}
+
 void PlayerWeapon::launchProjectile() {
     if (!_mainCamera) _mainCamera = Camera::main();
-    const Vec3 muzzle = BulletPosition->position();
     const Ray view = viewRay(*_mainCamera);
     const std::optional<RayHit> aimed = aimedHit(view);
     const Vec3 target = aimed ? aimed->point : view.at(_distanceOfPhysic);
+    // The muzzle is lower than the eye and swings with the arms: the car at the player's side, or a wall corner, that
+    // the view looks past may lie across its line to what the crosshair is on. The shot then leaves from the line of
+    // sight, beside the muzzle, and goes where the crosshair is.
+    Vec3 muzzle = BulletPosition->position();
+    const bool fromSight = aimed && !_isBallisticWeapon && isCoveredFromMuzzle(muzzle, *aimed);
+    if (fromSight) muzzle = view.at(std::max(dot(muzzle - view.origin, view.direction.normalized()), 0.0f));
     const Vec3 velocity =
         BallisticsUtils::LaunchVelocity(BallisticTrajectoryType::Low, muzzle, target, ballisticSpeed, ballisticGravity);
 
@@ -144,7 +167,8 @@ void PlayerWeapon::launchProjectile() {
     if (ownerTransform) {
         const Vec3 body = ownerTransform->position();
         const bool onBody = aimed && aimed->collider->object().layer() == bodyLayer();
-        projectile->StartFrom({body.x, muzzle.y, body.z}, onBody ? LayerMask::of(bodyLayer()) : LayerMask::all);
+        projectile->StartFrom({body.x, muzzle.y, body.z},
+                              onBody || fromSight ? LayerMask::of(bodyLayer()) : LayerMask::all);
     }
 }
 

@@ -84,6 +84,8 @@ private:
     Routine SubWaitShoot();
     std::optional<engine::RayHit> aimedHit(const engine::Ray& view) const;
     void launchProjectile();
+    /// Whether something that is not a body lies on the line from the muzzle to what the view is aimed at.
+    bool isCoveredFromMuzzle(Vec3 muzzle, const engine::RayHit& aimed) const;
     void reportAimButton(bool active);
     bool hasScopeView() const { return ScopeSettings.IsAimingAvailable && ScopeSettings.IsFPS; }
 
