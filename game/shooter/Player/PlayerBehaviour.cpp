@@ -72,7 +72,7 @@ void PlayerBehaviour::onDisable() {
     grenadeAfterReload = {};
     swapWhenFree.reset();
     reloadWhenFree = false;
-    shotsWaiting = 0;
+    shotWaiting = false;
     attacking.stop();
     attacking = {};
     if (animator) animator->setBool(animationParameters.IsHitAttack, false);
@@ -115,7 +115,7 @@ void PlayerBehaviour::onLateUpdate() {
 
 void PlayerBehaviour::onGetInVehicle() {
     swapWhenFree.reset();
-    shotsWaiting = 0;
+    shotWaiting = false;
     reloadWhenFree = false;
     animator->setBool(animationParameters.vehicleBool, true);
     stopAiming();

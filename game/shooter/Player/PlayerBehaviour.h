@@ -264,8 +264,9 @@ private:
     bool swappingWeapon = false;
     std::optional<int> swapWhenFree;  ///< A slot asked for while the hands were busy.
     bool reloadWhenFree = false;  ///< A reload asked for while the hands were busy.
-    int shotsWaiting = 0;  ///< Presses of the trigger while the gun could not fire yet.
-    static constexpr int maxShotsWaiting = 3;
+    /// The trigger was pressed while the gun could not fire yet. Further presses meanwhile add nothing: each shot is
+    /// one that was asked for, and none comes long after the trigger was let go.
+    bool shotWaiting = false;
     int lastFireRequestFrame = -2;
     bool unarmed = false;
     bool driving = false;

@@ -67,7 +67,7 @@ void PlayerBehaviour::SetCurrentWeaponUtiliy(int weaponIndex) {
 }
 
 void PlayerBehaviour::ChangeWeaponUtility(bool hideWeapon) {
-    shotsWaiting = 0;
+    shotWaiting = false;
     stopAiming();
     if (uiHitButton) uiHitButton->object().setActive(hideWeapon);
     if (handHitWeapons) handHitWeapons->SetIsActive(hideWeapon);
@@ -200,8 +200,8 @@ void PlayerBehaviour::onFireRequested() {
         fire();
     } else if (pressed && weapon->BulletsInMag > 0 && !driving) {
         // A click between two shots of a slow gun, or during a reload that leaves shells in it, is not lost: it
-        // fires as soon as the gun may, and so do a few more after it.
-        shotsWaiting = std::min(shotsWaiting + 1, maxShotsWaiting);
+        // fires as soon as the gun may. Several such clicks fire one shot, not one each, long after the last.
+        shotWaiting = true;
     } else if (weapon->BulletsInMag == 0 && weapon->BulletAll() > 0 && !weapon->IsReloading() && weapon->CanReload()) {
         reload();
     }
@@ -209,7 +209,7 @@ void PlayerBehaviour::onFireRequested() {
 
 void PlayerBehaviour::fire() {
     const Ref<PlayerWeapon> weapon = weaponSettings.CurrentWeapon;
-    shotsWaiting = std::max(shotsWaiting - 1, 0);
+    shotWaiting = false;
     if (driving || !weapon->object().isActiveInHierarchy()) return;
     weapon->Fire();
     animator->setTrigger(animationParameters.fireTrigger);
@@ -219,8 +219,8 @@ void PlayerBehaviour::fire() {
 
 void PlayerBehaviour::takeWaitingShot() {
     const Ref<PlayerWeapon> weapon = weaponSettings.CurrentWeapon;
-    if (!weapon || unarmed || !alive) shotsWaiting = 0;
-    if (shotsWaiting == 0 || throwingGrenade || isChangingWeapon() || !weapon->CanShoot()) return;
+    if (!weapon || unarmed || !alive) shotWaiting = false;
+    if (!shotWaiting || throwingGrenade || isChangingWeapon() || !weapon->CanShoot()) return;
     fire();
 }
 

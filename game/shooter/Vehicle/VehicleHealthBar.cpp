@@ -35,6 +35,7 @@ void VehicleHealthBar::UpdateHP(float hp) {
     const float whole = health ? health->FullHealth() : fullHealth;
     fillImage->setFill(hp / whole);
     if (progressBarHP) progressBarHP->Set(hp / whole, 1);
+    if (burning) burning->setActive(hp > 0 && hp <= whole * burningHealth / 100);
 }
 
 }  // namespace Brackwater

@@ -14,6 +14,10 @@ public:
     Ref<Transform> holder;  ///< Its z axis is turned towards the viewer.
     Ref<engine::Picture> fillImage;
     Ref<ProgressBar> progressBarHP;  ///< Optional.
+    /// Optional: fire and smoke, shown while the vehicle has `burningHealth` percent or less of its health left, so
+    /// that nobody is taken unawares when it blows up.
+    Ref<SceneObject> burning;
+    float burningHealth = 35;
 
     void UpdateHP(float hp);
 

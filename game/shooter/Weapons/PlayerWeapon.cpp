@@ -2,6 +2,7 @@
 
 #include "engine/Audio/AudioSource.h"
 #include "engine/Physics/Collider.h"
+#include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
@@ -33,6 +34,10 @@ int bodyLayer() {
     return Layers::named("Ragdoll");
 }
 constexpr float ballisticGravity = 9.81f;
+
+/// Metres short of the aim point within which nothing counts as in the way of the muzzle: the surface that the
+/// crosshair is on.
+constexpr float coverMargin = 0.05f;
 
 }  // namespace
 
@@ -137,25 +142,46 @@ Ref<SceneObject> PlayerWeapon::AimedAt() const {
     return hit ? Ref<SceneObject>(hit->collider->object()) : nullptr;
 }
 
+bool PlayerWeapon::isCovered(Vec3 from, Vec3 to, Ref<Collider> aimedAt) const {
+    const Vec3 way = to - from;
+    const float reach = way.length() - coverMargin;
+    if (reach <= 0) return false;
+
+    // Bodies are in the way of the shot as much as of the view: the nearer foe takes it.
+    const auto covers = [&](const RayHit& hit) {
+        return hit.collider != aimedAt && hit.collider->object().layer() != bodyLayer() &&
+               !(ownerTransform && hit.collider->transform().isWithin(ownerTransform));
+    };
+    return Physics::castRay(from, way, reach, aimLayers, Triggers::Ignore, covers).has_value();
+}
+
 void PlayerWeapon::launchProjectile() {
     if (!_mainCamera) _mainCamera = Camera::main();
-    const Vec3 muzzle = BulletPosition->position();
     const Ray view = viewRay(*_mainCamera);
     const std::optional<RayHit> aimed = aimedHit(view);
     const Vec3 target = aimed ? aimed->point : view.at(_distanceOfPhysic);
+    const Ref<Collider> aimedAt = aimed ? aimed->collider : nullptr;
+    // The muzzle reaches past the player's body: the shot starts inside it, at the muzzle's height, so that what the
+    // muzzle is already inside at point-blank range is hit.
+    Vec3 muzzle = BulletPosition->position();
+    const Vec3 body = ownerTransform ? ownerTransform->position().withY(muzzle.y) : muzzle;
+    // The muzzle is lower than the eye and swings with the arms: the car at the player's side, or a wall corner, that
+    // the view looks past may lie across the shot's way to what the crosshair is on, or hold the muzzle itself. The
+    // shot then leaves from the line of sight, beside the muzzle, and goes where the crosshair is.
+    const bool fromSight =
+        !_isBallisticWeapon && (isCovered(body, muzzle, aimedAt) || isCovered(muzzle, target, aimedAt));
+    if (fromSight) muzzle = view.at(std::max(dot(muzzle - view.origin, view.direction.normalized()), 0.0f));
     const Vec3 velocity =
         BallisticsUtils::LaunchVelocity(BallisticTrajectoryType::Low, muzzle, target, ballisticSpeed, ballisticGravity);
 
     const Ref<AbstractProjectile> projectile = _pool->Get(BulletPrefab, nullptr, false);
     projectile->transform().setPose(muzzle, Quat::lookRotation((target - muzzle).normalized()));
     projectile->Initialize(ownerTransform, BulletOwnerType::Player, nullptr, muzzle, target, velocity);
-    // The muzzle reaches past the player's body: the shot starts inside it, at the muzzle's height. With the
-    // crosshair on a body, only bodies stop it on its way to the muzzle: a door post or a wall corner beside him,
-    // which the view looks past, would take a shot meant for the foe beyond.
+    // With the crosshair on a body, only bodies stop it on its way to the muzzle: a door post or a wall corner beside
+    // him, which the view looks past, would take a shot meant for the foe beyond.
     if (ownerTransform) {
-        const Vec3 body = ownerTransform->position();
         const bool onBody = aimed && aimed->collider->object().layer() == bodyLayer();
-        projectile->StartFrom({body.x, muzzle.y, body.z}, onBody ? LayerMask::of(bodyLayer()) : LayerMask::all);
+        projectile->StartFrom(body, onBody || fromSight ? LayerMask::of(bodyLayer()) : LayerMask::all);
     }
 }
 

@@ -84,6 +84,8 @@ private:
     Routine SubWaitShoot();
     std::optional<engine::RayHit> aimedHit(const engine::Ray& view) const;
     void launchProjectile();
+    /// Whether something that is neither a body nor what the view is aimed at lies on the line.
+    bool isCovered(Vec3 from, Vec3 to, Ref<engine::Collider> aimedAt) const;
     void reportAimButton(bool active);
     bool hasScopeView() const { return ScopeSettings.IsAimingAvailable && ScopeSettings.IsFPS; }
     bool beatHasCome() const;

@@ -32,12 +32,17 @@ void HandGunWeapon::Play() {
 }
 
 Routine HandGunWeapon::keepFiring() {
+    // A shooter whose target steps in and out of its reach, or of its sight, stops and starts again many times a
+    // second: the gun keeps its pace all the same, or each start would be a shot.
     Beat beat;
-    co_await beat.next(Random::range(0.0f, longestFirstWait));
+    const double firstWait = std::max<double>(Random::range(0.0f, longestFirstWait), nextShotDue - Time::preciseNow());
+    co_await beat.next(static_cast<float>(firstWait));
     while (true) {
         fire();
         const float limit = handGunAttackData.intervalAttackRandomLimit;
-        co_await beat.next(handGunAttackData.intervalAttack + Random::range(-limit, limit));
+        const float interval = handGunAttackData.intervalAttack + Random::range(-limit, limit);
+        nextShotDue = Time::preciseNow() + interval;
+        co_await beat.next(interval);
     }
 }
 

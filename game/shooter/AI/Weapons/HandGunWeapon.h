@@ -40,6 +40,7 @@ private:
     RoutineHandle firing;
     Ref<ObjectPool> _pool;
     Vec3 _dir;  ///< Of the last shot.
+    double nextShotDue = 0;  ///< Game time before which no shot may follow the last, even after a stop.
 };
 
 }  // namespace Brackwater
