@@ -2,6 +2,7 @@
 
 #include "engine/Audio/AudioSource.h"
 #include "engine/Input/Input.h"
+#include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/SpringJoint.h"
@@ -220,11 +221,23 @@ Routine GravityGun::DragObject(float distance) {
         } else {
             if (tooFarText) tooFarText->object().setActive(false);
             distance += Input::axis("Mouse ScrollWheel") * ScrollWheelSensitivity;
-            objDragger->transform().setPosition(aimRay().at(distance));
+            const Ray view = aimRay();
+            distance = std::max(distance, nearestHold(view));
+            objDragger->transform().setPosition(view.at(distance));
         }
         co_await nextFrame();
     }
     OnEndClick();
+}
+
+float GravityGun::nearestHold(const Ray& view) const {
+    const Ref<Rigidbody> body = m_SpringJoint->connectedBody();
+    if (!body) return 0;
+    float reach = 0;
+    for (const Ref<Collider> collider : body->object().getComponentsInChildren<Collider>())
+        if (!collider->isTrigger()) reach = std::max(reach, collider->bounds().extents.withY(0).length());
+    const float player = dot(transform().position() - view.origin, view.direction.normalized());
+    return player + holdAhead + reach;
 }
 
 void GravityGun::OnEndClick() {
