@@ -344,11 +344,12 @@ void ScanTargetVehicle::lookOutside(Transform& vehicle, std::optional<float> rid
         const std::optional<float> side = brackwaterCamera->openShoulder(at, heading);
         if (!side) return false;
         // A camera that would look down over the car at the player shows mostly its roll cage; one that looks past
-        // him at the car close before him draws him in its frame, standing in it.
+        // him at the car close before him draws him in its frame, standing in it, which only a wreck is worth.
         const Vec3 way = Quat::euler(0, heading, 0) * Vec3::forward;
         const float towardsVehicle = dot(toVehicle.normalized(), way);
         const bool overVehicle = -towardsVehicle > overVehicleCosine;
-        const bool inFrontOfVehicle = towardsVehicle > overVehicleCosine && toVehicle.length() < besideVehicle;
+        const bool inFrontOfVehicle =
+            !wrecked && towardsVehicle > overVehicleCosine && toVehicle.length() < besideVehicle;
         if (overVehicle || inFrontOfVehicle || !brackwaterCamera->seesAhead(at, heading, openViewAhead, vehicle)) {
             if (!sheltered) sheltered = {heading, *side};
             return false;
