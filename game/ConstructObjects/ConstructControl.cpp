@@ -104,13 +104,14 @@ float distanceToBox(const TurnedBox& box, Vec3 point) {
     return maxPerAxis(absPerAxis(local) - box.half, Vec3::zero).length();
 }
 
-/// Whether the character's capsule reaches into the box, by more than a touch, above the ledge that it steps onto:
-/// a floor built under its feet lifts it, a crate or a car would hold it inside.
+/// Whether the character's capsule reaches into the box above the ledge that it steps onto: a floor built under its
+/// feet lifts it, a crate or a car would hold it inside. Even a touch's depth counts: squeezed by as little against a
+/// truck or a wall at its back, it could step neither forward nor back, nor along the gap.
 bool reachesInto(const CharacterController& body, const TurnedBox& box) {
     const Transform& place = body.transform();
     const Vec3 middle = place.position() + place.rotation() * body.center();
     const float half = std::max(body.height() / 2, body.radius());
-    const float radius = body.radius() - touchMargin;
+    const float radius = body.radius();
     if (radius <= 0) return false;
     const Vec3 top = middle + Vec3::up * (half - body.radius());
     const Vec3 bottom = middle + Vec3::up * std::min(-half + body.radius() + body.stepOffset, half - body.radius());
