@@ -179,6 +179,19 @@ void ConstructControl::SetConstructType(Quillmark::ConstructType type) {
     showUnsold();
 }
 
+void ConstructControl::ClickShownButton() {
+    if (constructType == Quillmark::ConstructType::Create) {
+        if (const Ref<UICreateHologram> buttons =
+                createHologramObj ? createHologramObj->getComponentInChildren<UICreateHologram>() : nullptr)
+            buttons->applyButton->click();
+        return;
+    }
+    if (unsoldButton && unsoldButton->object().isActiveInHierarchy()) return unsoldButton->click();
+    if (const Ref<DestroyHologram> hologram =
+            destroyHologramObj ? destroyHologramObj->getComponent<DestroyHologram>() : nullptr)
+        hologram->uIDestroyHologram->applyButton->click();
+}
+
 void ConstructControl::OnClickSwitchTypeButtonUIManagerSystem(ManagerSystem::ManagerType type) {
     if (type == ManagerSystem::ManagerType::Construct) DestroyCreateHologram();
 }

@@ -74,6 +74,9 @@ public:
     float GetSalesPercentageCashCoins(Ref<SceneObject> priced);
     float GetSalesPercentageCashCoins(Entry entry) const;
 
+    /// Clicks the button that builds, or sells, what the dot marks, or the one that says why nothing is sold.
+    void ClickShownButton();
+
     void OnClickSwitchTypeButtonUIManagerSystem(ManagerSystem::ManagerType type);
     void OnClickDestroyBytton(Quillmark::ConstructType type) { SetConstructType(type); }
 
