@@ -222,7 +222,7 @@ Routine GravityGun::DragObject(float distance) {
             if (tooFarText) tooFarText->object().setActive(false);
             distance += Input::axis("Mouse ScrollWheel") * ScrollWheelSensitivity;
             const Ray view = aimRay();
-            distance = std::max(distance, nearestHold(view));
+            distance = nearestHold(view, distance);
             objDragger->transform().setPosition(view.at(distance));
         }
         co_await nextFrame();
@@ -230,14 +230,23 @@ Routine GravityGun::DragObject(float distance) {
     OnEndClick();
 }
 
-float GravityGun::nearestHold(const Ray& view) const {
+float GravityGun::nearestHold(const Ray& view, float distance) const {
     const Ref<Rigidbody> body = m_SpringJoint->connectedBody();
-    if (!body) return 0;
+    if (!body) return distance;
     float reach = 0;
     for (const Ref<Collider> collider : body->object().getComponentsInChildren<Collider>())
         if (!collider->isTrigger()) reach = std::max(reach, collider->bounds().extents.withY(0).length());
-    const float player = dot(transform().position() - view.origin, view.direction.normalized());
-    return player + holdAhead + reach;
+
+    // Kept out of an upright cylinder round the player, below his head: where the view, which comes from behind
+    // him, leaves it on his far side.
+    const Vec3 player = transform().position();
+    const Vec3 held = view.at(distance);
+    const float keep = holdAhead + reach;
+    const Vec3 from = (view.origin - player).withY(0), way = view.direction.normalized().withY(0);
+    if (held.y > player.y + overHead || (held - player).withY(0).length() >= keep) return distance;
+    const float a = dot(way, way), b = dot(from, way), c = dot(from, from) - keep * keep;
+    if (a < 1e-4f || b * b - a * c < 0) return distance;  // The view looks straight down on him.
+    return std::max(distance, (-b + std::sqrt(b * b - a * c)) / a);
 }
 
 void GravityGun::OnEndClick() {

@@ -38,9 +38,11 @@ public:
     /// to come. Optional.
     Ref<engine::Label> tooFarText;
     float tooFarSight = 48;  ///< Metres from the camera within which such a thing is told of.
-    /// Metres along the view beyond the player within which nothing is held, counted from the near side of what is
-    /// held: the camera looks over his shoulder, and a crate held nearer hangs in his body and under his arms.
+    /// Metres from the player, sideways, within which nothing is held, counted to the near side of what is held: the
+    /// camera looks over his shoulder, and a crate held nearer hangs in his body and under his arms.
     float holdAhead = 0.8f;
+    float overHead = 2.2f;  ///< Metres above his feet from which on a thing is held over him.
+
     LayerMask layerMask;
     Ref<engine::LineRenderer> SpringRenderer;  ///< The beam's template; optional.
     CombatUnitType unavailableCombatUnitType = CombatUnitType::BigMutant;  ///< Too much to lift.
@@ -85,8 +87,8 @@ private:
     std::optional<engine::RayHit> thingToFindBeside(const engine::Ray& ray, float behind, float reach) const;
     void tellIfTooFar();
     Routine DragObject(float distance);
-    /// The nearest that the body in hand is held along the view: `holdAhead` beyond the player, with half its size.
-    float nearestHold(const engine::Ray& view) const;
+    /// How far along the view the body in hand is held, at `distance` or beyond, clear of the player.
+    float nearestHold(const engine::Ray& view, float distance) const;
     void createDragger();
     void hold(engine::Rigidbody& body);
     void letGo();
