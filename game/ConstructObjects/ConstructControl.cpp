@@ -316,7 +316,8 @@ bool ConstructControl::standsInSomething() const {
         if (high.x <= low.x || high.y <= low.y || high.z <= low.z) continue;
 
         const Vec3 middle = place.position() + upright * ((low + high) / 2);
-        const List<Ref<Collider>> met = Physics::overlapBox(middle, (high - low) / 2, upright, metLayers, Triggers::Ignore);
+        const List<Ref<Collider>> met =
+            Physics::overlapBox(middle, (high - low) / 2, upright, metLayers, Triggers::Ignore);
         if (std::ranges::any_of(met, [&](Ref<Collider> other) { return isInTheWay(*other); })) return true;
     }
     return false;
