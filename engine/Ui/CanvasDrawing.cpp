@@ -54,7 +54,7 @@ public:
         if (placed) painter.tint(Color::white.withAlpha(placed->alpha));
         if (painter.isBlank()) return;
         label.paint(painter);
-        flush({toWorld});
+        flush({toWorld, 0, label.onTop});
     }
 
 private:

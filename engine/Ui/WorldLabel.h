@@ -28,6 +28,7 @@ public:
     /// Keeps out of the screen's widgets and of nearer such labels, and fades out towards its draw distance. See
     /// `LabelPlacement`.
     bool keepsClear = false;
+    bool onTop = false;  ///< Not hidden by what stands in front of it, such as a wall.
 
     void setText(std::string value) { text = std::move(value); }
     void setColor(Color value) { color = value; }

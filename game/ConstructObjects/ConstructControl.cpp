@@ -6,6 +6,7 @@
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/Physics/TerrainCollider.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Button.h"
@@ -27,6 +28,7 @@
 #include "game/Modules/CashCoinsModule.h"
 #include "game/Modules/WorldSystemModule.h"
 #include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/AI/ZombieBehaviour.h"
 
 using namespace engine;
 
@@ -102,13 +104,14 @@ float distanceToBox(const TurnedBox& box, Vec3 point) {
     return maxPerAxis(absPerAxis(local) - box.half, Vec3::zero).length();
 }
 
-/// Whether the character's capsule reaches into the box, by more than a touch, above the ledge that it steps onto:
-/// a floor built under its feet lifts it, a crate or a car would hold it inside.
+/// Whether the character's capsule reaches into the box above the ledge that it steps onto: a floor built under its
+/// feet lifts it, a crate or a car would hold it inside. Even a touch's depth counts: squeezed by as little against a
+/// truck or a wall at its back, it could step neither forward nor back, nor along the gap.
 bool reachesInto(const CharacterController& body, const TurnedBox& box) {
     const Transform& place = body.transform();
     const Vec3 middle = place.position() + place.rotation() * body.center();
     const float half = std::max(body.height() / 2, body.radius());
-    const float radius = body.radius() - touchMargin;
+    const float radius = body.radius();
     if (radius <= 0) return false;
     const Vec3 top = middle + Vec3::up * (half - body.radius());
     const Vec3 bottom = middle + Vec3::up * std::min(-half + body.radius() + body.stepOffset, half - body.radius());
@@ -176,6 +179,19 @@ void ConstructControl::SetConstructType(Quillmark::ConstructType type) {
     showUnsold();
 }
 
+void ConstructControl::ClickShownButton() {
+    if (constructType == Quillmark::ConstructType::Create) {
+        if (const Ref<UICreateHologram> buttons =
+                createHologramObj ? createHologramObj->getComponentInChildren<UICreateHologram>() : nullptr)
+            buttons->applyButton->click();
+        return;
+    }
+    if (unsoldButton && unsoldButton->object().isActiveInHierarchy()) return unsoldButton->click();
+    if (const Ref<DestroyHologram> hologram =
+            destroyHologramObj ? destroyHologramObj->getComponent<DestroyHologram>() : nullptr)
+        hologram->uIDestroyHologram->applyButton->click();
+}
+
 void ConstructControl::OnClickSwitchTypeButtonUIManagerSystem(ManagerSystem::ManagerType type) {
     if (type == ManagerSystem::ManagerType::Construct) DestroyCreateHologram();
 }
@@ -218,6 +234,7 @@ bool ConstructControl::hasRoom() const {
     if (!createHologramObj) return true;
     if (standsInSomebody()) return false;
     if (placesTrap && standsInTrap()) return false;
+    if (standsInSomething()) return false;
     if (!needsRoom) return true;
 
     // The box of the solid colliders of the copy in the hologram, upright and turned as the hologram is, so that the
@@ -275,6 +292,48 @@ bool ConstructControl::standsOnGround(Quat upright, Vec3 low, Vec3 high) const {
             highest = std::max(highest, *there);
         }
     return highest - lowest <= footingDrop;
+}
+
+bool ConstructControl::standsInSomething() const {
+    // Each collider's box, upright and turned as the hologram is; its foot, which meets the ground, and the skin of
+    // its sides, where it may touch its neighbours, are left out.
+    const Transform& place = createHologramObj->transform();
+    const Quat upright = Quat::euler(0, place.eulerAngles().y, 0);
+    std::vector<Vec3> corners;
+    for (const Ref<Collider> collider : createHologramObj->getComponentsInChildren<Collider>(Inactive::Include)) {
+        if (collider->isTrigger()) continue;
+        corners.clear();
+        collider->appendTriangles(corners);
+        if (corners.empty()) continue;
+        Vec3 low = Vec3::one * infinity, high = -Vec3::one * infinity;
+        for (const Vec3 corner : corners) {
+            const Vec3 local = upright.inverse() * (corner - place.position());
+            low = minPerAxis(low, local);
+            high = maxPerAxis(high, local);
+        }
+        low = Vec3(low.x, std::max(low.y, groundClearance - heightAboveGrid), low.z) + Vec3::one * touchMargin;
+        high -= Vec3::one * touchMargin;
+        if (high.x <= low.x || high.y <= low.y || high.z <= low.z) continue;
+
+        const Vec3 middle = place.position() + upright * ((low + high) / 2);
+        const List<Ref<Collider>> met =
+            Physics::overlapBox(middle, (high - low) / 2, upright, metLayers, Triggers::Ignore);
+        if (std::ranges::any_of(met, [&](Ref<Collider> other) { return isInTheWay(*other); })) return true;
+    }
+    return false;
+}
+
+bool ConstructControl::isInTheWay(const Collider& met) const {
+    // The player and the NPCs are judged by their bodies, and the flying view carries a controller too.
+    if (isOwnPart(met) || dynamic_cast<const CharacterController*>(&met) || dynamic_cast<const TerrainCollider*>(&met))
+        return false;
+    if (met.getComponentInParent<Brackwater::ZombieBehaviour>()) return false;
+    if (!placesPiece) return true;
+    const Ref<ConstructObject> built = met.getComponentInParent<ConstructObject>();
+    if (!built) return true;
+    const Ref<Rigidbody> body = built->getComponent<Rigidbody>();
+    const bool fixed = !body || body->isKinematic();
+    return !fixed || built->getComponentInChildren<Brackwater::CombatUnit>();
 }
 
 bool ConstructControl::standsInSomebody() const {
@@ -451,11 +510,13 @@ bool ConstructControl::CreateHologram() {
     if (!hologram) return false;
 
     // Stripped while it is dormant, so that none of its behaviour ever runs.
-    needsRoom = placesTrap = quietAfterBuild = copyHidden = false;
+    needsRoom = placesTrap = placesPiece = quietAfterBuild = copyHidden = false;
     createObj = instantiateNode(*currentPrefabConstruct->prefab, {hologram->transform()}, [this](SceneObject& copy) {
                     const Ref<Rigidbody> body = copy.getComponent<Rigidbody>();
                     needsRoom = body && !body->isKinematic();
                     placesTrap = isTrap(copy);
+                    placesPiece = !needsRoom && !copy.getComponentInChildren<Brackwater::CombatUnit>(Inactive::Include);
+                    metLayers = Physics::defaultLayers & Physics::layersCollidingWith(copy.layer());
                     HologramRenderer::FilterRenderer(copy);
                 }).object();
     hologramCopy = createObj;

@@ -74,6 +74,9 @@ public:
     float GetSalesPercentageCashCoins(Ref<SceneObject> priced);
     float GetSalesPercentageCashCoins(Entry entry) const;
 
+    /// Clicks the button that builds, or sells, what the dot marks, or the one that says why nothing is sold.
+    void ClickShownButton();
+
     void OnClickSwitchTypeButtonUIManagerSystem(ManagerSystem::ManagerType type);
     void OnClickDestroyBytton(Quillmark::ConstructType type) { SetConstructType(type); }
 
@@ -97,10 +100,16 @@ private:
     Routine hideNothingToSellLater();
     void clearHighlight();
     void turnHologram(Vec3 degrees);
-    /// Whether what the hologram shows would stand clear of the player and the NPCs; for a trap, of other traps; and,
-    /// for a body that physics moves, of everything solid but the ground below it, and on ground that holds it. Pieces
-    /// are built into each other and into the scenery on purpose.
+    /// Whether what the hologram shows would stand clear of the player and the NPCs; for a trap, of other traps; of
+    /// cars, loose things, the location's own pieces and its scenery; and, for a body that physics moves, of everything
+    /// solid but the ground below it, and on ground that holds it. Pieces that the player built are built into each
+    /// other on purpose.
     bool hasRoom() const;
+    /// Whether a part of it would stand in something that is neither the ground at its foot, nor a character, nor,
+    /// for a piece, a piece that the player built: it would shove a car or a crate aside, or stand through a prop,
+    /// a tree or a house.
+    bool standsInSomething() const;
+    bool isInTheWay(const engine::Collider& met) const;
     /// For a body: `low` and `high` are the corners of the box round its colliders, in `upright` axes from its origin.
     bool isClearAbove(Quat upright, Vec3 low, Vec3 high) const;
     bool standsOnGround(Quat upright, Vec3 low, Vec3 high) const;
@@ -137,6 +146,8 @@ private:
     Quat rotateObj;
     bool needsRoom = false;  ///< The chosen entry is a body that physics moves.
     bool placesTrap = false;  ///< The chosen entry is a trap.
+    bool placesPiece = false;  ///< The chosen entry is a piece to build with: neither a body, nor a unit of any kind.
+    LayerMask metLayers;  ///< What the chosen entry would collide with.
     bool quietAfterBuild = false;
     bool copyHidden = false;
     Vec3 builtFrom;  ///< Where the camera was at the last build.

@@ -2,6 +2,7 @@
 
 #include "engine/Audio/AudioSource.h"
 #include "engine/Input/Input.h"
+#include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/SpringJoint.h"
@@ -220,11 +221,32 @@ Routine GravityGun::DragObject(float distance) {
         } else {
             if (tooFarText) tooFarText->object().setActive(false);
             distance += Input::axis("Mouse ScrollWheel") * ScrollWheelSensitivity;
-            objDragger->transform().setPosition(aimRay().at(distance));
+            const Ray view = aimRay();
+            distance = nearestHold(view, distance);
+            objDragger->transform().setPosition(view.at(distance));
         }
         co_await nextFrame();
     }
     OnEndClick();
+}
+
+float GravityGun::nearestHold(const Ray& view, float distance) const {
+    const Ref<Rigidbody> body = m_SpringJoint->connectedBody();
+    if (!body) return distance;
+    float reach = 0;
+    for (const Ref<Collider> collider : body->object().getComponentsInChildren<Collider>())
+        if (!collider->isTrigger()) reach = std::max(reach, collider->bounds().extents.withY(0).length());
+
+    // Kept out of an upright cylinder round the player, below his head: where the view, which comes from behind
+    // him, leaves it on his far side.
+    const Vec3 player = transform().position();
+    const Vec3 held = view.at(distance);
+    const float keep = holdAhead + reach;
+    const Vec3 from = (view.origin - player).withY(0), way = view.direction.normalized().withY(0);
+    if (held.y > player.y + overHead || (held - player).withY(0).length() >= keep) return distance;
+    const float a = dot(way, way), b = dot(from, way), c = dot(from, from) - keep * keep;
+    if (a < 1e-4f || b * b - a * c < 0) return distance;  // The view looks straight down on him.
+    return std::max(distance, (-b + std::sqrt(b * b - a * c)) / a);
 }
 
 void GravityGun::OnEndClick() {

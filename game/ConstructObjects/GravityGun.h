@@ -38,6 +38,11 @@ public:
     /// to come. Optional.
     Ref<engine::Label> tooFarText;
     float tooFarSight = 48;  ///< Metres from the camera within which such a thing is told of.
+    /// Metres from the player, sideways, within which nothing is held, counted to the near side of what is held: the
+    /// camera looks over his shoulder, and a crate held nearer hangs in his body and under his arms.
+    float holdAhead = 0.8f;
+    float overHead = 2.2f;  ///< Metres above his feet from which on a thing is held over him.
+
     LayerMask layerMask;
     Ref<engine::LineRenderer> SpringRenderer;  ///< The beam's template; optional.
     CombatUnitType unavailableCombatUnitType = CombatUnitType::BigMutant;  ///< Too much to lift.
@@ -82,6 +87,8 @@ private:
     std::optional<engine::RayHit> thingToFindBeside(const engine::Ray& ray, float behind, float reach) const;
     void tellIfTooFar();
     Routine DragObject(float distance);
+    /// How far along the view the body in hand is held, at `distance` or beyond, clear of the player.
+    float nearestHold(const engine::Ray& view, float distance) const;
     void createDragger();
     void hold(engine::Rigidbody& body);
     void letGo();

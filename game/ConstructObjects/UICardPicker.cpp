@@ -26,12 +26,12 @@ void UICardPicker::onStart() {
         if (digit <= static_cast<int>(Key::Digit9)) binding->key = static_cast<Key>(digit++);
     UIGroupUnit::OnActiveGroupEvent.subscribe(this, [this](int) {
         strip->setPosition(Vec2::zero);
-        restart(choosing, chooseShownCardLater());
+        restart(choosing, chooseShownCardLater(false));
     });
 }
 
 void UICardPicker::onEnable() {
-    restart(choosing, chooseShownCardLater());
+    restart(choosing, chooseShownCardLater(true));
 }
 
 void UICardPicker::onUpdate() {
@@ -48,8 +48,27 @@ List<Ref<UIConstructUnit>> UICardPicker::choosableCards() const {
     return cards;
 }
 
-Routine UICardPicker::chooseShownCardLater() {
+bool UICardPicker::showAGroupWithCards() {
+    if (!choosableCards().empty()) return false;
+    // The cards of the groups not shown are switched off, their locks with them.
+    const List<Ref<UIConstructUnit>> all = strip->getComponentsInChildren<UIConstructUnit>(Inactive::Include);
+    const auto hasCards = [&](const UIGroupUnit& group) {
+        return std::ranges::any_of(all, [&](Ref<UIConstructUnit> card) {
+            return card->IdGroup() == group.IdIndex() && card->IsFound() && !card->lockImage->active();
+        });
+    };
+    for (const Ref<UIGroupUnit> group : groups->getComponentsInChildren<UIGroupUnit>()) {
+        if (!hasCards(*group)) continue;
+        group->button->click();
+        return true;
+    }
+    return false;
+}
+
+Routine UICardPicker::chooseShownCardLater(bool entering) {
     co_await nextFrame();
+    // Its cards are laid out in the next frame, when the group's own choosing runs.
+    if (entering && showAGroupWithCards()) co_return;
     chooseShownCard();
 }
 

@@ -28,8 +28,12 @@ protected:
 
 private:
     List<Ref<UIConstructUnit>> choosableCards() const;
-    /// Once the cards of the group are shown and laid out, so that the strip can be scrolled to the chosen one.
-    Routine chooseShownCardLater();
+    /// Entering the mode in a group with nothing found in it would greet the player with cards that he cannot use:
+    /// the first group that has some is shown instead. Whether one was.
+    bool showAGroupWithCards();
+    /// Once the cards of the group are shown and laid out, so that the strip can be scrolled to the chosen one;
+    /// `entering` the mode, after showing a group with cards.
+    Routine chooseShownCardLater(bool entering);
     void chooseShownCard();
     void scrollTo(const UIConstructUnit& card);
     void scrollBy(int places);

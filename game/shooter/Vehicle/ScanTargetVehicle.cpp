@@ -46,8 +46,11 @@ constexpr Vec2 screenCenter{0.5f, 0.5f};
 constexpr float openViewAhead = 3;
 /// Degrees between the headings tried for that view, on both sides of the one wanted, up to facing the other way.
 constexpr float headingStep = 30;
-/// The cosine of the angle off straight behind the player within which the car stands under the camera's way out.
+/// The cosine of the angle off straight behind the player within which the car stands under the camera's way out;
+/// and off straight ahead, within which it stands behind him in the picture.
 constexpr float overVehicleCosine = 0.5f;
+/// Metres from the middle of the car within which a player who stands before it in the picture seems to stand in it.
+constexpr float besideVehicle = 4;
 
 const StateReset reset([] { ScanTargetVehicle::OnInVehicleEvent.unsubscribeAll(); });
 
@@ -340,10 +343,14 @@ void ScanTargetVehicle::lookOutside(Transform& vehicle, std::optional<float> rid
     const auto tryHeading = [&](float heading) {
         const std::optional<float> side = brackwaterCamera->openShoulder(at, heading);
         if (!side) return false;
-        // A camera that would look down over the car at the player shows mostly its roll cage.
-        const bool overVehicle =
-            dot(toVehicle.normalized(), Quat::euler(0, heading, 0) * Vec3::back) > overVehicleCosine;
-        if (overVehicle || !brackwaterCamera->seesAhead(at, heading, openViewAhead, vehicle)) {
+        // A camera that would look down over the car at the player shows mostly its roll cage; one that looks past
+        // him at the car close before him draws him in its frame, standing in it, which only a wreck is worth.
+        const Vec3 way = Quat::euler(0, heading, 0) * Vec3::forward;
+        const float towardsVehicle = dot(toVehicle.normalized(), way);
+        const bool overVehicle = -towardsVehicle > overVehicleCosine;
+        const bool inFrontOfVehicle =
+            !wrecked && towardsVehicle > overVehicleCosine && toVehicle.length() < besideVehicle;
+        if (overVehicle || inFrontOfVehicle || !brackwaterCamera->seesAhead(at, heading, openViewAhead, vehicle)) {
             if (!sheltered) sheltered = {heading, *side};
             return false;
         }

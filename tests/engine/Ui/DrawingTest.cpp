@@ -8,6 +8,7 @@
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
 #include "engine/Ui/WidgetPainter.h"
+#include "engine/Ui/WorldLabel.h"
 #include "tests/engine/Ui/UiTest.h"
 
 namespace engine {
@@ -256,6 +257,17 @@ Picture: {color: "#f00"})");
     draw();
     EXPECT_GT(at(0, 0).r, 0.7f);
     EXPECT_LT(at(0, 0).b, 0.1f);
+}
+
+TEST_F(DrawingTest, WorldTextOnTopIsNotCutByWhatStandsBeforeIt) {
+    const Ref<SceneObject> sign =
+        spawnFromText("{position: [0, 0, 8], WorldLabel: {text: H, fontSize: 2, color: '#f00'}}");
+    spawnFromText("{position: [0, 0, 4], MeshRenderer: {mesh: cube, material: {color: '#00f'}}}");
+    draw();
+    const Rect seenBehind = inked(&Color::r);
+    sign->getComponent<WorldLabel>()->onTop = true;
+    draw();
+    EXPECT_GT(inked(&Color::r).height, seenBehind.height + 20) << "a wall in front hides the middle of the text";
 }
 
 TEST_F(DrawingTest, ParticlesAreDrawnInTheOrderOfTheWidgets) {
