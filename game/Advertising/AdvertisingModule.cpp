@@ -29,9 +29,11 @@ bool isPlayerInDanger() {
 }
 
 /// A stand's, an offer point's or a gate's question is on the screen: the card would come over it and take the key
-/// that answers it.
+/// that answers it. A gate's hint asks nothing, and stays for as long as the player looks at the gate.
 bool isQuestionOpen() {
-    return findComponent<OfferPanel>() || findComponent<OpenLocationDialogPanel>();
+    if (findComponent<OfferPanel>()) return true;
+    const Ref<OpenLocationDialogPanel> gate = findComponent<OpenLocationDialogPanel>();
+    return gate && gate->IsAsking();
 }
 
 /// A grenade is in a hand, in the air or bursting: the card would hide where it lands and what it does.

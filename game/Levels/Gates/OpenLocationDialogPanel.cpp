@@ -40,6 +40,10 @@ void OpenLocationDialogPanel::Hide() {
     object().setActive(false);
 }
 
+bool OpenLocationDialogPanel::IsAsking() const {
+    return object().isActiveInHierarchy() && isOpen && !isAnnouncing;
+}
+
 bool OpenLocationDialogPanel::IsBeingAnswered() const {
     return object().active() && (applyButton->isPressed() || cancelButton->isPressed());
 }

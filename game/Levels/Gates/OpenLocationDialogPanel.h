@@ -35,6 +35,9 @@ public:
     void Announce(const std::string& nameLocation);
     /// Whether it is saying so, and so is not to be hidden or reused by a look elsewhere.
     bool IsAnnouncing() const { return isAnnouncing; }
+    /// Whether it is on the screen with its question, which its buttons answer: not the hint, nor the news of an
+    /// opening, which ask nothing.
+    bool IsAsking() const;
     /// Whether a key or a finger is down on one of its buttons: the click that answers comes when it lets go.
     bool IsBeingAnswered() const;
     /// Whether its picture is `openedImage`.

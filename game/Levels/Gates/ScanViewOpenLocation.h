@@ -14,8 +14,8 @@ public:
 
     float distance = 1;  ///< Metres from the camera.
     float timeUpdate = 0.5f;  ///< Real seconds between looks.
-    /// Real seconds for which the look may be off the gate before its dialog goes: a jolt of the view in a fight, or
-    /// a step back across the `distance`, does not take away the question that the player is answering.
+    /// Real seconds for which the look may be off the gate before its dialog goes: a jolt of the view, or a step back
+    /// across the `distance`, does not take away the question that the player is answering. A fight takes it away.
     float lookAwayTime = 0.5f;
     /// Degrees off square to the gate beyond which a look counts as one away from it: turned well aside, the player
     /// still has the far end of the gate under the crosshair, along its bars and behind their own back.
