@@ -290,13 +290,27 @@ bool MeleeTurns::isKept(const Attacker& attacker, float radius) const {
     return !isShielded(*camera, transform().position() + attacker.place * radius, defaultBodyRadius);
 }
 
+MeleeTurns::SlotInRows MeleeTurns::slotInRows(int slot) const {
+    // The rows further out stand in the gaps of the row in front of them, half `sideBySide` further right, so that
+    // the picture shows each between those nearer.
+    const auto firstInRow = [&](int row) { return crosshairSpread + (row % 2 == 1 ? sideBySide / 2 : 0); };
+    const auto placesInRow = [&](int row) {
+        return std::max(1, static_cast<int>(std::floor((keepAngle - firstInRow(row)) / sideBySide)) + 1);
+    };
+    int row = 0;
+    while (slot >= placesInRow(row)) slot -= placesInRow(row++);
+    return {firstInRow(row) + sideBySide * static_cast<float>(slot), rowBehind * static_cast<float>(row)};
+}
+
 Vec3 MeleeTurns::slotBearing(int slot, float radius) const {
+    const SlotInRows inRows = slotInRows(slot);
+    radius += inRows.beyond;
     const Vec3 ahead = crosshairBearing(radius);
     const Vec3 right = cross(Vec3::up, ahead);
     const auto bearing = [&](float degrees) {
         return ahead * std::cos(degrees * degreesToRadians) + right * std::sin(degrees * degreesToRadians);
     };
-    float degrees = crosshairSpread + sideBySide * static_cast<float>(slot);
+    float degrees = inRows.degrees;
     // Where walls pull the camera in close behind him, his figure covers more of the picture: the place moves further
     // right, until the whole body that stands there, not only the middle of it, is clear of his figure.
     const Vec3 aside = cross(Vec3::up, sightLine()) * defaultBodyRadius;
@@ -338,13 +352,15 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     record.settled = false;
 
     const Vec3 goal = slotBearing(slot, radius);
+    record.beyond = slotInRows(slot).beyond;
     if (angle(from, goal) < besideItsPlace) {
         record.settled = true;
         record.place = goal;
         return std::nullopt;
     }
-    return Navigation::nearestPoint(centre + level(rotateTowards(from, goal, roundStep * degreesToRadians, 0)) * radius,
-                                    roomAround);
+    return Navigation::nearestPoint(
+        centre + level(rotateTowards(from, goal, roundStep * degreesToRadians, 0)) * (radius + record.beyond),
+        roomAround);
 }
 
 std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float reach) {
@@ -355,34 +371,40 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
 
     const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
     Attacker* record = entry != attackers.end() ? &entry->second : nullptr;
-    float radius = reach + standOff;
+    const float frontRow = reach + standOff;
+    float radius = frontRow + (record ? record->beyond : 0);
+    // One that stands at its place, as one that struck from there does, stays at its reach, and is kept there only
+    // while the picture shows it where it stands, not where it would wait.
+    if (record && record->place != Vec3::zero && angle(from, record->place) < besideItsPlace)
+        radius = std::clamp(Vec3(offset.x, 0, offset.z).length(), reach, radius);
     Vec3 goal;
     if (record && isKept(*record, radius)) {
-        // Where it stood or went: turning the view onto it must not send it off again. One that stands there, as one
-        // that struck from there does, stays at its reach.
+        // Where it stood or went: turning the view onto it must not send it off again.
         goal = record->place;
-        if (angle(from, goal) < besideItsPlace)
-            radius = std::clamp(Vec3(offset.x, 0, offset.z).length(), reach, radius);
     } else {
         // The crosshair is beside the player, not on him: the place is on its line, a little to its right, where he
         // shoots it without a turn and his figure, just left of the crosshair, does not cover it. Those that come
         // round by either side wait at the same place: the camera orbits him, so that a turn moves one that near only
         // a third as far across the picture, and a place further right would take a wide turn to reach.
         // The first place that no other attacker has taken, each `sideBySide` further right, so that those who wait
-        // do not crowd the one that strikes into his figure.
+        // do not crowd the one that strikes into his figure, and once those are taken, in rows further out: no two
+        // are sent to the same place, to stand in each other's bodies or out at his shoulder beside it.
         int slot = 0;
         for (;; ++slot) {
-            goal = slotBearing(slot, radius);
+            goal = slotBearing(slot, frontRow);
+            const float beyond = slotInRows(slot).beyond;
             const bool taken = std::ranges::any_of(attackers, [&](const auto& entry) {
-                return &entry.second != record && entry.second.place != Vec3::zero &&
+                return &entry.second != record && entry.second.place != Vec3::zero && entry.second.beyond == beyond &&
                        angle(entry.second.place, goal) < sideBySide / 2;
             });
-            if (!taken || slot + 1 >= mostAtOnce) break;
+            if (!taken || slot + 1 >= static_cast<int>(attackers.size())) break;
         }
+        radius = frontRow + slotInRows(slot).beyond;
         if (record) {
             record->slot = slot;
             record->settled = false;
             record->place = goal;
+            record->beyond = slotInRows(slot).beyond;
         }
     }
     Vec3 toward = rotateTowards(from, goal, roundStep * degreesToRadians, 0);
@@ -396,7 +418,10 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
         const float way = dot(Quat::angleAxis(90, Vec3::up) * -sight, itsSide) > 0 ? 1.f : -1.f;
         toward = Quat::angleAxis(way * roundStep, Vec3::up) * from;
     }
-    const std::optional<Vec3> place = Navigation::nearestPoint(centre + level(toward) * radius, roomAround);
+    // Far round, it goes round at the front row's distance, clear of the camera behind him, and steps back to its
+    // row at the end.
+    const float roundRadius = angle(from, goal) > roundStep ? frontRow : radius;
+    const std::optional<Vec3> place = Navigation::nearestPoint(centre + level(toward) * roundRadius, roomAround);
     if (record) {
         record->cornered = !place;
         if (place && angle(from, goal) < besideItsPlace) {

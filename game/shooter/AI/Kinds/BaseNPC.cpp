@@ -31,6 +31,9 @@ constexpr float byTheBody = 2;  ///< Metres from the fallen player at which it s
 /// Metres beyond its reach within which an NPC that fights the player asks for its turn and keeps to its waiting place.
 constexpr float closeQuarters = 1.5f;
 constexpr float atTheWaitingPlace = 0.3f;  ///< Metres.
+/// Metres from its waiting place within which an attacker out of the player's sight stops there. Little: a place near
+/// the edge of what counts as in view is no use to one that stops short of it, out at his shoulder.
+constexpr float atItsPlace = 0.2f;
 /// Metres inside its reach beyond which an attacker that the player walked into steps back: nearer, it stands inside
 /// his figure in the picture, beyond the crosshair's reach.
 constexpr float crowdingDepth = 0.25f;
@@ -110,7 +113,7 @@ void BaseNPC::fightInTurn(MeleeTurns& turns, float gap, float reach) {
     // goes round to where the player can see it.
     const std::optional<Vec3> place = turns.IsSeen(*ZB()) ? std::nullopt : turns.WaitingPlace(*ZB(), reach);
     if (!place && gap > reach + turns.standOff) return StateMoveRunToEnemy();
-    if (!place || distance(position(), *place) < atTheWaitingPlace) {
+    if (!place || distance(position(), *place) < atItsPlace) {
         StateIdle();
         StateLookAtEnemy();
     } else {
