@@ -190,8 +190,6 @@ void ScenePainter::drawSky() {
 void ScenePainter::drawBatches(const std::vector<Batch>& batches, const QualitySettings& quality) {
     for (const Batch& batch : batches) {
         const Surface& surface = batch.surface;
-        // Faded out altogether: its depth would still hide what lies behind it.
-        if (surface.opacity <= 0) continue;
         const Program& program = shaders.surface(surface, quality);
         program.use();
         program.set("emission", {surface.emission.r, surface.emission.g, surface.emission.b});
