@@ -238,7 +238,7 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     const bool hidesSomething = hidesEnemy(camera) || coversCrosshair(camera);
     if (!cameraInBody && !hidesSomething && closeShare >= 1) return;
 
-    ownBodyShare = cameraInBody ? shownShare : std::min(closeShare, hidesSomething ? hidingShownShare : 1.0f);
+    ownBodyShare = cameraInBody ? 0 : std::min(closeShare, hidesSomething ? hidingShownShare : 1.0f);
     for (const Ref<Renderer>& renderer : player.getComponentsInChildren<Renderer>())
         // What the camera does not draw, such as the body in a first-person view, needs no fading.
         if (camera.cullingMask.contains(renderer->object().layer()) && !inTheWay.contains(renderer))
@@ -276,8 +276,10 @@ float CameraSeeThrough::shareByCloseness(Vec3 eye) const {
     const Vec3 high = pivot + Vec3::up * headAbovePivot;
     const float along = clamp01(dot(eye - low, high - low) / (high - low).lengthSquared());
     const float away = distance(eye, lerp(low, high, along));
+    // Out altogether at the end: a see-through head and shoulders would still fill the middle of the view, over the
+    // crosshair and what it is on.
     const float room = (away - closeFadeEnd) / std::max(closeFadeStart - closeFadeEnd, 1e-3f);
-    return lerp(shownShare, 1.0f, clamp01(room));
+    return clamp01(room);
 }
 
 bool CameraSeeThrough::coversCrosshair(const Camera& camera) const {

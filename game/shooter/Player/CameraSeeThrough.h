@@ -33,11 +33,12 @@ bool isSlenderScenery(const engine::Collider& collider);
 /// nearer than the player, and fills much of its view is thinned too, so that its roll cage does not take a third of
 /// the picture. An enemy of the player is thinned only lightly, so that one that comes up behind the player, the boss
 /// too, stays readable; but one whose picture the camera stands in, which would fill the view with a pale shape and
-/// hide the player, makes way as any body does. The player's own body, with what it carries, is thinned while the
-/// camera stands inside it, and more lightly while it hides an enemy close in front of it, which the camera behind the
-/// shoulder would otherwise lose behind the body just as it comes within reach; it fades out, too, as the camera comes
-/// close to its head and shoulders, and partly while it stands over the crosshair; it is taken out of the picture while
-/// the player looks through a first-person scope. In construct mode, whose view has no player in it, the characters
+/// hide the player, makes way as any body does. The player's own body, with what it carries, goes out of the picture
+/// while the camera stands inside it, and fades out altogether as the camera comes close to its head and shoulders,
+/// rather than leave a see-through head over the crosshair; it is thinned lightly while it hides an enemy close in
+/// front of it, which the camera behind the shoulder would otherwise lose behind the body just as it comes within
+/// reach, and while it stands over the crosshair; it is taken out of the picture while the player looks through a
+/// first-person scope. In construct mode, whose view has no player in it, the characters
 /// near the camera or filling its view make way, and so does the scenery whose picture it stands in. Place it beside
 /// the `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
@@ -72,8 +73,8 @@ public:
     float hidingShownShare = 0.55f;
     /// Metres from the camera to the player's head and shoulders within which the player's own figure begins to fade
     /// out, as walls pull the camera in on it, so that the head does not fill a corner of the view; at
-    /// `closeFadeEnd` and nearer it keeps no more than `shownShare`. The camera over the shoulder while aiming stands
-    /// further off than `closeFadeStart`, and the player stays whole there.
+    /// `closeFadeEnd` and nearer it is gone, with what he carries, and comes back as the camera draws off. The camera
+    /// over the shoulder while aiming stands further off than `closeFadeStart`, and the player stays whole there.
     float closeFadeStart = 2.2f;
     float closeFadeEnd = 1.6f;
     float fadeTime = 0.15f;  ///< Seconds to thin out or fill in.

@@ -245,6 +245,13 @@ TEST_F(MeshDrawingTest, AFadedRendererShowsOnlyItsNearestFacesAndStillCastsItsSh
     const Color faded = colorAt(ahead);
     EXPECT_TRUE(looks(faded, lerp(Color::green, solid, 0.5f)));
     EXPECT_EQ(Graphics::statistics().shadowTriangles, shadowTriangles);
+    const int fadedTriangles = Graphics::statistics().triangles;
+
+    // Faded out altogether, it is not drawn at all, but its shadow stays.
+    box.shownShare = 0;
+    EXPECT_TRUE(looks(colorAt(ahead), colorAt(ahead.withX(1.4f))));
+    EXPECT_LT(Graphics::statistics().triangles, fadedTriangles);
+    EXPECT_EQ(Graphics::statistics().shadowTriangles, shadowTriangles);
 }
 
 TEST_F(MeshDrawingTest, ATransparentSurfaceFadesByItsColoursAlphaWhateverItsBlend) {

@@ -32,7 +32,10 @@ void Batcher::prepare(std::span<const RenderItem> items, const SceneView* view) 
     Items casters, solidItems, seeThroughItems;
     for (const RenderItem& item : items) {
         if (item.castsShadow) casters.push_back(&item);
-        if (item.inPicture) (item.surface.isSeeThrough() ? seeThroughItems : solidItems).push_back(&item);
+        // One faded out altogether shows nothing, and its depth would still hide what lies behind it; it keeps its
+        // shadow.
+        if (item.inPicture && item.surface.opacity > 0)
+            (item.surface.isSeeThrough() ? seeThroughItems : solidItems).push_back(&item);
     }
     std::ranges::stable_sort(solidItems, {}, &RenderItem::depth);
     std::ranges::stable_sort(seeThroughItems, {}, [](const RenderItem* item) {

@@ -140,23 +140,23 @@ TEST(WrapAngle, FoldsOnlyAboveHalfATurn) {
         EXPECT_EQ(CustomExtensions::WrapAngle(static_cast<float>(angle)), wrapped);
 }
 
-TEST_F(ThirdPersonCameraTest, ThinsThePlayersOwnBodyWhileItStandsInItOrCloseToTheHead) {
-    // Put in the belly, below the head, near which the body is taken out of the picture instead; an arm's length
-    // behind the back, where walls would have pulled it in; and where it normally follows. The rig, with the player at
-    // rest, holds it there.
+TEST_F(ThirdPersonCameraTest, TakesThePlayersOwnBodyOutOfThePictureWhileItStandsInItOrCloseToTheHead) {
+    // Put in the belly; an arm's length behind the back, where walls would have pulled it in; and where it normally
+    // follows. The rig, with the player at rest, holds it there. Close in, no see-through head and shoulders are left
+    // over the middle of the view.
     Transform& eye = Camera::main()->transform();
     const Ref<Renderer> body = object("Player/player").getComponent<Renderer>();
     ASSERT_TRUE(body);
     struct Case {
         const char* where;
         Vec3 place;
-        bool thinned;
+        float shown;
     };
-    for (const auto& [where, place, thinned] :
-         {Case{"in the belly", Vec3(0, 0.9f, 0), true}, Case{"an arm's length behind", Vec3(0.5f, 1.7f, -1.2f), true},
-          Case{"at its distance", Vec3(0.85f, 1.6f, -3.7f), false}}) {
+    for (const auto& [where, place, shown] :
+         {Case{"in the belly", Vec3(0, 0.9f, 0), 0}, Case{"an arm's length behind", Vec3(0.5f, 1.7f, -1.2f), 0},
+          Case{"at its distance", Vec3(0.85f, 1.6f, -3.7f), 1}}) {
         eye.setPosition(player().transform().pointToWorld(place));
         run(0.5s);
-        EXPECT_EQ(body->shownShare < 1, thinned) << where;
+        EXPECT_FLOAT_EQ(body->shownShare, shown) << where;
     }
 }
