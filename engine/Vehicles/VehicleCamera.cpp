@@ -136,7 +136,10 @@ float VehicleCamera::findOpenSide(Vec3 focus, float behind, float scale) {
 }
 
 bool VehicleCamera::isPost(const Collider& collider) const {
-    if (postGirth <= 0 || collider.isTrigger() || collider.body()) return false;
+    // A character is as slender and tall as a post, but a foe that comes up behind the vehicle must stay whole.
+    if (postGirth <= 0 || collider.isTrigger() || collider.body() ||
+        dynamic_cast<const CharacterController*>(&collider))
+        return false;
     const Vec3 size = collider.bounds().extents * 2;
     return std::max(size.x, size.z) <= postGirth && size.y >= postHeight;
 }

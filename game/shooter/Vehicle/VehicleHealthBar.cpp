@@ -35,7 +35,8 @@ void VehicleHealthBar::UpdateHP(float hp) {
     const float whole = health ? health->FullHealth() : fullHealth;
     fillImage->setFill(hp / whole);
     if (progressBarHP) progressBarHP->Set(hp / whole, 1);
-    if (burning) burning->setActive(hp > 0 && hp <= whole * burningHealth / 100);
+    // It burns on through the moment between its last hit point and the blast.
+    if (burning) burning->setActive(hp <= whole * burningHealth / 100);
 }
 
 }  // namespace Brackwater

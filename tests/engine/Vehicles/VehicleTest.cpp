@@ -1,5 +1,6 @@
 #include "engine/Audio/AudioSource.h"
 #include "engine/Physics/CharacterController.h"
+#include "engine/Rendering/MeshRenderer.h"
 #include "engine/Vehicles/VehicleBody.h"
 #include "engine/Vehicles/VehicleCamera.h"
 #include "engine/Vehicles/VehicleInput.h"
@@ -146,6 +147,28 @@ TEST_P(VehicleTest, TheCameraFollowsFromBehindAndStaysOutOfWalls) {
     car->transform().setPose({50, 0, 0}, Quat::euler(0, 90, 0));
     run(3s);
     EXPECT_TRUE(isNear(camera.transform().position(), {43.5f, 2.6f, 0}, 0.1f));
+}
+
+TEST_P(VehicleTest, TheCameraFadesAPostThatItStandsByButNotACharacter) {
+    VehicleCamera& camera = make<VehicleCamera>();
+    camera.target = car->transform();
+    camera.postGirth = 1;
+    runFrames();
+    const Vec3 eye = camera.transform().position();
+    // A character as tall as a post, whose capsule the camera stands in: a foe come up behind the car stays whole.
+    CharacterController& walker = place<CharacterController>(eye + Vec3::down * 1.5f, "Walker");
+    walker.setRadius(0.38f);
+    walker.setHeight(2.2f);
+    walker.setCenter({0, 1.1f, 0});
+    MeshRenderer& figure = walker.object().addComponent<MeshRenderer>();
+    figure.setMesh(Mesh::primitive(Primitive::Cube));
+    // A lamp post beside it fades.
+    BoxCollider& post = box(eye + Vec3{0.4f, -1, 0}, {0.3f, 4, 0.3f}, "Post");
+    MeshRenderer& lamp = post.object().addComponent<MeshRenderer>();
+    lamp.setMesh(Mesh::primitive(Primitive::Cube));
+    runFrames();
+    EXPECT_LT(lamp.shownShare, 0.5f);
+    EXPECT_EQ(figure.shownShare, 1);
 }
 
 TEST_P(VehicleTest, TheMotorIsHeardWhileDrivenAndACrashWhenItHappens) {
