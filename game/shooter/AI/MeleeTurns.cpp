@@ -387,8 +387,9 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
         // round by either side wait at the same place: the camera orbits him, so that a turn moves one that near only
         // a third as far across the picture, and a place further right would take a wide turn to reach.
         // The first place that no other attacker has taken, each `sideBySide` further right, so that those who wait
-        // do not crowd the one that strikes into his figure, and once those are taken, in rows further out: no two
-        // are sent to the same place, to stand in each other's bodies or out at his shoulder beside it.
+        // do not crowd the one that strikes into his figure, and once those are taken, in rows further out: while
+        // places are left, no two are sent to the same place, to stand in each other's bodies or out at his shoulder
+        // beside it.
         int slot = 0;
         for (;; ++slot) {
             goal = slotBearing(slot, frontRow);
@@ -397,7 +398,11 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
                 return &entry.second != record && entry.second.place != Vec3::zero && entry.second.beyond == beyond &&
                        angle(entry.second.place, goal) < sideBySide / 2;
             });
-            if (!taken || slot + 1 >= static_cast<int>(attackers.size())) break;
+            // Not in a row beyond close quarters: sent there, it would stop asking on the way and come straight back
+            // in. Those for whom no place is left share the last.
+            const bool isLast = slot + 1 >= static_cast<int>(attackers.size()) ||
+                                standOff + slotInRows(slot + 1).beyond > closeQuarters;
+            if (!taken || isLast) break;
         }
         radius = frontRow + slotInRows(slot).beyond;
         if (record) {

@@ -22,12 +22,12 @@ class ZombieBehaviour;
 /// those out of sight only one strikes at a time. None strikes from behind his figure, however far the camera has faded
 /// it, unless the crosshair is on its body, nor from between the camera and him: it steps out to where the picture
 /// shows it past him first, beside him where walls leave no way round. At most `mostAtOnce` strike at a time; the
-/// others wait at their stop distance, each at a place of its own, side by side and in rows further out. Where one
-/// stands or waits is kept round the player as the world lies, not as the view does, so that he turns the crosshair
-/// onto it rather than after it; it goes round again only once he has turned well away. Zombies, mutants and the big
-/// mutant ask it once they are at close quarters, and the big mutant also before a jump at anybody else whose blast
-/// would reach him; switched off, it lets each strike from where it stands. Place it on the player's character, beside
-/// its `CombatUnit`.
+/// others wait at their stop distance, each at a place of its own, side by side and in rows further out, as far as
+/// close quarters reach. Where one stands or waits is kept round the player as the world lies, not as the view does,
+/// so that he turns the crosshair onto it rather than after it; it goes round again only once he has turned well away.
+/// Zombies, mutants and the big mutant ask it once they are at close quarters, and the big mutant also before a jump
+/// at anybody else whose blast would reach him; switched off, it lets each strike from where it stands. Place it on
+/// the player's character, beside its `CombatUnit`.
 class MeleeTurns : public engine::Component {
 public:
     int mostAtOnce = 2;  ///< Attackers that strike the player at a time.
@@ -71,6 +71,8 @@ public:
     float standOff = 0.3f;  ///< Metres beyond its reach at which a waiting attacker stands.
     /// Metres between the rows in which attackers wait, once the places side by side within `keepAngle` are taken.
     float rowBehind = 1;
+    /// Metres beyond its reach within which an attacker asks for its turn. No waiting place lies further out.
+    float closeQuarters = 1.5f;
     /// The player's drawn figure. Thinned to `seeThroughShare` of its pixels or less, or out of the picture, it hides
     /// nothing: what stands behind it shows through.
     Ref<engine::Renderer> figure;

@@ -4,6 +4,7 @@
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/ParticleSystem.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Vehicles/VehicleBody.h"
@@ -240,8 +241,10 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
 
     ownBodyShare = cameraInBody ? 0 : std::min(closeShare, hidesSomething ? hidingShownShare : 1.0f);
     for (const Ref<Renderer>& renderer : player.getComponentsInChildren<Renderer>())
-        // What the camera does not draw, such as the body in a first-person view, needs no fading.
-        if (camera.cullingMask.contains(renderer->object().layer()) && !inTheWay.contains(renderer))
+        // What the camera does not draw, such as the body in a first-person view, needs no fading. Nor does the flash
+        // of his shots: small and brief, it covers nothing, and gone with his body, his gun would fire unseen.
+        if (camera.cullingMask.contains(renderer->object().layer()) && !renderer.as<ParticleSystem>() &&
+            !inTheWay.contains(renderer))
             inTheWay.add(renderer);
 }
 

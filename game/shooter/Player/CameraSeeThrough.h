@@ -35,12 +35,12 @@ bool isSlenderScenery(const engine::Collider& collider);
 /// too, stays readable; but one whose picture the camera stands in, which would fill the view with a pale shape and
 /// hide the player, makes way as any body does. The player's own body, with what it carries, goes out of the picture
 /// while the camera stands inside it, and fades out altogether as the camera comes close to its head and shoulders,
-/// rather than leave a see-through head over the crosshair; it is thinned lightly while it hides an enemy close in
-/// front of it, which the camera behind the shoulder would otherwise lose behind the body just as it comes within
-/// reach, and while it stands over the crosshair; it is taken out of the picture while the player looks through a
-/// first-person scope. In construct mode, whose view has no player in it, the characters
-/// near the camera or filling its view make way, and so does the scenery whose picture it stands in. Place it beside
-/// the `BrackwaterCamera`.
+/// rather than leave a see-through head over the crosshair, though the flash of his shots still shows; it is thinned
+/// lightly while it hides an enemy close in front of it, which the camera behind the shoulder would otherwise lose
+/// behind the body just as it comes within reach, and while it stands over the crosshair; it is taken out of the
+/// picture while the player looks through a first-person scope. In construct mode, whose view has no player in it, the
+/// characters near the camera or filling its view make way, and so does the scenery whose picture it stands in. Place
+/// it beside the `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
 public:
     LayerMask bodyLayers = LayerMask::none;  ///< Characters that make way.

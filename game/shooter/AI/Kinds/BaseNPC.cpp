@@ -28,8 +28,6 @@ constexpr float facingTolerance = 5;  ///< Degrees.
 constexpr float fleeMargin = 0.5f;  ///< Metres that it flees beyond the distance at which it feels safe.
 constexpr float leastWanderLength = 0.1f;
 constexpr float byTheBody = 2;  ///< Metres from the fallen player at which it stops.
-/// Metres beyond its reach within which an NPC that fights the player asks for its turn and keeps to its waiting place.
-constexpr float closeQuarters = 1.5f;
 constexpr float atTheWaitingPlace = 0.3f;  ///< Metres.
 /// Metres from its waiting place within which an attacker out of the player's sight stops there. Little: a place near
 /// the edge of what counts as in view is no use to one that stops short of it, out at his shoulder.
@@ -76,7 +74,7 @@ void BaseNPC::hunt() {
     const float gap = distanceTo(*target);
     const Ref<MeleeTurns> turns = target->IsDeath() ? nullptr : target->getComponent<MeleeTurns>();
     const HandHitAttackData* weapon = ZB()->CurrentHandHitAttackData();
-    if (turns && turns->isActiveAndEnabled() && weapon && gap <= weapon->distanceAttack + closeQuarters) {
+    if (turns && turns->isActiveAndEnabled() && weapon && gap <= weapon->distanceAttack + turns->closeQuarters) {
         fightInTurn(*turns, gap, weapon->distanceAttack);
     } else if (!target->IsDeath() && isInHitReach(gap)) {
         strikeIfStanding();

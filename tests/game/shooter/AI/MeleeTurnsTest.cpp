@@ -1,6 +1,8 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Renderer.h"
 #include "game/shooter/AI/MeleeTurns.h"
+#include "game/shooter/AI/Weapons/HandHitAttackData.h"
+#include "game/shooter/AI/ZombieBehaviour.h"
 #include "game/shooter/InputControllers/InputController.h"
 #include "tests/game/shooter/PlayerTest.h"
 
@@ -52,4 +54,27 @@ TEST_F(MeleeTurnsTest, AThinnedFigureShowsWhatStandsBehindIt) {
     // As walls pull the camera in on him.
     turns().figure->shownShare = 0.2f;
     EXPECT_FALSE(turns().IsBehindFigure(chest(0, 1.3f)));
+}
+
+TEST_F(MeleeTurnsTest, NoWaitingPlaceLiesBeyondCloseQuarters) {
+    run(1s);
+    // A pack of five, held still in front of him a little right of the crosshair, ask in turn where to wait: the later
+    // ones find the places nearer taken, but none is sent out so far that it would stop asking on the way.
+    std::vector<Ref<ZombieBehaviour>> pack;
+    for (int i = 0; i < 5; ++i) {
+        SceneObject& mutant = spawn("from: game/npcs/mutant.yaml");
+        mutant.transform().setPosition(player().transform().pointToWorld(Vec3(0.4f + 0.15f * i, 0, 2.4f)));
+        pack.push_back(mutant.getComponentInChildren<ZombieBehaviour>());
+    }
+    runFrames();
+    for (const Ref<ZombieBehaviour>& mutant : pack) mutant->setEnabled(false);
+    for (const Ref<ZombieBehaviour>& mutant : pack) turns().MayStrike(*mutant);
+    ASSERT_TRUE(pack.front()->CurrentHandHitAttackData());
+    const float reach = pack.front()->CurrentHandHitAttackData()->distanceAttack;
+    for (std::size_t i = 0; i < pack.size(); ++i) {
+        const std::optional<Vec3> place = turns().WaitingPlace(*pack[i], reach);
+        ASSERT_TRUE(place) << i;
+        const Vec3 off = *place - player().transform().position();
+        EXPECT_LE(Vec3(off.x, 0, off.z).length(), reach + turns().closeQuarters + 0.05f) << "asked by number " << i + 1;
+    }
 }

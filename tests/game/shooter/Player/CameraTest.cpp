@@ -1,5 +1,6 @@
 #include "engine/Input/Input.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/ParticleSystem.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Application.h"
 #include "game/shooter/Player/BrackwaterCamera.h"
@@ -158,5 +159,10 @@ TEST_F(ThirdPersonCameraTest, TakesThePlayersOwnBodyOutOfThePictureWhileItStands
         eye.setPosition(player().transform().pointToWorld(place));
         run(0.5s);
         EXPECT_FLOAT_EQ(body->shownShare, shown) << where;
+        // The flash at his gun's muzzle stays whole, or his shots would go unseen while he is out of the picture.
+        const auto flashes = player().transform().getComponentsInChildren<ParticleSystem>();
+        ASSERT_FALSE(flashes.empty());
+        for (const Ref<ParticleSystem>& flash : flashes)
+            EXPECT_FLOAT_EQ(flash->shownShare, 1) << where << ": " << flash->object().name();
     }
 }
