@@ -10,6 +10,7 @@
 #include "game/Analytics/IAnalyticsProvider.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/MeleeTurns.h"
+#include "game/shooter/AI/Weapons/HandGunWeapon.h"
 #include "game/shooter/AI/Weapons/HandHitAttackData.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
 #include "game/shooter/Bullet/AbstractProjectile.h"
@@ -179,7 +180,11 @@ void PlayerBehaviour::OnZombieHit(Ref<ZombieBehaviour> zombie) {
     const HandHitAttackData* blow = zombie->CurrentHandHitAttackData();
     const Ref<CombatUnit> unit = zombie->CombatUnitMy();
     Blame(unit ? unit->describe() : "someone", &zombie->transform());
-    hurt(blow ? blow->damage : 0);
+    float damage = blow ? blow->damage : 0;
+    // A gunman who has walked up to him kicks in place of a shot, and from out of the picture wears him down as
+    // slowly as its shots would: a pair behind his back took him from full health in a few seconds.
+    if (zombie->HandGunWeapon() && !isInView(zombie->transform())) damage *= unseenShotShare;
+    hurt(damage);
     Events::PlayerZombieHit.Call(zombie);
 }
 

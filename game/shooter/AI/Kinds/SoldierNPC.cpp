@@ -27,6 +27,8 @@ void SoldierNPC::UpdateControl() {
     if (isBeyondReach) return gap >= ZB()->DistanceLostTarget() ? giveUp() : StateMoveRunToEnemy();
     if (!isInHitReach(gap)) return fightAtGunRange(gap);
 
+    // A kick takes the place of its shots: a gun that went on firing beside the kicks would hurt twice over.
+    ZB()->stopGun();
     StateLookAtEnemy();
     StateAttackKickToEnemy();
 }
