@@ -26,8 +26,6 @@ constexpr float sideSearchStep = 15;
 constexpr float riseSearchStep = 10;
 /// Degrees off the wanted heading within which the camera is behind the vehicle.
 constexpr float settledAngle = 5;
-/// Metres round the camera within which it stands in a crown.
-constexpr float crownReach = 0.2f;
 
 float approach(float current, float wanted, float pace) {
     return lerp(current, wanted, 1 - std::exp(-pace * Time::delta()));
@@ -169,6 +167,26 @@ void VehicleCamera::thinCrowns(Vec3 eye, Vec3 focus) {
         if (isPost(*near)) thinBelow(near->transform());
     for (const RayHit& hit : Physics::castSphereAll(eye, wallClearance, way, way.length(), obstacles, Triggers::Ignore))
         if (isPost(*hit.collider)) thinBelow(hit.collider->transform());
+    // A stem in front of one side of the car hides it as much as one in front of its middle: the line to the car
+    // widens to the car's breadth as it comes up to it.
+    const float breadth = halfBreadth();
+    const float length = way.length();
+    for (const RayHit& hit :
+         Physics::castSphereAll(eye, wallClearance + breadth, way, length, obstacles, Triggers::Ignore)) {
+        if (!isPost(*hit.collider)) continue;
+        const Bounds post = hit.collider->bounds();
+        const float along = length > 0 ? clamp01(dot(post.center - eye, way) / (length * length)) : 0;
+        const float off = (post.center - (eye + way * along)).withY(0).length();
+        const float girth = std::max(post.extents.x, post.extents.z);
+        if (off - girth <= wallClearance + breadth * along) thinBelow(hit.collider->transform());
+    }
+}
+
+float VehicleCamera::halfBreadth() const {
+    const Ref<Collider> hull = target->getComponent<Collider>();
+    if (!hull) return 0;
+    const Vec3 extents = hull->bounds().extents;
+    return std::min(extents.x, extents.z);
 }
 
 void VehicleCamera::unthin() {

@@ -12,8 +12,8 @@ class Renderer;
 /// not while the vehicle backs up: then it holds its place behind. Where it is still pulled in, it climbs up over the
 /// vehicle and looks down on it, as far as there is room above; only what is left of the pull brings it in onto the
 /// vehicle, whose pictures, its driver's too, then fade, so that the roll cage or the driver's head does not fill the
-/// view. Crowns and shades that it stands in or looks through (`seeThrough`) fade as well, and so do the posts that it
-/// looks past.
+/// view. Crowns and shades that it stands in, passes close by or looks through (`seeThrough`) fade as well, and so do
+/// the posts that it looks past or that hide a side of the vehicle.
 class VehicleCamera : public Component {
 public:
     Ref<Transform> target;
@@ -40,6 +40,9 @@ public:
     /// Triggers round what the camera may stand in, such as a tree's crown: what stands below their parent fades to
     /// `fadedShare` while the camera stands in it or looks through it at the vehicle.
     LayerMask seeThrough = LayerMask::none;
+    /// Metres round the camera within which such a crown fades though the camera is not in it: one that the camera
+    /// passes close beside fills a third of the picture with green.
+    float crownReach = 1.2f;
     /// Metres across up to which a static solid at least `postHeight` tall is a post, such as a tree's stem or a lamp:
     /// the camera looks past one close behind the vehicle rather than being pulled in by it onto the car, and a post
     /// that it stands by or looks through at the vehicle fades to `fadedShare`. 0 makes every solid a wall.
@@ -67,8 +70,10 @@ private:
     /// Degrees that the camera climbs over the vehicle at `towards` to find room that a wall behind takes away.
     float findRoomAbove(Vec3 focus, float towards, float behind, float scale) const;
     bool isPost(const Collider& collider) const;
-    /// Fades the crowns that `eye` stands in or looks through at `focus`, and the posts that it stands by or looks
-    /// past.
+    /// Half the breadth of the target's box, in metres.
+    float halfBreadth() const;
+    /// Fades the crowns that `eye` stands in, stands close by or looks through at `focus`, and the posts that it
+    /// stands by or that hide some of the vehicle.
     void thinCrowns(Vec3 eye, Vec3 focus);
     void unthin();
     /// Fades the target's pictures by how close `eye` stands to it.

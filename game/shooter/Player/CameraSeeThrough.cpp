@@ -182,6 +182,8 @@ void CameraSeeThrough::onLateUpdate() {
             addRenderersOf(*near, inTheWay);
         findFillingTheView(*view, eye, infinity, nullptr, inTheWay);
         findSceneryAround(*view, inTheWay);
+        for (const Ref<Collider>& crown : Physics::overlapSphere(eye, builderCrownReach, foliageLayers, Triggers::Hit))
+            addRenderersOf(*crown, inTheWay);
     }
     fade(inTheWay);
 }

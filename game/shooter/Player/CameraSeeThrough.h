@@ -39,8 +39,8 @@ bool isSlenderScenery(const engine::Collider& collider);
 /// lightly while it hides an enemy close in front of it, which the camera behind the shoulder would otherwise lose
 /// behind the body just as it comes within reach, and while it stands over the crosshair; it is taken out of the
 /// picture while the player looks through a first-person scope. In construct mode, whose view has no player in it, the
-/// characters near the camera or filling its view make way, and so does the scenery whose picture it stands in. Place
-/// it beside the `BrackwaterCamera`.
+/// characters near the camera or filling its view make way, and so does the scenery whose picture it stands in, and
+/// the crowns that it stands in or close beside. Place it beside the `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
 public:
     LayerMask bodyLayers = LayerMask::none;  ///< Characters that make way.
@@ -78,6 +78,9 @@ public:
     float closeFadeStart = 2.2f;
     float closeFadeEnd = 1.6f;
     float fadeTime = 0.15f;  ///< Seconds to thin out or fill in.
+    /// Metres round the builder's view within which a crown fades, though the view is not in it: flown up beside a
+    /// tree, the view would have a third of its picture filled with leaves.
+    float builderCrownReach = 1.2f;
 
     /// Late, after the camera has moved.
     int executionOrder() const override { return 110; }
