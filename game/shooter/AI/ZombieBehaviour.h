@@ -55,6 +55,7 @@ private:
     bool isDying = false;  ///< From the fatal hit on: its unit is marked dead only after the listeners have run.
     Shared<BaseNPC> npc;
     RoutineHandle meleeAttack;
+    float blowsHeldUntil = 0;  ///< Game time.
     Ref<engine::NavigationAgent> navmeshAgent;
     Ref<Brackwater::AutoMover> autoMover;
     Ref<Brackwater::ViewEnemy> viewEnemy;
@@ -147,6 +148,9 @@ public:
     void stopGun();
     /// Starts or stops striking with the hand weapon.
     void OnAttackState(bool isAttack);
+    /// Its hands strike nobody for `seconds` of game time, as while it is in the air: a blow that falls due meanwhile
+    /// comes down when the time is up.
+    void HoldBlows(float seconds);
     void PlaySoundAttack(bool isPlaying);
     void PlaySoundAttack();
 

@@ -79,12 +79,21 @@ Routine ZombieBehaviour::attackInMelee() {
     while (const HandHitAttackData* weapon = CurrentHandHitAttackData()) {
         if (isActiveTethrig) {
             co_await beat.next(weapon->timeWaitOneAttack);
+            // A blow held, as through a leap, comes down when the hold ends, and the beat starts again from it.
+            if (const float held = blowsHeldUntil - Time::now(); held > 0) {
+                co_await seconds(held);
+                beat = Beat();
+            }
             if (weapon = CurrentHandHitAttackData(); !weapon) break;
             strike(*weapon);
         }
         const float spread = weapon->intervalAttackRandomLimit;
         co_await beat.next(weapon->intervalAttack + Random::range(-spread, spread));
     }
+}
+
+void ZombieBehaviour::HoldBlows(float seconds) {
+    blowsHeldUntil = std::max(blowsHeldUntil, Time::now() + seconds);
 }
 
 void ZombieBehaviour::strike(const HandHitAttackData& weapon) {

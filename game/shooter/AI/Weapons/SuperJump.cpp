@@ -6,6 +6,7 @@
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/Kinds/BigMutantNPC.h"
 #include "game/shooter/AI/MeleeTurns.h"
+#include "game/shooter/AI/Weapons/HandHitAttackData.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
 #include "game/shooter/Framework/Events/Events.h"
 #include "game/shooter/Health/ObjectHealth.h"
@@ -40,6 +41,9 @@ void SuperJump::ZombieBehaviourOnAttackSuperJumpEvent() {
 
 Routine SuperJump::jump() {
     if (startSoundAudioSource) startSoundAudioSource->play();
+    // Its landing is a blow: its claws strike nobody in the leap, and after it they wait as after any blow, or the
+    // two came down on the player at once.
+    holdClaws();
     co_await seconds(WindUpTime);
 
     if (!_zombieBehaviour->CombatUnitMy()->IsDeath()) Explode();  // It can be shot out of the air.
@@ -49,6 +53,11 @@ Routine SuperJump::jump() {
     showBlast(false);
     if (auto* bigMutant = dynamic_cast<BigMutantNPC*>(_zombieBehaviour->NPC().get()))
         bigMutant->SetIsAttackSuperJump(false);
+}
+
+void SuperJump::holdClaws() {
+    const HandHitAttackData* claws = _zombieBehaviour->CurrentHandHitAttackData();
+    _zombieBehaviour->HoldBlows(WindUpTime + (claws ? claws->intervalAttack : 0));
 }
 
 void SuperJump::showBlast(bool shown) {

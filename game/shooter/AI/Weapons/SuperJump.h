@@ -28,6 +28,8 @@ protected:
 private:
     void ZombieBehaviourOnAttackSuperJumpEvent();
     Routine jump();
+    /// From the take-off to a claw's interval after the landing.
+    void holdClaws();
     void showBlast(bool shown);
     void blast(engine::Collider& collider);
     void blastNpc(ZombieBehaviour& npc, engine::Collider& part);
