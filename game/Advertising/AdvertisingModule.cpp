@@ -14,6 +14,7 @@
 #include "game/shooter/Grenade/AbstractGrenade.h"
 #include "game/shooter/Grenade/GrenadeModule.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
+#include "game/shooter/Vehicle/ScanTargetVehicle.h"
 
 using namespace engine;
 
@@ -30,7 +31,11 @@ constexpr float quietAfterHurtFromAfar = 12;
 /// the card with his health gone.
 bool isPlayerInDanger() {
     const Ref<Brackwater::PlayerBehaviour> player = Brackwater::PlayerBehaviour::GetInstance();
-    return player && player->isActiveAndEnabled() && (player->IsUnderAttack() || player->IsFoeNear());
+    if (!player) return false;
+    if (player->isActiveAndEnabled()) return player->IsUnderAttack() || player->IsFoeNear();
+    // In a car he is put away, riding along in it: the foes at its doors claw at the car, and at him once it goes.
+    const Ref<Brackwater::ScanTargetVehicle> rides = findComponent<Brackwater::ScanTargetVehicle>(Inactive::Include);
+    return rides && rides->InVehicle() && player->IsFoeNear();
 }
 
 /// A gunman far off that has lately hurt the player, and still has him as its target, shoots on: he would come back
