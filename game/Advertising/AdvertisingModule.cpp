@@ -45,12 +45,13 @@ bool isPlayerHuntedFromAfar() {
     if (!player || !player->IsAlive() || !player->CombatUnitMy) return false;
     if (Time::now() - player->HurtAt() >= quietAfterHurtFromAfar) return false;
     const Vec3 here = player->transform().position();
-    return std::ranges::any_of(findComponents<Brackwater::ZombieBehaviour>(), [&](const Ref<Brackwater::ZombieBehaviour>& foe) {
+    const auto hunts = [&](const Ref<Brackwater::ZombieBehaviour>& foe) {
         const Ref<Brackwater::CombatUnit> unit = foe->CombatUnitMy();
         return foe->isActiveAndEnabled() && foe->IsActive() && unit && !unit->IsDeath() &&
                foe->CombatUnit() == player->CombatUnitMy &&
                distance(foe->transform().position(), here) <= foe->DistanceLostTarget();
-    });
+    };
+    return std::ranges::any_of(findComponents<Brackwater::ZombieBehaviour>(), hunts);
 }
 
 /// In construct mode the player places and flies: a card would take his taps on the arrows and the cards.
