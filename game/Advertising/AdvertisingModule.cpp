@@ -5,12 +5,16 @@
 #include "engine/Input/Input.h"
 #include "engine/Scene/Scene.h"
 #include "game/Advertising/OfferPanel.h"
+#include "game/ConstructObjects/ManagerSystem.h"
 #include "game/Levels/Gates/OpenLocationDialogPanel.h"
 #include "game/Modules/CashCoinsModule.h"
 #include "game/Utils/PauseManager.h"
+#include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/AI/ZombieBehaviour.h"
 #include "game/shooter/Grenade/AbstractGrenade.h"
 #include "game/shooter/Grenade/GrenadeModule.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
+#include "game/shooter/Vehicle/ScanTargetVehicle.h"
 
 using namespace engine;
 
@@ -20,12 +24,40 @@ namespace {
 
 /// Game seconds between two looks at whether the hands rest, once a timed advertisement is due.
 constexpr float stillnessCheckInterval = 0.05f;
+/// Game seconds after a loss of health for which a foe at range that still hunts the player holds a timed one back.
+constexpr float quietAfterHurtFromAfar = 12;
 
 /// In a fight, or with a foe close by that fights someone else and turns on him next: he would come back to it from
 /// the card with his health gone.
 bool isPlayerInDanger() {
     const Ref<Brackwater::PlayerBehaviour> player = Brackwater::PlayerBehaviour::GetInstance();
-    return player && player->isActiveAndEnabled() && (player->IsUnderAttack() || player->IsFoeNear());
+    if (!player) return false;
+    if (player->isActiveAndEnabled()) return player->IsUnderAttack() || player->IsFoeNear();
+    // In a car he is put away, riding along in it: the foes at its doors claw at the car, and at him once it goes.
+    const Ref<Brackwater::ScanTargetVehicle> rides = findComponent<Brackwater::ScanTargetVehicle>(Inactive::Include);
+    return rides && rides->InVehicle() && player->IsFoeNear();
+}
+
+/// A gunman far off that has lately hurt the player, and still has him as its target, shoots on: he would come back
+/// from the card to its next shot. One that walks up from afar is met by the nearer checks.
+bool isPlayerHuntedFromAfar() {
+    const Ref<Brackwater::PlayerBehaviour> player = Brackwater::PlayerBehaviour::GetInstance();
+    if (!player || !player->IsAlive() || !player->CombatUnitMy) return false;
+    if (Time::now() - player->HurtAt() >= quietAfterHurtFromAfar) return false;
+    const Vec3 here = player->transform().position();
+    const auto hunts = [&](const Ref<Brackwater::ZombieBehaviour>& foe) {
+        const Ref<Brackwater::CombatUnit> unit = foe->CombatUnitMy();
+        return foe->isActiveAndEnabled() && foe->IsActive() && unit && !unit->IsDeath() &&
+               foe->CombatUnit() == player->CombatUnitMy &&
+               distance(foe->transform().position(), here) <= foe->DistanceLostTarget();
+    };
+    return std::ranges::any_of(findComponents<Brackwater::ZombieBehaviour>(), hunts);
+}
+
+/// In construct mode the player places and flies: a card would take his taps on the arrows and the cards.
+bool isBuilding() {
+    const Ref<ManagerSystem> manager = findComponent<ManagerSystem>();
+    return manager && manager->Type() == ManagerSystem::ManagerType::Construct;
 }
 
 /// A stand's, an offer point's or a gate's question is on the screen: the card would come over it and take the key
@@ -65,9 +97,10 @@ Routine AdvertisingModule::AdvertisingByTime() {
     co_await seconds(AdTimerInMinutes * 60);
     // One that comes unasked would take a step, a turn or a burst that is under way, and freeze the game on it. It
     // waits, on the game's clock, for the hands to rest, for a fight to end, for a question to be answered and for a
-    // grenade to burst. Nor does it come over the death screen.
-    while (Input::secondsStill() < StillnessBeforeTimedAd || isPlayerInDanger() || isQuestionOpen() ||
-           isGrenadeLive() || isPlayerDead())
+    // grenade to burst, for a gunman that hunts him from afar to lose him, and for him to leave construct mode. Nor
+    // does it come over the death screen.
+    while (Input::secondsStill() < StillnessBeforeTimedAd || isPlayerInDanger() || isPlayerHuntedFromAfar() ||
+           isBuilding() || isQuestionOpen() || isGrenadeLive() || isPlayerDead())
         co_await seconds(stillnessCheckInterval);
     if (!_isAdRunning) ShowAd(AdKind::Interstitial);
     StartAdTimer();

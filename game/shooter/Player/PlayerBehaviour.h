@@ -154,6 +154,8 @@ public:
     /// Whether a live foe stands within `threatDistance`, whatever it is after: one that claws at a soldier beside the
     /// player turns on him next.
     bool IsFoeNear() const;
+    /// Game time of the last loss of health.
+    float HurtAt() const { return hurtAt; }
     /// Names the harm that follows, for a caller that goes on to `DecreaseHP`, `OnDamageHit` or `Die`.
     void Blame(std::string cause, Ref<Transform> attacker = nullptr);
     /// Whether the main camera shows `attacker`, a unit standing there, or a gun that it holds: in its picture, and

@@ -245,8 +245,8 @@ Ref<Transform> ScanTargetVehicle::nearestFacedVehicle() const {
         if (!vehicle) continue;
         const Vec3 toBody = collider->closestPoint(feet) - feet;
         const float away = toBody.withY(0).length();
-        // Within the player's body counts as faced.
-        if (away > 0 && dot(toBody.withY(0) / away, player.forward().withY(0).normalized()) < 0) continue;
+        // Within the player's body, or at his elbow, counts as faced.
+        if (away > besideDistance && dot(toBody.withY(0) / away, player.forward().withY(0).normalized()) < 0) continue;
         if (away < nearestDistance) {
             nearestDistance = away;
             // As a ray's hit names it.

@@ -23,6 +23,9 @@ public:
     float detectionDistance = 5;  ///< Metres from the camera, not from the player.
     /// Metres from the player to a vehicle's body within which one that the player faces is offered unaimed at.
     float reachDistance = 2.5f;
+    /// Metres from the player to a vehicle's body within which it is offered whichever way he faces: it stands at his
+    /// elbow, and a step past its door, or a car built half into a phone box, leaves it a little behind him.
+    float besideDistance = 0.6f;
     float waitTimeScanTarget = 0.5f;  ///< Real seconds between scans.
     LayerMask layerMask = LayerMask::all;  ///< Triggers count too, so that one can make a low car easier to aim at.
     Ref<CombatUnit> combatUnitMy;  ///< The player's.
