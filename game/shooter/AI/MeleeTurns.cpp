@@ -440,11 +440,14 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
     std::optional<Vec3> place =
         noneInView ? std::nullopt : Navigation::nearestPoint(centre + level(toward) * roundRadius, roomAround);
     // A crate or a rail on the way round, as on a quay: a shorter step, and at last the place itself, which the way
-    // there leads round the crate to, rather than none, which would leave it to strike from out at his shoulder.
-    for (float step = roundStep / 2; !noneInView && !place && step >= roundStep / 4; step /= 2)
+    // there leads round the crate to, rather than none, which would leave it to strike from out at his shoulder. Only
+    // for one beside him or in front: one at his back, as in an alley, could not get past him, and strikes from there
+    // once it has waited, out of the camera's line.
+    const bool mayGoRound = !noneInView && !place && dot(from, sightLine()) > 0 && !isHiddenByPlayer(attacker);
+    for (float step = roundStep / 2; mayGoRound && !place && step >= roundStep / 4; step /= 2)
         place = Navigation::nearestPoint(
             centre + level(rotateTowards(from, goal, step * degreesToRadians, 0)) * roundRadius, roomAround);
-    if (!noneInView && !place) place = Navigation::nearestPoint(centre + goal * radius, roomAround);
+    if (mayGoRound && !place) place = Navigation::nearestPoint(centre + goal * radius, roomAround);
     if (record) {
         record->cornered = !place;
         if (place && angle(from, goal) < besideItsPlace) {
