@@ -33,6 +33,9 @@ constexpr float withinReach = 0.9f;
 /// Metres round an attacker's body within which the line from the camera to the player's chest counts as passing
 /// through it.
 constexpr float clearOfSightLine = 0.15f;
+/// How much longer than the straight line from the player the way to a waiting place may be, for it to stand on open
+/// ground beside him rather than beyond a wall.
+constexpr float straightWay = 1.3f;
 /// Metres: the radius of an attacker without a capsule of its own.
 constexpr float defaultBodyRadius = 0.3f;
 /// Metres from the camera over which the crosshair's line is followed.
@@ -479,6 +482,9 @@ std::optional<Vec3> MeleeTurns::groundInView(Vec3 bearing, float radius, float r
             // The ground nearest may lie round the crate's corner, behind his figure: that is no place in view.
             if (!place || angle(level(*place - centre), there) >= besideItsPlace / 2) continue;
             if (camera && isShielded(*camera, *place, defaultBodyRadius)) continue;
+            // Open ground beside him, not the far side of a wall or a crate, where his fire would not meet it.
+            const NavigationPath way = Navigation::findPath(centre, *place);
+            if (way.status != PathStatus::Complete || way.length() > distance * straightWay) continue;
             return place;
         }
     }
