@@ -33,6 +33,9 @@ constexpr float withinReach = 0.9f;
 /// Metres round an attacker's body within which the line from the camera to the player's chest counts as passing
 /// through it.
 constexpr float clearOfSightLine = 0.15f;
+/// How much longer than the straight line from the player the way to a waiting place may be, for it to stand on open
+/// ground beside him rather than beyond a wall.
+constexpr float straightWay = 1.3f;
 /// Metres: the radius of an attacker without a capsule of its own.
 constexpr float defaultBodyRadius = 0.3f;
 /// Metres from the camera over which the crosshair's line is followed.
@@ -351,8 +354,13 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     record.slot = slot;
     record.settled = false;
 
-    const Vec3 goal = slotBearing(slot, radius);
-    record.beyond = slotInRows(slot).beyond;
+    // Where a crate or a rail stands at the place, the nearest in the picture that has ground; where none has, it
+    // stays where it is.
+    const std::optional<Vec3> ground = groundInView(slotBearing(slot, radius), radius + slotInRows(slot).beyond, reach);
+    if (!ground) return std::nullopt;
+    const Vec3 there = *ground - centre;
+    const Vec3 goal = level(there);
+    record.beyond = Vec3(there.x, 0, there.z).length() - radius;
     if (angle(from, goal) < besideItsPlace) {
         record.settled = true;
         record.place = goal;
@@ -378,6 +386,7 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
     if (record && record->place != Vec3::zero && angle(from, record->place) < besideItsPlace)
         radius = std::clamp(Vec3(offset.x, 0, offset.z).length(), reach, radius);
     Vec3 goal;
+    bool noneInView = false;
     if (record && isKept(*record, radius)) {
         // Where it stood or went: turning the view onto it must not send it off again.
         goal = record->place;
@@ -405,11 +414,20 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
             if (!taken || isLast) break;
         }
         radius = frontRow + slotInRows(slot).beyond;
+        // A crate or a rail where the place would be, as on a quay: the nearest other place in view that has ground,
+        // further right or nearer him, rather than none, which would leave it to strike from out at his shoulder.
+        if (const std::optional<Vec3> ground = groundInView(goal, radius, reach)) {
+            const Vec3 there = *ground - centre;
+            goal = level(there);
+            radius = Vec3(there.x, 0, there.z).length();
+        } else {
+            noneInView = true;
+        }
         if (record) {
             record->slot = slot;
             record->settled = false;
             record->place = goal;
-            record->beyond = slotInRows(slot).beyond;
+            record->beyond = radius - frontRow;
         }
     }
     Vec3 toward = rotateTowards(from, goal, roundStep * degreesToRadians, 0);
@@ -426,7 +444,18 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
     // Far round, it goes round at the front row's distance, clear of the camera behind him, and steps back to its
     // row at the end.
     const float roundRadius = angle(from, goal) > roundStep ? frontRow : radius;
-    const std::optional<Vec3> place = Navigation::nearestPoint(centre + level(toward) * roundRadius, roomAround);
+    // Where no place in the picture has ground, it has no way round.
+    std::optional<Vec3> place =
+        noneInView ? std::nullopt : Navigation::nearestPoint(centre + level(toward) * roundRadius, roomAround);
+    // A crate or a rail on the way round, as on a quay: a shorter step, and at last the place itself, which the way
+    // there leads round the crate to, rather than none, which would leave it to strike from out at his shoulder. Only
+    // for one beside him or in front: one at his back, as in an alley, could not get past him, and strikes from there
+    // once it has waited, out of the camera's line.
+    const bool mayGoRound = !noneInView && !place && dot(from, sightLine()) > 0 && !isHiddenByPlayer(attacker);
+    for (float step = roundStep / 2; mayGoRound && !place && step >= roundStep / 4; step /= 2)
+        place = Navigation::nearestPoint(
+            centre + level(rotateTowards(from, goal, step * degreesToRadians, 0)) * roundRadius, roomAround);
+    if (mayGoRound && !place) place = Navigation::nearestPoint(centre + goal * radius, roomAround);
     if (record) {
         record->cornered = !place;
         if (place && angle(from, goal) < besideItsPlace) {
@@ -436,6 +465,35 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
     }
     if (!place && isHiddenByPlayer(attacker)) return outOfTheWay(attacker, reach);
     return place;
+}
+
+std::optional<Vec3> MeleeTurns::groundInView(Vec3 bearing, float radius, float reach) const {
+    const Vec3 centre = transform().position();
+    const Ref<Camera> camera = Camera::main();
+    const Vec3 ahead = crosshairBearing(radius);
+    const Vec3 right = cross(Vec3::up, ahead);
+    const float from = angle(bearing, ahead) * (dot(bearing, right) < 0 ? -1.f : 1.f);
+    // Its own place first; then further right, where his figure covers nothing, and back left as far as the crosshair
+    // still reaches; at its row, then at its reach.
+    List<float> turns{from};
+    for (float degrees = from + clearingStep; degrees <= keepAngle; degrees += clearingStep) turns.push_back(degrees);
+    for (float degrees = from - clearingStep; degrees >= -leftOfCrosshair; degrees -= clearingStep)
+        turns.push_back(degrees);
+    for (const float distance : {radius, reach, reach * withinReach}) {
+        for (const float degrees : turns) {
+            const Vec3 there =
+                ahead * std::cos(degrees * degreesToRadians) + right * std::sin(degrees * degreesToRadians);
+            const std::optional<Vec3> place = Navigation::nearestPoint(centre + there * distance, roomAround);
+            // The ground nearest may lie round the crate's corner, behind his figure: that is no place in view.
+            if (!place || angle(level(*place - centre), there) >= besideItsPlace / 2) continue;
+            if (camera && isShielded(*camera, *place, defaultBodyRadius)) continue;
+            // Open ground beside him, not the far side of a wall or a crate, where his fire would not meet it.
+            const NavigationPath way = Navigation::findPath(centre, *place);
+            if (way.status != PathStatus::Complete || way.length() > distance * straightWay) continue;
+            return place;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<Vec3> MeleeTurns::outOfTheWay(ZombieBehaviour& attacker, float reach) const {

@@ -35,6 +35,8 @@ constexpr float atItsPlace = 0.2f;
 /// Metres inside its reach beyond which an attacker that the player walked into steps back: nearer, it stands inside
 /// his figure in the picture, beyond the crosshair's reach.
 constexpr float crowdingDepth = 0.25f;
+/// Metres farther from the player than it stands that the place it steps back to has to lie.
+constexpr float leastStepBack = 0.1f;
 }  // namespace
 
 Shared<BaseNPC> BaseNPC::Create(Ref<ZombieBehaviour> zombieBehaviour, CombatUnitType combatUnitType) {
@@ -89,15 +91,17 @@ void BaseNPC::hunt() {
 void BaseNPC::fightInTurn(MeleeTurns& turns, float gap, float reach) {
     // Asked first, so that one that steps back keeps its turn.
     const bool mayStrike = turns.MayStrike(*ZB());
-    givingGround = gap < reach - (givingGround ? atTheWaitingPlace / 2 : crowdingDepth) && stepBack(reach, mayStrike);
+    // Beside another that has fallen, it first steps over to where the crosshair is; on its way round a crate, where
+    // the way leads it nearer him than its reach, it goes on rather than step back and forth.
+    const std::optional<Vec3> closer = canMove() ? turns.CloserPlace(*ZB(), reach) : std::nullopt;
+    givingGround = !closer && gap < reach - (givingGround ? atTheWaitingPlace / 2 : crowdingDepth) &&
+                   stepBack(reach, mayStrike);
     if (givingGround) return;
-    // Beside another that has fallen, it first steps over to where the crosshair is.
-    if (canMove())
-        if (const std::optional<Vec3> closer = turns.CloserPlace(*ZB(), reach)) {
-            disengage();
-            if (setOff(Gait::Walk)) MoveDestinationPosition(*closer);
-            return;
-        }
+    if (closer) {
+        disengage();
+        if (setOff(Gait::Walk)) MoveDestinationPosition(*closer);
+        return;
+    }
     if (mayStrike) {
         if (gap <= reach)
             strikeIfStanding();
@@ -129,6 +133,9 @@ bool BaseNPC::stepBack(float reach, bool striking) {
     if (away == Vec3::zero) away = -ZB()->transform().forward();
     const std::optional<Vec3> place = Navigation::nearestPoint(centre + away * reach, atTheWaitingPlace);
     if (!place) return false;
+    // Against a crate or a wall, the nearest ground there is no farther from him: it does not tread on the spot.
+    const auto flatDistance = [&](Vec3 point) { return Vec3(point.x - centre.x, 0, point.z - centre.z).length(); };
+    if (flatDistance(*place) < flatDistance(position()) + leastStepBack) return false;
 
     // One that has its turn goes on striking as it gives ground, or walking into it would be a shield.
     if (striking) {
