@@ -231,9 +231,22 @@ void ConstructControl::followView() {
     aimedAtNothing = !hit;
     if (hit) {
         createHologramObj->transform().setPosition(gridPointBefore(*hit));
+        settleOnGround();
         placedOnce = true;
     }
     showRoom();
+}
+
+void ConstructControl::settleOnGround() {
+    if (!needsRoom) return;
+    Transform& place = createHologramObj->transform();
+    const Vec3 origin = place.position();
+    std::optional<float> ground;
+    for (const RayHit& hit : Physics::castRayAll(origin + Vec3::up * groundClearance, Vec3::down, footingSearch,
+                                                 Physics::defaultLayers, Triggers::Ignore))
+        if (!isOwnPart(*hit.collider)) ground = std::max(ground.value_or(-infinity), hit.point.y);
+    if (!ground || origin.y - heightAboveGrid - *ground <= footingDrop) return;
+    place.setPosition(origin.withY(roundToEven(*ground) + heightAboveGrid));
 }
 
 void ConstructControl::showGroup(bool offersCards) {
@@ -539,7 +552,10 @@ bool ConstructControl::CreateHologram() {
     const std::optional<RayHit> hit = castCentreRay();
     aimedAtNothing = !hit;
     placedOnce = hit.has_value();
-    if (hit) createHologramObj->transform().setPosition(AdjustmentGrid(hit->point));
+    if (hit) {
+        createHologramObj->transform().setPosition(AdjustmentGrid(hit->point));
+        settleOnGround();
+    }
     showRoom();
     return true;
 }

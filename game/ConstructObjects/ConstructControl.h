@@ -124,6 +124,9 @@ private:
     /// is hidden, so that what was built shows as it is, till the view moves, the entry is turned or a click asks where
     /// the next one would stand.
     void showRoom();
+    /// A body that physics moves is shown where it comes to rest: aimed past the top of a crate or at the face of a
+    /// wall, it would hang in the air and drop when built. Over nothing within reach it stays, and falls as before.
+    void settleOnGround();
     /// Hides the hologram while the group shown has nothing to choose, and brings it back when it has.
     void showGroup(bool offersCards);
     bool viewHasMovedSinceBuild() const;
