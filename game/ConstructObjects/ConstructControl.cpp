@@ -246,7 +246,10 @@ void ConstructControl::settleOnGround() {
                                                  Physics::defaultLayers, Triggers::Ignore))
         if (!isOwnPart(*hit.collider)) ground = std::max(ground.value_or(-infinity), hit.point.y);
     if (!ground || origin.y - heightAboveGrid - *ground <= footingDrop) return;
-    place.setPosition(origin.withY(roundToEven(*ground) + heightAboveGrid));
+    // On the grid, and not sunk into a step whose top is off it.
+    float level = roundToEven(*ground - heightAboveGrid);
+    if (level + heightAboveGrid < *ground - touchMargin) level += 1;
+    if (level < origin.y - heightAboveGrid) place.setPosition(origin.withY(level + heightAboveGrid));
 }
 
 void ConstructControl::showGroup(bool offersCards) {
