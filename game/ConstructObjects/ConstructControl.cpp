@@ -13,6 +13,7 @@
 #include "game/Analytics/IAnalyticsProvider.h"
 #include "game/ConstructObjects/ConstructObject.h"
 #include "game/ConstructObjects/ConstructPrefabDeck.h"
+#include "game/ConstructObjects/UICardPicker.h"
 #include "game/ConstructObjects/DrawnPick.h"
 #include "game/ConstructObjects/UIConstructUnit.h"
 #include "game/ConstructObjects/UIDestroyButton.h"
@@ -41,6 +42,9 @@ constexpr float heightAboveGrid = 0.1f;
 constexpr float groundClearance = 0.3f;
 /// Metres by which a placed body may touch its neighbours at the sides and the top.
 constexpr float touchMargin = 0.05f;
+/// Metres above the ground band through which a build that lies lower, such as spikes or a saw, is still felt for: a
+/// post, a pole or a wall that stands in its foot rises through them, where a kerb does not.
+constexpr float lowBuildReach = 0.3f;
 /// Metres and degrees by which the view has to move after a build before the hologram says again that it has no room.
 constexpr float viewMoveDistance = 0.05f;
 constexpr float viewTurnDegrees = 1;
@@ -140,6 +144,7 @@ void ConstructControl::onStart() {
 void ConstructControl::onEnable() {
     OnActiveConstructUnit(currentPrefabConstruct);
     UIConstructUnit::OnActiveConstructUnitEvent.subscribe(this, &ConstructControl::OnActiveConstructUnit);
+    UICardPicker::OnGroupShownEvent.subscribe(this, &ConstructControl::showGroup);
     UICreateHologram::OnClickRotateButtonEvent.subscribe(this, &ConstructControl::OnClickRotateButton);
     UICreateHologram::OnClickRotate2ButtonEvent.subscribe(this, &ConstructControl::OnClickRotate2Button);
     UICreateHologram::OnClickApplyButtonEvent.subscribe(this, &ConstructControl::OnClickApplyCreateButton);
@@ -157,6 +162,7 @@ void ConstructControl::onEnable() {
 void ConstructControl::onDisable() {
     updating.stop();
     UIConstructUnit::OnActiveConstructUnitEvent.unsubscribe(this);
+    UICardPicker::OnGroupShownEvent.unsubscribe(this);
     UICreateHologram::OnClickRotateButtonEvent.unsubscribe(this);
     UICreateHologram::OnClickRotate2ButtonEvent.unsubscribe(this);
     UICreateHologram::OnClickApplyButtonEvent.unsubscribe(this);
@@ -172,7 +178,7 @@ void ConstructControl::onDisable() {
 void ConstructControl::SetConstructType(Quillmark::ConstructType type) {
     constructType = type;
     const bool removing = type == Quillmark::ConstructType::Destroy;
-    show(createHologramObj, !removing);
+    show(createHologramObj, !removing && !groupOffersNothing);
     if (!removing) clearHighlight();
     show(destroyHologramObj, removing);
     destroyButton->SetIsOn(removing);
@@ -218,20 +224,42 @@ Routine ConstructControl::UpdateHologram() {
 
 void ConstructControl::followView() {
     const std::optional<RayHit> hit = castCentreRay();
-    if (constructType == Quillmark::ConstructType::Destroy) {
-        offerForRemoval(hit);
-    } else if (!hit) {
-        show(createHologramObj, false);
-        show(destroyHologramObj, false);
-    } else if (createHologramObj) {
-        createHologramObj->setActive(true);
+    if (constructType == Quillmark::ConstructType::Destroy) return offerForRemoval(hit);
+    if (!createHologramObj || groupOffersNothing) return;
+
+    createHologramObj->setActive(true);
+    aimedAtNothing = !hit;
+    if (hit) {
         createHologramObj->transform().setPosition(gridPointBefore(*hit));
-        showRoom();
+        settleOnGround();
+        placedOnce = true;
     }
+    showRoom();
+}
+
+void ConstructControl::settleOnGround() {
+    if (!needsRoom) return;
+    Transform& place = createHologramObj->transform();
+    const Vec3 origin = place.position();
+    std::optional<float> ground;
+    for (const RayHit& hit : Physics::castRayAll(origin + Vec3::up * groundClearance, Vec3::down, footingSearch,
+                                                 Physics::defaultLayers, Triggers::Ignore))
+        if (!isOwnPart(*hit.collider)) ground = std::max(ground.value_or(-infinity), hit.point.y);
+    if (!ground || origin.y - heightAboveGrid - *ground <= footingDrop) return;
+    // On the grid, and not sunk into a step whose top is off it.
+    float level = roundToEven(*ground - heightAboveGrid);
+    if (level + heightAboveGrid < *ground - touchMargin) level += 1;
+    if (level < origin.y - heightAboveGrid) place.setPosition(origin.withY(level + heightAboveGrid));
+}
+
+void ConstructControl::showGroup(bool offersCards) {
+    groupOffersNothing = !offersCards;
+    if (constructType == Quillmark::ConstructType::Create) show(createHologramObj, offersCards);
 }
 
 bool ConstructControl::hasRoom() const {
     if (!createHologramObj) return true;
+    if (aimedAtNothing) return false;
     if (standsInSomebody()) return false;
     if (placesTrap && standsInTrap()) return false;
     if (standsInSomething()) return false;
@@ -313,7 +341,8 @@ bool ConstructControl::standsInSomething() const {
         }
         low = Vec3(low.x, std::max(low.y, groundClearance - heightAboveGrid), low.z) + Vec3::one * touchMargin;
         high -= Vec3::one * touchMargin;
-        if (high.x <= low.x || high.y <= low.y || high.z <= low.z) continue;
+        high.y = std::max(high.y, low.y + lowBuildReach);
+        if (high.x <= low.x || high.z <= low.z) continue;
 
         const Vec3 middle = place.position() + upright * ((low + high) / 2);
         const List<Ref<Collider>> met =
@@ -380,7 +409,7 @@ void ConstructControl::showRoom() {
     if (hologram && hologram->noRoom) hologram->noRoom->setActive(!quietAfterBuild && !hasRoom());
     // The centre ray now meets what was built, and the hologram would stand on it or in front of it.
     if (copyHidden && viewHasMovedSinceBuild()) copyHidden = false;
-    if (hologramCopy) hologramCopy->setActive(!copyHidden);
+    if (hologramCopy) hologramCopy->setActive(!copyHidden && placedOnce);
 }
 
 bool ConstructControl::viewHasMovedSinceBuild() const {
@@ -495,6 +524,7 @@ void ConstructControl::clearHighlight() {
 
 void ConstructControl::OnActiveConstructUnit(Entry entry) {
     if (!entry) return;
+    groupOffersNothing = false;
     SetConstructType(Quillmark::ConstructType::Create);
     currentPrefabConstruct = entry;
     CreateHologram();
@@ -523,8 +553,12 @@ bool ConstructControl::CreateHologram() {
     hologram->hologramRenderer->CreateHologram(createObj);
 
     const std::optional<RayHit> hit = castCentreRay();
-    createHologramObj->setActive(hit.has_value());
-    createHologramObj->transform().setPosition(AdjustmentGrid(hit ? hit->point : Vec3::zero));
+    aimedAtNothing = !hit;
+    placedOnce = hit.has_value();
+    if (hit) {
+        createHologramObj->transform().setPosition(AdjustmentGrid(hit->point));
+        settleOnGround();
+    }
     showRoom();
     return true;
 }

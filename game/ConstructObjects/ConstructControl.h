@@ -124,6 +124,11 @@ private:
     /// is hidden, so that what was built shows as it is, till the view moves, the entry is turned or a click asks where
     /// the next one would stand.
     void showRoom();
+    /// A body that physics moves is shown where it comes to rest: aimed past the top of a crate or at the face of a
+    /// wall, it would hang in the air and drop when built. Over nothing within reach it stays, and falls as before.
+    void settleOnGround();
+    /// Hides the hologram while the group shown has nothing to choose, and brings it back when it has.
+    void showGroup(bool offersCards);
     bool viewHasMovedSinceBuild() const;
     void makeRoomInGroup(WorldSystem& world, int group);
     static void remove(WorldSystem& world, Ref<SceneObject> removed);
@@ -150,6 +155,11 @@ private:
     LayerMask metLayers;  ///< What the chosen entry would collide with.
     bool quietAfterBuild = false;
     bool copyHidden = false;
+    /// The centre of the view meets nothing, such as the hills beyond the map: the last place stays in sight, with
+    /// its buttons, and says that it has no room.
+    bool aimedAtNothing = false;
+    bool placedOnce = false;  ///< The hologram has stood where the view pointed, since its entry was chosen.
+    bool groupOffersNothing = false;  ///< The group shown has no card to choose, and so nothing is previewed.
     Vec3 builtFrom;  ///< Where the camera was at the last build.
     Quat builtFacing;
 };

@@ -75,6 +75,7 @@ Routine UICardPicker::chooseShownCardLater(bool entering) {
 /// Otherwise the hologram would be of a card that is not in sight, or of none while the menu offers some.
 void UICardPicker::chooseShownCard() {
     const List<Ref<UIConstructUnit>> cards = choosableCards();
+    OnGroupShownEvent(!cards.empty());
     if (cards.empty() || std::ranges::any_of(cards, &UIConstructUnit::IsActiveConstructUnit)) return;
     cards.front()->button->click();
     scrollTo(*cards.front());

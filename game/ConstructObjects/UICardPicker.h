@@ -21,6 +21,9 @@ public:
     /// be chosen yet it scrolls the strip that many windows on instead, so that the rest of its cards come into view.
     void Step(int places);
 
+    /// Whether the group that has just been shown has a card to choose.
+    static inline Event<bool> OnGroupShownEvent;
+
 protected:
     void onStart() override;
     void onEnable() override;

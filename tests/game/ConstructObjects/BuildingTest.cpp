@@ -80,7 +80,8 @@ TEST_F(BuildingTest, BuildsAWorkingObjectWhereTheHologramStands) {
 }
 
 // The faces of a wall 0.8 m thick on a line of the grid lie 0.4 m off it, so the nearest point of the grid is in the
-// wall, and what is built there comes out on either side: beyond the edge of a harbour, into the sea.
+// wall, and what is built there comes out on either side: beyond the edge of a harbour, into the sea. A crate aimed at
+// the face of a wall rests on the ground before it; on a step whose top is off the grid, on the grid above it.
 TEST_F(BuildingTest, BuildsOnTheCamerasSideOfAWallWhoseFaceIsOffTheGrid) {
     const struct {
         const char* name;
@@ -89,8 +90,8 @@ TEST_F(BuildingTest, BuildsOnTheCamerasSideOfAWallWhoseFaceIsOffTheGrid) {
         Vec3 eye;
         Vec3 look;  ///< Euler angles.
         Vec3 built;
-    } cases[] = {{"facing north", {0, 1.5f, 5}, {10, 3, 0.8f}, {0, 1.2f, 0}, {0, 0, 0}, {0, 1.1f, 4}},
-                 {"facing west", {-5, 1.5f, 0}, {0.8f, 3, 10}, {0, 1.2f, 0}, {0, 270, 0}, {-4, 1.1f, 0}},
+    } cases[] = {{"facing north", {0, 1.5f, 5}, {10, 3, 0.8f}, {0, 1.2f, 0}, {0, 0, 0}, {0, 0.1f, 4}},
+                 {"facing west", {-5, 1.5f, 0}, {0.8f, 3, 10}, {0, 1.2f, 0}, {0, 270, 0}, {-4, 0.1f, 0}},
                  {"a step whose top is off the grid", {0, 0, 3}, {4, 0.8f, 4}, {0, 3, 0}, {45, 0, 0}, {0, 1.1f, 3}}};
     for (const auto& [name, wall, size, eye, look, built] : cases) {
         SCOPED_TRACE(name);

@@ -1,7 +1,9 @@
+#include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Rendering/Camera.h"
+#include "game/ConstructObjects/ConstructCamera.h"
 #include "game/ConstructObjects/ConstructControl.h"
 #include "game/ConstructObjects/ConstructObject.h"
 #include "game/ConstructObjects/ConstructPrefabDeck.h"
@@ -48,8 +50,14 @@ TEST_F(CatalogueTest, EveryCardCanBeDiscoveredBuiltAndSold) {
     GravityGun& gun = *findComponents<GravityGun>(Inactive::Include)[0];
     ConstructControl& control = *findComponents<ConstructControl>(Inactive::Include)[0];
     findComponent<UIManagerSystem>()->OnClickSwitchTypeButton();
-    Camera::main()->transform().setPose({20, 10, 0}, Quat::euler({80, 0, 0}));
-    // The view meets nothing, and all is built at the origin: not over the player.
+    // The view meets the ground at the origin, where all is built: not over the player.
+    SceneObject& ground = SceneObject::create("Ground");
+    ground.transform().setPosition({0, -0.5f, 0});
+    ground.setLayer(Layers::named("Earth"));
+    ground.addComponent<BoxCollider>().setSize({100, 1, 100});
+    const Vec3 look(80, 0, 0);
+    Camera::main()->transform().setPose({0, 10, -10 / std::tan(look.x * degreesToRadians)}, Quat::euler(look));
+    findComponents<ConstructCamera>(Inactive::Include)[0]->SetRotate(look);
     world().playerSystem->PlayerTransform()->setPosition({0, 0, -10});
     service<CashCoinsModule>().AddCoins(100'000);
     const List<ConstructControl::Entry> entries = entriesWithCards();
