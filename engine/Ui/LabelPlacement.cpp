@@ -145,6 +145,7 @@ struct Member {
     float fade;
     float smallestPart = 0;
     float largestPart = 0;
+    float clearance = 0;
 };
 
 struct Group {
@@ -232,6 +233,13 @@ Rect boundsOf(const Group& group) {
     return bounds;
 }
 
+/// The room that a group's members ask for round it.
+float clearanceOf(const Group& group) {
+    float clearance = 0;
+    for (const Member& member : group.members) clearance = std::max(clearance, member.clearance);
+    return clearance;
+}
+
 /// Metres from the camera over the ground, which a label shares with the body that it stands over.
 float groundDistance(const Camera& camera, Vec3 point) {
     const Vec3 away = point - camera.transform().position();
@@ -273,7 +281,9 @@ void gather(std::map<Ref<Transform>, Group>& groups, const Camera& camera, const
     float largestPart = 0;
     if constexpr (requires { flat.smallestPart; }) smallestPart = flat.smallestPart;
     if constexpr (requires { flat.largestPart; }) largestPart = flat.largestPart;
-    group.members.add({&flat, rect, fadeAt(distance, flat.drawDistance), smallestPart, largestPart});
+    float clearance = 0;
+    if constexpr (requires { flat.clearance; }) clearance = flat.clearance;
+    group.members.add({&flat, rect, fadeAt(distance, flat.drawDistance), smallestPart, largestPart, clearance});
     group.distance = std::min(group.distance, distance);
     group.anchored = group.anchored || camera.pixelRect().contains(camera.worldToScreen(toWorld.origin).xy());
 }
@@ -363,12 +373,13 @@ List<Placement> place(const List<Label>& labels, const List<Rect>& widgets, Rect
     List<Placement> placements(labels.count());
     List<Rect> placed;
     for (const int index : order) {
-        const Rect rect = labels[index].rect;
+        const Label& label = labels[index];
+        const Rect rect = grown(label.rect, label.clearance);
         // Also aside of a nearer label: one that hides at once where it loses its place to it would otherwise blink
         // while the two jostle at the limit.
-        const float reach = labels[index].wasShown ? shownReach : 1;
-        const float farthest =
-            std::min(rect.height * farthestPushInHeights + farthestPushPixels, farthestPushAtMost) * reach;
+        const float reach = label.wasShown ? shownReach : 1;
+        const float farthest = (std::min(label.rect.height * farthestPushInHeights + farthestPushPixels,
+                                         farthestPushAtMost) + label.clearance) * reach;
         const std::optional<Vec2> shift = clearShift(rect, widgets, placed, screen, farthest, reach);
         placements[index] = {shift.value_or(Vec2::zero), shift.has_value()};
         if (shift) placed.add(moved(rect, *shift));
@@ -447,7 +458,8 @@ void update(const Camera& camera) {
         if (!group.anchored) continue;
         limitSize(group, camera, screen);
         const auto known = shownGroups.find(key);
-        labels.add({boundsOf(group), group.distance, known != shownGroups.end() && known->second.wasPlaced});
+        labels.add({boundsOf(group), group.distance, known != shownGroups.end() && known->second.wasPlaced,
+                    clearanceOf(group)});
     }
     List<Rect> keptClear = widgetRects(screen);
     for (const Ref<LabelKeepOut> keepOut : LabelKeepOut::active())
