@@ -25,6 +25,8 @@ namespace {
 constexpr float fadingPart = 0.4f;
 /// Pixels kept free between a label and what it gives way to.
 constexpr float gap = 3;
+/// Pixels that the labels of a scene keep off the widgets of the screen.
+constexpr float widgetMargin = 8;
 /// How far a label may be pushed: this many of its heights, and some pixels more, but never beyond the most. Pushed
 /// further, a name or a sign would stand by something else, over the next sign or beside a bar of the HUD, and reads
 /// as that one's: it is hidden instead.
@@ -378,8 +380,9 @@ List<Placement> place(const List<Label>& labels, const List<Rect>& widgets, Rect
         // Also aside of a nearer label: one that hides at once where it loses its place to it would otherwise blink
         // while the two jostle at the limit.
         const float reach = label.wasShown ? shownReach : 1;
+        // And round the margin by which it keeps off the widgets.
         const float farthest = (std::min(label.rect.height * farthestPushInHeights + farthestPushPixels,
-                                         farthestPushAtMost) + label.clearance) * reach;
+                                         farthestPushAtMost) + label.clearance + widgetMargin) * reach;
         const std::optional<Vec2> shift = clearShift(rect, widgets, placed, screen, farthest, reach);
         placements[index] = {shift.value_or(Vec2::zero), shift.has_value()};
         if (shift) placed.add(moved(rect, *shift));
@@ -461,7 +464,9 @@ void update(const Camera& camera) {
         labels.add({boundsOf(group), group.distance, known != shownGroups.end() && known->second.wasPlaced,
                     clearanceOf(group)});
     }
-    List<Rect> keptClear = widgetRects(screen);
+    // A little off the widgets, too: a name that touches the radar or a button reads as a part of it.
+    List<Rect> keptClear;
+    for (const Rect widget : widgetRects(screen)) keptClear.add(grown(widget, widgetMargin));
     for (const Ref<LabelKeepOut> keepOut : LabelKeepOut::active())
         if (const std::optional<Rect> rect = keepOut->screenRect(camera)) keptClear.add(*rect);
     const List<Placement> placements = place(labels, keptClear, screen);

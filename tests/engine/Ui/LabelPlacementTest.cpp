@@ -147,6 +147,8 @@ TEST_F(LabelPlacementTest, LabelsKeepOutOfTheHudAndTheNearerWinsWhileTheFarOnesF
     const Rect moved = placedOnScreen(underTheBar);
     EXPECT_FALSE(overlap(moved, hud[0]));
     EXPECT_LT(moved.y + moved.height, 650);
+    // And a little off it, rather than touching it, where it would read as a part of the bar.
+    EXPECT_LE(moved.y + moved.height, 650 - 8 + 0.01f);
 
     EXPECT_EQ(LabelPlacement::of(*nearer->getComponent<Canvas>())->offset, Vec3::zero);
     // Straight behind the nearer one, it would stand stacked under it.
