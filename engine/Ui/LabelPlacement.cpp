@@ -25,6 +25,8 @@ namespace {
 constexpr float fadingPart = 0.4f;
 /// Pixels kept free between a label and what it gives way to.
 constexpr float gap = 3;
+/// Pixels that the labels of a scene keep off the widgets of the screen.
+constexpr float widgetMargin = 8;
 /// How far a label may be pushed: this many of its heights, and some pixels more, but never beyond the most. Pushed
 /// further, a name or a sign would stand by something else, over the next sign or beside a bar of the HUD, and reads
 /// as that one's: it is hidden instead.
@@ -145,6 +147,7 @@ struct Member {
     float fade;
     float smallestPart = 0;
     float largestPart = 0;
+    float clearance = 0;
 };
 
 struct Group {
@@ -232,6 +235,13 @@ Rect boundsOf(const Group& group) {
     return bounds;
 }
 
+/// The room that a group's members ask for round it.
+float clearanceOf(const Group& group) {
+    float clearance = 0;
+    for (const Member& member : group.members) clearance = std::max(clearance, member.clearance);
+    return clearance;
+}
+
 /// Metres from the camera over the ground, which a label shares with the body that it stands over.
 float groundDistance(const Camera& camera, Vec3 point) {
     const Vec3 away = point - camera.transform().position();
@@ -273,7 +283,9 @@ void gather(std::map<Ref<Transform>, Group>& groups, const Camera& camera, const
     float largestPart = 0;
     if constexpr (requires { flat.smallestPart; }) smallestPart = flat.smallestPart;
     if constexpr (requires { flat.largestPart; }) largestPart = flat.largestPart;
-    group.members.add({&flat, rect, fadeAt(distance, flat.drawDistance), smallestPart, largestPart});
+    float clearance = 0;
+    if constexpr (requires { flat.clearance; }) clearance = flat.clearance;
+    group.members.add({&flat, rect, fadeAt(distance, flat.drawDistance), smallestPart, largestPart, clearance});
     group.distance = std::min(group.distance, distance);
     group.anchored = group.anchored || camera.pixelRect().contains(camera.worldToScreen(toWorld.origin).xy());
 }
@@ -363,12 +375,14 @@ List<Placement> place(const List<Label>& labels, const List<Rect>& widgets, Rect
     List<Placement> placements(labels.count());
     List<Rect> placed;
     for (const int index : order) {
-        const Rect rect = labels[index].rect;
+        const Label& label = labels[index];
+        const Rect rect = grown(label.rect, label.clearance);
         // Also aside of a nearer label: one that hides at once where it loses its place to it would otherwise blink
         // while the two jostle at the limit.
-        const float reach = labels[index].wasShown ? shownReach : 1;
-        const float farthest =
-            std::min(rect.height * farthestPushInHeights + farthestPushPixels, farthestPushAtMost) * reach;
+        const float reach = label.wasShown ? shownReach : 1;
+        // And round the margin by which it keeps off the widgets.
+        const float farthest = (std::min(label.rect.height * farthestPushInHeights + farthestPushPixels,
+                                         farthestPushAtMost) + label.clearance + widgetMargin) * reach;
         const std::optional<Vec2> shift = clearShift(rect, widgets, placed, screen, farthest, reach);
         placements[index] = {shift.value_or(Vec2::zero), shift.has_value()};
         if (shift) placed.add(moved(rect, *shift));
@@ -447,9 +461,12 @@ void update(const Camera& camera) {
         if (!group.anchored) continue;
         limitSize(group, camera, screen);
         const auto known = shownGroups.find(key);
-        labels.add({boundsOf(group), group.distance, known != shownGroups.end() && known->second.wasPlaced});
+        labels.add({boundsOf(group), group.distance, known != shownGroups.end() && known->second.wasPlaced,
+                    clearanceOf(group)});
     }
-    List<Rect> keptClear = widgetRects(screen);
+    // A little off the widgets, too: a name that touches the radar or a button reads as a part of it.
+    List<Rect> keptClear;
+    for (const Rect widget : widgetRects(screen)) keptClear.add(grown(widget, widgetMargin));
     for (const Ref<LabelKeepOut> keepOut : LabelKeepOut::active())
         if (const std::optional<Rect> rect = keepOut->screenRect(camera)) keptClear.add(*rect);
     const List<Placement> placements = place(labels, keptClear, screen);

@@ -23,6 +23,7 @@ struct Label {
     Rect rect;  ///< Screen pixels.
     float distance = 0;  ///< Metres from the camera.
     bool wasShown = false;  ///< May then be pushed a little farther before it is hidden, so that it does not blink.
+    float clearance = 0;  ///< Screen pixels that it keeps round it besides, and may go that much farther to keep.
 };
 
 struct Placement {
@@ -32,7 +33,8 @@ struct Placement {
 
 /// The rules by themselves: the labels go nearest first, each to the smallest shift that clears the widgets, the
 /// labels placed before it and the screen's edges, where a way down, onto what the label stands over, counts twice
-/// its length. One that would have to go too far is hidden.
+/// its length. One that would have to go too far is hidden. One that asks for clearance keeps that much more room round
+/// it, from the widgets, the screen's edges and the other labels.
 List<Placement> place(const List<Label>& labels, const List<Rect>& widgets, Rect screen);
 
 /// 1 up to most of the draw distance, and down to 0 at it.

@@ -1,6 +1,9 @@
 #include "engine/Ui/WorldLabel.h"
 
 #include "engine/Core/StateReset.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Scene/Transform.h"
+#include "engine/Ui/LabelPlacement.h"
 #include "engine/Ui/TextBlock.h"
 
 namespace engine {
@@ -25,6 +28,18 @@ Rect WorldLabel::rect() const {
     const Vec2 size = block->size();
     const Vec2 corner = -size * alignmentPoint(align);
     return {corner.x, corner.y, size.x, size.y};
+}
+
+float WorldLabel::shownAlpha() const {
+    const std::optional<LabelPlacement::Placed> placed = LabelPlacement::of(*this);
+    return placed ? placed->alpha : 1;
+}
+
+Vec2 WorldLabel::shownScreenPoint() const {
+    const Ref<Camera> main = Camera::main();
+    if (!main) return Vec2::zero;
+    const std::optional<LabelPlacement::Placed> placed = LabelPlacement::of(*this);
+    return main->worldToScreen(transform().position() + (placed ? placed->offset : Vec3::zero)).xy();
 }
 
 void WorldLabel::paint(WidgetPainter& painter) const {

@@ -28,6 +28,9 @@ public:
     /// Keeps out of the screen's widgets and of nearer such labels, and fades out towards its draw distance. See
     /// `LabelPlacement`.
     bool keepsClear = false;
+    /// Screen pixels that one which keeps clear keeps round it besides, from the widgets, the keep-outs and the other
+    /// labels, as a popup over what the player shoots at keeps well off the crosshair.
+    float clearance = 0;
     bool onTop = false;  ///< Not hidden by what stands in front of it, such as a wall.
 
     void setText(std::string value) { text = std::move(value); }
@@ -37,6 +40,11 @@ public:
 
     /// The enabled ones. For walks that call nobody.
     static const List<Ref<WorldLabel>>& active();
+
+    /// How opaque the main camera shows one that keeps clear, in this frame, and the screen pixel at which it shows
+    /// its origin, after it was moved clear (see `LabelPlacement`).
+    float shownAlpha() const;
+    Vec2 shownScreenPoint() const;
 
     /// What the text covers, in the object's own space.
     Rect rect() const;

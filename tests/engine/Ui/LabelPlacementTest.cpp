@@ -26,6 +26,10 @@ Rect moved(Rect rect, Vec2 shift) {
     return {rect.x + shift.x, rect.y + shift.y, rect.width, rect.height};
 }
 
+Rect grown(Rect rect, float by) {
+    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+}
+
 TEST(LabelPlacementRulesTest, ALabelTakesTheShortestWayOutOfWidgetsAndIntoTheScreenAndWouldRatherRiseThanSink) {
     const Rect healthBar{120, 660, 250, 32};
     const Rect crosshair{616, 336, 48, 48};
@@ -143,6 +147,8 @@ TEST_F(LabelPlacementTest, LabelsKeepOutOfTheHudAndTheNearerWinsWhileTheFarOnesF
     const Rect moved = placedOnScreen(underTheBar);
     EXPECT_FALSE(overlap(moved, hud[0]));
     EXPECT_LT(moved.y + moved.height, 650);
+    // And a little off it, rather than touching it, where it would read as a part of the bar.
+    EXPECT_LE(moved.y + moved.height, 650 - 8 + 0.01f);
 
     EXPECT_EQ(LabelPlacement::of(*nearer->getComponent<Canvas>())->offset, Vec3::zero);
     // Straight behind the nearer one, it would stand stacked under it.
@@ -265,6 +271,34 @@ TEST_F(LabelPlacementTest, LabelsKeepOffWhatAKeepOutNamesATurnedWidgetWithItsMar
         for (int index = 0; index < keepOuts.count(); ++index)
             EXPECT_FALSE(overlap(placed, keptOff(index))) << flat->name() << " over " << index;
     }
+}
+
+TEST_F(LabelPlacementTest, ALabelThatAsksForClearanceKeepsThatFarOffTheCrosshairBesidesItsMargin) {
+    // A popup over what is shot at, on the crosshair: a plain one goes just off the crosshair's neighbourhood, one
+    // that asks for room keeps that much farther.
+    show(R"(
+  Crosshair: {Widget: {size: 0}, LabelKeepOut: {margin: 28}})");
+    const auto placedPopup = [&](float clearance) {
+        const Ref<SceneObject> flat = spawnFromText(
+            fmt::format("{{position: [0, 0, 5], WorldLabel: {{text: 3 xp, fontSize: 0.22, facesCamera: true, "
+                        "keepsClear: true, clearance: {}}}}}",
+                        clearance));
+        runFrames();
+        const WorldLabel& label = *flat->getComponent<WorldLabel>();
+        const std::optional<LabelPlacement::Placed> at = LabelPlacement::of(label);
+        EXPECT_TRUE(at && at->alpha == 1) << clearance;
+        const Vec2 centre = camera->worldToScreen(flat->transform().position() + (at ? at->offset : Vec3::zero)).xy();
+        const float pixelsPerMetre = 720 / (2 * camera->halfSizeAt(5).y);
+        const Rect local = label.rect();
+        flat->setActive(false);
+        return Rect{centre.x + local.x * pixelsPerMetre, centre.y + local.y * pixelsPerMetre,
+                    local.width * pixelsPerMetre, local.height * pixelsPerMetre};
+    };
+    const Rect crosshair = *LabelKeepOut::active().front()->screenRect(*camera);
+    const Rect plain = placedPopup(0);
+    EXPECT_FALSE(overlap(plain, grown(crosshair, -1)));
+    EXPECT_TRUE(overlap(plain, grown(crosshair, 20)));
+    EXPECT_FALSE(overlap(placedPopup(40), grown(crosshair, 38)));
 }
 
 TEST_F(LabelPlacementTest, ALabelOverWhatIsAboveThePictureFadesRatherThanBeingPulledIn) {
