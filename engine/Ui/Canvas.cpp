@@ -38,15 +38,11 @@ const List<Ref<Canvas>>& Canvas::active() {
 }
 
 float Canvas::shownAlpha() const {
-    const std::optional<LabelPlacement::Placed> placed = LabelPlacement::of(*this);
-    return placed ? placed->alpha : 1;
+    return LabelPlacement::shownAlpha(*this);
 }
 
 Vec2 Canvas::shownScreenPoint() const {
-    const Ref<Camera> main = Camera::main();
-    if (!main) return Vec2::zero;
-    const std::optional<LabelPlacement::Placed> placed = LabelPlacement::of(*this);
-    return main->worldToScreen(transform().position() + (placed ? placed->offset : Vec3::zero)).xy();
+    return LabelPlacement::shownScreenPoint(*this);
 }
 
 float Canvas::shownHeight() const {

@@ -381,8 +381,10 @@ List<Placement> place(const List<Label>& labels, const List<Rect>& widgets, Rect
         // while the two jostle at the limit.
         const float reach = label.wasShown ? shownReach : 1;
         // And round the margin by which it keeps off the widgets.
-        const float farthest = (std::min(label.rect.height * farthestPushInHeights + farthestPushPixels,
-                                         farthestPushAtMost) + label.clearance + widgetMargin) * reach;
+        const float farthest =
+            (std::min(label.rect.height * farthestPushInHeights + farthestPushPixels, farthestPushAtMost) +
+             label.clearance + widgetMargin) *
+            reach;
         const std::optional<Vec2> shift = clearShift(rect, widgets, placed, screen, farthest, reach);
         placements[index] = {shift.value_or(Vec2::zero), shift.has_value()};
         if (shift) placed.add(moved(rect, *shift));
@@ -516,6 +518,18 @@ std::optional<Placed> of(const Component& flat) {
     const auto found = placedFlats.find(&flat);
     if (found == placedFlats.end()) return std::nullopt;
     return found->second;
+}
+
+float shownAlpha(const Component& flat) {
+    const std::optional<Placed> placed = of(flat);
+    return placed ? placed->alpha : 1;
+}
+
+Vec2 shownScreenPoint(const Component& flat) {
+    const Ref<Camera> main = Camera::main();
+    if (!main) return Vec2::zero;
+    const std::optional<Placed> placed = of(flat);
+    return main->worldToScreen(flat.transform().position() + (placed ? placed->offset : Vec3::zero)).xy();
 }
 
 }  // namespace engine::LabelPlacement

@@ -63,6 +63,9 @@ struct Placed {
     Affine applyTo(Affine toWorld) const;
 };
 std::optional<Placed> of(const Component& flat);
+/// How opaque a flat is drawn in this frame, and where on the main camera's screen its position is, shift and all.
+float shownAlpha(const Component& flat);
+Vec2 shownScreenPoint(const Component& flat);
 
 }  // namespace LabelPlacement
 

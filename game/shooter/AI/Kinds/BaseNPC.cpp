@@ -94,8 +94,8 @@ void BaseNPC::fightInTurn(MeleeTurns& turns, float gap, float reach) {
     // Beside another that has fallen, it first steps over to where the crosshair is; on its way round a crate, where
     // the way leads it nearer him than its reach, it goes on rather than step back and forth.
     const std::optional<Vec3> closer = canMove() ? turns.CloserPlace(*ZB(), reach) : std::nullopt;
-    givingGround = !closer && gap < reach - (givingGround ? atTheWaitingPlace / 2 : crowdingDepth) &&
-                   stepBack(reach, mayStrike);
+    givingGround =
+        !closer && gap < reach - (givingGround ? atTheWaitingPlace / 2 : crowdingDepth) && stepBack(reach, mayStrike);
     if (givingGround) return;
     if (closer) {
         disengage();
