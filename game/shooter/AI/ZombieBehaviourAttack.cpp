@@ -79,9 +79,11 @@ Routine ZombieBehaviour::attackInMelee() {
     while (const HandHitAttackData* weapon = CurrentHandHitAttackData()) {
         if (isActiveTethrig) {
             co_await beat.next(weapon->timeWaitOneAttack);
-            // A blow held, as through a leap, comes down when the hold ends, and the beat starts again from it.
-            if (const float held = blowsHeldUntil - Time::now(); held > 0) {
-                co_await seconds(held);
+            // A blow held, as through a leap, comes down when the hold ends, and the beat starts again from it. A
+            // hold made longer meanwhile, as by a second leap, holds it on.
+            if (blowsHeldUntil > Time::now()) {
+                for (float held = blowsHeldUntil - Time::now(); held > 0; held = blowsHeldUntil - Time::now())
+                    co_await seconds(held);
                 beat = Beat();
             }
             if (weapon = CurrentHandHitAttackData(); !weapon) break;
