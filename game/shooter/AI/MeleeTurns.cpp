@@ -400,6 +400,7 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
         // places are left, no two are sent to the same place, to stand in each other's bodies or out at his shoulder
         // beside it.
         int slot = 0;
+        bool shares = false;
         for (;; ++slot) {
             goal = slotBearing(slot, frontRow);
             const float beyond = slotInRows(slot).beyond;
@@ -412,12 +413,14 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
             // in. Those for whom no place is left share the last.
             const bool isLast = slot + 1 >= static_cast<int>(attackers.size()) ||
                                 standOff + slotInRows(slot + 1).beyond > closeQuarters;
+            shares = taken;
             if (!taken || isLast) break;
         }
         radius = frontRow + slotInRows(slot).beyond;
         // A crate or a rail where the place would be, as on a quay: the nearest other place in view that has ground,
-        // further right or nearer him, rather than none, which would leave it to strike from out at his shoulder.
-        if (const std::optional<Vec3> ground = groundInView(goal, radius, reach, record)) {
+        // further right or nearer him, and that no other has gone to while places are left, rather than none, which
+        // would leave it to strike from out at his shoulder.
+        if (const std::optional<Vec3> ground = groundInView(goal, radius, reach, shares ? nullptr : record)) {
             const Vec3 there = *ground - centre;
             goal = level(there);
             radius = Vec3(there.x, 0, there.z).length();
