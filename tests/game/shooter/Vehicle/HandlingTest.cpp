@@ -1,5 +1,6 @@
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Physics/Rigidbody.h"
 #include "engine/Vehicles/VehicleBody.h"
 #include "engine/Vehicles/VehicleInput.h"
 #include "game/ConstructObjects/DrawnPick.h"
@@ -194,11 +195,12 @@ TEST_F(HandlingTest, ShotsFromEverySideHitTheBodies) {
          {"vehicles/buggy", "vehicles/racer", "vehicles/truck", "hazards/explosiveBarrel", "hazards/gasTank"}) {
         const Ref<SceneObject> target = spawnFromText("from: game/" + name + ".yaml");
         runFrames();
-        const Vec3 middle = target->getComponent<Collider>()->bounds().center;
+        // A car's middle is air in the cage over its seat, which a shot passes: its weight sits in its body.
+        const Vec3 middle = target->getComponent<Rigidbody>()->worldCenterOfMass();
         for (float heading = 0; heading < 360; heading += 20) {
-            // As a shot goes: a car's hull lets it through, to the shapes of its body and its bars.
             const Vec3 direction = Quat::euler(15, heading, 0) * Vec3::forward;
-            const std::optional<RayHit> hit = Physics::castRay(middle - direction * 10, direction);
+            const std::optional<RayHit> hit = Physics::castRay(middle - direction * 10, direction, infinity,
+                                                               Physics::defaultLayers, Triggers::Ignore);
             EXPECT_TRUE(hit && hit->collider->transform().isWithin(target->transform())) << name << " from " << heading;
         }
         destroyNow(target);
