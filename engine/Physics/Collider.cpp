@@ -34,6 +34,14 @@ void Collider::setMeetsOnlyMovers(bool only) {
     if (std::exchange(onlyMovers, only) != only) reshape();
 }
 
+void Collider::setMeetsOnlyRays(bool only) {
+    if (std::exchange(onlyRays, only) != only) reshape();
+}
+
+void Collider::setLetsRaysThrough(bool through) {
+    if (std::exchange(raysThrough, through) != through) reshape();
+}
+
 void Collider::setIgnoreGroup(Ref<SceneObject> owner) {
     group = owner;
     reshape();

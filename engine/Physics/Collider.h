@@ -36,6 +36,16 @@ public:
     /// out of the wheel; a blast counts the car once.
     bool meetsOnlyMovers() const { return onlyMovers; }
     void setMeetsOnlyMovers(bool only);
+    /// Only rays find it: nothing runs into it or sets off a trigger, overlap tests and shape casts pass it by, and it
+    /// adds nothing to its body's mass. For the shape that a shot or a look meets where the solid one is coarser: the
+    /// bars of a car's roll cage, and its body without the air that the hull closes in.
+    bool meetsOnlyRays() const { return onlyRays; }
+    void setMeetsOnlyRays(bool only);
+    /// Rays pass through it, while bodies, characters, wheels, overlap tests and shape casts still meet it, and so does
+    /// a ray cast at this collider alone. For a car's hull, which closes its roll cage: a foe seen through the cage is
+    /// what a shot finds, and the colliders beside the hull that meet only rays are the car.
+    bool letsRaysThrough() const { return raysThrough; }
+    void setLetsRaysThrough(bool through);
 
     Ref<Rigidbody> body() const;
     /// In the world. Empty, at the object's position, while the collider is off.
@@ -66,6 +76,8 @@ private:
     Ref<SceneObject> group;
     bool sensing = false;
     bool onlyMovers = false;
+    bool onlyRays = false;
+    bool raysThrough = false;
     std::unique_ptr<simulation::Fixture> fixture;
 };
 

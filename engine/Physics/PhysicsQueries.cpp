@@ -91,7 +91,8 @@ struct Cast {
 
         Simulation::synced().broadphase.visitAlong(
             shape.bounds(), direction, maxDistance, includes(triggers), layers, [&](const Fixture& fixture) {
-                if (!layers.contains(fixture.layer) || (!isRay && fixture.meetsOnlyMovers)) return;
+                if (!layers.contains(fixture.layer)) return;
+                if (isRay ? fixture.letsRaysThrough : fixture.meetsOnlyMovers || fixture.meetsOnlyRays) return;
                 if (isRay && !mayReach(fixture.bounds, shape.position, direction, maxDistance)) return;
                 const std::optional<ShapeHit> hit =
                     isRay ? castRayAt(fixture.shape, shape.position, direction, maxDistance)
@@ -129,7 +130,7 @@ List<Ref<Collider>> overlap(const Shape& shape, LayerMask layers, Triggers trigg
 
     const Bounds area = shape.bounds();
     Simulation::synced().broadphase.visitWithin(area, includes(triggers), layers, [&](const Fixture& fixture) {
-        if (!layers.contains(fixture.layer) || fixture.meetsOnlyMovers) return;
+        if (!layers.contains(fixture.layer) || fixture.meetsOnlyMovers || fixture.meetsOnlyRays) return;
         const bool isSwallowed =
             shape.kind == Shape::Kind::Round &&
             (absPerAxis(fixture.bounds.center - shape.position) + fixture.bounds.extents).lengthSquared() <

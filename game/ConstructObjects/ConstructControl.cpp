@@ -78,7 +78,7 @@ std::vector<TurnedBox> solidBoxes(SceneObject& copy) {
     std::vector<TurnedBox> boxes;
     std::vector<Vec3> corners;
     for (const Ref<Collider> collider : copy.getComponentsInChildren<Collider>(Inactive::Include)) {
-        if (collider->isTrigger()) continue;
+        if (collider->isTrigger() || collider->meetsOnlyRays()) continue;
         corners.clear();
         collider->appendTriangles(corners);
         if (corners.empty()) continue;
@@ -271,7 +271,7 @@ bool ConstructControl::hasRoom() const {
     const Quat upright = Quat::euler(0, place.eulerAngles().y, 0);
     std::vector<Vec3> corners;
     for (const Ref<Collider> collider : createHologramObj->getComponentsInChildren<Collider>(Inactive::Include))
-        if (!collider->isTrigger()) collider->appendTriangles(corners);
+        if (!collider->isTrigger() && !collider->meetsOnlyRays()) collider->appendTriangles(corners);
     if (corners.empty()) return true;
     Vec3 low = Vec3::one * infinity, high = -Vec3::one * infinity;
     for (const Vec3 corner : corners) {
@@ -329,7 +329,7 @@ bool ConstructControl::standsInSomething() const {
     const Quat upright = Quat::euler(0, place.eulerAngles().y, 0);
     std::vector<Vec3> corners;
     for (const Ref<Collider> collider : createHologramObj->getComponentsInChildren<Collider>(Inactive::Include)) {
-        if (collider->isTrigger()) continue;
+        if (collider->isTrigger() || collider->meetsOnlyRays()) continue;
         corners.clear();
         collider->appendTriangles(corners);
         if (corners.empty()) continue;

@@ -19,7 +19,8 @@ bool isA(const Collider& collider) {
 }
 
 bool isSolid(const Collider& collider) {
-    return collider.enabled() && !collider.isTrigger() && !isA<CharacterController>(collider);
+    return collider.enabled() && !collider.isTrigger() && !collider.meetsOnlyRays() &&
+           !isA<CharacterController>(collider);
 }
 
 bool isConvex(const Collider& collider) {

@@ -113,7 +113,8 @@ void Body::measureMass() {
     float volume = 0;
     Vec3 mean, meanSquare;
     for (const Fixture* fixture : fixtures) {
-        if (fixture->role == Role::Trigger || fixture->meetsOnlyMovers || fixture->shape.kind == Shape::Kind::Empty)
+        if (fixture->role == Role::Trigger || fixture->meetsOnlyMovers || fixture->meetsOnlyRays ||
+            fixture->shape.kind == Shape::Kind::Empty)
             continue;
         const MassSpread part =
             massSpread(isDynamic ? fixture->localShape.placed(fixture->offsetInBody, fixture->turnInBody)

@@ -114,6 +114,7 @@ void Broadphase::updatePairs() {
 
 void Broadphase::findPairsOf(Fixture& fixture) {
     if (std::exchange(fixture.pairsAreStale, false)) judgePairsOf(fixture);
+    if (fixture.meetsOnlyRays) return;  // It meets nobody.
 
     static std::vector<Fixture*> found;
     found.clear();

@@ -45,6 +45,8 @@ void Fixture::rebuildShape(Vec3 newScale) {
     localPose = localShape.pose();
     ignoreGroup = collider.ignoreGroup().id().serial;
     meetsOnlyMovers = collider.meetsOnlyMovers();
+    meetsOnlyRays = collider.meetsOnlyRays();
+    letsRaysThrough = collider.letsRaysThrough();
     // Switching a body's collisions makes its fixtures stale, so this holds until the next rebuild.
     bodyIsIntangible = body && !body->owner.detectsCollisions();
     shapeIsStale = false;
@@ -114,7 +116,7 @@ bool Fixture::ignores(const Fixture& other) const {
 }
 
 bool Fixture::mayMeet(const Fixture& other) const {
-    if (this == &other || (body && body == other.body)) return false;
+    if (this == &other || (body && body == other.body) || meetsOnlyRays || other.meetsOnlyRays) return false;
     if (ignoreGroup != 0 && ignoreGroup == other.ignoreGroup) return false;
     if ((meetsOnlyMovers && !other.isMover()) || (other.meetsOnlyMovers && !isMover())) return false;
     if (!Simulation::get().layerMatrix[layer].contains(other.layer) || ignores(other)) return false;

@@ -54,7 +54,9 @@ struct alignas(64) Fixture {
     bool pairsAreStale = false;  ///< Whom it may meet has changed since its pairs were last judged.
     bool shapeIsStale = true;
     bool bodyIsIntangible = false;  ///< Its body does not detect collisions, as read when the shape was built.
-    bool meetsOnlyMovers = false;  ///< As read when the shape was built.
+    bool meetsOnlyMovers = false;  ///< As read when the shape was built, as are the next two.
+    bool meetsOnlyRays = false;
+    bool letsRaysThrough = false;
     Vec3 scale;
     // What placing reads besides the shape, and the bounds that it writes, in one line.
     ShapePose localPose;  ///< That of `localShape`.

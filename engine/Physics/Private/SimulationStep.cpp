@@ -73,7 +73,7 @@ float safeFraction(const Broadphase& broadphase, const Body& body, float seconds
     float fraction = 1;
     if (body.isAwake())
         for (const Fixture* fixture : body.fixtures)
-            if (fixture->leaf && fixture->isDynamic())
+            if (fixture->leaf && fixture->isDynamic() && !fixture->meetsOnlyRays)
                 fraction = std::min(fraction, safeFraction(broadphase, *fixture, seconds));
     return fraction;
 }

@@ -76,7 +76,7 @@ void Wheel::findGround() {
     const Fixture* ground = nullptr;
     ShapeHit nearest;
     simulation.broadphase.visitAlong({origin, {}}, -up, reach, false, [&](const Fixture& fixture) {
-        if (fixture.body == body || !layers.contains(fixture.layer)) return;
+        if (fixture.body == body || fixture.meetsOnlyRays || !layers.contains(fixture.layer)) return;
         const std::optional<ShapeHit> hit = castRayAt(fixture.shape, origin, -up, reach);
         if (!hit || dot(hit->normal, up) < steepestGround || hit->normal.y < steepestSlope) return;
         if (ground && hit->distance == reach && ground->serial < fixture.serial) return;

@@ -226,6 +226,45 @@ TEST_F(QueryTest, AMeshColliderIsReportedIfItStartsWithoutAMesh) {
     runFrames();
 }
 
+TEST_F(QueryTest, RaysPassAHullThatLetsThemThroughToTheShapesThatMeetOnlyRays) {
+    // A car's hull, which closes its roll cage, and one bar of the cage beside its middle.
+    floor();
+    Rigidbody& car = floating(bodyOn(box({0, 2, 0}, {3, 2, 3}, "Hull")));
+    car.object().getComponent<BoxCollider>()->setLetsRaysThrough(true);
+    BoxCollider& bar = place<BoxCollider>({-1.2f, 0, 0}, "Bar", car.transform());
+    bar.setSize({0.2f, 2, 0.2f});
+    bar.setMeetsOnlyRays(true);
+    const Ref<Collider> hull = car.getComponent<BoxCollider>();
+    const Vec3 before{0, 2, -5}, way{0, 0, 10};
+    step();
+
+    // Rays find the bar and pass the air that the hull closes in; the hull alone is still hit by a ray cast at it.
+    const std::optional<RayHit> atBar = Physics::castRay(before + Vec3::left * 1.2f, way);
+    ASSERT_TRUE(atBar);
+    EXPECT_TRUE(atBar->collider == bar);
+    EXPECT_FALSE(Physics::castRay(before, way));
+    EXPECT_TRUE(hull->castRay({before, way}));
+    // Shapes and bodies meet the hull alone: the bar adds no mass, and neither a shape cast nor an overlap finds it.
+    EXPECT_TRUE(isNear(car.centerOfMass(), {}, 1e-4f));
+    const std::optional<RayHit> ball = Physics::castSphere(before + Vec3::left * 1.2f, 0.05f, way);
+    ASSERT_TRUE(ball);
+    EXPECT_TRUE(ball->collider == hull);
+    EXPECT_EQ(Physics::overlapSphere(bar.transform().position(), 0.05f).count(), 1);
+
+    // Bodies and triggers pass a shape that meets only rays.
+    BoxCollider& ghost = box({10, 2, 0}, {4, 0.2f, 4}, "Ghost");
+    ghost.setMeetsOnlyRays(true);
+    ContactLog& log = logOf(ghost);
+    Rigidbody& crate = this->crate({10, 4, 0});
+    BoxCollider& zone = box({10, 2, 0}, Vec3::one, "Zone");
+    zone.setTrigger(true);
+    ContactLog& zoneLog = logOf(zone);
+    step(100);
+    EXPECT_LT(crate.transform().position().y, 1);
+    EXPECT_EQ(log.take(), "");
+    EXPECT_EQ(zoneLog.take(), "+Crate -Crate");
+}
+
 TEST_F(QueryTest, ABoxFitsTheMeshesBelowIt) {
     SceneObject& table = SceneObject::create("Table");
     table.transform().setLocalScale(Vec3::one * 2);

@@ -1,6 +1,9 @@
 #include "engine/Physics/Collider.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Physics/Rigidbody.h"
 #include "engine/Vehicles/VehicleBody.h"
 #include "engine/Vehicles/VehicleInput.h"
+#include "game/ConstructObjects/DrawnPick.h"
 #include "game/shooter/Health/ObjectHealth.h"
 #include "tests/game/GameTest.h"
 
@@ -191,13 +194,52 @@ TEST_F(HandlingTest, ShotsFromEverySideHitTheBodies) {
     for (const std::string name :
          {"vehicles/buggy", "vehicles/racer", "vehicles/truck", "hazards/explosiveBarrel", "hazards/gasTank"}) {
         const Ref<SceneObject> target = spawnFromText("from: game/" + name + ".yaml");
-        const Ref<Collider> hull = target->getComponent<Collider>();
+        runFrames();
+        // A car's middle is air in the cage over its seat, which a shot passes: its weight sits in its body.
+        const Vec3 middle = target->getComponent<Rigidbody>()->worldCenterOfMass();
         for (float heading = 0; heading < 360; heading += 20) {
             const Vec3 direction = Quat::euler(15, heading, 0) * Vec3::forward;
-            EXPECT_TRUE(hull->castRay({hull->bounds().center - direction * 10, direction}))
-                << name << " from " << heading;
+            const std::optional<RayHit> hit = Physics::castRay(middle - direction * 10, direction, infinity,
+                                                               Physics::defaultLayers, Triggers::Ignore);
+            EXPECT_TRUE(hit && hit->collider->transform().isWithin(target->transform())) << name << " from " << heading;
         }
         destroyNow(target);
+    }
+}
+
+TEST_F(HandlingTest, ShotsMeetTheCarsWhereTheyAreDrawnAndPassThroughTheirCages) {
+    // Parallel rays a hand apart from eight sides, level and from above, against every car.
+    constexpr float spacing = 0.1f;
+    for (const std::string name : {"buggy", "racer", "truck"}) {
+        const Ref<SceneObject> car = spawnFromText("from: game/vehicles/" + name + ".yaml");
+        runFrames();
+        const Bounds box = car->getComponent<Collider>()->bounds();
+        const float reach = box.extents.length();
+        int drawn = 0, missed = 0, strayed = 0;
+        for (const float pitch : {0.0f, 35.0f})
+            for (float heading = 0; heading < 360; heading += 45) {
+                const Quat turn = Quat::euler(pitch, heading, 0);
+                for (float across = -reach; across <= reach; across += spacing)
+                    for (float up = -reach; up <= reach; up += spacing) {
+                        const Vec3 from = box.center + turn * Vec3{across, up, -2 * reach};
+                        const Vec3 way = turn * Vec3::forward;
+                        const bool seen = Quillmark::distanceToDrawn(*car, {from, way}).has_value();
+                        const std::optional<RayHit> shot =
+                            Physics::castRay(from, way, 4 * reach, Physics::defaultLayers, Triggers::Ignore);
+                        const bool hit = shot && shot->collider->transform().isWithin(car->transform());
+                        drawn += seen;
+                        missed += seen && !hit;
+                        // The tyres keep people out of the wheels with a box each.
+                        strayed += hit && !seen && !shot->collider->meetsOnlyMovers();
+                    }
+            }
+        SCOPED_TRACE(name);
+        ASSERT_GT(drawn, 0);
+        // The hulls that bodies meet take in a tenth to a fifth more than is drawn: the air in the buggy's cage, over
+        // the truck's bed and under the racer's wing.
+        EXPECT_LT(static_cast<float>(missed) / static_cast<float>(drawn), 0.05f);
+        EXPECT_LT(static_cast<float>(strayed) / static_cast<float>(drawn), 0.05f);
+        destroyNow(car);
     }
 }
 
