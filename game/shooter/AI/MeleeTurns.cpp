@@ -71,7 +71,7 @@ Vec3 level(Vec3 vector) {
 
 }  // namespace
 
-bool MeleeTurns::MayStrike(ZombieBehaviour& attacker) {
+bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
     forgetThoseGone();
     const float now = Time::now();
     const auto [entry, isNew] = attackers.try_emplace(Ref<ZombieBehaviour>(attacker));
@@ -118,13 +118,89 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker) {
         record.hasTurn = false;
         return false;
     }
-    if (!record.hasTurn) record.hasTurn = Striking() < mostAtOnce;
+    // In view but off the crosshair, it would claw at him from where his fire passes beside it: it steps onto the
+    // crosshair's line first. Where it finds no way there, it holds each blow as one out of sight does where a wall
+    // leaves it no way round; not while another stands on the crosshair, which takes the turn from it.
+    if (handToHand && isSeen(record) && isAtHandReach(attacker) && isOffCrosshair(attacker)) {
+        if (!record.heldOffSince) record.heldOffSince = now;
+        // It keeps its turn meanwhile, so that one out of sight does not take it and come out on the crosshair's
+        // line past it.
+        if (now - *record.heldOffSince < corneredWindUp || isAnotherOnCrosshair(record)) {
+            if (!record.hasTurn) record.hasTurn = Striking() < mostAtOnce || takeTurnHeldOff(record);
+            return false;
+        }
+    } else {
+        record.heldOffSince.reset();
+    }
+    if (!record.hasTurn) record.hasTurn = Striking() < mostAtOnce || takeTurnHeldOff(record);
     return record.hasTurn;
+}
+
+bool MeleeTurns::isAnotherOnCrosshair(const Attacker& attacker) const {
+    const float now = Time::now();
+    return std::ranges::any_of(attackers, [&](const auto& entry) {
+        const Attacker& other = entry.second;
+        return &other != &attacker && entry.first && now - other.lastAsked <= forgetAfter && isSeen(other) &&
+               !other.heldOffSince;
+    });
+}
+
+bool MeleeTurns::takeTurnHeldOff(Attacker& attacker) {
+    // In view, it goes before one that holds a turn out of sight, which goes round into the picture meanwhile; on the
+    // crosshair, where his fire meets it, also before one that holds a turn beside it: the one that he shoots is the
+    // one that claws at him.
+    if (!isSeen(attacker)) return false;
+    const auto yields = [&](const Attacker& other) {
+        return !isSeen(other) || (!attacker.heldOffSince && other.heldOffSince);
+    };
+    for (auto& [other, record] : attackers) {
+        if (&record == &attacker || !record.hasTurn || !yields(record)) continue;
+        record.hasTurn = false;
+        record.mayStrikeUnseen = false;
+        record.waitingSince = Time::now();
+        return true;
+    }
+    return false;
+}
+
+float MeleeTurns::offCrosshair(ZombieBehaviour& attacker) const {
+    return std::abs(offCrosshairAt(attacker.transform().position()));
+}
+
+float MeleeTurns::offCrosshairAt(Vec3 feet) const {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return 0;
+    // Across the picture only: the crosshair is at a head's height, above the chest.
+    const Vec3 look = level(camera->transform().forward());
+    const Vec3 toChest = level(feet + Vec3::up * chestHeight - camera->transform().position());
+    return angle(look, toChest) * (dot(toChest, cross(Vec3::up, look)) < 0 ? -1.f : 1.f);
+}
+
+bool MeleeTurns::isOffCrosshair(ZombieBehaviour& attacker) const {
+    const float off = offCrosshairAt(attacker.transform().position());
+    if (std::abs(off) <= strikeSpread) return false;
+    if (off < 0) return true;
+    // Where walls pull the camera in close behind him, his figure covers more of the picture and moves the
+    // crosshair's own place further right: one that stands there is on the crosshair.
+    const HandHitAttackData* weapon = attacker.CurrentHandHitAttackData();
+    const float radius = (weapon ? weapon->distanceAttack : 0) + standOff;
+    return off > offCrosshairAt(transform().position() + slotBearing(0, radius) * radius) + strikeSpread / 2;
+}
+
+bool MeleeTurns::isAtHandReach(ZombieBehaviour& attacker) const {
+    const HandHitAttackData* weapon = attacker.CurrentHandHitAttackData();
+    const Vec3 offset = attacker.transform().position() - transform().position();
+    return weapon && Vec3(offset.x, 0, offset.z).length() <= weapon->distanceAttack + closeQuarters;
 }
 
 bool MeleeTurns::IsSeen(ZombieBehaviour& attacker) const {
     const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
     return entry != attackers.end() && isSeen(entry->second);
+}
+
+bool MeleeTurns::HoldsTurn(ZombieBehaviour& attacker) const {
+    const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
+    return entry != attackers.end() && entry->second.hasTurn;
 }
 
 bool MeleeTurns::isSeen(const Attacker& attacker) const {
@@ -136,8 +212,10 @@ void MeleeTurns::Struck(ZombieBehaviour& attacker) {
     if (entry == attackers.end()) return;
     ++(isSeen(entry->second) ? seenBlows : unseenBlows);
     if (isHiddenByPlayer(attacker)) ++hiddenBlows;
+    if (isSeen(entry->second)) widestBlow = std::max(widestBlow, offCrosshair(attacker));
     entry->second.waitingSince = Time::now();
     entry->second.mayStrikeUnseen = false;
+    if (entry->second.heldOffSince) entry->second.heldOffSince = Time::now();
 }
 
 int MeleeTurns::Striking() const {
@@ -333,6 +411,7 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     const Vec3 centre = transform().position();
     const float radius = reach + standOff;
     const Vec3 from = level(attacker.transform().position() - centre);
+    const float now = Time::now();
     // One that came straight into view counts from the place where it first stood, once: turning the view away from
     // it later must not make it follow the crosshair.
     if (record.slot < 0) {
@@ -348,6 +427,15 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     };
     int slot = 0;
     while (slot < record.slot && isHeld(slot)) ++slot;
+    // It holds a turn, but the player has turned the crosshair off it, and it has waited: it comes onto the
+    // crosshair's line, in front of him, to strike there.
+    const bool hasWaited = record.heldOffSince && now - *record.heldOffSince >= corneredWindUp;
+    const bool comesToStrike =
+        record.hasTurn && hasWaited && isSeen(record) && isOffCrosshair(attacker) && !isAnotherOnCrosshair(record);
+    if (comesToStrike) {
+        slot = 0;
+        record.settled = false;
+    }
     // Settled at its place, it keeps it as the world lies while the player turns, until a nearer one comes free; one
     // that came into view on its way there goes on to it.
     if (record.settled && slot == record.slot) return std::nullopt;

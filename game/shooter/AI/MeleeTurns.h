@@ -23,8 +23,10 @@ class ZombieBehaviour;
 /// it, unless the crosshair is on its body, nor from between the camera and him: it steps out to where the picture
 /// shows it past him first, beside him where walls leave no way round. At most `mostAtOnce` strike at a time; the
 /// others wait at their stop distance, each at a place of its own, side by side and in rows further out, as far as
-/// close quarters reach. Where one stands or waits is kept round the player as the world lies, not as the view does,
-/// so that he turns the crosshair onto it rather than after it; it goes round again only once he has turned well away.
+/// close quarters reach. One in the picture strikes with the crosshair on it, so that the foe he shoots is the one that
+/// claws at him: beside the crosshair, it holds its blow, and one on the crosshair takes the turn before it. Where one
+/// stands or waits is kept round the player as the world lies, not as the view does, so that he turns the crosshair
+/// onto it rather than after it; it goes round again only once he has turned well away.
 /// Zombies, mutants and the big mutant ask it once they are at close quarters, and the big mutant also before a jump
 /// at anybody else whose blast would reach him; switched off, it lets each strike from where it stands. Place it on
 /// the player's character, beside its `CombatUnit`.
@@ -68,6 +70,12 @@ public:
     /// figure, beyond which an attacker does not count as seen: the crosshair passes beside it there, and a small turn
     /// would not bring it on, since the camera goes round him as he turns.
     float leftOfCrosshair = 12;
+    /// Degrees across the picture, off the crosshair, within which an attacker in view strikes hand to hand: where
+    /// the player shoots it without a turn. One further off holds each blow for `corneredWindUp` seconds, and while
+    /// another stands on the crosshair. Turned past a little, it keeps its place, for him to turn back onto it;
+    /// once it has waited that long, and none other stands there, it steps onto the crosshair's line, in front of him,
+    /// rather than claw at him from beside it. One on the crosshair takes its turn before it.
+    float strikeSpread = 4;
     float standOff = 0.3f;  ///< Metres beyond its reach at which a waiting attacker stands.
     /// Metres between the rows in which attackers wait, once the places side by side within `keepAngle` are taken.
     float rowBehind = 1;
@@ -82,10 +90,13 @@ public:
     /// Of those, the blows that landed from attackers that his figure hid, however thinned, or that stood in the way
     /// between the camera and him.
     int hiddenBlows = 0;
+    /// Degrees across the picture off the crosshair of the chest of the attacker in the picture whose blow landed
+    /// widest of it, since it was last set to 0: how far the player would have had to turn to shoot back.
+    float widestBlow = 0;
 
     /// Asked in each frame by an attacker at close quarters; true when it may strike now. An attacker that stops
-    /// asking gives up its turn.
-    bool MayStrike(ZombieBehaviour& attacker);
+    /// asking gives up its turn. A jump, not `handToHand`, lands where he sees it, on the crosshair or not.
+    bool MayStrike(ZombieBehaviour& attacker, bool handToHand = true);
     /// Whether the camera shows it, or did a moment ago. Known only for an attacker that asks.
     bool IsSeen(ZombieBehaviour& attacker) const;
     /// Whether the camera shows it now, clear of the edges, the buttons and his figure, where he can shoot it: known
@@ -99,6 +110,8 @@ public:
     /// For one in view that has not come to its place yet, or stands beside another's place, further from the
     /// crosshair, that has come free: the way there, to the place nearest the crosshair that is free. None otherwise.
     std::optional<Vec3> CloserPlace(ZombieBehaviour& attacker, float reach);
+    /// Whether it holds a turn, striking or, off the crosshair, holding its blow.
+    bool HoldsTurn(ZombieBehaviour& attacker) const;
     /// Its blow has landed: the next that it deals out of sight waits again.
     void Struck(ZombieBehaviour& attacker);
     /// The attackers that hold a turn.
@@ -129,6 +142,8 @@ private:
         int slot = -1;
         bool settled = false;  ///< It has come to its place, and keeps it as the world lies.
         float beyond = 0;  ///< Metres beyond the front row of the row of its place.
+        /// Game seconds since when it has stood in view off the crosshair, holding its blows; unset while it has not.
+        std::optional<float> heldOffSince;
     };
 
     /// Where the waiting place `slot` lies: degrees round the player right of the crosshair's line, and metres beyond
@@ -148,6 +163,18 @@ private:
     /// Whether a point seen at `seen` in the camera's viewport lies clear of the edges of the picture and the buttons.
     bool isClearOfEdges(Vec3 seen) const;
     bool isSeen(const Attacker& attacker) const;
+    /// Degrees across the picture between the crosshair and its chest.
+    float offCrosshair(ZombieBehaviour& attacker) const;
+    /// The same, of a body standing at `feet`, to the right of the crosshair, and less than 0 to its left.
+    float offCrosshairAt(Vec3 feet) const;
+    /// Further from the crosshair than `strikeSpread`, or right of the crosshair's own place by half that.
+    bool isOffCrosshair(ZombieBehaviour& attacker) const;
+    /// Close enough to strike hand to hand, rather than to jump.
+    bool isAtHandReach(ZombieBehaviour& attacker) const;
+    /// Another in the picture stands on the crosshair, striking or waiting for a turn.
+    bool isAnotherOnCrosshair(const Attacker& attacker) const;
+    /// Gives `attacker`, in view, the turn of another that holds one out of sight, or, on the crosshair, off it.
+    bool takeTurnHeldOff(Attacker& attacker);
     /// 1 when it stands on the player's right as the camera sees him, -1 on his left.
     float sideOf(ZombieBehaviour& attacker) const;
     /// Level, of length 1, from the camera to the player.

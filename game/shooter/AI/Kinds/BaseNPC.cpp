@@ -110,6 +110,14 @@ void BaseNPC::fightInTurn(MeleeTurns& turns, float gap, float reach) {
         return;
     }
     if (!canMove()) return StateIdle();
+    // Its turn has come off the crosshair: it comes to its reach all the same, out of the way of those going round,
+    // and holds its blow there.
+    if (turns.HoldsTurn(*ZB())) {
+        if (gap > reach) return StateMoveRunToEnemy();
+        StateIdle();
+        StateLookAtEnemy();
+        return;
+    }
 
     // Out of turn: in the picture, or where there is no room to go round, it waits at its stop distance; otherwise it
     // goes round to where the player can see it.

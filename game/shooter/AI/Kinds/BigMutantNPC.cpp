@@ -21,7 +21,7 @@ void BigMutantNPC::UpdateControl() {
     // A jump begun beside the player, at anybody, goes on asking for its turn until it lands, so that its blast counts
     // as a blow that he saw coming or did not.
     if (!isAttackSuperJump) blastWatcher = nullptr;
-    if (blastWatcher && blastWatcher->isActiveAndEnabled()) blastWatcher->MayStrike(*ZB());
+    if (blastWatcher && blastWatcher->isActiveAndEnabled()) blastWatcher->MayStrike(*ZB(), false);
 
     const Ref<CombatUnit> target = ZB()->CombatUnit();
     const bool canJump =
@@ -38,7 +38,7 @@ bool BigMutantNPC::mayJumpAt(CombatUnit& target) {
     if (const Ref<MeleeTurns> turns = target.getComponent<MeleeTurns>()) {
         if (!turns->isActiveAndEnabled()) return true;
         blastWatcher = turns;
-        return turns->MayStrike(*ZB());
+        return turns->MayStrike(*ZB(), false);
     }
 
     // At anybody else, a townsman or a soldier at the player's side, the blast reaches him all the same: near him, it
@@ -49,7 +49,7 @@ bool BigMutantNPC::mayJumpAt(CombatUnit& target) {
     // Out of sight it does not ask, or it would hold a turn that those who come at him wait for.
     if (!turns->IsInView(*ZB())) return false;
     blastWatcher = turns;
-    return turns->MayStrike(*ZB());
+    return turns->MayStrike(*ZB(), false);
 }
 
 bool BigMutantNPC::isInBlast(const PlayerBehaviour& player) const {
