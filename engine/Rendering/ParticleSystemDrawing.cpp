@@ -8,6 +8,10 @@ namespace {
 
 /// A sprite fades away when the camera comes within this many times its size, before it can fill the picture.
 constexpr float nearFadeReach = 0.6f;
+/// A mesh particle, which cannot fade, is left out within this many times its width of the camera, and always within
+/// `nearestMesh` metres: a clod of a blast that flew at the camera stood over the crosshair as a dark blob.
+constexpr float nearMeshReach = 4;
+constexpr float nearestMesh = 1.5f;
 
 float lifePart(const Particle& particle) {
     return clamp01(particle.age / particle.lifetime);
@@ -140,13 +144,20 @@ void ParticleSystem::submitMeshes(RenderQueue& queue) const {
 
     const Appearance look = Appearance::of(*this);
     const Mesh& model = *mesh;
+    const Affine& eye = queue.view().volume().pose;
+    const Affine toWorld = particlesToWorld();
+    const Vec3 extents = model.bounds().extents;
+    const float across = 2 * std::max({extents.x, extents.y, extents.z}) * toWorld.x.length();
     Triangles& pieces = queue.scratch();
     for (std::size_t index = 0; index < particles().size(); ++index) {
         const Particle& particle = particles()[index];
         const ParticleLook& particleLook = looks()[index];
+        const float size = sizeOf(particle, particleLook);
+        const Vec3 position = toWorld.point(particle.position);
+        const float nearest = std::max(size * across * nearMeshReach, nearestMesh);
+        if (dot(position - eye.origin, eye.z) < nearest) continue;
         const Quat turn = Quat::angleAxis(particleLook.angle, particleLook.axis);
-        const Affine placement =
-            particlesToWorld() * Affine::from(particle.position, turn, Vec3::one * sizeOf(particle, particleLook));
+        const Affine placement = toWorld * Affine::from(particle.position, turn, Vec3::one * size);
         const Color shade = colorOf(particle, particleLook) * look.paint.color;
         const auto first = static_cast<std::uint32_t>(pieces.vertices.size());
         for (const std::uint32_t index : model.indices) pieces.indices.push_back(first + index);

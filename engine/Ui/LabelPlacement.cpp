@@ -27,6 +27,8 @@ constexpr float fadingPart = 0.4f;
 constexpr float gap = 3;
 /// Pixels that the labels of a scene keep off the widgets of the screen.
 constexpr float widgetMargin = 8;
+/// Pixels that they keep off the edges of the screen: a name whose plate runs up to an edge reads as cut off by it.
+constexpr float edgeMargin = 6;
 /// How far a label may be pushed: this many of its heights, and some pixels more, but never beyond the most. Pushed
 /// further, a name or a sign would stand by something else, over the next sign or beside a bar of the HUD, and reads
 /// as that one's: it is hidden instead.
@@ -471,7 +473,7 @@ void update(const Camera& camera) {
     for (const Rect widget : widgetRects(screen)) keptClear.add(grown(widget, widgetMargin));
     for (const Ref<LabelKeepOut> keepOut : LabelKeepOut::active())
         if (const std::optional<Rect> rect = keepOut->screenRect(camera)) keptClear.add(*rect);
-    const List<Placement> placements = place(labels, keptClear, screen);
+    const List<Placement> placements = place(labels, keptClear, grown(screen, -edgeMargin));
     List<Rect> placedLabels;
     for (int label = 0; label < labels.count(); ++label)
         if (placements[label].shown) placedLabels.add(moved(labels[label].rect, placements[label].shift));

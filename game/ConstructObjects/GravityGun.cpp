@@ -18,6 +18,8 @@
 #include "game/DataSystem/WorldSystem.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
+#include "game/shooter/Weapons/PlayerWeapon.h"
 
 using namespace engine;
 
@@ -149,7 +151,7 @@ void GravityGun::tellIfTooFar() {
 }
 
 void GravityGun::OnClick() {
-    if (!object().isActiveInHierarchy()) return;
+    if (!object().isActiveInHierarchy() || isBeingPutAway()) return;
     if (!m_SpringJoint) createDragger();
 
     const RayHit hit = Hit();
@@ -211,8 +213,19 @@ void GravityGun::letGo() {
     m_SpringJoint->setConnectedBody(nullptr);
 }
 
+bool GravityGun::isBeingPutAway() const {
+    const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance();
+    const Ref<PlayerWeapon> own = getComponent<PlayerWeapon>();
+    if (!player || !own || player->CurrentWeaponBehaviour() != own) return false;
+    // The choice is made at once; the gun in the hands changes only at the end of the clip that puts it away.
+    const List<Ref<PlayerWeapon>>& weapons = player->weaponSettings.AllWeapons;
+    const int chosen = player->CurrentWeaponIndex();
+    return player->IsUnarmedMode() || !weapons.hasIndex(chosen) || weapons[chosen] != own;
+}
+
 Routine GravityGun::DragObject(float distance) {
-    while (m_SpringJoint && isClick) {
+    // Held through a change of weapon, the beam would go on finding things with the next weapon in the hands.
+    while (m_SpringJoint && isClick && !isBeingPutAway()) {
         if (objConnectedRigidbody) {
             const RayHit hit = Hit();
             objDragger->transform().setPosition(hit.point);

@@ -86,6 +86,8 @@ private:
     std::optional<engine::RayHit> thingToFindNear(const engine::Ray& ray, float reach) const;
     std::optional<engine::RayHit> thingToFindBeside(const engine::Ray& ray, float behind, float reach) const;
     void tellIfTooFar();
+    /// The player has chosen another weapon and is putting this one away: it neither holds nor finds any more.
+    bool isBeingPutAway() const;
     Routine DragObject(float distance);
     /// How far along the view the body in hand is held, at `distance` or beyond, clear of the player.
     float nearestHold(const engine::Ray& view, float distance) const;

@@ -192,6 +192,22 @@ TEST_F(EffectsTest, MeshParticlesAreSolid) {
     EXPECT_GT(colorAt({0, 0, 5}).g, 0.4f);
 }
 
+TEST_F(EffectsTest, AMeshParticleThatComesAtTheCameraIsLeftOutRatherThanFillingThePicture) {
+    ParticleSystem& far = blob({0, 0, 5}, Color::green);
+    far.mesh = Mesh::primitive(Primitive::Cube);
+    ParticleSystem& near = blob({0, 0, 0.8f}, Color::red);
+    near.mesh = Mesh::primitive(Primitive::Cube);
+    near.size = 0.2f;
+    ParticleSystem& aside = blob({1.5f, 0, 2.5f}, Color::red);
+    aside.mesh = Mesh::primitive(Primitive::Cube);
+    aside.size = 0.2f;
+    runFrames();
+    EXPECT_GT(colorAt({0, 0, 5}).g, 0.4f);
+    EXPECT_LT(colorAt({0, 0, 5}).r, 0.1f);
+    // One as small a little farther off is drawn.
+    EXPECT_GT(colorAt({1.5f, 0, 2.5f}).r, 0.4f);
+}
+
 TEST_F(EffectsTest, ATrailMarksTheWayForItsTime) {
     TrailRenderer& trail = make<TrailRenderer>();
     trail.setWidth(1);

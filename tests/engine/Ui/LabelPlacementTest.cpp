@@ -312,6 +312,21 @@ TEST_F(LabelPlacementTest, ALabelOverWhatIsAboveThePictureFadesRatherThanBeingPu
     EXPECT_LE(placedOnScreen(inside).y + placedOnScreen(inside).height, 720.01f);
 }
 
+TEST_F(LabelPlacementTest, ALabelAtTheEdgeOfThePictureKeepsALittleInsideIt) {
+    const Vec2 half = camera->halfSizeAt(5);
+    const Ref<SceneObject> right = label({half.x - 0.4f, 0, 5});
+    const Ref<SceneObject> top = label({0, half.y - 0.05f, 5});
+    runFrames();
+
+    EXPECT_EQ(LabelPlacement::of(*right->getComponent<Canvas>())->alpha, 1);
+    EXPECT_EQ(LabelPlacement::of(*top->getComponent<Canvas>())->alpha, 1);
+    const Rect atRight = placedOnScreen(right);
+    const Rect atTop = placedOnScreen(top);
+    EXPECT_LE(atRight.x + atRight.width, 1280 - 6 + 0.01f);
+    EXPECT_GE(atRight.x + atRight.width, 1280 - 6 - 0.5f);
+    EXPECT_LE(atTop.y + atTop.height, 720 - 6 + 0.01f);
+}
+
 TEST_F(LabelPlacementTest, ANearLabelIsShrunkToATenthOfTheScreenAndAFarOneKeepsItsSize) {
     const Ref<SceneObject> far = label({2, 0, 5});
     // A bar and a badge over one head, close to the camera: they shrink as one, towards the middle between them.
