@@ -96,6 +96,9 @@ struct KeyBinding::PressBook {
     double unseenUntil = -1;  ///< On `clock`; see `holdOverUnseen`.
     bool holdingOver = false;  ///< A card that came unasked is shown.
     List<Press> heldOver;  ///< Presses that came before it could be seen, for when it has gone.
+    bool lookHeldOver = false;  ///< The cursor was locked as the card came, so the mouse was turning the view.
+    Vec2 heldOverLook;  ///< What the mouse did before the card could be seen, in pixels, for when it has gone.
+    double releasedAt = -1;  ///< On `clock`: when the card went.
     /// Held keys whose bindings went; see `handOnHeld`.
     struct HandedOn {
         Press press;
@@ -136,6 +139,9 @@ struct KeyBinding::PressBook {
             const int oldest = waiting.indexWhere([&](const Waiting& entry) { return entry.press == press; });
             if (oldest >= 0) waiting.removeAt(oldest);
         }
+        if (holdingOver && lookHeldOver && clock <= unseenUntil) heldOverLook += Input::mouseDelta();
+        // A view that does not come back at once, as under a menu that follows the card, has no turn to finish.
+        if (!holdingOver && clock - releasedAt > resumePatience) heldOverLook = {};
         clock += std::min(static_cast<double>(Time::realDelta()), longestCountedFrame);
         const double now = clock;
         for (const Press press : fresh) {
@@ -235,6 +241,8 @@ void KeyBinding::holdOverUnseen() {
     presses.holdingOver = true;
     presses.unseenUntil = presses.clock + unseenTime;
     presses.heldOver.clear();
+    presses.lookHeldOver = Input::isCursorLocked();
+    presses.heldOverLook = {};
     // Only keys that press buttons: a look pad or a stick that lets go has nothing to finish.
     for (const Ref<KeyBinding> binding : bindings.snapshot())
         if (dynamic_cast<const KeyPress*>(binding.get()) && binding->isDown() &&
@@ -246,6 +254,12 @@ void KeyBinding::releaseHeldOver() {
     PressBook& presses = book();
     for (const Press press : std::exchange(presses.heldOver, {})) presses.waiting.add({press, presses.clock});
     presses.holdingOver = false;
+    presses.releasedAt = presses.clock;
+}
+
+Vec2 KeyBinding::takeHeldOverLook() {
+    PressBook& presses = book();
+    return presses.holdingOver ? Vec2::zero : std::exchange(presses.heldOverLook, {});
 }
 
 double KeyBinding::pressClock() {
@@ -396,6 +410,7 @@ std::string KeyStick::keyNames() const {
 std::optional<Vec2> MouseLook::steer() {
     Vec2 motion = tiltOf(padStick) * padSpeed * Time::realDelta();
     if (Input::isCursorLocked() || Input::isHeld(dragKey)) motion += Input::mouseDelta() * sensitivity;
+    if (Input::isCursorLocked()) motion += takeHeldOverLook() * sensitivity;
 
     restingFor = motion == Vec2::zero ? restingFor + Time::realDelta() : 0;
     if (motion == Vec2::zero && (!isDown() || restingFor > lookRestTime)) return std::nullopt;

@@ -47,6 +47,7 @@ public:
     /// For a card that comes by itself, unasked, as it comes. It is seen only a frame or two later, so what the keys
     /// did just before and just after was meant for what it covers: a press that went down on a widget shortly before
     /// works it now, and one that finds no widget before the card can have been seen waits until `releaseHeldOver`.
+    /// So does the turn that the mouse gives to a look pad in that moment: the view makes it as the card goes.
     static void holdOverUnseen();
     /// As that card goes: the presses that it held over wait for their widgets as if they had just come.
     static void releaseHeldOver();
@@ -83,6 +84,9 @@ protected:
     bool beginsWith(Press press, bool fresh);
     /// Whether `resumeHeld` lets a held key begin now.
     static bool isResuming();
+    /// The turn that the mouse gave as a card came unasked, before it could be seen, once the card has gone; in
+    /// pixels, and only once.
+    static Vec2 takeHeldOverLook();
     /// For a binding that goes while its key is held: for a moment the key puts down the finger of another binding of
     /// it under the same point, as a fresh press would, so that a button that takes the place of one under a held key
     /// is held in its turn.

@@ -27,8 +27,16 @@ struct MouseButton {
 /// A finger that landed on a card before it could have been seen; see `holdOverUnseen`.
 struct HeldOverFinger {
     int finger = 0;
+    Vec2 landedAt;
     Vec2 position;
     bool lifted = false;
+};
+
+/// A finger's way over a card that held it over, for once the card has gone: a tap, or a drag such as a turn of the
+/// view.
+struct Stroke {
+    Vec2 from;
+    Vec2 to;
 };
 
 struct State {
@@ -43,7 +51,7 @@ struct State {
     Ref<SceneObject> unseenCard;
     double unseenUntil = -1;  ///< On the press clock.
     List<HeldOverFinger> heldOver;
-    List<Vec2> owedTaps;  ///< Where held-over fingers were lifted, the oldest first.
+    List<Stroke> owedStrokes;  ///< Of held-over fingers that were lifted, the oldest first.
     Pointer tapper{heldOverTapperId};
 };
 
@@ -82,7 +90,7 @@ void followTouch(const Touch& touch) {
     finger.moveTo(touch.position, touch.delta, over);
     if (touch.phase == TouchPhase::Began) {
         if (landsUnseen(over))
-            state.heldOver.add({touch.finger, touch.position});
+            state.heldOver.add({touch.finger, touch.position, touch.position});
         else
             finger.press(touch.tapCount);
     } else if (!touch.isOver())
@@ -151,33 +159,39 @@ void followMouse() {
     if (Input::mouseScroll() != Vec2::zero) state.mouse.front().pointer.scroll(Input::mouseScroll());
 }
 
-/// Once the card has gone, the fingers that it held over press what lies where they are; those that were lifted tap it.
+/// Presses what lies where the stroke began, and drags it on to where the finger is now, in one frame, as a bound key
+/// does: a look pad turns the view by the whole way.
+void pressAlong(Pointer& finger, const Stroke& stroke) {
+    finger.moveTo(stroke.from, {}, topmostAt(stroke.from));
+    finger.press();
+    if (stroke.to != stroke.from) finger.moveTo(stroke.to, stroke.to - stroke.from, topmostAt(stroke.to));
+}
+
+/// Once the card has gone, the fingers that it held over press what lies where they landed, and go the way that they
+/// went over it; those that were lifted tap it or drag on it.
 void releaseHeldOver() {
     if (!state.holdingOver || (state.unseenCard && state.unseenCard->isActiveInHierarchy())) return;
     state.holdingOver = false;
     for (const HeldOverFinger& held : std::exchange(state.heldOver, {})) {
-        if (held.lifted) {
-            state.owedTaps.add(held.position);
-            continue;
-        }
-        Pointer& finger = state.fingers.at(held.finger);
-        finger.moveTo(held.position, {}, topmostAt(held.position));
-        finger.press();
+        const Stroke stroke{held.landedAt, held.position};
+        if (held.lifted)
+            state.owedStrokes.add(stroke);
+        else
+            pressAlong(state.fingers.at(held.finger), stroke);
     }
 }
 
-/// One tap at a time: down in one frame, up in the next.
-void tapOwed() {
+/// One stroke at a time: down and along in one frame, up in the next.
+void strokeOwed() {
     if (state.tapper.isDown()) {
         state.tapper.release();
         state.tapper.leave();
         return;
     }
-    if (state.owedTaps.empty()) return;
-    const Vec2 at = state.owedTaps.front();
-    state.owedTaps.removeAt(0);
-    state.tapper.moveTo(at, {}, topmostAt(at));
-    state.tapper.press();
+    if (state.owedStrokes.empty()) return;
+    const Stroke stroke = state.owedStrokes.front();
+    state.owedStrokes.removeAt(0);
+    pressAlong(state.tapper, stroke);
 }
 
 void dispatch() {
@@ -186,7 +200,7 @@ void dispatch() {
     CursorLock::applyAll();
     Pointer::settleReleases();
     releaseHeldOver();
-    tapOwed();
+    strokeOwed();
     for (const Touch& touch : Input::touches()) followTouch(touch);
     followMouse();
     KeyBinding::driveAll();
@@ -237,7 +251,7 @@ void Pointers::cancelPresses() {
     for (auto& [id, finger] : state.fingers) finger.cancel();
     for (MouseButton& button : state.mouse) button.pointer.cancel();
     state.tapper.cancel();
-    state.owedTaps.clear();
+    state.owedStrokes.clear();
 }
 
 void Pointers::holdOverUnseen(SceneObject& card) {
