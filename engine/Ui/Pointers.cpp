@@ -3,6 +3,7 @@
 #include "engine/Input/Input.h"
 #include "engine/Scene/FrameStage.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Button.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CursorLock.h"
 #include "engine/Ui/KeyBinding.h"
@@ -67,6 +68,19 @@ bool landsUnseen(Ref<SceneObject> over) {
            over->transform().isWithin(state.unseenCard->transform());
 }
 
+/// A finger that lands on the card over a button that works through it; see `Button::worksThroughCards`.
+bool landsOverButtonBelow(Ref<SceneObject> over, Vec2 pixel) {
+    if (!over || !state.holdingOver || !state.unseenCard) return false;
+    const Ref<Transform> card = state.unseenCard->transform();
+    if (!over->transform().isWithin(card)) return false;
+    for (const WidgetHit& hit : Pointers::raycast(pixel)) {
+        if (hit.object->transform().isWithin(card)) continue;
+        const Ref<Button> button = hit.object->transform().getComponentInParent<Button>();
+        return button && button->worksThroughCards && button->isActiveAndEnabled();
+    }
+    return false;
+}
+
 HeldOverFinger* heldOverFinger(int finger) {
     const int index = state.heldOver.indexWhere([&](const HeldOverFinger& held) { return held.finger == finger; });
     return index < 0 ? nullptr : &state.heldOver[index];
@@ -89,7 +103,7 @@ void followTouch(const Touch& touch) {
 
     finger.moveTo(touch.position, touch.delta, over);
     if (touch.phase == TouchPhase::Began) {
-        if (landsUnseen(over))
+        if (landsUnseen(over) || landsOverButtonBelow(over, touch.position))
             state.heldOver.add({touch.finger, touch.position, touch.position});
         else
             finger.press(touch.tapCount);

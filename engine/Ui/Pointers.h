@@ -31,7 +31,8 @@ void cancelPresses();
 /// For a card that comes over the whole screen by itself, unasked, as it comes. It is seen only a frame or two later,
 /// so a finger that lands on it before it can have been seen (`KeyBinding::unseenTime`) was meant for what it covers:
 /// the card takes nothing from it, and once the card has gone it presses what lies where it landed and goes the way
-/// that it went over the card, as a tap or a drag if it was lifted in the meantime.
+/// that it went over the card, as a tap or a drag if it was lifted in the meantime. So does one that lands, however
+/// late, over a button that works through cards.
 void holdOverUnseen(SceneObject& card);
 
 }  // namespace Pointers
