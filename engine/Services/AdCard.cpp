@@ -190,10 +190,12 @@ void AdCard::end(bool watched) {
 
     object().setActive(false);
     destroy(object());
-    // A fire button held through the card fires again; a key that skipped it is let go by now. Keys pressed while it
-    // was shown were for the card, not for a dialog that it covered.
+    // A fire button held through the card fires again, by its key or by a thumb, and a thumb held on the stick walks
+    // on; a key that skipped it is let go by now. Keys pressed while it was shown were for the card, not for a dialog
+    // that it covered.
     KeyBinding::dropWaiting();
     KeyBinding::resumeHeld();
+    Pointers::resumeHeld();
     if (holdsOver) KeyBinding::releaseHeldOver();
     ended(watched);
 }

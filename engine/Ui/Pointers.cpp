@@ -53,6 +53,8 @@ struct State {
     double unseenUntil = -1;  ///< On the press clock.
     List<HeldOverFinger> heldOver;
     List<Stroke> owedStrokes;  ///< Of held-over fingers that were lifted, the oldest first.
+    List<int> cancelledFingers;  ///< Fingers whose presses a card ended; see `resumeHeld`.
+    bool resumingFingers = false;
     Pointer tapper{heldOverTapperId};
 };
 
@@ -112,7 +114,9 @@ void followTouch(const Touch& touch) {
     followHeldOver(touch);
     if (touch.phase == TouchPhase::Ended) finger.release();
     if (touch.phase == TouchPhase::Cancelled) finger.cancel();
-    if (touch.isOver()) finger.leave();
+    if (!touch.isOver()) return;
+    finger.leave();
+    state.cancelledFingers.remove(touch.finger);
 }
 
 /// A touch device or a locked cursor points at nothing.
@@ -195,6 +199,21 @@ void releaseHeldOver() {
     }
 }
 
+/// Once a card that ended their presses has gone, the fingers that are still down press again where they are, as a
+/// thumb that never left the stick or the fire button means.
+void resumeCancelledFingers() {
+    if (!std::exchange(state.resumingFingers, false)) return;
+    for (const Touch& touch : Input::touches()) {
+        if (touch.isOver() || touch.phase == TouchPhase::Began || !state.cancelledFingers.contains(touch.finger))
+            continue;
+        Pointer& finger = state.fingers.at(touch.finger);
+        if (finger.isDown()) continue;
+        finger.moveTo(touch.position, {}, topmostAt(touch.position));
+        finger.press();
+    }
+    state.cancelledFingers.clear();
+}
+
 /// One stroke at a time: down and along in one frame, up in the next.
 void strokeOwed() {
     if (state.tapper.isDown()) {
@@ -214,6 +233,7 @@ void dispatch() {
     CursorLock::applyAll();
     Pointer::settleReleases();
     releaseHeldOver();
+    resumeCancelledFingers();
     strokeOwed();
     for (const Touch& touch : Input::touches()) followTouch(touch);
     followMouse();
@@ -262,10 +282,18 @@ bool Pointers::wasPressUnclaimed(Key button) {
 }
 
 void Pointers::cancelPresses() {
-    for (auto& [id, finger] : state.fingers) finger.cancel();
+    state.resumingFingers = false;
+    for (auto& [id, finger] : state.fingers) {
+        if (finger.isDown() && !state.cancelledFingers.contains(id)) state.cancelledFingers.add(id);
+        finger.cancel();
+    }
     for (MouseButton& button : state.mouse) button.pointer.cancel();
     state.tapper.cancel();
     state.owedStrokes.clear();
+}
+
+void Pointers::resumeHeld() {
+    state.resumingFingers = true;
 }
 
 void Pointers::holdOverUnseen(SceneObject& card) {
