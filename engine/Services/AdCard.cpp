@@ -137,7 +137,7 @@ AdCard& AdCard::open(AdKind kind, int number) {
     // The game behind the card takes no input: a finger that was turning the view lets go of it, and a key that found
     // no button is not kept for one. But one that comes unasked is not seen at once, and the keys and the fingers of
     // that moment were meant for the game.
-    if (kind == AdKind::Interstitial) KeyBinding::holdOverUnseen();
+    if (kind == AdKind::Interstitial) KeyBinding::holdOverUnseen(root);
     Pointers::cancelPresses();
     if (kind == AdKind::Interstitial) Pointers::holdOverUnseen(root);
     KeyBinding::dropWaiting();

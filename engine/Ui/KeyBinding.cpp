@@ -95,6 +95,7 @@ struct KeyBinding::PressBook {
     double resumingUntil = -1;  ///< On `clock`; see `resumeHeld`.
     double unseenUntil = -1;  ///< On `clock`; see `holdOverUnseen`.
     bool holdingOver = false;  ///< A card that came unasked is shown.
+    Ref<SceneObject> unseenCard;
     List<Press> heldOver;  ///< Presses that came before it could be seen, for when it has gone.
     bool lookHeldOver = false;  ///< The cursor was locked as the card came, so the mouse was turning the view.
     Vec2 heldOverLook;  ///< What the mouse did before the card could be seen, in pixels, for when it has gone.
@@ -236,9 +237,10 @@ void KeyBinding::dropWaiting() {
     book().waiting.clear();
 }
 
-void KeyBinding::holdOverUnseen() {
+void KeyBinding::holdOverUnseen(SceneObject& card) {
     PressBook& presses = book();
     presses.holdingOver = true;
+    presses.unseenCard = &card;
     presses.unseenUntil = presses.clock + unseenTime;
     presses.heldOver.clear();
     presses.lookHeldOver = Input::isCursorLocked();
@@ -264,6 +266,12 @@ Vec2 KeyBinding::takeHeldOverLook() {
 
 double KeyBinding::pressClock() {
     return book().clock;
+}
+
+bool KeyBinding::isOnUnseenCard() const {
+    const PressBook& presses = book();
+    return presses.holdingOver && presses.clock <= presses.unseenUntil && presses.unseenCard &&
+           transform().isWithin(presses.unseenCard->transform());
 }
 
 bool KeyBinding::isResuming() {
@@ -317,6 +325,7 @@ bool KeyBinding::beginsWith(Press press, bool fresh) {
     if (fresh) presses.noteFresh(press);
     if (!fresh && !presses.isWaiting(press)) return false;
     if (press.kind == Press::Kind::Key && !counts(static_cast<Key>(press.code))) return false;
+    if (isOnUnseenCard()) return false;
     // A finger that is down takes no other press: the press of this frame ends its click, and then waits like any
     // other, so that two quick presses are two clicks.
     if (isDown()) return fresh;
@@ -366,12 +375,13 @@ std::optional<Vec2> KeyPress::steer() {
     // Only a press begins one, never a key that was held already: that may have closed a menu above. A press that
     // comes while the finger is down lifts it, for a click of its own in the next frame.
     // After a card that took the presses away, a key that is still held counts as pressed anew.
-    const bool resumes = !tap && !isDown() && isResuming();
+    const bool resumes = !tap && !isDown() && isResuming() && !isOnUnseenCard();
     bool begins = false;
     for (const Key bound : {key, otherKey})
         if (bound != Key::None)
             begins |= beginsWith({Press::Kind::Key, static_cast<int>(bound)}, Input::wasPressed(bound)) ||
-                      (resumes && isHeld(bound)) || (!tap && !isDown() && isHeld(bound) && takesHandedOn(bound));
+                      (resumes && isHeld(bound)) ||
+                      (!tap && !isDown() && isHeld(bound) && !isOnUnseenCard() && takesHandedOn(bound));
     if (padButton)
         begins |= beginsWith({Press::Kind::PadButton, static_cast<int>(*padButton)}, Input::wasPressed(*padButton));
     if (padTrigger) begins |= beginsWith({Press::Kind::PadTrigger, static_cast<int>(*padTrigger)}, newlyPulled);
