@@ -137,7 +137,7 @@ AdCard& AdCard::open(AdKind kind, int number) {
     // The game behind the card takes no input: a finger that was turning the view lets go of it, and a key that found
     // no button is not kept for one. But one that comes unasked is not seen at once, and the keys and the fingers of
     // that moment were meant for the game.
-    if (kind == AdKind::Interstitial) KeyBinding::holdOverUnseen();
+    if (kind == AdKind::Interstitial) KeyBinding::holdOverUnseen(root);
     Pointers::cancelPresses();
     if (kind == AdKind::Interstitial) Pointers::holdOverUnseen(root);
     KeyBinding::dropWaiting();
@@ -190,10 +190,12 @@ void AdCard::end(bool watched) {
 
     object().setActive(false);
     destroy(object());
-    // A fire button held through the card fires again; a key that skipped it is let go by now. Keys pressed while it
-    // was shown were for the card, not for a dialog that it covered.
+    // A fire button held through the card fires again, by its key or by a thumb, and a thumb held on the stick walks
+    // on; a key that skipped it is let go by now. Keys pressed while it was shown were for the card, not for a dialog
+    // that it covered.
     KeyBinding::dropWaiting();
     KeyBinding::resumeHeld();
+    Pointers::resumeHeld();
     if (holdsOver) KeyBinding::releaseHeldOver();
     ended(watched);
 }

@@ -10,8 +10,8 @@ class Picture;
 
 /// A poster for a drink that does not exist, over the whole screen, until its countdown ends or it is skipped. Presses
 /// that were under way below it let go as it comes, without a click, and keys pressed while it is shown reach nothing
-/// below it, also once it has gone; but with one that comes unasked, the keys and taps of the moment before it can be
-/// seen count for the game.
+/// below it, also once it has gone; but with one that comes unasked, the keys, taps, drags and turns of the mouse of
+/// the moment before it can be seen count for the game.
 class AdCard : public Component {
 public:
     static constexpr float interstitialSeconds = 4;

@@ -8,6 +8,9 @@ namespace engine {
 class Button : public Control {
 public:
     CallbackList<> onClick;
+    /// A tap that lands over it on a card that came by itself, unasked, works it once the card has gone, however long
+    /// after the card came: for a button that a player reaches for whatever comes up, such as the one that pauses.
+    bool worksThroughCards = false;
 
     /// Raised before any button's own list: the place for a click sound.
     static Event<Ref<Button>> anyClicked;

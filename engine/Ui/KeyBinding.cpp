@@ -95,7 +95,11 @@ struct KeyBinding::PressBook {
     double resumingUntil = -1;  ///< On `clock`; see `resumeHeld`.
     double unseenUntil = -1;  ///< On `clock`; see `holdOverUnseen`.
     bool holdingOver = false;  ///< A card that came unasked is shown.
+    Ref<SceneObject> unseenCard;
     List<Press> heldOver;  ///< Presses that came before it could be seen, for when it has gone.
+    bool lookHeldOver = false;  ///< The cursor was locked as the card came, so the mouse was turning the view.
+    Vec2 heldOverLook;  ///< What the mouse did before the card could be seen, in pixels, for when it has gone.
+    double releasedAt = -1;  ///< On `clock`: when the card went.
     /// Held keys whose bindings went; see `handOnHeld`.
     struct HandedOn {
         Press press;
@@ -136,6 +140,9 @@ struct KeyBinding::PressBook {
             const int oldest = waiting.indexWhere([&](const Waiting& entry) { return entry.press == press; });
             if (oldest >= 0) waiting.removeAt(oldest);
         }
+        if (holdingOver && lookHeldOver && clock <= unseenUntil) heldOverLook += Input::mouseDelta();
+        // A view that does not come back at once, as under a menu that follows the card, has no turn to finish.
+        if (!holdingOver && clock - releasedAt > resumePatience) heldOverLook = {};
         clock += std::min(static_cast<double>(Time::realDelta()), longestCountedFrame);
         const double now = clock;
         for (const Press press : fresh) {
@@ -230,11 +237,14 @@ void KeyBinding::dropWaiting() {
     book().waiting.clear();
 }
 
-void KeyBinding::holdOverUnseen() {
+void KeyBinding::holdOverUnseen(SceneObject& card) {
     PressBook& presses = book();
     presses.holdingOver = true;
+    presses.unseenCard = &card;
     presses.unseenUntil = presses.clock + unseenTime;
     presses.heldOver.clear();
+    presses.lookHeldOver = Input::isCursorLocked();
+    presses.heldOverLook = {};
     // Only keys that press buttons: a look pad or a stick that lets go has nothing to finish.
     for (const Ref<KeyBinding> binding : bindings.snapshot())
         if (dynamic_cast<const KeyPress*>(binding.get()) && binding->isDown() &&
@@ -246,10 +256,22 @@ void KeyBinding::releaseHeldOver() {
     PressBook& presses = book();
     for (const Press press : std::exchange(presses.heldOver, {})) presses.waiting.add({press, presses.clock});
     presses.holdingOver = false;
+    presses.releasedAt = presses.clock;
+}
+
+Vec2 KeyBinding::takeHeldOverLook() {
+    PressBook& presses = book();
+    return presses.holdingOver ? Vec2::zero : std::exchange(presses.heldOverLook, {});
 }
 
 double KeyBinding::pressClock() {
     return book().clock;
+}
+
+bool KeyBinding::isOnUnseenCard() const {
+    const PressBook& presses = book();
+    return presses.holdingOver && presses.clock <= presses.unseenUntil && presses.unseenCard &&
+           transform().isWithin(presses.unseenCard->transform());
 }
 
 bool KeyBinding::isResuming() {
@@ -303,6 +325,7 @@ bool KeyBinding::beginsWith(Press press, bool fresh) {
     if (fresh) presses.noteFresh(press);
     if (!fresh && !presses.isWaiting(press)) return false;
     if (press.kind == Press::Kind::Key && !counts(static_cast<Key>(press.code))) return false;
+    if (isOnUnseenCard()) return false;
     // A finger that is down takes no other press: the press of this frame ends its click, and then waits like any
     // other, so that two quick presses are two clicks.
     if (isDown()) return fresh;
@@ -352,12 +375,13 @@ std::optional<Vec2> KeyPress::steer() {
     // Only a press begins one, never a key that was held already: that may have closed a menu above. A press that
     // comes while the finger is down lifts it, for a click of its own in the next frame.
     // After a card that took the presses away, a key that is still held counts as pressed anew.
-    const bool resumes = !tap && !isDown() && isResuming();
+    const bool resumes = !tap && !isDown() && isResuming() && !isOnUnseenCard();
     bool begins = false;
     for (const Key bound : {key, otherKey})
         if (bound != Key::None)
             begins |= beginsWith({Press::Kind::Key, static_cast<int>(bound)}, Input::wasPressed(bound)) ||
-                      (resumes && isHeld(bound)) || (!tap && !isDown() && isHeld(bound) && takesHandedOn(bound));
+                      (resumes && isHeld(bound)) ||
+                      (!tap && !isDown() && isHeld(bound) && !isOnUnseenCard() && takesHandedOn(bound));
     if (padButton)
         begins |= beginsWith({Press::Kind::PadButton, static_cast<int>(*padButton)}, Input::wasPressed(*padButton));
     if (padTrigger) begins |= beginsWith({Press::Kind::PadTrigger, static_cast<int>(*padTrigger)}, newlyPulled);
@@ -396,6 +420,7 @@ std::string KeyStick::keyNames() const {
 std::optional<Vec2> MouseLook::steer() {
     Vec2 motion = tiltOf(padStick) * padSpeed * Time::realDelta();
     if (Input::isCursorLocked() || Input::isHeld(dragKey)) motion += Input::mouseDelta() * sensitivity;
+    if (Input::isCursorLocked()) motion += takeHeldOverLook() * sensitivity;
 
     restingFor = motion == Vec2::zero ? restingFor + Time::realDelta() : 0;
     if (motion == Vec2::zero && (!isDown() || restingFor > lookRestTime)) return std::nullopt;

@@ -47,7 +47,9 @@ public:
     /// For a card that comes by itself, unasked, as it comes. It is seen only a frame or two later, so what the keys
     /// did just before and just after was meant for what it covers: a press that went down on a widget shortly before
     /// works it now, and one that finds no widget before the card can have been seen waits until `releaseHeldOver`.
-    static void holdOverUnseen();
+    /// So does the turn that the mouse gives to a look pad in that moment: the view makes it as the card goes. The
+    /// card's own buttons take no press of that moment.
+    static void holdOverUnseen(SceneObject& card);
     /// As that card goes: the presses that it held over wait for their widgets as if they had just come.
     static void releaseHeldOver();
     /// Seconds, counted as `pressPatience` is, from a card that comes unasked until a player can have taken it in: a
@@ -83,6 +85,12 @@ protected:
     bool beginsWith(Press press, bool fresh);
     /// Whether `resumeHeld` lets a held key begin now.
     static bool isResuming();
+    /// Whether this lies on a card that came unasked and cannot have been seen yet: a press of that moment was for the
+    /// game, so that Esc pauses once the card has gone, rather than skip it.
+    bool isOnUnseenCard() const;
+    /// The turn that the mouse gave as a card came unasked, before it could be seen, once the card has gone; in
+    /// pixels, and only once.
+    static Vec2 takeHeldOverLook();
     /// For a binding that goes while its key is held: for a moment the key puts down the finger of another binding of
     /// it under the same point, as a fresh press would, so that a button that takes the place of one under a held key
     /// is held in its turn.

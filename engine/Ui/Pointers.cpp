@@ -3,6 +3,7 @@
 #include "engine/Input/Input.h"
 #include "engine/Scene/FrameStage.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Button.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CursorLock.h"
 #include "engine/Ui/KeyBinding.h"
@@ -27,8 +28,16 @@ struct MouseButton {
 /// A finger that landed on a card before it could have been seen; see `holdOverUnseen`.
 struct HeldOverFinger {
     int finger = 0;
+    Vec2 landedAt;
     Vec2 position;
     bool lifted = false;
+};
+
+/// A finger's way over a card that held it over, for once the card has gone: a tap, or a drag such as a turn of the
+/// view.
+struct Stroke {
+    Vec2 from;
+    Vec2 to;
 };
 
 struct State {
@@ -43,7 +52,9 @@ struct State {
     Ref<SceneObject> unseenCard;
     double unseenUntil = -1;  ///< On the press clock.
     List<HeldOverFinger> heldOver;
-    List<Vec2> owedTaps;  ///< Where held-over fingers were lifted, the oldest first.
+    List<Stroke> owedStrokes;  ///< Of held-over fingers that were lifted, the oldest first.
+    List<int> cancelledFingers;  ///< Fingers whose presses a card ended; see `resumeHeld`.
+    bool resumingFingers = false;
     Pointer tapper{heldOverTapperId};
 };
 
@@ -57,6 +68,19 @@ Ref<SceneObject> topmostAt(Vec2 pixel) {
 bool landsUnseen(Ref<SceneObject> over) {
     return over && state.holdingOver && state.unseenCard && KeyBinding::pressClock() <= state.unseenUntil &&
            over->transform().isWithin(state.unseenCard->transform());
+}
+
+/// A finger that lands on the card over a button that works through it; see `Button::worksThroughCards`.
+bool landsOverButtonBelow(Ref<SceneObject> over, Vec2 pixel) {
+    if (!over || !state.holdingOver || !state.unseenCard) return false;
+    const Ref<Transform> card = state.unseenCard->transform();
+    if (!over->transform().isWithin(card)) return false;
+    for (const WidgetHit& hit : Pointers::raycast(pixel)) {
+        if (hit.object->transform().isWithin(card)) continue;
+        const Ref<Button> button = hit.object->transform().getComponentInParent<Button>();
+        return button && button->worksThroughCards && button->isActiveAndEnabled();
+    }
+    return false;
 }
 
 HeldOverFinger* heldOverFinger(int finger) {
@@ -81,8 +105,8 @@ void followTouch(const Touch& touch) {
 
     finger.moveTo(touch.position, touch.delta, over);
     if (touch.phase == TouchPhase::Began) {
-        if (landsUnseen(over))
-            state.heldOver.add({touch.finger, touch.position});
+        if (landsUnseen(over) || landsOverButtonBelow(over, touch.position))
+            state.heldOver.add({touch.finger, touch.position, touch.position});
         else
             finger.press(touch.tapCount);
     } else if (!touch.isOver())
@@ -90,7 +114,9 @@ void followTouch(const Touch& touch) {
     followHeldOver(touch);
     if (touch.phase == TouchPhase::Ended) finger.release();
     if (touch.phase == TouchPhase::Cancelled) finger.cancel();
-    if (touch.isOver()) finger.leave();
+    if (!touch.isOver()) return;
+    finger.leave();
+    state.cancelledFingers.remove(touch.finger);
 }
 
 /// A touch device or a locked cursor points at nothing.
@@ -151,33 +177,54 @@ void followMouse() {
     if (Input::mouseScroll() != Vec2::zero) state.mouse.front().pointer.scroll(Input::mouseScroll());
 }
 
-/// Once the card has gone, the fingers that it held over press what lies where they are; those that were lifted tap it.
+/// Presses what lies where the stroke began, and drags it on to where the finger is now, in one frame, as a bound key
+/// does: a look pad turns the view by the whole way.
+void pressAlong(Pointer& finger, const Stroke& stroke) {
+    finger.moveTo(stroke.from, {}, topmostAt(stroke.from));
+    finger.press();
+    if (stroke.to != stroke.from) finger.moveTo(stroke.to, stroke.to - stroke.from, topmostAt(stroke.to));
+}
+
+/// Once the card has gone, the fingers that it held over press what lies where they landed, and go the way that they
+/// went over it; those that were lifted tap it or drag on it.
 void releaseHeldOver() {
     if (!state.holdingOver || (state.unseenCard && state.unseenCard->isActiveInHierarchy())) return;
     state.holdingOver = false;
     for (const HeldOverFinger& held : std::exchange(state.heldOver, {})) {
-        if (held.lifted) {
-            state.owedTaps.add(held.position);
-            continue;
-        }
-        Pointer& finger = state.fingers.at(held.finger);
-        finger.moveTo(held.position, {}, topmostAt(held.position));
-        finger.press();
+        const Stroke stroke{held.landedAt, held.position};
+        if (held.lifted)
+            state.owedStrokes.add(stroke);
+        else
+            pressAlong(state.fingers.at(held.finger), stroke);
     }
 }
 
-/// One tap at a time: down in one frame, up in the next.
-void tapOwed() {
+/// Once a card that ended their presses has gone, the fingers that are still down press again where they are, as a
+/// thumb that never left the stick or the fire button means.
+void resumeCancelledFingers() {
+    if (!std::exchange(state.resumingFingers, false)) return;
+    for (const Touch& touch : Input::touches()) {
+        if (touch.isOver() || touch.phase == TouchPhase::Began || !state.cancelledFingers.contains(touch.finger))
+            continue;
+        Pointer& finger = state.fingers.at(touch.finger);
+        if (finger.isDown()) continue;
+        finger.moveTo(touch.position, {}, topmostAt(touch.position));
+        finger.press();
+    }
+    state.cancelledFingers.clear();
+}
+
+/// One stroke at a time: down and along in one frame, up in the next.
+void strokeOwed() {
     if (state.tapper.isDown()) {
         state.tapper.release();
         state.tapper.leave();
         return;
     }
-    if (state.owedTaps.empty()) return;
-    const Vec2 at = state.owedTaps.front();
-    state.owedTaps.removeAt(0);
-    state.tapper.moveTo(at, {}, topmostAt(at));
-    state.tapper.press();
+    if (state.owedStrokes.empty()) return;
+    const Stroke stroke = state.owedStrokes.front();
+    state.owedStrokes.removeAt(0);
+    pressAlong(state.tapper, stroke);
 }
 
 void dispatch() {
@@ -186,7 +233,8 @@ void dispatch() {
     CursorLock::applyAll();
     Pointer::settleReleases();
     releaseHeldOver();
-    tapOwed();
+    resumeCancelledFingers();
+    strokeOwed();
     for (const Touch& touch : Input::touches()) followTouch(touch);
     followMouse();
     KeyBinding::driveAll();
@@ -234,10 +282,18 @@ bool Pointers::wasPressUnclaimed(Key button) {
 }
 
 void Pointers::cancelPresses() {
-    for (auto& [id, finger] : state.fingers) finger.cancel();
+    state.resumingFingers = false;
+    for (auto& [id, finger] : state.fingers) {
+        if (finger.isDown() && !state.cancelledFingers.contains(id)) state.cancelledFingers.add(id);
+        finger.cancel();
+    }
     for (MouseButton& button : state.mouse) button.pointer.cancel();
     state.tapper.cancel();
-    state.owedTaps.clear();
+    state.owedStrokes.clear();
+}
+
+void Pointers::resumeHeld() {
+    state.resumingFingers = true;
 }
 
 void Pointers::holdOverUnseen(SceneObject& card) {

@@ -28,10 +28,15 @@ bool wasPressUnclaimed(Key button);
 /// Ends every press of a finger or a mouse button that is under way, without a click or a drop: for a card that comes
 /// over the whole screen, so that what lies below it takes nothing more from a press that began there.
 void cancelPresses();
+/// For a card that ended the presses under way and has gone again: in the next frame each finger that is still down
+/// presses what lies where it is now, as a fresh one would, so that a thumb held on the stick through the card walks
+/// on, and one on the fire button fires.
+void resumeHeld();
 /// For a card that comes over the whole screen by itself, unasked, as it comes. It is seen only a frame or two later,
 /// so a finger that lands on it before it can have been seen (`KeyBinding::unseenTime`) was meant for what it covers:
-/// the card takes nothing from it, and once the card has gone it presses what lies there, as a tap if it was lifted
-/// in the meantime.
+/// the card takes nothing from it, and once the card has gone it presses what lies where it landed and goes the way
+/// that it went over the card, as a tap or a drag if it was lifted in the meantime. So does one that lands, however
+/// late, over a button that works through cards.
 void holdOverUnseen(SceneObject& card);
 
 }  // namespace Pointers

@@ -7,6 +7,7 @@
 #include "game/Advertising/OfferPanel.h"
 #include "game/ConstructObjects/ManagerSystem.h"
 #include "game/Levels/Gates/OpenLocationDialogPanel.h"
+#include "game/Levels/Gates/ScanViewOpenLocation.h"
 #include "game/Modules/CashCoinsModule.h"
 #include "game/Utils/PauseManager.h"
 #include "game/shooter/AI/CombatUnit.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr float stillnessCheckInterval = 0.05f;
 /// Game seconds after a loss of health for which a foe at range that still hunts the player holds a timed one back.
 constexpr float quietAfterHurtFromAfar = 12;
+/// Game seconds after the player opens a gate for which a timed one waits: the foes of the new part are on their way.
+constexpr float quietAfterGateOpens = 30;
 
 /// In a fight, or with a foe close by that fights someone else and turns on him next: he would come back to it from
 /// the card with his health gone.
@@ -52,6 +55,12 @@ bool isPlayerHuntedFromAfar() {
                distance(foe->transform().position(), here) <= foe->DistanceLostTarget();
     };
     return std::ranges::any_of(findComponents<Brackwater::ZombieBehaviour>(), hunts);
+}
+
+/// He has just opened a gate, and walks into the part behind it, whose foes come at him.
+bool isGateJustOpened() {
+    const Ref<ScanViewOpenLocation> scanner = findComponent<ScanViewOpenLocation>();
+    return scanner && Time::now() - scanner->OpenedAt() < quietAfterGateOpens;
 }
 
 /// In construct mode the player places and flies, with rests between his taps on the arrows and the cards.
@@ -97,11 +106,11 @@ Routine AdvertisingModule::AdvertisingByTime() {
     co_await seconds(AdTimerInMinutes * 60);
     // One that comes unasked would take a step, a turn or a burst that is under way, and freeze the game on it. It
     // waits, on the game's clock, for the hands to rest, longer in construct mode, for a fight to end, for a question
-    // to be answered and for a grenade to burst, and for a gunman that hunts him from afar to lose him. Nor does it
-    // come over the death screen.
+    // to be answered and for a grenade to burst, for a gunman that hunts him from afar to lose him, and for the foes
+    // behind a gate that he has just opened to come. Nor does it come over the death screen.
     const auto stillnessWanted = [] { return isBuilding() ? StillnessWhileBuilding : StillnessBeforeTimedAd; };
     while (Input::secondsStill() < stillnessWanted() || isPlayerInDanger() || isPlayerHuntedFromAfar() ||
-           isQuestionOpen() || isGrenadeLive() || isPlayerDead())
+           isGateJustOpened() || isQuestionOpen() || isGrenadeLive() || isPlayerDead())
         co_await seconds(stillnessCheckInterval);
     if (!_isAdRunning) ShowAd(AdKind::Interstitial);
     StartAdTimer();

@@ -91,6 +91,7 @@ void ScanViewOpenLocation::open(Ref<OpenLocationCollider> gate, const std::strin
     playerExperienceBehavior->SetIsLocationOpen(false);
     if (gate) gate->OnDestroyObj();
     playerExperienceBehavior->OpenLocationDialogPanel()->Announce(name);
+    openedAt = Time::now();
     LocationOpened();
     _analyticsProvider->TrackEvent("Open_location", {{"OpenLocation", name}});
 }

@@ -26,6 +26,8 @@ public:
 
     void Construct(Shared<IAnalyticsProvider> analyticsProvider) { _analyticsProvider = analyticsProvider; }
     Vec2 ScreenPos() const;
+    /// Game time at which the player last opened a gate here, or minus infinity.
+    float OpenedAt() const { return openedAt; }
 
 protected:
     void onStart() override;
@@ -43,6 +45,7 @@ private:
     Ref<PlayerExperienceBehavior> playerExperienceBehavior;
     RoutineHandle scanning;
     float lookedAwayFor = 0;  ///< Real seconds, counted in looks.
+    float openedAt = -engine::infinity;
     Shared<IAnalyticsProvider> _analyticsProvider;
 };
 

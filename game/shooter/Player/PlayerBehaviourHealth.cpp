@@ -97,8 +97,19 @@ bool PlayerBehaviour::IsUnderAttack() const {
 }
 
 bool PlayerBehaviour::isHunted() const {
-    return anyFoeWithin(*this, threatDistance,
-                        [&](const ZombieBehaviour& foe) { return foe.CombatUnit() == CombatUnitMy; });
+    if (!CombatUnitMy || !IsAlive()) return false;
+    const Vec3 here = transform().position();
+    // A gunman shoots from as far as its gun reaches, and misses as often as it hits: between his hurts the player is
+    // still in its fight.
+    const auto reach = [&](ZombieBehaviour& foe) {
+        const HandGunAttackData* gun = foe.HandGunWeapon() ? foe.CurrentHandGunAttackData() : nullptr;
+        return std::max(threatDistance, gun ? gun->distanceAttack : 0.0f);
+    };
+    return std::ranges::any_of(findComponents<ZombieBehaviour>(), [&](const Ref<ZombieBehaviour>& foe) {
+        const Ref<CombatUnit> unit = foe->CombatUnitMy();
+        return foe->isActiveAndEnabled() && foe->IsActive() && unit && !unit->IsDeath() &&
+               foe->CombatUnit() == CombatUnitMy && distance(foe->transform().position(), here) <= reach(*foe);
+    });
 }
 
 bool PlayerBehaviour::IsFoeNear() const {
