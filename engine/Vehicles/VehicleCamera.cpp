@@ -52,8 +52,9 @@ void VehicleCamera::onLateUpdate() {
         headingSpeed = 0;
         sideStep = 0;
         rise = riseSpeed = 0;
-        heading = viewHeading().value_or(targetHeading());
-        swingingIn = true;
+        const std::optional<float> view = viewHeading();
+        swingingIn = view && std::abs(deltaAngle(*view, targetHeading())) <= longestFirstSwing;
+        heading = swingingIn ? *view : targetHeading();
     }
     focusHeight = isNew ? position.y
                         : clamp(approach(focusHeight, position.y, heightPace), position.y - lookHeight / 2,

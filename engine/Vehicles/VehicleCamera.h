@@ -7,7 +7,8 @@ namespace engine {
 class Renderer;
 
 /// Follows a vehicle from behind, stays level and keeps out of walls. A vehicle that one gets into is first seen the
-/// way that the view already looked, and the camera comes round behind it from there, gently, while it still stands.
+/// way that the view already looked, and the camera comes round behind it from there, gently, while it still stands;
+/// where the view looked far off the vehicle's way, it starts behind the vehicle instead.
 /// Where a wall behind the vehicle pulls it in, it swings round to the open side of a corner, if one has room, though
 /// not while the vehicle backs up: then it holds its place behind. Where it is still pulled in, it climbs up over the
 /// vehicle and looks down on it, as far as there is room above; only what is left of the pull brings it in onto the
@@ -26,6 +27,10 @@ public:
     float turnTime = 0.3f;  ///< Seconds that it takes to swing in behind.
     /// Seconds of the first swing in behind a vehicle that one has got into, which may be half a turn.
     float firstTurnTime = 0.8f;
+    /// Degrees off the vehicle's heading beyond which the view that one had on getting in is not kept: the camera
+    /// starts behind the vehicle, looking its way. Swung round from a view that faced the other way, it would sweep
+    /// half round the vehicle, ten metres and more, and still be sweeping as the driver set off.
+    float longestFirstSwing = 120;
     /// Degrees to either side within which the camera looks for room when a wall behind pulls it in.
     float sideSearch = 60;
     /// Degrees up, beyond its resting slope, within which the camera climbs over the vehicle where a wall behind still

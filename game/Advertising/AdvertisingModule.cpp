@@ -54,7 +54,7 @@ bool isPlayerHuntedFromAfar() {
     return std::ranges::any_of(findComponents<Brackwater::ZombieBehaviour>(), hunts);
 }
 
-/// In construct mode the player places and flies: a card would take his taps on the arrows and the cards.
+/// In construct mode the player places and flies, with rests between his taps on the arrows and the cards.
 bool isBuilding() {
     const Ref<ManagerSystem> manager = findComponent<ManagerSystem>();
     return manager && manager->Type() == ManagerSystem::ManagerType::Construct;
@@ -96,11 +96,12 @@ void AdvertisingModule::Initialize() {
 Routine AdvertisingModule::AdvertisingByTime() {
     co_await seconds(AdTimerInMinutes * 60);
     // One that comes unasked would take a step, a turn or a burst that is under way, and freeze the game on it. It
-    // waits, on the game's clock, for the hands to rest, for a fight to end, for a question to be answered and for a
-    // grenade to burst, for a gunman that hunts him from afar to lose him, and for him to leave construct mode. Nor
-    // does it come over the death screen.
-    while (Input::secondsStill() < StillnessBeforeTimedAd || isPlayerInDanger() || isPlayerHuntedFromAfar() ||
-           isBuilding() || isQuestionOpen() || isGrenadeLive() || isPlayerDead())
+    // waits, on the game's clock, for the hands to rest, longer in construct mode, for a fight to end, for a question
+    // to be answered and for a grenade to burst, and for a gunman that hunts him from afar to lose him. Nor does it
+    // come over the death screen.
+    const auto stillnessWanted = [] { return isBuilding() ? StillnessWhileBuilding : StillnessBeforeTimedAd; };
+    while (Input::secondsStill() < stillnessWanted() || isPlayerInDanger() || isPlayerHuntedFromAfar() ||
+           isQuestionOpen() || isGrenadeLive() || isPlayerDead())
         co_await seconds(stillnessCheckInterval);
     if (!_isAdRunning) ShowAd(AdKind::Interstitial);
     StartAdTimer();

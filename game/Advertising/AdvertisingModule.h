@@ -18,6 +18,10 @@ public:
     static constexpr float AdTimerInMinutes = 3;
     /// Real seconds without a key, a button, a finger, a stick or the mouse at work before a due interstitial comes.
     static constexpr double StillnessBeforeTimedAd = 1;
+    /// The same in construct mode, where a builder taps an arrow or a card every few seconds: a card at his first rest
+    /// of a second would take his next tap, while one that waited for him to leave the mode would never come to one
+    /// who builds on.
+    static constexpr double StillnessWhileBuilding = 5;
 
     AdvertisingModule(Shared<GrenadeModule> grenadeModule, Shared<PauseManager> pauseManager,
                       Shared<CashCoinsModule> cashCoinsModule);

@@ -1,6 +1,8 @@
 #include "game/Advertising/Coin.h"
 
+#include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Collider.h"
+#include "engine/Physics/Physics.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Vehicles/VehicleBody.h"
 #include "game/Analytics/IAnalyticsProvider.h"
@@ -15,6 +17,22 @@ namespace Quillmark {
 namespace {
 
 constexpr float effectLife = 2.5f;
+/// Metres over where it lies from which it is seen: above the kerb or the floor that it lies on.
+constexpr float seenFrom = 1;
+
+/// Its reach is wider and taller than what is drawn, so that one who passes beside it or jumps over it takes it: a
+/// wall or a floor between them, one that stays where it stands, keeps it from one on the other side, until he comes
+/// round to it.
+bool isWalledOff(const Transform& coin, const Collider& visitor, Transform& taker) {
+    const Vec3 from = coin.position() + Vec3::up * seenFrom;
+    const Vec3 to = visitor.bounds().center;
+    const Vec3 way = to - from;
+    const auto blocks = [&](const RayHit& hit) {
+        if (hit.collider->transform().isWithin(taker) || hit.collider.as<CharacterController>()) return false;
+        return !hit.body() || hit.body()->isKinematic();
+    };
+    return Physics::castRay(from, way, way.length(), Physics::defaultLayers, Triggers::Ignore, blocks).has_value();
+}
 
 }  // namespace
 
@@ -28,8 +46,19 @@ void Coin::onCreate() {
 }
 
 void Coin::onTriggerEnter(Collider& visitor) {
+    take(visitor);
+}
+
+void Coin::onTriggerStay(Collider& visitor) {
+    // One who came in behind a wall takes it once he has come round the wall's end.
+    take(visitor);
+}
+
+void Coin::take(Collider& visitor) {
     if (isOnBonus || !WorldSystem::currentPlayerSystem()) return;
-    if (!visitor.getComponent<PlayerBehaviour>() && !visitor.getComponentInParent<VehicleBody>()) return;
+    const Ref<VehicleBody> vehicle = visitor.getComponentInParent<VehicleBody>();
+    if (!visitor.getComponent<PlayerBehaviour>() && !vehicle) return;
+    if (isWalledOff(transform(), visitor, vehicle ? vehicle->transform() : visitor.transform())) return;
 
     _cashCoinsModule->AddCoins(toInt(bonusCash));
     _analyticsProvider->TrackEvent("Take_coin", {{"TakeCoin", bonusCash}});

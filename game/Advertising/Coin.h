@@ -4,7 +4,7 @@
 
 namespace Quillmark {
 
-/// A trigger that pays coins once, to the player on foot or to a vehicle.
+/// A trigger that pays coins once, to the player on foot or to a vehicle, unless a wall or a floor stands between them.
 /// It disappears only if the world or a spawner has a record of it.
 class Coin : public engine::Component {
 public:
@@ -16,8 +16,11 @@ public:
 protected:
     void onCreate() override;
     void onTriggerEnter(engine::Collider& visitor) override;
+    void onTriggerStay(engine::Collider& visitor) override;
 
 private:
+    void take(engine::Collider& visitor);
+
     bool isOnBonus = false;
     Shared<IAnalyticsProvider> _analyticsProvider;
     Shared<CashCoinsModule> _cashCoinsModule;

@@ -400,23 +400,27 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
         // places are left, no two are sent to the same place, to stand in each other's bodies or out at his shoulder
         // beside it.
         int slot = 0;
+        bool shares = false;
         for (;; ++slot) {
             goal = slotBearing(slot, frontRow);
             const float beyond = slotInRows(slot).beyond;
             const bool taken = std::ranges::any_of(attackers, [&](const auto& entry) {
-                return &entry.second != record && entry.second.place != Vec3::zero && entry.second.beyond == beyond &&
+                return &entry.second != record && entry.second.place != Vec3::zero &&
+                       std::abs(entry.second.beyond - beyond) < rowBehind / 2 &&
                        angle(entry.second.place, goal) < sideBySide / 2;
             });
             // Not in a row beyond close quarters: sent there, it would stop asking on the way and come straight back
             // in. Those for whom no place is left share the last.
             const bool isLast = slot + 1 >= static_cast<int>(attackers.size()) ||
                                 standOff + slotInRows(slot + 1).beyond > closeQuarters;
+            shares = taken;
             if (!taken || isLast) break;
         }
         radius = frontRow + slotInRows(slot).beyond;
         // A crate or a rail where the place would be, as on a quay: the nearest other place in view that has ground,
-        // further right or nearer him, rather than none, which would leave it to strike from out at his shoulder.
-        if (const std::optional<Vec3> ground = groundInView(goal, radius, reach)) {
+        // further right or nearer him, and that no other has gone to while places are left, rather than none, which
+        // would leave it to strike from out at his shoulder.
+        if (const std::optional<Vec3> ground = groundInView(goal, radius, reach, shares ? nullptr : record)) {
             const Vec3 there = *ground - centre;
             goal = level(there);
             radius = Vec3(there.x, 0, there.z).length();
@@ -467,8 +471,18 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
     return place;
 }
 
-std::optional<Vec3> MeleeTurns::groundInView(Vec3 bearing, float radius, float reach) const {
+std::optional<Vec3> MeleeTurns::groundInView(Vec3 bearing, float radius, float reach, const Attacker* asking) const {
     const Vec3 centre = transform().position();
+    // Where another already waits, or is on its way to wait: by a crate the places with ground are few, and the
+    // nearest one would be the same for each that asks.
+    const auto isHeld = [&](Vec3 place) {
+        return std::ranges::any_of(attackers, [&](const auto& entry) {
+            const Attacker& other = entry.second;
+            if (&other == asking || other.place == Vec3::zero) return false;
+            const Vec3 held = centre + other.place * (reach + standOff + other.beyond);
+            return Vec3(held.x - place.x, 0, held.z - place.z).length() < 2 * defaultBodyRadius;
+        });
+    };
     const Ref<Camera> camera = Camera::main();
     const Vec3 ahead = crosshairBearing(radius);
     const Vec3 right = cross(Vec3::up, ahead);
@@ -479,6 +493,7 @@ std::optional<Vec3> MeleeTurns::groundInView(Vec3 bearing, float radius, float r
     for (float degrees = from + clearingStep; degrees <= keepAngle; degrees += clearingStep) turns.push_back(degrees);
     for (float degrees = from - clearingStep; degrees >= -leftOfCrosshair; degrees -= clearingStep)
         turns.push_back(degrees);
+    std::optional<Vec3> shared;
     for (const float distance : {radius, reach, reach * withinReach}) {
         for (const float degrees : turns) {
             const Vec3 there =
@@ -490,10 +505,12 @@ std::optional<Vec3> MeleeTurns::groundInView(Vec3 bearing, float radius, float r
             // Open ground beside him, not the far side of a wall or a crate, where his fire would not meet it.
             const NavigationPath way = Navigation::findPath(centre, *place);
             if (way.status != PathStatus::Complete || way.length() > distance * straightWay) continue;
-            return place;
+            if (!asking || !isHeld(*place)) return place;
+            if (!shared) shared = place;
         }
     }
-    return std::nullopt;
+    // Where every place in view is held, it shares the first, as those do for whom no place is left on open ground.
+    return shared;
 }
 
 std::optional<Vec3> MeleeTurns::outOfTheWay(ZombieBehaviour& attacker, float reach) const {

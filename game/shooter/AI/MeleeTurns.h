@@ -171,8 +171,9 @@ private:
     bool isHiddenByPlayer(ZombieBehaviour& attacker) const;
     /// The waiting place along `bearing`, `radius` from the player, where it has ground in the picture clear of his
     /// figure; where a crate or a rail stands there, the nearest place that has, further right or left within reach of
-    /// the crosshair, at `radius` or nearer, down to within `reach`. None where none of those has.
-    std::optional<Vec3> groundInView(Vec3 bearing, float radius, float reach) const;
+    /// the crosshair, at `radius` or nearer, down to within `reach`. None where none of those has. Asked for an
+    /// attacker that goes to wait, `asking`, one where no other waits or goes to wait, while there is one.
+    std::optional<Vec3> groundInView(Vec3 bearing, float radius, float reach, const Attacker* asking = nullptr) const;
     /// For one hidden by the player that finds no way round him: a place within its reach, at the same end of him,
     /// beside the line from the camera to him. None where walls leave no room on either side.
     std::optional<Vec3> outOfTheWay(ZombieBehaviour& attacker, float reach) const;

@@ -16,7 +16,7 @@ public:
 
     Ref<Transform> target;  ///< The player.
     Ref<Transform> pivot;  ///< Carries the pitch, and sinks when the player crouches.
-    Ref<Transform> cameraContainer;  ///< Carries the distance; walls pull it in.
+    Ref<Transform> cameraContainer;  ///< Carries the distance; walls pull it in, and a low car behind lifts it.
     Ref<Transform> cameraTransform;  ///< Carries the camera, and the shake.
     PlayerCameraSettings playerCameraSettings;
     VehicleCameraSettings vehicleCameraSettings;

@@ -4,6 +4,7 @@
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Vehicles/VehicleBody.h"
 #include "game/shooter/InputControllers/InputController.h"
 #include "game/shooter/Player/BrackwaterCamera.h"
 #include "game/shooter/Player/CameraSeeThrough.h"
@@ -39,6 +40,11 @@ constexpr float narrowerSides[] = {0.5f, 0};
 constexpr float narrowingGain = 0.3f;
 /// The least share of its room that a camera pulled in keeps as it comes in from the side to keep the player in place.
 constexpr float depthKeptComingIn = 0.75f;
+/// Metres over its resting place that the camera climbs to look over a low solid behind the player, such as a car or a
+/// crate, rather than be pulled in onto his head; what is taller, a wall or a container, still pulls it in.
+constexpr float lowSolidClimb = 0.6f;
+/// Halvings of the climb in the search for the least one that clears the solid: a few centimetres.
+constexpr int climbSteps = 4;
 /// Metres that the way out keeps off a wall that it has met. A ball that touches a wall where it starts does not meet
 /// it, so that the way on from there, back from the shoulder, would pass into a wall that slants across it.
 constexpr float wallSkin = 0.02f;
@@ -207,15 +213,22 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place) const {
     const Vec3 sightTargets[] = {origin, chest - across, chest, chest + across};
     // A post, a lamp or a pillar there does not pull the camera in onto the head: it is seen through instead.
     const auto hides = [](const RayHit& hit) { return !isSlenderScenery(*hit.collider); };
-    const auto seesPivot = [&](float along) {
-        const Vec3 stop = shoulder + back.normalized() * along;
+    const auto seesPivotFrom = [&](Vec3 stop) {
         return std::ranges::none_of(sightTargets, [&](Vec3 target) {
             return Physics::castRay(stop, target - stop, distance(stop, target), walls, Triggers::Ignore, hides)
                 .has_value();
         });
     };
+    const auto seesPivot = [&](float along) { return seesPivotFrom(shoulder + back.normalized() * along); };
     const float reach = backWall.value_or(back.length());
-    if (!seesPivot(reach)) {
+    const bool seen = seesPivot(reach);
+    // A car or a crate behind him is looked over, down at him, as a player would: pulled in onto his head, the camera
+    // would leave nothing of him in the picture but a faded shape.
+    if (backWall || !seen) {
+        if (const std::optional<float> climb = climbOverLowSolid(place, shoulder, back))
+            return {shoulder + Vec3::up * *climb + back, true, sideRoom + back.length(), back.length()};
+    }
+    if (!seen) {
         float along = reach;
         for (int step = 1; step <= sightSteps && !seesPivot(along); ++step)
             along = reach * (1 - float(step) / sightSteps);
@@ -231,6 +244,40 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place) const {
     }
     if (sideWall) return {shoulder + back, true, sideRoom + back.length(), back.length()};
     return {pivot.pointToWorld(place), false, sidewaysReach + back.length(), back.length()};
+}
+
+std::optional<float> CameraFollowState::climbOverLowSolid(Vec3 place, Vec3 shoulder, Vec3 back) const {
+    // Only over the shoulder: the eye of a first-person scope stays at the eye. Nor while he looks up, which brings the
+    // camera down behind him: what it meets there is the ground, which it keeps sliding in along.
+    if (std::abs(place.x) < shoulderWidth || back == Vec3::zero || back.y < 0) return std::nullopt;
+    const LayerMask walls = brackwaterCamera->playerCameraSettings.wallLayers;
+    const Vec3 head = brackwaterCamera->pivot->position();
+    const float length = back.length();
+    // Looking down over a car's roof, the camera sees his head past the roll cage, which it fades as it fades any car
+    // that fills its view, as it sees through posts.
+    const auto hides = [](const RayHit& hit) {
+        return !isSlenderScenery(*hit.collider) && !hit.collider->getComponentInParent<VehicleBody>();
+    };
+    // A tyre, which only rays meet, has to leave the camera's room below the way as well as along it: over a wheel the
+    // near plane would otherwise cut into its top.
+    const Vec3 underneath = Vec3::down * wallClearance();
+    const auto clearAt = [&](float climb) {
+        const Vec3 from = shoulder + Vec3::up * climb;
+        const Vec3 stop = from + back;
+        return !wallAlong(from, back, length, walls, true) && !tyreAlong(from, back, length, walls) &&
+               !tyreAlong(from + underneath, back, length, walls) &&
+               !Physics::castRay(stop, head - stop, distance(stop, head), walls, Triggers::Ignore, hides);
+    };
+    // Up as far as a ceiling over the shoulder lets it.
+    const float highest = wallAlong(shoulder, Vec3::up, lowSolidClimb, walls).value_or(lowSolidClimb);
+    if (!clearAt(highest)) return std::nullopt;
+    float low = 0;
+    float high = highest;
+    for (int step = 0; step < climbSteps; ++step) {
+        const float middle = (low + high) / 2;
+        (clearAt(middle) ? high : low) = middle;
+    }
+    return high;
 }
 
 void CameraPlayerState::OnEnter() {

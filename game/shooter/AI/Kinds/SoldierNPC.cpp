@@ -27,8 +27,9 @@ void SoldierNPC::UpdateControl() {
     if (isBeyondReach) return gap >= ZB()->DistanceLostTarget() ? giveUp() : StateMoveRunToEnemy();
     if (!isInHitReach(gap)) return fightAtGunRange(gap);
 
-    // A kick takes the place of its shots: a gun that went on firing beside the kicks would hurt twice over.
-    ZB()->stopGun();
+    // A kick at the player, or at what he rides, takes the place of its shots: a gun that went on firing beside the
+    // kicks would hurt him twice over. Among NPCs, as the garrison's against a mutant at its feet, the gun fires on.
+    if (target->type() == CombatUnitType::Player || target->type() == CombatUnitType::Vehicle) ZB()->stopGun();
     StateLookAtEnemy();
     StateAttackKickToEnemy();
 }

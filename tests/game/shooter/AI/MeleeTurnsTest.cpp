@@ -22,6 +22,35 @@ protected:
         InputController::HorizontalRotation = 0;
         run(1s);
     }
+    /// A pack of `count` mutants, held still in front of him a little right of the crosshair, that have asked for
+    /// their turns: all but the first wait.
+    static std::vector<Ref<ZombieBehaviour>> heldPack(int count) {
+        run(1s);
+        std::vector<Ref<ZombieBehaviour>> pack;
+        for (int i = 0; i < count; ++i) {
+            SceneObject& mutant = spawn("from: game/npcs/mutant.yaml");
+            mutant.transform().setPosition(player().transform().pointToWorld(Vec3(0.4f + 0.15f * i, 0, 2.4f)));
+            pack.push_back(mutant.getComponentInChildren<ZombieBehaviour>());
+        }
+        runFrames();
+        for (const Ref<ZombieBehaviour>& mutant : pack) mutant->setEnabled(false);
+        for (const Ref<ZombieBehaviour>& mutant : pack) turns().MayStrike(*mutant);
+        return pack;
+    }
+    /// Asked in turn where to wait, each is sent to a place, and the first `apart` each to one of its own.
+    static void expectPlacesApart(const std::vector<Ref<ZombieBehaviour>>& pack, std::size_t apart) {
+        const float reach = pack.front()->CurrentHandHitAttackData()->distanceAttack;
+        std::vector<Vec3> places;
+        for (const Ref<ZombieBehaviour>& mutant : pack) {
+            const std::optional<Vec3> place = turns().WaitingPlace(*mutant, reach);
+            ASSERT_TRUE(place);
+            places.push_back(*place);
+        }
+        for (std::size_t i = 0; i < apart; ++i)
+            for (std::size_t j = i + 1; j < apart; ++j)
+                EXPECT_GT(distance(places[i].withY(0), places[j].withY(0)), 0.4f)
+                    << "asked by numbers " << i + 1 << " and " << j + 1;
+    }
 };
 
 TEST_F(MeleeTurnsTest, TheFigureHidesWhatItsCapsuleCoversFromTheCamera) {
@@ -57,18 +86,9 @@ TEST_F(MeleeTurnsTest, AThinnedFigureShowsWhatStandsBehindIt) {
 }
 
 TEST_F(MeleeTurnsTest, NoWaitingPlaceLiesBeyondCloseQuarters) {
-    run(1s);
-    // A pack of five, held still in front of him a little right of the crosshair, ask in turn where to wait: the later
-    // ones find the places nearer taken, but none is sent out so far that it would stop asking on the way.
-    std::vector<Ref<ZombieBehaviour>> pack;
-    for (int i = 0; i < 5; ++i) {
-        SceneObject& mutant = spawn("from: game/npcs/mutant.yaml");
-        mutant.transform().setPosition(player().transform().pointToWorld(Vec3(0.4f + 0.15f * i, 0, 2.4f)));
-        pack.push_back(mutant.getComponentInChildren<ZombieBehaviour>());
-    }
-    runFrames();
-    for (const Ref<ZombieBehaviour>& mutant : pack) mutant->setEnabled(false);
-    for (const Ref<ZombieBehaviour>& mutant : pack) turns().MayStrike(*mutant);
+    // A pack of five ask in turn where to wait: the later ones find the places nearer taken, but none is sent out so
+    // far that it would stop asking on the way.
+    const std::vector<Ref<ZombieBehaviour>> pack = heldPack(5);
     ASSERT_TRUE(pack.front()->CurrentHandHitAttackData());
     const float reach = pack.front()->CurrentHandHitAttackData()->distanceAttack;
     for (std::size_t i = 0; i < pack.size(); ++i) {
@@ -77,4 +97,20 @@ TEST_F(MeleeTurnsTest, NoWaitingPlaceLiesBeyondCloseQuarters) {
         const Vec3 off = *place - player().transform().position();
         EXPECT_LE(Vec3(off.x, 0, off.z).length(), reach + turns().closeQuarters + 0.05f) << "asked by number " << i + 1;
     }
+}
+
+TEST_F(MeleeTurnsTest, WaitersAskingInTurnAreSentToPlacesOfTheirOwn) {
+    // The second and the third to ask find the places nearer the crosshair taken and go further right or a row out:
+    // none is sent to where another already waits, to stand in its body.
+    expectPlacesApart(heldPack(3), 3);
+}
+
+TEST_F(MeleeTurnsTest, WaitersByACrateAreSentToPlacesOfTheirOwn) {
+    // So too with a crate ahead on his right, as on a quay, where the places in view that have ground lie nearer him
+    // or further round than those on open ground, and are fewer: the first two are sent apart, and the third, for
+    // whom none is left, shares one rather than finding none and striking from out at his shoulder.
+    SceneObject& crate = spawn("layer: Earth\nBoxCollider:\nNavigationObstacle:");
+    crate.transform().setPosition(player().transform().pointToWorld(Vec3(0.7f, 1, 2)));
+    crate.transform().setLocalScale(Vec3(0.8f, 2, 0.8f));
+    expectPlacesApart(heldPack(3), 2);
 }
