@@ -11,6 +11,7 @@
 #include "game/Analytics/IAnalyticsProvider.h"
 #include "game/ConstructObjects/DrawnPick.h"
 #include "game/ConstructObjects/UIManagerSystem.h"
+#include "game/CreateHologram/OpenConstructPrefab.h"
 #include "game/DataSystem/PlayerSystem.h"
 #include "game/DataSystem/WorldSystem.h"
 #include "game/shooter/AI/CombatUnit.h"
@@ -158,9 +159,13 @@ Vec3 exitPoint(Transform& vehicle, const CharacterController& player) {
 
 void ScanTargetVehicle::onEnable() {
     objButtonInVehicle->setActive(false);
-    if (undiscoveredHint) undiscoveredHint->setActive(false);
-    if (wreckHint) wreckHint->setActive(false);
+    hideHints();
     restart(coroutineScanTarget, scan());
+}
+
+void ScanTargetVehicle::hideHints() {
+    for (const Ref<SceneObject> hint : {undiscoveredHint, relockedHint, wreckHint})
+        if (hint) hint->setActive(false);
 }
 
 void ScanTargetVehicle::onStart() {
@@ -188,7 +193,9 @@ void ScanTargetVehicle::OnScanTarget() {
     // The pause menu puts the other controls away; this one would be left alone over the dimmed page.
     const bool shows = !GameManager::IsGamePaused;
     objButtonInVehicle->setActive(found && shows);
-    if (undiscoveredHint) undiscoveredHint->setActive(shows && sighting.vehicle && !sighting.discovered);
+    const bool locked = shows && sighting.vehicle && !sighting.discovered;
+    if (undiscoveredHint) undiscoveredHint->setActive(locked && sighting.findable);
+    if (relockedHint) relockedHint->setActive(locked && !sighting.findable);
     if (wreckHint) wreckHint->setActive(shows && showsWreckHint(sighting.wreck));
 }
 
@@ -264,15 +271,16 @@ ScanTargetVehicle::Sighting ScanTargetVehicle::judge(Ref<Transform> seen) const 
     const Ref<VehicleInput> vehicle = seen->getComponentInParent<VehicleInput>();
     const Ref<PlayerSystem> playerSystem = WorldSystem::currentPlayerSystem();
     if (!vehicle || !playerSystem) return {};
-    return {vehicle, playerSystem->PlayerData().IsFindID(WorldSystem::GetIDPrefabInScene(seen->object()))};
+    return {.vehicle = vehicle,
+            .discovered = playerSystem->PlayerData().IsFindID(WorldSystem::GetIDPrefabInScene(seen->object())),
+            .findable = static_cast<bool>(vehicle->getComponent<Quillmark::OpenConstructPrefab>())};
 }
 
 void ScanTargetVehicle::OnInVehicle() {
     if (!vehicleInputReader || inVehicle) return;
 
     objButtonInVehicle->setActive(false);
-    if (undiscoveredHint) undiscoveredHint->setActive(false);
-    if (wreckHint) wreckHint->setActive(false);
+    hideHints();
     objUIPlayer->setActive(false);
     objPlayer->setActive(false);
     objPlayer->transform().setParent(vehicleInputReader->transform());

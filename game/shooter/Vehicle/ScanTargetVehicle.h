@@ -33,6 +33,9 @@ public:
     Ref<engine::Camera> mainCamera;
     Ref<SceneObject> objButtonInVehicle;
     Ref<SceneObject> undiscoveredHint;  ///< Shown for a vehicle of a kind that the player has yet to discover.
+    /// Shown instead for one that the player built on an earlier visit, whose kind is locked again until one like it is
+    /// found: the gravity gun finds nothing in what was built.
+    Ref<SceneObject> relockedHint;
     /// Shown for scenery that looks like a vehicle but does not run: what carries `wreckTag`.
     Ref<SceneObject> wreckHint;
     std::string wreckTag = "Wreck";
@@ -69,6 +72,7 @@ private:
     struct Sighting {
         Ref<engine::VehicleInput> vehicle;
         bool discovered = false;
+        bool findable = false;  ///< Still marked to be found, so that the gravity gun discovers its kind.
         bool wreck = false;  ///< Scenery that looks like a vehicle.
     };
 
@@ -79,6 +83,7 @@ private:
     Sighting judge(Ref<Transform> seen) const;
     bool isDrawnUnderCrosshair(const SceneObject& wreck) const;
     bool showsWreckHint(bool wreckInSight);
+    void hideHints();
     void SetInVehicle(bool inside);
     void aimVehicleCamera(Ref<Transform> target) const;
     /// Puts the player out beside the vehicle; `wrecked` where it died under him rather than at his asking.
