@@ -42,6 +42,10 @@ std::optional<RayHit> castRay(Vec3 origin, Vec3 direction, float maxDistance, La
                               const std::function<bool(const RayHit&)>& accepts);
 std::optional<RayHit> castLine(Vec3 from, Vec3 to, LayerMask layers = defaultLayers,
                                Triggers triggers = Triggers::UseGlobal);
+/// What a small body that moves from `from` to `to` meets first, as `castLine` finds it, but as bodies meet colliders:
+/// a hull that lets rays through stops it, and a shape that meets only rays does not.
+std::optional<RayHit> castPath(Vec3 from, Vec3 to, LayerMask layers = defaultLayers,
+                               Triggers triggers = Triggers::UseGlobal);
 std::optional<RayHit> castSphere(Vec3 center, float radius, Vec3 direction, float maxDistance = infinity,
                                  LayerMask layers = defaultLayers, Triggers triggers = Triggers::UseGlobal);
 /// `end1` and `end2` are the centres of the two caps.

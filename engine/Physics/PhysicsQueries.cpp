@@ -80,6 +80,8 @@ struct Cast {
     float maxDistance;
     LayerMask layers;
     Triggers triggers;
+    /// A ray that meets what a body meets: hulls that let rays through, and not the shapes that meet only rays.
+    bool asBody = false;
 
     /// `take` may shorten `maxDistance`.
     template <class Take>
@@ -92,7 +94,9 @@ struct Cast {
         Simulation::synced().broadphase.visitAlong(
             shape.bounds(), direction, maxDistance, includes(triggers), layers, [&](const Fixture& fixture) {
                 if (!layers.contains(fixture.layer)) return;
-                if (isRay ? fixture.letsRaysThrough : fixture.meetsOnlyMovers || fixture.meetsOnlyRays) return;
+                if (isRay ? (asBody ? fixture.meetsOnlyRays : fixture.letsRaysThrough)
+                          : fixture.meetsOnlyMovers || fixture.meetsOnlyRays)
+                    return;
                 if (isRay && !mayReach(fixture.bounds, shape.position, direction, maxDistance)) return;
                 const std::optional<ShapeHit> hit =
                     isRay ? castRayAt(fixture.shape, shape.position, direction, maxDistance)
@@ -163,6 +167,10 @@ std::optional<RayHit> castRay(const Ray& ray, float maxDistance, LayerMask layer
 
 std::optional<RayHit> castLine(Vec3 from, Vec3 to, LayerMask layers, Triggers triggers) {
     return castRay(from, to - from, distance(from, to), layers, triggers);
+}
+
+std::optional<RayHit> castPath(Vec3 from, Vec3 to, LayerMask layers, Triggers triggers) {
+    return Cast{Shape::point(from), true, to - from, distance(from, to), layers, triggers, true}.nearest();
 }
 
 std::optional<RayHit> castSphere(Vec3 center, float radius, Vec3 direction, float maxDistance, LayerMask layers,

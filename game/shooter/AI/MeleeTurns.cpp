@@ -139,9 +139,11 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
 bool MeleeTurns::isAnotherOnCrosshair(const Attacker& attacker) const {
     const float now = Time::now();
     return std::ranges::any_of(attackers, [&](const auto& entry) {
+        // Where it stands, not whether it holds a blow: one that asks before a jump from further out, as the big
+        // mutant does, is seen but need not be on the crosshair, and would otherwise hold this one back for good.
         const Attacker& other = entry.second;
         return &other != &attacker && entry.first && now - other.lastAsked <= forgetAfter && isSeen(other) &&
-               !other.heldOffSince;
+               !isOffCrosshair(*entry.first);
     });
 }
 

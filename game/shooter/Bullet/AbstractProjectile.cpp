@@ -125,6 +125,12 @@ void AbstractProjectile::stopAt(const RayHit& hit) {
     TryRemove();
 }
 
+Transform& AbstractProjectile::struck(const RayHit& hit) {
+    if (hit.collider->meetsOnlyRays())
+        if (const Ref<Transform> body = hit.transform()) return *body;
+    return hit.collider->transform();
+}
+
 float AbstractProjectile::damageAgainst(const Transform& target) {
     const Ref<ObjectHealth> health = target.getComponent<ObjectHealth>();
     return static_cast<float>(Damage()) * (health ? health->ArmorFactor() : 1);
@@ -141,7 +147,7 @@ void AbstractProjectile::hitCharacter(const RayHit& hit) {
 }
 
 void AbstractProjectile::throwUpward(const RayHit& hit) {
-    const Ref<Rigidbody> body = hit.collider->getComponent<Rigidbody>();
+    const Ref<Rigidbody> body = struck(hit).getComponent<Rigidbody>();
     if (!body) return;
 
     stagger(ZombieBehaviour::GetZombieBehaviourRagdoll(body->transform()));

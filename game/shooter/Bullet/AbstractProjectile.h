@@ -49,6 +49,9 @@ protected:
     std::optional<engine::RayHit> castStretch(Vec3 origin, Vec3 direction, float maxDistance) const;
     void stopAt(const engine::RayHit& hit);
     int rolledDamage() const;
+    /// What the shot has struck: the collider's own object, or, for a shape that only rays meet, such as the drawn body
+    /// or a bar of a car's cage, the body that it belongs to, whose hull it stands for.
+    static Transform& struck(const engine::RayHit& hit);
     /// `Damage`, lessened by the armour of a health that lies on `target` itself.
     float damageAgainst(const Transform& target);
     /// Hands the hit to the player or to an NPC's body part, if it is one of them.

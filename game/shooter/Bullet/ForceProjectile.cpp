@@ -19,7 +19,7 @@ void ForceProjectile::TryHitTarget(Vec3 origin, Vec3 direction, float maxDistanc
 }
 
 void ForceProjectile::OnBulletCollision(const RayHit& hit) {
-    Transform& target = hit.collider->transform();
+    Transform& target = struck(hit);
     const float damage = damageAgainst(target);
     throwUpward(hit);
     if (ObjectHealth::OnHealth(target, damage))

@@ -29,7 +29,7 @@ void RangeProjectile::TryHitTarget(Vec3 origin, Vec3 direction, float maxDistanc
 }
 
 void RangeProjectile::OnBulletCollision(const RayHit& hit) {
-    Transform& target = hit.collider->transform();
+    Transform& target = struck(hit);
     const bool inVehicle = target.getComponentInParent<VehicleBody>() != nullptr;
     const bool damaged = ObjectHealth::OnHealth(target, damageAgainst(target));
     if (inVehicle || (damaged && _ownerType == BulletOwnerType::Player)) {
@@ -41,7 +41,7 @@ void RangeProjectile::OnBulletCollision(const RayHit& hit) {
 }
 
 void RangeProjectile::push(const RayHit& hit) const {
-    const Ref<Rigidbody> body = hit.collider->getComponent<Rigidbody>();
+    const Ref<Rigidbody> body = struck(hit).getComponent<Rigidbody>();
     if (!body) return;
 
     const Vec3 force = transform().forward() * _force;

@@ -40,7 +40,8 @@ Flight fly(Vec3 start, Vec3 velocity, LayerMask layers) {
     for (float time = PlayerGrenadeProjectile::timeStep; time <= PlayerGrenadeProjectile::longestFlight;
          time += PlayerGrenadeProjectile::timeStep) {
         const Vec3 next = PlayerGrenadeProjectile::CalculatePositionInTime(start, velocity, time);
-        flight.contact = Physics::castLine(flight.points.back(), next, layers);
+        // What the grenade itself would bounce off: a car's hull, not the bars of its cage within.
+        flight.contact = Physics::castPath(flight.points.back(), next, layers);
         flight.points.add(flight.contact ? flight.contact->point : next);
         if (flight.contact) {
             flight.velocity = velocity + Physics::gravity() * time;

@@ -244,6 +244,12 @@ TEST_F(QueryTest, RaysPassAHullThatLetsThemThroughToTheShapesThatMeetOnlyRays) {
     EXPECT_TRUE(atBar->collider == bar);
     EXPECT_FALSE(Physics::castRay(before, way));
     EXPECT_TRUE(hull->castRay({before, way}));
+    // A thrown thing's path meets what its body would: the hull, and not the bar inside it.
+    for (const Vec3 from : {before, before + Vec3::left * 1.2f}) {
+        const std::optional<RayHit> path = Physics::castPath(from, from + way);
+        ASSERT_TRUE(path);
+        EXPECT_TRUE(path->collider == hull);
+    }
     // Shapes and bodies meet the hull alone: the bar adds no mass, and neither a shape cast nor an overlap finds it.
     EXPECT_TRUE(isNear(car.centerOfMass(), {}, 1e-4f));
     const std::optional<RayHit> ball = Physics::castSphere(before + Vec3::left * 1.2f, 0.05f, way);

@@ -37,6 +37,15 @@ protected:
         for (const Ref<ZombieBehaviour>& mutant : pack) turns().MayStrike(*mutant);
         return pack;
     }
+    /// A mutant `ahead` metres in front of the player and `right` metres to his right.
+    static Ref<ZombieBehaviour> mutantAt(float right, float ahead) {
+        SceneObject& mutant = spawn("from: game/npcs/mutant.yaml");
+        place(mutant.getComponentInChildren<ZombieBehaviour>(), right, ahead);
+        return mutant.getComponentInChildren<ZombieBehaviour>();
+    }
+    static void place(const Ref<ZombieBehaviour>& mutant, float right, float ahead) {
+        mutant->transform().setPosition(player().transform().pointToWorld(Vec3(right, 0, ahead)));
+    }
     /// Asked in turn where to wait, each is sent to a place, and the first `apart` each to one of its own.
     static void expectPlacesApart(const std::vector<Ref<ZombieBehaviour>>& pack, std::size_t apart) {
         const float reach = pack.front()->CurrentHandHitAttackData()->distanceAttack;
@@ -113,4 +122,34 @@ TEST_F(MeleeTurnsTest, WaitersByACrateAreSentToPlacesOfTheirOwn) {
     crate.transform().setPosition(player().transform().pointToWorld(Vec3(0.7f, 1, 2)));
     crate.transform().setLocalScale(Vec3(0.8f, 2, 0.8f));
     expectPlacesApart(heldPack(3), 2);
+}
+
+TEST_F(MeleeTurnsTest, OneBesideTheCrosshairStrikesOnceItHasWaitedUnlessAnotherStandsOnIt) {
+    // One at his right hand holds its blow, for the player to turn onto it, and strikes once it has waited; another
+    // further out to the right in the picture, which asks before a jump as the big mutant does, is not on the crosshair and does
+    // not hold it back for good. One on the crosshair does, as long as it stands there.
+    run(1s);
+    const Ref<ZombieBehaviour> beside = mutantAt(1.5f, 1.5f);
+    const Ref<ZombieBehaviour> jumper = mutantAt(2.5f, 5);
+    runFrames();
+    for (const Ref<ZombieBehaviour>& mutant : {beside, jumper}) mutant->setEnabled(false);
+    ASSERT_TRUE(turns().IsInView(*beside));
+    ASSERT_TRUE(turns().IsInView(*jumper));
+
+    const auto secondsUntilItStrikes = [&](const Ref<ZombieBehaviour>& other, bool handToHand) {
+        const float start = Time::now();
+        while (Time::now() - start < 4) {
+            turns().MayStrike(*other, handToHand);
+            if (turns().MayStrike(*beside)) return Time::now() - start;
+            runFrames();
+        }
+        return 4.f;
+    };
+    EXPECT_NEAR(secondsUntilItStrikes(jumper, false), turns().corneredWindUp, 0.1f);
+
+    // On the crosshair, a little in front of him, another holds it back, turn after turn.
+    place(jumper, 0.5f, 2);
+    run(1s);
+    turns().Struck(*beside);
+    EXPECT_EQ(secondsUntilItStrikes(jumper, true), 4.f);
 }

@@ -67,6 +67,14 @@ protected:
             "Rigidbody: {{mass: 10, useGravity: false}}, {}}}\n",
             name, x, more);
     }
+    /// A car whose shots meet its drawn body, a shape beside a hull that rays pass through: to a shot, the car.
+    static std::string cagedCar(const std::string& name, float x) {
+        return fmt::format(
+            "  {}: {{layer: Prop, position: [{}, 1.25, 5], BoxCollider: {{letsRaysThrough: true}}, "
+            "Rigidbody: {{mass: 10, useGravity: false}}, ObjectHealth: , VehicleBody: {{enabled: false}}, "
+            "children: {{Tub: {{layer: Prop, BoxCollider: {{size: [0.6, 0.6, 0.6], meetsOnlyRays: true}}}}}}}}\n",
+            name, x);
+    }
     static constexpr char dummy[] =
         "  Dummy: {from: game/npcs/dummy.yaml, with: {toughness: 1}, position: [0, 0, 5]}\n";
 
@@ -111,7 +119,8 @@ TEST_F(ProjectileTest, AShotIsCriticalWhenItsRollIsAboveTheChance) {
 TEST_F(ProjectileTest, WhatABulletDoesToAnObjectDependsOnItsOwner) {
     const std::string armoured = "ObjectHealth: {armorFactor: 0.5}";
     enterRange(crate("Plain", 0) + crate("Plain2", 3) + crate("Armoured", 6, armoured) +
-               crate("Armoured2", 9, armoured) + crate("Car", 12, "ObjectHealth: , VehicleBody: {enabled: false}"));
+               crate("Armoured2", 9, armoured) + crate("Car", 12, "ObjectHealth: , VehicleBody: {enabled: false}") +
+               cagedCar("CagedCar", 15));
     const float armouredTwice = 100 - 20 * 0.5f * 0.5f * 0.35f;
     const struct {
         const char* target;
@@ -126,6 +135,7 @@ TEST_F(ProjectileTest, WhatABulletDoesToAnObjectDependsOnItsOwner) {
         {"Armoured2", Enemy, 10, armouredTwice, 0},
         {"Car", Player, 0, 93, 1},
         {"Car", Enemy, 0, 86, 0},
+        {"CagedCar", Player, 0, 93, 1},
     };
     for (const auto& shot : cases) {
         SCOPED_TRACE(shot.target);
@@ -189,16 +199,18 @@ TEST_F(ProjectileTest, ARocketThatHitsNothingExplodesWhereItsRangeEnds) {
 }
 
 TEST_F(ProjectileTest, AForceProjectileThrowsAndDamagesWhatItHits) {
-    enterRange(crate("Mine", 0, "ObjectHealth: ") + crate("Theirs", 3, "ObjectHealth: "));
+    enterRange(crate("Mine", 0, "ObjectHealth: ") + crate("Theirs", 3, "ObjectHealth: ") + cagedCar("Car", 6));
     const Ref<AbstractProjectile> glove =
         load("boxingGlove", "ForceProjectile", "_baseDamage: 20, _criticalChance: 1, _force: 100");
     shootAlong(glove, 0);
     shootAlong(glove, 3, Enemy);
-    for (const char* name : {"Mine", "Theirs"}) {
+    shootAlong(glove, 6);
+    for (const char* name : {"Mine", "Theirs", "Car"}) {
+        SCOPED_TRACE(name);
         EXPECT_TRUE(isNear(velocityOf(name), Vec3(0, 1.2f, 1).normalized() * 10, 0.01f));
         EXPECT_FLOAT_EQ(healthOf(name), 93);
     }
-    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(hits, 2);
 }
 
 TEST_F(ProjectileTest, LightningLeavesItsTrailBehindWhetherItHitsOrNot) {

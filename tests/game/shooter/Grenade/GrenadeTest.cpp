@@ -1,4 +1,5 @@
 #include "engine/Animation/Animator.h"
+#include "engine/Content/Content.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Storage/Preferences.h"
@@ -118,6 +119,15 @@ TEST_F(GrenadeTest, ThePreviewEndsOnTheGroundOrAfterTenSecondsOverTheEdge) {
     const Vec3 landing = PlayerGrenadeProjectile::CalculateGrenadePositions({0, 1, 0}, {0, 7, 10}).back();
     EXPECT_TRUE(isNear(landing, {0, 0, 15.58f}, 0.02f));
     EXPECT_NEAR(PlayerGrenadeProjectile::CalculateGrenadePositions({0, 1, 70}, {0, 7, 10}).back().z, 170, 0.6f);
+
+    // Over a car whose shots pass the gaps of its cage, it ends on the hull that the grenade itself bounces off.
+    const Ref<SceneObject> car = spawnFromText(
+        "position: [0, 1, 15.5]\nBoxCollider: {size: [2, 2, 2], letsRaysThrough: true}\n"
+        "children: {Bar: {BoxCollider: {center: [0, -0.8, 0], size: [0.2, 0.2, 0.2], meetsOnlyRays: true}}}");
+    runFrames();
+    const Vec3 onCar = PlayerGrenadeProjectile::CalculateGrenadePositions({0, 1, 0}, {0, 7, 10}).back();
+    EXPECT_NEAR(onCar.z, 14.5f, 0.02f);
+    destroyNow(car);
 }
 
 TEST_F(GrenadeTest, AChickenExplodesAfterItsFuseUnlessItIsDestroyed) {
