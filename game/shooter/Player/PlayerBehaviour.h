@@ -149,8 +149,8 @@ public:
     const Harm& LastHarm() const { return lastHarm; }
     /// Whether the player is in a fight: hurt within the last `underAttackMemory` seconds, faced by an attacker at
     /// close quarters, striking or waiting its turn, or the target of a foe within `threatDistance`, or of a gunman
-    /// within its gun's reach. Something that
-    /// comes by itself, such as a timed advertisement, waits for its end.
+    /// that sees him within its gun's reach. Something that comes by itself, such as a timed advertisement, waits for
+    /// its end.
     bool IsUnderAttack() const;
     /// Whether a live foe stands within `threatDistance`, whatever it is after: one that claws at a soldier beside the
     /// player turns on him next.
@@ -239,7 +239,8 @@ private:
     static Harm harmOf(const AbstractProjectile& projectile, BulletOwnerType ownerType);
     /// A shot of an NPC on the player's side.
     bool isProofAgainst(const AbstractProjectile& projectile, BulletOwnerType ownerType) const;
-    /// A live foe within `threatDistance`, or a gunman within its gun's reach, has the player as its target.
+    /// A live foe within `threatDistance`, or a gunman that sees him within its gun's reach, has the player as its
+    /// target.
     bool isHunted() const;
 
     Ref<engine::CharacterController> controller;

@@ -10,6 +10,7 @@
 #include "game/Analytics/IAnalyticsProvider.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/MeleeTurns.h"
+#include "game/shooter/AI/ViewEnemy.h"
 #include "game/shooter/AI/Weapons/HandGunWeapon.h"
 #include "game/shooter/AI/Weapons/HandHitAttackData.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
@@ -100,10 +101,12 @@ bool PlayerBehaviour::isHunted() const {
     if (!CombatUnitMy || !IsAlive()) return false;
     const Vec3 here = transform().position();
     // A gunman shoots from as far as its gun reaches, and misses as often as it hits: between his hurts the player is
-    // still in its fight.
+    // still in its fight. One that cannot see him, as behind a wall that it cannot get round, does not shoot.
     const auto reach = [&](ZombieBehaviour& foe) {
         const HandGunAttackData* gun = foe.HandGunWeapon() ? foe.CurrentHandGunAttackData() : nullptr;
-        return std::max(threatDistance, gun ? gun->distanceAttack : 0.0f);
+        const Ref<ViewEnemy> eyes = foe.ViewEnemy();
+        if (!gun || (eyes && !eyes->IsViewEnemy())) return threatDistance;
+        return std::max(threatDistance, gun->distanceAttack);
     };
     return std::ranges::any_of(findComponents<ZombieBehaviour>(), [&](const Ref<ZombieBehaviour>& foe) {
         const Ref<CombatUnit> unit = foe->CombatUnitMy();
