@@ -63,6 +63,9 @@ protected:
     /// Shows a pooled effect on the surface, looking along its normal.
     void showImpact(Ref<engine::ParticleSystem> effect, const engine::RayHit& hit, Ref<Transform> parent = nullptr);
     void RegisterPlayerHit() const;
+    /// Who fired it, as the death screen would name them, for a barrel that its damage sets off: the player's own
+    /// shots are named, the others not.
+    std::string_view firedBy() const { return _ownerType == BulletOwnerType::Player ? "your own shot" : ""; }
 
     int _baseDamage = 0;
     float _criticalChance = 0;  ///< The chance that a shot is *not* critical: tuned templates rely on that.

@@ -67,7 +67,7 @@ void ExplodingProjectile::AbstractImpact(const List<Ref<Collider>>& colliders) {
             npc->OnGrenadeHit(this);
             RegisterPlayerHit();
         } else {
-            ObjectHealth::OnHealth(collider->transform(), Damage());
+            ObjectHealth::OnHealth(collider->transform(), Damage(), firedBy());
         }
     }
 }

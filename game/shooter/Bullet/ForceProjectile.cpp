@@ -22,7 +22,7 @@ void ForceProjectile::OnBulletCollision(const RayHit& hit) {
     Transform& target = struck(hit);
     const float damage = damageAgainst(target);
     throwUpward(hit);
-    if (ObjectHealth::OnHealth(target, damage))
+    if (ObjectHealth::OnHealth(target, damage, firedBy()))
         RegisterPlayerHit();
     else
         hitCharacter(hit);

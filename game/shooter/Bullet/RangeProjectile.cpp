@@ -31,7 +31,7 @@ void RangeProjectile::TryHitTarget(Vec3 origin, Vec3 direction, float maxDistanc
 void RangeProjectile::OnBulletCollision(const RayHit& hit) {
     Transform& target = struck(hit);
     const bool inVehicle = target.getComponentInParent<VehicleBody>() != nullptr;
-    const bool damaged = ObjectHealth::OnHealth(target, damageAgainst(target));
+    const bool damaged = ObjectHealth::OnHealth(target, damageAgainst(target), firedBy());
     if (inVehicle || (damaged && _ownerType == BulletOwnerType::Player)) {
         RegisterPlayerHit();
         return;

@@ -35,6 +35,9 @@ public:
     Ref<engine::Bomb> _destructionBomb;  ///< Optional.
     /// Left unharmed by the blast: the driver whom the death of a car has just put out beside it. Set before `Set`.
     Ref<Brackwater::PlayerBehaviour> spared;
+    /// Whoever set the object off, as the death screen names them, or empty. Set before `Set`; the neighbours that its
+    /// blast sets off blame the same.
+    std::string setOffBy;
 
     /// Sets the wreck off. Nothing happens without a mesh.
     void Set(Shared<engine::Mesh> mesh);

@@ -27,10 +27,12 @@ void ObjectHealth::onCreate() {
     SetHealth(health);
 }
 
-bool ObjectHealth::OnHealth(Ref<Transform> targetTransform, float damage) {
+bool ObjectHealth::OnHealth(Ref<Transform> targetTransform, float damage, std::string_view by) {
     const Ref<ObjectHealth> target = targetTransform ? targetTransform->getComponentInParent<ObjectHealth>() : nullptr;
     if (!target) return false;
 
+    // Only while it still stands: the blow that finished it off decides, not one that lands during its fuse.
+    if (target->health > 0) target->lastHarmedBy = by;
     target->SetHealth(target->health - target->armorFactor * damage);
     return true;
 }
@@ -80,6 +82,7 @@ void ObjectHealth::leaveWreck(Ref<PlayerBehaviour> thrownClear) {
     const Ref<DeadPrefab> wreck = deadObj->getComponent<DeadPrefab>();
     if (!wreck) return;
     wreck->spared = thrownClear;
+    wreck->setOffBy = lastHarmedBy;
     if (shape) wreck->Set(shape->mesh());
 }
 

@@ -21,8 +21,10 @@ public:
     /// The object's unit and the hit points lost.
     Event<Ref<CombatUnit>, float> OnHealthEvent;
 
-    /// Damages the health at or above `targetTransform`. False when there is none.
-    static bool OnHealth(Ref<Transform> targetTransform, float damage);
+    /// Damages the health at or above `targetTransform`. False when there is none. `by` names whoever dealt the
+    /// damage, as the player's death screen would ("a big mutant", "your own shot"): a barrel that this sets going
+    /// blames its blast on them.
+    static bool OnHealth(Ref<Transform> targetTransform, float damage, std::string_view by = {});
 
     float Health() const { return health; }
     /// The health that it was made with, which its bars count as whole.
@@ -51,6 +53,7 @@ private:
     bool isImmortality = false;
     Ref<SceneObject> deadObj;
     bool hasDied = false;
+    std::string lastHarmedBy;  ///< Whoever dealt the damage last, when known.
 };
 
 }  // namespace Brackwater

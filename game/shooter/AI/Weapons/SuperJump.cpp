@@ -83,7 +83,9 @@ void SuperJump::blast(Collider& collider) {
     } else if (const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(&body->transform())) {
         blastNpc(*npc, collider);
     } else {
-        if (collider.getComponent<ObjectHealth>()) ObjectHealth::OnHealth(&collider.transform(), explosionDamage);
+        if (collider.getComponent<ObjectHealth>())
+            ObjectHealth::OnHealth(&collider.transform(), explosionDamage,
+                                   _zombieBehaviour->CombatUnitMy()->describe() + "'s landing");
         push(*body);
     }
 }
