@@ -80,7 +80,8 @@ struct Cast {
     float maxDistance;
     LayerMask layers;
     Triggers triggers;
-    /// A ray that meets what a body meets: hulls that let rays through, and not the shapes that meet only rays.
+    /// A ray that meets what a body meets: hulls that let rays through, and not the shapes that meet only rays; a
+    /// shape that meets what a character meets: also the shapes that meet only movers.
     bool asBody = false;
 
     /// `take` may shorten `maxDistance`.
@@ -95,7 +96,7 @@ struct Cast {
             shape.bounds(), direction, maxDistance, includes(triggers), layers, [&](const Fixture& fixture) {
                 if (!layers.contains(fixture.layer)) return;
                 if (isRay ? (asBody ? fixture.meetsOnlyRays : fixture.letsRaysThrough)
-                          : fixture.meetsOnlyMovers || fixture.meetsOnlyRays)
+                          : fixture.meetsOnlyRays || (fixture.meetsOnlyMovers && !asBody))
                     return;
                 if (isRay && !mayReach(fixture.bounds, shape.position, direction, maxDistance)) return;
                 const std::optional<ShapeHit> hit =
@@ -176,6 +177,11 @@ std::optional<RayHit> castPath(Vec3 from, Vec3 to, LayerMask layers, Triggers tr
 std::optional<RayHit> castSphere(Vec3 center, float radius, Vec3 direction, float maxDistance, LayerMask layers,
                                  Triggers triggers) {
     return Cast{sphereShape(center, radius), false, direction, maxDistance, layers, triggers}.nearest();
+}
+
+std::optional<RayHit> castSphereAsMover(Vec3 center, float radius, Vec3 direction, float maxDistance,
+                                        LayerMask layers, Triggers triggers) {
+    return Cast{sphereShape(center, radius), false, direction, maxDistance, layers, triggers, true}.nearest();
 }
 
 std::optional<RayHit> castCapsule(Vec3 end1, Vec3 end2, float radius, Vec3 direction, float maxDistance,

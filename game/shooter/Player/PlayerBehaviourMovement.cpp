@@ -25,8 +25,10 @@ constexpr float faintNoise = 3;
 }  // namespace
 
 void PlayerBehaviour::checkGround() {
-    grounded = Physics::castSphere(transform().position() + transform().up(), controller->radius(), Vec3::down,
-                                   controller->height() * groundProbeShare, LayerMask::all)
+    // What his body stands on, a car's tyre too: on one that the probe passed by he stood in the air, his fall
+    // growing all the while, and stepped down a metre as from a roof.
+    grounded = Physics::castSphereAsMover(transform().position() + transform().up(), controller->radius(), Vec3::down,
+                                          controller->height() * groundProbeShare, LayerMask::all)
                    .has_value();
     animator->setBool(animationParameters.groundedBool, grounded);
     animator->setBool(animationParameters.jumpBool, jumping);

@@ -271,6 +271,24 @@ TEST_F(QueryTest, RaysPassAHullThatLetsThemThroughToTheShapesThatMeetOnlyRays) {
     EXPECT_EQ(zoneLog.take(), "+Crate -Crate");
 }
 
+TEST_F(QueryTest, AShapeCastAsAMoverMeetsTheShapesThatOnlyMoversMeet) {
+    // A tyre that keeps characters out of a wheel, and above it the bar of a roll cage that only rays meet.
+    floor();
+    BoxCollider& tyre = box({0, 0.5f, 0}, Vec3::one, "Tyre");
+    tyre.setMeetsOnlyMovers(true);
+    box({0, 2, 0}, {1, 0.1f, 1}, "Bar").setMeetsOnlyRays(true);
+    step();
+
+    const Vec3 above{0, 3, 0};
+    const std::optional<RayHit> ball = Physics::castSphere(above, 0.3f, Vec3::down);
+    ASSERT_TRUE(ball);
+    EXPECT_EQ(ball->collider->object().name(), "Floor");
+    const std::optional<RayHit> mover = Physics::castSphereAsMover(above, 0.3f, Vec3::down);
+    ASSERT_TRUE(mover);
+    EXPECT_TRUE(mover->collider == tyre);
+    EXPECT_NEAR(mover->distance, 1.7f, 1e-3f);
+}
+
 TEST_F(QueryTest, ABoxFitsTheMeshesBelowIt) {
     SceneObject& table = SceneObject::create("Table");
     table.transform().setLocalScale(Vec3::one * 2);
