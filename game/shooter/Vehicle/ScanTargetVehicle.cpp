@@ -193,20 +193,25 @@ void ScanTargetVehicle::OnScanTarget() {
     // The pause menu puts the other controls away; this one would be left alone over the dimmed page.
     const bool shows = !GameManager::IsGamePaused;
     objButtonInVehicle->setActive(found && shows);
-    const bool locked = shows && sighting.vehicle && !sighting.discovered;
-    if (undiscoveredHint) undiscoveredHint->setActive(locked && sighting.findable);
-    if (relockedHint) relockedHint->setActive(locked && !sighting.findable);
-    if (wreckHint) wreckHint->setActive(shows && showsWreckHint(sighting.wreck));
+    const bool locked = sighting.vehicle && !sighting.discovered;
+    Ref<SceneObject> due = nullptr;
+    if (locked) due = sighting.findable ? undiscoveredHint : relockedHint;
+    else if (sighting.wreck) due = wreckHint;
+    const Ref<SceneObject> shown = hintToShow(shows ? due : nullptr);
+    for (const Ref<SceneObject> hint : {undiscoveredHint, relockedHint, wreckHint})
+        if (hint) hint->setActive(hint == shown);
 }
 
-bool ScanTargetVehicle::showsWreckHint(bool wreckInSight) {
-    // Said once for each look at it: a player who stays by the tank to fight or to find what lies about has read it.
-    if (!wreckInSight) {
-        wreckHintShownFor = 0;
-        return false;
+Ref<SceneObject> ScanTargetVehicle::hintToShow(Ref<SceneObject> due) {
+    // Said once for each look: a player who stays by the car or the tank to fight or to find what lies about, with
+    // whatever weapon, has read it.
+    if (due != hintDue) {
+        hintDue = due;
+        hintShownFor = 0;
+    } else {
+        hintShownFor += waitTimeScanTarget;
     }
-    wreckHintShownFor += waitTimeScanTarget;
-    return wreckHintShownFor <= wreckHintTime;
+    return hintShownFor <= hintTime ? due : nullptr;
 }
 
 ScanTargetVehicle::Sighting ScanTargetVehicle::vehicleInSight() const {

@@ -39,8 +39,8 @@ public:
     /// Shown for scenery that looks like a vehicle but does not run: what carries `wreckTag`.
     Ref<SceneObject> wreckHint;
     std::string wreckTag = "Wreck";
-    /// Real seconds that the wreck's hint stays while the crosshair rests on it; it comes again after a look away.
-    float wreckHintTime = 3;
+    /// Real seconds that a hint stays while the crosshair rests on what it is about; it comes again after a look away.
+    float hintTime = 3;
     Ref<SceneObject> objVehicleSystem;  ///< The vehicle controls and the vehicle camera.
     Ref<UIManagerSystem> uiManagerSystem;
     Ref<SceneObject> objPlayer;
@@ -82,7 +82,8 @@ private:
     Ref<Transform> nearestFacedVehicle() const;
     Sighting judge(Ref<Transform> seen) const;
     bool isDrawnUnderCrosshair(const SceneObject& wreck) const;
-    bool showsWreckHint(bool wreckInSight);
+    /// The hint that is due, while it has not yet been up for `hintTime` on this look.
+    Ref<SceneObject> hintToShow(Ref<SceneObject> due);
     void hideHints();
     void SetInVehicle(bool inside);
     void aimVehicleCamera(Ref<Transform> target) const;
@@ -96,7 +97,8 @@ private:
     Ref<engine::VehicleInput> vehicleInputReader;
     RoutineHandle coroutineScanTarget;
     bool inVehicle = false;
-    float wreckHintShownFor = 0;  ///< Real seconds, counted in scans.
+    Ref<SceneObject> hintDue;  ///< The hint of what the crosshair rested on at the last scan.
+    float hintShownFor = 0;    ///< Real seconds, counted in scans.
     Shared<IAnalyticsProvider> _analyticsProvider;
 };
 
