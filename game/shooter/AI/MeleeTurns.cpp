@@ -110,6 +110,20 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
             record.hasTurn = false;
             return false;
         }
+        // Out at his shoulder, or as he turns or steps past it, the picture may show it well beside the crosshair
+        // though it does not count as seen there: it would claw from where he sees it and his fire passes beside it,
+        // and stay at his side however he turns. It goes on round to its place first, and strikes from there; only
+        // where a wall leaves it no way round, or his turns have kept it from its place for twice the time that one
+        // in an alley waits, does it strike where it stands.
+        if (handToHand && !record.cornered && !atPlace && isAtHandReach(attacker) && isShownOffCrosshair(attacker)) {
+            if (!record.shownBesideSince) record.shownBesideSince = now;
+            if (now - *record.shownBesideSince < 2 * corneredWindUp) {
+                record.hasTurn = false;
+                return false;
+            }
+        } else {
+            record.shownBesideSince.reset();
+        }
     }
     // Inside his figure, however thinned, or in the way between the camera and him, it would strike from where he
     // cannot bring the crosshair onto it: it steps out first, and counts as unseen until it has.
@@ -214,10 +228,13 @@ void MeleeTurns::Struck(ZombieBehaviour& attacker) {
     if (entry == attackers.end()) return;
     ++(isSeen(entry->second) ? seenBlows : unseenBlows);
     if (isHiddenByPlayer(attacker)) ++hiddenBlows;
-    if (isSeen(entry->second)) widestBlow = std::max(widestBlow, offCrosshair(attacker));
+    // Also one that the picture shows out at his shoulder, left of the crosshair or beside his figure, though it does
+    // not count as seen there: he sees where it claws from.
+    if (isSeen(entry->second) || isInPicture(attacker)) widestBlow = std::max(widestBlow, offCrosshair(attacker));
     entry->second.waitingSince = Time::now();
     entry->second.mayStrikeUnseen = false;
     if (entry->second.heldOffSince) entry->second.heldOffSince = Time::now();
+    if (entry->second.shownBesideSince) entry->second.shownBesideSince = Time::now();
 }
 
 int MeleeTurns::Striking() const {
@@ -265,6 +282,22 @@ bool MeleeTurns::isInView(ZombieBehaviour& attacker) const {
 
     // However thinned, his figure stands where the crosshair would have to go.
     return !isShielded(*camera, attacker.transform().position(), bodyRadius(attacker));
+}
+
+bool MeleeTurns::isInPicture(ZombieBehaviour& attacker) const {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return false;
+    const Vec3 seen = camera->worldToViewport(attacker.transform().position() + Vec3::up * chestHeight);
+    return seen.z > camera->nearClip && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1 &&
+           !isInFigure(attacker);
+}
+
+bool MeleeTurns::isShownOffCrosshair(ZombieBehaviour& attacker) const {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return false;
+    const Vec3 seen = camera->worldToViewport(attacker.transform().position() + Vec3::up * chestHeight);
+    return seen.z > camera->nearClip && isClearOfEdges(seen) && !isInFigure(attacker) &&
+           isOffCrosshair(attacker) && offCrosshair(attacker) > 1.5f * strikeSpread;
 }
 
 bool MeleeTurns::isClearOfEdges(Vec3 seen) const {

@@ -18,7 +18,9 @@ class ZombieBehaviour;
 /// or did a moment ago. One that he cannot readily shoot, beside him, out at his shoulder, at his back, under the
 /// buttons or out of the picture, holds each blow for `corneredWindUp` seconds beyond its weapon's interval while it
 /// goes round him to the crosshair's side of the picture, in front of him, and for `unseenWindUp` should it stand there
-/// unseen; so does one that finds no way round, as in an alley, for `corneredWindUp`, the time to turn round to it. Of
+/// unseen; so does one that finds no way round, as in an alley, for `corneredWindUp`, the time to turn round to it. One
+/// that the picture shows well beside the crosshair on its way round, as he turns or steps past it, holds its blow
+/// there for as long again, unless a wall leaves it no way round: it would claw at his side. Of
 /// those out of sight only one strikes at a time. None strikes from behind his figure, however far the camera has faded
 /// it, unless the crosshair is on its body, nor from between the camera and him: it steps out to where the picture
 /// shows it past him first, beside him where walls leave no way round. At most `mostAtOnce` strike at a time; the
@@ -144,6 +146,9 @@ private:
         float beyond = 0;  ///< Metres beyond the front row of the row of its place.
         /// Game seconds since when it has stood in view off the crosshair, holding its blows; unset while it has not.
         std::optional<float> heldOffSince;
+        /// Game seconds since when, out of sight with its wait over, the picture has shown it well beside the
+        /// crosshair, holding its blow while it goes round; unset while it has not.
+        std::optional<float> shownBesideSince;
     };
 
     /// Where the waiting place `slot` lies: degrees round the player right of the crosshair's line, and metres beyond
@@ -160,6 +165,11 @@ private:
 
     /// In the picture, clear of its edges and the buttons, and not behind the player's body.
     bool isInView(ZombieBehaviour& attacker) const;
+    /// Its chest is anywhere in the picture, edges and buttons too, and not behind his figure.
+    bool isInPicture(ZombieBehaviour& attacker) const;
+    /// The picture shows its chest clear of the edges, the buttons and his figure, and well off the crosshair: off it,
+    /// and by half as much again as `strikeSpread`, whether or not it counts as seen.
+    bool isShownOffCrosshair(ZombieBehaviour& attacker) const;
     /// Whether a point seen at `seen` in the camera's viewport lies clear of the edges of the picture and the buttons.
     bool isClearOfEdges(Vec3 seen) const;
     bool isSeen(const Attacker& attacker) const;
