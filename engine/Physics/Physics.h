@@ -48,8 +48,8 @@ std::optional<RayHit> castPath(Vec3 from, Vec3 to, LayerMask layers = defaultLay
                                Triggers triggers = Triggers::UseGlobal);
 std::optional<RayHit> castSphere(Vec3 center, float radius, Vec3 direction, float maxDistance = infinity,
                                  LayerMask layers = defaultLayers, Triggers triggers = Triggers::UseGlobal);
-/// What a sphere that stands for a character meets first, as `castSphere` finds it, but with the shapes that only movers
-/// meet: a character who stands on a car's tyre stands on something.
+/// What a sphere that stands for a character meets first, as `castSphere` finds it, but with the shapes that only
+/// movers meet: a character who stands on a car's tyre stands on something.
 std::optional<RayHit> castSphereAsMover(Vec3 center, float radius, Vec3 direction, float maxDistance = infinity,
                                         LayerMask layers = defaultLayers, Triggers triggers = Triggers::UseGlobal);
 /// `end1` and `end2` are the centres of the two caps.

@@ -179,8 +179,8 @@ std::optional<RayHit> castSphere(Vec3 center, float radius, Vec3 direction, floa
     return Cast{sphereShape(center, radius), false, direction, maxDistance, layers, triggers}.nearest();
 }
 
-std::optional<RayHit> castSphereAsMover(Vec3 center, float radius, Vec3 direction, float maxDistance,
-                                        LayerMask layers, Triggers triggers) {
+std::optional<RayHit> castSphereAsMover(Vec3 center, float radius, Vec3 direction, float maxDistance, LayerMask layers,
+                                        Triggers triggers) {
     return Cast{sphereShape(center, radius), false, direction, maxDistance, layers, triggers, true}.nearest();
 }
 

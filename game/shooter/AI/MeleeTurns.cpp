@@ -296,8 +296,8 @@ bool MeleeTurns::isShownOffCrosshair(ZombieBehaviour& attacker) const {
     const Ref<Camera> camera = Camera::main();
     if (!camera) return false;
     const Vec3 seen = camera->worldToViewport(attacker.transform().position() + Vec3::up * chestHeight);
-    return seen.z > camera->nearClip && isClearOfEdges(seen) && !isInFigure(attacker) &&
-           isOffCrosshair(attacker) && offCrosshair(attacker) > 1.5f * strikeSpread;
+    return seen.z > camera->nearClip && isClearOfEdges(seen) && !isInFigure(attacker) && isOffCrosshair(attacker) &&
+           offCrosshair(attacker) > 1.5f * strikeSpread;
 }
 
 bool MeleeTurns::isClearOfEdges(Vec3 seen) const {

@@ -95,9 +95,9 @@ void DeadPrefab::blast(Collider& victim) const {
         const float damage = chainedDamage(player, explosionDamage);
         if (damage <= 0) return;
         // A barrel going up beside him, with no shot of his near it, is a death with no cause seen unless it is told.
-        player->Blame(setOffBy.empty() ? std::string("an explosion")
-                                       : fmt::format("an explosion set off by {}", setOffBy),
-                      &transform());
+        player->Blame(
+            setOffBy.empty() ? std::string("an explosion") : fmt::format("an explosion set off by {}", setOffBy),
+            &transform());
         player->DecreaseHP(damage);
         // A plain hit, as the event has it: the player's hit marker points at the wreck, which he may not have seen
         // blow up, as at any shot.

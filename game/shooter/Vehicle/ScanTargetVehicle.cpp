@@ -195,8 +195,10 @@ void ScanTargetVehicle::OnScanTarget() {
     objButtonInVehicle->setActive(found && shows);
     const bool locked = sighting.vehicle && !sighting.discovered;
     Ref<SceneObject> due = nullptr;
-    if (locked) due = sighting.findable ? undiscoveredHint : relockedHint;
-    else if (sighting.wreck) due = wreckHint;
+    if (locked)
+        due = sighting.findable ? undiscoveredHint : relockedHint;
+    else if (sighting.wreck)
+        due = wreckHint;
     const Ref<SceneObject> shown = hintToShow(shows ? due : nullptr);
     for (const Ref<SceneObject> hint : {undiscoveredHint, relockedHint, wreckHint})
         if (hint) hint->setActive(hint == shown);

@@ -98,7 +98,7 @@ private:
     RoutineHandle coroutineScanTarget;
     bool inVehicle = false;
     Ref<SceneObject> hintDue;  ///< The hint of what the crosshair rested on at the last scan.
-    float hintShownFor = 0;    ///< Real seconds, counted in scans.
+    float hintShownFor = 0;  ///< Real seconds, counted in scans.
     Shared<IAnalyticsProvider> _analyticsProvider;
 };
 

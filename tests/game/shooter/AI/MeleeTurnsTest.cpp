@@ -126,8 +126,8 @@ TEST_F(MeleeTurnsTest, WaitersByACrateAreSentToPlacesOfTheirOwn) {
 
 TEST_F(MeleeTurnsTest, OneBesideTheCrosshairStrikesOnceItHasWaitedUnlessAnotherStandsOnIt) {
     // One at his right hand holds its blow, for the player to turn onto it, and strikes once it has waited; another
-    // further out to the right in the picture, which asks before a jump as the big mutant does, is not on the crosshair and does
-    // not hold it back for good. One on the crosshair does, as long as it stands there.
+    // further out to the right in the picture, which asks before a jump as the big mutant does, is not on the crosshair
+    // and does not hold it back for good. One on the crosshair does, as long as it stands there.
     run(1s);
     const Ref<ZombieBehaviour> beside = mutantAt(1.5f, 1.5f);
     const Ref<ZombieBehaviour> jumper = mutantAt(2.5f, 5);
