@@ -153,3 +153,29 @@ TEST_F(MeleeTurnsTest, OneBesideTheCrosshairStrikesOnceItHasWaitedUnlessAnotherS
     turns().Struck(*beside);
     EXPECT_EQ(secondsUntilItStrikes(jumper, true), 4.f);
 }
+
+TEST_F(MeleeTurnsTest, OneShownAtHisShoulderHoldsItsBlowForAWhileOnly) {
+    // Out at his left shoulder, where the picture shows it well beside the crosshair though it does not count as seen,
+    // it waits as one out of sight does, then holds its blow while it goes round: for twice the wait of one in an
+    // alley, and then, still kept from its place, strikes where it stands rather than never.
+    run(1s);
+    const Ref<ZombieBehaviour> mutant = mutantAt(-1.2f, 1.3f);
+    runFrames();
+    mutant->setEnabled(false);
+    ASSERT_FALSE(turns().IsInView(*mutant));
+    const float interval = mutant->CurrentHandHitAttackData()->intervalAttack;
+
+    const auto secondsUntilItStrikes = [&] {
+        const float start = Time::now();
+        while (Time::now() - start < 15) {
+            if (turns().MayStrike(*mutant)) return Time::now() - start;
+            runFrames();
+        }
+        return 15.f;
+    };
+    const float held = interval + 3 * turns().corneredWindUp;
+    EXPECT_NEAR(secondsUntilItStrikes(), held, 0.1f);
+    // After its blow it waits again, and the hold counts from the blow.
+    turns().Struck(*mutant);
+    EXPECT_NEAR(secondsUntilItStrikes(), std::max(interval + turns().corneredWindUp, 2 * turns().corneredWindUp), 0.1f);
+}
