@@ -20,18 +20,18 @@ class ZombieBehaviour;
 /// goes round him to the crosshair's side of the picture, in front of him, and for `unseenWindUp` should it stand there
 /// unseen; so does one that finds no way round, as in an alley, for `corneredWindUp`, the time to turn round to it. One
 /// that the picture shows well beside the crosshair on its way round, as he turns or steps past it, holds its blow
-/// there for as long again, unless a wall leaves it no way round: it would claw at his side. Of
-/// those out of sight only one strikes at a time. None strikes from behind his figure, however far the camera has faded
-/// it, unless the crosshair is on its body, nor from between the camera and him: it steps out to where the picture
-/// shows it past him first, beside him where walls leave no way round. At most `mostAtOnce` strike at a time; the
-/// others wait at their stop distance, each at a place of its own, side by side and in rows further out, as far as
-/// close quarters reach. One in the picture strikes with the crosshair on it, so that the foe he shoots is the one that
-/// claws at him: beside the crosshair, it holds its blow, and one on the crosshair takes the turn before it. Where one
-/// stands or waits is kept round the player as the world lies, not as the view does, so that he turns the crosshair
-/// onto it rather than after it; it goes round again only once he has turned well away.
-/// Zombies, mutants and the big mutant ask it once they are at close quarters, and the big mutant also before a jump
-/// at anybody else whose blast would reach him; switched off, it lets each strike from where it stands. Place it on
-/// the player's character, beside its `CombatUnit`.
+/// there until twice `corneredWindUp` have passed since it was first shown there or since its last blow, unless a wall
+/// leaves it no way round: it would claw at his side. Of those out of sight only one strikes at a time. None strikes
+/// from behind his figure, however far the camera has faded it, unless the crosshair is on its body, nor from between
+/// the camera and him: it steps out to where the picture shows it past him first, beside him where walls leave no way
+/// round. At most `mostAtOnce` strike at a time; the others wait at their stop distance, each at a place of its own,
+/// side by side and in rows further out, as far as close quarters reach. One in the picture strikes with the crosshair
+/// on it, so that the foe he shoots is the one that claws at him: beside the crosshair, it holds its blow, and one on
+/// the crosshair takes the turn before it. Where one stands or waits is kept round the player as the world lies, not as
+/// the view does, so that he turns the crosshair onto it rather than after it; it goes round again only once he has
+/// turned well away. Zombies, mutants and the big mutant ask it once they are at close quarters, and the big mutant
+/// also before a jump at anybody else whose blast would reach him; switched off, it lets each strike from where it
+/// stands. Place it on the player's character, beside its `CombatUnit`.
 class MeleeTurns : public engine::Component {
 public:
     int mostAtOnce = 2;  ///< Attackers that strike the player at a time.
@@ -147,7 +147,8 @@ private:
         /// Game seconds since when it has stood in view off the crosshair, holding its blows; unset while it has not.
         std::optional<float> heldOffSince;
         /// Game seconds since when, out of sight with its wait over, the picture has shown it well beside the
-        /// crosshair, holding its blow while it goes round; unset while it has not.
+        /// crosshair, holding its blow while it goes round, or since its last blow after that. Kept while it is seen
+        /// or waits again; unset once, out of sight with its wait over, it is not shown there.
         std::optional<float> shownBesideSince;
     };
 

@@ -31,15 +31,21 @@ bool ObjectHealth::OnHealth(Ref<Transform> targetTransform, float damage, std::s
     const Ref<ObjectHealth> target = targetTransform ? targetTransform->getComponentInParent<ObjectHealth>() : nullptr;
     if (!target) return false;
 
-    // Only while it still stands: the blow that finished it off decides, not one that lands during its fuse.
-    if (target->health > 0) target->lastHarmedBy = by;
-    target->SetHealth(target->health - target->armorFactor * damage);
+    target->harm(target->health - target->armorFactor * damage, by);
     return true;
 }
 
 void ObjectHealth::SetHealth(float value) {
+    harm(value, {});
+}
+
+void ObjectHealth::harm(float value, std::string_view by) {
     if (isImmortality) return;
 
+    // Only while it still stands: the blow that finished it off decides, not one that lands during its fuse. A claw or
+    // a fist writes the health straight and names nobody, so that a barrel that a zombie sets off after the player's
+    // shot has grazed it is not put down to his shot.
+    if (value < health && health > 0) lastHarmedBy = by;
     OnHealthEvent(combatUnit, health - value);
     health = value;
     if (health <= 0) callLater("OnDead", healthSetting->timeWaitOnDead);

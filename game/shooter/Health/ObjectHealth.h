@@ -47,13 +47,15 @@ private:
     /// The player, while driving this vehicle: a driver rides below it.
     Ref<PlayerBehaviour> driver() const;
     void leaveWreck(Ref<PlayerBehaviour> thrownClear);
+    /// Writes the health as `SetHealth` does, lowered by whoever `by` names, or by nobody named when it is empty.
+    void harm(float value, std::string_view by);
 
     Ref<CombatUnit> combatUnit;
     float fullHealth = 100;
     bool isImmortality = false;
     Ref<SceneObject> deadObj;
     bool hasDied = false;
-    std::string lastHarmedBy;  ///< Whoever dealt the damage last, when known.
+    std::string lastHarmedBy;  ///< Whoever dealt the damage last; empty when nobody was named.
 };
 
 }  // namespace Brackwater
