@@ -53,7 +53,15 @@ void PuppetBalance::takeBlow(Vec3 blow) {
     recentBlows = recentBlows * std::exp(-Time::delta() / blowMemory) + blow;
     const bool isHitHard = recentBlows.length() > knockOutSpeed * puppet->pinWeight();
     const bool isDragged = puppet->ragdoll->strain() > knockOutDistance * puppet->ragdoll->skeleton.scale();
-    if (isHitHard || isDragged) loseBalance();
+    if ((isHitHard || isDragged) && !isFootingHeld()) loseBalance();
+}
+
+void PuppetBalance::holdFooting(float seconds) {
+    footingHeldUntil = std::max(footingHeldUntil, Time::now() + seconds);
+}
+
+bool PuppetBalance::isFootingHeld() const {
+    return current != BalanceState::Fallen && Time::now() < footingHeldUntil;
 }
 
 float PuppetBalance::muscleShare() const {
@@ -106,6 +114,7 @@ void PuppetBalance::getUp() {
     const Vec3 heading = ((isProne ? hips.up() : -hips.up()) + hips.forward() * std::abs(hips.up().y)).withY(0);
 
     enter(BalanceState::GettingUp);
+    if (steadyAfterRising > 0) holdFooting(getUpTime + steadyAfterRising);
     puppet->riseAt(groundBelowBody(), Quat::lookRotation(heading), blendTime);
     if (const Ref<Animator> animator = puppet->character->getComponentInChildren<Animator>())
         animator->crossFade(isProne ? getUpProneState : getUpSupineState, getUpFadeTime, 0, 0.0f);

@@ -32,6 +32,9 @@ public:
     float maxGetUpSpeed = 0.5f;  ///< Metres a second that the hips must have slowed to.
     float blendTime = 0.5f;  ///< Seconds from the pose that it lay in to the animation.
     float getUpTime = 1.5f;  ///< Seconds until it counts as standing.
+    /// Seconds after it stands again in which blows and drags do not fell it, nor while it gets up: a heavy body,
+    /// felled by every few shots, would otherwise never be on its feet for long.
+    float steadyAfterRising = 0;
     /// States of the animator's first layer; without them it blends straight into whatever plays.
     std::string getUpProneState = "GetUpProne";  ///< Starts face down, with the head towards +z.
     std::string getUpSupineState = "GetUpSupine";  ///< Starts face up, with the feet towards +z.
@@ -43,6 +46,10 @@ public:
     BalanceState state() const { return current; }
     bool isStanding() const { return current == BalanceState::Standing; }
     void loseBalance();
+    /// For `seconds` of game time, blows and drags do not fell it, as in a leap that it is committed to. Being made to
+    /// fall, by `loseBalance` or by death, still does.
+    void holdFooting(float seconds);
+    bool isFootingHeld() const;
 
     int executionOrder() const override { return 101; }
 
@@ -69,6 +76,7 @@ private:
     float timeInState = 0;
     float timeAtRest = 0;  ///< Seconds that it has lain still, alive.
     Vec3 recentBlows;  ///< Their fading sum.
+    float footingHeldUntil = 0;  ///< Game seconds.
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/RayHit.h"
+#include "engine/Puppet/PuppetBalance.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Vehicles/VehicleBody.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
@@ -59,7 +60,11 @@ void RangeProjectile::SpawnDecalEffect(const RayHit& hit) {
 }
 
 void RangeProjectile::CriticalImpact(const RayHit& hit) const {
-    if (_isCritical) Impacts::makeLimp(hit.collider->transform());
+    if (!_isCritical) return;
+    // A critical shot throws down an NPC that stands, but not one that holds its footing, in a leap or getting up.
+    const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(hit.collider->transform());
+    const Ref<PuppetBalance> balance = npc ? npc->Balance() : nullptr;
+    if (!balance || !balance->isFootingHeld()) Impacts::makeLimp(hit.collider->transform());
 }
 
 void RangeProjectile::TryRemove() {

@@ -265,11 +265,26 @@ bool CameraSeeThrough::hidesEnemy(const Camera& camera) const {
     if (!picture) return false;
     const auto [low, high] = *picture;
     const float playerDepth = camera.worldToViewport(chest).z;
-    for (const Ref<Collider>& near : Physics::overlapSphere(chest, hiddenEnemyReach, bodyLayers, Triggers::Ignore)) {
-        const Ref<CombatUnit> unit = near->getComponentInParent<CombatUnit>();
-        if (!unit || unit == own || unit->IsDeath() || !unit->IsEnemy(own)) continue;
-        const Vec3 seen = camera.worldToViewport(near->transform().position() + Vec3::up * targetHeight);
-        if (seen.z > playerDepth && seen.x > low.x && seen.x < high.x && seen.y > low.y && seen.y < high.y) return true;
+    const auto isBehindBody = [&](Vec3 point) {
+        const Vec3 seen = camera.worldToViewport(point);
+        return seen.z > playerDepth && seen.x > low.x && seen.x < high.x && seen.y > low.y && seen.y < high.y;
+    };
+    const auto isFoe = [&](const Collider& collider) {
+        const Ref<CombatUnit> unit = collider.getComponentInParent<CombatUnit>();
+        return unit && unit != own && !unit->IsDeath() && unit->IsEnemy(own) ? unit : Ref<CombatUnit>();
+    };
+    for (const Ref<Collider>& near : Physics::overlapSphere(chest, hiddenEnemyReach, bodyLayers, Triggers::Ignore))
+        if (isFoe(*near) && isBehindBody(near->transform().position() + Vec3::up * targetHeight)) return true;
+
+    // The boss is the one foe that he has to see from afar. Making for him from ahead, it slides in the picture towards
+    // his figure, where its legs or its chest go behind his head and shoulders: the figure lets it through as soon as a
+    // part of its height goes behind it.
+    for (const Ref<Collider>& far : Physics::overlapSphere(chest, hiddenBossReach, bodyLayers, Triggers::Ignore)) {
+        const Ref<CombatUnit> unit = isFoe(*far);
+        if (!unit || unit->type() != CombatUnitType::BigMutant) continue;
+        const Bounds box = far->bounds();
+        for (const float share : {0.25f, 0.5f, 0.75f})
+            if (isBehindBody(Vec3(box.center.x, box.min().y + 2 * box.extents.y * share, box.center.z))) return true;
     }
     return false;
 }

@@ -37,7 +37,8 @@ bool isSlenderScenery(const engine::Collider& collider);
 /// while the camera stands inside it, and fades out altogether as the camera comes close to its head and shoulders,
 /// rather than leave a see-through head over the crosshair, though the flash of his shots still shows; it is thinned
 /// lightly while it hides an enemy close in front of it, which the camera behind the shoulder would otherwise lose
-/// behind the body just as it comes within reach, and while it stands over the crosshair; it is taken out of the
+/// behind the body just as it comes within reach, or any part of the boss farther off, and while it stands over the
+/// crosshair; it is taken out of the
 /// picture while the player looks through a first-person scope. In construct mode, whose view has no player in it, the
 /// characters near the camera or filling its view make way, and so does the scenery whose picture it stands in, and
 /// the crowns that it stands in or close beside. Place it beside the `BrackwaterCamera`.
@@ -69,6 +70,8 @@ public:
     float enemyShownShare = 0.75f;
     /// Metres from the player within which an enemy that the player's body hides shows through it.
     float hiddenEnemyReach = 3;
+    /// Metres from the player within which the boss shows through his body where the body hides any part of it.
+    float hiddenBossReach = 30;
     /// How much of the player's body still shows while it hides such an enemy: enough of both to tell them apart.
     float hidingShownShare = 0.55f;
     /// Metres from the camera to the player's head and shoulders within which the player's own figure begins to fade
@@ -94,7 +97,7 @@ private:
     void hideOwnBodyInScope() const;
     void findInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
     /// An enemy within `hiddenEnemyReach` of the player stands behind the player's body, its chest in the body's
-    /// picture.
+    /// picture; or the boss, within `hiddenBossReach`, has a part of its height there.
     bool hidesEnemy(const engine::Camera& camera) const;
     /// What the player's figure keeps, by how close to its head and shoulders the camera stands; 1 when far enough.
     float shareByCloseness(Vec3 eye) const;

@@ -229,6 +229,34 @@ TEST_F(PuppetTest, FallsFromAHardPushAndGetsUpSmoothlyWhereItLies) {
     }
 }
 
+TEST_F(PuppetTest, HoldsItsFootingAgainstBlowsWhileHeldAndWhileItGetsUp) {
+    spawn();
+    balance->steadyAfterRising = 2;
+    runFrames();
+    const auto push = [&] { puppet->body(Chest)->addForce({0, 0, 250}, ForceMode::Impulse); };
+
+    balance->holdFooting(1);
+    push();
+    runFrames(20);
+    EXPECT_TRUE(balance->isStanding()) << "a push that fells it otherwise";
+    run(1.5s);
+    ASSERT_FALSE(balance->isFootingHeld());
+    push();
+    ASSERT_TRUE(runUntil([&] { return !balance->isStanding(); }, 1s));
+
+    ASSERT_TRUE(runUntil([&] { return balance->state() == BalanceState::GettingUp; }));
+    EXPECT_TRUE(balance->isFootingHeld());
+    ASSERT_TRUE(runUntil([&] { return balance->isStanding(); }));
+    EXPECT_TRUE(balance->isFootingHeld());
+    push();
+    runFrames(20);
+    EXPECT_TRUE(balance->isStanding()) << "just up again";
+    // Being made to fall does not wait.
+    balance->loseBalance();
+    EXPECT_FALSE(balance->isStanding());
+    EXPECT_FALSE(balance->isFootingHeld());
+}
+
 TEST_F(PuppetTest, IsKnockedOverByWhatIsHeavyAndFastEnough) {
     const struct {
         Vec3 size;

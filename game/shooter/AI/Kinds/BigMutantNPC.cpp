@@ -1,5 +1,6 @@
 #include "game/shooter/AI/Kinds/BigMutantNPC.h"
 
+#include "engine/Puppet/PuppetBalance.h"
 #include "engine/Scene/Scene.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/MeleeTurns.h"
@@ -23,9 +24,13 @@ void BigMutantNPC::UpdateControl() {
     if (!isAttackSuperJump) blastWatcher = nullptr;
     if (blastWatcher && blastWatcher->isActiveAndEnabled()) blastWatcher->MayStrike(*ZB(), false);
 
+    // It leaps from its feet: knocked over, or getting up, it has no leap in it, and one begun where it lies would come
+    // down on the player as a blast from a body on the ground.
+    const Ref<PuppetBalance> balance = ZB()->Balance();
+    const bool onItsFeet = !balance || balance->isStanding();
     const Ref<CombatUnit> target = ZB()->CombatUnit();
-    const bool canJump =
-        target && !target->IsDeath() && !isAttackSuperJump && distanceTo(*target) < SuperJump::DistanceAttack;
+    const bool canJump = target && !target->IsDeath() && !isAttackSuperJump && onItsFeet &&
+                         distanceTo(*target) < SuperJump::DistanceAttack;
     if (!canJump || !mayJumpAt(*target)) return hunt();
 
     StateAttackSuperJump();

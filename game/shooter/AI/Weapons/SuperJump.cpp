@@ -2,6 +2,7 @@
 
 #include "engine/Audio/AudioSource.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Puppet/PuppetBalance.h"
 #include "engine/Scene/Scene.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/Kinds/BigMutantNPC.h"
@@ -44,9 +45,14 @@ Routine SuperJump::jump() {
     // Its landing is a blow: its claws strike nobody in the leap, and after it they wait as after any blow, or the
     // two came down on the player at once.
     holdClaws();
+    // Shots do not throw it down in the leap, which it is committed to: it lands where he sees it.
+    const Ref<PuppetBalance> balance = _zombieBehaviour->Balance();
+    if (balance) balance->holdFooting(WindUpTime);
     co_await seconds(WindUpTime);
 
-    if (!_zombieBehaviour->CombatUnitMy()->IsDeath()) Explode();  // It can be shot out of the air.
+    // It can be shot out of the air, and a blast can throw it down in the leap: then it comes down as a body falls,
+    // not as a landing, and a blast from where it lies would hurt the player with nothing seen to do it.
+    if (!_zombieBehaviour->CombatUnitMy()->IsDeath() && (!balance || balance->isStanding())) Explode();
     if (const Shared<BaseNPC> logic = _zombieBehaviour->NPC()) logic->OffAttack();
     co_await seconds(recoveryTime);
 
