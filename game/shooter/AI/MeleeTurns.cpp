@@ -27,6 +27,9 @@ constexpr float besideTheSightLine = 0.35f;
 /// Degrees round the player by which a waiting place moves further right at a time until the player's figure no longer
 /// covers it.
 constexpr float clearingStep = 5;
+/// Metres further out than its step round the player at which an attacker goes round a stand or a crate that stands
+/// where the step would take it.
+constexpr float widerRound[] = {0.6f, 1.2f};
 /// Share of its reach from the player at which an attacker that steps out of the line strikes from.
 constexpr float withinReach = 0.9f;
 
@@ -560,20 +563,44 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
     Vec3 toward = rotateTowards(from, goal, roundStep * degreesToRadians, 0);
     // From far round, by its own side, so that it goes round in front of the player rather than behind him or
     // through him, and one straight behind him does not waver between the two ways.
+    const float side = record && record->side != 0 ? record->side : sideOf(attacker);
+    float way = 0;
     if (angle(from, goal) > 90) {
-        const float side = record && record->side != 0 ? record->side : sideOf(attacker);
         const Vec3 sight = sightLine();
         // The way round that leads from his back to its side of him.
         const Vec3 itsSide = cross(Vec3::up, sight) * side;
-        const float way = dot(Quat::angleAxis(90, Vec3::up) * -sight, itsSide) > 0 ? 1.f : -1.f;
+        way = dot(Quat::angleAxis(90, Vec3::up) * -sight, itsSide) > 0 ? 1.f : -1.f;
         toward = Quat::angleAxis(way * roundStep, Vec3::up) * from;
     }
     // Far round, it goes round at the front row's distance, clear of the camera behind him, and steps back to its
     // row at the end.
     const float roundRadius = angle(from, goal) > roundStep ? frontRow : radius;
+    // The step round along `bearing`: at `roundRadius`, or where a stand, a crate or a barrel stands there, wider
+    // round it, on open ground beside him and by a way no longer than a step past it: not beyond a wall, from him or
+    // from it, which the way would have to go round.
+    const Vec3 feet = attacker.transform().position();
+    const auto isShortWay = [](Vec3 from, Vec3 to) {
+        const NavigationPath way = Navigation::findPath(from, to);
+        return way.status == PathStatus::Complete && way.length() <= distance(from, to) * straightWay + roomAround;
+    };
+    const auto stepRound = [&](Vec3 bearing) -> std::optional<Vec3> {
+        if (const std::optional<Vec3> there = Navigation::nearestPoint(centre + bearing * roundRadius, roomAround))
+            return there;
+        for (const float wider : widerRound) {
+            const std::optional<Vec3> there =
+                Navigation::nearestPoint(centre + bearing * (roundRadius + wider), roomAround);
+            if (there && isShortWay(centre, *there) && isShortWay(feet, *there)) return there;
+        }
+        return std::nullopt;
+    };
     // Where no place in the picture has ground, it has no way round.
-    std::optional<Vec3> place =
-        noneInView ? std::nullopt : Navigation::nearestPoint(centre + level(toward) * roundRadius, roomAround);
+    std::optional<Vec3> place = noneInView ? std::nullopt : stepRound(level(toward));
+    // From his back, where a stand or a crate takes that way, the other way round him: only walls at both sides, as
+    // in an alley, leave it none.
+    if (!noneInView && !place && way != 0) {
+        place = stepRound(level(Quat::angleAxis(-way * roundStep, Vec3::up) * from));
+        if (place && record) record->side = -side;
+    }
     // A crate or a rail on the way round, as on a quay: a shorter step, and at last the place itself, which the way
     // there leads round the crate to, rather than none, which would leave it to strike from out at his shoulder. Only
     // for one beside him or in front: one at his back, as in an alley, could not get past him, and strikes from there
