@@ -2,6 +2,7 @@
 
 #include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Physics/Rigidbody.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
@@ -26,6 +27,14 @@ constexpr float sideSearchStep = 15;
 constexpr float riseSearchStep = 10;
 /// Degrees off the wanted heading within which the camera is behind the vehicle.
 constexpr float settledAngle = 5;
+
+/// A body that moves of itself, a loose crate or another car, is no wall: the camera would jump about as it rolls by. A
+/// kinematic one, such as a built watchtower or wall, stays where it was put and keeps the camera out as the scenery
+/// does.
+bool movesFreely(const Collider& collider) {
+    const Ref<Rigidbody> body = collider.body();
+    return body && !body->isKinematic();
+}
 
 float approach(float current, float wanted, float pace) {
     return lerp(current, wanted, 1 - std::exp(-pace * Time::delta()));
@@ -136,7 +145,7 @@ float VehicleCamera::findOpenSide(Vec3 focus, float behind, float scale) {
 
 bool VehicleCamera::isPost(const Collider& collider) const {
     // A character is as slender and tall as a post, but a foe that comes up behind the vehicle must stay whole.
-    if (postGirth <= 0 || collider.isTrigger() || collider.body() ||
+    if (postGirth <= 0 || collider.isTrigger() || movesFreely(collider) ||
         dynamic_cast<const CharacterController*>(&collider))
         return false;
     const Vec3 size = collider.bounds().extents * 2;
@@ -239,7 +248,7 @@ float VehicleCamera::freeDistance(Vec3 from, Vec3 offset) const {
     float post = wall;
     for (const RayHit& hit :
          Physics::castSphereAll(from, wallClearance, offset, offset.length(), obstacles, Triggers::Ignore)) {
-        if (hit.distance <= 0 || hit.body() || hit.collider.as<CharacterController>()) continue;
+        if (hit.distance <= 0 || movesFreely(*hit.collider) || hit.collider.as<CharacterController>()) continue;
         float& nearest = isPost(*hit.collider) ? post : wall;
         nearest = std::min(nearest, hit.distance);
     }

@@ -118,6 +118,18 @@ float visibleViewShare(const Camera& camera, const Bounds& box) {
     return std::max(width, 0.f) * std::max(height, 0.f);
 }
 
+/// Metres in front of the camera of the nearest corner of a box.
+float nearestDepth(const Camera& camera, const Bounds& box) {
+    const Vec3 eye = camera.transform().position();
+    const Vec3 forward = camera.transform().forward();
+    float nearest = infinity;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign((corner & 1) ? 1.f : -1.f, (corner & 2) ? 1.f : -1.f, (corner & 4) ? 1.f : -1.f);
+        nearest = std::min(nearest, dot(box.center + box.extents * sign - eye, forward));
+    }
+    return nearest;
+}
+
 /// Metres above the player's feet of the points that posts must not hide: the hips, the chest and the head.
 constexpr float bodyHeights[] = {0.9f, 1.25f, 1.65f};
 
@@ -226,6 +238,7 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     const float playerDepth = camera.worldToViewport(player.position() + Vec3::up * targetHeight).z;
     findSceneryBeside(camera, eye, playerDepth, inTheWay);
     findVehiclesBeside(camera, eye, playerDepth, inTheWay);
+    findSignsBeside(camera, eye, playerDepth, inTheWay);
     findFillingTheView(camera, eye, playerDepth, rig->target, inTheWay);
 
     // The player's own body where the camera stands in it, or so close that the near plane would cut it open and
@@ -371,6 +384,24 @@ void CameraSeeThrough::findVehiclesBeside(const Camera& camera, Vec3 eye, float 
         const Bounds box = hull->bounds();
         if (camera.worldToViewport(box.center).z < playerDepth && visibleViewShare(camera, box) > besideShare)
             addRenderersBelow(*hull, inTheWay);
+    }
+}
+
+void CameraSeeThrough::findSignsBeside(const Camera& camera, Vec3 eye, float playerDepth,
+                                       List<Ref<Renderer>>& inTheWay) const {
+    if (signLayers == LayerMask::none) return;
+    List<Ref<Transform>> weighed;
+    const float reach = distance(eye, rig->target->position() + Vec3::up * targetHeight) + signReach;
+    for (const Ref<Collider>& near : Physics::overlapSphere(eye, reach, signLayers, Triggers::Ignore)) {
+        const Ref<Transform> sign = near->transform().parent() ? near->transform().parent() : near->transform();
+        if (weighed.contains(sign) || near->transform().isWithin(rig->target)) continue;
+        weighed.add(sign);
+        // The board alone, up over the posts, covers little of the view; with its posts it is a wall beside him.
+        Bounds box = near->bounds();
+        for (const Ref<Collider>& piece : sign->getComponentsInChildren<Collider>())
+            if (!piece->isTrigger() && signLayers.contains(piece->object().layer())) box.include(piece->bounds());
+        if (nearestDepth(camera, box) < playerDepth && visibleViewShare(camera, box) > besideShare)
+            addRenderersOf(*near, inTheWay);
     }
 }
 

@@ -23,23 +23,24 @@ bool isSlenderScenery(const engine::Collider& collider);
 /// shows through them; they fill in again once they are out of the way. What makes way is everything below the parent
 /// of the collider that was met: an NPC's body with what it wears, from its capsule, or a tree, from its crown. A sign
 /// makes way when it stands near that line, not only across it: its board and posts, seen from behind, hide much of the
-/// view around the player. A character makes way too by its picture rather than its capsule: when the camera stands in
-/// or at the edge of what is drawn of it (a body thrown over the camera, arms that reach past the capsule), or when it
-/// stands nearer than the player and fills much of the view, as a friend beside the camera does. Posts, lamps and
-/// pillars (`isSlenderScenery`) between the camera and the player's head, chest or hips are thinned the same way, they
-/// alone and not what they stand in, and so are the low things, a crate or a barrel, between it and his legs; so are
-/// the stout ones, a gateway's pier or a pillar, that stand right beside the camera, nearer than the player, and fill
-/// much of its view, or just past the player on the line through the crosshair. A car that stands beside the camera,
-/// nearer than the player, and fills much of its view is thinned too, so that its roll cage does not take a third of
-/// the picture. An enemy of the player is thinned only lightly, so that one that comes up behind the player, the boss
-/// too, stays readable; but one whose picture the camera stands in, which would fill the view with a pale shape and
-/// hide the player, makes way as any body does. The player's own body, with what it carries, goes out of the picture
-/// while the camera stands inside it, and fades out altogether as the camera comes close to its head and shoulders,
-/// rather than leave a see-through head over the crosshair, though the flash of his shots still shows; it is thinned
-/// lightly while it hides an enemy close in front of it, which the camera behind the shoulder would otherwise lose
-/// behind the body just as it comes within reach, or any part of the boss farther off, and while it stands over the
-/// crosshair; it is taken out of the
-/// picture while the player looks through a first-person scope. In construct mode, whose view has no player in it, the
+/// view around the player; and so does one that stands beside him, reaching nearer to the camera than he stands, where
+/// it fills much of the view, as the board of a coin point does beside one who stands on its disc. A character makes
+/// way too by its picture rather than its capsule: when the camera stands in or at the edge of what is drawn of it (a
+/// body thrown over the camera, arms that reach past the capsule), or when it stands nearer than the player and fills
+/// much of the view, as a friend beside the camera does. Posts, lamps and pillars (`isSlenderScenery`) between the
+/// camera and the player's head, chest or hips are thinned the same way, they alone and not what they stand in, and so
+/// are the low things, a crate or a barrel, between it and his legs; so are the stout ones, a gateway's pier or a
+/// pillar, that stand right beside the camera, nearer than the player, and fill much of its view, or just past the
+/// player on the line through the crosshair. A car that stands beside the camera, nearer than the player, and fills
+/// much of its view is thinned too, so that its roll cage does not take a third of the picture. An enemy of the player
+/// is thinned only lightly, so that one that comes up behind the player, the boss too, stays readable; but one whose
+/// picture the camera stands in, which would fill the view with a pale shape and hide the player, makes way as any body
+/// does. The player's own body, with what it carries, goes out of the picture while the camera stands inside it, and
+/// fades out altogether as the camera comes close to its head and shoulders, rather than leave a see-through head over
+/// the crosshair, though the flash of his shots still shows; it is thinned lightly while it hides an enemy close in
+/// front of it, which the camera behind the shoulder would otherwise lose behind the body just as it comes within
+/// reach, or any part of the boss farther off, and while it stands over the crosshair; it is taken out of the picture
+/// while the player looks through a first-person scope. In construct mode, whose view has no player in it, the
 /// characters near the camera or filling its view make way, and so does the scenery whose picture it stands in, and
 /// the crowns that it stands in or close beside. Place it beside the `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
@@ -111,6 +112,10 @@ private:
     /// The cars, not one that the player drives, nearer than `playerDepth` that fill much of the view.
     void findVehiclesBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
                             List<Ref<engine::Renderer>>& inTheWay) const;
+    /// The signs, each taken whole with its board and posts, that reach nearer than `playerDepth` and fill much of the
+    /// view.
+    void findSignsBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
+                         List<Ref<engine::Renderer>>& inTheWay) const;
     /// Characters nearer than `playerDepth` that fill much of the camera's view, or whose picture it stands in; not
     /// those within `own`.
     void findFillingTheView(const engine::Camera& camera, Vec3 eye, float playerDepth, Ref<engine::Transform> own,

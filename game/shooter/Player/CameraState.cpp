@@ -43,6 +43,11 @@ constexpr float depthKeptComingIn = 0.75f;
 /// Metres over its resting place that the camera climbs to look over a low solid behind the player, such as a car or a
 /// crate, rather than be pulled in onto his head; what is taller, a wall or a container, still pulls it in.
 constexpr float lowSolidClimb = 0.6f;
+/// Metres above the player's feet, a little below his hips, down to which the camera keeps his body in view.
+constexpr float hipsAboveFeet = 0.8f;
+/// Metres above the player's feet up to which a solid is low: a crate, a row of sandbags, a railing, which the camera
+/// looks over at him though it hides his legs.
+constexpr float lowSolidTop = 1.3f;
 /// Halvings of the climb in the search for the least one that clears the solid: a few centimetres.
 constexpr int climbSteps = 4;
 /// Metres that the way out keeps off a wall that it has met. A ball that touches a wall where it starts does not meet
@@ -67,6 +72,11 @@ const WeaponScopeSettings& currentScope() {
 }
 
 }  // namespace
+
+bool CameraState::isLowSolid(const Collider& solid) const {
+    const Bounds box = solid.bounds();
+    return box.center.y + box.extents.y <= brackwaterCamera->target->position().y + lowSolidTop;
+}
 
 float CameraState::wallClearance() const {
     const Camera& camera = *brackwaterCamera->camera();
@@ -213,11 +223,19 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place) const {
     const Vec3 sightTargets[] = {origin, chest - across, chest, chest + across};
     // A post, a lamp or a pillar there does not pull the camera in onto the head: it is seen through instead.
     const auto hides = [](const RayHit& hit) { return !isSlenderScenery(*hit.collider); };
+    // Nor may the edge of something taller, such as the slope of a car jump beside him, hide his hips: only what is
+    // low, a row of sandbags or a railing that it looks over, or a car, may lie between.
+    const Vec3 hips = brackwaterCamera->target->position() + Vec3::up * hipsAboveFeet;
+    const auto hidesHips = [&](const RayHit& hit) {
+        return hides(hit) && !isLowSolid(*hit.collider) && !hit.collider->getComponentInParent<VehicleBody>();
+    };
+    const auto hiddenFrom = [&](Vec3 stop, Vec3 target, const auto& hider) {
+        return Physics::castRay(stop, target - stop, distance(stop, target), walls, Triggers::Ignore, hider)
+            .has_value();
+    };
     const auto seesPivotFrom = [&](Vec3 stop) {
-        return std::ranges::none_of(sightTargets, [&](Vec3 target) {
-            return Physics::castRay(stop, target - stop, distance(stop, target), walls, Triggers::Ignore, hides)
-                .has_value();
-        });
+        return std::ranges::none_of(sightTargets, [&](Vec3 target) { return hiddenFrom(stop, target, hides); }) &&
+               !hiddenFrom(stop, hips, hidesHips);
     };
     const auto seesPivot = [&](float along) { return seesPivotFrom(shoulder + back.normalized() * along); };
     const float reach = backWall.value_or(back.length());
@@ -258,6 +276,10 @@ std::optional<float> CameraFollowState::climbOverLowSolid(Vec3 place, Vec3 shoul
     const auto hides = [](const RayHit& hit) {
         return !isSlenderScenery(*hit.collider) && !hit.collider->getComponentInParent<VehicleBody>();
     };
+    // Nor does it climb where the edge of what it climbs over, such as the slope of a car jump beside him, would then
+    // hide his body: only what is low, which it looks over, may lie between it and his hips.
+    const Vec3 hips = brackwaterCamera->target->position() + Vec3::up * hipsAboveFeet;
+    const auto hidesHips = [&](const RayHit& hit) { return hides(hit) && !isLowSolid(*hit.collider); };
     // A tyre, which only rays meet, has to leave the camera's room below the way as well as along it: over a wheel the
     // near plane would otherwise cut into its top.
     const Vec3 underneath = Vec3::down * wallClearance();
@@ -266,7 +288,8 @@ std::optional<float> CameraFollowState::climbOverLowSolid(Vec3 place, Vec3 shoul
         const Vec3 stop = from + back;
         return !wallAlong(from, back, length, walls, true) && !tyreAlong(from, back, length, walls) &&
                !tyreAlong(from + underneath, back, length, walls) &&
-               !Physics::castRay(stop, head - stop, distance(stop, head), walls, Triggers::Ignore, hides);
+               !Physics::castRay(stop, head - stop, distance(stop, head), walls, Triggers::Ignore, hides) &&
+               !Physics::castRay(stop, hips - stop, distance(stop, hips), walls, Triggers::Ignore, hidesHips);
     };
     // Up as far as a ceiling over the shoulder lets it.
     const float highest = wallAlong(shoulder, Vec3::up, lowSolidClimb, walls).value_or(lowSolidClimb);

@@ -2,6 +2,10 @@
 
 #include "game/Game.h"
 
+namespace engine {
+class Collider;
+}
+
 namespace Brackwater {
 
 class BrackwaterCamera;
@@ -31,6 +35,8 @@ protected:
     std::optional<float> tyreAlong(Vec3 origin, Vec3 direction, float reach, LayerMask walls) const;
     /// Puts the camera in front of a wall within `reach` of the pivot; false when there is none.
     bool stopAtWall(Vec3 direction, float reach, LayerMask walls) const;
+    /// Whether a solid reaches no higher than a low wall beside the player, so that the camera looks over it at him.
+    bool isLowSolid(const engine::Collider& solid) const;
     /// `speed` is the share of the difference for each second.
     void zoomTowards(float fieldOfView, float speed) const;
 

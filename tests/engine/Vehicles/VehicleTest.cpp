@@ -149,6 +149,23 @@ TEST_P(VehicleTest, TheCameraFollowsFromBehindAndStaysOutOfWalls) {
     EXPECT_TRUE(isNear(camera.transform().position(), {43.5f, 2.6f, 0}, 0.1f));
 }
 
+TEST_P(VehicleTest, TheCameraKeepsOutOfABuiltPieceButNotOfALooseOne) {
+    VehicleCamera& camera = make<VehicleCamera>();
+    camera.target = car->transform();
+    runFrames();
+    // A wall that was built, which stays where it was put, pulls the camera in as the scenery does.
+    BoxCollider& built = box({0, 6, -5}, {20, 10, 1}, "Built");
+    Rigidbody& piece = bodyOn(built);
+    piece.setKinematic(true);
+    runFrames();
+    EXPECT_GT(camera.transform().position().z, -4.3f);
+    // One that is free to roll away does not: the camera would jump about as it went by.
+    piece.setKinematic(false);
+    piece.setUseGravity(false);
+    run(3s);
+    EXPECT_TRUE(isNear(camera.transform().position(), {0, 2.6f, -6.5f}, 0.1f));
+}
+
 TEST_P(VehicleTest, TheCameraFadesAPostThatItStandsByButNotACharacter) {
     VehicleCamera& camera = make<VehicleCamera>();
     camera.target = car->transform();
