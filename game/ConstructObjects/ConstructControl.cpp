@@ -241,14 +241,19 @@ void ConstructControl::followView() {
     showRoom();
 }
 
+std::vector<Vec3> ConstructControl::solidCornersOfCopy() const {
+    std::vector<Vec3> corners;
+    for (const Ref<Collider> collider : createHologramObj->getComponentsInChildren<Collider>(Inactive::Include))
+        if (!collider->isTrigger() && !collider->meetsOnlyRays()) collider->appendTriangles(corners);
+    return corners;
+}
+
 void ConstructControl::standOffFace(const RayHit& hit) {
     if (!needsRoom || std::abs(hit.normal.y) > steepestFace) return;
     int axis = std::abs(hit.normal.x) >= std::abs(hit.normal.z) ? 0 : 2;
     const float out = sign(hit.normal[axis]);
 
-    std::vector<Vec3> corners;
-    for (const Ref<Collider> collider : createHologramObj->getComponentsInChildren<Collider>(Inactive::Include))
-        if (!collider->isTrigger() && !collider->meetsOnlyRays()) collider->appendTriangles(corners);
+    const std::vector<Vec3> corners = solidCornersOfCopy();
     if (corners.empty()) return;
     // How far its side towards the face reaches past it, into what is in view.
     float into = -infinity;
@@ -293,9 +298,7 @@ bool ConstructControl::hasRoom() const {
     // ground lies below it however the copy is tipped.
     const Transform& place = createHologramObj->transform();
     const Quat upright = Quat::euler(0, place.eulerAngles().y, 0);
-    std::vector<Vec3> corners;
-    for (const Ref<Collider> collider : createHologramObj->getComponentsInChildren<Collider>(Inactive::Include))
-        if (!collider->isTrigger() && !collider->meetsOnlyRays()) collider->appendTriangles(corners);
+    const std::vector<Vec3> corners = solidCornersOfCopy();
     if (corners.empty()) return true;
     Vec3 low = Vec3::one * infinity, high = -Vec3::one * infinity;
     for (const Vec3 corner : corners) {
@@ -581,6 +584,7 @@ bool ConstructControl::CreateHologram() {
     placedOnce = hit.has_value();
     if (hit) {
         createHologramObj->transform().setPosition(AdjustmentGrid(hit->point));
+        standOffFace(*hit);
         settleOnGround();
     }
     showRoom();
