@@ -42,6 +42,9 @@ constexpr float heightAboveGrid = 0.1f;
 constexpr float groundClearance = 0.3f;
 /// Metres by which a placed body may touch its neighbours at the sides and the top.
 constexpr float touchMargin = 0.05f;
+/// The most that a face in view may lean back from upright, as the sine of its normal's climb, to count as a wall
+/// that a body is put before rather than on.
+constexpr float steepestFace = 0.5f;
 /// Metres above the ground band through which a build that lies lower, such as spikes or a saw, is still felt for: a
 /// post, a pole or a wall that stands in its foot rises through them, where a kerb does not.
 constexpr float lowBuildReach = 0.3f;
@@ -231,10 +234,36 @@ void ConstructControl::followView() {
     aimedAtNothing = !hit;
     if (hit) {
         createHologramObj->transform().setPosition(gridPointBefore(*hit));
+        standOffFace(*hit);
         settleOnGround();
         placedOnce = true;
     }
     showRoom();
+}
+
+std::vector<Vec3> ConstructControl::solidCornersOfCopy() const {
+    std::vector<Vec3> corners;
+    for (const Ref<Collider> collider : createHologramObj->getComponentsInChildren<Collider>(Inactive::Include))
+        if (!collider->isTrigger() && !collider->meetsOnlyRays()) collider->appendTriangles(corners);
+    return corners;
+}
+
+void ConstructControl::standOffFace(const RayHit& hit) {
+    if (!needsRoom || std::abs(hit.normal.y) > steepestFace) return;
+    int axis = std::abs(hit.normal.x) >= std::abs(hit.normal.z) ? 0 : 2;
+    const float out = sign(hit.normal[axis]);
+
+    const std::vector<Vec3> corners = solidCornersOfCopy();
+    if (corners.empty()) return;
+    // How far its side towards the face reaches past it, into what is in view.
+    float into = -infinity;
+    for (const Vec3 corner : corners) into = std::max(into, (hit.point[axis] - corner[axis]) * out);
+    if (!(into > touchMargin)) return;
+
+    Transform& place = createHologramObj->transform();
+    Vec3 position = place.position();
+    position[axis] += out * std::ceil(into - touchMargin);
+    place.setPosition(position);
 }
 
 void ConstructControl::settleOnGround() {
@@ -269,9 +298,7 @@ bool ConstructControl::hasRoom() const {
     // ground lies below it however the copy is tipped.
     const Transform& place = createHologramObj->transform();
     const Quat upright = Quat::euler(0, place.eulerAngles().y, 0);
-    std::vector<Vec3> corners;
-    for (const Ref<Collider> collider : createHologramObj->getComponentsInChildren<Collider>(Inactive::Include))
-        if (!collider->isTrigger() && !collider->meetsOnlyRays()) collider->appendTriangles(corners);
+    const std::vector<Vec3> corners = solidCornersOfCopy();
     if (corners.empty()) return true;
     Vec3 low = Vec3::one * infinity, high = -Vec3::one * infinity;
     for (const Vec3 corner : corners) {
@@ -557,6 +584,7 @@ bool ConstructControl::CreateHologram() {
     placedOnce = hit.has_value();
     if (hit) {
         createHologramObj->transform().setPosition(AdjustmentGrid(hit->point));
+        standOffFace(*hit);
         settleOnGround();
     }
     showRoom();

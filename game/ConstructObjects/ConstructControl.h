@@ -127,6 +127,11 @@ private:
     /// A body that physics moves is shown where it comes to rest: aimed past the top of a crate or at the face of a
     /// wall, it would hang in the air and drop when built. Over nothing within reach it stays, and falls as before.
     void settleOnGround();
+    /// A body aimed at the face of a wall is put before it, as near as the grid lets, rather than half in the wall
+    /// with its other half reaching back round the camera: what the dot marks is where its side stands.
+    void standOffFace(const engine::RayHit& hit);
+    /// The corners of the solid colliders of the copy in the hologram, in the world.
+    std::vector<Vec3> solidCornersOfCopy() const;
     /// Hides the hologram while the group shown has nothing to choose, and brings it back when it has.
     void showGroup(bool offersCards);
     bool viewHasMovedSinceBuild() const;
