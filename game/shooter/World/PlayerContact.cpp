@@ -23,7 +23,36 @@ void PlayerContact::onStart() {
     combatUnitMy = transform().parent()->getComponent<CombatUnit>();
 }
 
+void PlayerContact::onUpdate() {
+    for (int index = static_cast<int>(lyingParts.size()) - 1; index >= 0; --index) {
+        const LyingPart& lying = lyingParts[index];
+        const bool standsAgain = lying.npc && lying.npc->Balance() && lying.npc->Balance()->isStanding() &&
+                                 !lying.npc->CombatUnitMy()->IsDeath();
+        if (lying.part && lying.own && lying.npc && !standsAgain) continue;
+
+        if (lying.part && lying.own) Physics::ignoreCollision(*lying.own, *lying.part, false);
+        lyingParts.removeAt(index);
+    }
+}
+
+void PlayerContact::onCollisionStay(const Collision& collision) {
+    letThroughIfLying(collision);
+}
+
+void PlayerContact::letThroughIfLying(const Collision& collision) {
+    if (!collision.collider || !collision.ownCollider) return;
+
+    const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(&collision.collider->transform());
+    if (!npc || !npc->Balance()) return;
+    if (npc->Balance()->isStanding() && !npc->CombatUnitMy()->IsDeath()) return;
+    if (std::ranges::any_of(lyingParts, [&](const LyingPart& lying) { return lying.part == collision.collider; })) return;
+
+    Physics::ignoreCollision(*collision.ownCollider, *collision.collider);
+    lyingParts.add({collision.collider, collision.ownCollider, npc});
+}
+
 void PlayerContact::onCollisionEnter(const Collision& collision) {
+    letThroughIfLying(collision);
     if (isEnter || !combatUnitMy || !collision.body) return;
 
     Transform& part = collision.transform();
