@@ -13,9 +13,32 @@ Ray viewRay(const Camera& camera) {
     return camera.viewportRay({0.5f, 0.5f});
 }
 
+namespace {
+
+/// Metres above the viewer's feet of the point whose distance along the view is his: about his chest.
+constexpr float viewerMiddleHeight = 1.2f;
+
+/// Whether the view passes right through `hit`'s collider and out of it again before it comes level with the viewer,
+/// `level` metres along: a post or a pillar between the camera and his back, which the camera looks through. A body
+/// there, a foe that came up behind him, is still in the way.
+bool passedBeforeViewer(const RayHit& hit, const Ray& view, float level) {
+    if (hit.distance >= level || hit.collider->object().layer() == Layers::named("Ragdoll")) return false;
+    // Back from the viewer's level towards the camera: from inside the collider the ray meets nothing of it.
+    const Ray back{view.at(level), -view.direction};
+    return hit.collider->castRay(back, level - hit.distance).has_value();
+}
+
+}  // namespace
+
 std::optional<RayHit> castPast(Ref<Transform> viewer, const Ray& view, float maxDistance, LayerMask layers) {
-    for (const RayHit& hit : Physics::castRayAll(view.origin, view.direction, maxDistance, layers))
-        if (!viewer || !hit.collider->transform().isWithin(viewer)) return hit;
+    const Ray unitView{view.origin, view.direction.normalized()};
+    const float level =
+        viewer ? dot(viewer->position() + Vec3::up * viewerMiddleHeight - unitView.origin, unitView.direction) : 0;
+    for (const RayHit& hit : Physics::castRayAll(unitView.origin, unitView.direction, maxDistance, layers)) {
+        if (!viewer) return hit;
+        if (hit.collider->transform().isWithin(viewer) || passedBeforeViewer(hit, unitView, level)) continue;
+        return hit;
+    }
     return std::nullopt;
 }
 

@@ -11,7 +11,8 @@ namespace Brackwater {
 engine::Ray viewRay(const engine::Camera& camera);
 
 /// The first thing along `view` that is not a part of `viewer`. A wall can push the camera right behind the player,
-/// whose own back is no target.
+/// whose own back is no target; nor is a post or a pillar that the view goes right through before it comes level with
+/// him, between the camera and his back, which the camera looks through.
 std::optional<engine::RayHit> castPast(Ref<Transform> viewer, const engine::Ray& view, float maxDistance,
                                        LayerMask layers);
 
