@@ -109,7 +109,8 @@ void ParticleSystem::submitSprites(RenderQueue& queue) const {
     const Sighting sighting = queue.sightEffect(*this, bounds());
     if (!sighting) return;
 
-    const Affine& eye = queue.view().volume().pose;
+    const ViewVolume& volume = queue.view().volume();
+    const Affine& eye = volume.pose;
     const Affine plane = facing == Facing::Camera ? eye
                          : facing == Facing::Up   ? Affine{Vec3::right, Vec3::forward}
                                                   : Affine{transform().right(), transform().up()};
@@ -125,7 +126,10 @@ void ParticleSystem::submitSprites(RenderQueue& queue) const {
         Color shade = look.paint.color;
         if (facing == Facing::Camera) {
             const float depth = dot(placement.point(particle.position) - eye.origin, eye.z);
-            shade.a *= clamp01(depth / (sizeOf(particle, particleLook) * placement.x.length() * nearFadeReach) - 1);
+            const float across = sizeOf(particle, particleLook) * placement.x.length();
+            shade.a *= clamp01(depth / (across * nearFadeReach) - 1);
+            if (largestPart > 0 && depth > 0)
+                shade.a *= clamp01(2 - volume.apparentSize(across, depth) / 2 / largestPart);
         }
         if (shade.a <= 0) continue;
         std::array<WorldVertex, 4> quad;
@@ -144,7 +148,8 @@ void ParticleSystem::submitMeshes(RenderQueue& queue) const {
 
     const Appearance look = Appearance::of(*this);
     const Mesh& model = *mesh;
-    const Affine& eye = queue.view().volume().pose;
+    const ViewVolume& volume = queue.view().volume();
+    const Affine& eye = volume.pose;
     const Affine toWorld = particlesToWorld();
     const Vec3 extents = model.bounds().extents;
     const float across = 2 * std::max({extents.x, extents.y, extents.z}) * toWorld.x.length();

@@ -361,6 +361,38 @@ void hideUnderScreen() {
     for (auto& [key, shown] : shownGroups) shown = {.alpha = 0, .wasPlaced = false, .seen = true};
 }
 
+/// The screen rectangle of a flat that floats over the scene but is left where it is, such as a grenade's fuse dial or
+/// the "Too close!" over a throw: the labels keep off it as off a widget, since a name behind a dial reads as neither.
+/// Nothing for one out of range, reaching past the near plane or out of the picture.
+template <class Flat>
+std::optional<Rect> fixedRect(const Camera& camera, const Flat& flat, const Affine& toWorld, Rect local) {
+    if (!camera.cullingMask.contains(flat.object().layer())) return std::nullopt;
+    if (::engine::distance(flat.transform().position(), camera.transform().position()) > flat.drawDistance)
+        return std::nullopt;
+    if (local.width <= 0 || local.height <= 0 || reachesPastNearPlane(camera, toWorld, local)) return std::nullopt;
+    const Rect rect = screenRectOf(camera, toWorld, local);
+    if (!overlap(rect, camera.pixelRect())) return std::nullopt;
+    return rect;
+}
+
+/// Those of the flats that turn to the camera and do not keep clear themselves.
+List<Rect> fixedFlatRects(const Camera& camera) {
+    List<Rect> rects;
+    for (const Ref<Canvas> canvas : Canvas::active()) {
+        if (canvas->mode != CanvasMode::World || canvas->keepsClear || !canvas->facesCamera || !canvas->isOutermost())
+            continue;
+        if (const auto rect = fixedRect(camera, *canvas, canvas->placementFor(&camera), extentOf(*canvas)))
+            rects.add(*rect);
+    }
+    for (const Ref<WorldLabel> label : WorldLabel::active()) {
+        if (label->keepsClear || !label->facesCamera || label->text.empty()) continue;
+        if (label->color.a < faintestAlpha) continue;
+        if (const auto rect = fixedRect(camera, *label, labelPlacement(*label, camera), label->rect()))
+            rects.add(*rect);
+    }
+    return rects;
+}
+
 void updateMain() {
     if (const Ref<Camera> camera = Camera::main(); camera && !camera->target) update(*camera);
 }
@@ -473,6 +505,7 @@ void update(const Camera& camera) {
     for (const Rect widget : widgetRects(screen)) keptClear.add(grown(widget, widgetMargin));
     for (const Ref<LabelKeepOut> keepOut : LabelKeepOut::active())
         if (const std::optional<Rect> rect = keepOut->screenRect(camera)) keptClear.add(*rect);
+    for (const Rect flat : fixedFlatRects(camera)) keptClear.add(grown(flat, widgetMargin));
     const List<Placement> placements = place(labels, keptClear, grown(screen, -edgeMargin));
     List<Rect> placedLabels;
     for (int label = 0; label < labels.count(); ++label)

@@ -4,10 +4,37 @@
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Label.h"
+#include "engine/Ui/Widget.h"
+#include "engine/Ui/WidgetTree.h"
 
 using namespace engine;
 
 namespace Quillmark {
+
+namespace {
+
+/// Pixels kept between the note and the mark's distance above it.
+constexpr float noteGap = 4;
+
+Rect screenRectOf(const Widget& widget) {
+    const Rect local = widget.rect();
+    const Vec2 low = widget.localToScreen(local.min());
+    const Vec2 high = widget.localToScreen(local.max());
+    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+}
+
+Rect boundsOf(Rect a, Rect b) {
+    const float left = std::min(a.x, b.x);
+    const float bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
+            std::max(a.y + a.height, b.y + b.height) - bottom};
+}
+
+bool overlap(Rect a, Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+}  // namespace
 
 void HologramMarker::onLateUpdate() {
     const Ref<Camera> view = Camera::main();
@@ -18,15 +45,36 @@ void HologramMarker::onLateUpdate() {
     const Vec3 pixel = view ? view->worldToScreen(middle) : Vec3::zero;
     const bool far = showsSomething && away > farDistance && pixel.z > 0;
     mark->setActive(far);
-    if (!far) return;
+    if (far) {
+        // On an overlay a position is a pixel.
+        mark->transform().setPosition(pixel.withZ(0));
+        if (distanceText) distanceText->text = fmt::format("{} m", toInt(roundToEven(away)));
+    }
+    keepNoteClear(far);
+}
 
-    // On an overlay a position is a pixel.
-    mark->transform().setPosition(pixel.withZ(0));
-    if (distanceText) distanceText->text = fmt::format("{} m", toInt(roundToEven(away)));
+void HologramMarker::keepNoteClear(bool markShows) {
+    Widget* const widget = note ? widgetOn(*note) : nullptr;
+    if (!widget) return;
+    if (!noteOffset) noteOffset = widget->offset();
+    widget->setOffset(*noteOffset);
+    if (!markShows || !note->isActiveInHierarchy()) return;
+
+    const Widget* const markWidget = widgetOn(*mark);
+    if (!markWidget) return;
+    Rect above = screenRectOf(*markWidget);
+    if (distanceText) above = boundsOf(above, screenRectOf(distanceText->widget()));
+    const Rect own = screenRectOf(*widget);
+    if (!overlap(own, above)) return;
+    // Down, below the distance: over the mark it would stand over the hologram that the mark rings.
+    const float sink = own.y + own.height - (above.y - noteGap);
+    widget->setOffset(*noteOffset - Vec2(0, sink));
 }
 
 void HologramMarker::onDisable() {
     if (mark) mark->setActive(false);
+    if (note && noteOffset)
+        if (Widget* const widget = widgetOn(*note)) widget->setOffset(*noteOffset);
 }
 
 }  // namespace Quillmark

@@ -4,6 +4,7 @@
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/WidgetGroup.h"
@@ -26,11 +27,19 @@ constexpr float aimReach = 60;
 /// see of it. The boss stands nearly twice as tall as a man.
 constexpr float chestPart = 0.6f;
 
+/// Whether the camera shows what the collider stands for thinned, so that what stands behind it is seen through it, as
+/// a pillar or a rock beside the camera is.
+bool isSeenThrough(const Collider& collider) {
+    return std::ranges::any_of(collider.transform().getComponentsInChildren<Renderer>(),
+                               [](const Ref<Renderer>& renderer) { return renderer->shownShare < 1; });
+}
+
 /// Ground, buildings and walls, the gates, and the walls and crates built or found in a location: what hides those
-/// behind it. A post, a lamp or a tree's stem hides only a sliver, and does not count.
+/// behind it. A post, a lamp or a tree's stem hides only a sliver, and does not count; nor does what the camera shows
+/// thinned, through which the body behind it is seen.
 bool isWalledOff(Vec3 from, Vec3 to) {
     static const LayerMask scenery = LayerMask::named({"Earth", "Gate", "Prop"});
-    const auto hides = [](const RayHit& hit) { return !isSlenderScenery(*hit.collider); };
+    const auto hides = [](const RayHit& hit) { return !isSlenderScenery(*hit.collider) && !isSeenThrough(*hit.collider); };
     return Physics::castRay(from, to - from, distance(from, to), scenery, Triggers::Ignore, hides).has_value();
 }
 

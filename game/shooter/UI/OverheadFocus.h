@@ -16,7 +16,8 @@ namespace Brackwater::UI {
 /// Shows the name and the bar over an NPC only while they matter to the player: while the NPC is near, while it is
 /// after him, while the player aims at it, and for a while after it was hurt. Otherwise they fade out, so that a crowd
 /// does not bury the view in names and bars. They also fade while a building or a wall hides the NPC from the camera,
-/// where they would float through it over nobody to be seen. Place it on the object that holds them, below the NPC.
+/// where they would float through it over nobody to be seen, but not while the camera shows that thing thinned, as a
+/// pillar or a rock beside it, with the NPC seen through it. Place it on the object that holds them, below the NPC.
 class OverheadFocus : public engine::Component {
 public:
     /// What it fades, such as the bar and the badge: each a world canvas with a widget group on its object.

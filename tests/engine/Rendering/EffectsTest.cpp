@@ -208,6 +208,29 @@ TEST_F(EffectsTest, AMeshParticleThatComesAtTheCameraIsLeftOutRatherThanFillingT
     EXPECT_GT(colorAt({1.5f, 0, 2.5f}).r, 0.4f);
 }
 
+TEST_F(EffectsTest, ASmallSpriteThatAsksForItFadesOutBeforeItTakesMoreThanItsPartOfThePicture) {
+    // Flakes a fifth of a metre across, a metre from the camera: each takes about a sixth of the picture's height.
+    // One that may take a twelfth is gone; one that may take a third, and one as small four metres off, still show.
+    const struct {
+        Vec3 at;
+        float largestPart;
+        bool shows;
+    } cases[] = {
+        {{0, 0, 1}, 0, true},
+        {{-0.3f, 0, 1}, 0.08f, false},
+        {{0.3f, 0, 1}, 0.33f, true},
+        {{0, 0.6f, 4}, 0.08f, true},
+    };
+    for (const auto& test : cases) {
+        ParticleSystem& flake = blob(test.at, Color::red);
+        flake.size = 0.2f;
+        flake.largestPart = test.largestPart;
+    }
+    runFrames();
+    for (const auto& test : cases)
+        EXPECT_EQ(colorAt(test.at).r > 0.4f, test.shows) << toText(test.at) << " " << colorAt(test.at).r;
+}
+
 TEST_F(EffectsTest, ATrailMarksTheWayForItsTime) {
     TrailRenderer& trail = make<TrailRenderer>();
     trail.setWidth(1);

@@ -136,7 +136,7 @@ TEST_F(LabelPlacementTest, LabelsKeepOutOfTheHudAndTheNearerWinsWhileTheFarOnesF
     const Ref<SceneObject> nearer = label({3, 0, 5});
     const Ref<SceneObject> farther = label({6, 0.1f, 10});
     const Ref<SceneObject> fading = label({0, 0, 16});
-    const Ref<SceneObject> plain = label({0, 2.6f, 6}, false);
+    const Ref<SceneObject> plain = label({-3, -1.5f, 6}, false);
     const Ref<SceneObject> outOfSight = label({-5, 0, 2});
     runFrames();
 
@@ -216,6 +216,51 @@ TEST_F(LabelPlacementTest, LabelsKeepOffTheKeysWrittenOnTheHudAsOffItsPictures) 
     const Rect placed = placedOnScreen(underTheHint);
     EXPECT_FALSE(overlap(placed, lookHint));
     EXPECT_EQ(LabelPlacement::of(*underTheHint->getComponent<Canvas>())->alpha, 1);
+}
+
+TEST_F(LabelPlacementTest, LabelsKeepOffAFuseDialThatTurnsToTheCameraButNotOffAMarkOnTheGround) {
+    // A dial over a grenade in flight, as a boss's name and a soldier's stood behind it; a word over a head; and a
+    // ring laid on the ground, over which the names of those in it still show.
+    const Ref<SceneObject> dial = spawnFromText(R"(
+position: [0, 0, 5]
+scale: 0.005
+Widget: {size: 80}
+Canvas: {mode: World, facesCamera: true}
+children:
+  Badge: {Widget: {offset: [0, 80], size: 80}, Picture: {round: true}})");
+    const Ref<SceneObject> word = spawnFromText(R"(
+position: [-2.1, 0, 5]
+WorldLabel: {text: "?", fontSize: 0.3, facesCamera: true})");
+    const Ref<SceneObject> ring = spawnFromText(R"(
+position: [3, -1, 5]
+rotation: [90, 0, 0]
+scale: 0.01
+Widget: {size: 150}
+Canvas: {mode: World, onTop: true}
+Picture: {round: true, ring: 30})");
+    const Ref<SceneObject> behindTheDial = label({0, 0.4f, 8});
+    const Ref<SceneObject> behindTheWord = label({-3, 0, 7});
+    const Ref<SceneObject> overTheRing = label({3, -1, 6});
+    runFrames();
+
+    const auto dialRect = [&] {
+        const Vec2 low = camera->worldToScreen(Vec3(-0.2f, 0.2f, 5)).xy();
+        const Vec2 high = camera->worldToScreen(Vec3(0.2f, 0.6f, 5)).xy();
+        return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    }();
+    const std::optional<LabelPlacement::Placed> byDial = LabelPlacement::of(*behindTheDial->getComponent<Canvas>());
+    ASSERT_TRUE(byDial);
+    EXPECT_TRUE(byDial->alpha == 0 || !overlap(placedOnScreen(behindTheDial), dialRect))
+        << placedOnScreen(behindTheDial).y << " " << dialRect.y;
+    const std::optional<LabelPlacement::Placed> byWord = LabelPlacement::of(*behindTheWord->getComponent<Canvas>());
+    ASSERT_TRUE(byWord);
+    EXPECT_TRUE(byWord->alpha == 0 || byWord->offset != Vec3::zero);
+    EXPECT_EQ(LabelPlacement::of(*overTheRing->getComponent<Canvas>())->offset, Vec3::zero);
+    EXPECT_EQ(LabelPlacement::of(*overTheRing->getComponent<Canvas>())->alpha, 1);
+    // The dial itself is left where it is.
+    EXPECT_FALSE(LabelPlacement::of(*dial->getComponent<Canvas>()));
+    EXPECT_FALSE(LabelPlacement::of(*ring->getComponent<Canvas>()));
+    EXPECT_FALSE(LabelPlacement::of(*word->getComponent<WorldLabel>()));
 }
 
 TEST_F(LabelPlacementTest, ASignKeepsWhatHangsBelowItOutOfTheCrosshairToo) {
