@@ -48,6 +48,18 @@ struct Rect {
     constexpr bool contains(Vec2 point) const {
         return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
     }
+    /// Whether the two share some area; rectangles that only touch do not.
+    constexpr bool overlaps(const Rect& other) const {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
+    }
+    /// The smallest rectangle that holds both.
+    constexpr Rect joinedWith(const Rect& other) const {
+        const float left = x < other.x ? x : other.x;
+        const float bottom = y < other.y ? y : other.y;
+        const float right = x + width > other.x + other.width ? x + width : other.x + other.width;
+        const float top = y + height > other.y + other.height ? y + height : other.y + other.height;
+        return {left, bottom, right - left, top - bottom};
+    }
     bool operator==(const Rect&) const = default;
 };
 

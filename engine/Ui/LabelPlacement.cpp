@@ -74,17 +74,6 @@ Rect scaledAbout(Rect rect, Vec2 point, float scale) {
             rect.height * scale};
 }
 
-bool overlap(Rect a, Rect b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-Rect boundsOf(Rect a, Rect b) {
-    const float left = std::min(a.x, b.x);
-    const float bottom = std::min(a.y, b.y);
-    return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
-            std::max(a.y + a.height, b.y + b.height) - bottom};
-}
-
 /// The shift that brings `rect` inside the screen, or its lower left corner when it is larger.
 Vec2 intoScreen(Rect rect, Rect screen) {
     const auto along = [](float low, float size, float screenLow, float screenSize) {
@@ -119,7 +108,7 @@ std::optional<Vec2> clearShift(Rect rect, const List<Rect>& widgets, const List<
             if (shift.length() > (besideLabel ? farthestAside : farthest) || (best && costOf(shift) >= costOf(*best)))
                 continue;
             const Rect at = moved(rect, shift);
-            const auto hits = [&](Rect other) { return overlap(at, other); };
+            const auto hits = [&](Rect other) { return at.overlaps(other); };
             const auto widget = std::ranges::find_if(widgets, hits);
             const auto label = std::ranges::find_if(labels, hits);
             if (widget == widgets.end() && label == labels.end()) {
@@ -195,7 +184,7 @@ Rect screenRectOf(const Camera& camera, const Affine& toWorld, Rect local) {
     for (const Vec2 corner :
          {local.min(), local.max(), Vec2(local.x, local.y + local.height), Vec2(local.x + local.width, local.y)}) {
         const Vec2 pixel = camera.worldToScreen(toWorld.point(Vec3(corner))).xy();
-        bounds = first ? Rect{pixel.x, pixel.y, 0, 0} : boundsOf(bounds, {pixel.x, pixel.y, 0, 0});
+        bounds = first ? Rect{pixel.x, pixel.y, 0, 0} : bounds.joinedWith({pixel.x, pixel.y, 0, 0});
         first = false;
     }
     return bounds;
@@ -219,7 +208,7 @@ Rect extentOf(const Canvas& canvas) {
         const Rect local = visual->widget().rect();
         for (const Vec2 corner : {local.min(), local.max()}) {
             const Vec3 point = space.pointToLocal(visual->transform().pointToWorld(Vec3(corner)));
-            extent = boundsOf(extent, {point.x, point.y, 0, 0});
+            extent = extent.joinedWith({point.x, point.y, 0, 0});
         }
     }
     return extent;
@@ -233,7 +222,7 @@ Affine labelPlacement(const WorldLabel& label, const Camera& camera) {
 
 Rect boundsOf(const Group& group) {
     Rect bounds = group.members.front().rect;
-    for (const Member& member : group.members) bounds = boundsOf(bounds, member.rect);
+    for (const Member& member : group.members) bounds = bounds.joinedWith(member.rect);
     return bounds;
 }
 
@@ -276,7 +265,7 @@ void gather(std::map<Ref<Transform>, Group>& groups, const Camera& camera, const
 
     // One that is out of sight stays there, rather than being pulled in at the edge.
     const Rect rect = screenRectOf(camera, toWorld, local);
-    if (!overlap(rect, camera.pixelRect())) return;
+    if (!rect.overlaps(camera.pixelRect())) return;
 
     const Ref<Transform> parent = flat.transform().parent();
     Group& group = groups[parent ? parent : flat.transform()];
@@ -326,7 +315,7 @@ Rect screenRectOf(const Widget& widget) {
     const Rect local = widget.rect();
     const Vec2 low = widget.localToScreen(local.min());
     const Vec2 high = widget.localToScreen(local.max());
-    return boundsOf({low.x, low.y, 0, 0}, {high.x, high.y, 0, 0});
+    return Rect{low.x, low.y, 0, 0}.joinedWith({high.x, high.y, 0, 0});
 }
 
 bool covers(Rect rect, Rect screen) {
@@ -371,7 +360,7 @@ std::optional<Rect> fixedRect(const Camera& camera, const Flat& flat, const Affi
         return std::nullopt;
     if (local.width <= 0 || local.height <= 0 || reachesPastNearPlane(camera, toWorld, local)) return std::nullopt;
     const Rect rect = screenRectOf(camera, toWorld, local);
-    if (!overlap(rect, camera.pixelRect())) return std::nullopt;
+    if (!rect.overlaps(camera.pixelRect())) return std::nullopt;
     return rect;
 }
 
@@ -524,7 +513,7 @@ void update(const Camera& camera) {
         // One that has lost its place goes at once where it would fade out over a button or a bar, or over a
         // nearer label that has won it, rather than showing through under it for a moment: a crowd that jostles
         // would keep some of them half faded in, stacked over the nearer names.
-        const auto overlapsRect = [&](Rect kept) { return overlap(label->rect, kept); };
+        const auto overlapsRect = [&](Rect kept) { return label->rect.overlaps(kept); };
         if (!placement.shown && label &&
             (std::ranges::any_of(keptClear, overlapsRect) || std::ranges::any_of(placedLabels, overlapsRect)))
             shown.alpha = 0;

@@ -23,17 +23,6 @@ Rect screenRectOf(const Widget& widget) {
     return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
 }
 
-Rect boundsOf(Rect a, Rect b) {
-    const float left = std::min(a.x, b.x);
-    const float bottom = std::min(a.y, b.y);
-    return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
-            std::max(a.y + a.height, b.y + b.height) - bottom};
-}
-
-bool overlap(Rect a, Rect b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 }  // namespace
 
 void HologramMarker::onLateUpdate() {
@@ -63,9 +52,9 @@ void HologramMarker::keepNoteClear(bool markShows) {
     const Widget* const markWidget = widgetOn(*mark);
     if (!markWidget) return;
     Rect above = screenRectOf(*markWidget);
-    if (distanceText) above = boundsOf(above, screenRectOf(distanceText->widget()));
+    if (distanceText) above = above.joinedWith(screenRectOf(distanceText->widget()));
     const Rect own = screenRectOf(*widget);
-    if (!overlap(own, above)) return;
+    if (!own.overlaps(above)) return;
     // Down, below the distance: over the mark it would stand over the hologram that the mark rings.
     const float sink = own.y + own.height - (above.y - noteGap);
     widget->setOffset(*noteOffset - Vec2(0, sink));

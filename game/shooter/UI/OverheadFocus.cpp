@@ -39,7 +39,9 @@ bool isSeenThrough(const Collider& collider) {
 /// thinned, through which the body behind it is seen.
 bool isWalledOff(Vec3 from, Vec3 to) {
     static const LayerMask scenery = LayerMask::named({"Earth", "Gate", "Prop"});
-    const auto hides = [](const RayHit& hit) { return !isSlenderScenery(*hit.collider) && !isSeenThrough(*hit.collider); };
+    const auto hides = [](const RayHit& hit) {
+        return !isSlenderScenery(*hit.collider) && !isSeenThrough(*hit.collider);
+    };
     return Physics::castRay(from, to - from, distance(from, to), scenery, Triggers::Ignore, hides).has_value();
 }
 

@@ -27,10 +27,6 @@ constexpr float slideStep = 10;
 constexpr int slideSteps = 12;
 constexpr float pixelsPerDegree = 4;
 
-bool overlap(Rect a, Rect b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 Rect grown(Rect rect, float by) {
     return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
 }
@@ -115,7 +111,7 @@ void PlayerHitMarker::placeClearOfFigure(const Marker& marker, float towards) co
     const std::optional<Rect> body = figureRect();
     const std::optional<Rect> atRest = arrowRect(marker);
     const Ref<Camera> camera = Camera::main();
-    if (!body || !atRest || !camera || !overlap(*atRest, grown(*body, figureGap))) return;
+    if (!body || !atRest || !camera || !atRest->overlaps(grown(*body, figureGap))) return;
 
     // The arrow lies at its reach from the pivot, towards where it points; a way out keeps it pointing so, and puts it
     // at that reach and more, round the pivot at another bearing.
@@ -139,7 +135,7 @@ void PlayerHitMarker::placeClearOfFigure(const Marker& marker, float towards) co
             const Vec2 shift = (arrowAt - screenDirection(towards) * reach) / pixelsPerUnit;
             picture.setOffset(shift);
             const std::optional<Rect> moved = arrowRect(marker);
-            if (moved && isInside(*moved, screen) && !overlap(*moved, grown(*body, figureGap))) best = {cost, shift};
+            if (moved && isInside(*moved, screen) && !moved->overlaps(grown(*body, figureGap))) best = {cost, shift};
         }
     }
     picture.setOffset(best ? best->second : Vec2::zero);
@@ -150,7 +146,7 @@ bool PlayerHitMarker::IsOnFigure() const {
     if (!body) return false;
     return std::ranges::any_of(markers, [&](const Marker& marker) {
         const std::optional<Rect> arrow = marker.picture ? arrowRect(marker) : std::nullopt;
-        return arrow && overlap(*arrow, *body);
+        return arrow && arrow->overlaps(*body);
     });
 }
 

@@ -45,7 +45,8 @@ void PlayerContact::letThroughIfLying(const Collision& collision) {
     const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(&collision.collider->transform());
     if (!npc || !npc->Balance()) return;
     if (npc->Balance()->isStanding() && !npc->CombatUnitMy()->IsDeath()) return;
-    if (std::ranges::any_of(lyingParts, [&](const LyingPart& lying) { return lying.part == collision.collider; })) return;
+    if (std::ranges::any_of(lyingParts, [&](const LyingPart& lying) { return lying.part == collision.collider; }))
+        return;
 
     Physics::ignoreCollision(*collision.ownCollider, *collision.collider);
     lyingParts.add({collision.collider, collision.ownCollider, npc});
