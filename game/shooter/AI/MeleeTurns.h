@@ -106,6 +106,8 @@ public:
     /// Whether the camera shows it now, clear of the edges, the buttons and his figure, where he can shoot it: known
     /// for any attacker, also one that does not ask.
     bool IsInView(ZombieBehaviour& attacker) const { return isInView(attacker); }
+    /// Whether its chest is behind the player's figure, however thinned, with the crosshair not on it.
+    bool IsInFigure(ZombieBehaviour& attacker) const { return isInFigure(attacker); }
     /// Where an attacker waits for its turn: round the player, right of the crosshair's line, in front of him,
     /// `standOff` beyond its `reach`, and there, or where it has since stood in view, from then on while that stays in
     /// front of him (`keepAngle`). On the way there it makes for a point a step further round. None where a wall leaves
