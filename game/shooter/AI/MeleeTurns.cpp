@@ -30,6 +30,9 @@ constexpr float clearingStep = 5;
 /// Metres further out than its step round the player at which an attacker goes round a stand or a crate that stands
 /// where the step would take it.
 constexpr float widerRound[] = {0.6f, 1.2f};
+/// Seconds for which an attacker on the crosshair stands out of its reach of the player before it counts as kept from
+/// him by the crowd round him.
+constexpr float keptFromHim = 1;
 /// Share of its reach from the player at which an attacker that steps out of the line strikes from.
 constexpr float withinReach = 0.9f;
 
@@ -87,6 +90,12 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
         record.lastSeen = now;
     }
 
+    // On the crosshair and not yet within its reach, it may be coming; kept there, it is held off by the others.
+    if (!isSeen(record) || isOffCrosshair(attacker) || isWithinItsReach(attacker))
+        record.outOfReachOnCrosshairSince.reset();
+    else if (!record.outOfReachOnCrosshairSince)
+        record.outOfReachOnCrosshairSince = now;
+
     if (isSeen(record)) {
         record.waitingSince = now;
         record.side = 0;
@@ -102,6 +111,13 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
             record.waitingSince = now;
             record.mayStrikeUnseen = false;
         }
+        // One that strikes from its place no longer asks the way there: it is still at its place while it stands there
+        // and the player has not turned away from it, or its blows would stop short each time the mark grew old. Not
+        // at a place well beside the crosshair, where the one on the crosshair strikes first, unless those there are
+        // kept out of reach, as by the others round him where he faces bars or a wall.
+        if (record.hasTurn && weapon && isStillAtItsPlace(attacker, record, weapon->distanceAttack) &&
+            (!isShownOffCrosshair(attacker) || (isShownAsItsPlace(attacker, record) && isCrosshairBlocked(record))))
+            record.atPlaceAt = now;
         // Still on its way round, or kept from it by a wall or the crowd, it holds its blow as long as one in an alley:
         // the player would not see where it came from.
         // Hidden by his figure in front of him, where the crosshair passes beside it and a turn moves it only a little
@@ -124,7 +140,9 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
                 record.hasTurn = false;
                 return false;
             }
-        } else {
+        } else if (!atPlace || !isShownOffCrosshair(attacker) || !isShownAsItsPlace(attacker, record)) {
+            // At its place beside the crosshair, which counts only while it strikes from there, the time that the
+            // picture has shown it there goes on counting between its blows.
             record.shownBesideSince.reset();
         }
     }
@@ -162,6 +180,25 @@ bool MeleeTurns::isAnotherOnCrosshair(const Attacker& attacker) const {
         return &other != &attacker && entry.first && now - other.lastAsked <= forgetAfter && isSeen(other) &&
                !isOffCrosshair(*entry.first);
     });
+}
+
+bool MeleeTurns::isWithinItsReach(ZombieBehaviour& attacker) const {
+    const HandHitAttackData* weapon = attacker.CurrentHandHitAttackData();
+    const Vec3 offset = attacker.transform().position() - transform().position();
+    return weapon && Vec3(offset.x, 0, offset.z).length() <= weapon->distanceAttack;
+}
+
+bool MeleeTurns::isCrosshairBlocked(const Attacker& attacker) const {
+    const float now = Time::now();
+    bool blocked = false;
+    for (const auto& [other, record] : attackers) {
+        if (&record == &attacker || !other || now - record.lastAsked > forgetAfter || !isSeen(record)) continue;
+        if (isOffCrosshair(*other)) continue;
+        if (isWithinItsReach(*other)) return false;
+        if (record.outOfReachOnCrosshairSince && now - *record.outOfReachOnCrosshairSince >= keptFromHim)
+            blocked = true;
+    }
+    return blocked;
 }
 
 bool MeleeTurns::takeTurnHeldOff(Attacker& attacker) {
@@ -619,6 +656,22 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
     }
     if (!place && isHiddenByPlayer(attacker)) return outOfTheWay(attacker, reach);
     return place;
+}
+
+bool MeleeTurns::isStillAtItsPlace(ZombieBehaviour& attacker, const Attacker& record, float reach) const {
+    if (!record.settled || record.place == Vec3::zero) return false;
+    const Vec3 from = level(attacker.transform().position() - transform().position());
+    return angle(from, record.place) < besideItsPlace && isKept(record, reach + standOff + record.beyond);
+}
+
+bool MeleeTurns::isShownAsItsPlace(ZombieBehaviour& attacker, const Attacker& record) const {
+    const HandHitAttackData* weapon = attacker.CurrentHandHitAttackData();
+    if (!weapon || record.slot < 0) return false;
+    const float frontRow = weapon->distanceAttack + standOff;
+    const float radius = frontRow + slotInRows(record.slot).beyond;
+    const float placeShown =
+        std::abs(offCrosshairAt(transform().position() + slotBearing(record.slot, frontRow) * radius));
+    return offCrosshair(attacker) <= placeShown + strikeSpread / 2;
 }
 
 std::optional<Vec3> MeleeTurns::groundInView(Vec3 bearing, float radius, float reach, const Attacker* asking) const {

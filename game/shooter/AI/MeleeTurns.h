@@ -27,11 +27,13 @@ class ZombieBehaviour;
 /// round. At most `mostAtOnce` strike at a time; the others wait at their stop distance, each at a place of its own,
 /// side by side and in rows further out, as far as close quarters reach. One in the picture strikes with the crosshair
 /// on it, so that the foe he shoots is the one that claws at him: beside the crosshair, it holds its blow, and one on
-/// the crosshair takes the turn before it. Where one stands or waits is kept round the player as the world lies, not as
-/// the view does, so that he turns the crosshair onto it rather than after it; it goes round again only once he has
-/// turned well away. Zombies, mutants and the big mutant ask it once they are at close quarters, and the big mutant
-/// also before a jump at anybody else whose blast would reach him; switched off, it lets each strike from where it
-/// stands. Place it on the player's character, beside its `CombatUnit`.
+/// the crosshair takes the turn before it; only where those on the crosshair are kept out of reach, as by the others
+/// round him when he faces bars or a wall, does one at its place beside the crosshair strike from there. Where one
+/// stands or waits is kept round the player as the world lies, not as the view does, so that he turns the crosshair
+/// onto it rather than after it; it goes round again only once he has turned well away. Zombies, mutants and the big
+/// mutant ask it once they are at close quarters, and the big mutant also before a jump at anybody else whose blast
+/// would reach him; switched off, it lets each strike from where it stands. Place it on the player's character, beside
+/// its `CombatUnit`.
 class MeleeTurns : public engine::Component {
 public:
     int mostAtOnce = 2;  ///< Attackers that strike the player at a time.
@@ -104,6 +106,8 @@ public:
     /// Whether the camera shows it now, clear of the edges, the buttons and his figure, where he can shoot it: known
     /// for any attacker, also one that does not ask.
     bool IsInView(ZombieBehaviour& attacker) const { return isInView(attacker); }
+    /// Whether its chest is behind the player's figure, however thinned, with the crosshair not on it.
+    bool IsInFigure(ZombieBehaviour& attacker) const { return isInFigure(attacker); }
     /// Where an attacker waits for its turn: round the player, right of the crosshair's line, in front of him,
     /// `standOff` beyond its `reach`, and there, or where it has since stood in view, from then on while that stays in
     /// front of him (`keepAngle`). On the way there it makes for a point a step further round. None where a wall leaves
@@ -150,6 +154,8 @@ private:
         /// crosshair, holding its blow while it goes round, or since its last blow after that. Kept while it is seen
         /// or waits again; unset once, out of sight with its wait over, it is not shown there.
         std::optional<float> shownBesideSince;
+        /// Game seconds since when the picture has shown it on the crosshair, out of its reach of the player.
+        std::optional<float> outOfReachOnCrosshairSince;
     };
 
     /// Where the waiting place `slot` lies: degrees round the player right of the crosshair's line, and metres beyond
@@ -184,6 +190,11 @@ private:
     bool isAtHandReach(ZombieBehaviour& attacker) const;
     /// Another in the picture stands on the crosshair, striking or waiting for a turn.
     bool isAnotherOnCrosshair(const Attacker& attacker) const;
+    /// Within its weapon's reach of the player, where its blow lands.
+    bool isWithinItsReach(ZombieBehaviour& attacker) const;
+    /// Others in the picture stand on the crosshair, none of them within its reach, and one has stood there out of
+    /// reach for a moment: the crowd round the player, or the bars or the wall that he faces, keep them from him.
+    bool isCrosshairBlocked(const Attacker& attacker) const;
     /// Gives `attacker`, in view, the turn of another that holds one out of sight, or, on the crosshair, off it.
     bool takeTurnHeldOff(Attacker& attacker);
     /// 1 when it stands on the player's right as the camera sees him, -1 on his left.
@@ -196,6 +207,10 @@ private:
     /// Whether its place, `radius` from the player, is in the picture and within `keepAngle` of the crosshair's line,
     /// and not behind his figure, unless he turned past it.
     bool isKept(const Attacker& attacker, float radius) const;
+    /// It has come to its waiting place, stands there still, and the player has not turned away from that place.
+    bool isStillAtItsPlace(ZombieBehaviour& attacker, const Attacker& record, float reach) const;
+    /// The picture shows it no wider of the crosshair than its waiting place lies as the player looks now.
+    bool isShownAsItsPlace(ZombieBehaviour& attacker, const Attacker& record) const;
     /// Unless `thinnedShows` is false, not while the figure is thinned enough to show what is behind it.
     bool isBehindFigure(const engine::Camera& camera, Vec3 point, bool thinnedShows = true) const;
     /// Its chest is behind the player's figure, however thinned, and the crosshair is not on it.

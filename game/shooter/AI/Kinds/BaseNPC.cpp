@@ -32,6 +32,7 @@ constexpr float atTheWaitingPlace = 0.3f;  ///< Metres.
 /// Metres from its waiting place within which an attacker out of the player's sight stops there. Little: a place near
 /// the edge of what counts as in view is no use to one that stops short of it, out at his shoulder.
 constexpr float atItsPlace = 0.2f;
+constexpr float onItsPlace = 0.05f;  ///< Metres.
 /// Metres inside its reach beyond which an attacker that the player walked into steps back: nearer, it stands inside
 /// his figure in the picture, beyond the crosshair's reach.
 constexpr float crowdingDepth = 0.25f;
@@ -123,7 +124,10 @@ void BaseNPC::fightInTurn(MeleeTurns& turns, float gap, float reach) {
     // goes round to where the player can see it.
     const std::optional<Vec3> place = turns.IsSeen(*ZB()) ? std::nullopt : turns.WaitingPlace(*ZB(), reach);
     if (!place && gap > reach + turns.standOff) return StateMoveRunToEnemy();
-    if (!place || distance(position(), *place) < atItsPlace) {
+    // Short of its place inside his figure, however thinned, it would hold its blows there for good: it goes all the
+    // way.
+    const float shortOf = turns.IsInFigure(*ZB()) ? onItsPlace : atItsPlace;
+    if (!place || distance(position(), *place) < shortOf) {
         StateIdle();
         StateLookAtEnemy();
     } else {
