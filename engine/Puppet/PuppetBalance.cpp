@@ -39,6 +39,8 @@ void PuppetBalance::loseBalance() {
     if (current == BalanceState::Fallen || !isActiveAndEnabled() || !puppet) return;
 
     enter(BalanceState::Fallen);
+    // A hold is for the stance that it was given in: once down, it gets up as any other body does.
+    footingHeldUntil = 0;
     puppet->updateSimulation();
     onLoseBalance();
 }

@@ -278,6 +278,9 @@ ScanTargetVehicle::Sighting ScanTargetVehicle::judge(Ref<Transform> seen) const 
     const Ref<VehicleInput> vehicle = seen->getComponentInParent<VehicleInput>();
     const Ref<PlayerSystem> playerSystem = WorldSystem::currentPlayerSystem();
     if (!vehicle || !playerSystem) return {};
+    // Worn down to nothing, it burns out its last seconds before it blows up: nobody gets into it then.
+    const Ref<ObjectHealth> health = vehicle->getComponentInParent<ObjectHealth>();
+    if (health && health->Health() <= 0) return {};
     return {.vehicle = vehicle,
             .discovered = playerSystem->PlayerData().IsFindID(WorldSystem::GetIDPrefabInScene(seen->object())),
             .findable = static_cast<bool>(vehicle->getComponent<Quillmark::OpenConstructPrefab>())};

@@ -257,6 +257,17 @@ TEST_F(PuppetTest, HoldsItsFootingAgainstBlowsWhileHeldAndWhileItGetsUp) {
     EXPECT_FALSE(balance->isFootingHeld());
 }
 
+TEST_F(PuppetTest, AHoldEndsWithTheFallThatCutsItShort) {
+    spawn();
+    runFrames();
+    balance->holdFooting(30);
+    balance->loseBalance();
+    ASSERT_TRUE(runUntil([&] { return balance->isStanding(); }));
+    EXPECT_FALSE(balance->isFootingHeld()) << "the hold of a leap or a stance outlived the fall";
+    puppet->body(Chest)->addForce({0, 0, 250}, ForceMode::Impulse);
+    EXPECT_TRUE(runUntil([&] { return !balance->isStanding(); }, 1s));
+}
+
 TEST_F(PuppetTest, IsKnockedOverByWhatIsHeavyAndFastEnough) {
     const struct {
         Vec3 size;
