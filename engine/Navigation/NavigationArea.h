@@ -10,7 +10,9 @@ namespace engine {
 class NavigationArea : public Component {
 public:
     int area = NavigationAreas::blocked;
-    bool ignore = false;  ///< Leaves the colliders out of the bake, as if they were not there.
+    /// Leaves the colliders out of the bake, and out of the holes that an obstacle cuts, as if they were not there:
+    /// for what only cars meet, such as a doorway's block.
+    bool ignore = false;
 };
 
 }  // namespace engine

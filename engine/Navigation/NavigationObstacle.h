@@ -9,7 +9,9 @@ namespace engine {
 class NavigationObstacle : public Component {
 public:
     enum class Shape {
-        Colliders,  ///< A box round each solid collider on and below this object. What is low enough is stepped over.
+        /// A box round each solid collider on and below this object, but those that a `NavigationArea` leaves out.
+        /// What is low enough is stepped over.
+        Colliders,
         Box,  ///< `center` and `size`.
     };
 

@@ -28,12 +28,21 @@ constexpr float riseSearchStep = 10;
 /// Degrees off the wanted heading within which the camera is behind the vehicle.
 constexpr float settledAngle = 5;
 
-/// A body that moves of itself, a loose crate or another car, is no wall: the camera would jump about as it rolls by. A
-/// kinematic one, such as a built watchtower or wall, stays where it was put and keeps the camera out as the scenery
-/// does.
+/// Metres a second below which a body that physics moves lies still.
+constexpr float stillSpeed = 0.5f;
+
+/// A body that physics moves, a loose crate or another car, is no post: it can roll away.
 bool movesFreely(const Collider& collider) {
     const Ref<Rigidbody> body = collider.body();
     return body && !body->isKinematic();
+}
+
+/// Nor is it a wall while it rolls by, since the camera would jump about with it; but a car parked behind, or the wreck
+/// of one, keeps the camera out as the scenery does while it lies still, and so does what was built, whose kinematic
+/// body stays where it was put.
+bool rollsBy(const Collider& collider) {
+    const Ref<Rigidbody> body = collider.body();
+    return movesFreely(collider) && !body->isSleeping() && body->velocity().length() > stillSpeed;
 }
 
 float approach(float current, float wanted, float pace) {
@@ -248,7 +257,9 @@ float VehicleCamera::freeDistance(Vec3 from, Vec3 offset) const {
     float post = wall;
     for (const RayHit& hit :
          Physics::castSphereAll(from, wallClearance, offset, offset.length(), obstacles, Triggers::Ignore)) {
-        if (hit.distance <= 0 || movesFreely(*hit.collider) || hit.collider.as<CharacterController>()) continue;
+        if (hit.distance <= 0 || hit.collider->transform().isWithin(target) || rollsBy(*hit.collider) ||
+            hit.collider.as<CharacterController>())
+            continue;
         float& nearest = isPost(*hit.collider) ? post : wall;
         nearest = std::min(nearest, hit.distance);
     }

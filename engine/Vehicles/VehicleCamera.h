@@ -36,7 +36,8 @@ public:
     /// Degrees up, beyond its resting slope, within which the camera climbs over the vehicle where a wall behind still
     /// pulls it in.
     float riseSearch = 70;
-    /// Only solid colliders that stay where they are count: static ones, and those of kinematic bodies.
+    /// Only solid colliders that stay where they are count: static ones, those of kinematic bodies, and those of bodies
+    /// that lie still, such as a parked car; not the target's own.
     LayerMask obstacles = LayerMask::all;
     /// Metres from the vehicle's box within which its pictures begin to fade; at `fadeEnd` and nearer, and inside
     /// the box, they keep `fadedShare`.

@@ -28,14 +28,18 @@ bool isConvex(const Collider& collider) {
     return mesh ? mesh->isConvex() : !isA<TerrainCollider>(collider);
 }
 
+/// Whether the nearest `NavigationArea` over the collider leaves it out, as if it were not there.
+bool isLeftOut(const Collider& collider) {
+    const Ref<NavigationArea> area = collider.getComponentInParent<NavigationArea>();
+    return area && area->ignore;
+}
+
 bool isGround(const Collider& collider, const NavigationSurface& surface) {
     if (!isSolid(collider) || !surface.layers.contains(collider.object().layer())) return false;
     if (collider.getComponentInParent<Rigidbody>() || collider.getComponentInParent<NavigationAgent>() ||
         collider.getComponentInParent<NavigationObstacle>())
         return false;
-
-    const Ref<NavigationArea> area = collider.getComponentInParent<NavigationArea>();
-    return !area || !area->ignore;
+    return !isLeftOut(collider);
 }
 
 Bounds boundsOf(std::span<const Vec3> points) {
@@ -128,7 +132,7 @@ std::vector<Hole> holesOf(const NavigationObstacle& obstacle, float leastWidth) 
     std::vector<Hole> holes;
     for (const Ref<Collider> collider : obstacle.getComponentsInChildren<Collider>()) {
         std::vector<Vec3> corners;
-        if (isSolid(*collider)) collider->appendTriangles(corners);
+        if (isSolid(*collider) && !isLeftOut(*collider)) collider->appendTriangles(corners);
         if (corners.empty()) continue;
 
         const Affine pose = unscaledPose(collider->transform());

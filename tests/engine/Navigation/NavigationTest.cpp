@@ -223,6 +223,23 @@ TEST_F(NavigationTest, ObstaclesCarveWhereTheyRestAndAgentsGoRound) {
     EXPECT_TRUE(Navigation::nearestPoint({-5, 0, 10}, 0.1f));
 }
 
+TEST_F(NavigationTest, AnObstacleCutsNoHoleForWhatAnAreaLeavesOut) {
+    // A tower on four legs, with a block between them that only cars meet: walkers still go in under it.
+    SceneObject& tower = SceneObject::create("Tower");
+    tower.transform().setPosition({-10, 0, 10});
+    for (const Vec3 leg : {Vec3{-1.8f, 1.5f, -1.8f}, {-1.8f, 1.5f, 1.8f}, {1.8f, 1.5f, -1.8f}, {1.8f, 1.5f, 1.8f}})
+        box(tower.transform().position() + leg, {0.3f, 3, 0.3f}).transform().setParent(tower.transform());
+    SceneObject& carStop = box(tower.transform().position() + Vec3{0, 1.4f, 0}, {3.6f, 2.8f, 3.6f});
+    carStop.transform().setParent(tower.transform());
+    carStop.addComponent<NavigationArea>().ignore = true;
+    tower.addComponent<NavigationObstacle>();
+
+    run(0.2s);
+    ASSERT_TRUE(runUntil([] { return !Navigation::isUpdating(); }));
+    EXPECT_TRUE(Navigation::nearestPoint({-10, 0, 10}, 0.1f)) << "under the tower";
+    EXPECT_FALSE(Navigation::nearestPoint({-11.8f, 0, 8.2f}, 0.1f)) << "in a leg";
+}
+
 TEST_F(NavigationTest, AGateShutsItsDoorwayToPathsUntilItIsGone) {
     wallWithDoor(8);
     // Thin and tall, as a gate of bars whose collider stands far above the wall.

@@ -159,9 +159,26 @@ TEST_P(VehicleTest, TheCameraKeepsOutOfABuiltPieceButNotOfALooseOne) {
     piece.setKinematic(true);
     runFrames();
     EXPECT_GT(camera.transform().position().z, -4.3f);
-    // One that is free to roll away does not: the camera would jump about as it went by.
+    // One that is free to roll away does not while it goes by: the camera would jump about with it.
     piece.setKinematic(false);
     piece.setUseGravity(false);
+    piece.setVelocity({2, 0, 0});
+    run(3s);
+    EXPECT_TRUE(isNear(camera.transform().position(), {0, 2.6f, -6.5f}, 0.1f));
+}
+
+TEST_P(VehicleTest, TheCameraKeepsOutOfACarOrAWreckThatLiesStillBehind) {
+    VehicleCamera& camera = make<VehicleCamera>();
+    camera.target = car->transform();
+    runFrames();
+    // A parked truck, a body that physics moves, at rest across the way behind.
+    BoxCollider& parked = box({0, 2, -5}, {20, 4, 1}, "Parked");
+    Rigidbody& truck = bodyOn(parked);
+    truck.setMass(3000);
+    run(1s);
+    EXPECT_GT(camera.transform().position().z, -4.3f);
+    // The car that it follows lies still as well, and keeps it out of nothing.
+    destroy(parked.object());
     run(3s);
     EXPECT_TRUE(isNear(camera.transform().position(), {0, 2.6f, -6.5f}, 0.1f));
 }
