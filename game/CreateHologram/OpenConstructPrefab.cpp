@@ -1,6 +1,7 @@
 #include "game/CreateHologram/OpenConstructPrefab.h"
 
 #include "engine/Core/Options.h"
+#include "engine/Core/Time.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
@@ -76,8 +77,10 @@ void OpenConstructPrefab::onLateUpdate() {
     if (!_mainCamera) return;
 
     _screenCenter = Vec3(options().width, options().height, 0) / 2;  // Anew each time: a window can be resized.
-    _isChecked =
+    const bool inCircle =
         distance(_mainCamera->worldToScreen(transform().position()), _screenCenter) < _hologramData->RadiusAction;
+    _offAimTime = inCircle ? 0 : _offAimTime + Time::delta();
+    _isChecked = inCircle || (_previousState && _offAimTime < holdTime);
     if (std::exchange(_previousState, _isChecked) == _isChecked) return;
 
     if (_isChecked)

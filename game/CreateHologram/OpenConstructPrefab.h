@@ -12,6 +12,10 @@ class HologramRenderer;
 /// stays frozen and unhurt, and shows as a hologram when the player aims near it. Discovery removes the marker.
 class OpenConstructPrefab : public engine::Component {
 public:
+    /// Seconds that the aim has to stay off a shown object before it looks as it is again. The view jolts and turns
+    /// from foe to foe in a fight, across the edge of the aim-near circle and back, and the object flickered.
+    static constexpr float holdTime = 0.6f;
+
     bool isOpenTest = false;  ///< It discovers itself as soon as it stands in the scene.
 
     /// With the catalogue id, when the object turns out to be discovered.
@@ -47,6 +51,7 @@ private:
     Vec3 _screenCenter;
     bool _isChecked = false;
     bool _previousState = false;
+    float _offAimTime = 0;  ///< Seconds that a shown object has been outside the circle.
 };
 
 }  // namespace Quillmark

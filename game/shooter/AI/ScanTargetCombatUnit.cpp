@@ -114,12 +114,26 @@ void ScanTargetCombatUnit::OnInVehicle(Ref<VehicleInput> vehicle, bool isInVehic
     if (!vehicle || !combatUnitMy) return;
 
     const auto driven = vehicle->getComponent<Brackwater::CombatUnit>();
-    if (!combatUnitMy->IsEnemy(driven) || combatUnitMy->combatUnitData.combatUnitMettle != CombatUnitMettle::Hard)
+    if (!combatUnitMy->IsEnemy(driven) || combatUnitMy->combatUnitData.combatUnitMettle != CombatUnitMettle::Hard) {
+        // One that was after the player on foot loses him.
+        SetCombatUnit(combatUnit);
         return;
+    }
 
     Stop();
     combatUnit = driven;
     OnTargetCombatUnitEnemyFoundEvent(driven);
+}
+
+Ref<CombatUnit> ScanTargetCombatUnit::inPlaceOfDriver(Ref<Brackwater::CombatUnit> target) const {
+    if (!target || target->object().isActiveInHierarchy()) return target;
+    const Ref<Transform> holder = target->transform().parent();
+    const Ref<VehicleInput> ride = holder ? holder->getComponentInParent<VehicleInput>() : nullptr;
+    if (!ride || !ride->hasDriver()) return target;
+
+    const auto driven = ride->getComponent<Brackwater::CombatUnit>();
+    const bool hard = combatUnitMy && combatUnitMy->combatUnitData.combatUnitMettle == CombatUnitMettle::Hard;
+    return hard && driven && combatUnitMy->IsEnemy(driven) ? driven : nullptr;
 }
 
 Ref<CombatUnit> ScanTargetCombatUnit::GetLogicPriorityEnemy(const Units& listCombatUnits,

@@ -53,7 +53,9 @@ public:
     void SetCombatUnitMy(Ref<Brackwater::CombatUnit> unit) { combatUnitMy = unit; }
     /// The target.
     Ref<Brackwater::CombatUnit> CombatUnit() const { return combatUnit; }
-    void SetCombatUnit(Ref<Brackwater::CombatUnit> target) { combatUnit = target; }
+    /// The player who drives rides hidden in the car, where he got in: a hard NPC is set on the car instead, any other
+    /// loses him, rather than stand at that spot for as long as he drives.
+    void SetCombatUnit(Ref<Brackwater::CombatUnit> target) { combatUnit = inPlaceOfDriver(target); }
     Ref<Brackwater::CombatUnit> CombatUnitFriend() const { return combatUnitFriend; }
     void SetCombatUnitFriend(Ref<Brackwater::CombatUnit> unit) { combatUnitFriend = unit; }
     /// The unit that last chose this one as its target, or hurt it.
@@ -87,6 +89,7 @@ private:
     Routine scanRepeatedly();
     void collectUnits();
     void collect(Ref<Brackwater::CombatUnit> unit);
+    Ref<Brackwater::CombatUnit> inPlaceOfDriver(Ref<Brackwater::CombatUnit> target) const;
 
     float waitTimeScan = 0;
     Units listCombatUnitsEnemy;

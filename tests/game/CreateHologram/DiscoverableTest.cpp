@@ -16,10 +16,14 @@ TEST_F(DiscoverableTest, ShowsAsAHologramOnlyNearTheAimAndNearTheCamera) {
     lookDownAt(0, 0);
     EXPECT_TRUE(isHologram(*hidden));
     EXPECT_TRUE(hidden->transform().find("Beat")->getComponent<Renderer>()->materials.empty());
+    // A glance away, as the view jolts in a fight, leaves it shown; a look away for longer restores it.
     lookDownAt(5, 0);
+    EXPECT_TRUE(isHologram(*hidden));
+    run(0.5s);
     EXPECT_FALSE(isHologram(*hidden));
+    lookDownAt(0, 0);
     Camera::main()->transform().setPosition({0, 200, 0});
-    runFrames();
+    run(1s);
     EXPECT_FALSE(isHologram(*hidden));
 }
 
