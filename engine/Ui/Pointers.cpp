@@ -57,6 +57,7 @@ struct State {
     List<HeldOverFinger> heldOver;
     List<Stroke> owedStrokes;  ///< Of held-over fingers that were lifted, the oldest first.
     List<int> cancelledFingers;  ///< Fingers whose presses a card ended; see `resumeHeld`.
+    List<int> onCardButtons;  ///< Fingers down on a button of the card as it went, such as its skip button.
     bool resumingFingers = false;
     Pointer tapper{heldOverTapperId};
     double tapperUpAt = 0;  ///< Real seconds.
@@ -207,11 +208,13 @@ void releaseHeldOver() {
     }
 }
 
-/// Down on nothing that is still there: on the card that has gone, or on one of its buttons.
-bool pressesNothingLeft(const Pointer& finger) {
+/// Down on the card that has gone, but not on one of its buttons: a finger that held its skip button as it went
+/// meant that button alone, as a key that skipped it does.
+bool landedOnCard(int id, const Pointer& finger) {
     const PointerEvent& now = finger.state();
     const auto there = [](const Ref<SceneObject>& widget) { return widget && widget->isActiveInHierarchy(); };
-    return finger.isDown() && !there(now.pressed) && !there(now.dragged);
+    return finger.isDown() && !there(now.pressed) && !there(now.dragged) && !state.onCardButtons.contains(id) &&
+           !state.cancelledFingers.contains(id);
 }
 
 /// Once a card that ended their presses has gone, the fingers that are still down press again where they are, as a
@@ -222,13 +225,14 @@ void resumeCancelledFingers() {
     for (const Touch& touch : Input::touches()) {
         if (touch.isOver() || touch.phase == TouchPhase::Began) continue;
         Pointer& finger = state.fingers.at(touch.finger);
-        const bool landedOnCard = !state.cancelledFingers.contains(touch.finger) && pressesNothingLeft(finger);
-        if (!landedOnCard && (!state.cancelledFingers.contains(touch.finger) || finger.isDown())) continue;
+        const bool onCard = landedOnCard(touch.finger, finger);
+        if (!onCard && (!state.cancelledFingers.contains(touch.finger) || finger.isDown())) continue;
         finger.cancel();
         finger.moveTo(touch.position, {}, topmostAt(touch.position));
         finger.press();
     }
     state.cancelledFingers.clear();
+    state.onCardButtons.clear();
 }
 
 /// One stroke at a time: down and along in one frame, and up as long after as the finger stayed down, or in the next
@@ -314,6 +318,10 @@ void Pointers::cancelPresses() {
 
 void Pointers::resumeHeld() {
     state.resumingFingers = true;
+    // The card is gone from the screen but not yet destroyed: what its fingers press can still be told.
+    state.onCardButtons.clear();
+    for (const auto& [id, finger] : state.fingers)
+        if (finger.isDown() && finger.state().pressed) state.onCardButtons.add(id);
 }
 
 void Pointers::holdOverUnseen(SceneObject& card) {
