@@ -31,6 +31,8 @@ struct HeldOverFinger {
     Vec2 landedAt;
     Vec2 position;
     bool lifted = false;
+    double landedTime = 0;  ///< Real seconds.
+    double heldFor = 0;  ///< Real seconds from landing to lifting, once lifted.
 };
 
 /// A finger's way over a card that held it over, for once the card has gone: a tap, or a drag such as a turn of the
@@ -38,6 +40,7 @@ struct HeldOverFinger {
 struct Stroke {
     Vec2 from;
     Vec2 to;
+    double heldFor = 0;  ///< Real seconds that the finger stayed down: a thumb on the stick walks that long.
 };
 
 struct State {
@@ -54,8 +57,10 @@ struct State {
     List<HeldOverFinger> heldOver;
     List<Stroke> owedStrokes;  ///< Of held-over fingers that were lifted, the oldest first.
     List<int> cancelledFingers;  ///< Fingers whose presses a card ended; see `resumeHeld`.
+    List<int> onCardButtons;  ///< Fingers down on a button of the card as it went, such as its skip button.
     bool resumingFingers = false;
     Pointer tapper{heldOverTapperId};
+    double tapperUpAt = 0;  ///< Real seconds.
 };
 
 State state;
@@ -93,6 +98,7 @@ void followHeldOver(const Touch& touch) {
     if (!held || held->lifted) return;
     held->position = touch.position;
     held->lifted = touch.phase == TouchPhase::Ended;
+    if (held->lifted) held->heldFor = Time::preciseReal() - held->landedTime;
     // A finger that the system took away meant nothing.
     if (touch.phase == TouchPhase::Cancelled)
         state.heldOver.removeWhere([&](const HeldOverFinger& entry) { return entry.finger == touch.finger; });
@@ -106,7 +112,10 @@ void followTouch(const Touch& touch) {
     finger.moveTo(touch.position, touch.delta, over);
     if (touch.phase == TouchPhase::Began) {
         if (landsUnseen(over) || landsOverButtonBelow(over, touch.position))
-            state.heldOver.add({touch.finger, touch.position, touch.position});
+            state.heldOver.add({.finger = touch.finger,
+                                .landedAt = touch.position,
+                                .position = touch.position,
+                                .landedTime = Time::preciseReal()});
         else
             finger.press(touch.tapCount);
     } else if (!touch.isOver())
@@ -191,7 +200,7 @@ void releaseHeldOver() {
     if (!state.holdingOver || (state.unseenCard && state.unseenCard->isActiveInHierarchy())) return;
     state.holdingOver = false;
     for (const HeldOverFinger& held : std::exchange(state.heldOver, {})) {
-        const Stroke stroke{held.landedAt, held.position};
+        const Stroke stroke{held.landedAt, held.position, held.heldFor};
         if (held.lifted)
             state.owedStrokes.add(stroke);
         else
@@ -199,24 +208,38 @@ void releaseHeldOver() {
     }
 }
 
+/// Down on the card that has gone, but not on one of its buttons: a finger that held its skip button as it went
+/// meant that button alone, as a key that skipped it does.
+bool landedOnCard(int id, const Pointer& finger) {
+    const PointerEvent& now = finger.state();
+    const auto there = [](const Ref<SceneObject>& widget) { return widget && widget->isActiveInHierarchy(); };
+    return finger.isDown() && !there(now.pressed) && !there(now.dragged) && !state.onCardButtons.contains(id) &&
+           !state.cancelledFingers.contains(id);
+}
+
 /// Once a card that ended their presses has gone, the fingers that are still down press again where they are, as a
-/// thumb that never left the stick or the fire button means.
+/// thumb that never left the stick or the fire button means. So do those that came down on the card and stay down
+/// when it goes, as a key that is still held acts at once: a thumb put on the stick while the card showed walks.
 void resumeCancelledFingers() {
     if (!std::exchange(state.resumingFingers, false)) return;
     for (const Touch& touch : Input::touches()) {
-        if (touch.isOver() || touch.phase == TouchPhase::Began || !state.cancelledFingers.contains(touch.finger))
-            continue;
+        if (touch.isOver() || touch.phase == TouchPhase::Began) continue;
         Pointer& finger = state.fingers.at(touch.finger);
-        if (finger.isDown()) continue;
+        const bool onCard = landedOnCard(touch.finger, finger);
+        if (!onCard && (!state.cancelledFingers.contains(touch.finger) || finger.isDown())) continue;
+        finger.cancel();
         finger.moveTo(touch.position, {}, topmostAt(touch.position));
         finger.press();
     }
     state.cancelledFingers.clear();
+    state.onCardButtons.clear();
 }
 
-/// One stroke at a time: down and along in one frame, up in the next.
+/// One stroke at a time: down and along in one frame, and up as long after as the finger stayed down, or in the next
+/// frame: a tap stays a tap, and a thumb that pushed the stick for a second walks for a second.
 void strokeOwed() {
     if (state.tapper.isDown()) {
+        if (Time::preciseReal() < state.tapperUpAt) return;
         state.tapper.release();
         state.tapper.leave();
         return;
@@ -225,6 +248,7 @@ void strokeOwed() {
     const Stroke stroke = state.owedStrokes.front();
     state.owedStrokes.removeAt(0);
     pressAlong(state.tapper, stroke);
+    state.tapperUpAt = Time::preciseReal() + stroke.heldFor;
 }
 
 void dispatch() {
@@ -294,6 +318,10 @@ void Pointers::cancelPresses() {
 
 void Pointers::resumeHeld() {
     state.resumingFingers = true;
+    // The card is gone from the screen but not yet destroyed: what its fingers press can still be told.
+    state.onCardButtons.clear();
+    for (const auto& [id, finger] : state.fingers)
+        if (finger.isDown() && finger.state().pressed) state.onCardButtons.add(id);
 }
 
 void Pointers::holdOverUnseen(SceneObject& card) {

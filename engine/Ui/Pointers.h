@@ -30,7 +30,7 @@ bool wasPressUnclaimed(Key button);
 void cancelPresses();
 /// For a card that ended the presses under way and has gone again: in the next frame each finger that is still down
 /// presses what lies where it is now, as a fresh one would, so that a thumb held on the stick through the card walks
-/// on, and one on the fire button fires.
+/// on, and one on the fire button fires; so does one that came down on the card itself, but not one on its buttons.
 void resumeHeld();
 /// For a card that comes over the whole screen by itself, unasked, as it comes. It is seen only a frame or two later,
 /// so a finger that lands on it before it can have been seen (`KeyBinding::unseenTime`) was meant for what it covers:
