@@ -309,10 +309,10 @@ float CameraSeeThrough::shareByCloseness(Vec3 eye) const {
     const Vec3 high = pivot + Vec3::up * headAbovePivot;
     const float along = clamp01(dot(eye - low, high - low) / (high - low).lengthSquared());
     const float away = distance(eye, lerp(low, high, along));
-    // Out altogether at the end: a see-through head and shoulders would still fill the middle of the view, over the
-    // crosshair and what it is on.
+    // Thin at the end, not gone: a see-through head and shoulders, left of the crosshair, hide little of what it is
+    // on, and without them a player backed into a corner no longer knows where he stands.
     const float room = (away - closeFadeEnd) / std::max(closeFadeStart - closeFadeEnd, 1e-3f);
-    return clamp01(room);
+    return lerp(closeShownShare, 1.0f, clamp01(room));
 }
 
 bool CameraSeeThrough::coversCrosshair(const Camera& camera) const {

@@ -36,8 +36,8 @@ bool isSlenderScenery(const engine::Collider& collider);
 /// is thinned only lightly, so that one that comes up behind the player, the boss too, stays readable; but one whose
 /// picture the camera stands in, which would fill the view with a pale shape and hide the player, makes way as any body
 /// does. The player's own body, with what it carries, goes out of the picture while the camera stands inside it, and
-/// fades out altogether as the camera comes close to its head and shoulders, rather than leave a see-through head over
-/// the crosshair, though the flash of his shots still shows; it is thinned lightly while it hides an enemy close in
+/// thins as the camera comes close to its head and shoulders, down to a faint figure that still shows where he
+/// stands, so that his head does not fill the view beside the crosshair; it is thinned lightly while it hides an enemy close in
 /// front of it, which the camera behind the shoulder would otherwise lose behind the body just as it comes within
 /// reach, or any part of the boss farther off, and while it stands over the crosshair; it is taken out of the picture
 /// while the player looks through a first-person scope. In construct mode, whose view has no player in it, the
@@ -77,10 +77,15 @@ public:
     float hidingShownShare = 0.55f;
     /// Metres from the camera to the player's head and shoulders within which the player's own figure begins to fade
     /// out, as walls pull the camera in on it, so that the head does not fill a corner of the view; at
-    /// `closeFadeEnd` and nearer it is gone, with what he carries, and comes back as the camera draws off. The camera
-    /// over the shoulder while aiming stands further off than `closeFadeStart`, and the player stays whole there.
+    /// `closeFadeEnd` and nearer it keeps `closeShownShare`, with what he carries, and fills in again as the camera
+    /// draws off. The camera over the shoulder while aiming stands further off than `closeFadeStart`, and the player
+    /// stays whole there.
     float closeFadeStart = 2.2f;
     float closeFadeEnd = 1.6f;
+    /// How much of the player's figure still shows with the camera pulled in close on his head: backed against a
+    /// sofa or a shop's back wall he stays in the picture as a thin figure, so that the player always sees where he
+    /// is, rather than being left with a gun firing from nowhere. Only a camera inside his body takes him out.
+    float closeShownShare = 0.35f;
     float fadeTime = 0.15f;  ///< Seconds to thin out or fill in.
     /// Metres round the builder's view within which a crown fades, though the view is not in it: flown up beside a
     /// tree, the view would have a third of its picture filled with leaves.

@@ -21,6 +21,7 @@ void limitPitchRange(float& lowest, float& highest) {
 
 void PlayerCameraSettings::validate() {
     limitFieldOfView(normalFieldOfView);
+    limitFieldOfView(pulledInFieldOfView);
     limitPitchRange(standMinAngle, standMaxAngle);
     limitPitchRange(crouchMinAngle, crouchMaxAngle);
 }

@@ -8,6 +8,10 @@ namespace Brackwater {
 struct PlayerCameraSettings {
     LayerMask wallLayers = LayerMask::of(0);  ///< What the camera stays in front of.
     float normalFieldOfView = 60;
+    /// The field of view with the camera pulled all the way in by the walls behind the player, widening from
+    /// `normalFieldOfView` as it comes in: backed into a corner or against a sofa, his hips stay in the picture below
+    /// the camera that looks over his head.
+    float pulledInFieldOfView = 90;
     float standMinAngle = -30;
     float standMaxAngle = 70;
     float crouchMinAngle = -30;

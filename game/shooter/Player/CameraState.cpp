@@ -167,6 +167,8 @@ void CameraFollowState::follow(Vec3 place) {
         }
     }
     if (chosen.walled) chosen = frameInPicture(side < 0 ? left : right, chosen);
+    const float restDepth = Vec2(place.y, place.z).length();
+    pulledIn = chosen.walled && restDepth > 0 ? clamp01(1 - chosen.depth / restDepth) : 0;
     Transform& container = *brackwaterCamera->cameraContainer;
     if (chosen.walled) {
         container.setPosition(chosen.position);
@@ -310,7 +312,10 @@ void CameraPlayerState::OnEnter() {
 
 void CameraPlayerState::OnUpdate() {
     follow(cachedContainerLocalPos);
-    zoomTowards(brackwaterCamera->playerCameraSettings.normalFieldOfView, zoomSpeed);
+    // Pulled in over his head, the camera would see no more of him than head and shoulders: it takes in more of the
+    // room, so that he stays in the picture down to his hips.
+    const PlayerCameraSettings& settings = brackwaterCamera->playerCameraSettings;
+    zoomTowards(lerp(settings.normalFieldOfView, settings.pulledInFieldOfView, pulledIn), zoomSpeed);
 }
 
 void CameraPlayerAimingState::OnEnter() {

@@ -55,6 +55,10 @@ protected:
     /// `place` is where the container belongs, in the pivot's space.
     void follow(Vec3 place);
 
+    /// The share of the way back to its place that walls behind the player took from the camera as it last followed:
+    /// 0 in the open, near 1 pulled in onto his head.
+    float pulledIn = 0;
+
 private:
     /// Where walls let the container go on its way out to `place`, and how much of the way they leave.
     struct Framing {

@@ -141,10 +141,10 @@ TEST(WrapAngle, FoldsOnlyAboveHalfATurn) {
         EXPECT_EQ(CustomExtensions::WrapAngle(static_cast<float>(angle)), wrapped);
 }
 
-TEST_F(ThirdPersonCameraTest, TakesThePlayersOwnBodyOutOfThePictureWhileItStandsInItOrCloseToTheHead) {
+TEST_F(ThirdPersonCameraTest, TakesThePlayersOwnBodyOutOfThePictureWhileItStandsInItAndThinsItCloseToTheHead) {
     // Put in the belly; an arm's length behind the back, where walls would have pulled it in; and where it normally
-    // follows. The rig, with the player at rest, holds it there. Close in, no see-through head and shoulders are left
-    // over the middle of the view.
+    // follows. The rig, with the player at rest, holds it there. Close in, a faint figure is left, so that he still
+    // sees where he stands, but one that hides little of the view.
     Transform& eye = Camera::main()->transform();
     const Ref<Renderer> body = object("Player/player").getComponent<Renderer>();
     ASSERT_TRUE(body);
@@ -154,7 +154,7 @@ TEST_F(ThirdPersonCameraTest, TakesThePlayersOwnBodyOutOfThePictureWhileItStands
         float shown;
     };
     for (const auto& [where, place, shown] :
-         {Case{"in the belly", Vec3(0, 0.9f, 0), 0}, Case{"an arm's length behind", Vec3(0.5f, 1.7f, -1.2f), 0},
+         {Case{"in the belly", Vec3(0, 0.9f, 0), 0}, Case{"an arm's length behind", Vec3(0.5f, 1.7f, -1.2f), 0.35f},
           Case{"at its distance", Vec3(0.85f, 1.6f, -3.7f), 1}}) {
         eye.setPosition(player().transform().pointToWorld(place));
         run(0.5s);
