@@ -34,11 +34,11 @@ public:
     float bossDistance = 22;
     /// Metres from the player within which a boss does not come out, where it can farther off.
     float bossLeastDistance = 15;
-    /// Where no open ground ahead will do that far off, as in a small yard, the nearer ground in the middle of his view,
-    /// down to this: a boss that comes out there is still seen to come, well out of its leap's reach, where one sent
-    /// to a point would come out at his side or behind him. Where none will do even so, it comes out at the point,
-    /// of those farther off than `bossLeastDistance`, that lies nearest the middle of his view; where none is that far,
-    /// at the farthest.
+    /// Where no open ground ahead will do that far off, as in a small yard, the nearer ground in the middle of his
+    /// view, down to this: a boss that comes out there is still seen to come, well out of its leap's reach, where one
+    /// sent to a point would come out at his side or behind him. Where none will do even so, it comes out at the
+    /// point, of those farther off than `bossLeastDistance`, that lies nearest the middle of his view; where none is
+    /// that far, at the farthest.
     float bossNearestDistance = 10;
 
     CallbackList<int, AutoPointCreatorData> OnStartAutoCreateEvent;  ///< How many units the wave will make.

@@ -37,8 +37,8 @@ bool isInside(Rect inner, Rect outer) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
-/// Whether whoever the attacker is has been killed: nobody alive is left there to turn to. Things that are not fighters,
-/// such as a blast's place, stand as they are.
+/// Whether the attacker has been killed: nobody alive is left there to turn to. What is not a fighter, such as a
+/// blast's place, stays marked.
 bool isDead(const Transform& attacker) {
     const Ref<CombatUnit> unit = attacker.getComponentInParent<CombatUnit>();
     return unit && unit->IsDeath();
