@@ -25,6 +25,10 @@ namespace {
 constexpr float fadingPart = 0.4f;
 /// Pixels kept free between a label and what it gives way to.
 constexpr float gap = 3;
+/// Pixels between two widgets that stand in one row, such as the experience bar and the boss's bar at the top of the
+/// screen, that are too few for a label: a name standing between them reads as one more part of the HUD, as the
+/// boss's name did over its crown, near. The room between such two is kept clear as they are.
+constexpr float narrowestRoom = 160;
 /// Pixels that the labels of a scene keep off the widgets of the screen.
 constexpr float widgetMargin = 8;
 /// Pixels that they keep off the edges of the screen: a name whose plate runs up to an edge reads as cut off by it.
@@ -390,6 +394,23 @@ const FrameStage afterLayout(FramePhase::Layout, updateMain, 1);
 
 }  // namespace
 
+List<Rect> withRoomsBetween(const List<Rect>& widgets) {
+    List<Rect> rects = widgets;
+    for (const Rect& left : widgets)
+        for (const Rect& right : widgets) {
+            const float from = left.x + left.width;
+            const float room = right.x - from;
+            if (room <= 0 || room >= narrowestRoom) continue;
+            const float top = std::max(left.y, right.y);
+            const float bottom = std::min(left.y + left.height, right.y + right.height);
+            if (bottom <= top) continue;
+            const float low = std::min(left.y, right.y);
+            const float high = std::max(left.y + left.height, right.y + right.height);
+            rects.add({from, low, room, high - low});
+        }
+    return rects;
+}
+
 List<Placement> place(const List<Label>& labels, const List<Rect>& widgets, Rect screen) {
     List<int> order;
     for (int index = 0; index < labels.count(); ++index) order.add(index);
@@ -490,8 +511,9 @@ void update(const Camera& camera) {
                     clearanceOf(group)});
     }
     // A little off the widgets, too: a name that touches the radar or a button reads as a part of it.
-    List<Rect> keptClear;
-    for (const Rect widget : widgetRects(screen)) keptClear.add(grown(widget, widgetMargin));
+    List<Rect> widgets;
+    for (const Rect widget : widgetRects(screen)) widgets.add(grown(widget, widgetMargin));
+    List<Rect> keptClear = withRoomsBetween(widgets);
     for (const Ref<LabelKeepOut> keepOut : LabelKeepOut::active())
         if (const std::optional<Rect> rect = keepOut->screenRect(camera)) keptClear.add(*rect);
     for (const Rect flat : fixedFlatRects(camera)) keptClear.add(grown(flat, widgetMargin));

@@ -8,12 +8,13 @@ class Camera;
 
 /// Keeps the labels that float over the scene readable: names and bars over heads, signs over stands, popups. It takes
 /// the world canvases and world labels that have `keepsClear`, and in every frame places them for the main camera:
-/// out of the rectangles of the screen's widgets and inside the screen, faded out towards their draw distance, shrunk
-/// where they would take more than about a tenth of the screen's height, and where two would overlap, the nearer keeps
-/// its place and the farther moves aside a little or is hidden. They also keep off the places that a `LabelKeepOut`
-/// names, such as the crosshair's neighbourhood and the player's own character, and off the flats that turn to the
-/// camera but are left where they are, such as a grenade's fuse dial; and those over what stands nearer the camera than
-/// the player hide. Flats with the same parent move as one, like the bar and the badge over one head.
+/// out of the rectangles of the screen's widgets, and of the narrow room between two in one row, and inside the
+/// screen, faded out towards their draw distance, shrunk where they would take more than about a tenth of the
+/// screen's height, and where two would overlap, the nearer keeps its place and the farther moves aside a little or is
+/// hidden. They also keep off the places that a `LabelKeepOut` names, such as the crosshair's neighbourhood and the
+/// player's own character, and off the flats that turn to the camera but are left where they are, such as a grenade's
+/// fuse dial; and those over what stands nearer the camera than the player hide. Flats with the same parent move as
+/// one, like the bar and the badge over one head.
 /// While a screen covers the play, they are hidden at once, and so is every other world canvas and world label that
 /// floats over the scene, turned to the camera or drawn on top, such as a grenade's fuse dial. The words on a sign
 /// stay, as the sign does.
@@ -37,6 +38,10 @@ struct Placement {
 /// its length. One that would have to go too far is hidden. One that asks for clearance keeps that much more room round
 /// it, from the widgets, the screen's edges and the other labels.
 List<Placement> place(const List<Label>& labels, const List<Rect>& widgets, Rect screen);
+
+/// The widgets, and with them the room between any two that stand in one row with too little of it between them for
+/// a label, which would stand there as one more part of the HUD: it keeps off that room as off them.
+List<Rect> withRoomsBetween(const List<Rect>& widgets);
 
 /// 1 up to most of the draw distance, and down to 0 at it.
 float fadeAt(float distance, float drawDistance);

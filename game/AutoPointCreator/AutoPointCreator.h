@@ -29,12 +29,17 @@ public:
     float secondsBetweenUnits = 0.1f;
     /// Metres ahead of the player at which a boss comes out: on open ground in the middle of his view, with nothing
     /// between them, and a way from there to him, so that he sees it come and has time to answer it. Where there is no
-    /// such ground, as in a narrow street, it tries a little to either side and nearer, down to `bossLeastDistance`.
+    /// such ground, as in a narrow street, it tries a little to either side and nearer, down to `bossLeastDistance`,
+    /// and then to `bossNearestDistance`.
     float bossDistance = 22;
-    /// Metres from the player within which a boss does not come out. Where no open ground ahead of him will do, it
-    /// comes out at the point, of those farther off, that lies nearest the middle of his view; where none is that
-    /// far, at the farthest.
+    /// Metres from the player within which a boss does not come out, where it can farther off.
     float bossLeastDistance = 15;
+    /// Where no open ground ahead will do that far off, as in a small yard, the nearer ground in the middle of his
+    /// view, down to this: a boss that comes out there is still seen to come, well out of its leap's reach, where one
+    /// sent to a point would come out at his side or behind him. Where none will do even so, it comes out at the
+    /// point, of those farther off than `bossLeastDistance`, that lies nearest the middle of his view; where none is
+    /// that far, at the farthest.
+    float bossNearestDistance = 10;
 
     CallbackList<int, AutoPointCreatorData> OnStartAutoCreateEvent;  ///< How many units the wave will make.
     CallbackList<float, AutoPointCreatorData> OnUpdateTimeAutoCreateEvent;  ///< Seconds counted so far.
@@ -92,10 +97,11 @@ private:
     bool isBossWave(const AutoPointCreatorData& wave) const;
     /// Where the units of `wave` come out: at the point whose turn it is, but for a boss.
     Arrival arrivalOf(const AutoPointCreatorData& wave) const;
-    /// Open ground ahead of the player, at `bossDistance` or a little nearer, where a boss is seen to come out.
+    /// Open ground ahead of the player, at `bossDistance` or nearer, where a boss is seen to come out.
     std::optional<Arrival> bossArrival() const;
-    /// `spot`, lowered onto the navigation mesh, when a boss may come out there: see `bossDistance`.
-    std::optional<Vec3> openGroundNear(Vec3 spot, Vec3 feet, const engine::Camera& camera) const;
+    /// `spot`, lowered onto the navigation mesh, when a boss may come out there, no nearer the player than `least`:
+    /// see `bossDistance`.
+    std::optional<Vec3> openGroundNear(Vec3 spot, Vec3 feet, const engine::Camera& camera, float least) const;
     /// Of the points, the one that lies nearest the middle of the view, farther off than `bossLeastDistance`.
     Ref<CreatePoint> bossPoint() const;
     void resumeScenario();

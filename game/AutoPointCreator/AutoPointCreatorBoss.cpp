@@ -47,10 +47,11 @@ std::optional<AutoPointCreator::Arrival> AutoPointCreator::bossArrival() const {
     const Vec3 view = Vec3(forward.x, 0, forward.z).normalized();
     if (view == Vec3::zero) return std::nullopt;
 
-    for (float distance = bossDistance; distance >= bossLeastDistance; distance -= nearerStep)
+    for (float distance = bossDistance; distance >= bossNearestDistance - 0.01f; distance -= nearerStep)
         for (const float turn : turns) {
             const Vec3 spot = feet + Quat::angleAxis(turn, Vec3::up) * view * distance;
-            if (const std::optional<Vec3> ground = openGroundNear(spot, feet, *camera)) {
+            const float least = distance >= bossLeastDistance ? bossLeastDistance : bossNearestDistance;
+            if (const std::optional<Vec3> ground = openGroundNear(spot, feet, *camera, least)) {
                 const Vec3 towardsPlayer = feet - *ground;
                 return Arrival{*ground, Quat::lookRotation(Vec3(towardsPlayer.x, 0, towardsPlayer.z))};
             }
@@ -58,10 +59,10 @@ std::optional<AutoPointCreator::Arrival> AutoPointCreator::bossArrival() const {
     return std::nullopt;
 }
 
-std::optional<Vec3> AutoPointCreator::openGroundNear(Vec3 spot, Vec3 feet, const Camera& camera) const {
+std::optional<Vec3> AutoPointCreator::openGroundNear(Vec3 spot, Vec3 feet, const Camera& camera, float least) const {
     const std::optional<Vec3> ground = Navigation::nearestPoint(spot, groundReach);
     if (!ground || std::abs(ground->y - feet.y) > groundStep) return std::nullopt;
-    if (Vec3(ground->x - feet.x, 0, ground->z - feet.z).length() < bossLeastDistance) return std::nullopt;
+    if (Vec3(ground->x - feet.x, 0, ground->z - feet.z).length() < least) return std::nullopt;
 
     const Vec3 seen = camera.worldToViewport(*ground + Vec3::up * sightHeights[0]);
     if (seen.z <= 0 || seen.x < viewMargin || seen.x > 1 - viewMargin || seen.y < 0 || seen.y > 1) return std::nullopt;

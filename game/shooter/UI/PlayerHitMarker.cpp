@@ -5,6 +5,7 @@
 #include "engine/Ui/LabelKeepOut.h"
 #include "engine/Ui/Picture.h"
 #include "engine/Ui/Widget.h"
+#include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
 #include "game/shooter/Bullet/AbstractProjectile.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
@@ -36,6 +37,13 @@ bool isInside(Rect inner, Rect outer) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
+/// Whether the attacker has been killed: nobody alive is left there to turn to. What is not a fighter, such as a
+/// blast's place, stays marked.
+bool isDead(const Transform& attacker) {
+    const Ref<CombatUnit> unit = attacker.getComponentInParent<CombatUnit>();
+    return unit && unit->IsDeath();
+}
+
 /// A screen direction, from degrees clockwise from up.
 Vec2 screenDirection(float degrees) {
     const float radians = degrees * degreesToRadians;
@@ -59,7 +67,7 @@ void PlayerHitMarker::onStart() {
 
 void PlayerHitMarker::onUpdate() {
     std::erase_if(markers, [](const Marker& marker) {
-        if (marker.picture && marker.attacker && Time::now() < marker.until) return false;
+        if (marker.picture && marker.attacker && Time::now() < marker.until && !isDead(*marker.attacker)) return false;
         destroy(marker.picture);
         return true;
     });

@@ -84,6 +84,24 @@ TEST(LabelPlacementRulesTest, TheNearerOfTwoKeepsItsPlaceAndTheFartherGivesWayAL
     EXPECT_FALSE(boxed[0].shown);
 }
 
+TEST(LabelPlacementRulesTest, ALabelStandsNotInARowOfTheHudBetweenTwoOfItsWidgets) {
+    // The experience bar at the top left and the boss's bar at the top middle, with a boss's name between them, level
+    // with them: it goes below the row, or hides, where it would read as a part of the HUD.
+    const Rect experienceBar{122, 617, 216, 41};
+    const Rect bossBar{477, 630, 331, 83};
+    const Rect name{345, 625, 125, 27};
+    const List<Rect> kept = LabelPlacement::withRoomsBetween({experienceBar, bossBar});
+    const Placements placed = place({{name, 6}}, kept, screen);
+    EXPECT_TRUE(!placed[0].shown || moved(name, placed[0].shift).y + name.height <= experienceBar.y)
+        << toText(placed[0].shift);
+    // Where the row leaves room enough, it stays where it stands.
+    const Rect fartherBar{700, 630, 331, 83};
+    EXPECT_EQ(place({{name, 6}}, LabelPlacement::withRoomsBetween({experienceBar, fartherBar}), screen)[0].shift,
+              Vec2::zero);
+    // Widgets in one column leave the room between them alone.
+    EXPECT_EQ(LabelPlacement::withRoomsBetween({{1100, 500, 100, 100}, {1100, 300, 100, 100}}).count(), 2);
+}
+
 TEST(LabelPlacementRulesTest, ATallLabelThatWouldGoFarFromWhatItNamesHidesInstead) {
     // A near sign, tall on the screen, under a dialog: a way up past the dialog would set it over something else.
     const Rect sign{520, 400, 220, 60};
