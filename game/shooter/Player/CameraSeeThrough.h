@@ -37,10 +37,10 @@ bool isSlenderScenery(const engine::Collider& collider);
 /// picture the camera stands in, which would fill the view with a pale shape and hide the player, makes way as any body
 /// does. The player's own body, with what it carries, goes out of the picture while the camera stands inside it, and
 /// thins as the camera comes close to its head and shoulders, down to a faint figure that still shows where he
-/// stands, so that his head does not fill the view beside the crosshair; it is thinned lightly while it hides an enemy close in
-/// front of it, which the camera behind the shoulder would otherwise lose behind the body just as it comes within
-/// reach, or any part of the boss farther off, and while it stands over the crosshair; it is taken out of the picture
-/// while the player looks through a first-person scope. In construct mode, whose view has no player in it, the
+/// stands, so that his head does not fill the view beside the crosshair; it is thinned lightly while it hides an enemy
+/// close in front of it, which the camera behind the shoulder would otherwise lose behind the body just as it comes
+/// within reach, or any part of the boss farther off, and while it stands over the crosshair; it is taken out of the
+/// picture while the player looks through a first-person scope. In construct mode, whose view has no player in it, the
 /// characters near the camera or filling its view make way, and so does the scenery whose picture it stands in, and
 /// the crowns that it stands in or close beside. Place it beside the `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
