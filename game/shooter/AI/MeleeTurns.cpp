@@ -340,8 +340,7 @@ bool MeleeTurns::isShownOffCrosshair(ZombieBehaviour& attacker) const {
     const Vec3 seen = camera->worldToViewport(attacker.transform().position() + Vec3::up * chestHeight);
     // Anywhere in the picture, the edges, the stick and the buttons too: he sees where it stands.
     return seen.z > camera->nearClip && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1 &&
-           !isInFigure(attacker) && isOffCrosshair(attacker) &&
-           offCrosshair(attacker) > 1.5f * strikeSpread;
+           !isInFigure(attacker) && isOffCrosshair(attacker) && offCrosshair(attacker) > 1.5f * strikeSpread;
 }
 
 bool MeleeTurns::isClearOfEdges(Vec3 seen) const {

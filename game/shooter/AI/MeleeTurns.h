@@ -16,25 +16,25 @@ class ZombieBehaviour;
 /// Makes a crowd that fights the player hand to hand take turns, fairly to one who sees only what the camera shows. An
 /// attacker strikes while the camera shows it ahead of the player, clear of his body and of the edges of the picture,
 /// or did a moment ago. One that he cannot readily shoot, beside him, out at his shoulder, at his back, under the
-/// buttons or out of the picture, holds each blow for `corneredWindUp` seconds beyond its weapon's interval while it
-/// goes round him to the crosshair's side of the picture, in front of him, and for `unseenWindUp` should it stand there
-/// unseen; so does one that finds no way round, as in an alley, for `corneredWindUp`, the time to turn round to it. One
-/// that the picture shows well beside the crosshair on its way round, as he turns or steps past it, out at his
-/// shoulder or under the stick, holds its blow there, unless a wall leaves it no way round: it would claw at his side.
-/// Once twice `corneredWindUp` have passed since it was first shown there or since its last blow, it strikes from
-/// right of the crosshair, no wider of it than its place, but never from his left. Of those out of sight only one
-/// strikes at a time. None strikes from behind his figure, however far the camera has faded it, unless the crosshair is on its body, nor from between
-/// the camera and him: it steps out to where the picture shows it past him first, beside him where walls leave no way
-/// round. At most `mostAtOnce` strike at a time; the others wait at their stop distance, each at a place of its own,
-/// side by side and in rows further out, as far as close quarters reach. One in the picture strikes with the crosshair
-/// on it, so that the foe he shoots is the one that claws at him: beside the crosshair, it holds its blow, and one on
-/// the crosshair takes the turn before it; only where those on the crosshair are kept out of reach, as by the others
-/// round him when he faces bars or a wall, does one at its place beside the crosshair strike from there. Where one
-/// stands or waits is kept round the player as the world lies, not as the view does, so that he turns the crosshair
-/// onto it rather than after it; it goes round again only once he has turned well away. Zombies, mutants and the big
-/// mutant ask it once they are at close quarters, and the big mutant also before a jump at anybody else whose blast
-/// would reach him; switched off, it lets each strike from where it stands. Place it on the player's character, beside
-/// its `CombatUnit`.
+/// stick, under the buttons or out of the picture, holds each blow for `corneredWindUp` seconds beyond its weapon's
+/// interval while it goes round him to the crosshair's side of the picture, in front of him, and for `unseenWindUp`
+/// should it stand there unseen; so does one that finds no way round, as in an alley, for `corneredWindUp`, the time to
+/// turn round to it. One that the picture shows well beside the crosshair on its way round, as he turns or steps past
+/// it, out at his shoulder or under the stick, holds its blow there, unless a wall leaves it no way round: it would
+/// claw at his side. Once twice `corneredWindUp` have passed since it was first shown there or since its last blow, it
+/// strikes from right of the crosshair, no wider of it than its place, but never from his left. Of those out of sight
+/// only one strikes at a time. None strikes from behind his figure, however far the camera has faded it, unless the
+/// crosshair is on its body, nor from between the camera and him: it steps out to where the picture shows it past him
+/// first, beside him where walls leave no way round. At most `mostAtOnce` strike at a time; the others wait at their
+/// stop distance, each at a place of its own, side by side and in rows further out, as far as close quarters reach. One
+/// in the picture strikes with the crosshair on it, so that the foe he shoots is the one that claws at him: beside the
+/// crosshair, it holds its blow, and one on the crosshair takes the turn before it; only where those on the crosshair
+/// are kept out of reach, as by the others round him when he faces bars or a wall, does one at its place beside the
+/// crosshair strike from there. Where one stands or waits is kept round the player as the world lies, not as the view
+/// does, so that he turns the crosshair onto it rather than after it; it goes round again only once he has turned well
+/// away. Zombies, mutants and the big mutant ask it once they are at close quarters, and the big mutant also before a
+/// jump at anybody else whose blast would reach him; switched off, it lets each strike from where it stands. Place it
+/// on the player's character, beside its `CombatUnit`.
 class MeleeTurns : public engine::Component {
 public:
     int mostAtOnce = 2;  ///< Attackers that strike the player at a time.
