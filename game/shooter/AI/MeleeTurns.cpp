@@ -347,7 +347,6 @@ bool MeleeTurns::isClearOfEdges(Vec3 seen) const {
     const float far = 1 - edgeMargin;
     if (seen.x < edgeMargin || seen.x > far || seen.y < edgeMargin || seen.y > far) return false;
     // The viewport's y runs up from its foot.
-    if (seen.x < stickWidth && seen.y < stickHeight) return false;
     return seen.x < 1 - buttonsWidth || seen.y > buttonsHeight;
 }
 
