@@ -129,14 +129,16 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
             record.hasTurn = false;
             return false;
         }
-        // Out at his shoulder, or as he turns or steps past it, the picture may show it well beside the crosshair
-        // though it does not count as seen there: it would claw from where he sees it and his fire passes beside it,
-        // and stay at his side however he turns. It goes on round to its place first, and strikes from there; only
-        // where a wall leaves it no way round, or his turns have kept it from its place for twice the time that one
-        // in an alley waits, does it strike where it stands.
+        // Out at his shoulder, under the stick, or as he turns or steps past it, the picture may show it well beside
+        // the crosshair though it does not count as seen there: it would claw from where he sees it and his fire
+        // passes beside it, and stay at his side however he turns. It goes on round to its place first, and strikes
+        // from there. Only where a wall leaves it no way round does it strike where it stands; and where the crowd
+        // round him, or his turns, have kept it from its place for twice the time that one in an alley waits, from
+        // right of the crosshair no wider of it than its place: never from his left, nor from out at his shoulder.
         if (handToHand && !record.cornered && !atPlace && isAtHandReach(attacker) && isShownOffCrosshair(attacker)) {
             if (!record.shownBesideSince) record.shownBesideSince = now;
-            if (now - *record.shownBesideSince < 2 * corneredWindUp) {
+            if (now - *record.shownBesideSince < 2 * corneredWindUp || !isShownAsItsPlace(attacker, record) ||
+                offCrosshairAt(attacker.transform().position()) < 0) {
                 record.hasTurn = false;
                 return false;
             }
@@ -336,8 +338,9 @@ bool MeleeTurns::isShownOffCrosshair(ZombieBehaviour& attacker) const {
     const Ref<Camera> camera = Camera::main();
     if (!camera) return false;
     const Vec3 seen = camera->worldToViewport(attacker.transform().position() + Vec3::up * chestHeight);
-    return seen.z > camera->nearClip && isClearOfEdges(seen) && !isInFigure(attacker) && isOffCrosshair(attacker) &&
-           offCrosshair(attacker) > 1.5f * strikeSpread;
+    // Anywhere in the picture, the edges, the stick and the buttons too: he sees where it stands.
+    return seen.z > camera->nearClip && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1 &&
+           !isInFigure(attacker) && isOffCrosshair(attacker) && offCrosshair(attacker) > 1.5f * strikeSpread;
 }
 
 bool MeleeTurns::isClearOfEdges(Vec3 seen) const {

@@ -19,21 +19,22 @@ class ZombieBehaviour;
 /// buttons or out of the picture, holds each blow for `corneredWindUp` seconds beyond its weapon's interval while it
 /// goes round him to the crosshair's side of the picture, in front of him, and for `unseenWindUp` should it stand there
 /// unseen; so does one that finds no way round, as in an alley, for `corneredWindUp`, the time to turn round to it. One
-/// that the picture shows well beside the crosshair on its way round, as he turns or steps past it, holds its blow
-/// there until twice `corneredWindUp` have passed since it was first shown there or since its last blow, unless a wall
-/// leaves it no way round: it would claw at his side. Of those out of sight only one strikes at a time. None strikes
-/// from behind his figure, however far the camera has faded it, unless the crosshair is on its body, nor from between
-/// the camera and him: it steps out to where the picture shows it past him first, beside him where walls leave no way
-/// round. At most `mostAtOnce` strike at a time; the others wait at their stop distance, each at a place of its own,
-/// side by side and in rows further out, as far as close quarters reach. One in the picture strikes with the crosshair
-/// on it, so that the foe he shoots is the one that claws at him: beside the crosshair, it holds its blow, and one on
-/// the crosshair takes the turn before it; only where those on the crosshair are kept out of reach, as by the others
-/// round him when he faces bars or a wall, does one at its place beside the crosshair strike from there. Where one
-/// stands or waits is kept round the player as the world lies, not as the view does, so that he turns the crosshair
-/// onto it rather than after it; it goes round again only once he has turned well away. Zombies, mutants and the big
-/// mutant ask it once they are at close quarters, and the big mutant also before a jump at anybody else whose blast
-/// would reach him; switched off, it lets each strike from where it stands. Place it on the player's character, beside
-/// its `CombatUnit`.
+/// that the picture shows well beside the crosshair on its way round, as he turns or steps past it, out at his shoulder
+/// or under the stick, holds its blow there, unless a wall leaves it no way round: it would claw at his side. Once
+/// twice `corneredWindUp` have passed since it was first shown there or since its last blow, it strikes from right of
+/// the crosshair, no wider of it than its place, but never from his left. Of those out of sight only one strikes at a
+/// time. None strikes from behind his figure, however far the camera has faded it, unless the crosshair is on its body,
+/// nor from between the camera and him: it steps out to where the picture shows it past him first, beside him where
+/// walls leave no way round. At most `mostAtOnce` strike at a time; the others wait at their stop distance, each at a
+/// place of its own, side by side and in rows further out, as far as close quarters reach. One in the picture strikes
+/// with the crosshair on it, so that the foe he shoots is the one that claws at him: beside the crosshair, it holds its
+/// blow, and one on the crosshair takes the turn before it; only where those on the crosshair are kept out of reach, as
+/// by the others round him when he faces bars or a wall, does one at its place beside the crosshair strike from there.
+/// Where one stands or waits is kept round the player as the world lies, not as the view does, so that he turns the
+/// crosshair onto it rather than after it; it goes round again only once he has turned well away. Zombies, mutants and
+/// the big mutant ask it once they are at close quarters, and the big mutant also before a jump at anybody else whose
+/// blast would reach him; switched off, it lets each strike from where it stands. Place it on the player's character,
+/// beside its `CombatUnit`.
 class MeleeTurns : public engine::Component {
 public:
     int mostAtOnce = 2;  ///< Attackers that strike the player at a time.
@@ -174,8 +175,8 @@ private:
     bool isInView(ZombieBehaviour& attacker) const;
     /// Its chest is anywhere in the picture, edges and buttons too, and not behind his figure.
     bool isInPicture(ZombieBehaviour& attacker) const;
-    /// The picture shows its chest clear of the edges, the buttons and his figure, and well off the crosshair: off it,
-    /// and by half as much again as `strikeSpread`, whether or not it counts as seen.
+    /// The picture shows its chest anywhere, the edges, the stick and the buttons too, clear of his figure, and well
+    /// off the crosshair: off it, and by half as much again as `strikeSpread`, whether or not it counts as seen.
     bool isShownOffCrosshair(ZombieBehaviour& attacker) const;
     /// Whether a point seen at `seen` in the camera's viewport lies clear of the edges of the picture and the buttons.
     bool isClearOfEdges(Vec3 seen) const;

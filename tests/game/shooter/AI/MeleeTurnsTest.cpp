@@ -154,59 +154,26 @@ TEST_F(MeleeTurnsTest, OneBesideTheCrosshairStrikesOnceItHasWaitedUnlessAnotherS
     EXPECT_EQ(secondsUntilItStrikes(jumper, true), 4.f);
 }
 
-TEST_F(MeleeTurnsTest, OneShownAtHisShoulderHoldsItsBlowForAWhileOnly) {
+TEST_F(MeleeTurnsTest, OneShownAtHisLeftShoulderHoldsItsBlowWhileItStandsThere) {
     // Out at his left shoulder, where the picture shows it well beside the crosshair though it does not count as seen,
-    // it waits as one out of sight does, then holds its blow while it goes round: for twice the wait of one in an
-    // alley, and then, still kept from its place, strikes where it stands rather than never.
+    // it holds its blow for as long as his turns keep it there, long past twice the wait of one in an alley: it would
+    // claw from where his fire passes beside it. Out of the picture, its wait long over, it strikes.
     run(1s);
     const Ref<ZombieBehaviour> mutant = mutantAt(-1.2f, 1.3f);
     runFrames();
     mutant->setEnabled(false);
     ASSERT_FALSE(turns().IsInView(*mutant));
-    const float interval = mutant->CurrentHandHitAttackData()->intervalAttack;
 
-    const auto secondsUntilItStrikes = [&] {
+    const auto secondsUntilItStrikes = [&](float within) {
         const float start = Time::now();
-        while (Time::now() - start < 15) {
+        while (Time::now() - start < within) {
             if (turns().MayStrike(*mutant)) return Time::now() - start;
             runFrames();
         }
-        return 15.f;
+        return within;
     };
-    const float held = interval + 3 * turns().corneredWindUp;
-    EXPECT_NEAR(secondsUntilItStrikes(), held, 0.1f);
-    // After its blow it waits again, and the hold counts from the blow.
-    turns().Struck(*mutant);
-    EXPECT_NEAR(secondsUntilItStrikes(), std::max(interval + turns().corneredWindUp, 2 * turns().corneredWindUp), 0.1f);
-}
-
-TEST_F(MeleeTurnsTest, OneHeldAtHisShoulderDoesNotStrikeRightAfterOneOutOfSight) {
-    // One holds its blow out at his left shoulder, its wait over, and another comes up at his back and strikes, half a
-    // second before the first's hold would end: the one at his shoulder waits again from that blow, rather than follow
-    // it with a second that he could not see coming either.
-    run(1s);
-    const Ref<ZombieBehaviour> shoulder = mutantAt(-1.2f, 1.3f);
-    const Ref<ZombieBehaviour> back = mutantAt(1.2f, -2.5f);
+    EXPECT_EQ(secondsUntilItStrikes(15), 15.f);
+    place(mutant, -3, -1);
     runFrames();
-    for (const Ref<ZombieBehaviour>& mutant : {shoulder, back}) mutant->setEnabled(false);
-    ASSERT_FALSE(turns().IsInView(*shoulder));
-    ASSERT_FALSE(turns().IsInView(*back));
-    const float interval = shoulder->CurrentHandHitAttackData()->intervalAttack;
-    const float windUp = turns().corneredWindUp;
-
-    std::optional<float> backStruck, shoulderStrikes;
-    const float start = Time::now();
-    while (Time::now() - start < 20 && !shoulderStrikes) {
-        if (turns().MayStrike(*shoulder)) shoulderStrikes = Time::now();
-        // It comes up once the other has held its blow a while, and falls back after its own.
-        if (!backStruck && Time::now() - start >= 2 * windUp - 0.5f && turns().MayStrike(*back)) {
-            backStruck = Time::now();
-            turns().Struck(*back);
-        }
-        runFrames();
-    }
-    ASSERT_TRUE(backStruck);
-    ASSERT_TRUE(shoulderStrikes);
-    EXPECT_NEAR(*backStruck - start, interval + 3 * windUp - 0.5f, 0.1f);
-    EXPECT_GE(*shoulderStrikes - *backStruck, interval + windUp - 0.05f);
+    EXPECT_LT(secondsUntilItStrikes(1), 0.5f);
 }
