@@ -7,6 +7,8 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
+#include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/AI/RenderRagdoll.h"
 #include "game/shooter/AI/Weapons/HandHitAttackData.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
 
@@ -410,9 +412,12 @@ bool MeleeTurns::isBehindFigure(const Camera& camera, Vec3 point, bool thinnedSh
 }
 
 bool MeleeTurns::isOpenAtChest(Vec3 bearing, float radius) const {
-    // Characters, bodies and triggers aside: only the scenery that stands there.
+    // Characters, living or fallen, their limbs and triggers aside: what stands there, the scenery, a car or a crate.
     const auto isScenery = [](const RayHit& hit) {
-        return hit.collider && !hit.body() && !hit.collider->getComponent<CharacterController>();
+        return hit.collider && !hit.collider->getComponent<CharacterController>() &&
+               !hit.collider->getComponentInParent<CombatUnit>() &&
+               !hit.collider->getComponentInParent<ZombieBehaviour>() &&
+               !hit.collider->getComponentInParent<RenderRagdoll>();
     };
     const Vec3 chest = transform().position() + Vec3::up * chestHeight;
     const auto isOpen = [&](float aside) {
