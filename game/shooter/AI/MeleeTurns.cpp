@@ -3,9 +3,12 @@
 #include "engine/Core/Geometry.h"
 #include "engine/Navigation/Navigation.h"
 #include "engine/Physics/CharacterController.h"
+#include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
+#include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/AI/RenderRagdoll.h"
 #include "game/shooter/AI/Weapons/HandHitAttackData.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
 
@@ -42,6 +45,8 @@ constexpr float clearOfSightLine = 0.15f;
 /// How much longer than the straight line from the player the way to a waiting place may be, for it to stand on open
 /// ground beside him rather than beyond a wall.
 constexpr float straightWay = 1.3f;
+/// Metres to either side of a line that a post stands in at which it is open again.
+constexpr float besidePost = 0.45f;
 /// Metres: the radius of an attacker without a capsule of its own.
 constexpr float defaultBodyRadius = 0.3f;
 /// Metres from the camera over which the crosshair's line is followed.
@@ -135,7 +140,10 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
         // from there. Only where a wall leaves it no way round does it strike where it stands; and where the crowd
         // round him, or his turns, have kept it from its place for twice the time that one in an alley waits, from
         // right of the crosshair no wider of it than its place: never from his left, nor from out at his shoulder.
-        if (handToHand && !record.cornered && !atPlace && isAtHandReach(attacker) && isShownOffCrosshair(attacker)) {
+        // So does one that clutter keeps from its place, a flower bed or a bench over which he sees it: he turns onto
+        // it there.
+        if (handToHand && (!record.cornered || record.inClutter) && !atPlace && isAtHandReach(attacker) &&
+            isShownOffCrosshair(attacker)) {
             if (!record.shownBesideSince) record.shownBesideSince = now;
             if (now - *record.shownBesideSince < 2 * corneredWindUp || !isShownAsItsPlace(attacker, record) ||
                 offCrosshairAt(attacker.transform().position()) < 0) {
@@ -403,6 +411,24 @@ bool MeleeTurns::isBehindFigure(const Camera& camera, Vec3 point, bool thinnedSh
            capsule->radius();
 }
 
+bool MeleeTurns::isOpenAtChest(Vec3 bearing, float radius) const {
+    // Characters, living or fallen, their limbs and triggers aside: what stands there, the scenery, a car or a crate.
+    const auto isScenery = [](const RayHit& hit) {
+        return hit.collider && !hit.collider->getComponent<CharacterController>() &&
+               !hit.collider->getComponentInParent<CombatUnit>() &&
+               !hit.collider->getComponentInParent<ZombieBehaviour>() &&
+               !hit.collider->getComponentInParent<RenderRagdoll>();
+    };
+    const Vec3 chest = transform().position() + Vec3::up * chestHeight;
+    const auto isOpen = [&](float aside) {
+        return !Physics::castRay(chest + cross(Vec3::up, bearing) * aside, bearing, radius, Physics::defaultLayers,
+                                 Triggers::Ignore, isScenery);
+    };
+    // A lamp post or a signpost stands in the way of one line only: there is room on both sides of it, as there is
+    // not beside the wall of an alley, nor at its corner.
+    return isOpen(0) || (isOpen(besidePost) && isOpen(-besidePost));
+}
+
 bool MeleeTurns::isAnotherUnseenStriking(const Attacker& attacker) const {
     return std::ranges::any_of(attackers, [&](const auto& entry) {
         return &entry.second != &attacker && entry.second.hasTurn && !isSeen(entry.second);
@@ -652,6 +678,9 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
     if (mayGoRound && !place) place = Navigation::nearestPoint(centre + goal * radius, roomAround);
     if (record) {
         record->cornered = !place;
+        // Kept from its place by a flower bed, a bench or a lamp rather than by walls: over them, he sees it.
+        record->inClutter = !place && isOpenAtChest(goal, radius + defaultBodyRadius) &&
+                            isOpenAtChest(level(toward), roundRadius + widerRound[1]);
         if (place && angle(from, goal) < besideItsPlace) {
             record->atPlaceAt = Time::now();
             record->settled = true;

@@ -20,21 +20,22 @@ class ZombieBehaviour;
 /// goes round him to the crosshair's side of the picture, in front of him, and for `unseenWindUp` should it stand there
 /// unseen; so does one that finds no way round, as in an alley, for `corneredWindUp`, the time to turn round to it. One
 /// that the picture shows well beside the crosshair on its way round, as he turns or steps past it, out at his shoulder
-/// or under the stick, holds its blow there, unless a wall leaves it no way round: it would claw at his side. Once
-/// twice `corneredWindUp` have passed since it was first shown there or since its last blow, it strikes from right of
-/// the crosshair, no wider of it than its place, but never from his left. Of those out of sight only one strikes at a
-/// time. None strikes from behind his figure, however far the camera has faded it, unless the crosshair is on its body,
-/// nor from between the camera and him: it steps out to where the picture shows it past him first, beside him where
-/// walls leave no way round. At most `mostAtOnce` strike at a time; the others wait at their stop distance, each at a
-/// place of its own, side by side and in rows further out, as far as close quarters reach. One in the picture strikes
-/// with the crosshair on it, so that the foe he shoots is the one that claws at him: beside the crosshair, it holds its
-/// blow, and one on the crosshair takes the turn before it; only where those on the crosshair are kept out of reach, as
-/// by the others round him when he faces bars or a wall, does one at its place beside the crosshair strike from there.
-/// Where one stands or waits is kept round the player as the world lies, not as the view does, so that he turns the
-/// crosshair onto it rather than after it; it goes round again only once he has turned well away. Zombies, mutants and
-/// the big mutant ask it once they are at close quarters, and the big mutant also before a jump at anybody else whose
-/// blast would reach him; switched off, it lets each strike from where it stands. Place it on the player's character,
-/// beside its `CombatUnit`.
+/// or under the stick, holds its blow there, unless a wall leaves it no way round: it would claw at his side. It holds
+/// there too where only low or small things, a flower bed, a bench or a lamp, over which he sees it, leave it none.
+/// Once twice `corneredWindUp` have passed since it was first shown there or since its last blow, it strikes from right
+/// of the crosshair, no wider of it than its place, but never from his left. Of those out of sight only one strikes at
+/// a time. None strikes from behind his figure, however far the camera has faded it, unless the crosshair is on its
+/// body, nor from between the camera and him: it steps out to where the picture shows it past him first, beside him
+/// where walls leave no way round. At most `mostAtOnce` strike at a time; the others wait at their stop distance, each
+/// at a place of its own, side by side and in rows further out, as far as close quarters reach. One in the picture
+/// strikes with the crosshair on it, so that the foe he shoots is the one that claws at him: beside the crosshair, it
+/// holds its blow, and one on the crosshair takes the turn before it; only where those on the crosshair are kept out of
+/// reach, as by the others round him when he faces bars or a wall, does one at its place beside the crosshair strike
+/// from there. Where one stands or waits is kept round the player as the world lies, not as the view does, so that he
+/// turns the crosshair onto it rather than after it; it goes round again only once he has turned well away. Zombies,
+/// mutants and the big mutant ask it once they are at close quarters, and the big mutant also before a jump at anybody
+/// else whose blast would reach him; switched off, it lets each strike from where it stands. Place it on the player's
+/// character, beside its `CombatUnit`.
 class MeleeTurns : public engine::Component {
 public:
     int mostAtOnce = 2;  ///< Attackers that strike the player at a time.
@@ -137,6 +138,9 @@ private:
         bool hasTurn = false;
         bool mayStrikeUnseen = false;  ///< It has waited long enough out of sight, until its blow lands.
         bool cornered = false;  ///< A wall left it no way round to its waiting place when last it looked for one.
+        /// What left it no way round is low or small, a flower bed, a bench or a lamp, over which the player sees it
+        /// and turns onto it, not the walls of an alley that hide it.
+        bool inClutter = false;
         float atPlaceAt = -engine::infinity;  ///< Game seconds when last it stood at its waiting place, out of sight.
         /// The side of the player, 1 on his right as the camera sees him and -1 on his left, by which it goes round
         /// him; 0 while it is seen. Kept, so that one straight behind him does not waver between the two.
@@ -231,6 +235,9 @@ private:
     /// For one hidden by the player that finds no way round him: a place within its reach, at the same end of him,
     /// beside the line from the camera to him. None where walls leave no room on either side.
     std::optional<Vec3> outOfTheWay(ZombieBehaviour& attacker, float reach) const;
+    /// Whether nothing solid but low or small things, over which he sees, stands at chest height along `bearing` from
+    /// the player for `radius`: a flower bed, a bench or a low wall, not the wall of a house or an alley.
+    bool isOpenAtChest(Vec3 bearing, float radius) const;
     /// Another attacker out of sight holds a turn.
     bool isAnotherUnseenStriking(const Attacker& attacker) const;
     void forgetThoseGone();

@@ -177,3 +177,47 @@ TEST_F(MeleeTurnsTest, OneShownAtHisLeftShoulderHoldsItsBlowWhileItStandsThere) 
     runFrames();
     EXPECT_LT(secondsUntilItStrikes(1), 0.5f);
 }
+
+TEST_F(MeleeTurnsTest, OneKeptFromTheCrosshairByAFlowerBedHoldsItsBlowButOneByAWallStrikes) {
+    // In front of him, where the crosshair's side of the picture has its ground, stands a flower bed, over which he
+    // sees, or a wall: neither leaves a foe at his right shoulder a way round. Over the bed, where the picture shows it
+    // beside the crosshair, it holds its blow for him to turn onto it; by the wall, as in an alley, it strikes where it
+    // stands once it has waited, for the time it takes him to turn to it.
+    struct Case {
+        const char* name;
+        float height;
+        bool holds;
+    };
+    for (const Case& test : {Case{"flower bed", 0.5f, true}, Case{"wall", 3, false}}) {
+        SCOPED_TRACE(test.name);
+        SceneObject& block = spawn("layer: Earth\nBoxCollider:\nNavigationObstacle:");
+        block.transform().setPosition(player().transform().pointToWorld(Vec3(0, test.height / 2, 1.4f)));
+        block.transform().setRotation(player().transform().rotation());
+        block.transform().setLocalScale(Vec3(8, test.height, 1.2f));
+        run(1s);
+        const Ref<ZombieBehaviour> mutant = mutantAt(1.2f, 0.3f);
+        runFrames();
+        mutant->setEnabled(false);
+        const HandHitAttackData* weapon = mutant->CurrentHandHitAttackData();
+        ASSERT_TRUE(weapon);
+        ASSERT_FALSE(turns().WaitingPlace(*mutant, weapon->distanceAttack));
+
+        const float start = Time::now();
+        float struckAfter = 8;
+        while (Time::now() - start < 8) {
+            turns().WaitingPlace(*mutant, weapon->distanceAttack);
+            if (turns().MayStrike(*mutant)) {
+                struckAfter = Time::now() - start;
+                break;
+            }
+            runFrames();
+        }
+        if (test.holds)
+            EXPECT_EQ(struckAfter, 8.f);
+        else
+            EXPECT_NEAR(struckAfter, weapon->intervalAttack + turns().corneredWindUp, 0.2f);
+        destroyNow(mutant->transform().root().object());
+        destroyNow(Ref<SceneObject>(block));
+        run(1s);
+    }
+}
