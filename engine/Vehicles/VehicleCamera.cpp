@@ -113,14 +113,24 @@ float VehicleCamera::findRoomAbove(Vec3 focus, float towards, float behind, floa
     if (level >= full * pulledInShare) return 0;
     float best = 0;
     float bestRoom = level;
-    for (float climb = riseSearchStep; climb <= riseSearch + 0.01f; climb += riseSearchStep) {
+    const auto hasRoom = [&](float climb) {
         const float room = freeDistance(focus, offsetAt(towards, behind, scale, climb));
-        if (room >= full * pulledInShare) return climb;
+        if (room >= full * pulledInShare) return true;
         if (room > bestRoom && room > level * betterRoom) {
             best = climb;
             bestRoom = room;
         }
-    }
+        return false;
+    };
+    for (float climb = riseSearchStep; climb <= riseSearch + 0.01f; climb += riseSearchStep)
+        if (hasRoom(climb)) return climb;
+    // Under a roof, a canopy or an awning, climbing only meets it sooner: the camera comes down instead, as low as the
+    // point that it looks at, and keeps its distance behind the car beneath it. Pulled in under the roof, it would sit
+    // on the car's own roof, with the car a ghost that fills the picture.
+    const float lowest = -std::atan2((height - lookHeight) * scale, behind) * radiansToDegrees;
+    for (float climb = -riseSearchStep; climb > lowest; climb -= riseSearchStep)
+        if (hasRoom(climb)) return climb;
+    if (hasRoom(lowest)) return lowest;
     return best;
 }
 
