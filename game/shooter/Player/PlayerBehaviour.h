@@ -58,8 +58,12 @@ public:
     /// came does not strike before he has found the keys again.
     float graceAfterAd = 0;
     float underAttackMemory = 4;  ///< Game seconds after a hurt for which the player counts as under attack.
-    /// Metres within which a foe that has the player as its target keeps him in a fight, whether or not it strikes.
+    /// Metres within which a foe that has the player as its target keeps him in a fight, whether or not it strikes,
+    /// where it has a way to him.
     float threatDistance = 8;
+    /// Metres of the longest way on foot by which such a foe still counts as on his side: one behind a locked gate or
+    /// across a wall, which would have to go a long way round or has none, is in no fight with him.
+    float threatWay = 16;
     int MaxWeaponCount = 9;
     Ref<TimeClick> timeClickJumpButton;
     Ref<UIHitButton> uiHitButton;
@@ -148,9 +152,9 @@ public:
     void Die();
     const Harm& LastHarm() const { return lastHarm; }
     /// Whether the player is in a fight: hurt within the last `underAttackMemory` seconds, faced by an attacker at
-    /// close quarters, striking or waiting its turn, or the target of a foe within `threatDistance`, or of a gunman
-    /// that sees him within its gun's reach. Something that comes by itself, such as a timed advertisement, waits for
-    /// its end.
+    /// close quarters, striking or waiting its turn, or the target of a foe within `threatDistance` that has a way to
+    /// him no longer than `threatWay`, or of a gunman that sees him within its gun's reach with no wall between.
+    /// Something that comes by itself, such as a timed advertisement, waits for its end.
     bool IsUnderAttack() const;
     /// Whether a live foe stands within `threatDistance`, whatever it is after: one that claws at a soldier beside the
     /// player turns on him next.
@@ -239,8 +243,8 @@ private:
     static Harm harmOf(const AbstractProjectile& projectile, BulletOwnerType ownerType);
     /// A shot of an NPC on the player's side.
     bool isProofAgainst(const AbstractProjectile& projectile, BulletOwnerType ownerType) const;
-    /// A live foe within `threatDistance`, or a gunman that sees him within its gun's reach, has the player as its
-    /// target.
+    /// A live foe within `threatDistance` with a way to him, or a gunman that sees him within its gun's reach, has the
+    /// player as its target.
     bool isHunted() const;
 
     Ref<engine::CharacterController> controller;

@@ -1,6 +1,7 @@
 #include "game/shooter/Player/PlayerBehaviour.h"
 
 #include "engine/Animation/Animator.h"
+#include "engine/Navigation/Navigation.h"
 #include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
@@ -61,6 +62,14 @@ bool hiddenFrom(const Camera& camera, Vec3 chest, const Transform& body) {
     return Physics::castRay(eye, chest - eye, distance(eye, chest), hiding, Triggers::Ignore, hides).has_value();
 }
 
+/// Whether a wall, a gate or a crate stands between the eyes of `foe` and `chest`. Its eyes see an enemy where the
+/// first body on their line is one: a zombie pressed against the bars of a gate, which the player stands beyond.
+bool walledOff(const CombatUnit& foe, Vec3 chest) {
+    static const LayerMask walls = LayerMask::named({"Earth", "Gate", "Prop"});
+    const Vec3 eyes = foe.transform().position() + ViewEnemy::posEyesMy;
+    return Physics::castRay(eyes, chest - eyes, distance(eyes, chest), walls, Triggers::Ignore).has_value();
+}
+
 /// Whether a live NPC within `metres` of the player passes `test`.
 template <class Test>
 bool anyFoeWithin(const PlayerBehaviour& player, float metres, Test test) {
@@ -101,17 +110,28 @@ bool PlayerBehaviour::isHunted() const {
     if (!CombatUnitMy || !IsAlive()) return false;
     const Vec3 here = transform().position();
     // A gunman shoots from as far as its gun reaches, and misses as often as it hits: between his hurts the player is
-    // still in its fight. One that cannot see him, as behind a wall that it cannot get round, does not shoot.
-    const auto reach = [&](ZombieBehaviour& foe) {
+    // still in its fight. One that cannot see him, as behind a wall or the bars of a gate, does not shoot him.
+    const Vec3 chest = here + Vec3::up * shooterChest;
+    const auto shootsFrom = [&](ZombieBehaviour& foe) {
         const HandGunAttackData* gun = foe.HandGunWeapon() ? foe.CurrentHandGunAttackData() : nullptr;
         const Ref<ViewEnemy> eyes = foe.ViewEnemy();
-        if (!gun || (eyes && !eyes->IsViewEnemy())) return threatDistance;
-        return std::max(threatDistance, gun->distanceAttack);
+        if (!gun || (eyes && !eyes->IsViewEnemy()) || walledOff(*foe.CombatUnitMy(), chest)) return 0.f;
+        return gun->distanceAttack;
+    };
+    // Any other has to get to him first. One pressed against the bars of a locked gate, or across a wall, has no way
+    // to him or a long way round, and holds no question of a gate or a stand that he has come to. Off the ground that
+    // one walks on, as on a crate, no way can be told, and it counts.
+    const auto hasWayTo = [&](const ZombieBehaviour& foe) {
+        const NavigationPath way = Navigation::findPath(foe.transform().position(), here);
+        return !way.exists() || (way.status == PathStatus::Complete && way.length() <= threatWay);
     };
     return std::ranges::any_of(findComponents<ZombieBehaviour>(), [&](const Ref<ZombieBehaviour>& foe) {
         const Ref<CombatUnit> unit = foe->CombatUnitMy();
-        return foe->isActiveAndEnabled() && foe->IsActive() && unit && !unit->IsDeath() &&
-               foe->CombatUnit() == CombatUnitMy && distance(foe->transform().position(), here) <= reach(*foe);
+        if (!foe->isActiveAndEnabled() || !foe->IsActive() || !unit || unit->IsDeath() ||
+            foe->CombatUnit() != CombatUnitMy)
+            return false;
+        const float metres = distance(foe->transform().position(), here);
+        return metres <= shootsFrom(*foe) || (metres <= threatDistance && hasWayTo(*foe));
     });
 }
 
