@@ -366,6 +366,7 @@ bool ConstructControl::standsInSomething() const {
             low = minPerAxis(low, local);
             high = maxPerAxis(high, local);
         }
+        const float footLow = low.y + touchMargin;
         low = Vec3(low.x, std::max(low.y, groundClearance - heightAboveGrid), low.z) + Vec3::one * touchMargin;
         high -= Vec3::one * touchMargin;
         high.y = std::max(high.y, low.y + lowBuildReach);
@@ -375,8 +376,23 @@ bool ConstructControl::standsInSomething() const {
         const List<Ref<Collider>> met =
             Physics::overlapBox(middle, (high - low) / 2, upright, metLayers, Triggers::Ignore);
         if (std::ranges::any_of(met, [&](Ref<Collider> other) { return isInTheWay(*other); })) return true;
+
+        // The foot stands on the ground, a kerb or a floor, which stay where they are; but a loose thing lying there,
+        // the base of a cone or a tyre on its side, would be shoved aside or stood in.
+        if (footLow >= low.y) continue;
+        const Vec3 footLowCorner(low.x, footLow, low.z), footHighCorner(high.x, low.y, high.z);
+        const Vec3 footMiddle = place.position() + upright * ((footLowCorner + footHighCorner) / 2);
+        const List<Ref<Collider>> underfoot = Physics::overlapBox(
+            footMiddle, (footHighCorner - footLowCorner) / 2, upright, metLayers, Triggers::Ignore);
+        if (std::ranges::any_of(underfoot, [&](Ref<Collider> other) { return isLoose(*other) && isInTheWay(*other); }))
+            return true;
     }
     return false;
+}
+
+bool ConstructControl::isLoose(const Collider& met) {
+    const Ref<Rigidbody> body = met.body();
+    return body && !body->isKinematic();
 }
 
 bool ConstructControl::isInTheWay(const Collider& met) const {

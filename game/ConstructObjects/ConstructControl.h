@@ -105,11 +105,13 @@ private:
     /// solid but the ground below it, and on ground that holds it. Pieces that the player built are built into each
     /// other on purpose.
     bool hasRoom() const;
-    /// Whether a part of it would stand in something that is neither the ground at its foot, nor a character, nor,
-    /// for a piece, a piece that the player built: it would shove a car or a crate aside, or stand through a prop,
-    /// a tree or a house.
+    /// Whether a part of it would stand in something that is neither the ground or what is fixed at its foot, nor a
+    /// character, nor, for a piece, a piece that the player built: it would shove a car or a crate aside, stand on
+    /// the base of a loose cone, or stand through a prop, a tree or a house.
     bool standsInSomething() const;
     bool isInTheWay(const engine::Collider& met) const;
+    /// Moved by what it meets: a thing that lies loose, not the ground or what is fixed to it.
+    static bool isLoose(const engine::Collider& met);
     /// For a body: `low` and `high` are the corners of the box round its colliders, in `upright` axes from its origin.
     bool isClearAbove(Quat upright, Vec3 low, Vec3 high) const;
     bool standsOnGround(Quat upright, Vec3 low, Vec3 high) const;
