@@ -319,6 +319,9 @@ void PlayerBehaviour::onGrenadeStartThrowRequest() {
     stopAiming();
     animator->setTrigger(animationParameters.standGrenadeTrigger);
     throwingGrenade = true;
+    // The grenade takes the hands, as a change of weapon does: a click that waited for the gun's beat would fire once
+    // the grenade was gone, a second or more after the trigger was let go.
+    shotWaiting = false;
 
     _currentGrenade = _pool->Get(grenadeSettings.GrenadePrefab, grenadeSettings.GrenadeArmParent);
     const Transform& place = *grenadeSettings.GrenadePosition;
