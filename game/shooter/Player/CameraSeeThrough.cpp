@@ -152,9 +152,11 @@ bool isStoutScenery(const Collider& collider) {
 constexpr float legHeights[] = {0.1f, 0.5f, 0.9f};
 
 /// Metres across up to which, and metres above the player's feet below which, a solid is low: a crate, a barrel, a row
-/// of sandbags, which the camera looks over at the player's head but which hide his legs from behind.
+/// of sandbags, a rubber duck, which the camera looks over at the player's head but which hide his legs from behind. Up
+/// to his own height: a duck built behind him, as tall as he is and solid over his legs and hips, was taken for one
+/// built over himself.
 constexpr float lowWidth = 2.5f;
-constexpr float lowTop = 1.3f;
+constexpr float lowTop = 1.8f;
 
 bool isLowScenery(const Collider& collider, float feet) {
     if (collider.isTrigger()) return false;

@@ -276,6 +276,11 @@ private:
     /// one that was asked for, and none comes long after the trigger was let go.
     bool shotWaiting = false;
     int lastFireRequestFrame = -2;
+    /// A grab of the gravity gun was held when another gun was chosen: the press that goes on fires nothing, and the
+    /// gun fires from the next press.
+    bool grabHeldOver = false;
+    static constexpr int grabLetGoFrames = 2;
+    int weaponReadyFrame = -2;  ///< When the last change put a weapon in the hands.
     bool unarmed = false;
     bool driving = false;
     bool firing = false;

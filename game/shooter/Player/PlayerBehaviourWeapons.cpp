@@ -6,6 +6,7 @@
 #include "engine/Scene/Scene.h"
 #include "game/Advertising/AdvertisingModule.h"
 #include "game/Analytics/IAnalyticsProvider.h"
+#include "game/ConstructObjects/GravityGun.h"
 #include "game/Utils/Pool/ObjectPool.h"
 #include "game/shooter/AI/Weapons/HandHitWeapons.h"
 #include "game/shooter/Framework/Events/Events.h"
@@ -62,6 +63,8 @@ void PlayerBehaviour::SetCurrentWeapon(int weaponIndex) {
 }
 
 void PlayerBehaviour::SetCurrentWeaponUtiliy(int weaponIndex) {
+    // The button held for a grab is the fire button of the gun that follows, but it was not pressed to fire.
+    if (GravityGun::IsClick()) grabHeldOver = true;
     ChangeWeaponUtility(false);
     SetCurrentWeaponIndex(weaponIndex);
 }
@@ -96,6 +99,7 @@ void PlayerBehaviour::UnequipEvent() {
         return;
     }
     weaponSettings.CurrentWeapon = weaponSettings.AllWeapons[currentWeaponIndex];
+    weaponReadyFrame = Time::frame();
     showCurrentWeapon(true);
     // A change that ends after a death brings back no weapon buttons over the screen that follows it.
     if (alive) Events::PlayerShowWeapon.Call();
@@ -189,6 +193,17 @@ void PlayerBehaviour::stopAiming() {
 }
 
 void PlayerBehaviour::onFireRequested() {
+    if (grabHeldOver) {
+        // Let go only once the new gun is in the hands and no request came for a while: under a finger, the fire
+        // button takes the held finger a frame after it shows.
+        const bool letGo =
+            !isChangingWeapon() && Time::frame() - std::max(lastFireRequestFrame, weaponReadyFrame) > grabLetGoFrames;
+        if (!letGo) {
+            lastFireRequestFrame = Time::frame();
+            return;
+        }
+        grabHeldOver = false;
+    }
     // The request comes in every frame of a held trigger: one after a frame without it is a new press.
     const bool pressed = Time::frame() - lastFireRequestFrame > 1;
     lastFireRequestFrame = Time::frame();
@@ -304,6 +319,9 @@ void PlayerBehaviour::onGrenadeStartThrowRequest() {
     stopAiming();
     animator->setTrigger(animationParameters.standGrenadeTrigger);
     throwingGrenade = true;
+    // The grenade takes the hands, as a change of weapon does: a click that waited for the gun's beat would fire once
+    // the grenade was gone, a second or more after the trigger was let go.
+    shotWaiting = false;
 
     _currentGrenade = _pool->Get(grenadeSettings.GrenadePrefab, grenadeSettings.GrenadeArmParent);
     const Transform& place = *grenadeSettings.GrenadePosition;
