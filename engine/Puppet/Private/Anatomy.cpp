@@ -18,7 +18,8 @@ constexpr JointRange knee{Vec3::right, Vec3::up, 0, 135, 10, 5};
 // clang-format off
 constexpr std::array<PartAnatomy, puppetPartCount> parts{{
     {Bone::Hips, Bone::Chest, {}, 0.22f, Trunk, 0.11f, 0, {}, {}},
-    {Bone::Chest, Bone::Neck, Part::Hips, 0.24f, Trunk, 0.12f, 0, {}, waist},
+    // The chest reaches over the neck up to the skull: a shot at the collar, between the two, would pass through him.
+    {Bone::Chest, Bone::Head, Part::Hips, 0.24f, Trunk, 0.12f, 0, {}, waist},
     {Bone::Head, Bone::Head, Part::Chest, 0.08f, Skull, 0, 0, {}, neck},
     {Bone::LeftUpperArm, Bone::LeftLowerArm, Part::Chest, 0.04f, Limb, 0.06f, 0.03f, {0, 35, 20}, shoulder},
     {Bone::LeftLowerArm, Bone::LeftHand, Part::LeftUpperArm, 0.03f, Limb, 0.055f, 0.13f, {}, leftElbow},

@@ -121,6 +121,19 @@ TEST_F(PuppetTest, PinnedItIsNotSimulatedYetMeetsRaysAndTriggers) {
     EXPECT_FALSE(Physics::castRay({5, 1.7f, -3}, Vec3::forward));
 }
 
+TEST_F(PuppetTest, MeetsRaysAtTheNeckBetweenChestAndSkull) {
+    spawn();
+    character->getComponent<Collider>()->setEnabled(false);
+    runFrames();
+    // Level through the neck, halfway between its bone and the head's, and just below the ball of the skull.
+    const float neck = (puppet->bone(Head)->parent()->position().y + shown(Head).y) / 2;
+    for (const float y : {neck, shown(Head).y}) {
+        const auto hit = Physics::castRay({0, y, -3}, Vec3::forward);
+        ASSERT_TRUE(hit) << y;
+        EXPECT_TRUE(hit->body() == puppet->body(Chest) || hit->body() == puppet->body(Head)) << y;
+    }
+}
+
 TEST_F(PuppetTest, GoesLimpAtTheSpeedThatItWasCarriedAt) {
     const struct {
         float stride;  // Metres a frame, for the last three frames.
