@@ -142,12 +142,6 @@ constexpr float slenderHeight = 1.8f;
 /// or the lintel over a door, which the camera looks over.
 constexpr float stoutWidth = 2;
 
-bool isStoutScenery(const Collider& collider) {
-    if (collider.isTrigger()) return false;
-    const Vec3 size = collider.bounds().extents * 2;
-    return std::max(size.x, size.z) <= stoutWidth && size.y >= slenderHeight;
-}
-
 /// Metres above the player's feet of the points that low things must not hide: the feet, the knees and the hips.
 constexpr float legHeights[] = {0.1f, 0.5f, 0.9f};
 
@@ -174,6 +168,12 @@ bool isSlenderScenery(const Collider& collider) {
     if (collider.isTrigger()) return false;
     const Vec3 size = collider.bounds().extents * 2;
     return std::max(size.x, size.z) <= slenderWidth && size.y >= slenderHeight;
+}
+
+bool isStoutScenery(const Collider& collider) {
+    if (collider.isTrigger()) return false;
+    const Vec3 size = collider.bounds().extents * 2;
+    return std::max(size.x, size.z) <= stoutWidth && size.y >= slenderHeight;
 }
 
 void CameraSeeThrough::onCreate() {
@@ -309,10 +309,13 @@ float CameraSeeThrough::shareByCloseness(Vec3 eye) const {
     const Vec3 high = pivot + Vec3::up * headAbovePivot;
     const float along = clamp01(dot(eye - low, high - low) / (high - low).lengthSquared());
     const float away = distance(eye, lerp(low, high, along));
-    // Thin at the end, not gone: a see-through head and shoulders, left of the crosshair, hide little of what it is
-    // on, and without them a player backed into a corner no longer knows where he stands.
+    // Thin, not gone, an arm's length off: a see-through head and shoulders, left of the crosshair, hide little of what
+    // it is on, and without them a player backed into a corner no longer knows where he stands.
     const float room = (away - closeFadeEnd) / std::max(closeFadeStart - closeFadeEnd, 1e-3f);
-    return lerp(closeShownShare, 1.0f, clamp01(room));
+    if (away >= closeGoneStart) return lerp(closeShownShare, 1.0f, clamp01(room));
+    // Nearer still, the faint figure would be no more than the back of his cap across the lower picture.
+    const float left = (away - closeGoneEnd) / std::max(closeGoneStart - closeGoneEnd, 1e-3f);
+    return lerp(0.0f, closeShownShare, clamp01(left));
 }
 
 bool CameraSeeThrough::coversCrosshair(const Camera& camera) const {
@@ -327,9 +330,10 @@ bool CameraSeeThrough::coversCrosshair(const Camera& camera) const {
 
 void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) const {
     if (sceneryLayers == LayerMask::none) return;
-    // A post stands for itself, with the lamp or the sign on it.
+    // A post stands for itself, with the lamp or the sign on it; so does a pillar or the foot of a mast that the camera
+    // has passed, or that he stands behind.
     const auto add = [&](const Collider& collider) {
-        if (isSlenderScenery(collider) && !collider.transform().isWithin(rig->target))
+        if ((isSlenderScenery(collider) || isStoutScenery(collider)) && !collider.transform().isWithin(rig->target))
             addRenderersBelow(collider, inTheWay);
     };
     for (const Ref<Collider>& near : Physics::overlapSphere(eye, castRadius, sceneryLayers, Triggers::Ignore))

@@ -94,11 +94,31 @@ std::optional<float> CameraState::wallAlong(Vec3 origin, Vec3 direction, float r
         if (!wall) return std::nullopt;
         return wall->distance;
     }
-    // As the nearest cast does, what the ball overlaps where it starts, at distance 0, is no wall ahead.
+    // As the nearest cast does, what the ball overlaps where it starts, at distance 0, is no wall ahead. A pillar or a
+    // mast that the ball comes out of again before it stops, with the camera's room to spare, is passed too: the
+    // camera stands beyond it and looks through it, where stopping in front of it would leave the camera on his head.
+    const float room = wallClearance();
+    const Vec3 way = direction.normalized();
+    const List<RayHit> hits = Physics::castSphereAll(origin, room, direction, reach, walls, Triggers::Ignore);
     std::optional<float> nearest;
-    for (const RayHit& hit : Physics::castSphereAll(origin, wallClearance(), direction, reach, walls, Triggers::Ignore))
-        if (hit.distance > 0 && !isSlenderScenery(*hit.collider) && (!nearest || hit.distance < *nearest))
+    for (const RayHit& hit : hits)
+        if (hit.distance > 0 && !isSlenderScenery(*hit.collider) && !isStoutScenery(*hit.collider) &&
+            (!nearest || hit.distance < *nearest))
             nearest = hit.distance;
+    // Each pillar that the stop is too near to, or in, stops the ball in front of it instead, which may bring it near
+    // another one on the way.
+    for (bool moved = true; moved;) {
+        moved = false;
+        const Vec3 stop = origin + way * nearest.value_or(reach);
+        for (const RayHit& hit : hits) {
+            if (hit.distance <= 0 || (nearest && hit.distance >= *nearest) || !isStoutScenery(*hit.collider) ||
+                isSlenderScenery(*hit.collider) || distance(hit.collider->closestPoint(stop), stop) > room + wallSkin)
+                continue;
+            nearest = hit.distance;
+            moved = true;
+            break;
+        }
+    }
     return nearest;
 }
 
@@ -157,10 +177,13 @@ void CameraFollowState::follow(Vec3 place) {
     if (std::abs(place.x) < shoulderWidth) side = 1;  // A first-person place stays at its eye.
     const Vec3 right = place.withX(std::abs(place.x));
     const Vec3 left = place.withX(-std::abs(place.x));
+    // So does a pillar that the camera passes and looks back through at him, where the other shoulder sees him clear.
     Framing chosen = frame(side < 0 ? left : right);
-    if (std::abs(place.x) >= shoulderWidth && (chosen.walled || side < 0)) {
+    if (std::abs(place.x) >= shoulderWidth && (chosen.walled || chosen.throughPillar || side < 0)) {
         const Framing other = frame(side < 0 ? right : left);
-        const bool swap = side < 0 ? other.room >= chosen.room : other.room > chosen.room + shoulderSwapGain;
+        const bool clearer = chosen.throughPillar && !other.throughPillar && other.room >= chosen.room;
+        const bool swap = side < 0 ? other.room >= chosen.room && (!other.throughPillar || chosen.throughPillar)
+                                   : other.room > chosen.room + shoulderSwapGain || clearer;
         if (swap) {
             side = -side;
             chosen = other;
@@ -224,7 +247,9 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place) const {
     const Vec3 across = pivot.right() * halfShoulders;
     const Vec3 sightTargets[] = {origin, chest - across, chest, chest + across};
     // A post, a lamp or a pillar there does not pull the camera in onto the head: it is seen through instead.
-    const auto hides = [](const RayHit& hit) { return !isSlenderScenery(*hit.collider); };
+    const auto hides = [](const RayHit& hit) {
+        return !isSlenderScenery(*hit.collider) && !isStoutScenery(*hit.collider);
+    };
     // Nor may the edge of something taller, such as the slope of a car jump beside him, hide his hips: only what is
     // low, a row of sandbags or a railing that it looks over, or a car, may lie between.
     const Vec3 hips = brackwaterCamera->target->position() + Vec3::up * hipsAboveFeet;
@@ -263,7 +288,12 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place) const {
                 *backWall};
     }
     if (sideWall) return {shoulder + back, true, sideRoom + back.length(), back.length()};
-    return {pivot.pointToWorld(place), false, sidewaysReach + back.length(), back.length()};
+    const Vec3 end = pivot.pointToWorld(place);
+    const auto isPillar = [](const RayHit& hit) {
+        return isStoutScenery(*hit.collider) && !isSlenderScenery(*hit.collider);
+    };
+    return {end, false, sidewaysReach + back.length(), back.length(),
+            std::ranges::any_of(sightTargets, [&](Vec3 target) { return hiddenFrom(end, target, isPillar); })};
 }
 
 std::optional<float> CameraFollowState::climbOverLowSolid(Vec3 place, Vec3 shoulder, Vec3 back) const {

@@ -142,9 +142,10 @@ TEST(WrapAngle, FoldsOnlyAboveHalfATurn) {
 }
 
 TEST_F(ThirdPersonCameraTest, TakesThePlayersOwnBodyOutOfThePictureWhileItStandsInItAndThinsItCloseToTheHead) {
-    // Put in the belly; an arm's length behind the back, where walls would have pulled it in; and where it normally
-    // follows. The rig, with the player at rest, holds it there. Close in, a faint figure is left, so that he still
-    // sees where he stands, but one that hides little of the view.
+    // Put in the belly; a hand's breadth behind his cap and an arm's length behind the back, where walls would have
+    // pulled it in; and where it normally follows. The rig, with the player at rest, holds it there. An arm's length
+    // off, a faint figure is left, so that he still sees where he stands, but one that hides little of the view; at his
+    // cap, where even that would be a cap across the lower half of the view, none.
     Transform& eye = Camera::main()->transform();
     const Ref<Renderer> body = object("Player/player").getComponent<Renderer>();
     ASSERT_TRUE(body);
@@ -153,9 +154,10 @@ TEST_F(ThirdPersonCameraTest, TakesThePlayersOwnBodyOutOfThePictureWhileItStands
         Vec3 place;
         float shown;
     };
-    for (const auto& [where, place, shown] :
-         {Case{"in the belly", Vec3(0, 0.9f, 0), 0}, Case{"an arm's length behind", Vec3(0.5f, 1.7f, -1.2f), 0.35f},
-          Case{"at its distance", Vec3(0.85f, 1.6f, -3.7f), 1}}) {
+    for (const auto& [where, place, shown] : {Case{"in the belly", Vec3(0, 0.9f, 0), 0},
+                                              Case{"a hand's breadth behind his cap", Vec3(0.3f, 1.8f, -0.6f), 0},
+                                              Case{"an arm's length behind", Vec3(0.5f, 1.7f, -1.2f), 0.35f},
+                                              Case{"at its distance", Vec3(0.85f, 1.6f, -3.7f), 1}}) {
         eye.setPosition(player().transform().pointToWorld(place));
         run(0.5s);
         EXPECT_FLOAT_EQ(body->shownShare, shown) << where;
