@@ -176,6 +176,39 @@ bool isStoutScenery(const Collider& collider) {
     return std::max(size.x, size.z) <= stoutWidth && size.y >= slenderHeight;
 }
 
+/// Steps on each side of a line in which a solid's width across it is measured, out to `stoutWidth`.
+constexpr int acrossSteps = 8;
+
+bool isNarrowAcross(const Collider& solid, Vec3 from, Vec3 to) {
+    if (solid.isTrigger()) return false;
+    const Vec3 way = to - from;
+    const float length = way.length();
+    const Vec3 across = cross(Vec3::up, way);
+    if (length <= 0 || across.lengthSquared() <= 1e-6f) return false;
+    const Vec3 along = way / length;
+    // In and out again within a pillar's width, from outside it at both ends: a ray from inside meets nothing.
+    const std::optional<RayHit> in = solid.castRay({from, along}, length);
+    const std::optional<RayHit> out = solid.castRay({to, -along}, length);
+    if (!in || !out || length - out->distance - in->distance > stoutWidth) return false;
+    // Reaching a person's height over the line and half of it below, as a pillar does: not the edge of a car jump's
+    // slope, nor a cable drum that the camera looks over.
+    const Vec3 up = Vec3::up * slenderHeight;
+    if (!solid.castRay({from + up, along}, length) || !solid.castRay({from - up / 2, along}, length)) return false;
+    // And no wider across than a pillar, where a wall or a row of bars would go on: lines beside this one, further out
+    // step by step on each side, come clear of it within that width between them.
+    const Vec3 side = across.normalized();
+    const auto reachTowards = [&](float sign) -> std::optional<float> {
+        for (int step = 1; step <= acrossSteps; ++step) {
+            const float offset = stoutWidth * float(step) / acrossSteps;
+            if (!solid.castRay({from + side * (sign * offset), along}, length)) return offset;
+        }
+        return std::nullopt;
+    };
+    const std::optional<float> right = reachTowards(1);
+    const std::optional<float> left = right ? reachTowards(-1) : std::nullopt;
+    return left && *right + *left <= stoutWidth;
+}
+
 void CameraSeeThrough::onCreate() {
     rig = getComponent<BrackwaterCamera>();
 }
@@ -350,6 +383,14 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
         const Vec3 way = rig->target->position() + Vec3::up * height - eye;
         for (const RayHit& hit : Physics::castRayAll(eye, way, way.length(), sceneryLayers, Triggers::Ignore))
             if (isLowScenery(*hit.collider, feet) && !hit.collider->transform().isWithin(rig->target))
+                addRenderersBelow(*hit.collider, inTheWay);
+    }
+    // So is the leg of a crane, one piece with the rest of it, that stands across the line to his body.
+    for (const float height : bodyHeights) {
+        const Vec3 body = rig->target->position() + Vec3::up * height;
+        for (const RayHit& hit :
+             Physics::castRayAll(eye, body - eye, distance(eye, body), sceneryLayers, Triggers::Ignore))
+            if (!hit.collider->transform().isWithin(rig->target) && isNarrowAcross(*hit.collider, eye, body))
                 addRenderersBelow(*hit.collider, inTheWay);
     }
     // Just past the player on the line through the crosshair, a stout pillar such as a radio mast hides what he aims

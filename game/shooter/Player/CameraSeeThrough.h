@@ -23,6 +23,11 @@ bool isSlenderScenery(const engine::Collider& collider);
 /// rather than stop in front of it, a hand's breadth behind his head, in the open.
 bool isStoutScenery(const engine::Collider& collider);
 
+/// Whether the line from `from` to `to` passes right through `solid` within a stout pillar's width, from outside it at
+/// both ends, with nothing of it that far to either side: the leg of a crane, which is one piece with the rest of it,
+/// seen as the camera sees a pillar.
+bool isNarrowAcross(const engine::Collider& solid, Vec3 from, Vec3 to);
+
 /// Keeps the player in view: the bodies that come between the camera and the player, or so close to the camera that its
 /// near plane would cut them open, and the crowns and shades it stands in or looks through are faded, so the player
 /// shows through them; they fill in again once they are out of the way. What makes way is everything below the parent

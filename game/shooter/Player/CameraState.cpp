@@ -99,20 +99,28 @@ std::optional<float> CameraState::wallAlong(Vec3 origin, Vec3 direction, float r
     // camera stands beyond it and looks through it, where stopping in front of it would leave the camera on his head.
     const float room = wallClearance();
     const Vec3 way = direction.normalized();
+    const Vec3 end = origin + way * reach;
     const List<RayHit> hits = Physics::castSphereAll(origin, room, direction, reach, walls, Triggers::Ignore);
+    const auto isPillar = [&](const Collider& solid) {
+        return !isSlenderScenery(solid) && (isStoutScenery(solid) || isNarrowAcross(solid, origin, end));
+    };
+    List<bool> pillars;
     std::optional<float> nearest;
-    for (const RayHit& hit : hits)
-        if (hit.distance > 0 && !isSlenderScenery(*hit.collider) && !isStoutScenery(*hit.collider) &&
+    for (const RayHit& hit : hits) {
+        pillars.add(hit.distance > 0 && isPillar(*hit.collider));
+        if (hit.distance > 0 && !isSlenderScenery(*hit.collider) && !pillars.back() &&
             (!nearest || hit.distance < *nearest))
             nearest = hit.distance;
+    }
     // Each pillar that the stop is too near to, or in, stops the ball in front of it instead, which may bring it near
     // another one on the way.
     for (bool moved = true; moved;) {
         moved = false;
         const Vec3 stop = origin + way * nearest.value_or(reach);
-        for (const RayHit& hit : hits) {
-            if (hit.distance <= 0 || (nearest && hit.distance >= *nearest) || !isStoutScenery(*hit.collider) ||
-                isSlenderScenery(*hit.collider) || distance(hit.collider->closestPoint(stop), stop) > room + wallSkin)
+        for (size_t index = 0; index < hits.size(); ++index) {
+            const RayHit& hit = hits[index];
+            if (!pillars[index] || (nearest && hit.distance >= *nearest) ||
+                distance(hit.collider->closestPoint(stop), stop) > room + wallSkin)
                 continue;
             nearest = hit.distance;
             moved = true;
@@ -247,21 +255,25 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place) const {
     const Vec3 across = pivot.right() * halfShoulders;
     const Vec3 sightTargets[] = {origin, chest - across, chest, chest + across};
     // A post, a lamp or a pillar there does not pull the camera in onto the head: it is seen through instead.
-    const auto hides = [](const RayHit& hit) {
-        return !isSlenderScenery(*hit.collider) && !isStoutScenery(*hit.collider);
+    const auto hidesBetween = [](const RayHit& hit, Vec3 stop, Vec3 target) {
+        return !isSlenderScenery(*hit.collider) && !isStoutScenery(*hit.collider) &&
+               !isNarrowAcross(*hit.collider, stop, target);
     };
     // Nor may the edge of something taller, such as the slope of a car jump beside him, hide his hips: only what is
     // low, a row of sandbags or a railing that it looks over, or a car, may lie between.
     const Vec3 hips = brackwaterCamera->target->position() + Vec3::up * hipsAboveFeet;
-    const auto hidesHips = [&](const RayHit& hit) {
-        return hides(hit) && !isLowSolid(*hit.collider) && !hit.collider->getComponentInParent<VehicleBody>();
+    const auto hidesHips = [&](const RayHit& hit, Vec3 stop, Vec3 target) {
+        return hidesBetween(hit, stop, target) && !isLowSolid(*hit.collider) &&
+               !hit.collider->getComponentInParent<VehicleBody>();
     };
     const auto hiddenFrom = [&](Vec3 stop, Vec3 target, const auto& hider) {
-        return Physics::castRay(stop, target - stop, distance(stop, target), walls, Triggers::Ignore, hider)
+        return Physics::castRay(stop, target - stop, distance(stop, target), walls, Triggers::Ignore,
+                                [&](const RayHit& hit) { return hider(hit, stop, target); })
             .has_value();
     };
     const auto seesPivotFrom = [&](Vec3 stop) {
-        return std::ranges::none_of(sightTargets, [&](Vec3 target) { return hiddenFrom(stop, target, hides); }) &&
+        return std::ranges::none_of(sightTargets,
+                                    [&](Vec3 target) { return hiddenFrom(stop, target, hidesBetween); }) &&
                !hiddenFrom(stop, hips, hidesHips);
     };
     const auto seesPivot = [&](float along) { return seesPivotFrom(shoulder + back.normalized() * along); };
@@ -289,8 +301,9 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place) const {
     }
     if (sideWall) return {shoulder + back, true, sideRoom + back.length(), back.length()};
     const Vec3 end = pivot.pointToWorld(place);
-    const auto isPillar = [](const RayHit& hit) {
-        return isStoutScenery(*hit.collider) && !isSlenderScenery(*hit.collider);
+    const auto isPillar = [](const RayHit& hit, Vec3 stop, Vec3 target) {
+        return !isSlenderScenery(*hit.collider) &&
+               (isStoutScenery(*hit.collider) || isNarrowAcross(*hit.collider, stop, target));
     };
     return {end, false, sidewaysReach + back.length(), back.length(),
             std::ranges::any_of(sightTargets, [&](Vec3 target) { return hiddenFrom(end, target, isPillar); })};

@@ -1,9 +1,11 @@
 #include "engine/Input/Input.h"
+#include "engine/Physics/Collider.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Application.h"
 #include "game/shooter/Player/BrackwaterCamera.h"
+#include "game/shooter/Player/CameraSeeThrough.h"
 #include "game/shooter/Player/CustomExtensions.h"
 #include "tests/game/shooter/PlayerTest.h"
 
@@ -84,6 +86,32 @@ TEST_F(ThirdPersonCameraTest, StaysInFrontOfAWallAndReturns) {
     destroyNow(wall);
     run(0.2s);
     EXPECT_TRUE(isNear(place(), usual));
+}
+
+TEST_F(ThirdPersonCameraTest, PassesThroughAPillarButNotAWallOrWhatItLooksOver) {
+    // The way back from the shoulder, 4 m long, and what stands across it.
+    const Vec3 from(0, 1.6f, 0);
+    const Vec3 to(0, 1.6f, -4);
+    struct Case {
+        const char* what;
+        const char* solid;
+        bool passed;
+    };
+    for (const auto& [what, solid, passed] :
+         {Case{"a crane's leg", "{layer: Earth, position: [0.3, 10, -2], BoxCollider: {size: [1.1, 20, 1.1]}}", true},
+          Case{"a wall reaching past one side",
+               "{layer: Earth, position: [0.6, 2, -2], BoxCollider: {size: [2.4, 4, 0.6]}}", false},
+          Case{"a drum that it looks over",
+               "{layer: Earth, position: [0, 1.25, -2], BoxCollider: {size: [1.8, 2.5, 1.8]}}", false},
+          Case{"a leg that the way ends in",
+               "{layer: Earth, position: [0, 10, -4], BoxCollider: {size: [1.1, 20, 1.1]}}", false}}) {
+        SceneObject& object = spawn(solid);
+        runFrames();
+        const Ref<Collider> collider = object.getComponent<Collider>();
+        ASSERT_TRUE(collider) << what;
+        EXPECT_EQ(isNarrowAcross(*collider, from, to), passed) << what;
+        destroyNow(object);
+    }
 }
 
 TEST_F(ThirdPersonCameraTest, ZoomsToTheScopeAndComesBackBesideAWall) {
