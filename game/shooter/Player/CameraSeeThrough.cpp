@@ -176,37 +176,54 @@ bool isStoutScenery(const Collider& collider) {
     return std::max(size.x, size.z) <= stoutWidth && size.y >= slenderHeight;
 }
 
-/// Steps on each side of a line in which a solid's width across it is measured, out to `stoutWidth`.
+/// Metres across up to which a solid is a pillar that the camera passes: a mast's foot or a crane's leg, not a piece of
+/// a wall that a player built, two metres wide.
+constexpr float pillarWidth = 1.8f;
+/// Metres along the way within which a pillar that it passes goes right through: across a square foot, corner to
+/// corner.
+constexpr float pillarDepth = 2.7f;
+/// Steps on each side of a line in which a solid's width across it is measured, out to `pillarWidth`.
 constexpr int acrossSteps = 8;
+/// Metres before and after a pillar along the way within which nothing else may stand beside it.
+constexpr float besidePillar = 0.3f;
 
-bool isNarrowAcross(const Collider& solid, Vec3 from, Vec3 to) {
-    if (solid.isTrigger()) return false;
+bool isPillarAcross(const Collider& solid, Vec3 from, Vec3 to, LayerMask others) {
+    if (solid.isTrigger() || isSlenderScenery(solid)) return false;
     const Vec3 way = to - from;
     const float length = way.length();
     const Vec3 across = cross(Vec3::up, way);
     if (length <= 0 || across.lengthSquared() <= 1e-6f) return false;
     const Vec3 along = way / length;
-    // In and out again within a pillar's width, from outside it at both ends: a ray from inside meets nothing.
+    // In and out again within a pillar's depth, from outside it at both ends: a ray from inside meets nothing.
     const std::optional<RayHit> in = solid.castRay({from, along}, length);
     const std::optional<RayHit> out = solid.castRay({to, -along}, length);
-    if (!in || !out || length - out->distance - in->distance > stoutWidth) return false;
+    if (!in || !out || length - out->distance - in->distance > pillarDepth) return false;
     // Reaching a person's height over the line and half of it below, as a pillar does: not the edge of a car jump's
     // slope, nor a cable drum that the camera looks over.
     const Vec3 up = Vec3::up * slenderHeight;
     if (!solid.castRay({from + up, along}, length) || !solid.castRay({from - up / 2, along}, length)) return false;
-    // And no wider across than a pillar, where a wall or a row of bars would go on: lines beside this one, further out
-    // step by step on each side, come clear of it within that width between them.
+    // No wider across than a pillar: lines beside this one, further out step by step on each side, come clear of it
+    // within that width between them.
     const Vec3 side = across.normalized();
     const auto reachTowards = [&](float sign) -> std::optional<float> {
         for (int step = 1; step <= acrossSteps; ++step) {
-            const float offset = stoutWidth * float(step) / acrossSteps;
+            const float offset = pillarWidth * float(step) / acrossSteps;
             if (!solid.castRay({from + side * (sign * offset), along}, length)) return offset;
         }
         return std::nullopt;
     };
     const std::optional<float> right = reachTowards(1);
     const std::optional<float> left = right ? reachTowards(-1) : std::nullopt;
-    return left && *right + *left <= stoutWidth;
+    if (!left || *right + *left > pillarWidth) return false;
+    // And standing alone: no other solid right beside it, as the next piece of a wall built of pieces is.
+    const float start = std::max(in->distance - besidePillar, 0.0f);
+    const float span = std::min(length - out->distance + besidePillar, length) - start;
+    const auto other = [&](const RayHit& hit) { return hit.collider != &solid && !isSlenderScenery(*hit.collider); };
+    for (const float sign : {1.0f, -1.0f})
+        if (Physics::castRay(from + along * start + side * (sign * pillarWidth), along, span, others, Triggers::Ignore,
+                             other))
+            return false;
+    return true;
 }
 
 void CameraSeeThrough::onCreate() {
@@ -363,10 +380,9 @@ bool CameraSeeThrough::coversCrosshair(const Camera& camera) const {
 
 void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) const {
     if (sceneryLayers == LayerMask::none) return;
-    // A post stands for itself, with the lamp or the sign on it; so does a pillar or the foot of a mast that the camera
-    // has passed, or that he stands behind.
+    // A post stands for itself, with the lamp or the sign on it.
     const auto add = [&](const Collider& collider) {
-        if ((isSlenderScenery(collider) || isStoutScenery(collider)) && !collider.transform().isWithin(rig->target))
+        if (isSlenderScenery(collider) && !collider.transform().isWithin(rig->target))
             addRenderersBelow(collider, inTheWay);
     };
     for (const Ref<Collider>& near : Physics::overlapSphere(eye, castRadius, sceneryLayers, Triggers::Ignore))
@@ -385,12 +401,13 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
             if (isLowScenery(*hit.collider, feet) && !hit.collider->transform().isWithin(rig->target))
                 addRenderersBelow(*hit.collider, inTheWay);
     }
-    // So is the leg of a crane, one piece with the rest of it, that stands across the line to his body.
+    // So is a pillar, the foot of a mast or the leg of a crane, that the camera has passed or that he stands behind.
     for (const float height : bodyHeights) {
         const Vec3 body = rig->target->position() + Vec3::up * height;
         for (const RayHit& hit :
              Physics::castRayAll(eye, body - eye, distance(eye, body), sceneryLayers, Triggers::Ignore))
-            if (!hit.collider->transform().isWithin(rig->target) && isNarrowAcross(*hit.collider, eye, body))
+            if (!hit.collider->transform().isWithin(rig->target) &&
+                isPillarAcross(*hit.collider, eye, body, sceneryLayers))
                 addRenderersBelow(*hit.collider, inTheWay);
     }
     // Just past the player on the line through the crosshair, a stout pillar such as a radio mast hides what he aims

@@ -18,15 +18,16 @@ class BrackwaterCamera;
 /// onto the player's head; it looks through it instead.
 bool isSlenderScenery(const engine::Collider& collider);
 
-/// Whether a solid is a pillar, a pier or a mast: taller than a person and no wider than a stout pillar, such as the
-/// foot of a radio mast. The camera passes one that it can come out of beyond, and looks back through it at the player,
-/// rather than stop in front of it, a hand's breadth behind his head, in the open.
+/// Whether a solid is a pier or a pillar: narrow, and taller than a person, such as the pier of a gateway, which makes
+/// way when it stands beside the camera and fills much of its view.
 bool isStoutScenery(const engine::Collider& collider);
 
-/// Whether the line from `from` to `to` passes right through `solid` within a stout pillar's width, from outside it at
-/// both ends, with nothing of it that far to either side: the leg of a crane, which is one piece with the rest of it,
-/// seen as the camera sees a pillar.
-bool isNarrowAcross(const engine::Collider& solid, Vec3 from, Vec3 to);
+/// Whether the line from `from` to `to` passes right through `solid` as through a pillar, from outside it at both ends:
+/// a pillar's width across, reaching well over the line, and with nothing else of `others` standing right beside it.
+/// So is the foot of a radio mast, or the leg of a crane, though that is one piece with the rest of the crane; not a
+/// wall, nor a piece of one that a player built. The camera passes such a thing and looks back through it at the
+/// player, rather than stop in front of it, a hand's breadth behind his head, in the open.
+bool isPillarAcross(const engine::Collider& solid, Vec3 from, Vec3 to, LayerMask others);
 
 /// Keeps the player in view: the bodies that come between the camera and the player, or so close to the camera that its
 /// near plane would cut them open, and the crowns and shades it stands in or looks through are faded, so the player
@@ -38,7 +39,7 @@ bool isNarrowAcross(const engine::Collider& solid, Vec3 from, Vec3 to);
 /// way too by its picture rather than its capsule: when the camera stands in or at the edge of what is drawn of it (a
 /// body thrown over the camera, arms that reach past the capsule), or when it stands nearer than the player and fills
 /// much of the view, as a friend beside the camera does. Posts, lamps and pillars (`isSlenderScenery`,
-/// `isStoutScenery`) between the camera and the player's head, chest or hips are thinned the same way, they alone and
+/// `isPillarAcross`) between the camera and the player's head, chest or hips are thinned the same way, they alone and
 /// not what they stand in, and so are the low things, a crate or a barrel, between it and his legs; so are the stout
 /// ones, a gateway's pier or a pillar, that stand right beside the camera, nearer than the player, and fill much of its
 /// view, or just past the player on the line through the crosshair. A car that stands beside the camera, nearer than

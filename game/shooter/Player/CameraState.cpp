@@ -101,9 +101,7 @@ std::optional<float> CameraState::wallAlong(Vec3 origin, Vec3 direction, float r
     const Vec3 way = direction.normalized();
     const Vec3 end = origin + way * reach;
     const List<RayHit> hits = Physics::castSphereAll(origin, room, direction, reach, walls, Triggers::Ignore);
-    const auto isPillar = [&](const Collider& solid) {
-        return !isSlenderScenery(solid) && (isStoutScenery(solid) || isNarrowAcross(solid, origin, end));
-    };
+    const auto isPillar = [&](const Collider& solid) { return isPillarAcross(solid, origin, end, walls); };
     List<bool> pillars;
     std::optional<float> nearest;
     for (const RayHit& hit : hits) {
@@ -255,9 +253,8 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place) const {
     const Vec3 across = pivot.right() * halfShoulders;
     const Vec3 sightTargets[] = {origin, chest - across, chest, chest + across};
     // A post, a lamp or a pillar there does not pull the camera in onto the head: it is seen through instead.
-    const auto hidesBetween = [](const RayHit& hit, Vec3 stop, Vec3 target) {
-        return !isSlenderScenery(*hit.collider) && !isStoutScenery(*hit.collider) &&
-               !isNarrowAcross(*hit.collider, stop, target);
+    const auto hidesBetween = [&](const RayHit& hit, Vec3 stop, Vec3 target) {
+        return !isSlenderScenery(*hit.collider) && !isPillarAcross(*hit.collider, stop, target, walls);
     };
     // Nor may the edge of something taller, such as the slope of a car jump beside him, hide his hips: only what is
     // low, a row of sandbags or a railing that it looks over, or a car, may lie between.
@@ -301,9 +298,8 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place) const {
     }
     if (sideWall) return {shoulder + back, true, sideRoom + back.length(), back.length()};
     const Vec3 end = pivot.pointToWorld(place);
-    const auto isPillar = [](const RayHit& hit, Vec3 stop, Vec3 target) {
-        return !isSlenderScenery(*hit.collider) &&
-               (isStoutScenery(*hit.collider) || isNarrowAcross(*hit.collider, stop, target));
+    const auto isPillar = [&](const RayHit& hit, Vec3 stop, Vec3 target) {
+        return isPillarAcross(*hit.collider, stop, target, walls);
     };
     return {end, false, sidewaysReach + back.length(), back.length(),
             std::ranges::any_of(sightTargets, [&](Vec3 target) { return hiddenFrom(end, target, isPillar); })};

@@ -103,13 +103,17 @@ TEST_F(ThirdPersonCameraTest, PassesThroughAPillarButNotAWallOrWhatItLooksOver) 
                "{layer: Earth, position: [0.6, 2, -2], BoxCollider: {size: [2.4, 4, 0.6]}}", false},
           Case{"a drum that it looks over",
                "{layer: Earth, position: [0, 1.25, -2], BoxCollider: {size: [1.8, 2.5, 1.8]}}", false},
+          Case{"a piece of a wall beside the next",
+               "{layer: Earth, position: [0.3, 10, -2], BoxCollider: {size: [1.1, 20, 0.3]}, "
+               "children: {Next: {layer: Earth, position: [1.2, 0, 0], BoxCollider: {size: [1.1, 20, 0.3]}}}}",
+               false},
           Case{"a leg that the way ends in",
                "{layer: Earth, position: [0, 10, -4], BoxCollider: {size: [1.1, 20, 1.1]}}", false}}) {
         SceneObject& object = spawn(solid);
         runFrames();
         const Ref<Collider> collider = object.getComponent<Collider>();
         ASSERT_TRUE(collider) << what;
-        EXPECT_EQ(isNarrowAcross(*collider, from, to), passed) << what;
+        EXPECT_EQ(isPillarAcross(*collider, from, to, LayerMask::all), passed) << what;
         destroyNow(object);
     }
 }
