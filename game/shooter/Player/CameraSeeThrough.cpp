@@ -142,12 +142,6 @@ constexpr float slenderHeight = 1.8f;
 /// or the lintel over a door, which the camera looks over.
 constexpr float stoutWidth = 2;
 
-bool isStoutScenery(const Collider& collider) {
-    if (collider.isTrigger()) return false;
-    const Vec3 size = collider.bounds().extents * 2;
-    return std::max(size.x, size.z) <= stoutWidth && size.y >= slenderHeight;
-}
-
 /// Metres above the player's feet of the points that low things must not hide: the feet, the knees and the hips.
 constexpr float legHeights[] = {0.1f, 0.5f, 0.9f};
 
@@ -176,6 +170,62 @@ bool isSlenderScenery(const Collider& collider) {
     if (collider.isTrigger()) return false;
     const Vec3 size = collider.bounds().extents * 2;
     return std::max(size.x, size.z) <= slenderWidth && size.y >= slenderHeight;
+}
+
+bool isStoutScenery(const Collider& collider) {
+    if (collider.isTrigger()) return false;
+    const Vec3 size = collider.bounds().extents * 2;
+    return std::max(size.x, size.z) <= stoutWidth && size.y >= slenderHeight;
+}
+
+/// Metres across up to which a solid is a pillar that the camera passes: a mast's foot or a crane's leg, not a piece of
+/// a wall that a player built, two metres wide.
+constexpr float pillarWidth = 1.8f;
+/// Metres along the way within which a pillar that it passes goes right through: across a square foot, corner to
+/// corner.
+constexpr float pillarDepth = 2.7f;
+/// Steps on each side of a line in which a solid's width across it is measured, out to `pillarWidth`.
+constexpr int acrossSteps = 8;
+/// Metres before and after a pillar along the way within which nothing else may stand beside it.
+constexpr float besidePillar = 0.3f;
+
+bool isPillarAcross(const Collider& solid, Vec3 from, Vec3 to, LayerMask others) {
+    if (solid.isTrigger() || isSlenderScenery(solid)) return false;
+    const Vec3 way = to - from;
+    const float length = way.length();
+    const Vec3 across = cross(Vec3::up, way);
+    if (length <= 0 || across.lengthSquared() <= 1e-6f) return false;
+    const Vec3 along = way / length;
+    // In and out again within a pillar's depth, from outside it at both ends: a ray from inside meets nothing.
+    const std::optional<RayHit> in = solid.castRay({from, along}, length);
+    const std::optional<RayHit> out = solid.castRay({to, -along}, length);
+    if (!in || !out || length - out->distance - in->distance > pillarDepth) return false;
+    // Reaching a person's height over the line and half of it below, as a pillar does: not the edge of a car jump's
+    // slope, nor a cable drum that the camera looks over.
+    const Vec3 up = Vec3::up * slenderHeight;
+    if (!solid.castRay({from + up, along}, length) || !solid.castRay({from - up / 2, along}, length)) return false;
+    // No wider across than a pillar: lines beside this one, further out step by step on each side, come clear of it
+    // within that width between them.
+    const Vec3 side = across.normalized();
+    const auto reachTowards = [&](float sign) -> std::optional<float> {
+        for (int step = 1; step <= acrossSteps; ++step) {
+            const float offset = pillarWidth * float(step) / acrossSteps;
+            if (!solid.castRay({from + side * (sign * offset), along}, length)) return offset;
+        }
+        return std::nullopt;
+    };
+    const std::optional<float> right = reachTowards(1);
+    const std::optional<float> left = right ? reachTowards(-1) : std::nullopt;
+    if (!left || *right + *left > pillarWidth) return false;
+    // And standing alone: no other solid right beside it, as the next piece of a wall built of pieces is.
+    const float start = std::max(in->distance - besidePillar, 0.0f);
+    const float span = std::min(length - out->distance + besidePillar, length) - start;
+    const auto other = [&](const RayHit& hit) { return hit.collider != &solid && !isSlenderScenery(*hit.collider); };
+    for (const float sign : {1.0f, -1.0f})
+        if (Physics::castRay(from + along * start + side * (sign * pillarWidth), along, span, others, Triggers::Ignore,
+                             other))
+            return false;
+    return true;
 }
 
 void CameraSeeThrough::onCreate() {
@@ -311,10 +361,13 @@ float CameraSeeThrough::shareByCloseness(Vec3 eye) const {
     const Vec3 high = pivot + Vec3::up * headAbovePivot;
     const float along = clamp01(dot(eye - low, high - low) / (high - low).lengthSquared());
     const float away = distance(eye, lerp(low, high, along));
-    // Thin at the end, not gone: a see-through head and shoulders, left of the crosshair, hide little of what it is
-    // on, and without them a player backed into a corner no longer knows where he stands.
+    // Thin, not gone, an arm's length off: a see-through head and shoulders, left of the crosshair, hide little of what
+    // it is on, and without them a player backed into a corner no longer knows where he stands.
     const float room = (away - closeFadeEnd) / std::max(closeFadeStart - closeFadeEnd, 1e-3f);
-    return lerp(closeShownShare, 1.0f, clamp01(room));
+    if (away >= closeGoneStart) return lerp(closeShownShare, 1.0f, clamp01(room));
+    // Nearer still, the faint figure would be no more than the back of his cap across the lower picture.
+    const float left = (away - closeGoneEnd) / std::max(closeGoneStart - closeGoneEnd, 1e-3f);
+    return lerp(0.0f, closeShownShare, clamp01(left));
 }
 
 bool CameraSeeThrough::coversCrosshair(const Camera& camera) const {
@@ -348,6 +401,15 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
         const Vec3 way = rig->target->position() + Vec3::up * height - eye;
         for (const RayHit& hit : Physics::castRayAll(eye, way, way.length(), sceneryLayers, Triggers::Ignore))
             if (isLowScenery(*hit.collider, feet) && !hit.collider->transform().isWithin(rig->target))
+                addRenderersBelow(*hit.collider, inTheWay);
+    }
+    // So is a pillar, the foot of a mast or the leg of a crane, that the camera has passed or that he stands behind.
+    for (const float height : bodyHeights) {
+        const Vec3 body = rig->target->position() + Vec3::up * height;
+        for (const RayHit& hit :
+             Physics::castRayAll(eye, body - eye, distance(eye, body), sceneryLayers, Triggers::Ignore))
+            if (!hit.collider->transform().isWithin(rig->target) &&
+                isPillarAcross(*hit.collider, eye, body, sceneryLayers))
                 addRenderersBelow(*hit.collider, inTheWay);
     }
     // Just past the player on the line through the crosshair, a stout pillar such as a radio mast hides what he aims

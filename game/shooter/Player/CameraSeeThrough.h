@@ -18,8 +18,19 @@ class BrackwaterCamera;
 /// onto the player's head; it looks through it instead.
 bool isSlenderScenery(const engine::Collider& collider);
 
-/// Keeps the player in view: the bodies that come between the camera and the player, or so close to the camera that
-/// its near plane would cut them open, and the crowns and shades it stands in or looks through are faded, so the player
+/// Whether a solid is a pier or a pillar: narrow, and taller than a person, such as the pier of a gateway, which makes
+/// way when it stands beside the camera and fills much of its view.
+bool isStoutScenery(const engine::Collider& collider);
+
+/// Whether the line from `from` to `to` passes right through `solid` as through a pillar, from outside it at both ends:
+/// a pillar's width across, reaching well over the line, and with nothing else of `others` standing right beside it.
+/// So is the foot of a radio mast, or the leg of a crane, though that is one piece with the rest of the crane; not a
+/// wall, nor a piece of one that a player built. The camera passes such a thing and looks back through it at the
+/// player, rather than stop in front of it, a hand's breadth behind his head, in the open.
+bool isPillarAcross(const engine::Collider& solid, Vec3 from, Vec3 to, LayerMask others);
+
+/// Keeps the player in view: the bodies that come between the camera and the player, or so close to the camera that its
+/// near plane would cut them open, and the crowns and shades it stands in or looks through are faded, so the player
 /// shows through them; they fill in again once they are out of the way. What makes way is everything below the parent
 /// of the collider that was met: an NPC's body with what it wears, from its capsule, or a tree, from its crown. A sign
 /// makes way when it stands near that line, not only across it: its board and posts, seen from behind, hide much of the
@@ -27,22 +38,23 @@ bool isSlenderScenery(const engine::Collider& collider);
 /// it fills much of the view, as the board of a coin point does beside one who stands on its disc. A character makes
 /// way too by its picture rather than its capsule: when the camera stands in or at the edge of what is drawn of it (a
 /// body thrown over the camera, arms that reach past the capsule), or when it stands nearer than the player and fills
-/// much of the view, as a friend beside the camera does. Posts, lamps and pillars (`isSlenderScenery`) between the
-/// camera and the player's head, chest or hips are thinned the same way, they alone and not what they stand in, and so
-/// are the low things, a crate or a barrel, between it and his legs; so are the stout ones, a gateway's pier or a
-/// pillar, that stand right beside the camera, nearer than the player, and fill much of its view, or just past the
-/// player on the line through the crosshair. A car that stands beside the camera, nearer than the player, and fills
-/// much of its view is thinned too, so that its roll cage does not take a third of the picture. An enemy of the player
-/// is thinned only lightly, so that one that comes up behind the player, the boss too, stays readable; but one whose
-/// picture the camera stands in, which would fill the view with a pale shape and hide the player, makes way as any body
-/// does. The player's own body, with what it carries, goes out of the picture while the camera stands inside it, and
-/// thins as the camera comes close to its head and shoulders, down to a faint figure that still shows where he
-/// stands, so that his head does not fill the view beside the crosshair; it is thinned lightly while it hides an enemy
-/// close in front of it, which the camera behind the shoulder would otherwise lose behind the body just as it comes
-/// within reach, or any part of the boss farther off, and while it stands over the crosshair; it is taken out of the
-/// picture while the player looks through a first-person scope. In construct mode, whose view has no player in it, the
-/// characters near the camera or filling its view make way, and so does the scenery whose picture it stands in, and
-/// the crowns that it stands in or close beside. Place it beside the `BrackwaterCamera`.
+/// much of the view, as a friend beside the camera does. Posts, lamps and pillars (`isSlenderScenery`,
+/// `isPillarAcross`) between the camera and the player's head, chest or hips are thinned the same way, they alone and
+/// not what they stand in, and so are the low things, a crate or a barrel, between it and his legs; so are the stout
+/// ones, a gateway's pier or a pillar, that stand right beside the camera, nearer than the player, and fill much of its
+/// view, or just past the player on the line through the crosshair. A car that stands beside the camera, nearer than
+/// the player, and fills much of its view is thinned too, so that its roll cage does not take a third of the picture.
+/// An enemy of the player is thinned only lightly, so that one that comes up behind the player, the boss too, stays
+/// readable; but one whose picture the camera stands in, which would fill the view with a pale shape and hide the
+/// player, makes way as any body does. The player's own body, with what it carries, goes out of the picture while the
+/// camera stands inside it, and thins as the camera comes close to its head and shoulders, down to a faint figure that
+/// still shows where he stands, so that his head does not fill the view beside the crosshair, and goes with the camera
+/// right at his head; it is thinned lightly while it hides an enemy close in front of it, which the camera behind the
+/// shoulder would otherwise lose behind the body just as it comes within reach, or any part of the boss farther off,
+/// and while it stands over the crosshair; it is taken out of the picture while the player looks through a first-person
+/// scope. In construct mode, whose view has no player in it, the characters near the camera or filling its view make
+/// way, and so does the scenery whose picture it stands in, and the crowns that it stands in or close beside. Place it
+/// beside the `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
 public:
     LayerMask bodyLayers = LayerMask::none;  ///< Characters that make way.
@@ -84,8 +96,15 @@ public:
     float closeFadeEnd = 1.6f;
     /// How much of the player's figure still shows with the camera pulled in close on his head: backed against a
     /// sofa or a shop's back wall he stays in the picture as a thin figure, so that the player always sees where he
-    /// is, rather than being left with a gun firing from nowhere. Only a camera inside his body takes him out.
+    /// is, rather than being left with a gun firing from nowhere. Only a camera inside his body, or nearer than
+    /// `closeGoneEnd`, takes him out.
     float closeShownShare = 0.35f;
+    /// Metres from his head and shoulders within which what is left of his figure fades out too, gone at
+    /// `closeGoneEnd`: with his back to the outer wall or to the bars of a gate, the camera stands a hand's breadth
+    /// behind his cap, where even a faint figure is a cap and a shoulder filling the lower half of the picture, and
+    /// the rest of him is out of frame anyway.
+    float closeGoneStart = 1.1f;
+    float closeGoneEnd = 0.9f;
     float fadeTime = 0.15f;  ///< Seconds to thin out or fill in.
     /// Metres round the builder's view within which a crown fades, though the view is not in it: flown up beside a
     /// tree, the view would have a third of its picture filled with leaves.

@@ -94,11 +94,37 @@ std::optional<float> CameraState::wallAlong(Vec3 origin, Vec3 direction, float r
         if (!wall) return std::nullopt;
         return wall->distance;
     }
-    // As the nearest cast does, what the ball overlaps where it starts, at distance 0, is no wall ahead.
+    // As the nearest cast does, what the ball overlaps where it starts, at distance 0, is no wall ahead. A pillar or a
+    // mast that the ball comes out of again before it stops, with the camera's room to spare, is passed too: the
+    // camera stands beyond it and looks through it, where stopping in front of it would leave the camera on his head.
+    const float room = wallClearance();
+    const Vec3 way = direction.normalized();
+    const Vec3 end = origin + way * reach;
+    const List<RayHit> hits = Physics::castSphereAll(origin, room, direction, reach, walls, Triggers::Ignore);
+    const auto isPillar = [&](const Collider& solid) { return isPillarAcross(solid, origin, end, walls); };
+    List<bool> pillars;
     std::optional<float> nearest;
-    for (const RayHit& hit : Physics::castSphereAll(origin, wallClearance(), direction, reach, walls, Triggers::Ignore))
-        if (hit.distance > 0 && !isSlenderScenery(*hit.collider) && (!nearest || hit.distance < *nearest))
+    for (const RayHit& hit : hits) {
+        pillars.add(hit.distance > 0 && isPillar(*hit.collider));
+        if (hit.distance > 0 && !isSlenderScenery(*hit.collider) && !pillars.back() &&
+            (!nearest || hit.distance < *nearest))
             nearest = hit.distance;
+    }
+    // Each pillar that the stop is too near to, or in, stops the ball in front of it instead, which may bring it near
+    // another one on the way.
+    for (bool moved = true; moved;) {
+        moved = false;
+        const Vec3 stop = origin + way * nearest.value_or(reach);
+        for (size_t index = 0; index < hits.size(); ++index) {
+            const RayHit& hit = hits[index];
+            if (!pillars[index] || (nearest && hit.distance >= *nearest) ||
+                distance(hit.collider->closestPoint(stop), stop) > room + wallSkin)
+                continue;
+            nearest = hit.distance;
+            moved = true;
+            break;
+        }
+    }
     return nearest;
 }
 
@@ -157,10 +183,13 @@ void CameraFollowState::follow(Vec3 place) {
     if (std::abs(place.x) < shoulderWidth) side = 1;  // A first-person place stays at its eye.
     const Vec3 right = place.withX(std::abs(place.x));
     const Vec3 left = place.withX(-std::abs(place.x));
+    // So does a pillar that the camera passes and looks back through at him, where the other shoulder sees him clear.
     Framing chosen = frame(side < 0 ? left : right);
-    if (std::abs(place.x) >= shoulderWidth && (chosen.walled || side < 0)) {
+    if (std::abs(place.x) >= shoulderWidth && (chosen.walled || chosen.throughPillar || side < 0)) {
         const Framing other = frame(side < 0 ? right : left);
-        const bool swap = side < 0 ? other.room >= chosen.room : other.room > chosen.room + shoulderSwapGain;
+        const bool clearer = chosen.throughPillar && !other.throughPillar && other.room >= chosen.room;
+        const bool swap = side < 0 ? other.room >= chosen.room && (!other.throughPillar || chosen.throughPillar)
+                                   : other.room > chosen.room + shoulderSwapGain || clearer;
         if (swap) {
             side = -side;
             chosen = other;
@@ -224,19 +253,24 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place) const {
     const Vec3 across = pivot.right() * halfShoulders;
     const Vec3 sightTargets[] = {origin, chest - across, chest, chest + across};
     // A post, a lamp or a pillar there does not pull the camera in onto the head: it is seen through instead.
-    const auto hides = [](const RayHit& hit) { return !isSlenderScenery(*hit.collider); };
+    const auto hidesBetween = [&](const RayHit& hit, Vec3 stop, Vec3 target) {
+        return !isSlenderScenery(*hit.collider) && !isPillarAcross(*hit.collider, stop, target, walls);
+    };
     // Nor may the edge of something taller, such as the slope of a car jump beside him, hide his hips: only what is
     // low, a row of sandbags or a railing that it looks over, or a car, may lie between.
     const Vec3 hips = brackwaterCamera->target->position() + Vec3::up * hipsAboveFeet;
-    const auto hidesHips = [&](const RayHit& hit) {
-        return hides(hit) && !isLowSolid(*hit.collider) && !hit.collider->getComponentInParent<VehicleBody>();
+    const auto hidesHips = [&](const RayHit& hit, Vec3 stop, Vec3 target) {
+        return hidesBetween(hit, stop, target) && !isLowSolid(*hit.collider) &&
+               !hit.collider->getComponentInParent<VehicleBody>();
     };
     const auto hiddenFrom = [&](Vec3 stop, Vec3 target, const auto& hider) {
-        return Physics::castRay(stop, target - stop, distance(stop, target), walls, Triggers::Ignore, hider)
+        return Physics::castRay(stop, target - stop, distance(stop, target), walls, Triggers::Ignore,
+                                [&](const RayHit& hit) { return hider(hit, stop, target); })
             .has_value();
     };
     const auto seesPivotFrom = [&](Vec3 stop) {
-        return std::ranges::none_of(sightTargets, [&](Vec3 target) { return hiddenFrom(stop, target, hides); }) &&
+        return std::ranges::none_of(sightTargets,
+                                    [&](Vec3 target) { return hiddenFrom(stop, target, hidesBetween); }) &&
                !hiddenFrom(stop, hips, hidesHips);
     };
     const auto seesPivot = [&](float along) { return seesPivotFrom(shoulder + back.normalized() * along); };
@@ -263,7 +297,12 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place) const {
                 *backWall};
     }
     if (sideWall) return {shoulder + back, true, sideRoom + back.length(), back.length()};
-    return {pivot.pointToWorld(place), false, sidewaysReach + back.length(), back.length()};
+    const Vec3 end = pivot.pointToWorld(place);
+    const auto isPillar = [&](const RayHit& hit, Vec3 stop, Vec3 target) {
+        return isPillarAcross(*hit.collider, stop, target, walls);
+    };
+    return {end, false, sidewaysReach + back.length(), back.length(),
+            std::ranges::any_of(sightTargets, [&](Vec3 target) { return hiddenFrom(end, target, isPillar); })};
 }
 
 std::optional<float> CameraFollowState::climbOverLowSolid(Vec3 place, Vec3 shoulder, Vec3 back) const {

@@ -27,7 +27,8 @@ protected:
     /// tenth.
     float wallClearance() const;
     /// How far a ball of that radius goes from `origin` before it meets a wall within `reach`; nothing where none is.
-    /// With `throughPosts`, posts, lamps and pillars are no walls: the player's camera sees through them.
+    /// With `throughPosts`, posts and lamps are no walls, nor is a pillar or a mast's foot that the ball comes out of
+    /// again, with its room to spare, before it stops: the player's camera sees through them.
     std::optional<float> wallAlong(Vec3 origin, Vec3 direction, float reach, LayerMask walls,
                                    bool throughPosts = false) const;
     /// As `wallAlong`, for what only a ray meets: a car's tyres, which keep walkers out of the wheels but which balls
@@ -66,6 +67,7 @@ private:
         bool walled = false;
         float room = 0;  ///< Metres from the pivot.
         float depth = 0;  ///< Metres of the way back from beside the pivot that the walls leave.
+        bool throughPillar = false;  ///< It passed a pillar that stands between it and the player.
     };
     Framing frame(Vec3 place) const;
     /// The least climb, in metres, over the way back from `shoulder` to `shoulder + back` at which that way is clear

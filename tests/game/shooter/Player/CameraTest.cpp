@@ -1,9 +1,11 @@
 #include "engine/Input/Input.h"
+#include "engine/Physics/Collider.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Application.h"
 #include "game/shooter/Player/BrackwaterCamera.h"
+#include "game/shooter/Player/CameraSeeThrough.h"
 #include "game/shooter/Player/CustomExtensions.h"
 #include "tests/game/shooter/PlayerTest.h"
 
@@ -86,6 +88,36 @@ TEST_F(ThirdPersonCameraTest, StaysInFrontOfAWallAndReturns) {
     EXPECT_TRUE(isNear(place(), usual));
 }
 
+TEST_F(ThirdPersonCameraTest, PassesThroughAPillarButNotAWallOrWhatItLooksOver) {
+    // The way back from the shoulder, 4 m long, and what stands across it.
+    const Vec3 from(0, 1.6f, 0);
+    const Vec3 to(0, 1.6f, -4);
+    struct Case {
+        const char* what;
+        const char* solid;
+        bool passed;
+    };
+    for (const auto& [what, solid, passed] :
+         {Case{"a crane's leg", "{layer: Earth, position: [0.3, 10, -2], BoxCollider: {size: [1.1, 20, 1.1]}}", true},
+          Case{"a wall reaching past one side",
+               "{layer: Earth, position: [0.6, 2, -2], BoxCollider: {size: [2.4, 4, 0.6]}}", false},
+          Case{"a drum that it looks over",
+               "{layer: Earth, position: [0, 1.25, -2], BoxCollider: {size: [1.8, 2.5, 1.8]}}", false},
+          Case{"a piece of a wall beside the next",
+               "{layer: Earth, position: [0.3, 10, -2], BoxCollider: {size: [1.1, 20, 0.3]}, "
+               "children: {Next: {layer: Earth, position: [1.2, 0, 0], BoxCollider: {size: [1.1, 20, 0.3]}}}}",
+               false},
+          Case{"a leg that the way ends in",
+               "{layer: Earth, position: [0, 10, -4], BoxCollider: {size: [1.1, 20, 1.1]}}", false}}) {
+        SceneObject& object = spawn(solid);
+        runFrames();
+        const Ref<Collider> collider = object.getComponent<Collider>();
+        ASSERT_TRUE(collider) << what;
+        EXPECT_EQ(isPillarAcross(*collider, from, to, LayerMask::all), passed) << what;
+        destroyNow(object);
+    }
+}
+
 TEST_F(ThirdPersonCameraTest, ZoomsToTheScopeAndComesBackBesideAWall) {
     const Vec3 usual = place();
     spawn("{layer: Earth, position: [2, 2, 0], BoxCollider: {size: [1, 10, 20]}}");
@@ -142,9 +174,10 @@ TEST(WrapAngle, FoldsOnlyAboveHalfATurn) {
 }
 
 TEST_F(ThirdPersonCameraTest, TakesThePlayersOwnBodyOutOfThePictureWhileItStandsInItAndThinsItCloseToTheHead) {
-    // Put in the belly; an arm's length behind the back, where walls would have pulled it in; and where it normally
-    // follows. The rig, with the player at rest, holds it there. Close in, a faint figure is left, so that he still
-    // sees where he stands, but one that hides little of the view.
+    // Put in the belly; a hand's breadth behind his cap and an arm's length behind the back, where walls would have
+    // pulled it in; and where it normally follows. The rig, with the player at rest, holds it there. An arm's length
+    // off, a faint figure is left, so that he still sees where he stands, but one that hides little of the view; at his
+    // cap, where even that would be a cap across the lower half of the view, none.
     Transform& eye = Camera::main()->transform();
     const Ref<Renderer> body = object("Player/player").getComponent<Renderer>();
     ASSERT_TRUE(body);
@@ -153,9 +186,10 @@ TEST_F(ThirdPersonCameraTest, TakesThePlayersOwnBodyOutOfThePictureWhileItStands
         Vec3 place;
         float shown;
     };
-    for (const auto& [where, place, shown] :
-         {Case{"in the belly", Vec3(0, 0.9f, 0), 0}, Case{"an arm's length behind", Vec3(0.5f, 1.7f, -1.2f), 0.35f},
-          Case{"at its distance", Vec3(0.85f, 1.6f, -3.7f), 1}}) {
+    for (const auto& [where, place, shown] : {Case{"in the belly", Vec3(0, 0.9f, 0), 0},
+                                              Case{"a hand's breadth behind his cap", Vec3(0.3f, 1.8f, -0.6f), 0},
+                                              Case{"an arm's length behind", Vec3(0.5f, 1.7f, -1.2f), 0.35f},
+                                              Case{"at its distance", Vec3(0.85f, 1.6f, -3.7f), 1}}) {
         eye.setPosition(player().transform().pointToWorld(place));
         run(0.5s);
         EXPECT_FLOAT_EQ(body->shownShare, shown) << where;
