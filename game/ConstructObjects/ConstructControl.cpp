@@ -382,8 +382,8 @@ bool ConstructControl::standsInSomething() const {
         if (footLow >= low.y) continue;
         const Vec3 footLowCorner(low.x, footLow, low.z), footHighCorner(high.x, low.y, high.z);
         const Vec3 footMiddle = place.position() + upright * ((footLowCorner + footHighCorner) / 2);
-        const List<Ref<Collider>> underfoot = Physics::overlapBox(
-            footMiddle, (footHighCorner - footLowCorner) / 2, upright, metLayers, Triggers::Ignore);
+        const List<Ref<Collider>> underfoot =
+            Physics::overlapBox(footMiddle, (footHighCorner - footLowCorner) / 2, upright, metLayers, Triggers::Ignore);
         if (std::ranges::any_of(underfoot, [&](Ref<Collider> other) { return isLoose(*other) && isInTheWay(*other); }))
             return true;
     }
