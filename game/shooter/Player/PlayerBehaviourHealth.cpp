@@ -86,7 +86,10 @@ bool anyFoeWithin(const PlayerBehaviour& player, float metres, Test test) {
 }  // namespace
 
 void PlayerBehaviour::AddDeltaHP(float deltaHP) {
-    if (deltaHP < 0) hurtAt = Time::now();
+    if (deltaHP < 0) {
+        hurtAt = Time::now();
+        Log::debug("player hurt {} by {} at {:.2f} s", -deltaHP, lastHarm.cause, Time::now());
+    }
     hp = clamp(hp + deltaHP, 0, MaxHP);
     Events::PlayerChangedHP.Call();
     if (hp <= 0) Die();
