@@ -1,10 +1,11 @@
 #include "game/shooter/Bullet/AbstractProjectile.h"
 
+#include "engine/Core/Options.h"
+#include "engine/Core/StateReset.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
-#include "engine/Storage/DateTime.h"
 #include "game/Utils/Pool/ObjectPool.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
 #include "game/shooter/AI/ZombieDamagable.h"
@@ -22,6 +23,19 @@ namespace {
 constexpr float gravity = 9.81f;
 constexpr float dropPerSecondSquared = 4.9f;
 constexpr float throwLift = 1.2f;  ///< Upward parts of a throw for each forward part.
+
+/// The critical rolls of every shot, one draw each. A stream of their own, made once a run from its seed, so that
+/// shots fired in the same frame roll apart (the clocks stand still within a frame), the same seed rolls the same
+/// shots, and the other draws of the game stay where they were.
+std::optional<RandomStream> criticalRolls;
+const StateReset reset([] { criticalRolls.reset(); });
+
+RandomStream& criticalDice() {
+    // Mixed, so that the rolls do not follow the game's stream, which starts from the same seed.
+    constexpr std::uint64_t apart = 0xC2B2AE3D27D4EB4F;
+    if (!criticalRolls) criticalRolls.emplace(options().seed ^ apart);
+    return *criticalRolls;
+}
 
 }  // namespace
 
@@ -53,8 +67,7 @@ void AbstractProjectile::Initialize(Ref<Transform> ownerTransform, BulletOwnerTy
 }
 
 void AbstractProjectile::TrySetCriticalDamage() {
-    RandomStream dice(static_cast<std::uint32_t>(DateTime::now().ticks));
-    _isCritical = dice.value() > _criticalChance;
+    _isCritical = criticalDice().value() > _criticalChance;
 }
 
 int AbstractProjectile::Damage() {

@@ -12,6 +12,7 @@ struct Fight {
     const char* kind;
     Vec3 start;  ///< From the player.
     float seconds = 30;  ///< Of game time: long enough for a slow gun to land a few dozen shots.
+    bool gun = false;  ///< Its shots are made never critical: a few more criticals in one run would hide a doubling.
 };
 
 struct Harm {
@@ -50,7 +51,16 @@ protected:
         PlayerBehaviour& me = player();
         const Vec3 here = me.transform().position();
         const Fight& fight = GetParam();
-        SceneContext::current()->instantiate(loadTemplate(fmt::format("game/npcs/{}.yaml", fight.kind)),
+        std::string kind = fmt::format("game/npcs/{}.yaml", fight.kind);
+        if (fight.gun) {
+            ContentFiles::provide("tests/steadyGunman.yaml",
+                                  fmt::format("{{from: {}, edit: {{Gun: {{HandGunWeapon: {{bulletPrefab: {{from: "
+                                              "game/projectiles/enemyBullet.yaml, name: steadyEnemyBullet, "
+                                              "RangeProjectile: {{_criticalChance: 1}}}}}}}}}}}}",
+                                              kind));
+            kind = "tests/steadyGunman.yaml";
+        }
+        SceneContext::current()->instantiate(loadTemplate(kind),
                                              {nullptr, here + fight.start, Quat::lookRotation(-fight.start)});
         harm = {};
         Events::EnemyBulletHit.Add(&me, [this] { ++harm.hits; });
@@ -78,7 +88,7 @@ TEST_P(FrameRateTest, BlowsShotsAndFlamesLandAsOftenAndHurtAsMuchAtEveryFrameRat
 }
 
 INSTANTIATE_TEST_SUITE_P(Attackers, FrameRateTest,
-                         testing::Values(Fight{"hordeZombie", {0, 0, 3}}, Fight{"raider", {0, 0, 12}, 60},
+                         testing::Values(Fight{"hordeZombie", {0, 0, 3}}, Fight{"raider", {0, 0, 12}, 60, true},
                                          Fight{"raiderWithFlamethrower", {0, 0, 5}}),
                          [](const auto& info) { return std::string(info.param.kind); });
 

@@ -116,6 +116,28 @@ TEST_F(ProjectileTest, AShotIsCriticalWhenItsRollIsAboveTheChance) {
     EXPECT_EQ(meanDamage("_criticalChance: 0, _criticalMultiplier: 0"), 20);
 }
 
+TEST_F(ProjectileTest, ShotsFiredInOneFrameRollTheirCriticalsApart) {
+    enterRange();
+    // Raiders that fire in step must not all be critical together: the clocks stand still within a frame.
+    const auto criticalShare = [&](float chance) {
+        const Ref<AbstractProjectile> shell =
+            bullet(fmt::format("_criticalChance: {}, _criticalMultiplier: 2", chance));
+        constexpr int shots = 400;
+        int criticals = 0;
+        for (int count = 0; count < shots; ++count) {
+            AbstractProjectile& shot = fire(shell, Vec3::up, {0, 1, 9});
+            if (shot.Damage() == 40) ++criticals;
+            shot.TryRemove();
+        }
+        runFrames();
+        return static_cast<float>(criticals) / shots;
+    };
+    for (const float chance : {0.5f, 0.25f}) {
+        SCOPED_TRACE(chance);
+        EXPECT_NEAR(criticalShare(chance), 1 - chance, 0.06f);
+    }
+}
+
 TEST_F(ProjectileTest, WhatABulletDoesToAnObjectDependsOnItsOwner) {
     const std::string armoured = "ObjectHealth: {armorFactor: 0.5}";
     enterRange(crate("Plain", 0) + crate("Plain2", 3) + crate("Armoured", 6, armoured) +
