@@ -93,6 +93,7 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
     Attacker& record = entry->second;
     if (isNew) record.waitingSince = record.askingSince = now;
     record.lastAsked = now;
+    record.askedHandToHand = handToHand;
     if (isInView(attacker)) {
         // One that has gone round to its place keeps where it stands now; one that came straight into view has none.
         if (record.place != Vec3::zero) record.place = level(attacker.transform().position() - transform().position());
@@ -333,6 +334,12 @@ int MeleeTurns::Asking() const {
         const auto& [attacker, record] = entry;
         return attacker && now - record.lastAsked <= forgetAfter;
     }));
+}
+
+bool MeleeTurns::IsAsking(ZombieBehaviour& attacker, bool handToHand) const {
+    const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
+    return entry != attackers.end() && Time::now() - entry->second.lastAsked <= forgetAfter &&
+           entry->second.askedHandToHand == handToHand;
 }
 
 void MeleeTurns::forgetThoseGone() {

@@ -132,6 +132,8 @@ public:
     int Striking() const;
     /// The attackers at close quarters that asked for a turn a moment ago, with it or waiting for it.
     int Asking() const;
+    /// Whether it asked a moment ago, last for a blow hand to hand or, not `handToHand`, before a jump.
+    bool IsAsking(ZombieBehaviour& attacker, bool handToHand) const;
     /// Whether the player's figure, taken as his capsule, stands between the main camera and `point`; not while it is
     /// thinned enough to show what is behind it.
     bool IsBehindFigure(Vec3 point) const;
@@ -142,6 +144,7 @@ private:
         float waitingSince = 0;  ///< For its next blow out of sight.
         float lastAsked = 0;
         float askingSince = 0;  ///< Game seconds since when it has asked without a break.
+        bool askedHandToHand = true;  ///< It last asked for a blow hand to hand, not before a jump.
         bool hasTurn = false;
         bool mayStrikeUnseen = false;  ///< It has waited long enough out of sight, until its blow lands.
         bool cornered = false;  ///< A wall left it no way round to its waiting place when last it looked for one.
