@@ -107,9 +107,11 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
         record.outOfReachOnCrosshairSince = now;
 
     // Held however long, by whatever rule, it would leave a player who stands still unhurt for good, as where low
-    // things at his side leave it no way round to the crosshair, or its place lies well beside it: after a lull that
-    // long, with him neither stepping nor turning, the one that has asked longest strikes from where it stands.
-    if (handToHand && now - lullSince >= longestLull && isLongestAsking(record)) {
+    // things at his side leave it no way round to the crosshair, its place lies well beside it, or an alley leaves it
+    // no room to step out from behind him: after a lull that long, with him neither stepping nor turning, the one that
+    // has asked longest strikes, from where it stands or coming straight to him.
+    record.endsLull = handToHand && now - lullSince >= longestLull && isLongestAsking(record);
+    if (record.endsLull) {
         record.hasTurn = true;
         return true;
     }
@@ -206,13 +208,18 @@ bool MeleeTurns::hasStirred() {
 
 bool MeleeTurns::isLongestAsking(const Attacker& attacker) const {
     const float now = Time::now();
-    // Of those within their reach, where a blow lands: not one that his figure hides or that stands between the
-    // camera and him, which steps out of the way first.
+    // Of those within their reach, where a blow lands, or where none is, of all that ask: one at his back between the
+    // camera and him too, as in an alley too narrow for it to step out of the way or to go round him.
     const Attacker* longest = nullptr;
+    bool longestInReach = false;
     for (const auto& [other, record] : attackers) {
-        if (!other || now - record.lastAsked > forgetAfter || !isWithinItsReach(*other) || isHiddenByPlayer(*other))
-            continue;
-        if (!longest || record.askingSince < longest->askingSince) longest = &record;
+        if (!other || now - record.lastAsked > forgetAfter) continue;
+        const bool inReach = isWithinItsReach(*other);
+        if (longest && (longestInReach && !inReach)) continue;
+        if (!longest || (inReach && !longestInReach) || record.askingSince < longest->askingSince) {
+            longest = &record;
+            longestInReach = inReach;
+        }
     }
     return longest == &attacker;
 }
@@ -553,8 +560,9 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
     if (entry == attackers.end()) return std::nullopt;
     Attacker& record = entry->second;
-    // Where a wall leaves no room to go round the player, it strikes from where it stands.
-    if (record.cornered) return std::nullopt;
+    // Where a wall leaves no room to go round the player, it strikes from where it stands, and so does one that ends
+    // a lull.
+    if (record.cornered || record.endsLull) return std::nullopt;
     const Vec3 centre = transform().position();
     const float radius = reach + standOff;
     const Vec3 from = level(attacker.transform().position() - centre);

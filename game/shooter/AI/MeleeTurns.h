@@ -23,20 +23,21 @@ class ZombieBehaviour;
 /// or under the stick, holds its blow there, unless a wall leaves it no way round: it would claw at his side. It holds
 /// there too where only low or small things, a flower bed, a bench or a lamp, over which he sees it, leave it none.
 /// Once twice `corneredWindUp` have passed since it was first shown there or since its last blow, it strikes from right
-/// of the crosshair, no wider of it than its place, but never from his left. However one is held, after `longestLull`
-/// seconds with no blow on a player who neither steps nor turns, the one within its reach that came first strikes
-/// from where it stands. Of those out of sight only one strikes at a time. None strikes from behind his figure, however
-/// far the camera has faded it, unless the crosshair is on its body, nor from between the camera and him: it steps out
-/// to where the picture shows it past him first, beside him where walls leave no way round. At most `mostAtOnce` strike
-/// at a time; the others wait at their stop distance, each at a place of its own, side by side and in rows further out,
-/// as far as close quarters reach. One in the picture strikes with the crosshair on it, so that the foe he shoots is
-/// the one that claws at him: beside the crosshair, it holds its blow, and one on the crosshair takes the turn before
-/// it; only where those on the crosshair are kept out of reach, as by the others round him when he faces bars or a
-/// wall, does one at its place beside the crosshair strike from there. Where one stands or waits is kept round the
-/// player as the world lies, not as the view does, so that he turns the crosshair onto it rather than after it; it goes
-/// round again only once he has turned well away. Zombies, mutants and the big mutant ask it once they are at close
-/// quarters, and the big mutant also before a jump at anybody else whose blast would reach him; switched off, it lets
-/// each strike from where it stands. Place it on the player's character, beside its `CombatUnit`.
+/// of the crosshair, no wider of it than its place, but never from his left. Of those out of sight only one strikes at
+/// a time. None strikes from behind his figure, however far the camera has faded it, unless the crosshair is on its
+/// body, nor from between the camera and him: it steps out to where the picture shows it past him first, beside him
+/// where walls leave no way round. However one is held, after `longestLull` seconds with no blow on a player who
+/// neither steps nor turns, the one within its reach that came first, or else the first at close quarters, strikes from
+/// where it stands, wherever that is, or comes straight to him to strike. At most `mostAtOnce` strike at a time; the
+/// others wait at their stop distance, each at a place of its own, side by side and in rows further out, as far as
+/// close quarters reach. One in the picture strikes with the crosshair on it, so that the foe he shoots is the one that
+/// claws at him: beside the crosshair, it holds its blow, and one on the crosshair takes the turn before it; only where
+/// those on the crosshair are kept out of reach, as by the others round him when he faces bars or a wall, does one at
+/// its place beside the crosshair strike from there. Where one stands or waits is kept round the player as the world
+/// lies, not as the view does, so that he turns the crosshair onto it rather than after it; it goes round again only
+/// once he has turned well away. Zombies, mutants and the big mutant ask it once they are at close quarters, and the
+/// big mutant also before a jump at anybody else whose blast would reach him; switched off, it lets each strike from
+/// where it stands. Place it on the player's character, beside its `CombatUnit`.
 class MeleeTurns : public engine::Component {
 public:
     int mostAtOnce = 2;  ///< Attackers that strike the player at a time.
@@ -49,9 +50,9 @@ public:
     float corneredWindUp = 2.5f;
     float sightMemory = 0.5f;  ///< Seconds for which an attacker that was in the picture still counts as seen.
     /// Seconds without a blow on a player who neither steps nor turns, while attackers ask for their turns, after which
-    /// the one within its reach that has asked longest strikes from where it stands, however it is held: longer than
-    /// any hold above, but a bound, so that one who stands still where none can come round to the crosshair is still
-    /// hurt.
+    /// the one within its reach that has asked longest, or else the first at close quarters, strikes, however it is
+    /// held: longer than any hold above, but a bound, so that one who stands still where none can come round to the
+    /// crosshair is still hurt.
     float longestLull = 10;
     /// Share of the picture's width and height at each edge, where an attacker shows too little of itself, or stands
     /// under the buttons, to count.
@@ -145,6 +146,7 @@ private:
         float lastAsked = 0;
         float askingSince = 0;  ///< Game seconds since when it has asked without a break.
         bool askedHandToHand = true;  ///< It last asked for a blow hand to hand, not before a jump.
+        bool endsLull = false;  ///< It strikes from where it stands, as one that has asked longest through a lull.
         bool hasTurn = false;
         bool mayStrikeUnseen = false;  ///< It has waited long enough out of sight, until its blow lands.
         bool cornered = false;  ///< A wall left it no way round to its waiting place when last it looked for one.
@@ -205,7 +207,7 @@ private:
     bool isAtHandReach(ZombieBehaviour& attacker) const;
     /// Whether the player has stepped or turned the view, since he last did, by more than he does standing still.
     bool hasStirred();
-    /// Of those asking that stand within their reach of him, and that his figure does not hide, it has asked the
+    /// Of those asking that stand within their reach of him, or where none does, of all those asking, it has asked the
     /// longest.
     bool isLongestAsking(const Attacker& attacker) const;
     /// Another in the picture stands on the crosshair, striking or waiting for a turn.
