@@ -47,6 +47,9 @@ constexpr float clearOfSightLine = 0.15f;
 constexpr float straightWay = 1.3f;
 /// Metres to either side of a line that a post stands in at which it is open again.
 constexpr float besidePost = 0.45f;
+/// Metres that the player steps, and degrees that he turns the view, beyond which he does not stand still: those held
+/// at his side come round onto the crosshair as he does.
+constexpr float stillStep = 0.5f, stillTurn = 10;
 /// Metres: the radius of an attacker without a capsule of its own.
 constexpr float defaultBodyRadius = 0.3f;
 /// Metres from the camera over which the crosshair's line is followed.
@@ -85,10 +88,12 @@ Vec3 level(Vec3 vector) {
 bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
     forgetThoseGone();
     const float now = Time::now();
+    if (attackers.empty() || hasStirred()) lullSince = now;
     const auto [entry, isNew] = attackers.try_emplace(Ref<ZombieBehaviour>(attacker));
     Attacker& record = entry->second;
-    if (isNew) record.waitingSince = now;
+    if (isNew) record.waitingSince = record.askingSince = now;
     record.lastAsked = now;
+    record.askedHandToHand = handToHand;
     if (isInView(attacker)) {
         // One that has gone round to its place keeps where it stands now; one that came straight into view has none.
         if (record.place != Vec3::zero) record.place = level(attacker.transform().position() - transform().position());
@@ -100,6 +105,16 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
         record.outOfReachOnCrosshairSince.reset();
     else if (!record.outOfReachOnCrosshairSince)
         record.outOfReachOnCrosshairSince = now;
+
+    // Held however long, by whatever rule, it would leave a player who stands still unhurt for good, as where low
+    // things at his side leave it no way round to the crosshair, its place lies well beside it, or an alley leaves it
+    // no room to step out from behind him: after a lull that long, with him neither stepping nor turning, the one that
+    // has asked longest strikes, from where it stands or coming straight to him.
+    record.endsLull = handToHand && now - lullSince >= longestLull && isLongestAsking(record);
+    if (record.endsLull) {
+        record.hasTurn = true;
+        return true;
+    }
 
     if (isSeen(record)) {
         record.waitingSince = now;
@@ -179,6 +194,34 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
     }
     if (!record.hasTurn) record.hasTurn = Striking() < mostAtOnce || takeTurnHeldOff(record);
     return record.hasTurn;
+}
+
+bool MeleeTurns::hasStirred() {
+    const Ref<Camera> camera = Camera::main();
+    const Vec3 here = transform().position();
+    const Vec3 look = camera ? level(camera->transform().forward()) : Vec3::zero;
+    if (distance(here, stillAt) <= stillStep && angle(look, stillLooking) <= stillTurn) return false;
+    stillAt = here;
+    stillLooking = look;
+    return true;
+}
+
+bool MeleeTurns::isLongestAsking(const Attacker& attacker) const {
+    const float now = Time::now();
+    // Of those within their reach, where a blow lands, or where none is, of all that ask: one at his back between the
+    // camera and him too, as in an alley too narrow for it to step out of the way or to go round him.
+    const Attacker* longest = nullptr;
+    bool longestInReach = false;
+    for (const auto& [other, record] : attackers) {
+        if (!other || now - record.lastAsked > forgetAfter) continue;
+        const bool inReach = isWithinItsReach(*other);
+        if (longest && (longestInReach && !inReach)) continue;
+        if (!longest || (inReach && !longestInReach) || record.askingSince < longest->askingSince) {
+            longest = &record;
+            longestInReach = inReach;
+        }
+    }
+    return longest == &attacker;
 }
 
 bool MeleeTurns::isAnotherOnCrosshair(const Attacker& attacker) const {
@@ -276,6 +319,7 @@ bool MeleeTurns::isSeen(const Attacker& attacker) const {
 void MeleeTurns::Struck(ZombieBehaviour& attacker) {
     const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
     if (entry == attackers.end()) return;
+    lullSince = Time::now();
     ++(isSeen(entry->second) ? seenBlows : unseenBlows);
     if (isHiddenByPlayer(attacker)) ++hiddenBlows;
     // Also one that the picture shows out at his shoulder, left of the crosshair or beside his figure, though it does
@@ -297,6 +341,12 @@ int MeleeTurns::Asking() const {
         const auto& [attacker, record] = entry;
         return attacker && now - record.lastAsked <= forgetAfter;
     }));
+}
+
+bool MeleeTurns::IsAsking(ZombieBehaviour& attacker, bool handToHand) const {
+    const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
+    return entry != attackers.end() && Time::now() - entry->second.lastAsked <= forgetAfter &&
+           entry->second.askedHandToHand == handToHand;
 }
 
 void MeleeTurns::forgetThoseGone() {
@@ -510,8 +560,9 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
     if (entry == attackers.end()) return std::nullopt;
     Attacker& record = entry->second;
-    // Where a wall leaves no room to go round the player, it strikes from where it stands.
-    if (record.cornered) return std::nullopt;
+    // Where a wall leaves no room to go round the player, it strikes from where it stands, and so does one that ends
+    // a lull.
+    if (record.cornered || record.endsLull) return std::nullopt;
     const Vec3 centre = transform().position();
     const float radius = reach + standOff;
     const Vec3 from = level(attacker.transform().position() - centre);

@@ -26,16 +26,18 @@ class ZombieBehaviour;
 /// of the crosshair, no wider of it than its place, but never from his left. Of those out of sight only one strikes at
 /// a time. None strikes from behind his figure, however far the camera has faded it, unless the crosshair is on its
 /// body, nor from between the camera and him: it steps out to where the picture shows it past him first, beside him
-/// where walls leave no way round. At most `mostAtOnce` strike at a time; the others wait at their stop distance, each
-/// at a place of its own, side by side and in rows further out, as far as close quarters reach. One in the picture
-/// strikes with the crosshair on it, so that the foe he shoots is the one that claws at him: beside the crosshair, it
-/// holds its blow, and one on the crosshair takes the turn before it; only where those on the crosshair are kept out of
-/// reach, as by the others round him when he faces bars or a wall, does one at its place beside the crosshair strike
-/// from there. Where one stands or waits is kept round the player as the world lies, not as the view does, so that he
-/// turns the crosshair onto it rather than after it; it goes round again only once he has turned well away. Zombies,
-/// mutants and the big mutant ask it once they are at close quarters, and the big mutant also before a jump at anybody
-/// else whose blast would reach him; switched off, it lets each strike from where it stands. Place it on the player's
-/// character, beside its `CombatUnit`.
+/// where walls leave no way round. However one is held, after `longestLull` seconds with no blow on a player who
+/// neither steps nor turns, the one within its reach that came first, or else the first at close quarters, strikes from
+/// where it stands, wherever that is, or comes straight to him to strike. At most `mostAtOnce` strike at a time; the
+/// others wait at their stop distance, each at a place of its own, side by side and in rows further out, as far as
+/// close quarters reach. One in the picture strikes with the crosshair on it, so that the foe he shoots is the one that
+/// claws at him: beside the crosshair, it holds its blow, and one on the crosshair takes the turn before it; only where
+/// those on the crosshair are kept out of reach, as by the others round him when he faces bars or a wall, does one at
+/// its place beside the crosshair strike from there. Where one stands or waits is kept round the player as the world
+/// lies, not as the view does, so that he turns the crosshair onto it rather than after it; it goes round again only
+/// once he has turned well away. Zombies, mutants and the big mutant ask it once they are at close quarters, and the
+/// big mutant also before a jump at anybody else whose blast would reach him; switched off, it lets each strike from
+/// where it stands. Place it on the player's character, beside its `CombatUnit`.
 class MeleeTurns : public engine::Component {
 public:
     int mostAtOnce = 2;  ///< Attackers that strike the player at a time.
@@ -47,6 +49,11 @@ public:
     /// tell where it stands, to turn round and face it.
     float corneredWindUp = 2.5f;
     float sightMemory = 0.5f;  ///< Seconds for which an attacker that was in the picture still counts as seen.
+    /// Seconds without a blow on a player who neither steps nor turns, while attackers ask for their turns, after which
+    /// the one within its reach that has asked longest, or else the first at close quarters, strikes, however it is
+    /// held: longer than any hold above, but a bound, so that one who stands still where none can come round to the
+    /// crosshair is still hurt.
+    float longestLull = 10;
     /// Share of the picture's width and height at each edge, where an attacker shows too little of itself, or stands
     /// under the buttons, to count.
     float edgeMargin = 0.1f;
@@ -126,6 +133,8 @@ public:
     int Striking() const;
     /// The attackers at close quarters that asked for a turn a moment ago, with it or waiting for it.
     int Asking() const;
+    /// Whether it asked a moment ago, last for a blow hand to hand or, not `handToHand`, before a jump.
+    bool IsAsking(ZombieBehaviour& attacker, bool handToHand) const;
     /// Whether the player's figure, taken as his capsule, stands between the main camera and `point`; not while it is
     /// thinned enough to show what is behind it.
     bool IsBehindFigure(Vec3 point) const;
@@ -135,6 +144,9 @@ private:
         float lastSeen = -engine::infinity;  ///< Game seconds.
         float waitingSince = 0;  ///< For its next blow out of sight.
         float lastAsked = 0;
+        float askingSince = 0;  ///< Game seconds since when it has asked without a break.
+        bool askedHandToHand = true;  ///< It last asked for a blow hand to hand, not before a jump.
+        bool endsLull = false;  ///< It strikes from where it stands, as one that has asked longest through a lull.
         bool hasTurn = false;
         bool mayStrikeUnseen = false;  ///< It has waited long enough out of sight, until its blow lands.
         bool cornered = false;  ///< A wall left it no way round to its waiting place when last it looked for one.
@@ -193,6 +205,11 @@ private:
     bool isOffCrosshair(ZombieBehaviour& attacker) const;
     /// Close enough to strike hand to hand, rather than to jump.
     bool isAtHandReach(ZombieBehaviour& attacker) const;
+    /// Whether the player has stepped or turned the view, since he last did, by more than he does standing still.
+    bool hasStirred();
+    /// Of those asking that stand within their reach of him, or where none does, of all those asking, it has asked the
+    /// longest.
+    bool isLongestAsking(const Attacker& attacker) const;
     /// Another in the picture stands on the crosshair, striking or waiting for a turn.
     bool isAnotherOnCrosshair(const Attacker& attacker) const;
     /// Within its weapon's reach of the player, where its blow lands.
@@ -243,6 +260,9 @@ private:
     void forgetThoseGone();
 
     std::map<Ref<ZombieBehaviour>, Attacker> attackers;
+    /// Game seconds of the last blow on him, or since when attackers have asked, or since he last stirred, if later.
+    float lullSince = 0;
+    Vec3 stillAt, stillLooking;  ///< Where he stood, and the level way that the view looked, when he last stirred.
 };
 
 }  // namespace Brackwater

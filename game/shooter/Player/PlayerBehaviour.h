@@ -152,9 +152,10 @@ public:
     void Die();
     const Harm& LastHarm() const { return lastHarm; }
     /// Whether the player is in a fight: hurt within the last `underAttackMemory` seconds, faced by an attacker at
-    /// close quarters, striking or waiting its turn, or the target of a foe within `threatDistance` that has a way to
-    /// him no longer than `threatWay`, or of a gunman that sees him within its gun's reach with no wall between.
-    /// Something that comes by itself, such as a timed advertisement, waits for its end.
+    /// close quarters, striking or waiting its turn, with a way to him for its claws or a leap to come, or the target
+    /// of a foe within `threatDistance` that has a way to him no longer than `threatWay`, or of a gunman that sees him
+    /// within its gun's reach with no wall between. Something that comes by itself, such as a timed advertisement,
+    /// waits for its end.
     bool IsUnderAttack() const;
     /// Whether a live foe stands within `threatDistance`, whatever it is after: one that claws at a soldier beside the
     /// player turns on him next.
@@ -246,6 +247,8 @@ private:
     /// A live foe within `threatDistance` with a way to him, or a gunman that sees him within its gun's reach, has the
     /// player as its target.
     bool isHunted() const;
+    /// Whether `foe` has a way on foot to him no longer than `threatWay`, or stands where no way can be told.
+    bool hasWayToHim(const ZombieBehaviour& foe) const;
 
     Ref<engine::CharacterController> controller;
     Ref<engine::Animator> animator;

@@ -103,10 +103,22 @@ void PlayerBehaviour::hurt(float damage) {
 
 bool PlayerBehaviour::IsUnderAttack() const {
     if (Time::now() - hurtAt < underAttackMemory) return true;
-    // One that holds its blow on its way round him, or waits for its turn, strikes as soon as he is back.
+    // One that holds its blow on its way round him, or waits for its turn, strikes as soon as he is back; not one whose
+    // claws cannot get at him, as through the bars of a locked gate that he has come up to. A leap's blast reaches him
+    // through them.
     const Ref<MeleeTurns> turns = getComponent<MeleeTurns>();
-    if (turns && turns->Asking() > 0) return true;
+    if (turns && turns->Asking() > 0 &&
+        std::ranges::any_of(findComponents<ZombieBehaviour>(), [&](const Ref<ZombieBehaviour>& foe) {
+            return turns->IsAsking(*foe, false) || (turns->IsAsking(*foe, true) && hasWayToHim(*foe));
+        }))
+        return true;
     return isHunted();
+}
+
+bool PlayerBehaviour::hasWayToHim(const ZombieBehaviour& foe) const {
+    // Off the ground that one walks on, as on a crate, no way can be told, and it counts.
+    const NavigationPath way = Navigation::findPath(foe.transform().position(), transform().position());
+    return !way.exists() || (way.status == PathStatus::Complete && way.length() <= threatWay);
 }
 
 bool PlayerBehaviour::isHunted() const {
@@ -122,19 +134,14 @@ bool PlayerBehaviour::isHunted() const {
         return gun->distanceAttack;
     };
     // Any other has to get to him first. One pressed against the bars of a locked gate, or across a wall, has no way
-    // to him or a long way round, and holds no question of a gate or a stand that he has come to. Off the ground that
-    // one walks on, as on a crate, no way can be told, and it counts.
-    const auto hasWayTo = [&](const ZombieBehaviour& foe) {
-        const NavigationPath way = Navigation::findPath(foe.transform().position(), here);
-        return !way.exists() || (way.status == PathStatus::Complete && way.length() <= threatWay);
-    };
+    // to him or a long way round, and holds no question of a gate or a stand that he has come to.
     return std::ranges::any_of(findComponents<ZombieBehaviour>(), [&](const Ref<ZombieBehaviour>& foe) {
         const Ref<CombatUnit> unit = foe->CombatUnitMy();
         if (!foe->isActiveAndEnabled() || !foe->IsActive() || !unit || unit->IsDeath() ||
             foe->CombatUnit() != CombatUnitMy)
             return false;
         const float metres = distance(foe->transform().position(), here);
-        return metres <= shootsFrom(*foe) || (metres <= threatDistance && hasWayTo(*foe));
+        return metres <= shootsFrom(*foe) || (metres <= threatDistance && hasWayToHim(*foe));
     });
 }
 

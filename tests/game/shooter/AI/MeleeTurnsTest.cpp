@@ -156,8 +156,9 @@ TEST_F(MeleeTurnsTest, OneBesideTheCrosshairStrikesOnceItHasWaitedUnlessAnotherS
 
 TEST_F(MeleeTurnsTest, OneShownAtHisLeftShoulderHoldsItsBlowWhileItStandsThere) {
     // Out at his left shoulder, where the picture shows it well beside the crosshair though it does not count as seen,
-    // it holds its blow for as long as his turns keep it there, long past twice the wait of one in an alley: it would
-    // claw from where his fire passes beside it. Out of the picture, its wait long over, it strikes.
+    // it holds its blow for as long as his turns keep it there, long past twice the wait of one in an alley, short of
+    // the longest lull: it would claw from where his fire passes beside it. Out of the picture, its wait long over, it
+    // strikes.
     run(1s);
     const Ref<ZombieBehaviour> mutant = mutantAt(-1.2f, 1.3f);
     runFrames();
@@ -172,17 +173,21 @@ TEST_F(MeleeTurnsTest, OneShownAtHisLeftShoulderHoldsItsBlowWhileItStandsThere) 
         }
         return within;
     };
-    EXPECT_EQ(secondsUntilItStrikes(15), 15.f);
+    // Its wait out of sight, then twice that of one in an alley, but short of the longest lull.
+    const float pastTheHolds = mutant->CurrentHandHitAttackData()->intervalAttack + 3 * turns().corneredWindUp + 0.5f;
+    ASSERT_LT(pastTheHolds, turns().longestLull);
+    EXPECT_EQ(secondsUntilItStrikes(pastTheHolds), pastTheHolds);
     place(mutant, -3, -1);
     runFrames();
     EXPECT_LT(secondsUntilItStrikes(1), 0.5f);
 }
 
-TEST_F(MeleeTurnsTest, OneKeptFromTheCrosshairByAFlowerBedHoldsItsBlowButOneByAWallStrikes) {
+TEST_F(MeleeTurnsTest, OneKeptFromTheCrosshairByAFlowerBedHoldsItsBlowLongerThanOneByAWall) {
     // In front of him, where the crosshair's side of the picture has its ground, stands a flower bed, over which he
     // sees, or a wall: neither leaves a foe at his right shoulder a way round. Over the bed, where the picture shows it
-    // beside the crosshair, it holds its blow for him to turn onto it; by the wall, as in an alley, it strikes where it
-    // stands once it has waited, for the time it takes him to turn to it.
+    // beside the crosshair, it holds its blow for him to turn onto it, until the longest lull has passed, since he
+    // stands still; by the wall, as in an alley, it strikes where it stands once it has waited, for the time it takes
+    // him to turn to it.
     struct Case {
         const char* name;
         float height;
@@ -203,8 +208,9 @@ TEST_F(MeleeTurnsTest, OneKeptFromTheCrosshairByAFlowerBedHoldsItsBlowButOneByAW
         ASSERT_FALSE(turns().WaitingPlace(*mutant, weapon->distanceAttack));
 
         const float start = Time::now();
-        float struckAfter = 8;
-        while (Time::now() - start < 8) {
+        const float longest = 2 * turns().longestLull;
+        float struckAfter = longest;
+        while (Time::now() - start < longest) {
             turns().WaitingPlace(*mutant, weapon->distanceAttack);
             if (turns().MayStrike(*mutant)) {
                 struckAfter = Time::now() - start;
@@ -212,10 +218,8 @@ TEST_F(MeleeTurnsTest, OneKeptFromTheCrosshairByAFlowerBedHoldsItsBlowButOneByAW
             }
             runFrames();
         }
-        if (test.holds)
-            EXPECT_EQ(struckAfter, 8.f);
-        else
-            EXPECT_NEAR(struckAfter, weapon->intervalAttack + turns().corneredWindUp, 0.2f);
+        EXPECT_NEAR(struckAfter, test.holds ? turns().longestLull : weapon->intervalAttack + turns().corneredWindUp,
+                    0.2f);
         destroyNow(mutant->transform().root().object());
         destroyNow(Ref<SceneObject>(block));
         run(1s);
