@@ -65,7 +65,7 @@ protected:
         const Ref<CombatUnit> killer = makeKiller();
         ASSERT_TRUE(runUntil([] { return findComponent<ZombieBehaviour>() != nullptr; }));
         run(0.1s);
-        ASSERT_EQ(textOf("WaveBar/Text"), "400HP");
+        ASSERT_EQ(textOf("WaveBar/Text"), "800HP");
         experience().SetExperience(0);
         hurt(findComponent<ZombieBehaviour>(), deadly, killer);
         EXPECT_FALSE(shown("WaveBar"));
@@ -257,14 +257,14 @@ TEST_F(LocationTest, TheWaveBarCountsDownToTheBossWhoStaysDeadAndWhoseBonusIsKep
     // Once out, the boss is no longer coming: the bar follows its health.
     ASSERT_TRUE(runUntil([] { return findComponent<ZombieBehaviour>() != nullptr; }));
     run(0.1s);
-    EXPECT_EQ(textOf("WaveBar/Text"), "400HP");
+    EXPECT_EQ(textOf("WaveBar/Text"), "800HP");
     EXPECT_FLOAT_EQ(get<Picture>("WaveBar/Fill").fill, 1);
     EXPECT_FALSE(shown("BossSparkles"));
     EXPECT_TRUE(shown("WaveInfo"));
     hurt(findComponent<ZombieBehaviour>(), 100, player());
     run(0.1s);
-    EXPECT_EQ(textOf("WaveBar/Text"), "300HP");
-    EXPECT_FLOAT_EQ(get<Picture>("WaveBar/Fill").fill, 0.75f);
+    EXPECT_EQ(textOf("WaveBar/Text"), "700HP");
+    EXPECT_FLOAT_EQ(get<Picture>("WaveBar/Fill").fill, 0.875f);
     EXPECT_EQ(textOf("WaveInfo"), "BOSS!");
     hurt(findComponent<ZombieBehaviour>(), deadly, player());
     EXPECT_FALSE(shown("WaveBar"));
