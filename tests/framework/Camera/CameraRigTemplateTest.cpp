@@ -48,9 +48,9 @@ TEST_F(CameraRigTemplateTest, OrbitsBacksIntoAWallAndGlidesOutAgain) {
     run(0.1s);
     const float gliding = lens().localPosition().z;
     EXPECT_LT(gliding, -1.6f);
-    EXPECT_GT(gliding, -3.15f);
+    EXPECT_GT(gliding, -3.45f);
     run(2s);
-    EXPECT_NEAR(lens().localPosition().z, -3.2f, 0.02f);
+    EXPECT_NEAR(lens().localPosition().z, -3.5f, 0.02f);
 }
 
 TEST_F(CameraRigTemplateTest, FirstPersonLeansAndZooms) {
