@@ -65,6 +65,15 @@ Vec3 bounceOff(Vec3 velocity, const RayHit& hit, const PhysicsMaterial& material
     return along * std::max(rollingShare, 1 - braking) - hit.normal * (into * bounciness);
 }
 
+/// Of the picture's width and height, the margin within which a warning over a point is cut by the edge.
+constexpr float pictureMargin = 0.08f;
+
+bool isInPicture(const Camera& camera, Vec3 point) {
+    const Vec3 at = camera.worldToViewport(point);
+    return at.z > 0 && at.x >= pictureMargin && at.x <= 1 - pictureMargin && at.y >= pictureMargin &&
+           at.y <= 1 - pictureMargin;
+}
+
 }  // namespace
 
 void PlayerGrenadeProjectile::onCreate() {
@@ -111,14 +120,14 @@ Routine PlayerGrenadeProjectile::followAim() {
         const bool dangerous = distance(landing, player->transform().position()) <
                                PlayerBehaviour::deadlyGrenadeDistance + landingUncertainty;
         if (lineRenderer->points.count() > 1)
-            showLanding(landing, dangerous);
+            showLanding(landing, lineRenderer->points.back(), dangerous);
         else
             hideLanding();
         co_await nextFrame();
     }
 }
 
-void PlayerGrenadeProjectile::showLanding(Vec3 landing, bool dangerous) {
+void PlayerGrenadeProjectile::showLanding(Vec3 landing, Vec3 arcEnd, bool dangerous) {
     if (!landingMarker) return;
 
     landingMarker->setActive(true);
@@ -129,8 +138,13 @@ void PlayerGrenadeProjectile::showLanding(Vec3 landing, bool dangerous) {
     marker.setLocalScale(landingMarkerScale * std::max(1.0f, distance / landingMarkerKeepsSizeFrom));
 
     if (dangerSign) {
+        // Where the grenade comes down out of the picture, behind him or at his feet, as it does where a post at his
+        // hand sends it back, the warning stands where the arc meets what it bounces off: so the player still sees
+        // why the throw would kill him.
+        const Vec3 overLanding = landing + dangerSignLift;
+        const bool landingSeen = !camera || isInPicture(*camera, overLanding);
         dangerSign->setActive(dangerous);
-        dangerSign->transform().setPosition(landing + dangerSignLift);
+        dangerSign->transform().setPosition(landingSeen || !isInPicture(*camera, arcEnd) ? overLanding : arcEnd);
     }
     if (!landingPicture) return;
     const bool blinkedOn = dangerous && int(Time::now() * dangerBlinkRate * 2) % 2 == 1;

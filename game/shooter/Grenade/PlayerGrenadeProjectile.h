@@ -17,7 +17,8 @@ public:
     /// ends, or, where the arc meets a wall, where the grenade lands after bouncing back off it.
     Ref<SceneObject> landingMarker;
     /// Optional: shown over the marker, and the marker blinks, while the thrower stands so near where the grenade
-    /// comes down that its blast would kill him.
+    /// comes down that its blast would kill him. Where the marker lies out of the picture, it stands where the arc
+    /// ends instead.
     Ref<SceneObject> dangerSign;
     engine::Color dangerColor = engine::Color::yellow;  ///< The marker's other colour while it blinks.
     float dangerBlinkRate = 4;  ///< Blinks a second.
@@ -42,7 +43,7 @@ private:
     void showPreview();
     void hidePreview();
     Routine followAim();
-    void showLanding(Vec3 landing, bool dangerous);
+    void showLanding(Vec3 landing, Vec3 arcEnd, bool dangerous);
     void hideLanding();
 
     RoutineHandle throwCoroutine;

@@ -30,6 +30,10 @@ constexpr float chestBelowPivot = -0.3f;
 constexpr float headAbovePivot = 0.3f;
 /// Metres beyond the player's feet within which the line through the crosshair may still meet the player's figure.
 constexpr float crosshairReachPastPlayer = 1;
+/// Metres over the camera within which an awning or a balcony hangs across the top of its view, and the most that such
+/// a thing is thick.
+constexpr float overhangReach = 1.5f;
+constexpr float overhangThickness = 0.5f;
 
 /// The renderers that a collider stands for: those below the parent of its object, which is an NPC's whole body, with
 /// what it wears and carries, for its capsule, and the tree for its crown.
@@ -290,6 +294,7 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     const float playerDepth = camera.worldToViewport(player.position() + Vec3::up * targetHeight).z;
     findSceneryBeside(camera, eye, playerDepth, inTheWay);
     findVehiclesBeside(camera, eye, playerDepth, inTheWay);
+    findOverhangs(eye, inTheWay);
     findSignsBeside(camera, eye, playerDepth, inTheWay);
     findFillingTheView(camera, eye, playerDepth, rig->target, inTheWay);
 
@@ -430,6 +435,17 @@ void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float p
         if (camera.worldToViewport(box.center).z < playerDepth && visibleViewShare(camera, box) > besideShare)
             addRenderersBelow(*near, inTheWay);
     }
+}
+
+void CameraSeeThrough::findOverhangs(Vec3 eye, List<Ref<Renderer>>& inTheWay) const {
+    if (sceneryLayers == LayerMask::none) return;
+    const std::optional<RayHit> above = Physics::castRay(eye, Vec3::up, overhangReach, sceneryLayers, Triggers::Ignore);
+    if (!above || above->collider->transform().isWithin(rig->target)) return;
+    const Collider& overhang = *above->collider;
+    // Thin, as an awning is: not a ceiling over a room that the camera has backed into, nor a roof's whole body.
+    const Vec3 overTop = above->point + Vec3::up * overhangThickness;
+    if (!overhang.castRay({overTop, Vec3::down}, overhangThickness * 2)) return;
+    addRenderersBelow(overhang, inTheWay);
 }
 
 void CameraSeeThrough::findVehiclesBeside(const Camera& camera, Vec3 eye, float playerDepth,

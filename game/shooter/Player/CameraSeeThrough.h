@@ -42,10 +42,11 @@ bool isPillarAcross(const engine::Collider& solid, Vec3 from, Vec3 to, LayerMask
 /// `isPillarAcross`) between the camera and the player's head, chest or hips are thinned the same way, they alone and
 /// not what they stand in, and so are the low things, a crate or a barrel, between it and his legs; so are the stout
 /// ones, a gateway's pier or a pillar, that stand right beside the camera, nearer than the player, and fill much of its
-/// view, or just past the player on the line through the crosshair. A car that stands beside the camera, nearer than
-/// the player, and fills much of its view is thinned too, so that its roll cage does not take a third of the picture.
-/// An enemy of the player is thinned only lightly, so that one that comes up behind the player, the boss too, stays
-/// readable; but one whose picture the camera stands in, which would fill the view with a pale shape and hide the
+/// view, or just past the player on the line through the crosshair; and so is an awning or a balcony that the camera
+/// stands under, whose front edge would hang across the top of the view. A car that stands beside the camera, nearer
+/// than the player, and fills much of its view is thinned too, so that its roll cage does not take a third of the
+/// picture. An enemy of the player is thinned only lightly, so that one that comes up behind the player, the boss too,
+/// stays readable; but one whose picture the camera stands in, which would fill the view with a pale shape and hide the
 /// player, makes way as any body does. The player's own body, with what it carries, goes out of the picture while the
 /// camera stands inside it, and thins as the camera comes close to its head and shoulders, down to a faint figure that
 /// still shows where he stands, so that his head does not fill the view beside the crosshair, and goes with the camera
@@ -136,6 +137,9 @@ private:
     /// The cars, not one that the player drives, nearer than `playerDepth` that fill much of the view.
     void findVehiclesBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
                             List<Ref<engine::Renderer>>& inTheWay) const;
+    /// An awning, a balcony or a shop's trim that the camera stands under: its front edge would hang across the top
+    /// of the picture. Not a ceiling or a roof, which are thick.
+    void findOverhangs(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
     /// The signs, each taken whole with its board and posts, that reach nearer than `playerDepth` and fill much of the
     /// view.
     void findSignsBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,

@@ -3,8 +3,10 @@
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Vehicles/VehicleBody.h"
+#include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/InputControllers/InputController.h"
 #include "game/shooter/Player/BrackwaterCamera.h"
 #include "game/shooter/Player/CameraSeeThrough.h"
@@ -60,6 +62,44 @@ constexpr float returnSpeed = 100;
 constexpr float zoomSpeed = 12;
 constexpr float vehicleReturnSpeed = 14;
 constexpr float vehicleZoomSpeed = 2;
+
+/// Seconds that the camera watches the player fall from where it stood, and then takes to draw back to where it frames
+/// him.
+constexpr float fallTime = 0.9f;
+constexpr float deathFramingTime = 1.2f;
+/// Metres above his feet of the middle of a fallen body, and its length, and the height of a killer's chest.
+constexpr float fallenBodyHeight = 0.3f;
+constexpr float fallenBodyLength = 1.6f;
+constexpr float killerChest = 1.2f;
+/// Metres from the fallen body within which his killer is framed with him.
+constexpr float killerFramingReach = 15;
+/// Metres from what it frames, furthest first, at which the camera tries to stand after a death, and the metres more
+/// for each metre between the body and the killer, so that both fit in the picture.
+constexpr float deathViewDistances[] = {4.5f, 3.5f, 2.6f};
+constexpr float deathViewSpread = 0.5f;
+/// How far from the body towards the killer the middle of the picture lies.
+constexpr float killerShareOfView = 0.35f;
+/// Metres round the body within which no post may stand on the camera's side of it beside it in the picture, nor
+/// between it and the killer: as a share of the picture's width, no nearer than this.
+constexpr float postsAround = 5;
+constexpr float postClearance = 0.12f;
+/// Degrees down that the camera looks at the fallen body.
+constexpr float deathViewPitch = 32;
+/// Degrees round the body between two headings that the search tries, out both ways from the camera's own.
+constexpr float deathHeadingStep = 30;
+/// The share of the picture's height, from the bottom, at which the body lies: above the buttons of the screen after a
+/// death, and below its words, with the weapon bar further down and the health bar over all.
+constexpr float deathViewBodyHeight = 0.45f;
+/// The part of the picture, across and from the bottom, within which the body and the killer have to lie: clear of the
+/// bars along its top and its bottom.
+constexpr float deathViewLeft = 0.12f;
+constexpr float deathViewRight = 0.88f;
+constexpr float deathViewBottom = 0.3f;
+constexpr float deathViewTop = 0.8f;
+/// The body lies higher still, over the buttons of the screen after a death.
+constexpr float deathViewBodyBottom = 0.36f;
+/// Metres round the camera in which nothing may stand, so that no post fills half of the picture.
+constexpr float deathViewRoom = 0.6f;
 
 std::optional<float> nearer(std::optional<float> one, std::optional<float> other) {
     if (!one) return other;
@@ -402,6 +442,139 @@ void CameraVehicleState::OnUpdate() {
         container.setPosition(
             lerp(container.position(), pivot.position() + offset, Time::delta() * vehicleReturnSpeed));
     zoomTowards(settings.fieldOfView, vehicleZoomSpeed);
+}
+
+void NoMovementState::OnEnter() {
+    // A shake that is still running would turn the camera away from what it frames.
+    brackwaterCamera->KillSequences(BrackwaterCamera::FireShakeSequenceID);
+    diedAt = Time::now();
+    to.reset();
+    framed = false;
+}
+
+void NoMovementState::OnUpdate() {
+    // It watches him fall from where it stood, then draws back to where it frames the body as it lies.
+    if (!framed && Time::now() - diedAt >= fallTime) {
+        framed = true;
+        const Transform& eye = *brackwaterCamera->cameraTransform;
+        from = {eye.position(), eye.rotation()};
+        to = framing(fallenBody());
+    }
+    if (!to) return;
+    const float share = eased(Ease::InOutSine, clamp01((Time::now() - diedAt - fallTime) / deathFramingTime));
+    brackwaterCamera->cameraTransform->setPose(lerp(from.position, to->position, share),
+                                               slerp(from.rotation, to->rotation, share));
+}
+
+NoMovementState::Body NoMovementState::fallenBody() const {
+    const Transform& player = *brackwaterCamera->target;
+    Body body{player.position() + Vec3::up * fallenBodyHeight, Vec3::zero, std::nullopt};
+    // The body's own outline, as it lies, where it has one: from head to foot along its longer side.
+    std::optional<Bounds> outline;
+    for (const Ref<SkinnedMeshRenderer>& skin : player.getComponentsInChildren<SkinnedMeshRenderer>()) {
+        const Bounds part = skin->bounds();
+        outline = outline
+                      ? Bounds::between(minPerAxis(outline->min(), part.min()), maxPerAxis(outline->max(), part.max()))
+                      : part;
+    }
+    if (outline) {
+        body.middle = outline->center.withY(player.position().y + fallenBodyHeight);
+        body.half =
+            outline->extents.x > outline->extents.z ? Vec3(outline->extents.x, 0, 0) : Vec3(0, 0, outline->extents.z);
+    }
+    const Ref<PlayerBehaviour> behaviour = PlayerBehaviour::instance;
+    if (const Ref<Transform> attacker = behaviour ? behaviour->LastHarm().attacker : nullptr) {
+        const Ref<CombatUnit> unit = attacker->getComponentInParent<CombatUnit>();
+        const Vec3 chest = (unit ? unit->transform() : *attacker).position() + Vec3::up * killerChest;
+        if (distance(chest, body.middle) <= killerFramingReach) body.killer = chest;
+    }
+    return body;
+}
+
+bool NoMovementState::seesFrom(Vec3 eye, Vec3 point) const {
+    const Ref<Transform> player = brackwaterCamera->target;
+    // The player's own body, and a car that he fell in, do not hide him.
+    const auto hides = [&](const RayHit& hit) {
+        if (hit.transform()->isWithin(player)) return false;
+        const Ref<VehicleBody> car = hit.collider->getComponentInParent<VehicleBody>();
+        return !car || !player->isWithin(&car->transform());
+    };
+    return !Physics::castRay(eye, point - eye, distance(eye, point), brackwaterCamera->playerCameraSettings.wallLayers,
+                             Triggers::Ignore, hides);
+}
+
+std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen) const {
+    if (const std::optional<View> both = framingOf(fallen)) return both;
+    if (!fallen.killer) return std::nullopt;
+    return framingOf({fallen.middle, fallen.half, std::nullopt});
+}
+
+std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fallen) const {
+    const Vec3 body = fallen.middle;
+    const std::optional<Vec3> killer = fallen.killer;
+    const Camera& camera = *brackwaterCamera->camera();
+    const LayerMask walls = brackwaterCamera->playerCameraSettings.wallLayers;
+    const float tanHalf = std::tan(camera.fieldOfView / 2 * degreesToRadians);
+    const float spread = killer ? distance(body, *killer) : 0;
+    const Vec3 middle = killer ? lerp(body, *killer, killerShareOfView) : body;
+    // Looking a little less far down than at the middle lays it lower in the picture, at the body's height there.
+    const float lift = std::atan((0.5f - deathViewBodyHeight) * 2 * tanHalf) * radiansToDegrees;
+    // Where `point` lies in the picture, across and up from the lower left corner, and how far ahead.
+    const auto inView = [&](const View& view, Vec3 point) -> std::optional<Vec3> {
+        const Vec3 local = view.rotation.inverse() * (point - view.position);
+        if (local.z <= 0) return std::nullopt;
+        return Vec3(0.5f + 0.5f * local.x / (local.z * tanHalf * camera.aspect()),
+                    0.5f + 0.5f * local.y / (local.z * tanHalf), local.z);
+    };
+    const auto inPicture = [&](const View& view, Vec3 point, float bottom) {
+        const std::optional<Vec3> at = inView(view, point);
+        return at && at->x >= deathViewLeft && at->x <= deathViewRight && at->y >= bottom && at->y <= deathViewTop;
+    };
+    const Vec3 bodyPoints[] = {body, body - fallen.half, body + fallen.half};
+    // The posts and lamps round him, which a camera that sees one on this side of him, beside him in the picture,
+    // would show rising across his body, or splitting the picture between him and his killer.
+    List<Vec3> posts;
+    for (const Ref<Collider>& near : Physics::overlapSphere(body, postsAround, walls, Triggers::Ignore))
+        if (isSlenderScenery(*near)) posts.add(near->bounds().center.withY(body.y));
+    const auto besidePost = [&](const View& view, Vec3 point) {
+        const std::optional<Vec3> at = inView(view, point);
+        return at && std::ranges::any_of(posts, [&](Vec3 post) {
+                   const std::optional<Vec3> postAt = inView(view, post);
+                   return postAt && postAt->z < at->z && std::abs(postAt->x - at->x) < postClearance;
+               });
+    };
+    const auto clearView = [&](const View& view) {
+        // The way from above the body out to the camera is open, and nothing stands close round it.
+        const Vec3 above = body + Vec3::up * fallenBodyHeight;
+        if (wallAlong(above, view.position - above, distance(above, view.position), walls)) return false;
+        if (!Physics::overlapSphere(view.position, deathViewRoom, walls, Triggers::Ignore).empty()) return false;
+        // Nothing stands between it and any part of the body, nor in the middle of the picture round it.
+        const Vec3 across = view.rotation * Vec3::right;
+        for (const Vec3 point : bodyPoints)
+            if (!inPicture(view, point, deathViewBodyBottom) || !seesFrom(view.position, point) ||
+                besidePost(view, point))
+                return false;
+        for (const float side : {-2.0f, -1.0f, 1.0f, 2.0f})
+            if (!seesFrom(view.position, body + across * (side * fallenBodyLength / 2))) return false;
+        if (!killer) return true;
+        const Vec3 killerFeet = *killer - Vec3::up * killerChest;
+        return inPicture(view, *killer, deathViewBottom) && inPicture(view, killerFeet, deathViewBottom) &&
+               seesFrom(view.position, *killer) && !besidePost(view, lerp(body, killerFeet, 0.5f));
+    };
+    const float heading = brackwaterCamera->cameraTransform->eulerAngles().y;
+    for (int step = 0; step * deathHeadingStep <= 180; ++step) {
+        for (const float sign : {1.0f, -1.0f}) {
+            if (step == 0 && sign < 0) continue;
+            const float yaw = heading + sign * float(step) * deathHeadingStep;
+            for (const float near : deathViewDistances) {
+                const Vec3 ahead = Quat::euler(deathViewPitch, yaw, 0) * Vec3::forward;
+                const View view{middle - ahead * (near + spread * deathViewSpread),
+                                Quat::euler(deathViewPitch - lift, yaw, 0)};
+                if (clearView(view)) return view;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace Brackwater

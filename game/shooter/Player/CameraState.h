@@ -122,10 +122,36 @@ private:
     Vec3 cachedPivotLocalPos;
 };
 
-/// Frozen for good.
+/// Frozen for good, once it has drawn back to frame the fallen player, and his killer where he is near: clear of the
+/// bars along the top and the bottom of the screen, and with no post or wall between.
 class NoMovementState : public CameraState {
 public:
     using CameraState::CameraState;
+
+    void OnEnter() override;
+    void OnUpdate() override;
+
+private:
+    struct View {
+        Vec3 position;
+        Quat rotation;
+    };
+    struct Body {
+        Vec3 middle;
+        Vec3 half;  ///< From the middle to the head or the feet.
+        std::optional<Vec3> killer;  ///< His chest, where he is near.
+    };
+    Body fallenBody() const;
+    /// The place and the turn of the camera that frame the body, and the killer where he can be framed with it; none
+    /// where every place round him that the search tries has something in the way.
+    std::optional<View> framing(const Body& fallen) const;
+    std::optional<View> framingOf(const Body& fallen) const;
+    bool seesFrom(Vec3 eye, Vec3 point) const;
+
+    float diedAt = 0;
+    bool framed = false;
+    View from;  ///< Where the camera stood as it began to draw back.
+    std::optional<View> to;
 };
 
 }  // namespace Brackwater
