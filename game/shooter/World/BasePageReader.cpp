@@ -33,17 +33,11 @@ void BasePageReader::ShowPage() {
     shown = true;
     pageObj->setActive(true);
     setKeyTaken(true);
-    // A tap given while the page before was closing turns this one, as a key pressed then does.
-    if (infoReader && infoReader->TakeOwedTurn()) closeSoon();
 }
 
 void BasePageReader::closeSoon() {
-    // A second click while the page is closing does not turn two pages at once: it is meant for the next one, whose
-    // button is not there yet.
-    if (isCallPending("HidePage")) {
-        if (infoReader) infoReader->OweTurn();
-        return;
-    }
+    // A second click while the page is closing must not turn two pages.
+    if (isCallPending("HidePage")) return;
 
     // A key pressed while the page closes is meant for the next one, and waits for its button.
     setKeyTaken(false);

@@ -20,14 +20,6 @@ public:
     void SetCurrentIndex(int index);
     /// Whether an active sequence of the scene has pages showing or still to come.
     static bool isUnderWay();
-    /// A tap on a page's button while the page was closing: the next page turns as soon as it shows.
-    void OweTurn() { turnsOwed = std::min(turnsOwed + 1, pageReaders.count() - 1 - currentIndex); }
-    /// Whether the page that has just shown is to turn at once.
-    bool TakeOwedTurn() {
-        if (turnsOwed <= 0) return false;
-        --turnsOwed;
-        return true;
-    }
 
 protected:
     void onStart() override;
@@ -38,7 +30,6 @@ private:
     bool isReading() const;
 
     int currentIndex = 0;
-    int turnsOwed = 0;
     Ref<PlayerSystem> playerSystem;
 };
 
