@@ -33,6 +33,9 @@ struct HeldOverFinger {
     bool lifted = false;
     double landedTime = 0;  ///< Real seconds.
     double heldFor = 0;  ///< Real seconds from landing to lifting, once lifted.
+    /// Seconds, on the press clock, that it may count as held once lifted: what it did before the card could be seen.
+    /// Unlimited for one over a button that works through cards.
+    double countsFor = infinity;
 };
 
 /// A finger's way over a card that held it over, for once the card has gone: a tap, or a drag such as a turn of the
@@ -98,7 +101,8 @@ void followHeldOver(const Touch& touch) {
     if (!held || held->lifted) return;
     held->position = touch.position;
     held->lifted = touch.phase == TouchPhase::Ended;
-    if (held->lifted) held->heldFor = Time::preciseReal() - held->landedTime;
+    // A thumb that rested on the card long after it could be seen has given no more than it had by then.
+    if (held->lifted) held->heldFor = std::min(Time::preciseReal() - held->landedTime, held->countsFor);
     // A finger that the system took away meant nothing.
     if (touch.phase == TouchPhase::Cancelled)
         state.heldOver.removeWhere([&](const HeldOverFinger& entry) { return entry.finger == touch.finger; });
@@ -111,11 +115,12 @@ void followTouch(const Touch& touch) {
 
     finger.moveTo(touch.position, touch.delta, over);
     if (touch.phase == TouchPhase::Began) {
-        if (landsUnseen(over) || landsOverButtonBelow(over, touch.position))
+        if (const bool unseen = landsUnseen(over); unseen || landsOverButtonBelow(over, touch.position))
             state.heldOver.add({.finger = touch.finger,
                                 .landedAt = touch.position,
                                 .position = touch.position,
-                                .landedTime = Time::preciseReal()});
+                                .landedTime = Time::preciseReal(),
+                                .countsFor = unseen ? state.unseenUntil - KeyBinding::pressClock() : infinity});
         else
             finger.press(touch.tapCount);
     } else if (!touch.isOver())

@@ -35,8 +35,9 @@ void resumeHeld();
 /// For a card that comes over the whole screen by itself, unasked, as it comes. It is seen only a frame or two later,
 /// so a finger that lands on it before it can have been seen (`KeyBinding::unseenTime`) was meant for what it covers:
 /// the card takes nothing from it, and once the card has gone it presses what lies where it landed and goes the way
-/// that it went over the card, as a tap or a drag if it was lifted in the meantime. So does one that lands, however
-/// late, over a button that works through cards.
+/// that it went over the card, as a tap or a drag if it was lifted in the meantime; lifted, it counts as held for no
+/// longer than the card was unseen, so a thumb that rested on the stick through the card does not walk on for as long.
+/// So does one that lands, however late, over a button that works through cards.
 void holdOverUnseen(SceneObject& card);
 
 }  // namespace Pointers

@@ -1,7 +1,10 @@
 #include "framework/Input/playerInputManager.h"
 
+#include "engine/Core/Options.h"
 #include "engine/Input/Input.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Pointers.h"
+#include "framework/Menu/menuPause.h"
 #include "framework/Mobile/touchJoystick.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Player/playerController.h"
@@ -17,6 +20,8 @@ constexpr float inputReenableDelay = 0.3f;
 /// The square of 1e-5 in single precision: below it an axis counts as still.
 constexpr float stillAxisSquared = 9.99999944e-11f;
 constexpr int digitKeyCount = 10;
+/// Real seconds for which the mouse rests before a look that held the cursor at the window's edge lets it go.
+constexpr float cursorRestBeforeLettingGo = 0.4f;
 
 float signOrZero(float value) {
     return value > 0 ? 1.0f : value < 0 ? -1.0f : 0.0f;
@@ -62,6 +67,7 @@ void playerInputManager::onStart() {
     originalUsingTouchMovementJoystickValue = usingTouchMovementJoystick;
     if (input) usingTouchControls = input->usingTouchControls;
     currentMultiAxesCount = multiAxesList.count();
+    pauseManagerHoldsCursor = findComponent<menuPause>() != nullptr;
 }
 
 void playerInputManager::switchPlayerID(int newID) {
@@ -95,6 +101,7 @@ void playerInputManager::onUpdate() {
         allowGamepadInTouchDevice = input->allowGamepadInTouchDevice;
         usingGamepad = input->usingGamepad;
 
+        holdCursorForLook();
         readKeyboardOrTouchAxes();
         readGamepadAxes();
         applyInversion();
@@ -122,6 +129,35 @@ void playerInputManager::dispatchActions() {
             action.buttonEvent();
         }
     }
+}
+
+/// The mouse looks by its motion, and a free cursor stops at the edge of the window, and the view with it. So with keys
+/// and the mouse, where no pause manager hides and locks the cursor, a look that pushes the cursor against an edge
+/// takes hold of it, and turns on by the mouse's motion; once the mouse has rested a moment the cursor is free again,
+/// in the middle, for the buttons of the scene's screens. Alt held lets it go at once.
+void playerInputManager::holdCursorForLook() {
+    if (pauseManagerHoldsCursor || !usingKeyBoard || usingTouchControls || Input::isTouchDevice()) return;
+
+    if (cursorHeld) {
+        restingFor = Input::mouseDelta() == Vec2::zero ? restingFor + Time::realDelta() : 0;
+        if (restingFor < cursorRestBeforeLettingGo && !Input::isHeld(Key::LeftAlt)) return;
+        cursorHeld = false;
+        if (Input::cursorMode() == CursorMode::Locked) Input::setCursorMode(CursorMode::Free);
+        return;
+    }
+    if (Input::cursorMode() != CursorMode::Free || Input::isHeld(Key::LeftAlt) || !pushesAgainstEdge()) return;
+    cursorHeld = true;
+    restingFor = 0;
+    Input::setCursorMode(CursorMode::Locked);
+}
+
+bool playerInputManager::pushesAgainstEdge() const {
+    const Vec2 position = Input::mousePosition();
+    const Vec2 motion = Input::mouseDelta();
+    const Vec2 last(static_cast<float>(options().width - 1), static_cast<float>(options().height - 1));
+    if (Pointers::isPointerOverWidget()) return false;
+    return (position.x <= 0 && motion.x < 0) || (position.x >= last.x && motion.x > 0) ||
+           (position.y <= 0 && motion.y < 0) || (position.y >= last.y && motion.y > 0);
 }
 
 void playerInputManager::readKeyboardOrTouchAxes() {

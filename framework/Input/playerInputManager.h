@@ -262,6 +262,9 @@ private:
     void readGamepadAxes();
     void applyInversion();
     void applyOverrides();
+    void holdCursorForLook();
+    /// Whether the mouse moves the free cursor on against the window's edge, away from the widgets.
+    bool pushesAgainstEdge() const;
     bool axesAreSilenced() const;
     bool findInputManager();
     Routine enableInputLater();
@@ -279,6 +282,10 @@ private:
     bool keyboardActive = false;
     bool usingTouchControls = false;
     bool usingKeyBoard = false;
+    /// A pause manager in the scene hides, shows and locks the cursor; without one the look holds it at the edges.
+    bool pauseManagerHoldsCursor = false;
+    bool cursorHeld = false;  ///< The look locked the cursor at an edge.
+    float restingFor = 0;  ///< Real seconds for which the mouse has not moved while it held the cursor.
     bool usingGamepad = false;
     bool allowKeyboardAndGamepad = false;
     bool allowGamepadInTouchDevice = false;

@@ -42,7 +42,7 @@ void CoinRepeat::onTriggerEnter(Collider& visitor) {
     const Ref<CoinDialogPanel> panel = offerPanel();
     const Ref<PlayerBehaviour> player = visitor.getComponent<PlayerBehaviour>();
     // A question in a fight would be taken away by the next blow: it waits on the point for the fight to end.
-    if (!panel || !player || !player->IsAlive() || player->IsUnderAttack()) return;
+    if (!panel || !player || !player->IsAlive() || player->IsInDanger()) return;
 
     panel->object().setActive(true);
     panel->SetText(toText(bonusCash));

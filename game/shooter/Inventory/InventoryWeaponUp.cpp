@@ -102,8 +102,9 @@ void InventoryWeaponUp::onTriggerStay(Collider& visitor) {
 }
 
 bool InventoryWeaponUp::mayAsk(const PlayerBehaviour& player) {
-    // A question in a fight would be taken away by the next blow: it waits on the stand for the fight to end.
-    return player.IsAlive() && !player.IsUnderAttack();
+    // A question in a fight would be taken away by the next blow: it waits on the stand for the fight to end, also for
+    // the foe beside him that is after someone else.
+    return player.IsAlive() && !player.IsInDanger();
 }
 
 void InventoryWeaponUp::ask(WeaponDialogPanel& panel) {
