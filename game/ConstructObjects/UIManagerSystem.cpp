@@ -4,7 +4,6 @@
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Picture.h"
 #include "game/DataSystem/WorldSystem.h"
-#include "game/shooter/World/InfoReader.h"
 
 using namespace engine;
 
@@ -23,12 +22,9 @@ void UIManagerSystem::onDisable() {
 
 void UIManagerSystem::OnClickSwitchTypeButton() {
     if (!managerSystem || !targetImage) return;
-    const bool toPlayer = managerSystem->Type() == Mode::Construct;
-    // Building would hide the greeting's page with the rest of the on-foot screen, and it would be there again, as it
-    // was, on the way out: the pages are turned first.
-    if (!toPlayer && Brackwater::InfoReader::isUnderWay()) return;
     OnClickSwitchTypeButtonEvent(managerSystem->Type());
 
+    const bool toPlayer = managerSystem->Type() == Mode::Construct;
     targetImage->sprite = toPlayer ? spriteA : spriteB;
     managerSystem->SetType(toPlayer ? Mode::Player : Mode::Construct);
     if (WorldSystem::Instance()) WorldSystem::Instance()->SetIsActiveAll(toPlayer && managerSystem->NPCsActive());

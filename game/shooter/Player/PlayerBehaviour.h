@@ -160,9 +160,10 @@ public:
     /// Whether a live foe stands within `threatDistance`, whatever it is after: one that claws at a soldier beside the
     /// player turns on him next.
     bool IsFoeNear() const;
-    /// Whether a question put to him now would be cut short: he is in a fight, or a live foe stands near, as one that
-    /// claws at a townsman beside him does, whose next blow may be his.
-    bool IsInDanger() const { return IsUnderAttack() || IsFoeNear(); }
+    /// Whether a question put to him now would be cut short: he is in a fight, or a live foe that has a way to him
+    /// stands near, as one that claws at a townsman beside him does, whose next blow may be his; not one beyond the
+    /// bars of a locked gate that he has come up to.
+    bool IsInDanger() const;
     /// Game time of the last loss of health.
     float HurtAt() const { return hurtAt; }
     /// Names the harm that follows, for a caller that goes on to `DecreaseHP`, `OnDamageHit` or `Die`.

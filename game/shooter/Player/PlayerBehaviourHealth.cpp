@@ -150,6 +150,12 @@ bool PlayerBehaviour::IsFoeNear() const {
                         [&](const ZombieBehaviour& foe) { return foe.CombatUnitMy()->IsEnemy(CombatUnitMy); });
 }
 
+bool PlayerBehaviour::IsInDanger() const {
+    return IsUnderAttack() || anyFoeWithin(*this, threatDistance, [&](const ZombieBehaviour& foe) {
+               return foe.CombatUnitMy()->IsEnemy(CombatUnitMy) && hasWayToHim(foe);
+           });
+}
+
 void PlayerBehaviour::Blame(std::string cause, Ref<Transform> attacker) {
     lastHarm = {std::move(cause), attacker};
 }
