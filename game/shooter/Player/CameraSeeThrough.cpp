@@ -13,6 +13,7 @@
 #include "game/shooter/AI/RenderRagdoll.h"
 #include "game/shooter/Player/BrackwaterCamera.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
+#include "game/shooter/Player/ViewRay.h"
 #include "game/shooter/World/RenderOffViewCamera.h"
 
 using namespace engine;
@@ -239,6 +240,7 @@ void CameraSeeThrough::onCreate() {
 void CameraSeeThrough::onLateUpdate() {
     List<Ref<Renderer>> inTheWay;
     lens.clear();
+    inTheShot.clear();
     // Construct mode, which has a view of its own, switches the rig off meanwhile.
     if (rig && rig->isActiveAndEnabled() && rig->target && rig->camera()) {
         hideOwnBodyInScope();
@@ -290,6 +292,7 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     for (const RayHit& hit : Physics::castRayAll(eye, way, way.length(), foliageLayers, Triggers::Hit))
         add(*hit.collider);
     findSlenderInTheWay(eye, inTheWay);
+    findPostsAtCrosshair(eye, inTheWay);
     const Camera& camera = *rig->camera();
     const float playerDepth = camera.worldToViewport(player.position() + Vec3::up * targetHeight).z;
     findSceneryBeside(camera, eye, playerDepth, inTheWay);
@@ -417,13 +420,21 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
                 isPillarAcross(*hit.collider, eye, body, sceneryLayers))
                 addRenderersBelow(*hit.collider, inTheWay);
     }
+}
+
+void CameraSeeThrough::findPostsAtCrosshair(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
+    if (sceneryLayers == LayerMask::none) return;
     // Just past the player on the line through the crosshair, a stout pillar such as a radio mast hides what he aims
-    // at as a post does.
-    const Transform& view = rig->camera()->transform();
+    // at as a post does. But one that his shots would meet there stays plain enough to see that it is in the way: seen
+    // through, it shows a foe in the clear that the rounds never reach.
+    const Ray crosshair{eye, rig->camera()->transform().forward()};
     const float reach = distance(eye, rig->target->position()) + crosshairPostReach;
-    for (const RayHit& hit : Physics::castRayAll(eye, view.forward(), reach, sceneryLayers, Triggers::Ignore))
-        if (isStoutScenery(*hit.collider) && !hit.collider->transform().isWithin(rig->target))
-            addRenderersBelow(*hit.collider, inTheWay);
+    for (const RayHit& hit :
+         Physics::castRayAll(crosshair.origin, crosshair.direction, reach, sceneryLayers, Triggers::Ignore)) {
+        if (!isStoutScenery(*hit.collider) || hit.collider->transform().isWithin(rig->target)) continue;
+        addRenderersBelow(*hit.collider, inTheWay);
+        if (!isLookedPast(rig->target, crosshair, hit)) addRenderersBelow(*hit.collider, inTheShot);
+    }
 }
 
 void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float playerDepth,
@@ -540,7 +551,10 @@ float CameraSeeThrough::shareInTheWay(const Renderer& renderer, bool atTheLens) 
     const Ref<CombatUnit> own = player ? player->CombatUnitMy : nullptr;
     const Ref<CombatUnit> unit = renderer.getComponentInParent<CombatUnit>();
     const bool enemy = own && unit && unit != own && !unit->IsDeath() && unit->IsEnemy(own);
-    return enemy && !atTheLens ? std::max(enemyShownShare, shownShare) : shownShare;
+    const float share = enemy && !atTheLens ? std::max(enemyShownShare, shownShare) : shownShare;
+    const bool meetsShots =
+        std::ranges::any_of(inTheShot, [&](const Ref<Renderer>& post) { return post.get() == &renderer; });
+    return meetsShots ? std::max(share, inTheShotShownShare) : share;
 }
 
 }  // namespace Brackwater

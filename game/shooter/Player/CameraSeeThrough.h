@@ -42,11 +42,12 @@ bool isPillarAcross(const engine::Collider& solid, Vec3 from, Vec3 to, LayerMask
 /// `isPillarAcross`) between the camera and the player's head, chest or hips are thinned the same way, they alone and
 /// not what they stand in, and so are the low things, a crate or a barrel, between it and his legs; so are the stout
 /// ones, a gateway's pier or a pillar, that stand right beside the camera, nearer than the player, and fill much of its
-/// view, or just past the player on the line through the crosshair; and so is an awning or a balcony that the camera
-/// stands under, whose front edge would hang across the top of the view. A car that stands beside the camera, nearer
-/// than the player, and fills much of its view is thinned too, so that its roll cage does not take a third of the
-/// picture. An enemy of the player is thinned only lightly, so that one that comes up behind the player, the boss too,
-/// stays readable; but one whose picture the camera stands in, which would fill the view with a pale shape and hide the
+/// view, or just past the player on the line through the crosshair, though one there that his shots would meet is
+/// thinned only lightly and stays plainly in the way; and so is an awning or a balcony that the camera stands under,
+/// whose front edge would hang across the top of the view. A car that stands beside the camera, nearer than the player,
+/// and fills much of its view is thinned too, so that its roll cage does not take a third of the picture. An enemy of
+/// the player is thinned only lightly, so that one that comes up behind the player, the boss too, stays readable; but
+/// one whose picture the camera stands in, which would fill the view with a pale shape and hide the
 /// player, makes way as any body does. The player's own body, with what it carries, goes out of the picture while the
 /// camera stands inside it, and thins as the camera comes close to its head and shoulders, down to a faint figure that
 /// still shows where he stands, so that his head does not fill the view beside the crosshair, and goes with the camera
@@ -72,6 +73,10 @@ public:
     /// Metres past the player within which a post or a pillar that the line through the crosshair meets makes way: a
     /// cactus or a mast just beyond the player fills the middle of the view and hides what he aims at.
     float crosshairPostReach = 1.5f;
+    /// How much still shows of such a post that his shots would meet, rather than pass through on their way to him: a
+    /// lamp just ahead of him that takes every round stays plainly in the way, not a ghost with a foe in clear view
+    /// behind it.
+    float inTheShotShownShare = 0.75f;
     /// Metres from the camera within which a character, or a stout piece of scenery, is weighed by its picture.
     float fillReach = 3;
     float fillShare = 0.12f;  ///< Of the view, above which a character nearer than the player makes way.
@@ -131,6 +136,9 @@ private:
     bool coversCrosshair(const engine::Camera& camera) const;
     /// The posts, lamps and pillars between `eye` and the player, and the low things between it and his legs.
     void findSlenderInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
+    /// The stout posts and pillars on the line through the crosshair, up to `crosshairPostReach` past the player; those
+    /// that his shots would meet go into `inTheShot` too.
+    void findPostsAtCrosshair(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
     /// The piers and pillars nearer than `playerDepth` that fill much of the view.
     void findSceneryBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
                            List<Ref<engine::Renderer>>& inTheWay) const;
@@ -160,6 +168,9 @@ private:
     std::map<Ref<engine::Renderer>, float> thinned;  ///< Each with its share now.
     /// Of the characters whose picture the camera stands in this frame: a foe there too keeps only `shownShare`.
     List<Ref<engine::Renderer>> lens;
+    /// Of the posts on the line through the crosshair this frame, those that take his shots: they keep
+    /// `inTheShotShownShare`.
+    List<Ref<engine::Renderer>> inTheShot;
     float ownBodyShare = 1;  ///< What the player's body keeps while it makes way, by why it does.
 };
 

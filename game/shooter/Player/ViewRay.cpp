@@ -28,12 +28,23 @@ bool passedBeforeViewer(const RayHit& hit, const Ray& view, float level) {
     return hit.collider->castRay(back, level - hit.distance).has_value();
 }
 
+/// Metres along `view`, a ray of unit length, at which it comes level with `viewer`.
+float levelWith(const Transform& viewer, const Ray& view) {
+    return dot(viewer.position() + Vec3::up * viewerMiddleHeight - view.origin, view.direction);
+}
+
 }  // namespace
+
+bool isLookedPast(Ref<Transform> viewer, const Ray& view, const RayHit& hit) {
+    if (!viewer) return false;
+    const Ray unitView{view.origin, view.direction.normalized()};
+    return hit.collider->transform().isWithin(viewer) ||
+           passedBeforeViewer(hit, unitView, levelWith(*viewer, unitView));
+}
 
 std::optional<RayHit> castPast(Ref<Transform> viewer, const Ray& view, float maxDistance, LayerMask layers) {
     const Ray unitView{view.origin, view.direction.normalized()};
-    const float level =
-        viewer ? dot(viewer->position() + Vec3::up * viewerMiddleHeight - unitView.origin, unitView.direction) : 0;
+    const float level = viewer ? levelWith(*viewer, unitView) : 0;
     for (const RayHit& hit : Physics::castRayAll(unitView.origin, unitView.direction, maxDistance, layers)) {
         if (!viewer) return hit;
         if (hit.collider->transform().isWithin(viewer) || passedBeforeViewer(hit, unitView, level)) continue;

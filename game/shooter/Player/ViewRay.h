@@ -16,4 +16,8 @@ engine::Ray viewRay(const engine::Camera& camera);
 std::optional<engine::RayHit> castPast(Ref<Transform> viewer, const engine::Ray& view, float maxDistance,
                                        LayerMask layers);
 
+/// Whether `castPast` goes on past `hit`, met along `view`: it is a part of `viewer`, or a post or a pillar that the
+/// view goes right through before it comes level with him. What it does not go past takes a shot along that line.
+bool isLookedPast(Ref<Transform> viewer, const engine::Ray& view, const engine::RayHit& hit);
+
 }  // namespace Brackwater
