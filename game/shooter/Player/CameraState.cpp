@@ -458,12 +458,16 @@ void NoMovementState::OnUpdate() {
         framed = true;
         const Transform& eye = *brackwaterCamera->cameraTransform;
         from = {eye.position(), eye.rotation()};
+        fromFieldOfView = brackwaterCamera->camera()->fieldOfView;
         to = framing(fallenBody());
     }
     if (!to) return;
     const float share = eased(Ease::InOutSine, clamp01((Time::now() - diedAt - fallTime) / deathFramingTime));
     brackwaterCamera->cameraTransform->setPose(lerp(from.position, to->position, share),
                                                slerp(from.rotation, to->rotation, share));
+    // Killed through a scope, or pulled in by walls, it widens or narrows to its own view as it draws back.
+    brackwaterCamera->camera()->fieldOfView =
+        lerp(fromFieldOfView, brackwaterCamera->playerCameraSettings.normalFieldOfView, share);
 }
 
 NoMovementState::Body NoMovementState::fallenBody() const {
@@ -514,7 +518,8 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
     const std::optional<Vec3> killer = fallen.killer;
     const Camera& camera = *brackwaterCamera->camera();
     const LayerMask walls = brackwaterCamera->playerCameraSettings.wallLayers;
-    const float tanHalf = std::tan(camera.fieldOfView / 2 * degreesToRadians);
+    // Framed with its own view, which it widens or narrows to on its way.
+    const float tanHalf = std::tan(brackwaterCamera->playerCameraSettings.normalFieldOfView / 2 * degreesToRadians);
     const float spread = killer ? distance(body, *killer) : 0;
     const Vec3 middle = killer ? lerp(body, *killer, killerShareOfView) : body;
     // Looking a little less far down than at the middle lays it lower in the picture, at the body's height there.

@@ -151,6 +151,7 @@ private:
     float diedAt = 0;
     bool framed = false;
     View from;  ///< Where the camera stood as it began to draw back.
+    float fromFieldOfView = 0;  ///< Degrees, as it began to draw back.
     std::optional<View> to;
 };
 
