@@ -289,11 +289,18 @@ bool MeleeTurns::isOffCrosshair(ZombieBehaviour& attacker) const {
     const float off = offCrosshairAt(attacker.transform().position());
     if (std::abs(off) <= strikeSpread) return false;
     if (off < 0) return true;
-    // Where walls pull the camera in close behind him, his figure covers more of the picture and moves the
-    // crosshair's own place further right: one that stands there is on the crosshair.
-    const HandHitAttackData* weapon = attacker.CurrentHandHitAttackData();
-    const float radius = (weapon ? weapon->distanceAttack : 0) + standOff;
-    return off > offCrosshairAt(transform().position() + slotBearing(0, radius) * radius) + strikeSpread / 2;
+    // Where walls pull the camera in close behind him, a body so near spans more of the picture than `strikeSpread`:
+    // on the crosshair while the crosshair's line still meets it, and off it however far his figure, which covers
+    // more of the picture there, has pushed its waiting place to the right.
+    const Ref<Camera> camera = Camera::main();
+    return camera && !isMetByCrosshair(*camera, attacker.transform().position(), bodyRadius(attacker));
+}
+
+bool MeleeTurns::isMetByCrosshair(const Camera& camera, Vec3 feet, float radius) const {
+    const Vec3 look = level(camera.transform().forward());
+    const Vec3 offset = feet - camera.transform().position();
+    // Across the picture only, as `offCrosshairAt` measures: how high the player aims is his to choose.
+    return dot(offset, look) > 0 && std::abs(dot(offset, cross(Vec3::up, look))) <= radius;
 }
 
 bool MeleeTurns::isAtHandReach(ZombieBehaviour& attacker) const {

@@ -201,8 +201,11 @@ private:
     float offCrosshair(ZombieBehaviour& attacker) const;
     /// The same, of a body standing at `feet`, to the right of the crosshair, and less than 0 to its left.
     float offCrosshairAt(Vec3 feet) const;
-    /// Further from the crosshair than `strikeSpread`, or right of the crosshair's own place by half that.
+    /// Further from the crosshair than `strikeSpread`: left of it, or right of it where the crosshair's line does not
+    /// meet its body.
     bool isOffCrosshair(ZombieBehaviour& attacker) const;
+    /// Whether the crosshair's line, seen from above, passes through a body of `radius` standing at `feet`.
+    bool isMetByCrosshair(const engine::Camera& camera, Vec3 feet, float radius) const;
     /// Close enough to strike hand to hand, rather than to jump.
     bool isAtHandReach(ZombieBehaviour& attacker) const;
     /// Whether the player has stepped or turned the view, since he last did, by more than he does standing still.
