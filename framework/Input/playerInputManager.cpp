@@ -105,8 +105,14 @@ void playerInputManager::onUpdate() {
         readKeyboardOrTouchAxes();
         readGamepadAxes();
         applyInversion();
+    } else {
+        letGoOfCursor();
     }
     if (!ignoreOverrideInput) applyOverrides();
+}
+
+void playerInputManager::onDisable() {
+    letGoOfCursor();
 }
 
 void playerInputManager::dispatchActions() {
@@ -141,14 +147,20 @@ void playerInputManager::holdCursorForLook() {
     if (cursorHeld) {
         restingFor = Input::mouseDelta() == Vec2::zero ? restingFor + Time::realDelta() : 0;
         if (restingFor < cursorRestBeforeLettingGo && !Input::isHeld(Key::LeftAlt)) return;
-        cursorHeld = false;
-        if (Input::cursorMode() == CursorMode::Locked) Input::setCursorMode(CursorMode::Free);
+        letGoOfCursor();
         return;
     }
     if (Input::cursorMode() != CursorMode::Free || Input::isHeld(Key::LeftAlt) || !pushesAgainstEdge()) return;
     cursorHeld = true;
     restingFor = 0;
     Input::setCursorMode(CursorMode::Locked);
+}
+
+/// A look that no longer reads the mouse, its input switched off or its character no longer played, frees the cursor
+/// that it held: in a scene without a pause manager nothing else would, and the screens' buttons would be out of reach.
+void playerInputManager::letGoOfCursor() {
+    if (!std::exchange(cursorHeld, false)) return;
+    if (Input::cursorMode() == CursorMode::Locked) Input::setCursorMode(CursorMode::Free);
 }
 
 bool playerInputManager::pushesAgainstEdge() const {

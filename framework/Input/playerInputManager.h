@@ -254,6 +254,7 @@ protected:
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
+    void onDisable() override;
 
 private:
     void buildNumberedAxisNames();
@@ -265,6 +266,7 @@ private:
     void holdCursorForLook();
     /// Whether the mouse moves the free cursor on against the window's edge, away from the widgets.
     bool pushesAgainstEdge() const;
+    void letGoOfCursor();
     bool axesAreSilenced() const;
     bool findInputManager();
     Routine enableInputLater();

@@ -191,7 +191,6 @@ void aim(const Step& step) {
     int framesLeft = framesIn(step.numberOr("within", 5));
     for (int steadyFrames = 0; steadyFrames < steadyFramesNeeded; --framesLeft) {
         const Vec2 before = std::exchange(off, bearingOf(readPoint(step.value)));
-        if (std::getenv("AIMTRACE")) fmt::print("aim off {} {} t={} p={}\n", off.x, off.y, Time::now(), toText(readPoint(step.value)));
         if (framesLeft == 0) step.value.fail("the camera is still {} degrees off", toText(off));
         steadyFrames = off.length() <= tolerance ? steadyFrames + 1 : 0;
         for (const int axis : {0, 1}) {
