@@ -289,9 +289,16 @@ bool MeleeTurns::isOffCrosshair(ZombieBehaviour& attacker) const {
     const float off = offCrosshairAt(attacker.transform().position());
     if (std::abs(off) <= strikeSpread) return false;
     if (off < 0) return true;
-    // Where walls pull the camera in close behind him, a body so near spans more of the picture than `strikeSpread`:
-    // on the crosshair while the crosshair's line still meets it, and off it however far his figure, which covers
-    // more of the picture there, has pushed its waiting place to the right.
+    // Where walls pull the camera in close behind him, his figure covers more of the picture and moves the
+    // crosshair's own place further right: one that stands there is on the crosshair, while the crosshair's line still
+    // meets its body. A body so near spans more of the picture than `strikeSpread`; one that the line misses is off it,
+    // however far his figure has pushed its waiting place to the right.
+    const HandHitAttackData* weapon = attacker.CurrentHandHitAttackData();
+    const float radius = (weapon ? weapon->distanceAttack : 0) + standOff;
+    bool pushedAside = false;
+    const Vec3 place = transform().position() + slotBearing(0, radius, &pushedAside) * radius;
+    if (off > offCrosshairAt(place) + strikeSpread / 2) return true;
+    if (!pushedAside) return false;
     const Ref<Camera> camera = Camera::main();
     return camera && !isMetByCrosshair(*camera, attacker.transform().position(), bodyRadius(attacker));
 }
@@ -544,7 +551,7 @@ MeleeTurns::SlotInRows MeleeTurns::slotInRows(int slot) const {
     return {firstInRow(row) + sideBySide * static_cast<float>(slot), rowBehind * static_cast<float>(row)};
 }
 
-Vec3 MeleeTurns::slotBearing(int slot, float radius) const {
+Vec3 MeleeTurns::slotBearing(int slot, float radius, bool* pushedAside) const {
     const SlotInRows inRows = slotInRows(slot);
     radius += inRows.beyond;
     const Vec3 ahead = crosshairBearing(radius);
@@ -560,6 +567,7 @@ Vec3 MeleeTurns::slotBearing(int slot, float radius) const {
         while (degrees + clearingStep <= keepAngle &&
                isShielded(*camera, transform().position() + bearing(degrees) * radius - aside, defaultBodyRadius))
             degrees += clearingStep;
+    if (pushedAside) *pushedAside = degrees != inRows.degrees;
     return bearing(degrees);
 }
 

@@ -184,8 +184,8 @@ private:
     SlotInRows slotInRows(int slot) const;
 
     /// Level, of length 1, from the player to the waiting place `slot`, in the front row `radius` from him or in one
-    /// further out.
-    Vec3 slotBearing(int slot, float radius) const;
+    /// further out; `pushedAside` says whether his figure, in a camera pulled in close, moved it to the right.
+    Vec3 slotBearing(int slot, float radius, bool* pushedAside = nullptr) const;
 
     /// In the picture, clear of its edges and the buttons, and not behind the player's body.
     bool isInView(ZombieBehaviour& attacker) const;
@@ -201,8 +201,8 @@ private:
     float offCrosshair(ZombieBehaviour& attacker) const;
     /// The same, of a body standing at `feet`, to the right of the crosshair, and less than 0 to its left.
     float offCrosshairAt(Vec3 feet) const;
-    /// Further from the crosshair than `strikeSpread`: left of it, or right of it where the crosshair's line does not
-    /// meet its body.
+    /// Further from the crosshair than `strikeSpread`: left of it, or right of the crosshair's own place by half that,
+    /// or, where his figure has pushed that place aside, right of it where the crosshair's line does not meet its body.
     bool isOffCrosshair(ZombieBehaviour& attacker) const;
     /// Whether the crosshair's line, seen from above, passes through a body of `radius` standing at `feet`.
     bool isMetByCrosshair(const engine::Camera& camera, Vec3 feet, float radius) const;
