@@ -24,7 +24,9 @@ namespace {
 constexpr float wallProbeRadius = 0.1f;
 /// Kept beyond the corners of the near plane, so that rounding never lets a wall show through.
 constexpr float nearPlaneMargin = 1.1f;
-/// Metres that the camera rises when walls pull it in all the way.
+/// Metres that the camera rises when walls pull it in all the way and it has come in from the side onto the line
+/// behind the player, to look over his head rather than into the back of it. Over the shoulder it does not rise: it
+/// comes in along the line of its own view, so the crosshair stays on what it was on, a foe that claws at him too.
 constexpr float pulledInRise = 0.45f;
 constexpr float aimTime = 0.1f;  ///< Seconds.
 /// Metres of room that the other shoulder has to leave beyond this one's before the camera goes over to it.
@@ -40,8 +42,6 @@ constexpr float halfShoulders = 0.3f;
 /// back that a narrower one has to reach to be taken.
 constexpr float narrowerSides[] = {0.5f, 0};
 constexpr float narrowingGain = 0.3f;
-/// The least share of its room that a camera pulled in keeps as it comes in from the side to keep the player in place.
-constexpr float depthKeptComingIn = 0.75f;
 /// Metres over its resting place that the camera climbs to look over a low solid behind the player, such as a car or a
 /// crate, rather than be pulled in onto his head; what is taller, a wall or a container, still pulls it in.
 constexpr float lowSolidClimb = 0.6f;
@@ -250,26 +250,19 @@ CameraFollowState::Framing CameraFollowState::frameInPicture(Vec3 place, Framing
     const float restDepth = Vec2(place.y, place.z).length();
     if (!best.walled || std::abs(place.x) < shoulderWidth || restDepth <= 0) return best;
 
+    // It comes in from the side only where that leaves it clearly further back. Otherwise it keeps its offset over the
+    // shoulder, so that the crosshair stays right of his figure, where a foe that claws at him stands: coming in from
+    // the side, at the angle that he has at rest, would bring it in behind his head, which would then fill the middle
+    // of the picture and cover the crosshair's line at a near foe's depth.
     for (const float share : narrowerSides) {
-        const Framing narrower = frame(place.withX(place.x * share));
+        const Framing narrower = frame(place.withX(place.x * share), share);
         if (narrower.depth > best.depth + narrowingGain) best = narrower;
         if (!narrower.walled) return best;
-    }
-    // Pulled in, the camera keeps the player at the angle off the middle of the picture that he has at rest, even where
-    // that leaves it a little less room: nearer to the line behind him, a wall behind that slants across the way
-    // comes closer. A second try takes the nearer stop into account. Where the way in from the side would lose much
-    // more, as beside the leg of a crane that then comes between the camera and the player, it stays at the side.
-    for (int tries = 0; tries < 2; ++tries) {
-        const float inPicture = std::abs(place.x) * best.depth / restDepth;
-        if (std::abs(brackwaterCamera->pivot->pointToLocal(best.position).x) <= inPicture + wallSkin) break;
-        const Framing closer = frame(place.withX(std::copysign(inPicture, place.x)));
-        if (closer.depth < best.depth * depthKeptComingIn) break;
-        best = closer;
     }
     return best;
 }
 
-CameraFollowState::Framing CameraFollowState::frame(Vec3 place) const {
+CameraFollowState::Framing CameraFollowState::frame(Vec3 place, float sideKept) const {
     // The way out runs first from the pivot to the shoulder beside it, then back to the place. A camera that walls pull
     // in so comes to rest beside the head and not in the back of it, and stays as far from every wall as the corners
     // of its near plane reach, so that the picture never cuts into one; `frameInPicture` then brings it in from the
@@ -329,10 +322,10 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place) const {
         backWall = along;
     }
     if (backWall) {
-        // The nearer it is pulled in, the higher it rises, up to a ceiling, to look over the shoulder rather than at
-        // the back of the head.
+        // The nearer it is pulled in, and the less of the shoulder's offset it keeps, the higher it rises, up to a
+        // ceiling, to look over his head rather than at the back of it.
         const Vec3 stop = shoulder + back.normalized() * *backWall;
-        const float rise = pulledInRise * (1 - *backWall / back.length());
+        const float rise = pulledInRise * (1 - *backWall / back.length()) * (1 - clamp01(sideKept));
         return {stop + Vec3::up * wallAlong(stop, Vec3::up, rise, walls).value_or(rise), true, sideRoom + *backWall,
                 *backWall};
     }

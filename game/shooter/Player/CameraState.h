@@ -69,15 +69,16 @@ private:
         float depth = 0;  ///< Metres of the way back from beside the pivot that the walls leave.
         bool throughPillar = false;  ///< It passed a pillar that stands between it and the player.
     };
-    Framing frame(Vec3 place) const;
+    /// `sideKept` is the share of the shoulder's offset that `place` keeps: the less, the higher a camera that walls
+    /// pull in rises.
+    Framing frame(Vec3 place, float sideKept = 1) const;
     /// The least climb, in metres, over the way back from `shoulder` to `shoulder + back` at which that way is clear
     /// and the camera at its end sees the player's head; none where a low climb does not clear it, as behind a wall or
     /// a container.
     std::optional<float> climbOverLowSolid(Vec3 place, Vec3 shoulder, Vec3 back) const;
-    /// `atShoulder`, the framing of `place`, where walls pull the camera in: it comes in from the side first, nearer to
-    /// the line behind the player where that leaves it further back, and it never stands further to the side than
-    /// keeps the player where he stands in the picture at rest, so that a camera pulled in close does not push him out
-    /// at the edge.
+    /// `atShoulder`, the framing of `place`, where walls pull the camera in: it comes in from the side, nearer to the
+    /// line behind the player, only where that leaves it clearly further back; otherwise it keeps the shoulder's
+    /// offset, so that the crosshair stays right of his figure.
     Framing frameInPicture(Vec3 place, Framing atShoulder) const;
 
     Vec3 pivotCurrentLocalRotation;  ///< What the pivot is steered to.

@@ -81,7 +81,9 @@ TEST_F(ThirdPersonCameraTest, StaysInFrontOfAWallAndReturns) {
     const float halfHeight = camera.nearClip * std::tan(camera.fieldOfView / 2 * degreesToRadians);
     const float corner = Vec3(halfHeight * camera.aspect(), halfHeight, camera.nearClip).length();
     EXPECT_NEAR(camera.transform().position().z, -1.5f + 1.1f * corner, 0.01f);
-    EXPECT_GT(camera.transform().position().y, rig().pivot->position().y + 0.3f) << "rises over the shoulder";
+    // Over the shoulder, on the line of its own view: the crosshair stays on what it was on.
+    EXPECT_NEAR(place().x, usual.x, 0.01f) << "keeps its offset over the shoulder";
+    EXPECT_NEAR(place().y, usual.y, 0.01f) << "keeps its height over the pivot";
 
     destroyNow(wall);
     run(0.2s);
