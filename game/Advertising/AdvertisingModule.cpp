@@ -16,6 +16,7 @@
 #include "game/shooter/Grenade/GrenadeModule.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 #include "game/shooter/Vehicle/ScanTargetVehicle.h"
+#include "game/shooter/World/InfoReader.h"
 
 using namespace engine;
 
@@ -88,6 +89,12 @@ bool isPlayerDead() {
     return player && !player->IsAlive();
 }
 
+/// The greeting of a visit is on the screen, or its next page is about to be: the card would come over it, and take
+/// the taps that were meant for its button and for what lies around it.
+bool isGreetingOpen() {
+    return Brackwater::InfoReader::isUnderWay();
+}
+
 }  // namespace
 
 AdvertisingModule::AdvertisingModule(Shared<GrenadeModule> grenadeModule, Shared<PauseManager> pauseManager,
@@ -107,10 +114,11 @@ Routine AdvertisingModule::AdvertisingByTime() {
     // One that comes unasked would take a step, a turn or a burst that is under way, and freeze the game on it. It
     // waits, on the game's clock, for the hands to rest, longer in construct mode, for a fight to end, for a question
     // to be answered and for a grenade to burst, for a gunman that hunts him from afar to lose him, and for the foes
-    // behind a gate that he has just opened to come. Nor does it come over the death screen.
+    // behind a gate that he has just opened to come. Nor does it come over the death screen, nor over the greeting that
+    // "Try again" brings back with the visit.
     const auto stillnessWanted = [] { return isBuilding() ? StillnessWhileBuilding : StillnessBeforeTimedAd; };
     while (Input::secondsStill() < stillnessWanted() || isPlayerInDanger() || isPlayerHuntedFromAfar() ||
-           isGateJustOpened() || isQuestionOpen() || isGrenadeLive() || isPlayerDead())
+           isGateJustOpened() || isQuestionOpen() || isGrenadeLive() || isPlayerDead() || isGreetingOpen())
         co_await seconds(stillnessCheckInterval);
     if (!_isAdRunning) ShowAd(AdKind::Interstitial);
     StartAdTimer();
