@@ -323,9 +323,11 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place, float sideKept) 
     }
     if (backWall) {
         // The nearer it is pulled in, and the less of the shoulder's offset it keeps, the higher it rises, up to a
-        // ceiling, to look over his head rather than at the back of it.
+        // ceiling, to look over his head rather than at the back of it. What it keeps is what a wall at his side
+        // leaves of the way out to the shoulder, too: in a corner it comes in behind his head.
         const Vec3 stop = shoulder + back.normalized() * *backWall;
-        const float rise = pulledInRise * (1 - *backWall / back.length()) * (1 - clamp01(sideKept));
+        const float kept = clamp01(sideKept) * (sidewaysReach > 0 ? sideRoom / sidewaysReach : 1);
+        const float rise = pulledInRise * (1 - *backWall / back.length()) * (1 - kept);
         return {stop + Vec3::up * wallAlong(stop, Vec3::up, rise, walls).value_or(rise), true, sideRoom + *backWall,
                 *backWall};
     }

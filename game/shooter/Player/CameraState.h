@@ -69,8 +69,8 @@ private:
         float depth = 0;  ///< Metres of the way back from beside the pivot that the walls leave.
         bool throughPillar = false;  ///< It passed a pillar that stands between it and the player.
     };
-    /// `sideKept` is the share of the shoulder's offset that `place` keeps: the less, the higher a camera that walls
-    /// pull in rises.
+    /// `sideKept` is the share of the shoulder's offset that `place` keeps: the less, and the less of it a wall at his
+    /// side leaves, the higher a camera that walls pull in rises.
     Framing frame(Vec3 place, float sideKept = 1) const;
     /// The least climb, in metres, over the way back from `shoulder` to `shoulder + back` at which that way is clear
     /// and the camera at its end sees the player's head; none where a low climb does not clear it, as behind a wall or

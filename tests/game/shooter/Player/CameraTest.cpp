@@ -90,6 +90,17 @@ TEST_F(ThirdPersonCameraTest, StaysInFrontOfAWallAndReturns) {
     EXPECT_TRUE(isNear(place(), usual));
 }
 
+TEST_F(ThirdPersonCameraTest, RisesOverTheHeadWhereACornerLeavesNoRoomBesideIt) {
+    // A wall close at his right shoulder and one at his back: the camera comes in behind his head, and rises to look
+    // over it rather than into the back of it.
+    spawn("{layer: Earth, position: [0.75, 2, 0], BoxCollider: {size: [1, 4, 4]}}");
+    spawn("{layer: Earth, position: [0, 2, -1.3], BoxCollider: {size: [4, 4, 1]}}");
+    run(0.5s);
+    const Vec3 camera = rig().pivot->pointToLocal(Camera::main()->transform().position());
+    EXPECT_LT(camera.x, 0.2f) << "no room beside the head";
+    EXPECT_GT(camera.y, 0.3f) << "risen over the head, from 0.15 m over the pivot at rest";
+}
+
 TEST_F(ThirdPersonCameraTest, PassesThroughAPillarButNotAWallOrWhatItLooksOver) {
     // The way back from the shoulder, 4 m long, and what stands across it.
     const Vec3 from(0, 1.6f, 0);
