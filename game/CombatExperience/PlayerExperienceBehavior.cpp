@@ -1,5 +1,7 @@
 #include "game/CombatExperience/PlayerExperienceBehavior.h"
 
+#include <algorithm>
+
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "game/Analytics/IAnalyticsProvider.h"
@@ -23,6 +25,14 @@ namespace {
 
 constexpr int firstCelebratedLevel = 2;
 constexpr float levelUpEffectLife = 3;
+// Hits earn fractions of a point, and a float that adds them up can end a hair short of the sum they make: four hundred
+// tenths come to 39.99996. What falls short by less than this has reached the threshold, so that the level comes
+// the moment the bar fills, and not with the next gain. It is far below anything that the bar or a gain shows.
+constexpr float thresholdSlack = 0.005f;
+
+bool hasReached(float experience, float threshold) {
+    return experience >= threshold - thresholdSlack;
+}
 
 }  // namespace
 
@@ -66,7 +76,7 @@ void PlayerExperienceBehavior::SetExperience(float value) {
     experience = value;
     const PlayerExperience& table = setting->playerExperience;
     const PlayerExperience::LevelUp* step = table.GetLevelUp(indexLevel);
-    if (step && experience >= table.GetSumExperienceLevel(indexLevel)) gainLevel(*step);
+    if (step && hasReached(experience, table.GetSumExperienceLevel(indexLevel))) gainLevel(*step);
     // Measured against the level now reached, so that what is past the threshold shows at once
     // and the percentage moves only with the experience.
     if (uIExperience) showProgress(table.GetSumExperienceLevel(indexLevel));
@@ -89,10 +99,16 @@ void PlayerExperienceBehavior::showProgress(float threshold) {
     uIExperience->SetCombatExperience(experience);
 
     ProgressBar& bar = *uIExperience->ExperienceProgressBar();
-    std::string info = fmt::format("{}{}", roundToInt(experience), EXPERIENCE);
-    if (const PlayerExperience::LevelUp* step = setting->playerExperience.GetLevelUp(indexLevel)) {
+    const PlayerExperience::LevelUp* step = setting->playerExperience.GetLevelUp(indexLevel);
+    int shownExperience = roundToInt(experience);
+    // Short of the threshold, neither figure rounds up to it: a bar that reads full says that the level has come.
+    const bool belowThreshold = step && !hasReached(experience, threshold);
+    if (belowThreshold && shownExperience >= threshold) shownExperience = floorToInt(experience);
+    std::string info = fmt::format("{}{}", shownExperience, EXPERIENCE);
+    if (step) {
         bar.Set(toText(indexLevel), threshold - experience, step->Experience);
-        info += "   [" + toText(roundToInt(bar.Progress() * 100)) + " %]";
+        const int percent = roundToInt(bar.Progress() * 100);
+        info += "   [" + toText(belowThreshold ? std::min(percent, 99) : percent) + " %]";
     } else {
         bar.Set(toText(indexLevel), 0, 0);
     }
