@@ -2,6 +2,7 @@
 
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Label.h"
 #include "engine/Ui/LabelKeepOut.h"
 #include "engine/Ui/Picture.h"
 #include "engine/Ui/Widget.h"
@@ -44,6 +45,15 @@ bool isDead(const Transform& attacker) {
     return unit && unit->IsDeath();
 }
 
+/// Whether `attacker` is the player himself, or a part of him or a gun that he holds: an arrow from him to himself
+/// points nowhere.
+bool isHimself(const Transform& attacker, const Transform& player) {
+    if (&attacker == &player) return true;
+    for (Ref<Transform> above = attacker.parent(); above; above = above->parent())
+        if (&*above == &player) return true;
+    return false;
+}
+
 /// A screen direction, from degrees clockwise from up.
 Vec2 screenDirection(float degrees) {
     const float radians = degrees * degreesToRadians;
@@ -63,6 +73,12 @@ void PlayerHitMarker::Subscribe() {
 void PlayerHitMarker::onStart() {
     player = PlayerBehaviour::instance;
     if (player) figure = player->getComponentInChildren<LabelKeepOut>();
+    if (causeText) causeText->object().setActive(false);
+}
+
+void PlayerHitMarker::OnStartHiding() {
+    // Stands apart from the markers, so that it is put away with them.
+    if (causeText) causeText->object().setActive(false);
 }
 
 void PlayerHitMarker::onUpdate() {
@@ -72,6 +88,7 @@ void PlayerHitMarker::onUpdate() {
         return true;
     });
     for (const Marker& marker : markers) show(marker);
+    if (causeText && causeText->object().active() && Time::now() >= causeUntil) causeText->object().setActive(false);
 }
 
 float PlayerHitMarker::bearing(const Transform& attacker) const {
@@ -159,7 +176,11 @@ bool PlayerHitMarker::IsOnFigure() const {
 }
 
 void PlayerHitMarker::markShooter(Ref<AbstractProjectile> bullet) {
-    if (bullet) mark(bullet->MasterOfBullet());
+    // The player's own shots carry no shooter: one that comes back at him is his own doing, and is named so.
+    if (bullet && bullet->MasterOfBullet())
+        mark(bullet->MasterOfBullet());
+    else
+        tell();
 }
 
 void PlayerHitMarker::markAttacker(Ref<ZombieBehaviour> zombie) {
@@ -171,13 +192,22 @@ void PlayerHitMarker::markHarm() {
 }
 
 void PlayerHitMarker::mark(Ref<Transform> attacker) {
-    if (!player || !attacker) return;
+    if (!player) return;
+    if (!attacker || isHimself(*attacker, player->transform())) return tell();
 
     auto marker = std::ranges::find_if(markers, [&](const Marker& known) { return known.attacker == attacker; });
     if (marker == markers.end()) marker = markers.insert(markers.end(), {attacker});
     if (!marker->picture) marker->picture = instantiate(hitMarkerPrefab, {.parent = transform()});
     show(*marker);
     marker->until = Time::now() + markerLife;
+}
+
+void PlayerHitMarker::tell() {
+    if (!player || !causeText) return;
+    const std::string& cause = player->LastHarm().cause;
+    causeText->text = cause.empty() ? std::string("Hurt") : fmt::format("Hurt by {}", cause);
+    causeText->object().setActive(true);
+    causeUntil = Time::now() + causeLife;
 }
 
 }  // namespace Brackwater::UI
