@@ -17,6 +17,9 @@ namespace Brackwater::UI {
 
 namespace {
 constexpr float markerLife = 1;  ///< Seconds.
+/// Seconds for which a marker stays even once its attacker is killed: one shot dead at point blank just after its blow
+/// would otherwise take its arrow with it before the eye finds it, and the hurt would have come from nowhere.
+constexpr float killedMarkerLife = 0.4f;
 /// Pixels kept free between an arrow and the player's figure, and between an arrow and the screen's edges.
 constexpr float figureGap = 10;
 constexpr float edgeGap = 6;
@@ -83,7 +86,9 @@ void PlayerHitMarker::OnStartHiding() {
 
 void PlayerHitMarker::onUpdate() {
     std::erase_if(markers, [](const Marker& marker) {
-        if (marker.picture && marker.attacker && Time::now() < marker.until && !isDead(*marker.attacker)) return false;
+        const bool fresh = Time::now() < marker.until - (markerLife - killedMarkerLife);
+        if (marker.picture && marker.attacker && Time::now() < marker.until && (fresh || !isDead(*marker.attacker)))
+            return false;
         destroy(marker.picture);
         return true;
     });

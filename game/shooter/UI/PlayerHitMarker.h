@@ -14,12 +14,12 @@ class LabelKeepOut;
 namespace Brackwater::UI {
 
 /// Points for a moment at whoever has hit the player: one marker for each attacker, kept turned towards it as it or
-/// the view moves, and kept for longer by each new hit; it goes at once when the attacker is killed, since nobody is
-/// left there to turn to, not even after a pause. The marker of an attacker at the player's back or out of the
-/// picture beats, since that is the one to turn to. A marker keeps off the player's own figure, which stands below the
-/// crosshair: one that would lie on it is drawn farther out, or round to the figure's side, still pointing the same
-/// way. A harm that has nobody to point at, as a fall or the player's own shot, is named in words instead, since a
-/// loss of health with nothing to show for it reads as a fault of the game.
+/// the view moves, and kept for longer by each new hit; it goes as soon as it has been seen for a moment once the
+/// attacker is killed, since nobody is left there to turn to, not even after a pause. The marker of an attacker at the
+/// player's back or out of the picture beats, since that is the one to turn to. A marker keeps off the player's own
+/// figure, which stands below the crosshair: one that would lie on it is drawn farther out, or round to the figure's
+/// side, still pointing the same way. A harm that has nobody to point at, as a fall or the player's own shot, is named
+/// in words instead, since a loss of health with nothing to show for it reads as a fault of the game.
 class PlayerHitMarker : public CanvasElement {
 public:
     Ref<SceneObject> hitMarkerPrefab;  ///< Points up, which is ahead, and turns about its pivot.
