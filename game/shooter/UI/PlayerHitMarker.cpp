@@ -86,7 +86,8 @@ void PlayerHitMarker::OnStartHiding() {
 
 void PlayerHitMarker::onUpdate() {
     std::erase_if(markers, [](const Marker& marker) {
-        const bool fresh = Time::now() < marker.until - (markerLife - killedMarkerLife);
+        const float struckAt = marker.until - markerLife;
+        const bool fresh = Time::now() < struckAt + killedMarkerLife;
         if (marker.picture && marker.attacker && Time::now() < marker.until && (fresh || !isDead(*marker.attacker)))
             return false;
         destroy(marker.picture);
