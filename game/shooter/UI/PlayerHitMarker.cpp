@@ -2,6 +2,7 @@
 
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Label.h"
 #include "engine/Ui/LabelKeepOut.h"
 #include "engine/Ui/Picture.h"
 #include "engine/Ui/Widget.h"
@@ -16,6 +17,9 @@ namespace Brackwater::UI {
 
 namespace {
 constexpr float markerLife = 1;  ///< Seconds.
+/// Seconds for which a marker stays even once its attacker is killed: one shot dead at point blank just after its blow
+/// would otherwise take its arrow with it before the eye finds it, and the hurt would have come from nowhere.
+constexpr float killedMarkerLife = 0.4f;
 /// Pixels kept free between an arrow and the player's figure, and between an arrow and the screen's edges.
 constexpr float figureGap = 10;
 constexpr float edgeGap = 6;
@@ -44,6 +48,15 @@ bool isDead(const Transform& attacker) {
     return unit && unit->IsDeath();
 }
 
+/// Whether `attacker` is the player himself, or a part of him or a gun that he holds: an arrow from him to himself
+/// points nowhere.
+bool isHimself(const Transform& attacker, const Transform& player) {
+    if (&attacker == &player) return true;
+    for (Ref<Transform> above = attacker.parent(); above; above = above->parent())
+        if (&*above == &player) return true;
+    return false;
+}
+
 /// A screen direction, from degrees clockwise from up.
 Vec2 screenDirection(float degrees) {
     const float radians = degrees * degreesToRadians;
@@ -63,15 +76,25 @@ void PlayerHitMarker::Subscribe() {
 void PlayerHitMarker::onStart() {
     player = PlayerBehaviour::instance;
     if (player) figure = player->getComponentInChildren<LabelKeepOut>();
+    if (causeText) causeText->object().setActive(false);
+}
+
+void PlayerHitMarker::OnStartHiding() {
+    // Stands apart from the markers, so that it is put away with them.
+    if (causeText) causeText->object().setActive(false);
 }
 
 void PlayerHitMarker::onUpdate() {
     std::erase_if(markers, [](const Marker& marker) {
-        if (marker.picture && marker.attacker && Time::now() < marker.until && !isDead(*marker.attacker)) return false;
+        const float struckAt = marker.until - markerLife;
+        const bool fresh = Time::now() < struckAt + killedMarkerLife;
+        if (marker.picture && marker.attacker && Time::now() < marker.until && (fresh || !isDead(*marker.attacker)))
+            return false;
         destroy(marker.picture);
         return true;
     });
     for (const Marker& marker : markers) show(marker);
+    if (causeText && causeText->object().active() && Time::now() >= causeUntil) causeText->object().setActive(false);
 }
 
 float PlayerHitMarker::bearing(const Transform& attacker) const {
@@ -159,7 +182,11 @@ bool PlayerHitMarker::IsOnFigure() const {
 }
 
 void PlayerHitMarker::markShooter(Ref<AbstractProjectile> bullet) {
-    if (bullet) mark(bullet->MasterOfBullet());
+    // The player's own shots carry no shooter: one that comes back at him is his own doing, and is named so.
+    if (bullet && bullet->MasterOfBullet())
+        mark(bullet->MasterOfBullet());
+    else
+        tell();
 }
 
 void PlayerHitMarker::markAttacker(Ref<ZombieBehaviour> zombie) {
@@ -171,13 +198,22 @@ void PlayerHitMarker::markHarm() {
 }
 
 void PlayerHitMarker::mark(Ref<Transform> attacker) {
-    if (!player || !attacker) return;
+    if (!player) return;
+    if (!attacker || isHimself(*attacker, player->transform())) return tell();
 
     auto marker = std::ranges::find_if(markers, [&](const Marker& known) { return known.attacker == attacker; });
     if (marker == markers.end()) marker = markers.insert(markers.end(), {attacker});
     if (!marker->picture) marker->picture = instantiate(hitMarkerPrefab, {.parent = transform()});
     show(*marker);
     marker->until = Time::now() + markerLife;
+}
+
+void PlayerHitMarker::tell() {
+    if (!player || !causeText) return;
+    const std::string& cause = player->LastHarm().cause;
+    causeText->text = cause.empty() ? std::string("Hurt") : fmt::format("Hurt by {}", cause);
+    causeText->object().setActive(true);
+    causeUntil = Time::now() + causeLife;
 }
 
 }  // namespace Brackwater::UI

@@ -7,22 +7,26 @@
 #include "game/shooter/Framework/CanvasElement.h"
 
 namespace engine {
+class Label;
 class LabelKeepOut;
-}
+}  // namespace engine
 
 namespace Brackwater::UI {
 
 /// Points for a moment at whoever has hit the player: one marker for each attacker, kept turned towards it as it or
-/// the view moves, and kept for longer by each new hit; it goes at once when the attacker is killed, since nobody is
-/// left there to turn to, not even after a pause. The marker of an attacker at the player's back or out of the
-/// picture beats, since that is the one to turn to. A marker keeps off the player's own figure, which stands below the
-/// crosshair: one that would lie on it is drawn farther out, or round to the figure's side, still pointing the same
-/// way.
+/// the view moves, and kept for longer by each new hit; it goes as soon as it has been seen for a moment once the
+/// attacker is killed, since nobody is left there to turn to, not even after a pause. The marker of an attacker at the
+/// player's back or out of the picture beats, since that is the one to turn to. A marker keeps off the player's own
+/// figure, which stands below the crosshair: one that would lie on it is drawn farther out, or round to the figure's
+/// side, still pointing the same way. A harm that has nobody to point at, as a fall or the player's own shot, is named
+/// in words instead, since a loss of health with nothing to show for it reads as a fault of the game.
 class PlayerHitMarker : public CanvasElement {
 public:
     Ref<SceneObject> hitMarkerPrefab;  ///< Points up, which is ahead, and turns about its pivot.
     float unseenBeatRate = 3;  ///< Beats a second of the marker of an attacker behind or out of the picture,
     float unseenFaintest = 0.45f;  ///< and its opacity between them.
+    Ref<engine::Label> causeText;  ///< Names a harm with nobody to point at: "Hurt by a fall".
+    float causeLife = 1.5f;  ///< Game seconds for which the name stays after the last such harm.
 
     void Subscribe() override;
 
@@ -32,6 +36,7 @@ public:
 protected:
     void onStart() override;
     void onUpdate() override;
+    void OnStartHiding() override;
 
 private:
     struct Marker {
@@ -45,6 +50,8 @@ private:
     /// Towards whoever the player last blamed: an enemy's shot, flames or a blast. A fall points nowhere.
     void markHarm();
     void mark(Ref<Transform> attacker);
+    /// Names the harm that the player last took, which has nobody to point at.
+    void tell();
     /// Degrees clockwise from ahead on the screen.
     float bearing(const Transform& attacker) const;
     /// Turns the marker towards its attacker, and beats it while that is behind or out of the picture.
@@ -58,6 +65,7 @@ private:
     Ref<PlayerBehaviour> player;
     Ref<engine::LabelKeepOut> figure;  ///< The player's own, which gives what the camera shows of him.
     std::vector<Marker> markers;
+    float causeUntil = 0;  ///< Game seconds.
 };
 
 }  // namespace Brackwater::UI
