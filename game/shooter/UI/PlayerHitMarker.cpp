@@ -209,7 +209,8 @@ void PlayerHitMarker::mark(Ref<Transform> attacker) {
 }
 
 void PlayerHitMarker::tell() {
-    if (!player || !causeText) return;
+    // Hidden, as once he has died of the harm, the word stays put away with the markers: nothing would take it down.
+    if (!player || !causeText || !isActiveAndEnabled()) return;
     const std::string& cause = player->LastHarm().cause;
     causeText->text = cause.empty() ? std::string("Hurt") : fmt::format("Hurt by {}", cause);
     causeText->object().setActive(true);
