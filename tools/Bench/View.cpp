@@ -253,6 +253,36 @@ double closeFight() {
     return inSlowestLocation(closeFight);
 }
 
+/// In the toy shop in the town, a step inside its front and facing the door at its back: the camera stands close to
+/// the front wall, and the room's walls, shelves and counter fill the picture round the fight, while five zombies and
+/// a mutant strike at the player from close by.
+constexpr Vec3 inTheShop{30.4f, 0.1f, 5.5f};
+constexpr Vec3 theShopsDoor{40, 0, 4.2f};
+
+double shopFight() {
+    const ScratchFolder folder;
+    options().width = 1280;
+    options().height = 720;
+    enterLocation("Town");
+    closeTheGreeting();
+    Transform& player = PlayerBehaviour::instance->transform();
+    player.setPosition(inTheShop);
+    runFor(0.1f);
+    Defender defender;
+    for (int frame = 0; frame < 30; ++frame) {
+        defender.look(theShopsDoor + Vec3{0, chestHeight, 0});
+        runFrame();
+    }
+    Crowd crowd({"zombie", "zombie", "zombie", "zombie", "zombie", "mutant"}, 6, 2, inTheShop);
+    const auto beforeFrame = [&] {
+        crowd.keepUp();
+        defender.act();
+    };
+    const double frame = measureFight("shop", "Town", closeFightWarmUpFrames, beforeFrame);
+    printMemory();
+    return frame / aimedFrameTime;
+}
+
 const Benchmark viewBenchmark("view",
                               "A drawn frame with 25 NPCs at 960x540 in the slowest location, against a thirtieth of a "
                               "second",
@@ -267,6 +297,11 @@ const Benchmark closeFightBenchmark("melee",
                                     "from close by, who shoots back, with the HUD, in the slowest location, against a "
                                     "thirtieth of a second",
                                     closeFight);
+const Benchmark shopFightBenchmark("shop",
+                                   "A drawn frame at 1280x720 of five zombies and a mutant striking at the player in a "
+                                   "shop in the town, the camera a step from its back wall, against a thirtieth of a "
+                                   "second",
+                                   shopFight);
 
 }  // namespace
 }  // namespace bench
