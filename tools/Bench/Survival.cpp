@@ -14,6 +14,7 @@
 #include "engine/Scene/Scenes.h"
 #include "game/Advertising/CoinRepeat.h"
 #include "game/AutoPointCreator/AutoPointCreator.h"
+#include "game/CombatExperience/EnemyExperienceBehavior.h"
 #include "game/CombatExperience/PlayerExperienceBehavior.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/Framework/Events/Events.h"
@@ -31,6 +32,7 @@ namespace {
 using namespace engine;
 using namespace Brackwater;
 using Quillmark::AutoPointCreator;
+using Quillmark::EnemyExperienceBehavior;
 using Quillmark::PlayerExperienceBehavior;
 
 /// How a newcomer fares at the start of each location, on an empty data folder. The reader never leaves the greeting
@@ -54,6 +56,8 @@ struct Life {
     float firstHurt = infinity;  ///< Seconds from the start of the location.
     float death = infinity;
     int kills = 0;
+    int paidKills = 0;  ///< Of those, the kills that paid the player: his own and those of the units that he placed.
+    float experience = 0;  ///< At the end.
     int waves = 0;  ///< That the spawner with the boss has sent.
     int enemiesAtTheStart = 0;
     std::vector<float> levelUps;  ///< Seconds at which each level after the first was gained.
@@ -421,6 +425,8 @@ Life live(const char* location, Stance stance, float start, float length) {
             for (const float after : {0.f, 0.5f, 1.5f})
                 shots.insert(std::ranges::upper_bound(shots, Time::now() + after), Time::now() + after);
     });
+    const Connection paid = EnemyExperienceBehavior::OnDiedEnemyEvent.connect(
+        [&](Ref<CombatUnit>, Ref<CombatUnit> killer, float) { life.paidKills += killer ? 1 : 0; });
     Defender defender;
     Mover mover(PlayerBehaviour::instance->transform().position());
     Newcomer newcomer(options().seed);
@@ -474,6 +480,7 @@ Life live(const char* location, Stance stance, float start, float length) {
         }
     }
     InputFeed::releaseAll();
+    life.experience = experience->Experience();
     if (!alive()) life.death = Time::now() - start;
     return life;
 }
@@ -503,11 +510,12 @@ void print(const char* location, Stance stance, const Life& first, const Life& a
     std::string levels;
     for (const float time : first.levelUps) levels += " " + seconds(time);
     fmt::print(
-        "{:8} {:9} hurt {:>4} s  died {:>4} s  kills {:>3}  waves {:>2}  hits {:>3} ({} unseen)  | again: {} enemies, "
+        "{:8} {:9} hurt {:>4} s  died {:>4} s  kills {:>3} ({:>2} paid, {:>4.0f} xp)  waves {:>2}  hits {:>3} ({} "
+        "unseen)  | again: {} enemies, "
         "hurt {:>4} s  died {:>4} s  | levels at{}\n",
         location, stanceNames[static_cast<int>(stance)], seconds(first.firstHurt), seconds(first.death), first.kills,
-        first.waves, first.hits, first.unseenHits, again.enemiesAtTheStart, seconds(again.firstHurt),
-        seconds(again.death), levels);
+        first.paidKills, first.experience, first.waves, first.hits, first.unseenHits, again.enemiesAtTheStart,
+        seconds(again.firstHurt), seconds(again.death), levels);
     for (const Life* life : {&first, &again})
         if (life->death != infinity)
             fmt::print("{:18} {} killed by {}\n", "", life == &first ? "first" : "again", life->killer);
