@@ -41,9 +41,10 @@ using Quillmark::PlayerExperienceBehavior;
 /// close. The newcomer walks about to look at the stands, sees only what is in the picture, stops and turns slowly
 /// and late, aims roughly and fires in bursts until the magazine runs dry; it plays the same way on the same seed.
 /// After a death each taps "Try again", closes the greeting pages again as before, and is timed once more from the
-/// return. A hit is unseen when whoever dealt it was out of the picture or behind something, or while the game stood
-/// still under an advertisement. With HARM set in the environment every hit is printed, with where its dealer stood;
-/// with FPS set, the clocks run at that many frames a second instead of 60.
+/// return. Seen is when an enemy first stood in the picture, unhidden. A hit is unseen when whoever dealt it was out of
+/// the picture or behind something, or while the game stood still under an advertisement. With HARM set in the
+/// environment every hit is printed, with where its dealer stood; with FPS set, the clocks run at that many frames a
+/// second instead of 60.
 constexpr const char* locations[] = {"Town", "Desert", "Harbour"};
 constexpr float longestLife = 600;  ///< Game seconds; a life that lasts longer ends the run.
 constexpr float longestRetry = 120;
@@ -53,7 +54,8 @@ enum class Stance { Reader, Defender, Mover, Newcomer };
 constexpr const char* stanceNames[] = {"reader", "defender", "mover", "newcomer"};
 
 struct Life {
-    float firstHurt = infinity;  ///< Seconds from the start of the location.
+    float firstSeen = infinity;  ///< Seconds from the start of the location to the first enemy in the picture.
+    float firstHurt = infinity;
     float death = infinity;
     int kills = 0;
     int paidKills = 0;  ///< Of those, the kills that paid the player: his own and those of the units that he placed.
@@ -103,6 +105,14 @@ bool inSight(Transform& attacker) {
     const auto hit =
         Physics::castRay(eye, point - eye, distance(eye, point), Physics::defaultLayers, Triggers::Ignore, hides);
     return !hit || hit->collider->transform().isWithin(&attacker.root());
+}
+
+/// Whether an enemy of the player is in the picture, unhidden.
+bool enemyInSight() {
+    const Ref<CombatUnit> me = PlayerBehaviour::instance->getComponent<CombatUnit>();
+    return std::ranges::any_of(findComponents<CombatUnit>(), [&](Ref<CombatUnit> unit) {
+        return unit != me && !unit->IsDeath() && me->IsEnemy(unit) && inSight(unit->transform());
+    });
 }
 
 /// Walks backwards from the nearest enemy while it shoots, and back to where it began when no enemy is near. Where a
@@ -473,6 +483,7 @@ Life live(const char* location, Stance stance, float start, float length) {
             life.killer = harm.cause;
         }
         health = PlayerBehaviour::instance->GetCurrentHP();
+        if (life.firstSeen == infinity && enemyInSight()) life.firstSeen = Time::now() - start;
         for (; level < experience->IndexLevel(); ++level) life.levelUps.push_back(Time::now() - start);
         if (const int now = bossWave(); now != wave) {
             wave = now;
@@ -510,12 +521,12 @@ void print(const char* location, Stance stance, const Life& first, const Life& a
     std::string levels;
     for (const float time : first.levelUps) levels += " " + seconds(time);
     fmt::print(
-        "{:8} {:9} hurt {:>4} s  died {:>4} s  kills {:>3} ({:>2} paid, {:>4.0f} xp)  waves {:>2}  hits {:>3} ({} "
-        "unseen)  | again: {} enemies, "
+        "{:8} {:9} seen {:>4} s  hurt {:>4} s  died {:>4} s  kills {:>3} ({:>2} paid, {:>4.0f} xp)  waves {:>2}  hits "
+        "{:>3} ({} unseen)  | again: {} enemies, "
         "hurt {:>4} s  died {:>4} s  | levels at{}\n",
-        location, stanceNames[static_cast<int>(stance)], seconds(first.firstHurt), seconds(first.death), first.kills,
-        first.paidKills, first.experience, first.waves, first.hits, first.unseenHits, again.enemiesAtTheStart,
-        seconds(again.firstHurt), seconds(again.death), levels);
+        location, stanceNames[static_cast<int>(stance)], seconds(first.firstSeen), seconds(first.firstHurt),
+        seconds(first.death), first.kills, first.paidKills, first.experience, first.waves, first.hits, first.unseenHits,
+        again.enemiesAtTheStart, seconds(again.firstHurt), seconds(again.death), levels);
     for (const Life* life : {&first, &again})
         if (life->death != infinity)
             fmt::print("{:18} {} killed by {}\n", "", life == &first ? "first" : "again", life->killer);
