@@ -31,7 +31,8 @@ protected:
     static bool isSupply(Ref<AutoPointCreator> spawner) { return !spawner->setting->isSaveProgress; }
     static void openEveryGate() {
         for (const auto gate : findComponents<OpenLocationCollider>()) gate->OnDestroyObj();
-        run(1s);
+        // A spawner puts out its find a second after it wakes.
+        run(2s);
     }
     /// What solid stands where the player would stand to take a find: a prop, a piece of scenery or a vehicle, which
     /// would hide it or keep him from it. The ground and the people about do not count, nor does the find itself.
