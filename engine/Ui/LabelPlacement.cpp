@@ -73,6 +73,12 @@ Rect moved(Rect rect, Vec2 shift) {
     return {rect.x + shift.x, rect.y + shift.y, rect.width, rect.height};
 }
 
+/// Whether all of `inner` lies inside `outer`.
+bool within(Rect inner, Rect outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
 Rect scaledAbout(Rect rect, Vec2 point, float scale) {
     return {point.x + (rect.x - point.x) * scale, point.y + (rect.y - point.y) * scale, rect.width * scale,
             rect.height * scale};
@@ -152,7 +158,7 @@ struct Group {
     Vec3 middle;  ///< Of the members' positions: what the group shrinks towards.
     float scale = 1;
     /// One of its members stands over a point in the picture. A group over what is out of the picture, such as
-    /// the heads of those who crowd the camera, fades out rather than being pulled in at the edge.
+    /// the heads of those who crowd the camera, hides rather than being pulled in at the edge.
     bool anchored = false;
 };
 
@@ -535,9 +541,11 @@ void update(const Camera& camera) {
         // One that has lost its place goes at once where it would fade out over a button or a bar, or over a
         // nearer label that has won it, rather than showing through under it for a moment: a crowd that jostles
         // would keep some of them half faded in, stacked over the nearer names.
-        const auto overlapsRect = [&](Rect kept) { return label->rect.overlaps(kept); };
-        if (!placement.shown && label &&
-            (std::ranges::any_of(keptClear, overlapsRect) || std::ranges::any_of(placedLabels, overlapsRect)))
+        // So it does where the edge of the picture would cut it as it fades, as the view turns away from it.
+        const Rect drawn = label ? label->rect : boundsOf(group);
+        const auto overlapsRect = [&](Rect kept) { return drawn.overlaps(kept); };
+        if (!placement.shown && (!within(drawn, screen) || std::ranges::any_of(keptClear, overlapsRect) ||
+                                 std::ranges::any_of(placedLabels, overlapsRect)))
             shown.alpha = 0;
 
         const Vec3 shift = turn * Vec3(placement.shift.x, placement.shift.y, 0);

@@ -1,6 +1,9 @@
+#include "engine/Assets/Mesh.h"
+#include "engine/Assets/MeshSource.h"
 #include "engine/Content/Content.h"
 #include "engine/Content/ContentFiles.h"
 #include "engine/Content/Yaml.h"
+#include "engine/Physics/Collider.h"
 #include "engine/Reflection/Type.h"
 #include "tests/Support/EngineTest.h"
 
@@ -80,6 +83,29 @@ TEST_F(AllContentTest, EveryComponentOfTheGameIsPlacedSomewhere) {
         EXPECT_NE(isPlaced, exceptions.contains(type->shortName()))
             << type->name << (isPlaced ? " is placed, and need not be an exception" : " is placed nowhere");
     }
+}
+
+TEST_F(AllContentTest, EveryBenchAndFlowerBedOfEverySceneIsSolid) {
+    // Where one was only drawn, as in the framework's yards, the player walked through it.
+    const std::set<std::string_view> furniture{"bench", "flowerBed"};
+    loadProject();
+    int pieces = 0;
+    for (const std::string& path : ContentFiles::list(".yaml")) {
+        if (!isLoadable(path) || !YamlNode::parse(ContentFiles::read(path), path).find("objects")) continue;
+        for (const Ref<SceneObject> root : buildScene(path)) {
+            for (const Ref<MeshSource> source : root->getComponentsInChildren<MeshSource>(Inactive::Include)) {
+                if (!source->mesh || !furniture.contains(source->mesh->name)) continue;
+                ++pieces;
+                const auto solid = [](const Ref<Collider>& collider) { return !collider->isTrigger(); };
+                Ref<Transform> holder = source->transform();
+                while (holder && std::ranges::none_of(holder->getComponents<Collider>(), solid))
+                    holder = holder->parent();
+                EXPECT_TRUE(holder) << path << ": " << source->object().path();
+            }
+            destroyNow(root);
+        }
+    }
+    EXPECT_GT(pieces, 0);
 }
 
 }  // namespace

@@ -1,14 +1,22 @@
 #include "engine/Navigation/Navigation.h"
+#include "engine/Physics/CharacterController.h"
+#include "engine/Physics/Collider.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Physics/TerrainCollider.h"
+#include "game/Advertising/Coin.h"
 #include "game/AutoPointCreator/AutoPointCreator.h"
 #include "game/AutoPointCreator/CreatePoint.h"
 #include "game/ConstructObjects/ConstructPrefabDeck.h"
 #include "game/CreateHologram/OpenConstructPrefab.h"
 #include "game/Levels/Gates/OpenLocationCollider.h"
+#include "game/shooter/Health/FirstAidKit.h"
 #include "game/shooter/Inventory/InventoryWeaponUp.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;
 using namespace Quillmark;
+using Brackwater::FirstAidKit;
+using Brackwater::InventoryWeaponUp;
 
 namespace {
 
@@ -21,6 +29,29 @@ protected:
         runFrames(2);
     }
     static bool isSupply(Ref<AutoPointCreator> spawner) { return !spawner->setting->isSaveProgress; }
+    static void openEveryGate() {
+        for (const auto gate : findComponents<OpenLocationCollider>()) gate->OnDestroyObj();
+        // A spawner puts out its find a second after it wakes.
+        run(2s);
+    }
+    /// What solid stands where the player would stand to take a find: a prop, a piece of scenery or a vehicle, which
+    /// would hide it or keep him from it. The ground and the people about do not count, nor does the find itself.
+    static std::string inTheWayOf(Transform& find) {
+        constexpr float body = 0.45f;
+        constexpr float ankle = 0.25f;
+        constexpr float head = 1.6f;
+        const Vec3 spot = find.position();
+        std::string solid;
+        for (const Ref<Collider> collider :
+             Physics::overlapCapsule(spot + Vec3::up * (ankle + body), spot + Vec3::up * (head - body), body,
+                                     Physics::defaultLayers, Triggers::Ignore)) {
+            if (collider.as<TerrainCollider>() || collider.as<CharacterController>() ||
+                collider->transform().isWithin(find))
+                continue;
+            solid += " " + collider->object().path();
+        }
+        return solid;
+    }
     static bool canWalkTo(Vec3 goal) {
         const std::optional<Vec3> spot = Navigation::nearestPoint(goal, 1.5f);
         return spot && Navigation::findPath(Vec3::zero, *spot).status == PathStatus::Complete;
@@ -68,6 +99,26 @@ TEST_F(LocationsTest, GatesCloseTheirAreasAndOnceOpenEverythingIsWithinWalkingRe
         }
         for (const auto stand : findComponents<InventoryWeaponUp>())
             EXPECT_TRUE(canWalkTo(stand->transform().position())) << stand->describe();
+    }
+}
+
+TEST_F(LocationsTest, EveryFindStandsClearOfPropsSceneryAndVehicles) {
+    // A first-aid kit in the tracks of a tank is neither seen nor reached; nor is a coin in a crate.
+    for (const char* name : locations) {
+        SCOPED_TRACE(name);
+        enter(name);
+        openEveryGate();
+        int finds = 0;
+        const auto check = [&](Component& find) {
+            ++finds;
+            const std::string solid = inTheWayOf(find.transform());
+            EXPECT_TRUE(solid.empty()) << find.describe() << " at " << toText(find.transform().position())
+                                       << " lies in " << solid;
+        };
+        for (const auto kit : findComponents<FirstAidKit>()) check(*kit);
+        for (const auto coin : findComponents<Coin>()) check(*coin);
+        for (const auto stand : findComponents<InventoryWeaponUp>()) check(*stand);
+        EXPECT_GT(finds, 10);
     }
 }
 

@@ -195,25 +195,35 @@ void ScanTargetVehicle::OnScanTarget() {
     objButtonInVehicle->setActive(found && shows);
     const bool locked = sighting.vehicle && !sighting.discovered;
     Ref<SceneObject> due = nullptr;
-    if (locked)
+    Ref<Transform> about = nullptr;
+    if (locked) {
         due = sighting.findable ? undiscoveredHint : relockedHint;
-    else if (sighting.wreck)
+        about = sighting.vehicle->transform();
+    } else if (sighting.wreck) {
         due = wreckHint;
-    const Ref<SceneObject> shown = hintToShow(shows ? due : nullptr);
+        about = sighting.wreckSeen;
+    }
+    const Ref<SceneObject> shown = shows ? hintToShow(due, about) : nullptr;
     for (const Ref<SceneObject> hint : {undiscoveredHint, relockedHint, wreckHint})
         if (hint) hint->setActive(hint == shown);
 }
 
-Ref<SceneObject> ScanTargetVehicle::hintToShow(Ref<SceneObject> due) {
-    // Said once for each look: a player who stays by the car or the tank to fight or to find what lies about, with
-    // whatever weapon, has read it.
-    if (due != hintDue) {
-        hintDue = due;
-        hintShownFor = 0;
-    } else {
-        hintShownFor += waitTimeScanTarget;
+Ref<SceneObject> ScanTargetVehicle::hintToShow(Ref<SceneObject> due, Ref<Transform> about) {
+    // Said once as the player comes up to the car or the tank: one who stays by it to fight or to find what lies
+    // about, with the crosshair on it and off it again and again, has read it. Once he has gone off, it is new again.
+    const Vec3 player = objPlayer->transform().position();
+    hintsSaid.removeWhere([&](const HintSaid& said) {
+        return !said.about || distance(said.about->position(), player) > hintAgainDistance;
+    });
+    if (!due || !about) return nullptr;
+
+    HintSaid* said = hintsSaid.find([&](const HintSaid& said) { return said.hint == due && said.about == about; });
+    if (!said) {
+        hintsSaid.add({due, about});
+        return due;
     }
-    return hintShownFor <= hintTime ? due : nullptr;
+    said->shownFor += waitTimeScanTarget;
+    return said->shownFor <= hintTime ? due : nullptr;
 }
 
 ScanTargetVehicle::Sighting ScanTargetVehicle::vehicleInSight() const {
@@ -226,7 +236,9 @@ ScanTargetVehicle::Sighting ScanTargetVehicle::vehicleInSight() const {
     if (aimedAt.vehicle) return aimedAt;
     const Sighting faced = judge(nearestFacedVehicle());
     if (faced.vehicle) return faced;
-    return {.wreck = seen && seen->object().tag() == wreckTag && isDrawnUnderCrosshair(seen->object())};
+    if (seen && seen->object().tag() == wreckTag && isDrawnUnderCrosshair(seen->object()))
+        return {.wreck = true, .wreckSeen = seen};
+    return {};
 }
 
 bool ScanTargetVehicle::isDrawnUnderCrosshair(const SceneObject& wreck) const {

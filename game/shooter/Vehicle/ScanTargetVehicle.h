@@ -39,8 +39,10 @@ public:
     /// Shown for scenery that looks like a vehicle but does not run: what carries `wreckTag`.
     Ref<SceneObject> wreckHint;
     std::string wreckTag = "Wreck";
-    /// Real seconds that a hint stays while the crosshair rests on what it is about; it comes again after a look away.
+    /// Real seconds that a hint stays while the crosshair rests on what it is about. It is said once as the player
+    /// comes up to the thing, and again only after he has gone `hintAgainDistance` from it and come back.
     float hintTime = 3;
+    float hintAgainDistance = 15;  ///< Metres from the thing that a hint was about.
     Ref<SceneObject> objVehicleSystem;  ///< The vehicle controls and the vehicle camera.
     Ref<UIManagerSystem> uiManagerSystem;
     Ref<SceneObject> objPlayer;
@@ -74,6 +76,13 @@ private:
         bool discovered = false;
         bool findable = false;  ///< Still marked to be found, so that the gravity gun discovers its kind.
         bool wreck = false;  ///< Scenery that looks like a vehicle.
+        Ref<Transform> wreckSeen;  ///< What of it the crosshair rests on.
+    };
+    /// A hint that was said about a thing near by, and for how long, in real seconds counted in scans.
+    struct HintSaid {
+        Ref<SceneObject> hint;
+        Ref<Transform> about;
+        float shownFor = 0;
     };
 
     Routine scan();
@@ -82,8 +91,8 @@ private:
     Ref<Transform> nearestFacedVehicle() const;
     Sighting judge(Ref<Transform> seen) const;
     bool isDrawnUnderCrosshair(const SceneObject& wreck) const;
-    /// The hint that is due, while it has not yet been up for `hintTime` on this look.
-    Ref<SceneObject> hintToShow(Ref<SceneObject> due);
+    /// The hint that is due about a thing, while it has not yet been up for `hintTime` since the player came up to it.
+    Ref<SceneObject> hintToShow(Ref<SceneObject> due, Ref<Transform> about);
     void hideHints();
     void SetInVehicle(bool inside);
     void aimVehicleCamera(Ref<Transform> target) const;
@@ -97,8 +106,7 @@ private:
     Ref<engine::VehicleInput> vehicleInputReader;
     RoutineHandle coroutineScanTarget;
     bool inVehicle = false;
-    Ref<SceneObject> hintDue;  ///< The hint of what the crosshair rested on at the last scan.
-    float hintShownFor = 0;  ///< Real seconds, counted in scans.
+    List<HintSaid> hintsSaid;  ///< Forgotten once the player has gone off from what they were about.
     Shared<IAnalyticsProvider> _analyticsProvider;
 };
 

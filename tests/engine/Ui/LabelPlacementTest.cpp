@@ -390,6 +390,29 @@ TEST_F(LabelPlacementTest, ALabelAtTheEdgeOfThePictureKeepsALittleInsideIt) {
     EXPECT_LE(atTop.y + atTop.height, 720 - 6 + 0.01f);
 }
 
+TEST_F(LabelPlacementTest, ALabelThatTheEdgeOfThePictureWouldCutGoesAtOnceRatherThanFadingCutOff) {
+    // As the view turns away from it, a near label goes out at the left: first pushed in, then too far to push, then
+    // with its middle out of the picture. Whenever it shows at all, all of it lies inside the picture.
+    const float depth = 2.5f;
+    const float left = -camera->halfSizeAt(depth).x;
+    const Ref<SceneObject> flat = label({left + 0.7f, 0, depth});
+    runFrames(2);
+    const auto alpha = [&] { return LabelPlacement::of(*flat->getComponent<Canvas>())->alpha; };
+    ASSERT_EQ(alpha(), 1);
+
+    int shownFrames = 0;
+    for (float x = left + 0.7f; x > left - 0.3f; x -= 0.01f) {
+        flat->transform().setPosition({x, 0, depth});
+        runFrames(1);
+        ASSERT_TRUE(LabelPlacement::of(*flat->getComponent<Canvas>())) << x - left;
+        if (alpha() == 0) continue;
+        ++shownFrames;
+        EXPECT_GE(placedOnScreen(flat).x, -0.01f) << x - left;
+    }
+    EXPECT_GT(shownFrames, 20);
+    EXPECT_EQ(alpha(), 0);
+}
+
 TEST_F(LabelPlacementTest, ANearLabelIsShrunkToATenthOfTheScreenAndAFarOneKeepsItsSize) {
     const Ref<SceneObject> far = label({2, 0, 5});
     // A bar and a badge over one head, close to the camera: they shrink as one, towards the middle between them.
