@@ -243,7 +243,10 @@ private:
     void dent(Ref<ObjectHealth> health, float share, const HandHitAttackData& blow);
 
     // Health
-    void hurt(float damage);
+    /// Takes `damage` from his health, with the sound of a blow. While he is spared after an advertisement it takes
+    /// nothing, and answers false: the caller then tells nobody of a hit, since a marker or a word would say that
+    /// he lost health.
+    [[nodiscard]] bool hurt(float damage);
     /// Names the shooter of a projectile, or what it was.
     static Harm harmOf(const AbstractProjectile& projectile, BulletOwnerType ownerType);
     /// A shot of an NPC on the player's side.
