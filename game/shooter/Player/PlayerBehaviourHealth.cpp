@@ -147,14 +147,13 @@ bool PlayerBehaviour::isHunted() const {
 }
 
 bool PlayerBehaviour::IsFoeNear() const {
-    return anyFoeWithin(*this, threatDistance,
-                        [&](const ZombieBehaviour& foe) { return foe.CombatUnitMy()->IsEnemy(CombatUnitMy); });
+    return anyFoeWithin(*this, threatDistance, [&](const ZombieBehaviour& foe) {
+        return foe.CombatUnitMy()->IsEnemy(CombatUnitMy) && hasWayToHim(foe);
+    });
 }
 
 bool PlayerBehaviour::IsInDanger() const {
-    return IsUnderAttack() || anyFoeWithin(*this, threatDistance, [&](const ZombieBehaviour& foe) {
-               return foe.CombatUnitMy()->IsEnemy(CombatUnitMy) && hasWayToHim(foe);
-           });
+    return IsUnderAttack() || IsFoeNear();
 }
 
 void PlayerBehaviour::Blame(std::string cause, Ref<Transform> attacker) {
