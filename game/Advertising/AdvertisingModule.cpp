@@ -32,11 +32,12 @@ constexpr float quietAfterHurtFromAfar = 12;
 constexpr float quietAfterGateOpens = 30;
 
 /// In a fight, or with a foe close by that fights someone else and turns on him next: he would come back to it from
-/// the card with his health gone.
+/// the card with his health gone. As for the questions of stands and offer points, one beyond the bars of a locked
+/// gate, which cannot get at him, holds nothing back.
 bool isPlayerInDanger() {
     const Ref<Brackwater::PlayerBehaviour> player = Brackwater::PlayerBehaviour::GetInstance();
     if (!player) return false;
-    if (player->isActiveAndEnabled()) return player->IsUnderAttack() || player->IsFoeNear();
+    if (player->isActiveAndEnabled()) return player->IsInDanger();
     // In a car he is put away, riding along in it: the foes at its doors claw at the car, and at him once it goes.
     const Ref<Brackwater::ScanTargetVehicle> rides = findComponent<Brackwater::ScanTargetVehicle>(Inactive::Include);
     return rides && rides->InVehicle() && player->IsFoeNear();

@@ -157,12 +157,12 @@ public:
     /// within its gun's reach with no wall between. Something that comes by itself, such as a timed advertisement,
     /// waits for its end.
     bool IsUnderAttack() const;
-    /// Whether a live foe stands within `threatDistance`, whatever it is after: one that claws at a soldier beside the
-    /// player turns on him next.
+    /// Whether a live foe that has a way to him stands within `threatDistance`, whatever it is after: one that claws at
+    /// a soldier beside the player turns on him next. One beyond the bars of a locked gate that he has come up to, or
+    /// across a wall, does not count.
     bool IsFoeNear() const;
-    /// Whether a question put to him now would be cut short: he is in a fight, or a live foe that has a way to him
-    /// stands near, as one that claws at a townsman beside him does, whose next blow may be his; not one beyond the
-    /// bars of a locked gate that he has come up to.
+    /// Whether a question put to him now, or a card that comes by itself, would be cut short: he is in a fight, or a
+    /// foe is near, as one that claws at a townsman beside him, whose next blow may be his.
     bool IsInDanger() const;
     /// Game time of the last loss of health.
     float HurtAt() const { return hurtAt; }
@@ -243,7 +243,10 @@ private:
     void dent(Ref<ObjectHealth> health, float share, const HandHitAttackData& blow);
 
     // Health
-    void hurt(float damage);
+    /// Takes `damage` from his health, with the sound of a blow. While he is spared after an advertisement it takes
+    /// nothing, and answers false: the caller then tells nobody of a hit, since a marker or a word would say that
+    /// he lost health.
+    [[nodiscard]] bool hurt(float damage);
     /// Names the shooter of a projectile, or what it was.
     static Harm harmOf(const AbstractProjectile& projectile, BulletOwnerType ownerType);
     /// A shot of an NPC on the player's side.

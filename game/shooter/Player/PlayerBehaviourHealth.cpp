@@ -95,10 +95,11 @@ void PlayerBehaviour::AddDeltaHP(float deltaHP) {
     if (hp <= 0) Die();
 }
 
-void PlayerBehaviour::hurt(float damage) {
-    if (_advertisingModule && Time::now() - _advertisingModule->ClosedAt() < graceAfterAd) return;
+bool PlayerBehaviour::hurt(float damage) {
+    if (_advertisingModule && Time::now() - _advertisingModule->ClosedAt() < graceAfterAd) return false;
     sounds.PlaySound(sounds.HitSound);
     AddDeltaHP(-damage);
+    return true;
 }
 
 bool PlayerBehaviour::IsUnderAttack() const {
@@ -146,14 +147,13 @@ bool PlayerBehaviour::isHunted() const {
 }
 
 bool PlayerBehaviour::IsFoeNear() const {
-    return anyFoeWithin(*this, threatDistance,
-                        [&](const ZombieBehaviour& foe) { return foe.CombatUnitMy()->IsEnemy(CombatUnitMy); });
+    return anyFoeWithin(*this, threatDistance, [&](const ZombieBehaviour& foe) {
+        return foe.CombatUnitMy()->IsEnemy(CombatUnitMy) && hasWayToHim(foe);
+    });
 }
 
 bool PlayerBehaviour::IsInDanger() const {
-    return IsUnderAttack() || anyFoeWithin(*this, threatDistance, [&](const ZombieBehaviour& foe) {
-               return foe.CombatUnitMy()->IsEnemy(CombatUnitMy) && hasWayToHim(foe);
-           });
+    return IsUnderAttack() || IsFoeNear();
 }
 
 void PlayerBehaviour::Blame(std::string cause, Ref<Transform> attacker) {
@@ -196,7 +196,7 @@ void PlayerBehaviour::GetProjectileDamage(Ref<AbstractProjectile> projectile, Bu
     float damage = static_cast<float>(projectile->Damage());
     const Ref<Transform> shooter = projectile->OwnerTransform();
     if (ownerType != BulletOwnerType::Player && shooter && !isInView(*shooter)) damage *= unseenShotShare;
-    hurt(damage);
+    if (!hurt(damage)) return;
     if (ownerType == BulletOwnerType::Player)
         Events::PlayerBulletHit.Call(projectile);
     else
@@ -214,7 +214,7 @@ void PlayerBehaviour::GetGasDamage(Ref<AbstractProjectile> projectile, BulletOwn
 }
 
 void PlayerBehaviour::OnDamageHit(float damage) {
-    hurt(damage);
+    if (!hurt(damage)) return;
     Events::EnemyBulletHit.Call(nullptr);
 }
 
@@ -234,7 +234,7 @@ void PlayerBehaviour::OnZombieHit(Ref<ZombieBehaviour> zombie) {
     // A gunman who has walked up to him kicks in place of a shot, and from out of the picture wears him down as
     // slowly as its shots would: a pair behind his back took him from full health in a few seconds.
     if (zombie->HandGunWeapon() && !isInView(zombie->transform())) damage *= unseenShotShare;
-    hurt(damage);
+    if (!hurt(damage)) return;
     Events::PlayerZombieHit.Call(zombie);
 }
 
