@@ -163,10 +163,31 @@ bool isLowScenery(const Collider& collider, float feet) {
     return std::max(box.extents.x, box.extents.z) * 2 <= lowWidth && box.center.y + box.extents.y <= feet + lowTop;
 }
 
+/// Metres across up to which a low solid longer than `lowWidth` is a railing, a low wall or a kerb: a quay's railing
+/// runs along the whole quay, and from beyond it, with the camera over the water, its top rail crosses the lower third
+/// of the picture over his legs.
+constexpr float railingDepth = 1;
+/// Metres round the point where the line meets a railing within which its pieces make way.
+constexpr float railingReach = 0.5f;
+
+bool isLowRailing(const Collider& collider, float feet) {
+    if (collider.isTrigger()) return false;
+    const Bounds box = collider.bounds();
+    return std::min(box.extents.x, box.extents.z) * 2 <= railingDepth && box.center.y + box.extents.y <= feet + lowTop;
+}
+
 /// The renderers of a piece of scenery: those on and below the collider's object, not the street it was placed in.
 void addRenderersBelow(const Collider& collider, List<Ref<Renderer>>& into) {
     for (const Ref<Renderer>& renderer : collider.transform().getComponentsInChildren<Renderer>())
         if (!into.contains(renderer)) into.add(renderer);
+}
+
+/// Of those, the pieces that lie at `point`: a railing a hundred metres long makes way only where it is in the way.
+void addRenderersAt(const Collider& collider, Vec3 point, List<Ref<Renderer>>& into) {
+    for (const Ref<Renderer>& renderer : collider.transform().getComponentsInChildren<Renderer>()) {
+        const Bounds box = renderer->bounds();
+        if (distance(box.closestPoint(point), point) <= railingReach && !into.contains(renderer)) into.add(renderer);
+    }
 }
 
 }  // namespace
@@ -407,9 +428,13 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
     const float feet = rig->target->position().y;
     for (const float height : legHeights) {
         const Vec3 way = rig->target->position() + Vec3::up * height - eye;
-        for (const RayHit& hit : Physics::castRayAll(eye, way, way.length(), sceneryLayers, Triggers::Ignore))
-            if (isLowScenery(*hit.collider, feet) && !hit.collider->transform().isWithin(rig->target))
+        for (const RayHit& hit : Physics::castRayAll(eye, way, way.length(), sceneryLayers, Triggers::Ignore)) {
+            if (hit.collider->transform().isWithin(rig->target)) continue;
+            if (isLowScenery(*hit.collider, feet))
                 addRenderersBelow(*hit.collider, inTheWay);
+            else if (isLowRailing(*hit.collider, feet))
+                addRenderersAt(*hit.collider, hit.point, inTheWay);
+        }
     }
     // So is a pillar, the foot of a mast or the leg of a crane, that the camera has passed or that he stands behind.
     for (const float height : bodyHeights) {
