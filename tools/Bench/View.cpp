@@ -253,6 +253,37 @@ double closeFight() {
     return inSlowestLocation(closeFight);
 }
 
+/// The same fight in Old Town's bookshop, a room of 10 by 10 metres with shelves along one wall, where the walls pull
+/// the camera in close on the player and the foes fill the picture.
+constexpr Vec3 inTheBookshop{-32, 0.1f, 2.5f};
+constexpr Vec3 towardsTheShelves{-34, 0, 8};
+
+double shopFight() {
+    const ScratchFolder folder;
+    options().width = 1280;
+    options().height = 720;
+    enterLocation("Town");
+    closeTheGreeting();
+    Transform& player = PlayerBehaviour::instance->transform();
+    player.setPosition(inTheBookshop);
+    player.lookAt(towardsTheShelves.withY(inTheBookshop.y));
+    runFor(0.5f);
+    Crowd crowd({"zombie", "zombie", "zombie", "zombie", "zombie", "mutant"}, 6, closeFightRadius, inTheBookshop);
+    Defender defender;
+    const auto beforeFrame = [&] {
+        crowd.keepUp();
+        defender.act();
+    };
+    const double frame = measureFight("melee", "Bookshop", closeFightWarmUpFrames, beforeFrame);
+    printMemory();
+    return frame / aimedFrameTime;
+}
+
+const Benchmark shopFightBenchmark(
+    "shop",
+    "A drawn frame at 1280x720 of five zombies and a mutant striking at the player in "
+    "Old Town's bookshop, who shoots back, with the HUD, against a thirtieth of a second",
+    shopFight);
 const Benchmark viewBenchmark("view",
                               "A drawn frame with 25 NPCs at 960x540 in the slowest location, against a thirtieth of a "
                               "second",
