@@ -31,6 +31,13 @@ constexpr float pulledInRise = 0.45f;
 constexpr float aimTime = 0.1f;  ///< Seconds.
 /// Metres of room that the other shoulder has to leave beyond this one's before the camera goes over to it.
 constexpr float shoulderSwapGain = 1;
+/// Metres beyond the camera, or his shoulder, on its outer side, within which a wall that runs along beside it fills
+/// that half of the picture: over the shoulder next to a building's side, the camera looks over the other one, where
+/// that leaves the same room and no wall hugs it there.
+constexpr float huggingWallReach = 0.5f;
+/// The more that such a wall has to leave before the camera goes back over the right shoulder, so that it does not swap
+/// to and fro at the edge of that reach.
+constexpr float unhuggingGain = 0.3f;
 /// Metres beside the pivot from which a place looks over a shoulder.
 constexpr float shoulderWidth = 0.3f;
 /// Steps in which a camera that does not see the player is pulled in along its way back.
@@ -225,11 +232,25 @@ void CameraFollowState::follow(Vec3 place) {
     const Vec3 left = place.withX(-std::abs(place.x));
     // So does a pillar that the camera passes and looks back through at him, where the other shoulder sees him clear.
     Framing chosen = frame(side < 0 ? left : right);
-    if (std::abs(place.x) >= shoulderWidth && (chosen.walled || chosen.throughPillar || side < 0)) {
+    // Beside the camera, or ahead of it beside his shoulder, where a building's side that begins just past the camera
+    // runs on along the view.
+    const auto hugged = [&](const Framing& framing, float onSide, float reach = huggingWallReach) {
+        const Transform& pivot = *brackwaterCamera->pivot;
+        const Vec3 outwards = pivot.right() * onSide;
+        const LayerMask walls = brackwaterCamera->playerCameraSettings.wallLayers;
+        const Vec3 besideHim = pivot.position() + outwards * std::abs(place.x);
+        return !framing.walled &&
+               (wallAlong(framing.position, outwards, reach, walls) || wallAlong(besideHim, outwards, reach, walls));
+    };
+    const bool huggedHere = std::abs(place.x) >= shoulderWidth && side > 0 && hugged(chosen, 1);
+    if (std::abs(place.x) >= shoulderWidth && (chosen.walled || chosen.throughPillar || side < 0 || huggedHere)) {
         const Framing other = frame(side < 0 ? right : left);
         const bool clearer = chosen.throughPillar && !other.throughPillar && other.room >= chosen.room;
-        const bool swap = side < 0 ? other.room >= chosen.room && (!other.throughPillar || chosen.throughPillar)
-                                   : other.room > chosen.room + shoulderSwapGain || clearer;
+        const bool unhugged = huggedHere && !other.walled && !other.throughPillar && !hugged(other, -1);
+        // Back over the right shoulder only once no wall hugs it there, or where the left one is pulled in.
+        const bool swap = side < 0 ? other.room >= chosen.room && (!other.throughPillar || chosen.throughPillar) &&
+                                         (chosen.walled || !hugged(other, 1, huggingWallReach + unhuggingGain))
+                                   : other.room > chosen.room + shoulderSwapGain || clearer || unhugged;
         if (swap) {
             side = -side;
             chosen = other;
