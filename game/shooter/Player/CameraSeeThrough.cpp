@@ -254,6 +254,43 @@ bool isPillarAcross(const Collider& solid, Vec3 from, Vec3 to, LayerMask others)
     return true;
 }
 
+/// Metres through which a line may pass within a room's wall.
+constexpr float roomWallThickness = 0.5f;
+/// Metres over a point within which a roof or a ceiling makes it indoors.
+constexpr float ceilingReach = 3.5f;
+
+bool isRoomWallAcross(const Collider& solid, Vec3 inside, Vec3 outside, LayerMask others) {
+    if (solid.isTrigger() || isSlenderScenery(solid)) return false;
+    const Vec3 way = outside - inside;
+    const float length = way.length();
+    if (length <= 0) return false;
+    const Vec3 along = way / length;
+    const std::optional<RayHit> in = solid.castRay({inside, along}, length);
+    const std::optional<RayHit> out = solid.castRay({outside, -along}, length);
+    if (!in || !out || length - out->distance - in->distance > roomWallThickness) return false;
+    const Vec3 up = Vec3::up * slenderHeight;
+    if (!solid.castRay({inside + up, along}, length) || !solid.castRay({inside - up / 2, along}, length)) return false;
+    const auto roofed = [&](Vec3 point) {
+        return Physics::castRay(point, Vec3::up, ceilingReach, others, Triggers::Ignore).has_value();
+    };
+    return roofed(inside) && !roofed(outside);
+}
+
+/// Metres off a wall within which what stands against it lies: a window's frame drawn on it, a row of shelves.
+constexpr float onWallDepth = 0.6f;
+
+bool isOnWall(const Collider& wall, Vec3 point) {
+    return distance(wall.closestPoint(point), point) <= onWallDepth;
+}
+
+bool isInRoomWallAcross(const RayHit& hit, Vec3 inside, Vec3 outside, LayerMask others) {
+    if (isRoomWallAcross(*hit.collider, inside, outside, others)) return true;
+    return std::ranges::any_of(Physics::overlapSphere(hit.point, onWallDepth, others, Triggers::Ignore),
+                               [&](const Ref<Collider>& wall) {
+                                   return wall != hit.collider && isRoomWallAcross(*wall, inside, outside, others);
+                               });
+}
+
 void CameraSeeThrough::onCreate() {
     rig = getComponent<BrackwaterCamera>();
 }
@@ -442,7 +479,8 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
         for (const RayHit& hit :
              Physics::castRayAll(eye, body - eye, distance(eye, body), sceneryLayers, Triggers::Ignore))
             if (!hit.collider->transform().isWithin(rig->target) &&
-                isPillarAcross(*hit.collider, eye, body, sceneryLayers))
+                (isPillarAcross(*hit.collider, eye, body, sceneryLayers) ||
+                 isRoomWallAcross(*hit.collider, body, eye, sceneryLayers)))
                 addRenderersBelow(*hit.collider, inTheWay);
     }
 }

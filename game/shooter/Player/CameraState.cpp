@@ -148,12 +148,21 @@ std::optional<float> CameraState::wallAlong(Vec3 origin, Vec3 direction, float r
     const Vec3 way = direction.normalized();
     const Vec3 end = origin + way * reach;
     const List<RayHit> hits = Physics::castSphereAll(origin, room, direction, reach, walls, Triggers::Ignore);
-    const auto isPillar = [&](const Collider& solid) { return isPillarAcross(solid, origin, end, walls); };
+    // So is the wall of a room that he stands in, with what is drawn on it, a window's frame inside or out: the camera
+    // stands outside and looks back in through it.
     List<bool> pillars;
-    std::optional<float> nearest;
+    List<bool> roomWalls;
     for (const RayHit& hit : hits) {
-        pillars.add(hit.distance > 0 && isPillar(*hit.collider));
-        if (hit.distance > 0 && !isSlenderScenery(*hit.collider) && !pillars.back() &&
+        roomWalls.add(hit.distance > 0 && isRoomWallAcross(*hit.collider, origin, end, walls));
+        pillars.add(hit.distance > 0 && (roomWalls.back() || isPillarAcross(*hit.collider, origin, end, walls)));
+    }
+    for (size_t index = 0; index < hits.size(); ++index)
+        for (size_t wall = 0; wall < hits.size() && !pillars[index] && hits[index].distance > 0; ++wall)
+            if (roomWalls[wall] && isOnWall(*hits[wall].collider, hits[index].point)) pillars[index] = true;
+    std::optional<float> nearest;
+    for (size_t index = 0; index < hits.size(); ++index) {
+        const RayHit& hit = hits[index];
+        if (hit.distance > 0 && !isSlenderScenery(*hit.collider) && !pillars[index] &&
             (!nearest || hit.distance < *nearest))
             nearest = hit.distance;
     }
@@ -308,7 +317,8 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place, float sideKept) 
     const Vec3 sightTargets[] = {origin, chest - across, chest, chest + across};
     // A post, a lamp or a pillar there does not pull the camera in onto the head: it is seen through instead.
     const auto hidesBetween = [&](const RayHit& hit, Vec3 stop, Vec3 target) {
-        return !isSlenderScenery(*hit.collider) && !isPillarAcross(*hit.collider, stop, target, walls);
+        return !isSlenderScenery(*hit.collider) && !isPillarAcross(*hit.collider, stop, target, walls) &&
+               !isInRoomWallAcross(hit, target, stop, walls);
     };
     // Nor may the edge of something taller, such as the slope of a car jump beside him, hide his hips: only what is
     // low, a row of sandbags or a railing that it looks over, or a car, may lie between.
