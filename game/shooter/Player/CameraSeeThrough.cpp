@@ -357,6 +357,7 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     findVehiclesBeside(camera, eye, playerDepth, inTheWay);
     findOverhangs(eye, inTheWay);
     findSignsBeside(camera, eye, playerDepth, inTheWay);
+    findCrownsBeside(camera, eye, playerDepth, inTheWay);
     findFillingTheView(camera, eye, playerDepth, rig->target, inTheWay);
 
     // The player's own body where the camera stands in it, or so close that the near plane would cut it open and
@@ -556,6 +557,17 @@ void CameraSeeThrough::findSignsBeside(const Camera& camera, Vec3 eye, float pla
             if (!piece->isTrigger() && signLayers.contains(piece->object().layer())) box.include(piece->bounds());
         if (nearestDepth(camera, box) < playerDepth && visibleViewShare(camera, box) > besideShare)
             addRenderersOf(*near, inTheWay);
+    }
+}
+
+void CameraSeeThrough::findCrownsBeside(const Camera& camera, Vec3 eye, float playerDepth,
+                                        List<Ref<Renderer>>& inTheWay) const {
+    if (foliageLayers == LayerMask::none) return;
+    for (const Ref<Collider>& crown : Physics::overlapSphere(eye, fillReach, foliageLayers, Triggers::Hit)) {
+        if (crown->transform().isWithin(rig->target)) continue;
+        const Bounds box = crown->bounds();
+        if (nearestDepth(camera, box) < playerDepth && visibleViewShare(camera, box) > besideShare)
+            addRenderersOf(*crown, inTheWay);
     }
 }
 

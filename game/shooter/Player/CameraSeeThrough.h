@@ -166,6 +166,10 @@ private:
     /// view.
     void findSignsBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
                          List<Ref<engine::Renderer>>& inTheWay) const;
+    /// The crowns, each with its tree, that reach nearer than `playerDepth` and fill much of the view: backing under a
+    /// tree, the camera has the crown hanging over a third of the picture though it stands clear of the leaves.
+    void findCrownsBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
+                          List<Ref<engine::Renderer>>& inTheWay) const;
     /// Characters nearer than `playerDepth` that fill much of the camera's view, or whose picture it stands in; not
     /// those within `own`.
     void findFillingTheView(const engine::Camera& camera, Vec3 eye, float playerDepth, Ref<engine::Transform> own,
