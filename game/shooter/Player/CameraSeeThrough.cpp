@@ -163,10 +163,31 @@ bool isLowScenery(const Collider& collider, float feet) {
     return std::max(box.extents.x, box.extents.z) * 2 <= lowWidth && box.center.y + box.extents.y <= feet + lowTop;
 }
 
+/// Metres across up to which a low solid longer than `lowWidth` is a railing, a low wall or a kerb: a quay's railing
+/// runs along the whole quay, and from beyond it, with the camera over the water, its top rail crosses the lower third
+/// of the picture over his legs.
+constexpr float railingDepth = 1;
+/// Metres round the point where the line meets a railing within which its pieces make way.
+constexpr float railingReach = 0.5f;
+
+bool isLowRailing(const Collider& collider, float feet) {
+    if (collider.isTrigger()) return false;
+    const Bounds box = collider.bounds();
+    return std::min(box.extents.x, box.extents.z) * 2 <= railingDepth && box.center.y + box.extents.y <= feet + lowTop;
+}
+
 /// The renderers of a piece of scenery: those on and below the collider's object, not the street it was placed in.
 void addRenderersBelow(const Collider& collider, List<Ref<Renderer>>& into) {
     for (const Ref<Renderer>& renderer : collider.transform().getComponentsInChildren<Renderer>())
         if (!into.contains(renderer)) into.add(renderer);
+}
+
+/// Of those, the pieces that lie at `point`: a railing a hundred metres long makes way only where it is in the way.
+void addRenderersAt(const Collider& collider, Vec3 point, List<Ref<Renderer>>& into) {
+    for (const Ref<Renderer>& renderer : collider.transform().getComponentsInChildren<Renderer>()) {
+        const Bounds box = renderer->bounds();
+        if (distance(box.closestPoint(point), point) <= railingReach && !into.contains(renderer)) into.add(renderer);
+    }
 }
 
 }  // namespace
@@ -231,6 +252,43 @@ bool isPillarAcross(const Collider& solid, Vec3 from, Vec3 to, LayerMask others)
                              other))
             return false;
     return true;
+}
+
+/// Metres through which a line may pass within a room's wall.
+constexpr float roomWallThickness = 0.5f;
+/// Metres over a point within which a roof or a ceiling makes it indoors.
+constexpr float ceilingReach = 3.5f;
+
+bool isRoomWallAcross(const Collider& solid, Vec3 inside, Vec3 outside, LayerMask others) {
+    if (solid.isTrigger() || isSlenderScenery(solid)) return false;
+    const Vec3 way = outside - inside;
+    const float length = way.length();
+    if (length <= 0) return false;
+    const Vec3 along = way / length;
+    const std::optional<RayHit> in = solid.castRay({inside, along}, length);
+    const std::optional<RayHit> out = solid.castRay({outside, -along}, length);
+    if (!in || !out || length - out->distance - in->distance > roomWallThickness) return false;
+    const Vec3 up = Vec3::up * slenderHeight;
+    if (!solid.castRay({inside + up, along}, length) || !solid.castRay({inside - up / 2, along}, length)) return false;
+    const auto roofed = [&](Vec3 point) {
+        return Physics::castRay(point, Vec3::up, ceilingReach, others, Triggers::Ignore).has_value();
+    };
+    return roofed(inside) && !roofed(outside);
+}
+
+/// Metres off a wall within which what stands against it lies: a window's frame drawn on it, a row of shelves.
+constexpr float onWallDepth = 0.6f;
+
+bool isOnWall(const Collider& wall, Vec3 point) {
+    return distance(wall.closestPoint(point), point) <= onWallDepth;
+}
+
+bool isInRoomWallAcross(const RayHit& hit, Vec3 inside, Vec3 outside, LayerMask others) {
+    if (isRoomWallAcross(*hit.collider, inside, outside, others)) return true;
+    return std::ranges::any_of(Physics::overlapSphere(hit.point, onWallDepth, others, Triggers::Ignore),
+                               [&](const Ref<Collider>& wall) {
+                                   return wall != hit.collider && isRoomWallAcross(*wall, inside, outside, others);
+                               });
 }
 
 void CameraSeeThrough::onCreate() {
@@ -299,6 +357,7 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     findVehiclesBeside(camera, eye, playerDepth, inTheWay);
     findOverhangs(eye, inTheWay);
     findSignsBeside(camera, eye, playerDepth, inTheWay);
+    findCrownsBeside(camera, eye, playerDepth, inTheWay);
     findFillingTheView(camera, eye, playerDepth, rig->target, inTheWay);
 
     // The player's own body where the camera stands in it, or so close that the near plane would cut it open and
@@ -407,9 +466,13 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
     const float feet = rig->target->position().y;
     for (const float height : legHeights) {
         const Vec3 way = rig->target->position() + Vec3::up * height - eye;
-        for (const RayHit& hit : Physics::castRayAll(eye, way, way.length(), sceneryLayers, Triggers::Ignore))
-            if (isLowScenery(*hit.collider, feet) && !hit.collider->transform().isWithin(rig->target))
+        for (const RayHit& hit : Physics::castRayAll(eye, way, way.length(), sceneryLayers, Triggers::Ignore)) {
+            if (hit.collider->transform().isWithin(rig->target)) continue;
+            if (isLowScenery(*hit.collider, feet))
                 addRenderersBelow(*hit.collider, inTheWay);
+            else if (isLowRailing(*hit.collider, feet))
+                addRenderersAt(*hit.collider, hit.point, inTheWay);
+        }
     }
     // So is a pillar, the foot of a mast or the leg of a crane, that the camera has passed or that he stands behind.
     for (const float height : bodyHeights) {
@@ -417,7 +480,8 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
         for (const RayHit& hit :
              Physics::castRayAll(eye, body - eye, distance(eye, body), sceneryLayers, Triggers::Ignore))
             if (!hit.collider->transform().isWithin(rig->target) &&
-                isPillarAcross(*hit.collider, eye, body, sceneryLayers))
+                (isPillarAcross(*hit.collider, eye, body, sceneryLayers) ||
+                 isRoomWallAcross(*hit.collider, body, eye, sceneryLayers)))
                 addRenderersBelow(*hit.collider, inTheWay);
     }
 }
@@ -493,6 +557,17 @@ void CameraSeeThrough::findSignsBeside(const Camera& camera, Vec3 eye, float pla
             if (!piece->isTrigger() && signLayers.contains(piece->object().layer())) box.include(piece->bounds());
         if (nearestDepth(camera, box) < playerDepth && visibleViewShare(camera, box) > besideShare)
             addRenderersOf(*near, inTheWay);
+    }
+}
+
+void CameraSeeThrough::findCrownsBeside(const Camera& camera, Vec3 eye, float playerDepth,
+                                        List<Ref<Renderer>>& inTheWay) const {
+    if (foliageLayers == LayerMask::none) return;
+    for (const Ref<Collider>& crown : Physics::overlapSphere(eye, fillReach, foliageLayers, Triggers::Hit)) {
+        if (crown->transform().isWithin(rig->target)) continue;
+        const Bounds box = crown->bounds();
+        if (nearestDepth(camera, box) < playerDepth && visibleViewShare(camera, box) > besideShare)
+            addRenderersOf(*crown, inTheWay);
     }
 }
 

@@ -7,6 +7,7 @@
 namespace engine {
 class Camera;
 class Collider;
+struct RayHit;
 }  // namespace engine
 
 namespace Brackwater {
@@ -29,6 +30,17 @@ bool isStoutScenery(const engine::Collider& collider);
 /// player, rather than stop in front of it, a hand's breadth behind his head, in the open.
 bool isPillarAcross(const engine::Collider& solid, Vec3 from, Vec3 to, LayerMask others);
 
+/// Whether the line from `inside`, where the player stands in a room, out to `outside` passes right through `solid` as
+/// through one of the room's walls: no thicker than a wall, reaching well over and under the line, with a roof over
+/// `inside` and none over `outside`. A shop is a room of a few paces, where the camera behind a player who backs
+/// towards a wall would stand at his cap: it stands beyond the wall instead, outside, and looks back through it at him.
+/// Not a wall that he stands outside of, as under an awning, where the camera would go into the shop.
+bool isRoomWallAcross(const engine::Collider& solid, Vec3 inside, Vec3 outside, LayerMask others);
+/// Whether `point` lies on `wall`, or against it, as a window's frame drawn on it or a row of shelves does.
+bool isOnWall(const engine::Collider& wall, Vec3 point);
+/// Whether what a line from `outside` to `inside` meets is such a wall, or drawn on one.
+bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, LayerMask others);
+
 /// Keeps the player in view: the bodies that come between the camera and the player, or so close to the camera that its
 /// near plane would cut them open, and the crowns and shades it stands in or looks through are faded, so the player
 /// shows through them; they fill in again once they are out of the way. What makes way is everything below the parent
@@ -40,7 +52,9 @@ bool isPillarAcross(const engine::Collider& solid, Vec3 from, Vec3 to, LayerMask
 /// body thrown over the camera, arms that reach past the capsule), or when it stands nearer than the player and fills
 /// much of the view, as a friend beside the camera does. Posts, lamps and pillars (`isSlenderScenery`,
 /// `isPillarAcross`) between the camera and the player's head, chest or hips are thinned the same way, they alone and
-/// not what they stand in, and so are the low things, a crate or a barrel, between it and his legs; so are the stout
+/// not what they stand in; so is the wall of a room that he stands in, where the camera stands beyond it
+/// (`isRoomWallAcross`), with the whole building. So are the low things, a crate or a barrel, between it and his legs,
+/// and the pieces of a railing where it crosses them; so are the stout
 /// ones, a gateway's pier or a pillar, that stand right beside the camera, nearer than the player, and fill much of its
 /// view, or just past the player on the line through the crosshair, though one there that his shots would meet is
 /// thinned only lightly and stays plainly in the way; and so is an awning or a balcony that the camera stands under,
@@ -152,6 +166,10 @@ private:
     /// view.
     void findSignsBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
                          List<Ref<engine::Renderer>>& inTheWay) const;
+    /// The crowns, each with its tree, that reach nearer than `playerDepth` and fill much of the view: backing under a
+    /// tree, the camera has the crown hanging over a third of the picture though it stands clear of the leaves.
+    void findCrownsBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
+                          List<Ref<engine::Renderer>>& inTheWay) const;
     /// Characters nearer than `playerDepth` that fill much of the camera's view, or whose picture it stands in; not
     /// those within `own`.
     void findFillingTheView(const engine::Camera& camera, Vec3 eye, float playerDepth, Ref<engine::Transform> own,

@@ -31,6 +31,13 @@ constexpr float pulledInRise = 0.45f;
 constexpr float aimTime = 0.1f;  ///< Seconds.
 /// Metres of room that the other shoulder has to leave beyond this one's before the camera goes over to it.
 constexpr float shoulderSwapGain = 1;
+/// Metres beyond the camera, or his shoulder, on its outer side, within which a wall that runs along beside it fills
+/// that half of the picture: over the shoulder next to a building's side, the camera looks over the other one, where
+/// that leaves the same room and no wall hugs it there.
+constexpr float huggingWallReach = 0.5f;
+/// The more that such a wall has to leave before the camera goes back over the right shoulder, so that it does not swap
+/// to and fro at the edge of that reach.
+constexpr float unhuggingGain = 0.3f;
 /// Metres beside the pivot from which a place looks over a shoulder.
 constexpr float shoulderWidth = 0.3f;
 /// Steps in which a camera that does not see the player is pulled in along its way back.
@@ -141,12 +148,21 @@ std::optional<float> CameraState::wallAlong(Vec3 origin, Vec3 direction, float r
     const Vec3 way = direction.normalized();
     const Vec3 end = origin + way * reach;
     const List<RayHit> hits = Physics::castSphereAll(origin, room, direction, reach, walls, Triggers::Ignore);
-    const auto isPillar = [&](const Collider& solid) { return isPillarAcross(solid, origin, end, walls); };
+    // So is the wall of a room that he stands in, with what is drawn on it, a window's frame inside or out: the camera
+    // stands outside and looks back in through it.
     List<bool> pillars;
-    std::optional<float> nearest;
+    List<bool> roomWalls;
     for (const RayHit& hit : hits) {
-        pillars.add(hit.distance > 0 && isPillar(*hit.collider));
-        if (hit.distance > 0 && !isSlenderScenery(*hit.collider) && !pillars.back() &&
+        roomWalls.add(hit.distance > 0 && isRoomWallAcross(*hit.collider, origin, end, walls));
+        pillars.add(hit.distance > 0 && (roomWalls.back() || isPillarAcross(*hit.collider, origin, end, walls)));
+    }
+    for (size_t index = 0; index < hits.size(); ++index)
+        for (size_t wall = 0; wall < hits.size() && !pillars[index] && hits[index].distance > 0; ++wall)
+            if (roomWalls[wall] && isOnWall(*hits[wall].collider, hits[index].point)) pillars[index] = true;
+    std::optional<float> nearest;
+    for (size_t index = 0; index < hits.size(); ++index) {
+        const RayHit& hit = hits[index];
+        if (hit.distance > 0 && !isSlenderScenery(*hit.collider) && !pillars[index] &&
             (!nearest || hit.distance < *nearest))
             nearest = hit.distance;
     }
@@ -225,11 +241,25 @@ void CameraFollowState::follow(Vec3 place) {
     const Vec3 left = place.withX(-std::abs(place.x));
     // So does a pillar that the camera passes and looks back through at him, where the other shoulder sees him clear.
     Framing chosen = frame(side < 0 ? left : right);
-    if (std::abs(place.x) >= shoulderWidth && (chosen.walled || chosen.throughPillar || side < 0)) {
+    // Beside the camera, or ahead of it beside his shoulder, where a building's side that begins just past the camera
+    // runs on along the view.
+    const auto hugged = [&](const Framing& framing, float onSide, float reach = huggingWallReach) {
+        const Transform& pivot = *brackwaterCamera->pivot;
+        const Vec3 outwards = pivot.right() * onSide;
+        const LayerMask walls = brackwaterCamera->playerCameraSettings.wallLayers;
+        const Vec3 besideHim = pivot.position() + outwards * std::abs(place.x);
+        return !framing.walled &&
+               (wallAlong(framing.position, outwards, reach, walls) || wallAlong(besideHim, outwards, reach, walls));
+    };
+    const bool huggedHere = std::abs(place.x) >= shoulderWidth && side > 0 && hugged(chosen, 1);
+    if (std::abs(place.x) >= shoulderWidth && (chosen.walled || chosen.throughPillar || side < 0 || huggedHere)) {
         const Framing other = frame(side < 0 ? right : left);
         const bool clearer = chosen.throughPillar && !other.throughPillar && other.room >= chosen.room;
-        const bool swap = side < 0 ? other.room >= chosen.room && (!other.throughPillar || chosen.throughPillar)
-                                   : other.room > chosen.room + shoulderSwapGain || clearer;
+        const bool unhugged = huggedHere && !other.walled && !other.throughPillar && !hugged(other, -1);
+        // Back over the right shoulder only once no wall hugs it there, or where the left one is pulled in.
+        const bool swap = side < 0 ? other.room >= chosen.room && (!other.throughPillar || chosen.throughPillar) &&
+                                         (chosen.walled || !hugged(other, 1, huggingWallReach + unhuggingGain))
+                                   : other.room > chosen.room + shoulderSwapGain || clearer || unhugged;
         if (swap) {
             side = -side;
             chosen = other;
@@ -287,7 +317,8 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place, float sideKept) 
     const Vec3 sightTargets[] = {origin, chest - across, chest, chest + across};
     // A post, a lamp or a pillar there does not pull the camera in onto the head: it is seen through instead.
     const auto hidesBetween = [&](const RayHit& hit, Vec3 stop, Vec3 target) {
-        return !isSlenderScenery(*hit.collider) && !isPillarAcross(*hit.collider, stop, target, walls);
+        return !isSlenderScenery(*hit.collider) && !isPillarAcross(*hit.collider, stop, target, walls) &&
+               !isInRoomWallAcross(hit, target, stop, walls);
     };
     // Nor may the edge of something taller, such as the slope of a car jump beside him, hide his hips: only what is
     // low, a row of sandbags or a railing that it looks over, or a car, may lie between.
