@@ -122,4 +122,51 @@ TEST_F(LocationsTest, EveryFindStandsClearOfPropsSceneryAndVehicles) {
     }
 }
 
+TEST_F(LocationsTest, NoBenchOrFlowerBedLeavesASlotThatABodyWalksIntoAlongIt) {
+    // Beside a bench or a bed, the way to the next solid thing is either too narrow for a body or wide enough to turn
+    // in: a slot a little wider than a body along one of its sides, such as between a bench's back and a railing,
+    // takes in a player who walks along it and holds him there, with no room for the camera behind him. A short gap,
+    // such as between the end of a bench and a bed, is a way through. The benches to be found count too, as they
+    // stand once put out, such as the one in Old Town's park before the park's own bench.
+    constexpr float bodyWidth = 0.7f;
+    constexpr float roomToTurn = 1.3f;
+    constexpr float longestSlot = 1;
+    constexpr float step = 0.1f;
+    constexpr float kneeHeight = 0.25f;
+    const auto isFurniture = [](std::string name) {
+        if (!name.empty()) name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+        return name.starts_with("bench") || name.starts_with("flowerBed");
+    };
+
+    for (const char* location : locations) {
+        SCOPED_TRACE(location);
+        enter(location);
+        openEveryGate();
+        int pieces = 0;
+        for (const Ref<Collider> collider : findComponents<Collider>()) {
+            if (collider->isTrigger() || !isFurniture(collider->object().name())) continue;
+            ++pieces;
+            const Bounds box = collider->bounds();
+            for (const Vec3 outwards : {Vec3::right, -Vec3::right, Vec3::forward, -Vec3::forward}) {
+                const Vec3 along = cross(Vec3::up, outwards);
+                const float halfLength = std::abs(dot(box.extents, along));
+                const Vec3 face = box.center + outwards * (std::abs(dot(box.extents, outwards)) + 0.01f);
+                float slot = 0;
+                float longest = 0;
+                for (float at = -halfLength + step / 2; at < halfLength; at += step) {
+                    const Vec3 from = (face + along * at).withY(box.min().y + kneeHeight);
+                    const auto hit =
+                        Physics::castRay(from, outwards, roomToTurn, Physics::defaultLayers, Triggers::Ignore);
+                    slot = hit && hit->distance > bodyWidth ? slot + step : 0;
+                    longest = std::max(longest, slot);
+                }
+                EXPECT_LT(longest, longestSlot)
+                    << collider->object().path() << " at " << toText(box.center) << " towards " << toText(outwards);
+            }
+        }
+        // Dust Base has neither.
+        EXPECT_EQ(pieces > 0, std::string_view(location) != "Desert");
+    }
+}
+
 }  // namespace

@@ -198,43 +198,6 @@ TEST_P(SceneryTest, WhatCollidesCollidesAsFarAsItIsDrawn) {
     EXPECT_GT(parts, 0);
 }
 
-TEST_P(SceneryTest, NoBenchOrFlowerBedLeavesASlotThatABodyWalksIntoAlongIt) {
-    // Beside a bench or a bed, the way to the next solid thing is either too narrow for a body or wide enough to turn
-    // in: a slot a little wider than a body along one of its sides, such as between a bench's back and a railing,
-    // takes in a player who walks along it and holds him there, with no room for the camera behind him. A short gap,
-    // such as between the end of a bench and a bed, is a way through.
-    constexpr float bodyWidth = 0.7f;
-    constexpr float roomToTurn = 1.3f;
-    constexpr float longestSlot = 1;
-    constexpr float step = 0.1f;
-    constexpr float kneeHeight = 0.25f;
-
-    int pieces = 0;
-    for (const Ref<Collider> collider : findComponents<Collider>()) {
-        const std::string& name = collider->object().name();
-        if (!name.starts_with("Bench") && !name.starts_with("FlowerBed")) continue;
-        ++pieces;
-        const Bounds box = collider->bounds();
-        for (const Vec3 outwards : {Vec3::right, -Vec3::right, Vec3::forward, -Vec3::forward}) {
-            const Vec3 along = cross(Vec3::up, outwards);
-            const float halfLength = std::abs(dot(box.extents, along));
-            const Vec3 face = box.center + outwards * (std::abs(dot(box.extents, outwards)) + 0.01f);
-            float slot = 0;
-            float longest = 0;
-            for (float at = -halfLength + step / 2; at < halfLength; at += step) {
-                const Vec3 from = (face + along * at).withY(box.min().y + kneeHeight);
-                const auto hit = Physics::castRay(from, outwards, roomToTurn, Physics::defaultLayers, Triggers::Ignore);
-                slot = hit && hit->distance > bodyWidth ? slot + step : 0;
-                longest = std::max(longest, slot);
-            }
-            EXPECT_LT(longest, longestSlot)
-                << collider->object().path() << " at " << toText(box.center) << " towards " << toText(outwards);
-        }
-    }
-    // Dust Base has neither.
-    EXPECT_EQ(pieces > 0, GetParam().location != "desert");
-}
-
 const Map maps[] = {
     {"town",
      {{{42, 0, -19}, Vec3::forward}, {{-22, 0, 58}, Vec3::right}},
