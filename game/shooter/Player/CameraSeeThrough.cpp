@@ -16,6 +16,8 @@
 #include "game/shooter/Player/ViewRay.h"
 #include "game/shooter/World/RenderOffViewCamera.h"
 
+#include <optional>
+
 using namespace engine;
 
 namespace Brackwater {
@@ -157,10 +159,17 @@ constexpr float legHeights[] = {0.1f, 0.5f, 0.9f};
 constexpr float lowWidth = 2.5f;
 constexpr float lowTop = 1.8f;
 
-bool isLowScenery(const Collider& collider, float feet) {
-    if (collider.isTrigger()) return false;
+/// The bounds of a solid whose top is below `lowTop` over the player's feet; none for a trigger or a taller one.
+std::optional<Bounds> lowBounds(const Collider& collider, float feet) {
+    if (collider.isTrigger()) return std::nullopt;
     const Bounds box = collider.bounds();
-    return std::max(box.extents.x, box.extents.z) * 2 <= lowWidth && box.center.y + box.extents.y <= feet + lowTop;
+    if (box.center.y + box.extents.y > feet + lowTop) return std::nullopt;
+    return box;
+}
+
+bool isLowScenery(const Collider& collider, float feet) {
+    const std::optional<Bounds> box = lowBounds(collider, feet);
+    return box && std::max(box->extents.x, box->extents.z) * 2 <= lowWidth;
 }
 
 /// Metres across up to which a low solid longer than `lowWidth` is a railing, a low wall or a kerb: a quay's railing
@@ -171,9 +180,8 @@ constexpr float railingDepth = 1;
 constexpr float railingReach = 0.5f;
 
 bool isLowRailing(const Collider& collider, float feet) {
-    if (collider.isTrigger()) return false;
-    const Bounds box = collider.bounds();
-    return std::min(box.extents.x, box.extents.z) * 2 <= railingDepth && box.center.y + box.extents.y <= feet + lowTop;
+    const std::optional<Bounds> box = lowBounds(collider, feet);
+    return box && std::min(box->extents.x, box->extents.z) * 2 <= railingDepth;
 }
 
 /// The renderers of a piece of scenery: those on and below the collider's object, not the street it was placed in.
