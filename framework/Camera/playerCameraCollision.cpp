@@ -23,8 +23,10 @@ void playerCamera::checkCameraPosition() {
 
     pivotCameraPosition = pivotCameraTransform->position();
     currentCamPositionOffset = currentState.camPositionOffset;
-    // Toward where the camera is now, so that pulling it in never turns the cast.
-    directionFromPivotToCamera = mainCameraTransform->position() - pivotCameraPosition;
+    // Toward where the state wants the camera, which pulling it in never turns. Aimed at where the camera is now, a
+    // camera pulled in to the pivot under a low roof kept only its height offset, so the cast pointed straight up
+    // into the roof and held it inside the character's head until the roof was left behind.
+    directionFromPivotToCamera = pivotCameraTransform->pointToWorld(currentCamPositionOffset) - pivotCameraPosition;
     distanceToCamPositionOffset = currentCamPositionOffset.length();
 
     if (cameraCollisionAlwaysActive || currentState.cameraCollisionActive) {
