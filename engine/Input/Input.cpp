@@ -85,6 +85,14 @@ bool Input::wasReleased(Key key) {
     return stateOf(key).wasReleased();
 }
 
+const List<Key>& Input::keysPressed() {
+    return state().pressedInOrder;
+}
+
+const List<Key>& Input::keysReleased() {
+    return state().releasedInOrder;
+}
+
 bool Input::isAnythingHeld() {
     return onAnyButton(&ButtonState::held);
 }

@@ -39,6 +39,10 @@ bool isHeld(Key key);
 bool wasPressed(Key key);
 /// Came up in this frame.
 bool wasReleased(Key key);
+/// The keys and mouse buttons that went down in this frame, in the order in which they did: several can in one frame.
+const List<Key>& keysPressed();
+/// Those that came up in this frame, in order.
+const List<Key>& keysReleased();
 /// A key, a mouse button or a pad button.
 bool isAnythingHeld();
 bool wasAnythingPressed();

@@ -119,6 +119,7 @@ bool changeKey(Key key, bool held) {
     }
     ButtonState& button = state().keys[static_cast<std::size_t>(key)];
     if (!setHeld(button, held)) return false;
+    if (button.changed) (held ? state().pressedInOrder : state().releasedInOrder).add(key);
     if (button.wasPressed() && !Input::isCursorLocked()) {
         state().motionSincePress = state().earlierMotionSincePress = {};
         state().lastPressTime = Time::preciseReal();
@@ -189,6 +190,8 @@ void forgetLastFrame() {
     for (PadState& pad : state().pads)
         for (ButtonState& button : pad.buttons) button.changed = false;
     state().typed.clear();
+    state().pressedInOrder.clear();
+    state().releasedInOrder.clear();
     state().mouseDelta = {};
     state().earlierMotionSincePress = state().motionSincePress;
     state().mouseScroll = {};

@@ -465,6 +465,17 @@ std::string inputManager::getKeyPressed(buttonType type, bool canBeUsedOnGamePau
     return {};
 }
 
+List<std::string> inputManager::getKeysPressedInOrder(buttonType type, bool canBeUsedOnGamePaused) {
+    List<std::string> names;
+    if (gameManagerPaused && !canBeUsedOnGamePaused) return names;
+    if (usingTouchControls && !allowGamepadInTouchDevice) return names;
+    if (type != buttonType::getKeyDown && type != buttonType::getKeyUp) return names;
+    const List<Key>& keys = type == buttonType::getKeyDown ? Input::keysPressed() : Input::keysReleased();
+    for (const Key key : keys)
+        if (validKeyCodes.contains(key)) names.add(keyName(key));
+    return names;
+}
+
 std::string inputManager::getButtonKey(const std::string& actionName) {
     for (const multiAxes& group : multiAxesList) {
         const Axes* action = group.axes.find([&](const Axes& candidate) { return candidate.Name == actionName; });

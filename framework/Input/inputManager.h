@@ -229,6 +229,9 @@ public:
     bool checkJoystickButton(const std::string& joystickString, buttonType type);
     /// The first key, in the order of the key codes, that is held, went down or came up; "" when none.
     std::string getKeyPressed(buttonType type, bool canBeUsedOnGamePaused);
+    /// Every key that went down or came up in this frame, in the order in which it did, for typing: keys come faster
+    /// than frames.
+    List<std::string> getKeysPressedInOrder(buttonType type, bool canBeUsedOnGamePaused);
     /// What to show for the action's input: the key, or the pad button.
     std::string getButtonKey(const std::string& actionName);
 

@@ -15,10 +15,14 @@ namespace Velmora {
 using namespace engine;
 
 bool gameLanguageSelector::checkLanguageActiveValue = false;
+std::string gameLanguageSelector::chosenLanguage;
 
 namespace {
 
-const StateReset reset([] { gameLanguageSelector::checkLanguageActiveValue = false; });
+const StateReset reset([] {
+    gameLanguageSelector::checkLanguageActiveValue = false;
+    gameLanguageSelector::chosenLanguage.clear();
+});
 
 struct languageCode {
     std::string_view code;
@@ -57,7 +61,19 @@ void gameLanguageSelector::onCreate() {
 }
 
 void gameLanguageSelector::onStart() {
+    // A choice made in an earlier scene stands over the scene's own language and the system's.
+    if (!chosenLanguage.empty()) {
+        languageUpdatedBySettings = true;
+        currentLanguage = chosenLanguage;
+        start(applyChosenLanguage());
+    }
     if (checkSystemLanguageOnStart) start(checkSystemLanguage());
+}
+
+Routine gameLanguageSelector::applyChosenLanguage() {
+    // A frame later, once the scene's lists have written the texts that their elements take as keys.
+    co_await nextFrame();
+    updateLocalizationFile();
 }
 
 Routine gameLanguageSelector::checkSystemLanguage() {
@@ -96,6 +112,7 @@ std::string gameLanguageSelector::getSystemLanguageName() {
 void gameLanguageSelector::setGameLanguage(const std::string& languageSelected) {
     if (!languageSelectionEnabled || languageSelected.empty()) return;
     VLM_Utils::setCurrentLanguage(languageSelected);
+    chosenLanguage = languageSelected;
     languageUpdatedBySettings = true;
     updateLocalizationFile();
 }

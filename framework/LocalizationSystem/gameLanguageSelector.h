@@ -29,6 +29,9 @@ public:
 
     /// Whether the framework's texts are translated. It follows the selector created last and outlives scenes.
     static bool checkLanguageActiveValue;
+    /// The language that the player last chose, in this or an earlier scene: a selector created later starts in it,
+    /// so that a choice on the front page holds in the level. Empty until a choice.
+    static std::string chosenLanguage;
 
     /// Only while selection is enabled, and not to an empty name: switches and reloads.
     void setGameLanguage(const std::string& languageSelected);
@@ -61,6 +64,7 @@ protected:
 private:
     static constexpr float systemLanguageCheckDelay = 0.4f;  ///< Game seconds after the start.
     Routine checkSystemLanguage();
+    Routine applyChosenLanguage();
 };
 
 }  // namespace Velmora

@@ -7,6 +7,8 @@
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
 #include "engine/Ui/Slider.h"
+#include "framework/LocalizationSystem/UIElementsLocalizationManager.h"
+#include "framework/LocalizationSystem/gameLanguageSelector.h"
 #include "framework/Others/sharedMoves.h"
 
 namespace Velmora {
@@ -17,6 +19,12 @@ namespace {
 /// The engine holds a load whose activation waits at this progress.
 constexpr float readyProgress = 0.9f;
 constexpr float wholePercentage = 100;
+
+/// In the game language, where the menus' table has the text.
+std::string inGameLanguage(const std::string& text) {
+    if (!gameLanguageSelector::isCheckLanguageActive()) return text;
+    return Localization::UIElementsLocalizationManager::GetLocalizedValue(text);
+}
 }  // namespace
 
 void VLMLoadingScreenSystem::onStart() {
@@ -50,13 +58,13 @@ Routine VLMLoadingScreenSystem::loadAsynchronously() {
     currentProgressPercentage = 0;
     fakeLoadProgress = 0;
     shownPercentage = 0;
-    if (useTextLoad && mainLoadingText) mainLoadingText->setText("Loading... ");
+    if (useTextLoad && mainLoadingText) mainLoadingText->setText(inGameLanguage("Loading...") + " ");
 
     while (!advanceDisplay(*load)) co_await nextFrame();
     sceneLoaded = true;
     co_await nextFrame();
 
-    if (useTextLoad && mainLoadingText) mainLoadingText->setText("Click anywhere to start.");
+    if (useTextLoad && mainLoadingText) mainLoadingText->setText(inGameLanguage("Click anywhere to start."));
     fireIf(useEventOnLoadComplete, eventOnLoadComplete);
 
     while (!keyPressed) co_await nextFrame();

@@ -27,6 +27,8 @@ struct InputState {
     std::array<ButtonState, static_cast<int>(Key::MouseForward) + 1> keys;
     std::array<PadState, Input::maxPads> pads;
     std::string typed;
+    List<Key> pressedInOrder;  ///< Keys and mouse buttons that went down in this frame, as they came.
+    List<Key> releasedInOrder;  ///< And those that came up.
     Vec2 mousePosition;
     Vec2 mouseDelta;
     Vec2 mouseScroll;

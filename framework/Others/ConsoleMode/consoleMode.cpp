@@ -137,9 +137,15 @@ void consoleMode::openOrCloseConsoleMode(bool state) {
 // The key routine
 
 Routine consoleMode::readKeys() {
+    // The key that opened the window went down in this frame: it must not close it again.
+    bool openingFrame = true;
     while (true) {
-        const std::string pressed = input->getKeyPressed(buttonType::getKeyDown, true);
-        if (!pressed.empty()) {
+        // Every key of the frame, in order: a quick typist puts two in one frame.
+        for (const std::string& pressed : input->getKeysPressedInOrder(buttonType::getKeyDown, true)) {
+            if (!openingFrame && closesConsole(pressed)) {
+                openOrCloseConsoleMode(false);
+                co_return;
+            }
             checkKeyPressed(pressed);
             const std::string key = lowerCased(pressed);
             if (key == deleteKeyName || key == backSpaceKeyName) {
@@ -147,15 +153,23 @@ Routine consoleMode::readKeys() {
                 lastTimeDeletePressed = Time::now();
             }
         }
-        readKeyUp();
+        for (const std::string& released : input->getKeysPressedInOrder(buttonType::getKeyUp, true))
+            readKeyUp(released);
         if (deletingText) repeatDeletion();
+        openingFrame = false;
         co_await seconds(keyStepSeconds);
     }
 }
 
-void consoleMode::readKeyUp() {
-    const std::string key = lowerCased(input->getKeyPressed(buttonType::getKeyUp, true));
-    if (key.empty()) return;
+bool consoleMode::closesConsole(const std::string& keyName) const {
+    for (const inputManager::multiAxes& group : input->multiAxesList)
+        for (const inputManager::Axes& action : group.axes)
+            if (closingActionNames.contains(action.Name) && inputManager::keyName(action.key) == keyName) return true;
+    return false;
+}
+
+void consoleMode::readKeyUp(const std::string& released) {
+    const std::string key = lowerCased(released);
     // Shift flips the case when it goes down and again when it comes up, so a held shift types capitals.
     if (key == leftShiftKeyName) capsLockActivated = !capsLockActivated;
     if (key == deleteKeyName || key == backSpaceKeyName) stopDeletingText();

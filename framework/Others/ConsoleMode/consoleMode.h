@@ -84,6 +84,9 @@ public:
     std::string upArrowKeyName = "up";
     std::string alphaKeyName = "digit";  ///< The top row's digit keys are "digit0" to "digit9": they type the digit.
     std::string capslockKeyName = "capslock";
+    /// Actions of the binding table whose keys close the window while it is open. The player's actions are off then,
+    /// so neither the action that opened the console nor the pause would reach it otherwise.
+    List<std::string> closingActionNames;
 
     // State.
     bool consoleOpened = false;
@@ -151,7 +154,8 @@ protected:
 
 private:
     Routine readKeys();
-    void readKeyUp();
+    void readKeyUp(const std::string& released);
+    bool closesConsole(const std::string& keyName) const;
     void repeatDeletion();
     /// False when the handling of the tab ends here.
     bool completeCommandName();

@@ -70,6 +70,9 @@ public:
     Ref<engine::Slider> slider;  ///< The scan's progress.
     Ref<engine::Label> objectName;
     Ref<engine::Label> objectInfo;
+    /// Holds the bar, the name and the description: shown only while something is located, so that the visor does
+    /// not lay an empty card over the view.
+    Ref<SceneObject> scanInfoPanel;
     Ref<engine::Label> scanStatus;
     Ref<Transform> healthInfoParent;  ///< Holds the weak-spot markers.
     Ref<SceneObject> healthElement;  ///< The marker template, with a `weakSpotInfo`.
@@ -150,6 +153,7 @@ public:
 protected:
     void onStart() override;
     void onPhysicsStep() override;
+    void onLateUpdate() override;
 
 private:
     // Each physics step.

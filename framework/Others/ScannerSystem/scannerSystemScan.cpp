@@ -51,6 +51,10 @@ void scannerSystem::onPhysicsStep() {
     if (scannerModeIsActivated) castScanRay();
 }
 
+void scannerSystem::onLateUpdate() {
+    if (scanInfoPanel && scanInfoPanel->active() != objectToScanLocated) scanInfoPanel->setActive(objectToScanLocated);
+}
+
 bool scannerSystem::projectOnScreen(Vec3 position, Vec3& projected) const {
     if (usingScreenSpaceCamera) {
         projected = mainCamera->worldToViewport(position);

@@ -33,6 +33,22 @@ TEST_F(InputTest, TapsShorterThanAFrameAreEachSeenPressedHeldAndReleased) {
     }
 }
 
+TEST_F(InputTest, KeysThatGoDownInOneFrameAreListedInTheOrderTheyCame) {
+    InputFeed::tap(Key::E);
+    InputFeed::tap(Key::X);
+    InputFeed::press(Key::A);
+    runFrames();
+    EXPECT_EQ(Input::keysPressed(), (List<Key>{Key::E, Key::X, Key::A}));
+    EXPECT_TRUE(Input::keysReleased().empty());
+
+    // Each tap comes up a frame later, and nothing is listed twice.
+    runFrames();
+    EXPECT_TRUE(Input::keysPressed().empty());
+    EXPECT_EQ(Input::keysReleased(), (List<Key>{Key::E, Key::X}));
+    runFrames();
+    EXPECT_TRUE(Input::keysReleased().empty());
+}
+
 TEST_F(InputTest, AFingerGoesThroughItsPhasesAndKeepsItsNumber) {
     InputFeed::touchDown(70, {10, 10});
     InputFeed::touchMove(70, {15, 10});

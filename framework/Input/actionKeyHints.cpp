@@ -1,0 +1,65 @@
+#include "framework/Input/actionKeyHints.h"
+
+#include "engine/Scene/Scene.h"
+#include "engine/Ui/Label.h"
+#include "framework/Input/inputManager.h"
+#include "framework/LocalizationSystem/UIElementsLocalizationManager.h"
+#include "framework/LocalizationSystem/gameLanguageSelector.h"
+
+namespace Velmora {
+
+using namespace engine;
+
+void actionKeyHints::onStart() {
+    if (!input) input = findComponent<inputManager>();
+    if (!label) label = object().getComponent<Label>();
+    showText();
+}
+
+void actionKeyHints::onEnable() {
+    if (label) showText();
+}
+
+void actionKeyHints::onUpdate() {
+    showText();
+}
+
+void actionKeyHints::showText() {
+    if (!label) return;
+    // Rebinding and a change of language may come in any frame; the label is only written when the text changes.
+    const std::string text = composedText();
+    if (label->text != text) label->setText(text);
+}
+
+std::string actionKeyHints::composedText() const {
+    std::string text;
+    for (const hint& entry : hintList) {
+        if (!text.empty()) text += entry.onNewLine ? std::string("\n") : separator;
+        const std::string key = boundKey(entry.actionName);
+        if (!key.empty()) text += shownKeyName(key) + " ";
+        text += gameLanguageSelector::isCheckLanguageActive()
+                    ? Localization::UIElementsLocalizationManager::GetLocalizedValue(entry.text)
+                    : entry.text;
+    }
+    return text;
+}
+
+std::string actionKeyHints::boundKey(const std::string& actionName) const {
+    if (!input) return {};
+    for (const inputManager::multiAxes& group : input->multiAxesList)
+        if (const inputManager::Axes* action =
+                group.axes.find([&](const inputManager::Axes& candidate) { return candidate.Name == actionName; }))
+            return inputManager::keyName(action->key);
+    return {};
+}
+
+std::string actionKeyHints::shownKeyName(const std::string& keyName) {
+    for (const std::string_view side : {"Left", "Right"}) {
+        if (!keyName.starts_with(side)) continue;
+        const std::string rest = keyName.substr(side.size());
+        if (rest == "Shift" || rest == "Control" || rest == "Alt") return rest;
+    }
+    return keyName;
+}
+
+}  // namespace Velmora
