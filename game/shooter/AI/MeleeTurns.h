@@ -64,8 +64,8 @@ public:
     /// Metres farther from the camera than the player beyond which an attacker stands in front of him. One beside him,
     /// about as near the camera as he is, stays out at the side of the picture however he turns, since he turns about
     /// it: like one at his back, it goes round to the crosshair. Less than the depth of the second waiting place, side
-    /// by side with the first, come in to its reach, or the one that waits there would count as out of sight.
-    float frontDepth = 0.7f;
+    /// by side with the first, or the one that waits there would count as out of sight.
+    float frontDepth = 0.8f;
     /// Degrees round the player, to the right of where the crosshair's line passes at its distance from him, at which a
     /// waiting attacker stands, by whichever side it came round: with the crosshair on its body, so that the player
     /// need not turn to shoot it, and clear of his figure, which fills the picture just left of the crosshair.
