@@ -94,6 +94,7 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
     if (isNew) record.waitingSince = record.askingSince = now;
     record.lastAsked = now;
     record.askedHandToHand = handToHand;
+    if (!record.hasTurn || !isSeen(record) || !isWithinItsReach(attacker)) record.strikesBeside = false;
     if (isInView(attacker)) {
         // One that has gone round to its place keeps where it stands now; one that came straight into view has none.
         if (record.place != Vec3::zero) record.place = level(attacker.transform().position() - transform().position());
@@ -112,6 +113,8 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
     // has asked longest strikes, from where it stands or coming straight to him.
     record.endsLull = handToHand && now - lullSince >= longestLull && isLongestAsking(record);
     if (record.endsLull) {
+        // In the place of one that holds a turn without striking, or more than `mostAtOnce` would strike at once.
+        if (!record.hasTurn && Striking() >= mostAtOnce) dropTurnOfAnother(record);
         record.hasTurn = true;
         return true;
     }
@@ -185,7 +188,13 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
         if (!record.heldOffSince) record.heldOffSince = now;
         // It keeps its turn meanwhile, so that one out of sight does not take it and come out on the crosshair's
         // line past it.
-        if (now - *record.heldOffSince < corneredWindUp || isAnotherOnCrosshair(record)) {
+        // Only while those on the crosshair can come to him: where the one beside it, or the bars or the wall that he
+        // faces, keep them out of reach, none would strike at all, and it strikes from where it stands, within its
+        // reach, until it loses its turn.
+        const bool blocked = isCrosshairBlocked(record) && isWithinItsReach(attacker);
+        if (blocked && now - *record.heldOffSince >= corneredWindUp) record.strikesBeside = true;
+        if (now - *record.heldOffSince < corneredWindUp ||
+            (isAnotherOnCrosshair(record) && !blocked && !record.strikesBeside)) {
             if (!record.hasTurn) record.hasTurn = Striking() < mostAtOnce || takeTurnHeldOff(record);
             return false;
         }
@@ -270,6 +279,16 @@ bool MeleeTurns::takeTurnHeldOff(Attacker& attacker) {
         return true;
     }
     return false;
+}
+
+void MeleeTurns::dropTurnOfAnother(const Attacker& attacker) {
+    for (auto& [other, record] : attackers) {
+        if (&record == &attacker || !record.hasTurn) continue;
+        record.hasTurn = false;
+        record.mayStrikeUnseen = false;
+        record.waitingSince = Time::now();
+        return;
+    }
 }
 
 float MeleeTurns::offCrosshair(ZombieBehaviour& attacker) const {
@@ -576,8 +595,11 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     if (entry == attackers.end()) return std::nullopt;
     Attacker& record = entry->second;
     // Where a wall leaves no room to go round the player, it strikes from where it stands, and so does one that ends
-    // a lull.
+    // a lull, and one in view that holds a turn beside the crosshair while those on it are kept out of reach.
     if (record.cornered || record.endsLull) return std::nullopt;
+    if (record.hasTurn && isSeen(record) && isWithinItsReach(attacker) &&
+        (record.strikesBeside || isCrosshairBlocked(record)))
+        return std::nullopt;
     const Vec3 centre = transform().position();
     const float radius = reach + standOff;
     const Vec3 from = level(attacker.transform().position() - centre);

@@ -63,8 +63,9 @@ public:
     float chestHeight = 1.2f;  ///< Metres above an attacker's feet of the point that has to be in the picture.
     /// Metres farther from the camera than the player beyond which an attacker stands in front of him. One beside him,
     /// about as near the camera as he is, stays out at the side of the picture however he turns, since he turns about
-    /// it: like one at his back, it goes round to the crosshair.
-    float frontDepth = 1.1f;
+    /// it: like one at his back, it goes round to the crosshair. Less than the depth of the second waiting place, side
+    /// by side with the first, or the one that waits there would count as out of sight.
+    float frontDepth = 0.8f;
     /// Degrees round the player, to the right of where the crosshair's line passes at its distance from him, at which a
     /// waiting attacker stands, by whichever side it came round: with the crosshair on its body, so that the player
     /// need not turn to shoot it, and clear of his figure, which fills the picture just left of the crosshair.
@@ -165,6 +166,9 @@ private:
         int slot = -1;
         bool settled = false;  ///< It has come to its place, and keeps it as the world lies.
         float beyond = 0;  ///< Metres beyond the front row of the row of its place.
+        /// In view beside the crosshair and within its reach, it strikes from there, since those on the crosshair were
+        /// kept out of reach: it keeps its place while it keeps the turn, rather than leave in the middle of a blow.
+        bool strikesBeside = false;
         /// Game seconds since when it has stood in view off the crosshair, holding its blows; unset while it has not.
         std::optional<float> heldOffSince;
         /// Game seconds since when, out of sight with its wait over, the picture has shown it well beside the
@@ -222,6 +226,8 @@ private:
     bool isCrosshairBlocked(const Attacker& attacker) const;
     /// Gives `attacker`, in view, the turn of another that holds one out of sight, or, on the crosshair, off it.
     bool takeTurnHeldOff(Attacker& attacker);
+    /// Takes the turn from another that holds one, for `attacker` that ends a lull.
+    void dropTurnOfAnother(const Attacker& attacker);
     /// 1 when it stands on the player's right as the camera sees him, -1 on his left.
     float sideOf(ZombieBehaviour& attacker) const;
     /// Level, of length 1, from the camera to the player.
