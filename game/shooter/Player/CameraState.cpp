@@ -242,14 +242,19 @@ void CameraFollowState::follow(Vec3 place) {
     // So does a pillar that the camera passes and looks back through at him, where the other shoulder sees him clear.
     Framing chosen = frame(side < 0 ? left : right);
     // Beside the camera, or ahead of it beside his shoulder, where a building's side that begins just past the camera
-    // runs on along the view.
+    // runs on along the view. A post or a lamp there fills no half of the picture: the camera keeps to its shoulder as
+    // it passes one, rather than go over to the other and back.
     const auto hugged = [&](const Framing& framing, float onSide, float reach = huggingWallReach) {
         const Transform& pivot = *brackwaterCamera->pivot;
         const Vec3 outwards = pivot.right() * onSide;
         const LayerMask walls = brackwaterCamera->playerCameraSettings.wallLayers;
         const Vec3 besideHim = pivot.position() + outwards * std::abs(place.x);
-        return !framing.walled &&
-               (wallAlong(framing.position, outwards, reach, walls) || wallAlong(besideHim, outwards, reach, walls));
+        const auto wallBeside = [&](Vec3 from) {
+            return std::ranges::any_of(
+                Physics::castSphereAll(from, wallClearance(), outwards, reach, walls, Triggers::Ignore),
+                [](const RayHit& hit) { return !isSlenderScenery(*hit.collider); });
+        };
+        return !framing.walled && (wallBeside(framing.position) || wallBeside(besideHim));
     };
     const bool huggedHere = std::abs(place.x) >= shoulderWidth && side > 0 && hugged(chosen, 1);
     if (std::abs(place.x) >= shoulderWidth && (chosen.walled || chosen.throughPillar || side < 0 || huggedHere)) {
