@@ -112,14 +112,23 @@ bool endTouch(std::int64_t id, TouchPhase ending) {
     return true;
 }
 
+/// `setHeld` for a key or mouse button, which also lists it among the frame's presses or releases: once, and only
+/// when it did change, since a repeated event in the frame of a change finds the button already changed.
+bool setKeyHeld(Key key, bool held) {
+    ButtonState& button = state().keys[static_cast<std::size_t>(key)];
+    const bool wasHeld = button.held;
+    if (!setHeld(button, held)) return false;
+    if (button.held != wasHeld) (held ? state().pressedInOrder : state().releasedInOrder).add(key);
+    return true;
+}
+
 bool changeKey(Key key, bool held) {
     if (key >= Key::MouseLeft && Input::isTouchDevice()) {
         if (key != Key::MouseLeft) return true;
         return held ? beginTouch(mouseFinger, state().mousePosition) : endTouch(mouseFinger, TouchPhase::Ended);
     }
-    ButtonState& button = state().keys[static_cast<std::size_t>(key)];
-    if (!setHeld(button, held)) return false;
-    if (button.changed) (held ? state().pressedInOrder : state().releasedInOrder).add(key);
+    if (!setKeyHeld(key, held)) return false;
+    const ButtonState& button = state().keys[static_cast<std::size_t>(key)];
     if (button.wasPressed() && !Input::isCursorLocked()) {
         state().motionSincePress = state().earlierMotionSincePress = {};
         state().lastPressTime = Time::preciseReal();
@@ -313,7 +322,8 @@ void InputFeed::movePadAxis(PadAxis axis, float value, int pad) {
 
 void InputFeed::releaseAll() {
     post({}, [] {
-        bool done = releaseButtons(state().keys);
+        bool done = true;
+        for (std::size_t key = 0; key < state().keys.size(); ++key) done &= setKeyHeld(static_cast<Key>(key), false);
         for (PadState& pad : state().pads) done &= releasePad(pad);
         for (const std::int64_t id : state().touchIds) done &= endTouch(id, TouchPhase::Cancelled);
         return done;

@@ -162,6 +162,8 @@ Routine consoleMode::readKeys() {
 }
 
 bool consoleMode::closesConsole(const std::string& keyName) const {
+    // A key that the line editor types stays a key for typing, whatever action it is also bound to.
+    if (allowedKeysList.contains(lowerCased(keyName))) return false;
     for (const inputManager::multiAxes& group : input->multiAxesList)
         for (const inputManager::Axes& action : group.axes)
             if (closingActionNames.contains(action.Name) && inputManager::keyName(action.key) == keyName) return true;

@@ -85,7 +85,8 @@ public:
     std::string alphaKeyName = "digit";  ///< The top row's digit keys are "digit0" to "digit9": they type the digit.
     std::string capslockKeyName = "capslock";
     /// Actions of the binding table whose keys close the window while it is open. The player's actions are off then,
-    /// so neither the action that opened the console nor the pause would reach it otherwise.
+    /// so neither the action that opened the console nor the pause would reach it otherwise. A key that types, one of
+    /// `allowedKeysList`, types even when one of these actions is bound to it.
     List<std::string> closingActionNames;
 
     // State.

@@ -49,6 +49,23 @@ TEST_F(InputTest, KeysThatGoDownInOneFrameAreListedInTheOrderTheyCame) {
     EXPECT_TRUE(Input::keysReleased().empty());
 }
 
+TEST_F(InputTest, EveryKeyThatChangesIsListedOnceWhateverReleasesIt) {
+    // A second press of a key that is already down changes nothing, even in the frame in which it went down.
+    InputFeed::press(Key::A);
+    InputFeed::press(Key::A);
+    InputFeed::press(Key::LeftShift);
+    runFrames();
+    EXPECT_EQ(Input::keysPressed(), (List<Key>{Key::A, Key::LeftShift}));
+
+    // Keys let go because the window went to the background come up like any other.
+    InputFeed::release(Key::A);
+    InputFeed::release(Key::A);
+    InputFeed::releaseAll();
+    runFrames();
+    EXPECT_FALSE(Input::isHeld(Key::LeftShift));
+    EXPECT_EQ(Input::keysReleased(), (List<Key>{Key::A, Key::LeftShift}));
+}
+
 TEST_F(InputTest, AFingerGoesThroughItsPhasesAndKeepsItsNumber) {
     InputFeed::touchDown(70, {10, 10});
     InputFeed::touchMove(70, {15, 10});

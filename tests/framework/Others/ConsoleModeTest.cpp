@@ -10,6 +10,7 @@
 #include "framework/GameManager/gameManager.h"
 #include "framework/GameManager/prefabsManager.h"
 #include "framework/Health/health.h"
+#include "framework/Input/inputManager.h"
 #include "framework/Input/playerInputManager.h"
 #include "framework/Menu/menuPause.h"
 #include "framework/Others/ConsoleMode/consoleLogOnScreenSystem.h"
@@ -159,6 +160,26 @@ TEST_F(ConsoleModeTest, TheInputIsRefusedWhileSwitchedOffOrWhileThePauseManagerH
     findComponent<menuPause>()->setOpenOrClosePlayerOpenMenuByNamePausedState(true);
     console.inputActivateConsoleMode();
     EXPECT_FALSE(console.consoleOpened);
+}
+
+TEST_F(ConsoleModeTest, ItsOwnKeyClosesItAfterTheFrameItOpenedInButAKeyThatTypesKeepsTyping) {
+    // The pause is on a letter here, as a player may rebind it: the letter still types.
+    consoleMode& console = openScene();
+    findComponent<inputManager>()->multiAxesList = {
+        {.axesName = "Menus", .axes = {{.Name = "Console", .key = Key::BackQuote}, {.Name = "Pause", .key = Key::P}}}};
+    InputFeed::tap(Key::BackQuote);
+    runFrames();
+    console.inputActivateConsoleMode();
+    runFrames(2);
+    ASSERT_TRUE(console.consoleOpened) << "the key that opened it does not close it in the same frame";
+
+    typeKeys({Key::P});
+    EXPECT_TRUE(console.consoleOpened);
+    EXPECT_EQ(console.currentTextWritten, "p");
+
+    typeKeys({Key::BackQuote});
+    EXPECT_FALSE(console.consoleOpened);
+    EXPECT_TRUE(findObject("Ann")->getComponent<playerInputManager>()->inputEnabled);
 }
 
 // What the finished game asks of it
