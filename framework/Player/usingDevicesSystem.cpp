@@ -233,7 +233,9 @@ void usingDevicesSystem::onPhysicsStep() {
     if (usedByAI) return;
     if (playerCameraManager) firstPersonActive = playerCameraManager->isFirstPersonActive();
 
-    if (!deviceList.empty() && !examiningObject && !driving) {
+    // A character that is dead or down can use nothing, so it is offered nothing.
+    const bool onItsFeet = !playerControllerManager || playerControllerManager->canRagdollMove;
+    if (onItsFeet && !deviceList.empty() && !examiningObject && !driving) {
         const int index = getclosestDevice(true, true);
         if (index >= 0 && iconButtonCanBeShown) {
             currentDeviceInfo = deviceList[index];
