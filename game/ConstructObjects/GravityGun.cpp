@@ -145,9 +145,11 @@ void GravityGun::tellIfTooFar() {
 
     const Vec3 player = transform().position();
     const float reachFromPlayer = maxDistanceRaycast - dot(player - ray.origin, ray.direction.normalized());
+    // The thing lies farther from him than his reach, so its distance rounds up and the reach down: never "Too far:
+    // 18 m" with "Come within 18 m".
     tooFarText->setText(fmt::format("Too far: {} m\nCome within {} m",
-                                    static_cast<int>(std::round(distance(player, far->point))),
-                                    static_cast<int>(reachFromPlayer)));
+                                    static_cast<int>(std::ceil(distance(player, far->point))),
+                                    static_cast<int>(std::floor(reachFromPlayer))));
 }
 
 void GravityGun::OnClick() {
