@@ -56,8 +56,8 @@ Rect screenRectOf(const Widget& widget) {
     return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
 }
 
-/// The first two shown widgets, on canvases that are switched on, that carry a component of one of the classes listed in `classes` and share some of
-/// the screen, as "A and B"; "nothing" when none do.
+/// The first two shown widgets, on canvases that are switched on, that carry a component of one of the classes listed
+/// in `classes` and share some of the screen, as "A and B"; "nothing" when none do.
 std::string overlappingOf(const Authored& place, std::string_view classes) {
     std::vector<const Type*> types;
     for (std::string_view rest = classes; !rest.empty();) {
