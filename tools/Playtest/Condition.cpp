@@ -8,6 +8,8 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Scenes.h"
 #include "engine/Storage/Preferences.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/Widget.h"
 #include "tools/Playtest/Pointing.h"
 #include "tools/Playtest/Sightline.h"
 #include "tools/Playtest/Subject.h"
@@ -47,6 +49,44 @@ double nearestOf(const Authored& place, std::string_view what, Vec3 point) {
     return nearest;
 }
 
+/// The widget's rectangle in screen pixels.
+Rect screenRectOf(const Widget& widget) {
+    const Vec2 low = widget.localToScreen(widget.rect().min());
+    const Vec2 high = widget.localToScreen(widget.rect().max());
+    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+}
+
+/// The first two shown widgets, on canvases that are switched on, that carry a component of one of the classes listed
+/// in `classes` and share some of the screen, as "A and B"; "nothing" when none do.
+std::string overlappingOf(const Authored& place, std::string_view classes) {
+    std::vector<const Type*> types;
+    for (std::string_view rest = classes; !rest.empty();) {
+        std::string_view name = rest.substr(0, rest.find(','));
+        rest.remove_prefix(std::min(rest.size(), name.size() + 1));
+        while (name.starts_with(' ')) name.remove_prefix(1);
+        while (name.ends_with(' ')) name.remove_suffix(1);
+        const Type* type = findClass(name, typeOf<Component>(), place);
+        if (!type) place.fail("overlapping takes classes of components, and {} is none", name);
+        types.push_back(type);
+    }
+
+    std::vector<std::pair<const SceneObject*, Rect>> placed;
+    for (const Ref<Component> component : allComponents(Inactive::Skip)) {
+        if (std::ranges::none_of(types, [&](const Type* type) { return isInstance(*component, *type); })) continue;
+        const SceneObject& object = component->object();
+        const Ref<Widget> widget = object.getComponent<Widget>();
+        if (!widget || std::ranges::any_of(placed, [&](const auto& seen) { return seen.first == &object; })) continue;
+        // A switched-off canvas draws nothing and takes no pointer.
+        const List<Ref<Canvas>> canvases = object.getComponentsInParent<Canvas>();
+        if (std::ranges::any_of(canvases, [](const Ref<Canvas>& canvas) { return !canvas->enabled(); })) continue;
+        const Rect rect = screenRectOf(*widget);
+        for (const auto& [other, otherRect] : placed)
+            if (rect.overlaps(otherRect)) return fmt::format("{} and {}", other->path(), object.path());
+        placed.emplace_back(&object, rect);
+    }
+    return "nothing";
+}
+
 template <class Attempt>
 bool succeeds(Attempt attempt) {
     try {
@@ -71,6 +111,7 @@ Value callFunction(Run& run, const Authored& place, std::string_view name, std::
     if (name == "shown") return Value::of(findNode(place, inside).object().isActiveInHierarchy());
     if (name == "reachable") return Value::of(succeeds([&] { pixelOn(findNode(place, inside).object()); }));
     if (name == "preference") return preference(inside);
+    if (name == "overlapping") return Value::of(overlappingOf(place, inside));
     if (name == "raised") {
         const auto watch = run.watches.find(inside);
         if (watch == run.watches.end()) place.fail("no earlier step watches {}", inside);

@@ -12,6 +12,8 @@
 #include "framework/Health/health.h"
 #include "framework/Input/inputManager.h"
 #include "framework/Input/playerInputManager.h"
+#include "framework/LocalizationSystem/UIElementsLocalizationManager.h"
+#include "framework/LocalizationSystem/gameLanguageSelector.h"
 #include "framework/Menu/menuPause.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Player/playerController.h"
@@ -417,8 +419,14 @@ void consoleMode::clearCommandList() {
 }
 
 void consoleMode::showCommandList() {
-    for (int index = 0; index < commandInfoList.count(); ++index)
-        createNewCommandText(commandInfoList[index].Name + " -> " + commandInfoList[index].description);
+    // The names are what the player types, so only the descriptions follow the game language.
+    const bool translated = gameLanguageSelector::isCheckLanguageActive();
+    for (int index = 0; index < commandInfoList.count(); ++index) {
+        const std::string& description = commandInfoList[index].description;
+        createNewCommandText(
+            commandInfoList[index].Name + " -> " +
+            (translated ? Localization::UIElementsLocalizationManager::GetLocalizedValue(description) : description));
+    }
 }
 
 void consoleMode::addCommand() {

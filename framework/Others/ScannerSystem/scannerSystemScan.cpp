@@ -11,6 +11,8 @@
 #include "engine/Ui/Widget.h"
 #include "framework/Health/characterDamageReceiver.h"
 #include "framework/Health/health.h"
+#include "framework/LocalizationSystem/UIElementsLocalizationManager.h"
+#include "framework/LocalizationSystem/gameLanguageSelector.h"
 #include "framework/Others/ScannerSystem/scanElementInfo.h"
 #include "framework/Others/ScannerSystem/scannerSystem.h"
 #include "framework/Others/VLM_Utils.h"
@@ -22,6 +24,12 @@ namespace Velmora {
 using namespace engine;
 
 namespace {
+
+/// A status of the visor in the game language, where the menus' table has it.
+std::string inGameLanguage(const std::string& text) {
+    if (!gameLanguageSelector::isCheckLanguageActive()) return text;
+    return Localization::UIElementsLocalizationManager::GetLocalizedValue(text);
+}
 
 /// A number as the HUD writes it: as short as it reads back, so 2 is "2" and 1.5 is "1.5".
 std::string numberText(float value) {
@@ -168,7 +176,7 @@ void scannerSystem::castScanRay() {
 void scannerSystem::executeScanner() {
     if (!scannedObject) return;
     if (!currentObjectToScan->dataObject.read) {
-        scanStatus->setText(scanningString);
+        scanStatus->setText(inGameLanguage(scanningString));
         slider->setValue(slider->value() + Time::delta() * scanSpeed);
         if (slider->value() != slider->maxValue) return;
         currentObjectToScan->scanObject();
@@ -180,12 +188,12 @@ void scannerSystem::objectChecked() {
     slider->setValue(slider->maxValue);
     objectInfo->setText(currentObjectToScan->dataObject.info);
     objectName->setText(currentObjectToScan->dataObject.name);
-    scanStatus->setText(scanCompleteString);
+    scanStatus->setText(inGameLanguage(scanCompleteString));
 }
 
 void scannerSystem::reset() {
     slider->setValue(0);
-    scanStatus->setText(scanVisorActiveString);
+    scanStatus->setText(inGameLanguage(scanVisorActiveString));
     objectInfo->setText(emptyScannerInfoString);
     objectName->setText("");
     scannedObject = nullptr;
