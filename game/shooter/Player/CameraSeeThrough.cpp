@@ -614,7 +614,7 @@ void CameraSeeThrough::findFillingTheView(const Camera& camera, Vec3 eye, float 
 void CameraSeeThrough::fade(const List<Ref<Renderer>>& inTheWay) {
     for (const Ref<Renderer>& renderer : inTheWay) thinned.try_emplace(renderer, renderer->shownShare);
 
-    const float step = Time::delta() * (1 - shownShare) / std::max(fadeTime, 1e-3f);
+    const float step = Time::delta() * (1 - std::min(shownShare, sceneryShownShare)) / std::max(fadeTime, 1e-3f);
     for (auto entry = thinned.begin(); entry != thinned.end();) {
         auto& [renderer, share] = *entry;
         if (!renderer) {
@@ -634,7 +634,9 @@ float CameraSeeThrough::shareInTheWay(const Renderer& renderer, bool atTheLens) 
     const Ref<CombatUnit> own = player ? player->CombatUnitMy : nullptr;
     const Ref<CombatUnit> unit = renderer.getComponentInParent<CombatUnit>();
     const bool enemy = own && unit && unit != own && !unit->IsDeath() && unit->IsEnemy(own);
-    const float share = enemy && !atTheLens ? std::max(enemyShownShare, shownShare) : shownShare;
+    const bool character = unit || renderer.getComponentInParent<RenderRagdoll>();
+    const float thinnedShare = character ? shownShare : sceneryShownShare;
+    const float share = enemy && !atTheLens ? std::max(enemyShownShare, thinnedShare) : thinnedShare;
     const bool meetsShots =
         std::ranges::any_of(inTheShot, [&](const Ref<Renderer>& post) { return post.get() == &renderer; });
     return meetsShots ? std::max(share, inTheShotShownShare) : share;

@@ -97,7 +97,11 @@ public:
     /// Of the view, above which a stout piece of scenery, or a car, nearer than the player makes way.
     float besideShare = 0.2f;
     float drawnMargin = 0.3f;  ///< Metres round the box of a character's picture within which the camera is in it.
-    float shownShare = 0.2f;  ///< How much of what makes way still shows.
+    float shownShare = 0.2f;  ///< How much of a character that makes way still shows.
+    /// How much of the scenery, a sign, a crown or a car that makes way still shows. Fainter than a character: a leg of
+    /// a tower or a crown right at the lens spans much of the picture, and at a character's share it still reads as a
+    /// grey slab across the sky.
+    float sceneryShownShare = 0.08f;
     /// How much of an enemy of the player that makes way still shows: one that comes up behind the player stays
     /// readable, only lightly faded, rather than a ghost.
     float enemyShownShare = 0.75f;
