@@ -4,6 +4,8 @@
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
+#include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/AI/ZombieBehaviour.h"
 
 using namespace engine;
 
@@ -49,6 +51,43 @@ std::optional<RayHit> castPast(Ref<Transform> viewer, const Ray& view, float max
         if (!viewer) return hit;
         if (hit.collider->transform().isWithin(viewer) || passedBeforeViewer(hit, unitView, level)) continue;
         return hit;
+    }
+    return std::nullopt;
+}
+
+std::optional<RayHit> castAtCloseFoe(Ref<Transform> viewer, const Ray& view, float margin, float reach,
+                                     LayerMask layers) {
+    if (!viewer) return std::nullopt;
+    const Ref<CombatUnit> player = viewer->getComponentInParent<CombatUnit>();
+    if (!player) return std::nullopt;
+    const int bodyLayer = Layers::named("Ragdoll");
+    const Ray unitView{view.origin, view.direction.normalized()};
+    // A part of a living foe of his that stands near him, also while a blow staggers it and it loses sight of him for
+    // a moment: not a passer-by, nor one of his side.
+    const auto fightsHimHere = [&](const Collider& part) {
+        if (part.object().layer() != bodyLayer) return false;
+        const Ref<ZombieBehaviour> foe = ZombieBehaviour::GetZombieBehaviourRagdoll(part.transform());
+        const Ref<CombatUnit> unit = foe ? foe->CombatUnitMy() : nullptr;
+        if (!unit || unit->IsDeath() || !player->IsEnemy(unit)) return false;
+        const Vec3 offset = foe->transform().position() - viewer->position();
+        return Vec3(offset.x, 0, offset.z).length() <= reach;
+    };
+    const float level = levelWith(*viewer, unitView);
+    const float farthest = std::max(level, 0.f) + reach;
+    for (const RayHit& hit : Physics::castSphereAll(unitView.origin, margin, unitView.direction, farthest, layers)) {
+        if (hit.collider->transform().isWithin(viewer) || !fightsHimHere(*hit.collider)) continue;
+        const Vec3 middle = hit.collider->bounds().center;
+        // Nothing but bodies and what the view looks past stands between the camera and that part.
+        const auto blocks = [&](const RayHit& between) {
+            return between.collider != hit.collider && between.collider->object().layer() != bodyLayer &&
+                   !isLookedPast(viewer, unitView, between);
+        };
+        const Vec3 way = middle - unitView.origin;
+        if (Physics::castRay(unitView.origin, way, way.length(), layers, Triggers::Ignore, blocks)) continue;
+        RayHit atMiddle = hit;
+        atMiddle.point = middle;
+        atMiddle.distance = dot(way, unitView.direction);
+        return atMiddle;
     }
     return std::nullopt;
 }

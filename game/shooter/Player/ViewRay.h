@@ -20,4 +20,11 @@ std::optional<engine::RayHit> castPast(Ref<Transform> viewer, const engine::Ray&
 /// view goes right through before it comes level with him. What it does not go past takes a shot along that line.
 bool isLookedPast(Ref<Transform> viewer, const engine::Ray& view, const engine::RayHit& hit);
 
+/// A living foe of `viewer`'s, within `reach` metres of him, whose body `view` passes within `margin`
+/// metres of, with nothing solid between the camera and it: the nearest part of it, as a hit at that part's middle.
+/// Beside a player who stands close, the crosshair passes over the head or the shoulder of one that claws at him,
+/// and a shot along it would go into the sky or the ground beyond. None where `view` meets what it would hit first.
+std::optional<engine::RayHit> castAtCloseFoe(Ref<Transform> viewer, const engine::Ray& view, float margin, float reach,
+                                             LayerMask layers);
+
 }  // namespace Brackwater

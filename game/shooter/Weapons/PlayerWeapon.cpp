@@ -39,6 +39,13 @@ constexpr float ballisticGravity = 9.81f;
 /// crosshair is on.
 constexpr float coverMargin = 0.05f;
 
+/// Metres beside the crosshair's line within which a shot goes into a foe that claws at the player, about the width of
+/// a head and a half: so near, the line passes over its head or its shoulder where the picture shows it under the
+/// crosshair, and a blow that makes it reel takes it lower still.
+constexpr float closeFoeMargin = 0.3f;
+/// Metres from the player within which a foe counts as clawing at him: the longest reach of a claw, and a step.
+constexpr float closeFoeReach = 3.3f;
+
 }  // namespace
 
 void PlayerWeapon::Construct(Ref<ObjectPool> pool, Shared<AimButtonCheckHelper> aimButtonCheckHelper) {
@@ -131,7 +138,13 @@ void PlayerWeapon::PlayFireSound() {
 }
 
 std::optional<RayHit> PlayerWeapon::aimedHit(const Ray& view) const {
-    return castPast(ownerTransform, view, _isBallisticWeapon ? ballisticSearchDistance : infinity, aimLayers);
+    const std::optional<RayHit> hit =
+        castPast(ownerTransform, view, _isBallisticWeapon ? ballisticSearchDistance : infinity, aimLayers);
+    if (_isBallisticWeapon || (hit && hit->collider->object().layer() == bodyLayer())) return hit;
+    // Past a foe at his side, into what lies beyond it: the shot goes into the foe, unless the line meets something
+    // nearer first.
+    const std::optional<RayHit> foe = castAtCloseFoe(ownerTransform, view, closeFoeMargin, closeFoeReach, aimLayers);
+    return foe && (!hit || foe->distance < hit->distance) ? foe : hit;
 }
 
 Ref<SceneObject> PlayerWeapon::AimedAt() const {
