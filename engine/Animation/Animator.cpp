@@ -128,6 +128,10 @@ void Animator::advance(float seconds) {
         takeRootMotion(seconds);
         mixed->writeProperties(*played);
         deliverNotices(*played);
+        // A notice may have moved or turned the object, as a blow that turns to its target does: the root motion
+        // goes on from there rather than putting it back.
+        state->rootPosition = transform().position() + state->deltaPosition;
+        state->rootRotation = state->deltaRotation * transform().rotation();
         if (object().listensTo(hookSet(Hook::AnimationMove)))
             Hooks::animationMove(object());
         else if (applyRootMotion)
