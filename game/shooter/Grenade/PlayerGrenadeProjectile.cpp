@@ -2,6 +2,7 @@
 
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Physics/Rigidbody.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Picture.h"
@@ -23,6 +24,16 @@ constexpr float landingUncertainty = 1.5f;
 constexpr float groundSlope = 0.7f;
 /// Walls that an arc may bounce off before it is taken to come down where it is.
 constexpr int mostBounces = 3;
+/// Hops that a grenade may make off the ground where it first comes down, and the speed up off it, in metres a second,
+/// below which a hop is too low to carry it on: it rolls out from there. The first hop of a grenade thrown far carries
+/// it some metres on, off the rim of a basin or the edge of a roof.
+constexpr int mostHops = 4;
+constexpr float leastHopSpeed = 1.0f;
+/// Metres per step, and at most, of the roll that follows; and how far the ground may fall away under a step before
+/// the grenade is taken to roll off an edge, as off the rim of a basin.
+constexpr float rollStep = 0.2f, longestRoll = 12, rollDrop = 0.3f;
+/// Of a rolling ball's inertia, the share that is in its spin: a drag on the spin brakes its run by this much of it.
+constexpr float spinShare = 2.0f / 7.0f;
 /// Of the speed along a wall that a ball keeps when its grip sets it rolling: the rest goes into its spin.
 constexpr float rollingShare = 5.0f / 7.0f;
 /// Metres off a wall from which the flight after a bounce goes on, however small the grenade.
@@ -35,13 +46,26 @@ struct Flight {
     Vec3 velocity;  ///< At the contact.
 };
 
-Flight fly(Vec3 start, Vec3 velocity, LayerMask layers) {
+/// The flight of the middle of a ball of `radius`, which meets what it passes within that of, as the top of a column
+/// that the line of its middle passes by; with none, that of a point. The contact is on the surface met.
+Flight fly(Vec3 start, Vec3 velocity, LayerMask layers, float radius = 0) {
     Flight flight{{start}, std::nullopt, velocity};
     for (float time = PlayerGrenadeProjectile::timeStep; time <= PlayerGrenadeProjectile::longestFlight;
          time += PlayerGrenadeProjectile::timeStep) {
         const Vec3 next = PlayerGrenadeProjectile::CalculatePositionInTime(start, velocity, time);
+        const Vec3 from = flight.points.back();
         // What the grenade itself would bounce off: a car's hull, not the bars of its cage within.
-        flight.contact = Physics::castPath(flight.points.back(), next, layers);
+        flight.contact = Physics::castPath(from, next, layers);
+        if (radius > 0) {
+            const Vec3 way = next - from;
+            const float length = way.length();
+            if (const auto hit = Physics::castSphere(from, radius, way / length, length, layers, Triggers::Ignore);
+                length > 0 && hit && hit->distance > 0 &&
+                (!flight.contact || hit->distance < flight.contact->distance)) {
+                flight.contact = *hit;
+                flight.contact->point = from + way / length * hit->distance - hit->normal * radius;
+            }
+        }
         flight.points.add(flight.contact ? flight.contact->point : next);
         if (flight.contact) {
             flight.velocity = velocity + Physics::gravity() * time;
@@ -63,6 +87,33 @@ Vec3 bounceOff(Vec3 velocity, const RayHit& hit, const PhysicsMaterial& material
     const float braking =
         alongSpeed > 0 ? slidingFrictionBetween(material, surface) * (1 + bounciness) * -into / alongSpeed : 0;
     return along * std::max(rollingShare, 1 - braking) - hit.normal * (into * bounciness);
+}
+
+/// How a grenade rolls out over the ground from `from`, its middle, at `velocity`, its spin braked by `drag`: where
+/// it stops, at a wall or where its run is spent, or the point and the velocity with which it rolls off an edge.
+struct Roll {
+    Vec3 end;
+    std::optional<Vec3> offEdge;
+};
+
+Roll rollOut(Vec3 from, Vec3 velocity, float drag, float radius, LayerMask layers) {
+    const Vec3 run(velocity.x, 0, velocity.z);
+    const float speed = run.length();
+    const float braking = std::max(drag, 0.0f) * spinShare;
+    if (speed < 1e-3f) return {from};
+    const Vec3 direction = run / speed;
+    const float length = braking > 0 ? std::min(speed / braking, longestRoll) : longestRoll;
+    const int steps = static_cast<int>(std::ceil(length / rollStep));
+    Vec3 at = from;
+    for (int step = 1; step <= steps; ++step) {
+        const Vec3 next = at + direction * (length / static_cast<float>(steps));
+        if (Physics::castPath(at, next, layers)) return {at};
+        const float gone = length * static_cast<float>(step) / static_cast<float>(steps);
+        const std::optional<RayHit> ground = Physics::castPath(next, next + Vec3::down * (radius + rollDrop), layers);
+        if (!ground) return {next, direction * std::max(speed - braking * gone, 0.0f)};
+        at = ground->point + Vec3::up * radius;
+    }
+    return {at};
 }
 
 /// Of the picture's width and height, the margin within which a warning over a point is cut by the edge.
@@ -163,10 +214,24 @@ Vec3 PlayerGrenadeProjectile::CalculateLandingPosition(Vec3 start, Vec3 velocity
     // there, clear of the wall.
     const Vec3 size = grenade.bounds().extents;
     const float radius = std::max(std::min({size.x, size.y, size.z}), leastBounceLift);
-    Flight flight = fly(start, velocity, layers);
-    for (int bounce = 0; flight.contact && flight.contact->normal.y < groundSlope && bounce < mostBounces; ++bounce) {
-        const RayHit wall = *flight.contact;
-        flight = fly(wall.point + wall.normal * radius, bounceOff(flight.velocity, wall, material), layers);
+    const Ref<Rigidbody> body = grenade.body();
+    const float drag = body ? body->angularDrag : 0;
+    Flight flight = fly(start, velocity, layers, radius);
+    int bounces = 0, hops = 0;
+    while (flight.contact) {
+        const RayHit surface = *flight.contact;
+        const bool isGround = surface.normal.y >= groundSlope;
+        if (isGround ? hops++ >= mostHops : bounces++ >= mostBounces) break;
+        const Vec3 after = bounceOff(flight.velocity, surface, material);
+        const Vec3 lifted = surface.point + surface.normal * radius;
+        // Off the ground, it hops on while the bounce still lifts it clear, and then rolls out, or off an edge.
+        if (isGround && dot(after, surface.normal) < leastHopSpeed) {
+            const Roll roll = rollOut(lifted, after, drag, radius, layers);
+            if (!roll.offEdge) return roll.end - Vec3::up * radius;
+            flight = fly(roll.end, *roll.offEdge, layers, radius);
+            continue;
+        }
+        flight = fly(lifted, after, layers, radius);
     }
     return flight.points.back();
 }

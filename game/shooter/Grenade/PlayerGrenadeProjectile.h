@@ -31,8 +31,9 @@ public:
     static List<Vec3> CalculateGrenadePositions(Vec3 start, Vec3 velocity,
                                                 engine::LayerMask layers = engine::Physics::defaultLayers);
     static Vec3 CalculatePositionInTime(Vec3 start, Vec3 velocity, float time);
-    /// Where a grenade with the collider `grenade` thrown from `start` comes down on the ground: where its arc ends,
-    /// or, where the arc meets a wall or the side of something first, where it comes down after bouncing off it.
+    /// Where a grenade with the collider `grenade` thrown from `start` comes down on the ground to roll out: where its
+    /// arc ends and the hops that it bounces up in off the ground carry it, as off the rim of a basin, or, where the
+    /// arc meets a wall or the side of something first, where it comes down after bouncing off it.
     static Vec3 CalculateLandingPosition(Vec3 start, Vec3 velocity, const engine::Collider& grenade,
                                          engine::LayerMask layers = engine::Physics::defaultLayers);
 
