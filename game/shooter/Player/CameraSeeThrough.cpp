@@ -223,21 +223,41 @@ constexpr int acrossSteps = 8;
 /// Metres before and after a pillar along the way within which nothing else may stand beside it.
 constexpr float besidePillar = 0.3f;
 
-bool isPillarAcross(const Collider& solid, Vec3 from, Vec3 to, LayerMask others) {
-    if (solid.isTrigger() || isSlenderScenery(solid)) return false;
+/// Where the line from `from` to `to` goes into a solid and out of it again.
+struct Passage {
+    Vec3 along;
+    float length;
+    RayHit in;
+    RayHit out;
+};
+
+/// The passage of the line through `solid` when it goes in and out again within `depth`, from outside it at both ends
+/// (a ray from inside meets nothing), and the solid reaches a person's height over the line and half of it below, as a
+/// pillar or a wall does: not the edge of a car jump's slope, nor a cable drum that the camera looks over.
+std::optional<Passage> tallPassage(const Collider& solid, Vec3 from, Vec3 to, float depth) {
+    if (solid.isTrigger() || isSlenderScenery(solid)) return std::nullopt;
     const Vec3 way = to - from;
     const float length = way.length();
-    const Vec3 across = cross(Vec3::up, way);
-    if (length <= 0 || across.lengthSquared() <= 1e-6f) return false;
+    if (length <= 0) return std::nullopt;
     const Vec3 along = way / length;
-    // In and out again within a pillar's depth, from outside it at both ends: a ray from inside meets nothing.
     const std::optional<RayHit> in = solid.castRay({from, along}, length);
     const std::optional<RayHit> out = solid.castRay({to, -along}, length);
-    if (!in || !out || length - out->distance - in->distance > pillarDepth) return false;
-    // Reaching a person's height over the line and half of it below, as a pillar does: not the edge of a car jump's
-    // slope, nor a cable drum that the camera looks over.
+    if (!in || !out || length - out->distance - in->distance > depth) return std::nullopt;
     const Vec3 up = Vec3::up * slenderHeight;
-    if (!solid.castRay({from + up, along}, length) || !solid.castRay({from - up / 2, along}, length)) return false;
+    if (!solid.castRay({from + up, along}, length) || !solid.castRay({from - up / 2, along}, length))
+        return std::nullopt;
+    return Passage{along, length, *in, *out};
+}
+
+bool isPillarAcross(const Collider& solid, Vec3 from, Vec3 to, LayerMask others) {
+    const Vec3 across = cross(Vec3::up, to - from);
+    if (across.lengthSquared() <= 1e-6f) return false;
+    const std::optional<Passage> passage = tallPassage(solid, from, to, pillarDepth);
+    if (!passage) return false;
+    const Vec3 along = passage->along;
+    const float length = passage->length;
+    const RayHit& in = passage->in;
+    const RayHit& out = passage->out;
     // No wider across than a pillar: lines beside this one, further out step by step on each side, come clear of it
     // within that width between them.
     const Vec3 side = across.normalized();
@@ -252,8 +272,8 @@ bool isPillarAcross(const Collider& solid, Vec3 from, Vec3 to, LayerMask others)
     const std::optional<float> left = right ? reachTowards(-1) : std::nullopt;
     if (!left || *right + *left > pillarWidth) return false;
     // And standing alone: no other solid right beside it, as the next piece of a wall built of pieces is.
-    const float start = std::max(in->distance - besidePillar, 0.0f);
-    const float span = std::min(length - out->distance + besidePillar, length) - start;
+    const float start = std::max(in.distance - besidePillar, 0.0f);
+    const float span = std::min(length - out.distance + besidePillar, length) - start;
     const auto other = [&](const RayHit& hit) { return hit.collider != &solid && !isSlenderScenery(*hit.collider); };
     for (const float sign : {1.0f, -1.0f})
         if (Physics::castRay(from + along * start + side * (sign * pillarWidth), along, span, others, Triggers::Ignore,
@@ -268,16 +288,7 @@ constexpr float roomWallThickness = 0.5f;
 constexpr float ceilingReach = 3.5f;
 
 bool isRoomWallAcross(const Collider& solid, Vec3 inside, Vec3 outside, LayerMask others) {
-    if (solid.isTrigger() || isSlenderScenery(solid)) return false;
-    const Vec3 way = outside - inside;
-    const float length = way.length();
-    if (length <= 0) return false;
-    const Vec3 along = way / length;
-    const std::optional<RayHit> in = solid.castRay({inside, along}, length);
-    const std::optional<RayHit> out = solid.castRay({outside, -along}, length);
-    if (!in || !out || length - out->distance - in->distance > roomWallThickness) return false;
-    const Vec3 up = Vec3::up * slenderHeight;
-    if (!solid.castRay({inside + up, along}, length) || !solid.castRay({inside - up / 2, along}, length)) return false;
+    if (!tallPassage(solid, inside, outside, roomWallThickness)) return false;
     const auto roofed = [&](Vec3 point) {
         return Physics::castRay(point, Vec3::up, ceilingReach, others, Triggers::Ignore).has_value();
     };
