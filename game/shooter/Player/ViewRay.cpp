@@ -77,9 +77,15 @@ std::optional<RayHit> castAtCloseFoe(Ref<Transform> viewer, const Ray& view, flo
     for (const RayHit& hit : Physics::castSphereAll(unitView.origin, margin, unitView.direction, farthest, layers)) {
         if (hit.collider->transform().isWithin(viewer) || !fightsHimHere(*hit.collider)) continue;
         const Vec3 middle = hit.collider->bounds().center;
-        // Nothing but bodies and what the view looks past stands between the camera and that part.
+        // Nothing but the foe's own body and what the view looks past stands between the camera and that part: a
+        // townsman or a soldier before it would take the shot that the line passes him by with.
+        const Ref<ZombieBehaviour> foe = ZombieBehaviour::GetZombieBehaviourRagdoll(hit.collider->transform());
+        const auto isOfFoe = [&](const Collider& part) {
+            return part.object().layer() == bodyLayer &&
+                   ZombieBehaviour::GetZombieBehaviourRagdoll(part.transform()) == foe;
+        };
         const auto blocks = [&](const RayHit& between) {
-            return between.collider != hit.collider && between.collider->object().layer() != bodyLayer &&
+            return between.collider != hit.collider && !isOfFoe(*between.collider) &&
                    !isLookedPast(viewer, unitView, between);
         };
         const Vec3 way = middle - unitView.origin;

@@ -356,6 +356,20 @@ TEST_F(AnimatorTest, RootMotionMovesTheObjectUnlessAComponentTakesOver) {
     EXPECT_TRUE(isNear(actor->transform().position(), {5, 0, -1}));
 }
 
+TEST_F(AnimatorTest, RootMotionGoesOnFromWhereAnEventTurnedOrMovedTheObject) {
+    use("rootBone: Root\nlayers: [{states: [{name: Act}]}]");
+    actor->addComponent<RootFollower>();
+    // A blow that turns to its target as it starts.
+    performer->onBegin = [&] {
+        actor->transform().setPosition({1, 0, 0});
+        actor->transform().setEulerAngles({0, 90, 0});
+    };
+    animator->advance(0.5f);
+    EXPECT_EQ(heard(), "[a**");
+    EXPECT_TRUE(isNear(actor->transform().position(), {1, 0, 0}));
+    EXPECT_TRUE(isNear(actor->transform().forward(), Vec3::right));
+}
+
 TEST_F(AnimatorTest, TargetMatchingBringsTheHandToItsPlaceInTime) {
     use("layers: [{states: [{name: Twist}]}]");
     animator->applyRootMotion = true;

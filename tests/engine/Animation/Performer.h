@@ -47,6 +47,17 @@ protected:
     void onAnimationMove() override { total += getComponent<Animator>()->deltaPosition(); }
 };
 
+/// Takes over the root motion and puts the object where the animator says that it now stands, as a character
+/// controller does.
+class RootFollower : public Component {
+protected:
+    void onAnimationMove() override {
+        const Animator& animator = *getComponent<Animator>();
+        transform().setPosition(animator.rootPosition());
+        transform().setRotation(animator.rootRotation());
+    }
+};
+
 /// Tells its object's `Performer` how many updates each stay in the state had.
 class StayCounter : public StateBehaviour {
 public:

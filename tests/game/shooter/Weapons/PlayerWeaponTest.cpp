@@ -178,3 +178,32 @@ TEST_F(PlayerWeaponTest, TheCrosshairPulsesOnAHitTurnsRedForAnNpcAndHidesInTheSc
     runFrames();
     EXPECT_FALSE(enemy.enabled() || peaceful.enabled());
 }
+
+TEST_F(PlayerWeaponTest, ACloseFoeBesideTheCrosshairTakesTheShotUnlessAnotherBodyStandsBeforeIt) {
+    object("Pivot").transform().setLocalRotation({});
+    runFrames(2);
+    // A zombie at his side, 2 m ahead, whose head the crosshair's line passes just beside.
+    const Ray view = Camera::main()->viewportRay({0.5f, 0.5f});
+    const Vec3 ahead = view.at(dot(Vec3(0, 1.2f, 2) - view.origin, view.direction.normalized()));
+    SceneObject& foe = spawn("{from: game/npcs/hordeZombie.yaml}");
+    foe.transform().setPosition({ahead.x + 0.5f, 0, ahead.z});
+    foe.transform().setRotation(Quat::lookRotation(-Vec3::forward));
+    runFrames(2);
+    const Ref<SceneObject> aimed = weapon().AimedAt();
+    ASSERT_TRUE(aimed && aimed->transform().isWithin(foe.transform()));
+
+    // A townsman steps in between, across the way from the camera to that head, though not onto the line itself.
+    const Vec3 middle = aimed->getComponent<Collider>()->bounds().center;
+    const Vec3 way = middle - view.origin;
+    const Vec3 between = view.origin + way * ((1 - view.origin.z) / way.z);
+    SceneObject& townsman = spawn("{from: game/npcs/human.yaml}");
+    townsman.transform().setPosition({between.x + 0.1f, 0, between.z});
+    townsman.transform().setRotation(Quat::lookRotation(-Vec3::forward));
+    runFrames(2);
+    const auto across = Physics::castRay(view.origin, way, way.length(), LayerMask::named({"Ragdoll"}));
+    ASSERT_TRUE(across && across->collider->transform().isWithin(townsman.transform()));
+    const Ref<SceneObject> now = weapon().AimedAt();
+    ASSERT_TRUE(now);
+    EXPECT_FALSE(now->transform().isWithin(foe.transform()) || now->transform().isWithin(townsman.transform()))
+        << now->path();
+}
