@@ -123,7 +123,8 @@ bool OverheadFocus::huntsPlayer(const PlayerBehaviour& player, float metres) con
 
 bool OverheadFocus::fightsAtHisSide() const {
     const Ref<PlayerBehaviour> player = PlayerBehaviour::instance;
-    if (!player || player->IsDrivingVehicle()) return false;
+    // In a car he is put away, and those who crowd between the camera and the car are not at his side.
+    if (!player || !player->isActiveAndEnabled() || !player->IsAlive()) return false;
     if (distance(player->transform().position(), unit->transform().position()) > nearDistance) return false;
     const Ref<ScanTargetCombatUnit> scanner = unit->ScanTargetCombatUnit();
     const Ref<CombatUnit> self = scanner ? scanner->CombatUnitMy() : nullptr;
