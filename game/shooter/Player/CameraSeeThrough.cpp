@@ -319,7 +319,7 @@ void CameraSeeThrough::onLateUpdate() {
     lens.clear();
     inTheShot.clear();
     // Construct mode, which has a view of its own, switches the rig off meanwhile.
-    if (rig && rig->isActiveAndEnabled() && rig->target && rig->camera()) {
+    if (followsPlayer()) {
         hideOwnBodyInScope();
         findInTheWay(rig->camera()->transform().position(), inTheWay);
     } else if (const Ref<Camera> view = Camera::main(); view && view->isActiveAndEnabled()) {
@@ -639,6 +639,10 @@ void CameraSeeThrough::fade(const List<Ref<Renderer>>& inTheWay) {
     }
 }
 
+bool CameraSeeThrough::followsPlayer() const {
+    return rig && rig->isActiveAndEnabled() && rig->target && rig->camera();
+}
+
 float CameraSeeThrough::shareInTheWay(const Renderer& renderer, bool atTheLens) const {
     if (rig && rig->target && renderer.transform().isWithin(rig->target)) return ownBodyShare;
     const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance();
@@ -649,9 +653,11 @@ float CameraSeeThrough::shareInTheWay(const Renderer& renderer, bool atTheLens) 
     const float thinnedShare = character ? shownShare : sceneryShownShare;
     // A foe beside the camera, or between it and him, is one that he has to see to fight: it stays whole, and only the
     // boss, which from there hides the whole picture, is thinned, lightly. One whose picture the camera stands in would
-    // be drawn cut open at the lens.
+    // be drawn cut open at the lens. Only the camera that follows him on foot keeps foes whole: the builder's view has
+    // no fight in it, and from the car those who crowd the camera are not at his side.
+    const bool foeToFight = enemy && !atTheLens && followsPlayer();
     const bool boss = unit && unit->type() == CombatUnitType::BigMutant;
-    const float share = !enemy || atTheLens ? thinnedShare : boss ? std::max(enemyShownShare, thinnedShare) : 1.0f;
+    const float share = !foeToFight ? thinnedShare : boss ? std::max(bossShownShare, thinnedShare) : 1.0f;
     const bool meetsShots =
         std::ranges::any_of(inTheShot, [&](const Ref<Renderer>& post) { return post.get() == &renderer; });
     return meetsShots ? std::max(share, inTheShotShownShare) : share;

@@ -70,8 +70,8 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// shoulder would otherwise lose behind the body just as it comes within reach, or any part of the boss farther off,
 /// and while it stands over the crosshair; it is taken out of the picture while the player looks through a first-person
 /// scope. In construct mode, whose view has no player in it, the characters near the camera or filling its view make
-/// way, and so does the scenery whose picture it stands in, and the crowns that it stands in or close beside. Place it
-/// beside the `BrackwaterCamera`.
+/// way, foes as well, and so does the scenery whose picture it stands in, and the crowns that it stands in or close
+/// beside. Place it beside the `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
 public:
     LayerMask bodyLayers = LayerMask::none;  ///< Characters that make way.
@@ -103,9 +103,9 @@ public:
     /// a tower or a crown right at the lens spans much of the picture, and at a character's share it still reads as a
     /// grey slab across the sky.
     float sceneryShownShare = 0.08f;
-    /// How much of an enemy of the player that makes way still shows: one that comes up behind the player stays
-    /// readable, only lightly faded, rather than a ghost.
-    float enemyShownShare = 0.75f;
+    /// How much of the boss still shows where he makes way: come up behind the player, he stays readable, only
+    /// lightly faded, rather than a ghost. Other foes of the player stay whole there.
+    float bossShownShare = 0.75f;
     /// Metres from the player within which an enemy that the player's body hides shows through it.
     float hiddenEnemyReach = 3;
     /// Metres from the player within which the boss shows through his body where the body hides any part of it.
@@ -182,6 +182,8 @@ private:
     /// In construct mode, the scenery whose picture the camera or its near plane stands in, where no collider keeps it
     /// out: the arms of a cactus, the eaves of a roof.
     void findSceneryAround(const engine::Camera& view, List<Ref<engine::Renderer>>& inTheWay) const;
+    /// The over-the-shoulder camera is in charge, following the player on foot: not the builder's view, nor the car's.
+    bool followsPlayer() const;
     void fade(const List<Ref<engine::Renderer>>& inTheWay);
     /// The share of its pixels that `renderer` keeps while it makes way, where it is of a character whose picture the
     /// camera stands in or not.
