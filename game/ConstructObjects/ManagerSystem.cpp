@@ -1,6 +1,7 @@
 #include "game/ConstructObjects/ManagerSystem.h"
 
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/KeyBinding.h"
 #include "game/ConstructObjects/ResetCameraTransform.h"
 #include "game/shooter/InputControllers/PlayerWeaponMobileInput.h"
 #include "game/shooter/Player/BrackwaterCamera.h"
@@ -11,6 +12,9 @@ namespace Quillmark {
 
 void ManagerSystem::SetType(ManagerType mode) {
     type = mode;
+    // Each mode has controls of its own: a click that waited for a button of the one being left, as one on the view
+    // in building with no card chosen, must not fire the gun that comes back, nor build once building comes.
+    KeyBinding::dropWaiting();
     if (mode == ManagerType::Player) enterPlayerMode();
     if (mode == ManagerType::Construct) enterConstructMode();
 }

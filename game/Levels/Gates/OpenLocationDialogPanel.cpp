@@ -6,6 +6,7 @@
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
 #include "game/shooter/Framework/Events/Events.h"
+#include "game/shooter/Player/PlayerBehaviour.h"
 #include "game/shooter/World/AudioSystem.h"
 
 using namespace engine;
@@ -16,6 +17,7 @@ void OpenLocationDialogPanel::onStart() {
     if (!closedImage) closedImage = iconImage->sprite;
     Brackwater::Events::PlayerDied.Add(this, &OpenLocationDialogPanel::Hide);
     Brackwater::Events::GameFinished.Add(this, &OpenLocationDialogPanel::Hide);
+    Brackwater::Events::PlayerChangedHP.Add(this, &OpenLocationDialogPanel::OnPlayerChangedHP);
 }
 
 void OpenLocationDialogPanel::onEnable() {
@@ -86,6 +88,13 @@ void OpenLocationDialogPanel::Announce(const std::string& nameLocation) {
 
 bool OpenLocationDialogPanel::ShowsOpenedImage() const {
     return openedImage && iconImage->sprite == openedImage;
+}
+
+void OpenLocationDialogPanel::OnPlayerChangedHP() {
+    // The world runs on under the question, and the scan looks only twice a second: a blow takes it away at once,
+    // before a second one lands behind it.
+    const Ref<Brackwater::PlayerBehaviour> player = Brackwater::PlayerBehaviour::instance;
+    if (player && player->HurtAt() == Time::now() && object().active() && !isAnnouncing) Hide();
 }
 
 void OpenLocationDialogPanel::OnClickCancelButton() {

@@ -49,6 +49,7 @@ protected:
     void onDisable() override;
 
 private:
+    void OnPlayerChangedHP();
     void OnClickCancelButton();
     void OnClickApplyButton();
 

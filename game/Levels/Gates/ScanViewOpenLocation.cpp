@@ -22,7 +22,7 @@ namespace {
 
 bool isPlayerInFight() {
     const Ref<Brackwater::PlayerBehaviour> player = Brackwater::PlayerBehaviour::GetInstance();
-    return player && player->IsUnderAttack();
+    return player && player->IsInDanger();
 }
 
 }  // namespace
@@ -50,7 +50,8 @@ void ScanViewOpenLocation::look() {
     if (Brackwater::GameManager::IsGameFinished) return dialog.Hide();
     // A press came while it was shown: the key answers it as it lets go, wherever the look is by then.
     if (dialog.IsBeingAnswered()) return;
-    // In a fight it would hang over the foes: a gate, like a stand, asks once the fight is over.
+    // In a fight, or with a foe at his side that claws at someone beside him, it would hang over the foes: a gate, like
+    // a stand, asks once the fight is over.
     if (isPlayerInFight()) return dialog.Hide();
     const Ray view = Camera::main()->screenRay(ScreenPos());
     const auto hit = Physics::castRay(view, distance, layerMask);
