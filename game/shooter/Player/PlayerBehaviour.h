@@ -133,6 +133,8 @@ public:
 
     // Grenades
     Vec3 GetGreandeVelocity() const;
+    /// Where a grenade thrown now would start its flight.
+    Vec3 GrenadeThrowStart() const;
 
     // Health
     float GetMaxHP() const { return MaxHP; }
