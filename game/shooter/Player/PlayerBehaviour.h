@@ -258,6 +258,8 @@ private:
     bool isHunted() const;
     /// Whether `foe` has a way on foot to him no longer than `threatWay`, or stands where no way can be told.
     bool hasWayToHim(const ZombieBehaviour& foe) const;
+    /// Turns him, as he dies, to the nearest heading in which he falls back clear of walls, rather than into one.
+    void turnToRoomForFall();
 
     Ref<engine::CharacterController> controller;
     Ref<engine::Animator> animator;
