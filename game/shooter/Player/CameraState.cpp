@@ -509,7 +509,7 @@ void NoMovementState::OnUpdate() {
 
 NoMovementState::Body NoMovementState::fallenBody() const {
     const Transform& player = *brackwaterCamera->target;
-    Body body{player.position() + Vec3::up * fallenBodyHeight, Vec3::zero, Vec3::zero, {}, std::nullopt};
+    Body body{player.position() + Vec3::up * fallenBodyHeight, Vec3::zero, {}, std::nullopt};
     // The body's own outline, as it lies, where it has one: from head to foot along its longer side.
     std::optional<Bounds> outline;
     for (const Ref<SkinnedMeshRenderer>& skin : player.getComponentsInChildren<SkinnedMeshRenderer>()) {
@@ -522,8 +522,6 @@ NoMovementState::Body NoMovementState::fallenBody() const {
         body.middle = outline->center.withY(player.position().y + fallenBodyHeight);
         body.half =
             outline->extents.x > outline->extents.z ? Vec3(outline->extents.x, 0, 0) : Vec3(0, 0, outline->extents.z);
-        body.side =
-            outline->extents.x > outline->extents.z ? Vec3(0, 0, outline->extents.z) : Vec3(outline->extents.x, 0, 0);
     }
     if (const Ref<Animator> animator = player.getComponentInChildren<Animator>(); animator && animator->isHumanoid())
         for (const HumanBone limb : {HumanBone::Head, HumanBone::Hips, HumanBone::LeftHand, HumanBone::RightHand,
@@ -606,7 +604,7 @@ std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen
     if (!fallen.killer) return std::nullopt;
     for (const Search& search : searches)
         if (const std::optional<View> alone =
-                framingOf({fallen.middle, fallen.half, fallen.side, fallen.limbs, std::nullopt}, search))
+                framingOf({fallen.middle, fallen.half, fallen.limbs, std::nullopt}, search))
             return alone;
     return std::nullopt;
 }

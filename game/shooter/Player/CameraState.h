@@ -141,7 +141,6 @@ private:
     struct Body {
         Vec3 middle;
         Vec3 half;  ///< From the middle to the head or the feet.
-        Vec3 side;  ///< From the middle to the edge of its outline across it.
         List<Vec3> limbs;  ///< Its head, hips, hands and feet as they lie, where it has such bones.
         std::optional<Vec3> killer;  ///< His chest, where he is near.
     };
