@@ -162,7 +162,7 @@ Routine PlayerGrenadeProjectile::followAim() {
     while (const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance()) {
         const Ref<SceneObject> grenade = player->grenadeSettings.GrenadePrefab;
         const LayerMask layers = grenade ? Physics::layersCollidingWith(grenade->layer()) : Physics::defaultLayers;
-        const Vec3 start = player->grenadeSettings.GrenadePosition->position();
+        const Vec3 start = player->GrenadeThrowStart();
         const Vec3 velocity = player->GetGreandeVelocity();
         lineRenderer->points = CalculateGrenadePositions(start, velocity, layers);
         const Ref<Collider> shape = grenade ? grenade->getComponent<Collider>() : nullptr;

@@ -1,5 +1,10 @@
 #include "game/shooter/Player/CameraState.h"
 
+#include <array>
+#include <span>
+
+#include "engine/Animation/Animator.h"
+#include "engine/Animation/Humanoid.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
@@ -80,18 +85,22 @@ constexpr float fallenBodyLength = 1.6f;
 constexpr float killerChest = 1.2f;
 /// Metres from the fallen body within which his killer is framed with him.
 constexpr float killerFramingReach = 15;
-/// Metres from what it frames, furthest first, at which the camera tries to stand after a death, and the metres more
-/// for each metre between the body and the killer, so that both fit in the picture.
-constexpr float deathViewDistances[] = {4.5f, 3.5f, 2.6f};
+/// The metres more that the camera stands back after a death for each metre between the body and the killer, so that
+/// both fit in the picture.
 constexpr float deathViewSpread = 0.5f;
 /// How far from the body towards the killer the middle of the picture lies.
 constexpr float killerShareOfView = 0.35f;
+/// Metres from a part of the fallen body within which what stands in the way of the camera's view of it is taken to be
+/// what that part lies against: a hand or his back that has come to rest against a wall, or a little way into it, is
+/// seen up to the wall.
+constexpr float limbAgainstWall = 0.15f;
+/// Of his head, hands and feet, how many may lie out of sight: a fallen body can come to rest with its head or an arm
+/// through a wall, where no view shows them.
+constexpr int limbsInWall = 2;
 /// Metres round the body within which no post may stand on the camera's side of it beside it in the picture, nor
 /// between it and the killer: as a share of the picture's width, no nearer than this.
 constexpr float postsAround = 5;
 constexpr float postClearance = 0.12f;
-/// Degrees down that the camera looks at the fallen body.
-constexpr float deathViewPitch = 32;
 /// Degrees round the body between two headings that the search tries, out both ways from the camera's own.
 constexpr float deathHeadingStep = 30;
 /// The share of the picture's height, from the bottom, at which the body lies: above the buttons of the screen after a
@@ -105,8 +114,6 @@ constexpr float deathViewBottom = 0.3f;
 constexpr float deathViewTop = 0.8f;
 /// The body lies higher still, over the buttons of the screen after a death.
 constexpr float deathViewBodyBottom = 0.36f;
-/// Metres round the camera in which nothing may stand, so that no post fills half of the picture.
-constexpr float deathViewRoom = 0.6f;
 
 std::optional<float> nearer(std::optional<float> one, std::optional<float> other) {
     if (!one) return other;
@@ -497,13 +504,12 @@ void NoMovementState::OnUpdate() {
     brackwaterCamera->cameraTransform->setPose(lerp(from.position, to->position, share),
                                                slerp(from.rotation, to->rotation, share));
     // Killed through a scope, or pulled in by walls, it widens or narrows to its own view as it draws back.
-    brackwaterCamera->camera()->fieldOfView =
-        lerp(fromFieldOfView, brackwaterCamera->playerCameraSettings.normalFieldOfView, share);
+    brackwaterCamera->camera()->fieldOfView = lerp(fromFieldOfView, to->fieldOfView, share);
 }
 
 NoMovementState::Body NoMovementState::fallenBody() const {
     const Transform& player = *brackwaterCamera->target;
-    Body body{player.position() + Vec3::up * fallenBodyHeight, Vec3::zero, std::nullopt};
+    Body body{player.position() + Vec3::up * fallenBodyHeight, Vec3::zero, {}, std::nullopt};
     // The body's own outline, as it lies, where it has one: from head to foot along its longer side.
     std::optional<Bounds> outline;
     for (const Ref<SkinnedMeshRenderer>& skin : player.getComponentsInChildren<SkinnedMeshRenderer>()) {
@@ -517,6 +523,30 @@ NoMovementState::Body NoMovementState::fallenBody() const {
         body.half =
             outline->extents.x > outline->extents.z ? Vec3(outline->extents.x, 0, 0) : Vec3(0, 0, outline->extents.z);
     }
+    if (const Ref<Animator> animator = player.getComponentInChildren<Animator>(); animator && animator->isHumanoid())
+        for (const HumanBone limb : {HumanBone::Head, HumanBone::Hips, HumanBone::LeftHand, HumanBone::RightHand,
+                                     HumanBone::LeftFoot, HumanBone::RightFoot})
+            if (const Ref<Transform> bone = animator->bone(limb)) {
+                body.limbs.add(bone->position());
+                // The middle of its outline may lie far in a wall that an arm has come to rest against; the hips lie
+                // in the body.
+                if (limb == HumanBone::Hips) body.middle = bone->position().withY(body.middle.y);
+            }
+    // A body that falls back against a wall sinks a little way into it. What the camera can see of it lies on his side
+    // of the wall, the side where he stood.
+    const Vec3 stood = player.position() + Vec3::up * fallenBodyHeight;
+    const auto onHisSide = [&](Vec3 point) {
+        const Vec3 way = point - stood;
+        const float length = way.length();
+        const auto notHim = [&](const RayHit& hit) { return !hit.transform()->isWithin(brackwaterCamera->target); };
+        const std::optional<RayHit> wall =
+            length > 0 ? Physics::castRay(stood, way, length, brackwaterCamera->playerCameraSettings.wallLayers,
+                                          Triggers::Ignore, notHim)
+                       : std::nullopt;
+        return wall ? stood + way / length * std::max(wall->distance - wallSkin, 0.0f) : point;
+    };
+    body.middle = onHisSide(body.middle);
+    for (Vec3& limb : body.limbs) limb = onHisSide(limb);
     const Ref<PlayerBehaviour> behaviour = PlayerBehaviour::instance;
     if (const Ref<Transform> attacker = behaviour ? behaviour->LastHarm().attacker : nullptr) {
         const Ref<CombatUnit> unit = attacker->getComponentInParent<CombatUnit>();
@@ -526,7 +556,7 @@ NoMovementState::Body NoMovementState::fallenBody() const {
     return body;
 }
 
-bool NoMovementState::seesFrom(Vec3 eye, Vec3 point) const {
+bool NoMovementState::seesFrom(Vec3 eye, Vec3 point, float against) const {
     const Ref<Transform> player = brackwaterCamera->target;
     // The player's own body, and a car that he fell in, do not hide him.
     const auto hides = [&](const RayHit& hit) {
@@ -534,23 +564,59 @@ bool NoMovementState::seesFrom(Vec3 eye, Vec3 point) const {
         const Ref<VehicleBody> car = hit.collider->getComponentInParent<VehicleBody>();
         return !car || !player->isWithin(&car->transform());
     };
-    return !Physics::castRay(eye, point - eye, distance(eye, point), brackwaterCamera->playerCameraSettings.wallLayers,
-                             Triggers::Ignore, hides);
+    const std::optional<RayHit> hit =
+        Physics::castRay(eye, point - eye, distance(eye, point), brackwaterCamera->playerCameraSettings.wallLayers,
+                         Triggers::Ignore, hides);
+    return !hit || distance(hit->point, point) <= against;
 }
+
+/// How the camera looks for a view of the fallen body: from how high, how far off, and how much room it needs. In the
+/// open it stands well back and looks down at a slant, with nothing beside the body in the picture; where that finds
+/// walls in the way, in a doorway or a shop, it stands nearer and looks down more steeply, over the furniture, and
+/// only needs the body itself in sight.
+struct NoMovementState::Search {
+    float pitch;  ///< Degrees down that the camera looks at the body.
+    std::array<float, 3> distances;  ///< Metres from what it frames, furthest first.
+    /// Metres to the sides of the body, at its height, that the camera has to see clear, so that no wall stands beside
+    /// it in the picture; none need be where `sides` is empty.
+    std::span<const float> sides;
+    float room;  ///< Metres round the camera in which nothing may stand, so that no post fills half of the picture.
+    float widening;  ///< Degrees by which the view is wider than the camera's own, to take the body in from near.
+};
+
+namespace {
+
+constexpr float openSides[] = {-2 * fallenBodyLength / 2, -fallenBodyLength / 2, fallenBodyLength / 2,
+                               2 * fallenBodyLength / 2};
+constexpr float nearSides[] = {-fallenBodyLength / 2, fallenBodyLength / 2};
+
+}  // namespace
 
 std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen) const {
-    if (const std::optional<View> both = framingOf(fallen)) return both;
+    static const Search searches[] = {
+        {32, {4.5f, 3.5f, 2.6f}, openSides, 0.6f, 0},
+        {50, {3.2f, 2.5f, 1.9f}, nearSides, 0.4f, 12},
+        {68, {2.8f, 2.2f, 1.7f}, {}, 0.3f, 24},
+    };
+    // His killer is framed with him from as close as it takes; only where no view shows both does the body do alone.
+    for (const Search& search : searches)
+        if (const std::optional<View> both = framingOf(fallen, search)) return both;
     if (!fallen.killer) return std::nullopt;
-    return framingOf({fallen.middle, fallen.half, std::nullopt});
+    for (const Search& search : searches)
+        if (const std::optional<View> alone =
+                framingOf({fallen.middle, fallen.half, fallen.limbs, std::nullopt}, search))
+            return alone;
+    return std::nullopt;
 }
 
-std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fallen) const {
+std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fallen, const Search& search) const {
     const Vec3 body = fallen.middle;
     const std::optional<Vec3> killer = fallen.killer;
     const Camera& camera = *brackwaterCamera->camera();
     const LayerMask walls = brackwaterCamera->playerCameraSettings.wallLayers;
     // Framed with its own view, which it widens or narrows to on its way.
-    const float tanHalf = std::tan(brackwaterCamera->playerCameraSettings.normalFieldOfView / 2 * degreesToRadians);
+    const float fieldOfView = brackwaterCamera->playerCameraSettings.normalFieldOfView + search.widening;
+    const float tanHalf = std::tan(fieldOfView / 2 * degreesToRadians);
     const float spread = killer ? distance(body, *killer) : 0;
     const Vec3 middle = killer ? lerp(body, *killer, killerShareOfView) : body;
     // Looking a little less far down than at the middle lays it lower in the picture, at the body's height there.
@@ -566,7 +632,13 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         const std::optional<Vec3> at = inView(view, point);
         return at && at->x >= deathViewLeft && at->x <= deathViewRight && at->y >= bottom && at->y <= deathViewTop;
     };
-    const Vec3 bodyPoints[] = {body, body - fallen.half, body + fallen.half};
+    // Its head, hips, hands and feet as they lie; a body without them, by the ends of its outline.
+    List<Vec3> bodyPoints{body};
+    if (fallen.limbs.empty()) {
+        bodyPoints.add(body - fallen.half);
+        bodyPoints.add(body + fallen.half);
+    }
+    for (const Vec3 limb : fallen.limbs) bodyPoints.add(limb);
     // The posts and lamps round him, which a camera that sees one on this side of him, beside him in the picture,
     // would show rising across his body, or splitting the picture between him and his killer.
     List<Vec3> posts;
@@ -583,15 +655,17 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         // The way from above the body out to the camera is open, and nothing stands close round it.
         const Vec3 above = body + Vec3::up * fallenBodyHeight;
         if (wallAlong(above, view.position - above, distance(above, view.position), walls)) return false;
-        if (!Physics::overlapSphere(view.position, deathViewRoom, walls, Triggers::Ignore).empty()) return false;
+        if (!Physics::overlapSphere(view.position, search.room, walls, Triggers::Ignore).empty()) return false;
         // Nothing stands between it and any part of the body, nor in the middle of the picture round it.
         const Vec3 across = view.rotation * Vec3::right;
-        for (const Vec3 point : bodyPoints)
-            if (!inPicture(view, point, deathViewBodyBottom) || !seesFrom(view.position, point) ||
-                besidePost(view, point))
+        int hidden = 0;
+        for (const Vec3 point : bodyPoints) {
+            if (!inPicture(view, point, deathViewBodyBottom) || besidePost(view, point)) return false;
+            if (!seesFrom(view.position, point, limbAgainstWall) && (point == body || ++hidden > limbsInWall))
                 return false;
-        for (const float side : {-2.0f, -1.0f, 1.0f, 2.0f})
-            if (!seesFrom(view.position, body + across * (side * fallenBodyLength / 2))) return false;
+        }
+        for (const float side : search.sides)
+            if (!seesFrom(view.position, body + across * side)) return false;
         if (!killer) return true;
         const Vec3 killerFeet = *killer - Vec3::up * killerChest;
         return inPicture(view, *killer, deathViewBottom) && inPicture(view, killerFeet, deathViewBottom) &&
@@ -602,10 +676,10 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         for (const float sign : {1.0f, -1.0f}) {
             if (step == 0 && sign < 0) continue;
             const float yaw = heading + sign * float(step) * deathHeadingStep;
-            for (const float near : deathViewDistances) {
-                const Vec3 ahead = Quat::euler(deathViewPitch, yaw, 0) * Vec3::forward;
+            for (const float near : search.distances) {
+                const Vec3 ahead = Quat::euler(search.pitch, yaw, 0) * Vec3::forward;
                 const View view{middle - ahead * (near + spread * deathViewSpread),
-                                Quat::euler(deathViewPitch - lift, yaw, 0)};
+                                Quat::euler(search.pitch - lift, yaw, 0), fieldOfView};
                 if (clearView(view)) return view;
             }
         }

@@ -136,18 +136,22 @@ private:
     struct View {
         Vec3 position;
         Quat rotation;
+        float fieldOfView = 0;  ///< Degrees.
     };
     struct Body {
         Vec3 middle;
         Vec3 half;  ///< From the middle to the head or the feet.
+        List<Vec3> limbs;  ///< Its head, hips, hands and feet as they lie, where it has such bones.
         std::optional<Vec3> killer;  ///< His chest, where he is near.
     };
+    struct Search;
     Body fallenBody() const;
     /// The place and the turn of the camera that frame the body, and the killer where he can be framed with it; none
     /// where every place round him that the search tries has something in the way.
     std::optional<View> framing(const Body& fallen) const;
-    std::optional<View> framingOf(const Body& fallen) const;
-    bool seesFrom(Vec3 eye, Vec3 point) const;
+    std::optional<View> framingOf(const Body& fallen, const Search& search) const;
+    /// Nothing stands between `eye` and `point`, unless within `against` metres of the point.
+    bool seesFrom(Vec3 eye, Vec3 point, float against = 0) const;
 
     float diedAt = 0;
     bool framed = false;

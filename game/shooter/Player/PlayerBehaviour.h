@@ -133,6 +133,8 @@ public:
 
     // Grenades
     Vec3 GetGreandeVelocity() const;
+    /// Where a grenade thrown now would start its flight.
+    Vec3 GrenadeThrowStart() const;
 
     // Health
     float GetMaxHP() const { return MaxHP; }
@@ -256,6 +258,8 @@ private:
     bool isHunted() const;
     /// Whether `foe` has a way on foot to him no longer than `threatWay`, or stands where no way can be told.
     bool hasWayToHim(const ZombieBehaviour& foe) const;
+    /// Turns him, as he dies, to the nearest heading in which he falls back clear of walls, rather than into one.
+    void turnToRoomForFall();
 
     Ref<engine::CharacterController> controller;
     Ref<engine::Animator> animator;

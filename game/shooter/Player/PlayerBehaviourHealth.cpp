@@ -27,6 +27,12 @@ namespace {
 
 /// Metres above a shooter's feet at which the camera has to show it.
 constexpr float shooterChest = 1.3f;
+/// Metres behind his feet that he lies along once he has fallen back, with the room for his arms; the heights and the
+/// offsets to the side at which that room has to be free; and the degrees between the headings tried.
+constexpr float fallLength = 1.9f;
+constexpr float fallHeights[] = {0.25f, 0.6f};
+constexpr float fallSides[] = {-0.3f, 0, 0.3f};
+constexpr float fallHeadingStep = 45;
 
 /// Who is behind `attacker`, which may be a part of them or a gun that they hold.
 std::string describeOwner(Ref<Transform> attacker, std::string_view otherwise) {
@@ -238,6 +244,38 @@ void PlayerBehaviour::OnZombieHit(Ref<ZombieBehaviour> zombie) {
     Events::PlayerZombieHit.Call(zombie);
 }
 
+void PlayerBehaviour::turnToRoomForFall() {
+    Transform& body = transform();
+    const LayerMask solid = Physics::layersCollidingWith(object().layer());
+    const auto notHim = [&](const RayHit& hit) { return !hit.transform()->isWithin(&body); };
+    // How far he would fall back clear, facing `yaw`: the least of the rays along his length.
+    const auto room = [&](float yaw) {
+        const Quat facing = Quat::euler(0, yaw, 0);
+        const Vec3 back = facing * Vec3::back, side = facing * Vec3::right;
+        float clear = fallLength;
+        for (const float height : fallHeights)
+            for (const float offset : fallSides)
+                if (const auto hit = Physics::castRay(body.position() + Vec3::up * height + side * offset, back,
+                                                      fallLength, solid, Triggers::Ignore, notHim))
+                    clear = std::min(clear, hit->distance);
+        return clear;
+    };
+    const float heading = body.eulerAngles().y;
+    float best = heading, bestRoom = -1;
+    for (int step = 0; step * fallHeadingStep <= 180; ++step)
+        for (const float sign : {1.0f, -1.0f}) {
+            if ((step == 0 || step * fallHeadingStep == 180) && sign < 0) continue;
+            const float yaw = heading + sign * float(step) * fallHeadingStep;
+            const float clear = room(yaw);
+            if (clear >= fallLength) {
+                body.setRotation(Quat::euler(0, yaw, 0));
+                return;
+            }
+            if (clear > bestRoom) best = yaw, bestRoom = clear;
+        }
+    body.setRotation(Quat::euler(0, best, 0));
+}
+
 void PlayerBehaviour::Die() {
     if (!alive) return;
 
@@ -245,7 +283,10 @@ void PlayerBehaviour::Die() {
     grenadeAfterReload = {};
     reloadWhenFree = false;
     controller->setEnabled(false);
-    if (!driving) animator->setTrigger(animationParameters.dieTrigger);
+    if (!driving) {
+        turnToRoomForFall();
+        animator->setTrigger(animationParameters.dieTrigger);
+    }
     animator->setBool(animationParameters.aimingBool, false);
     if (throwingGrenade) Events::GrenadeFinishThrowRequest.Call();
     stopAiming();

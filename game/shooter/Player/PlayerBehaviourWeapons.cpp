@@ -344,6 +344,8 @@ void PlayerBehaviour::GrenadeStartFlying() {
     const Ref<SceneObject> grenade = std::exchange(_currentGrenade, nullptr);
     if (!grenade) return;
 
+    // It leaves from where the arc was drawn, not from wherever the hand has swung to in this frame's pose.
+    grenade->transform().setPosition(GrenadeThrowStart());
     grenade->getComponent<AbstractGrenade>()->Throw(GetGreandeVelocity());
     Events::PlayerFinishGreandeThrow.Call();
     _grenadeModule->GrenadeWasThrown();
@@ -351,6 +353,10 @@ void PlayerBehaviour::GrenadeStartFlying() {
 
 Vec3 PlayerBehaviour::GetGreandeVelocity() const {
     return Camera::main()->transform().forward() * throwSpeed + throwLift;
+}
+
+Vec3 PlayerBehaviour::GrenadeThrowStart() const {
+    return transform().pointToWorld(crouching ? grenadeSettings.ThrowFromCrouching : grenadeSettings.ThrowFrom);
 }
 
 }  // namespace Brackwater

@@ -31,6 +31,11 @@ struct PlayerGrenadeSettings {
     Ref<SceneObject> GrenadePrefab;
     Ref<Transform> GrenadePosition;  ///< The grenade's pose in the hand.
     Ref<Transform> GrenadeArmParent;  ///< Carries it until it is thrown.
+    /// Where the grenade leaves the hand, in the character's own space, standing and crouching: where the throwing
+    /// animation has carried the hand when it lets go. The arc shown while a throw is aimed starts here, and so does
+    /// the grenade's flight, wherever the hand then is.
+    Vec3 ThrowFrom{-0.22f, 1.7f, 0.36f};
+    Vec3 ThrowFromCrouching{-0.22f, 1.12f, 0.55f};
 };
 
 struct PlayerWeaponSettings {

@@ -11,6 +11,14 @@ using namespace engine;
 
 namespace Brackwater {
 
+namespace {
+
+/// Metres of the player's figure, up from his feet and out to either side of its middle, that hide what lies behind.
+constexpr float figureHeight = 1.8f;
+constexpr float figureHalfWidth = 0.3f;
+
+}  // namespace
+
 void MakesWayForPlayer::onLateUpdate() {
     const Ref<Camera> camera = Camera::main();
     const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance();
@@ -25,7 +33,8 @@ void MakesWayForPlayer::onLateUpdate() {
     if (!label) return;
     const Vec3 away = player ? player->transform().position() - transform().position() : Vec3::one * infinity;
     const float metres = Vec2(away.x, away.z).length();
-    const bool makesWay = metres < labelReach || (metres < fightLabelReach && player->IsUnderAttack());
+    const bool makesWay = metres < labelReach || (metres < fightLabelReach && player->IsUnderAttack()) ||
+                          (camera && hiddenByPlayer(*camera, player->transform()));
     const float wantedLabel = makesWay ? 0.0f : 1.0f;
     if (labelAlpha != wantedLabel) showLabel(moveTowards(labelAlpha, wantedLabel, speed));
 }
@@ -83,6 +92,17 @@ bool MakesWayForPlayer::standsInTheWay(const Camera& camera, const Transform& pl
     const float width = std::clamp(high.x, 0.f, 1.f) - std::clamp(low.x, 0.f, 1.f);
     const float height = std::clamp(high.y, 0.f, 1.f) - std::clamp(low.y, 0.f, 1.f);
     return std::max(width, 0.f) * std::max(height, 0.f) > fillShare;
+}
+
+bool MakesWayForPlayer::hiddenByPlayer(const Camera& camera, const Transform& player) const {
+    const Vec3 at = camera.worldToViewport(transform().position());
+    const Vec3 middle = player.position() + Vec3::up * (figureHeight / 2);
+    const Vec3 centre = camera.worldToViewport(middle);
+    if (centre.z <= 0 || at.z <= centre.z) return false;
+    const Vec3 feet = camera.worldToViewport(player.position());
+    const Vec3 head = camera.worldToViewport(player.position() + Vec3::up * figureHeight);
+    const Vec3 side = camera.worldToViewport(middle + camera.transform().right() * figureHalfWidth);
+    return at.y >= feet.y && at.y <= head.y && std::abs(at.x - centre.x) <= std::abs(side.x - centre.x);
 }
 
 void MakesWayForPlayer::hide(bool hidden) {

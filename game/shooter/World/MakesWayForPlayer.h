@@ -26,7 +26,8 @@ public:
     float hiddenReach = 1.5f;
     /// A label over it, such as a stand's sign, that goes while the player stands within `labelReach` of it: seen from
     /// so near, it would float far over the gun that it names, over a doorway or whatever stands behind, and the
-    /// stand's question names the gun then. It needs a canvas on its object. Optional.
+    /// stand's question names the gun then. It goes too while his figure hides what it labels, over which it would
+    /// hang with nothing under it. It needs a canvas on its object. Optional.
     Ref<engine::WidgetGroup> label;
     float labelReach = 2.1f;  ///< Metres along the ground.
     /// Metres along the ground within which the label also goes while the player is under attack: a fight by the
@@ -46,6 +47,8 @@ private:
     std::optional<engine::Bounds> drawnBounds();
     bool standsInTheWay(const engine::Camera& camera, const Transform& player);
     bool standsAtTheCamera(const engine::Camera& camera);
+    /// It lies behind the player's figure in the picture, which hides it.
+    bool hiddenByPlayer(const engine::Camera& camera, const Transform& player) const;
     void show(float share);
     void hide(bool hidden);
     void showLabel(float alpha);
