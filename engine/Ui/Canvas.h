@@ -36,6 +36,9 @@ public:
     /// The most of the screen's height that such a label takes, however near it is: nearer, it is shrunk to this, so
     /// that a name does not grow over the view as its owner comes to the camera. Zero leaves it to the standard most.
     float largestPart = 0;
+    /// Such a label shows though it stands nearer the camera than a keep-out that hides nearer ones, as the name and
+    /// the bar over a foe who fights the player at his side, a step nearer the camera than he stands.
+    bool showsNearer = false;
     /// A world canvas is drawn over what stands in front of it, nearer ones over farther ones, as names over the heads
     /// of a crowd are, which the heads in front would otherwise cut into.
     bool onTop = false;

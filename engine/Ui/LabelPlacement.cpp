@@ -268,7 +268,10 @@ void gather(std::map<Ref<Transform>, Group>& groups, const Camera& camera, const
     if (!camera.cullingMask.contains(flat.object().layer())) return;
     const float distance = ::engine::distance(flat.transform().position(), camera.transform().position());
     if (distance > flat.drawDistance) return;
-    if (reachesPastNearPlane(camera, toWorld, local) || groundDistance(camera, flat.transform().position()) < nearest) {
+    bool showsNearer = false;
+    if constexpr (requires { flat.showsNearer; }) showsNearer = flat.showsNearer;
+    if (reachesPastNearPlane(camera, toWorld, local) ||
+        (!showsNearer && groundDistance(camera, flat.transform().position()) < nearest)) {
         tooNear.add(&flat);
         return;
     }

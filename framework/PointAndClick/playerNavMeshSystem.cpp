@@ -107,12 +107,21 @@ Routine playerNavMeshSystem::updateEveryFrame() {
 void playerNavMeshSystem::update() {
     if (!playerNavMeshEnabled) return;
     if (playerControllerManager->isGamePaused() || playerControllerManager->isPlayerMenuActive()) return;
+    if (playerControllerManager->isPlayerDead()) return standDownWhileDead();
     if (!usingPlayerNavmeshExternally && !readPresses()) return;
     if (navMeshPaused) {
         stopNavigating();
         return;
     }
     navigate();
+}
+
+// A dead player is walked nowhere: a click takes him nowhere, the walk in hand ends, and the panel, whose buttons
+// would use a device for a body, goes until a press on an element fills it again.
+void playerNavMeshSystem::standDownWhileDead() {
+    if (targetToReach) removeTarget();
+    stopNavigating();
+    disablePanelInfo();
 }
 
 bool playerNavMeshSystem::readPresses() {

@@ -146,6 +146,7 @@ protected:
 private:
     Routine updateEveryFrame();
     void update();
+    void standDownWhileDead();
     /// Answers false when the frame ends there, on a press meant for the panel.
     bool readPresses();
     void checkDeviceUseChange();

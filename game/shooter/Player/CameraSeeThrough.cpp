@@ -656,7 +656,11 @@ float CameraSeeThrough::shareInTheWay(const Renderer& renderer, bool atTheLens) 
     const bool enemy = own && unit && unit != own && !unit->IsDeath() && unit->IsEnemy(own);
     const bool character = unit || renderer.getComponentInParent<RenderRagdoll>();
     const float thinnedShare = character ? shownShare : sceneryShownShare;
-    const float share = enemy && !atTheLens ? std::max(enemyShownShare, thinnedShare) : thinnedShare;
+    // A foe beside the camera, or between it and him, is one that he has to see to fight: it stays whole, and only the
+    // boss, which from there hides the whole picture, is thinned, lightly. One whose picture the camera stands in would
+    // be drawn cut open at the lens.
+    const bool boss = unit && unit->type() == CombatUnitType::BigMutant;
+    const float share = !enemy || atTheLens ? thinnedShare : boss ? std::max(enemyShownShare, thinnedShare) : 1.0f;
     const bool meetsShots =
         std::ranges::any_of(inTheShot, [&](const Ref<Renderer>& post) { return post.get() == &renderer; });
     return meetsShots ? std::max(share, inTheShotShownShare) : share;

@@ -60,9 +60,10 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// thinned only lightly and stays plainly in the way; and so is an awning or a balcony that the camera stands under,
 /// whose front edge would hang across the top of the view. A car that stands beside the camera, nearer than the player,
 /// and fills much of its view is thinned too, so that its roll cage does not take a third of the picture. An enemy of
-/// the player is thinned only lightly, so that one that comes up behind the player, the boss too, stays readable; but
-/// one whose picture the camera stands in, which would fill the view with a pale shape and hide the
-/// player, makes way as any body does. The player's own body, with what it carries, goes out of the picture while the
+/// the player stays whole, since one beside the camera or between it and him is one that he has to see to fight, as
+/// in the close fight in a shop; only the boss, which from there hides the whole picture, is thinned, lightly. But one
+/// whose picture the camera stands in, which would fill the view with a pale shape and hide the player, makes way as
+/// any body does. The player's own body, with what it carries, goes out of the picture while the
 /// camera stands inside it, and thins as the camera comes close to its head and shoulders, down to a faint figure that
 /// still shows where he stands, so that his head does not fill the view beside the crosshair, and goes with the camera
 /// right at his head; it is thinned lightly while it hides an enemy close in front of it, which the camera behind the

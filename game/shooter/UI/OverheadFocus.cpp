@@ -78,6 +78,9 @@ void OverheadFocus::onUpdate() {
     if (!unit) return;
     const float target = matters() ? 1.0f : 0.0f;
     if (shown != target) show(moveTowards(shown, target, Time::delta() / std::max(fadeTime, 1e-3f)));
+    const bool nearer = fightsAtHisSide();
+    for (const Ref<WidgetGroup>& group : groups)
+        if (const Ref<Canvas> canvas = group->getComponent<Canvas>()) canvas->showsNearer = nearer;
 }
 
 void OverheadFocus::onLateUpdate() {
@@ -116,6 +119,20 @@ bool OverheadFocus::huntsPlayer(const PlayerBehaviour& player, float metres) con
     const Ref<CombatUnit> target = scanner ? scanner->CombatUnit() : nullptr;
     const Ref<CombatUnit> self = scanner ? scanner->CombatUnitMy() : nullptr;
     return target && self && target == player.getComponent<CombatUnit>() && self->IsEnemy(target);
+}
+
+bool OverheadFocus::fightsAtHisSide() const {
+    const Ref<PlayerBehaviour> player = PlayerBehaviour::instance;
+    // In a car he is put away, and those who crowd between the camera and the car are not at his side.
+    if (!player || !player->isActiveAndEnabled() || !player->IsAlive()) return false;
+    if (distance(player->transform().position(), unit->transform().position()) > nearDistance) return false;
+    const Ref<ScanTargetCombatUnit> scanner = unit->ScanTargetCombatUnit();
+    const Ref<CombatUnit> self = scanner ? scanner->CombatUnitMy() : nullptr;
+    const Ref<CombatUnit> own = player->getComponent<CombatUnit>();
+    if (!self || !own || self->IsDeath() || !self->IsEnemy(own)) return false;
+    // One that the camera stands in is drawn thinned, and its name would stand over the lens.
+    return std::ranges::none_of(unit->transform().getComponentsInChildren<Renderer>(),
+                                [](const Ref<Renderer>& renderer) { return renderer->shownShare < 1; });
 }
 
 void OverheadFocus::onHpChanged() {

@@ -17,7 +17,8 @@ namespace Brackwater::UI {
 /// after him, while the player aims at it, and for a while after it was hurt. Otherwise they fade out, so that a crowd
 /// does not bury the view in names and bars. They also fade while a building or a wall hides the NPC from the camera,
 /// where they would float through it over nobody to be seen, but not while the camera shows that thing thinned, as a
-/// pillar or a rock beside it, with the NPC seen through it. Place it on the object that holds them, below the NPC.
+/// pillar or a rock beside it, with the NPC seen through it. Those of a foe that fights the player at his side show
+/// though it stands nearer the camera than he does. Place it on the object that holds them, below the NPC.
 class OverheadFocus : public engine::Component {
 public:
     /// What it fades, such as the bar and the badge: each a world canvas with a widget group on its object.
@@ -39,6 +40,9 @@ private:
     bool matters() const;
     bool isHiddenByScenery() const;
     bool huntsPlayer(const PlayerBehaviour& player, float metres) const;
+    /// A foe of the player on foot, near him and drawn whole: its name and bar show though it stands a step nearer the
+    /// camera than he does, as at his side in a shop.
+    bool fightsAtHisSide() const;
     void onHpChanged();
     void show(float alpha);
 

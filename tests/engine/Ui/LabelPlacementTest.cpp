@@ -485,6 +485,17 @@ TEST_F(LabelPlacementTest, LabelsOverWhatStandsNearerTheCameraThanAKeepOutThatHi
     player->transform().setPosition({0, 0, -2});
     runFrames();
     EXPECT_EQ(alpha(beyond), 1);
+
+    // One that asks to show nearer, as a foe at his side does, shows there; the others still hide.
+    player->transform().setPosition({0, 0, 6});
+    beyond->transform().setPosition({2, 0.5f, 9});
+    runFrames();
+    passing->getComponent<Canvas>()->showsNearer = true;
+    runFrames();
+    EXPECT_EQ(alpha(passing), 1);
+    beyond->transform().setPosition({-2, 0.5f, 4});
+    runFrames(1);
+    EXPECT_EQ(alpha(beyond), 0);
 }
 
 TEST_F(LabelPlacementTest, EveryFlatHidesAtOnceWhileAScreenCoversThePlayAndThoseThatKeepClearComeBackAfterIt) {
