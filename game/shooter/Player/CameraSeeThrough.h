@@ -108,6 +108,8 @@ public:
     float bossShownShare = 0.75f;
     /// Metres from the player within which an enemy that the player's body hides shows through it.
     float hiddenEnemyReach = 3;
+    /// Of such an enemy's width in the picture, the share that the body has to hide before it shows through the body.
+    float hiddenEnemyShare = 0.7f;
     /// Metres from the player within which the boss shows through his body where the body hides any part of it.
     float hiddenBossReach = 30;
     /// How much of the player's body still shows while it hides such an enemy: enough of both to tell them apart.
