@@ -116,10 +116,12 @@ void playerNavMeshSystem::update() {
     navigate();
 }
 
-// A dead player is walked nowhere: a click takes him nowhere, the walk in hand ends, and the panel, whose buttons
-// would use a device for a body, goes until a press on an element fills it again.
+// A dead player is walked nowhere: a click takes him nowhere, the walk that a click gave him ends, and the panel, whose
+// buttons would use a device for a body, goes until a press on an element fills it again. A walk handed from outside,
+// as a scripted route, belongs to whoever gave it: it waits, and goes on once he is up, or it would hold the clicks
+// off for good.
 void playerNavMeshSystem::standDownWhileDead() {
-    if (targetToReach) removeTarget();
+    if (targetToReach && !usingPlayerNavmeshExternally) removeTarget();
     stopNavigating();
     disablePanelInfo();
 }

@@ -212,6 +212,46 @@ objects:
     EXPECT_FALSE(walker.playerControllerManager->playerNavMeshEnabled);
 }
 
+TEST_F(PlayerNavMeshSystemTest, DeathDropsTheWalkAClickGaveButAScriptedRouteGoesOnOnceHeIsUp) {
+    playerNavMeshSystem& walker = navigation();
+    playerController& controller = *walker.playerControllerManager;
+    walker.setPlayerNavMeshEnabledState(true);
+    clickAt({-5, 0, -2});
+    runFrames(5);
+    ASSERT_TRUE(walker.followingTarget);
+    controller.setPlayerDeadState(true);
+    runFrames(2);
+    EXPECT_FALSE(walker.targetToReach) << "his own walk ends with him";
+    clickAt({-2, 0, -8});
+    EXPECT_FALSE(walker.targetToReach) << "and a click while he lies walks him nowhere";
+    controller.setPlayerDeadState(false);
+    run(1s);
+    EXPECT_FALSE(walker.targetToReach) << "nor once he is up";
+    walker.setPlayerNavMeshEnabledState(false);
+
+    // A route handed from outside belongs to whoever gave it: he lies still on it, and walks it to its end once up.
+    spawnFromText(R"(
+objects:
+  First: {position: [-5, 0, -6]}
+  Second: {position: [-1, 0, -4]}
+)");
+    remotePlayerNavmeshOverride& script = *findComponent<remotePlayerNavmeshOverride>();
+    script.setPlayerNavMeshEnabledState(true);
+    script.setPlayerNavMeshWaypointTargetPosition(
+        {findObject("First")->transform(), findObject("Second")->transform()});
+    ASSERT_TRUE(runUntil([&] { return walker.followingTarget; }, 1s));
+    controller.setPlayerDeadState(true);
+    runFrames(2);
+    const Vec3 lying = at();
+    run(1s);
+    EXPECT_LT(distance(at(), lying), 0.05f);
+    EXPECT_FALSE(walker.followingTarget);
+    controller.setPlayerDeadState(false);
+    ASSERT_TRUE(runUntil([&] { return !walker.playerNavMeshEnabled; }, 20s)) << "the route was left unwalked";
+    EXPECT_LT(distance(at(), {-1, 0, -4}), 0.7f);
+    EXPECT_FALSE(walker.usingPlayerNavmeshExternally) << "so clicks walk him again";
+}
+
 TEST_F(PlayerNavMeshSystemTest, WithoutATargetTheLookTurnsBackLevelAlongTheCharactersForward) {
     playerNavMeshSystem& walker = navigation();
     walker.setPlayerNavMeshEnabledState(true);
