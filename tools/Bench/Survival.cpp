@@ -59,6 +59,7 @@ struct Life {
     float death = infinity;
     int kills = 0;
     int paidKills = 0;  ///< Of those, the kills that paid the player: his own and those of the units that he placed.
+    int alliedKills = 0;  ///< Of those, the kills of his side's NPCs that paid him nothing, such as a garrison's.
     float experience = 0;  ///< At the end.
     int waves = 0;  ///< That the spawner with the boss has sent.
     int enemiesAtTheStart = 0;
@@ -437,6 +438,14 @@ Life live(const char* location, Stance stance, float start, float length) {
     });
     const Connection paid = EnemyExperienceBehavior::OnDiedEnemyEvent.connect(
         [&](Ref<CombatUnit>, Ref<CombatUnit> killer, float) { life.paidKills += killer ? 1 : 0; });
+    const Connection allied =
+        EnemyExperienceBehavior::OnDiedUncountedEvent.connect([&](Ref<CombatUnit> unit, Ref<CombatUnit> killer) {
+            const Ref<CombatUnit> me = PlayerBehaviour::instance->getComponent<CombatUnit>();
+            if (killer && me->IsEnemy(unit) && !me->IsEnemy(killer)) ++life.alliedKills;
+            if (std::getenv("KILLS"))
+                fmt::print("    {:6.1f} s  {} killed by {}\n", Time::now() - start, unit->describe(),
+                           killer ? killer->describe() : std::string("nobody"));
+        });
     Defender defender;
     Mover mover(PlayerBehaviour::instance->transform().position());
     Newcomer newcomer(options().seed);
@@ -521,11 +530,11 @@ void print(const char* location, Stance stance, const Life& first, const Life& a
     std::string levels;
     for (const float time : first.levelUps) levels += " " + seconds(time);
     fmt::print(
-        "{:8} {:9} seen {:>4} s  hurt {:>4} s  died {:>4} s  kills {:>3} ({:>2} paid, {:>4.0f} xp)  waves {:>2}  hits "
+        "{:8} {:9} seen {:>4} s  hurt {:>4} s  died {:>4} s  kills {:>3} ({:>2} paid, {:>2} allied, {:>4.0f} xp)  waves {:>2}  hits "
         "{:>3} ({} unseen)  | again: {} enemies, "
         "hurt {:>4} s  died {:>4} s  | levels at{}\n",
         location, stanceNames[static_cast<int>(stance)], seconds(first.firstSeen), seconds(first.firstHurt),
-        seconds(first.death), first.kills, first.paidKills, first.experience, first.waves, first.hits, first.unseenHits,
+        seconds(first.death), first.kills, first.paidKills, first.alliedKills, first.experience, first.waves, first.hits, first.unseenHits,
         again.enemiesAtTheStart, seconds(again.firstHurt), seconds(again.death), levels);
     for (const Life* life : {&first, &again})
         if (life->death != infinity)
