@@ -43,8 +43,8 @@ using Quillmark::PlayerExperienceBehavior;
 /// After a death each taps "Try again", closes the greeting pages again as before, and is timed once more from the
 /// return. Seen is when an enemy first stood in the picture, unhidden. A hit is unseen when whoever dealt it was out of
 /// the picture or behind something, or while the game stood still under an advertisement. With HARM set in the
-/// environment every hit is printed, with where its dealer stood; with FPS set, the clocks run at that many frames a
-/// second instead of 60.
+/// environment every hit is printed, with where its dealer stood; with KILLS set, every kill that paid the player
+/// nothing, with its killer; with FPS set, the clocks run at that many frames a second instead of 60.
 constexpr const char* locations[] = {"Town", "Desert", "Harbour"};
 constexpr float longestLife = 600;  ///< Game seconds; a life that lasts longer ends the run.
 constexpr float longestRetry = 120;
@@ -530,12 +530,13 @@ void print(const char* location, Stance stance, const Life& first, const Life& a
     std::string levels;
     for (const float time : first.levelUps) levels += " " + seconds(time);
     fmt::print(
-        "{:8} {:9} seen {:>4} s  hurt {:>4} s  died {:>4} s  kills {:>3} ({:>2} paid, {:>2} allied, {:>4.0f} xp)  waves {:>2}  hits "
+        "{:8} {:9} seen {:>4} s  hurt {:>4} s  died {:>4} s  kills {:>3} ({:>2} paid, {:>2} allied, {:>4.0f} xp)  "
+        "waves {:>2}  hits "
         "{:>3} ({} unseen)  | again: {} enemies, "
         "hurt {:>4} s  died {:>4} s  | levels at{}\n",
         location, stanceNames[static_cast<int>(stance)], seconds(first.firstSeen), seconds(first.firstHurt),
-        seconds(first.death), first.kills, first.paidKills, first.alliedKills, first.experience, first.waves, first.hits, first.unseenHits,
-        again.enemiesAtTheStart, seconds(again.firstHurt), seconds(again.death), levels);
+        seconds(first.death), first.kills, first.paidKills, first.alliedKills, first.experience, first.waves,
+        first.hits, first.unseenHits, again.enemiesAtTheStart, seconds(again.firstHurt), seconds(again.death), levels);
     for (const Life* life : {&first, &again})
         if (life->death != infinity)
             fmt::print("{:18} {} killed by {}\n", "", life == &first ? "first" : "again", life->killer);
