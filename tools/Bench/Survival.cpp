@@ -43,8 +43,8 @@ using Quillmark::PlayerExperienceBehavior;
 /// After a death each taps "Try again", closes the greeting pages again as before, and is timed once more from the
 /// return. Seen is when an enemy first stood in the picture, unhidden. A hit is unseen when whoever dealt it was out of
 /// the picture or behind something, or while the game stood still under an advertisement. With HARM set in the
-/// environment every hit is printed, with where its dealer stood; with FPS set, the clocks run at that many frames a
-/// second instead of 60.
+/// environment every hit is printed, with where its dealer stood; with KILLS set, every kill that paid the player
+/// nothing, with its killer; with FPS set, the clocks run at that many frames a second instead of 60.
 constexpr const char* locations[] = {"Town", "Desert", "Harbour"};
 constexpr float longestLife = 600;  ///< Game seconds; a life that lasts longer ends the run.
 constexpr float longestRetry = 120;
@@ -59,6 +59,7 @@ struct Life {
     float death = infinity;
     int kills = 0;
     int paidKills = 0;  ///< Of those, the kills that paid the player: his own and those of the units that he placed.
+    int alliedKills = 0;  ///< Of those, the kills of his side's NPCs that paid him nothing, such as a garrison's.
     float experience = 0;  ///< At the end.
     int waves = 0;  ///< That the spawner with the boss has sent.
     int enemiesAtTheStart = 0;
@@ -437,6 +438,14 @@ Life live(const char* location, Stance stance, float start, float length) {
     });
     const Connection paid = EnemyExperienceBehavior::OnDiedEnemyEvent.connect(
         [&](Ref<CombatUnit>, Ref<CombatUnit> killer, float) { life.paidKills += killer ? 1 : 0; });
+    const Connection allied =
+        EnemyExperienceBehavior::OnDiedUncountedEvent.connect([&](Ref<CombatUnit> unit, Ref<CombatUnit> killer) {
+            const Ref<CombatUnit> me = PlayerBehaviour::instance->getComponent<CombatUnit>();
+            if (killer && me->IsEnemy(unit) && !me->IsEnemy(killer)) ++life.alliedKills;
+            if (std::getenv("KILLS"))
+                fmt::print("    {:6.1f} s  {} killed by {}\n", Time::now() - start, unit->describe(),
+                           killer ? killer->describe() : std::string("nobody"));
+        });
     Defender defender;
     Mover mover(PlayerBehaviour::instance->transform().position());
     Newcomer newcomer(options().seed);
@@ -521,12 +530,13 @@ void print(const char* location, Stance stance, const Life& first, const Life& a
     std::string levels;
     for (const float time : first.levelUps) levels += " " + seconds(time);
     fmt::print(
-        "{:8} {:9} seen {:>4} s  hurt {:>4} s  died {:>4} s  kills {:>3} ({:>2} paid, {:>4.0f} xp)  waves {:>2}  hits "
+        "{:8} {:9} seen {:>4} s  hurt {:>4} s  died {:>4} s  kills {:>3} ({:>2} paid, {:>2} allied, {:>4.0f} xp)  "
+        "waves {:>2}  hits "
         "{:>3} ({} unseen)  | again: {} enemies, "
         "hurt {:>4} s  died {:>4} s  | levels at{}\n",
         location, stanceNames[static_cast<int>(stance)], seconds(first.firstSeen), seconds(first.firstHurt),
-        seconds(first.death), first.kills, first.paidKills, first.experience, first.waves, first.hits, first.unseenHits,
-        again.enemiesAtTheStart, seconds(again.firstHurt), seconds(again.death), levels);
+        seconds(first.death), first.kills, first.paidKills, first.alliedKills, first.experience, first.waves,
+        first.hits, first.unseenHits, again.enemiesAtTheStart, seconds(again.firstHurt), seconds(again.death), levels);
     for (const Life* life : {&first, &again})
         if (life->death != infinity)
             fmt::print("{:18} {} killed by {}\n", "", life == &first ? "first" : "again", life->killer);

@@ -55,7 +55,10 @@ void Fireball::burn(PlayerBehaviour& player) {
         player.Blame(fmt::format("the flames of {}", unit->describe()), thrower);
     else
         player.Blame("fire", &transform());
-    player.OnDamageHit(damage);
+    // Flames from out of the picture, as from one at his back, wear him down as slowly as a gunman's shots from there:
+    // at their full rate they took nearly half his health before he could find who burned him.
+    const bool unseen = unit && !PlayerBehaviour::isInView(*thrower);
+    player.OnDamageHit(unseen ? damage * player.unseenShotShare : damage);
 }
 
 }  // namespace Brackwater
