@@ -353,6 +353,11 @@ void MeleeTurns::Struck(ZombieBehaviour& attacker) {
     const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
     if (entry == attackers.end()) return;
     lullSince = Time::now();
+    lastStriker = Ref<ZombieBehaviour>(attacker);
+    lastLeave = entry->second.endsLull        ? "lull"
+                : entry->second.strikesBeside ? "beside"
+                : isSeen(entry->second)       ? "seen"
+                                              : "unseen";
     ++(isSeen(entry->second) ? seenBlows : unseenBlows);
     if (isHiddenByPlayer(attacker)) ++hiddenBlows;
     // Also one that the picture shows out at his shoulder, left of the crosshair or beside his figure, though it does

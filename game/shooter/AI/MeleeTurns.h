@@ -107,6 +107,10 @@ public:
     /// Degrees across the picture off the crosshair of the chest of the attacker in the picture whose blow landed
     /// widest of it, since it was last set to 0: how far the player would have had to turn to shoot back.
     float widestBlow = 0;
+    /// The attacker whose blow landed last, and by which leave it struck: "seen", "unseen" after its wait out of sight,
+    /// "beside" the crosshair while those on it were kept out of reach, or "lull" at the end of a lull.
+    Ref<ZombieBehaviour> lastStriker;
+    std::string lastLeave;
 
     /// Asked in each frame by an attacker at close quarters; true when it may strike now. An attacker that stops
     /// asking gives up its turn. A jump, not `handToHand`, lands where he sees it, on the crosshair or not.
