@@ -179,6 +179,11 @@ private:
         /// crosshair, holding its blow while it goes round, or since its last blow after that. Kept while it is seen
         /// or waits again; unset once, out of sight with its wait over, it is not shown there.
         std::optional<float> shownBesideSince;
+        /// Level, of length 1, the way that the view looked when the picture first showed it settled at its place.
+        std::optional<Vec3> lookWhenSettled;
+        /// Game seconds since when the player's figure, as he turned off it, has stood between the camera and it at
+        /// the place that it keeps; unset while it does not.
+        std::optional<float> inFigureSince;
         /// Game seconds since when the picture has shown it on the crosshair, out of its reach of the player.
         std::optional<float> outOfReachOnCrosshairSince;
     };
@@ -240,7 +245,7 @@ private:
     /// front of him; towards that line where it passes wider of him.
     Vec3 crosshairBearing(float radius) const;
     /// Whether its place, `radius` from the player, is in the picture and within `keepAngle` of the crosshair's line,
-    /// and not behind his figure, unless he turned past it.
+    /// and not behind his figure, unless he turned off it there a moment ago.
     bool isKept(const Attacker& attacker, float radius) const;
     /// It has come to its waiting place, stands there still, and the player has not turned away from that place.
     bool isStillAtItsPlace(ZombieBehaviour& attacker, const Attacker& record, float reach) const;
