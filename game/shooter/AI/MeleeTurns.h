@@ -76,9 +76,9 @@ public:
     float roundStep = 60;
     /// Degrees round the player, either side of where the crosshair's line passes at its distance from him, within
     /// which an attacker keeps its place in the world while he turns, and that place is still in the picture and clear
-    /// of his figure: a turn towards it puts the crosshair on it. Beyond, or behind his figure, it goes round again.
-    /// Nor does one farther round than this count as seen, though the picture shows it out at his shoulder: a small
-    /// turn would not bring the crosshair onto it.
+    /// of his figure: a turn towards it puts the crosshair on it. Beyond, or behind his figure once he has stayed
+    /// turned off it for a moment, it goes round again. Nor does one farther round than this count as seen, though the
+    /// picture shows it out at his shoulder: a small turn would not bring the crosshair onto it.
     float keepAngle = 35;
     /// Degrees round the player, left of where the crosshair's line passes at its distance from him, towards his
     /// figure, beyond which an attacker does not count as seen: the crosshair passes beside it there, and a small turn
