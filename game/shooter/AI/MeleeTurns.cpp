@@ -38,6 +38,9 @@ constexpr float widerRound[] = {0.6f, 1.2f};
 constexpr float keptFromHim = 1;
 /// Share of its reach from the player at which an attacker that steps out of the line strikes from.
 constexpr float withinReach = 0.9f;
+/// Seconds for which an attacker settled at its place keeps it behind the player's figure, where his turn off it has
+/// put it, for him to turn back onto it, holding its blows there.
+constexpr float turnBackTime = 1.5f;
 
 /// Metres round an attacker's body within which the line from the camera to the player's chest counts as passing
 /// through it.
@@ -100,6 +103,19 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
         if (record.place != Vec3::zero) record.place = level(attacker.transform().position() - transform().position());
         record.lastSeen = now;
     }
+    // Settled at its place in view, it stays there as the world lies while he turns off it, also where his figure
+    // comes to stand before it, holding its blows there: for a moment, for him to turn back onto it, rather than walk
+    // round with the view to the crosshair at once. Not one that walked in there while he looked the same way.
+    const Ref<Camera> camera = Camera::main();
+    const Vec3 look = camera ? level(camera->transform().forward()) : Vec3::zero;
+    if (!record.settled || record.place == Vec3::zero)
+        record.lookWhenSettled.reset();
+    else if (!record.lookWhenSettled && isInView(attacker))
+        record.lookWhenSettled = look;
+    if (!record.lookWhenSettled || !isInFigure(attacker))
+        record.inFigureSince.reset();
+    else if (!record.inFigureSince && isSeen(record) && angle(look, *record.lookWhenSettled) >= clearingStep)
+        record.inFigureSince = now;
 
     // On the crosshair and not yet within its reach, it may be coming; kept there, it is held off by the others.
     if (!isSeen(record) || isOffCrosshair(attacker) || isWithinItsReach(attacker))
@@ -254,6 +270,10 @@ bool MeleeTurns::isCrosshairBlocked(const Attacker& attacker) const {
     const float now = Time::now();
     bool blocked = false;
     for (const auto& [other, record] : attackers) {
+        // One that keeps its place behind his figure for a moment, as he turned off it, may stand in the way of those
+        // that come onto the crosshair: they are not kept from him for long.
+        if (&record != &attacker && other && now - record.lastAsked <= forgetAfter && record.inFigureSince)
+            return false;
         if (&record == &attacker || !other || now - record.lastAsked > forgetAfter || !isSeen(record)) continue;
         if (isOffCrosshair(*other)) continue;
         if (isWithinItsReach(*other)) return false;
@@ -353,6 +373,11 @@ void MeleeTurns::Struck(ZombieBehaviour& attacker) {
     const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
     if (entry == attackers.end()) return;
     lullSince = Time::now();
+    lastStriker = Ref<ZombieBehaviour>(attacker);
+    lastLeave = entry->second.endsLull        ? "lull"
+                : entry->second.strikesBeside ? "beside"
+                : isSeen(entry->second)       ? "seen"
+                                              : "unseen";
     ++(isSeen(entry->second) ? seenBlows : unseenBlows);
     if (isHiddenByPlayer(attacker)) ++hiddenBlows;
     // Also one that the picture shows out at his shoulder, left of the crosshair or beside his figure, though it does
@@ -554,7 +579,9 @@ bool MeleeTurns::isKept(const Attacker& attacker, float radius) const {
     const Vec3 seen = camera->worldToViewport(chest);
     if (seen.z <= camera->nearClip || seen.x < edgeMargin || seen.x > 1 - edgeMargin) return false;
     if (seen.x >= 1 - buttonsWidth && seen.y <= buttonsHeight) return false;
-    // Behind his figure, however thinned, the crosshair passes beside it: it goes round again.
+    // Behind his figure, however thinned, the crosshair passes beside it: it goes round again, once he has stayed
+    // turned off it for a moment.
+    if (attacker.inFigureSince && Time::now() - *attacker.inFigureSince < turnBackTime) return true;
     return !isShielded(*camera, transform().position() + attacker.place * radius, defaultBodyRadius);
 }
 

@@ -76,9 +76,9 @@ public:
     float roundStep = 60;
     /// Degrees round the player, either side of where the crosshair's line passes at its distance from him, within
     /// which an attacker keeps its place in the world while he turns, and that place is still in the picture and clear
-    /// of his figure: a turn towards it puts the crosshair on it. Beyond, or behind his figure, it goes round again.
-    /// Nor does one farther round than this count as seen, though the picture shows it out at his shoulder: a small
-    /// turn would not bring the crosshair onto it.
+    /// of his figure: a turn towards it puts the crosshair on it. Beyond, or behind his figure once he has stayed
+    /// turned off it for a moment, it goes round again. Nor does one farther round than this count as seen, though the
+    /// picture shows it out at his shoulder: a small turn would not bring the crosshair onto it.
     float keepAngle = 35;
     /// Degrees round the player, left of where the crosshair's line passes at its distance from him, towards his
     /// figure, beyond which an attacker does not count as seen: the crosshair passes beside it there, and a small turn
@@ -107,6 +107,10 @@ public:
     /// Degrees across the picture off the crosshair of the chest of the attacker in the picture whose blow landed
     /// widest of it, since it was last set to 0: how far the player would have had to turn to shoot back.
     float widestBlow = 0;
+    /// The attacker whose blow landed last, and by which leave it struck: "seen", "unseen" after its wait out of sight,
+    /// "beside" the crosshair while those on it were kept out of reach, or "lull" at the end of a lull.
+    Ref<ZombieBehaviour> lastStriker;
+    std::string lastLeave;
 
     /// Asked in each frame by an attacker at close quarters; true when it may strike now. An attacker that stops
     /// asking gives up its turn. A jump, not `handToHand`, lands where he sees it, on the crosshair or not.
@@ -175,6 +179,11 @@ private:
         /// crosshair, holding its blow while it goes round, or since its last blow after that. Kept while it is seen
         /// or waits again; unset once, out of sight with its wait over, it is not shown there.
         std::optional<float> shownBesideSince;
+        /// Level, of length 1, the way that the view looked when the picture first showed it settled at its place.
+        std::optional<Vec3> lookWhenSettled;
+        /// Game seconds since when the player's figure, as he turned off it, has stood between the camera and it at
+        /// the place that it keeps; unset while it does not.
+        std::optional<float> inFigureSince;
         /// Game seconds since when the picture has shown it on the crosshair, out of its reach of the player.
         std::optional<float> outOfReachOnCrosshairSince;
     };
@@ -236,7 +245,7 @@ private:
     /// front of him; towards that line where it passes wider of him.
     Vec3 crosshairBearing(float radius) const;
     /// Whether its place, `radius` from the player, is in the picture and within `keepAngle` of the crosshair's line,
-    /// and not behind his figure, unless he turned past it.
+    /// and not behind his figure, unless he turned off it there a moment ago.
     bool isKept(const Attacker& attacker, float radius) const;
     /// It has come to its waiting place, stands there still, and the player has not turned away from that place.
     bool isStillAtItsPlace(ZombieBehaviour& attacker, const Attacker& record, float reach) const;
