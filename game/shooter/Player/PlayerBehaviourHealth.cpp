@@ -247,7 +247,10 @@ void PlayerBehaviour::OnZombieHit(Ref<ZombieBehaviour> zombie) {
 void PlayerBehaviour::turnToRoomForFall() {
     Transform& body = transform();
     const LayerMask solid = Physics::layersCollidingWith(object().layer());
-    const auto notHim = [&](const RayHit& hit) { return !hit.transform()->isWithin(&body); };
+    // Only what stands there for good turns him: a foe at his back, his killer or another, walks off or falls with him.
+    const auto isWall = [&](const RayHit& hit) {
+        return !hit.transform()->isWithin(&body) && !hit.collider->getComponentInParent<CombatUnit>();
+    };
     // How far he would fall back clear, facing `yaw`: the least of the rays along his length.
     const auto room = [&](float yaw) {
         const Quat facing = Quat::euler(0, yaw, 0);
@@ -256,7 +259,7 @@ void PlayerBehaviour::turnToRoomForFall() {
         for (const float height : fallHeights)
             for (const float offset : fallSides)
                 if (const auto hit = Physics::castRay(body.position() + Vec3::up * height + side * offset, back,
-                                                      fallLength, solid, Triggers::Ignore, notHim))
+                                                      fallLength, solid, Triggers::Ignore, isWall))
                     clear = std::min(clear, hit->distance);
         return clear;
     };

@@ -34,7 +34,7 @@ void MakesWayForPlayer::onLateUpdate() {
     const Vec3 away = player ? player->transform().position() - transform().position() : Vec3::one * infinity;
     const float metres = Vec2(away.x, away.z).length();
     const bool makesWay = metres < labelReach || (metres < fightLabelReach && player->IsUnderAttack()) ||
-                          (camera && hiddenByPlayer(*camera, player->transform()));
+                          (camera && player && hiddenByPlayer(*camera, player->transform()));
     const float wantedLabel = makesWay ? 0.0f : 1.0f;
     if (labelAlpha != wantedLabel) showLabel(moveTowards(labelAlpha, wantedLabel, speed));
 }

@@ -5,6 +5,7 @@
 #include "engine/Services/Device.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Label.h"
+#include "engine/Ui/WidgetGroup.h"
 #include "game/DataSystem/PlayerSystem.h"
 #include "game/DataSystem/WorldSystem.h"
 #include "game/shooter/World/ActivatorObj.h"
@@ -86,6 +87,17 @@ children: {Eye: }
     EXPECT_EQ(layerAt(2.1f), 2);
     hero->setLayer(7);
     EXPECT_EQ(layerAt(3), 7);
+}
+
+TEST_F(SmallObjectsTest, AStandsSignStaysUpWithNoPlayerInTheScene) {
+    spawnFromText("{tag: MainCamera, position: [0, 1.6, -4], Camera: }");
+    const Ref<SceneObject> stand = spawnFromText(R"(
+position: [0, 1.4, 0]
+MakesWayForPlayer: {label: Sign}
+children: {Sign: {Canvas: , WidgetGroup: }}
+)");
+    runFrames(3);
+    EXPECT_EQ(stand->transform().child(0).object().getComponent<WidgetGroup>()->alpha, 1);
 }
 
 TEST_F(SmallObjectsTest, ALinkOpensItsAddress) {
