@@ -159,6 +159,9 @@ public:
     void OnDamageHit(Ref<Transform> hitTransform, float damageMultiplier, Ref<Brackwater::CombatUnit> enemyCombatUnit);
     /// For flames and other harm of no known source: nobody is blamed.
     void OnDamageHit(Ref<Transform> hitTransform, float damageMultiplier);
+    /// Flames sprayed by `thrower`, who may be unset: taken as harm of no known source, but the hurt and the kill are
+    /// the thrower's, as those of his shots would be. The NPC does not turn on him for it.
+    void OnFlameHit(Ref<Transform> hitTransform, float damage, Ref<Transform> thrower);
     /// A hard landing. One that kills soon after a hit, as when a car or a blast has thrown the NPC, is the kill of the
     /// one who hit it; otherwise nobody is blamed.
     void OnLandingHit(Ref<Transform> hitTransform, float damage);

@@ -71,6 +71,14 @@ void ZombieBehaviour::OnDamageHit(Ref<Transform> hitTransform, float damageMulti
     settleHit(nullptr, damageMultiplier);
 }
 
+void ZombieBehaviour::OnFlameHit(Ref<Transform> hitTransform, float damage, Ref<Transform> thrower) {
+    if (ignoresDamage()) return;
+
+    loseHp(damage);
+    bleedFromBlow(hitTransform);
+    settleHit(thrower, damage);
+}
+
 void ZombieBehaviour::OnLandingHit(Ref<Transform> hitTransform, float damage) {
     if (ignoresDamage()) return;
 

@@ -24,6 +24,11 @@ void ZombieDamagable::OnDamageHit(float _damage) {
         npc->OnDamageHit(transform(), _damage * _damageMultiplier);
 }
 
+void ZombieDamagable::OnFlameHit(float _damage, Ref<Transform> thrower) {
+    if (const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(transform()))
+        npc->OnFlameHit(transform(), _damage * _damageMultiplier, thrower);
+}
+
 void ZombieDamagable::OnBulletHit(Ref<AbstractProjectile> bullet, const RayHit& hit) {
     const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(transform());
     if (npc) npc->OnBulletHit(bullet, _damageMultiplier, hit);

@@ -15,6 +15,8 @@ public:
         10000;  ///< For the bullet that takes a limb which nobody can live without.
 
     virtual void OnDamageHit(float _damage);
+    /// Flames from `thrower`'s nozzle, who is blamed for the hurt and the kill.
+    void OnFlameHit(float _damage, Ref<engine::Transform> thrower);
     virtual void OnBulletHit(Ref<AbstractProjectile> bullet, const engine::RayHit& hit);
 
 protected:

@@ -173,6 +173,9 @@ public:
     /// Whether the main camera shows `attacker`, a unit standing there, or a gun that it holds: in its picture, and
     /// not hidden behind a wall, a vehicle or another body.
     static bool isInView(const Transform& attacker);
+    /// The share of its damage that a foe's shot, kick or flame from `attacker` deals him: `unseenShotShare` while he
+    /// is out of the picture or hidden, else all of it.
+    float shareFrom(const Transform& attacker) const { return isInView(attacker) ? 1 : unseenShotShare; }
 
     // Events of the animation clips
     void StartJumping() { jumping = true; }

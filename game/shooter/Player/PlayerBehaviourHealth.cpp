@@ -201,7 +201,7 @@ void PlayerBehaviour::GetProjectileDamage(Ref<AbstractProjectile> projectile, Bu
     lastHarm = harmOf(*projectile, ownerType);
     float damage = static_cast<float>(projectile->Damage());
     const Ref<Transform> shooter = projectile->OwnerTransform();
-    if (ownerType != BulletOwnerType::Player && shooter && !isInView(*shooter)) damage *= unseenShotShare;
+    if (ownerType != BulletOwnerType::Player && shooter) damage *= shareFrom(*shooter);
     if (!hurt(damage)) return;
     if (ownerType == BulletOwnerType::Player)
         Events::PlayerBulletHit.Call(projectile);
@@ -239,7 +239,7 @@ void PlayerBehaviour::OnZombieHit(Ref<ZombieBehaviour> zombie) {
     float damage = blow ? blow->damage : 0;
     // A gunman who has walked up to him kicks in place of a shot, and from out of the picture wears him down as
     // slowly as its shots would: a pair behind his back took him from full health in a few seconds.
-    if (zombie->HandGunWeapon() && !isInView(zombie->transform())) damage *= unseenShotShare;
+    if (zombie->HandGunWeapon()) damage *= shareFrom(zombie->transform());
     if (!hurt(damage)) return;
     Events::PlayerZombieHit.Call(zombie);
 }

@@ -39,7 +39,8 @@ void Fireball::onTriggerEnter(Collider& other) {
     } else if (const Ref<PlayerBehaviour> player = other.getComponent<PlayerBehaviour>()) {
         burn(*player);
     } else if (const Ref<ZombieDamagable> bodyPart = other.getComponent<ZombieDamagable>()) {
-        bodyPart->OnDamageHit(damage);
+        // Its hurts and kills are the thrower's: those of one that the player placed pay him, as its shots would.
+        bodyPart->OnFlameHit(damage, thrower);
     } else if (other.getComponent<ObjectHealth>()) {
         ObjectHealth::OnHealth(&other.transform(), damage);
     }
@@ -57,8 +58,7 @@ void Fireball::burn(PlayerBehaviour& player) {
         player.Blame("fire", &transform());
     // Flames from out of the picture, as from one at his back, wear him down as slowly as a gunman's shots from there:
     // at their full rate they took nearly half his health before he could find who burned him.
-    const bool unseen = unit && !PlayerBehaviour::isInView(*thrower);
-    player.OnDamageHit(unseen ? damage * player.unseenShotShare : damage);
+    player.OnDamageHit(unit ? damage * player.shareFrom(*thrower) : damage);
 }
 
 }  // namespace Brackwater

@@ -136,6 +136,30 @@ TEST_F(NpcWeaponsTest, AFireballBurnsAllThatItPassesAndLivesOutItsTime) {
     EXPECT_FALSE(fireball.active());
 }
 
+TEST_F(NpcWeaponsTest, AFireballsKillIsItsThrowers) {
+    ZombieBehaviour& trooper = npc("soldierWithFlamethrower", 0, {0, 0, -3});
+    ZombieBehaviour& burned = npc("zombie", 1, {0, 0, 2});
+    ZombieBehaviour& unclaimed = npc("zombie", 1, {4, 0, 2});
+    for (ZombieBehaviour* zombie : {&burned, &unclaimed}) zombie->SetHp(1);
+    std::vector<std::pair<ZombieBehaviour*, Transform*>> kills;
+    std::vector<Connection> heard;
+    for (ZombieBehaviour* zombie : {&burned, &unclaimed})
+        heard.push_back(zombie->OnDiedEvent.connect(
+            [&, zombie](Ref<CombatUnit>, Ref<Transform> killer) { kills.emplace_back(zombie, killer.get()); }));
+
+    const auto flame = [](Vec3 at) {
+        return placeText("{SphereCollider: {trigger: true, radius: 0.2}, Fireball: {damage: 50}}", at)
+            .getComponent<Fireball>();
+    };
+    flame({0, 1, 0})->thrower = trooper.transform();
+    flame({4, 1, 0});
+    ASSERT_TRUE(runUntil([&] { return burned.CombatUnitMy()->IsDeath() && unclaimed.CombatUnitMy()->IsDeath(); }, 2s));
+    // The unclaimed flame's victim dies without a killer, and so raises no died event.
+    ASSERT_EQ(kills.size(), 1u);
+    EXPECT_EQ(kills[0].first, &burned);
+    EXPECT_EQ(kills[0].second, &trooper.transform());
+}
+
 TEST_F(NpcWeaponsTest, AFlamethrowerReusesItsFireballsAndStopsWithTheAttack) {
     ZombieBehaviour& soldier = npc("soldierWithFlamethrower", 0);
     soldier.OnAttackState(true);
