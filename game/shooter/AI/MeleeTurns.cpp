@@ -41,6 +41,9 @@ constexpr float withinReach = 0.9f;
 /// Seconds for which an attacker settled at its place keeps it behind the player's figure, where his turn off it has
 /// put it, for him to turn back onto it, holding its blows there.
 constexpr float turnBackTime = 1.5f;
+/// Seconds for which one that ends a lull from inside the player's figure, or from between the camera and him, steps
+/// out of the way before it strikes wherever it has got to.
+constexpr float stepOutTime = 1;
 
 /// Metres round an attacker's body within which the line from the camera to the player's chest counts as passing
 /// through it.
@@ -132,8 +135,17 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
         // In the place of one that holds a turn without striking, or more than `mostAtOnce` would strike at once.
         if (!record.hasTurn && Striking() >= mostAtOnce) dropTurnOfAnother(record);
         record.hasTurn = true;
-        return true;
+        // Inside his figure or in the way between the camera and him, it steps out first, as others do, unless walls
+        // leave it no room, and strikes once out, or once it has tried for a moment.
+        const HandHitAttackData* weapon = attacker.CurrentHandHitAttackData();
+        if (!weapon || !isHiddenByPlayer(attacker) || !outOfTheWay(attacker, weapon->distanceAttack)) {
+            record.steppingOutSince.reset();
+            return true;
+        }
+        if (!record.steppingOutSince) record.steppingOutSince = now;
+        return now - *record.steppingOutSince >= stepOutTime;
     }
+    record.steppingOutSince.reset();
 
     if (isSeen(record)) {
         record.waitingSince = now;
@@ -161,7 +173,10 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
         // the player would not see where it came from.
         // Hidden by his figure in front of him, where the crosshair passes beside it and a turn moves it only a little
         // across the picture, it is not at its place, however near it stands.
-        const bool atPlace = now - record.atPlaceAt <= forgetAfter && !isInFigure(attacker);
+        // Nor is it, kept there as he turned right past it, left of the crosshair beyond where it would count as seen:
+        // every waiting place lies right of the crosshair, and from there it would claw at his figure's side.
+        const bool atPlace = now - record.atPlaceAt <= forgetAfter && !isInFigure(attacker) &&
+                             !isLeftOfSeen(attacker.transform().position());
         const float windUp = record.cornered || !atPlace ? corneredWindUp : unseenWindUp;
         if (now - record.waitingSince >= interval + windUp) record.mayStrikeUnseen = true;
         if (!record.mayStrikeUnseen) {
@@ -442,6 +457,14 @@ bool MeleeTurns::isInView(ZombieBehaviour& attacker) const {
     return !isShielded(*camera, attacker.transform().position(), bodyRadius(attacker));
 }
 
+bool MeleeTurns::isLeftOfSeen(Vec3 feet) const {
+    const Vec3 offset = feet - transform().position();
+    const Vec3 from = level(offset);
+    if (from == Vec3::zero) return false;
+    const Vec3 crosshair = crosshairBearing(Vec3(offset.x, 0, offset.z).length());
+    return dot(from, cross(Vec3::up, crosshair)) < 0 && angle(from, crosshair) > leftOfCrosshair;
+}
+
 bool MeleeTurns::isInPicture(ZombieBehaviour& attacker) const {
     const Ref<Camera> camera = Camera::main();
     if (!camera) return false;
@@ -582,6 +605,9 @@ bool MeleeTurns::isKept(const Attacker& attacker, float radius) const {
     // Behind his figure, however thinned, the crosshair passes beside it: it goes round again, once he has stayed
     // turned off it for a moment.
     if (attacker.inFigureSince && Time::now() - *attacker.inFigureSince < turnBackTime) return true;
+    // Left of the crosshair beyond where one counts as seen, a small turn would not bring the crosshair onto it: it
+    // goes round again.
+    if (isLeftOfSeen(transform().position() + attacker.place * radius)) return false;
     return !isShielded(*camera, transform().position() + attacker.place * radius, defaultBodyRadius);
 }
 
@@ -621,8 +647,12 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
     if (entry == attackers.end()) return std::nullopt;
     Attacker& record = entry->second;
+    const float now = Time::now();
+    // One that ends a lull from inside his figure or between the camera and him steps out of the way first.
     // Where a wall leaves no room to go round the player, it strikes from where it stands, and so does one that ends
     // a lull, and one in view that holds a turn beside the crosshair while those on it are kept out of reach.
+    if (record.endsLull && record.steppingOutSince && now - *record.steppingOutSince < stepOutTime)
+        return outOfTheWay(attacker, reach);
     if (record.cornered || record.endsLull) return std::nullopt;
     if (record.hasTurn && isSeen(record) && isWithinItsReach(attacker) &&
         (record.strikesBeside || isCrosshairBlocked(record)))
@@ -630,7 +660,6 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     const Vec3 centre = transform().position();
     const float radius = reach + standOff;
     const Vec3 from = level(attacker.transform().position() - centre);
-    const float now = Time::now();
     // One that came straight into view counts from the place where it first stood, once: turning the view away from
     // it later must not make it follow the crosshair.
     if (record.slot < 0) {

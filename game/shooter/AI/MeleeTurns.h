@@ -28,7 +28,8 @@ class ZombieBehaviour;
 /// body, nor from between the camera and him: it steps out to where the picture shows it past him first, beside him
 /// where walls leave no way round. However one is held, after `longestLull` seconds with no blow on a player who
 /// neither steps nor turns, the one within its reach that came first, or else the first at close quarters, strikes from
-/// where it stands, wherever that is, or comes straight to him to strike. At most `mostAtOnce` strike at a time; the
+/// where it stands, wherever that is, or comes straight to him to strike; from inside his figure or between the camera
+/// and him, it steps out first where walls leave room. At most `mostAtOnce` strike at a time; the
 /// others wait at their stop distance, each at a place of its own, side by side and in rows further out, as far as
 /// close quarters reach. One in the picture strikes with the crosshair on it, so that the foe he shoots is the one that
 /// claws at him: beside the crosshair, it holds its blow, and one on the crosshair takes the turn before it; only where
@@ -76,9 +77,10 @@ public:
     float roundStep = 60;
     /// Degrees round the player, either side of where the crosshair's line passes at its distance from him, within
     /// which an attacker keeps its place in the world while he turns, and that place is still in the picture and clear
-    /// of his figure: a turn towards it puts the crosshair on it. Beyond, or behind his figure once he has stayed
-    /// turned off it for a moment, it goes round again. Nor does one farther round than this count as seen, though the
-    /// picture shows it out at his shoulder: a small turn would not bring the crosshair onto it.
+    /// of his figure: a turn towards it puts the crosshair on it. Beyond, left of the crosshair beyond
+    /// `leftOfCrosshair`, or behind his figure once he has stayed turned off it for a moment, it goes round again. Nor
+    /// does one farther round than this count as seen, though the picture shows it out at his shoulder: a small turn
+    /// would not bring the crosshair onto it.
     float keepAngle = 35;
     /// Degrees round the player, left of where the crosshair's line passes at its distance from him, towards his
     /// figure, beyond which an attacker does not count as seen: the crosshair passes beside it there, and a small turn
@@ -152,6 +154,9 @@ private:
         float askingSince = 0;  ///< Game seconds since when it has asked without a break.
         bool askedHandToHand = true;  ///< It last asked for a blow hand to hand, not before a jump.
         bool endsLull = false;  ///< It strikes from where it stands, as one that has asked longest through a lull.
+        /// Game seconds since when, ending a lull from inside his figure or from between the camera and him, it has
+        /// stepped out of the way before its blow; unset otherwise.
+        std::optional<float> steppingOutSince;
         bool hasTurn = false;
         bool mayStrikeUnseen = false;  ///< It has waited long enough out of sight, until its blow lands.
         bool cornered = false;  ///< A wall left it no way round to its waiting place when last it looked for one.
@@ -202,6 +207,9 @@ private:
 
     /// In the picture, clear of its edges and the buttons, and not behind the player's body.
     bool isInView(ZombieBehaviour& attacker) const;
+    /// Whether a body standing at `feet` is round the player left of the crosshair's line by more than
+    /// `leftOfCrosshair`, where it does not count as seen and no waiting place lies.
+    bool isLeftOfSeen(Vec3 feet) const;
     /// Its chest is anywhere in the picture, edges and buttons too, and not behind his figure.
     bool isInPicture(ZombieBehaviour& attacker) const;
     /// The picture shows its chest anywhere, the edges, the stick and the buttons too, clear of his figure, and well
