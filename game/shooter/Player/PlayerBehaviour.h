@@ -281,8 +281,9 @@ private:
     bool grounded = false;
     bool throwingGrenade = false;
     /// A grenade was asked for during a reload, and comes when it ends; `released` if the button is up again already.
+    /// `throwAfterAim`: so it was, and the grenade, taken once the reload ended, is thrown once its arc has been seen.
     struct {
-        bool asked = false, released = false;
+        bool asked = false, released = false, throwAfterAim = false;
     } grenadeAfterReload;
     bool reloading = false;
     bool aimAfterReload = false;  ///< The reload put the scope away, and brings it back when it ends.

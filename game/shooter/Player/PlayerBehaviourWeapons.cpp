@@ -26,6 +26,8 @@ constexpr int unarmedMode = -1;
 constexpr int armedMode = 0;
 constexpr float throwSpeed = 10;  ///< Metres a second along the view.
 constexpr Vec3 throwLift{0, 7, 0};
+/// Seconds for which a grenade let go during a reload is aimed, its arc shown, before it is thrown after the reload.
+constexpr float aimBeforeWaitingThrow = 0.6f;
 
 }  // namespace
 
@@ -301,8 +303,13 @@ void PlayerBehaviour::FinishedReloading() {
         return;
     }
     onGrenadeStartThrowRequest();
-    // In the next frame, as a tap's release would come.
-    if (grenade.released) DelayAction(0, [this] { onGrenadeFinishThrowRequest(); });
+    if (!grenade.released || !throwingGrenade) return;
+    // Let go while the hands were busy, the button was held with nothing to show where the grenade would go: it is
+    // aimed first, with its arc and ring, for as long as a player takes to see them, and thrown where they show then.
+    grenadeAfterReload.throwAfterAim = true;
+    DelayAction(aimBeforeWaitingThrow, [this] {
+        if (grenadeAfterReload.throwAfterAim) onGrenadeFinishThrowRequest();
+    });
 }
 
 void PlayerBehaviour::onGrenadeStartThrowRequest() {
@@ -334,6 +341,7 @@ void PlayerBehaviour::onGrenadeStartThrowRequest() {
 
 void PlayerBehaviour::onGrenadeFinishThrowRequest() {
     if (grenadeAfterReload.asked) grenadeAfterReload.released = true;
+    grenadeAfterReload.throwAfterAim = false;  // Thrown now, once.
     if (!throwingGrenade) return;
 
     _analyticsProvider->TrackEvent("Thrown_grenade");
