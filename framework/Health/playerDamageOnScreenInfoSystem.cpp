@@ -223,6 +223,9 @@ Routine playerDamageOnScreenInfoSystem::moveNumberTowards(Ref<Transform> number,
 void playerDamageOnScreenInfoSystem::onPhysicsStep() {
     if (!showDamageActive || showDamagePaused || !mainCamera) return;
 
+    // Numbers show only at their target: one whose target is out of the picture, though before the camera, would be
+    // left at the screen's edge far from what was hit.
+    const Vec2 screenSize = usingScreenSpaceCamera ? Vec2{1, 1} : VLM_Utils::getScreenResolution();
     targetInfoListCount = targetInfoList.count();
     for (int index = 0; index < targetInfoList.count(); index++) {
         targetInfo& target = targetInfoList[index];
@@ -245,7 +248,8 @@ void playerDamageOnScreenInfoSystem::onPhysicsStep() {
         if (target.useIconOffset) currenMapObjectPosition += target.iconOffset;
         screenPoint = usingScreenSpaceCamera ? mainCamera->worldToViewport(currenMapObjectPosition)
                                              : mainCamera->worldToScreen(currenMapObjectPosition);
-        targetOnScreen = screenPoint.z > 0;
+        targetOnScreen = screenPoint.z > 0 && screenPoint.x > 0 && screenPoint.x < screenSize.x && screenPoint.y > 0 &&
+                         screenPoint.y < screenSize.y;
         if (targetOnScreen) {
             if (!target.iconActive) setTargetWidgetShown(target, true);
             if (usingScreenSpaceCamera) {
