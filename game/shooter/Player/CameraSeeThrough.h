@@ -60,10 +60,12 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// thinned only lightly and stays plainly in the way; and so is an awning or a balcony that the camera stands under,
 /// whose front edge would hang across the top of the view. A car that stands beside the camera, nearer than the player,
 /// and fills much of its view is thinned too, so that its roll cage does not take a third of the picture. An enemy of
-/// the player stays whole, since one beside the camera or between it and him is one that he has to see to fight, as
-/// in the close fight in a shop; only the boss, which from there hides the whole picture, is thinned, lightly. But one
-/// whose picture the camera stands in, which would fill the view with a pale shape and hide the player, makes way as
-/// any body does. The player's own body, with what it carries, goes out of the picture while the
+/// the player stays whole where it stands beside the camera without covering him, since that is one that he has to
+/// see to fight, as in the close fight in a shop; only the boss, which from there hides the whole picture, is thinned,
+/// lightly. One that stands on the camera's line to him and covers much of his figure is thinned, but less than other
+/// bodies, so that both read: he through it, and it as a foe to shoot. And one whose picture the camera stands in, or
+/// that the near plane cuts open, which would fill the view with a pale shape and hide the player, makes way as any
+/// body does. The player's own body, with what it carries, goes out of the picture while the
 /// camera stands inside it, and thins as the camera comes close to its head and shoulders, down to a faint figure that
 /// still shows where he stands, so that his head does not fill the view beside the crosshair, and goes with the camera
 /// right at his head; it is thinned lightly while it hides an enemy close in front of it, which the camera behind the
@@ -106,6 +108,11 @@ public:
     /// How much of the boss still shows where he makes way: come up behind the player, he stays readable, only
     /// lightly faded, rather than a ghost. Other foes of the player stay whole there.
     float bossShownShare = 0.75f;
+    /// Of the player's figure in the picture, the share that a foe nearer the camera has to cover before it makes way.
+    float coveringShare = 0.35f;
+    /// How much of such a foe still shows: under half, so that where the two overlap his own colours lead and his
+    /// figure reads through the foe's, while the foe stays plain enough to be told apart and shot at.
+    float coveringShownShare = 0.4f;
     /// Metres from the player within which an enemy that the player's body hides shows through it.
     float hiddenEnemyReach = 3;
     /// Of such an enemy's width in the picture, the share that the body has to hide before it shows through the body.
@@ -177,8 +184,12 @@ private:
     /// tree, the camera has the crown hanging over a third of the picture though it stands clear of the leaves.
     void findCrownsBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
                           List<Ref<engine::Renderer>>& inTheWay) const;
-    /// Characters nearer than `playerDepth` that fill much of the camera's view, or whose picture it stands in; not
-    /// those within `own`.
+    /// The foes of the player nearer than `playerDepth` whose pictures cover much of his figure's; they go into
+    /// `covering` too.
+    void findCoveringFoes(const engine::Camera& camera, Vec3 eye, float playerDepth,
+                          List<Ref<engine::Renderer>>& inTheWay);
+    /// Characters nearer than `playerDepth` that fill much of the camera's view, or whose picture it stands in or its
+    /// near plane cuts; not those within `own`.
     void findFillingTheView(const engine::Camera& camera, Vec3 eye, float playerDepth, Ref<engine::Transform> own,
                             List<Ref<engine::Renderer>>& inTheWay);
     /// In construct mode, the scenery whose picture the camera or its near plane stands in, where no collider keeps it
@@ -195,6 +206,8 @@ private:
     std::map<Ref<engine::Renderer>, float> thinned;  ///< Each with its share now.
     /// Of the characters whose picture the camera stands in this frame: a foe there too keeps only `shownShare`.
     List<Ref<engine::Renderer>> lens;
+    /// Of the foes this frame, those that cover the player's figure: they keep `coveringShownShare`.
+    List<Ref<engine::Renderer>> covering;
     /// Of the posts on the line through the crosshair this frame, those that take his shots: they keep
     /// `inTheShotShownShare`.
     List<Ref<engine::Renderer>> inTheShot;
