@@ -706,17 +706,17 @@ float CameraSeeThrough::shareInTheWay(const Renderer& renderer, bool atTheLens) 
     const bool character = unit || renderer.getComponentInParent<RenderRagdoll>();
     const float thinnedShare = character ? shownShare : sceneryShownShare;
     // A foe beside the camera is one that he has to see to fight: it stays whole, and only the boss, which from there
-    // hides the whole picture, is thinned, lightly. One that covers his figure is thinned enough for him to read
-    // through it, and no more. One whose picture the camera stands in would be drawn cut open at the lens. Only the
-    // camera that follows him on foot keeps foes whole: the builder's view has no fight in it, and from the car those
-    // who crowd the camera are not at his side.
+    // hides the whole picture, is thinned, lightly, also where it covers him. Another foe that covers his figure is
+    // thinned enough for him to read through it, and no more. One whose picture the camera stands in would be drawn cut
+    // open at the lens. Only the camera that follows him on foot keeps foes whole: the builder's view has no fight in
+    // it, and from the car those who crowd the camera are not at his side.
     const bool foeToFight = enemy && !atTheLens && followsPlayer();
     const bool boss = unit && unit->type() == CombatUnitType::BigMutant;
     const bool coversHim =
         std::ranges::any_of(covering, [&](const Ref<Renderer>& foe) { return foe.get() == &renderer; });
     const float share = !foeToFight ? thinnedShare
-                        : coversHim ? coveringShownShare
                         : boss      ? std::max(bossShownShare, thinnedShare)
+                        : coversHim ? coveringShownShare
                                     : 1.0f;
     const bool meetsShots =
         std::ranges::any_of(inTheShot, [&](const Ref<Renderer>& post) { return post.get() == &renderer; });

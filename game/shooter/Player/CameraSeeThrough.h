@@ -62,18 +62,18 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// and fills much of its view is thinned too, so that its roll cage does not take a third of the picture. An enemy of
 /// the player stays whole where it stands beside the camera without covering him, since that is one that he has to
 /// see to fight, as in the close fight in a shop; only the boss, which from there hides the whole picture, is thinned,
-/// lightly. One that stands on the camera's line to him and covers much of his figure is thinned, but less than other
-/// bodies, so that both read: he through it, and it as a foe to shoot. And one whose picture the camera stands in, or
-/// that the near plane cuts open, which would fill the view with a pale shape and hide the player, makes way as any
-/// body does. The player's own body, with what it carries, goes out of the picture while the
-/// camera stands inside it, and thins as the camera comes close to its head and shoulders, down to a faint figure that
-/// still shows where he stands, so that his head does not fill the view beside the crosshair, and goes with the camera
-/// right at his head; it is thinned lightly while it hides an enemy close in front of it, which the camera behind the
-/// shoulder would otherwise lose behind the body just as it comes within reach, or any part of the boss farther off,
-/// and while it stands over the crosshair; it is taken out of the picture while the player looks through a first-person
-/// scope. In construct mode, whose view has no player in it, the characters near the camera or filling its view make
-/// way, foes as well, and so does the scenery whose picture it stands in, and the crowns that it stands in or close
-/// beside. Place it beside the `BrackwaterCamera`.
+/// lightly, also where it covers him. Another that stands on the camera's line to him and covers much of his figure is
+/// thinned, but less than other bodies, so that both read: he through it, and it as a foe to shoot. And one whose
+/// picture the camera stands in, or that the near plane cuts open, which would fill the view with a pale shape and
+/// hide the player, makes way as any body does. The player's own body, with what it carries, goes out of the picture
+/// while the camera stands inside it, and thins as the camera comes close to its head and shoulders, down to a faint
+/// figure that still shows where he stands, so that his head does not fill the view beside the crosshair, and goes with
+/// the camera right at his head; it is thinned lightly while it hides an enemy close in front of it, which the camera
+/// behind the shoulder would otherwise lose behind the body just as it comes within reach, or any part of the boss
+/// farther off, and while it stands over the crosshair; it is taken out of the picture while the player looks through a
+/// first-person scope. In construct mode, whose view has no player in it, the characters near the camera or filling its
+/// view make way, foes as well, and so does the scenery whose picture it stands in, and the crowns that it stands in or
+/// close beside. Place it beside the `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
 public:
     LayerMask bodyLayers = LayerMask::none;  ///< Characters that make way.
