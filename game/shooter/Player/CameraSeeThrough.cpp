@@ -295,6 +295,22 @@ bool isRoomWallAcross(const Collider& solid, Vec3 inside, Vec3 outside, LayerMas
     return roofed(inside) && !roofed(outside);
 }
 
+bool isOuterWallAcross(const Collider& solid, Vec3 player, Vec3 camera, LayerMask others) {
+    if (!tallPassage(solid, player, camera, roomWallThickness)) return false;
+    // The room is what the wall's own object walls in: the camera within it, under its roof, and he out of it, an
+    // awning over him or not.
+    std::optional<Bounds> room;
+    for (const Ref<Collider>& wall : solid.object().getComponents<Collider>()) {
+        if (wall->isTrigger()) continue;
+        if (room)
+            room->include(wall->bounds());
+        else
+            room = wall->bounds();
+    }
+    if (!room || !room->contains(camera) || room->contains(player)) return false;
+    return Physics::castRay(camera, Vec3::up, ceilingReach, others, Triggers::Ignore).has_value();
+}
+
 /// Metres off a wall within which what stands against it lies: a window's frame drawn on it, a row of shelves.
 constexpr float onWallDepth = 0.6f;
 
@@ -303,11 +319,12 @@ bool isOnWall(const Collider& wall, Vec3 point) {
 }
 
 bool isInRoomWallAcross(const RayHit& hit, Vec3 inside, Vec3 outside, LayerMask others) {
-    if (isRoomWallAcross(*hit.collider, inside, outside, others)) return true;
+    const auto across = [&](const Collider& wall) {
+        return isRoomWallAcross(wall, inside, outside, others) || isOuterWallAcross(wall, inside, outside, others);
+    };
+    if (across(*hit.collider)) return true;
     return std::ranges::any_of(Physics::overlapSphere(hit.point, onWallDepth, others, Triggers::Ignore),
-                               [&](const Ref<Collider>& wall) {
-                                   return wall != hit.collider && isRoomWallAcross(*wall, inside, outside, others);
-                               });
+                               [&](const Ref<Collider>& wall) { return wall != hit.collider && across(*wall); });
 }
 
 void CameraSeeThrough::onCreate() {
@@ -511,7 +528,8 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
              Physics::castRayAll(eye, body - eye, distance(eye, body), sceneryLayers, Triggers::Ignore))
             if (!hit.collider->transform().isWithin(rig->target) &&
                 (isPillarAcross(*hit.collider, eye, body, sceneryLayers) ||
-                 isRoomWallAcross(*hit.collider, body, eye, sceneryLayers)))
+                 isRoomWallAcross(*hit.collider, body, eye, sceneryLayers) ||
+                 isOuterWallAcross(*hit.collider, body, eye, sceneryLayers)))
                 addRenderersBelow(*hit.collider, inTheWay);
     }
 }

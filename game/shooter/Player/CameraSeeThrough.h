@@ -36,9 +36,16 @@ bool isPillarAcross(const engine::Collider& solid, Vec3 from, Vec3 to, LayerMask
 /// towards a wall would stand at his cap: it stands beyond the wall instead, outside, and looks back through it at him.
 /// Not a wall that he stands outside of, as under an awning, where the camera would go into the shop.
 bool isRoomWallAcross(const engine::Collider& solid, Vec3 inside, Vec3 outside, LayerMask others);
+/// Whether the line from `player`, out in the open or under an awning, to `camera`, in a room, passes right through
+/// `solid` as through the room's wall: no thicker than a wall, reaching well over and under the line, with `camera`
+/// within what the wall's object walls in, under a roof, and `player` out of it. With his back to a shop's front, the
+/// camera behind him would stand at his cap, where his figure goes out of the picture: it may stand in the shop
+/// instead and look out through the wall at him.
+bool isOuterWallAcross(const engine::Collider& solid, Vec3 player, Vec3 camera, LayerMask others);
 /// Whether `point` lies on `wall`, or against it, as a window's frame drawn on it or a row of shelves does.
 bool isOnWall(const engine::Collider& wall, Vec3 point);
-/// Whether what a line from `outside` to `inside` meets is such a wall, or drawn on one.
+/// Whether what a line from `outside` to `inside` meets is such a wall, or drawn on one; or, where the camera at
+/// `outside` has gone into a room that he stands outside of, the room's outer wall.
 bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, LayerMask others);
 
 /// Keeps the player in view: the bodies that come between the camera and the player, or so close to the camera that its
@@ -53,7 +60,8 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// much of the view, as a friend beside the camera does. Posts, lamps and pillars (`isSlenderScenery`,
 /// `isPillarAcross`) between the camera and the player's head, chest or hips are thinned the same way, they alone and
 /// not what they stand in; so is the wall of a room that he stands in, where the camera stands beyond it
-/// (`isRoomWallAcross`), with the whole building. So are the low things, a crate or a barrel, between it and his legs,
+/// (`isRoomWallAcross`), with the whole building, and so is the wall of a room that the camera has gone into, with
+/// him outside against it (`isOuterWallAcross`). So are the low things, a crate or a barrel, between it and his legs,
 /// and the pieces of a railing where it crosses them; so are the stout
 /// ones, a gateway's pier or a pillar, that stand right beside the camera, nearer than the player, and fill much of its
 /// view, or just past the player on the line through the crosshair, though one there that his shots would meet is
