@@ -295,6 +295,22 @@ bool isRoomWallAcross(const Collider& solid, Vec3 inside, Vec3 outside, LayerMas
     return roofed(inside) && !roofed(outside);
 }
 
+bool isOuterWallAcross(const Collider& solid, Vec3 player, Vec3 camera, LayerMask others) {
+    if (!tallPassage(solid, player, camera, roomWallThickness)) return false;
+    // The room is what the wall's own object walls in: the camera within it, under its roof, and he out of it, an
+    // awning over him or not.
+    std::optional<Bounds> room;
+    for (const Ref<Collider>& wall : solid.object().getComponents<Collider>()) {
+        if (wall->isTrigger()) continue;
+        if (room)
+            room->include(wall->bounds());
+        else
+            room = wall->bounds();
+    }
+    if (!room || !room->contains(camera) || room->contains(player)) return false;
+    return Physics::castRay(camera, Vec3::up, ceilingReach, others, Triggers::Ignore).has_value();
+}
+
 /// Metres off a wall within which what stands against it lies: a window's frame drawn on it, a row of shelves.
 constexpr float onWallDepth = 0.6f;
 
@@ -303,11 +319,12 @@ bool isOnWall(const Collider& wall, Vec3 point) {
 }
 
 bool isInRoomWallAcross(const RayHit& hit, Vec3 inside, Vec3 outside, LayerMask others) {
-    if (isRoomWallAcross(*hit.collider, inside, outside, others)) return true;
+    const auto across = [&](const Collider& wall) {
+        return isRoomWallAcross(wall, inside, outside, others) || isOuterWallAcross(wall, inside, outside, others);
+    };
+    if (across(*hit.collider)) return true;
     return std::ranges::any_of(Physics::overlapSphere(hit.point, onWallDepth, others, Triggers::Ignore),
-                               [&](const Ref<Collider>& wall) {
-                                   return wall != hit.collider && isRoomWallAcross(*wall, inside, outside, others);
-                               });
+                               [&](const Ref<Collider>& wall) { return wall != hit.collider && across(*wall); });
 }
 
 void CameraSeeThrough::onCreate() {
@@ -317,6 +334,7 @@ void CameraSeeThrough::onCreate() {
 void CameraSeeThrough::onLateUpdate() {
     List<Ref<Renderer>> inTheWay;
     lens.clear();
+    covering.clear();
     inTheShot.clear();
     // Construct mode, which has a view of its own, switches the rig off meanwhile.
     if (followsPlayer()) {
@@ -378,6 +396,7 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     findSignsBeside(camera, eye, playerDepth, inTheWay);
     findCrownsBeside(camera, eye, playerDepth, inTheWay);
     findFillingTheView(camera, eye, playerDepth, rig->target, inTheWay);
+    findCoveringFoes(camera, eye, playerDepth, inTheWay);
 
     // The player's own body where the camera stands in it, or so close that the near plane would cut it open and
     // leave what it carries floating; and, more lightly, where it hides an enemy at close quarters. Otherwise it stays
@@ -509,7 +528,8 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
              Physics::castRayAll(eye, body - eye, distance(eye, body), sceneryLayers, Triggers::Ignore))
             if (!hit.collider->transform().isWithin(rig->target) &&
                 (isPillarAcross(*hit.collider, eye, body, sceneryLayers) ||
-                 isRoomWallAcross(*hit.collider, body, eye, sceneryLayers)))
+                 isRoomWallAcross(*hit.collider, body, eye, sceneryLayers) ||
+                 isOuterWallAcross(*hit.collider, body, eye, sceneryLayers)))
                 addRenderersBelow(*hit.collider, inTheWay);
     }
 }
@@ -620,13 +640,56 @@ void CameraSeeThrough::findFillingTheView(const Camera& camera, Vec3 eye, float 
         weighed.add(body);
         const std::optional<Bounds> drawn = drawnBounds(*body);
         if (!drawn) continue;
-        const bool cameraIn = Bounds{drawn->center, drawn->extents + Vec3::one * drawnMargin}.contains(eye);
+        // A body that reaches behind the near plane where it is in view is drawn cut open there, its inside showing
+        // across a corner of the picture: that is as good as standing in it.
+        const bool cameraIn = Bounds{drawn->center, drawn->extents + Vec3::one * drawnMargin}.contains(eye) ||
+                              (nearestDepth(camera, *drawn) < camera.nearClip && visibleViewShare(camera, *drawn) > 0);
         const bool fills =
             camera.worldToViewport(drawn->center).z < playerDepth && viewShare(camera, *drawn) > fillShare;
         if (!cameraIn && !fills) continue;
         for (const Ref<Renderer>& renderer : body->transform().getComponentsInChildren<Renderer>()) {
             if (!inTheWay.contains(renderer)) inTheWay.add(renderer);
             if (cameraIn) lens.add(renderer);
+        }
+    }
+}
+
+void CameraSeeThrough::findCoveringFoes(const Camera& camera, Vec3 eye, float playerDepth,
+                                        List<Ref<Renderer>>& inTheWay) {
+    const Transform& player = *rig->target;
+    const Ref<PlayerBehaviour> behaviour = player.getComponent<PlayerBehaviour>();
+    const Ref<CombatUnit> own = behaviour ? behaviour->CombatUnitMy : nullptr;
+    const Ref<CharacterController> capsule = player.getComponent<CharacterController>();
+    if (!own || !capsule) return;
+    // His figure's picture is taken as that of his capsule, as where his body hides a foe.
+    const Bounds body{player.pointToWorld(capsule->center()),
+                      Vec3(capsule->radius(), capsule->height() / 2, capsule->radius())};
+    const auto figure = viewRect(camera, body);
+    if (!figure) return;
+    const auto [low, high] = *figure;
+    const float figureArea = (high.x - low.x) * (high.y - low.y);
+    if (figureArea <= 0) return;
+
+    List<Ref<RenderRagdoll>> weighed;
+    const float reach = distance(eye, player.position() + Vec3::up * targetHeight);
+    for (const Ref<Collider>& part : Physics::overlapSphere(eye, reach, bodyLayers | ragdollLayers, Triggers::Ignore)) {
+        const Ref<RenderRagdoll> foe = part->getComponentInParent<RenderRagdoll>();
+        if (!foe || weighed.contains(foe) || foe->transform().isWithin(rig->target)) continue;
+        weighed.add(foe);
+        const Ref<CombatUnit> unit = part->getComponentInParent<CombatUnit>();
+        if (!unit || unit == own || unit->IsDeath() || !unit->IsEnemy(own)) continue;
+        const std::optional<Bounds> drawn = drawnBounds(*foe);
+        if (!drawn || camera.worldToViewport(drawn->center).z >= playerDepth) continue;
+        // One cut by the near plane has no picture of its own here: it makes way as one that the camera stands in.
+        const auto seen = viewRect(camera, *drawn);
+        if (!seen) continue;
+        const auto [foeLow, foeHigh] = *seen;
+        const float acrossShared = std::min(foeHigh.x, high.x) - std::max(foeLow.x, low.x);
+        const float upShared = std::min(foeHigh.y, high.y) - std::max(foeLow.y, low.y);
+        if (acrossShared <= 0 || upShared <= 0 || acrossShared * upShared < coveringShare * figureArea) continue;
+        for (const Ref<Renderer>& renderer : foe->transform().getComponentsInChildren<Renderer>()) {
+            if (!inTheWay.contains(renderer)) inTheWay.add(renderer);
+            covering.add(renderer);
         }
     }
 }
@@ -660,13 +723,19 @@ float CameraSeeThrough::shareInTheWay(const Renderer& renderer, bool atTheLens) 
     const bool enemy = own && unit && unit != own && !unit->IsDeath() && unit->IsEnemy(own);
     const bool character = unit || renderer.getComponentInParent<RenderRagdoll>();
     const float thinnedShare = character ? shownShare : sceneryShownShare;
-    // A foe beside the camera, or between it and him, is one that he has to see to fight: it stays whole, and only the
-    // boss, which from there hides the whole picture, is thinned, lightly. One whose picture the camera stands in would
-    // be drawn cut open at the lens. Only the camera that follows him on foot keeps foes whole: the builder's view has
-    // no fight in it, and from the car those who crowd the camera are not at his side.
+    // A foe beside the camera is one that he has to see to fight: it stays whole, and only the boss, which from there
+    // hides the whole picture, is thinned, lightly, also where it covers him. Another foe that covers his figure is
+    // thinned enough for him to read through it, and no more. One whose picture the camera stands in would be drawn cut
+    // open at the lens. Only the camera that follows him on foot keeps foes whole: the builder's view has no fight in
+    // it, and from the car those who crowd the camera are not at his side.
     const bool foeToFight = enemy && !atTheLens && followsPlayer();
     const bool boss = unit && unit->type() == CombatUnitType::BigMutant;
-    const float share = !foeToFight ? thinnedShare : boss ? std::max(bossShownShare, thinnedShare) : 1.0f;
+    const bool coversHim =
+        std::ranges::any_of(covering, [&](const Ref<Renderer>& foe) { return foe.get() == &renderer; });
+    const float share = !foeToFight ? thinnedShare
+                        : boss      ? std::max(bossShownShare, thinnedShare)
+                        : coversHim ? coveringShownShare
+                                    : 1.0f;
     const bool meetsShots =
         std::ranges::any_of(inTheShot, [&](const Ref<Renderer>& post) { return post.get() == &renderer; });
     return meetsShots ? std::max(share, inTheShotShownShare) : share;

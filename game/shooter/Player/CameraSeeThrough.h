@@ -36,9 +36,16 @@ bool isPillarAcross(const engine::Collider& solid, Vec3 from, Vec3 to, LayerMask
 /// towards a wall would stand at his cap: it stands beyond the wall instead, outside, and looks back through it at him.
 /// Not a wall that he stands outside of, as under an awning, where the camera would go into the shop.
 bool isRoomWallAcross(const engine::Collider& solid, Vec3 inside, Vec3 outside, LayerMask others);
+/// Whether the line from `player`, out in the open or under an awning, to `camera`, in a room, passes right through
+/// `solid` as through the room's wall: no thicker than a wall, reaching well over and under the line, with `camera`
+/// within what the wall's object walls in, under a roof, and `player` out of it. With his back to a shop's front, the
+/// camera behind him would stand at his cap, where his figure goes out of the picture: it may stand in the shop
+/// instead and look out through the wall at him.
+bool isOuterWallAcross(const engine::Collider& solid, Vec3 player, Vec3 camera, LayerMask others);
 /// Whether `point` lies on `wall`, or against it, as a window's frame drawn on it or a row of shelves does.
 bool isOnWall(const engine::Collider& wall, Vec3 point);
-/// Whether what a line from `outside` to `inside` meets is such a wall, or drawn on one.
+/// Whether what a line from `outside` to `inside` meets is such a wall, or drawn on one; or, where the camera at
+/// `outside` has gone into a room that he stands outside of, the room's outer wall.
 bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, LayerMask others);
 
 /// Keeps the player in view: the bodies that come between the camera and the player, or so close to the camera that its
@@ -53,25 +60,28 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// much of the view, as a friend beside the camera does. Posts, lamps and pillars (`isSlenderScenery`,
 /// `isPillarAcross`) between the camera and the player's head, chest or hips are thinned the same way, they alone and
 /// not what they stand in; so is the wall of a room that he stands in, where the camera stands beyond it
-/// (`isRoomWallAcross`), with the whole building. So are the low things, a crate or a barrel, between it and his legs,
+/// (`isRoomWallAcross`), with the whole building, and so is the wall of a room that the camera has gone into, with
+/// him outside against it (`isOuterWallAcross`). So are the low things, a crate or a barrel, between it and his legs,
 /// and the pieces of a railing where it crosses them; so are the stout
 /// ones, a gateway's pier or a pillar, that stand right beside the camera, nearer than the player, and fill much of its
 /// view, or just past the player on the line through the crosshair, though one there that his shots would meet is
 /// thinned only lightly and stays plainly in the way; and so is an awning or a balcony that the camera stands under,
 /// whose front edge would hang across the top of the view. A car that stands beside the camera, nearer than the player,
 /// and fills much of its view is thinned too, so that its roll cage does not take a third of the picture. An enemy of
-/// the player stays whole, since one beside the camera or between it and him is one that he has to see to fight, as
-/// in the close fight in a shop; only the boss, which from there hides the whole picture, is thinned, lightly. But one
-/// whose picture the camera stands in, which would fill the view with a pale shape and hide the player, makes way as
-/// any body does. The player's own body, with what it carries, goes out of the picture while the
-/// camera stands inside it, and thins as the camera comes close to its head and shoulders, down to a faint figure that
-/// still shows where he stands, so that his head does not fill the view beside the crosshair, and goes with the camera
-/// right at his head; it is thinned lightly while it hides an enemy close in front of it, which the camera behind the
-/// shoulder would otherwise lose behind the body just as it comes within reach, or any part of the boss farther off,
-/// and while it stands over the crosshair; it is taken out of the picture while the player looks through a first-person
-/// scope. In construct mode, whose view has no player in it, the characters near the camera or filling its view make
-/// way, foes as well, and so does the scenery whose picture it stands in, and the crowns that it stands in or close
-/// beside. Place it beside the `BrackwaterCamera`.
+/// the player stays whole where it stands beside the camera without covering him, since that is one that he has to
+/// see to fight, as in the close fight in a shop; only the boss, which from there hides the whole picture, is thinned,
+/// lightly, also where it covers him. Another that stands on the camera's line to him and covers much of his figure is
+/// thinned, but less than other bodies, so that both read: he through it, and it as a foe to shoot. And one whose
+/// picture the camera stands in, or that the near plane cuts open, which would fill the view with a pale shape and
+/// hide the player, makes way as any body does. The player's own body, with what it carries, goes out of the picture
+/// while the camera stands inside it, and thins as the camera comes close to its head and shoulders, down to a faint
+/// figure that still shows where he stands, so that his head does not fill the view beside the crosshair, and goes with
+/// the camera right at his head; it is thinned lightly while it hides an enemy close in front of it, which the camera
+/// behind the shoulder would otherwise lose behind the body just as it comes within reach, or any part of the boss
+/// farther off, and while it stands over the crosshair; it is taken out of the picture while the player looks through a
+/// first-person scope. In construct mode, whose view has no player in it, the characters near the camera or filling its
+/// view make way, foes as well, and so does the scenery whose picture it stands in, and the crowns that it stands in or
+/// close beside. Place it beside the `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
 public:
     LayerMask bodyLayers = LayerMask::none;  ///< Characters that make way.
@@ -106,6 +116,11 @@ public:
     /// How much of the boss still shows where he makes way: come up behind the player, he stays readable, only
     /// lightly faded, rather than a ghost. Other foes of the player stay whole there.
     float bossShownShare = 0.75f;
+    /// Of the player's figure in the picture, the share that a foe nearer the camera has to cover before it makes way.
+    float coveringShare = 0.35f;
+    /// How much of such a foe still shows: under half, so that where the two overlap his own colours lead and his
+    /// figure reads through the foe's, while the foe stays plain enough to be told apart and shot at.
+    float coveringShownShare = 0.4f;
     /// Metres from the player within which an enemy that the player's body hides shows through it.
     float hiddenEnemyReach = 3;
     /// Of such an enemy's width in the picture, the share that the body has to hide before it shows through the body.
@@ -177,8 +192,12 @@ private:
     /// tree, the camera has the crown hanging over a third of the picture though it stands clear of the leaves.
     void findCrownsBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
                           List<Ref<engine::Renderer>>& inTheWay) const;
-    /// Characters nearer than `playerDepth` that fill much of the camera's view, or whose picture it stands in; not
-    /// those within `own`.
+    /// The foes of the player nearer than `playerDepth` whose pictures cover much of his figure's; they go into
+    /// `covering` too.
+    void findCoveringFoes(const engine::Camera& camera, Vec3 eye, float playerDepth,
+                          List<Ref<engine::Renderer>>& inTheWay);
+    /// Characters nearer than `playerDepth` that fill much of the camera's view, or whose picture it stands in or its
+    /// near plane cuts; not those within `own`.
     void findFillingTheView(const engine::Camera& camera, Vec3 eye, float playerDepth, Ref<engine::Transform> own,
                             List<Ref<engine::Renderer>>& inTheWay);
     /// In construct mode, the scenery whose picture the camera or its near plane stands in, where no collider keeps it
@@ -195,6 +214,8 @@ private:
     std::map<Ref<engine::Renderer>, float> thinned;  ///< Each with its share now.
     /// Of the characters whose picture the camera stands in this frame: a foe there too keeps only `shownShare`.
     List<Ref<engine::Renderer>> lens;
+    /// Of the foes this frame, those that cover the player's figure: they keep `coveringShownShare`.
+    List<Ref<engine::Renderer>> covering;
     /// Of the posts on the line through the crosshair this frame, those that take his shots: they keep
     /// `inTheShotShownShare`.
     List<Ref<engine::Renderer>> inTheShot;

@@ -43,6 +43,10 @@ constexpr float huggingWallReach = 0.5f;
 /// The more that such a wall has to leave before the camera goes back over the right shoulder, so that it does not swap
 /// to and fro at the edge of that reach.
 constexpr float unhuggingGain = 0.3f;
+/// Metres from where the way back starts within which a shop's front, or another room's outer wall, that he stands
+/// against stops the camera so near his head that his figure goes out of the picture: the camera goes on into the room
+/// instead and looks out through the wall. Further off it stops in front of the wall, under an awning, say.
+constexpr float outerWallReach = 0.6f;
 /// Metres beside the pivot from which a place looks over a shoulder.
 constexpr float shoulderWidth = 0.3f;
 /// Steps in which a camera that does not see the player is pulled in along its way back.
@@ -160,7 +164,9 @@ std::optional<float> CameraState::wallAlong(Vec3 origin, Vec3 direction, float r
     List<bool> pillars;
     List<bool> roomWalls;
     for (const RayHit& hit : hits) {
-        roomWalls.add(hit.distance > 0 && isRoomWallAcross(*hit.collider, origin, end, walls));
+        roomWalls.add(hit.distance > 0 &&
+                      (isRoomWallAcross(*hit.collider, origin, end, walls) ||
+                       (hit.distance <= outerWallReach && isOuterWallAcross(*hit.collider, origin, end, walls))));
         pillars.add(hit.distance > 0 && (roomWalls.back() || isPillarAcross(*hit.collider, origin, end, walls)));
     }
     for (size_t index = 0; index < hits.size(); ++index)

@@ -27,7 +27,18 @@ bool passedBeforeViewer(const RayHit& hit, const Ray& view, float level) {
     if (hit.distance >= level || hit.collider->object().layer() == Layers::named("Ragdoll")) return false;
     // Back from the viewer's level towards the camera: from inside the collider the ray meets nothing of it.
     const Ray back{view.at(level), -view.direction};
-    return hit.collider->castRay(back, level - hit.distance).has_value();
+    if (hit.collider->castRay(back, level - hit.distance)) return true;
+    // A surface that faces the camera alone, such as a shop's show window seen from within the shop, meets no ray from
+    // behind: it is passed where the view has left the box round it before it comes level with the viewer.
+    const Bounds box = hit.collider->bounds();
+    float leaves = infinity;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(view.direction[axis]) < 1e-6f) continue;
+        const float low = (box.center[axis] - box.extents[axis] - view.origin[axis]) / view.direction[axis];
+        const float high = (box.center[axis] + box.extents[axis] - view.origin[axis]) / view.direction[axis];
+        leaves = std::min(leaves, std::max(low, high));
+    }
+    return leaves < level;
 }
 
 /// Metres along `view`, a ray of unit length, at which it comes level with `viewer`.
