@@ -614,7 +614,10 @@ void CameraSeeThrough::findCrownsBeside(const Camera& camera, Vec3 eye, float pl
     for (const Ref<Collider>& crown : Physics::overlapSphere(eye, fillReach, foliageLayers, Triggers::Hit)) {
         if (crown->transform().isWithin(rig->target)) continue;
         const Bounds box = crown->bounds();
-        if (nearestDepth(camera, box) < playerDepth && visibleViewShare(camera, box) > besideShare)
+        // One that stands ahead of the camera hangs its mass of leaves across the street beyond; of one behind it only
+        // the fringe overhead reaches into the top of the picture, which is weighed as any scenery beside it is.
+        const float share = camera.worldToViewport(box.center).z > 0 ? crownShare : besideShare;
+        if (nearestDepth(camera, box) < playerDepth && visibleViewShare(camera, box) > share)
             addRenderersOf(*crown, inTheWay);
     }
 }

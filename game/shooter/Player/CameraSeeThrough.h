@@ -107,6 +107,10 @@ public:
     float fillShare = 0.12f;  ///< Of the view, above which a character nearer than the player makes way.
     /// Of the view, above which a stout piece of scenery, or a car, nearer than the player makes way.
     float besideShare = 0.2f;
+    /// Of the view, above which a crown that stands ahead of the camera, nearer than the player, makes way. Lower than
+    /// for a wall: leaves hide no way that he could walk, and a crown hanging over the top corner of the picture beside
+    /// him, as one does when he gets out of a car under a tree, is a slab of solid green in front of the street.
+    float crownShare = 0.12f;
     float drawnMargin = 0.3f;  ///< Metres round the box of a character's picture within which the camera is in it.
     float shownShare = 0.2f;  ///< How much of a character that makes way still shows.
     /// How much of the scenery, a sign, a crown or a car that makes way still shows. Fainter than a character: a leg of
