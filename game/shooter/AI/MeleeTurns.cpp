@@ -286,8 +286,10 @@ bool MeleeTurns::isCrosshairBlocked(const Attacker& attacker) const {
     bool blocked = false;
     for (const auto& [other, record] : attackers) {
         // One that keeps its place behind his figure for a moment, as he turned off it, may stand in the way of those
-        // that come onto the crosshair: they are not kept from him for long.
-        if (&record != &attacker && other && now - record.lastAsked <= forgetAfter && record.inFigureSince)
+        // that come onto the crosshair: they are not kept from him for long. Only for that moment: one still there
+        // after it, as one knocked down there is while it gets up, would keep the others holding their blows as long.
+        if (&record != &attacker && other && now - record.lastAsked <= forgetAfter && record.inFigureSince &&
+            now - *record.inFigureSince < turnBackTime)
             return false;
         if (&record == &attacker || !other || now - record.lastAsked > forgetAfter || !isSeen(record)) continue;
         if (isOffCrosshair(*other)) continue;

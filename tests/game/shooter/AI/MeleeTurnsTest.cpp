@@ -225,3 +225,50 @@ TEST_F(MeleeTurnsTest, OneKeptFromTheCrosshairByAFlowerBedHoldsItsBlowLongerThan
         run(1s);
     }
 }
+
+TEST_F(MeleeTurnsTest, OneKeptBehindHisFigureStandsInTheWayOfNoneOnceHeHasStayedTurnedOffIt) {
+    // One settled at its place, which his turn to the right has put behind his figure, keeps it there for a moment
+    // and meanwhile stands in the way of none. Once that moment is over, as for one knocked down there that cannot go
+    // round again yet, those on the crosshair that cannot come to him are kept from him, and one beside it within its
+    // reach strikes from there rather than hold its blow for as long as the other lies there.
+    run(1s);
+    const Ref<ZombieBehaviour> behind = mutantAt(0.5f, 2.05f);
+    const Ref<ZombieBehaviour> beside = mutantAt(-6, 8);
+    const Ref<ZombieBehaviour> onCrosshair = mutantAt(6, 8);
+    runFrames();
+    for (const Ref<ZombieBehaviour>& mutant : {behind, beside, onCrosshair}) mutant->setEnabled(false);
+    const float reach = behind->CurrentHandHitAttackData()->distanceAttack;
+    ASSERT_TRUE(turns().IsInView(*behind));
+    turns().MayStrike(*behind);
+    turns().WaitingPlace(*behind, reach);
+    turns().MayStrike(*behind);
+
+    for (int frame = 0; frame < 60 && !turns().IsInFigure(*behind); ++frame) {
+        InputController::HorizontalRotation = 1;
+        runFrames();
+        turns().MayStrike(*behind);
+    }
+    InputController::HorizontalRotation = 0;
+    ASSERT_TRUE(turns().IsInFigure(*behind));
+
+    place(onCrosshair, 0.5f, 3);
+    place(beside, 1.2f, 1.2f);
+    runFrames();
+    ASSERT_TRUE(turns().IsInView(*onCrosshair));
+    ASSERT_TRUE(turns().IsInView(*beside));
+    const float start = Time::now();
+    float struckAfter = 6;
+    while (Time::now() - start < 6) {
+        turns().MayStrike(*behind);
+        turns().MayStrike(*onCrosshair);
+        if (turns().MayStrike(*beside)) {
+            struckAfter = Time::now() - start;
+            break;
+        }
+        runFrames();
+    }
+    ASSERT_TRUE(turns().IsInFigure(*behind));
+    EXPECT_NEAR(struckAfter, turns().corneredWindUp, 0.2f);
+    turns().Struck(*beside);
+    EXPECT_EQ(turns().lastLeave, "beside");
+}
