@@ -313,6 +313,9 @@ void PlayerBehaviour::FinishedReloading() {
 }
 
 void PlayerBehaviour::onGrenadeStartThrowRequest() {
+    // Pressed again while a grenade let go during the reload is being aimed, the button has it back: it is thrown when
+    // the button is let go, not at the end of the short aim under the held finger.
+    if (throwingGrenade) grenadeAfterReload.throwAfterAim = false;
     if (!isOnFoot() || !grenadeSettings.GrenadePrefab || throwingGrenade) return;
     // A tap on the grenade button during a reload is not lost: the grenade follows the magazine.
     if (reloading) {
