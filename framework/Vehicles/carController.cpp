@@ -23,7 +23,8 @@ using namespace engine;
 namespace {
 
 constexpr float radiansToDegrees = 57.29578f;
-constexpr float speedUnitsPerMetrePerSecond = 3;  ///< The car's own speed unit, in which its gears and top speed are set.
+/// The car's own speed unit, in which its gears and top speed are set: three to a metre a second.
+constexpr float speedUnitsPerMetrePerSecond = 3;
 constexpr float uprightTurnRate = 3;  ///< The upright turn takes a third of a second.
 constexpr float turnTorque = 5000;  ///< Newton metres of yaw at full steering with every driven wheel down.
 
