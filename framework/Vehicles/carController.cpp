@@ -23,6 +23,8 @@ using namespace engine;
 namespace {
 
 constexpr float radiansToDegrees = 57.29578f;
+/// The car's own speed unit, in which its gears and top speed are set: three to a metre a second.
+constexpr float speedUnitsPerMetrePerSecond = 3;
 constexpr float uprightTurnRate = 3;  ///< The upright turn takes a third of a second.
 constexpr float turnTorque = 5000;  ///< Newton metres of yaw at full steering with every driven wheel down.
 
@@ -309,9 +311,17 @@ void carController::applyTurnAndJump() {
     }
 }
 
+float carController::speedShownOnHUD() {
+    return currentSpeed / speedUnitsPerMetrePerSecond;
+}
+
+float carController::topSpeedShownOnHUD() {
+    return vehicleControllerSettings.maxForwardSpeed / speedUnitsPerMetrePerSecond;
+}
+
 void carController::measureSpeed(float dt) {
     Rigidbody& body = *mainRigidbody;
-    currentSpeed = body.velocity().length() * 3;
+    currentSpeed = body.velocity().length() * speedUnitsPerMetrePerSecond;
     const float forwardVelocity = transform().directionToLocal(body.velocity()).z;
     acceleration = dt > 0 ? (forwardVelocity - lastVelocity) / dt : 0;
     lastVelocity = forwardVelocity;

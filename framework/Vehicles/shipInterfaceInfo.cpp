@@ -27,6 +27,13 @@ void writeNumber(const Ref<Label>& label, float value, const std::string& suffix
     if (label) label->setText(fmt::format("{:.0f}{}", value, suffix));
 }
 
+// An angle read back in [0, 360) that rounds up to a whole turn reads 0, as the compass does.
+void writeDegrees(const Ref<Label>& label, float degrees) {
+    float shown = std::nearbyint(degrees);
+    if (shown >= 360) shown -= 360;
+    writeNumber(label, shown, degreesSuffix);
+}
+
 void showContent(const Ref<SceneObject>& content, bool shown) {
     if (content) content->setActive(shown);
 }
@@ -121,9 +128,9 @@ void shipInterfaceInfo::moveCompass() {
 void shipInterfaceInfo::writeReadouts() {
     const Vec3 angles = vehicleTransform->eulerAngles();
     const Vec3 position = vehicleTransform->position();
-    writeNumber(pitchValue, angles.x, degreesSuffix);
-    writeNumber(yawValue, angles.y, degreesSuffix);
-    writeNumber(rollValue, angles.z, degreesSuffix);
+    writeDegrees(pitchValue, angles.x);
+    writeDegrees(yawValue, angles.y);
+    writeDegrees(rollValue, angles.z);
     writeNumber(altitudeValue, position.y, " m");
     writeNumber(velocityValue, currentSpeed, speedExtraString);
     writeNumber(coordinateXValue, position.x);

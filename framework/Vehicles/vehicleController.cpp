@@ -36,8 +36,7 @@ void vehicleController::vehicleUpdate() {
             applyHoldJumpImpulse();
         }
         if (usingBoost) checkBoost();
-        if (mainVehicleHUDManager)
-            mainVehicleHUDManager->getSpeed(speedShownOnHUD(), vehicleControllerSettings.maxForwardSpeed);
+        if (mainVehicleHUDManager) mainVehicleHUDManager->getSpeed(speedShownOnHUD(), topSpeedShownOnHUD());
         // Forward times the throttle plus right times the steering.
         if (updatePassengersAngularDirection && mainIKDrivingSystem)
             mainIKDrivingSystem->setNewAngularDirection(Vec3{horizontalAxis, 0, verticalAxis});

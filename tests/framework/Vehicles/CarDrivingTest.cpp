@@ -202,12 +202,14 @@ objects:
         carController: {mainVehicleCameraController: null, interfaceInfo: Display}
         children:
           Display:
-            shipInterfaceInfo: {vehicle: .., HUDManager: .., mainRigidbody: .., interfaceCanvas: Panel, enginesState: Panel/Engines}
+            shipInterfaceInfo: {vehicle: .., HUDManager: .., mainRigidbody: .., interfaceCanvas: Panel, enginesState: Panel/Engines,
+                                yawValue: Panel/Heading}
             children:
               Panel:
                 Canvas: {}
                 children:
                   Engines: {Widget: {size: [80, 20]}, Label: {text: "-"}}
+                  Heading: {Widget: {size: [80, 20]}, Label: {text: "-"}}
 )";
 
 class CarCockpitTest : public VehicleYardTest<carController> {
@@ -282,6 +284,19 @@ TEST_F(SkidMarksTest, MarksAddedWhileDisabledReturnMinusOneSoTheNextStartsAStrip
     skids.setSkidsEnabledState(true);
     EXPECT_EQ(skids.AddSkidMark({}, Vec3::up, -0.1f, -1), -1) << "a negative intensity";
     EXPECT_EQ(skids.AddSkidMark({}, Vec3::up, 3, -1), 0) << "an intensity above 1 counts as 1";
+}
+
+TEST_F(CarCockpitTest, TheHeadingReadsWholeDegreesFromZeroBelowAWholeTurn) {
+    getIn();
+    const struct {
+        float yaw;
+        const char* shown;
+    } cases[] = {{359.8f, "0 \u00ba"}, {359.2f, "359 \u00ba"}, {12.2f, "12 \u00ba"}};
+    for (const auto& heading : cases) {
+        car.transform().setEulerAngles({0, heading.yaw, 0});
+        runFrames(1);
+        EXPECT_EQ(display.yawValue->text, heading.shown) << "at " << heading.yaw << " degrees";
+    }
 }
 
 }  // namespace
