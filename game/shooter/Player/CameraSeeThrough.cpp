@@ -643,10 +643,10 @@ void CameraSeeThrough::findFillingTheView(const Camera& camera, Vec3 eye, float 
         weighed.add(body);
         const std::optional<Bounds> drawn = drawnBounds(*body);
         if (!drawn) continue;
-        // A body that reaches behind the near plane where it is in view is drawn cut open there, its inside showing
-        // across a corner of the picture: that is as good as standing in it.
-        const bool cameraIn = Bounds{drawn->center, drawn->extents + Vec3::one * drawnMargin}.contains(eye) ||
-                              (nearestDepth(camera, *drawn) < camera.nearClip && visibleViewShare(camera, *drawn) > 0);
+        // The margin takes in the near plane's whole picture, a few centimetres round the lens: a body that it cuts
+        // open where it is in view lies within it. One that only reaches past the camera's side is not cut in the
+        // picture.
+        const bool cameraIn = Bounds{drawn->center, drawn->extents + Vec3::one * drawnMargin}.contains(eye);
         const bool fills =
             camera.worldToViewport(drawn->center).z < playerDepth && viewShare(camera, *drawn) > fillShare;
         if (!cameraIn && !fills) continue;

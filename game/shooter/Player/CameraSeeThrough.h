@@ -200,8 +200,8 @@ private:
     /// `covering` too.
     void findCoveringFoes(const engine::Camera& camera, Vec3 eye, float playerDepth,
                           List<Ref<engine::Renderer>>& inTheWay);
-    /// Characters nearer than `playerDepth` that fill much of the camera's view, or whose picture it stands in or its
-    /// near plane cuts; not those within `own`.
+    /// Characters nearer than `playerDepth` that fill much of the camera's view, or whose picture it stands in, which
+    /// its near plane cuts open; not those within `own`.
     void findFillingTheView(const engine::Camera& camera, Vec3 eye, float playerDepth, Ref<engine::Transform> own,
                             List<Ref<engine::Renderer>>& inTheWay);
     /// In construct mode, the scenery whose picture the camera or its near plane stands in, where no collider keeps it
