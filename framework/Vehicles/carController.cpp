@@ -311,14 +311,6 @@ void carController::applyTurnAndJump() {
     }
 }
 
-float carController::speedShownOnHUD() {
-    return currentSpeed / speedUnitsPerMetrePerSecond;
-}
-
-float carController::topSpeedShownOnHUD() {
-    return vehicleControllerSettings.maxForwardSpeed / speedUnitsPerMetrePerSecond;
-}
-
 void carController::measureSpeed(float dt) {
     Rigidbody& body = *mainRigidbody;
     currentSpeed = body.velocity().length() * speedUnitsPerMetrePerSecond;

@@ -127,9 +127,6 @@ public:
     void passengerGettingOnOff() override;
     void disableVehicle() override;
     float getCurrentSpeed() override { return currentSpeed; }
-    // The car's speeds are in its own unit; the HUD reads metres a second, as the dashboard does.
-    float speedShownOnHUD() override;
-    float topSpeedShownOnHUD() override;
     void inputHoldOrReleaseTurbo(bool holdingButton) override;
     void pressHorn() override;
     void setTurnOnState() override;

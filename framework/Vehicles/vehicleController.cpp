@@ -36,7 +36,8 @@ void vehicleController::vehicleUpdate() {
             applyHoldJumpImpulse();
         }
         if (usingBoost) checkBoost();
-        if (mainVehicleHUDManager) mainVehicleHUDManager->getSpeed(speedShownOnHUD(), topSpeedShownOnHUD());
+        if (mainVehicleHUDManager)
+            mainVehicleHUDManager->getSpeed(speedShownOnHUD(), vehicleControllerSettings.maxForwardSpeed);
         // Forward times the throttle plus right times the steering.
         if (updatePassengersAngularDirection && mainIKDrivingSystem)
             mainIKDrivingSystem->setNewAngularDirection(Vec3{horizontalAxis, 0, verticalAxis});

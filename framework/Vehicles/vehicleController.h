@@ -92,8 +92,6 @@ public:
     virtual void vehicleFixedUpdate() {}
     /// What the HUD's speed text reads while driven: `currentSpeed`, unless a kind keeps something else there.
     virtual float speedShownOnHUD() { return currentSpeed; }
-    /// The top speed beside it, in the same unit.
-    virtual float topSpeedShownOnHUD() { return vehicleControllerSettings.maxForwardSpeed; }
     virtual void setCollisionDetected(const engine::Collision& /*collision*/) {}
     /// Asked for before a passenger steps out.
     virtual void startBrakeVehicleToStopCompletely() {}
