@@ -347,7 +347,11 @@ private:
     /// Reads a bindings file into groups; false when it is missing or refused.
     bool readBindings(const std::string& fileName, List<multiAxes>& groups);
     bool writeBindings(const std::string& fileName);
+    /// Writes the table into the player's bindings file, keeping the groups and actions of other scenes stored in it.
+    bool storeBindings();
     void replaceTable(List<multiAxes> groups);
+    /// Takes the stored key and pad button of every action of the table found by group and action name.
+    void applyStoredBindings(const List<multiAxes>& stored);
     void resolveTouchBindings();
     void cacheCounts();
     void showLoadedKeysInMenu();

@@ -107,21 +107,75 @@ bool inputManager::readBindings(const std::string& fileName, List<multiAxes>& gr
     return true;
 }
 
-bool inputManager::writeBindings(const std::string& fileName) {
-    List<multiAxes> copies;
-    for (const multiAxes& group : multiAxesList) {
-        multiAxes copy{.axesName = group.axesName};
-        for (const Axes& action : group.axes)
+namespace {
+
+template <typename Groups>
+auto findGroup(Groups& groups, const std::string& name) -> decltype(&groups[0]) {
+    for (auto& group : groups)
+        if (group.axesName == name) return &group;
+    return nullptr;
+}
+
+template <typename Group>
+auto findAction(Group& group, const std::string& name) -> decltype(&group.axes[0]) {
+    for (auto& action : group.axes)
+        if (action.Name == name) return &action;
+    return nullptr;
+}
+
+/// The records the file holds for a table: fresh copies, without the touch names and the worked-out index.
+List<inputManager::multiAxes> tableCopies(const List<inputManager::multiAxes>& table) {
+    List<inputManager::multiAxes> copies;
+    for (const inputManager::multiAxes& group : table) {
+        inputManager::multiAxes copy{.axesName = group.axesName};
+        for (const inputManager::Axes& action : group.axes)
             copy.axes.add({.Name = action.Name,
                            .actionEnabled = action.actionEnabled,
-                           .keyButton = keyName(action.key),
+                           .keyButton = inputManager::keyName(action.key),
                            .joystickButton = action.joystickButton,
                            .touchButtonPanelIndex = action.touchButtonPanelIndex,
                            .touchButtonIndex = action.touchButtonIndex,
                            .key = action.key});
         copies.add(std::move(copy));
     }
-    return Files::write(bindingsPath(fileName), Nrbf::encode(copies));
+    return copies;
+}
+
+}  // namespace
+
+bool inputManager::writeBindings(const std::string& fileName) {
+    return Files::write(bindingsPath(fileName), Nrbf::encode(tableCopies(multiAxesList)));
+}
+
+bool inputManager::storeBindings() {
+    // Every scene shares the one file, each with a table of its own: what this scene does not have stays as stored.
+    List<multiAxes> stored;
+    readBindings(saveFileName, stored);
+    List<multiAxes> merged = tableCopies(multiAxesList);
+    for (multiAxes& storedGroup : stored) {
+        multiAxes* group = findGroup(merged, storedGroup.axesName);
+        if (!group) {
+            merged.add(std::move(storedGroup));
+            continue;
+        }
+        for (Axes& storedAction : storedGroup.axes)
+            if (!findAction(*group, storedAction.Name)) group->axes.add(std::move(storedAction));
+    }
+    return Files::write(bindingsPath(saveFileName), Nrbf::encode(merged));
+}
+
+void inputManager::applyStoredBindings(const List<multiAxes>& stored) {
+    for (multiAxes& group : multiAxesList) {
+        const multiAxes* storedGroup = findGroup(stored, group.axesName);
+        if (!storedGroup) continue;
+        for (Axes& action : group.axes) {
+            const Axes* storedAction = findAction(*storedGroup, action.Name);
+            if (!storedAction) continue;
+            action.key = storedAction->key;
+            action.keyButton = keyName(storedAction->key);
+            action.joystickButton = storedAction->joystickButton;
+        }
+    }
 }
 
 void inputManager::replaceTable(List<multiAxes> groups) {
@@ -132,11 +186,12 @@ void inputManager::replaceTable(List<multiAxes> groups) {
 
 void inputManager::loadButtonsInput() {
     if (loadOption == loadType::loadFile) {
+        // The file is the player's own: a touch device never applies it, nor writes the authored keys over it.
         List<multiAxes> stored;
-        if (touchPlatform || !Files::exists(bindingsPath(saveFileName))) {
+        if (!Files::exists(bindingsPath(saveFileName))) {
             if (writeBindings(saveFileName)) Log::debug("Current Input Saved in {}", saveFileName);
-        } else if (readBindings(saveFileName, stored)) {
-            replaceTable(std::move(stored));
+        } else if (!touchPlatform && readBindings(saveFileName, stored)) {
+            applyStoredBindings(stored);
         }
     }
     resolveTouchBindings();
@@ -222,7 +277,7 @@ void inputManager::saveButtonsInput() {
             }
         }
     }
-    if (writeBindings(saveFileName)) Log::debug("Input Saved in {}", saveFileName);
+    if (storeBindings()) Log::debug("Input Saved in {}", saveFileName);
 }
 
 void inputManager::changeKeyValue(const std::string& keyButton, int multiAxesIndex, int axesIndex) {

@@ -6,7 +6,10 @@
 #include "engine/Scene/Application.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Scenes.h"
+#include "engine/Ui/Control.h"
+#include "engine/Ui/KeyBinding.h"
 #include "engine/Ui/Picture.h"
+#include "engine/Ui/Pointers.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/GameManager/gameManager.h"
 #include "framework/Input/inputManager.h"
@@ -357,6 +360,7 @@ void menuPause::death() {
     if (activateDeathMenuWhenPlayeDies) {
         openOrClosePauseMenuByName(mainDeathMenuName, true);
         showOrHideCursor(true);
+        holdDeathMenuButtons();
     }
     changeCameraState(false);
     if (!isUsingGamepad()) {
@@ -368,8 +372,30 @@ void menuPause::death() {
         mouseCursorControllerManager->showOrHideMouseController(playerInput, true, playerInput->getPlayerID(), false);
 }
 
+void menuPause::holdDeathMenuButtons() {
+    Pointers::cancelPresses();
+    setDeathMenuButtonsUsable(false);
+    Component::restart(deathMenuButtonsCoroutine, releaseDeathMenuButtons());
+}
+
+Routine menuPause::releaseDeathMenuButtons() {
+    // Real seconds: the menu slows the world down as it opens.
+    co_await realSeconds(static_cast<float>(KeyBinding::unseenTime));
+    setDeathMenuButtonsUsable(true);
+}
+
+void menuPause::setDeathMenuButtonsUsable(bool usable) {
+    for (const submenuInfo& menu : submeneInfoList) {
+        if (menu.Name != mainDeathMenuName || !menu.menuGameObject) continue;
+        for (const Ref<Control>& control : menu.menuGameObject->getComponentsInChildren<Control>(Inactive::Include))
+            control->setInteractable(usable);
+    }
+}
+
 void menuPause::getUp() {
     dead = false;
+    deathMenuButtonsCoroutine.stop();
+    setDeathMenuButtonsUsable(true);
     openOrClosePauseMenuByName(mainDeathMenuName, false);
     if (mouseCursorControllerManager) mouseCursorControllerManager->showOrHideMouseController(false, false);
     if (!useTouchControls) showOrHideCursor(false);

@@ -451,6 +451,11 @@ private:
     void runFade();
     void initialize();
     Routine blurRoutine(bool state);
+    /// The death menu comes unasked, under a player who may be firing: its buttons take no press until it can have
+    /// been seen, and a press under way as it comes ends without a click.
+    void holdDeathMenuButtons();
+    void setDeathMenuButtonsUsable(bool usable);
+    Routine releaseDeathMenuButtons();
 
     // In-game menus.
     void moveMenuMode(bool state, bool pausePlayerMovement, bool ignoreActionActiveCheck);
@@ -463,6 +468,7 @@ private:
     Routine selectUIGameObjectRoutine(Ref<SceneObject> object, bool gamepad);
 
     RoutineHandle blurCoroutine;
+    RoutineHandle deathMenuButtonsCoroutine;
     RoutineHandle selectionCoroutine;
     List<RoutineHandle> panelFadeRoutines;  ///< By the index of the in-game menu record.
 };

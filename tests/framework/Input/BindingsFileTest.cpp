@@ -163,7 +163,7 @@ TEST_F(BindingsFileTest, LoadingTheDefaultsRedoesTheTouchBindingsAndTheCounts) {
     EXPECT_EQ(input().multiAxesList[2].axes[0].joystickButton, inputManager::joystickButtons::None);
 }
 
-TEST_F(BindingsFileTest, OnATouchDeviceTheStoredBindingsAreNeverApplied) {
+TEST_F(BindingsFileTest, OnATouchDeviceTheStoredBindingsAreNeitherAppliedNorOverwritten) {
     spawnScene();
     rebind(0, 0, Key::J);
     restart();
@@ -171,7 +171,40 @@ TEST_F(BindingsFileTest, OnATouchDeviceTheStoredBindingsAreNeverApplied) {
     spawnScene("useTouchControls: true");
     EXPECT_EQ(input().multiAxesList[0].axes[0].key, Key::Space);
     const auto stored = Nrbf::decode<List<inputManager::multiAxes>>(Files::read(bindingsFile()));
-    EXPECT_EQ(stored[0].axes[0].key, Key::Space) << "the authored table overwrites the file";
+    EXPECT_EQ(stored[0].axes[0].key, Key::J) << "the player's own binding stays in the file";
+
+    restart();
+    options().touch = false;
+    spawnScene();
+    EXPECT_EQ(input().multiAxesList[0].axes[0].key, Key::J);
+}
+
+TEST_F(BindingsFileTest, ARebindHoldsInEveryTableThatHasTheActionAndEachTableKeepsItsOwnGroups) {
+    spawnScene();
+    rebind(0, 0, Key::J);
+
+    // Another scene, whose second group is one of its own.
+    restart();
+    spawnScene("", "multiAxesList.1.axesName: Combat");
+    ASSERT_EQ(input().multiAxesList.count(), 2);
+    EXPECT_EQ(input().multiAxesList[1].axesName, "Combat");
+    EXPECT_EQ(input().multiAxesList[0].axes[0].key, Key::J);
+    EXPECT_EQ(row(0, 0).keyText(), "J");
+    pressAndRun(Key::J);
+    EXPECT_EQ(heard("jump"), 1);
+    rebind(1, 0, Key::K);
+
+    restart();
+    spawnScene();
+    EXPECT_EQ(input().multiAxesList[1].axesName, "Vehicle");
+    EXPECT_EQ(input().multiAxesList[0].axes[0].key, Key::J);
+    EXPECT_EQ(input().multiAxesList[1].axes[0].key, Key::H) << "the other scene's group is not this one";
+    const auto stored = Nrbf::decode<List<inputManager::multiAxes>>(Files::read(bindingsFile()));
+    ASSERT_EQ(stored.count(), 3);
+    EXPECT_EQ(stored[0].axesName, "Player");
+    EXPECT_EQ(stored[1].axesName, "Combat");
+    EXPECT_EQ(stored[1].axes[0].key, Key::K);
+    EXPECT_EQ(stored[2].axesName, "Vehicle");
 }
 
 TEST_F(BindingsFileTest, TheMenuHasAPageForEachGroupAndSkipsHiddenOnes) {
