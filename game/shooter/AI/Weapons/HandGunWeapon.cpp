@@ -74,10 +74,11 @@ void HandGunWeapon::launchAt(Vec3 aimPoint) {
     const Ref<AbstractProjectile> bullet = _pool->Get(bulletPrefab, nullptr, false);
     bullet->transform().setPose(muzzle, Quat::lookRotation(_dir));
 
-    const Vec3 targetPoint = targetTransform->position() + Vec3::up * targetTransform->localScale().y;
+    // The shot is tested for hits on its way to the point that it was aimed at, spread and all: towards the target's
+    // middle, it hit him wherever the spread had sent it, and a shot drawn flying over his head still took his health.
     const Vec3 velocity =
         BallisticsUtils::LaunchVelocity(BallisticTrajectoryType::Low, muzzle, aimPoint, arcSpeed, arcGravity);
-    bullet->Initialize(ownerTransform, BulletOwnerType::Enemy, &transform(), muzzle, targetPoint, velocity);
+    bullet->Initialize(ownerTransform, BulletOwnerType::Enemy, &transform(), muzzle, aimPoint, velocity);
 }
 
 }  // namespace Brackwater

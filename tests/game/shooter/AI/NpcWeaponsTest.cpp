@@ -109,6 +109,23 @@ TEST_F(NpcWeaponsTest, AGunAimsAtTheTrunkOfWhoeverStandsAndLowAtTheRest) {
     EXPECT_NEAR(aimHeight(bigMutant.transform()), 1.2f, 0.01f);
 }
 
+TEST_F(NpcWeaponsTest, AShotGoesWhereItWasAimedAndMissesAboveTheHead) {
+    HandGunWeapon& rifle = gun("game/projectiles/enemyBullet.yaml");
+    PlayerBehaviour& player = playerAt({0, 0, 6});
+    rifle.SetTargetTransform(player.transform());
+    const auto harmOfAShotAt = [&](float height) {
+        rifle.handGunAttackData.centerTargetPoint = {0, height, 0};
+        const float before = player.GetCurrentHP();
+        rifle.sendMessage("fire");
+        const Ref<AbstractProjectile> bullet = findComponent<AbstractProjectile>();
+        runUntil([&] { return !bullet->object().active(); }, 3s);
+        return before - player.GetCurrentHP();
+    };
+
+    EXPECT_EQ(harmOfAShotAt(2.3f), 0) << "a shot that the spread sends over his head does not hit him";
+    EXPECT_GT(harmOfAShotAt(1), 0);
+}
+
 TEST_F(NpcWeaponsTest, AnArcingShotComesDownOnItsTarget) {
     HandGunWeapon& mortar = gun("game/projectiles/chickenBomb.yaml");
     Transform& mark = placeText("name: Mark", {8, 1, 0}).transform();
