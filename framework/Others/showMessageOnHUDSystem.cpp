@@ -2,6 +2,8 @@
 
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Label.h"
+#include "framework/LocalizationSystem/UIElementsLocalizationManager.h"
+#include "framework/LocalizationSystem/gameLanguageSelector.h"
 #include "framework/Others/hudBars.h"
 #include "framework/Others/sharedMoves.h"
 
@@ -60,6 +62,9 @@ Routine showMessageOnHUDSystem::showMessageForAWhile(int index) {
         usingCustomMessage = false;
     } else {
         text = messageInfoList[index].messageContent;
+        // A message of the list reads in the game language; a custom one comes already written by its caller.
+        if (gameLanguageSelector::isCheckLanguageActive() && !text.empty())
+            text = Localization::UIElementsLocalizationManager::GetLocalizedValue(text);
     }
     messageInfo& shown = messageInfoList[index];
     if (shown.checkForInputActionOnText)

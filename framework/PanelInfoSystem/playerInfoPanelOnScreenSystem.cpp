@@ -10,6 +10,8 @@
 #include "engine/Ui/Widget.h"
 #include "engine/Ui/WidgetGroup.h"
 #include "framework/Camera/playerCamera.h"
+#include "framework/LocalizationSystem/UIElementsLocalizationManager.h"
+#include "framework/LocalizationSystem/gameLanguageSelector.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Others/hudBars.h"
 #include "framework/PanelInfoSystem/infoPanelOnScreenSystem.h"
@@ -26,6 +28,12 @@ constexpr float updateWait = 0.0001f;
 template <class Part>
 void showPart(const Ref<Part>& part, bool state) {
     if (part && part->object().active() != state) part->object().setActive(state);
+}
+
+/// The panel's text in the game language; the key's placeholder is kept by the translation and filled after it.
+std::string localised(const std::string& text) {
+    if (!gameLanguageSelector::isCheckLanguageActive() || text.empty()) return text;
+    return Localization::UIElementsLocalizationManager::GetLocalizedValue(text);
 }
 
 }  // namespace
@@ -47,8 +55,8 @@ void playerInfoPanelOnScreenSystem::getNewPanelInfo(Ref<infoPanelOnScreenSystem>
     transformForThirdPerson = trigger->transformForThirdPerson;
     transformForFirstPerson = trigger->transformForFirstPerson;
     objectToFollow = trigger->objectToFollow;
-    const std::string text =
-        withActionKey(trigger->panelOnScreenText, actionNameField, playerInput, trigger->includedActionNameOnText);
+    const std::string text = withActionKey(localised(trigger->panelOnScreenText), actionNameField, playerInput,
+                                           trigger->includedActionNameOnText);
 
     if (!panelTransformFoundList.contains(objectToFollow)) {
         panelTransformFoundList.add(objectToFollow);
