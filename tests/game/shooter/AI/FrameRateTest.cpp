@@ -12,7 +12,9 @@ struct Fight {
     const char* kind;
     Vec3 start;  ///< From the player.
     float seconds = 30;  ///< Of game time: long enough for a slow gun to land a few dozen shots.
-    bool gun = false;  ///< Its shots are made never critical: a few more criticals in one run would hide a doubling.
+    /// Its shots are made never critical and never to stray: a few more criticals or misses in one run would hide a
+    /// doubling.
+    bool gun = false;
 };
 
 struct Harm {
@@ -53,11 +55,12 @@ protected:
         const Fight& fight = GetParam();
         std::string kind = fmt::format("game/npcs/{}.yaml", fight.kind);
         if (fight.gun) {
-            ContentFiles::provide("tests/steadyGunman.yaml",
-                                  fmt::format("{{from: {}, edit: {{Gun: {{HandGunWeapon: {{bulletPrefab: {{from: "
-                                              "game/projectiles/enemyBullet.yaml, name: steadyEnemyBullet, "
-                                              "RangeProjectile: {{_criticalChance: 1}}}}}}}}}}}}",
-                                              kind));
+            ContentFiles::provide(
+                "tests/steadyGunman.yaml",
+                fmt::format("{{from: {}, edit: {{Gun: {{HandGunWeapon: {{handGunAttackData: {{spreadingY: 0}}, "
+                            "bulletPrefab: {{from: game/projectiles/enemyBullet.yaml, name: "
+                            "steadyEnemyBullet, RangeProjectile: {{_criticalChance: 1}}}}}}}}}}}}",
+                            kind));
             kind = "tests/steadyGunman.yaml";
         }
         SceneContext::current()->instantiate(loadTemplate(kind),
