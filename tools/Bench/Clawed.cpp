@@ -23,8 +23,9 @@ using Brackwater::ZombieBehaviour;
 /// that struck and by which leave it struck, and for every turn, whether that one stood on the crosshair after it and
 /// how far it went round him meanwhile; answers the share of blows that came from where he could not shoot back.
 /// In the environment, CROWD sets how many come at once, AIMS has him aim at the nearest and fire between blows,
-/// LOOKS has him look round now and then, WALKS=N has him step about for N times as long, and VERBOSE prints where
-/// each that asks for its turn stands every second.
+/// LOOKS has him look round now and then, WALKS=N has him step about for N times as long, VERBOSE prints where
+/// each that asks for its turn stands every second, and HARBOUR has them fight on Rusty Harbour's start plaza alone.
+/// A blow whose striker the move stick covers, low at the left of the picture, is one he could not shoot back at.
 constexpr float secondsOfFight = 40;
 constexpr float reactionTime = 0.3f;  ///< Seconds from a blow to the start of his turn.
 constexpr int turnFrames = 4;  ///< Frames over which he moves the mouse.
@@ -35,11 +36,13 @@ constexpr float leastPixels = 110, mostPixels = 300;
 constexpr float onCrosshair = 6;
 /// Degrees left of the crosshair within which a blow counts as one that he can answer without a turn.
 constexpr float answerableLeft = 6;
+/// Share of the picture's width and height, from its lower left corner, that the move stick's ring covers.
+constexpr float stickWidth = 0.2f, stickHeight = 0.33f;
 
 struct Totals {
     int blows = 0;
     int answerable = 0;  ///< On the crosshair or right of it, in the picture, clear of his figure.
-    int leftOf = 0, inFigure = 0, atHisBack = 0, outOfPicture = 0;
+    int leftOf = 0, inFigure = 0, atHisBack = 0, outOfPicture = 0, underStick = 0;
     int turns = 0, onAfterTurn = 0, onAfterTwo = 0;
     List<float> turnNeeded;  ///< Degrees round him that each blow would have taken him to turn onto the one.
     float walked = 0;  ///< Degrees round him, summed over the turns.
@@ -118,8 +121,8 @@ void fightAt(const std::string& location, std::optional<Vec3> at, std::optional<
 
     int blowsSeen = turns->seenBlows + turns->unseenBlows;
     const float end = Time::now() + secondsOfFight;
-    fmt::print("{:>6} {:>7} {:>7} {:>6} {:>6} {:>5} {:>7} | {:>7} {:>7} {:>6} {:>7} {:>6}\n", "time", "leave", "off",
-               "turn", "figure", "back", "picture", "pixels", "after", "walked", "pixels", "after");
+    fmt::print("{:>6} {:>7} {:>7} {:>6} {:>6} {:>5} {:>7} {:>5} | {:>7} {:>7} {:>6} {:>7} {:>6}\n", "time", "leave",
+               "off", "turn", "figure", "back", "picture", "stick", "pixels", "after", "walked", "pixels", "after");
     // Between blows he aims at the nearest and fires while it is on the crosshair, as a newcomer does, or only stands.
     const bool aimsBetween = std::getenv("AIMS") != nullptr;
     // Or he steps about now and then, a key of the four at a time.
@@ -160,9 +163,14 @@ void fightAt(const std::string& location, std::optional<Vec3> at, std::optional<
             for (const Ref<ZombieBehaviour> foe : findComponents<ZombieBehaviour>()) {
                 if (!turns->IsAsking(*foe, true)) continue;
                 const Vec3 at = foe->transform().position();
-                fmt::print(" [{:.0f} {:.1f}m ({:.1f},{:.1f}){}{}{}]", turnNeeded(player.transform().position(), at),
-                           distance(at, player.transform().position()), at.x, at.z, turns->IsSeen(*foe) ? " seen" : "",
-                           turns->HoldsTurn(*foe) ? " turn" : "", turns->IsInFigure(*foe) ? " figure" : "");
+                const Vec3 shown = Camera::main()->worldToViewport(at + Vec3::up * chestHeight);
+                const bool underStick =
+                    shown.z > 0 && shown.x >= 0 && shown.x < stickWidth && shown.y >= 0 && shown.y < stickHeight;
+                fmt::print(" [{:.0f} {:.1f}m ({:.1f},{:.1f}) at ({:.2f},{:.2f}){}{}{}{}]",
+                           turnNeeded(player.transform().position(), at), distance(at, player.transform().position()),
+                           at.x, at.z, shown.x, shown.y, turns->IsSeen(*foe) ? " seen" : "",
+                           turns->HoldsTurn(*foe) ? " turn" : "", turns->IsInFigure(*foe) ? " figure" : "",
+                           underStick ? " stick" : "");
             }
             fmt::print("\n");
         }
@@ -187,15 +195,18 @@ void fightAt(const std::string& location, std::optional<Vec3> at, std::optional<
         const float off = offCrosshair(chest);
         ++totals.blows;
         ++totals.byLeave[turns->lastLeave];
-        const bool answerable = inPicture && !inFigure && !atHisBack && off >= -answerableLeft;
+        const bool stickCovers = inPicture && seen.x < stickWidth && seen.y < stickHeight;
+        const bool answerable = inPicture && !inFigure && !atHisBack && !stickCovers && off >= -answerableLeft;
+        if (stickCovers) ++totals.underStick;
         if (answerable) ++totals.answerable;
         if (off < -answerableLeft) ++totals.leftOf;
         if (inFigure) ++totals.inFigure;
         if (atHisBack) ++totals.atHisBack;
         if (!inPicture) ++totals.outOfPicture;
         const float turn = turnNeeded(player.transform().position(), feet);
-        fmt::print("{:6.1f} {:>7} {:7.1f} {:6.0f} {:>6} {:>5} {:>7} |", Time::now(), turns->lastLeave.c_str(), off,
-                   turn, inFigure ? "yes" : "", atHisBack ? "yes" : "", inPicture ? "yes" : "");
+        fmt::print("{:6.1f} {:>7} {:7.1f} {:6.0f} {:>6} {:>5} {:>7} {:>5} |", Time::now(), turns->lastLeave.c_str(),
+                   off, turn, inFigure ? "yes" : "", atHisBack ? "yes" : "", inPicture ? "yes" : "",
+                   stickCovers ? "yes" : "");
         totals.turnNeeded.add(std::abs(turn));
         if (std::abs(off) <= onCrosshair) {
             // On the crosshair already: he only fires.
@@ -247,15 +258,20 @@ double clawed() {
     options().width = 1280;
     options().height = 720;
     Totals totals;
-    // Beside the fountain in Old Town's square, and on the open ground where the desert begins.
-    fightAt("Town", Vec3{5.5f, 0.1f, 18}, Vec3{5.5f, 0, 35}, totals);
-    fightAt("Desert", std::nullopt, std::nullopt, totals);
-    // Beside the bench at the east side of the square, by the signpost, looking along the street to the toy shop.
-    fightAt("Town", Vec3{15.6f, 0.1f, 5}, Vec3{40, 0, 4.2f}, totals);
+    if (std::getenv("HARBOUR")) {
+        fightAt("Harbour", std::nullopt, std::nullopt, totals);
+    } else {
+        // Beside the fountain in Old Town's square, and on the open ground where the desert begins.
+        fightAt("Town", Vec3{5.5f, 0.1f, 18}, Vec3{5.5f, 0, 35}, totals);
+        fightAt("Desert", std::nullopt, std::nullopt, totals);
+        // Beside the bench at the east side of the square, by the signpost, looking along the street to the toy shop.
+        fightAt("Town", Vec3{15.6f, 0.1f, 5}, Vec3{40, 0, 4.2f}, totals);
+    }
     fmt::print(
         "{} blows: {} where he could shoot back without a turn; {} left of the crosshair, {} behind his figure, "
-        "{} at his back, {} out of the picture\n",
-        totals.blows, totals.answerable, totals.leftOf, totals.inFigure, totals.atHisBack, totals.outOfPicture);
+        "{} at his back, {} out of the picture, {} under the move stick\n",
+        totals.blows, totals.answerable, totals.leftOf, totals.inFigure, totals.atHisBack, totals.outOfPicture,
+        totals.underStick);
     for (const auto& [leave, count] : totals.byLeave) fmt::print("  {} struck by leave \"{}\"\n", count, leave);
     fmt::print(
         "{} turns towards the one that struck: {} put it on the crosshair, and {} more a second turn; it went "
