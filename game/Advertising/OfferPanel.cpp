@@ -32,7 +32,7 @@ void OfferPanel::onEnable() {
 void OfferPanel::OnHealthChanged() {
     const Ref<Brackwater::PlayerBehaviour> player = Brackwater::PlayerBehaviour::instance;
     if (!player || !object().isActiveInHierarchy()) return;
-    if (player->GetCurrentHP() < healthWhenAsked) return Close();
+    if (player->GetCurrentHP() < healthWhenAsked) return AnswerUnderWayOrClose();
     healthWhenAsked = player->GetCurrentHP();  // First aid taken while it asks.
 }
 
@@ -48,6 +48,17 @@ void OfferPanel::Close() {
     if (!object().active()) return;
     object().setActive(false);
     TakenAway();
+}
+
+void OfferPanel::AnswerUnderWayOrClose() {
+    // A key, a finger or a click that went down on an answer while the question was on the screen was his answer,
+    // though the hurt that takes the question away comes before it is let go. Not once he is dead, though: nothing is
+    // watched over the death screen.
+    const Ref<Brackwater::PlayerBehaviour> player = Brackwater::PlayerBehaviour::instance;
+    const bool alive = player && player->IsAlive() && player->GetCurrentHP() > 0;
+    for (const Ref<Button> answer : {applyButton, cancelButton})
+        if (alive && object().active() && answer->isPressed()) return answer->click();
+    Close();
 }
 
 void OfferPanel::OnClickCancelButton() {

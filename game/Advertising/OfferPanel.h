@@ -39,6 +39,8 @@ protected:
 private:
     void OnInVehicle(Ref<engine::VehicleInput> vehicle, bool inside);
     void OnHealthChanged();
+    /// For a hurt that comes as he answers: a press under way on one of its buttons clicks it.
+    void AnswerUnderWayOrClose();
 
     float healthWhenAsked = 0;
 };
