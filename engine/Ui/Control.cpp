@@ -33,26 +33,40 @@ void Control::prepare(WidgetPainter& painter, Rect rect) {
     painter.enter(Affine::from(Vec3(rect.center() * (1 - scale)), Quat::identity, Vec3::one * scale));
 }
 
+bool Control::isPressedOnIt() const {
+    return isPressed() && pressedBy.find([this](int pointer) { return !strayed.contains(pointer); }) != nullptr;
+}
+
 void Control::onEnable() {
     pressCount = 0;
+    pressedBy.clear();
+    strayed.clear();
     hovered = false;
     sunk = lit = 0;
 }
 
 void Control::onPointerEnter(PointerEvent& event) {
     if (event.pointerId == PointerEvent::mouseId) hovered = true;
+    strayed.remove(event.pointerId);
 }
 
 void Control::onPointerExit(PointerEvent& event) {
     if (event.pointerId == PointerEvent::mouseId) hovered = false;
+    if (pressedBy.contains(event.pointerId) && !strayed.contains(event.pointerId)) strayed.add(event.pointerId);
 }
 
 void Control::onPointerDown(PointerEvent& event) {
-    if (accepts(event)) ++pressCount;
+    if (!accepts(event)) return;
+    ++pressCount;
+    pressedBy.add(event.pointerId);
+    strayed.remove(event.pointerId);
 }
 
 void Control::onPointerUp(PointerEvent& event) {
-    if (event.button == PointerButton::Left && pressCount > 0) --pressCount;
+    if (event.button != PointerButton::Left || pressCount == 0) return;
+    --pressCount;
+    pressedBy.remove(event.pointerId);
+    strayed.remove(event.pointerId);
 }
 
 bool Control::accepts(const PointerEvent& event) const {

@@ -27,6 +27,9 @@ public:
     /// Its own switch and those of the groups above it.
     bool isUsable() const;
     bool isPressed() const { return pressCount > 0; }
+    /// Pressed by a pointer that is still on it, so that letting go now would click it: a finger that went down on it
+    /// and has slid off is pressing it still, but no longer clicks it.
+    bool isPressedOnIt() const;
     /// The picture on the same object, if any.
     Ref<Picture> picture() const;
 
@@ -45,6 +48,8 @@ protected:
 
 private:
     int pressCount = 0;
+    List<int> pressedBy;  ///< The pointers of the presses under way.
+    List<int> strayed;  ///< Those of them that have left it.
     bool hovered = false;
     float sunk = 0;  ///< Follows `isPressed` smoothly, from 0 to 1.
     float lit = 0;

@@ -51,13 +51,13 @@ void OfferPanel::Close() {
 }
 
 void OfferPanel::AnswerUnderWayOrClose() {
-    // A key, a finger or a click that went down on an answer while the question was on the screen was his answer,
-    // though the hurt that takes the question away comes before it is let go. Not once he is dead, though: nothing is
-    // watched over the death screen.
+    // A key, a finger or a click that went down on an answer while the question was on the screen, and is still on
+    // it, was his answer, though the hurt that takes the question away comes before it is let go; one that has slid
+    // off it would not have clicked it. Not once he is dead, though: nothing is watched over the death screen.
     const Ref<Brackwater::PlayerBehaviour> player = Brackwater::PlayerBehaviour::instance;
     const bool alive = player && player->IsAlive() && player->GetCurrentHP() > 0;
     for (const Ref<Button> answer : {applyButton, cancelButton})
-        if (alive && object().active() && answer->isPressed()) return answer->click();
+        if (alive && object().active() && answer->isPressedOnIt()) return answer->click();
     Close();
 }
 

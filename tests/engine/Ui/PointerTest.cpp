@@ -187,6 +187,37 @@ TEST_F(PointerTest, AButtonHiddenWhileHeldIsReleasedWhenItReturns) {
     EXPECT_EQ(nextFrame(), "Fire:up ");
 }
 
+TEST_F(PointerTest, APressThatSlidOffAButtonStillHoldsItButWouldNotClickIt) {
+    show("\n  Ok: {Widget: {anchor: BottomLeft, size: 100}, Picture: , Button: }");
+    countClicks("Ok");
+    const Button& ok = get<Button>("Ok");
+
+    InputFeed::touchDown(0, {50, 50});
+    runFrames();
+    EXPECT_TRUE(ok.isPressed());
+    EXPECT_TRUE(ok.isPressedOnIt());
+    InputFeed::touchMove(0, {400, 300});
+    runFrames();
+    EXPECT_TRUE(ok.isPressed());
+    EXPECT_FALSE(ok.isPressedOnIt());
+    InputFeed::touchMove(0, {60, 60});
+    runFrames();
+    EXPECT_TRUE(ok.isPressedOnIt());
+
+    // A second finger that slides off does not take the first one's press away.
+    InputFeed::touchDown(1, {40, 40});
+    InputFeed::touchMove(1, {400, 300});
+    runFrames();
+    EXPECT_TRUE(ok.isPressedOnIt());
+    InputFeed::touchUp(0);
+    runFrames();
+    EXPECT_FALSE(ok.isPressedOnIt());
+    InputFeed::touchUp(1);
+    runFrames();
+    EXPECT_FALSE(ok.isPressed());
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PointerTest, AKeyPressesItsButtonOnlyWhileAFingerCould) {
     show(R"(
   Jump: {Widget: {size: 100}, Picture: , KeyPress: {key: Space, padButton: A}}
