@@ -106,7 +106,11 @@ void AbstractProjectile::onPhysicsStep() {
 void AbstractProjectile::flyStraight() {
     const float step = _speed * Time::physicsStep();
     const Vec3 position = transform().position();
-    TryHitTarget(position, (_targetPoint - position).normalized(), std::max(step, 0.0f));
+    // Towards the target point while it lies ahead; a shot that has flown past it, as one that went over a man's
+    // head, tests the stretch before it, not the one behind, or it would meet the far side of the wall beyond him.
+    const Vec3 toTarget = _targetPoint - position;
+    const Vec3 direction = dot(toTarget, transform().forward()) > 0 ? toTarget.normalized() : transform().forward();
+    TryHitTarget(position, direction, std::max(step, 0.0f));
     if (!_initialized) return;
 
     transform().setPosition(position + transform().forward() * step);

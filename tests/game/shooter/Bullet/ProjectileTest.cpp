@@ -187,6 +187,18 @@ TEST_F(ProjectileTest, TheImpactSticksToSurfacesOfTheDecalLayersForItsDuration) 
     EXPECT_FALSE(impact->object().active());
 }
 
+TEST_F(ProjectileTest, AShotThatFliesOnPastItsAimPointMeetsTheFrontOfWhatStandsBeyond) {
+    // As a stray shot that has gone over the head of the man that it was aimed at, and meets the wall behind him.
+    enterRange(crate("Crate", 0));
+    get<Rigidbody>("Crate").setKinematic(true);
+    land(fire(bullet("_decalLayers: Prop"), {0, 1.25f, -5}, {0, 1.25f, 0}));
+    ASSERT_EQ(effects("bulletImpact").count(), 1);
+    const Ref<ParticleSystem> impact = effects("bulletImpact").front();
+    const Vec3 face = object("Crate").transform().position() + Vec3::back * 0.5f;
+    EXPECT_TRUE(isNear(impact->transform().position(), face + Vec3::back * 0.01f));
+    EXPECT_TRUE(isNear(impact->transform().forward(), Vec3::back));
+}
+
 TEST_F(ProjectileTest, ABulletWoundsAnNpcAndACriticalOneKnocksItDown) {
     enterRange(dummy);
     shootAlong(bullet(), 0);
