@@ -18,8 +18,6 @@ namespace {
 constexpr Vec3 landingLift{0, 0.03f, 0};  ///< Metres, so that the marker lies on the ground and not in it.
 /// Metres over where the grenade comes down of the warning that the thrower stands too close.
 constexpr Vec3 dangerSignLift{0, 0.6f, 0};
-/// Metres that a grenade may still roll on from where the ring shows it coming down.
-constexpr float landingUncertainty = 1.5f;
 /// The least upward part of a surface's normal for the grenade to come down on it rather than bounce off it.
 constexpr float groundSlope = 0.7f;
 /// Walls that an arc may bounce off before it is taken to come down where it is.
@@ -168,8 +166,10 @@ Routine PlayerGrenadeProjectile::followAim() {
         const Ref<Collider> shape = grenade ? grenade->getComponent<Collider>() : nullptr;
         const Vec3 landing =
             shape ? CalculateLandingPosition(start, velocity, *shape, layers) : lineRenderer->points.back();
-        const bool dangerous = distance(landing, player->transform().position()) <
-                               PlayerBehaviour::deadlyGrenadeDistance + landingUncertainty;
+        // The blast's own deadly reach, and no more: the landing already counts the roll out, and a warning over a
+        // throw that spares him is one that he learns to ignore.
+        const bool dangerous =
+            distance(landing, player->transform().position()) < PlayerBehaviour::deadlyGrenadeDistance;
         if (lineRenderer->points.count() > 1)
             showLanding(landing, lineRenderer->points.back(), dangerous);
         else

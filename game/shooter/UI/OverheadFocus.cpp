@@ -27,11 +27,19 @@ constexpr float aimReach = 60;
 /// see of it. The boss stands nearly twice as tall as a man.
 constexpr float chestPart = 0.6f;
 
-/// Whether the camera shows what the collider stands for thinned, so that what stands behind it is seen through it, as
-/// a pillar or a rock beside the camera is.
-bool isSeenThrough(const Collider& collider) {
-    return std::ranges::any_of(collider.transform().getComponentsInChildren<Renderer>(),
-                               [](const Ref<Renderer>& renderer) { return renderer->shownShare < 1; });
+/// Metres round a part's drawn bounds within which a ray's hit on its collider counts as a hit on that part.
+constexpr float partSlack = 0.05f;
+
+/// Whether the camera shows the part that the ray hit thinned, so that what stands behind it is seen through it, as a
+/// pillar or a rock beside the camera is. Only the part at the hit counts: the awning or a table of a shed that the
+/// camera thins leaves its walls, which share its collider, as solid as they look.
+bool isSeenThrough(const RayHit& hit) {
+    return std::ranges::any_of(
+        hit.collider->transform().getComponentsInChildren<Renderer>(), [&](const Ref<Renderer>& renderer) {
+            if (renderer->shownShare >= 1) return false;
+            const Bounds drawn = renderer->bounds();
+            return Bounds{drawn.center, drawn.extents + Vec3(partSlack, partSlack, partSlack)}.contains(hit.point);
+        });
 }
 
 /// Ground, buildings and walls, the gates, and the walls and crates built or found in a location: what hides those
@@ -39,9 +47,7 @@ bool isSeenThrough(const Collider& collider) {
 /// thinned, through which the body behind it is seen.
 bool isWalledOff(Vec3 from, Vec3 to) {
     static const LayerMask scenery = LayerMask::named({"Earth", "Gate", "Prop"});
-    const auto hides = [](const RayHit& hit) {
-        return !isSlenderScenery(*hit.collider) && !isSeenThrough(*hit.collider);
-    };
+    const auto hides = [](const RayHit& hit) { return !isSlenderScenery(*hit.collider) && !isSeenThrough(hit); };
     return Physics::castRay(from, to - from, distance(from, to), scenery, Triggers::Ignore, hides).has_value();
 }
 
