@@ -176,6 +176,9 @@ private:
     bool coversCrosshair(const engine::Camera& camera) const;
     /// The posts, lamps and pillars between `eye` and the player, and the low things between it and his legs.
     void findSlenderInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
+    /// The building whose room the camera stands in, with him outside it or in its doorway: all of it, as where the
+    /// camera looks out at him through its front.
+    void findRoomAroundCamera(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
     /// The stout posts and pillars on the line through the crosshair, up to `crosshairPostReach` past the player; those
     /// that his shots would meet go into `inTheShot` too.
     void findPostsAtCrosshair(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
