@@ -474,17 +474,24 @@ bool CameraSeeThrough::hidesEnemy(const Camera& camera) const {
         const Ref<CombatUnit> unit = collider.getComponentInParent<CombatUnit>();
         return unit && unit != own && !unit->IsDeath() && unit->IsEnemy(own) ? unit : Ref<CombatUnit>();
     };
-    // One that shows beside the body is seen already: thinned over it, the body would draw it inside his figure.
+    // One that shows beside the body is seen already: thinned over it, the body would draw it inside his figure. What
+    // shows is its picture, not its capsule: one that claws at his shoulder from behind has its head and arms out
+    // beside him, its capsule all but hidden.
     const auto isHiddenByBody = [&](const Collider& foe) {
         if (!isBehindBody(foe.transform().position() + Vec3::up * targetHeight)) return false;
-        const auto seen = viewRect(camera, foe.bounds());
+        const Ref<RenderRagdoll> look = foe.getComponentInParent<RenderRagdoll>();
+        const std::optional<Bounds> drawn = look ? drawnBounds(*look) : std::nullopt;
+        const auto seen = viewRect(camera, drawn.value_or(foe.bounds()));
         if (!seen) return true;
         const auto [foeLow, foeHigh] = *seen;
         const float hidden = std::min(foeHigh.x, high.x) - std::max(foeLow.x, low.x);
         return hidden >= hiddenEnemyShare * (foeHigh.x - foeLow.x);
     };
-    for (const Ref<Collider>& near : Physics::overlapSphere(chest, hiddenEnemyReach, bodyLayers, Triggers::Ignore))
-        if (isFoe(*near) && isHiddenByBody(*near)) return true;
+    // Under a foe that covers him from the camera's side, which is thinned for him to read through, his figure stays
+    // whole: thinned too, the two would be ghosts through each other with a third body behind them, one heap.
+    if (covering.empty())
+        for (const Ref<Collider>& near : Physics::overlapSphere(chest, hiddenEnemyReach, bodyLayers, Triggers::Ignore))
+            if (isFoe(*near) && isHiddenByBody(*near)) return true;
 
     // The boss is the one foe that he has to see from afar. Making for him from ahead, it slides in the picture towards
     // his figure, where its legs or its chest go behind his head and shoulders: the figure lets it through as soon as a
