@@ -295,18 +295,48 @@ bool isRoomWallAcross(const Collider& solid, Vec3 inside, Vec3 outside, LayerMas
     return roofed(inside) && !roofed(outside);
 }
 
-bool isOuterWallAcross(const Collider& solid, Vec3 player, Vec3 camera, LayerMask others) {
-    if (!tallPassage(solid, player, camera, roomWallThickness)) return false;
-    // The room is what the wall's own object walls in: the camera within it, under its roof, and he out of it, an
-    // awning over him or not.
+namespace {
+
+/// The box that the solids of `walls` wall in: a building's room, with its walls, when they are the building's own.
+std::optional<Bounds> roomOf(const SceneObject& walls) {
     std::optional<Bounds> room;
-    for (const Ref<Collider>& wall : solid.object().getComponents<Collider>()) {
+    for (const Ref<Collider>& wall : walls.getComponents<Collider>()) {
         if (wall->isTrigger()) continue;
         if (room)
             room->include(wall->bounds());
         else
             room = wall->bounds();
     }
+    return room;
+}
+
+/// Level directions round a point in which the walls of a room are looked for, and how many of them have to meet one:
+/// all but those out through a door.
+constexpr int walledDirections = 8;
+constexpr int walledAtLeast = 6;
+
+/// Whether the solids of `walls` stand round `point` on every side but a door's, within `reach` metres.
+bool isWalledIn(const SceneObject& walls, Vec3 point, float reach) {
+    const List<Ref<Collider>> solids = walls.getComponents<Collider>();
+    int met = 0;
+    for (int step = 0; step < walledDirections; ++step) {
+        const float angle = 2 * pi * float(step) / walledDirections;
+        const Ray level{point, Vec3(std::sin(angle), 0, std::cos(angle))};
+        if (std::ranges::any_of(solids, [&](const Ref<Collider>& wall) {
+                return !wall->isTrigger() && wall->castRay(level, reach).has_value();
+            }))
+            ++met;
+    }
+    return met >= walledAtLeast;
+}
+
+}  // namespace
+
+bool isOuterWallAcross(const Collider& solid, Vec3 player, Vec3 camera, LayerMask others) {
+    if (!tallPassage(solid, player, camera, roomWallThickness)) return false;
+    // The room is what the wall's own object walls in: the camera within it, under its roof, and he out of it, an
+    // awning over him or not.
+    const std::optional<Bounds> room = roomOf(solid.object());
     if (!room || !room->contains(camera) || room->contains(player)) return false;
     return Physics::castRay(camera, Vec3::up, ceilingReach, others, Triggers::Ignore).has_value();
 }
@@ -387,6 +417,7 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     for (const RayHit& hit : Physics::castRayAll(eye, way, way.length(), foliageLayers, Triggers::Hit))
         add(*hit.collider);
     findSlenderInTheWay(eye, inTheWay);
+    findRoomAroundCamera(eye, inTheWay);
     findPostsAtCrosshair(eye, inTheWay);
     const Camera& camera = *rig->camera();
     const float playerDepth = camera.worldToViewport(player.position() + Vec3::up * targetHeight).z;
@@ -443,17 +474,24 @@ bool CameraSeeThrough::hidesEnemy(const Camera& camera) const {
         const Ref<CombatUnit> unit = collider.getComponentInParent<CombatUnit>();
         return unit && unit != own && !unit->IsDeath() && unit->IsEnemy(own) ? unit : Ref<CombatUnit>();
     };
-    // One that shows beside the body is seen already: thinned over it, the body would draw it inside his figure.
+    // One that shows beside the body is seen already: thinned over it, the body would draw it inside his figure. What
+    // shows is its picture, not its capsule: one that claws at his shoulder from behind has its head and arms out
+    // beside him, its capsule all but hidden.
     const auto isHiddenByBody = [&](const Collider& foe) {
         if (!isBehindBody(foe.transform().position() + Vec3::up * targetHeight)) return false;
-        const auto seen = viewRect(camera, foe.bounds());
+        const Ref<RenderRagdoll> look = foe.getComponentInParent<RenderRagdoll>();
+        const std::optional<Bounds> drawn = look ? drawnBounds(*look) : std::nullopt;
+        const auto seen = viewRect(camera, drawn.value_or(foe.bounds()));
         if (!seen) return true;
         const auto [foeLow, foeHigh] = *seen;
         const float hidden = std::min(foeHigh.x, high.x) - std::max(foeLow.x, low.x);
         return hidden >= hiddenEnemyShare * (foeHigh.x - foeLow.x);
     };
-    for (const Ref<Collider>& near : Physics::overlapSphere(chest, hiddenEnemyReach, bodyLayers, Triggers::Ignore))
-        if (isFoe(*near) && isHiddenByBody(*near)) return true;
+    // Under a foe that covers him from the camera's side, which is thinned for him to read through, his figure stays
+    // whole: thinned too, the two would be ghosts through each other with a third body behind them, one heap.
+    if (covering.empty())
+        for (const Ref<Collider>& near : Physics::overlapSphere(chest, hiddenEnemyReach, bodyLayers, Triggers::Ignore))
+            if (isFoe(*near) && isHiddenByBody(*near)) return true;
 
     // The boss is the one foe that he has to see from afar. Making for him from ahead, it slides in the picture towards
     // his figure, where its legs or its chest go behind his head and shoulders: the figure lets it through as soon as a
@@ -531,6 +569,29 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
                  isRoomWallAcross(*hit.collider, body, eye, sceneryLayers) ||
                  isOuterWallAcross(*hit.collider, body, eye, sceneryLayers)))
                 addRenderersBelow(*hit.collider, inTheWay);
+    }
+}
+
+void CameraSeeThrough::findRoomAroundCamera(Vec3 eye, List<Ref<Renderer>>& inTheWay) const {
+    if (sceneryLayers == LayerMask::none) return;
+    if (!Physics::castRay(eye, Vec3::up, ceilingReach, sceneryLayers, Triggers::Ignore)) return;
+    // The camera has gone into a shop that he stands outside of, or in the doorway of, as it does past the door when he
+    // turns to the street beside it: its way to him goes out through the doorway, and no ray to him meets the front.
+    // Yet the door posts, the piers and the window frames beside him hide the street where a foe comes at him.
+    const Vec3 chest = rig->target->position() + Vec3::up * targetHeight;
+    const float reach = distance(eye, chest);
+    List<Ref<Transform>> weighed;
+    for (const Ref<Collider>& near : Physics::overlapSphere(eye, reach, sceneryLayers, Triggers::Ignore)) {
+        const Ref<Transform> owner = near->transform();
+        if (near->isTrigger() || owner->isWithin(rig->target) || weighed.contains(owner)) continue;
+        weighed.add(owner);
+        const std::optional<Bounds> room = roomOf(near->object());
+        if (!room || !room->contains(eye)) continue;
+        // Well inside, the shop's front is ahead of him, not between him and the camera.
+        const Vec3 doorway(onWallDepth, 0, onWallDepth);
+        if (Bounds{room->center, maxPerAxis(room->extents - doorway, Vec3::zero)}.contains(chest)) continue;
+        if (!isWalledIn(near->object(), eye, 2 * room->extents.length())) continue;
+        addRenderersBelow(*near, inTheWay);
     }
 }
 

@@ -78,10 +78,11 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// figure that still shows where he stands, so that his head does not fill the view beside the crosshair, and goes with
 /// the camera right at his head; it is thinned lightly while it hides an enemy close in front of it, which the camera
 /// behind the shoulder would otherwise lose behind the body just as it comes within reach, or any part of the boss
-/// farther off, and while it stands over the crosshair; it is taken out of the picture while the player looks through a
-/// first-person scope. In construct mode, whose view has no player in it, the characters near the camera or filling its
-/// view make way, foes as well, and so does the scenery whose picture it stands in, and the crowns that it stands in or
-/// close beside. Place it beside the `BrackwaterCamera`.
+/// farther off, though not the one close in front while a foe covers it from the camera's side, and while it stands
+/// over the crosshair; it is taken out of the picture while the player looks through a first-person scope. In
+/// construct mode, whose view has no player in it, the characters near the camera or filling its view make way, foes
+/// as well, and so does the scenery whose picture it stands in, and the crowns that it stands in or close beside. Place
+/// it beside the `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
 public:
     LayerMask bodyLayers = LayerMask::none;  ///< Characters that make way.
@@ -127,7 +128,8 @@ public:
     float coveringShownShare = 0.4f;
     /// Metres from the player within which an enemy that the player's body hides shows through it.
     float hiddenEnemyReach = 3;
-    /// Of such an enemy's width in the picture, the share that the body has to hide before it shows through the body.
+    /// Of such an enemy's width in the picture, its head and arms too, the share that the body has to hide before it
+    /// shows through the body.
     float hiddenEnemyShare = 0.7f;
     /// Metres from the player within which the boss shows through his body where the body hides any part of it.
     float hiddenBossReach = 30;
@@ -168,7 +170,7 @@ private:
     void hideOwnBodyInScope() const;
     void findInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
     /// An enemy within `hiddenEnemyReach` of the player stands behind the player's body, its chest in the body's
-    /// picture; or the boss, within `hiddenBossReach`, has a part of its height there.
+    /// picture, and no foe `covering` it; or the boss, within `hiddenBossReach`, has a part of its height there.
     bool hidesEnemy(const engine::Camera& camera) const;
     /// What the player's figure keeps, by how close to its head and shoulders the camera stands; 1 when far enough.
     float shareByCloseness(Vec3 eye) const;
@@ -176,6 +178,9 @@ private:
     bool coversCrosshair(const engine::Camera& camera) const;
     /// The posts, lamps and pillars between `eye` and the player, and the low things between it and his legs.
     void findSlenderInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
+    /// The building whose room the camera stands in, with him outside it or in its doorway: all of it, as where the
+    /// camera looks out at him through its front.
+    void findRoomAroundCamera(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
     /// The stout posts and pillars on the line through the crosshair, up to `crosshairPostReach` past the player; those
     /// that his shots would meet go into `inTheShot` too.
     void findPostsAtCrosshair(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
