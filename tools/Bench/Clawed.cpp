@@ -26,6 +26,7 @@ using Brackwater::ZombieBehaviour;
 /// LOOKS has him look round now and then, WALKS=N has him step about for N times as long, VERBOSE prints where
 /// each that asks for its turn stands every second, and HARBOUR has them fight on Rusty Harbour's start plaza alone.
 /// A blow whose striker the move stick covers, low at the left of the picture, is one he could not shoot back at.
+/// Prints too the longest that one at close quarters stood where he could not shoot it without a turn.
 constexpr float secondsOfFight = 40;
 constexpr float reactionTime = 0.3f;  ///< Seconds from a blow to the start of his turn.
 constexpr int turnFrames = 4;  ///< Frames over which he moves the mouse.
@@ -47,6 +48,8 @@ struct Totals {
     List<float> turnNeeded;  ///< Degrees round him that each blow would have taken him to turn onto the one.
     float walked = 0;  ///< Degrees round him, summed over the turns.
     std::map<std::string, int> byLeave;
+    /// Seconds, the longest that one at close quarters stood at his left, behind his figure or under the stick.
+    float longestAside = 0;
 };
 
 /// Degrees across the picture of a point off the crosshair, right of it above 0.
@@ -120,6 +123,7 @@ void fightAt(const std::string& location, std::optional<Vec3> at, std::optional<
                 size ? parseInt(size).value_or(5) : 5, 8, here);
 
     int blowsSeen = turns->seenBlows + turns->unseenBlows;
+    turns->longestAside = 0;
     const float end = Time::now() + secondsOfFight;
     fmt::print("{:>6} {:>7} {:>7} {:>6} {:>6} {:>5} {:>7} {:>5} | {:>7} {:>7} {:>6} {:>7} {:>6}\n", "time", "leave",
                "off", "turn", "figure", "back", "picture", "stick", "pixels", "after", "walked", "pixels", "after");
@@ -251,6 +255,9 @@ void fightAt(const std::string& location, std::optional<Vec3> at, std::optional<
         }
         InputFeed::release(Key::MouseLeft);
     }
+    fmt::print("The longest that one stood at his left, behind his figure or under the stick: {:.1f} s\n",
+               turns->longestAside);
+    totals.longestAside = std::max(totals.longestAside, turns->longestAside);
 }
 
 double clawed() {
@@ -272,6 +279,9 @@ double clawed() {
         "{} at his back, {} out of the picture, {} under the move stick\n",
         totals.blows, totals.answerable, totals.leftOf, totals.inFigure, totals.atHisBack, totals.outOfPicture,
         totals.underStick);
+    fmt::print(
+        "The longest that one at close quarters stood at his left, behind his figure or under the stick: {:.1f} s\n",
+        totals.longestAside);
     for (const auto& [leave, count] : totals.byLeave) fmt::print("  {} struck by leave \"{}\"\n", count, leave);
     fmt::print(
         "{} turns towards the one that struck: {} put it on the crosshair, and {} more a second turn; it went "

@@ -100,6 +100,7 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
     if (isNew) record.waitingSince = record.askingSince = now;
     record.lastAsked = now;
     record.askedHandToHand = handToHand;
+    noteWhereItStands(attacker, record);
     if (!record.hasTurn || !isSeen(record) || !isWithinItsReach(attacker)) record.strikesBeside = false;
     if (isInView(attacker)) {
         // One that has gone round to its place keeps where it stands now; one that came straight into view has none.
@@ -234,6 +235,21 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
     }
     if (!record.hasTurn) record.hasTurn = Striking() < mostAtOnce || takeTurnHeldOff(record);
     return record.hasTurn;
+}
+
+void MeleeTurns::noteWhereItStands(ZombieBehaviour& attacker, Attacker& record) {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return;
+    const Vec3 seen = camera->worldToViewport(attacker.transform().position() + Vec3::up * chestHeight);
+    const bool underStick =
+        seen.z > camera->nearClip && seen.x >= 0 && seen.x < stickWidth && seen.y >= 0 && seen.y < stickHeight;
+    if (!underStick && !isLeftOfSeen(attacker.transform().position()) && !isHiddenByPlayer(attacker)) {
+        record.asideSince.reset();
+        return;
+    }
+    const float now = Time::now();
+    if (!record.asideSince) record.asideSince = now;
+    longestAside = std::max(longestAside, now - *record.asideSince);
 }
 
 bool MeleeTurns::hasStirred() {

@@ -109,6 +109,12 @@ public:
     /// Degrees across the picture off the crosshair of the chest of the attacker in the picture whose blow landed
     /// widest of it, since it was last set to 0: how far the player would have had to turn to shoot back.
     float widestBlow = 0;
+    /// Share of the picture's width and height, from its lower left corner, that the move stick covers.
+    float stickWidth = 0.2f, stickHeight = 0.33f;
+    /// Seconds for which an attacker that asks has stood, without a break, where the player cannot shoot it without a
+    /// turn: round him left of the crosshair beyond `leftOfCrosshair`, behind his figure, in the way between the
+    /// camera and him, or under the move stick; the longest since it was last set to 0.
+    float longestAside = 0;
     /// The attacker whose blow landed last, and by which leave it struck: "seen", "unseen" after its wait out of sight,
     /// "beside" the crosshair while those on it were kept out of reach, or "lull" at the end of a lull.
     Ref<ZombieBehaviour> lastStriker;
@@ -189,6 +195,8 @@ private:
         /// Game seconds since when the player's figure, as he turned off it, has stood between the camera and it at
         /// the place that it keeps; unset while it does not.
         std::optional<float> inFigureSince;
+        /// Game seconds since when it has stood where he cannot shoot it without a turn, as `longestAside` counts.
+        std::optional<float> asideSince;
         /// Game seconds since when the picture has shown it on the crosshair, out of its reach of the player.
         std::optional<float> outOfReachOnCrosshairSince;
     };
@@ -241,6 +249,8 @@ private:
     /// Others in the picture stand on the crosshair, none of them within its reach, and one has stood there out of
     /// reach for a moment: the crowd round the player, or the bars or the wall that he faces, keep them from him.
     bool isCrosshairBlocked(const Attacker& attacker) const;
+    /// Keeps `longestAside` for an attacker that asks.
+    void noteWhereItStands(ZombieBehaviour& attacker, Attacker& record);
     /// Gives `attacker`, in view, the turn of another that holds one out of sight, or, on the crosshair, off it.
     bool takeTurnHeldOff(Attacker& attacker);
     /// Takes the turn from another that holds one, for `attacker` that ends a lull.
