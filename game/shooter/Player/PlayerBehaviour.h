@@ -151,6 +151,9 @@ public:
     /// Deadly within two metres, and harmless beyond.
     void OnGrenadeHit(Ref<IGrenade> grenade);
     void OnZombieHit(Ref<ZombieBehaviour> zombie);
+    /// The landing of a big mutant's leap, `damage` strong: a blow as those of its claws are, spared as they are after
+    /// an advertisement.
+    void OnZombieBlast(Ref<ZombieBehaviour> zombie, float damage);
     void Die();
     const Harm& LastHarm() const { return lastHarm; }
     /// Whether the player is in a fight: hurt within the last `underAttackMemory` seconds, faced by an attacker at

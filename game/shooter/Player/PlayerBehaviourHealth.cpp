@@ -244,6 +244,15 @@ void PlayerBehaviour::OnZombieHit(Ref<ZombieBehaviour> zombie) {
     Events::PlayerZombieHit.Call(zombie);
 }
 
+void PlayerBehaviour::OnZombieBlast(Ref<ZombieBehaviour> zombie, float damage) {
+    const Ref<CombatUnit> unit = zombie->CombatUnitMy();
+    Blame(unit ? unit->describe() : "someone", &zombie->transform());
+    // As a blow of its claws: its next blow out of sight waits again, and the red arrow points at it.
+    if (const Ref<MeleeTurns> turns = getComponent<MeleeTurns>()) turns->Struck(*zombie);
+    if (!hurt(damage)) return;
+    Events::PlayerZombieHit.Call(zombie);
+}
+
 void PlayerBehaviour::turnToRoomForFall() {
     Transform& body = transform();
     const LayerMask solid = Physics::layersCollidingWith(object().layer());

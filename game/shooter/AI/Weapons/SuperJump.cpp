@@ -6,10 +6,8 @@
 #include "engine/Scene/Scene.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/Kinds/BigMutantNPC.h"
-#include "game/shooter/AI/MeleeTurns.h"
 #include "game/shooter/AI/Weapons/HandHitAttackData.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
-#include "game/shooter/Framework/Events/Events.h"
 #include "game/shooter/Health/ObjectHealth.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 
@@ -79,13 +77,8 @@ void SuperJump::Explode() {
 void SuperJump::blast(Collider& collider) {
     const Ref<Rigidbody> body = collider.body();
     if (!body) {
-        if (const Ref<PlayerBehaviour> player = collider.getComponent<PlayerBehaviour>()) {
-            player->Blame(_zombieBehaviour->CombatUnitMy()->describe(), &_zombieBehaviour->transform());
-            player->DecreaseHP(explosionDamage);
-            // As a blow of its claws: the red arrow points at it, and its next blow out of sight waits again.
-            if (const Ref<MeleeTurns> turns = player->getComponent<MeleeTurns>()) turns->Struck(*_zombieBehaviour);
-            Events::PlayerZombieHit.Call(_zombieBehaviour);
-        }
+        if (const Ref<PlayerBehaviour> player = collider.getComponent<PlayerBehaviour>())
+            player->OnZombieBlast(_zombieBehaviour, explosionDamage);
     } else if (const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(&body->transform())) {
         blastNpc(*npc, collider);
     } else {
