@@ -313,6 +313,7 @@ void GravityGun::OnOpenPrefab(const RayHit& hit) {
 }
 
 void GravityGun::announceDiscovery(Ref<SceneObject> discovered, int id, const std::string& name, Shared<Texture> icon) {
+    ocpDialogPanel->SetFound(discovered);
     ocpDialogPanel->SetAction([discovered, id] {
         List<int>& known = WorldSystem::currentPlayerSystem()->PlayerData().openIDCreatePrefabs;
         known.add(id);

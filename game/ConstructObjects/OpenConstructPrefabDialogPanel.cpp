@@ -1,8 +1,12 @@
 #include "game/ConstructObjects/OpenConstructPrefabDialogPanel.h"
 
+#include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/RawPicture.h"
+#include "engine/Ui/Widget.h"
+#include "engine/Ui/WidgetTree.h"
 #include "game/Utils/Pool/ObjectPool.h"
 
 using namespace engine;
@@ -19,6 +23,36 @@ constexpr float shakeStrength = 8;
 constexpr float jumpHeight = 1.3f;
 constexpr float jumpTime = 0.7f;
 constexpr float effectLife = 2;
+
+Rect screenRectOf(const Widget& widget) {
+    const Rect local = widget.rect();
+    const Vec2 low = widget.localToScreen(local.min());
+    const Vec2 high = widget.localToScreen(local.max());
+    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+}
+
+/// The part of the picture that the object's drawn boxes take; all of it when one of them reaches behind the eye.
+std::optional<Rect> screenRectOf(const SceneObject& object, const Camera& view) {
+    std::optional<Rect> taken;
+    for (const Ref<Renderer>& renderer : object.getComponentsInChildren<Renderer>()) {
+        if (!renderer->enabled()) continue;
+        const Bounds box = renderer->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+            const Vec3 pixel = view.worldToScreen(box.center + box.extents * sign);
+            if (pixel.z <= 0) return Rect{-1e6f, -1e6f, 2e6f, 2e6f};
+            const Rect point{pixel.x, pixel.y, 0, 0};
+            taken = taken ? taken->joinedWith(point) : point;
+        }
+    }
+    return taken;
+}
+
+float sharedArea(const Rect& a, const Rect& b) {
+    const float width = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const float height = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return width > 0 && height > 0 ? width * height : 0;
+}
 
 }  // namespace
 
@@ -43,6 +77,10 @@ void OpenConstructPrefabDialogPanel::SetText(const std::string& text) {
     dialogText->text = fmt::format("{}\n{}!", DIALOG, text);
 }
 
+void OpenConstructPrefabDialogPanel::SetFound(Ref<SceneObject> found) {
+    _found = found;
+}
+
 void OpenConstructPrefabDialogPanel::Hide() {
     animation.complete();
     HideAnimate();
@@ -50,6 +88,7 @@ void OpenConstructPrefabDialogPanel::Hide() {
 
 void OpenConstructPrefabDialogPanel::Animate() {
     object().setActive(true);
+    StandClearOfFound();
     const Vec3 home = transform().position();
     transform().setLocalScale(Vec3::zero);
     transform().setPosition({home.x, 0, 0});
@@ -74,6 +113,34 @@ void OpenConstructPrefabDialogPanel::HideAnimate() {
                         transform().setPosition(home);
                     })
                     .realTime();
+}
+
+// The thing found is held at the crosshair, and a large one fills the middle of the picture: the dialog takes the
+// first of its places that leaves it in sight, or else the one that covers the least of it.
+void OpenConstructPrefabDialogPanel::StandClearOfFound() {
+    Widget* const widget = widgetOn(object());
+    if (!widget) return;
+    if (!authoredPlace) authoredPlace = widget->offset();
+    widget->setOffset(*authoredPlace);
+    const Ref<Camera> view = Camera::main();
+    if (!_found || !view) return;
+    const std::optional<Rect> found = screenRectOf(*_found, *view);
+    if (!found) return;
+
+    List<Vec2> places{*authoredPlace};
+    for (const Vec2& place : otherPlaces) places.add(place);
+    Vec2 best = *authoredPlace;
+    float leastCovered = std::numeric_limits<float>::infinity();
+    for (const Vec2& place : places) {
+        widget->setOffset(place);
+        const float covered = sharedArea(screenRectOf(*widget), *found);
+        if (covered < leastCovered) {
+            leastCovered = covered;
+            best = place;
+        }
+        if (covered == 0) break;
+    }
+    widget->setOffset(best);
 }
 
 void OpenConstructPrefabDialogPanel::SpawnEffect() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Scene/Tween.h"
 #include "game/Game.h"
 
@@ -11,6 +13,9 @@ public:
     static constexpr std::string_view DIALOG = "You can spawn a ";
 
     float timeShow = 3;  ///< Game seconds.
+    /// Offsets that the dialog may also stand at, tried in order when where it is authored would cover the thing
+    /// found in the picture. Each is a free place of the screen, off the other widgets.
+    List<Vec2> otherPlaces;
     Ref<engine::Label> dialogText;
     Ref<engine::RawPicture> rawImage;
 
@@ -20,12 +25,18 @@ public:
     void SetAction(std::function<void()> action);
     void SetImage(Shared<engine::Texture> texture);
     void SetText(const std::string& text);
+    /// The thing that was found, which the dialog keeps clear of when it next shows.
+    void SetFound(Ref<engine::SceneObject> found);
     void Hide();
 
 private:
     void Animate();
     void HideAnimate();
     void SpawnEffect();
+    void StandClearOfFound();
+
+    std::optional<Vec2> authoredPlace;
+    Ref<engine::SceneObject> _found;
 
     Ref<Transform> _target;
     Ref<Transform> _targetEffect;

@@ -1,5 +1,6 @@
 #include "game/shooter/Vehicle/ScanTargetVehicle.h"
 
+#include "engine/Input/Input.h"
 #include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/Rigidbody.h"
@@ -164,7 +165,8 @@ void ScanTargetVehicle::onEnable() {
 }
 
 void ScanTargetVehicle::hideHints() {
-    for (const Ref<SceneObject> hint : {undiscoveredHint, relockedHint, wreckHint})
+    askedFar = nullptr;
+    for (const Ref<SceneObject> hint : {undiscoveredHint, relockedHint, wreckHint, farHint})
         if (hint) hint->setActive(false);
 }
 
@@ -174,6 +176,22 @@ void ScanTargetVehicle::onStart() {
 
 void ScanTargetVehicle::onDisable() {
     coroutineScanTarget.stop();
+}
+
+void ScanTargetVehicle::onUpdate() {
+    if (inVehicle || GameManager::IsGamePaused || objButtonInVehicle->active() || !askedToGetIn()) return;
+
+    // The enter button is not there to press: the hint of the thing in sight, read or not, says why at once.
+    hintsSaid.clear();
+    const Sighting far = judge(seenBeyondPlayer(askDistance));
+    askedFar = nullptr;
+    if (far.vehicle && far.discovered) askedFar = far.vehicle->transform();
+    OnScanTarget();
+}
+
+bool ScanTargetVehicle::askedToGetIn() const {
+    return Input::wasPressed(PadButton::Y) ||
+           std::ranges::any_of(askKeys, [](Key key) { return Input::wasPressed(key); });
 }
 
 Routine ScanTargetVehicle::scan() {
@@ -202,9 +220,15 @@ void ScanTargetVehicle::OnScanTarget() {
     } else if (sighting.wreck) {
         due = wreckHint;
         about = sighting.wreckSeen;
+    } else if (askedFar && !found) {
+        const Sighting far = inVehicle ? Sighting{} : judge(seenBeyondPlayer(askDistance));
+        if (!far.vehicle || far.vehicle->transform() != askedFar) askedFar = nullptr;
+        due = askedFar ? farHint : nullptr;
+        about = askedFar;
     }
+    if (found) askedFar = nullptr;
     const Ref<SceneObject> shown = shows ? hintToShow(due, about) : nullptr;
-    for (const Ref<SceneObject> hint : {undiscoveredHint, relockedHint, wreckHint})
+    for (const Ref<SceneObject> hint : {undiscoveredHint, relockedHint, wreckHint, farHint})
         if (hint) hint->setActive(hint == shown);
 }
 
@@ -231,7 +255,7 @@ ScanTargetVehicle::Sighting ScanTargetVehicle::vehicleInSight() const {
     const Ref<PlayerBehaviour> player = objPlayer->getComponent<PlayerBehaviour>();
     if (player && !player->IsAlive()) return {};
 
-    const Ref<Transform> seen = seenBeyondPlayer();
+    const Ref<Transform> seen = seenBeyondPlayer(detectionDistance);
     const Sighting aimedAt = judge(seen);
     if (aimedAt.vehicle) return aimedAt;
     const Sighting faced = judge(nearestFacedVehicle());
@@ -249,13 +273,13 @@ bool ScanTargetVehicle::isDrawnUnderCrosshair(const SceneObject& wreck) const {
     return along && *along <= detectionDistance;
 }
 
-Ref<Transform> ScanTargetVehicle::seenBeyondPlayer() const {
+Ref<Transform> ScanTargetVehicle::seenBeyondPlayer(float reach) const {
     // The camera looks over the player's shoulder from behind: what lies between them is behind the player.
     const Ray ray = mainCamera->viewportRay(screenCenter);
     const Vec3 player = objPlayer->transform().position();
     const Vec3 ahead = ray.direction.withY(0).normalized();
-    const std::optional<RayHit> hit = Physics::castRay(
-        ray.origin, ray.direction, detectionDistance, layerMask, Triggers::Hit, [&](const RayHit& hit) {
+    const std::optional<RayHit> hit =
+        Physics::castRay(ray.origin, ray.direction, reach, layerMask, Triggers::Hit, [&](const RayHit& hit) {
             return !hit.transform()->isWithin(objPlayer->transform()) && dot(hit.point - player, ahead) >= 0;
         });
     return hit ? hit->transform() : nullptr;

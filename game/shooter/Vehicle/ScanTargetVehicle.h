@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Input/Key.h"
 #include "game/Game.h"
 
 namespace engine {
@@ -39,6 +40,12 @@ public:
     /// Shown for scenery that looks like a vehicle but does not run: what carries `wreckTag`.
     Ref<SceneObject> wreckHint;
     std::string wreckTag = "Wreck";
+    /// Shown when the player asks to get into a car that he has found but that stands beyond `detectionDistance`.
+    Ref<SceneObject> farHint;
+    float askDistance = 30;  ///< Metres from the camera within which a car that the player asks for is told of.
+    /// Keys that ask to get in: the enter button's own, and the one that players reach for by habit. At a car that
+    /// the player cannot get into they say again why, after its hint has been read.
+    List<engine::Key> askKeys{engine::Key::F, engine::Key::E};
     /// Real seconds that a hint stays while the crosshair rests on what it is about. It is said once as the player
     /// comes up to the thing, and again only after he has gone `hintAgainDistance` from it and come back.
     float hintTime = 3;
@@ -67,6 +74,7 @@ public:
 protected:
     void onEnable() override;
     void onStart() override;
+    void onUpdate() override;
     void onDisable() override;
 
 private:
@@ -86,8 +94,9 @@ private:
     };
 
     Routine scan();
+    bool askedToGetIn() const;
     Sighting vehicleInSight() const;
-    Ref<Transform> seenBeyondPlayer() const;
+    Ref<Transform> seenBeyondPlayer(float reach) const;
     Ref<Transform> nearestFacedVehicle() const;
     Sighting judge(Ref<Transform> seen) const;
     bool isDrawnUnderCrosshair(const SceneObject& wreck) const;
@@ -107,6 +116,7 @@ private:
     RoutineHandle coroutineScanTarget;
     bool inVehicle = false;
     List<HintSaid> hintsSaid;  ///< Forgotten once the player has gone off from what they were about.
+    Ref<Transform> askedFar;  ///< A found car beyond reach that the player asked to get into, while it stays in sight.
     Shared<IAnalyticsProvider> _analyticsProvider;
 };
 
