@@ -25,6 +25,7 @@ namespace {
 constexpr float startDelay = 1;
 constexpr float stepWithoutCountdown = 0.01f;
 constexpr float packGap = 0.1f;  ///< Seconds after the last unit of a wave, as between those of one pack.
+constexpr float bossLookStep = 0.2f;  ///< Seconds between the looks for open ground ahead of a boss that waits.
 constexpr float bonusHeight = 0.5f;
 /// The room that the bonus's chest takes: a ball of this radius, this far above where it lies, clear of flat ground.
 constexpr float bonusRoomHeight = 0.6f;
@@ -215,7 +216,18 @@ Routine AutoPointCreator::playWave(AutoPointCreatorData wave, Ref<WorldSystem> w
     }
     if (id < 0) co_return;
 
-    const Arrival place = arrivalOf(wave);
+    // A boss comes out where he sees it come: while he faces a wall or a shop's back, the bar says that it is coming
+    // until he looks out on open ground, and only after a long wait does it go to a point of the waves.
+    std::optional<Arrival> seen;
+    if (isBossWave(wave))
+        for (float waited = 0; !(seen = bossArrival()) && waited < bossPatience; waited += bossLookStep) {
+            co_await beat.next(bossLookStep);
+            if (isHeld()) {
+                while (isHeld()) co_await nextFrame();
+                beat = Beat();
+            }
+        }
+    const Arrival place = seen ? *seen : arrivalOf(wave);
     for (int made = 0; made < wanted; ++made) {
         OnCreateGameObject(place, wave.prefab, world, id, -1);
         // The wave is done once its last unit is out: only the short gap of a pack is waited after it, so that a

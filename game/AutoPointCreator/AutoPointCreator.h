@@ -36,10 +36,13 @@ public:
     float bossLeastDistance = 15;
     /// Where no open ground ahead will do that far off, as in a small yard, the nearer ground in the middle of his
     /// view, down to this: a boss that comes out there is still seen to come, well out of its leap's reach, where one
-    /// sent to a point would come out at his side or behind him. Where none will do even so, it comes out at the
-    /// point, of those farther off than `bossLeastDistance`, that lies nearest the middle of his view; where none is
-    /// that far, at the farthest.
+    /// sent to a point would come out at his side or behind him. Where none will do even so for `bossPatience`, it
+    /// comes out at the point, of those farther off than `bossLeastDistance`, that lies nearest the middle of his view;
+    /// where none is that far, at the farthest.
     float bossNearestDistance = 10;
+    /// Seconds for which a boss whose countdown is over waits for open ground in his view, as while he faces a wall
+    /// across the pavement, before it comes out at a point.
+    float bossPatience = 15;
 
     CallbackList<int, AutoPointCreatorData> OnStartAutoCreateEvent;  ///< How many units the wave will make.
     CallbackList<float, AutoPointCreatorData> OnUpdateTimeAutoCreateEvent;  ///< Seconds counted so far.

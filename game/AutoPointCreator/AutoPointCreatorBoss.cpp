@@ -17,9 +17,14 @@ constexpr float bossRadius = 0.8f, bossHeight = 3.2f;
 /// Metres above the ground, at the player and at the boss, between which nothing may stand: at the eyes, and at the
 /// hips, over which a low wall or a basin would hide its legs and stop its way.
 constexpr float sightHeights[] = {1.5f, 0.8f};
+/// Metres to either side of the boss that he has to see as well: over a way wider than the boss, and than any
+/// doorway in the way.
+constexpr float sightWidth = 2;
 /// Metres from the spot tried within which the navigation mesh has to lie, and that it may lie above or below the
 /// player's feet: the boss comes out on his ground, not on a roof.
 constexpr float groundReach = 2, groundStep = 1.5f;
+/// Metres above the spot up to which nothing may hang over it: a roof or a ceiling, higher than the tallest house.
+constexpr float skyHeight = 30;
 /// Share of the picture's width at either side that does not count as the middle of the view.
 constexpr float viewMargin = 0.2f;
 /// Degrees to either side of the view, and metres nearer, at which other spots are tried.
@@ -66,11 +71,20 @@ std::optional<Vec3> AutoPointCreator::openGroundNear(Vec3 spot, Vec3 feet, const
 
     const Vec3 seen = camera.worldToViewport(*ground + Vec3::up * sightHeights[0]);
     if (seen.z <= 0 || seen.x < viewMargin || seen.x > 1 - viewMargin || seen.y < 0 || seen.y > 1) return std::nullopt;
-    // From inside the player's own capsule, which the cast passes by.
-    for (const float height : sightHeights)
-        if (Physics::castLine(feet + Vec3::up * height, *ground + Vec3::up * height, Physics::defaultLayers,
-                              Triggers::Ignore))
-            return std::nullopt;
+    // From inside the player's own capsule, which the cast passes by, to the spot and to either side of it, so that
+    // it comes across open ground: through a shop's front and back doors in a row it would be seen only down a slot,
+    // and would come at him out of the shop.
+    const Vec3 way = Vec3(ground->x - feet.x, 0, ground->z - feet.z).normalized();
+    const Vec3 aside = Vec3(way.z, 0, -way.x) * sightWidth;
+    for (const float side : {0.0f, -1.0f, 1.0f})
+        for (const float height : sightHeights)
+            if (Physics::castLine(feet + Vec3::up * height, *ground + aside * side + Vec3::up * height,
+                                  Physics::defaultLayers, Triggers::Ignore))
+                return std::nullopt;
+    // Under the sky: a shop's floor, seen through its door, is no ground to come out on.
+    if (Physics::castLine(*ground + Vec3::up * (bossHeight + 0.1f), *ground + Vec3::up * skyHeight,
+                          Physics::defaultLayers, Triggers::Ignore))
+        return std::nullopt;
     const Vec3 lowest = *ground + Vec3::up * (bossRadius + 0.1f),
                highest = *ground + Vec3::up * (bossHeight - bossRadius);
     if (!Physics::overlapCapsule(lowest, highest, bossRadius, Physics::defaultLayers, Triggers::Ignore).empty())
