@@ -55,9 +55,11 @@ bool PlayerCrosshair::isOnFoe(Ref<SceneObject> target) const {
     Ref<ZombieBehaviour> npc = target->getComponentInParent<ZombieBehaviour>();
     if (!npc) npc = ZombieBehaviour::GetZombieBehaviourRagdoll(target->transform());
     if (!npc) return false;
-    // Red says "shoot": a townsman or a guard, on the player's side, keeps the white crosshair.
+    // Red says "shoot": a townsman or a guard, on the player's side, keeps the white crosshair. A practice dummy is
+    // there to be shot at.
     const Ref<CombatUnit> unit = npc->CombatUnitMy();
-    return !unit || !_player->CombatUnitMy || unit->IsEnemy(_player->CombatUnitMy);
+    if (!unit || !_player->CombatUnitMy || unit->type() == CombatUnitType::Dummy) return true;
+    return unit->IsEnemy(_player->CombatUnitMy);
 }
 
 bool PlayerCrosshair::isOfUse() const {
