@@ -56,7 +56,10 @@ void Coin::onTriggerStay(Collider& visitor) {
 
 void Coin::take(Collider& visitor) {
     if (isOnBonus || !WorldSystem::currentPlayerSystem()) return;
+    // A car takes coins for the one at its wheel. One left parked on a chest, which the world puts back there at
+    // every visit, would otherwise pay it again at each visit's start with nobody near.
     const Ref<VehicleBody> vehicle = visitor.getComponentInParent<VehicleBody>();
+    if (vehicle && !vehicle->hasDriver()) return;
     if (!visitor.getComponent<PlayerBehaviour>() && !vehicle) return;
     if (isWalledOff(transform(), visitor, vehicle ? vehicle->transform() : visitor.transform())) return;
 

@@ -4,6 +4,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Picture.h"
 #include "game/Utils/Pool/ObjectPool.h"
+#include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 #include "game/shooter/Weapons/DamageRegistrationHelper.h"
@@ -42,13 +43,23 @@ void PlayerCrosshair::onStart() {
 void PlayerCrosshair::onUpdate() {
     if (!_player || !_player->IsAlive()) return;
 
-    const Ref<SceneObject> target = _player->FireHitObject();
-    // A body part of an NPC belongs to it through its ragdoll, beside the object that carries the NPC.
-    const bool onEnemy = target && (target->getComponentInParent<ZombieBehaviour>() ||
-                                    ZombieBehaviour::GetZombieBehaviourRagdoll(target->transform()));
+    const bool onEnemy = isOnFoe(_player->FireHitObject());
     const bool shown = isOfUse();
     peacefulCrosshair->setEnabled(shown && !onEnemy);
     enemyCrosshair->setEnabled(shown && onEnemy);
+}
+
+bool PlayerCrosshair::isOnFoe(Ref<SceneObject> target) const {
+    if (!target) return false;
+    // A body part of an NPC belongs to it through its ragdoll, beside the object that carries the NPC.
+    Ref<ZombieBehaviour> npc = target->getComponentInParent<ZombieBehaviour>();
+    if (!npc) npc = ZombieBehaviour::GetZombieBehaviourRagdoll(target->transform());
+    if (!npc) return false;
+    // Red says "shoot": a townsman or a guard, on the player's side, keeps the white crosshair. A practice dummy is
+    // there to be shot at.
+    const Ref<CombatUnit> unit = npc->CombatUnitMy();
+    if (!unit || !_player->CombatUnitMy || unit->type() == CombatUnitType::Dummy) return true;
+    return unit->IsEnemy(_player->CombatUnitMy);
 }
 
 bool PlayerCrosshair::isOfUse() const {

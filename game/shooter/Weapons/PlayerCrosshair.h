@@ -8,7 +8,7 @@ namespace Brackwater {
 class PlayerCrosshair : public CanvasElement {
 public:
     Ref<engine::Picture> peacefulCrosshair;
-    Ref<engine::Picture> enemyCrosshair;  ///< Shown instead while the player's fire target is an NPC.
+    Ref<engine::Picture> enemyCrosshair;  ///< Shown instead while the player's fire target is an NPC of another side.
     bool showCrosshairWhileRunning = true;
 
     void Construct(Shared<DamageRegistrationHelper> damageRegistrationHelper, Ref<ObjectPool> objectPool);
@@ -22,6 +22,7 @@ protected:
 
 private:
     bool isOfUse() const;
+    bool isOnFoe(Ref<SceneObject> target) const;
     void ChangeScale(Ref<Transform> image, Vec3 startScale);
     void ReturnOriginalScale(Ref<Transform> image, Vec3 startScale);
 

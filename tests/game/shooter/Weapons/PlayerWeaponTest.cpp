@@ -150,7 +150,7 @@ TEST_F(PlayerWeaponTest, EasesBackAfterAKickInTheScopeViewAndReturnsToTheHand) {
     EXPECT_EQ(weapon().transform().localPosition(), Vec3::zero);
 }
 
-TEST_F(PlayerWeaponTest, TheCrosshairPulsesOnAHitTurnsRedForAnNpcAndHidesInTheScopeView) {
+TEST_F(PlayerWeaponTest, TheCrosshairPulsesOnAHitTurnsRedForAFoeOrADummyAndHidesInTheScopeView) {
     Picture& peaceful = get<Picture>("CrosshairPeaceful");
     Picture& enemy = get<Picture>("CrosshairEnemy");
     service<DamageRegistrationHelper>().HitHealthObject();
@@ -171,8 +171,15 @@ TEST_F(PlayerWeaponTest, TheCrosshairPulsesOnAHitTurnsRedForAnNpcAndHidesInTheSc
     npc.transform().setPosition({aimed.x + 3, 0, aimed.z});
     runFrames();
     EXPECT_TRUE(peaceful.enabled() && !enemy.enabled());
+    // A townsman, on the player's side, is no foe: the crosshair over him stays white.
+    SceneObject& townsman = spawn("{from: game/npcs/human.yaml}");
+    townsman.transform().setPosition({aimed.x, 0, aimed.z});
+    runFrames();
+    EXPECT_TRUE(peaceful.enabled() && !enemy.enabled());
+    destroyNow(townsman);
     npc.transform().setPosition({aimed.x, 0, aimed.z});
     runFrames();
+    EXPECT_TRUE(enemy.enabled() && !peaceful.enabled());
 
     Events::AimActivateRequested.Call();
     runFrames();
