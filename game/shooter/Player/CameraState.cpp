@@ -627,6 +627,7 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
     const std::optional<Vec3> killer = fallen.killer;
     const Camera& camera = *brackwaterCamera->camera();
     const LayerMask walls = brackwaterCamera->playerCameraSettings.wallLayers;
+    const LayerMask standing = LayerMask::named({"Npc"});
     // Framed with its own view, which it widens or narrows to on its way.
     const float fieldOfView = brackwaterCamera->playerCameraSettings.normalFieldOfView + search.widening;
     const float tanHalf = std::tan(fieldOfView / 2 * degreesToRadians);
@@ -679,6 +680,11 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         }
         for (const float side : search.sides)
             if (!seesFrom(view.position, body + across * side)) return false;
+        // Nor does his killer, or another who stands over him, hide the middle of the body: thinned as the camera
+        // thins him, he would still cover it.
+        if (Physics::castRay(view.position, body - view.position, distance(view.position, body), standing,
+                             Triggers::Ignore))
+            return false;
         if (!killer) return true;
         // His head as well as his chest: a tall foe's stands high over it, where a post or a beam that the chest
         // clears can hide it.
