@@ -515,7 +515,7 @@ void NoMovementState::OnUpdate() {
 
 NoMovementState::Body NoMovementState::fallenBody() const {
     const Transform& player = *brackwaterCamera->target;
-    Body body{player.position() + Vec3::up * fallenBodyHeight, Vec3::zero, {}, std::nullopt};
+    Body body{player.position() + Vec3::up * fallenBodyHeight, Vec3::zero, {}, std::nullopt, std::nullopt};
     // The body's own outline, as it lies, where it has one: from head to foot along its longer side.
     std::optional<Bounds> outline;
     for (const Ref<SkinnedMeshRenderer>& skin : player.getComponentsInChildren<SkinnedMeshRenderer>()) {
@@ -556,8 +556,15 @@ NoMovementState::Body NoMovementState::fallenBody() const {
     const Ref<PlayerBehaviour> behaviour = PlayerBehaviour::instance;
     if (const Ref<Transform> attacker = behaviour ? behaviour->LastHarm().attacker : nullptr) {
         const Ref<CombatUnit> unit = attacker->getComponentInParent<CombatUnit>();
-        const Vec3 chest = (unit ? unit->transform() : *attacker).position() + Vec3::up * killerChest;
-        if (distance(chest, body.middle) <= killerFramingReach) body.killer = chest;
+        const Transform& killer = unit ? unit->transform() : *attacker;
+        const Vec3 chest = killer.position() + Vec3::up * killerChest;
+        if (distance(chest, body.middle) <= killerFramingReach) {
+            body.killer = chest;
+            const Ref<Animator> animator = killer.getComponentInChildren<Animator>();
+            if (const Ref<Transform> head =
+                    animator && animator->isHumanoid() ? animator->bone(HumanBone::Head) : nullptr)
+                body.killerHead = head->position();
+        }
     }
     return body;
 }
@@ -610,7 +617,7 @@ std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen
     if (!fallen.killer) return std::nullopt;
     for (const Search& search : searches)
         if (const std::optional<View> alone =
-                framingOf({fallen.middle, fallen.half, fallen.limbs, std::nullopt}, search))
+                framingOf({fallen.middle, fallen.half, fallen.limbs, std::nullopt, std::nullopt}, search))
             return alone;
     return std::nullopt;
 }
@@ -620,6 +627,7 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
     const std::optional<Vec3> killer = fallen.killer;
     const Camera& camera = *brackwaterCamera->camera();
     const LayerMask walls = brackwaterCamera->playerCameraSettings.wallLayers;
+    const LayerMask standing = LayerMask::named({"Npc"});
     // Framed with its own view, which it widens or narrows to on its way.
     const float fieldOfView = brackwaterCamera->playerCameraSettings.normalFieldOfView + search.widening;
     const float tanHalf = std::tan(fieldOfView / 2 * degreesToRadians);
@@ -672,10 +680,19 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         }
         for (const float side : search.sides)
             if (!seesFrom(view.position, body + across * side)) return false;
+        // Nor does his killer, or another who stands over him, hide the middle of the body: thinned as the camera
+        // thins him, he would still cover it.
+        if (Physics::castRay(view.position, body - view.position, distance(view.position, body), standing,
+                             Triggers::Ignore))
+            return false;
         if (!killer) return true;
+        // His head as well as his chest: a tall foe's stands high over it, where a post or a beam that the chest
+        // clears can hide it.
         const Vec3 killerFeet = *killer - Vec3::up * killerChest;
         return inPicture(view, *killer, deathViewBottom) && inPicture(view, killerFeet, deathViewBottom) &&
-               seesFrom(view.position, *killer) && !besidePost(view, lerp(body, killerFeet, 0.5f));
+               seesFrom(view.position, *killer) &&
+               (!fallen.killerHead || seesFrom(view.position, *fallen.killerHead)) &&
+               !besidePost(view, lerp(body, killerFeet, 0.5f));
     };
     const float heading = brackwaterCamera->cameraTransform->eulerAngles().y;
     for (int step = 0; step * deathHeadingStep <= 180; ++step) {

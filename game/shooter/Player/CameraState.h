@@ -143,6 +143,7 @@ private:
         Vec3 half;  ///< From the middle to the head or the feet.
         List<Vec3> limbs;  ///< Its head, hips, hands and feet as they lie, where it has such bones.
         std::optional<Vec3> killer;  ///< His chest, where he is near.
+        std::optional<Vec3> killerHead;  ///< Where he has one: a tall foe's stands high over his chest.
     };
     struct Search;
     Body fallenBody() const;

@@ -260,8 +260,10 @@ ScanTargetVehicle::Sighting ScanTargetVehicle::vehicleInSight() const {
     if (aimedAt.vehicle) return aimedAt;
     const Sighting faced = judge(nearestFacedVehicle());
     if (faced.vehicle) return faced;
-    if (seen && seen->object().tag() == wreckTag && isDrawnUnderCrosshair(seen->object()))
-        return {.wreck = true, .wreckSeen = seen};
+    // A part of a wreck that collides as a box of its own, such as a tank's turret or its front plate, is the wreck's.
+    Ref<Transform> wreck = seen;
+    while (wreck && wreck->object().tag() != wreckTag) wreck = wreck->parent();
+    if (wreck && isDrawnUnderCrosshair(wreck->object())) return {.wreck = true, .wreckSeen = wreck};
     return {};
 }
 
