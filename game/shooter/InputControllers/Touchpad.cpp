@@ -24,14 +24,20 @@ void Touchpad::onCreate() {
     Events::PlayerAimDeactivated.Add(this, [this] { _currentSensitivity = _sensitivity; });
 }
 
+void Touchpad::onPointerDown(PointerEvent& event) {
+    if (!_pressedBy.contains(event.pointerId)) _pressedBy.add(event.pointerId);
+    _isPressed = true;
+}
+
 void Touchpad::onDrag(PointerEvent& event) {
     _horizontalValue = event.delta.x * SENS * _currentSensitivity;
     _verticalValue = event.delta.y * SENS * _currentSensitivity;
 }
 
-void Touchpad::onPointerUp(PointerEvent&) {
-    _isPressed = false;
-    _horizontalValue = _verticalValue = 0;
+void Touchpad::onPointerUp(PointerEvent& event) {
+    _pressedBy.remove(event.pointerId);
+    _isPressed = !_pressedBy.empty();
+    if (!_isPressed) _horizontalValue = _verticalValue = 0;
 }
 
 }  // namespace Brackwater

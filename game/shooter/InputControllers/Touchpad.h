@@ -18,7 +18,7 @@ public:
 
 protected:
     void onCreate() override;
-    void onPointerDown(engine::PointerEvent&) override { _isPressed = true; }
+    void onPointerDown(engine::PointerEvent& event) override;
     void onDrag(engine::PointerEvent& event) override;
     void onPointerUp(engine::PointerEvent&) override;
 
@@ -26,7 +26,8 @@ private:
     float _sensitivity = 20;
     float _scopeSensitivity = 6;  ///< While the player aims.
     bool _saveData = false;  ///< Takes both sensitivities from the stored settings.
-    bool _isPressed = false;
+    bool _isPressed = false;  ///< While any finger is on it.
+    List<int> _pressedBy;  ///< The pointers that are down on it: a thumb that rests on it may lift while another drags.
     float _horizontalValue = 0;
     float _verticalValue = 0;
     float _currentSensitivity = 0;

@@ -73,6 +73,23 @@ TEST_F(TouchInputTest, OnlyTheFirstPressedPadTurns) {
     EXPECT_EQ(look(), Vec2::zero);
 }
 
+// A pad stays pressed while any finger is on it: a thumb that rested on it and lifts does not stop the one that drags.
+TEST_F(TouchInputTest, APadTurnsForAFingerThatStaysWhenAnotherLifts) {
+    touch(upper, 0);
+    touch(upper + Vec2(-100, 0), 1);
+    slide(upper + Vec2(-70, 0), 1);
+    EXPECT_EQ(look(), Vec2(30, 0) * Touchpad::SENS * 50);
+
+    lift(0);
+    slide(upper + Vec2(-50, 0), 1);
+    EXPECT_EQ(look(), Vec2(20, 0) * Touchpad::SENS * 50);
+
+    lift(1);
+    EXPECT_EQ(look(), Vec2::zero);
+    slide(upper + Vec2(-20, 0), 1);
+    EXPECT_EQ(look(), Vec2::zero);
+}
+
 TEST_F(TouchInputTest, TheStickRunsOnlyInTheNarrowZoneAboveIt) {
     struct Case {
         Vec2 finger;
