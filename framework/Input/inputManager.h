@@ -171,6 +171,8 @@ public:
     bool checkInputKeyDuplicatedOnRebindAction = false;
     bool checkInputKeyDuplicatedOnlyOnSameInputCategory = false;
     bool showPressedKeyWhenEditingInput = false;
+    /// Says in the menu why a key pressed during a capture was not taken; hidden when no capture was refused.
+    Ref<engine::Label> rebindNoteText;
 
     // Touch tables, built from player 0's touch panels.
     List<Ref<touchButtonListener>> touchButtonList;  ///< Panel after panel, button after button.
@@ -359,6 +361,7 @@ private:
     void captureKey();
     void captureGamepadButton();
     void captureKeyboardKey();
+    void showRebindNote(const std::string& text);
     void showActionReport(bool showOnlyKeys, bool showOnlyJoystick, bool filterKeys, bool filterJoystick);
 
     float lastGamepadUpdateCheckTime = 0;

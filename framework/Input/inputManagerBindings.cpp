@@ -510,11 +510,19 @@ Routine inputManager::beginCaptureNextFrame(Ref<SceneObject> button) {
     row->setKeyText(std::string(capturingText));
     editingInput = true;
     newKeyAssigned = false;
+    showRebindNote("");
+}
+
+void inputManager::showRebindNote(const std::string& text) {
+    if (!rebindNoteText) return;
+    rebindNoteText->text = text;
+    rebindNoteText->object().setActive(!text.empty());
 }
 
 void inputManager::cancelEditingInput() {
     editingInput = false;
     newKeyAssigned = false;
+    showRebindNote("");
     if (!currentEditButtonInputToRebind) return;
     currentEditButtonInputToRebind->setKeyText(currentEditButtonInputPreviouseValue);
     currentEditButtonInputToRebind = nullptr;
@@ -594,6 +602,11 @@ void inputManager::captureKeyboardKey() {
     const std::string editedName = groupKnown ? multiAxesList[row.multiAxesIndex].axes[row.axesIndex].Name : "";
     for (const Key key : validKeyCodes) {
         if (!Input::wasPressed(key)) continue;
+        // Escape closes the menu, so it is never a key of an action: it ends the capture and keeps the old key.
+        if (key == Key::Escape) {
+            cancelEditingInput();
+            return;
+        }
         const std::string name = keyName(key);
         if (showPressedKeyWhenEditingInput) Log::debug("{}", name);
         if (checkInputKeyDuplicatedOnRebindAction) {
@@ -605,6 +618,7 @@ void inputManager::captureKeyboardKey() {
             }
             if (taken) {
                 Log::debug("Key {} already assigned on the action {}", name, taken->Name);
+                showRebindNote(fmt::format("{} is already used for {}", name, taken->Name));
                 continue;
             }
             if (checkInputKeyDuplicatedOnlyOnSameInputCategory && groupKnown)
@@ -614,6 +628,7 @@ void inputManager::captureKeyboardKey() {
         currentEditButtonInputToRebind->setKeyText(name);
         editingInput = false;
         newKeyAssigned = true;
+        showRebindNote("");
         return;
     }
 }

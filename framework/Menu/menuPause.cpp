@@ -1,5 +1,8 @@
 #include "framework/Menu/menuPause.h"
 
+#include <cctype>
+#include <string_view>
+
 #include "engine/Audio/Audio.h"
 #include "engine/Input/Input.h"
 #include "engine/Rendering/Material.h"
@@ -8,10 +11,12 @@
 #include "engine/Scene/Scenes.h"
 #include "engine/Ui/Control.h"
 #include "engine/Ui/KeyBinding.h"
+#include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
 #include "engine/Ui/Pointers.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/GameManager/gameManager.h"
+#include "framework/Health/health.h"
 #include "framework/Input/inputManager.h"
 #include "framework/Input/mouseCursorController.h"
 #include "framework/Input/playerInputManager.h"
@@ -370,6 +375,19 @@ void menuPause::death() {
     if (ignoreSetSelectedGameObjectOnUIByGamepad) handIgnoreSelectionToGamepadCursor();
     if (mouseCursorControllerManager && playerInput)
         mouseCursorControllerManager->showOrHideMouseController(playerInput, true, playerInput->getPlayerID(), false);
+}
+
+void menuPause::setDeathCause(Ref<SceneObject> attacker) {
+    if (!deathCauseText) return;
+    const bool ownHand = attacker && playerControllerManager && attacker == Ref(playerControllerManager->object());
+    const Ref<health> killer = attacker && !ownHand ? attacker->getComponentInParent<health>() : nullptr;
+    std::string name = killer ? killer->settings.enemyName : std::string();
+    if (!name.empty()) {
+        name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+        const bool vowel = std::string_view("aeiou").find(name[0]) != std::string_view::npos;
+        deathCauseText->text = fmt::format("Killed by {} {}", vowel ? "an" : "a", name);
+    }
+    deathCauseText->object().setActive(!name.empty());
 }
 
 void menuPause::holdDeathMenuButtons() {

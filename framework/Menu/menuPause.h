@@ -6,6 +6,7 @@
 
 namespace engine {
 class Canvas;
+class Label;
 class Material;
 class Picture;
 class Widget;
@@ -123,6 +124,7 @@ public:
 
     // Death and leaving the level.
     bool activateDeathMenuWhenPlayeDies = true;
+    Ref<engine::Label> deathCauseText;  ///< On the death menu: what dealt the killing blow, hidden when unknown.
     int sceneNumberForHomeMenu = 0;  ///< Build index of the home scene.
     bool saveGameAutomaticallyOnReturnToHome = false;
     bool useLoadScreen = false;
@@ -296,6 +298,9 @@ public:
 
     // Life and leaving the level.
     void death();
+    /// Names on the death menu what dealt the killing blow, "Killed by a swordsman", from the name that its health
+    /// gives it as an enemy; a death of no known source, or at the player's own hand, names nothing.
+    void setDeathCause(Ref<SceneObject> attacker);
     void getUp();
     void restart();
     void confirmGoToHomeMenu();

@@ -102,6 +102,10 @@ void IKDrivingSystem::ejectVehiclePassengers(bool ejectPassenger, float ejectFor
     const Vec3 normal = vehicleCameraManager ? vehicleCameraManager->transform().up() : Vec3::up;
     for (int i = 0; i < int(passengers.size()); i++) {
         const Ref<SceneObject> passenger = passengers[i];
+        // One whose seat is already free is getting off, thrown clear by the crash that wrecked the vehicle: he is no
+        // longer in it, and neither ejected nor killed with it.
+        if (const Shared<IKDrivingInformation> seat = getIKVehiclePassengerInfo(passenger))
+            if (vehicleDestroyed && seat->vehicleSeatInfo.seatIsFree) continue;
         const passengerComponents* record = i < int(records.size()) ? &records[i] : nullptr;
         if (record && record->usingDevicesManager) {
             record->usingDevicesManager->removeVehicleFromList();

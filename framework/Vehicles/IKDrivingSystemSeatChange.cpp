@@ -42,6 +42,9 @@ bool IKDrivingSystem::startOrStopVehicle(Ref<SceneObject> currentPassenger, Ref<
     const Shared<passengerComponents> record = passengerRecordOf(currentPassenger);
     if (!seat || !record) return false;
     seatInfo& info = seat->vehicleSeatInfo;
+    // A wreck seats nobody. A character whose seat is already free is getting off, as when the crash that wrecks the
+    // vehicle threw him out the moment before: his get-off goes on to its end rather than seating him again.
+    if (vehicleDestroyed && info.seatIsFree) return false;
 
     const bool gettingOn = riderSeatSteps::takeOrFreeSeat(*seat, *record);
     const Ref<playerController> controller = record->playerControllerManager;

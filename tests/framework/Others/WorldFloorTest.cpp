@@ -1,0 +1,53 @@
+#include "framework/Others/worldFloorSystem.h"
+
+#include "engine/Physics/Rigidbody.h"
+#include "tests/Support/EngineTest.h"
+
+namespace Velmora {
+namespace {
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+class WorldFloorTest : public EngineTest {
+protected:
+    static Rigidbody& bodyAt(const char* name, Vec3 position) {
+        SceneObject& object = SceneObject::create(name);
+        object.transform().setPosition(position);
+        return object.addComponent<Rigidbody>();
+    }
+};
+
+TEST_F(WorldFloorTest, PutsBackAtRestWhatFellBelowItAndLeavesCarriedBodiesAlone) {
+    Rigidbody& falling = bodyAt("Falling", {3, 1, 4});
+    Rigidbody& carried = bodyAt("Carried", {0, 2, 0});
+    carried.setKinematic(true);
+    make<worldFloorSystem>([](worldFloorSystem& floor) {
+        floor.minimumHeight = -10;
+        floor.checkRate = 0;
+    });
+    runFrames(2);
+
+    // Well below the floor and still falling fast, it is back where it stood at the start, at rest.
+    falling.transform().setPosition({40, -25, 4});
+    falling.setVelocity({5, -30, 0});
+    runFrames(2);
+    EXPECT_TRUE(isNear(falling.transform().position(), {3, 1, 4}, 0.2f));
+    EXPECT_LT(falling.velocity().length(), 1);
+
+    // A body that something carries, as a seated rider, goes where that takes it.
+    carried.transform().setPosition({0, -25, 0});
+    runFrames(2);
+    EXPECT_EQ(carried.transform().position(), Vec3(0, -25, 0));
+
+    // One made later comes back to where it was first seen; above the floor, nothing moves.
+    Rigidbody& late = bodyAt("Late", {7, 3, 0});
+    run(0.2s);
+    EXPECT_GT(late.transform().position().y, -10);
+    late.transform().setPosition({7, -30, 0});
+    runFrames(2);
+    EXPECT_TRUE(isNear(late.transform().position(), {7, 3, 0}, 0.2f));
+}
+
+}  // namespace
+}  // namespace Velmora
