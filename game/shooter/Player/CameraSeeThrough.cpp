@@ -438,7 +438,13 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     const auto isOwn = [&](const Ref<Collider>& collider) { return collider->transform().isWithin(rig->target); };
     const bool cameraInBody = std::ranges::any_of(
         Physics::overlapSphere(eye, inside + ownBodyReach, LayerMask::all, Triggers::Ignore), isOwn);
-    const float closeShare = shareByCloseness(eye);
+    // Pulled in so close that even his thinned figure would fill a wall of the picture, he goes out of it: a faint
+    // cap and shoulder over a third of the view hide more than a clear view does, and the crosshair's area with them.
+    const float byDistance = shareByCloseness(eye);
+    const float filling =
+        byDistance < 1 ? clamp01((figureViewShare() - closeFillStart) / std::max(closeFillEnd - closeFillStart, 1e-3f))
+                       : 0.0f;
+    const float closeShare = byDistance * (1 - filling);
     const bool hidesSomething = hidesEnemy(camera) || coversCrosshair(camera);
     if (!cameraInBody && !hidesSomething && closeShare >= 1) return;
 
@@ -520,6 +526,15 @@ float CameraSeeThrough::shareByCloseness(Vec3 eye) const {
     // Nearer still, the faint figure would be no more than the back of his cap across the lower picture.
     const float left = (away - closeGoneEnd) / std::max(closeGoneStart - closeGoneEnd, 1e-3f);
     return lerp(0.0f, closeShownShare, clamp01(left));
+}
+
+float CameraSeeThrough::figureViewShare() const {
+    const Transform& player = *rig->target;
+    const Ref<CharacterController> capsule = player.getComponent<CharacterController>();
+    if (!capsule || !rig->camera()) return 0;
+    const Bounds body{player.pointToWorld(capsule->center()),
+                      Vec3(capsule->radius(), capsule->height() / 2, capsule->radius())};
+    return visibleViewShare(*rig->camera(), body);
 }
 
 bool CameraSeeThrough::coversCrosshair(const Camera& camera) const {

@@ -153,6 +153,12 @@ public:
     /// the rest of him is out of frame anyway.
     float closeGoneStart = 1.1f;
     float closeGoneEnd = 0.9f;
+    /// Of the view, the share of his figure's picture beyond which a camera pulled in close takes him out of it too,
+    /// gone at `closeFillEnd`: at the side of a gate's pier the camera stands an arm's length off at a widened view,
+    /// where his thinned figure is still a wall of faint shoulder and bag beside the crosshair. Backed against a sofa,
+    /// where he stands to one side from head to hips, his figure takes less and stays.
+    float closeFillStart = 0.22f;
+    float closeFillEnd = 0.27f;
     float fadeTime = 0.15f;  ///< Seconds to thin out or fill in.
     /// Metres round the builder's view within which a crown fades, though the view is not in it: flown up beside a
     /// tree, the view would have a third of its picture filled with leaves.
@@ -174,6 +180,8 @@ private:
     bool hidesEnemy(const engine::Camera& camera) const;
     /// What the player's figure keeps, by how close to its head and shoulders the camera stands; 1 when far enough.
     float shareByCloseness(Vec3 eye) const;
+    /// The share of the view that the player's figure covers, taken as that of his capsule.
+    float figureViewShare() const;
     /// The player's own figure is the first thing on the line through the crosshair.
     bool coversCrosshair(const engine::Camera& camera) const;
     /// The posts, lamps and pillars between `eye` and the player, and the low things between it and his legs.
