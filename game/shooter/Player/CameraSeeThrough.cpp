@@ -214,13 +214,22 @@ bool isSlopeAcrossLegs(const Collider& solid, Vec3 eye, Vec3 hips, float feet) {
     return !Physics::castRay(eye, hips - eye, distance(eye, hips), LayerMask::all, Triggers::Ignore, isIt);
 }
 
-/// The renderers of a piece: its own, or, where its collider sits on a part of it, those of the piece it is a part of.
+/// The renderers of a piece: its own, or, where its collider sits on a part of it, those of the piece that it is a
+/// part of which overlap it, not the rest of the street that holds the piece.
 void addRenderersOfPiece(const Collider& collider, List<Ref<Renderer>>& into) {
-    if (!collider.transform().getComponentsInChildren<Renderer>().empty())
+    if (!collider.transform().getComponentsInChildren<Renderer>().empty()) {
         addRenderersBelow(collider, into);
-    else if (collider.transform().parent())
-        for (const Ref<Renderer>& renderer : collider.transform().parent()->getComponentsInChildren<Renderer>())
-            if (!into.contains(renderer)) into.add(renderer);
+        return;
+    }
+    const Ref<Transform> piece = collider.transform().parent();
+    if (!piece) return;
+    const Bounds solid = collider.bounds();
+    for (const Ref<Renderer>& renderer : piece->getComponentsInChildren<Renderer>()) {
+        const Bounds box = renderer->bounds();
+        if (box.intersects(solid) && std::max(box.extents.x, box.extents.z) * 2 <= slopeLength &&
+            !into.contains(renderer))
+            into.add(renderer);
+    }
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// not what they stand in; so is the wall of a room that he stands in, where the camera stands beyond it
 /// (`isRoomWallAcross`), with the whole building, and so is the wall of a room that the camera has gone into, with
 /// him outside against it (`isOuterWallAcross`). So are the low things, a crate or a barrel, between it and his legs,
-/// and the pieces of a railing where it crosses them; so are the stout
+/// the pieces of a railing where it crosses them, and a ramp or a flight of stairs whose edge crosses them below his
+/// hips; so are the stout
 /// ones, a gateway's pier or a pillar, that stand right beside the camera, nearer than the player, and fill much of its
 /// view, or just past the player on the line through the crosshair, though one there that his shots would meet is
 /// thinned only lightly and stays plainly in the way; and so is an awning or a balcony that the camera stands under,
@@ -76,13 +77,13 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// hide the player, makes way as any body does. The player's own body, with what it carries, goes out of the picture
 /// while the camera stands inside it, and thins as the camera comes close to its head and shoulders, down to a faint
 /// figure that still shows where he stands, so that his head does not fill the view beside the crosshair, and goes with
-/// the camera right at his head; it is thinned lightly while it hides an enemy close in front of it, which the camera
-/// behind the shoulder would otherwise lose behind the body just as it comes within reach, or any part of the boss
-/// farther off, though not the one close in front while a foe covers it from the camera's side, and while it stands
-/// over the crosshair; it is taken out of the picture while the player looks through a first-person scope. In
-/// construct mode, whose view has no player in it, the characters near the camera or filling its view make way, foes
-/// as well, and so does the scenery whose picture it stands in, and the crowns that it stands in or close beside. Place
-/// it beside the `BrackwaterCamera`.
+/// the camera right at his head, or where even that faint figure would fill much of the view; it is thinned lightly
+/// while it hides an enemy close in front of it, which the camera behind the shoulder would otherwise lose behind the
+/// body just as it comes within reach, or any part of the boss farther off, though not the one close in front while a
+/// foe covers it from the camera's side, and while it stands over the crosshair; it is taken out of the picture while
+/// the player looks through a first-person scope. In construct mode, whose view has no player in it, the characters
+/// near the camera or filling its view make way, foes as well, and so does the scenery whose picture it stands in, and
+/// the crowns that it stands in or close beside. Place it beside the `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
 public:
     LayerMask bodyLayers = LayerMask::none;  ///< Characters that make way.
@@ -157,8 +158,8 @@ public:
     /// gone at `closeFillEnd`: at the side of a gate's pier the camera stands an arm's length off at a widened view,
     /// where his thinned figure is still a wall of faint shoulder and bag beside the crosshair. Backed against a sofa,
     /// where he stands to one side from head to hips, his figure takes less and stays.
-    float closeFillStart = 0.22f;
-    float closeFillEnd = 0.27f;
+    float closeFillStart = 0.21f;
+    float closeFillEnd = 0.25f;
     float fadeTime = 0.15f;  ///< Seconds to thin out or fill in.
     /// Metres round the builder's view within which a crown fades, though the view is not in it: flown up beside a
     /// tree, the view would have a third of its picture filled with leaves.
