@@ -198,6 +198,40 @@ void addRenderersAt(const Collider& collider, Vec3 point, List<Ref<Renderer>>& i
     }
 }
 
+/// Metres above the player's feet, a little below his hips, under which what crosses the line to his legs hides them.
+constexpr float legsBelow = 0.8f;
+/// Metres along its longest side up to which a piece is a ramp or a flight of stairs, not a hill or a quay.
+constexpr float slopeLength = 8;
+
+/// Whether `solid`, taller than a low thing, hides the player's legs from `eye` and not his hips: the edge of a ramp
+/// or of a flight of stairs that he stands beyond, which the camera looks past at him and which slices across his
+/// knees.
+bool isSlopeAcrossLegs(const Collider& solid, Vec3 eye, Vec3 hips, float feet) {
+    if (solid.isTrigger()) return false;
+    const Bounds box = solid.bounds();
+    if (std::max(box.extents.x, box.extents.z) * 2 > slopeLength || box.max().y <= feet + legsBelow) return false;
+    const auto isIt = [&](const RayHit& hit) { return hit.collider.get() == &solid; };
+    return !Physics::castRay(eye, hips - eye, distance(eye, hips), LayerMask::all, Triggers::Ignore, isIt);
+}
+
+/// The renderers of a piece: its own, or, where its collider sits on a part of it, those of the piece that it is a
+/// part of which overlap it, not the rest of the street that holds the piece.
+void addRenderersOfPiece(const Collider& collider, List<Ref<Renderer>>& into) {
+    if (!collider.transform().getComponentsInChildren<Renderer>().empty()) {
+        addRenderersBelow(collider, into);
+        return;
+    }
+    const Ref<Transform> piece = collider.transform().parent();
+    if (!piece) return;
+    const Bounds solid = collider.bounds();
+    for (const Ref<Renderer>& renderer : piece->getComponentsInChildren<Renderer>()) {
+        const Bounds box = renderer->bounds();
+        if (box.intersects(solid) && std::max(box.extents.x, box.extents.z) * 2 <= slopeLength &&
+            !into.contains(renderer))
+            into.add(renderer);
+    }
+}
+
 }  // namespace
 
 bool isSlenderScenery(const Collider& collider) {
@@ -438,7 +472,13 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     const auto isOwn = [&](const Ref<Collider>& collider) { return collider->transform().isWithin(rig->target); };
     const bool cameraInBody = std::ranges::any_of(
         Physics::overlapSphere(eye, inside + ownBodyReach, LayerMask::all, Triggers::Ignore), isOwn);
-    const float closeShare = shareByCloseness(eye);
+    // Pulled in so close that even his thinned figure would fill a wall of the picture, he goes out of it: a faint
+    // cap and shoulder over a third of the view hide more than a clear view does, and the crosshair's area with them.
+    const float byDistance = shareByCloseness(eye);
+    const float filling =
+        byDistance < 1 ? clamp01((figureViewShare() - closeFillStart) / std::max(closeFillEnd - closeFillStart, 1e-3f))
+                       : 0.0f;
+    const float closeShare = byDistance * (1 - filling);
     const bool hidesSomething = hidesEnemy(camera) || coversCrosshair(camera);
     if (!cameraInBody && !hidesSomething && closeShare >= 1) return;
 
@@ -522,6 +562,15 @@ float CameraSeeThrough::shareByCloseness(Vec3 eye) const {
     return lerp(0.0f, closeShownShare, clamp01(left));
 }
 
+float CameraSeeThrough::figureViewShare() const {
+    const Transform& player = *rig->target;
+    const Ref<CharacterController> capsule = player.getComponent<CharacterController>();
+    if (!capsule || !rig->camera()) return 0;
+    const Bounds body{player.pointToWorld(capsule->center()),
+                      Vec3(capsule->radius(), capsule->height() / 2, capsule->radius())};
+    return visibleViewShare(*rig->camera(), body);
+}
+
 bool CameraSeeThrough::coversCrosshair(const Camera& camera) const {
     const Transform& view = camera.transform();
     const float reach = distance(view.position(), rig->target->position()) + crosshairReachPastPlayer;
@@ -549,6 +598,7 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
     }
     // A crate or a barrel behind him, which the camera looks over at his head, hides his legs: it is seen through too.
     const float feet = rig->target->position().y;
+    const Vec3 hips = rig->target->position() + Vec3::up * legsBelow;
     for (const float height : legHeights) {
         const Vec3 way = rig->target->position() + Vec3::up * height - eye;
         for (const RayHit& hit : Physics::castRayAll(eye, way, way.length(), sceneryLayers, Triggers::Ignore)) {
@@ -557,6 +607,8 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
                 addRenderersBelow(*hit.collider, inTheWay);
             else if (isLowRailing(*hit.collider, feet))
                 addRenderersAt(*hit.collider, hit.point, inTheWay);
+            else if (isSlopeAcrossLegs(*hit.collider, eye, hips, feet))
+                addRenderersOfPiece(*hit.collider, inTheWay);
         }
     }
     // So is a pillar, the foot of a mast or the leg of a crane, that the camera has passed or that he stands behind.

@@ -62,7 +62,8 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// not what they stand in; so is the wall of a room that he stands in, where the camera stands beyond it
 /// (`isRoomWallAcross`), with the whole building, and so is the wall of a room that the camera has gone into, with
 /// him outside against it (`isOuterWallAcross`). So are the low things, a crate or a barrel, between it and his legs,
-/// and the pieces of a railing where it crosses them; so are the stout
+/// the pieces of a railing where it crosses them, and a ramp or a flight of stairs whose edge crosses them below his
+/// hips; so are the stout
 /// ones, a gateway's pier or a pillar, that stand right beside the camera, nearer than the player, and fill much of its
 /// view, or just past the player on the line through the crosshair, though one there that his shots would meet is
 /// thinned only lightly and stays plainly in the way; and so is an awning or a balcony that the camera stands under,
@@ -76,13 +77,13 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// hide the player, makes way as any body does. The player's own body, with what it carries, goes out of the picture
 /// while the camera stands inside it, and thins as the camera comes close to its head and shoulders, down to a faint
 /// figure that still shows where he stands, so that his head does not fill the view beside the crosshair, and goes with
-/// the camera right at his head; it is thinned lightly while it hides an enemy close in front of it, which the camera
-/// behind the shoulder would otherwise lose behind the body just as it comes within reach, or any part of the boss
-/// farther off, though not the one close in front while a foe covers it from the camera's side, and while it stands
-/// over the crosshair; it is taken out of the picture while the player looks through a first-person scope. In
-/// construct mode, whose view has no player in it, the characters near the camera or filling its view make way, foes
-/// as well, and so does the scenery whose picture it stands in, and the crowns that it stands in or close beside. Place
-/// it beside the `BrackwaterCamera`.
+/// the camera right at his head, or where even that faint figure would fill much of the view; it is thinned lightly
+/// while it hides an enemy close in front of it, which the camera behind the shoulder would otherwise lose behind the
+/// body just as it comes within reach, or any part of the boss farther off, though not the one close in front while a
+/// foe covers it from the camera's side, and while it stands over the crosshair; it is taken out of the picture while
+/// the player looks through a first-person scope. In construct mode, whose view has no player in it, the characters
+/// near the camera or filling its view make way, foes as well, and so does the scenery whose picture it stands in, and
+/// the crowns that it stands in or close beside. Place it beside the `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
 public:
     LayerMask bodyLayers = LayerMask::none;  ///< Characters that make way.
@@ -153,6 +154,12 @@ public:
     /// the rest of him is out of frame anyway.
     float closeGoneStart = 1.1f;
     float closeGoneEnd = 0.9f;
+    /// Of the view, the share of his figure's picture beyond which a camera pulled in close takes him out of it too,
+    /// gone at `closeFillEnd`: at the side of a gate's pier the camera stands an arm's length off at a widened view,
+    /// where his thinned figure is still a wall of faint shoulder and bag beside the crosshair. Backed against a sofa,
+    /// where he stands to one side from head to hips, his figure takes less and stays.
+    float closeFillStart = 0.21f;
+    float closeFillEnd = 0.25f;
     float fadeTime = 0.15f;  ///< Seconds to thin out or fill in.
     /// Metres round the builder's view within which a crown fades, though the view is not in it: flown up beside a
     /// tree, the view would have a third of its picture filled with leaves.
@@ -174,6 +181,8 @@ private:
     bool hidesEnemy(const engine::Camera& camera) const;
     /// What the player's figure keeps, by how close to its head and shoulders the camera stands; 1 when far enough.
     float shareByCloseness(Vec3 eye) const;
+    /// The share of the view that the player's figure covers, taken as that of his capsule.
+    float figureViewShare() const;
     /// The player's own figure is the first thing on the line through the crosshair.
     bool coversCrosshair(const engine::Camera& camera) const;
     /// The posts, lamps and pillars between `eye` and the player, and the low things between it and his legs.

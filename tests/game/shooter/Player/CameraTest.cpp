@@ -189,20 +189,27 @@ TEST(WrapAngle, FoldsOnlyAboveHalfATurn) {
 TEST_F(ThirdPersonCameraTest, TakesThePlayersOwnBodyOutOfThePictureWhileItStandsInItAndThinsItCloseToTheHead) {
     // Put in the belly; a hand's breadth behind his cap and an arm's length behind the back, where walls would have
     // pulled it in; and where it normally follows. The rig, with the player at rest, holds it there. An arm's length
-    // off, a faint figure is left, so that he still sees where he stands, but one that hides little of the view; at his
-    // cap, where even that would be a cap across the lower half of the view, none.
+    // off, at the wide view of a camera pulled in, a faint figure is left, so that he still sees where he stands, but
+    // one that hides little of the view; at his cap, where even that would be a cap across the lower half of the view,
+    // none, and none an arm's length off at the narrow view, where it would be a wall of faint figure over much of it.
     Transform& eye = Camera::main()->transform();
     const Ref<Renderer> body = object("Player/player").getComponent<Renderer>();
     ASSERT_TRUE(body);
     struct Case {
         const char* where;
         Vec3 place;
+        float fieldOfView;
         float shown;
     };
-    for (const auto& [where, place, shown] : {Case{"in the belly", Vec3(0, 0.9f, 0), 0},
-                                              Case{"a hand's breadth behind his cap", Vec3(0.3f, 1.8f, -0.6f), 0},
-                                              Case{"an arm's length behind", Vec3(0.5f, 1.7f, -1.2f), 0.35f},
-                                              Case{"at its distance", Vec3(0.85f, 1.6f, -3.7f), 1}}) {
+    const float wide = rig().playerCameraSettings.pulledInFieldOfView;
+    for (const auto& [where, place, fieldOfView, shown] :
+         {Case{"in the belly", Vec3(0, 0.9f, 0), wide, 0},
+          Case{"a hand's breadth behind his cap", Vec3(0.3f, 1.8f, -0.6f), wide, 0},
+          Case{"an arm's length behind, widened", Vec3(0.5f, 1.7f, -1.2f), wide, 0.35f},
+          Case{"an arm's length behind, narrow", Vec3(0.5f, 1.7f, -1.2f), 60, 0},
+          Case{"at its distance", Vec3(0.85f, 1.6f, -3.7f), 60, 1}}) {
+        rig().playerCameraSettings.normalFieldOfView = fieldOfView;
+        Camera::main()->fieldOfView = fieldOfView;
         eye.setPosition(player().transform().pointToWorld(place));
         run(0.5s);
         EXPECT_FLOAT_EQ(body->shownShare, shown) << where;
