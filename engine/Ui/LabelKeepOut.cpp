@@ -3,6 +3,7 @@
 #include "engine/Core/StateReset.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Renderer.h"
+#include "engine/Scene/Transform.h"
 #include "engine/Ui/Widget.h"
 #include "engine/Ui/WidgetTree.h"
 
@@ -32,6 +33,10 @@ std::optional<Rect> rectOf(const Widget& widget, float margin) {
     return boundsOfPoints(corners);
 }
 
+Vec3 cornerOf(int corner) {
+    return {(corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f};
+}
+
 /// What the renderers show, as the bounds of their boxes' corners in front of the camera.
 std::optional<Rect> rectOf(const Component& holder, const Camera& camera) {
     List<Vec2> corners;
@@ -39,10 +44,20 @@ std::optional<Rect> rectOf(const Component& holder, const Camera& camera) {
         if (!renderer->isActiveAndEnabled()) continue;
         const Bounds box = renderer->bounds();
         for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
-            const Vec3 pixel = camera.worldToScreen(box.center + box.extents * sign);
+            const Vec3 pixel = camera.worldToScreen(box.center + box.extents * cornerOf(corner));
             if (pixel.z > camera.nearClip) corners.add(pixel.xy());
         }
+    }
+    if (corners.empty()) return std::nullopt;
+    return boundsOfPoints(corners);
+}
+
+/// The box about the object, turned and scaled with it, as the bounds of its corners in front of the camera.
+std::optional<Rect> rectOf(const Transform& place, Vec3 size, const Camera& camera) {
+    List<Vec2> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 pixel = camera.worldToScreen(place.pointToWorld(size / 2 * cornerOf(corner)));
+        if (pixel.z > camera.nearClip) corners.add(pixel.xy());
     }
     if (corners.empty()) return std::nullopt;
     return boundsOfPoints(corners);
@@ -52,7 +67,7 @@ std::optional<Rect> rectOf(const Component& holder, const Camera& camera) {
 
 std::optional<Rect> LabelKeepOut::screenRect(const Camera& camera) const {
     if (const Widget* widget = widgetOn(object())) return rectOf(*widget, margin);
-    const std::optional<Rect> rect = rectOf(*this, camera);
+    const std::optional<Rect> rect = box != Vec3::zero ? rectOf(transform(), box, camera) : rectOf(*this, camera);
     if (!rect) return std::nullopt;
     return Rect{rect->x - margin, rect->y - margin, rect->width + 2 * margin, rect->height + 2 * margin};
 }

@@ -228,11 +228,15 @@ Routine AutoPointCreator::playWave(AutoPointCreatorData wave, Ref<WorldSystem> w
             }
         }
     const Arrival place = seen ? *seen : arrivalOf(wave);
-    for (int made = 0; made < wanted; ++made) {
+    // A wave stopped once some of its units were out, as by the switch that holds the NPCs, makes only the rest when
+    // it goes on, or a first-aid kit would lie twice on its spot; a wave that tops up has counted them off already.
+    const int owed = setting->isSaveCount ? wanted : wanted - madeInWave;
+    for (int made = 0; made < owed; ++made) {
         OnCreateGameObject(place, wave.prefab, world, id, -1);
+        ++madeInWave;
         // The wave is done once its last unit is out: only the short gap of a pack is waited after it, so that a
         // player who leaves just then does not meet the whole wave again.
-        co_await beat.next(made + 1 < wanted ? secondsBetweenUnits : std::min(secondsBetweenUnits, packGap));
+        co_await beat.next(made + 1 < owed ? secondsBetweenUnits : std::min(secondsBetweenUnits, packGap));
     }
     OnFinishAutoCreateEvent(wave);
 }
@@ -249,6 +253,7 @@ bool AutoPointCreator::isHeld() const {
 
 void AutoPointCreator::finishWave() {
     counterTime = 0;
+    madeInWave = 0;
     leadIn = 0;
     createPoints[currentIndexPoint]->SetIsActive(false);
     createPoints[currentIndexPoint]->SetName("");

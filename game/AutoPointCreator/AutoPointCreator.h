@@ -117,6 +117,7 @@ private:
 
     RoutineHandle waves;
     float counterTime = 0;  ///< Of the present countdown; it survives a pause.
+    int madeInWave = 0;  ///< Units of the present wave that are out; it survives a pause too.
     float leadIn = 0;  ///< Seconds that the next countdown lasts at the least; 0 once a wave has come.
     int currentIndexPoint = 0;
     int currentIndexScenario = 0;

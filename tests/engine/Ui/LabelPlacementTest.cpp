@@ -301,9 +301,9 @@ children:
     EXPECT_EQ(LabelPlacement::of(*sign->getComponent<Canvas>())->scale, 1);
 }
 
-TEST_F(LabelPlacementTest, LabelsKeepOffWhatAKeepOutNamesATurnedWidgetWithItsMarginAndABody) {
-    // An arrow turned a quarter about the middle of the screen, and the neighbourhood of a crosshair that shows
-    // nothing.
+TEST_F(LabelPlacementTest, LabelsKeepOffWhatAKeepOutNamesATurnedWidgetWithItsMarginABodyAndABox) {
+    // An arrow turned a quarter about the middle of the screen, the neighbourhood of a crosshair that shows
+    // nothing, a body, and the board of a sign that shows nothing by itself, turned a quarter and scaled.
     show(R"(
   Marker:
     Widget: {size: 300}
@@ -312,13 +312,15 @@ TEST_F(LabelPlacementTest, LabelsKeepOffWhatAKeepOutNamesATurnedWidgetWithItsMar
       Arrow: {Widget: {anchor: Top, size: [110, 60]}, LabelKeepOut: }
   Crosshair: {Widget: {size: 0}, LabelKeepOut: {margin: 36}})");
     spawnFromText("{position: [1.5, -1, 8], MeshRenderer: {mesh: cube}, LabelKeepOut: }");
+    spawnFromText("{position: [-1.5, 1.2, 8], rotation: [0, 0, 90], scale: 2, LabelKeepOut: {box: [0.8, 0.2, 0.1]}}");
     const Ref<SceneObject> byTheArrow = label({-1.3f, 0, 4});
     const Ref<SceneObject> overTheCrosshair = label({0, 0.1f, 4});
     const Ref<SceneObject> overTheBody = label({1.5f, -0.8f, 7});
+    const Ref<SceneObject> overTheBoard = label({-1.5f, 1.2f, 7.5f});
     runFrames();
 
     const List<Ref<LabelKeepOut>>& keepOuts = LabelKeepOut::active();
-    ASSERT_EQ(keepOuts.count(), 3);
+    ASSERT_EQ(keepOuts.count(), 4);
     const auto keptOff = [&](int index) { return *keepOuts[index]->screenRect(*camera); };
     // Turned, the arrow lies across the left of the middle, taller than wide.
     const Rect arrow = keptOff(0);
@@ -326,8 +328,13 @@ TEST_F(LabelPlacementTest, LabelsKeepOffWhatAKeepOutNamesATurnedWidgetWithItsMar
     EXPECT_NEAR(arrow.height, 110, 0.5f);
     EXPECT_LT(arrow.x + arrow.width, 640 - 80);
     EXPECT_EQ(keptOff(1), (Rect{604, 324, 72, 72}));
+    // Turned and scaled with its object, the board stands up, 1.6 m by 0.4 m, left of and over the middle.
+    const Rect board = keptOff(3);
+    EXPECT_NEAR(board.height / board.width, 4, 0.3f);
+    EXPECT_LT(board.x + board.width, 640);
+    EXPECT_GT(board.y, 360);
 
-    for (const Ref<SceneObject>& flat : {byTheArrow, overTheCrosshair, overTheBody}) {
+    for (const Ref<SceneObject>& flat : {byTheArrow, overTheCrosshair, overTheBody, overTheBoard}) {
         const Rect placed = placedOnScreen(flat);
         const float alpha = LabelPlacement::of(*flat->getComponent<Canvas>())->alpha;
         EXPECT_EQ(alpha, 1) << flat->name();
