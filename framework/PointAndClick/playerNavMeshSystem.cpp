@@ -32,6 +32,19 @@ using namespace engine;
 namespace {
 
 constexpr const char* markerName = "Transform To Follow (Nav Mesh)";
+
+/// The camera whose picture the player sees at a point of the screen: the last one to draw a picture of its own
+/// there, such as a watchtower's view over the player's. A press goes where it was seen, whichever camera that is.
+Ref<Camera> cameraSeenAt(Vec2 point, const Ref<Camera>& fallback) {
+    const List<Ref<Camera>> cameras = Camera::all();
+    for (int index = cameras.count(); index-- > 0;) {
+        const Ref<Camera>& camera = cameras[index];
+        if (camera->target || !camera->pixelRect().contains(point)) continue;
+        if (camera->background == Camera::Background::Sky || camera->background == Camera::Background::Color)
+            return camera;
+    }
+    return fallback;
+}
 /// Seconds between two runs of the update, which is once a frame.
 constexpr float updateInterval = 0.00001f;
 /// Metres above a point handed from outside, or a standing point, at which the downward ray starts, so that it meets
@@ -140,7 +153,7 @@ bool playerNavMeshSystem::readPresses() {
         if (pointAndClickPanel)
             for (const WidgetHit& hit : Pointers::raycast(touch.position))
                 if (hit.object && hit.object->transform().isWithin(pointAndClickPanel->transform())) return false;
-        checkRaycastPosition(mainCamera->screenRay(touch.position));
+        checkRaycastPosition(cameraSeenAt(touch.position, mainCamera)->screenRay(touch.position));
     }
     return true;
 }
@@ -483,7 +496,7 @@ void playerNavMeshSystem::showTargetParticles() {
 
 void playerNavMeshSystem::hoverTest(Vec2 touchPosition) {
     const std::optional<RayHit> hit =
-        Physics::castRay(mainCamera->screenRay(touchPosition), infinity, layerForElements);
+        Physics::castRay(cameraSeenAt(touchPosition, mainCamera)->screenRay(touchPosition), infinity, layerForElements);
     if (hit) {
         const Ref<SceneObject> hovered(hit->collider->object());
         if (hovered == lastHoveredObject) return;
