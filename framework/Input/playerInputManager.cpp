@@ -22,6 +22,11 @@ constexpr float stillAxisSquared = 9.99999944e-11f;
 constexpr int digitKeyCount = 10;
 /// Real seconds for which the mouse rests before a look that held the cursor at the window's edge lets it go.
 constexpr float cursorRestBeforeLettingGo = 0.4f;
+/// How near the middle of the picture, as a share of its height, a free cursor that comes back from a menu's buttons
+/// has to be before its motion turns the view again.
+constexpr float cursorBackInTheMiddleWithin = 0.02f;
+/// Real seconds for which that cursor rests, once it has come some way back, before its motion turns the view again.
+constexpr float cursorRestAfterComingBack = 0.15f;
 
 float signOrZero(float value) {
     return value > 0 ? 1.0f : value < 0 ? -1.0f : 0.0f;
@@ -91,6 +96,7 @@ bool playerInputManager::findInputManager() {
 
 void playerInputManager::onUpdate() {
     playerIsDead = playerControllerManager && playerControllerManager->isDead;
+    noticeLookGivenBack();
     if (inputEnabled && !ignorePlayerActionsInput && input) {
         gameManagerPaused = input->gameManagerPaused;
         if (!inputPaused && !ignoreAllActionsInput) dispatchActions();
@@ -103,6 +109,7 @@ void playerInputManager::onUpdate() {
 
         holdCursorForLook();
         readKeyboardOrTouchAxes();
+        skipCursorWayBack();
         readGamepadAxes();
         applyInversion();
     } else {
@@ -161,6 +168,40 @@ void playerInputManager::holdCursorForLook() {
 void playerInputManager::letGoOfCursor() {
     if (!std::exchange(cursorHeld, false)) return;
     if (Input::cursorMode() == CursorMode::Locked) Input::setCursorMode(CursorMode::Free);
+}
+
+/// A menu that silenced the axes was worked with a free cursor, and once it closes the hand brings the cursor back
+/// from its buttons to the middle, however long after: that way back is no look. The mouse turns the view again once
+/// the cursor is back in the middle, once it rests after coming some way, or as soon as it moves away from the middle.
+void playerInputManager::noticeLookGivenBack() {
+    const bool silenced = axesAreSilenced();
+    if (lookWasSilenced && !silenced && !Input::isCursorLocked()) {
+        cursorComingBack = true;
+        cursorCameSomeWay = false;
+        cursorStillFor = 0;
+    }
+    lookWasSilenced = silenced;
+}
+
+void playerInputManager::skipCursorWayBack() {
+    if (!cursorComingBack) return;
+    if (Input::isCursorLocked() || usingTouchControls || Input::isTouchDevice()) {
+        cursorComingBack = false;
+        return;
+    }
+    const Vec2 middle(static_cast<float>(options().width) / 2, static_cast<float>(options().height) / 2);
+    const Vec2 now = Input::mousePosition();
+    const Vec2 before = now - Input::mouseDelta();
+    const float nearEnough = static_cast<float>(options().height) * cursorBackInTheMiddleWithin;
+    const bool moved = now != before;
+    cursorStillFor = moved ? 0 : cursorStillFor + Time::realDelta();
+    cursorCameSomeWay = cursorCameSomeWay || moved;
+    const bool rested = cursorCameSomeWay && cursorStillFor >= cursorRestAfterComingBack;
+    if (rested || distance(before, middle) <= nearEnough || distance(now, middle) > distance(before, middle)) {
+        cursorComingBack = false;
+        return;
+    }
+    mouseAxis = {};
 }
 
 bool playerInputManager::pushesAgainstEdge() const {

@@ -267,6 +267,8 @@ private:
     /// Whether the mouse moves the free cursor on against the window's edge, away from the widgets.
     bool pushesAgainstEdge() const;
     void letGoOfCursor();
+    void noticeLookGivenBack();
+    void skipCursorWayBack();
     bool axesAreSilenced() const;
     bool findInputManager();
     Routine enableInputLater();
@@ -288,6 +290,10 @@ private:
     bool pauseManagerHoldsCursor = false;
     bool cursorHeld = false;  ///< The look locked the cursor at an edge.
     float restingFor = 0;  ///< Real seconds for which the mouse has not moved while it held the cursor.
+    bool lookWasSilenced = false;  ///< The axes were silenced in the last frame, as a menu does.
+    bool cursorComingBack = false;  ///< A menu gave the look back and the free cursor is not yet back in the middle.
+    bool cursorCameSomeWay = false;  ///< That cursor has moved since.
+    float cursorStillFor = 0;  ///< Real seconds for which it has rested since it last moved.
     bool usingGamepad = false;
     bool allowKeyboardAndGamepad = false;
     bool allowGamepadInTouchDevice = false;

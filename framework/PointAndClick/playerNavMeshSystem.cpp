@@ -32,6 +32,19 @@ using namespace engine;
 namespace {
 
 constexpr const char* markerName = "Transform To Follow (Nav Mesh)";
+
+/// The camera whose picture the player sees at a point of the screen: the last one to draw a picture of its own
+/// there, such as a watchtower's view over the player's.
+Ref<Camera> cameraSeenAt(Vec2 point, const Ref<Camera>& fallback) {
+    const List<Ref<Camera>> cameras = Camera::all();
+    for (int index = cameras.count(); index-- > 0;) {
+        const Ref<Camera>& camera = cameras[index];
+        if (camera->target || !camera->pixelRect().contains(point)) continue;
+        if (camera->background == Camera::Background::Sky || camera->background == Camera::Background::Color)
+            return camera;
+    }
+    return fallback;
+}
 /// Seconds between two runs of the update, which is once a frame.
 constexpr float updateInterval = 0.00001f;
 /// Metres above a point handed from outside, or a standing point, at which the downward ray starts, so that it meets
@@ -77,7 +90,10 @@ void playerNavMeshSystem::enablePlayerNavmeshWithoutPointAndClick(bool state) {
 
 void playerNavMeshSystem::switchOn(bool state, bool withPointAndClick) {
     playerNavMeshEnabled = state;
-    if (state && !mainCamera) mainCamera = playerCameraManager->getMainCamera();
+    if (state && !mainCamera) {
+        mainCamera = playerCameraManager->getMainCamera();
+        mainCameraFromRig = true;
+    }
     updateRoutine.stop();
     agent->setEnabled(state);
     playerControllerManager->setPlayerNavMeshEnabledState(state);
@@ -140,9 +156,15 @@ bool playerNavMeshSystem::readPresses() {
         if (pointAndClickPanel)
             for (const WidgetHit& hit : Pointers::raycast(touch.position))
                 if (hit.object && hit.object->transform().isWithin(pointAndClickPanel->transform())) return false;
-        checkRaycastPosition(mainCamera->screenRay(touch.position));
+        checkRaycastPosition(pressCamera(touch.position)->screenRay(touch.position));
     }
     return true;
+}
+
+/// A camera set in the scene takes every press. The rig's, taken in its place, stands for what the player sees, so a
+/// view drawn over it, such as a watchtower's, takes the presses made on it: they go where they were seen.
+Ref<Camera> playerNavMeshSystem::pressCamera(Vec2 point) const {
+    return mainCameraFromRig ? cameraSeenAt(point, mainCamera) : mainCamera;
 }
 
 void playerNavMeshSystem::checkDeviceUseChange() {
@@ -483,7 +505,7 @@ void playerNavMeshSystem::showTargetParticles() {
 
 void playerNavMeshSystem::hoverTest(Vec2 touchPosition) {
     const std::optional<RayHit> hit =
-        Physics::castRay(mainCamera->screenRay(touchPosition), infinity, layerForElements);
+        Physics::castRay(pressCamera(touchPosition)->screenRay(touchPosition), infinity, layerForElements);
     if (hit) {
         const Ref<SceneObject> hovered(hit->collider->object());
         if (hovered == lastHoveredObject) return;

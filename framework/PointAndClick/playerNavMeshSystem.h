@@ -166,11 +166,13 @@ private:
     void forgetPreviousElement();
     void showTargetParticles();
     void hoverTest(Vec2 touchPosition);
+    Ref<engine::Camera> pressCamera(Vec2 point) const;
     void setPanelActive(bool state);
     static std::string translated(const std::string& text);
     void debugPrint(std::string_view text) const;
 
     RoutineHandle updateRoutine;
+    bool mainCameraFromRig = false;  ///< `mainCamera` was not set in the scene but taken from the rig.
 };
 
 }  // namespace Velmora
