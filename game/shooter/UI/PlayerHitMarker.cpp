@@ -2,6 +2,8 @@
 
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Button.h"
+#include "engine/Ui/Canvas.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/LabelKeepOut.h"
 #include "engine/Ui/Picture.h"
@@ -9,6 +11,7 @@
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
 #include "game/shooter/Bullet/AbstractProjectile.h"
+#include "game/shooter/InputControllers/VirtualJoystick.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 
 using namespace engine;
@@ -20,8 +23,10 @@ constexpr float markerLife = 1;  ///< Seconds.
 /// Seconds for which a marker stays even once its attacker is killed: one shot dead at point blank just after its blow
 /// would otherwise take its arrow with it before the eye finds it, and the hurt would have come from nowhere.
 constexpr float killedMarkerLife = 0.4f;
-/// Pixels kept free between an arrow and the player's figure, and between an arrow and the screen's edges.
+/// Pixels kept free between an arrow and the player's figure, between an arrow and the buttons and the stick, and
+/// between an arrow and the screen's edges.
 constexpr float figureGap = 10;
+constexpr float controlGap = 4;
 constexpr float edgeGap = 6;
 /// The ways out that are tried for an arrow on the figure: farther from the crosshair by steps of pixels, and round
 /// it by steps of degrees, towards the figure's side. A degree round costs as much as these pixels out, so that an
@@ -55,6 +60,20 @@ bool isHimself(const Transform& attacker, const Transform& player) {
     for (Ref<Transform> above = attacker.parent(); above; above = above->parent())
         if (&*above == &player) return true;
     return false;
+}
+
+/// The pixels that a widget covers, however it is turned.
+Rect screenRectOf(const Widget& widget) {
+    const Rect drawn = widget.rect();
+    const Vec2 corners[] = {widget.localToScreen(drawn.min()), widget.localToScreen(drawn.max()),
+                            widget.localToScreen({drawn.x, drawn.y + drawn.height}),
+                            widget.localToScreen({drawn.x + drawn.width, drawn.y})};
+    Vec2 low = corners[0], high = corners[0];
+    for (const Vec2 corner : corners) {
+        low = Vec2(std::min(low.x, corner.x), std::min(low.y, corner.y));
+        high = Vec2(std::max(high.x, corner.x), std::max(high.y, corner.y));
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 /// A screen direction, from degrees clockwise from up.
@@ -136,13 +155,32 @@ std::optional<Rect> PlayerHitMarker::arrowRect(const Marker& marker) const {
     return arrow->screenRect(*camera);
 }
 
+std::vector<Rect> PlayerHitMarker::controlRects() const {
+    std::vector<Rect> rects;
+    const Ref<Canvas> canvas = getComponentInParent<Canvas>();
+    const auto add = [&](const Component& control) {
+        if (!control.isActiveAndEnabled() || (canvas && !control.transform().isWithin(&canvas->transform()))) return;
+        if (const Ref<Widget> widget = control.getComponent<Widget>()) rects.push_back(screenRectOf(*widget));
+    };
+    for (const Ref<Button>& button : findComponents<Button>()) add(*button);
+    for (const Ref<VirtualJoystick>& stick : findComponents<VirtualJoystick>()) add(*stick);
+    return rects;
+}
+
 void PlayerHitMarker::placeClearOfFigure(const Marker& marker, float towards) const {
     Widget& picture = Widget::of(*marker.picture);
     picture.setOffset(Vec2::zero);
     const std::optional<Rect> body = figureRect();
     const std::optional<Rect> atRest = arrowRect(marker);
     const Ref<Camera> camera = Camera::main();
-    if (!body || !atRest || !camera || !atRest->overlaps(grown(*body, figureGap))) return;
+    // The thumbs rest on the stick and the buttons, and those are drawn over the markers: an arrow there is not seen.
+    const std::vector<Rect> controls = controlRects();
+    const auto isClear = [&](const Rect& arrow) {
+        if (body && arrow.overlaps(grown(*body, figureGap))) return false;
+        return std::ranges::none_of(controls,
+                                    [&](const Rect& control) { return arrow.overlaps(grown(control, controlGap)); });
+    };
+    if (!atRest || !camera || isClear(*atRest)) return;
 
     // The arrow lies at its reach from the pivot, towards where it points; a way out keeps it pointing so, and puts it
     // at that reach and more, round the pivot at another bearing.
@@ -166,7 +204,7 @@ void PlayerHitMarker::placeClearOfFigure(const Marker& marker, float towards) co
             const Vec2 shift = (arrowAt - screenDirection(towards) * reach) / pixelsPerUnit;
             picture.setOffset(shift);
             const std::optional<Rect> moved = arrowRect(marker);
-            if (moved && isInside(*moved, screen) && !moved->overlaps(grown(*body, figureGap))) best = {cost, shift};
+            if (moved && isInside(*moved, screen) && isClear(*moved)) best = {cost, shift};
         }
     }
     picture.setOffset(best ? best->second : Vec2::zero);
