@@ -2,6 +2,7 @@
 
 #include "engine/Core/Geometry.h"
 #include "engine/Navigation/Navigation.h"
+#include "engine/Navigation/NavigationAgent.h"
 #include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
@@ -56,6 +57,8 @@ constexpr float besidePost = 0.45f;
 /// Metres that the player steps, and degrees that he turns the view, beyond which he does not stand still: those held
 /// at his side come round onto the crosshair as he does.
 constexpr float stillStep = 0.5f, stillTurn = 10;
+/// Metres a second below which an attacker's body stands where it is, and takes up the waiting place there.
+constexpr float standingSpeed = 0.5f;
 /// Metres: the radius of an attacker without a capsule of its own.
 constexpr float defaultBodyRadius = 0.3f;
 /// Metres from the camera over which the crosshair's line is followed.
@@ -100,6 +103,10 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
     if (isNew) record.waitingSince = record.askingSince = now;
     record.lastAsked = now;
     record.askedHandToHand = handToHand;
+    if (const Ref<NavigationAgent> walker = attacker.NavMeshAgent()) record.room = walker->radius;
+    // Come in from the line, it asks for its turn here.
+    if (const auto inLine = line.find(entry->first); inLine != line.end() && inLine->second.comingIn)
+        line.erase(inLine);
     noteWhereItStands(attacker, record);
     if (!record.hasTurn || !isSeen(record) || !isWithinItsReach(attacker)) record.strikesBeside = false;
     if (isInView(attacker)) {
@@ -368,7 +375,7 @@ bool MeleeTurns::isOffCrosshair(ZombieBehaviour& attacker) const {
     const HandHitAttackData* weapon = attacker.CurrentHandHitAttackData();
     const float radius = (weapon ? weapon->distanceAttack : 0) + standOff;
     bool pushedAside = false;
-    const Vec3 place = transform().position() + slotBearing(0, radius, &pushedAside) * radius;
+    const Vec3 place = transform().position() + slotBearing(0, radius, defaultBodyRadius, &pushedAside) * radius;
     if (off > offCrosshairAt(place) + strikeSpread / 2) return true;
     if (!pushedAside) return false;
     const Ref<Camera> camera = Camera::main();
@@ -629,20 +636,53 @@ bool MeleeTurns::isKept(const Attacker& attacker, float radius) const {
     return !isShielded(*camera, transform().position() + attacker.place * radius, defaultBodyRadius);
 }
 
-MeleeTurns::SlotInRows MeleeTurns::slotInRows(int slot) const {
-    // The rows further out stand in the gaps of the row in front of them, half `sideBySide` further right, so that
-    // the picture shows each between those nearer.
-    const auto firstInRow = [&](int row) { return crosshairSpread + (row % 2 == 1 ? sideBySide / 2 : 0); };
+MeleeTurns::SlotInRows MeleeTurns::slotInRows(int slot, float frontRow, float room) const {
+    // Spaced by the room that the bodies keep, not by angle alone: in the front row, so near him, two side by side
+    // take a wide angle round him. The rows further out stand in the gaps of the row in front of them, half a place
+    // further right, so that the picture shows each between those nearer.
+    const auto apart = [&](int row) {
+        const float radius = frontRow + rowBehind * static_cast<float>(row);
+        return 2 * std::asin(std::min((room + placeMargin / 2) / std::max(radius, 0.01f), 1.f)) * radiansToDegrees;
+    };
+    const auto firstInRow = [&](int row) { return crosshairSpread + (row % 2 == 1 ? apart(row) / 2 : 0); };
     const auto placesInRow = [&](int row) {
-        return std::max(1, static_cast<int>(std::floor((keepAngle - firstInRow(row)) / sideBySide)) + 1);
+        return std::max(1, static_cast<int>(std::floor((keepAngle - firstInRow(row)) / apart(row))) + 1);
     };
     int row = 0;
     while (slot >= placesInRow(row)) slot -= placesInRow(row++);
-    return {firstInRow(row) + sideBySide * static_cast<float>(slot), rowBehind * static_cast<float>(row)};
+    return {firstInRow(row) + apart(row) * static_cast<float>(slot), rowBehind * static_cast<float>(row)};
 }
 
-Vec3 MeleeTurns::slotBearing(int slot, float radius, bool* pushedAside) const {
-    const SlotInRows inRows = slotInRows(slot);
+int MeleeTurns::placesAtCloseQuarters(float frontRow, float room) const {
+    int places = 0;
+    while (standOff + slotInRows(places, frontRow, room).beyond <= closeQuarters) ++places;
+    return places;
+}
+
+bool MeleeTurns::isPlaceTaken(Vec3 place, const Attacker* asking, float room) const {
+    const Vec3 centre = transform().position();
+    const float now = Time::now();
+    return std::ranges::any_of(attackers, [&](const auto& entry) {
+        const auto& [other, held] = entry;
+        if (&held == asking || !other || now - held.lastAsked > forgetAfter) return false;
+        const float apart = room + held.room;
+        // A body that stands there, not one that passes by on its way.
+        const Vec3 body = other->transform().position();
+        const Ref<NavigationAgent> walker = other->NavMeshAgent();
+        const bool stands = !walker || walker->velocity().withY(0).length() < standingSpeed;
+        if (stands && Vec3(body.x - place.x, 0, body.z - place.z).length() < apart) return true;
+        // One that holds a turn has left its place to strike, or is on its way: its body alone takes room.
+        if (held.place == Vec3::zero || held.slot < 0 || held.hasTurn) return false;
+        const HandHitAttackData* weapon = other->CurrentHandHitAttackData();
+        const Vec3 itsPlace = centre + held.place * ((weapon ? weapon->distanceAttack : 0) + standOff + held.beyond);
+        // The places in a row lie the margin further apart than the two rooms; one in the row behind, in the gap, may
+        // lie a few centimetres nearer, as the crosshair's line, which passes beside him, crosses the rows.
+        return Vec3(itsPlace.x - place.x, 0, itsPlace.z - place.z).length() < apart - placeMargin;
+    });
+}
+
+Vec3 MeleeTurns::slotBearing(int slot, float radius, float room, bool* pushedAside) const {
+    const SlotInRows inRows = slotInRows(slot, radius, room);
     radius += inRows.beyond;
     const Vec3 ahead = crosshairBearing(radius);
     const Vec3 right = cross(Vec3::up, ahead);
@@ -682,17 +722,32 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     // it later must not make it follow the crosshair.
     if (record.slot < 0) {
         if (!isSeen(record)) return std::nullopt;
-        const Vec3 first = slotBearing(0, radius);
+        const Vec3 first = slotBearing(0, radius, record.room);
         const float off = angle(from, first);
         record.slot = dot(from, cross(Vec3::up, first)) > 0 ? static_cast<int>(std::round(off / sideBySide)) : 0;
         record.settled = true;
     }
+    // Held by another that has gone to it, or taken by the body of one that stands there, as one that strikes on the
+    // crosshair does.
     const auto isHeld = [&](int slot) {
-        return std::ranges::any_of(
-            attackers, [&](const auto& other) { return &other.second != &record && other.second.slot == slot; });
+        const Vec3 place =
+            centre + slotBearing(slot, radius, record.room) * (radius + slotInRows(slot, radius, record.room).beyond);
+        return std::ranges::any_of(attackers,
+                                   [&](const auto& other) {
+                                       return &other.second != &record && other.second.slot == slot &&
+                                              now - other.second.lastAsked <= forgetAfter;
+                                   }) ||
+               isPlaceTaken(place, &record, record.room);
     };
     int slot = 0;
     while (slot < record.slot && isHeld(slot)) ++slot;
+    // On its way to wait, it finds its own place taken by a body that stands there: it goes on to the next that is
+    // free at close quarters, rather than be held by the crowd at his side or inside his figure.
+    const int places = placesAtCloseQuarters(radius, record.room);
+    if (!record.settled && !record.hasTurn && slot == record.slot && isHeld(slot)) {
+        while (slot + 1 < places && isHeld(slot)) ++slot;
+        if (isHeld(slot)) slot = record.slot;
+    }
     // It holds a turn, but the player has turned the crosshair off it, and it has waited: it comes onto the
     // crosshair's line, in front of him, to strike there.
     const bool hasWaited = record.heldOffSince && now - *record.heldOffSince >= corneredWindUp;
@@ -705,12 +760,15 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     // Settled at its place, it keeps it as the world lies while the player turns, until a nearer one comes free; one
     // that came into view on its way there goes on to it.
     if (record.settled && slot == record.slot) return std::nullopt;
+    // One that holds a turn comes in to strike, not out to a row further back.
+    if (record.hasTurn && slotInRows(slot, radius, record.room).beyond > 0) return std::nullopt;
     record.slot = slot;
     record.settled = false;
 
     // Where a crate or a rail stands at the place, the nearest in the picture that has ground; where none has, it
     // stays where it is.
-    const std::optional<Vec3> ground = groundInView(slotBearing(slot, radius), radius + slotInRows(slot).beyond, reach);
+    const std::optional<Vec3> ground = groundInView(slotBearing(slot, radius, record.room),
+                                                    radius + slotInRows(slot, radius, record.room).beyond, reach);
     if (!ground) return std::nullopt;
     const Vec3 there = *ground - centre;
     const Vec3 goal = level(there);
@@ -720,9 +778,125 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
         record.place = goal;
         return std::nullopt;
     }
-    return Navigation::nearestPoint(
-        centre + level(rotateTowards(from, goal, roundStep * degreesToRadians, 0)) * (radius + record.beyond),
-        roomAround);
+    const auto [bearing, stepRadius] =
+        clearStepRound(record, attacker, from, goal, level(rotateTowards(from, goal, roundStep * degreesToRadians, 0)),
+                       radius + record.beyond);
+    return Navigation::nearestPoint(centre + bearing * stepRadius, roomAround);
+}
+
+std::pair<Vec3, float> MeleeTurns::clearStepRound(const Attacker& record, ZombieBehaviour& attacker, Vec3 from,
+                                                  Vec3 goal, Vec3 toward, float radius) const {
+    const Vec3 centre = transform().position();
+    const Vec3 feet = attacker.transform().position().withY(0);
+    const float now = Time::now();
+    const auto isClear = [&](Vec3 to) {
+        return std::ranges::none_of(attackers, [&](const auto& entry) {
+            const auto& [other, held] = entry;
+            if (&held == &record || !other || now - held.lastAsked > forgetAfter) return false;
+            const Vec3 body = other->transform().position().withY(0);
+            const Vec3 along = to.withY(0) - feet;
+            const float share = std::clamp(dot(body - feet, along) / std::max(dot(along, along), 1e-6f), 0.f, 1.f);
+            return distance(feet + along * share, body) < record.room + held.room;
+        });
+    };
+    if (isClear(centre + toward * radius)) return {toward, radius};
+    for (const float wider : {0.f, rowBehind / 2})
+        for (float step = roundStep; step >= roundStep / 4; step /= 2) {
+            const Vec3 bearing = level(rotateTowards(from, goal, step * degreesToRadians, 0));
+            if (isClear(centre + bearing * (radius + wider))) return {bearing, radius + wider};
+        }
+    return {toward, radius};
+}
+
+std::optional<Vec3> MeleeTurns::PlaceInLine(ZombieBehaviour& attacker, float reach) {
+    const float now = Time::now();
+    std::erase_if(line,
+                  [now](const auto& entry) { return !entry.first || now - entry.second.lastAsked > forgetAfter; });
+    if (line.empty()) lineAhead = Vec3::zero;
+    const Ref<ZombieBehaviour> self(attacker);
+    const Ref<NavigationAgent> walker = attacker.NavMeshAgent();
+    const float room = walker ? walker->radius : defaultBodyRadius;
+    // The places at close quarters, less those that the others there, asking for their turns, hold, and those that
+    // have left the line for them and are on their way in. One that a wall or a flower bed keeps from any place holds
+    // none: it holds its blows at his side, and the one in line comes in to the crosshair meanwhile.
+    const auto held = std::ranges::count_if(attackers, [&](const auto& entry) {
+        return entry.first && entry.first != self && now - entry.second.lastAsked <= forgetAfter &&
+               !entry.second.cornered;
+    });
+    const auto comingIn = std::ranges::count_if(line, [&](const auto& other) {
+        return other.first != self && other.second.comingIn && !attackers.contains(other.first);
+    });
+    const auto free = placesAtCloseQuarters(reach + standOff, room) - held - comingIn;
+    // As many come in, in the order in which they came into line, as places there are free.
+    const auto [entry, isNew] = line.try_emplace(self);
+    if (isNew) {
+        entry->second.order = joinedLine++;
+        entry->second.since = now;
+    }
+    entry->second.lastAsked = now;
+    const auto ahead = std::ranges::count_if(line, [&](const auto& other) {
+        return other.first != self && !other.second.comingIn && other.second.order < entry->second.order;
+    });
+    // The first in line comes in all the same once it has waited `longestInLine`: those at close quarters may be held
+    // there for long, at his side by a flower bed or as he turns, without a blow.
+    entry->second.comingIn = ahead < free || (ahead == 0 && now - entry->second.since >= longestInLine);
+    if (entry->second.comingIn) return std::nullopt;
+    return lineSpot(attacker, reach, false);
+}
+
+std::optional<Vec3> MeleeTurns::lineSpot(ZombieBehaviour& attacker, float reach, bool asking) {
+    const float now = Time::now();
+    const Ref<ZombieBehaviour> self(attacker);
+    const auto [entry, isNew] = line.try_emplace(self);
+    if (isNew || entry->second.comingIn) {
+        entry->second.order = joinedLine++;
+        entry->second.since = now;
+    }
+    entry->second.comingIn = false;
+    entry->second.lastAsked = now;
+    // Its place in line, counted from the first, which waits by the crosshair's line just beyond close quarters.
+    const int inLine = static_cast<int>(std::ranges::count_if(line, [&](const auto& other) {
+        return other.first && other.first != self && now - other.second.lastAsked <= forgetAfter &&
+               !other.second.comingIn && other.second.order < entry->second.order;
+    }));
+    const Ref<NavigationAgent> walker = attacker.NavMeshAgent();
+    const float room = walker ? walker->radius : defaultBodyRadius;
+    // The places go on beyond those at close quarters, in the rows further out and in their gaps, a row clear of
+    // the last there: those going round to a place there pass between the line and those that strike.
+    const float frontRow = reach + standOff;
+    const int atCloseQuarters = placesAtCloseQuarters(frontRow, room);
+    const float lastRow = slotInRows(std::max(atCloseQuarters - 1, 0), frontRow, room).beyond;
+    int slot = atCloseQuarters;
+    while (slotInRows(slot, frontRow, room).beyond < lastRow + 1.5f * rowBehind) ++slot;
+    slot += inLine;
+    const float radius = frontRow + slotInRows(slot, frontRow, room).beyond;
+    const Vec3 centre = transform().position();
+    // Kept as the world lies while he turns, as the waiting places are, so that the line does not run round him with
+    // the view: laid out anew only once he has turned well away from it.
+    const Vec3 ahead = crosshairBearing(radius);
+    if (lineAhead == Vec3::zero || angle(lineAhead, ahead) > keepAngle) lineAhead = ahead;
+    const Vec3 bearing = level(Quat::fromTo(ahead, lineAhead) * slotBearing(slot, frontRow, room));
+    const std::optional<Vec3> place = Navigation::nearestPoint(centre + bearing * radius, roomAround);
+    // Open ground in front of him, as the waiting places are, and short of the line's end; else it comes in and shares
+    // a place, as before there was a line.
+    const bool onOpenGround = [&] {
+        if (!place || radius > reach + closeQuarters + lineDepth) return false;
+        const NavigationPath way = Navigation::findPath(centre, *place);
+        return way.status == PathStatus::Complete && way.length() <= radius * straightWay;
+    }();
+    if (!onOpenGround) {
+        line.erase(self);
+        return std::nullopt;
+    }
+    // One sent out from close quarters goes no longer round to a place there.
+    if (asking)
+        if (const auto record = attackers.find(self); record != attackers.end()) {
+            record->second.slot = -1;
+            record->second.settled = false;
+            record->second.place = Vec3::zero;
+            record->second.beyond = 0;
+        }
+    return place;
 }
 
 std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float reach) {
@@ -753,24 +927,24 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
         // do not crowd the one that strikes into his figure, and once those are taken, in rows further out: while
         // places are left, no two are sent to the same place, to stand in each other's bodies or out at his shoulder
         // beside it.
+        // A place is taken by one that has gone to it and by a body that stands there, each keeping its room.
+        const float room = record ? record->room : defaultBodyRadius;
+        const int places = std::max(placesAtCloseQuarters(frontRow, room), 1);
         int slot = 0;
         bool shares = false;
         for (;; ++slot) {
-            goal = slotBearing(slot, frontRow);
-            const float beyond = slotInRows(slot).beyond;
-            const bool taken = std::ranges::any_of(attackers, [&](const auto& entry) {
-                return &entry.second != record && entry.second.place != Vec3::zero &&
-                       std::abs(entry.second.beyond - beyond) < rowBehind / 2 &&
-                       angle(entry.second.place, goal) < sideBySide / 2;
-            });
-            // Not in a row beyond close quarters: sent there, it would stop asking on the way and come straight back
-            // in. Those for whom no place is left share the last.
-            const bool isLast = slot + 1 >= static_cast<int>(attackers.size()) ||
-                                standOff + slotInRows(slot + 1).beyond > closeQuarters;
+            goal = slotBearing(slot, frontRow, room);
+            const float beyond = slotInRows(slot, frontRow, room).beyond;
+            const bool taken = isPlaceTaken(centre + goal * (frontRow + beyond), record, room);
+            // Not in a row beyond close quarters: those for whom no place is left there wait in line beyond, in front
+            // of him, where he sees them coming; where no open ground lies there, they share the last.
+            const bool isLast = slot + 1 >= places;
             shares = taken;
             if (!taken || isLast) break;
         }
-        radius = frontRow + slotInRows(slot).beyond;
+        if (shares)
+            if (const std::optional<Vec3> inLine = lineSpot(attacker, reach, true)) return inLine;
+        radius = frontRow + slotInRows(slot, frontRow, room).beyond;
         // A crate or a rail where the place would be, as on a quay: the nearest other place in view that has ground,
         // further right or nearer him, and that no other has gone to while places are left, rather than none, which
         // would leave it to strike from out at his shoulder.
@@ -802,7 +976,12 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
     }
     // Far round, it goes round at the front row's distance, clear of the camera behind him, and steps back to its
     // row at the end.
-    const float roundRadius = angle(from, goal) > roundStep ? frontRow : radius;
+    float roundRadius = angle(from, goal) > roundStep ? frontRow : radius;
+    if (record && way == 0) {
+        const std::pair<Vec3, float> step = clearStepRound(*record, attacker, from, goal, level(toward), roundRadius);
+        toward = step.first;
+        roundRadius = step.second;
+    }
     // The step round along `bearing`: at `roundRadius`, or where a stand, a crate or a barrel stands there, wider
     // round it, on open ground beside him and by a way no longer than a step past it: not beyond a wall, from him or
     // from it, which the way would have to go round.
@@ -862,9 +1041,9 @@ bool MeleeTurns::isShownAsItsPlace(ZombieBehaviour& attacker, const Attacker& re
     const HandHitAttackData* weapon = attacker.CurrentHandHitAttackData();
     if (!weapon || record.slot < 0) return false;
     const float frontRow = weapon->distanceAttack + standOff;
-    const float radius = frontRow + slotInRows(record.slot).beyond;
+    const float radius = frontRow + slotInRows(record.slot, frontRow, record.room).beyond;
     const float placeShown =
-        std::abs(offCrosshairAt(transform().position() + slotBearing(record.slot, frontRow) * radius));
+        std::abs(offCrosshairAt(transform().position() + slotBearing(record.slot, frontRow, record.room) * radius));
     return offCrosshair(attacker) <= placeShown + strikeSpread / 2;
 }
 

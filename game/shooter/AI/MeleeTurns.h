@@ -31,8 +31,10 @@ class ZombieBehaviour;
 /// where it stands, wherever that is, or comes straight to him to strike; from inside his figure or between the camera
 /// and him, it steps out first where walls leave room. At most `mostAtOnce` strike at a time; the
 /// others wait at their stop distance, each at a place of its own, side by side and in rows further out, as far as
-/// close quarters reach. One in the picture strikes with the crosshair on it, so that the foe he shoots is the one that
-/// claws at him: beside the crosshair, it holds its blow, and one on the crosshair takes the turn before it; only where
+/// close quarters reach, the places as far apart as the room that their bodies keep, and taken by the bodies that
+/// stand there; those for whom none is left wait in line beyond close quarters, in front of him (`PlaceInLine`).
+/// One in the picture strikes with the crosshair on it, so that the foe he shoots is the one that claws at him: beside
+/// the crosshair, it holds its blow, and one on the crosshair takes the turn before it; only where
 /// those on the crosshair are kept out of reach, as by the others round him when he faces bars or a wall, does one at
 /// its place beside the crosshair strike from there. Where one stands or waits is kept round the player as the world
 /// lies, not as the view does, so that he turns the crosshair onto it rather than after it; it goes round again only
@@ -71,8 +73,13 @@ public:
     /// waiting attacker stands, by whichever side it came round: with the crosshair on its body, so that the player
     /// need not turn to shoot it, and clear of his figure, which fills the picture just left of the crosshair.
     float crosshairSpread = 5;
-    /// Degrees round the player between the places of those that wait side by side, the next further right.
+    /// Degrees round the player by which one that came straight into view counts how many places from the crosshair
+    /// it stands.
     float sideBySide = 25;
+    /// Metres left between the rooms that two waiting attackers keep about their bodies: the places side by side, and
+    /// those of the rows behind in the gaps of the row in front, lie that much further apart than the two rooms
+    /// together, so that those who wait there do not shove each other aside, out at his shoulder or into his figure.
+    float placeMargin = 0.2f;
     /// Degrees round the player that a waiting attacker makes for at once, so that it does not cut through him.
     float roundStep = 60;
     /// Degrees round the player, either side of where the crosshair's line passes at its distance from him, within
@@ -97,6 +104,13 @@ public:
     float rowBehind = 1;
     /// Metres beyond its reach within which an attacker asks for its turn. No waiting place lies further out.
     float closeQuarters = 1.5f;
+    /// Metres beyond close quarters over which, while every place there is held, those that come on wait in line: in
+    /// front of him, on the crosshair's line and right of it, where he sees them coming, side by side and in rows, as
+    /// those at close quarters wait, a row clear of the last row there. The first in line comes in as a place there
+    /// comes free.
+    float lineDepth = 4;
+    /// Seconds after which the first in line comes in, though no place has come free.
+    float longestInLine = 10;
     /// The player's drawn figure. Thinned to `seeThroughShare` of its pixels or less, or out of the picture, it hides
     /// nothing: what stands behind it shows through.
     Ref<engine::Renderer> figure;
@@ -138,6 +152,11 @@ public:
     /// For one in view that has not come to its place yet, or stands beside another's place, further from the
     /// crosshair, that has come free: the way there, to the place nearest the crosshair that is free. None otherwise.
     std::optional<Vec3> CloserPlace(ZombieBehaviour& attacker, float reach);
+    /// Asked by an attacker beyond close quarters, within `lineDepth` of them: while the places at close quarters are
+    /// all held, by the bodies standing there or by those on their way, where it waits in line, just beyond close
+    /// quarters in front of him; none once a place is free for it, in the order in which they came, or where no open
+    /// ground lies in front of him.
+    std::optional<Vec3> PlaceInLine(ZombieBehaviour& attacker, float reach);
     /// Whether it holds a turn, striking or, off the crosshair, holding its blow.
     bool HoldsTurn(ZombieBehaviour& attacker) const;
     /// Its blow has landed: the next that it deals out of sight waits again.
@@ -190,6 +209,7 @@ private:
         /// crosshair, holding its blow while it goes round, or since its last blow after that. Kept while it is seen
         /// or waits again; unset once, out of sight with its wait over, it is not shown there.
         std::optional<float> shownBesideSince;
+        float room = 0.3f;  ///< Metres of room that it keeps about its body among the others.
         /// Level, of length 1, the way that the view looked when the picture first showed it settled at its place.
         std::optional<Vec3> lookWhenSettled;
         /// Game seconds since when the player's figure, as he turned off it, has stood between the camera and it at
@@ -201,17 +221,22 @@ private:
         std::optional<float> outOfReachOnCrosshairSince;
     };
 
-    /// Where the waiting place `slot` lies: degrees round the player right of the crosshair's line, and metres beyond
-    /// the front row.
+    /// Where the waiting place `slot` lies, for bodies that keep `room` about them, with the front row `frontRow`
+    /// from the player: degrees round him right of the crosshair's line, and metres beyond the front row.
     struct SlotInRows {
         float degrees;
         float beyond;
     };
-    SlotInRows slotInRows(int slot) const;
+    SlotInRows slotInRows(int slot, float frontRow, float room) const;
+    /// The waiting places, for bodies that keep `room` about them, that lie within close quarters.
+    int placesAtCloseQuarters(float frontRow, float room) const;
+    /// Whether another than `asking` has gone to wait at `place`, or its body stands there, within the room that the
+    /// two keep.
+    bool isPlaceTaken(Vec3 place, const Attacker* asking, float room) const;
 
     /// Level, of length 1, from the player to the waiting place `slot`, in the front row `radius` from him or in one
     /// further out; `pushedAside` says whether his figure, in a camera pulled in close, moved it to the right.
-    Vec3 slotBearing(int slot, float radius, bool* pushedAside = nullptr) const;
+    Vec3 slotBearing(int slot, float radius, float room, bool* pushedAside = nullptr) const;
 
     /// In the picture, clear of its edges and the buttons, and not behind the player's body.
     bool isInView(ZombieBehaviour& attacker) const;
@@ -291,11 +316,33 @@ private:
     /// Whether nothing solid but low or small things, over which he sees, stands at chest height along `bearing` from
     /// the player for `radius`: a flower bed, a bench or a low wall, not the wall of a house or an alley.
     bool isOpenAtChest(Vec3 bearing, float radius) const;
+    /// The step round the player from `from` towards its place along `goal`, first along `toward`, `radius` from him,
+    /// as a bearing and a distance: where the way there passes through the room that another at close quarters keeps,
+    /// as one that strikes on the crosshair does, the crowd would hold it at his left or inside his figure, and it
+    /// steps shorter, round along the ring, or where that is not enough, half a row wider round him.
+    std::pair<Vec3, float> clearStepRound(const Attacker& record, ZombieBehaviour& attacker, Vec3 from, Vec3 goal,
+                                          Vec3 toward, float radius) const;
+    /// Where it waits in line, `asking` at close quarters or beyond them: by the order in which it came into line, side
+    /// by side and in rows from the crosshair's line just beyond close quarters. None where no open ground lies there.
+    std::optional<Vec3> lineSpot(ZombieBehaviour& attacker, float reach, bool asking);
     /// Another attacker out of sight holds a turn.
     bool isAnotherUnseenStriking(const Attacker& attacker) const;
     void forgetThoseGone();
 
     std::map<Ref<ZombieBehaviour>, Attacker> attackers;
+    /// Those waiting in line beyond close quarters: the order in which each came into line, game seconds when it last
+    /// asked, and whether it has left the line for a place that has come free and is on its way in.
+    struct InLine {
+        int order = 0;
+        float since = 0;  ///< Game seconds since when it has waited in line.
+        float lastAsked = 0;
+        bool comingIn = false;
+    };
+    std::map<Ref<ZombieBehaviour>, InLine> line;
+    int joinedLine = 0;  ///< Those that have come into line since it was made.
+    /// Level, of length 1, the way from him to where the crosshair's line crossed the line's front row when it was
+    /// laid out; zero while none waits in line.
+    Vec3 lineAhead;
     /// Game seconds of the last blow on him, or since when attackers have asked, or since he last stirred, if later.
     float lullSince = 0;
     Vec3 stillAt, stillLooking;  ///< Where he stood, and the level way that the view looked, when he last stirred.

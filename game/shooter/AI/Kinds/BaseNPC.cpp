@@ -77,8 +77,12 @@ void BaseNPC::hunt() {
     const float gap = distanceTo(*target);
     const Ref<MeleeTurns> turns = target->IsDeath() ? nullptr : target->getComponent<MeleeTurns>();
     const HandHitAttackData* weapon = ZB()->CurrentHandHitAttackData();
-    if (turns && turns->isActiveAndEnabled() && weapon && gap <= weapon->distanceAttack + turns->closeQuarters) {
+    const bool takesTurns = turns && turns->isActiveAndEnabled() && weapon;
+    if (takesTurns && gap <= weapon->distanceAttack + turns->closeQuarters) {
         fightInTurn(*turns, gap, weapon->distanceAttack);
+    } else if (takesTurns && gap <= weapon->distanceAttack + turns->closeQuarters + turns->lineDepth &&
+               waitInLine(*turns, weapon->distanceAttack)) {
+        // Every place at close quarters is held: it waits in line in front of him.
     } else if (!target->IsDeath() && isInHitReach(gap)) {
         strikeIfStanding();
     } else if (!target->IsDeath() && gap < ZB()->DistanceLostTarget()) {
@@ -134,6 +138,20 @@ void BaseNPC::fightInTurn(MeleeTurns& turns, float gap, float reach) {
         disengage();
         if (setOff(Gait::Run)) MoveDestinationPosition(*place);
     }
+}
+
+bool BaseNPC::waitInLine(MeleeTurns& turns, float reach) {
+    if (!canMove()) return false;
+    const std::optional<Vec3> place = turns.PlaceInLine(*ZB(), reach);
+    if (!place) return false;
+    if (distance(position(), *place) < atItsPlace) {
+        StateIdle();
+        StateLookAtEnemy();
+    } else {
+        disengage();
+        if (setOff(Gait::Run)) MoveDestinationPosition(*place);
+    }
+    return true;
 }
 
 bool BaseNPC::stepBack(float reach, bool striking) {

@@ -82,6 +82,9 @@ protected:
     void hunt();
     /// Strikes the player when its turn has come; else waits, in the player's view.
     void fightInTurn(MeleeTurns& turns, float gap, float reach);
+    /// Just beyond close quarters while every place there is held, waits in line in front of the player, facing him;
+    /// false once a place is free for it.
+    bool waitInLine(MeleeTurns& turns, float reach);
     /// Gives ground to its reach from the player, facing him, and striking if it may; false where it cannot, off its
     /// feet or with a wall behind.
     bool stepBack(float reach, bool striking);

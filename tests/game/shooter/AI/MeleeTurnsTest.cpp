@@ -1,3 +1,4 @@
+#include "engine/Navigation/NavigationAgent.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Renderer.h"
 #include "game/shooter/AI/MeleeTurns.h"
@@ -22,14 +23,14 @@ protected:
         InputController::HorizontalRotation = 0;
         run(1s);
     }
-    /// A pack of `count` mutants, held still in front of him a little right of the crosshair, that have asked for
-    /// their turns: all but the first wait.
+    /// A pack of `count` mutants, held still at his left, at close quarters, that have asked for their turns: all but
+    /// the first wait. They stand clear of the places in front of him, which their bodies would take.
     static std::vector<Ref<ZombieBehaviour>> heldPack(int count) {
         run(1s);
         std::vector<Ref<ZombieBehaviour>> pack;
         for (int i = 0; i < count; ++i) {
             SceneObject& mutant = spawn("from: game/npcs/mutant.yaml");
-            mutant.transform().setPosition(player().transform().pointToWorld(Vec3(0.4f + 0.15f * i, 0, 2.4f)));
+            mutant.transform().setPosition(player().transform().pointToWorld(Vec3(-2, 0, -0.6f + 0.5f * i)));
             pack.push_back(mutant.getComponentInChildren<ZombieBehaviour>());
         }
         runFrames();
@@ -46,18 +47,23 @@ protected:
     static void place(const Ref<ZombieBehaviour>& mutant, float right, float ahead) {
         mutant->transform().setPosition(player().transform().pointToWorld(Vec3(right, 0, ahead)));
     }
-    /// Asked in turn where to wait, each is sent to a place, and the first `apart` each to one of its own.
-    static void expectPlacesApart(const std::vector<Ref<ZombieBehaviour>>& pack, std::size_t apart) {
+    /// Asked in turn where to wait, and set down at each step round that it is sent to until it stands at its place,
+    /// each comes to a place, and the first `apart` each to one of its own, at least `least` metres from the others.
+    static void expectPlacesApart(const std::vector<Ref<ZombieBehaviour>>& pack, std::size_t apart, float least) {
         const float reach = pack.front()->CurrentHandHitAttackData()->distanceAttack;
         std::vector<Vec3> places;
         for (const Ref<ZombieBehaviour>& mutant : pack) {
-            const std::optional<Vec3> place = turns().WaitingPlace(*mutant, reach);
-            ASSERT_TRUE(place);
-            places.push_back(*place);
+            for (int step = 0; step < 4; ++step) {
+                const std::optional<Vec3> place = turns().WaitingPlace(*mutant, reach);
+                ASSERT_TRUE(place);
+                if (distance(place->withY(0), mutant->transform().position().withY(0)) < 0.05f) break;
+                mutant->transform().setPosition(*place);
+            }
+            places.push_back(mutant->transform().position());
         }
         for (std::size_t i = 0; i < apart; ++i)
             for (std::size_t j = i + 1; j < apart; ++j)
-                EXPECT_GT(distance(places[i].withY(0), places[j].withY(0)), 0.4f)
+                EXPECT_GT(distance(places[i].withY(0), places[j].withY(0)), least)
                     << "asked by numbers " << i + 1 << " and " << j + 1;
     }
 };
@@ -94,24 +100,53 @@ TEST_F(MeleeTurnsTest, AThinnedFigureShowsWhatStandsBehindIt) {
     EXPECT_FALSE(turns().IsBehindFigure(chest(0, 1.3f)));
 }
 
-TEST_F(MeleeTurnsTest, NoWaitingPlaceLiesBeyondCloseQuarters) {
-    // A pack of five ask in turn where to wait: the later ones find the places nearer taken, but none is sent out so
-    // far that it would stop asking on the way.
+TEST_F(MeleeTurnsTest, ThoseForWhomNoPlaceIsLeftWaitInLineInFrontOfHim) {
+    // A pack of five ask in turn where to wait. The places at close quarters lie as far apart as the room that the
+    // bodies keep, so that they do not shove each other out at his shoulder or into his figure; the later ones find
+    // them taken and wait in line beyond close quarters, in front of him, right of the middle of the picture where he
+    // sees them coming, rather than share a place at his side.
     const std::vector<Ref<ZombieBehaviour>> pack = heldPack(5);
     ASSERT_TRUE(pack.front()->CurrentHandHitAttackData());
     const float reach = pack.front()->CurrentHandHitAttackData()->distanceAttack;
-    for (std::size_t i = 0; i < pack.size(); ++i) {
-        const std::optional<Vec3> place = turns().WaitingPlace(*pack[i], reach);
-        ASSERT_TRUE(place) << i;
-        const Vec3 off = *place - player().transform().position();
-        EXPECT_LE(Vec3(off.x, 0, off.z).length(), reach + turns().closeQuarters + 0.05f) << "asked by number " << i + 1;
+    const float room = pack.front()->NavMeshAgent()->radius;
+    std::vector<Vec3> places;
+    for (const Ref<ZombieBehaviour>& mutant : pack) {
+        const std::optional<Vec3> place = turns().WaitingPlace(*mutant, reach);
+        ASSERT_TRUE(place);
+        places.push_back(*place);
     }
+    // Those at close quarters are sent a step round him at a time; those in line straight to their places in it.
+    std::vector<Vec3> line;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Vec3 off = places[i] - player().transform().position();
+        if (Vec3(off.x, 0, off.z).length() <= reach + turns().closeQuarters) continue;
+        const Vec3 seen = Camera::main()->worldToViewport(places[i] + Vec3::up * 1.2f);
+        EXPECT_GT(seen.z, 0) << "asked by number " << i + 1;
+        EXPECT_GT(seen.x, 0.5f) << "asked by number " << i + 1;
+        EXPECT_LT(seen.x, 0.9f) << "asked by number " << i + 1;
+        for (const Vec3 other : line)
+            EXPECT_GE(distance(places[i].withY(0), other.withY(0)), 2 * room - 0.1f) << "asked by number " << i + 1;
+        line.push_back(places[i]);
+    }
+    EXPECT_EQ(line.size(), 3u);
+
+    // While the first two ask at close quarters, the others wait in line; once one of those is gone, the first in
+    // line comes in for its place, and the others wait on.
+    run(0.5s);
+    for (std::size_t i = 0; i < 2; ++i) turns().MayStrike(*pack[i]);
+    for (std::size_t i = 2; i < pack.size(); ++i) EXPECT_TRUE(turns().PlaceInLine(*pack[i], reach)) << i + 1;
+    destroyNow(pack[0]->transform().root().object());
+    runFrames();
+    turns().MayStrike(*pack[1]);
+    EXPECT_FALSE(turns().PlaceInLine(*pack[2], reach));
+    EXPECT_TRUE(turns().PlaceInLine(*pack[3], reach));
+    EXPECT_TRUE(turns().PlaceInLine(*pack[4], reach));
 }
 
 TEST_F(MeleeTurnsTest, WaitersAskingInTurnAreSentToPlacesOfTheirOwn) {
-    // The second and the third to ask find the places nearer the crosshair taken and go further right or a row out:
-    // none is sent to where another already waits, to stand in its body.
-    expectPlacesApart(heldPack(3), 3);
+    // The second and the third to ask find the places nearer the crosshair taken and go a row out or into line: none
+    // is sent to where another already waits, to stand in its body.
+    expectPlacesApart(heldPack(3), 3, 2 * 0.55f);
 }
 
 TEST_F(MeleeTurnsTest, WaitersByACrateAreSentToPlacesOfTheirOwn) {
@@ -121,7 +156,7 @@ TEST_F(MeleeTurnsTest, WaitersByACrateAreSentToPlacesOfTheirOwn) {
     SceneObject& crate = spawn("layer: Earth\nBoxCollider:\nNavigationObstacle:");
     crate.transform().setPosition(player().transform().pointToWorld(Vec3(0.7f, 1, 2)));
     crate.transform().setLocalScale(Vec3(0.8f, 2, 0.8f));
-    expectPlacesApart(heldPack(3), 2);
+    expectPlacesApart(heldPack(3), 2, 0.4f);
 }
 
 TEST_F(MeleeTurnsTest, OneBesideTheCrosshairStrikesOnceItHasWaitedUnlessAnotherStandsOnIt) {
