@@ -205,6 +205,7 @@ Routine AutoPointCreator::playWave(AutoPointCreatorData wave, Ref<WorldSystem> w
     // On a beat, or each step would last a part of a frame longer, and a minute's countdown seconds longer at a low
     // frame rate.
     Beat beat;
+    const bool counted = counterTime <= countdown;
     while (counterTime <= countdown) {
         if (isHeld()) {
             while (isHeld()) co_await nextFrame();
@@ -219,6 +220,9 @@ Routine AutoPointCreator::playWave(AutoPointCreatorData wave, Ref<WorldSystem> w
     // A boss comes out where he sees it come: while he faces a wall or a shop's back, the bar says that it is coming
     // until he looks out on open ground, and only after a long wait does it go to a point of the waves.
     std::optional<Arrival> seen;
+    // Taken up again past its countdown, as after construct mode, the wave has been announced afresh: the bar says
+    // again that the boss is coming, rather than show a countdown that stands still.
+    if (isBossWave(wave) && !counted) OnUpdateTimeAutoCreateEvent(counterTime, wave);
     if (isBossWave(wave))
         for (float waited = 0; !(seen = bossArrival()) && waited < bossPatience; waited += bossLookStep) {
             co_await beat.next(bossLookStep);

@@ -2,6 +2,7 @@
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Vehicles/VehicleBody.h"
 #include "game/AutoPointCreator/AutoPointCreator.h"
 #include "game/AutoPointCreator/CreatePoint.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
@@ -31,6 +32,28 @@ constexpr float viewMargin = 0.2f;
 constexpr float turns[] = {0, 12, -12, 24, -24};
 constexpr float nearerStep = 3.5f;
 
+/// The car that the player drives, or none.
+Ref<VehicleBody> drivenBy(const PlayerBehaviour& player) {
+    return player.getComponentInParent<VehicleBody>();
+}
+
+/// Where the player is on the ground: at the wheel, where his car is, for he rides in it hidden, a step from its
+/// middle.
+Vec3 groundOf(const PlayerBehaviour& player) {
+    const Ref<VehicleBody> vehicle = drivenBy(player);
+    return (vehicle ? vehicle->transform() : player.transform()).position();
+}
+
+/// Whether something stands on the line from `from` to `to`, but for the parts of the car that the player drives: they
+/// stood between him and all the ground ahead.
+bool isBlocked(Vec3 from, Vec3 to, const Ref<VehicleBody>& driven) {
+    const auto counts = [&](const RayHit& hit) {
+        return !driven || !hit.collider->transform().isWithin(driven->transform());
+    };
+    return Physics::castRay(from, to - from, distance(from, to), Physics::defaultLayers, Triggers::Ignore, counts)
+        .has_value();
+}
+
 }  // namespace
 
 AutoPointCreator::Arrival AutoPointCreator::arrivalOf(const AutoPointCreatorData& wave) const {
@@ -47,7 +70,7 @@ std::optional<AutoPointCreator::Arrival> AutoPointCreator::bossArrival() const {
     const Ref<Camera> camera = Camera::main();
     if (!player || !camera) return std::nullopt;
 
-    const Vec3 feet = player->transform().position();
+    const Vec3 feet = groundOf(*player);
     const Vec3 forward = camera->transform().forward();
     const Vec3 view = Vec3(forward.x, 0, forward.z).normalized();
     if (view == Vec3::zero) return std::nullopt;
@@ -74,12 +97,13 @@ std::optional<Vec3> AutoPointCreator::openGroundNear(Vec3 spot, Vec3 feet, const
     // From inside the player's own capsule, which the cast passes by, to the spot and to either side of it, so that
     // it comes across open ground: through a shop's front and back doors in a row it would be seen only down a slot,
     // and would come at him out of the shop.
+    const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance();
+    const Ref<VehicleBody> driven = player ? drivenBy(*player) : nullptr;
     const Vec3 way = Vec3(ground->x - feet.x, 0, ground->z - feet.z).normalized();
     const Vec3 aside = Vec3(way.z, 0, -way.x) * sightWidth;
     for (const float side : {0.0f, -1.0f, 1.0f})
         for (const float height : sightHeights)
-            if (Physics::castLine(feet + Vec3::up * height, *ground + aside * side + Vec3::up * height,
-                                  Physics::defaultLayers, Triggers::Ignore))
+            if (isBlocked(feet + Vec3::up * height, *ground + aside * side + Vec3::up * height, driven))
                 return std::nullopt;
     // Under the sky: a shop's floor, seen through its door, is no ground to come out on.
     if (Physics::castLine(*ground + Vec3::up * (bossHeight + 0.1f), *ground + Vec3::up * skyHeight,
@@ -98,7 +122,7 @@ Ref<CreatePoint> AutoPointCreator::bossPoint() const {
     const Ref<Camera> camera = Camera::main();
     if (!player || !camera) return nullptr;
 
-    const Vec3 here = player->transform().position();
+    const Vec3 here = groundOf(*player);
     Vec3 view = camera->transform().forward();
     view = Vec3(view.x, 0, view.z).normalized();
     Ref<CreatePoint> best, farthest;
