@@ -18,6 +18,9 @@ namespace {
 constexpr Vec3 landingLift{0, 0.03f, 0};  ///< Metres, so that the marker lies on the ground and not in it.
 /// Metres over where the grenade comes down of the warning that the thrower stands too close.
 constexpr Vec3 dangerSignLift{0, 0.6f, 0};
+/// Metres by which a grenade that rolls back off a wall may come to rest nearer the thrower than the ring shows: the
+/// roll is foreseen, but a bounce's spin is not, and one foreseen 2.2 m away stops at 1.9 m, within the blast's reach.
+constexpr float landingUncertainty = 0.4f;
 /// The least upward part of a surface's normal for the grenade to come down on it rather than bounce off it.
 constexpr float groundSlope = 0.7f;
 /// Walls that an arc may bounce off before it is taken to come down where it is.
@@ -166,10 +169,10 @@ Routine PlayerGrenadeProjectile::followAim() {
         const Ref<Collider> shape = grenade ? grenade->getComponent<Collider>() : nullptr;
         const Vec3 landing =
             shape ? CalculateLandingPosition(start, velocity, *shape, layers) : lineRenderer->points.back();
-        // The blast's own deadly reach, and no more: the landing already counts the roll out, and a warning over a
-        // throw that spares him is one that he learns to ignore.
-        const bool dangerous =
-            distance(landing, player->transform().position()) < PlayerBehaviour::deadlyGrenadeDistance;
+        // The blast's deadly reach, and only as much beyond it as the landing may be out: a warning over a throw that
+        // plainly spares him is one that he learns to ignore.
+        const bool dangerous = distance(landing, player->transform().position()) <
+                               PlayerBehaviour::deadlyGrenadeDistance + landingUncertainty;
         if (lineRenderer->points.count() > 1)
             showLanding(landing, lineRenderer->points.back(), dangerous);
         else

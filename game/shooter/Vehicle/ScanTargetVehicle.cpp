@@ -28,6 +28,13 @@ namespace Brackwater {
 
 namespace {
 
+/// Whether a button on the screen answers to the key, as E accepts an offer or opens a gate: a press is for it then.
+bool isAnsweredOnScreen(Key key) {
+    return std::ranges::any_of(findComponents<KeyPress>(), [&](const Ref<KeyPress>& binding) {
+        return (binding->key == key || binding->otherKey == key) && binding->isReachable();
+    });
+}
+
 /// Where the player gets out, along the vehicle's axes: at its left.
 constexpr Vec3 doorstep{-1.85f, 0.35f, 0};
 /// Kept between the player and the vehicle's box when getting out at its back or front.
@@ -191,7 +198,7 @@ void ScanTargetVehicle::onUpdate() {
 
 bool ScanTargetVehicle::askedToGetIn() const {
     return Input::wasPressed(PadButton::Y) ||
-           std::ranges::any_of(askKeys, [](Key key) { return Input::wasPressed(key); });
+           std::ranges::any_of(askKeys, [](Key key) { return Input::wasPressed(key) && !isAnsweredOnScreen(key); });
 }
 
 Routine ScanTargetVehicle::scan() {

@@ -44,7 +44,8 @@ public:
     Ref<SceneObject> farHint;
     float askDistance = 30;  ///< Metres from the camera within which a car that the player asks for is told of.
     /// Keys that ask to get in: the enter button's own, and the one that players reach for by habit. At a car that
-    /// the player cannot get into they say again why, after its hint has been read.
+    /// the player cannot get into they say again why, after its hint has been read; not while a button on the screen
+    /// answers to the key, as a question's does to E.
     List<engine::Key> askKeys{engine::Key::F, engine::Key::E};
     /// Real seconds that a hint stays while the crosshair rests on what it is about. It is said once as the player
     /// comes up to the thing, and again only after he has gone `hintAgainDistance` from it and come back.
