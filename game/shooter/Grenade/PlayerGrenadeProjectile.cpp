@@ -165,16 +165,18 @@ Routine PlayerGrenadeProjectile::followAim() {
         const LayerMask layers = grenade ? Physics::layersCollidingWith(grenade->layer()) : Physics::defaultLayers;
         const Vec3 start = player->GrenadeThrowStart();
         const Vec3 velocity = player->GetGreandeVelocity();
-        lineRenderer->points = CalculateGrenadePositions(start, velocity, layers);
+        const List<Vec3> arc = CalculateGrenadePositions(start, velocity, layers);
         const Ref<Collider> shape = grenade ? grenade->getComponent<Collider>() : nullptr;
-        const Vec3 landing =
-            shape ? CalculateLandingPosition(start, velocity, *shape, layers) : lineRenderer->points.back();
+        // The line goes on where the grenade goes on, off a ceiling or a wall and down to where it comes to rest: an
+        // arc that stops up against a shop's ceiling leaves the player to guess where it falls.
+        lineRenderer->points = shape ? CalculateLandingPath(start, velocity, *shape, layers) : arc;
+        const Vec3 landing = lineRenderer->points.back();
         // The blast's deadly reach, and only as much beyond it as the landing may be out: a warning over a throw that
         // plainly spares him is one that he learns to ignore.
         const bool dangerous = distance(landing, player->transform().position()) <
                                PlayerBehaviour::deadlyGrenadeDistance + landingUncertainty;
         if (lineRenderer->points.count() > 1)
-            showLanding(landing, lineRenderer->points.back(), dangerous);
+            showLanding(landing, arc.back(), dangerous);
         else
             hideLanding();
         co_await nextFrame();
@@ -211,6 +213,11 @@ List<Vec3> PlayerGrenadeProjectile::CalculateGrenadePositions(Vec3 start, Vec3 v
 
 Vec3 PlayerGrenadeProjectile::CalculateLandingPosition(Vec3 start, Vec3 velocity, const Collider& grenade,
                                                        LayerMask layers) {
+    return CalculateLandingPath(start, velocity, grenade, layers).back();
+}
+
+List<Vec3> PlayerGrenadeProjectile::CalculateLandingPath(Vec3 start, Vec3 velocity, const Collider& grenade,
+                                                         LayerMask layers) {
     static const PhysicsMaterial standard;
     const PhysicsMaterial& material = grenade.material ? *grenade.material : standard;
     // The arc is that of the grenade's middle, which stays its radius off what it bounces off; the next one starts
@@ -220,6 +227,12 @@ Vec3 PlayerGrenadeProjectile::CalculateLandingPosition(Vec3 start, Vec3 velocity
     const Ref<Rigidbody> body = grenade.body();
     const float drag = body ? body->angularDrag : 0;
     Flight flight = fly(start, velocity, layers, radius);
+    List<Vec3> path = flight.points;
+    // Each flight after the first starts where the last one met something, which the path already holds.
+    const auto follow = [&](Flight next) {
+        flight = std::move(next);
+        for (int point = 1; point < flight.points.count(); ++point) path.add(flight.points[point]);
+    };
     int bounces = 0, hops = 0;
     while (flight.contact) {
         const RayHit surface = *flight.contact;
@@ -230,13 +243,18 @@ Vec3 PlayerGrenadeProjectile::CalculateLandingPosition(Vec3 start, Vec3 velocity
         // Off the ground, it hops on while the bounce still lifts it clear, and then rolls out, or off an edge.
         if (isGround && dot(after, surface.normal) < leastHopSpeed) {
             const Roll roll = rollOut(lifted, after, drag, radius, layers);
-            if (!roll.offEdge) return roll.end - Vec3::up * radius;
-            flight = fly(roll.end, *roll.offEdge, layers, radius);
+            if (!roll.offEdge) {
+                path.add(roll.end - Vec3::up * radius);
+                return path;
+            }
+            path.add(roll.end);
+            follow(fly(roll.end, *roll.offEdge, layers, radius));
             continue;
         }
-        flight = fly(lifted, after, layers, radius);
+        path.add(lifted);
+        follow(fly(lifted, after, layers, radius));
     }
-    return flight.points.back();
+    return path;
 }
 
 Vec3 PlayerGrenadeProjectile::CalculatePositionInTime(Vec3 start, Vec3 velocity, float time) {

@@ -36,6 +36,10 @@ public:
     /// arc meets a wall or the side of something first, where it comes down after bouncing off it.
     static Vec3 CalculateLandingPosition(Vec3 start, Vec3 velocity, const engine::Collider& grenade,
                                          engine::LayerMask layers = engine::Physics::defaultLayers);
+    /// The way of that grenade from `start` to where `CalculateLandingPosition` has it come down: its arc, and on from
+    /// where the arc meets something, off it and down, hop by hop, to the end of its roll.
+    static List<Vec3> CalculateLandingPath(Vec3 start, Vec3 velocity, const engine::Collider& grenade,
+                                           engine::LayerMask layers = engine::Physics::defaultLayers);
 
 protected:
     void onCreate() override;

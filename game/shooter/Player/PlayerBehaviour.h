@@ -189,7 +189,7 @@ public:
     void UnequipEvent();
     void FinishedReloading();
     void GrenadeStartFlying();
-    void GrenadeThrown() { throwingGrenade = false; }
+    void GrenadeThrown();
 
 protected:
     void onCreate() override;
@@ -229,6 +229,7 @@ private:
     void onReloadRequested();
     void reloadWhenEmpty();
     void takeWaitingReload();
+    void takeWaitingGrenade(bool released);
     void fire();
     void takeWaitingShot();
     void followAim();
@@ -283,8 +284,9 @@ private:
     bool jumping = false;  ///< From leaving the ground to landing, as the clips tell it.
     bool grounded = false;
     bool throwingGrenade = false;
-    /// A grenade was asked for during a reload, and comes when it ends; `released` if the button is up again already.
-    /// `throwAfterAim`: so it was, and the grenade, taken once the reload ended, is thrown once its arc has been seen.
+    /// A grenade was asked for during a reload, or while the arm followed through the last throw, and comes when the
+    /// hands are free; `released` if the button is up again already. `throwAfterAim`: so it was, and the grenade, taken
+    /// once the hands were free, is thrown once its arc has been seen.
     struct {
         bool asked = false, released = false, throwAfterAim = false;
     } grenadeAfterReload;

@@ -302,8 +302,12 @@ void PlayerBehaviour::FinishedReloading() {
             startAiming();
         return;
     }
+    takeWaitingGrenade(grenade.released);
+}
+
+void PlayerBehaviour::takeWaitingGrenade(bool released) {
     onGrenadeStartThrowRequest();
-    if (!grenade.released || !throwingGrenade) return;
+    if (!released || !throwingGrenade) return;
     // Let go while the hands were busy, the button was held with nothing to show where the grenade would go: it is
     // aimed first, with its arc and ring, for as long as a player takes to see them, and thrown where they show then.
     grenadeAfterReload.throwAfterAim = true;
@@ -316,7 +320,13 @@ void PlayerBehaviour::onGrenadeStartThrowRequest() {
     // Pressed again while a grenade let go during the reload is being aimed, the button has it back: it is thrown when
     // the button is let go, not at the end of the short aim under the held finger.
     if (throwingGrenade) grenadeAfterReload.throwAfterAim = false;
-    if (!isOnFoot() || !grenadeSettings.GrenadePrefab || throwingGrenade) return;
+    if (!isOnFoot() || !grenadeSettings.GrenadePrefab) return;
+    // Pressed while the arm still follows through the last throw, the button is not lost either: the next grenade
+    // comes into the hand as soon as the arm is back.
+    if (throwingGrenade) {
+        if (!_currentGrenade) grenadeAfterReload = {.asked = true};
+        return;
+    }
     // A tap on the grenade button during a reload is not lost: the grenade follows the magazine.
     if (reloading) {
         grenadeAfterReload = {.asked = true};
@@ -345,7 +355,8 @@ void PlayerBehaviour::onGrenadeStartThrowRequest() {
 void PlayerBehaviour::onGrenadeFinishThrowRequest() {
     if (grenadeAfterReload.asked) grenadeAfterReload.released = true;
     grenadeAfterReload.throwAfterAim = false;  // Thrown now, once.
-    if (!throwingGrenade) return;
+    // A release that belongs to a press still waiting for the arm throws nothing yet: the grenade is not in the hand.
+    if (!throwingGrenade || !_currentGrenade) return;
 
     _analyticsProvider->TrackEvent("Thrown_grenade");
     animator->setTrigger(animationParameters.standThrowGrenadeTrigger);
@@ -360,6 +371,14 @@ void PlayerBehaviour::GrenadeStartFlying() {
     grenade->getComponent<AbstractGrenade>()->Throw(GetGreandeVelocity());
     Events::PlayerFinishGreandeThrow.Call();
     _grenadeModule->GrenadeWasThrown();
+}
+
+void PlayerBehaviour::GrenadeThrown() {
+    throwingGrenade = false;
+    // A press that came during the reload waits for the reload's end instead.
+    if (reloading || !grenadeAfterReload.asked) return;
+    const auto grenade = std::exchange(grenadeAfterReload, {});
+    takeWaitingGrenade(grenade.released);
 }
 
 Vec3 PlayerBehaviour::GetGreandeVelocity() const {

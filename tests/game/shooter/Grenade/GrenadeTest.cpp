@@ -130,6 +130,25 @@ TEST_F(GrenadeTest, ThePreviewEndsOnTheGroundOrAfterTenSecondsOverTheEdge) {
     destroyNow(car);
 }
 
+TEST_F(GrenadeTest, ThePathUnderACeilingFallsBackFromItToWhereTheGrenadeComesToRest) {
+    enterRange();
+    const Ref<SceneObject> ceiling = spawnFromText("position: [0, 3.2, 4]\nBoxCollider: {size: [10, 0.2, 10]}");
+    runFrames();
+    const Ref<SceneObject> grenade = loadTemplate("game/projectiles/grenade.yaml");
+    const Collider& shape = *grenade->getComponent<Collider>();
+    const Vec3 start{0, 1.7f, 0}, velocity{0, 7, 10};
+
+    const List<Vec3> arc = PlayerGrenadeProjectile::CalculateGrenadePositions(start, velocity);
+    const List<Vec3> path = PlayerGrenadeProjectile::CalculateLandingPath(start, velocity, shape);
+    ASSERT_NEAR(arc.back().y, 3.1f, 0.02f);  // The arc alone stops up against the ceiling.
+    EXPECT_TRUE(isNear(path.front(), start));
+    EXPECT_TRUE(isNear(path.back(), PlayerGrenadeProjectile::CalculateLandingPosition(start, velocity, shape)));
+    EXPECT_LT(path.back().y, 0.1f);
+    EXPECT_GT(path.back().z, arc.back().z);
+    for (const Vec3 point : path) EXPECT_LE(point.y, 3.1f);
+    destroyNow(ceiling);
+}
+
 TEST_F(GrenadeTest, AChickenExplodesAfterItsFuseUnlessItIsDestroyed) {
     enterRange(targets);
     ChickenGrenade& doomed = releaseChicken({0, 0, 20});
