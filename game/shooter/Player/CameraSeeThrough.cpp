@@ -525,7 +525,16 @@ bool CameraSeeThrough::hidesEnemy(const Camera& camera) const {
         if (!seen) return true;
         const auto [foeLow, foeHigh] = *seen;
         const float hidden = std::min(foeHigh.x, high.x) - std::max(foeLow.x, low.x);
-        return hidden >= hiddenEnemyShare * (foeHigh.x - foeLow.x);
+        if (hidden >= hiddenEnemyShare * (foeHigh.x - foeLow.x)) return true;
+        // Straight behind him, with only its claws or hands reaching out on either side of his figure, it is not seen:
+        // its head and trunk, the middle of its picture and its capsule, are what tell a foe, and those he hides.
+        const float middle = (foeLow.x + foeHigh.x) / 2;
+        if (middle <= low.x || middle >= high.x) return false;
+        const auto trunk = viewRect(camera, foe.bounds());
+        if (!trunk) return true;
+        const auto [trunkLow, trunkHigh] = *trunk;
+        const float trunkHidden = std::min(trunkHigh.x, high.x) - std::max(trunkLow.x, low.x);
+        return trunkHidden >= hiddenEnemyShare * (trunkHigh.x - trunkLow.x);
     };
     // Under a foe that covers him from the camera's side, which is thinned for him to read through, his figure stays
     // whole: thinned too, the two would be ghosts through each other with a third body behind them, one heap.
