@@ -149,6 +149,21 @@ constexpr float slenderHeight = 1.8f;
 /// or the lintel over a door, which the camera looks over.
 constexpr float stoutWidth = 2;
 
+/// Metres across, both ways, and metres high within which a solid that stands on its own beside the camera makes way
+/// as a pier does: a market stall or a kiosk, whose awning hangs over the top of the view beside the player. At least
+/// `stallDepth` deep both ways: not a piece of a wall, which the camera stays in front of.
+constexpr float stallWidth = 3.5f;
+constexpr float stallDepth = 1;
+constexpr float stallHeight = 3.5f;
+
+/// A stall or a kiosk, beside the camera: wider than a pier, but no building.
+bool isStall(const Collider& collider) {
+    if (collider.isTrigger()) return false;
+    const Vec3 size = collider.bounds().extents * 2;
+    return std::max(size.x, size.z) <= stallWidth && std::min(size.x, size.z) >= stallDepth &&
+           size.y >= slenderHeight && size.y <= stallHeight;
+}
+
 /// Metres above the player's feet of the points that low things must not hide: the feet, the knees and the hips.
 constexpr float legHeights[] = {0.1f, 0.5f, 0.9f};
 
@@ -675,10 +690,13 @@ void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float p
                                          List<Ref<Renderer>>& inTheWay) const {
     if (sceneryLayers == LayerMask::none) return;
     for (const Ref<Collider>& near : Physics::overlapSphere(eye, fillReach, sceneryLayers, Triggers::Ignore)) {
-        if (!isStoutScenery(*near) || near->transform().isWithin(rig->target)) continue;
+        if (near->transform().isWithin(rig->target)) continue;
         const Bounds box = near->bounds();
-        if (camera.worldToViewport(box.center).z < playerDepth && visibleViewShare(camera, box) > besideShare)
-            addRenderersBelow(*near, inTheWay);
+        // A pier stands nearer than he does; a stall, as long as a car, need only reach nearer, as a sign does: beside
+        // him, its awning hangs over the top of the picture from the camera's side to beyond him.
+        const bool nearer = isStoutScenery(*near) ? camera.worldToViewport(box.center).z < playerDepth
+                                                  : isStall(*near) && nearestDepth(camera, box) < playerDepth;
+        if (nearer && visibleViewShare(camera, box) > besideShare) addRenderersBelow(*near, inTheWay);
     }
 }
 

@@ -193,7 +193,7 @@ private:
     /// The stout posts and pillars on the line through the crosshair, up to `crosshairPostReach` past the player; those
     /// that his shots would meet go into `inTheShot` too.
     void findPostsAtCrosshair(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
-    /// The piers and pillars nearer than `playerDepth` that fill much of the view.
+    /// The piers, pillars and stalls nearer than `playerDepth` that fill much of the view.
     void findSceneryBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
                            List<Ref<engine::Renderer>>& inTheWay) const;
     /// The cars, not one that the player drives, nearer than `playerDepth` that fill much of the view.
