@@ -667,6 +667,17 @@ void CameraSeeThrough::findRoomAroundCamera(Vec3 eye, List<Ref<Renderer>>& inThe
         const Vec3 doorway(onWallDepth, 0, onWallDepth);
         if (Bounds{room->center, maxPerAxis(room->extents - doorway, Vec3::zero)}.contains(chest)) continue;
         if (!isWalledIn(near->object(), eye, 2 * room->extents.length())) continue;
+        // So is he in a corner of the room or against its wall, in the room with the camera rather than in its doorway:
+        // the shop's walls round both of them, and the shelves along them, are no more in the way than those of any
+        // room. The walls that he stands within are those of the building that the piece is part of.
+        const auto standsWithin = [&](const Transform& walls) {
+            const std::optional<Bounds> around = roomOf(walls.object());
+            return around && around->contains(chest) && isWalledIn(walls.object(), chest, 2 * around->extents.length());
+        };
+        bool inTheRoom = false;
+        for (Ref<Transform> piece = owner; piece && !inTheRoom; piece = piece->parent())
+            inTheRoom = standsWithin(*piece);
+        if (inTheRoom) continue;
         addRenderersBelow(*near, inTheWay);
     }
 }
