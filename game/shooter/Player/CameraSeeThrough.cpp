@@ -149,6 +149,21 @@ constexpr float slenderHeight = 1.8f;
 /// or the lintel over a door, which the camera looks over.
 constexpr float stoutWidth = 2;
 
+/// Metres across, both ways, and metres high within which a solid that stands on its own beside the camera makes way
+/// as a pier does: a market stall or a kiosk, whose awning hangs over the top of the view beside the player. At least
+/// `stallDepth` deep both ways: not a piece of a wall, which the camera stays in front of.
+constexpr float stallWidth = 3.5f;
+constexpr float stallDepth = 1;
+constexpr float stallHeight = 3.5f;
+
+/// A stall or a kiosk, beside the camera: wider than a pier, but no building.
+bool isStall(const Collider& collider) {
+    if (collider.isTrigger()) return false;
+    const Vec3 size = collider.bounds().extents * 2;
+    return std::max(size.x, size.z) <= stallWidth && std::min(size.x, size.z) >= stallDepth &&
+           size.y >= slenderHeight && size.y <= stallHeight;
+}
+
 /// Metres above the player's feet of the points that low things must not hide: the feet, the knees and the hips.
 constexpr float legHeights[] = {0.1f, 0.5f, 0.9f};
 
@@ -525,7 +540,16 @@ bool CameraSeeThrough::hidesEnemy(const Camera& camera) const {
         if (!seen) return true;
         const auto [foeLow, foeHigh] = *seen;
         const float hidden = std::min(foeHigh.x, high.x) - std::max(foeLow.x, low.x);
-        return hidden >= hiddenEnemyShare * (foeHigh.x - foeLow.x);
+        if (hidden >= hiddenEnemyShare * (foeHigh.x - foeLow.x)) return true;
+        // Straight behind him, with only its claws or hands reaching out on either side of his figure, it is not seen:
+        // its head and trunk, the middle of its picture and its capsule, are what tell a foe, and those he hides.
+        const float middle = (foeLow.x + foeHigh.x) / 2;
+        if (middle <= low.x || middle >= high.x) return false;
+        const auto trunk = viewRect(camera, foe.bounds());
+        if (!trunk) return true;
+        const auto [trunkLow, trunkHigh] = *trunk;
+        const float trunkHidden = std::min(trunkHigh.x, high.x) - std::max(trunkLow.x, low.x);
+        return trunkHidden >= hiddenEnemyShare * (trunkHigh.x - trunkLow.x);
     };
     // Under a foe that covers him from the camera's side, which is thinned for him to read through, his figure stays
     // whole: thinned too, the two would be ghosts through each other with a third body behind them, one heap.
@@ -643,6 +667,17 @@ void CameraSeeThrough::findRoomAroundCamera(Vec3 eye, List<Ref<Renderer>>& inThe
         const Vec3 doorway(onWallDepth, 0, onWallDepth);
         if (Bounds{room->center, maxPerAxis(room->extents - doorway, Vec3::zero)}.contains(chest)) continue;
         if (!isWalledIn(near->object(), eye, 2 * room->extents.length())) continue;
+        // So is he in a corner of the room or against its wall, in the room with the camera rather than in its doorway:
+        // the shop's walls round both of them, and the shelves along them, are no more in the way than those of any
+        // room. The walls that he stands within are those of the building that the piece is part of.
+        const auto standsWithin = [&](const Transform& walls) {
+            const std::optional<Bounds> around = roomOf(walls.object());
+            return around && around->contains(chest) && isWalledIn(walls.object(), chest, 2 * around->extents.length());
+        };
+        bool inTheRoom = false;
+        for (Ref<Transform> piece = owner; piece && !inTheRoom; piece = piece->parent())
+            inTheRoom = standsWithin(*piece);
+        if (inTheRoom) continue;
         addRenderersBelow(*near, inTheWay);
     }
 }
@@ -666,10 +701,13 @@ void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float p
                                          List<Ref<Renderer>>& inTheWay) const {
     if (sceneryLayers == LayerMask::none) return;
     for (const Ref<Collider>& near : Physics::overlapSphere(eye, fillReach, sceneryLayers, Triggers::Ignore)) {
-        if (!isStoutScenery(*near) || near->transform().isWithin(rig->target)) continue;
+        if (near->transform().isWithin(rig->target)) continue;
         const Bounds box = near->bounds();
-        if (camera.worldToViewport(box.center).z < playerDepth && visibleViewShare(camera, box) > besideShare)
-            addRenderersBelow(*near, inTheWay);
+        // A pier stands nearer than he does; a stall, as long as a car, need only reach nearer, as a sign does: beside
+        // him, its awning hangs over the top of the picture from the camera's side to beyond him.
+        const bool nearer = isStoutScenery(*near) ? camera.worldToViewport(box.center).z < playerDepth
+                                                  : isStall(*near) && nearestDepth(camera, box) < playerDepth;
+        if (nearer && visibleViewShare(camera, box) > besideShare) addRenderersBelow(*near, inTheWay);
     }
 }
 

@@ -67,7 +67,8 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// ones, a gateway's pier or a pillar, that stand right beside the camera, nearer than the player, and fill much of its
 /// view, or just past the player on the line through the crosshair, though one there that his shots would meet is
 /// thinned only lightly and stays plainly in the way; and so is an awning or a balcony that the camera stands under,
-/// whose front edge would hang across the top of the view. A car that stands beside the camera, nearer than the player,
+/// whose front edge would hang across the top of the view, and a market stall beside it that reaches nearer than the
+/// player and fills much of the view. A car that stands beside the camera, nearer than the player,
 /// and fills much of its view is thinned too, so that its roll cage does not take a third of the picture. An enemy of
 /// the player stays whole where it stands beside the camera without covering him, since that is one that he has to
 /// see to fight, as in the close fight in a shop; only the boss, which from there hides the whole picture, is thinned,
@@ -193,7 +194,7 @@ private:
     /// The stout posts and pillars on the line through the crosshair, up to `crosshairPostReach` past the player; those
     /// that his shots would meet go into `inTheShot` too.
     void findPostsAtCrosshair(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
-    /// The piers and pillars nearer than `playerDepth` that fill much of the view.
+    /// The piers, pillars and stalls nearer than `playerDepth` that fill much of the view.
     void findSceneryBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
                            List<Ref<engine::Renderer>>& inTheWay) const;
     /// The cars, not one that the player drives, nearer than `playerDepth` that fill much of the view.
