@@ -22,7 +22,7 @@ void GrenadeView::onUpdate() {
         captionUntil = Time::now() + captionSeconds;
     }
     const bool out = _grenadeModule->OutOfGrenades();
-    _supplyText->text = out ? outText : refillText;
+    if (const std::string& text = out ? outText : refillText; _supplyText->text != text) _supplyText->text = text;
     _supplyText->object().setActive(out || (playHasBegun && Time::now() < captionUntil));
 }
 
