@@ -112,6 +112,26 @@ struct KeyBinding::PressBook {
         return waiting.indexWhere([&](const Waiting& entry) { return entry.press == press; }) >= 0;
     }
 
+    /// Whether a press of another key that came before `press` waits too, and a binding could take it now. Presses
+    /// that waited work their buttons in the order in which they came, one frame after another, not in the order of
+    /// the buttons: N and then B, held over a card, freeze the NPCs before building opens, not after.
+    bool waitsBehindOlder(Press press) const {
+        for (const Waiting& entry : waiting) {
+            if (entry.press == press) return false;
+            if (couldBeTaken(entry.press)) return true;
+        }
+        return false;
+    }
+
+    /// Whether a binding of `press` could put its finger down for it now.
+    static bool couldBeTaken(Press press) {
+        if (press.kind == Press::Kind::Key && !counts(static_cast<Key>(press.code))) return false;
+        return std::ranges::any_of(bindings, [&](Ref<KeyBinding> binding) {
+            return binding && binding->isActiveAndEnabled() && binding->isBoundTo(press) && !binding->isDown() &&
+                   !binding->isOnUnseenCard() && binding->isReachable();
+        });
+    }
+
     /// A click that worked a widget was meant for it: on a menu's button it must not also fire a shot once the menu
     /// has gone. So was one that turned the view. One that did neither, say over a menu that was closing, waits like
     /// a key.
@@ -326,6 +346,7 @@ bool KeyBinding::beginsWith(Press press, bool fresh) {
     if (!fresh && !presses.isWaiting(press)) return false;
     if (press.kind == Press::Kind::Key && !counts(static_cast<Key>(press.code))) return false;
     if (isOnUnseenCard()) return false;
+    if (!fresh && presses.waitsBehindOlder(press)) return false;
     // A finger that is down takes no other press: the press of this frame ends its click, and then waits like any
     // other, so that two quick presses are two clicks.
     if (isDown()) return fresh;
@@ -389,6 +410,17 @@ std::optional<Vec2> KeyPress::steer() {
     const bool lasts = isHeld(key) || isHeld(otherKey) || (padButton && Input::isHeld(*padButton)) || pulled;
     if (isDown() ? lasts && !tap && !begins : begins) return fingerPosition();
     return std::nullopt;
+}
+
+bool KeyPress::isBoundTo(Press press) const {
+    switch (press.kind) {
+        case Press::Kind::Key:
+            return press.code != static_cast<int>(Key::None) &&
+                   (press.code == static_cast<int>(key) || press.code == static_cast<int>(otherKey));
+        case Press::Kind::PadButton: return padButton && press.code == static_cast<int>(*padButton);
+        case Press::Kind::PadTrigger: return padTrigger && press.code == static_cast<int>(*padTrigger);
+    }
+    return false;
 }
 
 std::string KeyPress::keyNames() const {

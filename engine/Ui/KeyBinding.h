@@ -83,6 +83,8 @@ protected:
     /// take it. While the finger is down, whether a press of this frame lifts it: that press then waits for the next
     /// frame. Only `steer` asks.
     bool beginsWith(Press press, bool fresh);
+    /// Whether `press` works this binding.
+    virtual bool isBoundTo(Press) const { return false; }
     /// Whether `resumeHeld` lets a held key begin now.
     static bool isResuming();
     /// Whether this lies on a card that came unasked and cannot have been seen yet: a press of that moment was for the
@@ -130,6 +132,7 @@ public:
 protected:
     void onDisable() override;
     std::optional<Vec2> steer() override;
+    bool isBoundTo(Press press) const override;
     std::string keyNames() const override;
 
 private:

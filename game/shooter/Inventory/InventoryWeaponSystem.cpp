@@ -4,6 +4,7 @@
 #include "game/DataSystem/WorldSystem.h"
 #include "game/Modules/WeaponsModule.h"
 #include "game/shooter/AI/Weapons/HandHitWeapons.h"
+#include "game/shooter/Framework/Events/Events.h"
 #include "game/shooter/Inventory/DoubleButton.h"
 #include "game/shooter/Inventory/InventoryWeaponUp.h"
 #include "game/shooter/Inventory/UIInventoryWeaponUnit.h"
@@ -54,12 +55,14 @@ void InventoryWeaponSystem::onEnable() {
         this, &InventoryWeaponSystem::OnTriggerEnterInventoryWeapon);
     UIInventoryWeaponUnit::OnActiveInventoryWeaponUnitEvent.subscribe(
         this, &InventoryWeaponSystem::OnActiveInventoryWeaponUnit);
+    Events::GameReplay.Add(this, &InventoryWeaponSystem::OnReplay);
 }
 
 void InventoryWeaponSystem::onDisable() {
     PlayerWeapon::OnFireOutBulletEvent.unsubscribe(this);
     InventoryWeaponUp::OnTriggerEnterInventoryWeaponEvent.unsubscribe(this);
     UIInventoryWeaponUnit::OnActiveInventoryWeaponUnitEvent.unsubscribe(this);
+    Events::GameReplay.Remove(this, &InventoryWeaponSystem::OnReplay);
 }
 
 void InventoryWeaponSystem::onStart() {
@@ -255,6 +258,25 @@ void InventoryWeaponSystem::OnActiveInventoryWeaponUnit(Ref<UIInventoryWeaponUni
     else
         ActiveTakeGunWapon(idTag);
     if (const Model model = FindWeaponModelData(kind, idTag)) currentWeaponModelData = model;
+}
+
+void InventoryWeaponSystem::OnReplay() {
+    // A new life begins with the guns ready, not with the last rounds that the magazine held as he fell; the location
+    // that comes restores them from what is written here. A replay from the pause menu goes on as it was.
+    if (player->IsAlive()) return;
+
+    for (int index = indexOf(W_01_Assault_Rifle); index <= indexOf(W_07_Special_Weapon); ++index) {
+        const auto kind = static_cast<WeaponUnitType>(index);
+        WeaponInfo saved;
+        if (kind == W_02_Gravity || !_weaponsModule->TryGetWeaponsInfo(kind, saved)) continue;
+        if (!playerWeaponsGun.hasIndex(saved.Id) || !playerWeaponsGun[saved.Id]) continue;
+
+        const int reserve = std::max(saved.AmmoCount, 0), inMagazine = std::max(saved.MagazineCount, 0);
+        const int loaded = std::min(std::max(playerWeaponsGun[saved.Id]->MagCapacity - inMagazine, 0), reserve);
+        if (loaded == 0) continue;
+        replaceRecord(kind, saved.Id, reserve - loaded, inMagazine + loaded);
+        _weaponsModule->SetWeaponsInfo(kind, {reserve - loaded, inMagazine + loaded, saved.Id});
+    }
 }
 
 void InventoryWeaponSystem::HideTime() {

@@ -71,6 +71,8 @@ private:
     void OnTriggerEnterInventoryWeapon(Ref<SceneObject> standObject);
     void OnActiveInventoryWeaponUnit(Ref<UIInventoryWeaponUnit> slot);
     void HideTime();
+    /// "Try again" after a death: every gun comes back with its magazine loaded from its reserve.
+    void OnReplay();
 
     List<IndexObjectWeapon> indexObjectWeapons;  ///< One for each slot.
     Ref<UIInventoryWeaponUnit> currentuIInventoryWeaponUnit;
