@@ -540,6 +540,8 @@ void inputManager::captureKey() {
         captureGamepadButton();
     else
         captureKeyboardKey();
+    // Why an earlier key was refused says nothing once a key or a button has been taken.
+    if (!editingInput) showRebindNote("");
 }
 
 void inputManager::captureGamepadButton() {
@@ -628,7 +630,6 @@ void inputManager::captureKeyboardKey() {
         currentEditButtonInputToRebind->setKeyText(name);
         editingInput = false;
         newKeyAssigned = true;
-        showRebindNote("");
         return;
     }
 }
