@@ -396,8 +396,11 @@ bool MeleeTurns::isAtHandReach(ZombieBehaviour& attacker) const {
 }
 
 bool MeleeTurns::IsSeen(ZombieBehaviour& attacker) const {
-    const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
-    return entry != attackers.end() && isSeen(entry->second);
+    const Ref<ZombieBehaviour> self(attacker);
+    if (const auto entry = attackers.find(self); entry != attackers.end()) return isSeen(entry->second);
+    // One that waits in line beyond close quarters does not ask, yet it stands where he sees it coming.
+    const auto inLine = line.find(self);
+    return inLine != line.end() && !inLine->second.comingIn && Time::now() - inLine->second.lastSeen <= sightMemory;
 }
 
 bool MeleeTurns::HoldsTurn(ZombieBehaviour& attacker) const {
@@ -854,6 +857,7 @@ std::optional<Vec3> MeleeTurns::lineSpot(ZombieBehaviour& attacker, float reach,
     }
     entry->second.comingIn = false;
     entry->second.lastAsked = now;
+    if (isInView(attacker)) entry->second.lastSeen = now;
     // Its place in line, counted from the first, which waits by the crosshair's line just beyond close quarters.
     const int inLine = static_cast<int>(std::ranges::count_if(line, [&](const auto& other) {
         return other.first && other.first != self && now - other.second.lastAsked <= forgetAfter &&
