@@ -396,8 +396,11 @@ bool MeleeTurns::isAtHandReach(ZombieBehaviour& attacker) const {
 }
 
 bool MeleeTurns::IsSeen(ZombieBehaviour& attacker) const {
-    const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
-    return entry != attackers.end() && isSeen(entry->second);
+    const Ref<ZombieBehaviour> self(attacker);
+    if (const auto entry = attackers.find(self); entry != attackers.end()) return isSeen(entry->second);
+    // One that waits in line beyond close quarters does not ask, yet it stands where he sees it coming.
+    const auto inLine = line.find(self);
+    return inLine != line.end() && !inLine->second.comingIn && Time::now() - inLine->second.lastSeen <= sightMemory;
 }
 
 bool MeleeTurns::HoldsTurn(ZombieBehaviour& attacker) const {
@@ -728,14 +731,14 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
         record.settled = true;
     }
     // Held by another that has gone to it, or taken by the body of one that stands there, as one that strikes on the
-    // crosshair does.
+    // crosshair does; not by one that holds a turn, which has left its place to strike: its body alone takes room.
     const auto isHeld = [&](int slot) {
         const Vec3 place =
             centre + slotBearing(slot, radius, record.room) * (radius + slotInRows(slot, radius, record.room).beyond);
         return std::ranges::any_of(attackers,
                                    [&](const auto& other) {
                                        return &other.second != &record && other.second.slot == slot &&
-                                              now - other.second.lastAsked <= forgetAfter;
+                                              !other.second.hasTurn && now - other.second.lastAsked <= forgetAfter;
                                    }) ||
                isPlaceTaken(place, &record, record.room);
     };
@@ -854,6 +857,7 @@ std::optional<Vec3> MeleeTurns::lineSpot(ZombieBehaviour& attacker, float reach,
     }
     entry->second.comingIn = false;
     entry->second.lastAsked = now;
+    if (isInView(attacker)) entry->second.lastSeen = now;
     // Its place in line, counted from the first, which waits by the crosshair's line just beyond close quarters.
     const int inLine = static_cast<int>(std::ranges::count_if(line, [&](const auto& other) {
         return other.first && other.first != self && now - other.second.lastAsked <= forgetAfter &&
@@ -935,7 +939,14 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
         for (;; ++slot) {
             goal = slotBearing(slot, frontRow, room);
             const float beyond = slotInRows(slot, frontRow, room).beyond;
-            const bool taken = isPlaceTaken(centre + goal * (frontRow + beyond), record, room);
+            // Also one that another has gone to, though it stands beside it: seen, it keeps where it stands rather
+            // than the place itself, and the two would make for the same place, the one out of sight shoved behind
+            // the first at his left or inside his figure.
+            const bool taken = isPlaceTaken(centre + goal * (frontRow + beyond), record, room) ||
+                               std::ranges::any_of(attackers, [&](const auto& other) {
+                                   return &other.second != record && other.first && other.second.slot == slot &&
+                                          Time::now() - other.second.lastAsked <= forgetAfter;
+                               });
             // Not in a row beyond close quarters: those for whom no place is left there wait in line beyond, in front
             // of him, where he sees them coming; where no open ground lies there, they share the last.
             const bool isLast = slot + 1 >= places;

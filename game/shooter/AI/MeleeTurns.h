@@ -137,7 +137,7 @@ public:
     /// Asked in each frame by an attacker at close quarters; true when it may strike now. An attacker that stops
     /// asking gives up its turn. A jump, not `handToHand`, lands where he sees it, on the crosshair or not.
     bool MayStrike(ZombieBehaviour& attacker, bool handToHand = true);
-    /// Whether the camera shows it, or did a moment ago. Known only for an attacker that asks.
+    /// Whether the camera shows it, or did a moment ago. Known only for an attacker that asks, or that waits in line.
     bool IsSeen(ZombieBehaviour& attacker) const;
     /// Whether the camera shows it now, clear of the edges, the buttons and his figure, where he can shoot it: known
     /// for any attacker, also one that does not ask.
@@ -337,6 +337,7 @@ private:
         float since = 0;  ///< Game seconds since when it has waited in line.
         float lastAsked = 0;
         bool comingIn = false;
+        float lastSeen = -engine::infinity;  ///< Game seconds when the camera last showed it where it waits.
     };
     std::map<Ref<ZombieBehaviour>, InLine> line;
     int joinedLine = 0;  ///< Those that have come into line since it was made.
