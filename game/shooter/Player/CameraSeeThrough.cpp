@@ -247,6 +247,19 @@ void addRenderersOfPiece(const Collider& collider, List<Ref<Renderer>>& into) {
     }
 }
 
+/// Metres round a post's solid within which the camera stands at it.
+constexpr float atPostReach = 0.3f;
+
+/// Whether `post`, seen by `camera`, stands from the bottom of the picture to its top: so near that its stem is a
+/// strip down the whole height of the view, or so near that the camera stands at it.
+bool spansTheViewHeight(const Collider& post, const Camera& camera) {
+    const Bounds box = post.bounds();
+    const Vec3 eye = camera.transform().position();
+    if (distance(box.closestPoint(eye), eye) <= atPostReach) return true;
+    const auto rect = viewRect(camera, box);
+    return rect && rect->first.y <= 0 && rect->second.y >= 1;
+}
+
 }  // namespace
 
 bool isSlenderScenery(const Collider& collider) {
@@ -415,6 +428,7 @@ void CameraSeeThrough::onLateUpdate() {
     lens.clear();
     covering.clear();
     inTheShot.clear();
+    acrossTheView.clear();
     // Construct mode, which has a view of its own, switches the rig off meanwhile.
     if (followsPlayer()) {
         hideOwnBodyInScope();
@@ -605,12 +619,13 @@ bool CameraSeeThrough::coversCrosshair(const Camera& camera) const {
     return first && first->collider->transform().isWithin(rig->target);
 }
 
-void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) const {
+void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     if (sceneryLayers == LayerMask::none) return;
     // A post stands for itself, with the lamp or the sign on it.
     const auto add = [&](const Collider& collider) {
-        if (isSlenderScenery(collider) && !collider.transform().isWithin(rig->target))
-            addRenderersBelow(collider, inTheWay);
+        if (!isSlenderScenery(collider) || collider.transform().isWithin(rig->target)) return;
+        addRenderersBelow(collider, inTheWay);
+        noteAcrossTheView(collider);
     };
     for (const Ref<Collider>& near : Physics::overlapSphere(eye, castRadius, sceneryLayers, Triggers::Ignore))
         add(*near);
@@ -643,9 +658,17 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
             if (!hit.collider->transform().isWithin(rig->target) &&
                 (isPillarAcross(*hit.collider, eye, body, sceneryLayers) ||
                  isRoomWallAcross(*hit.collider, body, eye, sceneryLayers) ||
-                 isOuterWallAcross(*hit.collider, body, eye, sceneryLayers)))
+                 isOuterWallAcross(*hit.collider, body, eye, sceneryLayers))) {
                 addRenderersBelow(*hit.collider, inTheWay);
+                if (isPillarAcross(*hit.collider, eye, body, sceneryLayers)) noteAcrossTheView(*hit.collider);
+            }
     }
+}
+
+void CameraSeeThrough::noteAcrossTheView(const Collider& post) {
+    if (!spansTheViewHeight(post, *rig->camera())) return;
+    for (const Ref<Renderer>& renderer : post.transform().getComponentsInChildren<Renderer>())
+        if (!acrossTheView.contains(renderer)) acrossTheView.add(renderer);
 }
 
 void CameraSeeThrough::findRoomAroundCamera(Vec3 eye, List<Ref<Renderer>>& inTheWay) const {
@@ -892,7 +915,11 @@ float CameraSeeThrough::shareInTheWay(const Renderer& renderer, bool atTheLens) 
                                     : 1.0f;
     const bool meetsShots =
         std::ranges::any_of(inTheShot, [&](const Ref<Renderer>& post) { return post.get() == &renderer; });
-    return meetsShots ? std::max(share, inTheShotShownShare) : share;
+    if (meetsShots) return std::max(share, inTheShotShownShare);
+    // A faint ghost of a post from the bottom of the picture to its top reads as a smear on the screen, not a post.
+    const bool spansTheView =
+        std::ranges::any_of(acrossTheView, [&](const Ref<Renderer>& post) { return post.get() == &renderer; });
+    return spansTheView ? 0.0f : share;
 }
 
 }  // namespace Brackwater

@@ -59,7 +59,9 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// body thrown over the camera, arms that reach past the capsule), or when it stands nearer than the player and fills
 /// much of the view, as a friend beside the camera does. Posts, lamps and pillars (`isSlenderScenery`,
 /// `isPillarAcross`) between the camera and the player's head, chest or hips are thinned the same way, they alone and
-/// not what they stand in; so is the wall of a room that he stands in, where the camera stands beyond it
+/// not what they stand in, and one so near the camera that it stands from the bottom of the picture to its top goes
+/// out of it whole, since a ghost of it would be a band down the screen; so is the wall of a room that he stands in,
+/// where the camera stands beyond it
 /// (`isRoomWallAcross`), with the whole building, and so is the wall of a room that the camera has gone into, with
 /// him outside against it (`isOuterWallAcross`). So are the low things, a crate or a barrel, between it and his legs,
 /// the pieces of a railing where it crosses them, and a ramp or a flight of stairs whose edge crosses them below his
@@ -187,7 +189,9 @@ private:
     /// The player's own figure is the first thing on the line through the crosshair.
     bool coversCrosshair(const engine::Camera& camera) const;
     /// The posts, lamps and pillars between `eye` and the player, and the low things between it and his legs.
-    void findSlenderInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
+    void findSlenderInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
+    /// Puts the renderers of `post` into `acrossTheView` where it stands from the bottom of the picture to its top.
+    void noteAcrossTheView(const engine::Collider& post);
     /// The building whose room the camera stands in, with him outside it or in its doorway: all of it, as where the
     /// camera looks out at him through its front.
     void findRoomAroundCamera(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
@@ -238,6 +242,9 @@ private:
     /// Of the posts on the line through the crosshair this frame, those that take his shots: they keep
     /// `inTheShotShownShare`.
     List<Ref<engine::Renderer>> inTheShot;
+    /// Of the posts and pillars in the way this frame, those that stand from the bottom of the picture to its top, so
+    /// near the camera that a ghost of one is a smear down the screen: they go out of the picture whole.
+    List<Ref<engine::Renderer>> acrossTheView;
     float ownBodyShare = 1;  ///< What the player's body keeps while it makes way, by why it does.
 };
 

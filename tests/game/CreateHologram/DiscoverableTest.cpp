@@ -1,4 +1,7 @@
+#include "engine/Assets/Image.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/Rendering/Graphics.h"
+#include "engine/Ui/Canvas.h"
 #include "game/CreateHologram/OpenConstructPrefab.h"
 #include "game/CreateHologram/ScanViewHologram.h"
 #include "game/shooter/AI/CombatUnit.h"
@@ -25,6 +28,32 @@ TEST_F(DiscoverableTest, ShowsAsAHologramOnlyNearTheAimAndNearTheCamera) {
     Camera::main()->transform().setPosition({0, 200, 0});
     run(1s);
     EXPECT_FALSE(isHologram(*hidden));
+}
+
+TEST_F(DiscoverableTest, AHologramIsASeeThroughTintOverWhatLiesBehindIt) {
+    const Ref<SceneObject> hidden = place(crate, Vec3::zero);
+    lookDownAt(0, 0);
+    ASSERT_TRUE(isHologram(*hidden));
+    // How much of the picture the middle of its top face covers: the same frame over black and over white, with the
+    // panels of the screen put away.
+    for (const auto& canvas : findComponents<Canvas>()) canvas->object().setActive(false);
+    Camera& eye = *Camera::main();
+    eye.background = Camera::Background::Color;
+    const Vec3 face = eye.worldToScreen(hidden->getComponent<Renderer>()->bounds().center);
+    const auto meanOver = [&](Color background) {
+        eye.backgroundColor = background;
+        const Shared<Image> picture = Graphics::screenshot();
+        float sum = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                const Color pixel = picture->pixel(toInt(face.x) + dx * 2, toInt(face.y) + dy * 2);
+                sum += (pixel.r + pixel.g + pixel.b) / 3;
+            }
+        return sum / 49;
+    };
+    const float covered = 1 - (meanOver(Color::white) - meanOver(Color::black));
+    EXPECT_GT(covered, 0.2f);
+    EXPECT_LT(covered, 0.55f);
 }
 
 TEST_F(DiscoverableTest, AKnownKindIsOrdinaryFromTheStart) {

@@ -215,7 +215,8 @@ void main() {
     vec3 n = unitNormal();
     float rim = 1.0 - abs(dot(n, normalize(eye.xyz - position)));
     rimHeightAndFog = vec3(rim * rim, position.y, placeVertex());
-    tint = vec4(color.rgb * (0.85 + 0.15 * dot(n, vec3(0.5, 0.8, 0.3))), color.a);
+    // Faces that turn from the light are darker, so that the shape reads as a body and not as a flat cut-out.
+    tint = vec4(color.rgb * (0.7 + 0.3 * dot(n, vec3(0.5, 0.8, 0.3))), color.a);
 }
 #else
 void main() {
@@ -223,8 +224,11 @@ void main() {
     float height = rimHeightAndFog.y;
     float lines = smoothstep(0.25, 0.45, abs(fract(height * 7.0 - eye.w) - 0.5));
     float sweep = smoothstep(0.8, 1.0, fract(height * 0.3 - eye.w * 0.5));
-    float shine = 0.4 * rim + 0.12 * lines + 0.25 * sweep;
-    pixel = compose(tint.rgb + shine, saturate(tint.a * (1.0 + shine * 1.2)), 0.1, rimHeightAndFog.z);
+    float shine = 0.45 * rim + 0.15 * lines + 0.2 * sweep;
+    // The colour's alpha is how much a face turned to the eye covers; the edges of the silhouette, the scan lines and
+    // the sweep cover more, so that the thing reads as a glowing outline with what lies behind it in plain view.
+    float cover = tint.a * (1.0 + 1.6 * rim + 0.9 * lines + 0.8 * sweep);
+    pixel = compose(tint.rgb + shine, saturate(cover), 0.1, rimHeightAndFog.z);
 }
 #endif
 )";
