@@ -25,6 +25,9 @@ namespace {
 /// between two that a boss's landings wore down went from full health to nothing in one moment.
 constexpr double blastChainGap = 0.6;
 
+/// What a wreck's `setOffBy` says when the player's own shot set it going.
+constexpr std::string_view ownShot = "your own shot";
+
 /// The blasts that have lately reached the player: when the last came, and how much they have taken together.
 struct BlastChain {
     Ref<PlayerBehaviour> player;
@@ -95,12 +98,13 @@ void DeadPrefab::blast(Collider& victim) const {
         const float damage = chainedDamage(player, explosionDamage);
         if (damage <= 0) return;
         // A barrel going up beside him, with no shot of his near it, is a death with no cause seen unless it is told.
+        // One that nobody set off, or that his own shot did, has nobody to point at: it goes unmarked, and so is named
+        // in words; one that somebody else set off is marked at the wreck, which he may not have seen blow up.
+        const bool nobodyToPointAt = setOffBy.empty() || setOffBy == ownShot;
         player->Blame(
             setOffBy.empty() ? std::string("an explosion") : fmt::format("an explosion set off by {}", setOffBy),
-            &transform());
+            nobodyToPointAt ? nullptr : &transform());
         player->DecreaseHP(damage);
-        // A plain hit, as the event has it: the player's hit marker points at the wreck, which he may not have seen
-        // blow up, as at any shot.
         Events::EnemyBulletHit.Call(nullptr);
     } else if (const Ref<ZombieBehaviour> npc = victim.getComponent<ZombieBehaviour>()) {
         npc->OnDamageHit(victim.transform(), explosionDamage, nullptr);
