@@ -11,6 +11,7 @@
 #include "game/ConstructObjects/DrawnPick.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/RenderRagdoll.h"
+#include "game/shooter/AI/ScanTargetCombatUnit.h"
 #include "game/shooter/Player/BrackwaterCamera.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 #include "game/shooter/Player/ViewRay.h"
@@ -520,6 +521,20 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
             inTheWay.add(renderer);
 }
 
+bool CameraSeeThrough::isAttackerInSight(const Collider& foe, const Ref<CombatUnit>& own, Vec3 chest) const {
+    const Ref<CombatUnit> unit = foe.getComponentInParent<CombatUnit>();
+    const Ref<ScanTargetCombatUnit> scanner = unit ? unit->ScanTargetCombatUnit() : nullptr;
+    if (!scanner || scanner->CombatUnit() != own) return false;
+    // In sight of him: no wall between his chest and the foe's, which would stop its shots as it stops his.
+    const Vec3 foeChest = foe.transform().position() + Vec3::up * targetHeight;
+    const Vec3 way = foeChest - chest;
+    return !Physics::castRay(chest, way, way.length(), rig->playerCameraSettings.wallLayers, Triggers::Ignore,
+                             [&](const RayHit& hit) {
+                                 return !hit.collider->transform().isWithin(rig->target) &&
+                                        hit.collider->getComponentInParent<CombatUnit>() != unit;
+                             });
+}
+
 bool CameraSeeThrough::hidesEnemy(const Camera& camera) const {
     const Transform& player = *rig->target;
     const Ref<PlayerBehaviour> behaviour = player.getComponent<PlayerBehaviour>();
@@ -567,9 +582,15 @@ bool CameraSeeThrough::hidesEnemy(const Camera& camera) const {
     };
     // Under a foe that covers him from the camera's side, which is thinned for him to read through, his figure stays
     // whole: thinned too, the two would be ghosts through each other with a third body behind them, one heap.
-    if (covering.empty())
+    if (covering.empty()) {
         for (const Ref<Collider>& near : Physics::overlapSphere(chest, hiddenEnemyReach, bodyLayers, Triggers::Ignore))
             if (isFoe(*near) && isHiddenByBody(*near)) return true;
+        // Farther off, one that has taken him for its target and sees him, a gunman down the street, shoots him from
+        // behind his head unseen: that one shows through his figure at any distance, for him to answer it.
+        for (const Ref<Collider>& far :
+             Physics::overlapSphere(chest, hiddenAttackerReach, bodyLayers, Triggers::Ignore))
+            if (isAttackerInSight(*far, own, chest) && isFoe(*far) && isHiddenByBody(*far)) return true;
+    }
 
     // The boss is the one foe that he has to see from afar. Making for him from ahead, it slides in the picture towards
     // his figure, where its legs or its chest go behind his head and shoulders: the figure lets it through as soon as a

@@ -13,6 +13,7 @@ struct RayHit;
 namespace Brackwater {
 
 class BrackwaterCamera;
+class CombatUnit;
 
 /// Whether a solid is a post, a lamp, a pillar or a stem: narrow, and taller than a person, so that from behind it
 /// hides the player like a bar across the picture. The camera does not go round such a thing, which would pull it in
@@ -135,6 +136,9 @@ public:
     /// Of such an enemy's width in the picture, its head and arms too, the share that the body has to hide before it
     /// shows through the body.
     float hiddenEnemyShare = 0.7f;
+    /// Metres from the player within which an enemy that has taken him for its target, and has him in sight, shows
+    /// through his body where the body hides it: a gunman far down the street shoots him from behind his head.
+    float hiddenAttackerReach = 80;
     /// Metres from the player within which the boss shows through his body where the body hides any part of it.
     float hiddenBossReach = 30;
     /// How much of the player's body still shows while it hides such an enemy: enough of both to tell them apart.
@@ -181,7 +185,10 @@ private:
     void findInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
     /// An enemy within `hiddenEnemyReach` of the player stands behind the player's body, its chest in the body's
     /// picture, and no foe `covering` it; or the boss, within `hiddenBossReach`, has a part of its height there.
+    /// Any enemy that has taken him for its target and has him in sight, from where it stands, shows so too.
     bool hidesEnemy(const engine::Camera& camera) const;
+    /// Whether `foe` is of a unit that has taken `own` for its target, with no wall between it and his `chest`.
+    bool isAttackerInSight(const engine::Collider& foe, const Ref<CombatUnit>& own, Vec3 chest) const;
     /// What the player's figure keeps, by how close to its head and shoulders the camera stands; 1 when far enough.
     float shareByCloseness(Vec3 eye) const;
     /// The share of the view that the player's figure covers, taken as that of his capsule.
