@@ -656,6 +656,17 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
              Physics::castSphereAll(eye, castRadius, way, way.length(), sceneryLayers, Triggers::Ignore))
             add(*hit.collider);
     }
+    // Beside that line too, a lamp post at the camera's side, nearer than he stands, runs from the bottom of the
+    // picture to its top: a band down the screen that hides the street where foes crowd him. It goes out whole.
+    const Camera& camera = *rig->camera();
+    const float playerDepth = camera.worldToViewport(rig->target->position() + Vec3::up * targetHeight).z;
+    for (const Ref<Collider>& near : Physics::overlapSphere(eye, fillReach, sceneryLayers, Triggers::Ignore)) {
+        if (!isSlenderScenery(*near) || near->transform().isWithin(rig->target)) continue;
+        const auto rect = viewRect(camera, near->bounds());
+        if (!rect || rect->second.x <= 0 || rect->first.x >= 1) continue;
+        if (camera.worldToViewport(near->bounds().center).z >= playerDepth) continue;
+        if (spansTheViewHeight(*near, camera)) add(*near);
+    }
     // A crate or a barrel behind him, which the camera looks over at his head, hides his legs: it is seen through too.
     const float feet = rig->target->position().y;
     const Vec3 hips = rig->target->position() + Vec3::up * legsBelow;
