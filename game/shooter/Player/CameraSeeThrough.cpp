@@ -656,17 +656,34 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
              Physics::castSphereAll(eye, castRadius, way, way.length(), sceneryLayers, Triggers::Ignore))
             add(*hit.collider);
     }
-    // Beside that line too, a lamp post at the camera's side, nearer than he stands, runs from the bottom of the
-    // picture to its top: a band down the screen that hides the street where foes crowd him. It goes out whole.
+    // Beside that line too, a lamp post at the camera's side, nearer than he stands and running from the bottom of
+    // the picture to its top, is a band down the screen; where it hides a foe that crowds him, it goes out whole. One
+    // that hides nothing stays, as any post beside the way does.
     const Camera& camera = *rig->camera();
-    const float playerDepth = camera.worldToViewport(rig->target->position() + Vec3::up * targetHeight).z;
-    for (const Ref<Collider>& near : Physics::overlapSphere(eye, fillReach, sceneryLayers, Triggers::Ignore)) {
-        if (!isSlenderScenery(*near) || near->transform().isWithin(rig->target)) continue;
-        const auto rect = viewRect(camera, near->bounds());
-        if (!rect || rect->second.x <= 0 || rect->first.x >= 1) continue;
-        if (camera.worldToViewport(near->bounds().center).z >= playerDepth) continue;
-        if (spansTheViewHeight(*near, camera)) add(*near);
-    }
+    const Vec3 chest = rig->target->position() + Vec3::up * targetHeight;
+    const float playerDepth = camera.worldToViewport(chest).z;
+    const Ref<PlayerBehaviour> behaviour = rig->target->getComponent<PlayerBehaviour>();
+    const Ref<CombatUnit> own = behaviour ? behaviour->CombatUnitMy : nullptr;
+    List<Vec3> foes;
+    if (own)
+        for (const Ref<Collider>& near :
+             Physics::overlapSphere(chest, hiddenEnemyReach, bodyLayers, Triggers::Ignore)) {
+            const Ref<CombatUnit> unit = near->getComponentInParent<CombatUnit>();
+            if (unit && unit != own && !unit->IsDeath() && unit->IsEnemy(own))
+                foes.add(camera.worldToViewport(near->transform().position() + Vec3::up * targetHeight));
+        }
+    if (!foes.empty())
+        for (const Ref<Collider>& near : Physics::overlapSphere(eye, fillReach, sceneryLayers, Triggers::Ignore)) {
+            if (!isSlenderScenery(*near) || near->transform().isWithin(rig->target)) continue;
+            const auto rect = viewRect(camera, near->bounds());
+            if (!rect || rect->second.x <= 0 || rect->first.x >= 1) continue;
+            const float depth = camera.worldToViewport(near->bounds().center).z;
+            if (depth >= playerDepth || !spansTheViewHeight(*near, camera)) continue;
+            const auto hidesFoe = [&](Vec3 foe) {
+                return foe.z > depth && foe.x > rect->first.x && foe.x < rect->second.x;
+            };
+            if (std::ranges::any_of(foes, hidesFoe)) add(*near);
+        }
     // A crate or a barrel behind him, which the camera looks over at his head, hides his legs: it is seen through too.
     const float feet = rig->target->position().y;
     const Vec3 hips = rig->target->position() + Vec3::up * legsBelow;

@@ -61,7 +61,8 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// much of the view, as a friend beside the camera does. Posts, lamps and pillars (`isSlenderScenery`,
 /// `isPillarAcross`) between the camera and the player's head, chest or hips are thinned the same way, they alone and
 /// not what they stand in, and one so near the camera that it stands from the bottom of the picture to its top goes
-/// out of it whole, since a ghost of it would be a band down the screen; so is the wall of a room that he stands in,
+/// out of it whole, since a ghost of it would be a band down the screen, as does one beside that line, nearer than
+/// he stands, that spans the picture so over a foe that crowds him; so is the wall of a room that he stands in,
 /// where the camera stands beyond it
 /// (`isRoomWallAcross`), with the whole building, and so is the wall of a room that the camera has gone into, with
 /// him outside against it (`isOuterWallAcross`). So are the low things, a crate or a barrel, between it and his legs,
@@ -83,7 +84,8 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// figure that still shows where he stands, so that his head does not fill the view beside the crosshair, and goes with
 /// the camera right at his head, or where even that faint figure would fill much of the view; it is thinned lightly
 /// while it hides an enemy close in front of it, which the camera behind the shoulder would otherwise lose behind the
-/// body just as it comes within reach, or any part of the boss farther off, though not the one close in front while a
+/// body just as it comes within reach, or one farther off that has him for its target and in sight, as a gunman
+/// down the street, or any part of the boss farther off, though not the one close in front while a
 /// foe covers it from the camera's side, and while it stands over the crosshair; it is taken out of the picture while
 /// the player looks through a first-person scope. In construct mode, whose view has no player in it, the characters
 /// near the camera or filling its view make way, foes as well, and so does the scenery whose picture it stands in, and
