@@ -11,6 +11,7 @@
 #include "game/ConstructObjects/DrawnPick.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/RenderRagdoll.h"
+#include "game/shooter/AI/ScanTargetCombatUnit.h"
 #include "game/shooter/Player/BrackwaterCamera.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 #include "game/shooter/Player/ViewRay.h"
@@ -520,6 +521,20 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
             inTheWay.add(renderer);
 }
 
+bool CameraSeeThrough::isAttackerInSight(const Collider& foe, const Ref<CombatUnit>& own, Vec3 chest) const {
+    const Ref<CombatUnit> unit = foe.getComponentInParent<CombatUnit>();
+    const Ref<ScanTargetCombatUnit> scanner = unit ? unit->ScanTargetCombatUnit() : nullptr;
+    if (!scanner || scanner->CombatUnit() != own) return false;
+    // In sight of him: no wall between his chest and the foe's, which would stop its shots as it stops his.
+    const Vec3 foeChest = foe.transform().position() + Vec3::up * targetHeight;
+    const Vec3 way = foeChest - chest;
+    return !Physics::castRay(chest, way, way.length(), rig->playerCameraSettings.wallLayers, Triggers::Ignore,
+                             [&](const RayHit& hit) {
+                                 return !hit.collider->transform().isWithin(rig->target) &&
+                                        hit.collider->getComponentInParent<CombatUnit>() != unit;
+                             });
+}
+
 bool CameraSeeThrough::hidesEnemy(const Camera& camera) const {
     const Transform& player = *rig->target;
     const Ref<PlayerBehaviour> behaviour = player.getComponent<PlayerBehaviour>();
@@ -567,9 +582,15 @@ bool CameraSeeThrough::hidesEnemy(const Camera& camera) const {
     };
     // Under a foe that covers him from the camera's side, which is thinned for him to read through, his figure stays
     // whole: thinned too, the two would be ghosts through each other with a third body behind them, one heap.
-    if (covering.empty())
+    if (covering.empty()) {
         for (const Ref<Collider>& near : Physics::overlapSphere(chest, hiddenEnemyReach, bodyLayers, Triggers::Ignore))
             if (isFoe(*near) && isHiddenByBody(*near)) return true;
+        // Farther off, one that has taken him for its target and sees him, a gunman down the street, shoots him from
+        // behind his head unseen: that one shows through his figure at any distance, for him to answer it.
+        for (const Ref<Collider>& far :
+             Physics::overlapSphere(chest, hiddenAttackerReach, bodyLayers, Triggers::Ignore))
+            if (isAttackerInSight(*far, own, chest) && isFoe(*far) && isHiddenByBody(*far)) return true;
+    }
 
     // The boss is the one foe that he has to see from afar. Making for him from ahead, it slides in the picture towards
     // his figure, where its legs or its chest go behind his head and shoulders: the figure lets it through as soon as a
@@ -635,6 +656,34 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
              Physics::castSphereAll(eye, castRadius, way, way.length(), sceneryLayers, Triggers::Ignore))
             add(*hit.collider);
     }
+    // Beside that line too, a lamp post at the camera's side, nearer than he stands and running from the bottom of
+    // the picture to its top, is a band down the screen; where it hides a foe that crowds him, it goes out whole. One
+    // that hides nothing stays, as any post beside the way does.
+    const Camera& camera = *rig->camera();
+    const Vec3 chest = rig->target->position() + Vec3::up * targetHeight;
+    const float playerDepth = camera.worldToViewport(chest).z;
+    const Ref<PlayerBehaviour> behaviour = rig->target->getComponent<PlayerBehaviour>();
+    const Ref<CombatUnit> own = behaviour ? behaviour->CombatUnitMy : nullptr;
+    List<Vec3> foes;
+    if (own)
+        for (const Ref<Collider>& near :
+             Physics::overlapSphere(chest, hiddenEnemyReach, bodyLayers, Triggers::Ignore)) {
+            const Ref<CombatUnit> unit = near->getComponentInParent<CombatUnit>();
+            if (unit && unit != own && !unit->IsDeath() && unit->IsEnemy(own))
+                foes.add(camera.worldToViewport(near->transform().position() + Vec3::up * targetHeight));
+        }
+    if (!foes.empty())
+        for (const Ref<Collider>& near : Physics::overlapSphere(eye, fillReach, sceneryLayers, Triggers::Ignore)) {
+            if (!isSlenderScenery(*near) || near->transform().isWithin(rig->target)) continue;
+            const auto rect = viewRect(camera, near->bounds());
+            if (!rect || rect->second.x <= 0 || rect->first.x >= 1) continue;
+            const float depth = camera.worldToViewport(near->bounds().center).z;
+            if (depth >= playerDepth || !spansTheViewHeight(*near, camera)) continue;
+            const auto hidesFoe = [&](Vec3 foe) {
+                return foe.z > depth && foe.x > rect->first.x && foe.x < rect->second.x;
+            };
+            if (std::ranges::any_of(foes, hidesFoe)) add(*near);
+        }
     // A crate or a barrel behind him, which the camera looks over at his head, hides his legs: it is seen through too.
     const float feet = rig->target->position().y;
     const Vec3 hips = rig->target->position() + Vec3::up * legsBelow;

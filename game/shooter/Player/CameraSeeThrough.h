@@ -13,6 +13,7 @@ struct RayHit;
 namespace Brackwater {
 
 class BrackwaterCamera;
+class CombatUnit;
 
 /// Whether a solid is a post, a lamp, a pillar or a stem: narrow, and taller than a person, so that from behind it
 /// hides the player like a bar across the picture. The camera does not go round such a thing, which would pull it in
@@ -60,7 +61,8 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// much of the view, as a friend beside the camera does. Posts, lamps and pillars (`isSlenderScenery`,
 /// `isPillarAcross`) between the camera and the player's head, chest or hips are thinned the same way, they alone and
 /// not what they stand in, and one so near the camera that it stands from the bottom of the picture to its top goes
-/// out of it whole, since a ghost of it would be a band down the screen; so is the wall of a room that he stands in,
+/// out of it whole, since a ghost of it would be a band down the screen, as does one beside that line, nearer than
+/// he stands, that spans the picture so over a foe that crowds him; so is the wall of a room that he stands in,
 /// where the camera stands beyond it
 /// (`isRoomWallAcross`), with the whole building, and so is the wall of a room that the camera has gone into, with
 /// him outside against it (`isOuterWallAcross`). So are the low things, a crate or a barrel, between it and his legs,
@@ -82,7 +84,8 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// figure that still shows where he stands, so that his head does not fill the view beside the crosshair, and goes with
 /// the camera right at his head, or where even that faint figure would fill much of the view; it is thinned lightly
 /// while it hides an enemy close in front of it, which the camera behind the shoulder would otherwise lose behind the
-/// body just as it comes within reach, or any part of the boss farther off, though not the one close in front while a
+/// body just as it comes within reach, or one farther off that has him for its target and in sight, as a gunman
+/// down the street, or any part of the boss farther off, though not the one close in front while a
 /// foe covers it from the camera's side, and while it stands over the crosshair; it is taken out of the picture while
 /// the player looks through a first-person scope. In construct mode, whose view has no player in it, the characters
 /// near the camera or filling its view make way, foes as well, and so does the scenery whose picture it stands in, and
@@ -135,6 +138,9 @@ public:
     /// Of such an enemy's width in the picture, its head and arms too, the share that the body has to hide before it
     /// shows through the body.
     float hiddenEnemyShare = 0.7f;
+    /// Metres from the player within which an enemy that has taken him for its target, and has him in sight, shows
+    /// through his body where the body hides it: a gunman far down the street shoots him from behind his head.
+    float hiddenAttackerReach = 80;
     /// Metres from the player within which the boss shows through his body where the body hides any part of it.
     float hiddenBossReach = 30;
     /// How much of the player's body still shows while it hides such an enemy: enough of both to tell them apart.
@@ -181,7 +187,10 @@ private:
     void findInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
     /// An enemy within `hiddenEnemyReach` of the player stands behind the player's body, its chest in the body's
     /// picture, and no foe `covering` it; or the boss, within `hiddenBossReach`, has a part of its height there.
+    /// Any enemy that has taken him for its target and has him in sight, from where it stands, shows so too.
     bool hidesEnemy(const engine::Camera& camera) const;
+    /// Whether `foe` is of a unit that has taken `own` for its target, with no wall between it and his `chest`.
+    bool isAttackerInSight(const engine::Collider& foe, const Ref<CombatUnit>& own, Vec3 chest) const;
     /// What the player's figure keeps, by how close to its head and shoulders the camera stands; 1 when far enough.
     float shareByCloseness(Vec3 eye) const;
     /// The share of the view that the player's figure covers, taken as that of his capsule.
