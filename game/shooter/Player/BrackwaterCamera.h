@@ -23,6 +23,13 @@ public:
     /// 1 while the camera looks over the right shoulder; -1 over the left, where walls behind the right one would pull
     /// it in onto the player.
     float shoulderSide = 1;
+    /// Seconds since the camera last went over to the other shoulder; it eases across for `shoulderSwapTime` of
+    /// them, from `shoulderSwapFrom` (the container's local position when it set out), and holds that shoulder for
+    /// `shoulderHoldTime`, so that a strafe along a wall does not swap it to and fro.
+    float shoulderSwapAge = 1000;
+    Vec3 shoulderSwapFrom;
+    float shoulderSwapTime = 0.3f;
+    float shoulderHoldTime = 1.5f;
     /// How fast the view settles back to the aim after a shot's kick: the part of a kick that is left after t seconds
     /// is e^(-recoilRecovery t). Sustained fire so holds the view a little above the aim instead of climbing.
     float recoilRecovery = 5;
