@@ -251,10 +251,15 @@ void CameraFollowState::follow(Vec3 place) {
     float& side = brackwaterCamera->shoulderSide;
     float& swapAge = brackwaterCamera->shoulderSwapAge;
     swapAge += Time::delta();
+    // How long the walls have called for the other shoulder, up to this frame.
+    float& wanted = brackwaterCamera->shoulderSwapWanted;
+    const float wantedBefore = wanted;
+    wanted = 0;
+    // A first-person place stays at its eye.
     if (std::abs(place.x) < shoulderWidth) {
         side = 1;
         swapAge = brackwaterCamera->shoulderHoldTime;
-    }  // A first-person place stays at its eye.
+    }
     const Vec3 right = place.withX(std::abs(place.x));
     const Vec3 left = place.withX(-std::abs(place.x));
     // So does a pillar that the camera passes and looks back through at him, where the other shoulder sees him clear.
@@ -283,12 +288,15 @@ void CameraFollowState::follow(Vec3 place) {
         const bool swap = side < 0 ? other.room >= chosen.room && (!other.throughPillar || chosen.throughPillar) &&
                                          (chosen.walled || !hugged(other, 1, huggingWallReach + unhuggingGain))
                                    : other.room > chosen.room + shoulderSwapGain || clearer || unhugged;
-        // Once over, it holds that shoulder for a moment: a strafe along a wall passes posts and gaps that would
-        // otherwise send it across and back.
-        if (swap && swapAge >= brackwaterCamera->shoulderHoldTime) {
+        // A strafe along a wall passes posts and gaps that call for the other shoulder only for a moment: the
+        // camera goes over once the call has lasted, and then holds that shoulder for a while.
+        wanted = swap ? wantedBefore + Time::delta() : 0;
+        if (swap && wanted >= brackwaterCamera->shoulderSwapDelay && swapAge >= brackwaterCamera->shoulderHoldTime) {
+            wanted = 0;
             side = -side;
             chosen = other;
             swapAge = 0;
+            ++brackwaterCamera->shoulderSwaps;
             brackwaterCamera->shoulderSwapFrom = brackwaterCamera->cameraContainer->localPosition();
         }
     }
