@@ -23,13 +23,14 @@ public:
     /// 1 while the camera looks over the right shoulder; -1 over the left, where walls behind the right one would pull
     /// it in onto the player.
     float shoulderSide = 1;
-    /// The camera goes over to the other shoulder once the walls have called for it for `shoulderSwapDelay` seconds
-    /// on end, and no sooner than `shoulderHoldTime` after it last went over, so that a strafe past a post or along a
-    /// wall does not swap it to and fro. It eases across in `shoulderSwapTime`, from `shoulderSwapFrom` (the
-    /// container's local position when it set out).
-    float shoulderSwapDelay = 0.3f;
-    float shoulderHoldTime = 1.5f;
-    float shoulderSwapTime = 0.3f;
+    /// The camera goes over to the left shoulder once the walls have called for it for `shoulderSwapDelay` seconds on
+    /// end, back to the right one once they have for `shoulderReturnDelay`, and no sooner than `shoulderHoldTime` after
+    /// it last went over, so that a strafe past a post or along a wall does not swap it to and fro. It eases across in
+    /// `shoulderSwapTime`, from `shoulderSwapFrom` (the container's local position when it set out).
+    float shoulderSwapDelay = 0.4f;
+    float shoulderReturnDelay = 0.2f;
+    float shoulderHoldTime = 0.8f;
+    float shoulderSwapTime = 0.25f;
     float shoulderSwapWanted = 0;  ///< Seconds for which the walls have called for the other shoulder.
     float shoulderSwapAge = 1000;  ///< Seconds since the camera last went over.
     Vec3 shoulderSwapFrom;

@@ -291,7 +291,8 @@ void CameraFollowState::follow(Vec3 place) {
         // A strafe along a wall passes posts and gaps that call for the other shoulder only for a moment: the
         // camera goes over once the call has lasted, and then holds that shoulder for a while.
         wanted = swap ? wantedBefore + Time::delta() : 0;
-        if (swap && wanted >= brackwaterCamera->shoulderSwapDelay && swapAge >= brackwaterCamera->shoulderHoldTime) {
+        const float delay = side > 0 ? brackwaterCamera->shoulderSwapDelay : brackwaterCamera->shoulderReturnDelay;
+        if (swap && wanted >= delay && swapAge >= brackwaterCamera->shoulderHoldTime) {
             wanted = 0;
             side = -side;
             chosen = other;
