@@ -23,6 +23,18 @@ public:
     /// 1 while the camera looks over the right shoulder; -1 over the left, where walls behind the right one would pull
     /// it in onto the player.
     float shoulderSide = 1;
+    /// The camera goes over to the left shoulder once the walls have called for it for `shoulderSwapDelay` seconds on
+    /// end, back to the right one once they have for `shoulderReturnDelay`, and no sooner than `shoulderHoldTime` after
+    /// it last went over, so that a strafe past a post or along a wall does not swap it to and fro. It eases across in
+    /// `shoulderSwapTime`, from `shoulderSwapFrom` (the container's local position when it set out).
+    float shoulderSwapDelay = 0.4f;
+    float shoulderReturnDelay = 0.2f;
+    float shoulderHoldTime = 0.8f;
+    float shoulderSwapTime = 0.25f;
+    float shoulderSwapWanted = 0;  ///< Seconds for which the walls have called for the other shoulder.
+    float shoulderSwapAge = 1000;  ///< Seconds since the camera last went over.
+    Vec3 shoulderSwapFrom;
+    int shoulderSwaps = 0;  ///< How often the camera has gone over to the other shoulder.
     /// How fast the view settles back to the aim after a shot's kick: the part of a kick that is left after t seconds
     /// is e^(-recoilRecovery t). Sustained fire so holds the view a little above the aim instead of climbing.
     float recoilRecovery = 5;

@@ -249,7 +249,17 @@ void CameraFollowState::follow(Vec3 place) {
     // which then fills a corner of the picture. Where the other shoulder leaves clearly more room, the camera looks
     // over that one instead, and it comes back once the first leaves as much.
     float& side = brackwaterCamera->shoulderSide;
-    if (std::abs(place.x) < shoulderWidth) side = 1;  // A first-person place stays at its eye.
+    float& swapAge = brackwaterCamera->shoulderSwapAge;
+    swapAge += Time::delta();
+    // How long the walls have called for the other shoulder, up to this frame.
+    float& wanted = brackwaterCamera->shoulderSwapWanted;
+    const float wantedBefore = wanted;
+    wanted = 0;
+    // A first-person place stays at its eye.
+    if (std::abs(place.x) < shoulderWidth) {
+        side = 1;
+        swapAge = brackwaterCamera->shoulderHoldTime;
+    }
     const Vec3 right = place.withX(std::abs(place.x));
     const Vec3 left = place.withX(-std::abs(place.x));
     // So does a pillar that the camera passes and looks back through at him, where the other shoulder sees him clear.
@@ -278,20 +288,35 @@ void CameraFollowState::follow(Vec3 place) {
         const bool swap = side < 0 ? other.room >= chosen.room && (!other.throughPillar || chosen.throughPillar) &&
                                          (chosen.walled || !hugged(other, 1, huggingWallReach + unhuggingGain))
                                    : other.room > chosen.room + shoulderSwapGain || clearer || unhugged;
-        if (swap) {
+        // A strafe along a wall passes posts and gaps that call for the other shoulder only for a moment: the
+        // camera goes over once the call has lasted, and then holds that shoulder for a while.
+        wanted = swap ? wantedBefore + Time::delta() : 0;
+        const float delay = side > 0 ? brackwaterCamera->shoulderSwapDelay : brackwaterCamera->shoulderReturnDelay;
+        if (swap && wanted >= delay && swapAge >= brackwaterCamera->shoulderHoldTime) {
+            wanted = 0;
             side = -side;
             chosen = other;
+            swapAge = 0;
+            ++brackwaterCamera->shoulderSwaps;
+            brackwaterCamera->shoulderSwapFrom = brackwaterCamera->cameraContainer->localPosition();
         }
     }
     if (chosen.walled) chosen = frameInPicture(side < 0 ? left : right, chosen);
     const float restDepth = Vec2(place.y, place.z).length();
     pulledIn = chosen.walled && restDepth > 0 ? clamp01(1 - chosen.depth / restDepth) : 0;
     Transform& container = *brackwaterCamera->cameraContainer;
-    if (chosen.walled) {
+    if (chosen.walled)
         container.setPosition(chosen.position);
-        return;
+    else
+        container.setLocalPosition(
+            lerp(container.localPosition(), side < 0 ? left : right, Time::delta() * returnSpeed));
+    // Going over to the other shoulder, the camera eases across rather than jump a metre in a frame.
+    const float swapTime = brackwaterCamera->shoulderSwapTime;
+    if (swapAge < swapTime) {
+        const float t = clamp01(swapAge / swapTime);
+        const float eased = t * t * (3 - 2 * t);
+        container.setLocalPosition(lerp(brackwaterCamera->shoulderSwapFrom, container.localPosition(), eased));
     }
-    container.setLocalPosition(lerp(container.localPosition(), side < 0 ? left : right, Time::delta() * returnSpeed));
 }
 
 CameraFollowState::Framing CameraFollowState::frameInPicture(Vec3 place, Framing best) const {
