@@ -262,8 +262,9 @@ void InventoryWeaponSystem::OnActiveInventoryWeaponUnit(Ref<UIInventoryWeaponUni
 
 void InventoryWeaponSystem::OnReplay() {
     // A new life begins with the guns ready, not with the last rounds that the magazine held as he fell; the location
-    // that comes restores them from what is written here. A replay from the pause menu goes on as it was.
-    if (player->IsAlive()) return;
+    // that comes restores them from what is written here. A replay from the pause menu goes on as it was, and a world
+    // that keeps no record of the player has nothing to restore them from.
+    if (player->IsAlive() || !WorldSystem::currentPlayerSystem()) return;
 
     for (int index = indexOf(W_01_Assault_Rifle); index <= indexOf(W_07_Special_Weapon); ++index) {
         const auto kind = static_cast<WeaponUnitType>(index);

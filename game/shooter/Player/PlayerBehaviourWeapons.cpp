@@ -322,9 +322,10 @@ void PlayerBehaviour::onGrenadeStartThrowRequest() {
     if (throwingGrenade) grenadeAfterReload.throwAfterAim = false;
     if (!isOnFoot() || !grenadeSettings.GrenadePrefab) return;
     // Pressed while the arm still follows through the last throw, the button is not lost either: the next grenade
-    // comes into the hand as soon as the arm is back.
+    // comes into the hand as soon as the arm is back. After the last one there is none to come, and a press made as it
+    // flew is no call for an advertisement.
     if (throwingGrenade) {
-        if (!_currentGrenade) grenadeAfterReload = {.asked = true};
+        if (!_currentGrenade && !_grenadeModule->OutOfGrenades()) grenadeAfterReload = {.asked = true};
         return;
     }
     // A tap on the grenade button during a reload is not lost: the grenade follows the magazine.

@@ -3,7 +3,9 @@
 #include "engine/Rendering/Material.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
+#include "game/DataSystem/WorldSystem.h"
 #include "game/Modules/WeaponsModule.h"
+#include "game/shooter/Framework/Events/Events.h"
 #include "game/shooter/Inventory/ActivatorAimCamera.h"
 #include "game/shooter/Inventory/AimHit.h"
 #include "game/shooter/Inventory/DoubleButton.h"
@@ -106,6 +108,23 @@ TEST_F(InventoryTest, LaterVisitsRestoreTheAmmunitionWithOneRecordForEachKind) {
     takeFrom("Stand");
     EXPECT_EQ(saved(W_03_Shotgun), full(shotgun));
     EXPECT_EQ(gun(shotgun).BulletsInMag, gun(shotgun).MagCapacity);
+}
+
+TEST_F(InventoryTest, TryAgainAfterADeathLoadsTheMagazinesFromTheReserveWhereTheWorldKeepsRecords) {
+    for (const bool recorded : {true, false}) {
+        SCOPED_TRACE(recorded ? "with a player record" : "without one");
+        enterLocation();
+        fireOnce();
+        fireOnce();
+        const std::string before = saved(W_01_Assault_Rifle);
+        const int reserve = gun(rifle).BulletAll();
+        player().Die();
+        if (!recorded) WorldSystem::Instance()->playerSystem = nullptr;
+        Events::GameReplay.Call();
+        // No round is made or lost: the two spent come out of the reserve. Without a record nothing is written.
+        EXPECT_EQ(saved(W_01_Assault_Rifle),
+                  recorded ? fmt::format("{}/{}", reserve - 2, gun(rifle).MagCapacity) : before);
+    }
 }
 
 TEST_F(InventoryTest, ChoosingASlotChangesTheWeaponAndClosesTheBar) {
