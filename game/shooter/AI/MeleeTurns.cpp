@@ -92,6 +92,13 @@ Vec3 level(Vec3 vector) {
     return Vec3(vector.x, 0, vector.z).normalized();
 }
 
+/// A big mutant leaps at him from beyond close quarters, in its turn: held in line there, out of its leap's reach, it
+/// would stand idle, and sent out from close quarters it would run back and forth.
+bool waitsInLine(ZombieBehaviour& attacker) {
+    const Ref<CombatUnit> unit = attacker.CombatUnitMy();
+    return !unit || unit->type() != CombatUnitType::BigMutant;
+}
+
 }  // namespace
 
 bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
@@ -816,6 +823,7 @@ std::optional<Vec3> MeleeTurns::PlaceInLine(ZombieBehaviour& attacker, float rea
     std::erase_if(line,
                   [now](const auto& entry) { return !entry.first || now - entry.second.lastAsked > forgetAfter; });
     if (line.empty()) lineAhead = Vec3::zero;
+    if (!waitsInLine(attacker)) return std::nullopt;
     const Ref<ZombieBehaviour> self(attacker);
     const Ref<NavigationAgent> walker = attacker.NavMeshAgent();
     const float room = walker ? walker->radius : defaultBodyRadius;
@@ -953,7 +961,7 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
             shares = taken;
             if (!taken || isLast) break;
         }
-        if (shares)
+        if (shares && waitsInLine(attacker))
             if (const std::optional<Vec3> inLine = lineSpot(attacker, reach, true)) return inLine;
         radius = frontRow + slotInRows(slot, frontRow, room).beyond;
         // A crate or a rail where the place would be, as on a quay: the nearest other place in view that has ground,

@@ -155,7 +155,7 @@ public:
     /// Asked by an attacker beyond close quarters, within `lineDepth` of them: while the places at close quarters are
     /// all held, by the bodies standing there or by those on their way, where it waits in line, just beyond close
     /// quarters in front of him; none once a place is free for it, in the order in which they came, or where no open
-    /// ground lies in front of him.
+    /// ground lies in front of him. A big mutant, which leaps at him from beyond close quarters, never waits in line.
     std::optional<Vec3> PlaceInLine(ZombieBehaviour& attacker, float reach);
     /// Whether it holds a turn, striking or, off the crosshair, holding its blow.
     bool HoldsTurn(ZombieBehaviour& attacker) const;
