@@ -91,9 +91,9 @@ float viewShare(const Camera& camera, const Bounds& box) {
     return std::max(width, 0.f) * std::max(height, 0.f);
 }
 
-/// The share of the camera's view that a box covers, with what of it lies behind the near plane cut off: a pier that
-/// reaches past the camera covers only what is seen of it.
-float visibleViewShare(const Camera& camera, const Bounds& box) {
+/// The rectangle of the camera's view, lowest corner first, that a box covers with what of it lies behind the near
+/// plane cut off: a pier that reaches past the camera covers only what is seen of it. None when all of it lies behind.
+std::optional<std::pair<Vec2, Vec2>> visibleViewRect(const Camera& camera, const Bounds& box) {
     const Vec3 eye = camera.transform().position();
     const Vec3 forward = camera.transform().forward();
     Vec3 corners[8];
@@ -121,6 +121,15 @@ float visibleViewShare(const Camera& camera, const Bounds& box) {
             include(corners[corner] + (corners[other] - corners[corner]) * along);
         }
     }
+    if (low.x > high.x) return std::nullopt;
+    return std::pair{low, high};
+}
+
+/// The share of the camera's view that a box covers, with what of it lies behind the near plane cut off.
+float visibleViewShare(const Camera& camera, const Bounds& box) {
+    const auto rect = visibleViewRect(camera, box);
+    if (!rect) return 0;
+    const auto [low, high] = *rect;
     const float width = std::clamp(high.x, 0.f, 1.f) - std::clamp(low.x, 0.f, 1.f);
     const float height = std::clamp(high.y, 0.f, 1.f) - std::clamp(low.y, 0.f, 1.f);
     return std::max(width, 0.f) * std::max(height, 0.f);
@@ -252,12 +261,13 @@ void addRenderersOfPiece(const Collider& collider, List<Ref<Renderer>>& into) {
 constexpr float atPostReach = 0.3f;
 
 /// Whether `post`, seen by `camera`, stands from the bottom of the picture to its top: so near that its stem is a
-/// strip down the whole height of the view, or so near that the camera stands at it.
+/// strip down the whole height of the view, also where it reaches back past the camera's side, or so near that the
+/// camera stands at it.
 bool spansTheViewHeight(const Collider& post, const Camera& camera) {
     const Bounds box = post.bounds();
     const Vec3 eye = camera.transform().position();
     if (distance(box.closestPoint(eye), eye) <= atPostReach) return true;
-    const auto rect = viewRect(camera, box);
+    const auto rect = visibleViewRect(camera, box);
     return rect && rect->first.y <= 0 && rect->second.y >= 1;
 }
 
@@ -770,7 +780,7 @@ void CameraSeeThrough::findPostsAtCrosshair(Vec3 eye, List<Ref<Renderer>>& inThe
 }
 
 void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float playerDepth,
-                                         List<Ref<Renderer>>& inTheWay) const {
+                                         List<Ref<Renderer>>& inTheWay) {
     if (sceneryLayers == LayerMask::none) return;
     for (const Ref<Collider>& near : Physics::overlapSphere(eye, fillReach, sceneryLayers, Triggers::Ignore)) {
         if (near->transform().isWithin(rig->target)) continue;
@@ -779,7 +789,11 @@ void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float p
         // him, its awning hangs over the top of the picture from the camera's side to beyond him.
         const bool nearer = isStoutScenery(*near) ? camera.worldToViewport(box.center).z < playerDepth
                                                   : isStall(*near) && nearestDepth(camera, box) < playerDepth;
-        if (nearer && visibleViewShare(camera, box) > besideShare) addRenderersBelow(*near, inTheWay);
+        if (!nearer || visibleViewShare(camera, box) <= besideShare) continue;
+        addRenderersBelow(*near, inTheWay);
+        // A lamp post or a pier so near that it runs from the bottom of the picture to its top goes out whole: a ghost
+        // of it would be a band down the screen.
+        if (isStoutScenery(*near)) noteAcrossTheView(*near);
     }
 }
 

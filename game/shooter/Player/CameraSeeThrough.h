@@ -69,7 +69,8 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// the pieces of a railing where it crosses them, and a ramp or a flight of stairs whose edge crosses them below his
 /// hips; so are the stout
 /// ones, a gateway's pier or a pillar, that stand right beside the camera, nearer than the player, and fill much of its
-/// view, or just past the player on the line through the crosshair, though one there that his shots would meet is
+/// view (one of them, or a lamp post, that runs there from the bottom of the picture to its top goes out whole), or
+/// just past the player on the line through the crosshair, though one there that his shots would meet is
 /// thinned only lightly and stays plainly in the way; and so is an awning or a balcony that the camera stands under,
 /// whose front edge would hang across the top of the view, and a market stall beside it that reaches nearer than the
 /// player and fills much of the view. A car that stands beside the camera, nearer than the player,
@@ -207,9 +208,10 @@ private:
     /// The stout posts and pillars on the line through the crosshair, up to `crosshairPostReach` past the player; those
     /// that his shots would meet go into `inTheShot` too.
     void findPostsAtCrosshair(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
-    /// The piers, pillars and stalls nearer than `playerDepth` that fill much of the view.
+    /// The piers, pillars and stalls nearer than `playerDepth` that fill much of the view; a pier or a post among them
+    /// that stands from the bottom of the picture to its top goes into `acrossTheView` too.
     void findSceneryBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
-                           List<Ref<engine::Renderer>>& inTheWay) const;
+                           List<Ref<engine::Renderer>>& inTheWay);
     /// The cars, not one that the player drives, nearer than `playerDepth` that fill much of the view.
     void findVehiclesBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
                             List<Ref<engine::Renderer>>& inTheWay) const;

@@ -255,8 +255,12 @@ void CameraFollowState::follow(Vec3 place) {
     float& wanted = brackwaterCamera->shoulderSwapWanted;
     const float wantedBefore = wanted;
     wanted = 0;
-    // A first-person place stays at its eye.
-    if (std::abs(place.x) < shoulderWidth) {
+    // A first-person place stays at its eye. Coming out of it, the camera takes the shoulder that the walls call for
+    // at once, as it would have before the eye: there is no strafe past a post to wait out, and from the eye there is
+    // nothing to ease across from.
+    const bool fromTheEye = brackwaterCamera->shoulderAtEye;
+    brackwaterCamera->shoulderAtEye = std::abs(place.x) < shoulderWidth;
+    if (brackwaterCamera->shoulderAtEye) {
         side = 1;
         swapAge = brackwaterCamera->shoulderHoldTime;
     }
@@ -292,11 +296,11 @@ void CameraFollowState::follow(Vec3 place) {
         // camera goes over once the call has lasted, and then holds that shoulder for a while.
         wanted = swap ? wantedBefore + Time::delta() : 0;
         const float delay = side > 0 ? brackwaterCamera->shoulderSwapDelay : brackwaterCamera->shoulderReturnDelay;
-        if (swap && wanted >= delay && swapAge >= brackwaterCamera->shoulderHoldTime) {
+        if (swap && (fromTheEye || (wanted >= delay && swapAge >= brackwaterCamera->shoulderHoldTime))) {
             wanted = 0;
             side = -side;
             chosen = other;
-            swapAge = 0;
+            swapAge = fromTheEye ? brackwaterCamera->shoulderSwapTime : 0;
             ++brackwaterCamera->shoulderSwaps;
             brackwaterCamera->shoulderSwapFrom = brackwaterCamera->cameraContainer->localPosition();
         }
