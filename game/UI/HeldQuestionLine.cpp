@@ -1,0 +1,59 @@
+#include "game/UI/HeldQuestionLine.h"
+
+#include "engine/Scene/Scene.h"
+#include "engine/Ui/Label.h"
+#include "game/shooter/Framework/Events/Events.h"
+
+using namespace engine;
+
+namespace Quillmark {
+
+void HeldQuestionLine::onStart() {
+    // A dead player raises no exit from a stand or a point: nothing is held back for him any more.
+    Brackwater::Events::PlayerDied.Add(this, &HeldQuestionLine::clear);
+    Brackwater::Events::GameFinished.Add(this, &HeldQuestionLine::clear);
+}
+
+void HeldQuestionLine::Hold(Component& asker, std::string_view line) {
+    if (instance) instance->hold(asker, line);
+}
+
+void HeldQuestionLine::Release(const Component& asker) {
+    if (instance) instance->release(asker);
+}
+
+bool HeldQuestionLine::IsHeldBy(const Component& asker) const {
+    return holders.find([&](const Holder& holder) { return holder.asker == asker; }) != nullptr;
+}
+
+bool HeldQuestionLine::IsShown() const {
+    return plate->isActiveInHierarchy();
+}
+
+void HeldQuestionLine::hold(Component& asker, std::string_view line) {
+    // A trigger holds in every step that the player stays on it: only news changes the line.
+    if (!holders.empty() && holders.back().asker == asker && holders.back().line == line) return;
+    release(asker);
+    holders.add({Ref<Component>(asker), std::string(line)});
+    show();
+}
+
+void HeldQuestionLine::release(const Component& asker) {
+    if (holders.removeWhere([&](const Holder& holder) { return holder.asker == asker; }) > 0) show();
+}
+
+void HeldQuestionLine::clear() {
+    holders.clear();
+    show();
+}
+
+void HeldQuestionLine::onUpdate() {
+    if (holders.removeWhere([](const Holder& holder) { return !holder.asker; }) > 0) show();
+}
+
+void HeldQuestionLine::show() {
+    if (!holders.empty() && text->text != holders.back().line) text->setText(holders.back().line);
+    plate->setActive(!holders.empty());
+}
+
+}  // namespace Quillmark
