@@ -22,19 +22,15 @@ void HeldQuestionLine::Release(const Component& asker) {
     if (instance) instance->release(asker);
 }
 
-bool HeldQuestionLine::IsHeldBy(const Component& asker) const {
-    return holders.find([&](const Holder& holder) { return holder.asker == asker; }) != nullptr;
-}
-
-bool HeldQuestionLine::IsShown() const {
-    return plate->isActiveInHierarchy();
-}
-
 void HeldQuestionLine::hold(Component& asker, std::string_view line) {
-    // A trigger holds in every step that the player stays on it: only news changes the line.
-    if (!holders.empty() && holders.back().asker == asker && holders.back().line == line) return;
-    release(asker);
-    holders.add({Ref<Component>(asker), std::string(line)});
+    // A trigger holds in every step that the player stays on it, and a gate at every look: one that holds already
+    // keeps its place, or two at once would take turns.
+    if (Holder* holder = holders.find([&](const Holder& each) { return each.asker == asker; })) {
+        if (holder->line == line) return;
+        holder->line = line;
+    } else {
+        holders.add({Ref<Component>(asker), std::string(line)});
+    }
     show();
 }
 

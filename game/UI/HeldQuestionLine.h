@@ -13,13 +13,11 @@ public:
     Ref<engine::Label> text;
 
     static Ref<HeldQuestionLine> Instance() { return instance; }
-    /// Says `line` for `asker` until it lets go; of several, the last to hold is heard. Nothing without a line in the
-    /// scene.
+    /// Says `line` for `asker` until it lets go; of several, the one that began to hold last is heard. Nothing without
+    /// a line in the scene.
     static void Hold(engine::Component& asker, std::string_view line);
     /// `asker` holds its question back no longer: it asks, or the player has left it.
     static void Release(const engine::Component& asker);
-    bool IsHeldBy(const engine::Component& asker) const;
-    bool IsShown() const;
 
 protected:
     void onCreate() override { instance = this; }
