@@ -7,6 +7,7 @@
 #include "game/Advertising/CoinDialogPanel.h"
 #include "game/DataSystem/PlayerSystem.h"
 #include "game/DataSystem/WorldSystem.h"
+#include "game/UI/HeldQuestionLine.h"
 #include "game/Utils/PlayVFX.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 #include "game/shooter/Vehicle/ScanTargetVehicle.h"
@@ -34,15 +35,21 @@ void CoinRepeat::onDestroy() {
 }
 
 void CoinRepeat::OnInVehicle(Ref<VehicleInput>, bool inside) {
-    if (inside && isOnBonus) leave();
+    if (!inside) return;
+    HeldQuestionLine::Release(*this);
+    if (isOnBonus) leave();
 }
 
 void CoinRepeat::onTriggerEnter(Collider& visitor) {
     if (isOnBonus) return;
     const Ref<CoinDialogPanel> panel = offerPanel();
     const Ref<PlayerBehaviour> player = visitor.getComponent<PlayerBehaviour>();
-    // A question in a fight would be taken away by the next blow: it waits on the point for the fight to end.
-    if (!panel || !player || !player->IsAlive() || player->IsInDanger()) return;
+    if (!panel || !player) return;
+    // A question in a fight would be taken away by the next blow: it waits on the point for the fight to end, and says
+    // so meanwhile.
+    if (player->IsAlive() && player->IsInDanger()) return HeldQuestionLine::Hold(*this, heldText);
+    HeldQuestionLine::Release(*this);
+    if (!player->IsAlive()) return;
 
     panel->object().setActive(true);
     panel->SetText(toText(bonusCash));
@@ -65,6 +72,7 @@ void CoinRepeat::onTriggerExit(Collider& visitor) {
 
 void CoinRepeat::leave() {
     isOnBonus = false;
+    HeldQuestionLine::Release(*this);
     if (const Ref<CoinDialogPanel> panel = offerPanel()) {
         panel->ApplyButton()->onClick.unsubscribe(this);
         panel->TakenAway.unsubscribe(this);

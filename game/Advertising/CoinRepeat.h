@@ -16,6 +16,8 @@ class CoinRepeat : public engine::Component {
 public:
     float bonusCash = 1;
     Ref<PlayVFX> playVFX;  ///< Played when any coin reward is paid.
+    /// Said where the offer would stand while the player is on it and it holds its question back for a fight.
+    std::string heldText = "Foes nearby: free coins once the fight is over";
 
     void Construct(Shared<AdvertisingModule> advertisingModule) { _advertisingModule = advertisingModule; }
 

@@ -11,6 +11,7 @@
 #include "game/DataSystem/WorldSystem.h"
 #include "game/Levels/Gates/OpenLocationCollider.h"
 #include "game/Levels/Gates/OpenLocationDialogPanel.h"
+#include "game/UI/HeldQuestionLine.h"
 #include "game/shooter/GameManager.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 
@@ -32,6 +33,11 @@ void ScanViewOpenLocation::onStart() {
     if (playerSystem) playerExperienceBehavior = playerSystem->PlayerExperienceBehavior();
 }
 
+void ScanViewOpenLocation::onDisable() {
+    scanning.stop();
+    HeldQuestionLine::Release(*this);
+}
+
 Vec2 ScanViewOpenLocation::ScreenPos() const {
     return Vec2(options().width, options().height) * HALF;
 }
@@ -47,23 +53,32 @@ void ScanViewOpenLocation::look() {
     OpenLocationDialogPanel& dialog = *playerExperienceBehavior->OpenLocationDialogPanel();
     if (dialog.IsAnnouncing()) return;
     // The dead player's view may rest on a gate, under the screen that follows the death.
-    if (Brackwater::GameManager::IsGameFinished) return dialog.Hide();
+    if (Brackwater::GameManager::IsGameFinished) {
+        HeldQuestionLine::Release(*this);
+        return dialog.Hide();
+    }
     // A press came while it was shown: the key answers it as it lets go, wherever the look is by then.
     if (dialog.IsBeingAnswered()) return;
     // In a fight, or with a foe at his side that claws at someone beside him, it would hang over the foes: a gate, like
-    // a stand, asks once the fight is over.
-    if (isPlayerInFight()) return dialog.Hide();
+    // a stand, asks once the fight is over, and says so while the look rests on it.
+    const bool inFight = isPlayerInFight();
+    if (inFight) dialog.Hide();
     const Ray view = Camera::main()->screenRay(ScreenPos());
     const auto hit = Physics::castRay(view, distance, layerMask);
-    if (!hit || !isFacing(*hit, view.direction)) {
+    const bool onGate = hit && isFacing(*hit, view.direction);
+    const Ref<OpenLocationCollider> gate = onGate ? hit->collider->getComponent<OpenLocationCollider>() : nullptr;
+    // The line asks nothing, so it has no answer to wait for: it goes with the first look away.
+    if (!gate || !inFight) HeldQuestionLine::Release(*this);
+    if (!onGate) {
         lookedAwayFor += timeUpdate;
         if (lookedAwayFor >= lookAwayTime) dialog.Hide();
         return;
     }
     lookedAwayFor = 0;
 
-    const Ref<OpenLocationCollider> gate = hit->collider->getComponent<OpenLocationCollider>();
-    if (gate && !dialog.object().active()) offer(*gate);
+    if (!gate) return;
+    if (inFight) return HeldQuestionLine::Hold(*this, heldText);
+    if (!dialog.object().active()) offer(*gate);
 }
 
 bool ScanViewOpenLocation::isFacing(const RayHit& hit, Vec3 direction) const {

@@ -21,6 +21,8 @@ public:
     /// still has the far end of the gate under the crosshair, along its bars and behind their own back.
     float alongGateAngle = 60;
     LayerMask layerMask;
+    /// Said where the dialog would stand while the look rests on a gate that holds its question back for a fight.
+    std::string heldText = "Foes nearby: the gate asks once the fight is over";
 
     Event<> LocationOpened;
 
@@ -32,7 +34,7 @@ public:
 protected:
     void onStart() override;
     void onEnable() override { restart(scanning, scan()); }
-    void onDisable() override { scanning.stop(); }
+    void onDisable() override;
 
 private:
     Routine scan();

@@ -8,6 +8,7 @@
 #include "engine/Ui/Label.h"
 #include "game/Advertising/AdvertisingModule.h"
 #include "game/Advertising/WeaponDialogPanel.h"
+#include "game/UI/HeldQuestionLine.h"
 #include "game/Utils/Pool/ObjectPool.h"
 #include "game/shooter/Inventory/InventoryWeaponSystem.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
@@ -45,7 +46,9 @@ void InventoryWeaponUp::onDestroy() {
 
 void InventoryWeaponUp::OnInVehicle(Ref<VehicleInput>, bool inside) {
     // A ride takes the player off the stand without an exit; the question itself goes with its panel.
-    if (inside) hasAsked = false;
+    if (!inside) return;
+    hasAsked = false;
+    HeldQuestionLine::Release(*this);
 }
 
 void InventoryWeaponUp::RefreshSign() {
@@ -97,14 +100,25 @@ void InventoryWeaponUp::onTriggerEnter(Collider& visitor) {
 void InventoryWeaponUp::onTriggerStay(Collider& visitor) {
     if (hasAsked) return;
     const Ref<WeaponDialogPanel> panel = panelFor(visitor);
-    if (panel && looksOn(visitor.transform().position()) && mayAsk(*visitor.getComponent<PlayerBehaviour>()))
-        ask(*panel);
+    if (!panel) return;
+
+    const PlayerBehaviour& player = *visitor.getComponent<PlayerBehaviour>();
+    const bool isOn = looksOn(visitor.transform().position());
+    if (isOn && holdsBack(player))
+        HeldQuestionLine::Hold(*this, heldText);
+    else
+        HeldQuestionLine::Release(*this);
+    if (isOn && mayAsk(player)) ask(*panel);
 }
 
 bool InventoryWeaponUp::mayAsk(const PlayerBehaviour& player) {
+    return player.IsAlive() && !player.IsInDanger();
+}
+
+bool InventoryWeaponUp::holdsBack(const PlayerBehaviour& player) {
     // A question in a fight would be taken away by the next blow: it waits on the stand for the fight to end, also for
     // the foe beside him that is after someone else.
-    return player.IsAlive() && !player.IsInDanger();
+    return player.IsAlive() && player.IsInDanger();
 }
 
 void InventoryWeaponUp::ask(WeaponDialogPanel& panel) {
@@ -126,6 +140,7 @@ void InventoryWeaponUp::onTriggerExit(Collider& visitor) {
     if (!panel) return;
 
     hasAsked = false;
+    HeldQuestionLine::Release(*this);
     panel->ApplyButton()->onClick.unsubscribe(this);
     panel->TakenAway.unsubscribe(this);
     panel->object().setActive(false);

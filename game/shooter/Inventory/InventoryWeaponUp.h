@@ -23,6 +23,8 @@ public:
     /// seen from behind and above, he then looks to stand on its pad. Its trigger must reach so far.
     float hiddenReach = 2.9f;
     float hidingWidth = 0.6f;  ///< Metres off the line from the camera to the axis within which he hides the plinth.
+    /// Said where the offer would stand while the player is on it and it holds its question back for a fight.
+    std::string heldText = "Foes nearby: the stand asks once the fight is over";
 
     /// The advertisement was watched; the argument is the stand's object.
     static inline Event<Ref<SceneObject>> OnTriggerEnterInventoryWeaponEvent;
@@ -45,6 +47,8 @@ private:
     /// Whether the player is to be asked now: not in a fight, whose next blow would take the question away, nor beside
     /// a foe, nor dead.
     static bool mayAsk(const PlayerBehaviour& player);
+    /// Whether the question waits for the end of a fight, and so is to be said to wait.
+    static bool holdsBack(const PlayerBehaviour& player);
     void ask(WeaponDialogPanel& panel);
     /// A blow took the question away unanswered: the player who stays on is asked again once the fight is over.
     void OnQuestionTakenAway() { hasAsked = false; }

@@ -1,7 +1,9 @@
+#include "engine/Audio/AudioSource.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
 #include "engine/Ui/WidgetGroup.h"
+#include "game/UI/HeldQuestionLine.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/Bullet/AbstractProjectile.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
@@ -164,6 +166,29 @@ TEST_F(HudTest, TheHeadshotNoticeFadesInHoldsAndFadesOut) {
     EXPECT_EQ(notice.alpha, 1);
     run(0.5s);
     EXPECT_EQ(notice.alpha, 0);
+}
+
+TEST_F(HudTest, OfTwoThatHoldTheirQuestionsBackTheLaterIsHeardUntilItLetsGo) {
+    enter("Gate: {AudioSource: }\n  Stand: {AudioSource: }");
+    using Quillmark::HeldQuestionLine;
+    Component& gate = get<AudioSource>("Gate");
+    Component& stand = get<AudioSource>("Stand");
+    const auto said = [] { return shown("HeldQuestion/Plate") ? get<Label>("HeldQuestion/Plate/Text").text : ""; };
+
+    HeldQuestionLine::Hold(gate, "The gate waits");
+    HeldQuestionLine::Hold(stand, "The stand waits");
+    EXPECT_EQ(said(), "The stand waits");
+    // The gate holds again at every look, and the stand at every step: neither takes the line from the other.
+    HeldQuestionLine::Hold(gate, "The gate waits");
+    EXPECT_EQ(said(), "The stand waits");
+    HeldQuestionLine::Release(stand);
+    EXPECT_EQ(said(), "The gate waits");
+    HeldQuestionLine::Release(stand);
+    EXPECT_EQ(said(), "The gate waits");
+
+    destroy(object("Gate"));
+    runFrames(2);
+    EXPECT_FALSE(shown("HeldQuestion/Plate"));
 }
 
 TEST_F(HudTest, TheWheelTakesTheSlotUnderTheCursorWhenItsKeyIsLetGo) {
