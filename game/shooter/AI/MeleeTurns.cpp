@@ -676,10 +676,11 @@ bool MeleeTurns::isPlaceTaken(Vec3 place, const Attacker* asking, float room) co
         const auto& [other, held] = entry;
         if (&held == asking || !other || now - held.lastAsked > forgetAfter) return false;
         const float apart = room + held.room;
-        // A body that stands there, not one that passes by on its way.
+        // A body that stands there, not one that passes by on its way; one that holds a turn strikes from there,
+        // though it steps about as it gives ground or comes in.
         const Vec3 body = other->transform().position();
         const Ref<NavigationAgent> walker = other->NavMeshAgent();
-        const bool stands = !walker || walker->velocity().withY(0).length() < standingSpeed;
+        const bool stands = !walker || walker->velocity().withY(0).length() < standingSpeed || held.hasTurn;
         if (stands && Vec3(body.x - place.x, 0, body.z - place.z).length() < apart) return true;
         // One that holds a turn has left its place to strike, or is on its way: its body alone takes room.
         if (held.place == Vec3::zero || held.slot < 0 || held.hasTurn) return false;
@@ -756,7 +757,12 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     const int places = placesAtCloseQuarters(radius, record.room);
     if (!record.settled && !record.hasTurn && slot == record.slot && isHeld(slot)) {
         while (slot + 1 < places && isHeld(slot)) ++slot;
-        if (isHeld(slot)) slot = record.slot;
+        // None is: it waits in line in front of him, rather than shove at the body on its own place, which holds it
+        // at his left or behind his figure, as one that strikes from there does.
+        if (isHeld(slot)) {
+            if (const std::optional<Vec3> inLine = lineSpot(attacker, reach, true)) return inLine;
+            slot = record.slot;
+        }
     }
     // It holds a turn, but the player has turned the crosshair off it, and it has waited: it comes onto the
     // crosshair's line, in front of him, to strike there.

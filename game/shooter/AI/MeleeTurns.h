@@ -150,7 +150,9 @@ public:
     /// no room to go round him.
     std::optional<Vec3> WaitingPlace(ZombieBehaviour& attacker, float reach);
     /// For one in view that has not come to its place yet, or stands beside another's place, further from the
-    /// crosshair, that has come free: the way there, to the place nearest the crosshair that is free. None otherwise.
+    /// crosshair, that has come free: the way there, to the place nearest the crosshair that is free; for one on its
+    /// way whose place the body of another has taken, as one that strikes from there does, while no other place at
+    /// close quarters is free, its spot in line. None otherwise.
     std::optional<Vec3> CloserPlace(ZombieBehaviour& attacker, float reach);
     /// Asked by an attacker beyond close quarters, within `lineDepth` of them: while the places at close quarters are
     /// all held, by the bodies standing there or by those on their way, where it waits in line, just beyond close
