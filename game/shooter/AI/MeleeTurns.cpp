@@ -169,6 +169,10 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
         record.atPlaceAt = -engine::infinity;
     } else {
         if (record.side == 0) record.side = sideOf(attacker);
+        // A jump lands where he sees it, however long it has waited: out of sight, as where a stand or sandbags keep
+        // the big mutant's bulk from its way round, its blast would come down on him from his left or his back, where
+        // his fire does not meet it. Its claws, asked for in the same frame, wait as any others do.
+        if (!handToHand) return false;
         const HandHitAttackData* weapon = attacker.CurrentHandHitAttackData();
         const float interval = weapon ? weapon->intervalAttack : 0;
         // Two out of sight at once would take health faster than a player can find them: its wait begins once the
