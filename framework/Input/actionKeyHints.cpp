@@ -32,14 +32,21 @@ void actionKeyHints::showText() {
 }
 
 std::string actionKeyHints::composedText() const {
+    constexpr std::string_view keyPlace = "{key}";
     std::string text;
     for (const hint& entry : hintList) {
         if (!text.empty()) text += entry.onNewLine ? std::string("\n") : separator;
         const std::string key = boundKey(entry.actionName);
-        if (!key.empty()) text += shownKeyName(key) + " ";
-        text += gameLanguageSelector::isCheckLanguageActive()
-                    ? Localization::UIElementsLocalizationManager::GetLocalizedValue(entry.text)
-                    : entry.text;
+        std::string words = gameLanguageSelector::isCheckLanguageActive()
+                                ? Localization::UIElementsLocalizationManager::GetLocalizedValue(entry.text)
+                                : entry.text;
+        if (const size_t at = words.find(keyPlace); at != std::string::npos) {
+            // An action without a key in the table is named by itself, so that the sentence keeps its sense.
+            words.replace(at, keyPlace.size(), key.empty() ? entry.actionName : shownKeyName(key));
+        } else if (!key.empty()) {
+            text += shownKeyName(key) + " ";
+        }
+        text += words;
     }
     return text;
 }

@@ -12,12 +12,13 @@ class inputManager;
 
 /// A line of key hints on the HUD, such as "Space jump   C crouch   Shift run". Each hint names the key that the
 /// scene's binding table holds for an action, so that the line reads right after the player rebinds a key, and what
-/// the action does, in the game language where the menus' table has the word.
+/// the action does, in the game language where the menus' table has the word. A hint whose text holds "{key}" names
+/// the key there instead, so that a sentence such as a tutorial's "press {key} to jump" reads right too.
 class actionKeyHints : public engine::Component {
 public:
     struct hint {
         std::string actionName;  ///< An action of the binding table; a missing one shows its text alone.
-        std::string text;  ///< What the key does: "jump".
+        std::string text;  ///< What the key does: "jump", or a sentence with "{key}" where the key goes.
         bool onNewLine = false;  ///< Starts a line of its own.
     };
 

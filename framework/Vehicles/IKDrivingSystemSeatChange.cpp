@@ -99,9 +99,10 @@ Routine IKDrivingSystem::enterExitActionSystemOnPassengerCoroutine(seatChange ch
     const Ref<SceneObject> character = change.currentPassenger;
     // The seats' animations play in place: a character that stood up or jumped on its seat would do it through the
     // roof, and one let go there would drop through the floor and be driven over. It goes out at the free side as
-    // the animation starts.
+    // the animation starts. Out there the seat's hand and foot goals are out of reach, so they let go at once rather
+    // than fade: fading, they would hold it sitting in the air, reaching back in for the wheel and the pedals.
     hooks.exitStarts = [this, seat, character] {
-        if (character) stepOutIfStillSeated(*seat, character->transform());
+        if (character && stepOutIfStillSeated(*seat, character->transform())) seat->currentDriveIkWeightValue = 0;
     };
     hooks.afterJumpOffDelay = [this, record] {
         if (record->playerCameraGameObject) {

@@ -25,6 +25,9 @@ namespace {
 constexpr float radiansToDegrees = 57.29578f;
 /// The car's own speed unit, in which its gears and top speed are set: three to a metre a second.
 constexpr float speedUnitsPerMetrePerSecond = 3;
+/// Metres a second backwards from which the HUD shows the speed with a minus sign, so that standing still never reads
+/// "-0".
+constexpr float reversingShownFrom = 0.2f;
 constexpr float uprightTurnRate = 3;  ///< The upright turn takes a third of a second.
 constexpr float turnTorque = 5000;  ///< Newton metres of yaw at full steering with every driven wheel down.
 
@@ -324,6 +327,10 @@ void carController::measureSpeed(float dt) {
     currentRPM = vehicleGearbox::engineRPM(currentRearRPM, settings.gearShiftRate, settings.minRPM, settings.maxRPM,
                                            currentGear);
     reversing = motorInput <= 0 && currentRearRPM < 20;
+}
+
+float carController::speedShownOnHUD() {
+    return lastVelocity < -reversingShownFrom ? -currentSpeed : currentSpeed;
 }
 
 void carController::updateEngineSound(float dt) {

@@ -127,6 +127,8 @@ public:
     void passengerGettingOnOff() override;
     void disableVehicle() override;
     float getCurrentSpeed() override { return currentSpeed; }
+    /// `currentSpeed`, negative while the car rolls backwards.
+    float speedShownOnHUD() override;
     void inputHoldOrReleaseTurbo(bool holdingButton) override;
     void pressHorn() override;
     void setTurnOnState() override;
