@@ -699,10 +699,7 @@ void applyDamage::setBodyColliderLayerList(Ref<SceneObject> character, int layer
 void applyDamage::setExplosion(const explosionSettings& explosion) {
     const Vec3 centre = explosion.explosionPosition;
     const LayerMask layers = explosion.userLayerMask ? explosion.layerToSearch : LayerMask::all;
-    // Triggers are no bodies: a turret's twelve-metre range sphere would take every blast within twelve metres of
-    // the turret, its own missiles' bursts on its target included, as a hit on the turret.
-    const List<Ref<Collider>> colliders =
-        Physics::overlapSphere(centre, explosion.explosionRadius, layers, Triggers::Ignore);
+    const List<Ref<Collider>> colliders = Physics::overlapSphere(centre, explosion.explosionRadius, layers);
     const Ref<SceneObject> owner = explosion.explosionOwner;
     // Only the collider on the owner object itself: its body parts are still reached.
     const Ref<Collider> ownerCollider = owner ? owner->getComponent<Collider>() : nullptr;
