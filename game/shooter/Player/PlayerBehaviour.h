@@ -177,8 +177,8 @@ public:
     /// not hidden behind a wall, a vehicle or another body.
     static bool isInView(const Transform& attacker);
     /// The share of its damage that a foe's shot, kick or flame from `attacker` deals him: `unseenShotShare` while he
-    /// is out of the picture or hidden, else all of it.
-    float shareFrom(const Transform& attacker) const { return isInView(attacker) ? 1 : unseenShotShare; }
+    /// is out of the picture, hidden, or at his back, as between the camera and him; else all of it.
+    float shareFrom(const Transform& attacker) const;
 
     // Events of the animation clips
     void StartJumping() { jumping = true; }

@@ -196,6 +196,19 @@ bool PlayerBehaviour::isInView(const Transform& attacker) {
     return !hiddenFrom(*camera, chest, unit ? unitBody(*unit) : attacker);
 }
 
+float PlayerBehaviour::shareFrom(const Transform& attacker) const {
+    if (!isInView(attacker)) return unseenShotShare;
+    // One that stands behind him, below and beside his figure in the picture, is no more before him than one out of
+    // it: a flamethrower at his back took him from full health in eight seconds. Behind is along the view, as the red
+    // arrow has it.
+    const Ref<Camera> camera = Camera::main();
+    const Ref<CombatUnit> unit = attacker.getComponentInParent<CombatUnit>();
+    if (!camera) return 1;
+    const Vec3 view = camera->transform().forward();
+    const Vec3 towards = (unit ? unit->transform() : attacker).position() - transform().position();
+    return towards.x * view.x + towards.z * view.z < 0 ? unseenShotShare : 1;
+}
+
 void PlayerBehaviour::GetProjectileDamage(Ref<AbstractProjectile> projectile, BulletOwnerType ownerType) {
     if (isProofAgainst(*projectile, ownerType)) return;
     lastHarm = harmOf(*projectile, ownerType);
