@@ -132,6 +132,10 @@ Vec2 Input::mouseDelta() {
     return state().mouseDelta;
 }
 
+Vec2 Input::mouseDeltaSincePress() {
+    return state().mouseDelta - state().motionBeforePress;
+}
+
 Vec2 Input::mouseScroll() {
     return state().mouseScroll;
 }
@@ -151,7 +155,12 @@ CursorMode Input::cursorMode() {
 
 void Input::setCursorMode(CursorMode mode) {
     const bool lockTaken = mode == CursorMode::Locked && state().cursorMode != CursorMode::Locked;
-    // This frame's own motion is read as it is; what moved after the press in the frames before turns now as well.
+    // This frame's own motion is read from its last mouse button's press on, as the cursor's way to the button that
+    // locks it is none of the look; what moved after the press in the frames before turns now as well.
+    if (lockTaken) {
+        state().mouseDelta = Input::mouseDeltaSincePress();
+        state().motionBeforePress = {};
+    }
     if (lockTaken && Time::preciseReal() - state().lastPressTime <= lockFollowsPressWithin) {
         state().mouseDelta += state().earlierMotionSincePress;
         state().lastPressTime = -infinity;

@@ -56,6 +56,9 @@ const std::string& typedText();
 Vec2 mousePosition();
 /// Pixels that the mouse moved in this frame, also while the cursor is locked.
 Vec2 mouseDelta();
+/// `mouseDelta` without what a free cursor did in this frame before a mouse button went down in it: the hand that
+/// brings the cursor back to the middle and presses the button to look at the end of its way has not looked.
+Vec2 mouseDeltaSincePress();
 /// Notches that the wheel turned in this frame; y is positive away from the player.
 Vec2 mouseScroll();
 

@@ -130,6 +130,8 @@ bool changeKey(Key key, bool held) {
     if (!setKeyHeld(key, held)) return false;
     const ButtonState& button = state().keys[static_cast<std::size_t>(key)];
     if (button.wasPressed() && !Input::isCursorLocked()) {
+        // The cursor's way to where a mouse button goes down is no turn of the view.
+        if (key >= Key::MouseLeft) state().motionBeforePress = state().mouseDelta;
         state().motionSincePress = state().earlierMotionSincePress = {};
         state().lastPressTime = Time::preciseReal();
     }
@@ -202,6 +204,7 @@ void forgetLastFrame() {
     state().pressedInOrder.clear();
     state().releasedInOrder.clear();
     state().mouseDelta = {};
+    state().motionBeforePress = {};
     state().earlierMotionSincePress = state().motionSincePress;
     state().mouseScroll = {};
     ageTouches();

@@ -451,7 +451,9 @@ std::string KeyStick::keyNames() const {
 
 std::optional<Vec2> MouseLook::steer() {
     Vec2 motion = tiltOf(padStick) * padSpeed * Time::realDelta();
-    if (Input::isCursorLocked() || Input::isHeld(dragKey)) motion += Input::mouseDelta() * sensitivity;
+    // The cursor's way to where the drag key went down is no part of the drag.
+    const Vec2 mouse = Input::wasPressed(dragKey) ? Input::mouseDeltaSincePress() : Input::mouseDelta();
+    if (Input::isCursorLocked() || Input::isHeld(dragKey)) motion += mouse * sensitivity;
     if (Input::isCursorLocked()) motion += takeHeldOverLook() * sensitivity;
 
     restingFor = motion == Vec2::zero ? restingFor + Time::realDelta() : 0;

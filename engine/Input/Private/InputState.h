@@ -44,6 +44,8 @@ struct InputState {
     Vec2 motionSincePress;  ///< Of a free cursor, since the last press of a key or button.
     Vec2 earlierMotionSincePress;  ///< The part of it that came before this frame.
     double lastPressTime = -infinity;  ///< Real seconds; unset once a lock has followed it.
+    /// The part of this frame's `mouseDelta` that a free cursor made before its last press of a mouse button.
+    Vec2 motionBeforePress;
     double stillSince = 0;  ///< Real seconds; see `Input::secondsStill`.
 };
 

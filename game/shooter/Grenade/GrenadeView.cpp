@@ -3,7 +3,6 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Label.h"
 #include "game/shooter/Grenade/GrenadeModule.h"
-#include "game/shooter/World/InfoReader.h"
 
 using namespace engine;
 
@@ -14,25 +13,15 @@ void GrenadeView::onStart() {
     refresh();
 }
 
-void GrenadeView::onUpdate() {
-    if (!_supplyText) return;
-    // Shown under the greeting, it would be gone before the player could read it.
-    if (!playHasBegun && !InfoReader::isUnderWay()) {
-        playHasBegun = true;
-        captionUntil = Time::now() + captionSeconds;
-    }
-    const bool out = _grenadeModule->OutOfGrenades();
-    if (const std::string& text = out ? outText : refillText; _supplyText->text != text) _supplyText->text = text;
-    _supplyText->object().setActive(out || (playHasBegun && Time::now() < captionUntil));
-}
-
 void GrenadeView::refresh() {
-    const int count = _grenadeModule->Count();
-    _countText->text = fmt::format("{0}x", count);
-    _adIcon->setActive(_grenadeModule->OutOfGrenades());
-    // A throw says again how they come back; a refill has just shown it.
-    if (shownCount >= 0) captionUntil = count < shownCount ? Time::now() + captionSeconds : 0;
-    shownCount = count;
+    const bool out = _grenadeModule->OutOfGrenades();
+    _countText->text = fmt::format("{0}x", _grenadeModule->Count());
+    _adIcon->setActive(out);
+    // Said only while the ad is what the button does: with grenades in hand, a word of ads is noise.
+    if (_supplyText) {
+        _supplyText->text = outText;
+        _supplyText->object().setActive(out);
+    }
 }
 
 }  // namespace Brackwater

@@ -234,7 +234,8 @@ void ScanTargetVehicle::OnScanTarget() {
         about = askedFar;
     }
     if (found) askedFar = nullptr;
-    const Ref<SceneObject> shown = shows ? hintToShow(due, about) : nullptr;
+    const bool cardUp = findCard && findCard->isActiveInHierarchy();
+    const Ref<SceneObject> shown = shows && !cardUp ? hintToShow(due, about) : nullptr;
     for (const Ref<SceneObject> hint : {undiscoveredHint, relockedHint, wreckHint, farHint})
         if (hint) hint->setActive(hint == shown);
 }

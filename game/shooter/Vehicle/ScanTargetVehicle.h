@@ -42,6 +42,8 @@ public:
     std::string wreckTag = "Wreck";
     /// Shown when the player asks to get into a car that he has found but that stands beyond `detectionDistance`.
     Ref<SceneObject> farHint;
+    /// The card that tells of a find: the hints wait while it is up, lest they seem to be about the thing it names.
+    Ref<SceneObject> findCard;
     float askDistance = 30;  ///< Metres from the camera within which a car that the player asks for is told of.
     /// Keys that ask to get in: the enter button's own, and the one that players reach for by habit. At a car that
     /// the player cannot get into they say again why, after its hint has been read; not while a button on the screen
