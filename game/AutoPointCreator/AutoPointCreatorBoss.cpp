@@ -18,6 +18,9 @@ constexpr float bossRadius = 0.8f, bossHeight = 3.2f;
 /// Metres above the ground, at the player and at the boss, between which nothing may stand: at the eyes, and at the
 /// hips, over which a low wall or a basin would hide its legs and stop its way.
 constexpr float sightHeights[] = {1.5f, 0.8f};
+/// Metres above the ground at which the camera has to see the boss, at its middle and at either side: its hips, its
+/// chest and its head.
+constexpr float bodyHeights[] = {0.8f, 1.6f, bossHeight - bossRadius};
 /// Metres to either side of the boss that he has to see as well: over a way wider than the boss, and than any
 /// doorway in the way.
 constexpr float sightWidth = 2;
@@ -28,8 +31,9 @@ constexpr float groundReach = 2, groundStep = 1.5f;
 constexpr float skyHeight = 30;
 /// Share of the picture's width at either side that does not count as the middle of the view.
 constexpr float viewMargin = 0.2f;
-/// Degrees to either side of the view, and metres nearer, at which other spots are tried.
-constexpr float turns[] = {0, 12, -12, 24, -24};
+/// Degrees to either side of the view, and metres nearer, at which other spots are tried. The widest still lie in the
+/// middle of the picture, and find the open ground beside a piece or a booth that stands a few steps before him.
+constexpr float turns[] = {0, 12, -12, 24, -24, 30, -30};
 constexpr float nearerStep = 3.5f;
 
 /// The car that the player drives, or none.
@@ -37,18 +41,17 @@ Ref<VehicleBody> drivenBy(const PlayerBehaviour& player) {
     return player.getComponentInParent<VehicleBody>();
 }
 
-/// Where the player is on the ground: at the wheel, where his car is, for he rides in it hidden, a step from its
-/// middle.
-Vec3 groundOf(const PlayerBehaviour& player) {
+/// What the player is on the ground: at the wheel, his car, for he rides in it hidden, a step from its middle.
+Transform& bodyOf(const PlayerBehaviour& player) {
     const Ref<VehicleBody> vehicle = drivenBy(player);
-    return (vehicle ? vehicle->transform() : player.transform()).position();
+    return vehicle ? vehicle->transform() : player.transform();
 }
 
-/// Whether something stands on the line from `from` to `to`, but for the parts of the car that the player drives: they
-/// stood between him and all the ground ahead.
-bool isBlocked(Vec3 from, Vec3 to, const Ref<VehicleBody>& driven) {
+/// Whether something stands on the line from `from` to `to`, but for the player's own body and the car that he drives,
+/// and for what lies within `passed` metres of `from`: the car's parts stood between him and all the ground ahead.
+bool isBlocked(Vec3 from, Vec3 to, Transform& body, float passed = 0) {
     const auto counts = [&](const RayHit& hit) {
-        return !driven || !hit.collider->transform().isWithin(driven->transform());
+        return hit.distance >= passed && !hit.collider->transform().isWithin(body);
     };
     return Physics::castRay(from, to - from, distance(from, to), Physics::defaultLayers, Triggers::Ignore, counts)
         .has_value();
@@ -70,7 +73,7 @@ std::optional<AutoPointCreator::Arrival> AutoPointCreator::bossArrival() const {
     const Ref<Camera> camera = Camera::main();
     if (!player || !camera) return std::nullopt;
 
-    const Vec3 feet = groundOf(*player);
+    const Vec3 feet = bodyOf(*player).position();
     const Vec3 forward = camera->transform().forward();
     const Vec3 view = Vec3(forward.x, 0, forward.z).normalized();
     if (view == Vec3::zero) return std::nullopt;
@@ -98,13 +101,25 @@ std::optional<Vec3> AutoPointCreator::openGroundNear(Vec3 spot, Vec3 feet, const
     // it comes across open ground: through a shop's front and back doors in a row it would be seen only down a slot,
     // and would come at him out of the shop.
     const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance();
-    const Ref<VehicleBody> driven = player ? drivenBy(*player) : nullptr;
+    if (!player) return std::nullopt;
+    Transform& body = bodyOf(*player);
     const Vec3 way = Vec3(ground->x - feet.x, 0, ground->z - feet.z).normalized();
     const Vec3 aside = Vec3(way.z, 0, -way.x) * sightWidth;
     for (const float side : {0.0f, -1.0f, 1.0f})
         for (const float height : sightHeights)
-            if (isBlocked(feet + Vec3::up * height, *ground + aside * side + Vec3::up * height, driven))
+            if (isBlocked(feet + Vec3::up * height, *ground + aside * side + Vec3::up * height, body))
                 return std::nullopt;
+    // And the picture shows the whole of it: the camera looks from over his shoulder and metres behind him, past a
+    // booth or a doorway at his side that his own lines of sight go by, and which would hide it there. Short of him
+    // the camera makes its own way, and the walls of a shop that he looks out of from its door are not drawn from
+    // inside.
+    const Vec3 eye = camera.transform().position();
+    const float behind = distance(eye, feet);
+    const Vec3 sight = Vec3(ground->x - eye.x, 0, ground->z - eye.z).normalized();
+    const Vec3 across = Vec3(sight.z, 0, -sight.x) * bossRadius;
+    for (const float side : {0.0f, -1.0f, 1.0f})
+        for (const float height : bodyHeights)
+            if (isBlocked(eye, *ground + across * side + Vec3::up * height, body, behind)) return std::nullopt;
     // Under the sky: a shop's floor, seen through its door, is no ground to come out on.
     if (Physics::castLine(*ground + Vec3::up * (bossHeight + 0.1f), *ground + Vec3::up * skyHeight,
                           Physics::defaultLayers, Triggers::Ignore))
@@ -122,7 +137,7 @@ Ref<CreatePoint> AutoPointCreator::bossPoint() const {
     const Ref<Camera> camera = Camera::main();
     if (!player || !camera) return nullptr;
 
-    const Vec3 here = groundOf(*player);
+    const Vec3 here = bodyOf(*player).position();
     Vec3 view = camera->transform().forward();
     view = Vec3(view.x, 0, view.z).normalized();
     Ref<CreatePoint> best, farthest;
