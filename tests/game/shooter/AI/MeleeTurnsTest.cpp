@@ -189,6 +189,29 @@ TEST_F(MeleeTurnsTest, OneBesideTheCrosshairStrikesOnceItHasWaitedUnlessAnotherS
     EXPECT_EQ(secondsUntilItStrikes(jumper, true), 4.f);
 }
 
+TEST_F(MeleeTurnsTest, AJumpOutOfSightWaitsForTheLongestLullAndNoLonger) {
+    // Out of the picture at his left a jump waits, however long: its blast would come down where his fire does not
+    // meet it. But a player who stands still through the longest lull, as behind sandbags that keep the big mutant's
+    // bulk from its way round, is hurt by it then, as he would be by claws.
+    run(1s);
+    const Ref<ZombieBehaviour> jumper = mutantAt(-3, -1);
+    runFrames();
+    jumper->setEnabled(false);
+    ASSERT_FALSE(turns().IsInView(*jumper));
+
+    const float start = Time::now();
+    const float longest = 2 * turns().longestLull;
+    float leaptAfter = longest;
+    while (Time::now() - start < longest) {
+        if (turns().MayStrike(*jumper, false)) {
+            leaptAfter = Time::now() - start;
+            break;
+        }
+        runFrames();
+    }
+    EXPECT_NEAR(leaptAfter, turns().longestLull, 0.2f);
+}
+
 TEST_F(MeleeTurnsTest, OneShownAtHisLeftShoulderHoldsItsBlowWhileItStandsThere) {
     // Out at his left shoulder, where the picture shows it well beside the crosshair though it does not count as seen,
     // it holds its blow for as long as his turns keep it there, long past twice the wait of one in an alley, short of
