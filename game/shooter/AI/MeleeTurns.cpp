@@ -766,9 +766,11 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     if (!record.settled && !record.hasTurn && slot == record.slot && isHeld(slot)) {
         while (slot + 1 < places && isHeld(slot)) ++slot;
         // None is: it waits in line in front of him, rather than shove at the body on its own place, which holds it
-        // at his left or behind his figure, as one that strikes from there does.
+        // at his left or behind his figure, as one that strikes from there does. Not the big mutant, which leaps at him
+        // from beyond close quarters: it would only run back in from there.
         if (isHeld(slot)) {
-            if (const std::optional<Vec3> inLine = lineSpot(attacker, reach, true)) return inLine;
+            if (waitsInLine(attacker))
+                if (const std::optional<Vec3> inLine = lineSpot(attacker, reach, true)) return inLine;
             slot = record.slot;
         }
     }
