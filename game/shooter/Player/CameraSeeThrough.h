@@ -32,8 +32,9 @@ bool isStoutScenery(const engine::Collider& collider);
 bool isPillarAcross(const engine::Collider& solid, Vec3 from, Vec3 to, LayerMask others);
 
 /// Whether the line from `inside`, where the player stands in a room, out to `outside` passes right through `solid` as
-/// through one of the room's walls: no thicker than a wall, reaching well over and under the line, with a roof over
-/// `inside` and none over `outside`. A shop is a room of a few paces, where the camera behind a player who backs
+/// through one of the room's walls: no thicker than a wall, measured across it however slantwise the line goes
+/// through, reaching well over and under the line, with a roof over `inside` and none over `outside`, an awning there
+/// or not. A shop is a room of a few paces, where the camera behind a player who backs
 /// towards a wall would stand at his cap: it stands beyond the wall instead, outside, and looks back through it at him.
 /// Not a wall that he stands outside of, as under an awning, where the camera would go into the shop.
 bool isRoomWallAcross(const engine::Collider& solid, Vec3 inside, Vec3 outside, LayerMask others);
@@ -200,6 +201,9 @@ private:
     bool coversCrosshair(const engine::Camera& camera) const;
     /// The posts, lamps and pillars between `eye` and the player, and the low things between it and his legs.
     void findSlenderInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
+    /// Whether `solid` is the wall of a room that he stands in or that the camera has gone into, on the line from the
+    /// point `body` of his figure to `eye`.
+    bool isWallAcross(const engine::Collider& solid, Vec3 body, Vec3 eye) const;
     /// Puts the renderers of `post` into `acrossTheView` where it stands from the bottom of the picture to its top.
     void noteAcrossTheView(const engine::Collider& post);
     /// The building whose room the camera stands in, with him outside it or in its doorway: all of it, as where the
