@@ -168,10 +168,9 @@ constexpr float stallWidth = 3.5f;
 constexpr float stallDepth = 1;
 constexpr float stallHeight = 3.5f;
 
-/// A stall or a kiosk, beside the camera: wider than a pier, but no building.
-bool isStall(const Collider& collider) {
-    if (collider.isTrigger()) return false;
-    const Vec3 size = collider.bounds().extents * 2;
+/// A stall or a kiosk, beside the camera, by the box round its solids: wider than a pier, but no building.
+bool isStall(const Bounds& box) {
+    const Vec3 size = box.extents * 2;
     return std::max(size.x, size.z) <= stallWidth && std::min(size.x, size.z) >= stallDepth &&
            size.y >= slenderHeight && size.y <= stallHeight;
 }
@@ -813,17 +812,21 @@ void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float p
                                          List<Ref<Renderer>>& inTheWay) {
     if (sceneryLayers == LayerMask::none) return;
     for (const Ref<Collider>& near : Physics::overlapSphere(eye, fillReach, sceneryLayers, Triggers::Ignore)) {
-        if (near->transform().isWithin(rig->target)) continue;
-        const Bounds box = near->bounds();
+        if (near->transform().isWithin(rig->target) || near->isTrigger()) continue;
+        // A stall is weighed whole, its counter, its posts and its awning together.
+        const std::optional<Bounds> whole = roomOf(near->object());
+        const bool stall = whole && isStall(*whole);
+        const Bounds box = stall ? *whole : near->bounds();
+        const bool pier = !stall && isStoutScenery(*near);
         // A pier stands nearer than he does; a stall, as long as a car, need only reach nearer, as a sign does: beside
         // him, its awning hangs over the top of the picture from the camera's side to beyond him.
-        const bool nearer = isStoutScenery(*near) ? camera.worldToViewport(box.center).z < playerDepth
-                                                  : isStall(*near) && nearestDepth(camera, box) < playerDepth;
+        const bool nearer = pier ? camera.worldToViewport(box.center).z < playerDepth
+                                 : stall && nearestDepth(camera, box) < playerDepth;
         if (!nearer || visibleViewShare(camera, box) <= besideShare) continue;
         addRenderersBelow(*near, inTheWay);
         // A lamp post or a pier so near that it runs from the bottom of the picture to its top goes out whole: a ghost
         // of it would be a band down the screen.
-        if (isStoutScenery(*near)) noteAcrossTheView(*near);
+        if (pier) noteAcrossTheView(*near);
     }
 }
 
