@@ -854,8 +854,10 @@ void CameraSeeThrough::findVehiclesBeside(const Camera& camera, Vec3 eye, float 
         // The box of the body, not of the wheels, which stick out of it and are no more than a tyre at the edge.
         const Ref<Collider> hull = vehicle->getComponent<Collider>();
         if (!hull) continue;
+        // As long as a stall, it need only reach nearer than he stands: beside him, from the camera's side to past
+        // him, its roll cage and flank fill a side of the picture.
         const Bounds box = hull->bounds();
-        if (camera.worldToViewport(box.center).z < playerDepth && visibleViewShare(camera, box) > besideShare)
+        if (nearestDepth(camera, box) < playerDepth && visibleViewShare(camera, box) > besideShare)
             addRenderersBelow(*hull, inTheWay);
     }
 }

@@ -74,7 +74,7 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// just past the player on the line through the crosshair, though one there that his shots would meet is
 /// thinned only lightly and stays plainly in the way; and so is an awning or a balcony that the camera stands under,
 /// whose front edge would hang across the top of the view, and a market stall beside it that reaches nearer than the
-/// player and fills much of the view. A car that stands beside the camera, nearer than the player,
+/// player and fills much of the view. A car that stands beside the camera, reaching nearer than the player,
 /// and fills much of its view is thinned too, so that its roll cage does not take a third of the picture. An enemy of
 /// the player stays whole where it stands beside the camera without covering him, since that is one that he has to
 /// see to fight, as in the close fight in a shop; only the boss, which from there hides the whole picture, is thinned,
@@ -216,7 +216,7 @@ private:
     /// that stands from the bottom of the picture to its top goes into `acrossTheView` too.
     void findSceneryBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
                            List<Ref<engine::Renderer>>& inTheWay);
-    /// The cars, not one that the player drives, nearer than `playerDepth` that fill much of the view.
+    /// The cars, not one that the player drives, that reach nearer than `playerDepth` and fill much of the view.
     void findVehiclesBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
                             List<Ref<engine::Renderer>>& inTheWay) const;
     /// An awning, a balcony or a shop's trim that the camera stands under: its front edge would hang across the top
