@@ -57,6 +57,9 @@ constexpr float besidePost = 0.45f;
 /// Metres that the player steps, and degrees that he turns the view, beyond which he does not stand still: those held
 /// at his side come round onto the crosshair as he does.
 constexpr float stillStep = 0.5f, stillTurn = 10;
+/// Cosine of the angle round the player, from straight behind him on the camera's line through him, within which an
+/// attacker stands at his back rather than beside him: 60 degrees.
+constexpr float atHisBack = 0.5f;
 /// Metres a second below which an attacker's body stands where it is, and takes up the waiting place there.
 constexpr float standingSpeed = 0.5f;
 /// Metres: the radius of an attacker without a capsule of its own.
@@ -416,6 +419,14 @@ bool MeleeTurns::IsSeen(ZombieBehaviour& attacker) const {
     // One that waits in line beyond close quarters does not ask, yet it stands where he sees it coming.
     const auto inLine = line.find(self);
     return inLine != line.end() && !inLine->second.comingIn && Time::now() - inLine->second.lastSeen <= sightMemory;
+}
+
+bool MeleeTurns::RunsRound(ZombieBehaviour& attacker) const {
+    // One whose turn has come, out of sight, has waited there: it steps, rather than sweep across the picture as it
+    // strikes.
+    if (IsSeen(attacker) || HoldsTurn(attacker)) return false;
+    const Vec3 from = level(attacker.transform().position() - transform().position());
+    return dot(from, -sightLine()) < atHisBack && isLeftOfSeen(attacker.transform().position());
 }
 
 bool MeleeTurns::HoldsTurn(ZombieBehaviour& attacker) const {
@@ -1046,8 +1057,10 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
     // A crate or a rail on the way round, as on a quay: a shorter step, and at last the place itself, which the way
     // there leads round the crate to, rather than none, which would leave it to strike from out at his shoulder. Only
     // for one beside him or in front: one at his back, as in an alley, could not get past him, and strikes from there
-    // once it has waited, out of the camera's line.
-    const bool mayGoRound = !noneInView && !place && dot(from, sightLine()) > 0 && !isHiddenByPlayer(attacker);
+    // once it has waited, out of the camera's line. One in front that his figure hides has open ground round it: no
+    // wall keeps it there, and taken as cornered it would strike from his left as it steps out.
+    const bool mayGoRound =
+        !noneInView && !place && dot(from, sightLine()) > 0 && (!isHiddenByPlayer(attacker) || isInFigure(attacker));
     for (float step = roundStep / 2; mayGoRound && !place && step >= roundStep / 4; step /= 2)
         place = Navigation::nearestPoint(
             centre + level(rotateTowards(from, goal, step * degreesToRadians, 0)) * roundRadius, roomAround);

@@ -145,6 +145,12 @@ public:
     bool IsInView(ZombieBehaviour& attacker) const { return isInView(attacker); }
     /// Whether its chest is behind the player's figure, however thinned, with the crosshair not on it.
     bool IsInFigure(ZombieBehaviour& attacker) const { return isInFigure(attacker); }
+    /// Whether it runs on its way to a closer place: out of sight at his left, beside him or in front, left of the
+    /// crosshair beyond `leftOfCrosshair`, it is still on its way round to where he sees it, and a walk would keep it
+    /// there for seconds, however he turns towards it. In view it steps over calmly, and so it does at his back, as in
+    /// an alley, where it has no way round him, and once its turn has come, rather than sweep across the picture as it
+    /// strikes.
+    bool RunsRound(ZombieBehaviour& attacker) const;
     /// Where an attacker waits for its turn: round the player, right of the crosshair's line, in front of him,
     /// `standOff` beyond its `reach`, and there, or where it has since stood in view, from then on while that stays in
     /// front of him (`keepAngle`). On the way there it makes for a point a step further round. None where a wall leaves

@@ -104,7 +104,7 @@ void BaseNPC::fightInTurn(MeleeTurns& turns, float gap, float reach) {
     if (givingGround) return;
     if (closer) {
         disengage();
-        if (setOff(Gait::Walk)) MoveDestinationPosition(*closer);
+        if (setOff(turns.RunsRound(*ZB()) ? Gait::Run : Gait::Walk)) MoveDestinationPosition(*closer);
         return;
     }
     if (mayStrike) {
