@@ -204,6 +204,8 @@ void pickUpObject::setFinderType(bool isPlayer, bool isVehicle, bool isCharacter
 void pickUpObject::checkTriggerInfo(Ref<Collider> col) {
     if (touched || !col) return;
     SceneObject& found = col->object();
+    // A dead character takes nothing, not even what it dropped as it fell and now lies on.
+    if (applyDamage::checkIfDead(Ref(found))) return;
     // The same object is looked at only on its first contact, until another one has been.
     if (gameObjectDetected == Ref(found)) return;
     gameObjectDetected = Ref(found);

@@ -145,11 +145,15 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
     // things at his side leave it no way round to the crosshair, its place lies well beside it, or an alley leaves it
     // no room to step out from behind him: after a lull that long, with him neither stepping nor turning, the one that
     // has asked longest strikes, from where it stands or coming straight to him.
-    record.endsLull = handToHand && now - lullSince >= longestLull && isLongestAsking(record);
+    // So would a jump that waits to be seen, where sandbags or a stand keep the big mutant's bulk from its way round:
+    // it comes down on him then, as its claws would.
+    record.endsLull = now - lullSince >= longestLull && isLongestAsking(record);
     if (record.endsLull) {
         // In the place of one that holds a turn without striking, or more than `mostAtOnce` would strike at once.
         if (!record.hasTurn && Striking() >= mostAtOnce) dropTurnOfAnother(record);
         record.hasTurn = true;
+        // Its blast needs no room beside him, and it jumps from where it stands.
+        if (!handToHand) return true;
         // Inside his figure or in the way between the camera and him, it steps out first, as others do, unless walls
         // leave it no room, and strikes once out, or once it has tried for a moment.
         const HandHitAttackData* weapon = attacker.CurrentHandHitAttackData();
@@ -762,9 +766,11 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     if (!record.settled && !record.hasTurn && slot == record.slot && isHeld(slot)) {
         while (slot + 1 < places && isHeld(slot)) ++slot;
         // None is: it waits in line in front of him, rather than shove at the body on its own place, which holds it
-        // at his left or behind his figure, as one that strikes from there does.
+        // at his left or behind his figure, as one that strikes from there does. Not the big mutant, which leaps at him
+        // from beyond close quarters: it would only run back in from there.
         if (isHeld(slot)) {
-            if (const std::optional<Vec3> inLine = lineSpot(attacker, reach, true)) return inLine;
+            if (waitsInLine(attacker))
+                if (const std::optional<Vec3> inLine = lineSpot(attacker, reach, true)) return inLine;
             slot = record.slot;
         }
     }

@@ -32,6 +32,8 @@ constexpr float ownBodyReach = 0.05f;
 /// Metres from the pivot, a little below the eyes, down to the middle of the chest and up to the top of the head.
 constexpr float chestBelowPivot = -0.3f;
 constexpr float headAbovePivot = 0.3f;
+/// Metres from the middle of his chest out to a shoulder.
+constexpr float halfShoulders = 0.3f;
 /// Metres beyond the player's feet within which the line through the crosshair may still meet the player's figure.
 constexpr float crosshairReachPastPlayer = 1;
 /// Metres over the camera within which an awning or a balcony hangs across the top of its view, and the most that such
@@ -166,10 +168,9 @@ constexpr float stallWidth = 3.5f;
 constexpr float stallDepth = 1;
 constexpr float stallHeight = 3.5f;
 
-/// A stall or a kiosk, beside the camera: wider than a pier, but no building.
-bool isStall(const Collider& collider) {
-    if (collider.isTrigger()) return false;
-    const Vec3 size = collider.bounds().extents * 2;
+/// A stall or a kiosk, beside the camera, by the box round its solids: wider than a pier, but no building.
+bool isStall(const Bounds& box) {
+    const Vec3 size = box.extents * 2;
     return std::max(size.x, size.z) <= stallWidth && std::min(size.x, size.z) >= stallDepth &&
            size.y >= slenderHeight && size.y <= stallHeight;
 }
@@ -355,15 +356,32 @@ bool isPillarAcross(const Collider& solid, Vec3 from, Vec3 to, LayerMask others)
     return true;
 }
 
-/// Metres through which a line may pass within a room's wall.
+/// Metres that a room's wall is thick, at most, measured across it.
 constexpr float roomWallThickness = 0.5f;
+/// Metres through which a line may pass within such a wall, slantwise: the line from the camera at a shop's front
+/// through the pier beside the door to him just inside runs through more of it than the wall is thick.
+constexpr float roomWallSlantedPassage = 1;
 /// Metres over a point within which a roof or a ceiling makes it indoors.
 constexpr float ceilingReach = 3.5f;
 
+/// The passage of the line from `from` to `to` through `solid` as through a wall, however slantwise it goes through.
+std::optional<Passage> wallPassage(const Collider& solid, Vec3 from, Vec3 to) {
+    const std::optional<Passage> passage = tallPassage(solid, from, to, roomWallSlantedPassage);
+    if (!passage) return std::nullopt;
+    const float through = passage->length - passage->out.distance - passage->in.distance;
+    if (through * std::abs(dot(passage->along, passage->in.normal)) > roomWallThickness) return std::nullopt;
+    return passage;
+}
+
 bool isRoomWallAcross(const Collider& solid, Vec3 inside, Vec3 outside, LayerMask others) {
-    if (!tallPassage(solid, inside, outside, roomWallThickness)) return false;
+    if (!wallPassage(solid, inside, outside)) return false;
+    // An awning over the camera at the shop's front is no roof: it stands outside all the same.
     const auto roofed = [&](Vec3 point) {
-        return Physics::castRay(point, Vec3::up, ceilingReach, others, Triggers::Ignore).has_value();
+        return std::ranges::any_of(Physics::castRayAll(point, Vec3::up, ceilingReach, others, Triggers::Ignore),
+                                   [](const RayHit& hit) {
+                                       const Vec3 overTop = hit.point + Vec3::up * overhangThickness;
+                                       return !hit.collider->castRay({overTop, Vec3::down}, overhangThickness * 2);
+                                   });
     };
     return roofed(inside) && !roofed(outside);
 }
@@ -406,7 +424,7 @@ bool isWalledIn(const SceneObject& walls, Vec3 point, float reach) {
 }  // namespace
 
 bool isOuterWallAcross(const Collider& solid, Vec3 player, Vec3 camera, LayerMask others) {
-    if (!tallPassage(solid, player, camera, roomWallThickness)) return false;
+    if (!wallPassage(solid, player, camera)) return false;
     // The room is what the wall's own object walls in: the camera within it, under its roof, and he out of it, an
     // awning over him or not.
     const std::optional<Bounds> room = roomOf(solid.object());
@@ -715,13 +733,24 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
         for (const RayHit& hit :
              Physics::castRayAll(eye, body - eye, distance(eye, body), sceneryLayers, Triggers::Ignore))
             if (!hit.collider->transform().isWithin(rig->target) &&
-                (isPillarAcross(*hit.collider, eye, body, sceneryLayers) ||
-                 isRoomWallAcross(*hit.collider, body, eye, sceneryLayers) ||
-                 isOuterWallAcross(*hit.collider, body, eye, sceneryLayers))) {
+                (isPillarAcross(*hit.collider, eye, body, sceneryLayers) || isWallAcross(*hit.collider, body, eye))) {
                 addRenderersBelow(*hit.collider, inTheWay);
                 if (isPillarAcross(*hit.collider, eye, body, sceneryLayers)) noteAcrossTheView(*hit.collider);
             }
     }
+    // The camera looks past a room's wall at his shoulders too, as it looks in at the door beside it: a pier there that
+    // cuts off half his figure thins with the building, as one across his middle does.
+    const Vec3 chestMiddle = rig->pivot->position() + Vec3::up * chestBelowPivot;
+    const Vec3 across = rig->camera()->transform().right() * halfShoulders;
+    for (const Vec3 shoulder : {chestMiddle - across, chestMiddle + across})
+        for (const RayHit& hit :
+             Physics::castRayAll(eye, shoulder - eye, distance(eye, shoulder), sceneryLayers, Triggers::Ignore))
+            if (!hit.collider->transform().isWithin(rig->target) && isWallAcross(*hit.collider, shoulder, eye))
+                addRenderersBelow(*hit.collider, inTheWay);
+}
+
+bool CameraSeeThrough::isWallAcross(const Collider& solid, Vec3 body, Vec3 eye) const {
+    return isRoomWallAcross(solid, body, eye, sceneryLayers) || isOuterWallAcross(solid, body, eye, sceneryLayers);
 }
 
 void CameraSeeThrough::noteAcrossTheView(const Collider& post) {
@@ -783,17 +812,21 @@ void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float p
                                          List<Ref<Renderer>>& inTheWay) {
     if (sceneryLayers == LayerMask::none) return;
     for (const Ref<Collider>& near : Physics::overlapSphere(eye, fillReach, sceneryLayers, Triggers::Ignore)) {
-        if (near->transform().isWithin(rig->target)) continue;
-        const Bounds box = near->bounds();
+        if (near->transform().isWithin(rig->target) || near->isTrigger()) continue;
+        // A stall is weighed whole, its counter, its posts and its awning together.
+        const std::optional<Bounds> whole = roomOf(near->object());
+        const bool stall = whole && isStall(*whole);
+        const Bounds box = stall ? *whole : near->bounds();
+        const bool pier = !stall && isStoutScenery(*near);
         // A pier stands nearer than he does; a stall, as long as a car, need only reach nearer, as a sign does: beside
         // him, its awning hangs over the top of the picture from the camera's side to beyond him.
-        const bool nearer = isStoutScenery(*near) ? camera.worldToViewport(box.center).z < playerDepth
-                                                  : isStall(*near) && nearestDepth(camera, box) < playerDepth;
+        const bool nearer = pier ? camera.worldToViewport(box.center).z < playerDepth
+                                 : stall && nearestDepth(camera, box) < playerDepth;
         if (!nearer || visibleViewShare(camera, box) <= besideShare) continue;
         addRenderersBelow(*near, inTheWay);
         // A lamp post or a pier so near that it runs from the bottom of the picture to its top goes out whole: a ghost
         // of it would be a band down the screen.
-        if (isStoutScenery(*near)) noteAcrossTheView(*near);
+        if (pier) noteAcrossTheView(*near);
     }
 }
 
@@ -821,8 +854,10 @@ void CameraSeeThrough::findVehiclesBeside(const Camera& camera, Vec3 eye, float 
         // The box of the body, not of the wheels, which stick out of it and are no more than a tyre at the edge.
         const Ref<Collider> hull = vehicle->getComponent<Collider>();
         if (!hull) continue;
+        // As long as a stall, it need only reach nearer than he stands: beside him, from the camera's side to past
+        // him, its roll cage and flank fill a side of the picture.
         const Bounds box = hull->bounds();
-        if (camera.worldToViewport(box.center).z < playerDepth && visibleViewShare(camera, box) > besideShare)
+        if (nearestDepth(camera, box) < playerDepth && visibleViewShare(camera, box) > besideShare)
             addRenderersBelow(*hull, inTheWay);
     }
 }

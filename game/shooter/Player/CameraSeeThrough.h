@@ -32,8 +32,9 @@ bool isStoutScenery(const engine::Collider& collider);
 bool isPillarAcross(const engine::Collider& solid, Vec3 from, Vec3 to, LayerMask others);
 
 /// Whether the line from `inside`, where the player stands in a room, out to `outside` passes right through `solid` as
-/// through one of the room's walls: no thicker than a wall, reaching well over and under the line, with a roof over
-/// `inside` and none over `outside`. A shop is a room of a few paces, where the camera behind a player who backs
+/// through one of the room's walls: no thicker than a wall, measured across it however slantwise the line goes
+/// through, reaching well over and under the line, with a roof over `inside` and none over `outside`, an awning there
+/// or not. A shop is a room of a few paces, where the camera behind a player who backs
 /// towards a wall would stand at his cap: it stands beyond the wall instead, outside, and looks back through it at him.
 /// Not a wall that he stands outside of, as under an awning, where the camera would go into the shop.
 bool isRoomWallAcross(const engine::Collider& solid, Vec3 inside, Vec3 outside, LayerMask others);
@@ -73,7 +74,7 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// just past the player on the line through the crosshair, though one there that his shots would meet is
 /// thinned only lightly and stays plainly in the way; and so is an awning or a balcony that the camera stands under,
 /// whose front edge would hang across the top of the view, and a market stall beside it that reaches nearer than the
-/// player and fills much of the view. A car that stands beside the camera, nearer than the player,
+/// player and fills much of the view. A car that stands beside the camera, reaching nearer than the player,
 /// and fills much of its view is thinned too, so that its roll cage does not take a third of the picture. An enemy of
 /// the player stays whole where it stands beside the camera without covering him, since that is one that he has to
 /// see to fight, as in the close fight in a shop; only the boss, which from there hides the whole picture, is thinned,
@@ -200,6 +201,9 @@ private:
     bool coversCrosshair(const engine::Camera& camera) const;
     /// The posts, lamps and pillars between `eye` and the player, and the low things between it and his legs.
     void findSlenderInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
+    /// Whether `solid` is the wall of a room that he stands in or that the camera has gone into, on the line from the
+    /// point `body` of his figure to `eye`.
+    bool isWallAcross(const engine::Collider& solid, Vec3 body, Vec3 eye) const;
     /// Puts the renderers of `post` into `acrossTheView` where it stands from the bottom of the picture to its top.
     void noteAcrossTheView(const engine::Collider& post);
     /// The building whose room the camera stands in, with him outside it or in its doorway: all of it, as where the
@@ -212,7 +216,7 @@ private:
     /// that stands from the bottom of the picture to its top goes into `acrossTheView` too.
     void findSceneryBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
                            List<Ref<engine::Renderer>>& inTheWay);
-    /// The cars, not one that the player drives, nearer than `playerDepth` that fill much of the view.
+    /// The cars, not one that the player drives, that reach nearer than `playerDepth` and fill much of the view.
     void findVehiclesBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
                             List<Ref<engine::Renderer>>& inTheWay) const;
     /// An awning, a balcony or a shop's trim that the camera stands under: its front edge would hang across the top

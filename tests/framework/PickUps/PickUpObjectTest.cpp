@@ -158,6 +158,29 @@ TEST_F(PickUpObjectTest, ARefusedPlayerIsLookedAtAgainOnlyAfterAnotherObjectTouc
     EXPECT_TRUE(pickup.touched);
 }
 
+TEST_F(PickUpObjectTest, TheDeadTakeNothingAndTheLivingStillCan) {
+    pickup.moveToPlayerOnTrigger = false;
+    Ref<SceneObject> walker = findObject("Walker");
+    health& walkerHealth = *walker->getComponent<health>();
+    hurt(heroHealth, 0);
+    heroHealth.dead = true;
+    walkerHealth.dead = true;
+    moveTo(hero, {0, 0, 1});
+    moveTo(walker, {1, 0, -1});
+    EXPECT_TRUE(medkit) << "nobody alive touched it";
+    EXPECT_FALSE(pickup.touched);
+    EXPECT_EQ(heroHealth.healthAmount, 0);
+    EXPECT_EQ(walkerHealth.healthAmount, 50);
+    EXPECT_EQ(lines(), "");
+
+    // Someone alive who comes along afterwards gets it.
+    moveTo(hero, {0, 0, -10});
+    heroHealth.dead = false;
+    hurt(heroHealth, 80);
+    moveTo(hero, {0, 0, 1});
+    EXPECT_EQ(heroHealth.healthAmount, 100);
+}
+
 TEST_F(PickUpObjectTest, OnlyTheFindersThatItServesTakeIt) {
     struct Case {
         const char* name;

@@ -143,6 +143,36 @@ TEST_F(MeleeTurnsTest, ThoseForWhomNoPlaceIsLeftWaitInLineInFrontOfHim) {
     EXPECT_TRUE(turns().PlaceInLine(*pack[4], reach));
 }
 
+TEST_F(MeleeTurnsTest, ABigMutantWhosePlaceIsTakenIsNotSentIntoLine) {
+    // The places at close quarters are held by two that went round to them. The big mutant, which leaps at him from
+    // beyond close quarters, shares the last rather than wait in line; on its way there, finding it taken, it is not
+    // sent out into line either, from where it would only run back in.
+    const std::vector<Ref<ZombieBehaviour>> pack = heldPack(2);
+    const float reach = pack.front()->CurrentHandHitAttackData()->distanceAttack;
+    for (const Ref<ZombieBehaviour>& mutant : pack) ASSERT_TRUE(turns().WaitingPlace(*mutant, reach));
+
+    SceneObject& spawned = spawn("from: game/npcs/bigMutant.yaml");
+    const Ref<ZombieBehaviour> boss = spawned.getComponentInChildren<ZombieBehaviour>();
+    place(boss, -2.5f, 0.5f);
+    runFrames();
+    boss->setEnabled(false);
+    const HandHitAttackData* claws = boss->CurrentHandHitAttackData();
+    ASSERT_TRUE(claws);
+    for (const Ref<ZombieBehaviour>& mutant : pack) turns().MayStrike(*mutant);
+    turns().MayStrike(*boss);
+    const std::optional<Vec3> waiting = turns().WaitingPlace(*boss, claws->distanceAttack);
+    ASSERT_TRUE(waiting);
+    const auto fromHim = [](Vec3 point) {
+        const Vec3 off = point - player().transform().position();
+        return Vec3(off.x, 0, off.z).length();
+    };
+    EXPECT_LE(fromHim(*waiting), claws->distanceAttack + turns().closeQuarters);
+    if (const std::optional<Vec3> closer = turns().CloserPlace(*boss, claws->distanceAttack)) {
+        EXPECT_LE(fromHim(*closer), claws->distanceAttack + turns().closeQuarters);
+    }
+    EXPECT_FALSE(turns().PlaceInLine(*boss, claws->distanceAttack));
+}
+
 TEST_F(MeleeTurnsTest, WaitersAskingInTurnAreSentToPlacesOfTheirOwn) {
     // The second and the third to ask find the places nearer the crosshair taken and go a row out or into line: none
     // is sent to where another already waits, to stand in its body.
@@ -187,6 +217,29 @@ TEST_F(MeleeTurnsTest, OneBesideTheCrosshairStrikesOnceItHasWaitedUnlessAnotherS
     run(1s);
     turns().Struck(*beside);
     EXPECT_EQ(secondsUntilItStrikes(jumper, true), 4.f);
+}
+
+TEST_F(MeleeTurnsTest, AJumpOutOfSightWaitsForTheLongestLullAndNoLonger) {
+    // Out of the picture at his left a jump waits, however long: its blast would come down where his fire does not
+    // meet it. But a player who stands still through the longest lull, as behind sandbags that keep the big mutant's
+    // bulk from its way round, is hurt by it then, as he would be by claws.
+    run(1s);
+    const Ref<ZombieBehaviour> jumper = mutantAt(-3, -1);
+    runFrames();
+    jumper->setEnabled(false);
+    ASSERT_FALSE(turns().IsInView(*jumper));
+
+    const float start = Time::now();
+    const float longest = 2 * turns().longestLull;
+    float leaptAfter = longest;
+    while (Time::now() - start < longest) {
+        if (turns().MayStrike(*jumper, false)) {
+            leaptAfter = Time::now() - start;
+            break;
+        }
+        runFrames();
+    }
+    EXPECT_NEAR(leaptAfter, turns().longestLull, 0.2f);
 }
 
 TEST_F(MeleeTurnsTest, OneShownAtHisLeftShoulderHoldsItsBlowWhileItStandsThere) {
