@@ -4,6 +4,8 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/KeyBinding.h"
+#include "engine/Ui/Label.h"
+#include "engine/Ui/PointerEvent.h"
 #include "engine/Ui/ScrollView.h"
 #include "engine/Ui/Widget.h"
 #include "game/ConstructObjects/UIConstructUnit.h"
@@ -21,6 +23,7 @@ constexpr float endSlack = 0.01f;
 }  // namespace
 
 void UICardPicker::onStart() {
+    if (advice) adviceColor = advice->color;
     int digit = static_cast<int>(Key::Digit1);
     for (const Ref<KeyPress> binding : groups->getComponentsInChildren<KeyPress>())
         if (digit <= static_cast<int>(Key::Digit9)) binding->key = static_cast<Key>(digit++);
@@ -34,11 +37,43 @@ void UICardPicker::onEnable() {
     restart(choosing, chooseShownCardLater(true));
 }
 
+/// Leaving the mode ends the routine that would dim the line again.
+void UICardPicker::onDisable() {
+    dimAdvice();
+}
+
 void UICardPicker::onUpdate() {
     // Over the menu the wheel scrolls the strip instead.
     const float wheel = Input::mouseScroll().y;
     const bool overMenu = !Input::isCursorLocked() && Widget::of(*this).containsScreenPoint(Input::mousePosition());
     if (wheel != 0 && !overMenu) Step(wheel < 0 ? 1 : -1);
+}
+
+void UICardPicker::onPointerClick(PointerEvent& event) {
+    if (!advice || !event.hovered || !isOnAClosedCard(*event.hovered)) return;
+    advice->color = adviceLitColor;
+    isAdviceLit = true;
+    restart(dimming, dimAdviceLater());
+}
+
+bool UICardPicker::isOnAClosedCard(const SceneObject& widget) {
+    const Ref<UIConstructUnit> card = widget.getComponentInParent<UIConstructUnit>();
+    if (!card) return false;
+    const auto isIn = [&](Ref<SceneObject> look) {
+        return look && look->isActiveInHierarchy() && widget.transform().isWithin(look->transform());
+    };
+    return isIn(card->isNotFoundObject) || isIn(card->lockImage);
+}
+
+Routine UICardPicker::dimAdviceLater() {
+    co_await seconds(adviceLitTime);
+    dimAdvice();
+}
+
+void UICardPicker::dimAdvice() {
+    if (!isAdviceLit) return;
+    isAdviceLit = false;
+    advice->color = adviceColor;
 }
 
 List<Ref<UIConstructUnit>> UICardPicker::choosableCards() const {
