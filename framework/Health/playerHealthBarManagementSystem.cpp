@@ -259,6 +259,15 @@ void playerHealthBarManagementSystem::pauseOrResumeShowHealthSliders(bool state)
 void playerHealthBarManagementSystem::onPhysicsStep() {
     if (!showSlidersActive || showSlidersPaused || healthSliderInfoList.count() == 0 || !mainCamera) return;
 
+    // Another camera's view drawn instead of the whole of this one, as a watchtower's, shows the owners elsewhere: bars
+    // placed for this camera would float over nobody there.
+    if (isViewCovered()) {
+        if (!viewCovered) disableHealhtBars();
+        viewCovered = true;
+        return;
+    }
+    viewCovered = false;
+
     isLockedCameraActive = mainPlayerCamera && !mainPlayerCamera->isCameraTypeFree();
     if (isLockedCameraActive && disableHealthBarsOnLockedCamera) {
         if (!checkDisableHealthBars) {
@@ -407,6 +416,19 @@ bool playerHealthBarManagementSystem::isVisibleFromCamera(const healthSliderInfo
     const auto hit = Physics::castRay(rayStart, direction, distanceToMainCamera, currentLayer);
     if (showGizmo) VLM_Utils::ForDebug(rayStart, direction.normalized() * distanceToMainCamera, 1, 20);
     return !hit || &hit->collider->object() == &entry.sliderOwner->object();
+}
+
+bool playerHealthBarManagementSystem::isViewCovered() const {
+    const Rect whole{0, 0, 1, 1};
+    return std::ranges::any_of(Camera::all(), [&](const Ref<Camera>& camera) {
+        // One that keeps the picture drawn before it, as a weapons camera does, draws over it, not instead of it.
+        const bool ownPicture =
+            camera->background == Camera::Background::Sky || camera->background == Camera::Background::Color;
+        return camera != mainCamera && camera->isActiveAndEnabled() && !camera->target && ownPicture &&
+               camera->depth > mainCamera->depth && camera->viewport.x <= whole.x && camera->viewport.y <= whole.y &&
+               camera->viewport.x + camera->viewport.width >= whole.width &&
+               camera->viewport.y + camera->viewport.height >= whole.height;
+    });
 }
 
 bool playerHealthBarManagementSystem::isBehindPlayer(Vec3 chest, Vec3 barPoint) const {

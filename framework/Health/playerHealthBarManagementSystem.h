@@ -96,6 +96,8 @@ private:
     void keepBarsClear();
     /// The player's own body hides the owner from the camera.
     bool isBehindPlayer(Vec3 chest, Vec3 barPoint) const;
+    /// A camera drawn after this one fills the whole screen.
+    bool isViewCovered() const;
     void drawBar(healthSliderInfo& entry, bool drawn);
     void showPanelTarget();
 
@@ -111,6 +113,7 @@ private:
     LayerMask currentLayer;
     bool activeIcon = false;
     bool checkDisableHealthBars = false;
+    bool viewCovered = false;  ///< Another camera's view covers this one's, and the bars were hidden for it.
     bool isLockedCameraActive = false;
     Vec2 mainCanvasSizeDelta;
     Vec2 halfMainCanvasSizeDelta;
