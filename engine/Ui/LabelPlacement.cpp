@@ -45,6 +45,10 @@ constexpr float shownReach = 1.25f;
 /// further, it would stand stacked under or over the nearer one and read as a part of it, as the name of a townsman
 /// behind a zombie did: it hides, and the nearer wins.
 constexpr float farthestAsideInHeights = 0.5f;
+/// The most of the narrower one's width that two labels may share where the farther gives way to the nearer. Over or
+/// under most of it, the farther stands stacked on the nearer, however little it moves, and the two read as a tower of
+/// names over one head, as a crowd's did over the crosshair: it hides, and only where their ends meet does it give way.
+constexpr float mostSharedWidth = 0.25f;
 /// A label stands over what it names, a name or a bar over a head: sunk, it would cover it, as a rise would not. A
 /// way down counts this many times its length.
 constexpr float sinkingCost = 2;
@@ -95,6 +99,12 @@ Vec2 intoScreen(Rect rect, Rect screen) {
            rect.min();
 }
 
+/// The part of the narrower one's width that two rectangles share.
+float sharedWidth(Rect a, Rect b) {
+    const float shared = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    return std::max(shared, 0.0f) / std::max(std::min(a.width, b.width), 1.0f);
+}
+
 /// How much a shift costs: its length, with the part that sinks counted `sinkingCost` times over.
 float costOf(Vec2 shift) {
     return Vec2(shift.x, shift.y < 0 ? shift.y * sinkingCost : shift.y).length();
@@ -126,6 +136,7 @@ std::optional<Vec2> clearShift(Rect rect, const List<Rect>& widgets, const List<
                 continue;
             }
             const bool isWidget = widget != widgets.end();
+            if (!isWidget && sharedWidth(at, *label) > mostSharedWidth * reach) continue;
             const Rect around = grown(isWidget ? *widget : *label, gap);
             List<Vec2> ways{Vec2(0, around.y + around.height - at.y), Vec2(0, around.y - at.y - at.height)};
             if (isWidget)

@@ -10,14 +10,13 @@ class Camera;
 /// the world canvases and world labels that have `keepsClear`, and in every frame places them for the main camera:
 /// out of the rectangles of the screen's widgets, and of the narrow room between two in one row, and inside the
 /// screen, faded out towards their draw distance, shrunk where they would take more than about a tenth of the
-/// screen's height, and where two would overlap, the nearer keeps its place and the farther moves aside a little or is
-/// hidden. They also keep off the places that a `LabelKeepOut` names, such as the crosshair's neighbourhood and the
-/// player's own character, and off the flats that turn to the camera but are left where they are, such as a grenade's
-/// fuse dial; and those over what stands nearer the camera than the player hide. Flats with the same parent move as
-/// one, like the bar and the badge over one head.
-/// While a screen covers the play, they are hidden at once, and so is every other world canvas and world label that
-/// floats over the scene, turned to the camera or drawn on top, such as a grenade's fuse dial. The words on a sign
-/// stay, as the sign does.
+/// screen's height, and where two would overlap, the nearer keeps its place and the farther moves aside a little where
+/// only their ends meet, or is hidden. They also keep off the places that a `LabelKeepOut` names, such as the
+/// crosshair's neighbourhood and the player's own character, and off the flats that turn to the camera but are left
+/// where they are, such as a grenade's fuse dial; and those over what stands nearer the camera than the player hide.
+/// Flats with the same parent move as one, like the bar and the badge over one head. While a screen covers the play,
+/// they are hidden at once, and so is every other world canvas and world label that floats over the scene, turned to
+/// the camera or drawn on top, such as a grenade's fuse dial. The words on a sign stay, as the sign does.
 namespace LabelPlacement {
 
 /// A label, or a group of them, as the screen shows it.
@@ -35,8 +34,9 @@ struct Placement {
 
 /// The rules by themselves: the labels go nearest first, each to the smallest shift that clears the widgets, the
 /// labels placed before it and the screen's edges, where a way down, onto what the label stands over, counts twice
-/// its length. One that would have to go too far is hidden. One that asks for clearance keeps that much more room round
-/// it, from the widgets, the screen's edges and the other labels.
+/// its length. One that would have to go too far is hidden, and so is one that shares more than a quarter of the
+/// narrower one's width with a label placed before it, which it would stand stacked on. One that asks for clearance
+/// keeps that much more room round it, from the widgets, the screen's edges and the other labels.
 List<Placement> place(const List<Label>& labels, const List<Rect>& widgets, Rect screen);
 
 /// The widgets, and with them the room between any two that stand in one row with too little of it between them for

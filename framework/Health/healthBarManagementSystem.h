@@ -33,6 +33,8 @@ struct healthSliderInfo {
     Ref<engine::Picture> circleHealthSlider;
     Ref<engine::Slider> shieldSlider;
     bool iconCurrentlyEnabled = false;
+    /// It won its place among the bars and the player's figure in the last step: drawn, where it is enabled.
+    bool keptClear = true;
     int ID = 0;
     bool useHealthSlideInfoOnScreen = false;  ///< Shown in the nearest-target panel instead of its own bar.
     // The values behind a circle's fill.

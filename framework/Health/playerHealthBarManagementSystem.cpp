@@ -4,6 +4,8 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Label.h"
+#include "engine/Ui/LabelKeepOut.h"
+#include "engine/Ui/LabelPlacement.h"
 #include "engine/Ui/Picture.h"
 #include "engine/Ui/Slider.h"
 #include "engine/Ui/Widget.h"
@@ -257,6 +259,15 @@ void playerHealthBarManagementSystem::pauseOrResumeShowHealthSliders(bool state)
 void playerHealthBarManagementSystem::onPhysicsStep() {
     if (!showSlidersActive || showSlidersPaused || healthSliderInfoList.count() == 0 || !mainCamera) return;
 
+    // Another camera's view drawn instead of the whole of this one, as a watchtower's, shows the owners elsewhere: bars
+    // placed for this camera would float over nobody there.
+    if (isViewCovered()) {
+        if (!viewCovered) disableHealhtBars();
+        viewCovered = true;
+        return;
+    }
+    viewCovered = false;
+
     isLockedCameraActive = mainPlayerCamera && !mainPlayerCamera->isCameraTypeFree();
     if (isLockedCameraActive && disableHealthBarsOnLockedCamera) {
         if (!checkDisableHealthBars) {
@@ -333,7 +344,50 @@ void playerHealthBarManagementSystem::onPhysicsStep() {
         if (!entry.sliderOwnerLocated) checkFirstLocation(entry, currentPosition);
     }
 
+    keepBarsClear();
     if (useHealthSlideInfoOnScreen) showPanelTarget();
+}
+
+void playerHealthBarManagementSystem::keepBarsClear() {
+    // Placed in screen pixels only: a bar on a screen-space camera's canvas stands in the canvas's own units.
+    if (usingScreenSpaceCamera) return;
+    List<LabelPlacement::Label> labels;
+    List<healthSliderInfo*> placed;
+    for (healthSliderInfo& entry : healthSliderInfoList) {
+        if (!entry.iconCurrentlyEnabled || entry.useHealthSlideInfoOnScreen || !entry.sliderGameObject ||
+            !entry.sliderRectTransform || !entry.sliderOwner)
+            continue;
+        const Widget& widget = *entry.sliderRectTransform;
+        const Rect local = widget.rect();
+        const Vec2 low = widget.localToScreen(local.min());
+        const Vec2 high = widget.localToScreen(local.max());
+        labels.add({Rect{low.x, low.y, 0, 0}.joinedWith({high.x, high.y, 0, 0}),
+                    VLM_Utils::distance(entry.sliderOwner->position(), mainCameraPosition), entry.keptClear});
+        placed.add(&entry);
+    }
+    if (labels.empty()) return;
+
+    List<Rect> keptOff;
+    for (const Ref<LabelKeepOut> keepOut : LabelKeepOut::active())
+        if (const std::optional<Rect> rect = keepOut->screenRect(*mainCamera)) keptOff.add(*rect);
+    const List<LabelPlacement::Placement> placements = LabelPlacement::place(labels, keptOff, mainCamera->pixelRect());
+    for (int index = 0; index < placed.count(); ++index) {
+        healthSliderInfo& entry = *placed[index];
+        const LabelPlacement::Placement& placement = placements[index];
+        entry.keptClear = placement.shown;
+        if (placement.shown) {
+            Transform& at = entry.sliderGameObject->transform();
+            at.setPosition(at.position() + Vec3(placement.shift.x, placement.shift.y, 0));
+        }
+        drawBar(entry, placement.shown);
+    }
+}
+
+void playerHealthBarManagementSystem::drawBar(healthSliderInfo& entry, bool drawn) {
+    if (useCanvasGroupOnIcons && entry.mainCanvasGroup)
+        entry.mainCanvasGroup->setAlpha(drawn ? 1 : 0);
+    else
+        entry.sliderGameObject->setActive(drawn);
 }
 
 void playerHealthBarManagementSystem::placeBar(healthSliderInfo& entry) {
@@ -352,15 +406,43 @@ bool playerHealthBarManagementSystem::isVisibleFromCamera(const healthSliderInfo
     distanceToMainCamera = VLM_Utils::distance(ownerPosition, mainCameraPosition);
     switch (checkBarType) {
         case checkBarTypes::always_visible: return true;
-        case checkBarTypes::distance: return distanceToMainCamera < distanceToShowSlider;
+        case checkBarTypes::distance:
+            return distanceToMainCamera < distanceToShowSlider && !isBehindPlayer(rayStart, currentSliderOffset);
         case checkBarTypes::raycast: break;
     }
-    if (distanceToMainCamera >= distanceToShowSlider) return false;
+    if (distanceToMainCamera >= distanceToShowSlider || isBehindPlayer(rayStart, currentSliderOffset)) return false;
 
     direction = mainCameraPosition - rayStart;
     const auto hit = Physics::castRay(rayStart, direction, distanceToMainCamera, currentLayer);
     if (showGizmo) VLM_Utils::ForDebug(rayStart, direction.normalized() * distanceToMainCamera, 1, 20);
     return !hit || &hit->collider->object() == &entry.sliderOwner->object();
+}
+
+bool playerHealthBarManagementSystem::isViewCovered() const {
+    const Rect whole{0, 0, 1, 1};
+    return std::ranges::any_of(Camera::all(), [&](const Ref<Camera>& camera) {
+        // One that keeps the picture drawn before it, as a weapons camera does, draws over it, not instead of it.
+        const bool ownPicture =
+            camera->background == Camera::Background::Sky || camera->background == Camera::Background::Color;
+        return camera != mainCamera && camera->isActiveAndEnabled() && !camera->target && ownPicture &&
+               camera->depth > mainCamera->depth && camera->viewport.x <= whole.x && camera->viewport.y <= whole.y &&
+               camera->viewport.x + camera->viewport.width >= whole.width &&
+               camera->viewport.y + camera->viewport.height >= whole.height;
+    });
+}
+
+bool playerHealthBarManagementSystem::isBehindPlayer(Vec3 chest, Vec3 barPoint) const {
+    if (!playerGameObject) return false;
+    // The player's own body between the camera and the owner's chest and head, the head taken half way up to the bar:
+    // the bar would stand over the player's head and read as his.
+    const Ref<Transform> player = playerGameObject->transform();
+    const auto hidden = [&](Vec3 point) {
+        const Vec3 towards = point - mainCameraPosition;
+        return Physics::castRay(mainCameraPosition, towards, towards.length(), LayerMask::all, Triggers::Ignore,
+                                [&](const RayHit& hit) { return hit.collider->transform().isWithin(player); })
+            .has_value();
+    };
+    return hidden(chest) && hidden(lerp(chest, barPoint, 0.5f));
 }
 
 void playerHealthBarManagementSystem::checkFirstLocation(healthSliderInfo& entry, Vec3 ownerPosition) {

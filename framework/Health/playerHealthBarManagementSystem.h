@@ -91,6 +91,14 @@ private:
     bool isVisibleFromCamera(const healthSliderInfo& entry, Vec3 ownerPosition, Vec3 rayStart);
     void checkFirstLocation(healthSliderInfo& entry, Vec3 ownerPosition);
     void placeBar(healthSliderInfo& entry);
+    /// Keeps the shown bars readable, by the rules of the labels that float over a scene: nearest first, off each
+    /// other and off the player's figure, each moved a little or else hidden.
+    void keepBarsClear();
+    /// The player's own body hides the owner from the camera.
+    bool isBehindPlayer(Vec3 chest, Vec3 barPoint) const;
+    /// A camera drawn after this one fills the whole screen.
+    bool isViewCovered() const;
+    void drawBar(healthSliderInfo& entry, bool drawn);
     void showPanelTarget();
 
     // Scratch of a step.
@@ -105,6 +113,7 @@ private:
     LayerMask currentLayer;
     bool activeIcon = false;
     bool checkDisableHealthBars = false;
+    bool viewCovered = false;  ///< Another camera's view covers this one's, and the bars were hidden for it.
     bool isLockedCameraActive = false;
     Vec2 mainCanvasSizeDelta;
     Vec2 halfMainCanvasSizeDelta;

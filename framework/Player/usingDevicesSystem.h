@@ -316,6 +316,9 @@ private:
     bool screenPointOf(Vec3 point, Vec3& placed) const;
     /// Puts a widget at a point that `screenPointOf` gave.
     void placeOnScreen(Transform& widget, Vec3 placed) const;
+    /// Moves the prompt, placed in screen pixels, a little off the places that the floating labels keep off, such as
+    /// the player's own figure, where it would stand on his head.
+    void keepOffFigure(Transform& prompt) const;
     Vec3 iconPointOf(const deviceInfo& entry) const;
     Routine showMessageFor(float waitTime);
     bool isDeviceTagged(const SceneObject& device) const;

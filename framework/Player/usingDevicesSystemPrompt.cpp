@@ -5,6 +5,8 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Label.h"
+#include "engine/Ui/LabelKeepOut.h"
+#include "engine/Ui/LabelPlacement.h"
 #include "engine/Ui/Picture.h"
 #include "engine/Ui/RawPicture.h"
 #include "engine/Ui/Widget.h"
@@ -267,8 +269,26 @@ void usingDevicesSystem::placePrompt(deviceInfo& entry) {
         const bool toLayout = fixedLayout && layout->fixedPositionTransform;
         return moveTo(toLayout ? layout->fixedPositionTransform->position() : originalDeviceIconPosition);
     }
-    if (iconButtonRectTransform) placeOnScreen(*iconButtonRectTransform, placed);
+    if (iconButtonRectTransform) {
+        placeOnScreen(*iconButtonRectTransform, placed);
+        if (!usingScreenSpaceCamera) keepOffFigure(*iconButtonRectTransform);
+    }
     enableOrDisableIconButton(true);
+}
+
+void usingDevicesSystem::keepOffFigure(Transform& prompt) const {
+    List<Rect> keptOff;
+    for (const Ref<LabelKeepOut> keepOut : LabelKeepOut::active())
+        if (const std::optional<Rect> rect = keepOut->screenRect(*mainCamera)) keptOff.add(*rect);
+    if (keptOff.empty()) return;
+    const Widget& widget = Widget::of(prompt);
+    const Rect local = widget.rect();
+    const Vec2 low = widget.localToScreen(local.min());
+    const Vec2 high = widget.localToScreen(local.max());
+    const Rect drawn = Rect{low.x, low.y, 0, 0}.joinedWith({high.x, high.y, 0, 0});
+    // Where there is no room near, it stays over the device: the offer must show.
+    const LabelPlacement::Placement moved = LabelPlacement::place({{drawn, 0}}, keptOff, mainCamera->pixelRect())[0];
+    if (moved.shown) prompt.setPosition(prompt.position() + Vec3(moved.shift.x, moved.shift.y, 0));
 }
 
 void usingDevicesSystem::placeMarkers(int chosen) {

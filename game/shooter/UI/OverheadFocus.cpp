@@ -105,7 +105,7 @@ bool OverheadFocus::matters() const {
         const float metres = distance(player->transform().position(), unit->transform().position());
         return metres <= nearDistance || huntsPlayer(*player, metres) || aimedUnit(*player) == unit;
     }();
-    return isWanted && !isHiddenByScenery();
+    return isWanted && !isHiddenByScenery() && !isHiddenByPlayer();
 }
 
 bool OverheadFocus::isHiddenByScenery() const {
@@ -117,6 +117,26 @@ bool OverheadFocus::isHiddenByScenery() const {
     const Vec3 feet = unit->transform().position();
     const Vec3 crown = head ? head->position() : transform().position();
     return isWalledOff(eye, crown) && isWalledOff(eye, lerp(feet, crown, chestPart));
+}
+
+bool OverheadFocus::isHiddenByPlayer() const {
+    const Ref<Camera> camera = Camera::main();
+    const Ref<PlayerBehaviour> player = PlayerBehaviour::instance;
+    if (!camera || !player || !player->isActiveAndEnabled()) return false;
+    // Drawn thinned, as when a crowd stands behind him, he shows those behind him through his figure.
+    if (std::ranges::any_of(player->getComponentsInChildren<Renderer>(),
+                            [](const Ref<Renderer>& renderer) { return renderer->shownShare < 1; }))
+        return false;
+    static const LayerMask body = LayerMask::named({"Player"});
+    const Vec3 eye = camera->transform().position();
+    const auto behindHim = [&](Vec3 point) {
+        const auto hit =
+            Physics::castRay(eye, point - eye, distance(eye, point), body, Triggers::Ignore,
+                             [&](const RayHit& on) { return on.collider->transform().isWithin(player->transform()); });
+        return hit.has_value();
+    };
+    const Vec3 crown = head ? head->position() : transform().position();
+    return behindHim(crown) && behindHim(lerp(unit->transform().position(), crown, chestPart));
 }
 
 bool OverheadFocus::huntsPlayer(const PlayerBehaviour& player, float metres) const {

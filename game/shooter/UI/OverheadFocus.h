@@ -17,7 +17,8 @@ namespace Brackwater::UI {
 /// after him, while the player aims at it, and for a while after it was hurt. Otherwise they fade out, so that a crowd
 /// does not bury the view in names and bars. They also fade while a building or a wall hides the NPC from the camera,
 /// where they would float through it over nobody to be seen, but not while the camera shows that thing thinned, as a
-/// pillar or a rock beside it, with the NPC seen through it. Those of a foe that fights the player at his side show
+/// pillar or a rock beside it, with the NPC seen through it, nor while it stands behind the player, hidden by his
+/// figure, where its name would sit on his head. Those of a foe that fights the player at his side show
 /// though it stands nearer the camera than he does. Place it on the object that holds them, below the NPC.
 class OverheadFocus : public engine::Component {
 public:
@@ -39,6 +40,9 @@ protected:
 private:
     bool matters() const;
     bool isHiddenByScenery() const;
+    /// Stands behind the player, its head and chest hidden by his figure: its name would sit on his head and read as
+    /// his own.
+    bool isHiddenByPlayer() const;
     bool huntsPlayer(const PlayerBehaviour& player, float metres) const;
     /// A foe of the player on foot, near him and drawn whole: its name and bar show though it stands a step nearer the
     /// camera than he does, as at his side in a shop.

@@ -55,7 +55,8 @@ TEST(LabelPlacementRulesTest, ALabelTakesTheShortestWayOutOfWidgetsAndIntoTheScr
 
 TEST(LabelPlacementRulesTest, TheNearerOfTwoKeepsItsPlaceAndTheFartherGivesWayALittleUpOrDownOrHides) {
     const Rect farther{500, 300, 100, 20};
-    const Rect nearer{520, 313, 100, 20};
+    // Their ends meet.
+    const Rect nearer{580, 313, 100, 20};
     const Placements placed = place({{farther, 12}, {nearer, 4}}, {}, screen);
     EXPECT_EQ(placed[1].shift, Vec2::zero);
     EXPECT_TRUE(placed[0].shown);
@@ -66,13 +67,20 @@ TEST(LabelPlacementRulesTest, TheNearerOfTwoKeepsItsPlaceAndTheFartherGivesWayAL
     const Placements stacked = place({{farther, 12}, {{520, 305, 100, 20}, 4}}, {}, screen);
     EXPECT_TRUE(stacked[1].shown);
     EXPECT_FALSE(stacked[0].shown);
+    // Over or under most of its width, the two would stand stacked however little the farther moved: it hides, even
+    // where it only touches, as the names of a crowd would otherwise stand in a tower over the crosshair.
+    for (const Rect over : {Rect{520, 317, 100, 20}, Rect{470, 283, 100, 20}, Rect{500, 318, 100, 20}}) {
+        const Placements tower = place({{farther, 12}, {over, 4}}, {}, screen);
+        EXPECT_TRUE(tower[1].shown);
+        EXPECT_FALSE(tower[0].shown) << toText(tower[0].shift);
+    }
     // Pushed out of a widget and into the nearer one, the same.
     const Placements pushed = place({{farther, 12}, {{500, 330, 100, 20}, 4}}, {{500, 200, 100, 110}}, screen);
     EXPECT_TRUE(pushed[1].shown);
     EXPECT_FALSE(pushed[0].shown);
 
     // A little past the limit, one that is shown keeps its place a while longer, so that the two do not take turns.
-    const Rect overlapping{520, 311, 100, 20};
+    const Rect overlapping{580, 311, 100, 20};
     EXPECT_FALSE(place({{farther, 12}, {overlapping, 4}}, {}, screen)[0].shown);
     const Placements kept = place({{farther, 12, true}, {overlapping, 4}}, {}, screen);
     EXPECT_TRUE(kept[0].shown);
@@ -480,7 +488,7 @@ TEST_F(LabelPlacementTest, LabelsOverWhatStandsNearerTheCameraThanAKeepOutThatHi
     EXPECT_EQ(alpha(beyond), 1);
 
     // Gone in the first frame in which it comes nearer; back once the player has passed it.
-    beyond->transform().setPosition({2, 0.5f, 4});
+    beyond->transform().setPosition({3, 0.5f, 4});
     runFrames(1);
     EXPECT_EQ(alpha(beyond), 0);
     player->transform().setPosition({0, 0, 3});
