@@ -365,11 +365,15 @@ constexpr float roomWallSlantedPassage = 1;
 constexpr float ceilingReach = 3.5f;
 
 /// The passage of the line from `from` to `to` through `solid` as through a wall, however slantwise it goes through.
+/// Its thickness is measured across both faces that it passes: one that goes in at the end of a wall by a door and out
+/// through its face runs only a little way across the end, however thick the wall is.
 std::optional<Passage> wallPassage(const Collider& solid, Vec3 from, Vec3 to) {
     const std::optional<Passage> passage = tallPassage(solid, from, to, roomWallSlantedPassage);
     if (!passage) return std::nullopt;
     const float through = passage->length - passage->out.distance - passage->in.distance;
-    if (through * std::abs(dot(passage->along, passage->in.normal)) > roomWallThickness) return std::nullopt;
+    const float across = std::max(std::abs(dot(passage->along, passage->in.normal)),
+                                  std::abs(dot(passage->along, passage->out.normal)));
+    if (through * across > roomWallThickness) return std::nullopt;
     return passage;
 }
 
