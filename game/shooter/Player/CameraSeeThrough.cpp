@@ -171,7 +171,8 @@ constexpr float stallHeight = 3.5f;
 /// A stall or a kiosk, beside the camera, by the box round its solids: wider than a pier, but no building.
 bool isStall(const Bounds& box) {
     const Vec3 size = box.extents * 2;
-    return std::max(size.x, size.z) <= stallWidth && std::min(size.x, size.z) >= stallDepth &&
+    return std::max(size.x, size.z) > stoutWidth && std::max(size.x, size.z) <= stallWidth &&
+           std::min(size.x, size.z) >= stallDepth &&
            size.y >= slenderHeight && size.y <= stallHeight;
 }
 
