@@ -163,7 +163,8 @@ constexpr float stoutWidth = 2;
 
 /// Metres across, both ways, and metres high within which a solid that stands on its own beside the camera makes way
 /// as a pier does: a market stall or a kiosk, whose awning hangs over the top of the view beside the player. At least
-/// `stallDepth` deep both ways: not a piece of a wall, which the camera stays in front of.
+/// `stallDepth` deep both ways: not a piece of a wall, which the camera stays in front of. Wider than `stoutWidth`:
+/// a phone box is a pier, which goes out whole where it runs from the bottom of the picture to its top.
 constexpr float stallWidth = 3.5f;
 constexpr float stallDepth = 1;
 constexpr float stallHeight = 3.5f;
@@ -171,8 +172,8 @@ constexpr float stallHeight = 3.5f;
 /// A stall or a kiosk, beside the camera, by the box round its solids: wider than a pier, but no building.
 bool isStall(const Bounds& box) {
     const Vec3 size = box.extents * 2;
-    return std::max(size.x, size.z) <= stallWidth && std::min(size.x, size.z) >= stallDepth &&
-           size.y >= slenderHeight && size.y <= stallHeight;
+    return std::max(size.x, size.z) > stoutWidth && std::max(size.x, size.z) <= stallWidth &&
+           std::min(size.x, size.z) >= stallDepth && size.y >= slenderHeight && size.y <= stallHeight;
 }
 
 /// Metres above the player's feet of the points that low things must not hide: the feet, the knees and the hips.
@@ -365,17 +366,22 @@ constexpr float roomWallSlantedPassage = 1;
 constexpr float ceilingReach = 3.5f;
 
 /// The passage of the line from `from` to `to` through `solid` as through a wall, however slantwise it goes through.
+/// Its thickness is measured across both faces that it passes: one that goes in at the end of a wall by a door and out
+/// through its face runs only a little way across the end, however thick the wall is.
 std::optional<Passage> wallPassage(const Collider& solid, Vec3 from, Vec3 to) {
     const std::optional<Passage> passage = tallPassage(solid, from, to, roomWallSlantedPassage);
     if (!passage) return std::nullopt;
     const float through = passage->length - passage->out.distance - passage->in.distance;
-    if (through * std::abs(dot(passage->along, passage->in.normal)) > roomWallThickness) return std::nullopt;
+    const float across =
+        std::max(std::abs(dot(passage->along, passage->in.normal)), std::abs(dot(passage->along, passage->out.normal)));
+    if (through * across > roomWallThickness) return std::nullopt;
     return passage;
 }
 
 bool isRoomWallAcross(const Collider& solid, Vec3 inside, Vec3 outside, LayerMask others) {
     if (!wallPassage(solid, inside, outside)) return false;
-    // An awning over the camera at the shop's front is no roof: it stands outside all the same.
+    // An awning is no roof: the camera under one at the shop's front stands outside all the same, and so does he
+    // under one at its door.
     const auto roofed = [&](Vec3 point) {
         return std::ranges::any_of(Physics::castRayAll(point, Vec3::up, ceilingReach, others, Triggers::Ignore),
                                    [](const RayHit& hit) {

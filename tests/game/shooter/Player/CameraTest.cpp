@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/Input/Input.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Rendering/Camera.h"
@@ -128,6 +130,46 @@ TEST_F(ThirdPersonCameraTest, PassesThroughAPillarButNotAWallOrWhatItLooksOver) 
         ASSERT_TRUE(collider) << what;
         EXPECT_EQ(isPillarAcross(*collider, from, to, LayerMask::all), passed) << what;
         destroyNow(object);
+    }
+}
+
+TEST_F(ThirdPersonCameraTest, LooksBackThroughAShopsWallOnlyWhereItIsNoThickerThanAWall) {
+    // A shop's wall from its door rightwards, outer face at z = -2, under a roof over the room. The line from him
+    // inside out to the camera crosses the wall at a slant, through its faces or in through its end at the door and out
+    // through its face, as it passes the pier beside a door.
+    struct Case {
+        const char* what;
+        float thickness;
+        float slant;
+        bool throughEnd;
+        bool awningOverCamera;
+        bool passed;
+    };
+    for (const auto& [what, thickness, slant, throughEnd, awningOverCamera, passed] :
+         {Case{"a wall straight through", 0.3f, 0, false, false, true},
+          Case{"a wall at a slant", 0.3f, 40, false, false, true},
+          Case{"the pier beside the door", 0.3f, 30, true, false, true},
+          Case{"under an awning over the camera", 0.3f, 30, true, true, true},
+          Case{"a thick wall straight through", 0.8f, 0, false, false, false},
+          Case{"a thick wall at a slant", 0.8f, 30, false, false, false},
+          Case{"a thick wall in through its end", 0.8f, 30, true, false, false}}) {
+        SceneObject& room = spawn(fmt::format(
+            "{{layer: Earth, position: [103.15, 2, {}], BoxCollider: {{size: [5.7, 4, {}]}},"
+            " children: {{Roof: {{layer: Earth, position: [-3.15, 2.5, {}], BoxCollider: {{size: [12, 1, 8]}}}}}}}}",
+            -2 + thickness / 2, thickness, 4 - thickness / 2));
+        SceneObject* awning = awningOverCamera
+                                  ? &spawn("{layer: Earth, position: [103, 3, -4], BoxCollider: {size: [6, 0.1, 3]}}")
+                                  : nullptr;
+        runFrames();
+        const float radians = slant * degreesToRadians;
+        const Vec3 out(std::sin(radians), 0, -std::cos(radians));
+        // Where the line goes into the wall: a little inside its inner face, at its end or in the middle of it.
+        const Vec3 entry = throughEnd ? Vec3(100.3f, 1.6f, -2 + thickness - 0.05f) : Vec3(102, 1.6f, -2 + thickness);
+        const Vec3 player = entry - out * 0.5f;
+        const Vec3 camera = entry + out * 3.5f;
+        EXPECT_EQ(isRoomWallAcross(*room.getComponent<Collider>(), player, camera, LayerMask::all), passed) << what;
+        destroyNow(room);
+        if (awning) destroyNow(*awning);
     }
 }
 
