@@ -455,29 +455,41 @@ TEST_F(PointerTest, AFreeCursorClicksThroughALookPadThatHandsOnClicksAndLocksWhi
 }
 
 TEST_F(PointerTest, TheFreeCursorsWayBackFromACardIsNoLookWhenTheDragKeyGoesDownAtItsEnd) {
-    show(R"(
-  Look: {Widget: {anchor: FillTop, size: [0, 500]}, Picture: , MouseLook: {dragKey: MouseRight}, CursorLock: }
-  Card: {Widget: {anchor: BottomLeft, size: 100}, Picture: }
-  Mode: {FreeCursor: {lockWhileHeld: MouseRight}})");
-    watch("Look");
-    run(0.5s);
-    InputFeed::moveMouseTo({50, 50});
-    InputFeed::press(Key::MouseLeft);
-    InputFeed::release(Key::MouseLeft);
-    run(0.2s);
-    heard.clear();
+    // The drag key locks the cursor while it is held, or, with no lock about, drags the free cursor's look.
+    const struct {
+        const char* lock;
+        bool locks;
+    } cases[] = {{"CursorLock: ", true}, {"", false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.locks ? "locked" : "free");
+        show(fmt::format(R"(
+  Look: {{Widget: {{anchor: FillTop, size: [0, 500]}}, Picture: , MouseLook: {{dragKey: MouseRight}}, {}}}
+  Card: {{Widget: {{anchor: BottomLeft, size: 100}}, Picture: }}
+  Mode: {{FreeCursor: {{lockWhileHeld: MouseRight}}}})",
+                         each.lock));
+        watch("Look");
+        run(0.5s);
+        InputFeed::moveMouseTo({50, 50});
+        InputFeed::press(Key::MouseLeft);
+        InputFeed::release(Key::MouseLeft);
+        run(0.2s);
+        heard.clear();
 
-    // Back to the middle and the button down, within one frame of a busy machine; then a small drag.
-    InputFeed::moveMouseTo({640, 360});
-    InputFeed::press(Key::MouseRight);
-    Vec2 looked;
-    if (nextFrame().find("Look:drag") != std::string::npos) looked += last.delta;
-    EXPECT_TRUE(Input::isCursorLocked());
-    for (int step = 0; step < 4; ++step) {
-        InputFeed::moveMouseBy({0, -5});
+        // Back to the middle and the button down, within one frame of a busy machine; then a small drag.
+        InputFeed::moveMouseTo({640, 360});
+        InputFeed::press(Key::MouseRight);
+        Vec2 looked;
         if (nextFrame().find("Look:drag") != std::string::npos) looked += last.delta;
+        EXPECT_EQ(Input::isCursorLocked(), each.locks);
+        for (int step = 0; step < 4; ++step) {
+            InputFeed::moveMouseBy({0, -5});
+            if (nextFrame().find("Look:drag") != std::string::npos) looked += last.delta;
+        }
+        EXPECT_EQ(looked, Vec2(0, -20));
+        InputFeed::release(Key::MouseRight);
+        destroyNow(canvas);
+        runFrames();
     }
-    EXPECT_EQ(looked, Vec2(0, -20));
 }
 
 }  // namespace
