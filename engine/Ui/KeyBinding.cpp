@@ -60,6 +60,13 @@ bool counts(Key key) {
     return *mouseButtonsCount;
 }
 
+/// For a press that has waited: a free cursor's click that a look pad handed on was taken as it came, so one that
+/// waits went down elsewhere, say on a question's words, and the pad that the cursor has moved on to since has no
+/// claim on it. Only a locked cursor gives it to a bound key.
+bool countsAfterWaiting(Key key) {
+    return key < Key::MouseLeft || Input::isCursorLocked();
+}
+
 bool isHeld(Key key) {
     return Input::isHeld(key) && counts(key);
 }
@@ -125,7 +132,7 @@ struct KeyBinding::PressBook {
 
     /// Whether a binding of `press` could put its finger down for it now.
     static bool couldBeTaken(Press press) {
-        if (press.kind == Press::Kind::Key && !counts(static_cast<Key>(press.code))) return false;
+        if (press.kind == Press::Kind::Key && !countsAfterWaiting(static_cast<Key>(press.code))) return false;
         return std::ranges::any_of(bindings, [&](Ref<KeyBinding> binding) {
             return binding && binding->isActiveAndEnabled() && binding->isBoundTo(press) && !binding->isDown() &&
                    !binding->isOnUnseenCard() && binding->isReachable();
@@ -344,7 +351,10 @@ bool KeyBinding::beginsWith(Press press, bool fresh) {
     // Pad triggers are seen only here.
     if (fresh) presses.noteFresh(press);
     if (!fresh && !presses.isWaiting(press)) return false;
-    if (press.kind == Press::Kind::Key && !counts(static_cast<Key>(press.code))) return false;
+    if (press.kind == Press::Kind::Key) {
+        const Key key = static_cast<Key>(press.code);
+        if (fresh ? !counts(key) : !countsAfterWaiting(key)) return false;
+    }
     if (isOnUnseenCard()) return false;
     if (!fresh && presses.waitsBehindOlder(press)) return false;
     // A finger that is down takes no other press: the press of this frame ends its click, and then waits like any

@@ -454,6 +454,29 @@ TEST_F(PointerTest, AFreeCursorClicksThroughALookPadThatHandsOnClicksAndLocksWhi
     EXPECT_EQ(nextFrame(), "");
 }
 
+TEST_F(PointerTest, AFreeCursorsClickOnAPanelOverALookPadThatHandsOnClicksWorksNoKeyWhenTheCursorGoesOnToThePad) {
+    show(R"(
+  Look: {Widget: {anchor: FillTop, size: [0, 500]}, Picture: , MouseLook: {handsOnClicks: true}, CursorLock: }
+  Panel: {Widget: {anchor: TopLeft, size: 100}, Picture: }
+  Fire: {Widget: {anchor: BottomRight, size: 100}, Picture: , KeyPress: {key: MouseLeft}}
+  Question: {FreeCursor: })");
+    watch("Fire");
+    run(0.5s);
+    ASSERT_FALSE(Input::isCursorLocked());
+
+    // The panel has no use for the click, yet it was on the panel: it is no shot on the way back to the view.
+    InputFeed::moveMouseTo({50, 670});
+    InputFeed::press(Key::MouseLeft);
+    InputFeed::release(Key::MouseLeft);
+    EXPECT_EQ(nextFrame(), "");
+    InputFeed::moveMouseTo({640, 400});
+    run(0.5s);
+    EXPECT_EQ(heard, "");
+
+    InputFeed::press(Key::MouseLeft);
+    EXPECT_EQ(nextFrame(), "Fire:down ");
+}
+
 TEST_F(PointerTest, TheFreeCursorsWayBackFromACardIsNoLookWhenTheDragKeyGoesDownAtItsEnd) {
     // The drag key locks the cursor while it is held, or, with no lock about, drags the free cursor's look.
     const struct {

@@ -160,6 +160,8 @@ TEST_F(PickUpObjectTest, ARefusedPlayerIsLookedAtAgainOnlyAfterAnotherObjectTouc
 
 TEST_F(PickUpObjectTest, TheDeadTakeNothingAndTheLivingStillCan) {
     pickup.moveToPlayerOnTrigger = false;
+    // Both kinds of finder, so that neither the dead player nor the dead NPC is refused for what it is.
+    pickup.usableByCharacters = true;
     Ref<SceneObject> walker = findObject("Walker");
     health& walkerHealth = *walker->getComponent<health>();
     hurt(heroHealth, 0);
