@@ -223,7 +223,7 @@ void main() {
     // Its faces are lit as a solid's are, those turned to the light bright and those turned away dim, so that a ramp
     // reads as a ramp and a flight of stairs as steps rather than as a flat glowing sheet.
     float facing = max(dot(n, light), 0.0);
-    float shade = 0.38 + 0.17 * (n.y * 0.5 + 0.5) + 0.6 * facing;
+    float shade = 0.32 + 0.2 * (n.y * 0.5 + 0.5) + 0.6 * facing;
     tint = vec4(color.rgb * shade, color.a);
 }
 #else
@@ -241,7 +241,8 @@ void main() {
     // The colour's alpha is how much a face turned to the eye covers; the edges of the silhouette cover more, the lines
     // and the band a little, so that what lies behind the thing stays in plain view.
     float cover = tint.a * (1.0 + 1.5 * rim + 0.25 * lines + 0.35 * sweep);
-    pixel = compose(tint.rgb + shine, saturate(cover), 0.1, pointAndFog.w);
+    // The shine is a pale gold, so that the edges glow in the thing's own hue instead of washing out to white.
+    pixel = compose(tint.rgb + shine * vec3(1.0, 0.88, 0.5), saturate(cover), 0.1, pointAndFog.w);
 }
 #endif
 )";
