@@ -56,6 +56,49 @@ TEST_F(DiscoverableTest, AHologramIsASeeThroughTintOverWhatLiesBehindIt) {
     EXPECT_LT(covered, 0.55f);
 }
 
+TEST_F(DiscoverableTest, AHologramIsLitFaceByFaceWithFaintLines) {
+    const Ref<SceneObject> hidden = place(crate, Vec3::zero);
+    lookDownAt(0, 0);
+    ASSERT_TRUE(isHologram(*hidden));
+    for (const auto& canvas : findComponents<Canvas>()) canvas->object().setActive(false);
+    Camera& eye = *Camera::main();
+    eye.background = Camera::Background::Color;
+    eye.backgroundColor = Color::black;
+    // Seen from above and to the side, away from where the light comes from: its top and two of its sides.
+    const Bounds box = hidden->getComponent<Renderer>()->bounds();
+    eye.transform().setPosition(box.center + Vec3{-2.5f, 2.5f, 2.5f} * box.size().y);
+    eye.transform().lookAt(box.center);
+    run(0.1s);
+    ASSERT_TRUE(isHologram(*hidden));
+    const Shared<Image> picture = Graphics::screenshot();
+    const auto brightnessAt = [&](Vec3 point) {
+        const Vec3 pixelPoint = eye.worldToScreen(point);
+        const Color pixel = picture->pixel(toInt(pixelPoint.x), toInt(pixelPoint.y));
+        return (pixel.r + pixel.g + pixel.b) / 3;
+    };
+    const auto meanOfFace = [&](Vec3 middle, Vec3 across, Vec3 along, float* spread) {
+        float sum = 0, squares = 0;
+        const int count = 81;
+        for (int i = -4; i <= 4; ++i)
+            for (int j = -4; j <= 4; ++j) {
+                const float value = brightnessAt(middle + across * (0.08f * i) + along * (0.08f * j));
+                sum += value;
+                squares += value * value;
+            }
+        const float mean = sum / count;
+        if (spread) *spread = std::sqrt(std::max(squares / count - mean * mean, 0.0f));
+        return mean;
+    };
+    const Vec3 half = box.extents;
+    float sideSpread = 0;
+    const float top = meanOfFace(box.center + Vec3{0, half.y, 0}, Vec3{half.x, 0, 0}, Vec3{0, 0, half.z}, nullptr);
+    const float side = meanOfFace(box.center + Vec3{0, 0, half.z}, Vec3{half.x, 0, 0}, Vec3{0, half.y, 0}, &sideSpread);
+    // The top, turned to the light, is plainly brighter than a side turned from it, as a solid's would be.
+    EXPECT_GT(top, side * 1.3f);
+    // Its lines shimmer faintly over the side rather than stripe it: what varies there is mostly its own grain.
+    EXPECT_LT(sideSpread, 0.08f);
+}
+
 TEST_F(DiscoverableTest, AKnownKindIsOrdinaryFromTheStart) {
     record().openIDCreatePrefabs = {radio};
     const Ref<SceneObject> known = place(radio, Vec3::zero);

@@ -208,27 +208,41 @@ void main() {
 
 const char* const hologram = R"(
 varying vec4 tint;
-varying vec3 rimHeightAndFog;
+varying vec4 pointAndFog;
+varying vec3 faceNormal;
 
 #ifdef VERTEX
+// Where the light comes from in a scene without a sun: above, a little to the right and in front.
+const vec3 lightWithoutSun = vec3(0.38, 0.76, -0.53);
+
 void main() {
+    pointAndFog = vec4(position, placeVertex());
     vec3 n = unitNormal();
-    float rim = 1.0 - abs(dot(n, normalize(eye.xyz - position)));
-    rimHeightAndFog = vec3(rim * rim, position.y, placeVertex());
-    // Faces that turn from the light are darker, so that the shape reads as a body and not as a flat cut-out.
-    tint = vec4(color.rgb * (0.7 + 0.3 * dot(n, vec3(0.5, 0.8, 0.3))), color.a);
+    faceNormal = n;
+    vec3 light = dot(toSun.xyz, toSun.xyz) > 0.0 ? toSun.xyz : lightWithoutSun;
+    // Its faces are lit as a solid's are, those turned to the light bright and those turned away dim, so that a ramp
+    // reads as a ramp and a flight of stairs as steps rather than as a flat glowing sheet.
+    float facing = max(dot(n, light), 0.0);
+    float shade = 0.32 + 0.2 * (n.y * 0.5 + 0.5) + 0.6 * facing;
+    tint = vec4(color.rgb * shade, color.a);
 }
 #else
 void main() {
-    float rim = rimHeightAndFog.x;
-    float height = rimHeightAndFog.y;
-    float lines = smoothstep(0.25, 0.45, abs(fract(height * 7.0 - eye.w) - 0.5));
-    float sweep = smoothstep(0.8, 1.0, fract(height * 0.3 - eye.w * 0.5));
-    float shine = 0.45 * rim + 0.15 * lines + 0.2 * sweep;
-    // The colour's alpha is how much a face turned to the eye covers; the edges of the silhouette, the scan lines and
-    // the sweep cover more, so that the thing reads as a glowing outline with what lies behind it in plain view.
-    float cover = tint.a * (1.0 + 1.6 * rim + 0.9 * lines + 0.8 * sweep);
-    pixel = compose(tint.rgb + shine, saturate(cover), 0.1, rimHeightAndFog.z);
+    vec3 n = normalize(faceNormal);
+    vec3 toEye = normalize(eye.xyz - pointAndFog.xyz);
+    // Worked out for each pixel, so that a face seen edge on brightens towards its far end as a glass body's does.
+    float rim = 1.0 - abs(dot(n, toEye));
+    rim *= rim * rim;
+    float height = pointAndFog.y;
+    // Thin faint lines that rise slowly, and now and then a soft brighter band: a shimmer, not stripes.
+    float lines = 1.0 - smoothstep(0.0, 0.07, abs(fract(height * 4.0 - eye.w * 0.5) - 0.5));
+    float sweep = smoothstep(0.75, 1.0, fract(height * 0.25 - eye.w * 0.35));
+    float shine = 0.55 * rim + 0.06 * lines + 0.12 * sweep;
+    // The colour's alpha is how much a face turned to the eye covers; the edges of the silhouette cover more, the lines
+    // and the band a little, so that what lies behind the thing stays in plain view.
+    float cover = tint.a * (1.0 + 1.5 * rim + 0.25 * lines + 0.35 * sweep);
+    // The shine is a pale gold, so that the edges glow in the thing's own hue instead of washing out to white.
+    pixel = compose(tint.rgb + shine * vec3(1.0, 0.88, 0.5), saturate(cover), 0.1, pointAndFog.w);
 }
 #endif
 )";
