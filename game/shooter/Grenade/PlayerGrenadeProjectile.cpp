@@ -21,6 +21,8 @@ constexpr Vec3 dangerSignLift{0, 0.6f, 0};
 /// Metres by which a grenade that rolls back off a wall may come to rest nearer the thrower than the ring shows: the
 /// roll is foreseen, but a bounce's spin is not, and one foreseen 2.2 m away stops at 1.9 m, within the blast's reach.
 constexpr float landingUncertainty = 0.4f;
+/// Metres from the point at which the throw lets go within which the grenade in the hand is taken to be there.
+constexpr float handAtRelease = 0.01f;
 /// The least upward part of a surface's normal for the grenade to come down on it rather than bounce off it.
 constexpr float groundSlope = 0.7f;
 /// Walls that an arc may bounce off before it is taken to come down where it is.
@@ -169,13 +171,20 @@ Routine PlayerGrenadeProjectile::followAim() {
         const Ref<Collider> shape = grenade ? grenade->getComponent<Collider>() : nullptr;
         // The line goes on where the grenade goes on, off a ceiling or a wall and down to where it comes to rest: an
         // arc that stops up against a shop's ceiling leaves the player to guess where it falls.
-        lineRenderer->points = shape ? CalculateLandingPath(start, velocity, *shape, layers) : arc;
+        List<Vec3> path = shape ? CalculateLandingPath(start, velocity, *shape, layers) : arc;
+        const bool flies = path.count() > 1;
+        // The line comes out of the grenade in his hand, wound up behind him, and runs to where the swing lets go of
+        // it: an arc that began in the air over his head would belong to no grenade that he can see.
+        if (const Ref<Transform> hand = player->grenadeSettings.GrenadePosition;
+            hand && distance(hand->position(), start) > handAtRelease)
+            path.insertAt(0, hand->position());
+        lineRenderer->points = std::move(path);
         const Vec3 landing = lineRenderer->points.back();
         // The blast's deadly reach, and only as much beyond it as the landing may be out: a warning over a throw that
         // plainly spares him is one that he learns to ignore.
         const bool dangerous = distance(landing, player->transform().position()) <
                                PlayerBehaviour::deadlyGrenadeDistance + landingUncertainty;
-        if (lineRenderer->points.count() > 1)
+        if (flies)
             showLanding(landing, arc.back(), dangerous);
         else
             hideLanding();
