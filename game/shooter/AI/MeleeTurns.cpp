@@ -121,7 +121,7 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
     if (!record.hasTurn || !isSeen(record) || !isWithinItsReach(attacker)) record.strikesBeside = false;
     if (isInView(attacker)) {
         // One that has gone round to its place keeps where it stands now; one that came straight into view has none.
-        if (record.place != Vec3::zero) record.place = level(attacker.transform().position() - transform().position());
+        if (record.place != Vec3::zero) keepWhereItStands(attacker, record);
         record.lastSeen = now;
     }
     // Settled at its place in view, it stays there as the world lies while he turns off it, also where his figure
@@ -260,6 +260,21 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
     }
     if (!record.hasTurn) record.hasTurn = Striking() < mostAtOnce || takeTurnHeldOff(record);
     return record.hasTurn;
+}
+
+void MeleeTurns::keepWhereItStands(ZombieBehaviour& attacker, Attacker& record) const {
+    const Vec3 offset = attacker.transform().position() - transform().position();
+    const Vec3 standing = level(offset);
+    // Not a bearing on which his figure hides the place, which is never kept: at the edge of his figure, the place
+    // would be where it stands in one frame and back round in the next, and it would step to and fro there for good.
+    // Tested as the waiting place tests it: at its own distance, within its reach and its row.
+    const HandHitAttackData* weapon = attacker.CurrentHandHitAttackData();
+    const float reach = weapon ? weapon->distanceAttack : 0;
+    const float row = std::max(reach + standOff + record.beyond, reach);
+    const float radius = std::clamp(Vec3(offset.x, 0, offset.z).length(), reach, row);
+    const Ref<Camera> camera = Camera::main();
+    if (camera && isShielded(*camera, transform().position() + standing * radius, defaultBodyRadius)) return;
+    record.place = standing;
 }
 
 void MeleeTurns::noteWhereItStands(ZombieBehaviour& attacker, Attacker& record) {

@@ -283,6 +283,8 @@ private:
     /// Others in the picture stand on the crosshair, none of them within its reach, and one has stood there out of
     /// reach for a moment: the crowd round the player, or the bars or the wall that he faces, keep them from him.
     bool isCrosshairBlocked(const Attacker& attacker) const;
+    /// Takes the bearing on which an attacker in view stands as its place, unless his figure hides the place there.
+    void keepWhereItStands(ZombieBehaviour& attacker, Attacker& record) const;
     /// Keeps `longestAside` for an attacker that asks.
     void noteWhereItStands(ZombieBehaviour& attacker, Attacker& record);
     /// Gives `attacker`, in view, the turn of another that holds one out of sight, or, on the crosshair, off it.
