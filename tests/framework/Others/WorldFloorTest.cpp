@@ -1,5 +1,8 @@
 #include "framework/Others/worldFloorSystem.h"
 
+#include <vector>
+
+#include "engine/Core/Log.h"
 #include "engine/Physics/Rigidbody.h"
 #include "tests/Support/EngineTest.h"
 
@@ -29,11 +32,17 @@ TEST_F(WorldFloorTest, PutsBackAtRestWhatFellBelowItAndLeavesCarriedBodiesAlone)
     runFrames(2);
 
     // Well below the floor and still falling fast, it is back where it stood at the start, at rest.
+    // The note that says so is a diagnostic: the terminal shows it only when asked for debug lines.
+    std::vector<LogLevel> noteLevels;
+    Connection listening = Log::subscribe([&](LogLevel level, std::string_view text) {
+        if (text.find("fell below the world") != std::string_view::npos) noteLevels.push_back(level);
+    });
     falling.transform().setPosition({40, -25, 4});
     falling.setVelocity({5, -30, 0});
     runFrames(2);
     EXPECT_TRUE(isNear(falling.transform().position(), {3, 1, 4}, 0.2f));
     EXPECT_LT(falling.velocity().length(), 1);
+    EXPECT_EQ(noteLevels, std::vector<LogLevel>{LogLevel::Debug});
 
     // A body that something carries, as a seated rider, goes where that takes it.
     carried.transform().setPosition({0, -25, 0});
