@@ -168,7 +168,9 @@ public:
     bool newKeyAssigned = false;  ///< A capture finished and is not saved yet.
     Ref<editButtonInput> currentEditButtonInputToRebind;
     std::string currentEditButtonInputPreviouseValue;
+    /// Refuses a key that another action already has. An action's own authored key is always taken back.
     bool checkInputKeyDuplicatedOnRebindAction = false;
+    /// Looks for that other action only in the group of the action being rebound.
     bool checkInputKeyDuplicatedOnlyOnSameInputCategory = false;
     bool showPressedKeyWhenEditingInput = false;
     /// Says in the menu why a key pressed during a capture was not taken; hidden when no capture was refused.
@@ -294,6 +296,9 @@ public:
     void cancelEditingInput();
     bool isEditingInput() const { return editingInput; }
     void checkIfSaveInputAfterRebind();
+    /// Puts every key and pad button of the scene's table back as the scene authored them, shows them in the menu and
+    /// writes the bindings file; a capture in progress ends without a result.
+    void restoreDefaultKeys();
 
     // Editing the table while authoring.
     void addNewAxesList();
@@ -362,8 +367,13 @@ private:
     void captureGamepadButton();
     void captureKeyboardKey();
     void showRebindNote(const std::string& text);
+    /// The authored key of the action of that row, found by group and action name; none when the scene has no such
+    /// action.
+    std::optional<engine::Key> authoredKey(const editButtonInput& row) const;
     void showActionReport(bool showOnlyKeys, bool showOnlyJoystick, bool filterKeys, bool filterJoystick);
 
+    /// The table as the scene authored it, before the player's bindings file was applied: the defaults.
+    List<multiAxes> authoredBindings;
     float lastGamepadUpdateCheckTime = 0;
     bool previouslyUsingGamepad = false;
     bool gamepadRegisterTaken = false;

@@ -185,6 +185,7 @@ void inputManager::replaceTable(List<multiAxes> groups) {
 }
 
 void inputManager::loadButtonsInput() {
+    authoredBindings = multiAxesList;
     if (loadOption == loadType::loadFile) {
         // The file is the player's own: a touch device never applies it, nor writes the authored keys over it.
         List<multiAxes> stored;
@@ -534,6 +535,35 @@ void inputManager::checkIfSaveInputAfterRebind() {
     newKeyAssigned = false;
 }
 
+void inputManager::restoreDefaultKeys() {
+    if (editingInput || newKeyAssigned) cancelEditingInput();
+    applyStoredBindings(authoredBindings);
+    for (const multiAxesEditButtonInput& page : multiAxesEditButtonInputList) {
+        for (const Ref<editButtonInput>& row : page.buttonsList) {
+            if (!row || !row->editButtonInputActive || !multiAxesList.hasIndex(row->multiAxesIndex) ||
+                !multiAxesList[row->multiAxesIndex].axes.hasIndex(row->axesIndex))
+                continue;
+            const Axes& action = multiAxesList[row->multiAxesIndex].axes[row->axesIndex];
+            row->keyboardActionKey = action.keyButton;
+            row->gamepadActionKey =
+                action.joystickButton == joystickButtons::None ? "" : joystickButtonName(action.joystickButton);
+        }
+    }
+    setKeyNamesInActionsList();
+    if (storeBindings()) Log::debug("Input Saved in {}", saveFileName);
+}
+
+std::optional<Key> inputManager::authoredKey(const editButtonInput& row) const {
+    if (!multiAxesList.hasIndex(row.multiAxesIndex) || !multiAxesList[row.multiAxesIndex].axes.hasIndex(row.axesIndex))
+        return std::nullopt;
+    const multiAxes& group = multiAxesList[row.multiAxesIndex];
+    const multiAxes* authoredGroup = findGroup(authoredBindings, group.axesName);
+    if (!authoredGroup) return std::nullopt;
+    const Axes* authored = findAction(*authoredGroup, group.axes[row.axesIndex].Name);
+    if (!authored) return std::nullopt;
+    return authored->key;
+}
+
 void inputManager::captureKey() {
     if (!currentEditButtonInputToRebind) return;
     if (usingGamepad)
@@ -602,6 +632,7 @@ void inputManager::captureKeyboardKey() {
     const bool groupKnown =
         multiAxesList.hasIndex(row.multiAxesIndex) && multiAxesList[row.multiAxesIndex].axes.hasIndex(row.axesIndex);
     const std::string editedName = groupKnown ? multiAxesList[row.multiAxesIndex].axes[row.axesIndex].Name : "";
+    const std::optional<Key> ownDefault = authoredKey(row);
     for (const Key key : validKeyCodes) {
         if (!Input::wasPressed(key)) continue;
         // Escape closes the menu, so it is never a key of an action: it ends the capture and keeps the old key.
@@ -611,7 +642,9 @@ void inputManager::captureKeyboardKey() {
         }
         const std::string name = keyName(key);
         if (showPressedKeyWhenEditingInput) Log::debug("{}", name);
-        if (checkInputKeyDuplicatedOnRebindAction) {
+        // The action's own authored key is always taken back, so that a way back is never barred; the authored
+        // table may give it to another action of the group as well.
+        if (checkInputKeyDuplicatedOnRebindAction && key != ownDefault) {
             const Axes* taken = nullptr;
             for (int groupIndex = 0; groupIndex < multiAxesList.count() && !taken; ++groupIndex) {
                 if (checkInputKeyDuplicatedOnlyOnSameInputCategory && groupIndex != row.multiAxesIndex) continue;
@@ -619,8 +652,9 @@ void inputManager::captureKeyboardKey() {
                     [&](const Axes& action) { return action.keyButton == name && action.Name != editedName; });
             }
             if (taken) {
-                Log::debug("Key {} already assigned on the action {}", name, taken->Name);
-                showRebindNote(fmt::format("{} is already used for {}", name, taken->Name));
+                const std::string refusal = fmt::format("Key {} already assigned on the action {}", name, taken->Name);
+                Log::debug("{}", refusal);
+                showRebindNote(refusal);
                 continue;
             }
             if (checkInputKeyDuplicatedOnlyOnSameInputCategory && groupKnown)

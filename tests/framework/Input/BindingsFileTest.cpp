@@ -87,6 +87,61 @@ TEST_F(BindingsFileTest, ADuplicateKeyIsRefusedAndTheCaptureGoesOn) {
     EXPECT_EQ(input().multiAxesList[0].axes[0].key, Key::Space);
 }
 
+TEST_F(BindingsFileTest, OnlyTheSameGroupIsCheckedAndAnActionsOwnKeyIsAlwaysTakenBack) {
+    spawnScene(
+        "", "checkInputKeyDuplicatedOnRebindAction: true\n      checkInputKeyDuplicatedOnlyOnSameInputCategory: true");
+    rebind(0, 0, Key::H);
+    EXPECT_EQ(input().multiAxesList[0].axes[0].key, Key::H) << "the Horn is in another group";
+
+    rebind(0, 1, Key::Space);
+    EXPECT_EQ(input().multiAxesList[0].axes[1].key, Key::Space) << "no longer the Jump's";
+    rebind(0, 0, Key::Space);
+    EXPECT_FALSE(input().isEditingInput()) << "Space is the Jump's own key, although the Fire has it now";
+    EXPECT_EQ(input().multiAxesList[0].axes[0].key, Key::Space);
+
+    input().startEditingInput(Ref<SceneObject>(&row(0, 2).object()));
+    runFrames();
+    InputFeed::tap(Key::Space);
+    runFrames();
+    EXPECT_TRUE(input().isEditingInput()) << "Space is not the Aim's own key";
+    EXPECT_EQ(timesLogged("Key Space already assigned on the action Jump"), 1);
+    input().cancelEditingInput();
+}
+
+TEST_F(BindingsFileTest, TheDefaultsPutBackTheAuthoredKeysAndWriteTheFile) {
+    InputFeed::connectPad(1, "Pad");
+    spawnScene();
+    rebind(0, 2, Key::None);
+    InputFeed::press(PadButton::X);
+    runFrames();
+    input().checkIfSaveInputAfterRebind();
+    EXPECT_EQ(input().multiAxesList[0].axes[2].joystickButton, inputManager::joystickButtons::X);
+    InputFeed::disconnectPad(1);
+    runFrames(70);
+    ASSERT_FALSE(input().isUsingGamepad());
+    rebind(0, 0, Key::J);
+    restart();
+    spawnScene();
+    ASSERT_EQ(input().multiAxesList[0].axes[0].key, Key::J);
+
+    // A capture in progress ends without a result.
+    input().startEditingInput(Ref<SceneObject>(&row(1, 0).object()));
+    runFrames();
+    input().restoreDefaultKeys();
+    EXPECT_FALSE(input().isEditingInput());
+    EXPECT_EQ(row(0, 0).keyText(), "Space");
+    EXPECT_EQ(row(1, 0).keyText(), "H");
+    EXPECT_EQ(row(0, 2).gamepadActionKey, "LeftTrigger");
+    EXPECT_EQ(input().multiAxesList[0].axes[2].joystickButton, inputManager::joystickButtons::LeftTrigger);
+    input().checkIfSaveInputAfterRebind();
+
+    restart();
+    spawnScene();
+    EXPECT_EQ(input().multiAxesList[0].axes[0].key, Key::Space);
+    pressAndRun(Key::Space);
+    EXPECT_EQ(heard("jump"), 1);
+}
+
 TEST_F(BindingsFileTest, APadRebindTakesTheLastNumberOfTheButtonOrTheDirection) {
     InputFeed::connectPad(1, "Pad");
     spawnScene();
