@@ -55,9 +55,10 @@ bool OfferPanel::AnswerKeyPressed() const {
 bool OfferPanel::AdmitsAnswer(const PointerEvent& event) const {
     // In the frame in which it comes up it has not been drawn yet: nothing that goes down then was meant for it.
     if (Time::frame() == shownInFrame) return false;
-    // The cursor is left where it was when the view last had it, which may be just where Watch comes up: a click of
+    // A free cursor that already rests where Watch comes up, say one freed by Alt, points at it by chance: a click of
     // the fire button there is no answer until the player has moved it.
-    if (event.pointerId == PointerEvent::mouseId && !Input::isTouchDevice()) return cursorMoved || Input::mouseDelta() != Vec2::zero;
+    if (event.pointerId == PointerEvent::mouseId && !Input::isTouchDevice())
+        return cursorMoved || Input::mouseDelta() != Vec2::zero;
     if (event.pointerId >= PointerEvent::mouseId) return true;  // A finger that lands on it.
     // The finger of its key: a press that waited from before it came, or a key held through its coming, is none.
     const Ref<KeyPress> binding = applyButton->getComponent<KeyPress>();
