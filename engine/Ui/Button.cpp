@@ -14,7 +14,8 @@ void Button::click() {
 }
 
 void Button::onPointerClick(PointerEvent& event) {
-    if (accepts(event)) click();
+    // A press that went down while it could not be used, or that it turned away, is none of its clicks.
+    if (accepts(event) && releasedOwnPress()) click();
 }
 
 }  // namespace engine

@@ -56,13 +56,14 @@ void Control::onPointerExit(PointerEvent& event) {
 }
 
 void Control::onPointerDown(PointerEvent& event) {
-    if (!accepts(event)) return;
+    if (!accepts(event) || (admitsPress && !admitsPress(event))) return;
     ++pressCount;
     pressedBy.add(event.pointerId);
     strayed.remove(event.pointerId);
 }
 
 void Control::onPointerUp(PointerEvent& event) {
+    ownRelease = event.button == PointerButton::Left && pressedBy.contains(event.pointerId);
     if (event.button != PointerButton::Left || pressCount == 0) return;
     --pressCount;
     pressedBy.remove(event.pointerId);

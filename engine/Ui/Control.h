@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Ui/WidgetPart.h"
 
 namespace engine {
@@ -22,6 +24,9 @@ public:
     /// It takes the pointer over its whole rectangle whatever the scale of its own transform: for a button that grows
     /// into place, so that a click where it is about to stand is not lost while it grows.
     bool takesPointerAtFullSize = false;
+    /// Beside its being usable, whether a press may go down on it: for a button that comes up unasked under a hand
+    /// that is busy with something else. A press that it turns away neither sinks it nor clicks it when let go.
+    std::function<bool(const PointerEvent&)> admitsPress;
 
     void setInteractable(bool value) { interactable = value; }
     /// Its own switch and those of the groups above it.
@@ -45,12 +50,15 @@ protected:
 
     /// A finger or the left mouse button, on a usable control.
     bool accepts(const PointerEvent& event) const;
+    /// Whether the press that was let go last had gone down on it: only such a press clicks.
+    bool releasedOwnPress() const { return ownRelease; }
 
 private:
     int pressCount = 0;
     List<int> pressedBy;  ///< The pointers of the presses under way.
     List<int> strayed;  ///< Those of them that have left it.
     bool hovered = false;
+    bool ownRelease = false;
     float sunk = 0;  ///< Follows `isPressed` smoothly, from 0 to 1.
     float lit = 0;
     float drawnAt = 0;  ///< Real time.

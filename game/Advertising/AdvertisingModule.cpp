@@ -9,6 +9,7 @@
 #include "game/Levels/Gates/OpenLocationDialogPanel.h"
 #include "game/Levels/Gates/ScanViewOpenLocation.h"
 #include "game/Modules/CashCoinsModule.h"
+#include "game/UI/HeldQuestionLine.h"
 #include "game/Utils/PauseManager.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
@@ -72,9 +73,11 @@ bool isBuilding() {
 }
 
 /// A stand's, an offer point's or a gate's question is on the screen: the card would come over it and take the key
-/// that answers it. A gate's hint asks nothing, and stays for as long as the player looks at the gate.
+/// that answers it. So is one that is held back for a fight: it comes the moment the fight is over, which is the
+/// moment at which the card would come in its place. A gate's hint asks nothing, and stays for as long as the player
+/// looks at the gate.
 bool isQuestionOpen() {
-    if (findComponent<OfferPanel>()) return true;
+    if (findComponent<OfferPanel>() || HeldQuestionLine::IsHolding()) return true;
     const Ref<OpenLocationDialogPanel> gate = findComponent<OpenLocationDialogPanel>();
     return gate && gate->IsAsking();
 }

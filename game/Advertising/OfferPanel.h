@@ -4,13 +4,17 @@
 
 namespace engine {
 class VehicleInput;
+struct PointerEvent;
 }  // namespace engine
 
 namespace Quillmark {
 
 /// A dialog that offers something for watching an advertisement. Whoever opens it adds a listener of its own to
 /// `ApplyButton`, which says what the reward is to be. While it is shown the cursor is free and the mouse does not
-/// look, so the first loss of health takes it away unanswered, and the player can turn to whoever hurt him.
+/// look, so the first loss of health takes it away unanswered, and the player can turn to whoever hurt him. It comes up
+/// unasked under hands that are busy with the game, so only a press that he began for it takes the offer: one of a
+/// key that goes down once it is up, a finger that lands on it then, or a click of a cursor that he has moved since;
+/// not a key or a button held or pressed from before, nor a click of a cursor that merely rests where it came up.
 class OfferPanel : public engine::Component {
 public:
     Ref<engine::Button> applyButton;
@@ -29,6 +33,7 @@ public:
 protected:
     void onStart() override;
     void onEnable() override;
+    void onUpdate() override;
     void onDestroy() override;
     virtual void OnClickApplyButton() = 0;
     void OnClickCancelButton();
@@ -42,7 +47,15 @@ private:
     /// For a hurt that comes as he answers: a press under way on one of its buttons clicks it.
     void AnswerUnderWayOrClose();
 
+    /// Whether a press on its Watch button is the player's answer to it.
+    bool AdmitsAnswer(const engine::PointerEvent& event) const;
+    /// Whether a key that works its Watch button goes down in this frame.
+    bool AnswerKeyPressed() const;
+
     float healthWhenAsked = 0;
+    int shownInFrame = -1;
+    bool cursorMoved = false;  ///< Since it came up.
+    bool answerKeyPressed = false;  ///< Since it came up.
 };
 
 }  // namespace Quillmark

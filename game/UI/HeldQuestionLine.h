@@ -18,6 +18,8 @@ public:
     static void Hold(engine::Component& asker, std::string_view line);
     /// `asker` holds its question back no longer: it asks, or the player has left it.
     static void Release(const engine::Component& asker);
+    /// Whether something holds its question back: it asks the moment the fight is over.
+    static bool IsHolding() { return instance && !instance->holders.empty(); }
 
 protected:
     void onCreate() override { instance = this; }
