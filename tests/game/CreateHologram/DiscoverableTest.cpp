@@ -12,7 +12,19 @@ using namespace Quillmark;
 
 namespace {
 
-using DiscoverableTest = WorkshopTest;
+class DiscoverableTest : public WorkshopTest {
+protected:
+    // A crate still to be found, drawn as a hologram under the camera with the panels of the screen put away and a
+    // plain background behind it, so that its pixels are its own and what shows through it.
+    static Ref<SceneObject> placeHologramAlone() {
+        const Ref<SceneObject> hidden = place(crate, Vec3::zero);
+        lookDownAt(0, 0);
+        EXPECT_TRUE(isHologram(*hidden));
+        for (const auto& canvas : findComponents<Canvas>()) canvas->object().setActive(false);
+        Camera::main()->background = Camera::Background::Color;
+        return hidden;
+    }
+};
 
 TEST_F(DiscoverableTest, ShowsAsAHologramOnlyNearTheAimAndNearTheCamera) {
     const Ref<SceneObject> hidden = place(radio, Vec3::zero);
@@ -31,14 +43,9 @@ TEST_F(DiscoverableTest, ShowsAsAHologramOnlyNearTheAimAndNearTheCamera) {
 }
 
 TEST_F(DiscoverableTest, AHologramIsASeeThroughTintOverWhatLiesBehindIt) {
-    const Ref<SceneObject> hidden = place(crate, Vec3::zero);
-    lookDownAt(0, 0);
-    ASSERT_TRUE(isHologram(*hidden));
-    // How much of the picture the middle of its top face covers: the same frame over black and over white, with the
-    // panels of the screen put away.
-    for (const auto& canvas : findComponents<Canvas>()) canvas->object().setActive(false);
+    const Ref<SceneObject> hidden = placeHologramAlone();
     Camera& eye = *Camera::main();
-    eye.background = Camera::Background::Color;
+    // How much of the picture the middle of its top face covers: the same frame over black and over white.
     const Vec3 face = eye.worldToScreen(hidden->getComponent<Renderer>()->bounds().center);
     const auto meanOver = [&](Color background) {
         eye.backgroundColor = background;
@@ -57,12 +64,8 @@ TEST_F(DiscoverableTest, AHologramIsASeeThroughTintOverWhatLiesBehindIt) {
 }
 
 TEST_F(DiscoverableTest, AHologramIsLitFaceByFaceWithFaintLines) {
-    const Ref<SceneObject> hidden = place(crate, Vec3::zero);
-    lookDownAt(0, 0);
-    ASSERT_TRUE(isHologram(*hidden));
-    for (const auto& canvas : findComponents<Canvas>()) canvas->object().setActive(false);
+    const Ref<SceneObject> hidden = placeHologramAlone();
     Camera& eye = *Camera::main();
-    eye.background = Camera::Background::Color;
     eye.backgroundColor = Color::black;
     // Seen from above and to the side, away from where the light comes from: its top and two of its sides.
     const Bounds box = hidden->getComponent<Renderer>()->bounds();
