@@ -7,7 +7,8 @@
 
 namespace engine {
 class CharacterController;
-}
+struct Ray;
+}  // namespace engine
 
 namespace Brackwater {
 
@@ -244,6 +245,16 @@ private:
 
     // Unarmed attacks
     Routine trackAttackPoint();
+    /// Where a blow lands, for a view along `view`: on the foe that the crosshair is on, within twice the blow's
+    /// `distanceAttack` of his chest; else on the nearest foe before him within its reach; else on what the crosshair
+    /// is on within that distance; else at `distanceAttack` straight before his chest.
+    Vec3 attackPoint(const HandHitAttackData& blow, const engine::Ray& view) const;
+    /// The living NPC, a foe of his, that `part` is the body or a limb of.
+    Ref<ZombieBehaviour> foeOf(const engine::Collider& part) const;
+    /// The point nearest his chest of the nearest foe whose body lies within `blow`'s reach (its `distanceAttack`
+    /// and the radius of its sphere) and before him, with nothing solid between.
+    std::optional<Vec3> foeBefore(Vec3 chest, const HandHitAttackData& blow) const;
+    bool isWayClear(Vec3 chest, Vec3 point, Ref<ZombieBehaviour> foe) const;
     Routine attack(int index);
     void windUp(int index, const HandHitAttackData& blow);
     void playHitClip(const HandHitAttackData& blow);

@@ -24,7 +24,8 @@ namespace Brackwater {
 namespace {
 
 constexpr float trackingInterval = 0.06f;  ///< Real seconds.
-constexpr Vec2 viewCenter{0.5f, 0.5f};
+/// Degrees either side of his heading within which a foe counts as before him, for a blow to go to it.
+constexpr float blowArc = 60;
 constexpr int bareHands = 0;
 constexpr int bareHandedBlows = 3;
 constexpr float hitClipDelay = 0.25f;  ///< Seconds.
@@ -39,15 +40,62 @@ Routine PlayerBehaviour::trackAttackPoint() {
     while (true) {
         const HandHitAttackData* blow = handHitWeapons ? handHitWeapons->SetHandHitAttackData(indexHitWeapon) : nullptr;
         const Ref<Camera> camera = Camera::main();
-        if (blow && camera) {
-            const auto hit = castPast(transform(), viewRay(*camera), infinity, LayerMask::all);
-            if (!hit)
-                positionAttack = camera->viewportToWorld(Vec3(viewCenter, blow->distanceAttack));
-            else if (distance(hit->point, transform().position() + Vec3::up) <= 2 * blow->distanceAttack)
-                positionAttack = hit->point;
-        }
+        if (blow && camera) positionAttack = attackPoint(*blow, viewRay(*camera));
         co_await realSeconds(trackingInterval);
     }
+}
+
+// The camera looks over his shoulder from metres behind him, so the crosshair's line passes beside a foe who stands
+// right before him: the blow goes to such a foe rather than along the line into the air beside it. Nor does a blow
+// with nothing near the line go to a point that near the camera, which lies behind him, or to wherever the line last
+// met something close, which he may have left metres behind: it goes out to its reach before him.
+Vec3 PlayerBehaviour::attackPoint(const HandHitAttackData& blow, const Ray& view) const {
+    const Vec3 chest = transform().position() + Vec3::up;
+    const std::optional<RayHit> hit = castPast(transform(), view, infinity, LayerMask::all);
+    const bool hitWithinReach = hit && distance(hit->point, chest) <= 2 * blow.distanceAttack;
+    if (hitWithinReach && foeOf(*hit->collider)) return hit->point;
+    if (const std::optional<Vec3> foe = foeBefore(chest, blow)) return *foe;
+    if (hitWithinReach) return hit->point;
+    return chest + transform().forward().withY(0).normalized() * blow.distanceAttack;
+}
+
+Ref<ZombieBehaviour> PlayerBehaviour::foeOf(const Collider& part) const {
+    Ref<ZombieBehaviour> npc = part.getComponent<ZombieBehaviour>();
+    if (!npc) npc = ZombieBehaviour::GetZombieBehaviourRagdoll(part.transform());
+    const Ref<CombatUnit> unit = npc ? npc->CombatUnitMy() : nullptr;
+    if (!unit || !CombatUnitMy || unit->IsDeath() || !CombatUnitMy->IsEnemy(unit)) return nullptr;
+    return npc;
+}
+
+std::optional<Vec3> PlayerBehaviour::foeBefore(Vec3 chest, const HandHitAttackData& blow) const {
+    const float reach = blow.distanceAttack + blow.attackSphereRadius;
+    const Vec3 ahead = transform().forward().withY(0).normalized();
+    std::optional<Vec3> nearest;
+    float nearestDistance = infinity;
+    for (const Ref<Collider> body : Physics::overlapSphere(chest, reach, LayerMask::all, Triggers::Ignore)) {
+        if (!body || body->transform().isWithin(transform()) || !body->getComponent<CombatUnit>()) continue;
+        const Ref<ZombieBehaviour> foe = foeOf(*body);
+        if (!foe) continue;
+        const Vec3 point = body->closestPoint(chest);
+        const Vec3 way = point - chest;
+        if (dot(way.withY(0).normalized(), ahead) < std::cos(blowArc * degreesToRadians) ||
+            way.length() >= nearestDistance)
+            continue;
+        if (!isWayClear(chest, point, foe)) continue;
+        nearest = point;
+        nearestDistance = way.length();
+    }
+    return nearest;
+}
+
+bool PlayerBehaviour::isWayClear(Vec3 chest, Vec3 point, Ref<ZombieBehaviour> foe) const {
+    const auto blocks = [&](const RayHit& between) {
+        const Collider& part = *between.collider;
+        if (part.transform().isWithin(transform()) || part.transform().isWithin(foe->transform())) return false;
+        return ZombieBehaviour::GetZombieBehaviourRagdoll(part.transform()) != foe;
+    };
+    const Vec3 way = point - chest;
+    return !Physics::castRay(chest, way, way.length(), LayerMask::all, Triggers::Ignore, blocks);
 }
 
 void PlayerBehaviour::OnHit() {
