@@ -642,22 +642,22 @@ void inputManager::captureKeyboardKey() {
         }
         const std::string name = keyName(key);
         if (showPressedKeyWhenEditingInput) Log::debug("{}", name);
-        // The action's own authored key is always taken back, so that a way back is never barred; the authored
-        // table may give it to another action of the group as well.
-        if (checkInputKeyDuplicatedOnRebindAction && key != ownDefault) {
+        if (checkInputKeyDuplicatedOnRebindAction) {
             const Axes* taken = nullptr;
             for (int groupIndex = 0; groupIndex < multiAxesList.count() && !taken; ++groupIndex) {
                 if (checkInputKeyDuplicatedOnlyOnSameInputCategory && groupIndex != row.multiAxesIndex) continue;
                 taken = multiAxesList[groupIndex].axes.find(
                     [&](const Axes& action) { return action.keyButton == name && action.Name != editedName; });
             }
-            if (taken) {
+            // The action's own authored key is always taken back, so that a way back is never barred; the authored
+            // table may give it to another action of the group as well.
+            if (taken && key != ownDefault) {
                 const std::string refusal = fmt::format("Key {} already assigned on the action {}", name, taken->Name);
                 Log::debug("{}", refusal);
                 showRebindNote(refusal);
                 continue;
             }
-            if (checkInputKeyDuplicatedOnlyOnSameInputCategory && groupKnown)
+            if (!taken && checkInputKeyDuplicatedOnlyOnSameInputCategory && groupKnown)
                 Log::debug("No key {} assigned to other action on the category {}.\nNew key assigned to action {}",
                            name, multiAxesList[row.multiAxesIndex].axesName, editedName);
         }

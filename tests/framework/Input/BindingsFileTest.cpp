@@ -93,6 +93,14 @@ TEST_F(BindingsFileTest, OnlyTheSameGroupIsCheckedAndAnActionsOwnKeyIsAlwaysTake
     rebind(0, 0, Key::H);
     EXPECT_EQ(input().multiAxesList[0].axes[0].key, Key::H) << "the Horn is in another group";
 
+    rebind(0, 0, Key::J);
+    rebind(0, 0, Key::Space);
+    EXPECT_EQ(input().multiAxesList[0].axes[0].key, Key::Space) << "its own key, and no other action has it";
+    EXPECT_EQ(
+        timesLogged("No key Space assigned to other action on the category Player.\nNew key assigned to action Jump"),
+        1);
+    rebind(0, 0, Key::H);
+
     rebind(0, 1, Key::Space);
     EXPECT_EQ(input().multiAxesList[0].axes[1].key, Key::Space) << "no longer the Jump's";
     rebind(0, 0, Key::Space);
