@@ -247,7 +247,7 @@ private:
     Routine trackAttackPoint();
     /// Where a blow lands, for a view along `view`: on the foe that the crosshair is on, within twice the blow's
     /// `distanceAttack` of his chest; else on the nearest foe before him within its reach; else on what the crosshair
-    /// is on within that distance; else at `distanceAttack` straight before his chest.
+    /// is on within that distance; else at `distanceAttack` straight before his chest, or at a wall nearer than that.
     Vec3 attackPoint(const HandHitAttackData& blow, const engine::Ray& view) const;
     /// The living NPC, a foe of his, that `part` is the body or a limb of.
     Ref<ZombieBehaviour> foeOf(const engine::Collider& part) const;

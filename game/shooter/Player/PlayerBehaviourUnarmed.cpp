@@ -56,7 +56,13 @@ Vec3 PlayerBehaviour::attackPoint(const HandHitAttackData& blow, const Ray& view
     if (hitWithinReach && foeOf(*hit->collider)) return hit->point;
     if (const std::optional<Vec3> foe = foeBefore(chest, blow)) return *foe;
     if (hitWithinReach) return hit->point;
-    return chest + transform().forward().withY(0).normalized() * blow.distanceAttack;
+    // Out to its reach, but no farther than a wall before his chest: the blow does not pass through it.
+    const Vec3 ahead = transform().forward().withY(0).normalized();
+    const auto solid = [&](const RayHit& before) { return !before.collider->transform().isWithin(transform()); };
+    if (const std::optional<RayHit> wall =
+            Physics::castRay(chest, ahead, blow.distanceAttack, LayerMask::all, Triggers::Ignore, solid))
+        return wall->point;
+    return chest + ahead * blow.distanceAttack;
 }
 
 Ref<ZombieBehaviour> PlayerBehaviour::foeOf(const Collider& part) const {
