@@ -20,7 +20,7 @@ constexpr float inputReenableDelay = 0.3f;
 /// The square of 1e-5 in single precision: below it an axis counts as still.
 constexpr float stillAxisSquared = 9.99999944e-11f;
 constexpr int digitKeyCount = 10;
-/// Real seconds for which the mouse rests before a look that held the cursor at the window's edge lets it go.
+/// Real seconds for which the mouse rests before a look that held the cursor lets it go.
 constexpr float cursorRestBeforeLettingGo = 0.4f;
 /// How near the middle of the picture, as a share of its height, a free cursor that comes back from a menu's buttons
 /// has to be before its motion turns the view again.
@@ -144,12 +144,16 @@ void playerInputManager::dispatchActions() {
     }
 }
 
-/// The mouse looks by its motion, and a free cursor stops at the edge of the window, and the view with it. So with keys
-/// and the mouse, where no pause manager hides and locks the cursor, a look that pushes the cursor against an edge
-/// takes hold of it, and turns on by the mouse's motion; once the mouse has rested a moment the cursor is free again,
-/// in the middle, for the buttons of the scene's screens. Alt held lets it go at once.
+/// The mouse looks by its motion, and a free cursor stops at the edge of the window, and the view with it: where the
+/// cursor happened to stand would decide how far the same move turns. So with keys and the mouse, where no pause
+/// manager hides and locks the cursor, the look takes hold of the cursor in the first frame in which the mouse moves,
+/// and that frame's whole motion turns the view; once the mouse has rested a moment the cursor is free again, in the
+/// middle, for the buttons of the scene's screens. Alt held lets it go at once. A free cursor that is over a widget or
+/// has a mouse button down is pointing or dragging, and one that a menu's buttons sent off is still on its way back.
 void playerInputManager::holdCursorForLook() {
     if (pauseManagerHoldsCursor || !usingKeyBoard || usingTouchControls || Input::isTouchDevice()) return;
+    // A player menu, such as the weapon wheel, points with the free cursor.
+    if (usingPlayerMenu) return letGoOfCursor();
 
     if (cursorHeld) {
         restingFor = Input::mouseDelta() == Vec2::zero ? restingFor + Time::realDelta() : 0;
@@ -157,7 +161,7 @@ void playerInputManager::holdCursorForLook() {
         letGoOfCursor();
         return;
     }
-    if (Input::cursorMode() != CursorMode::Free || Input::isHeld(Key::LeftAlt) || !pushesAgainstEdge()) return;
+    if (Input::cursorMode() != CursorMode::Free || Input::isHeld(Key::LeftAlt) || !startsToLook()) return;
     cursorHeld = true;
     restingFor = 0;
     Input::setCursorMode(CursorMode::Locked);
@@ -204,13 +208,11 @@ void playerInputManager::skipCursorWayBack() {
     mouseAxis = {};
 }
 
-bool playerInputManager::pushesAgainstEdge() const {
-    const Vec2 position = Input::mousePosition();
-    const Vec2 motion = Input::mouseDelta();
-    const Vec2 last(static_cast<float>(options().width - 1), static_cast<float>(options().height - 1));
-    if (Pointers::isPointerOverWidget()) return false;
-    return (position.x <= 0 && motion.x < 0) || (position.x >= last.x && motion.x > 0) ||
-           (position.y <= 0 && motion.y < 0) || (position.y >= last.y && motion.y > 0);
+bool playerInputManager::startsToLook() const {
+    if (Input::mouseDelta() == Vec2::zero || cursorComingBack || axesAreSilenced()) return false;
+    if (Input::isHeld(Key::MouseLeft) || Input::isHeld(Key::MouseRight) || Input::isHeld(Key::MouseMiddle))
+        return false;
+    return !Pointers::isPointerOverWidget();
 }
 
 void playerInputManager::readKeyboardOrTouchAxes() {

@@ -264,8 +264,8 @@ private:
     void applyInversion();
     void applyOverrides();
     void holdCursorForLook();
-    /// Whether the mouse moves the free cursor on against the window's edge, away from the widgets.
-    bool pushesAgainstEdge() const;
+    /// Whether the mouse moves the free cursor to look: off the widgets, with no button down, not on its way back.
+    bool startsToLook() const;
     void letGoOfCursor();
     void noticeLookGivenBack();
     void skipCursorWayBack();
@@ -286,9 +286,9 @@ private:
     bool keyboardActive = false;
     bool usingTouchControls = false;
     bool usingKeyBoard = false;
-    /// A pause manager in the scene hides, shows and locks the cursor; without one the look holds it at the edges.
+    /// A pause manager in the scene hides, shows and locks the cursor; without one the look holds it while it turns.
     bool pauseManagerHoldsCursor = false;
-    bool cursorHeld = false;  ///< The look locked the cursor at an edge.
+    bool cursorHeld = false;  ///< The look locked the cursor as the mouse began to move.
     float restingFor = 0;  ///< Real seconds for which the mouse has not moved while it held the cursor.
     bool lookWasSilenced = false;  ///< The axes were silenced in the last frame, as a menu does.
     bool cursorComingBack = false;  ///< A menu gave the look back and the free cursor is not yet back in the middle.

@@ -8,6 +8,7 @@
 #include "engine/Ui/RawPicture.h"
 #include "engine/Ui/Widget.h"
 #include "framework/Audio/AudioPlayer.h"
+#include "framework/Input/playerInputManager.h"
 #include "framework/Menu/menuPause.h"
 #include "framework/Mobile/touchJoystick.h"
 #include "framework/Others/VLM_Utils.h"
@@ -180,6 +181,9 @@ void weaponListManager::selectWeaponsSlots(bool state) {
     if (pauseManager) {
         pauseManager->openOrClosePlayerMenu(
             state, weaponSlotsMenu ? Ref(weaponSlotsMenu->transform()) : Ref<Transform>{}, useBlurUIPanel);
+    } else if (weaponsManager->playerInput) {
+        // Nothing else tells the player's input that a menu points with the cursor, and its look would take hold of it.
+        weaponsManager->playerInput->setUsingPlayerMenuState(state);
     }
     showObject(completeWeaponsWheel, state);
     if (pauseManager) {
