@@ -592,6 +592,21 @@ bool MeleeTurns::isShielded(const Camera& camera, Vec3 feet, float radius) const
     return distanceBetweenSegments(eye, eye + camera.transform().forward() * crosshairReach, low, high) >= radius;
 }
 
+bool MeleeTurns::isPlaceHidden(const Camera& camera, Vec3 feet) const {
+    if (isShielded(camera, feet, defaultBodyRadius)) return true;
+    // Its sides, across the line from the camera: a place whose middle lies just clear of the edge of his figure has
+    // half the body that stands there behind it, and the few centimetres by which that body stands off the place put
+    // its chest behind it too.
+    const Vec3 eye = camera.transform().position();
+    const Vec3 aside = cross(Vec3::up, level(feet - eye)) * defaultBodyRadius;
+    const bool sideHidden = isBehindFigure(camera, feet + aside + Vec3::up * chestHeight, false) ||
+                            isBehindFigure(camera, feet - aside + Vec3::up * chestHeight, false);
+    // Not where the crosshair's line meets that body, as where walls pull the camera in close behind him.
+    return sideHidden && distanceBetweenSegments(eye, eye + camera.transform().forward() * crosshairReach,
+                                                 feet + Vec3::up * defaultBodyRadius,
+                                                 feet + Vec3::up * chestHeight) >= defaultBodyRadius;
+}
+
 float MeleeTurns::bodyRadius(ZombieBehaviour& attacker) {
     const Ref<CharacterController> body = attacker.getComponent<CharacterController>();
     return body ? body->radius() : defaultBodyRadius;
@@ -676,8 +691,11 @@ bool MeleeTurns::isKept(const Attacker& attacker, float radius) const {
     if (attacker.inFigureSince && Time::now() - *attacker.inFigureSince < turnBackTime) return true;
     // Left of the crosshair beyond where one counts as seen, a small turn would not bring the crosshair onto it: it
     // goes round again.
-    if (isLeftOfSeen(transform().position() + attacker.place * radius)) return false;
-    return !isShielded(*camera, transform().position() + attacker.place * radius, defaultBodyRadius);
+    const Vec3 place = transform().position() + attacker.place * radius;
+    if (isLeftOfSeen(place)) return false;
+    // Where the ground there lies a little off it, round a bench or the player's own feet, it stands on that ground.
+    const std::optional<Vec3> ground = Navigation::nearestPoint(place, roomAround);
+    return !isPlaceHidden(*camera, place) && !(ground && isPlaceHidden(*camera, *ground));
 }
 
 MeleeTurns::SlotInRows MeleeTurns::slotInRows(int slot, float frontRow, float room) const {

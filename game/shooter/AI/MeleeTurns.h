@@ -299,7 +299,8 @@ private:
     /// front of him; towards that line where it passes wider of him.
     Vec3 crosshairBearing(float radius) const;
     /// Whether its place, `radius` from the player, is in the picture and within `keepAngle` of the crosshair's line,
-    /// and not behind his figure, unless he turned off it there a moment ago.
+    /// and no part of a body that stands there, or on the ground nearest, is behind his figure, unless he turned off it
+    /// there a moment ago.
     bool isKept(const Attacker& attacker, float radius) const;
     /// It has come to its waiting place, stands there still, and the player has not turned away from that place.
     bool isStillAtItsPlace(ZombieBehaviour& attacker, const Attacker& record, float reach) const;
@@ -312,6 +313,9 @@ private:
     /// Whether the player's figure, however thinned, stands between the camera and the chest of a body of `radius`
     /// standing at `feet`, and the crosshair's line passes beside that body.
     bool isShielded(const engine::Camera& camera, Vec3 feet, float radius) const;
+    /// Whether his figure, however thinned, hides any of a body that stands at the place `feet`, its middle or its
+    /// sides, and the crosshair's line passes beside that body: no place to keep.
+    bool isPlaceHidden(const engine::Camera& camera, Vec3 feet) const;
     static float bodyRadius(ZombieBehaviour& attacker);
     /// Its chest is behind the player's figure, however thinned, or its body stands in the way between the camera and
     /// him: the crosshair cannot be brought onto it there.
