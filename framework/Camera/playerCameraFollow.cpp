@@ -33,7 +33,7 @@ constexpr float killerHeadHeight = 1.6f;
 /// How far from the feet a body that falls lies.
 constexpr float bodyLength = 0.6f;
 /// Share of half the field of view that the body and the killer keep inside, off the picture's edges.
-constexpr float deathViewMargin = 0.75f;
+constexpr float deathViewMargin = 0.6f;
 
 /// How far a box edge pair has to move so that [low, high] takes in [boundsLow, boundsHigh], the lower side first.
 float shiftToTakeIn(float low, float high, float boundsLow, float boundsHigh) {
