@@ -403,6 +403,8 @@ public:
     bool smoothFollow = false;
     bool smoothGo = false;
     bool smoothReturn = false;
+    bool deathViewPlaced =
+        false;  ///< The camera was turned onto the body and the killer, and is turned back on revival.
     bool useSmoothCameraFollow = false;
     float smoothCameraFollowSpeed = 0;  ///< Seconds of smoothing.
     float smoothCameraFollowSpeedOnAim = 0;
@@ -883,6 +885,10 @@ public:
     void setOriginalTargetToFollow();
     /// The camera of a character that dies (true) or stands again, following the hips with `followHips`.
     void death(bool state, bool followHips);
+    /// Frames the dead character's body and, when known, `killer` from a point above and behind the body that sees
+    /// both past the ground and walls, such as from the rim of a ditch that the character died in. Nothing changes
+    /// in first person, or where no such point is found.
+    void frameDeathView(Ref<SceneObject> killer);
     void setHipsTransform(Ref<Transform> newHips);
     void updateHipsTransformInGame(Ref<Transform> newHips) { hipsTransform = newHips; }
     void setUseSmoothCameraFollowState(bool state) { useSmoothCameraFollow = state; }
@@ -1035,6 +1041,7 @@ private:
 
     // Following.
     void updateDeathFollow();
+    void placeDeathView(Vec3 point, Vec3 look);
 
     // Noise, shakes and tilt.
     void updateShakeHandOff();

@@ -1,3 +1,8 @@
+#include <array>
+#include <cmath>
+
+#include "engine/Physics/Physics.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Camera/headBob.h"
 #include "framework/Camera/playerCamera.h"
@@ -16,6 +21,19 @@ namespace {
 constexpr float hipsDrop = 1.5f;
 /// Running offsets below this length count as back at zero.
 constexpr float offsetGone = 0.01f;
+
+// The death view: the points above and behind the body that it tries, lowest and nearest first, and what it frames.
+constexpr std::array<float, 6> deathViewHeights{1.5f, 2.5f, 3.5f, 4.5f, 6.0f, 8.0f};
+constexpr std::array<float, 4> deathViewDistances{2.5f, 3.5f, 5.0f, 7.0f};
+/// Degrees about the body from straight behind it, away from the killer.
+constexpr std::array<float, 8> deathViewTurns{0, 45, -45, 90, -90, 135, -135, 180};
+/// Height above a lying body's feet of its middle, and above a standing killer's feet of his head.
+constexpr float lyingBodyHeight = 0.3f;
+constexpr float killerHeadHeight = 1.6f;
+/// How far from the feet a body that falls lies.
+constexpr float bodyLength = 0.6f;
+/// Share of half the field of view that the body and the killer keep inside, off the picture's edges.
+constexpr float deathViewMargin = 0.6f;
 
 /// How far a box edge pair has to move so that [low, high] takes in [boundsLow, boundsHigh], the lower side first.
 float shiftToTakeIn(float low, float high, float boundsLow, float boundsHigh) {
@@ -113,6 +131,11 @@ void playerCamera::setOriginalTargetToFollow() {
 void playerCamera::death(bool state, bool followHips) {
     dead = state;
     if (headBobManager) headBobManager->playerAliveOrDead(state);
+    if (!state && deathViewPlaced && mainCameraTransform) {
+        // Its place comes back with the camera's glide to the state's offset.
+        mainCameraTransform->setLocalRotation(Quat());
+        deathViewPlaced = false;
+    }
     if (firstPersonActive) return;
     if (state) {
         if (!followHips) return;
@@ -146,6 +169,79 @@ void playerCamera::updateDeathFollow() {
     const float step = std::max(distance(position, goal), 1.0f) * currentUpdateDeltaTime;
     playerCameraTransform->setPosition(moveTowards(position, goal, step));
     if (playerCameraTransform->position() == goal) smoothReturn = false;
+}
+
+void playerCamera::frameDeathView(Ref<SceneObject> killer) {
+    const Ref<Transform> character = characterTransform();
+    if (firstPersonActive || !character || !pivotCameraTransform || !mainCameraTransform) return;
+
+    const Vec3 body = character->position() + Vec3::up * lyingBodyHeight;
+    // The body may still be falling, on its face or on its back: the view sees where it will lie too.
+    const Vec3 fallReach = character->forward() * bodyLength;
+    const bool killerSeen = killer && killer != playerControllerGameObject;
+    const Vec3 killerHead = killerSeen ? killer->transform().position() + Vec3::up * killerHeadHeight : body;
+    // From behind the body as the killer sees it, or, with no killer, from behind as the camera looks now.
+    Vec3 away = killerSeen ? body - killerHead : -playerCameraTransform->forward();
+    away.y = 0;
+    away = away.normalized();
+    if (away == Vec3::zero) away = -character->forward();
+    // Framed at the state's own field of view, not that of an aim that the death cut short.
+    const float halfHeight = std::tan(currentState.initialFovValue / 2 * degreesToRadians) * deathViewMargin;
+    const float halfWidth = halfHeight * (mainCamera ? mainCamera->aspect() : 1.0f);
+    const auto inView = [&](Vec3 look, Vec3 toward) {
+        const Vec3 right = cross(Vec3::up, look).normalized();
+        const float ahead = dot(toward, look);
+        if (right == Vec3::zero || ahead <= 0) return false;
+        return std::abs(dot(toward, right)) <= halfWidth * ahead &&
+               std::abs(dot(toward, cross(look, right))) <= halfHeight * ahead;
+    };
+
+    // The camera gets there through open air, straight up from the body and then across, so that no wall or bank
+    // stands between them; from there it sees the body and the killer.
+    const auto open = [&](Vec3 from, Vec3 to) {
+        return !Physics::castSphere(from, maxCheckDist, to - from, distance(from, to), settings.layer,
+                                    Triggers::Ignore);
+    };
+    // The killer's own colliders, his weapon's among them, hide nothing of him.
+    const auto seesKiller = [&](Vec3 from) {
+        const Transform& killerRoot = killer->transform().root();
+        return !Physics::castRay(from, killerHead - from, distance(from, killerHead), settings.layer, Triggers::Ignore,
+                                 [&](const RayHit& hit) { return &hit.transform()->root() != &killerRoot; });
+    };
+    for (const float height : deathViewHeights) {
+        const Vec3 above = body + Vec3::up * height;
+        if (!open(body, above)) continue;
+        for (const float turn : deathViewTurns) {
+            const Vec3 side = Quat::angleAxis(turn, Vec3::up) * away;
+            for (const float back : deathViewDistances) {
+                const Vec3 point = above + side * back;
+                const Vec3 toBody = (body - point).normalized();
+                const Vec3 look = killerSeen ? (toBody + (killerHead - point).normalized()).normalized() : toBody;
+                if (look == Vec3::zero) continue;
+                if (!inView(look, body - point)) continue;
+                if (killerSeen && !inView(look, killerHead - point)) continue;
+                if (!open(above, point) || !open(point, body)) continue;
+                if (!open(point, body + fallReach) || !open(point, body - fallReach)) continue;
+                if (killerSeen && !seesKiller(point)) continue;
+                placeDeathView(point, look);
+                return;
+            }
+        }
+    }
+}
+
+void playerCamera::placeDeathView(Vec3 point, Vec3 look) {
+    Vec3 flat = look;
+    flat.y = 0;
+    if (flat.normalized() != Vec3::zero) playerCameraTransform->setRotation(Quat::lookRotation(flat));
+    // The pivot takes the pitch, within its limits, and keeps it; the camera under it makes up the rest.
+    const float pitch = std::asin(std::clamp(-look.y, -1.0f, 1.0f)) * radiansToDegrees;
+    lookAngle = {0, std::clamp(pitch, currentState.yLimits.x, currentState.yLimits.y)};
+    pivotCameraTransform->setLocalRotation(Quat::euler(lookAngle.y, 0, 0));
+    if (mainCamera) mainCamera->fieldOfView = currentState.initialFovValue;
+    mainCameraTransform->setPosition(point);
+    mainCameraTransform->setRotation(Quat::lookRotation(look));
+    deathViewPlaced = true;
 }
 
 void playerCamera::setHipsTransform(Ref<Transform> newHips) {
