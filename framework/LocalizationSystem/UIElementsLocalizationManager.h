@@ -13,6 +13,9 @@ public:
     static std::string GetLocalizedValue(const std::string& key) { return table.GetLocalizedValue(key); }
     static void updateLocalizationFile() { table.updateLocalizationFile(); }
     static void updateDictionary(const std::string& currentLanguage) { table.updateDictionary(currentLanguage); }
+
+    /// The info panels shown over the world write their texts again, which are made from this domain's.
+    void updateSystemElements() override;
     /// The domain's table, for the whole run of the program.
     static localizationDomainTable table;
 };

@@ -10,6 +10,7 @@
 #include "framework/LocalizationSystem/pointAndClickLocalizationManager.h"
 #include "framework/LocalizationSystem/skillsLocalizationManager.h"
 #include "framework/ObjectivesMissionSystem/objectiveLogSystem.h"
+#include "framework/PanelInfoSystem/playerInfoPanelOnScreenSystem.h"
 #include "framework/Player/usingDevicesSystem.h"
 #include "framework/VendorSystem/vendorUISystem.h"
 
@@ -48,6 +49,11 @@ void inventoryLocalizationManager::updateSystemElements() {
 
 void missionLocalizationManager::updateSystemElements() {
     for (const Ref<objectiveLogSystem>& log : findComponents<objectiveLogSystem>()) log->updateUIElements();
+}
+
+void UIElementsLocalizationManager::updateSystemElements() {
+    for (const Ref<playerInfoPanelOnScreenSystem>& panels : findComponents<playerInfoPanelOnScreenSystem>())
+        panels->updatePanelText();
 }
 
 }  // namespace Velmora::Localization

@@ -30,7 +30,7 @@ void worldFloorSystem::checkBodies() {
             continue;
         }
         if (body->isKinematic() || placed.position().y >= minimumHeight) continue;
-        Log::debug("{} fell below the world and is back where it started", body->object().name());
+        if (showDebugPrint) Log::debug("{} fell below the world and is back where it started", body->object().name());
         body->transform().setPose(known->position, known->rotation);
         body->setVelocity({});
         body->setAngularVelocity({});

@@ -16,6 +16,7 @@ class worldFloorSystem : public engine::Component {
 public:
     float minimumHeight = -50;  ///< World height, in metres.
     float checkRate = 0.25f;  ///< Seconds between two looks.
+    bool showDebugPrint = false;  ///< Notes each body put back, at the log's debug level.
 
 protected:
     void onStart() override;

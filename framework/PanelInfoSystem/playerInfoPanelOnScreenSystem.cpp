@@ -55,8 +55,7 @@ void playerInfoPanelOnScreenSystem::getNewPanelInfo(Ref<infoPanelOnScreenSystem>
     transformForThirdPerson = trigger->transformForThirdPerson;
     transformForFirstPerson = trigger->transformForFirstPerson;
     objectToFollow = trigger->objectToFollow;
-    const std::string text = withActionKey(localised(trigger->panelOnScreenText), actionNameField, playerInput,
-                                           trigger->includedActionNameOnText);
+    const std::string text = textOf(*trigger);
 
     if (!panelTransformFoundList.contains(objectToFollow)) {
         panelTransformFoundList.add(objectToFollow);
@@ -74,6 +73,7 @@ void playerInfoPanelOnScreenSystem::getNewPanelInfo(Ref<infoPanelOnScreenSystem>
         return;
     }
     showParts(*trigger, text);
+    shownTrigger = trigger;
 
     if (useFixedPanelPosition) {
         if (fixedPanelPosition) panelGameObject->transform().setPosition(fixedPanelPosition->position());
@@ -124,6 +124,16 @@ void playerInfoPanelOnScreenSystem::showParts(const infoPanelOnScreenSystem& tri
         showPart(currentPanelNameText, trigger.usePanelNameText);
         if (trigger.usePanelNameText) currentPanelNameText->text = trigger.panelNameText;
     }
+}
+
+std::string playerInfoPanelOnScreenSystem::textOf(const infoPanelOnScreenSystem& trigger) const {
+    return withActionKey(localised(trigger.panelOnScreenText), actionNameField, playerInput,
+                         trigger.includedActionNameOnText);
+}
+
+void playerInfoPanelOnScreenSystem::updatePanelText() {
+    if (!showPanelInfoActive || !shownTrigger || !panelText) return;
+    panelText->text = textOf(*shownTrigger);
 }
 
 // Forgetting

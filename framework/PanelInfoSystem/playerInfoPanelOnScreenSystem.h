@@ -73,6 +73,7 @@ public:
     float screenWidth = 0;
     float screenHeight = 0;
     RoutineHandle updateCoroutine;
+    Ref<infoPanelOnScreenSystem> shownTrigger;  ///< Whose text the panel shows.
 
     /// Shows the panel of `trigger`.
     void getNewPanelInfo(Ref<infoPanelOnScreenSystem> trigger);
@@ -85,12 +86,15 @@ public:
     void enableOrDisablePanel(bool state);
     /// Fades the kind at `panelIndex` out (true) or in.
     void fadePanel(int panelIndex, bool fadingPanel);
+    /// Writes the shown panel's text again, in the game language of now and with the key bound now.
+    void updatePanelText();
 
 protected:
     void onStart() override;
 
 private:
     bool chooseKind(const std::string& kindName);
+    std::string textOf(const infoPanelOnScreenSystem& trigger) const;
     void showParts(const infoPanelOnScreenSystem& trigger, const std::string& text);
     void forgetTriggersWithoutTheirPoint();
     Routine updateEveryFrame();

@@ -159,6 +159,7 @@ public:
         int previousStrafeID = 0;
         RoutineHandle actionSystemCoroutine;
         RoutineHandle moveCameraCoroutine;
+        bool cameraBackOnFoot = false;  ///< The camera went back to the character as its exit animation started.
     };
 
     // Parts
@@ -393,6 +394,9 @@ private:
     /// Moves a body that an in-place animation left on its seat out to the free side; false when it is off the seat
     /// already, or both sides are blocked.
     bool stepOutIfStillSeated(const IKDrivingInformation& seat, Transform& body) const;
+    bool stillOnSeat(const IKDrivingInformation& seat, const Transform& body) const;
+    /// A leaving player's camera turns as the seats say, goes back into his own rig and glides home there.
+    void handCameraBackToLeaver(passengerComponents& passengerInfo);
     Shared<passengerComponents> passengerRecordOf(Ref<SceneObject> passenger) const;
     bool vehicleIsDriven() const;
     Routine checkStartGameInVehicleLater();

@@ -2,6 +2,7 @@
 #include "engine/Scene/Scene.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Vehicles/IKDrivingSystem.h"
+#include "framework/Vehicles/riderSeatSteps.h"
 #include "framework/Vehicles/vehicleCameraController.h"
 #include "framework/Vehicles/vehicleGravityControl.h"
 
@@ -95,6 +96,19 @@ void IKDrivingSystem::setPlayerCameraParentAndPosition(Ref<Transform> mainCamera
         checkCameraTranslation(true, *passengerComponentsList[i]);
         return;
     }
+}
+
+void IKDrivingSystem::handCameraBackToLeaver(passengerComponents& passengerInfo) {
+    if (passengerInfo.playerCameraGameObject) {
+        if (resetCameraRotationWhenGetOff && vehicle)
+            riderSeatSteps::turnCameraToForward(passengerInfo.playerCameraGameObject->transform(),
+                                                vehicle->transform().forward());
+        else if (passengerInfo.passengerOnDriverSeat)
+            setPlayerCameraDirectionWithVehicleCameraDirection(passengerInfo);
+    }
+    if (passengerInfo.mainCameraTransform)
+        passengerInfo.mainCameraTransform->setParent(passengerInfo.originalCameraParentTransform);
+    checkCameraTranslation(false, passengerInfo);
 }
 
 void IKDrivingSystem::setPlayerCameraDirectionWithVehicleCameraDirection(const passengerComponents& passengerInfo) {

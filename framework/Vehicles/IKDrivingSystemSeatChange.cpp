@@ -101,20 +101,18 @@ Routine IKDrivingSystem::enterExitActionSystemOnPassengerCoroutine(seatChange ch
     // roof, and one let go there would drop through the floor and be driven over. It goes out at the free side as
     // the animation starts. Out there the seat's hand and foot goals are out of reach, so they let go at once rather
     // than fade: fading, they would hold it sitting in the air, reaching back in for the wheel and the pedals.
-    hooks.exitStarts = [this, seat, character] {
-        if (character && stepOutIfStillSeated(*seat, character->transform())) seat->currentDriveIkWeightValue = 0;
+    // A player who steps out has his camera back with him at once, where it would otherwise look on at the vehicle
+    // until the animation ends; one who jumps off rides on with the vehicle a moment first, and gets it after that.
+    hooks.exitStarts = [this, seat, record, character, isPlayer = change.isPlayer](bool jumpOff) {
+        if (!character) return;
+        if (stepOutIfStillSeated(*seat, character->transform())) seat->currentDriveIkWeightValue = 0;
+        const Ref<playerCamera> camera = record->playerCameraManager;
+        if (jumpOff || !isPlayer || !camera || !camera->isCameraTypeFree()) return;
+        if (stillOnSeat(*seat, character->transform())) return;
+        handCameraBackToLeaver(*record);
+        record->cameraBackOnFoot = true;
     };
-    hooks.afterJumpOffDelay = [this, record] {
-        if (record->playerCameraGameObject) {
-            if (resetCameraRotationWhenGetOff && vehicle)
-                riderSeatSteps::turnCameraToForward(record->playerCameraGameObject->transform(),
-                                                    vehicle->transform().forward());
-            else
-                setPlayerCameraDirectionWithVehicleCameraDirection(*record);
-        }
-        if (record->mainCameraTransform) record->mainCameraTransform->setParent(record->originalCameraParentTransform);
-        checkCameraTranslation(false, *record);
-    };
+    hooks.afterJumpOffDelay = [this, record] { handCameraBackToLeaver(*record); };
     hooks.removePassenger = [this, seat] { removePassengerInfo(seat); };
     hooks.finish = [this, change] {
         const bool onDriverSeat = setPassengerOnVehicleState(change);
@@ -162,7 +160,8 @@ bool IKDrivingSystem::setPassengerOnVehicleState(const seatChange& change) {
     if (playerDriver && vehicleCameraManager) vehicleCameraManager->getPlayer(character);
     const bool fp = camera && camera->isFirstPersonActive();
     if (on && playerDriver && vehicleCameraManager) vehicleCameraManager->setCameraPosition(fp);
-    if (camera) camera->getVehicleCameraMovementCoroutine().stop();
+    // A camera already on its way back to a character stepping out glides on.
+    if (camera && !record.cameraBackOnFoot) camera->getVehicleCameraMovementCoroutine().stop();
 
     const Ref<playerHUDManager> hud = record.mainPlayerHUDManager;
     if (change.isPlayer && hud) hud->enableOrDisableHUDElement(hud->playerHUDName, !on, false);
@@ -204,7 +203,7 @@ bool IKDrivingSystem::setPassengerOnVehicleState(const seatChange& change) {
 
     if (!change.isPlayer) {
         if (camera) camera->pauseOrPlayCamera(!on);
-    } else if (cameraFree) {
+    } else if (cameraFree && !record.cameraBackOnFoot) {
         checkCameraTranslation(on, record);
     }
 
@@ -237,6 +236,7 @@ void IKDrivingSystem::getOnVehicle(const seatChange& change, bool, bool cameraFr
     if (playerDriver && vehicleCameraManager)
         vehicleCameraManager->changeCameraDrivingState(true, resetCameraRotationWhenGetOn);
     if (cameraFree) camera->pauseOrPlayCamera(false);
+    record.cameraBackOnFoot = false;
     if (change.isPlayer && camera) {
         record.originalCameraParentTransform =
             camera->mainCameraTransform ? camera->mainCameraTransform->parent() : nullptr;
@@ -289,7 +289,8 @@ void IKDrivingSystem::getOffVehicle(const seatChange& change, bool firstPerson, 
     if (!isBeingDrivenRemotely && character) {
         Transform& body = character->transform();
         body.setParent(nullptr);
-        if (change.isPlayer && !change.passengerOnDriverSeat && cameraFree && record.mainCameraTransform)
+        if (change.isPlayer && !change.passengerOnDriverSeat && cameraFree && record.mainCameraTransform &&
+            !record.cameraBackOnFoot)
             record.mainCameraTransform->setParent(nullptr);
         if (!withExitAnimation) {
             body.setPosition(change.nextPlayerPos);
@@ -315,10 +316,13 @@ void IKDrivingSystem::getOffVehicle(const seatChange& change, bool firstPerson, 
             Transform& cameraObject = camera->transform();
             if (!withExitAnimation) cameraObject.setPosition(change.nextPlayerPos);
             if (leftOnTheSeat) cameraObject.setPosition(body.position());
-            if (resetCameraRotationWhenGetOff && vehicle)
-                riderSeatSteps::turnCameraToForward(cameraObject, vehicle->transform().forward());
-            else if (change.passengerOnDriverSeat)
-                setPlayerCameraDirectionWithVehicleCameraDirection(record);
+            // A camera that came back as the exit started is the player's to turn by now.
+            if (!record.cameraBackOnFoot) {
+                if (resetCameraRotationWhenGetOff && vehicle)
+                    riderSeatSteps::turnCameraToForward(cameraObject, vehicle->transform().forward());
+                else if (change.passengerOnDriverSeat)
+                    setPlayerCameraDirectionWithVehicleCameraDirection(record);
+            }
 
             if (vehicleGravityManager && !vehicleGravityManager->changeDriverGravityWhenGetsOff &&
                 !vehicleGravityManager->isUsingRegularGravity()) {
@@ -370,9 +374,13 @@ void IKDrivingSystem::getOffVehicle(const seatChange& change, bool firstPerson, 
     }
 }
 
-bool IKDrivingSystem::stepOutIfStillSeated(const IKDrivingInformation& seat, Transform& body) const {
+bool IKDrivingSystem::stillOnSeat(const IKDrivingInformation& seat, const Transform& body) const {
     const Ref<Transform> seatTransform = seat.vehicleSeatInfo.seatTransform;
-    if (!seatTransform || distance(body.position(), seatTransform->position()) >= stillSeatedDistance) return false;
+    return seatTransform && distance(body.position(), seatTransform->position()) < stillSeatedDistance;
+}
+
+bool IKDrivingSystem::stepOutIfStillSeated(const IKDrivingInformation& seat, Transform& body) const {
+    if (!stillOnSeat(seat, body)) return false;
     const Vec3 stepOutAt = searchGetOffPosition(seat);
     if (stepOutAt == riderSeatSteps::refusedPosition) return false;
     body.setPosition(stepOutAt);

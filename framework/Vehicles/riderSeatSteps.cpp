@@ -304,7 +304,7 @@ Routine playSeatAnimation(IKDrivingSystem::seatChange change, seatAnimationHooks
             const Ref<actionSystem> exit =
                 jumpOff ? info.actionSystemToJumpOffFromVehicle : info.actionSystemToExitVehicle;
             if (exit) exit->setPlayerActionActive(character);
-            if (hooks.exitStarts) hooks.exitStarts();
+            if (hooks.exitStarts) hooks.exitStarts(jumpOff);
         }
         seat.adjustPassengerPositionActive = false;
         seat.disableIKOnPassengerSmoothly = true;

@@ -68,8 +68,8 @@ struct seatAnimationHooks {
     std::function<Vec3()> carriedVelocity;  ///< Given to a character that the vehicle carries.
     /// A vehicle stops before an exit animation (true, then false when it stands); a mount has none.
     std::function<void(bool)> brakeToStop;
-    /// As the exit or jump-off animation starts, with the character still on its seat.
-    std::function<void()> exitStarts;
+    /// As the exit or jump-off animation starts (`true` for a jump-off), with the character still on its seat.
+    std::function<void(bool jumpOff)> exitStarts;
     /// After the jump-off delay: where the leaving driver's camera turns and hangs.
     std::function<void()> afterJumpOffDelay;
     std::function<void()> removePassenger;  ///< Releases the seat of a cancelled change.

@@ -25,14 +25,14 @@ TEST_F(WorldFloorTest, PutsBackAtRestWhatFellBelowItAndLeavesCarriedBodiesAlone)
     Rigidbody& falling = bodyAt("Falling", {3, 1, 4});
     Rigidbody& carried = bodyAt("Carried", {0, 2, 0});
     carried.setKinematic(true);
-    make<worldFloorSystem>([](worldFloorSystem& floor) {
-        floor.minimumHeight = -10;
-        floor.checkRate = 0;
+    worldFloorSystem& floor = make<worldFloorSystem>([](worldFloorSystem& setUp) {
+        setUp.minimumHeight = -10;
+        setUp.checkRate = 0;
     });
     runFrames(2);
 
-    // Well below the floor and still falling fast, it is back where it stood at the start, at rest.
-    // The note that says so is a diagnostic: the terminal shows it only when asked for debug lines.
+    // Well below the floor and still falling fast, it is back where it stood at the start, at rest, and nothing is
+    // written of it.
     std::vector<LogLevel> noteLevels;
     Connection listening = Log::subscribe([&](LogLevel level, std::string_view text) {
         if (text.find("fell below the world") != std::string_view::npos) noteLevels.push_back(level);
@@ -42,7 +42,7 @@ TEST_F(WorldFloorTest, PutsBackAtRestWhatFellBelowItAndLeavesCarriedBodiesAlone)
     runFrames(2);
     EXPECT_TRUE(isNear(falling.transform().position(), {3, 1, 4}, 0.2f));
     EXPECT_LT(falling.velocity().length(), 1);
-    EXPECT_EQ(noteLevels, std::vector<LogLevel>{LogLevel::Debug});
+    EXPECT_TRUE(noteLevels.empty());
 
     // A body that something carries, as a seated rider, goes where that takes it.
     carried.transform().setPosition({0, -25, 0});
@@ -56,6 +56,13 @@ TEST_F(WorldFloorTest, PutsBackAtRestWhatFellBelowItAndLeavesCarriedBodiesAlone)
     late.transform().setPosition({7, -30, 0});
     runFrames(2);
     EXPECT_TRUE(isNear(late.transform().position(), {7, 3, 0}, 0.2f));
+    EXPECT_TRUE(noteLevels.empty());
+
+    // Asked for its diagnostics, it notes each one that it puts back, at the debug level.
+    floor.showDebugPrint = true;
+    falling.transform().setPosition({3, -30, 4});
+    runFrames(2);
+    EXPECT_EQ(noteLevels, std::vector<LogLevel>{LogLevel::Debug});
 }
 
 }  // namespace
