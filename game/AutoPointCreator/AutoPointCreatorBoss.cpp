@@ -47,14 +47,21 @@ Transform& bodyOf(const PlayerBehaviour& player) {
     return vehicle ? vehicle->transform() : player.transform();
 }
 
+/// What may stand between the player and a boss's ground: all but the characters, living or fallen, and what flies
+/// about. The foes that crowd him at close quarters stood on every line from him to the ground ahead, and kept the boss
+/// waiting until it came out at a point of the waves at his side; they move, and hide nothing for long.
+LayerMask sceneryLayers() {
+    static const LayerMask moving = LayerMask::named({"Npc", "Ragdoll", "Debris", "Thrown"});
+    return Physics::defaultLayers & ~moving;
+}
+
 /// Whether something stands on the line from `from` to `to`, but for the player's own body and the car that he drives,
 /// and for what lies within `passed` metres of `from`: the car's parts stood between him and all the ground ahead.
 bool isBlocked(Vec3 from, Vec3 to, Transform& body, float passed = 0) {
     const auto counts = [&](const RayHit& hit) {
         return hit.distance >= passed && !hit.collider->transform().isWithin(body);
     };
-    return Physics::castRay(from, to - from, distance(from, to), Physics::defaultLayers, Triggers::Ignore, counts)
-        .has_value();
+    return Physics::castRay(from, to - from, distance(from, to), sceneryLayers(), Triggers::Ignore, counts).has_value();
 }
 
 }  // namespace

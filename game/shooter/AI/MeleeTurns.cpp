@@ -102,6 +102,19 @@ bool waitsInLine(ZombieBehaviour& attacker) {
     return !unit || unit->type() != CombatUnitType::BigMutant;
 }
 
+/// Whether the big mutant stands at the player's back, nearer the camera than he is: its bulk fills the foot of the
+/// picture there, and a leap from there comes down on him over the camera, where the picture shows its legs and no
+/// more.
+bool standsAtHisBack(ZombieBehaviour& attacker, const MeleeTurns& turns) {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return false;
+    const Vec3 eye = camera->transform().position().withY(0);
+    const Vec3 him = turns.transform().position().withY(0);
+    const Vec3 feet = attacker.transform().position().withY(0);
+    const float toHim = distance(eye, him);
+    return toHim > 0.01f && dot(feet - eye, (him - eye) / toHim) < toHim;
+}
+
 }  // namespace
 
 bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
@@ -148,15 +161,16 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
     // things at his side leave it no way round to the crosshair, its place lies well beside it, or an alley leaves it
     // no room to step out from behind him: after a lull that long, with him neither stepping nor turning, the one that
     // has asked longest strikes, from where it stands or coming straight to him.
-    // So would a jump that waits to be seen, where sandbags or a stand keep the big mutant's bulk from its way round:
-    // it comes down on him then, as its claws would.
+    // So would a jump that waits to be seen, where sandbags or a stand keep the big mutant's bulk from its way round
+    // to the crosshair: it comes down on him then, as its claws would, where the picture shows it in front of him.
     record.endsLull = now - lullSince >= longestLull && isLongestAsking(record);
+    // Not a jump from his back, where the big mutant would land on him over the camera, nor from out of the picture
+    // at his side: he would never see it come. Its claws end the lull there, stepping out first, or it comes round.
+    if (record.endsLull && !handToHand && (standsAtHisBack(attacker, *this) || !isInPicture(attacker))) return false;
     if (record.endsLull) {
         // In the place of one that holds a turn without striking, or more than `mostAtOnce` would strike at once.
         if (!record.hasTurn && Striking() >= mostAtOnce) dropTurnOfAnother(record);
         record.hasTurn = true;
-        // Its blast needs no room beside him, and it jumps from where it stands.
-        if (!handToHand) return true;
         // Inside his figure or in the way between the camera and him, it steps out first, as others do, unless walls
         // leave it no room, and strikes once out, or once it has tried for a moment.
         const HandHitAttackData* weapon = attacker.CurrentHandHitAttackData();

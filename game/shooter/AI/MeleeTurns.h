@@ -136,7 +136,7 @@ public:
 
     /// Asked in each frame by an attacker at close quarters; true when it may strike now. An attacker that stops
     /// asking gives up its turn. A jump, not `handToHand`, lands where he sees it, on the crosshair or not, or after
-    /// `longestLull` wherever it stands.
+    /// `longestLull` where the picture shows it in front of him.
     bool MayStrike(ZombieBehaviour& attacker, bool handToHand = true);
     /// Whether the camera shows it, or did a moment ago. Known only for an attacker that asks, or that waits in line.
     bool IsSeen(ZombieBehaviour& attacker) const;

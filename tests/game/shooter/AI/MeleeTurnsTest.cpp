@@ -219,27 +219,36 @@ TEST_F(MeleeTurnsTest, OneBesideTheCrosshairStrikesOnceItHasWaitedUnlessAnotherS
     EXPECT_EQ(secondsUntilItStrikes(jumper, true), 4.f);
 }
 
-TEST_F(MeleeTurnsTest, AJumpOutOfSightWaitsForTheLongestLullAndNoLonger) {
-    // Out of the picture at his left a jump waits, however long: its blast would come down where his fire does not
-    // meet it. But a player who stands still through the longest lull, as behind sandbags that keep the big mutant's
-    // bulk from its way round, is hurt by it then, as he would be by claws.
-    run(1s);
-    const Ref<ZombieBehaviour> jumper = mutantAt(-3, -1);
-    runFrames();
-    jumper->setEnabled(false);
-    ASSERT_FALSE(turns().IsInView(*jumper));
-
-    const float start = Time::now();
-    const float longest = 2 * turns().longestLull;
-    float leaptAfter = longest;
-    while (Time::now() - start < longest) {
-        if (turns().MayStrike(*jumper, false)) {
-            leaptAfter = Time::now() - start;
-            break;
-        }
+TEST_F(MeleeTurnsTest, AJumpEndsTheLongestLullOnlyWhereThePictureShowsItInFrontOfHim) {
+    // Unseen, a jump waits, however long: its blast would come down where his fire does not meet it. A player who
+    // stands still through the longest lull, as where sandbags keep the big mutant's bulk from its way round to the
+    // crosshair, is hurt by it then where the picture shows it in front of him, left of his figure; not out of the
+    // picture at his back, where it would come down on him unseen, over the camera or at his side.
+    struct Case {
+        float right, ahead;
+        bool leaps;
+    };
+    for (const Case test : {Case{-1.5f, 3, true}, Case{-3, -1, false}}) {
+        SCOPED_TRACE(testing::Message() << "at " << test.right << ", " << test.ahead);
+        run(1s);
+        const Ref<ZombieBehaviour> jumper = mutantAt(test.right, test.ahead);
         runFrames();
+        jumper->setEnabled(false);
+        ASSERT_FALSE(turns().IsInView(*jumper));
+
+        const float start = Time::now();
+        const float longest = 2 * turns().longestLull;
+        std::optional<float> leaptAfter;
+        while (Time::now() - start < longest && !leaptAfter) {
+            if (turns().MayStrike(*jumper, false)) leaptAfter = Time::now() - start;
+            runFrames();
+        }
+        EXPECT_EQ(leaptAfter.has_value(), test.leaps);
+        if (test.leaps && leaptAfter) {
+            EXPECT_NEAR(*leaptAfter, turns().longestLull, 0.2f);
+        }
+        destroyNow(jumper->transform().root().object());
     }
-    EXPECT_NEAR(leaptAfter, turns().longestLull, 0.2f);
 }
 
 TEST_F(MeleeTurnsTest, OneShownAtHisLeftShoulderHoldsItsBlowWhileItStandsThere) {
