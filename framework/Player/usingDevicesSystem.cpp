@@ -76,7 +76,11 @@ void usingDevicesSystem::checkTriggerInfo(Ref<Collider> collider, bool isEnter) 
         if (!(driving && device == currentVehicle)) removeDeviceFromList(device);
         checkIfSetOriginalShaderToPreviousDeviceFound(device);
     }
-    if (!driving) enableOrDisableTouchButton(false);
+    // A touch button that follows the prompt stays while the prompt still shows a device in reach: the prompt is only
+    // shown again on a change, and would keep no button to use that device with.
+    const bool keptByPrompt =
+        disableInteractionTouchButtonIfNotDevicesDetected && iconButtonActive && !deviceList.empty();
+    if (!driving && !keptByPrompt) enableOrDisableTouchButton(false);
     if (deviceList.empty()) {
         objectToUse = nullptr;
         currentDeviceInfo.reset();

@@ -404,6 +404,23 @@ TEST_F(UsingDevicesTest, ThePromptNamesTheChosenDeviceAndFollowsItOnScreen) {
     EXPECT_EQ(prompt->transform().position(), Vec3(100, 100, 0));
 }
 
+TEST_F(UsingDevicesTest, TheTouchButtonStaysWithThePromptWhenAnotherDeviceGoesOutOfReach) {
+    const Ref<SceneObject> useButton = spawnFromText("objects: {Use Button: {active: false}}");
+    devices.touchButton = useButton;
+    devices.disableInteractionTouchButtonIfNotDevicesDetected = true;
+    walk(Vec3::zero);
+    ASSERT_EQ(devices.objectToUse, lamp);
+    EXPECT_TRUE(useButton->active());
+
+    walk({0, 0, -1.8f});  // out of the switch's trigger, still in the lamp's
+    EXPECT_EQ(devices.deviceObjectList, (List<Ref<SceneObject>>{lamp}));
+    EXPECT_TRUE(prompt->active());
+    EXPECT_TRUE(useButton->active());
+
+    walk({0, 0, -50});
+    EXPECT_FALSE(useButton->active());
+}
+
 TEST_F(UsingDevicesTest, ThePromptSpeaksTheGameLanguageAndFollowsAChange) {
     spawnFromText("objects:\n  Localization: {from: framework/Localization/localization.yaml}\n");
     deviceStringAction& settings = *lamp->getComponent<deviceStringAction>();
