@@ -64,11 +64,18 @@ void ScanViewOpenLocation::look() {
     const bool inFight = isPlayerInFight();
     if (inFight) dialog.Hide();
     const Ray view = Camera::main()->screenRay(ScreenPos());
-    const auto hit = Physics::castRay(view, distance, layerMask);
-    const bool onGate = hit && isFacing(*hit, view.direction);
+    const auto hit = Physics::castRay(view, std::max(distance, hintDistance), layerMask);
+    const bool facing = hit && isFacing(*hit, view.direction);
+    // From farther off it asks nothing, but says why while the look rests on it, in a fight too: walked up to, a gate
+    // that is held for the fight says so in its turn.
+    const bool tooFar = facing && hit->distance > distance;
+    const bool onGate = facing && !tooFar;
     const Ref<OpenLocationCollider> gate = onGate ? hit->collider->getComponent<OpenLocationCollider>() : nullptr;
     // The line asks nothing, so it has no answer to wait for: it goes with the first look away.
-    if (!gate || !inFight) HeldQuestionLine::Release(*this);
+    if (tooFar && hit->collider->getComponent<OpenLocationCollider>())
+        HeldQuestionLine::Hold(*this, farText);
+    else if (!gate || !inFight)
+        HeldQuestionLine::Release(*this);
     if (!onGate) {
         lookedAwayFor += timeUpdate;
         if (lookedAwayFor >= lookAwayTime) dialog.Hide();
@@ -83,8 +90,11 @@ void ScanViewOpenLocation::look() {
 
 bool ScanViewOpenLocation::isFacing(const RayHit& hit, Vec3 direction) const {
     // A gate runs along its own x, so that its face looks along its z.
-    const Vec3 across = hit.collider->transform().forward();
-    return std::abs(dot(direction.normalized(), across)) >= std::cos(alongGateAngle * degreesToRadians);
+    const Transform& gate = hit.collider->transform();
+    const float square = std::abs(dot(direction.normalized(), gate.forward()));
+    if (square >= std::cos(alongGateAngle * degreesToRadians)) return true;
+    const bool onMiddle = std::abs(gate.pointToLocal(hit.point).x) <= middleHalfWidth;
+    return onMiddle && square >= std::cos(middleGateAngle * degreesToRadians);
 }
 
 void ScanViewOpenLocation::offer(OpenLocationCollider& gate) {

@@ -20,9 +20,17 @@ public:
     /// Degrees off square to the gate beyond which a look counts as one away from it: turned well aside, the player
     /// still has the far end of the gate under the crosshair, along its bars and behind their own back.
     float alongGateAngle = 60;
+    /// On the middle of a gate, where its padlock hangs, a look counts as one at the gate up to this many degrees off
+    /// square: a player who stands close by at its side sees it slant, and a look turned aside finds only its far end.
+    float middleGateAngle = 80;
+    float middleHalfWidth = 2;  ///< Metres either side of the gate's centre that make its middle.
+    /// Metres from the camera within which a gate that is looked at from beyond `distance` says that it is too far.
+    float hintDistance = 60;
     LayerMask layerMask;
     /// Said where the dialog would stand while the look rests on a gate that holds its question back for a fight.
     std::string heldText = "Foes nearby: the gate asks once the fight is over";
+    /// Said there while the look rests on a gate from farther off than it asks.
+    std::string farText = "Walk up to the gate to open it";
 
     Event<> LocationOpened;
 

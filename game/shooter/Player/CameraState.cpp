@@ -111,13 +111,29 @@ constexpr float deathHeadingStep = 30;
 /// death, and below its words, with the weapon bar further down and the health bar over all.
 constexpr float deathViewBodyHeight = 0.45f;
 /// The part of the picture, across and from the bottom, within which the body and the killer have to lie: clear of the
-/// bars along its top and its bottom.
+/// bars along its top and its bottom, and of the buttons of the screen after a death, which would otherwise cover the
+/// foe that the picture is there to show. The body lies over them.
 constexpr float deathViewLeft = 0.12f;
 constexpr float deathViewRight = 0.88f;
-constexpr float deathViewBottom = 0.3f;
 constexpr float deathViewTop = 0.8f;
-/// The body lies higher still, over the buttons of the screen after a death.
 constexpr float deathViewBodyBottom = 0.36f;
+/// Where those buttons stand across the picture, with room for the girth of a big foe, and how high they reach: his
+/// killer stands over them where a view shows him so, else no lower than `deathViewKillerBottom`.
+constexpr float deathButtonsLeft = 0.22f;
+constexpr float deathButtonsRight = 0.78f;
+constexpr float deathButtonsTop = 0.34f;
+constexpr float deathViewKillerBottom = 0.3f;
+/// Seconds between the looks that the camera takes, once it frames the body, at whether his killer is still in the
+/// picture: one that walks or leaps off after the kill, as the boss does, is framed anew where it has gone.
+constexpr float killerLookTime = 0.5f;
+
+/// Whether his killer stands in the picture at `at`, across and up from the lower left corner and how far ahead; and,
+/// with `clearOfButtons`, not where the buttons stand over him.
+bool killerInPicture(std::optional<Vec3> at, bool clearOfButtons) {
+    if (!at || at->z <= 0 || at->x < deathViewLeft || at->x > deathViewRight || at->y > deathViewTop) return false;
+    const bool besideButtons = at->x < deathButtonsLeft || at->x > deathButtonsRight;
+    return at->y >= (besideButtons || !clearOfButtons ? deathViewKillerBottom : deathButtonsTop);
+}
 
 std::optional<float> nearer(std::optional<float> one, std::optional<float> other) {
     if (!one) return other;
@@ -522,6 +538,7 @@ void NoMovementState::OnEnter() {
     brackwaterCamera->KillSequences(BrackwaterCamera::FireShakeSequenceID);
     diedAt = Time::now();
     to.reset();
+    killerMissedAt.reset();
     framed = false;
 }
 
@@ -529,17 +546,46 @@ void NoMovementState::OnUpdate() {
     // It watches him fall from where it stood, then draws back to where it frames the body as it lies.
     if (!framed && Time::now() - diedAt >= fallTime) {
         framed = true;
-        const Transform& eye = *brackwaterCamera->cameraTransform;
-        from = {eye.position(), eye.rotation()};
-        fromFieldOfView = brackwaterCamera->camera()->fieldOfView;
-        to = framing(fallenBody());
+        if (const std::optional<View> view = framing(fallenBody())) drawTo(*view);
     }
     if (!to) return;
-    const float share = eased(Ease::InOutSine, clamp01((Time::now() - diedAt - fallTime) / deathFramingTime));
+    const float share = eased(Ease::InOutSine, clamp01((Time::now() - drawnFrom) / deathFramingTime));
+    // Once it frames them, it keeps his killer in the picture for as long as the killer stays near.
+    if (share >= 1 && Time::now() - killerLookedAt >= killerLookTime) {
+        killerLookedAt = Time::now();
+        const Body fallen = fallenBody();
+        // Where no view frames him, it looks again once he has moved on.
+        const bool movedOn = fallen.killer && (!killerMissedAt || distance(*killerMissedAt, *fallen.killer) > 1);
+        if (movedOn && !showsKiller(fallen)) {
+            const std::optional<View> view = framingWithKiller(fallen);
+            killerMissedAt = view ? std::nullopt : fallen.killer;
+            if (view) drawTo(*view);
+        }
+    }
     brackwaterCamera->cameraTransform->setPose(lerp(from.position, to->position, share),
                                                slerp(from.rotation, to->rotation, share));
     // Killed through a scope, or pulled in by walls, it widens or narrows to its own view as it draws back.
     brackwaterCamera->camera()->fieldOfView = lerp(fromFieldOfView, to->fieldOfView, share);
+}
+
+void NoMovementState::drawTo(const View& view) {
+    const Transform& eye = *brackwaterCamera->cameraTransform;
+    from = {eye.position(), eye.rotation()};
+    fromFieldOfView = brackwaterCamera->camera()->fieldOfView;
+    to = view;
+    drawnFrom = Time::now();
+}
+
+bool NoMovementState::showsKiller(const Body& fallen) const {
+    const Camera& camera = *brackwaterCamera->camera();
+    const auto inPicture = [&](Vec3 point) { return killerInPicture(camera.worldToViewport(point), false); };
+    const Vec3 eye = camera.transform().position();
+    // Nor has he come to stand over the body, between it and the camera.
+    const bool overBody = Physics::castRay(eye, fallen.middle - eye, distance(eye, fallen.middle),
+                                           LayerMask::named({"Npc"}), Triggers::Ignore)
+                              .has_value();
+    return inPicture(*fallen.killer) && inPicture(*fallen.killer - Vec3::up * killerChest) &&
+           seesFrom(eye, *fallen.killer) && !overBody;
 }
 
 NoMovementState::Body NoMovementState::fallenBody() const {
@@ -634,15 +680,23 @@ constexpr float nearSides[] = {-fallenBodyLength / 2, fallenBodyLength / 2};
 
 }  // namespace
 
+const NoMovementState::Search NoMovementState::searches[] = {
+    {32, {4.5f, 3.5f, 2.6f}, openSides, 0.6f, 0},
+    {50, {3.2f, 2.5f, 1.9f}, nearSides, 0.4f, 12},
+    {68, {2.8f, 2.2f, 1.7f}, {}, 0.3f, 24},
+};
+
+std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Body& fallen) const {
+    // Clear of the buttons where a view shows him so, else partly behind them.
+    for (const bool clearOfButtons : {true, false})
+        for (const Search& search : searches)
+            if (const std::optional<View> both = framingOf(fallen, search, clearOfButtons)) return both;
+    return std::nullopt;
+}
+
 std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen) const {
-    static const Search searches[] = {
-        {32, {4.5f, 3.5f, 2.6f}, openSides, 0.6f, 0},
-        {50, {3.2f, 2.5f, 1.9f}, nearSides, 0.4f, 12},
-        {68, {2.8f, 2.2f, 1.7f}, {}, 0.3f, 24},
-    };
     // His killer is framed with him from as close as it takes; only where no view shows both does the body do alone.
-    for (const Search& search : searches)
-        if (const std::optional<View> both = framingOf(fallen, search)) return both;
+    if (const std::optional<View> both = framingWithKiller(fallen)) return both;
     if (!fallen.killer) return std::nullopt;
     for (const Search& search : searches)
         if (const std::optional<View> alone =
@@ -651,7 +705,8 @@ std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen
     return std::nullopt;
 }
 
-std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fallen, const Search& search) const {
+std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fallen, const Search& search,
+                                                                bool clearOfButtons) const {
     const Vec3 body = fallen.middle;
     const std::optional<Vec3> killer = fallen.killer;
     const Camera& camera = *brackwaterCamera->camera();
@@ -718,8 +773,8 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         // His head as well as his chest: a tall foe's stands high over it, where a post or a beam that the chest
         // clears can hide it.
         const Vec3 killerFeet = *killer - Vec3::up * killerChest;
-        return inPicture(view, *killer, deathViewBottom) && inPicture(view, killerFeet, deathViewBottom) &&
-               seesFrom(view.position, *killer) &&
+        return killerInPicture(inView(view, *killer), clearOfButtons) &&
+               killerInPicture(inView(view, killerFeet), clearOfButtons) && seesFrom(view.position, *killer) &&
                (!fallen.killerHead || seesFrom(view.position, *fallen.killerHead)) &&
                !besidePost(view, lerp(body, killerFeet, 0.5f));
     };

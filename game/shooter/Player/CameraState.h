@@ -146,16 +146,27 @@ private:
         std::optional<Vec3> killerHead;  ///< Where he has one: a tall foe's stands high over his chest.
     };
     struct Search;
+    static const Search searches[3];
     Body fallenBody() const;
     /// The place and the turn of the camera that frame the body, and the killer where he can be framed with it; none
     /// where every place round him that the search tries has something in the way.
     std::optional<View> framing(const Body& fallen) const;
-    std::optional<View> framingOf(const Body& fallen, const Search& search) const;
+    /// As `framing`, but only a view that frames the killer with the body.
+    std::optional<View> framingWithKiller(const Body& fallen) const;
+    /// The killer's chest and feet lie in the part of the picture that the death view keeps him in.
+    bool showsKiller(const Body& fallen) const;
+    /// Begins to draw from where the camera stands to `view`.
+    void drawTo(const View& view);
+    /// With `clearOfButtons`, the killer stands where the buttons of the screen after a death leave him in sight.
+    std::optional<View> framingOf(const Body& fallen, const Search& search, bool clearOfButtons = false) const;
     /// Nothing stands between `eye` and `point`, unless within `against` metres of the point.
     bool seesFrom(Vec3 eye, Vec3 point, float against = 0) const;
 
     float diedAt = 0;
     bool framed = false;
+    float drawnFrom = 0;  ///< Game time at which the camera began to draw to `to`.
+    float killerLookedAt = 0;  ///< Game time at which it last looked whether the killer is still in the picture.
+    std::optional<Vec3> killerMissedAt;  ///< His chest where the killer last stood out of every view that was tried.
     View from;  ///< Where the camera stood as it began to draw back.
     float fromFieldOfView = 0;  ///< Degrees, as it began to draw back.
     std::optional<View> to;

@@ -4,7 +4,8 @@
 
 namespace Brackwater {
 
-/// A trigger that speeds up the bodies that enter it.
+/// A trigger that speeds up the bodies that enter it along its arrows; a car along its own heading, as far as it runs
+/// along them.
 class BoostPad : public engine::Component {
 public:
     float boostForce = 20;  ///< Metres a second gained.
