@@ -86,17 +86,12 @@ void InventoryWeaponSystem::LoadWeapons(std::optional<WeaponUnitType> held) {
         WeaponInfo saved;
         if (!_weaponsModule->TryGetWeaponsInfo(kind, saved)) continue;
 
-        // What was left of a gun carries over, its magazine loaded from the reserve, as a new life after "Try again"
-        // has it: a visit that began with the last round or two of the one before would leave the player to reload
-        // in the first fight. A gun spent to nothing comes back with its full load, as it was given: otherwise a
-        // visit could begin with an empty gun and no supply short of a stand.
-        if (spentGun(kind, saved)) {
+        // What was left of a gun carries over, but a gun spent to nothing comes back with its full load, as it was
+        // given: otherwise a visit could begin with an empty gun and no supply short of a stand.
+        if (spentGun(kind, saved))
             OnRestartBulletWeaponInventoryWeapon(kind, saved.Id);
-        } else {
-            const WeaponInfo loaded = loadedFromReserve(saved);
-            AddWeaponInventoryWeapon(kind, saved.Id, loaded.AmmoCount, loaded.MagazineCount);
-            if (loaded.MagazineCount != saved.MagazineCount) _weaponsModule->SetWeaponsInfo(kind, loaded);
-        }
+        else
+            AddWeaponInventoryWeapon(kind, saved.Id, saved.AmmoCount, saved.MagazineCount);
         TakeWeapon(FindWeaponModelData(kind, saved.Id));
     }
     // The last kind restored is in the hands now, which would mostly be the gravity gun.
@@ -108,14 +103,6 @@ bool InventoryWeaponSystem::spentGun(WeaponUnitType kind, const WeaponInfo& save
     const PlayerWeapon& gun = *playerWeaponsGun[saved.Id];
     const bool hasLoad = gun.BulletsAmount() > 0 || gun.MagCapacity > 0;
     return hasLoad && saved.AmmoCount <= 0 && saved.MagazineCount <= 0;
-}
-
-WeaponInfo InventoryWeaponSystem::loadedFromReserve(const WeaponInfo& saved) const {
-    if (!playerWeaponsGun.hasIndex(saved.Id) || !playerWeaponsGun[saved.Id]) return saved;
-    const int reserve = std::max(saved.AmmoCount, 0), inMagazine = std::max(saved.MagazineCount, 0);
-    const int loaded = std::min(std::max(playerWeaponsGun[saved.Id]->MagCapacity - inMagazine, 0), reserve);
-    if (loaded == 0) return saved;
-    return {reserve - loaded, inMagazine + loaded, saved.Id};
 }
 
 InventoryWeaponSystem::Model InventoryWeaponSystem::weaponToHold(std::optional<WeaponUnitType> held) const {
@@ -285,10 +272,11 @@ void InventoryWeaponSystem::OnReplay() {
         if (kind == W_02_Gravity || !_weaponsModule->TryGetWeaponsInfo(kind, saved)) continue;
         if (!playerWeaponsGun.hasIndex(saved.Id) || !playerWeaponsGun[saved.Id]) continue;
 
-        const WeaponInfo loaded = loadedFromReserve(saved);
-        if (loaded.MagazineCount == saved.MagazineCount) continue;
-        replaceRecord(kind, saved.Id, loaded.AmmoCount, loaded.MagazineCount);
-        _weaponsModule->SetWeaponsInfo(kind, loaded);
+        const int reserve = std::max(saved.AmmoCount, 0), inMagazine = std::max(saved.MagazineCount, 0);
+        const int loaded = std::min(std::max(playerWeaponsGun[saved.Id]->MagCapacity - inMagazine, 0), reserve);
+        if (loaded == 0) continue;
+        replaceRecord(kind, saved.Id, reserve - loaded, inMagazine + loaded);
+        _weaponsModule->SetWeaponsInfo(kind, {reserve - loaded, inMagazine + loaded, saved.Id});
     }
 }
 

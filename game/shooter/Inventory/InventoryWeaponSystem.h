@@ -54,9 +54,6 @@ private:
     void OnRestartBulletWeaponInventoryWeapon(WeaponUnitType kind, int idTag);
     /// A gun that has a load to give and was saved with nothing in its reserve or magazine.
     bool spentGun(WeaponUnitType kind, const WeaponInfo& saved) const;
-    /// The saved rounds of a gun with its magazine filled from its reserve, as far as the reserve goes; for what is no
-    /// gun, the record as it is.
-    WeaponInfo loadedFromReserve(const WeaponInfo& saved) const;
     void replaceRecord(WeaponUnitType kind, int idTag, int bullet, int bulletsInMag);
     Model FindWeaponModelData(WeaponUnitType kind, int idTag) const;
     /// The owned weapon of the kind held last, unless that is the gravity gun, or else the first owned one that fires.
