@@ -14,6 +14,7 @@
 #include "game/shooter/AI/ScanTargetCombatUnit.h"
 #include "game/shooter/AI/ViewEnemy.h"
 #include "game/shooter/AI/ZombieHealthBar.h"
+#include "game/shooter/Framework/Events/Events.h"
 
 using namespace engine;
 
@@ -39,6 +40,7 @@ void ZombieBehaviour::onCreate() {
     zombieHealthBar = getComponent<ZombieHealthBar>();
     SetIsImmortality(false);
     if (_skinnedMeshRenderer) _materials = _skinnedMeshRenderer->ownMaterials();
+    Events::GameResumed.Add(this, &ZombieBehaviour::swingAgainAfterPause);
 }
 
 void ZombieBehaviour::onStart() {

@@ -189,6 +189,8 @@ private:
     bool matchAgentToBalance();
 
     Routine attackInMelee();
+    /// A blow that was being wound up as the game paused starts its swing again when the game goes on.
+    void swingAgainAfterPause();
     /// Hits the first enemy in the weapon's sphere.
     void strike(const HandHitAttackData& weapon);
     void strikeUnit(Ref<Brackwater::CombatUnit> victim, float damage);

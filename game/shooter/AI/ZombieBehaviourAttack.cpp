@@ -1,5 +1,7 @@
 #include "game/shooter/AI/ZombieBehaviour.h"
 
+#include <algorithm>
+
 #include "engine/Audio/AudioSource.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
@@ -19,6 +21,9 @@ using namespace engine;
 namespace Brackwater {
 
 namespace {
+
+/// Game seconds that a player needs to see a swing coming after the game goes on, were its own wind-up shorter.
+constexpr float swingSeenAfterPause = 0.5f;
 
 /// Metres short of the target's surface at which the search for cover stops, so that the target's own skin is none.
 constexpr float coverMargin = 0.05f;
@@ -92,6 +97,14 @@ Routine ZombieBehaviour::attackInMelee() {
         const float spread = weapon->intervalAttackRandomLimit;
         co_await beat.next(weapon->intervalAttack + Random::range(-spread, spread));
     }
+}
+
+void ZombieBehaviour::swingAgainAfterPause() {
+    // A blow falls due on a beat of game time, which stood still through the pause: one that was nearly due would
+    // land as the menu closes, and read as harm taken behind it.
+    if (!meleeAttack.isRunning()) return;
+    if (const HandHitAttackData* weapon = CurrentHandHitAttackData())
+        HoldBlows(std::max(weapon->timeWaitOneAttack, swingSeenAfterPause));
 }
 
 void ZombieBehaviour::HoldBlows(float seconds) {
