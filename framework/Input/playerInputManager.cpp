@@ -152,8 +152,9 @@ void playerInputManager::dispatchActions() {
 /// has a mouse button down is pointing or dragging, and one that a menu's buttons sent off is still on its way back.
 void playerInputManager::holdCursorForLook() {
     if (pauseManagerHoldsCursor || !usingKeyBoard || usingTouchControls || Input::isTouchDevice()) return;
-    // A player menu, such as the weapon wheel, points with the free cursor.
-    if (usingPlayerMenu) return letGoOfCursor();
+    // A player menu, such as the weapon wheel, points with the free cursor; and a look whose axes are held at zero,
+    // as while a strip of photos is open, turns nothing and has nothing to hold the cursor for.
+    if (usingPlayerMenu || !lookReadsMouse()) return letGoOfCursor();
 
     if (cursorHeld) {
         restingFor = Input::mouseDelta() == Vec2::zero ? restingFor + Time::realDelta() : 0;
@@ -206,6 +207,10 @@ void playerInputManager::skipCursorWayBack() {
         return;
     }
     mouseAxis = {};
+}
+
+bool playerInputManager::lookReadsMouse() const {
+    return !axisInputPaused || ignoreOverrideInput;
 }
 
 bool playerInputManager::startsToLook() const {
