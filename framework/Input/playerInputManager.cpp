@@ -152,8 +152,9 @@ void playerInputManager::dispatchActions() {
 /// has a mouse button down is pointing or dragging, and one that a menu's buttons sent off is still on its way back.
 void playerInputManager::holdCursorForLook() {
     if (pauseManagerHoldsCursor || !usingKeyBoard || usingTouchControls || Input::isTouchDevice()) return;
-    // A player menu, such as the weapon wheel, points with the free cursor; and a look whose axes are held at zero,
-    // as while a strip of photos is open, turns nothing and has nothing to hold the cursor for.
+    // A player menu, such as the weapon wheel, points with the free cursor; and a look whose axes are silenced or held
+    // at zero, as while the keys or a strip of photos are open, turns nothing and has nothing to hold the cursor for,
+    // even in the middle of a turn.
     if (usingPlayerMenu || !lookReadsMouse()) return letGoOfCursor();
 
     if (cursorHeld) {
@@ -210,11 +211,11 @@ void playerInputManager::skipCursorWayBack() {
 }
 
 bool playerInputManager::lookReadsMouse() const {
-    return !axisInputPaused || ignoreOverrideInput;
+    return !axesAreSilenced() && (!axisInputPaused || ignoreOverrideInput);
 }
 
 bool playerInputManager::startsToLook() const {
-    if (Input::mouseDelta() == Vec2::zero || cursorComingBack || axesAreSilenced()) return false;
+    if (Input::mouseDelta() == Vec2::zero || cursorComingBack) return false;
     if (Input::isHeld(Key::MouseLeft) || Input::isHeld(Key::MouseRight) || Input::isHeld(Key::MouseMiddle))
         return false;
     return !Pointers::isPointerOverWidget();

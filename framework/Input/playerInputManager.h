@@ -266,7 +266,7 @@ private:
     void holdCursorForLook();
     /// Whether the mouse moves the free cursor to look: off the widgets, with no button down, not on its way back.
     bool startsToLook() const;
-    /// Whether the mouse's motion reaches the camera axis: not while the axes are held at zero.
+    /// Whether the mouse's motion reaches the camera axis: not while the axes are silenced or held at zero.
     bool lookReadsMouse() const;
     void letGoOfCursor();
     void noticeLookGivenBack();
