@@ -152,8 +152,10 @@ void playerInputManager::dispatchActions() {
 /// has a mouse button down is pointing or dragging, and one that a menu's buttons sent off is still on its way back.
 void playerInputManager::holdCursorForLook() {
     if (pauseManagerHoldsCursor || !usingKeyBoard || usingTouchControls || Input::isTouchDevice()) return;
-    // A player menu, such as the weapon wheel, points with the free cursor.
-    if (usingPlayerMenu) return letGoOfCursor();
+    // A player menu, such as the weapon wheel, points with the free cursor; and a look whose axes are silenced or held
+    // at zero, as while the keys or a strip of photos are open, turns nothing and has nothing to hold the cursor for,
+    // even in the middle of a turn.
+    if (usingPlayerMenu || !lookReadsMouse()) return letGoOfCursor();
 
     if (cursorHeld) {
         restingFor = Input::mouseDelta() == Vec2::zero ? restingFor + Time::realDelta() : 0;
@@ -208,8 +210,12 @@ void playerInputManager::skipCursorWayBack() {
     mouseAxis = {};
 }
 
+bool playerInputManager::lookReadsMouse() const {
+    return !axesAreSilenced() && (!axisInputPaused || ignoreOverrideInput);
+}
+
 bool playerInputManager::startsToLook() const {
-    if (Input::mouseDelta() == Vec2::zero || cursorComingBack || axesAreSilenced()) return false;
+    if (Input::mouseDelta() == Vec2::zero || cursorComingBack) return false;
     if (Input::isHeld(Key::MouseLeft) || Input::isHeld(Key::MouseRight) || Input::isHeld(Key::MouseMiddle))
         return false;
     return !Pointers::isPointerOverWidget();

@@ -266,6 +266,8 @@ private:
     void holdCursorForLook();
     /// Whether the mouse moves the free cursor to look: off the widgets, with no button down, not on its way back.
     bool startsToLook() const;
+    /// Whether the mouse's motion reaches the camera axis: not while the axes are silenced or held at zero.
+    bool lookReadsMouse() const;
     void letGoOfCursor();
     void noticeLookGivenBack();
     void skipCursorWayBack();
