@@ -37,11 +37,13 @@ Vec3 cornerOf(int corner) {
     return {(corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f};
 }
 
-/// What the renderers show, as the bounds of their boxes' corners in front of the camera.
+/// What the renderers show, as the bounds of their boxes' corners in front of the camera. One faded out altogether,
+/// as the player's figure is while the camera stands in it, shows nothing, though its box round the camera would
+/// reach over the whole screen.
 std::optional<Rect> rectOf(const Component& holder, const Camera& camera) {
     List<Vec2> corners;
     for (const Ref<Renderer> renderer : holder.getComponentsInChildren<Renderer>()) {
-        if (!renderer->isActiveAndEnabled()) continue;
+        if (!renderer->isActiveAndEnabled() || renderer->shownShare <= 0) continue;
         const Bounds box = renderer->bounds();
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 pixel = camera.worldToScreen(box.center + box.extents * cornerOf(corner));
