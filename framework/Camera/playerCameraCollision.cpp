@@ -1,7 +1,9 @@
 #include "engine/Physics/Physics.h"
+#include "engine/Physics/Rigidbody.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Others/VLM_Utils.h"
+#include "framework/Player/playerController.h"
 
 // Keeping the camera out of walls and the pivot under low ceilings. Triggers are no walls: a hazard's volume or a
 // zone's edge would pull the camera in front of the player's face.
@@ -14,6 +16,26 @@ namespace {
 
 /// The pivot stays this far below a ceiling that the pivot cast found.
 constexpr float pivotCeilingGap = 0.05f;
+/// Metres from the pivot within which the camera cast looks past a character: coming in before one at the player's
+/// back, or one flung over his head, would put the camera in the player's own head. One further off, between the
+/// camera and the player, still brings the camera in before him.
+constexpr float nearestCharacterInTheWay = 1;
+
+/// A character's body that the camera cast meets too near the pivot to come in before.
+bool isLookedPast(const RayHit& hit) {
+    const Ref<Rigidbody> body = hit.body();
+    return hit.distance < nearestCharacterInTheWay && body && body->getComponent<playerController>();
+}
+
+/// What the camera cast meets first, as `castSphere` finds it, past a character too near the pivot.
+std::optional<RayHit> firstInTheWay(Vec3 from, float radius, Vec3 direction, float length, LayerMask layers) {
+    std::optional<RayHit> first = Physics::castSphere(from, radius, direction, length, layers, Triggers::Ignore);
+    if (!first || !isLookedPast(*first)) return first;
+    // All the hits, in which those that the sphere starts in come at distance 0: the single cast skips them.
+    for (const RayHit& hit : Physics::castSphereAll(from, radius, direction, length, layers, Triggers::Ignore))
+        if (hit.distance > 0 && !isLookedPast(hit)) return hit;
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -30,9 +52,9 @@ void playerCamera::checkCameraPosition() {
     distanceToCamPositionOffset = currentCamPositionOffset.length();
 
     if (cameraCollisionAlwaysActive || currentState.cameraCollisionActive) {
-        const std::optional<RayHit> found = Physics::castSphere(
-            pivotCameraPosition, maxCheckDist, directionFromPivotToCamera,
-            distanceToCamPositionOffset + extraCameraCollisionDistance, settings.layer, Triggers::Ignore);
+        const std::optional<RayHit> found =
+            firstInTheWay(pivotCameraPosition, maxCheckDist, directionFromPivotToCamera,
+                          distanceToCamPositionOffset + extraCameraCollisionDistance, settings.layer);
         if (found) {
             hit = *found;
             collisionDistance = hit.distance;

@@ -82,7 +82,11 @@ void damageScreenSystem::onPhysicsStep() {
 
     if (wounding) {
         if (showDamageImage) updateTint();
-        updateAttackers();
+        // The dead see no more of who hurt them: a marker or an arrow would stand over the death screen.
+        if (healtManager && healtManager->isDead())
+            dropAttackers();
+        else
+            updateAttackers();
 
         const float now = Time::now();
         canStartToHeal = now > lastTimeWounded + timeToStartToHeal;
@@ -131,6 +135,10 @@ void damageScreenSystem::updateAttackers() {
         if (showDamageDirection) placeAttackerIcons(attacker);
         if (now > attacker.woundTime + timeToStartToHeal) removeAttacker(index--);
     }
+}
+
+void damageScreenSystem::dropAttackers() {
+    while (!enemiesDamageList.empty()) removeAttacker(enemiesDamageList.count() - 1);
 }
 
 void damageScreenSystem::removeAttacker(int index) {

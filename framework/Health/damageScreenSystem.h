@@ -69,6 +69,7 @@ private:
     void updateTint();
     void updateAttackers();
     void removeAttacker(int index);
+    void dropAttackers();
     void placeAttackerIcons(damageInfo& attacker);
     void fade();
 
