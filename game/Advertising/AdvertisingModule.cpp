@@ -75,7 +75,7 @@ bool isBuilding() {
 /// A stand's, an offer point's or a gate's question is on the screen: the card would come over it and take the key
 /// that answers it. So is one that is held back for a fight: it comes the moment the fight is over, which is the
 /// moment at which the card would come in its place. A gate's hint asks nothing, and stays for as long as the player
-/// looks at the gate.
+/// looks at the gate; so does the line of a gate looked at from too far off to ask.
 bool isQuestionOpen() {
     if (findComponent<OfferPanel>() || HeldQuestionLine::IsHolding()) return true;
     const Ref<OpenLocationDialogPanel> gate = findComponent<OpenLocationDialogPanel>();

@@ -15,21 +15,30 @@ void HeldQuestionLine::onStart() {
 }
 
 void HeldQuestionLine::Hold(Component& asker, std::string_view line) {
-    if (instance) instance->hold(asker, line);
+    if (instance) instance->hold(asker, line, true);
+}
+
+void HeldQuestionLine::Tell(Component& asker, std::string_view line) {
+    if (instance) instance->hold(asker, line, false);
+}
+
+bool HeldQuestionLine::IsHolding() {
+    return instance && instance->holders.find([](const Holder& holder) { return holder.holdsQuestion; });
 }
 
 void HeldQuestionLine::Release(const Component& asker) {
     if (instance) instance->release(asker);
 }
 
-void HeldQuestionLine::hold(Component& asker, std::string_view line) {
+void HeldQuestionLine::hold(Component& asker, std::string_view line, bool holdsQuestion) {
     // A trigger holds in every step that the player stays on it, and a gate at every look: one that holds already
     // keeps its place, or two at once would take turns.
     if (Holder* holder = holders.find([&](const Holder& each) { return each.asker == asker; })) {
+        holder->holdsQuestion = holdsQuestion;
         if (holder->line == line) return;
         holder->line = line;
     } else {
-        holders.add({Ref<Component>(asker), std::string(line)});
+        holders.add({Ref<Component>(asker), std::string(line), holdsQuestion});
     }
     show();
 }

@@ -73,7 +73,7 @@ void ScanViewOpenLocation::look() {
     const Ref<OpenLocationCollider> gate = onGate ? hit->collider->getComponent<OpenLocationCollider>() : nullptr;
     // The line asks nothing, so it has no answer to wait for: it goes with the first look away.
     if (tooFar && hit->collider->getComponent<OpenLocationCollider>())
-        HeldQuestionLine::Hold(*this, farText);
+        HeldQuestionLine::Tell(*this, farText);
     else if (!gate || !inFight)
         HeldQuestionLine::Release(*this);
     if (!onGate) {

@@ -17,10 +17,10 @@ void BoostPad::onTriggerEnter(Collider& visitor) {
     Vec3 boost = transform().directionToWorld(arrows) * boostForce;
     // A car takes the push along its own heading, as far as it runs along the arrows: one that crosses the pad is not
     // flung sideways across its wheels, which grip and roll it over.
-    if (visitor.getComponentInParent<VehicleBody>()) {
-        const Vec3 heading = body->transform().forward().withY(0);
-        const Vec3 ahead = boost.withY(0);
-        if (heading.length() < 0.00001f || ahead.length() < 0.00001f) return;
+    // A pad that pushes straight up flings nothing sideways, and lifts a car as it lifts anything else.
+    const Vec3 heading = body->transform().forward().withY(0);
+    const Vec3 ahead = boost.withY(0);
+    if (visitor.getComponentInParent<VehicleBody>() && heading.length() >= 0.00001f && ahead.length() >= 0.00001f) {
         const float square = std::max(0.0f, dot(heading.normalized(), ahead.normalized()));
         boost = (heading.normalized() * ahead.length() + Vec3::up * boost.y) * square;
     }

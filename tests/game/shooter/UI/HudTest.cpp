@@ -191,6 +191,27 @@ TEST_F(HudTest, OfTwoThatHoldTheirQuestionsBackTheLaterIsHeardUntilItLetsGo) {
     EXPECT_FALSE(shown("HeldQuestion/Plate"));
 }
 
+TEST_F(HudTest, ALineThatAsksNothingIsSaidButHoldsNoQuestionBack) {
+    enter("Gate: {AudioSource: }\n  Stand: {AudioSource: }");
+    using Quillmark::HeldQuestionLine;
+    Component& gate = get<AudioSource>("Gate");
+    Component& stand = get<AudioSource>("Stand");
+
+    HeldQuestionLine::Tell(gate, "Walk up to the gate to open it");
+    EXPECT_TRUE(shown("HeldQuestion/Plate"));
+    EXPECT_FALSE(HeldQuestionLine::IsHolding());
+    HeldQuestionLine::Hold(stand, "The stand waits");
+    EXPECT_TRUE(HeldQuestionLine::IsHolding());
+    HeldQuestionLine::Release(stand);
+    EXPECT_FALSE(HeldQuestionLine::IsHolding());
+    // Walked up to in a fight, the same gate holds its question back with its line.
+    HeldQuestionLine::Hold(gate, "The gate waits");
+    EXPECT_TRUE(HeldQuestionLine::IsHolding());
+    HeldQuestionLine::Tell(gate, "Walk up to the gate to open it");
+    EXPECT_FALSE(HeldQuestionLine::IsHolding());
+    EXPECT_EQ(get<Label>("HeldQuestion/Plate/Text").text, "Walk up to the gate to open it");
+}
+
 TEST_F(HudTest, TheWheelTakesTheSlotUnderTheCursorWhenItsKeyIsLetGo) {
     enter("Desktop: game/ui/controls/desktop.yaml\nedit: {Hud: {active: false}}");
     hear(Events::SwapWeaponRequested);

@@ -101,4 +101,34 @@ TEST_F(VehicleTest, ABoostPadSpeedsUpBodiesOfItsLayersAlongItsOwnAxis) {
     EXPECT_TRUE(isNear(other->velocity(), {}));
 }
 
+TEST_F(VehicleTest, ABoostPadPushesACarAlongItsHeadingAsFarAsItRunsAlongTheArrows) {
+    struct Case {
+        const char* arrows;
+        float heading;  // Degrees about the vertical.
+        Vec3 gained;
+    };
+    const Case cases[] = {
+        {"[0, 0, 1]", 0, {0, 0, 20}},
+        {"[0, 0, 1]", 90, {}},  // Across the arrows: not flung sideways over its wheels.
+        {"[0, 0, 1]", 180, {}},
+        {"[0, 1, 0]", 90, {0, 20, 0}},  // A pad that pushes straight up flings nothing sideways.
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("arrows {}, heading {}", each.arrows, each.heading));
+        const Ref<SceneObject> pad = spawnFromText(
+            fmt::format("{{BoxCollider: {{trigger: true, size: 8}}, BoostPad: {{boostDirection: {}, Layer: Default}}}}",
+                        each.arrows));
+        const Ref<Rigidbody> car = spawnFromText(fmt::format("{{rotation: {}, Rigidbody: {{useGravity: false}}, "
+                                                             "BoxCollider: , VehicleBody: , children: {{Wheel: "
+                                                             "{{position: [0, -0.5, 0], VehicleWheel: }}}}}}",
+                                                             each.heading))
+                                       ->getComponent<Rigidbody>();
+        runFrames(2);
+        EXPECT_TRUE(isNear(car->velocity(), each.gained));
+        destroy(car->object());
+        destroy(*pad);
+        runFrames(1);
+    }
+}
+
 }  // namespace
