@@ -95,6 +95,14 @@ Vec3 level(Vec3 vector) {
     return Vec3(vector.x, 0, vector.z).normalized();
 }
 
+/// Characters, living or fallen, their limbs and triggers aside: what stands there, the scenery, a car or a crate.
+bool isScenery(const RayHit& hit) {
+    return hit.collider && !hit.collider->getComponent<CharacterController>() &&
+           !hit.collider->getComponentInParent<CombatUnit>() &&
+           !hit.collider->getComponentInParent<ZombieBehaviour>() &&
+           !hit.collider->getComponentInParent<RenderRagdoll>();
+}
+
 /// A big mutant leaps at him from beyond close quarters, in its turn: held in line there, out of its leap's reach, it
 /// would stand idle, and sent out from close quarters it would run back and forth.
 bool waitsInLine(ZombieBehaviour& attacker) {
@@ -640,14 +648,26 @@ bool MeleeTurns::isBehindFigure(const Camera& camera, Vec3 point, bool thinnedSh
            capsule->radius();
 }
 
-bool MeleeTurns::isOpenAtChest(Vec3 bearing, float radius) const {
-    // Characters, living or fallen, their limbs and triggers aside: what stands there, the scenery, a car or a crate.
-    const auto isScenery = [](const RayHit& hit) {
-        return hit.collider && !hit.collider->getComponent<CharacterController>() &&
-               !hit.collider->getComponentInParent<CombatUnit>() &&
-               !hit.collider->getComponentInParent<ZombieBehaviour>() &&
-               !hit.collider->getComponentInParent<RenderRagdoll>();
+bool MeleeTurns::isSightBlocked(const Camera& camera, Vec3 feet) const {
+    const Vec3 chest = feet + Vec3::up * chestHeight;
+    const auto isBlocked = [&](Vec3 from) {
+        const Vec3 toChest = chest - from;
+        const float length = toChest.length();
+        if (length < 1e-3f) return false;
+        // The middle half of the body, not only the line through its middle, which may pass a post by a hair while the
+        // post covers the chest that the crosshair is put on.
+        const Vec3 aside = cross(Vec3::up, level(toChest)) * (defaultBodyRadius / 2);
+        return std::ranges::any_of(std::array{Vec3::zero, aside, -aside}, [&](Vec3 offset) {
+            const Vec3 to = chest + offset - from;
+            return Physics::castRay(from, to.normalized(), to.length(), Physics::defaultLayers, Triggers::Ignore,
+                                    isScenery)
+                .has_value();
+        });
     };
+    return isBlocked(camera.transform().position()) || isBlocked(transform().position() + Vec3::up * chestHeight);
+}
+
+bool MeleeTurns::isOpenAtChest(Vec3 bearing, float radius) const {
     const Vec3 chest = transform().position() + Vec3::up * chestHeight;
     const auto isOpen = [&](float aside) {
         return !Physics::castRay(chest + cross(Vec3::up, bearing) * aside, bearing, radius, Physics::defaultLayers,
@@ -961,19 +981,57 @@ std::optional<Vec3> MeleeTurns::lineSpot(ZombieBehaviour& attacker, float reach,
     // the view: laid out anew only once he has turned well away from it.
     const Vec3 ahead = crosshairBearing(radius);
     if (lineAhead == Vec3::zero || angle(lineAhead, ahead) > keepAngle) lineAhead = ahead;
-    const Vec3 bearing = level(Quat::fromTo(ahead, lineAhead) * slotBearing(slot, frontRow, room));
-    const std::optional<Vec3> place = Navigation::nearestPoint(centre + bearing * radius, roomAround);
+    bool pushedAside = false;
+    const Vec3 bearing = level(Quat::fromTo(ahead, lineAhead) * slotBearing(slot, frontRow, room, &pushedAside));
     // Open ground in front of him, as the waiting places are, and short of the line's end; else it comes in and shares
     // a place, as before there was a line.
-    const bool onOpenGround = [&] {
-        if (!place || radius > reach + closeQuarters + lineDepth) return false;
-        const NavigationPath way = Navigation::findPath(centre, *place);
+    const auto isOnOpenGround = [&](Vec3 spot) {
+        const NavigationPath way = Navigation::findPath(centre, spot);
         return way.status == PathStatus::Complete && way.length() <= radius * straightWay;
-    }();
-    if (!onOpenGround) {
+    };
+    const Ref<Camera> camera = Camera::main();
+    const auto openSpotInRow = [&]() -> std::optional<Vec3> {
+        const Vec3 right = cross(Vec3::up, lineAhead);
+        const float from = angle(bearing, lineAhead) * (dot(bearing, right) < 0 ? -1.f : 1.f);
+        // Back left, nearest first, past the crosshair's line as far as one still counts as seen: further right lies
+        // what took the ground, or his figure.
+        List<float> turns;
+        for (float degrees = from - clearingStep; degrees >= -leftOfCrosshair; degrees -= clearingStep)
+            turns.push_back(degrees);
+        const auto isTaken = [&](Vec3 spot) {
+            return std::ranges::any_of(line, [&](const auto& other) {
+                const auto& [them, waits] = other;
+                return them && them != self && now - waits.lastAsked <= forgetAfter && !waits.comingIn &&
+                       waits.order < entry->second.order && waits.spot &&
+                       Vec3(waits.spot->x - spot.x, 0, waits.spot->z - spot.z).length() < 2 * room + placeMargin;
+            });
+        };
+        for (const float degrees : turns) {
+            const Vec3 there =
+                lineAhead * std::cos(degrees * degreesToRadians) + right * std::sin(degrees * degreesToRadians);
+            const std::optional<Vec3> spot = Navigation::nearestPoint(centre + there * radius, roomAround);
+            if (!spot || angle(level(*spot - centre), there) >= besideItsPlace / 2) continue;
+            if (camera && (isPlaceHidden(*camera, *spot) || isSightBlocked(*camera, *spot))) continue;
+            if (isTaken(*spot) || !isOnOpenGround(*spot)) continue;
+            return spot;
+        }
+        return std::nullopt;
+    };
+    std::optional<Vec3> place;
+    if (radius <= reach + closeQuarters + lineDepth) {
+        place = Navigation::nearestPoint(centre + bearing * radius, roomAround);
+        if (place && !isOnOpenGround(*place)) place.reset();
+        // Where his figure pushed its spot to the right, as where the camera is pulled in off the side of a ramp
+        // beside him, onto ground that the ramp takes, the nearest back along the same row that has ground, in the
+        // picture clear of his figure, where none ahead of it in line waits: rather than come in to share a place at
+        // close quarters, where the body that stands there would hold it at his left.
+        if (!place && pushedAside) place = openSpotInRow();
+    }
+    if (!place) {
         line.erase(self);
         return std::nullopt;
     }
+    entry->second.spot = *place;
     // One sent out from close quarters goes no longer round to a place there.
     if (asking)
         if (const auto record = attackers.find(self); record != attackers.end()) {
@@ -1173,6 +1231,9 @@ std::optional<Vec3> MeleeTurns::groundInView(Vec3 bearing, float radius, float r
             // The ground nearest may lie round the crate's corner, behind his figure: that is no place in view.
             if (!place || angle(level(*place - centre), there) >= besideItsPlace / 2) continue;
             if (camera && isShielded(*camera, *place, defaultBodyRadius)) continue;
+            // A lamp post or a sign between the camera, or him, and the chest of one that waited there would take his
+            // shots, or keep it from him.
+            if (camera && isSightBlocked(*camera, *place)) continue;
             // Open ground beside him, not the far side of a wall or a crate, where his fire would not meet it.
             const NavigationPath way = Navigation::findPath(centre, *place);
             if (way.status != PathStatus::Complete || way.length() > distance * straightWay) continue;

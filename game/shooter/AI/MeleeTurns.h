@@ -321,13 +321,17 @@ private:
     /// him: the crosshair cannot be brought onto it there.
     bool isHiddenByPlayer(ZombieBehaviour& attacker) const;
     /// The waiting place along `bearing`, `radius` from the player, where it has ground in the picture clear of his
-    /// figure; where a crate or a rail stands there, the nearest place that has, further right or left within reach of
-    /// the crosshair, at `radius` or nearer, down to within `reach`. None where none of those has. Asked for an
-    /// attacker that goes to wait, `asking`, one where no other waits or goes to wait, while there is one.
+    /// figure and of any lamp post or sign; where a crate or a rail stands there, or a post before it, the nearest
+    /// place that has, further right or left within reach of the crosshair, at `radius` or nearer, down to within
+    /// `reach`. None where none of those has. Asked for an attacker that goes to wait, `asking`, one where no other
+    /// waits or goes to wait, while there is one.
     std::optional<Vec3> groundInView(Vec3 bearing, float radius, float reach, const Attacker* asking = nullptr) const;
     /// For one hidden by the player that finds no way round him: a place within its reach, at the same end of him,
     /// beside the line from the camera to him. None where walls leave no room on either side.
     std::optional<Vec3> outOfTheWay(ZombieBehaviour& attacker, float reach) const;
+    /// Whether scenery, as a lamp post or a sign, stands between the camera, or his chest, and the middle of the chest
+    /// of a body standing at `feet`: his shots, or its way in to him, would meet that, not the body.
+    bool isSightBlocked(const engine::Camera& camera, Vec3 feet) const;
     /// Whether nothing solid but low or small things, over which he sees, stands at chest height along `bearing` from
     /// the player for `radius`: a flower bed, a bench or a low wall, not the wall of a house or an alley.
     bool isOpenAtChest(Vec3 bearing, float radius) const;
@@ -353,6 +357,7 @@ private:
         float lastAsked = 0;
         bool comingIn = false;
         float lastSeen = -engine::infinity;  ///< Game seconds when the camera last showed it where it waits.
+        std::optional<Vec3> spot;  ///< Where it was last sent to wait.
     };
     std::map<Ref<ZombieBehaviour>, InLine> line;
     int joinedLine = 0;  ///< Those that have come into line since it was made.
