@@ -70,7 +70,10 @@ void usingDevicesSystem::setCurrentDeviceStringManagerInfo(deviceInfo& entry) {
     iconButtonCanBeShown = settings.showIcon && !currentDeviceActionText.empty() && settings.iconEnabled
                                ? true
                                : searchingDevicesWithRaycast;
-    enableOrDisableTouchButton(settings.showTouchIconButton);
+    // A touch button that follows the prompt stays while the prompt stays shown for the newly chosen device: the
+    // prompt is only shown again on a change, and would keep no button to use it with.
+    enableOrDisableTouchButton(settings.showTouchIconButton ||
+                               (disableInteractionTouchButtonIfNotDevicesDetected && iconButtonActive));
     if (useIconButtonInfoList) chooseIconButtonLayout(settings);
     setKeyText(true);
     loadTextsFrom(settings);

@@ -404,7 +404,7 @@ TEST_F(UsingDevicesTest, ThePromptNamesTheChosenDeviceAndFollowsItOnScreen) {
     EXPECT_EQ(prompt->transform().position(), Vec3(100, 100, 0));
 }
 
-TEST_F(UsingDevicesTest, TheTouchButtonStaysWithThePromptWhenAnotherDeviceGoesOutOfReach) {
+TEST_F(UsingDevicesTest, TheTouchButtonStaysWithThePromptWhenTheChoiceChangesOrAnotherDeviceGoesOutOfReach) {
     const Ref<SceneObject> useButton = spawnFromText("objects: {Use Button: {active: false}}");
     devices.touchButton = useButton;
     devices.disableInteractionTouchButtonIfNotDevicesDetected = true;
@@ -412,8 +412,14 @@ TEST_F(UsingDevicesTest, TheTouchButtonStaysWithThePromptWhenAnotherDeviceGoesOu
     ASSERT_EQ(devices.objectToUse, lamp);
     EXPECT_TRUE(useButton->active());
 
+    walk({0, 0, 5});  // nearer the switch, the prompt shown all the while
+    ASSERT_EQ(devices.objectToUse, switchObject);
+    EXPECT_TRUE(prompt->active());
+    EXPECT_TRUE(useButton->active());
+
     walk({0, 0, -1.8f});  // out of the switch's trigger, still in the lamp's
     EXPECT_EQ(devices.deviceObjectList, (List<Ref<SceneObject>>{lamp}));
+    EXPECT_EQ(devices.objectToUse, lamp);
     EXPECT_TRUE(prompt->active());
     EXPECT_TRUE(useButton->active());
 
