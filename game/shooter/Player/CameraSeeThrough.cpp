@@ -273,6 +273,15 @@ bool spansTheViewHeight(const Collider& post, const Camera& camera) {
     return rect && rect->first.y <= 0 && rect->second.y >= 1;
 }
 
+/// The box round a sign's board and posts, of which `piece` is one: those of its pieces on `layers`.
+Bounds signBounds(const Collider& piece, LayerMask layers) {
+    const Ref<Transform> sign = piece.transform().parent() ? piece.transform().parent() : piece.transform();
+    Bounds box = piece.bounds();
+    for (const Ref<Collider>& other : sign->getComponentsInChildren<Collider>())
+        if (!other->isTrigger() && layers.contains(other->object().layer())) box.include(other->bounds());
+    return box;
+}
+
 }  // namespace
 
 bool isSlenderScenery(const Collider& collider) {
@@ -505,8 +514,11 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
         add(*hit.collider);
     // The swept ball stops its reach short of the player, so that a sign behind the player stays whole.
     const float signSweep = std::max(way.length() - signReach, 0.0f);
-    for (const RayHit& hit : Physics::castSphereAll(eye, signReach, way, signSweep, signLayers, Triggers::Ignore))
-        add(*hit.collider);
+    for (const RayHit& hit : Physics::castSphereAll(eye, signReach, way, signSweep, signLayers, Triggers::Ignore)) {
+        if (hit.collider->transform().isWithin(rig->target)) continue;
+        addRenderersOf(*hit.collider, inTheWay);
+        noteSignAcrossTheView(*hit.collider);
+    }
     for (const Ref<Collider>& near : Physics::overlapSphere(eye, nearDistance, bodyLayers, Triggers::Ignore))
         add(*near);
     for (const Ref<Collider>& crown : Physics::overlapSphere(eye, foliageReach, foliageLayers, Triggers::Hit))
@@ -868,8 +880,22 @@ void CameraSeeThrough::findVehiclesBeside(const Camera& camera, Vec3 eye, float 
     }
 }
 
+void CameraSeeThrough::noteSignAcrossTheView(const Collider& piece) {
+    // Its board and posts together: right before the camera, the posts run from the bottom of the picture to its top
+    // and the board's letters hang over a corner of it, a ghost of either a smear on the screen.
+    const Bounds box = signBounds(piece, signLayers);
+    const Vec3 eye = rig->camera()->transform().position();
+    const auto rect = visibleViewRect(*rig->camera(), box);
+    const bool spans = distance(box.closestPoint(eye), eye) <= atPostReach ||
+                       (rect && rect->first.y <= 0 && rect->second.y >= 1 && rect->second.x > 0 && rect->first.x < 1);
+    if (!spans) return;
+    const Ref<Transform> owner = piece.transform().parent() ? piece.transform().parent() : piece.transform();
+    for (const Ref<Renderer>& renderer : owner->getComponentsInChildren<Renderer>())
+        if (!acrossTheView.contains(renderer)) acrossTheView.add(renderer);
+}
+
 void CameraSeeThrough::findSignsBeside(const Camera& camera, Vec3 eye, float playerDepth,
-                                       List<Ref<Renderer>>& inTheWay) const {
+                                       List<Ref<Renderer>>& inTheWay) {
     if (signLayers == LayerMask::none) return;
     List<Ref<Transform>> weighed;
     const float reach = distance(eye, rig->target->position() + Vec3::up * targetHeight) + signReach;
@@ -878,11 +904,11 @@ void CameraSeeThrough::findSignsBeside(const Camera& camera, Vec3 eye, float pla
         if (weighed.contains(sign) || near->transform().isWithin(rig->target)) continue;
         weighed.add(sign);
         // The board alone, up over the posts, covers little of the view; with its posts it is a wall beside him.
-        Bounds box = near->bounds();
-        for (const Ref<Collider>& piece : sign->getComponentsInChildren<Collider>())
-            if (!piece->isTrigger() && signLayers.contains(piece->object().layer())) box.include(piece->bounds());
-        if (nearestDepth(camera, box) < playerDepth && visibleViewShare(camera, box) > besideShare)
+        const Bounds box = signBounds(*near, signLayers);
+        if (nearestDepth(camera, box) < playerDepth && visibleViewShare(camera, box) > besideShare) {
             addRenderersOf(*near, inTheWay);
+            noteSignAcrossTheView(*near);
+        }
     }
 }
 

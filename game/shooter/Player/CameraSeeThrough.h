@@ -225,7 +225,10 @@ private:
     /// The signs, each taken whole with its board and posts, that reach nearer than `playerDepth` and fill much of the
     /// view.
     void findSignsBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
-                         List<Ref<engine::Renderer>>& inTheWay) const;
+                         List<Ref<engine::Renderer>>& inTheWay);
+    /// Puts the renderers of the sign of `piece` into `acrossTheView` where its board and posts stand from the bottom
+    /// of the picture to its top, or the camera stands at them.
+    void noteSignAcrossTheView(const engine::Collider& piece);
     /// The crowns, each with its tree, that reach nearer than `playerDepth` and fill much of the view: backing under a
     /// tree, the camera has the crown hanging over a third of the picture though it stands clear of the leaves.
     void findCrownsBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
