@@ -15,6 +15,7 @@
 #include "game/shooter/Player/BrackwaterCamera.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 #include "game/shooter/Player/ViewRay.h"
+#include "game/shooter/World/Cloth.h"
 #include "game/shooter/World/RenderOffViewCamera.h"
 
 #include <optional>
@@ -527,6 +528,7 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     for (const RayHit& hit : Physics::castRayAll(eye, way, way.length(), foliageLayers, Triggers::Hit))
         add(*hit.collider);
     findSlenderInTheWay(eye, inTheWay);
+    findClothInTheWay(eye, inTheWay);
     findRoomAroundCamera(eye, inTheWay);
     findPostsAtCrosshair(eye, inTheWay);
     const Camera& camera = *rig->camera();
@@ -765,6 +767,28 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
              Physics::castRayAll(eye, shoulder - eye, distance(eye, shoulder), sceneryLayers, Triggers::Ignore))
             if (!hit.collider->transform().isWithin(rig->target) && isWallAcross(*hit.collider, shoulder, eye))
                 addRenderersBelow(*hit.collider, inTheWay);
+}
+
+void CameraSeeThrough::findClothInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
+    if (sceneryLayers == LayerMask::none) return;
+    // The camera stands in a tent's cloth with his back to it: from within, its picture would close round the lens, so
+    // it goes out whole. Between the camera and him, it thins.
+    const Camera& camera = *rig->camera();
+    const float halfHeight = camera.nearClip * std::tan(camera.fieldOfView / 2 * degreesToRadians);
+    const float lens = std::sqrt(camera.nearClip * camera.nearClip +
+                                 halfHeight * halfHeight * (1 + camera.aspect() * camera.aspect()));
+    for (const Ref<Collider>& near : Physics::overlapSphere(eye, lens, sceneryLayers, Triggers::Ignore)) {
+        if (!isCloth(*near) || near->transform().isWithin(rig->target)) continue;
+        addRenderersBelow(*near, inTheWay);
+        addRenderersBelow(*near, acrossTheView);
+    }
+    for (const float height : bodyHeights) {
+        const Vec3 body = rig->target->position() + Vec3::up * height;
+        for (const RayHit& hit :
+             Physics::castRayAll(eye, body - eye, distance(eye, body), sceneryLayers, Triggers::Ignore))
+            if (isCloth(*hit.collider) && !hit.collider->transform().isWithin(rig->target))
+                addRenderersBelow(*hit.collider, inTheWay);
+    }
 }
 
 bool CameraSeeThrough::isWallAcross(const Collider& solid, Vec3 body, Vec3 eye) const {

@@ -201,6 +201,9 @@ private:
     bool coversCrosshair(const engine::Camera& camera) const;
     /// The posts, lamps and pillars between `eye` and the player, and the low things between it and his legs.
     void findSlenderInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
+    /// A tent's cloth that the camera stands in, which goes into `acrossTheView` too, or that stands between it and
+    /// his figure.
+    void findClothInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
     /// Whether `solid` is the wall of a room that he stands in or that the camera has gone into, on the line from the
     /// point `body` of his figure to `eye`.
     bool isWallAcross(const engine::Collider& solid, Vec3 body, Vec3 eye) const;
