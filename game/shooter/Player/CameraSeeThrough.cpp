@@ -902,6 +902,27 @@ void CameraSeeThrough::findVehiclesBeside(const Camera& camera, Vec3 eye, float 
         if (nearestDepth(camera, box) < playerDepth && visibleViewShare(camera, box) > besideShare)
             addRenderersBelow(*hull, inTheWay);
     }
+    // A wrecked tank beside him, reaching back past the camera, fills half the picture with its flank as a parked car
+    // does: it is weighed whole, by the box round its hull, turret and gun.
+    if (sceneryLayers == LayerMask::none || wreckTag.empty()) return;
+    List<Ref<Transform>> wrecks;
+    for (const Ref<Collider>& part : Physics::overlapSphere(eye, fillReach, sceneryLayers, Triggers::Ignore)) {
+        Ref<Transform> wreck = part->transform();
+        while (wreck && wreck->object().tag() != wreckTag) wreck = wreck->parent();
+        if (!wreck || wrecks.contains(wreck)) continue;
+        wrecks.add(wreck);
+        std::optional<Bounds> box;
+        for (const Ref<Collider>& piece : wreck->getComponentsInChildren<Collider>()) {
+            if (piece->isTrigger()) continue;
+            if (box)
+                box->include(piece->bounds());
+            else
+                box = piece->bounds();
+        }
+        if (box && nearestDepth(camera, *box) < playerDepth && visibleViewShare(camera, *box) > besideShare)
+            for (const Ref<Renderer>& renderer : wreck->getComponentsInChildren<Renderer>())
+                if (!inTheWay.contains(renderer)) inTheWay.add(renderer);
+    }
 }
 
 void CameraSeeThrough::noteSignAcrossTheView(const Collider& piece) {
