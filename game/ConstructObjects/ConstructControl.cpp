@@ -29,6 +29,7 @@
 #include "game/Modules/CashCoinsModule.h"
 #include "game/Modules/WorldSystemModule.h"
 #include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/AI/RenderRagdoll.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
 
 using namespace engine;
@@ -218,6 +219,36 @@ std::optional<RayHit> ConstructControl::castCentreRay() const {
     return Physics::castRay(Camera::main()->screenRay(ScreenPos()), infinity, layerMask);
 }
 
+std::optional<RayHit> ConstructControl::castPlacementRay() const {
+    // A zombie that walks across the view a few steps before the camera is no ground to build on: put on his head,
+    // the preview would fill the picture and say that there is no room. Nearer than the preview is seen whole at, it
+    // goes where the line meets the world beyond him, his capsule and the parts of his body alike; one farther off
+    // is built at as anything else is. Traps, which are units too but no characters, are still met.
+    const Camera& view = *Camera::main();
+    const float whole = wholeViewDistance(view);
+    const auto isCharacter = [](const Collider& met) {
+        if (dynamic_cast<const CharacterController*>(&met) || met.getComponentInParent<Brackwater::RenderRagdoll>())
+            return true;
+        const Ref<Brackwater::CombatUnit> unit = met.getComponentInParent<Brackwater::CombatUnit>();
+        return unit && unit->getComponent<CharacterController>();
+    };
+    const Ray line = view.screenRay(ScreenPos());
+    return Physics::castRay(line.origin, line.direction, infinity, layerMask, Triggers::UseGlobal,
+                            [&](const RayHit& hit) { return hit.distance >= whole || !isCharacter(*hit.collider); });
+}
+
+float ConstructControl::wholeViewDistance(const Camera& view) const {
+    if (!createHologramObj) return 0;
+    const std::vector<Vec3> corners = solidCornersOfCopy();
+    if (corners.empty()) return 0;
+    Vec3 low = corners.front(), high = corners.front();
+    for (const Vec3 corner : corners) {
+        low = minPerAxis(low, corner);
+        high = maxPerAxis(high, corner);
+    }
+    return distance(low, high) / 2 / std::tan(view.fieldOfView / 2 * degreesToRadians);
+}
+
 Routine ConstructControl::UpdateHologram() {
     while (true) {
         followView();
@@ -226,8 +257,8 @@ Routine ConstructControl::UpdateHologram() {
 }
 
 void ConstructControl::followView() {
-    const std::optional<RayHit> hit = castCentreRay();
-    if (constructType == Quillmark::ConstructType::Destroy) return offerForRemoval(hit);
+    if (constructType == Quillmark::ConstructType::Destroy) return offerForRemoval(castCentreRay());
+    const std::optional<RayHit> hit = castPlacementRay();
     if (!createHologramObj || groupOffersNothing) return;
 
     createHologramObj->setActive(true);
@@ -595,7 +626,7 @@ bool ConstructControl::CreateHologram() {
     hologramCopy = createObj;
     hologram->hologramRenderer->CreateHologram(createObj);
 
-    const std::optional<RayHit> hit = castCentreRay();
+    const std::optional<RayHit> hit = castPlacementRay();
     aimedAtNothing = !hit;
     placedOnce = hit.has_value();
     if (hit) {

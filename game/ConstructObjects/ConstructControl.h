@@ -88,6 +88,11 @@ protected:
 private:
     Routine UpdateHologram();
     std::optional<engine::RayHit> castCentreRay() const;
+    /// As `castCentreRay`, past the characters that it meets nearer than `wholeViewDistance`: where the preview of
+    /// what is chosen goes.
+    std::optional<engine::RayHit> castPlacementRay() const;
+    /// Metres from `view` at which the whole of the preview fits in its picture, by the box round its solids.
+    float wholeViewDistance(const engine::Camera& view) const;
     void followView();
     static Vec3 gridPointBefore(const engine::RayHit& hit);
     void offerForRemoval(const std::optional<engine::RayHit>& hit);

@@ -17,6 +17,21 @@ namespace {
 constexpr float crouchTime = 0.6f;  ///< Seconds.
 /// Metres kept between the way out to the camera and what it passes, for the camera to be in the open.
 constexpr float openViewRadius = 0.25f;
+/// Metres above his feet of the points of his figure that nothing solid may hide: the hips, the chest and the head.
+constexpr float figureHeights[] = {0.9f, 1.25f, 1.65f};
+/// Lines through the picture, across and up, along which the camera looks for what stands right round it, out to
+/// `pastFigure` metres beyond the player's depth; the share of them that may meet something; and the columns of the
+/// middle of the picture, from the first to the last, in none of which all may meet something, as a trunk from the top
+/// of the picture to its bottom does.
+constexpr float pastFigure = 2;
+/// The columns stand close enough that a palm's trunk a few metres off falls on one.
+constexpr int pictureColumns = 16;
+constexpr int pictureRows = 5;
+constexpr float closedPictureShare = 0.25f;
+constexpr int firstMiddleColumn = 5;
+constexpr int lastMiddleColumn = 10;
+/// The cosine of the slope of ground and floors, which fill the bottom of any picture.
+constexpr float groundCosine = 0.7f;
 
 }  // namespace
 
@@ -83,6 +98,40 @@ bool BrackwaterCamera::seesAhead(Vec3 position, float heading, float reach, Ref<
         Physics::castSphereAll(eyes, openViewRadius, ahead, reach, playerCameraSettings.wallLayers, Triggers::Ignore);
     return std::ranges::none_of(
         hits, [besides](const RayHit& hit) { return !besides || !hit.transform()->isWithin(besides); });
+}
+
+bool BrackwaterCamera::framesOpenly(Vec3 position, float heading, float side) const {
+    const Quat turn = Quat::euler(0, heading, 0);
+    const Vec3 eyes = position + turn * cachedPivotLocalPos;
+    const Quat look = turn * pivot->localRotation();
+    const Vec3 eye = eyes + look * restingCameraPlace.withX(side * std::abs(restingCameraPlace.x));
+    const LayerMask walls = playerCameraSettings.wallLayers;
+    const auto notHim = [this](const RayHit& hit) { return !hit.transform()->isWithin(target); };
+    for (const float height : figureHeights) {
+        const Vec3 body = position + Vec3::up * height;
+        if (Physics::castRay(eye, body - eye, distance(eye, body), walls, Triggers::Ignore, notHim)) return false;
+    }
+    // What the picture shows about him, crates that flank him too, leaving out the ground and what hangs over the
+    // camera.
+    const auto standsRound = [&](const RayHit& hit) {
+        return notHim(hit) && hit.normal.y < groundCosine && hit.collider->bounds().min().y < eye.y;
+    };
+    const float depth = restingCameraPlace.length() + pastFigure;
+    const float tanHalf = std::tan(playerCameraSettings.normalFieldOfView / 2 * degreesToRadians);
+    int closed = 0;
+    for (int column = 0; column < pictureColumns; ++column) {
+        int closedInColumn = 0;
+        for (int row = 0; row < pictureRows; ++row) {
+            const float across = (2 * (column + 0.5f) / pictureColumns - 1) * tanHalf * _camera->aspect();
+            const float up = (2 * (row + 0.5f) / pictureRows - 1) * tanHalf;
+            const Vec3 way = look * Vec3(across, up, 1);
+            if (Physics::castRay(eye, way, depth * way.length(), walls, Triggers::Ignore, standsRound))
+                ++closedInColumn;
+        }
+        closed += closedInColumn;
+        if (closedInColumn == pictureRows && column >= firstMiddleColumn && column <= lastMiddleColumn) return false;
+    }
+    return closed <= closedPictureShare * pictureColumns * pictureRows;
 }
 
 void BrackwaterCamera::movePivotTo(Vec3 localPosition) {

@@ -47,6 +47,11 @@ public:
     /// Whether the player's eyes, with the rig at `position` turned to `heading` (degrees), look out over `reach`
     /// metres of open ground rather than into a wall at his nose. What is within `besides` does not count.
     bool seesAhead(Vec3 position, float heading, float reach, Ref<Transform> besides) const;
+    /// Whether the camera at rest over the shoulder `side`, with the rig at `position` turned to `heading` (degrees),
+    /// sees the player's figure with nothing solid across it, a post or a pole included, and a picture that is not
+    /// mostly what stands right round the camera, a stack of crates or a tank's flank, nor split by a trunk from its
+    /// top to its bottom. What hangs overhead, such as a net or an awning, and the ground do not count.
+    bool framesOpenly(Vec3 position, float heading, float side) const;
     /// After whatever else moves late in the frame.
     int executionOrder() const override { return 100; }
 

@@ -15,6 +15,7 @@
 #include "game/shooter/Player/BrackwaterCamera.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 #include "game/shooter/Player/ViewRay.h"
+#include "game/shooter/World/Cloth.h"
 #include "game/shooter/World/RenderOffViewCamera.h"
 
 #include <optional>
@@ -273,6 +274,15 @@ bool spansTheViewHeight(const Collider& post, const Camera& camera) {
     return rect && rect->first.y <= 0 && rect->second.y >= 1;
 }
 
+/// The box round a sign's board and posts, of which `piece` is one: those of its pieces on `layers`.
+Bounds signBounds(const Collider& piece, LayerMask layers) {
+    const Ref<Transform> sign = piece.transform().parent() ? piece.transform().parent() : piece.transform();
+    Bounds box = piece.bounds();
+    for (const Ref<Collider>& other : sign->getComponentsInChildren<Collider>())
+        if (!other->isTrigger() && layers.contains(other->object().layer())) box.include(other->bounds());
+    return box;
+}
+
 }  // namespace
 
 bool isSlenderScenery(const Collider& collider) {
@@ -505,8 +515,11 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
         add(*hit.collider);
     // The swept ball stops its reach short of the player, so that a sign behind the player stays whole.
     const float signSweep = std::max(way.length() - signReach, 0.0f);
-    for (const RayHit& hit : Physics::castSphereAll(eye, signReach, way, signSweep, signLayers, Triggers::Ignore))
-        add(*hit.collider);
+    for (const RayHit& hit : Physics::castSphereAll(eye, signReach, way, signSweep, signLayers, Triggers::Ignore)) {
+        if (hit.collider->transform().isWithin(rig->target)) continue;
+        addRenderersOf(*hit.collider, inTheWay);
+        noteSignAcrossTheView(*hit.collider);
+    }
     for (const Ref<Collider>& near : Physics::overlapSphere(eye, nearDistance, bodyLayers, Triggers::Ignore))
         add(*near);
     for (const Ref<Collider>& crown : Physics::overlapSphere(eye, foliageReach, foliageLayers, Triggers::Hit))
@@ -515,6 +528,7 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     for (const RayHit& hit : Physics::castRayAll(eye, way, way.length(), foliageLayers, Triggers::Hit))
         add(*hit.collider);
     findSlenderInTheWay(eye, inTheWay);
+    findClothInTheWay(eye, inTheWay);
     findRoomAroundCamera(eye, inTheWay);
     findPostsAtCrosshair(eye, inTheWay);
     const Camera& camera = *rig->camera();
@@ -755,6 +769,28 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
                 addRenderersBelow(*hit.collider, inTheWay);
 }
 
+void CameraSeeThrough::findClothInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
+    if (sceneryLayers == LayerMask::none) return;
+    // The camera stands in a tent's cloth with his back to it: from within, its picture would close round the lens, so
+    // it goes out whole. Between the camera and him, it thins.
+    const Camera& camera = *rig->camera();
+    const float halfHeight = camera.nearClip * std::tan(camera.fieldOfView / 2 * degreesToRadians);
+    const float lens = std::sqrt(camera.nearClip * camera.nearClip +
+                                 halfHeight * halfHeight * (1 + camera.aspect() * camera.aspect()));
+    for (const Ref<Collider>& near : Physics::overlapSphere(eye, lens, sceneryLayers, Triggers::Ignore)) {
+        if (!isCloth(*near) || near->transform().isWithin(rig->target)) continue;
+        addRenderersBelow(*near, inTheWay);
+        addRenderersBelow(*near, acrossTheView);
+    }
+    for (const float height : bodyHeights) {
+        const Vec3 body = rig->target->position() + Vec3::up * height;
+        for (const RayHit& hit :
+             Physics::castRayAll(eye, body - eye, distance(eye, body), sceneryLayers, Triggers::Ignore))
+            if (isCloth(*hit.collider) && !hit.collider->transform().isWithin(rig->target))
+                addRenderersBelow(*hit.collider, inTheWay);
+    }
+}
+
 bool CameraSeeThrough::isWallAcross(const Collider& solid, Vec3 body, Vec3 eye) const {
     return isRoomWallAcross(solid, body, eye, sceneryLayers) || isOuterWallAcross(solid, body, eye, sceneryLayers);
 }
@@ -866,10 +902,45 @@ void CameraSeeThrough::findVehiclesBeside(const Camera& camera, Vec3 eye, float 
         if (nearestDepth(camera, box) < playerDepth && visibleViewShare(camera, box) > besideShare)
             addRenderersBelow(*hull, inTheWay);
     }
+    // A wrecked tank beside him, reaching back past the camera, fills half the picture with its flank as a parked car
+    // does: it is weighed whole, by the box round its hull, turret and gun.
+    if (sceneryLayers == LayerMask::none || wreckTag.empty()) return;
+    List<Ref<Transform>> wrecks;
+    for (const Ref<Collider>& part : Physics::overlapSphere(eye, fillReach, sceneryLayers, Triggers::Ignore)) {
+        Ref<Transform> wreck = part->transform();
+        while (wreck && wreck->object().tag() != wreckTag) wreck = wreck->parent();
+        if (!wreck || wrecks.contains(wreck)) continue;
+        wrecks.add(wreck);
+        std::optional<Bounds> box;
+        for (const Ref<Collider>& piece : wreck->getComponentsInChildren<Collider>()) {
+            if (piece->isTrigger()) continue;
+            if (box)
+                box->include(piece->bounds());
+            else
+                box = piece->bounds();
+        }
+        if (box && nearestDepth(camera, *box) < playerDepth && visibleViewShare(camera, *box) > besideShare)
+            for (const Ref<Renderer>& renderer : wreck->getComponentsInChildren<Renderer>())
+                if (!inTheWay.contains(renderer)) inTheWay.add(renderer);
+    }
+}
+
+void CameraSeeThrough::noteSignAcrossTheView(const Collider& piece) {
+    // Its board and posts together: right before the camera, the posts run from the bottom of the picture to its top
+    // and the board's letters hang over a corner of it, a ghost of either a smear on the screen.
+    const Bounds box = signBounds(piece, signLayers);
+    const Vec3 eye = rig->camera()->transform().position();
+    const auto rect = visibleViewRect(*rig->camera(), box);
+    const bool spans = distance(box.closestPoint(eye), eye) <= atPostReach ||
+                       (rect && rect->first.y <= 0 && rect->second.y >= 1 && rect->second.x > 0 && rect->first.x < 1);
+    if (!spans) return;
+    const Ref<Transform> owner = piece.transform().parent() ? piece.transform().parent() : piece.transform();
+    for (const Ref<Renderer>& renderer : owner->getComponentsInChildren<Renderer>())
+        if (!acrossTheView.contains(renderer)) acrossTheView.add(renderer);
 }
 
 void CameraSeeThrough::findSignsBeside(const Camera& camera, Vec3 eye, float playerDepth,
-                                       List<Ref<Renderer>>& inTheWay) const {
+                                       List<Ref<Renderer>>& inTheWay) {
     if (signLayers == LayerMask::none) return;
     List<Ref<Transform>> weighed;
     const float reach = distance(eye, rig->target->position() + Vec3::up * targetHeight) + signReach;
@@ -878,11 +949,11 @@ void CameraSeeThrough::findSignsBeside(const Camera& camera, Vec3 eye, float pla
         if (weighed.contains(sign) || near->transform().isWithin(rig->target)) continue;
         weighed.add(sign);
         // The board alone, up over the posts, covers little of the view; with its posts it is a wall beside him.
-        Bounds box = near->bounds();
-        for (const Ref<Collider>& piece : sign->getComponentsInChildren<Collider>())
-            if (!piece->isTrigger() && signLayers.contains(piece->object().layer())) box.include(piece->bounds());
-        if (nearestDepth(camera, box) < playerDepth && visibleViewShare(camera, box) > besideShare)
+        const Bounds box = signBounds(*near, signLayers);
+        if (nearestDepth(camera, box) < playerDepth && visibleViewShare(camera, box) > besideShare) {
             addRenderersOf(*near, inTheWay);
+            noteSignAcrossTheView(*near);
+        }
     }
 }
 

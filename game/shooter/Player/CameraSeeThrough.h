@@ -75,8 +75,10 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// thinned only lightly and stays plainly in the way; and so is an awning or a balcony that the camera stands under,
 /// whose front edge would hang across the top of the view, and a market stall beside it that reaches nearer than the
 /// player and fills much of the view. A car that stands beside the camera, reaching nearer than the player,
-/// and fills much of its view is thinned too, so that its roll cage does not take a third of the picture. An enemy of
-/// the player stays whole where it stands beside the camera without covering him, since that is one that he has to
+/// and fills much of its view is thinned too, so that its roll cage does not take a third of the picture, and so is a
+/// wrecked tank there. A tent's cloth that the camera stands in goes out of the picture whole, and one between the
+/// camera and him thins; so does a sign whose board and posts stand from the bottom of the picture to its top. An enemy
+/// of the player stays whole where it stands beside the camera without covering him, since that is one that he has to
 /// see to fight, as in the close fight in a shop; only the boss, which from there hides the whole picture, is thinned,
 /// lightly, also where it covers him. Another that stands on the camera's line to him and covers much of his figure is
 /// thinned, but less than other bodies, so that both read: he through it, and it as a foe to shoot. And one whose
@@ -100,6 +102,8 @@ public:
     LayerMask ragdollLayers = LayerMask::none;  ///< Parts of characters' bodies, which stand for the whole character.
     LayerMask sceneryLayers = LayerMask::none;  ///< Where posts, lamps and pillars are, which make way.
     LayerMask vehicleLayers = LayerMask::none;  ///< Cars that make way where they fill the view beside the camera.
+    /// The tag of scenery that looks like a car, a wrecked tank, and makes way beside the camera as a car does.
+    std::string wreckTag = "Wreck";
     float targetHeight = 1.2f;  ///< Metres above the player's feet of the point that stays in view.
     float castRadius = 0.3f;  ///< Metres round the line from the camera to that point.
     float nearDistance =
@@ -201,6 +205,9 @@ private:
     bool coversCrosshair(const engine::Camera& camera) const;
     /// The posts, lamps and pillars between `eye` and the player, and the low things between it and his legs.
     void findSlenderInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
+    /// A tent's cloth that the camera stands in, which goes into `acrossTheView` too, or that stands between it and
+    /// his figure.
+    void findClothInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
     /// Whether `solid` is the wall of a room that he stands in or that the camera has gone into, on the line from the
     /// point `body` of his figure to `eye`.
     bool isWallAcross(const engine::Collider& solid, Vec3 body, Vec3 eye) const;
@@ -216,7 +223,8 @@ private:
     /// that stands from the bottom of the picture to its top goes into `acrossTheView` too.
     void findSceneryBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
                            List<Ref<engine::Renderer>>& inTheWay);
-    /// The cars, not one that the player drives, that reach nearer than `playerDepth` and fill much of the view.
+    /// The cars, not one that the player drives, and the wrecks among the scenery, that reach nearer than
+    /// `playerDepth` and fill much of the view.
     void findVehiclesBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
                             List<Ref<engine::Renderer>>& inTheWay) const;
     /// An awning, a balcony or a shop's trim that the camera stands under: its front edge would hang across the top
@@ -225,7 +233,10 @@ private:
     /// The signs, each taken whole with its board and posts, that reach nearer than `playerDepth` and fill much of the
     /// view.
     void findSignsBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
-                         List<Ref<engine::Renderer>>& inTheWay) const;
+                         List<Ref<engine::Renderer>>& inTheWay);
+    /// Puts the renderers of the sign of `piece` into `acrossTheView` where its board and posts stand from the bottom
+    /// of the picture to its top, or the camera stands at them.
+    void noteSignAcrossTheView(const engine::Collider& piece);
     /// The crowns, each with its tree, that reach nearer than `playerDepth` and fill much of the view: backing under a
     /// tree, the camera has the crown hanging over a third of the picture though it stands clear of the leaves.
     void findCrownsBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,

@@ -18,6 +18,7 @@
 #include "game/shooter/Player/CustomExtensions.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 #include "game/shooter/Weapons/PlayerWeapon.h"
+#include "game/shooter/World/Cloth.h"
 
 using namespace engine;
 
@@ -191,7 +192,8 @@ std::optional<float> CameraState::wallAlong(Vec3 origin, Vec3 direction, float r
     std::optional<float> nearest;
     for (size_t index = 0; index < hits.size(); ++index) {
         const RayHit& hit = hits[index];
-        if (hit.distance > 0 && !isSlenderScenery(*hit.collider) && !pillars[index] &&
+        // A tent's cloth is no wall either: the camera stands in it, where it is not drawn, rather than on his head.
+        if (hit.distance > 0 && !isSlenderScenery(*hit.collider) && !isCloth(*hit.collider) && !pillars[index] &&
             (!nearest || hit.distance < *nearest))
             nearest = hit.distance;
     }
@@ -380,8 +382,8 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place, float sideKept) 
     const Vec3 sightTargets[] = {origin, chest - across, chest, chest + across};
     // A post, a lamp or a pillar there does not pull the camera in onto the head: it is seen through instead.
     const auto hidesBetween = [&](const RayHit& hit, Vec3 stop, Vec3 target) {
-        return !isSlenderScenery(*hit.collider) && !isPillarAcross(*hit.collider, stop, target, walls) &&
-               !isInRoomWallAcross(hit, target, stop, walls);
+        return !isSlenderScenery(*hit.collider) && !isCloth(*hit.collider) &&
+               !isPillarAcross(*hit.collider, stop, target, walls) && !isInRoomWallAcross(hit, target, stop, walls);
     };
     // Nor may the edge of something taller, such as the slope of a car jump beside him, hide his hips: only what is
     // low, a row of sandbags or a railing that it looks over, or a car, may lie between.

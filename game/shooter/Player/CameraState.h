@@ -28,7 +28,8 @@ protected:
     float wallClearance() const;
     /// How far a ball of that radius goes from `origin` before it meets a wall within `reach`; nothing where none is.
     /// With `throughPosts`, posts and lamps are no walls, nor is a pillar or a mast's foot that the ball comes out of
-    /// again, with its room to spare, before it stops: the player's camera sees through them.
+    /// again, with its room to spare, before it stops, nor a tent's cloth, which it may stand in: the player's camera
+    /// sees through them.
     std::optional<float> wallAlong(Vec3 origin, Vec3 direction, float reach, LayerMask walls,
                                    bool throughPosts = false) const;
     /// As `wallAlong`, for what only a ray meets: a car's tyres, which keep walkers out of the wheels but which balls

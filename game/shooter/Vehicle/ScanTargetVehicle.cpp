@@ -1,5 +1,7 @@
 #include "game/shooter/Vehicle/ScanTargetVehicle.h"
 
+#include <functional>
+
 #include "engine/Input/Input.h"
 #include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Physics.h"
@@ -55,6 +57,8 @@ constexpr Vec2 screenCenter{0.5f, 0.5f};
 constexpr float openViewAhead = 3;
 /// Degrees between the headings tried for that view, on both sides of the one wanted, up to facing the other way.
 constexpr float headingStep = 30;
+/// Degrees between the headings at which a place to get out at is tried for a view of him from the open.
+constexpr float framingHeadingStep = 45;
 /// The cosine of the angle off straight behind the player within which the car stands under the camera's way out;
 /// and off straight ahead, within which it stands behind him in the picture.
 constexpr float overVehicleCosine = 0.5f;
@@ -129,7 +133,9 @@ private:
 
 /// The first free place of the left, the right, the back and the front of the vehicle, where the player would stand
 /// clear, on ground, and without a wall in between; then further out round it; on top of the vehicle where none is.
-Vec3 exitPoint(Transform& vehicle, const CharacterController& player) {
+/// One that `framed` says the camera can show him at from the open comes first, with elbow room: put out among crates
+/// under a net, he would be seen only past their sides, with a pole across him.
+Vec3 exitPoint(Transform& vehicle, const CharacterController& player, const std::function<bool(Vec3)>& framed) {
     const Ref<Collider> hull = vehicle.getComponentInChildren<Collider>();
     if (!hull) return vehicle.position() + vehicle.directionToWorld(doorstep);
 
@@ -142,9 +148,13 @@ Vec3 exitPoint(Transform& vehicle, const CharacterController& player) {
     const float endReach = reachAlong(box, forward) + player.radius() + bumperGap;
     const Vec3 sides[] = {middle - right * sideReach, middle + right * sideReach, middle - forward * endReach,
                           middle + forward * endReach};
-    const auto search = [&](bool roomy) -> std::optional<Vec3> {
+    const auto search = [&](bool roomy, bool inView) -> std::optional<Vec3> {
+        const auto standingAt = [&](Vec3 beside) -> std::optional<Vec3> {
+            const std::optional<Vec3> place = finder.standingAt(beside, roomy);
+            return place && (!inView || framed(*place)) ? place : std::nullopt;
+        };
         for (const Vec3 beside : sides)
-            if (const std::optional<Vec3> place = finder.standingAt(beside, roomy)) return place;
+            if (const std::optional<Vec3> place = standingAt(beside)) return place;
 
         // Wedged in among walls, a crane's feet or other cars: the nearest gap a little further out.
         for (int ring = 1; ring <= farthestRing; ++ring) {
@@ -152,14 +162,14 @@ Vec3 exitPoint(Transform& vehicle, const CharacterController& player) {
                 const Vec3 away = Quat::euler(0, 360.0f * spot / spotsOnARing, 0) * right;
                 const float reach =
                     std::max(reachAlong(box, away), std::abs(doorstep.x)) + player.radius() + ring * ringStep;
-                if (const std::optional<Vec3> place = finder.standingAt(middle + away * reach, roomy)) return place;
+                if (const std::optional<Vec3> place = standingAt(middle + away * reach)) return place;
             }
         }
         return std::nullopt;
     };
     // Elbow room where there is any, else any free place: in a crowd the player has to fight his way out.
-    for (const bool roomy : {true, false})
-        if (const std::optional<Vec3> place = search(roomy)) return *place;
+    for (const auto& [roomy, inView] : {std::pair{true, true}, std::pair{true, false}, std::pair{false, false}})
+        if (const std::optional<Vec3> place = search(roomy, inView)) return *place;
     return middle.withY(box.max().y + doorstep.y);
 }
 
@@ -373,8 +383,14 @@ void ScanTargetVehicle::getOut(bool wrecked) {
         // The player rode turned with the car: upright again before the places outside are tried for its capsule,
         // or a car on its side would lay it down across them.
         objPlayer->transform().setRotation(Quat::identity);
+        const auto framed = [this](Vec3 place) {
+            for (float heading = 0; heading < 360; heading += framingHeadingStep)
+                if (const std::optional<float> side = brackwaterCamera->openShoulder(place, heading))
+                    if (brackwaterCamera->framesOpenly(place, heading, *side)) return true;
+            return false;
+        };
         objPlayer->transform().setPose(
-            exitPoint(vehicleInputReader->transform(), *objPlayer->getComponent<CharacterController>()),
+            exitPoint(vehicleInputReader->transform(), *objPlayer->getComponent<CharacterController>(), framed),
             Quat::identity);
         lookOutside(vehicleInputReader->transform(), rideHeading, wrecked);
     }
