@@ -124,6 +124,12 @@ constexpr float deathButtonsLeft = 0.22f;
 constexpr float deathButtonsRight = 0.78f;
 constexpr float deathButtonsTop = 0.34f;
 constexpr float deathViewKillerBottom = 0.3f;
+/// Across the picture, at the height of the death screen's words, the points through which the camera has to see at
+/// least this share of the way to the body: from over a shop's doorway, the awning and the front over the door would
+/// fill the top of the picture with their stripes.
+constexpr float overheadHeight = 0.8f;
+constexpr float overheadAcross[] = {0.15f, 0.3f, 0.5f, 0.7f, 0.85f};
+constexpr float overheadShare = 0.75f;
 /// Seconds between the looks that the camera takes, once it frames the body, at whether his killer is still in the
 /// picture: one that walks or leaps off after the kill, as the boss does, is framed anew where it has gone.
 constexpr float killerLookTime = 0.5f;
@@ -756,6 +762,12 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         const Vec3 above = body + Vec3::up * fallenBodyHeight;
         if (wallAlong(above, view.position - above, distance(above, view.position), walls)) return false;
         if (!Physics::overlapSphere(view.position, search.room, walls, Triggers::Ignore).empty()) return false;
+        const float depth = distance(view.position, body);
+        for (const float across : overheadAcross) {
+            const Vec3 way((across - 0.5f) * 2 * tanHalf * camera.aspect(), (overheadHeight - 0.5f) * 2 * tanHalf, 1);
+            if (!seesFrom(view.position, view.position + view.rotation * way * (depth * overheadShare), 0))
+                return false;
+        }
         // Nothing stands between it and any part of the body, nor in the middle of the picture round it.
         const Vec3 across = view.rotation * Vec3::right;
         int hidden = 0;

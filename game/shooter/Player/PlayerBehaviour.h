@@ -177,7 +177,7 @@ public:
     /// Whether the main camera shows `attacker`, a unit standing there, or a gun that it holds: in its picture, and
     /// not hidden behind a wall, a vehicle or another body.
     static bool isInView(const Transform& attacker);
-    /// The share of its damage that a foe's shot, kick or flame from `attacker` deals him: `unseenShotShare` while he
+    /// The share of its damage that a foe's shot, blow or flame from `attacker` deals him: `unseenShotShare` while he
     /// is out of the picture, hidden, or at his back, as between the camera and him; else all of it.
     float shareFrom(const Transform& attacker) const;
 

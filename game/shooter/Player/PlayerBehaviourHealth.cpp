@@ -249,10 +249,10 @@ void PlayerBehaviour::OnZombieHit(Ref<ZombieBehaviour> zombie) {
     const HandHitAttackData* blow = zombie->CurrentHandHitAttackData();
     const Ref<CombatUnit> unit = zombie->CombatUnitMy();
     Blame(unit ? unit->describe() : "someone", &zombie->transform());
-    float damage = blow ? blow->damage : 0;
-    // A gunman who has walked up to him kicks in place of a shot, and from out of the picture wears him down as
-    // slowly as its shots would: a pair behind his back took him from full health in a few seconds.
-    if (zombie->HandGunWeapon()) damage *= shareFrom(zombie->transform());
+    // A blow from out of the picture, from under the camera or from his back wears him down as slowly as a shot from
+    // there: a gunman's kicks, as a pair behind his back took him from full health in a few seconds, and a mutant's
+    // claws, as two at his heels took a third of his health as he ran between the houses.
+    const float damage = (blow ? blow->damage : 0) * shareFrom(zombie->transform());
     if (!hurt(damage)) return;
     Events::PlayerZombieHit.Call(zombie);
 }
