@@ -18,19 +18,26 @@ namespace {
 constexpr float pivotCeilingGap = 0.05f;
 /// Metres from the pivot within which the camera cast looks past a character: coming in before one at the player's
 /// back, or one flung over his head, would put the camera in the player's own head. One further off, between the
-/// camera and the player, still brings the camera in before him.
+/// camera and the player, still brings the camera in before him, and so does one whose body reaches over where the
+/// camera would stand, as when it stands near while aiming: looked past, the camera would sit inside him.
 constexpr float nearestCharacterInTheWay = 1;
-
-/// A character's body that the camera cast meets too near the pivot to come in before.
-bool isLookedPast(const RayHit& hit) {
-    const Ref<Rigidbody> body = hit.body();
-    return hit.distance < nearestCharacterInTheWay && body && body->getComponent<playerController>();
-}
 
 /// What the camera cast meets first, as `castSphere` finds it, past a character too near the pivot.
 std::optional<RayHit> firstInTheWay(Vec3 from, float radius, Vec3 direction, float length, LayerMask layers) {
     std::optional<RayHit> first = Physics::castSphere(from, radius, direction, length, layers, Triggers::Ignore);
-    if (!first || !isLookedPast(*first)) return first;
+    if (!first) return first;
+    List<Ref<Collider>> atTheEnd;
+    bool endChecked = false;
+    const auto isLookedPast = [&](const RayHit& hit) {
+        const Ref<Rigidbody> body = hit.body();
+        if (hit.distance >= nearestCharacterInTheWay || !body || !body->getComponent<playerController>()) return false;
+        if (!endChecked) {
+            atTheEnd = Physics::overlapSphere(from + direction.normalized() * length, radius, layers, Triggers::Ignore);
+            endChecked = true;
+        }
+        return !atTheEnd.contains(hit.collider);
+    };
+    if (!isLookedPast(*first)) return first;
     // All the hits, in which those that the sphere starts in come at distance 0: the single cast skips them.
     for (const RayHit& hit : Physics::castSphereAll(from, radius, direction, length, layers, Triggers::Ignore))
         if (hit.distance > 0 && !isLookedPast(hit)) return hit;
