@@ -95,10 +95,12 @@ Vec3 level(Vec3 vector) {
     return Vec3(vector.x, 0, vector.z).normalized();
 }
 
-/// Characters, living or fallen, their limbs and triggers aside: what stands there, the scenery, a car or a crate.
+/// Characters, living or fallen, their limbs and triggers aside: what stands there, the scenery, a car or a crate. A
+/// car is a unit too, one that shots wear down, but it stands in the way as a wall does.
 bool isScenery(const RayHit& hit) {
-    return hit.collider && !hit.collider->getComponent<CharacterController>() &&
-           !hit.collider->getComponentInParent<CombatUnit>() &&
+    if (!hit.collider || hit.collider->getComponent<CharacterController>()) return false;
+    const Ref<CombatUnit> unit = hit.collider->getComponentInParent<CombatUnit>();
+    return (!unit || unit->type() == CombatUnitType::Vehicle) &&
            !hit.collider->getComponentInParent<ZombieBehaviour>() &&
            !hit.collider->getComponentInParent<RenderRagdoll>();
 }

@@ -323,6 +323,35 @@ TEST_F(MeleeTurnsTest, OneKeptFromTheCrosshairByAFlowerBedHoldsItsBlowLongerThan
     }
 }
 
+TEST_F(MeleeTurnsTest, ACarAcrossTheCrosshairsSideKeepsAFoeFromItAsAWallDoes) {
+    // A truck stands across his front, a step ahead, its cab where the crosshair's side of the picture has its ground:
+    // the cab stands as high as his chest, and he does not see a foe at his right shoulder over it. As by a wall, the
+    // foe strikes where it stands once it has waited, rather than hold its blow for the longest lull.
+    SceneObject& car = spawn("from: game/vehicles/truck.yaml");
+    car.transform().setPosition(player().transform().pointToWorld(Vec3(0, 0, 2)));
+    car.transform().setRotation(player().transform().rotation() * Quat::angleAxis(90, Vec3::up));
+    run(1s);
+    const Ref<ZombieBehaviour> mutant = mutantAt(1.2f, 0.3f);
+    runFrames();
+    mutant->setEnabled(false);
+    const HandHitAttackData* weapon = mutant->CurrentHandHitAttackData();
+    ASSERT_TRUE(weapon);
+    turns().WaitingPlace(*mutant, weapon->distanceAttack);
+
+    const float start = Time::now();
+    const float longest = 2 * turns().longestLull;
+    float struckAfter = longest;
+    while (Time::now() - start < longest) {
+        turns().WaitingPlace(*mutant, weapon->distanceAttack);
+        if (turns().MayStrike(*mutant)) {
+            struckAfter = Time::now() - start;
+            break;
+        }
+        runFrames();
+    }
+    EXPECT_LT(struckAfter, turns().longestLull - 0.5f);
+}
+
 TEST_F(MeleeTurnsTest, OneKeptBehindHisFigureStandsInTheWayOfNoneOnceHeHasStayedTurnedOffIt) {
     // One settled at its place, which his turn to the right has put behind his figure, keeps it there for a moment
     // and meanwhile stands in the way of none. Once that moment is over, as for one knocked down there that cannot go
