@@ -405,6 +405,8 @@ public:
     bool smoothReturn = false;
     bool deathViewPlaced =
         false;  ///< The camera was turned onto the body and the killer, and is turned back on revival.
+    Vec2 lookAngleBeforeDeathView;  ///< The pivot's own pitch, given back on revival.
+    Vec3 cameraPositionBeforeDeathView;  ///< The camera's own place under the pivot, given back on revival.
     bool useSmoothCameraFollow = false;
     float smoothCameraFollowSpeed = 0;  ///< Seconds of smoothing.
     float smoothCameraFollowSpeedOnAim = 0;

@@ -131,9 +131,11 @@ void playerCamera::setOriginalTargetToFollow() {
 void playerCamera::death(bool state, bool followHips) {
     dead = state;
     if (headBobManager) headBobManager->playerAliveOrDead(state);
-    if (!state && deathViewPlaced && mainCameraTransform) {
-        // Its place comes back with the camera's glide to the state's offset.
-        mainCameraTransform->setLocalRotation(Quat());
+    if (!state && deathViewPlaced && mainCameraTransform && pivotCameraTransform) {
+        // The revived player looks as he did before he fell, not down from above onto where his body lay.
+        lookAngle = lookAngleBeforeDeathView;
+        pivotCameraTransform->setLocalRotation(Quat::euler(lookAngle.y, 0, 0));
+        mainCameraTransform->setLocalPose(cameraPositionBeforeDeathView, Quat());
         deathViewPlaced = false;
     }
     if (firstPersonActive) return;
@@ -231,6 +233,10 @@ void playerCamera::frameDeathView(Ref<SceneObject> killer) {
 }
 
 void playerCamera::placeDeathView(Vec3 point, Vec3 look) {
+    if (!deathViewPlaced) {
+        lookAngleBeforeDeathView = {0, lookAngle.y};
+        cameraPositionBeforeDeathView = mainCameraTransform->localPosition();
+    }
     Vec3 flat = look;
     flat.y = 0;
     if (flat.normalized() != Vec3::zero) playerCameraTransform->setRotation(Quat::lookRotation(flat));

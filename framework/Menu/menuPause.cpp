@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/Audio/Audio.h"
+#include "engine/Core/Time.h"
 #include "engine/Input/Input.h"
 #include "engine/Rendering/Material.h"
 #include "engine/Scene/Application.h"
@@ -397,8 +398,25 @@ void menuPause::holdDeathMenuButtons() {
 }
 
 Routine menuPause::releaseDeathMenuButtons() {
-    // Real seconds: the menu slows the world down as it opens.
-    co_await realSeconds(static_cast<float>(KeyBinding::unseenTime));
+    // A press for the menu begins after it has been seen and once the fight's presses have ended: a shot held through
+    // the death, or clicks that fire on after the menu came, keep its buttons off until the hands have been off the
+    // mouse and the screen for as long as a new card takes to be seen. Real seconds: the menu slows the world down as
+    // it opens.
+    const auto pressing = [] {
+        for (const Key button : {Key::MouseLeft, Key::MouseRight, Key::MouseMiddle})
+            if (Input::isHeld(button)) return true;
+        for (const Touch& touch : Input::touches())
+            if (!touch.isOver()) return true;
+        return false;
+    };
+    const float unseen = static_cast<float>(KeyBinding::unseenTime);
+    float shown = 0;
+    float quiet = 0;
+    while (shown < unseen || quiet < unseen) {
+        co_await nextFrame();
+        shown += Time::realDelta();
+        quiet = pressing() ? 0 : quiet + Time::realDelta();
+    }
     setDeathMenuButtonsUsable(true);
 }
 

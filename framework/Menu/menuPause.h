@@ -457,7 +457,8 @@ private:
     void initialize();
     Routine blurRoutine(bool state);
     /// The death menu comes unasked, under a player who may be firing: its buttons take no press until it can have
-    /// been seen, and a press under way as it comes ends without a click.
+    /// been seen and no mouse button or finger has been down for as long, and a press under way as it comes ends
+    /// without a click.
     void holdDeathMenuButtons();
     void setDeathMenuButtonsUsable(bool usable);
     Routine releaseDeathMenuButtons();
