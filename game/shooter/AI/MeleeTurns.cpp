@@ -358,7 +358,14 @@ bool MeleeTurns::isAnotherOnCrosshair(const Attacker& attacker) const {
 bool MeleeTurns::isWithinItsReach(ZombieBehaviour& attacker) const {
     const HandHitAttackData* weapon = attacker.CurrentHandHitAttackData();
     const Vec3 offset = attacker.transform().position() - transform().position();
-    return weapon && Vec3(offset.x, 0, offset.z).length() <= weapon->distanceAttack;
+    if (!weapon || Vec3(offset.x, 0, offset.z).length() > weapon->distanceAttack) return false;
+    // Its reach passes through a thin wall, as from inside a shop to him on the pavement past its window; its blow
+    // does not. Taken as within its reach there, it would end a lull with blows that never land, for good.
+    const Vec3 chest = transform().position() + Vec3::up * chestHeight;
+    const Vec3 toHim = chest - (attacker.transform().position() + Vec3::up * chestHeight);
+    const float length = toHim.length();
+    return length < 1e-3f || !Physics::castRay(chest - toHim, toHim / length, length, Physics::defaultLayers,
+                                               Triggers::Ignore, isScenery);
 }
 
 bool MeleeTurns::isCrosshairBlocked(const Attacker& attacker) const {

@@ -143,6 +143,9 @@ public:
     /// Whether the camera shows it now, clear of the edges, the buttons and his figure, where he can shoot it: known
     /// for any attacker, also one that does not ask.
     bool IsInView(ZombieBehaviour& attacker) const { return isInView(attacker); }
+    /// Whether it stands within its weapon's reach of the player with no wall, window or car between them: where its
+    /// blow lands.
+    bool IsWithinItsReach(ZombieBehaviour& attacker) const { return isWithinItsReach(attacker); }
     /// Whether its chest is behind the player's figure, however thinned, with the crosshair not on it.
     bool IsInFigure(ZombieBehaviour& attacker) const { return isInFigure(attacker); }
     /// Whether it runs on its way to a closer place: out of sight at his left, beside him or in front, left of the
@@ -278,7 +281,7 @@ private:
     bool isLongestAsking(const Attacker& attacker) const;
     /// Another in the picture stands on the crosshair, striking or waiting for a turn.
     bool isAnotherOnCrosshair(const Attacker& attacker) const;
-    /// Within its weapon's reach of the player, where its blow lands.
+    /// Within its weapon's reach of the player, where its blow lands: not across a wall, a shop window or a car.
     bool isWithinItsReach(ZombieBehaviour& attacker) const;
     /// Others in the picture stand on the crosshair, none of them within its reach, and one has stood there out of
     /// reach for a moment: the crowd round the player, or the bars or the wall that he faces, keep them from him.

@@ -108,7 +108,8 @@ void BaseNPC::fightInTurn(MeleeTurns& turns, float gap, float reach) {
         return;
     }
     if (mayStrike) {
-        if (gap <= reach)
+        // Across a wall or a shop window from him, its blow would not land: it comes round to him.
+        if (gap <= reach && turns.IsWithinItsReach(*ZB()))
             strikeIfStanding();
         else
             StateMoveRunToEnemy();
