@@ -984,14 +984,17 @@ std::optional<Vec3> MeleeTurns::lineSpot(ZombieBehaviour& attacker, float reach,
     int slot = atCloseQuarters;
     while (slotInRows(slot, frontRow, room).beyond < lastRow + 1.5f * rowBehind) ++slot;
     slot += inLine;
-    const float radius = frontRow + slotInRows(slot, frontRow, room).beyond;
+    float radius = frontRow + slotInRows(slot, frontRow, room).beyond;
     const Vec3 centre = transform().position();
     // Kept as the world lies while he turns, as the waiting places are, so that the line does not run round him with
     // the view: laid out anew only once he has turned well away from it.
     const Vec3 ahead = crosshairBearing(radius);
     if (lineAhead == Vec3::zero || angle(lineAhead, ahead) > keepAngle) lineAhead = ahead;
-    bool pushedAside = false;
-    const Vec3 bearing = level(Quat::fromTo(ahead, lineAhead) * slotBearing(slot, frontRow, room, &pushedAside));
+    const auto bearingOf = [&](int inRows) {
+        return level(Quat::fromTo(crosshairBearing(frontRow + slotInRows(inRows, frontRow, room).beyond), lineAhead) *
+                     slotBearing(inRows, frontRow, room));
+    };
+    Vec3 bearing = bearingOf(slot);
     // Open ground in front of him, as the waiting places are, and short of the line's end; else it comes in and shares
     // a place, as before there was a line.
     const auto isOnOpenGround = [&](Vec3 spot) {
@@ -999,6 +1002,8 @@ std::optional<Vec3> MeleeTurns::lineSpot(ZombieBehaviour& attacker, float reach,
         return way.status == PathStatus::Complete && way.length() <= radius * straightWay;
     };
     const Ref<Camera> camera = Camera::main();
+    // Of the rows looked at, the spot furthest out that has open ground in view, though one ahead in line waits there.
+    std::optional<Vec3> lastHeld;
     const auto openSpotInRow = [&]() -> std::optional<Vec3> {
         const Vec3 right = cross(Vec3::up, lineAhead);
         const float from = angle(bearing, lineAhead) * (dot(bearing, right) < 0 ? -1.f : 1.f);
@@ -1015,27 +1020,38 @@ std::optional<Vec3> MeleeTurns::lineSpot(ZombieBehaviour& attacker, float reach,
                        Vec3(waits.spot->x - spot.x, 0, waits.spot->z - spot.z).length() < 2 * room + placeMargin;
             });
         };
+        std::optional<Vec3> heldInRow;
         for (const float degrees : turns) {
             const Vec3 there =
                 lineAhead * std::cos(degrees * degreesToRadians) + right * std::sin(degrees * degreesToRadians);
             const std::optional<Vec3> spot = Navigation::nearestPoint(centre + there * radius, roomAround);
             if (!spot || angle(level(*spot - centre), there) >= besideItsPlace / 2) continue;
             if (camera && (isPlaceHidden(*camera, *spot) || isSightBlocked(*camera, *spot))) continue;
-            if (isTaken(*spot) || !isOnOpenGround(*spot)) continue;
-            return spot;
+            if (!isOnOpenGround(*spot)) continue;
+            if (!isTaken(*spot)) return spot;
+            if (!heldInRow) heldInRow = spot;
         }
+        if (heldInRow) lastHeld = heldInRow;
         return std::nullopt;
     };
     std::optional<Vec3> place;
-    if (radius <= reach + closeQuarters + lineDepth) {
+    while (!place && radius <= reach + closeQuarters + lineDepth) {
         place = Navigation::nearestPoint(centre + bearing * radius, roomAround);
+        const bool offGround = !place;
         if (place && !isOnOpenGround(*place)) place.reset();
-        // Where his figure pushed its spot to the right, as where the camera is pulled in off the side of a ramp
-        // beside him, onto ground that the ramp takes, the nearest back along the same row that has ground, in the
-        // picture clear of his figure, where none ahead of it in line waits: rather than come in to share a place at
-        // close quarters, where the body that stands there would hold it at his left.
-        if (!place && pushedAside) place = openSpotInRow();
+        // Where its spot lies where something takes the ground, a ramp beside him onto which his figure pushed it, or
+        // a rail or a ship's side that closes the ground right of the crosshair, the nearest back along the same row
+        // that has ground, in the picture clear of his figure, where none ahead of it in line waits: rather than come
+        // in to share a place at close quarters, where the body that stands there would hold it at his left.
+        if (!place) place = openSpotInRow();
+        // Where that row is full too, as along the narrow lane that a rail leaves, the next row further out.
+        if (place || !offGround) break;
+        bearing = bearingOf(++slot);
+        radius = frontRow + slotInRows(slot, frontRow, room).beyond;
     }
+    // Every spot in view along the line is held: it shares the one furthest out, in front of him, with the one that
+    // waits there, rather than come in to share a place at close quarters at his left.
+    if (!place) place = lastHeld;
     if (!place) {
         line.erase(self);
         return std::nullopt;
