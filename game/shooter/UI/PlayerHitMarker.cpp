@@ -8,6 +8,7 @@
 #include "engine/Ui/LabelKeepOut.h"
 #include "engine/Ui/Picture.h"
 #include "engine/Ui/Widget.h"
+#include "game/UI/HeldQuestionLine.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
 #include "game/shooter/Bullet/AbstractProjectile.h"
@@ -164,6 +165,11 @@ std::vector<Rect> PlayerHitMarker::controlRects() const {
     };
     for (const Ref<Button>& button : findComponents<Button>()) add(*button);
     for (const Ref<VirtualJoystick>& stick : findComponents<VirtualJoystick>()) add(*stick);
+    // The line that says why a question is held back for a fight stands at the top, where the arrow of a foe ahead
+    // lies; it is read in the fight, and is kept free as the buttons are, on whichever canvas it stands.
+    const Ref<Quillmark::HeldQuestionLine> line = Quillmark::HeldQuestionLine::Instance();
+    if (line && line->plate && line->plate->isActiveInHierarchy())
+        rects.push_back(screenRectOf(Widget::of(*line->plate)));
     return rects;
 }
 
