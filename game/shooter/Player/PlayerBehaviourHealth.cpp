@@ -2,7 +2,6 @@
 
 #include "engine/Animation/Animator.h"
 #include "engine/Navigation/Navigation.h"
-#include "engine/Navigation/NavigationAgent.h"
 #include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
@@ -156,16 +155,6 @@ bool PlayerBehaviour::isHunted() const {
 bool PlayerBehaviour::IsFoeNear() const {
     return anyFoeWithin(*this, threatDistance, [&](const ZombieBehaviour& foe) {
         return foe.CombatUnitMy()->IsEnemy(CombatUnitMy) && hasWayToHim(foe);
-    });
-}
-
-bool PlayerBehaviour::IsChargedAt() const {
-    return anyFoeWithin(*this, threatWay, [&](const ZombieBehaviour& foe) {
-        if (foe.CombatUnit() != CombatUnitMy) return false;
-        // One that stands, as one whose way round a wall is closed, is not on its way.
-        const Ref<NavigationAgent> walker = foe.NavMeshAgent();
-        const Vec3 towards = (transform().position() - foe.transform().position()).withY(0).normalized();
-        return walker && dot(walker->velocity().withY(0), towards) >= chargeSpeed && hasWayToHim(foe);
     });
 }
 
