@@ -30,7 +30,8 @@ constexpr float bossLookStep = 0.2f;  ///< Seconds between the looks for open gr
 /// turns, at the edge of the view, lay at his side once he had turned on, where it came at him unseen.
 constexpr float bossSteadyTurn = 4;
 constexpr float bonusHeight = 0.5f;
-/// The room that the bonus's chest takes: a ball of this radius, this far above where it lies, clear of flat ground.
+/// The room that the bonus's chest takes: a ball of this radius, this far above the ground where it lies, clear of flat
+/// ground. The bonus is put over that ground, and its chest drawn on it.
 constexpr float bonusRoomHeight = 0.6f;
 constexpr float bonusRoomRadius = 0.45f;
 /// How far from a boss that fell against sandbags or a wall its bonus may be moved to lie in the open.
@@ -43,9 +44,7 @@ List<Ref<AutoPointCreator>> activeSpawners;
 
 bool bonusHasRoomAt(Vec3 spot) {
     static const LayerMask solids = LayerMask::named({"Earth", "Gate", "Prop"});
-    return Physics::overlapSphere(spot + Vec3::up * (bonusHeight + bonusRoomHeight), bonusRoomRadius, solids,
-                                  Triggers::Ignore)
-        .empty();
+    return Physics::overlapSphere(spot + Vec3::up * bonusRoomHeight, bonusRoomRadius, solids, Triggers::Ignore).empty();
 }
 
 /// Where the boss's bonus lies: where it fell, unless that is on or in something solid, such as the sandbags that
