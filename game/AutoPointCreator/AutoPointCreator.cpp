@@ -26,8 +26,12 @@ constexpr float startDelay = 1;
 constexpr float stepWithoutCountdown = 0.01f;
 constexpr float packGap = 0.1f;  ///< Seconds after the last unit of a wave, as between those of one pack.
 constexpr float bossLookStep = 0.2f;  ///< Seconds between the looks for open ground ahead of a boss that waits.
+/// Degrees that the view may have turned since the last look for the boss to come out: a spot found while the player
+/// turns, at the edge of the view, lay at his side once he had turned on, where it came at him unseen.
+constexpr float bossSteadyTurn = 4;
 constexpr float bonusHeight = 0.5f;
-/// The room that the bonus's chest takes: a ball of this radius, this far above where it lies, clear of flat ground.
+/// The room that the bonus's chest takes: a ball of this radius, this far above the ground where it lies, clear of flat
+/// ground. The bonus is put over that ground, and its chest drawn on it.
 constexpr float bonusRoomHeight = 0.6f;
 constexpr float bonusRoomRadius = 0.45f;
 /// How far from a boss that fell against sandbags or a wall its bonus may be moved to lie in the open.
@@ -40,9 +44,7 @@ List<Ref<AutoPointCreator>> activeSpawners;
 
 bool bonusHasRoomAt(Vec3 spot) {
     static const LayerMask solids = LayerMask::named({"Earth", "Gate", "Prop"});
-    return Physics::overlapSphere(spot + Vec3::up * (bonusHeight + bonusRoomHeight), bonusRoomRadius, solids,
-                                  Triggers::Ignore)
-        .empty();
+    return Physics::overlapSphere(spot + Vec3::up * bonusRoomHeight, bonusRoomRadius, solids, Triggers::Ignore).empty();
 }
 
 /// Where the boss's bonus lies: where it fell, unless that is on or in something solid, such as the sandbags that
@@ -206,6 +208,9 @@ Routine AutoPointCreator::playWave(AutoPointCreatorData wave, Ref<WorldSystem> w
     // frame rate.
     Beat beat;
     const bool counted = counterTime <= countdown;
+    // Of the view at the last look, or as the last step of the countdown began; a wave taken up again past its
+    // countdown looks at once.
+    std::optional<float> heading = viewHeading();
     while (counterTime <= countdown) {
         if (isHeld()) {
             while (isHeld()) co_await nextFrame();
@@ -213,6 +218,7 @@ Routine AutoPointCreator::playWave(AutoPointCreatorData wave, Ref<WorldSystem> w
         }
         counterTime += step;
         OnUpdateTimeAutoCreateEvent(counterTime, wave);
+        heading = viewHeading();
         co_await beat.next(step);
     }
     if (id < 0) co_return;
@@ -223,8 +229,14 @@ Routine AutoPointCreator::playWave(AutoPointCreatorData wave, Ref<WorldSystem> w
     // Taken up again past its countdown, as after construct mode, the wave has been announced afresh: the bar says
     // again that the boss is coming, rather than show a countdown that stands still.
     if (isBossWave(wave) && !counted) OnUpdateTimeAutoCreateEvent(counterTime, wave);
+    // Only while the view holds still: one that turns on carries the spot found to his side.
+    const auto holdsStill = [&heading] {
+        const std::optional<float> now = viewHeading(), before = std::exchange(heading, now);
+        return now && before && std::abs(deltaAngle(*before, *now)) <= bossSteadyTurn;
+    };
     if (isBossWave(wave))
-        for (float waited = 0; !(seen = bossArrival()) && waited < bossPatience; waited += bossLookStep) {
+        for (float waited = 0; !(holdsStill() && (seen = bossArrival())) && waited < bossPatience;
+             waited += bossLookStep) {
             co_await beat.next(bossLookStep);
             if (isHeld()) {
                 while (isHeld()) co_await nextFrame();

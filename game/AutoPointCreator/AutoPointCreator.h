@@ -107,6 +107,8 @@ private:
     std::optional<Vec3> openGroundNear(Vec3 spot, Vec3 feet, const engine::Camera& camera, float least) const;
     /// Of the points, the one that lies nearest the middle of the view, farther off than `bossLeastDistance`.
     Ref<CreatePoint> bossPoint() const;
+    /// Degrees about y that the main camera faces, where there is one.
+    static std::optional<float> viewHeading();
     void resumeScenario();
     Routine playWaves();
     Routine playWave(AutoPointCreatorData wave, Ref<WorldSystem> world);

@@ -139,6 +139,12 @@ std::optional<Vec3> AutoPointCreator::openGroundNear(Vec3 spot, Vec3 feet, const
     return ground;
 }
 
+std::optional<float> AutoPointCreator::viewHeading() {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return std::nullopt;
+    return camera->transform().eulerAngles().y;
+}
+
 Ref<CreatePoint> AutoPointCreator::bossPoint() const {
     const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance();
     const Ref<Camera> camera = Camera::main();

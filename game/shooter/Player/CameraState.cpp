@@ -95,6 +95,11 @@ constexpr float killerFramingReach = 15;
 constexpr float deathViewSpread = 0.5f;
 /// How far from the body towards the killer the middle of the picture lies.
 constexpr float killerShareOfView = 0.35f;
+/// Metres from the middle of the picture, and above the body, beyond which the camera does not stand back to take in
+/// a killer far off: from there the body and the killer were small figures under the death screen's words. A killer
+/// that does not fit in from there is left out, and framed once he comes nearer.
+constexpr float deathViewFarthest = 9;
+constexpr float deathViewHighest = 6;
 /// Metres from a part of the fallen body within which what stands in the way of the camera's view of it is taken to be
 /// what that part lies against: a hand or his back that has come to rest against a wall, or a little way into it, is
 /// seen up to the wall.
@@ -792,6 +797,8 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
                (!fallen.killerHead || seesFrom(view.position, *fallen.killerHead)) &&
                !besidePost(view, lerp(body, killerFeet, 0.5f));
     };
+    const float standBackMost = std::max(
+        search.distances[0], std::min(deathViewFarthest, deathViewHighest / std::sin(search.pitch * degreesToRadians)));
     const float heading = brackwaterCamera->cameraTransform->eulerAngles().y;
     for (int step = 0; step * deathHeadingStep <= 180; ++step) {
         for (const float sign : {1.0f, -1.0f}) {
@@ -799,7 +806,7 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
             const float yaw = heading + sign * float(step) * deathHeadingStep;
             for (const float near : search.distances) {
                 const Vec3 ahead = Quat::euler(search.pitch, yaw, 0) * Vec3::forward;
-                const View view{middle - ahead * (near + spread * deathViewSpread),
+                const View view{middle - ahead * std::min(near + spread * deathViewSpread, standBackMost),
                                 Quat::euler(search.pitch - lift, yaw, 0), fieldOfView};
                 if (clearView(view)) return view;
             }
