@@ -17,8 +17,6 @@ namespace {
 constexpr float crouchTime = 0.6f;  ///< Seconds.
 /// Metres kept between the way out to the camera and what it passes, for the camera to be in the open.
 constexpr float openViewRadius = 0.25f;
-/// Metres above his feet of the points of his figure that nothing solid may hide: the hips, the chest and the head.
-constexpr float figureHeights[] = {0.9f, 1.25f, 1.65f};
 /// Lines through the picture, across and up, along which the camera looks for what stands right round it, out to
 /// `pastFigure` metres beyond the player's depth; the share of them that may meet something; and the columns of the
 /// middle of the picture, from the first to the last, in none of which all may meet something, as a trunk from the top

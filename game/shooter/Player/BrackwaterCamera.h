@@ -7,6 +7,10 @@ namespace Brackwater {
 
 class CameraState;
 
+/// Metres above the player's feet of the points of his figure that nothing solid may hide from the camera: the hips,
+/// the chest and the head.
+inline constexpr float figureHeights[] = {0.9f, 1.25f, 1.65f};
+
 /// The over-the-shoulder camera. Its own object stands at the player and carries the yaw; the three transforms below
 /// it are each the child of the one before.
 class BrackwaterCamera : public BaseBehaviour {

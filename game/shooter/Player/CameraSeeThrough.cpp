@@ -150,9 +150,6 @@ float nearestDepth(const Camera& camera, const Bounds& box) {
     return nearest;
 }
 
-/// Metres above the player's feet of the points that posts must not hide: the hips, the chest and the head.
-constexpr float bodyHeights[] = {0.9f, 1.25f, 1.65f};
-
 /// Metres across within which, and up to which, a solid counts as slender.
 constexpr float slenderWidth = 1;
 constexpr float slenderHeight = 1.8f;
@@ -698,7 +695,7 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
     };
     for (const Ref<Collider>& near : Physics::overlapSphere(eye, castRadius, sceneryLayers, Triggers::Ignore))
         add(*near);
-    for (const float height : bodyHeights) {
+    for (const float height : figureHeights) {
         const Vec3 way = rig->target->position() + Vec3::up * height - eye;
         for (const RayHit& hit :
              Physics::castSphereAll(eye, castRadius, way, way.length(), sceneryLayers, Triggers::Ignore))
@@ -748,7 +745,7 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
         }
     }
     // So is a pillar, the foot of a mast or the leg of a crane, that the camera has passed or that he stands behind.
-    for (const float height : bodyHeights) {
+    for (const float height : figureHeights) {
         const Vec3 body = rig->target->position() + Vec3::up * height;
         for (const RayHit& hit :
              Physics::castRayAll(eye, body - eye, distance(eye, body), sceneryLayers, Triggers::Ignore))
@@ -782,7 +779,7 @@ void CameraSeeThrough::findClothInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay
         addRenderersBelow(*near, inTheWay);
         addRenderersBelow(*near, acrossTheView);
     }
-    for (const float height : bodyHeights) {
+    for (const float height : figureHeights) {
         const Vec3 body = rig->target->position() + Vec3::up * height;
         for (const RayHit& hit :
              Physics::castRayAll(eye, body - eye, distance(eye, body), sceneryLayers, Triggers::Ignore))

@@ -66,6 +66,18 @@ protected:
                 EXPECT_GT(distance(places[i].withY(0), places[j].withY(0)), least)
                     << "asked by numbers " << i + 1 << " and " << j + 1;
     }
+    /// Seconds until `foe`, asked each frame where to wait with `reach`, may strike; twice the longest lull where it
+    /// never may.
+    static float secondsUntilItMayStrike(ZombieBehaviour& foe, float reach) {
+        const float start = Time::now();
+        const float longest = 2 * turns().longestLull;
+        while (Time::now() - start < longest) {
+            turns().WaitingPlace(foe, reach);
+            if (turns().MayStrike(foe)) return Time::now() - start;
+            runFrames();
+        }
+        return longest;
+    }
 };
 
 TEST_F(MeleeTurnsTest, TheFigureHidesWhatItsCapsuleCoversFromTheCamera) {
@@ -304,17 +316,7 @@ TEST_F(MeleeTurnsTest, OneKeptFromTheCrosshairByAFlowerBedHoldsItsBlowLongerThan
         ASSERT_TRUE(weapon);
         ASSERT_FALSE(turns().WaitingPlace(*mutant, weapon->distanceAttack));
 
-        const float start = Time::now();
-        const float longest = 2 * turns().longestLull;
-        float struckAfter = longest;
-        while (Time::now() - start < longest) {
-            turns().WaitingPlace(*mutant, weapon->distanceAttack);
-            if (turns().MayStrike(*mutant)) {
-                struckAfter = Time::now() - start;
-                break;
-            }
-            runFrames();
-        }
+        const float struckAfter = secondsUntilItMayStrike(*mutant, weapon->distanceAttack);
         EXPECT_NEAR(struckAfter, test.holds ? turns().longestLull : weapon->intervalAttack + turns().corneredWindUp,
                     0.2f);
         destroyNow(mutant->transform().root().object());
@@ -338,17 +340,7 @@ TEST_F(MeleeTurnsTest, ACarAcrossTheCrosshairsSideKeepsAFoeFromItAsAWallDoes) {
     ASSERT_TRUE(weapon);
     turns().WaitingPlace(*mutant, weapon->distanceAttack);
 
-    const float start = Time::now();
-    const float longest = 2 * turns().longestLull;
-    float struckAfter = longest;
-    while (Time::now() - start < longest) {
-        turns().WaitingPlace(*mutant, weapon->distanceAttack);
-        if (turns().MayStrike(*mutant)) {
-            struckAfter = Time::now() - start;
-            break;
-        }
-        runFrames();
-    }
+    const float struckAfter = secondsUntilItMayStrike(*mutant, weapon->distanceAttack);
     EXPECT_LT(struckAfter, turns().longestLull - 0.5f);
 }
 
