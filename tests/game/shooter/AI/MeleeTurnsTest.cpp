@@ -44,6 +44,13 @@ protected:
         place(mutant.getComponentInChildren<ZombieBehaviour>(), right, ahead);
         return mutant.getComponentInChildren<ZombieBehaviour>();
     }
+    /// A mutant put there, let settle for a frame and then held still.
+    static Ref<ZombieBehaviour> stillMutantAt(float right, float ahead) {
+        const Ref<ZombieBehaviour> mutant = mutantAt(right, ahead);
+        runFrames();
+        mutant->setEnabled(false);
+        return mutant;
+    }
     static void place(const Ref<ZombieBehaviour>& mutant, float right, float ahead) {
         mutant->transform().setPosition(player().transform().pointToWorld(Vec3(right, 0, ahead)));
     }
@@ -269,9 +276,7 @@ TEST_F(MeleeTurnsTest, OneShownAtHisLeftShoulderHoldsItsBlowWhileItStandsThere) 
     // the longest lull: it would claw from where his fire passes beside it. Out of the picture, its wait long over, it
     // strikes.
     run(1s);
-    const Ref<ZombieBehaviour> mutant = mutantAt(-1.2f, 1.3f);
-    runFrames();
-    mutant->setEnabled(false);
+    const Ref<ZombieBehaviour> mutant = stillMutantAt(-1.2f, 1.3f);
     ASSERT_FALSE(turns().IsInView(*mutant));
 
     const auto secondsUntilItStrikes = [&](float within) {
@@ -309,9 +314,7 @@ TEST_F(MeleeTurnsTest, OneKeptFromTheCrosshairByAFlowerBedHoldsItsBlowLongerThan
         block.transform().setRotation(player().transform().rotation());
         block.transform().setLocalScale(Vec3(8, test.height, 1.2f));
         run(1s);
-        const Ref<ZombieBehaviour> mutant = mutantAt(1.2f, 0.3f);
-        runFrames();
-        mutant->setEnabled(false);
+        const Ref<ZombieBehaviour> mutant = stillMutantAt(1.2f, 0.3f);
         const HandHitAttackData* weapon = mutant->CurrentHandHitAttackData();
         ASSERT_TRUE(weapon);
         ASSERT_FALSE(turns().WaitingPlace(*mutant, weapon->distanceAttack));
@@ -333,9 +336,7 @@ TEST_F(MeleeTurnsTest, ACarAcrossTheCrosshairsSideKeepsAFoeFromItAsAWallDoes) {
     car.transform().setPosition(player().transform().pointToWorld(Vec3(0, 0, 2)));
     car.transform().setRotation(player().transform().rotation() * Quat::angleAxis(90, Vec3::up));
     run(1s);
-    const Ref<ZombieBehaviour> mutant = mutantAt(1.2f, 0.3f);
-    runFrames();
-    mutant->setEnabled(false);
+    const Ref<ZombieBehaviour> mutant = stillMutantAt(1.2f, 0.3f);
     const HandHitAttackData* weapon = mutant->CurrentHandHitAttackData();
     ASSERT_TRUE(weapon);
     turns().WaitingPlace(*mutant, weapon->distanceAttack);
