@@ -1,7 +1,9 @@
 #include "framework/Menu/menuPause.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
+#include <vector>
 
 #include "engine/Audio/Audio.h"
 #include "engine/Core/Time.h"
@@ -402,12 +404,22 @@ Routine menuPause::releaseDeathMenuButtons() {
     // the death, or clicks that fire on after the menu came, keep its buttons off until the hands have been off the
     // mouse and the screen for as long as a new card takes to be seen. Real seconds: the menu slows the world down as
     // it opens.
-    const auto pressing = [] {
+    // A finger already down as the menu came, as a thumb that rests on the stick, fires nothing at it (its press was
+    // cancelled): held there, it would keep the buttons off for as long as the player holds the phone.
+    std::vector<int> resting;
+    for (const Touch& touch : Input::touches())
+        if (!touch.isOver()) resting.push_back(touch.finger);
+    const auto pressing = [&resting] {
         for (const Key button : {Key::MouseLeft, Key::MouseRight, Key::MouseMiddle})
             if (Input::isHeld(button)) return true;
+        bool pressed = false;
+        std::erase_if(resting, [](int finger) {
+            return std::ranges::none_of(
+                Input::touches(), [finger](const Touch& touch) { return touch.finger == finger && !touch.isOver(); });
+        });
         for (const Touch& touch : Input::touches())
-            if (!touch.isOver()) return true;
-        return false;
+            if (!touch.isOver() && std::ranges::find(resting, touch.finger) == resting.end()) pressed = true;
+        return pressed;
     };
     const float unseen = static_cast<float>(KeyBinding::unseenTime);
     float shown = 0;
