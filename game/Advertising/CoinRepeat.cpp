@@ -45,9 +45,10 @@ void CoinRepeat::onTriggerEnter(Collider& visitor) {
     const Ref<CoinDialogPanel> panel = offerPanel();
     const Ref<PlayerBehaviour> player = visitor.getComponent<PlayerBehaviour>();
     if (!panel || !player) return;
-    // A question in a fight would be taken away by the next blow: it waits on the point for the fight to end, and says
-    // so meanwhile.
-    if (player->IsAlive() && player->IsInDanger()) return HeldQuestionLine::Hold(*this, heldText);
+    // A question in a fight would be taken away by the next blow, also one that a foe running at him from afar is on
+    // its way to strike: it waits on the point for the fight to end, and says so meanwhile.
+    if (player->IsAlive() && (player->IsInDanger() || player->IsChargedAt()))
+        return HeldQuestionLine::Hold(*this, heldText);
     HeldQuestionLine::Release(*this);
     if (!player->IsAlive()) return;
 

@@ -112,13 +112,13 @@ void InventoryWeaponUp::onTriggerStay(Collider& visitor) {
 }
 
 bool InventoryWeaponUp::mayAsk(const PlayerBehaviour& player) {
-    return player.IsAlive() && !player.IsInDanger();
+    return player.IsAlive() && !player.IsInDanger() && !player.IsChargedAt();
 }
 
 bool InventoryWeaponUp::holdsBack(const PlayerBehaviour& player) {
     // A question in a fight would be taken away by the next blow: it waits on the stand for the fight to end, also for
-    // the foe beside him that is after someone else.
-    return player.IsAlive() && player.IsInDanger();
+    // the foe beside him that is after someone else, and for one that runs at him from afar.
+    return player.IsAlive() && (player.IsInDanger() || player.IsChargedAt());
 }
 
 void InventoryWeaponUp::ask(WeaponDialogPanel& panel) {

@@ -65,6 +65,11 @@ public:
     /// Metres of the longest way on foot by which such a foe still counts as on his side: one behind a locked gate or
     /// across a wall, which would have to go a long way round or has none, is in no fight with him.
     float threatWay = 16;
+    /// Metres a second towards him at and over which a foe that has him as its target runs at him.
+    float chargeSpeed = 1;
+    /// Game seconds in which a question put to him is read and answered: a foe that runs at him from no farther than
+    /// its run covers in them strikes before he is done with it.
+    float questionTime = 4;
     int MaxWeaponCount = 9;
     Ref<TimeClick> timeClickJumpButton;
     Ref<UIHitButton> uiHitButton;
@@ -167,6 +172,11 @@ public:
     /// a soldier beside the player turns on him next. One beyond the bars of a locked gate that he has come up to, or
     /// across a wall, does not count.
     bool IsFoeNear() const;
+    /// Whether a live foe that has him as its target runs at him, at `chargeSpeed` or more, along a way on foot that
+    /// it covers in `questionTime` and that is no longer than `threatWay`: a mutant twelve metres off strikes before a
+    /// question put to him now is read. One that stands, walks elsewhere or has no way to him does not count; nor does
+    /// one after someone else. A timed advertisement does not wait for it.
+    bool IsChargedAt() const;
     /// Whether a question put to him now, or a card that comes by itself, would be cut short: he is in a fight, or a
     /// foe is near, as one that claws at a townsman beside him, whose next blow may be his.
     bool IsInDanger() const;

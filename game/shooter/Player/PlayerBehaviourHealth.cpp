@@ -2,6 +2,7 @@
 
 #include "engine/Animation/Animator.h"
 #include "engine/Navigation/Navigation.h"
+#include "engine/Navigation/NavigationAgent.h"
 #include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
@@ -155,6 +156,24 @@ bool PlayerBehaviour::isHunted() const {
 bool PlayerBehaviour::IsFoeNear() const {
     return anyFoeWithin(*this, threatDistance, [&](const ZombieBehaviour& foe) {
         return foe.CombatUnitMy()->IsEnemy(CombatUnitMy) && hasWayToHim(foe);
+    });
+}
+
+bool PlayerBehaviour::IsChargedAt() const {
+    const Vec3 here = transform().position();
+    return anyFoeWithin(*this, threatWay, [&](const ZombieBehaviour& foe) {
+        // Only one that is after him comes at him: not one on its way to a townsman beside him, nor one held still.
+        if (foe.CombatUnit() != CombatUnitMy) return false;
+        const Ref<NavigationAgent> walker = foe.NavMeshAgent();
+        if (!walker || !walker->isActiveAndEnabled() || walker->isStopped()) return false;
+        const Vec3 velocity = walker->velocity().withY(0);
+        const Vec3 towards = (here - foe.transform().position()).withY(0).normalized();
+        if (dot(velocity, towards) < chargeSpeed) return false;
+        // It has to get to him on foot, and at its pace before a question put to him now is answered: one across a
+        // wall has no way or a long way round, and one that walks up from afar is no danger yet.
+        const NavigationPath way = Navigation::findPath(foe.transform().position(), here);
+        return way.exists() && way.status == PathStatus::Complete &&
+               way.length() <= std::min(threatWay, velocity.length() * questionTime);
     });
 }
 
