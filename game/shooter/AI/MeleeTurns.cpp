@@ -66,6 +66,12 @@ constexpr float standingSpeed = 0.5f;
 constexpr float defaultBodyRadius = 0.3f;
 /// Metres from the camera over which the crosshair's line is followed.
 constexpr float crosshairReach = 30;
+/// Seconds for which an attacker's way to the player, once looked for, still holds: long enough that a crowd does not
+/// search the whole mesh in every frame, short enough to see a door that opens or a car that drives off.
+constexpr float wayLookedForAgain = 0.5f;
+/// Metres off its feet within which a way over the ground has to begin to be its own, not one from the far side of the
+/// wall that pens it in.
+constexpr float wayFromItsFeet = 0.5f;
 
 /// The least distance between the segments from `start` to `end` and from `low` to `high`.
 float distanceBetweenSegments(Vec3 start, Vec3 end, Vec3 low, Vec3 high) {
@@ -326,15 +332,18 @@ bool MeleeTurns::hasStirred() {
     return true;
 }
 
-bool MeleeTurns::isLongestAsking(const Attacker& attacker) const {
+bool MeleeTurns::isLongestAsking(const Attacker& attacker) {
     const float now = Time::now();
     // Of those within their reach, where a blow lands, or where none is, of all that ask: one at his back between the
     // camera and him too, as in an alley too narrow for it to step out of the way or to go round him.
     const Attacker* longest = nullptr;
     bool longestInReach = false;
-    for (const auto& [other, record] : attackers) {
+    for (auto& [other, record] : attackers) {
         if (!other || now - record.lastAsked > forgetAfter) continue;
         const bool inReach = isWithinItsReach(*other);
+        // Across a wall from him with no way round, it would run into the wall for good, and the others would go on
+        // holding their blows.
+        if (!inReach && !hasWayToHim(*other, record)) continue;
         if (longest && (longestInReach && !inReach)) continue;
         if (!longest || (inReach && !longestInReach) || record.askingSince < longest->askingSince) {
             longest = &record;
@@ -355,14 +364,34 @@ bool MeleeTurns::isAnotherOnCrosshair(const Attacker& attacker) const {
     });
 }
 
+bool MeleeTurns::hasWayToHim(ZombieBehaviour& attacker, Attacker& record) const {
+    const float now = Time::now();
+    if (record.wayLookedForAt && now - *record.wayLookedForAt < wayLookedForAgain) return record.wayLeadsToHim;
+    record.wayLookedForAt = now;
+    const HandHitAttackData* weapon = attacker.CurrentHandHitAttackData();
+    const Vec3 feet = attacker.transform().position();
+    // The search takes the nearest ground to either end, which may lie across the wall from one penned in, or from
+    // him: the way has to begin at its feet and end within its reach of him.
+    const NavigationPath way = Navigation::findPath(feet, transform().position());
+    record.wayLeadsToHim =
+        weapon && way.status == PathStatus::Complete && !way.corners.empty() &&
+        Vec3(way.corners.front().x - feet.x, 0, way.corners.front().z - feet.z).length() <= wayFromItsFeet &&
+        isWithinReachFrom(way.corners.back(), weapon->distanceAttack);
+    return record.wayLeadsToHim;
+}
+
 bool MeleeTurns::isWithinItsReach(ZombieBehaviour& attacker) const {
     const HandHitAttackData* weapon = attacker.CurrentHandHitAttackData();
-    const Vec3 offset = attacker.transform().position() - transform().position();
-    if (!weapon || Vec3(offset.x, 0, offset.z).length() > weapon->distanceAttack) return false;
+    return weapon && isWithinReachFrom(attacker.transform().position(), weapon->distanceAttack);
+}
+
+bool MeleeTurns::isWithinReachFrom(Vec3 feet, float reach) const {
+    const Vec3 offset = feet - transform().position();
+    if (Vec3(offset.x, 0, offset.z).length() > reach) return false;
     // Its reach passes through a thin wall, as from inside a shop to him on the pavement past its window; its blow
     // does not. Taken as within its reach there, it would end a lull with blows that never land, for good.
     const Vec3 chest = transform().position() + Vec3::up * chestHeight;
-    const Vec3 toHim = chest - (attacker.transform().position() + Vec3::up * chestHeight);
+    const Vec3 toHim = chest - (feet + Vec3::up * chestHeight);
     const float length = toHim.length();
     return length < 1e-3f || !Physics::castRay(chest - toHim, toHim / length, length, Physics::defaultLayers,
                                                Triggers::Ignore, isScenery);

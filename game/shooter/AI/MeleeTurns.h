@@ -27,9 +27,10 @@ class ZombieBehaviour;
 /// a time. None strikes from behind his figure, however far the camera has faded it, unless the crosshair is on its
 /// body, nor from between the camera and him: it steps out to where the picture shows it past him first, beside him
 /// where walls leave no way round. However one is held, after `longestLull` seconds with no blow on a player who
-/// neither steps nor turns, the one within its reach that came first, or else the first at close quarters, strikes from
-/// where it stands, wherever that is, or comes straight to him to strike; from inside his figure or between the camera
-/// and him, it steps out first where walls leave room. At most `mostAtOnce` strike at a time; the
+/// neither steps nor turns, the one within its reach that came first, or else the first at close quarters that a way
+/// leads to, strikes from where it stands, wherever that is, or comes straight to him to strike; from inside his figure
+/// or between the camera and him, it steps out first where walls leave room. One across a wall from him with no way
+/// round never does, and holds none of the others back. At most `mostAtOnce` strike at a time; the
 /// others wait at their stop distance, each at a place of its own, side by side and in rows further out, as far as
 /// close quarters reach, the places as far apart as the room that their bodies keep, and taken by the bodies that
 /// stand there; those for whom none is left wait in line beyond close quarters, in front of him (`PlaceInLine`).
@@ -53,9 +54,9 @@ public:
     float corneredWindUp = 2.5f;
     float sightMemory = 0.5f;  ///< Seconds for which an attacker that was in the picture still counts as seen.
     /// Seconds without a blow on a player who neither steps nor turns, while attackers ask for their turns, after which
-    /// the one within its reach that has asked longest, or else the first at close quarters, strikes, however it is
-    /// held: longer than any hold above, but a bound, so that one who stands still where none can come round to the
-    /// crosshair is still hurt.
+    /// the one within its reach that has asked longest, or else the first at close quarters that can come to him,
+    /// strikes, however it is held: longer than any hold above, but a bound, so that one who stands still where none
+    /// can come round to the crosshair is still hurt.
     float longestLull = 10;
     /// Share of the picture's width and height at each edge, where an attacker shows too little of itself, or stands
     /// under the buttons, to count.
@@ -231,6 +232,10 @@ private:
         std::optional<float> asideSince;
         /// Game seconds since when the picture has shown it on the crosshair, out of its reach of the player.
         std::optional<float> outOfReachOnCrosshairSince;
+        /// Whether a way over the ground leads it from where it stands to within its reach of him, and the game
+        /// seconds when that was last looked for; unset until it has been.
+        bool wayLeadsToHim = false;
+        std::optional<float> wayLookedForAt;
     };
 
     /// Where the waiting place `slot` lies, for bodies that keep `room` about them, with the front row `frontRow`
@@ -276,13 +281,18 @@ private:
     bool isAtHandReach(ZombieBehaviour& attacker) const;
     /// Whether the player has stepped or turned the view, since he last did, by more than he does standing still.
     bool hasStirred();
-    /// Of those asking that stand within their reach of him, or where none does, of all those asking, it has asked the
-    /// longest.
-    bool isLongestAsking(const Attacker& attacker) const;
+    /// Of those asking that stand within their reach of him, or where none does, of those asking that a way leads to
+    /// him, it has asked the longest.
+    bool isLongestAsking(const Attacker& attacker);
+    /// Whether a way over the ground leads it all the way from where it stands to within its reach of him: none for one
+    /// across a wall or a shop window with no way round. Looked for again at most every `wayLookedForAgain` seconds.
+    bool hasWayToHim(ZombieBehaviour& attacker, Attacker& record) const;
     /// Another in the picture stands on the crosshair, striking or waiting for a turn.
     bool isAnotherOnCrosshair(const Attacker& attacker) const;
     /// Within its weapon's reach of the player, where its blow lands: not across a wall, a shop window or a car.
     bool isWithinItsReach(ZombieBehaviour& attacker) const;
+    /// Whether a body standing at `feet` is within `reach` of the player, with no wall, window or car between them.
+    bool isWithinReachFrom(Vec3 feet, float reach) const;
     /// Others in the picture stand on the crosshair, none of them within its reach, and one has stood there out of
     /// reach for a moment: the crowd round the player, or the bars or the wall that he faces, keep them from him.
     bool isCrosshairBlocked(const Attacker& attacker) const;

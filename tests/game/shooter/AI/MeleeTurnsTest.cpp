@@ -391,3 +391,49 @@ TEST_F(MeleeTurnsTest, OneKeptBehindHisFigureStandsInTheWayOfNoneOnceHeHasStayed
     turns().Struck(*beside);
     EXPECT_EQ(turns().lastLeave, "beside");
 }
+
+TEST_F(MeleeTurnsTest, OneAcrossAWallWithNoWayRoundLeavesTheLullsEndToThoseThatCanCome) {
+    // A mutant penned in at his left, within its claws' reach of him but for the pen's wall, asks first; two more, at
+    // his left shoulder on open ground, further out, hold their blows there as he stands still. Once the longest lull
+    // has passed, one of those two ends it, coming straight to him, rather than the penned one, which would run into
+    // the wall for good while the others went on holding their blows.
+
+    // Its walls, each a centre at his right and ahead of him, and a width and a depth, as he faces.
+    struct Wall {
+        float right, ahead, width, depth;
+    };
+    for (const Wall side : {Wall{-2.5f, 1.5f, 0.1f, 2.1f}, Wall{-0.5f, 1.5f, 0.1f, 2.1f}, Wall{-1.5f, 0.5f, 2.1f, 0.1f},
+                            Wall{-1.5f, 2.5f, 2.1f, 0.1f}}) {
+        SceneObject& wall = spawn("layer: Earth\nBoxCollider:\nNavigationObstacle:");
+        wall.transform().setPosition(player().transform().pointToWorld(Vec3(side.right, 1.25f, side.ahead)));
+        wall.transform().setRotation(player().transform().rotation());
+        wall.transform().setLocalScale(Vec3(side.width, 2.5f, side.depth));
+    }
+    run(1s);
+    const Ref<ZombieBehaviour> penned = stillMutantAt(-1.2f, 1.3f);
+    const float reach = penned->CurrentHandHitAttackData()->distanceAttack;
+    ASSERT_LE(distance(penned->transform().position(), player().transform().position()), reach);
+    ASSERT_FALSE(turns().IsWithinItsReach(*penned));
+    turns().MayStrike(*penned);
+    const Ref<ZombieBehaviour> first = stillMutantAt(-2.9f, 0.4f);
+    const Ref<ZombieBehaviour> second = stillMutantAt(-2.8f, 1.4f);
+
+    const float start = Time::now();
+    Ref<ZombieBehaviour> striker;
+    float struckAfter = 0;
+    while (!striker && Time::now() - start < 2 * turns().longestLull) {
+        for (const Ref<ZombieBehaviour>& mutant : {penned, first, second}) {
+            turns().WaitingPlace(*mutant, reach);
+            if (!striker && turns().MayStrike(*mutant)) {
+                striker = mutant;
+                struckAfter = Time::now() - start;
+            }
+        }
+        runFrames();
+    }
+    ASSERT_TRUE(striker) << "none ended the lull";
+    EXPECT_EQ(striker, first);
+    EXPECT_NEAR(struckAfter, turns().longestLull, 0.5f);
+    turns().Struck(*striker);
+    EXPECT_EQ(turns().lastLeave, "lull");
+}
