@@ -177,7 +177,7 @@ void PlayerWeapon::launchProjectile() {
     // The muzzle reaches past the player's body: the shot starts inside it, at the muzzle's height, so that what the
     // muzzle is already inside at point-blank range is hit.
     Vec3 muzzle = BulletPosition->position();
-    const Vec3 body = ownerTransform ? ownerTransform->position().withY(muzzle.y) : muzzle;
+    const Vec3 body = ownerTransform ? AbstractProjectile::BodyLevelWith(*ownerTransform, muzzle) : muzzle;
     // The muzzle is lower than the eye and swings with the arms: the car at the player's side, or a wall corner, that
     // the view looks past may lie across the shot's way to what the crosshair is on, or hold the muzzle itself. The
     // shot then leaves from the line of sight, beside the muzzle, and goes where the crosshair is.
