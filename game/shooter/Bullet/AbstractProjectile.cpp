@@ -93,7 +93,9 @@ void AbstractProjectile::onPhysicsStep() {
     }
     if (const std::optional<Vec3> origin = std::exchange(_shotOrigin, std::nullopt)) {
         _stretchLayers = _shotOriginLayers;
+        _testingFromBody = true;
         TryHitTarget(*origin, _launchPoint - *origin, distance(*origin, _launchPoint));
+        _testingFromBody = false;
         _stretchLayers = LayerMask::all;
         if (!_initialized) return;
     }
@@ -134,7 +136,22 @@ void AbstractProjectile::TryRemove() {
 }
 
 std::optional<RayHit> AbstractProjectile::castStretch(Vec3 origin, Vec3 direction, float maxDistance) const {
-    return Physics::castRay(origin, direction.normalized(), maxDistance, _hitLayers & _stretchLayers);
+    const LayerMask layers = _hitLayers & _stretchLayers;
+    if (!_testingFromBody) return Physics::castRay(origin, direction.normalized(), maxDistance, layers);
+    // From the middle of his body the stretch crosses his own arm and chest on its way out to the muzzle.
+    const auto meets = [&](const RayHit& hit) { return !isShootersOwn(*hit.collider); };
+    return Physics::castRay(origin, direction.normalized(), maxDistance, layers, Triggers::UseGlobal, meets);
+}
+
+Vec3 AbstractProjectile::BodyLevelWith(const Transform& shooter, Vec3 muzzle) {
+    return shooter.position().withY(muzzle.y);
+}
+
+bool AbstractProjectile::isShootersOwn(const Collider& part) const {
+    if (!owner) return false;
+    if (part.transform().isWithin(owner)) return true;
+    const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(part.transform());
+    return npc && npc == owner->getComponent<ZombieBehaviour>();
 }
 
 void AbstractProjectile::stopAt(const RayHit& hit) {

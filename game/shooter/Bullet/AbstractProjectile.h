@@ -18,13 +18,16 @@ public:
     void Initialize(Ref<Transform> ownerTransform, BulletOwnerType ownerType, Ref<Transform> masterOfBullet,
                     Vec3 launchPoint, Vec3 targetPoint, Vec3 launchVelocity);
     /// Where the shot really starts, when that is not the muzzle: the first step also tests the stretch from there to
-    /// the muzzle, so that what the muzzle is already inside at point-blank range is hit and not passed through.
-    /// That stretch meets only what lies on `layers`: a gun aimed at a body past a door post beside its holder reaches
-    /// past the post, as the view does.
+    /// the muzzle, so that what the muzzle is already inside at point-blank range is hit and not passed through, and
+    /// a wall or a bar that the muzzle reaches past stops the shot. That stretch passes the shooter's own body, and
+    /// meets only what lies on `layers`: a gun aimed at a body past a door post beside its holder reaches past the
+    /// post, as the view does. Call it after `Initialize`.
     void StartFrom(Vec3 origin, LayerMask layers = LayerMask::all) {
         _shotOrigin = origin;
         _shotOriginLayers = layers;
     }
+    /// The middle of `shooter`'s body, level with `muzzle`: where a gun's shot starts, with `StartFrom`.
+    static Vec3 BodyLevelWith(const Transform& shooter, Vec3 muzzle);
     /// Ends the flight and returns the projectile to the pool.
     virtual void TryRemove();
 
@@ -47,6 +50,8 @@ protected:
     void onPhysicsStep() override;
 
     std::optional<engine::RayHit> castStretch(Vec3 origin, Vec3 direction, float maxDistance) const;
+    /// A part of the shooter: his own figure, or a limb of the NPC that fired.
+    bool isShootersOwn(const engine::Collider& part) const;
     void stopAt(const engine::RayHit& hit);
     int rolledDamage() const;
     /// What the shot has struck: the collider's own object, or, for a shape that only rays meet, such as the drawn body
@@ -96,6 +101,7 @@ private:
     std::optional<Vec3> _shotOrigin;  ///< Tested up to the muzzle in the first step, then cleared.
     LayerMask _shotOriginLayers = LayerMask::all;
     LayerMask _stretchLayers = LayerMask::all;  ///< Of the stretch being tested, besides the hit layers.
+    bool _testingFromBody = false;  ///< The stretch being tested is that from the shooter's body to the muzzle.
     bool _initialized = false;  ///< In flight.
     float _currentLifeTime = 0;
     float _startDistance = 0;

@@ -46,6 +46,17 @@ constexpr float closeFoeMargin = 0.3f;
 /// Metres from the player within which a foe counts as clawing at him: the longest reach of a claw, and a step.
 constexpr float closeFoeReach = 3.3f;
 
+/// Where a shot from `muzzle` at what the view meets goes. On a body part within a foe's reach, halfway from where the
+/// view meets it to its middle: so near, the muzzle sees the part from well beside the camera, and a line to the
+/// point where the view meets the edge of a foe's head only grazes that edge, and passes it by once the head has
+/// moved on a little by the time that the shot flies. Parts are boxes, balls and capsules, whose middle is within
+/// them. Farther off the two lines run all but together, and the shot goes where the view meets the part.
+Vec3 shotPointOn(const RayHit& aimed, Vec3 muzzle) {
+    if (aimed.collider->object().layer() != bodyLayer() || distance(aimed.point, muzzle) > closeFoeReach)
+        return aimed.point;
+    return lerp(aimed.point, aimed.collider->bounds().center, 0.5f);
+}
+
 }  // namespace
 
 void PlayerWeapon::Construct(Ref<ObjectPool> pool, Shared<AimButtonCheckHelper> aimButtonCheckHelper) {
@@ -172,18 +183,20 @@ void PlayerWeapon::launchProjectile() {
     if (!_mainCamera) _mainCamera = Camera::main();
     const Ray view = viewRay(*_mainCamera);
     const std::optional<RayHit> aimed = aimedHit(view);
-    const Vec3 target = aimed ? aimed->point : view.at(_distanceOfPhysic);
+    const Vec3 seen = aimed ? aimed->point : view.at(_distanceOfPhysic);
     const Ref<Collider> aimedAt = aimed ? aimed->collider : nullptr;
     // The muzzle reaches past the player's body: the shot starts inside it, at the muzzle's height, so that what the
     // muzzle is already inside at point-blank range is hit.
     Vec3 muzzle = BulletPosition->position();
-    const Vec3 body = ownerTransform ? ownerTransform->position().withY(muzzle.y) : muzzle;
+    const Vec3 body = ownerTransform ? AbstractProjectile::BodyLevelWith(*ownerTransform, muzzle) : muzzle;
     // The muzzle is lower than the eye and swings with the arms: the car at the player's side, or a wall corner, that
     // the view looks past may lie across the shot's way to what the crosshair is on, or hold the muzzle itself. The
     // shot then leaves from the line of sight, beside the muzzle, and goes where the crosshair is.
     const bool fromSight =
-        !_isBallisticWeapon && (isCovered(body, muzzle, aimedAt) || isCovered(muzzle, target, aimedAt));
+        !_isBallisticWeapon && (isCovered(body, muzzle, aimedAt) || isCovered(muzzle, seen, aimedAt));
     if (fromSight) muzzle = view.at(std::max(dot(muzzle - view.origin, view.direction.normalized()), 0.0f));
+    // Along the line of sight the shot meets what the view meets, where the view meets it.
+    const Vec3 target = aimed && !fromSight ? shotPointOn(*aimed, muzzle) : seen;
     const Vec3 velocity =
         BallisticsUtils::LaunchVelocity(BallisticTrajectoryType::Low, muzzle, target, ballisticSpeed, ballisticGravity);
 

@@ -79,6 +79,8 @@ void HandGunWeapon::launchAt(Vec3 aimPoint) {
     const Vec3 velocity =
         BallisticsUtils::LaunchVelocity(BallisticTrajectoryType::Low, muzzle, aimPoint, arcSpeed, arcGravity);
     bullet->Initialize(ownerTransform, BulletOwnerType::Enemy, &transform(), muzzle, aimPoint, velocity);
+    // A muzzle that reaches past a wall, or through the bars of the buggy's cage, beside him fires from his side of it.
+    if (ownerTransform) bullet->StartFrom(AbstractProjectile::BodyLevelWith(*ownerTransform, muzzle));
 }
 
 }  // namespace Brackwater

@@ -126,6 +126,34 @@ TEST_F(NpcWeaponsTest, AShotGoesWhereItWasAimedAndMissesAboveTheHead) {
     EXPECT_GT(harmOfAShotAt(1), 0);
 }
 
+TEST_F(NpcWeaponsTest, AMuzzleThatReachesPastAWallFiresFromTheShootersSideOfIt) {
+    // A soldier, his gun's muzzle half a metre out in front of him, through the wall that he stands beside.
+    ZombieBehaviour& soldier = npc("soldierWithPistol", 1);
+    SceneObject& held = placeText(R"(
+children:
+  Muzzle: {position: [0, 0, 0.5]}
+HandGunWeapon: {bulletPosition: ./Muzzle, bulletPrefab: game/projectiles/enemyBullet.yaml}
+)",
+                                  {0, 1.3f, 0});
+    HandGunWeapon& pistol = *held.getComponent<HandGunWeapon>();
+    pistol.handGunAttackData.spreadingY = 0;
+    pistol.SetOwnerTransform(soldier.transform());
+    PlayerBehaviour& player = playerAt({0, 0, 6});
+    pistol.SetTargetTransform(player.transform());
+    const auto harmOfAShot = [&] {
+        const float before = player.GetCurrentHP();
+        pistol.sendMessage("fire");
+        const Ref<AbstractProjectile> bullet = findComponent<AbstractProjectile>();
+        runUntil([&] { return !bullet->object().active(); }, 3s);
+        return before - player.GetCurrentHP();
+    };
+
+    EXPECT_GT(harmOfAShot(), 0) << "his own arm and chest, between his middle and the muzzle, do not stop it";
+    placeText("BoxCollider: {size: [3, 3, 0.2]}", {0, 1.5f, 0.3f});
+    runFrames();
+    EXPECT_EQ(harmOfAShot(), 0) << "the wall between his body and the muzzle takes the shot";
+}
+
 TEST_F(NpcWeaponsTest, AnArcingShotComesDownOnItsTarget) {
     HandGunWeapon& mortar = gun("game/projectiles/chickenBomb.yaml");
     Transform& mark = placeText("name: Mark", {8, 1, 0}).transform();

@@ -4,6 +4,7 @@
 #include "engine/Ui/Picture.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
 #include "game/shooter/Bullet/AbstractProjectile.h"
+#include "game/shooter/Health/ObjectHealth.h"
 #include "game/shooter/Weapons/AimButtonCheckHelper.h"
 #include "game/shooter/Weapons/DamageRegistrationHelper.h"
 #include "tests/game/shooter/PlayerTest.h"
@@ -213,4 +214,28 @@ TEST_F(PlayerWeaponTest, ACloseFoeBesideTheCrosshairTakesTheShotUnlessAnotherBod
     ASSERT_TRUE(now);
     EXPECT_FALSE(now->transform().isWithin(foe.transform()) || now->transform().isWithin(townsman.transform()))
         << now->path();
+}
+
+TEST_F(PlayerWeaponTest, AShotHitsTheEdgeOfABodyPartUnderTheCrosshairThoughThePartMovesOnBeforeItFlies) {
+    object("Pivot").transform().setLocalRotation({});
+    runFrames(2);
+    // A foe's head a metre before the muzzle, whose edge the crosshair is on: the edge as the muzzle, beside the line
+    // from the camera, sees it, where a line from the muzzle only touches it.
+    constexpr float radius = 0.12f;
+    const Ray view = Camera::main()->viewportRay({0.5f, 0.5f});
+    const Vec3 forward = view.direction.normalized();
+    const Vec3 muzzle = weapon().BulletPosition->position();
+    const Vec3 edge = view.at(dot(muzzle - view.origin, forward) + 1);
+    const Vec3 fromMuzzle = (edge - muzzle).normalized();
+    const Vec3 outwards = (-forward - fromMuzzle * dot(-forward, fromMuzzle)).normalized();
+    SceneObject& head =
+        spawn(fmt::format("{{layer: Ragdoll, SphereCollider: {{radius: {}}}, ObjectHealth: }}", radius));
+    head.transform().setPosition(edge - outwards * radius);
+    ASSERT_EQ(weapon().AimedAt().get(), &head);
+
+    weapon().Fire();
+    // Its body's motion carries it a centimetre on before the shot's first step.
+    head.transform().setPosition(head.transform().position() - outwards * 0.01f);
+    run(0.2s);
+    EXPECT_LT(head.getComponent<ObjectHealth>()->Health(), 100);
 }
