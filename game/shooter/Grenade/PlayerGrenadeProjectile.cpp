@@ -153,6 +153,7 @@ void PlayerGrenadeProjectile::hidePreview() {
     throwCoroutine.stop();
     lineRenderer->points.clear();
     hideLanding();
+    aimedAt.clear();
 }
 
 void PlayerGrenadeProjectile::hideLanding() {
@@ -184,10 +185,13 @@ Routine PlayerGrenadeProjectile::followAim() {
         // plainly spares him is one that he learns to ignore.
         const bool dangerous = distance(landing, player->transform().position()) <
                                PlayerBehaviour::deadlyGrenadeDistance + landingUncertainty;
-        if (flies)
+        aimedAt.clear();
+        if (flies) {
             showLanding(landing, arc.back(), dangerous);
-        else
+            aimedAt = {landing, arc.back()};
+        } else {
             hideLanding();
+        }
         co_await nextFrame();
     }
 }

@@ -31,6 +31,10 @@ public:
     static List<Vec3> CalculateGrenadePositions(Vec3 start, Vec3 velocity,
                                                 engine::LayerMask layers = engine::Physics::defaultLayers);
     static Vec3 CalculatePositionInTime(Vec3 start, Vec3 velocity, float time);
+
+    /// While a throw is aimed, where the player has to see it go: the middle of the marker where the grenade comes
+    /// down, and the end of the arc, where it meets what it bounces off. None while no throw is aimed.
+    const List<Vec3>& AimedAt() const { return aimedAt; }
     /// Where a grenade with the collider `grenade` thrown from `start` comes down on the ground to roll out: where its
     /// arc ends and the hops that it bounces up in off the ground carry it, as off the rim of a basin, or, where the
     /// arc meets a wall or the side of something first, where it comes down after bouncing off it.
@@ -55,6 +59,7 @@ private:
     Vec3 landingMarkerScale;  ///< As authored, for a marker nearer than `landingMarkerKeepsSizeFrom`.
     Ref<engine::Picture> landingPicture;  ///< The marker's own, which blinks.
     engine::Color landingColor;  ///< As authored.
+    List<Vec3> aimedAt;
 };
 
 }  // namespace Brackwater

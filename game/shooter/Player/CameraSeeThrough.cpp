@@ -12,6 +12,7 @@
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/RenderRagdoll.h"
 #include "game/shooter/AI/ScanTargetCombatUnit.h"
+#include "game/shooter/Grenade/PlayerGrenadeProjectile.h"
 #include "game/shooter/Player/BrackwaterCamera.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 #include "game/shooter/Player/ViewRay.h"
@@ -636,6 +637,13 @@ bool CameraSeeThrough::hidesEnemy(const Camera& camera) const {
              Physics::overlapSphere(chest, hiddenAttackerReach, bodyLayers, Triggers::Ignore))
             if (isAttackerInSight(*far, own, chest) && isFoe(*far) && isHiddenByBody(*far)) return true;
     }
+
+    // Aiming a grenade, he looks along the throw over his shoulder: where it comes down far ahead, and the end of its
+    // arc, lie behind his head in the picture, and his figure lets them through as it does a foe there.
+    if (const Ref<PlayerGrenadeProjectile> preview =
+            behaviour->IsThrowingGrenade() ? player.getComponentInChildren<PlayerGrenadeProjectile>() : nullptr;
+        preview && std::ranges::any_of(preview->AimedAt(), isBehindBody))
+        return true;
 
     // The boss is the one foe that he has to see from afar. Making for him from ahead, it slides in the picture towards
     // his figure, where its legs or its chest go behind his head and shoulders: the figure lets it through as soon as a

@@ -90,7 +90,8 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// while it hides an enemy close in front of it, which the camera behind the shoulder would otherwise lose behind the
 /// body just as it comes within reach, or one farther off that has him for its target and in sight, as a gunman
 /// down the street, or any part of the boss farther off, though not the one close in front while a
-/// foe covers it from the camera's side, and while it stands over the crosshair; it is taken out of the picture while
+/// foe covers it from the camera's side, while it stands over the crosshair, and while it hides where a grenade that
+/// he aims comes down; it is taken out of the picture while
 /// the player looks through a first-person scope. In construct mode, whose view has no player in it, the characters
 /// near the camera or filling its view make way, foes as well, and so does the scenery whose picture it stands in, and
 /// the crowns that it stands in or close beside. Place it beside the `BrackwaterCamera`.
@@ -193,7 +194,8 @@ private:
     void findInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
     /// An enemy within `hiddenEnemyReach` of the player stands behind the player's body, its chest in the body's
     /// picture, and no foe `covering` it; or the boss, within `hiddenBossReach`, has a part of its height there.
-    /// Any enemy that has taken him for its target and has him in sight, from where it stands, shows so too.
+    /// Any enemy that has taken him for its target and has him in sight, from where it stands, shows so too; and so
+    /// do the marker where a grenade that he aims comes down and the end of its arc.
     bool hidesEnemy(const engine::Camera& camera) const;
     /// Whether `foe` is of a unit that has taken `own` for its target, with no wall between it and his `chest`.
     bool isAttackerInSight(const engine::Collider& foe, const Ref<CombatUnit>& own, Vec3 chest) const;
