@@ -1,8 +1,8 @@
 #include "framework/Player/characterStateIconSystem.h"
 
 #include "engine/Audio/AudioSource.h"
-#include "engine/Scene/Scene.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Scene/Scene.h"
 #include "engine/Ui/WorldLabel.h"
 #include "framework/Audio/AudioPlayer.h"
 #include "framework/Health/healthBarManagementSystem.h"
