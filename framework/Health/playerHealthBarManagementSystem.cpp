@@ -357,11 +357,7 @@ void playerHealthBarManagementSystem::keepBarsClear() {
         if (!entry.iconCurrentlyEnabled || entry.useHealthSlideInfoOnScreen || !entry.sliderGameObject ||
             !entry.sliderRectTransform || !entry.sliderOwner)
             continue;
-        const Widget& widget = *entry.sliderRectTransform;
-        const Rect local = widget.rect();
-        const Vec2 low = widget.localToScreen(local.min());
-        const Vec2 high = widget.localToScreen(local.max());
-        labels.add({Rect{low.x, low.y, 0, 0}.joinedWith({high.x, high.y, 0, 0}),
+        labels.add({screenRectOf(*entry.sliderRectTransform),
                     VLM_Utils::distance(entry.sliderOwner->position(), mainCameraPosition), entry.keptClear});
         placed.add(&entry);
     }
@@ -381,6 +377,24 @@ void playerHealthBarManagementSystem::keepBarsClear() {
         }
         drawBar(entry, placement.shown);
     }
+}
+
+Rect playerHealthBarManagementSystem::screenRectOf(const Widget& bar) {
+    const Rect local = bar.rect();
+    const Vec2 low = bar.localToScreen(local.min());
+    const Vec2 high = bar.localToScreen(local.max());
+    return Rect{low.x, low.y, 0, 0}.joinedWith({high.x, high.y, 0, 0});
+}
+
+std::optional<Rect> playerHealthBarManagementSystem::shownBarScreenRect(const Transform& owner) const {
+    if (usingScreenSpaceCamera) return std::nullopt;
+    const healthSliderInfo* entry =
+        healthSliderInfoList.find([&](const healthSliderInfo& it) { return it.sliderOwner == &owner; });
+    if (!entry || !entry->iconCurrentlyEnabled || !entry->keptClear || entry->useHealthSlideInfoOnScreen ||
+        !entry->sliderGameObject || !entry->sliderRectTransform || !entry->sliderGameObject->isActiveInHierarchy())
+        return std::nullopt;
+    if (useCanvasGroupOnIcons && entry->mainCanvasGroup && entry->mainCanvasGroup->alpha <= 0) return std::nullopt;
+    return screenRectOf(*entry->sliderRectTransform);
 }
 
 void playerHealthBarManagementSystem::drawBar(healthSliderInfo& entry, bool drawn) {

@@ -77,6 +77,8 @@ public:
     void setCurrentHealthSliderState(bool state);
     void pauseOrResumeShowHealthSliders(bool state);
     Ref<SceneObject> getPlayerGameObject() const { return playerGameObject; }
+    /// Where the owner's bar stands on this player's screen, in pixels, while it is drawn there.
+    std::optional<engine::Rect> shownBarScreenRect(const Transform& owner) const;
     void setShowSlidersActiveState(bool state) { showSlidersActive = state; }
 
 protected:
@@ -99,6 +101,7 @@ private:
     /// A camera drawn after this one fills the whole screen.
     bool isViewCovered() const;
     void drawBar(healthSliderInfo& entry, bool drawn);
+    static engine::Rect screenRectOf(const engine::Widget& bar);
     void showPanelTarget();
 
     // Scratch of a step.

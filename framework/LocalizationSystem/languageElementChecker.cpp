@@ -3,6 +3,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Label.h"
+#include "engine/Ui/WorldLabel.h"
 #include "framework/Devices/deviceStringAction.h"
 #include "framework/LocalizationSystem/UIElementsLocalizationManager.h"
 #include "framework/LocalizationSystem/languageCheckerUIElement.h"
@@ -57,16 +58,32 @@ Ref<Label> languageCheckerUIElement::findMainText() {
     return mainText;
 }
 
+Ref<WorldLabel> languageCheckerUIElement::findMainWorldText() {
+    if (!mainWorldText) mainWorldText = object().getComponentInChildren<WorldLabel>();
+    return mainWorldText;
+}
+
+std::string languageCheckerUIElement::shownText() {
+    if (const Ref<Label> text = findMainText()) return text->text;
+    if (const Ref<WorldLabel> sign = findMainWorldText()) return sign->text;
+    return {};
+}
+
+void languageCheckerUIElement::show(const std::string& text) {
+    if (const Ref<Label> shown = findMainText())
+        shown->text = text;
+    else if (const Ref<WorldLabel> sign = findMainWorldText())
+        sign->text = text;
+}
+
 void languageCheckerUIElement::updateLanguageOnElement(const std::string& currentLanguage) {
     if (checkEmptyKey) {
         if (!localizationKeyAssigned) {
-            if (localizationKey.empty())
-                if (const Ref<Label> text = findMainText()) localizationKey = text->text;
+            if (localizationKey.empty()) localizationKey = shownText();
             localizationKeyAssigned = true;
         }
         if (showDebugPrint)
-            Log::debug("{} {} {}", localizationKeyAssigned ? "True" : "False", localizationKey,
-                       mainText ? mainText->text : "");
+            Log::debug("{} {} {}", localizationKeyAssigned ? "True" : "False", localizationKey, shownText());
     }
     std::string text;
     if (useLanguageLocalizationManager) {
@@ -77,8 +94,8 @@ void languageCheckerUIElement::updateLanguageOnElement(const std::string& curren
         if (!info) return;
         text = info->textContent;
     }
-    if (const Ref<Label> shown = findMainText()) shown->text = text;
-    if (showDebugPrint) Log::debug("{} {}", currentLanguage, mainText ? mainText->text : "");
+    show(text);
+    if (showDebugPrint) Log::debug("{} {}", currentLanguage, shownText());
 }
 
 }  // namespace Localization

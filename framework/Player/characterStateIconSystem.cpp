@@ -1,8 +1,12 @@
 #include "framework/Player/characterStateIconSystem.h"
 
 #include "engine/Audio/AudioSource.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/WorldLabel.h"
 #include "framework/Audio/AudioPlayer.h"
+#include "framework/Health/healthBarManagementSystem.h"
+#include "framework/Health/playerHealthBarManagementSystem.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Others/sharedMoves.h"
 #include "framework/Player/playerController.h"
@@ -44,13 +48,24 @@ void characterStateIconSystem::setCharacterStateIcon(const std::string& stateNam
         }
         currentCharacterStateName = state.Name;
         currentCharacterStateIndex = index;
-        currentIconTransform = state.stateIcon ? Ref<Transform>(state.stateIcon->transform()) : nullptr;
-        currentIconAssigned = static_cast<bool>(currentIconTransform);
+        makeIconCurrent(state);
         enableOrDisableCharacterIcon(state, true);
         hideAfterTime = state.hideAfterTime;
         if (state.hideAfterTime) state.lastTimeHidden = Time::now();
         if (state.useSound) Audio::AudioPlayer::PlayOneShot(&state.stateClipAudioElement, object(), 1);
     }
+}
+
+void characterStateIconSystem::makeIconCurrent(const characterStateInfo& state) {
+    putIconBack();
+    currentIconTransform = state.stateIcon ? Ref<Transform>(state.stateIcon->transform()) : nullptr;
+    currentIconAssigned = static_cast<bool>(currentIconTransform);
+    if (currentIconAssigned) currentIconOwnPosition = currentIconTransform->localPosition();
+    if (!healthBars) healthBars = findComponent<healthBarManagementSystem>();
+}
+
+void characterStateIconSystem::putIconBack() {
+    if (currentIconAssigned && currentIconTransform) currentIconTransform->setLocalPosition(currentIconOwnPosition);
 }
 
 void characterStateIconSystem::disableCharacterStateIcon() {
@@ -96,6 +111,7 @@ void characterStateIconSystem::setIconState(const Ref<SceneObject>& icon, bool& 
 
 void characterStateIconSystem::onUpdate() {
     hideCurrentStateAfterItsTime();
+    keepIconAboveHealthBar();
     turnIconToCamera();
 }
 
@@ -114,6 +130,7 @@ void characterStateIconSystem::hideCurrentStateAfterItsTime() {
 }
 
 void characterStateIconSystem::forgetCurrentState() {
+    putIconBack();
     hideAfterTime = false;
     currentCharacterStateIndex = -1;
     currentIconTransform = nullptr;
@@ -127,6 +144,33 @@ void characterStateIconSystem::turnIconToCamera() {
 
     directionToCamera = currentIconTransform->position() - mainCameraTransform->position();
     currentIconTransform->setRotation(Quat::lookRotation(directionToCamera));
+}
+
+void characterStateIconSystem::keepIconAboveHealthBar() {
+    if (!currentIconAssigned || !currentIconTransform) return;
+    putIconBack();
+    if (!healthBars || !currentIconTransform->object().isActiveInHierarchy()) return;
+
+    // The bar is drawn on the screen over whatever stands behind it, so the icon is placed by the bar's pixels: the
+    // same height in the world lies a few pixels from the bar far off and inside it up close.
+    for (const Ref<playerHealthBarManagementSystem>& player : healthBars->playerHealthBarManagementSystemList) {
+        if (!player || !player->mainCamera) continue;
+        const std::optional<Rect> bar = player->shownBarScreenRect(transform());
+        if (!bar) continue;
+        const Camera& camera = *player->mainCamera;
+        const Vec3 own = camera.worldToScreen(currentIconTransform->position());
+        if (own.z <= camera.nearClip) return;
+
+        // How far the icon reaches below its origin, in pixels at its depth.
+        float reachBelow = 0;
+        if (const Ref<WorldLabel> label = currentIconTransform->object().getComponent<WorldLabel>()) {
+            const float pixelsPerMetre = camera.pixelRect().height / (2 * camera.halfSizeAt(own.z).y);
+            reachBelow = std::max(0.0f, -label->rect().y) * currentIconTransform->worldScale().y * pixelsPerMetre;
+        }
+        const float foot = bar->y + bar->height + iconPixelsAboveHealthBar;
+        currentIconTransform->setPosition(camera.screenToWorld({bar->center().x, foot + reachBelow, own.z}));
+        return;
+    }
 }
 
 }  // namespace Velmora

@@ -9,6 +9,8 @@ class AudioSource;
 
 namespace Velmora {
 
+class healthBarManagementSystem;
+
 /// One state that a character can show, such as "Surprised": an icon above the character and, for the first-person
 /// view, one on the screen.
 struct characterStateInfo {
@@ -39,6 +41,9 @@ public:
     Ref<playerController> playerControllerManager;
     Ref<Transform> mainCameraTransform;  ///< Found through the scene's players when left empty.
     Vec3 directionToCamera;  ///< From the camera to the icon, as last turned.
+    /// Screen pixels between the top of the character's health bar, while it shows, and the foot of the icon above
+    /// the character, which then stands over the bar instead of at its own height, where the bar would cover it.
+    float iconPixelsAboveHealthBar = 6;
 
     /// Shows the named state and hides every other; the current name, or a name of no state, changes nothing.
     void setCharacterStateIcon(const std::string& stateName);
@@ -59,10 +64,16 @@ private:
     void hideCurrentStateAfterItsTime();
     void forgetCurrentState();
     void turnIconToCamera();
+    void makeIconCurrent(const characterStateInfo& state);
+    void keepIconAboveHealthBar();
+    /// The icon goes back to its own place above the character.
+    void putIconBack();
     static void setIconState(const Ref<SceneObject>& icon, bool& remembered, bool on);
 
     int currentCharacterStateIndex = -1;  ///< An index, as the list may change.
     Ref<Transform> currentIconTransform;
+    Vec3 currentIconOwnPosition;  ///< The current icon's local position, as placed in the scene.
+    Ref<healthBarManagementSystem> healthBars;
     bool currentIconAssigned = false;
     bool mainCameraTransformLocated = false;
     bool playerControllerManagerLocated = false;

@@ -458,6 +458,8 @@ bool usingDevicesSystem::useBlockedByHold(Ref<SceneObject> target, deviceStringA
     showHoldInteractionTimer = layout && layout->showHoldInteractionTimer;
     holdInteractionTimerText = layout ? layout->holdInteractionTimerText : nullptr;
     if (showHoldInteractionTimer && holdInteractionTimerText) holdInteractionTimerText->object().setActive(true);
+    // From empty, in the frame of the press too: the timer kept the figure at which the last hold ended.
+    showHoldProgress(0);
     holdingInteractionButtonActive = true;
     restart(holdRoutine, holdInteraction());
     return true;
@@ -469,16 +471,26 @@ Routine usingDevicesSystem::holdInteraction() {
         co_await nextFrame();
         elapsed += Time::delta();
         if (elapsed >= currentHoldInteractionButtonDuration) break;
-        if (currentHoldInteractionSlider)
-            currentHoldInteractionSlider->fill = elapsed / currentHoldInteractionButtonDuration;
-        if (showHoldInteractionTimer && holdInteractionTimerText)
-            holdInteractionTimerText->text = fmt::format("{:.1f}", currentHoldInteractionButtonDuration - elapsed);
+        showHoldProgress(elapsed);
     }
     co_await nextFrame();
     const Ref<SceneObject> target = currentDeviceToUseHoldInteraction;
     if (existInDeviceList(target)) useCurrentDevice(target);
     runInteractionActions();
     cancelHoldInteraction();
+}
+
+void usingDevicesSystem::showHoldProgress(float elapsed) {
+    const float duration = currentHoldInteractionButtonDuration;
+    if (currentHoldInteractionSlider) currentHoldInteractionSlider->fill = duration > 0 ? elapsed / duration : 1;
+    if (!showHoldInteractionTimer || !holdInteractionTimerText) return;
+    // Rounded up to the tenth, as a countdown reads: "0.0" only once nothing is left to hold, not beside a bar that
+    // has a frame or two to go. The small allowance keeps a whole tenth, summed from frame times, from rounding up to
+    // the next.
+    constexpr float tenthsAllowance = 1e-3f;
+    const float left = duration - elapsed;
+    const float tenthsLeft = left > 0 ? std::max(1.0f, std::ceil(left * 10 - tenthsAllowance)) : 0;
+    holdInteractionTimerText->text = fmt::format("{:.1f}", tenthsLeft / 10);
 }
 
 void usingDevicesSystem::cancelHoldInteraction() {

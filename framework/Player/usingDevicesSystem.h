@@ -337,6 +337,8 @@ private:
     void takeEveryPickupAround();
     void cancelHoldInteraction();
     Routine holdInteraction();
+    /// The bar and the seconds left of a hold that has run for `elapsed` seconds.
+    void showHoldProgress(float elapsed);
     Routine removeLater(Ref<SceneObject> device);
     Routine pauseUseButton(float seconds);
     bool controllerUsingDevice() const;

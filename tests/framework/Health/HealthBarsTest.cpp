@@ -4,11 +4,13 @@
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
 #include "engine/Ui/Slider.h"
+#include "engine/Ui/WorldLabel.h"
 #include "framework/Health/AIHealtSliderInfo.h"
 #include "framework/Health/health.h"
 #include "framework/Health/healthBarManagementSystem.h"
 #include "framework/Health/playerHealthBarManagementSystem.h"
 #include "framework/Others/showGameInfoHud.h"
+#include "framework/Player/characterStateIconSystem.h"
 #include "framework/Player/playerComponentsManager.h"
 #include "tests/Support/EngineTest.h"
 
@@ -321,6 +323,40 @@ TEST_F(HealthBarsTest, AResurrectedOwnerKeepsTheBarItHadThroughItsDeath) {
     owner.resurrect();
     EXPECT_EQ(owner.getHealthID(), 2);
     EXPECT_EQ(projector.healthSliderInfoList.count(), 1);
+}
+
+TEST_F(HealthBarsTest, AStateIconOverTheOwnerStandsAFewPixelsAboveItsBarAtAnyDistance) {
+    spawnFromText(R"(
+objects:
+  Guard:
+    characterStateIconSystem:
+      characterStateInfoList: [{Name: Surprised, stateIcon: Guard/Mark}]
+    children:
+      Mark: {active: false, position: [0, 2.1, 0], WorldLabel: {text: "!", fontSize: 0.6}}
+)");
+    const int id = registry.addNewTargetSlider(findObject("Guard"), barTemplate, {0, 2, 0}, 100, 0, "Guard",
+                                               Color::white, Color::red, true, false, false);
+    characterStateIconSystem& icons = *findComponent<characterStateIconSystem>();
+    icons.mainCameraTransform = Ref(eye.transform());
+    icons.setCharacterStateIcon("Surprised");
+    Transform& mark = findObject("Guard/Mark")->transform();
+    const float markBelowOrigin = -findComponent<WorldLabel>()->rect().y;
+
+    // At its own height in the world the mark would stand behind the bar at each of these distances.
+    for (const float distance : {40.0f, 20.0f, 6.0f}) {
+        findObject("Guard")->transform().setPosition({0.5f, 0, distance - 10});
+        runFrames(2);
+        ASSERT_TRUE(shown(id)) << distance;
+        const Rect bar = projector.shownBarScreenRect(findObject("Guard")->transform()).value();
+        const Vec3 foot = eye.worldToScreen(mark.position() - Vec3(0, markBelowOrigin, 0));
+        EXPECT_NEAR(foot.y, bar.y + bar.height + icons.iconPixelsAboveHealthBar, 0.5f) << distance;
+        EXPECT_NEAR(foot.x, bar.center().x, 0.5f) << distance;
+    }
+
+    // Without its bar the icon is back at its own height over the owner.
+    registry.setSliderVisibleState(id, false);
+    runFrames(2);
+    EXPECT_TRUE(isNear(mark.localPosition(), {0, 2.1f, 0}));
 }
 
 }  // namespace
