@@ -339,6 +339,9 @@ private:
     /// `reach`. None where none of those has. Asked for an attacker that goes to wait, `asking`, one where no other
     /// waits or goes to wait, while there is one.
     std::optional<Vec3> groundInView(Vec3 bearing, float radius, float reach, const Attacker* asking = nullptr) const;
+    /// The ground that the navigation mesh has within `radius` of `point`, or, where he stands on a ramp or stairs above
+    /// it, within `radius` of the ground below that point. None where neither has.
+    std::optional<Vec3> groundNear(Vec3 point, float radius) const;
     /// For one hidden by the player that finds no way round him: a place within its reach, at the same end of him,
     /// beside the line from the camera to him. None where walls leave no room on either side.
     std::optional<Vec3> outOfTheWay(ZombieBehaviour& attacker, float reach) const;
