@@ -12,6 +12,7 @@
 #include "game/shooter/AI/RenderRagdoll.h"
 #include "game/shooter/AI/Weapons/HandHitAttackData.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
+#include "game/shooter/Player/ViewRay.h"
 
 using namespace engine;
 
@@ -699,6 +700,7 @@ bool MeleeTurns::isBehindFigure(const Camera& camera, Vec3 point, bool thinnedSh
 
 bool MeleeTurns::isSightBlocked(const Camera& camera, Vec3 feet) const {
     const Vec3 chest = feet + Vec3::up * chestHeight;
+    const Vec3 eye = camera.transform().position();
     const auto isBlocked = [&](Vec3 from) {
         const Vec3 toChest = chest - from;
         const float length = toChest.length();
@@ -708,12 +710,18 @@ bool MeleeTurns::isSightBlocked(const Camera& camera, Vec3 feet) const {
         const Vec3 aside = cross(Vec3::up, level(toChest)) * (defaultBodyRadius / 2);
         return std::ranges::any_of(std::array{Vec3::zero, aside, -aside}, [&](Vec3 offset) {
             const Vec3 to = chest + offset - from;
-            return Physics::castRay(from, to.normalized(), to.length(), Physics::defaultLayers, Triggers::Ignore,
-                                    isScenery)
+            const Ray sight{from, to.normalized()};
+            // Not what the view looks past, as the wall of a house that the camera stands in where he hugs its side,
+            // which his shots pass too: only what stands in the way beyond him.
+            const auto blocks = [&](const RayHit& hit) {
+                return isScenery(hit) && (from != eye || !isLookedPast(Ref<Transform>(transform()), sight, hit));
+            };
+            return Physics::castRay(from, sight.direction, to.length(), Physics::defaultLayers, Triggers::Ignore,
+                                    blocks)
                 .has_value();
         });
     };
-    return isBlocked(camera.transform().position()) || isBlocked(transform().position() + Vec3::up * chestHeight);
+    return isBlocked(eye) || isBlocked(transform().position() + Vec3::up * chestHeight);
 }
 
 bool MeleeTurns::isOpenAtChest(Vec3 bearing, float radius) const {
@@ -733,8 +741,8 @@ std::optional<Vec3> MeleeTurns::groundNear(Vec3 point, float radius) const {
     // lies in the air, and the ground for it is below, off the ramp's side. Not the top of a crate or of the ramp
     // itself, which no way leads onto.
     const std::optional<RayHit> below =
-        Physics::castRay(point + Vec3::up * roomAround, Vec3::down, groundBelowHim + roomAround,
-                         Physics::defaultLayers, Triggers::Ignore, isScenery);
+        Physics::castRay(point + Vec3::up * roomAround, Vec3::down, groundBelowHim + roomAround, Physics::defaultLayers,
+                         Triggers::Ignore, isScenery);
     if (!below || below->point.y > point.y - radius) return std::nullopt;
     return Navigation::nearestPoint(below->point, radius);
 }
@@ -1219,11 +1227,9 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
         return way.status == PathStatus::Complete && way.length() <= distance(from, to) * straightWay + roomAround;
     };
     const auto stepRound = [&](Vec3 bearing) -> std::optional<Vec3> {
-        if (const std::optional<Vec3> there = groundNear(centre + bearing * roundRadius, roomAround))
-            return there;
+        if (const std::optional<Vec3> there = groundNear(centre + bearing * roundRadius, roomAround)) return there;
         for (const float wider : widerRound) {
-            const std::optional<Vec3> there =
-                groundNear(centre + bearing * (roundRadius + wider), roomAround);
+            const std::optional<Vec3> there = groundNear(centre + bearing * (roundRadius + wider), roomAround);
             if (there && isShortWay(centre, *there) && isShortWay(feet, *there)) return there;
         }
         return std::nullopt;
@@ -1244,8 +1250,8 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
     const bool mayGoRound =
         !noneInView && !place && dot(from, sightLine()) > 0 && (!isHiddenByPlayer(attacker) || isInFigure(attacker));
     for (float step = roundStep / 2; mayGoRound && !place && step >= roundStep / 4; step /= 2)
-        place = groundNear(
-            centre + level(rotateTowards(from, goal, step * degreesToRadians, 0)) * roundRadius, roomAround);
+        place =
+            groundNear(centre + level(rotateTowards(from, goal, step * degreesToRadians, 0)) * roundRadius, roomAround);
     if (mayGoRound && !place) place = groundNear(centre + goal * radius, roomAround);
     if (record) {
         record->cornered = !place;
@@ -1337,8 +1343,7 @@ std::optional<Vec3> MeleeTurns::outOfTheWay(ZombieBehaviour& attacker, float rea
     const float side = sideOf(attacker);
     for (const float way : {side, -side}) {
         const Vec3 bearing = along * std::cos(off) + right * (way * std::sin(off));
-        if (const std::optional<Vec3> place = groundNear(centre + bearing * radius, roomAround))
-            return place;
+        if (const std::optional<Vec3> place = groundNear(centre + bearing * radius, roomAround)) return place;
     }
     return std::nullopt;
 }
