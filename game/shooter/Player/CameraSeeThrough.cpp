@@ -843,8 +843,15 @@ void CameraSeeThrough::findPostsAtCrosshair(Vec3 eye, List<Ref<Renderer>>& inThe
     for (const RayHit& hit :
          Physics::castRayAll(crosshair.origin, crosshair.direction, reach, sceneryLayers, Triggers::Ignore)) {
         if (!isStoutScenery(*hit.collider) || hit.collider->transform().isWithin(rig->target)) continue;
+        const bool takesTheShots = !isLookedPast(rig->target, crosshair, hit);
+        // Not a tree that takes them: thinned lightly with its stem, its crown hung over the top of the picture as a
+        // tinted haze above a dark wedge. It fades as a stem in the way does, or stays whole.
+        const auto isCrown = [&](const Ref<Collider>& part) { return foliageLayers.contains(part->object().layer()); };
+        if (takesTheShots &&
+            std::ranges::any_of(hit.collider->transform().getComponentsInChildren<Collider>(), isCrown))
+            continue;
         addRenderersBelow(*hit.collider, inTheWay);
-        if (!isLookedPast(rig->target, crosshair, hit)) addRenderersBelow(*hit.collider, inTheShot);
+        if (takesTheShots) addRenderersBelow(*hit.collider, inTheShot);
     }
 }
 

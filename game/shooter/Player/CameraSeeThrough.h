@@ -222,7 +222,7 @@ private:
     /// camera looks out at him through its front.
     void findRoomAroundCamera(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
     /// The stout posts and pillars on the line through the crosshair, up to `crosshairPostReach` past the player; those
-    /// that his shots would meet go into `inTheShot` too.
+    /// that his shots would meet go into `inTheShot` too, but for trees, which are left to the rest.
     void findPostsAtCrosshair(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
     /// The piers, pillars and stalls nearer than `playerDepth` that fill much of the view; a pier or a post among them
     /// that stands from the bottom of the picture to its top goes into `acrossTheView` too.
