@@ -191,10 +191,17 @@ void PlayerWeapon::launchProjectile() {
     const Vec3 body = ownerTransform ? AbstractProjectile::BodyLevelWith(*ownerTransform, muzzle) : muzzle;
     // The muzzle is lower than the eye and swings with the arms: the car at the player's side, or a wall corner, that
     // the view looks past may lie across the shot's way to what the crosshair is on, or hold the muzzle itself. The
-    // shot then leaves from the line of sight, beside the muzzle, and goes where the crosshair is.
+    // shot then leaves from the line of sight, beside the muzzle, and goes where the crosshair is. That is the line
+    // from the camera to what the crosshair is on, which the crosshair found clear: for a close foe beside the
+    // crosshair, the line to the middle of its part, not the crosshair's own, from which a bar of a car's cage beside
+    // the foe would take every shot while the crosshair shows red.
     const bool fromSight =
         !_isBallisticWeapon && (isCovered(body, muzzle, aimedAt) || isCovered(muzzle, seen, aimedAt));
-    if (fromSight) muzzle = view.at(std::max(dot(muzzle - view.origin, view.direction.normalized()), 0.0f));
+    if (fromSight) {
+        const Vec3 toSeen = seen - view.origin;
+        const Vec3 sight = toSeen.length() > 1e-4f ? toSeen.normalized() : view.direction.normalized();
+        muzzle = view.origin + sight * std::max(dot(muzzle - view.origin, sight), 0.0f);
+    }
     // Along the line of sight the shot meets what the view meets, where the view meets it.
     const Vec3 target = aimed && !fromSight ? shotPointOn(*aimed, muzzle) : seen;
     const Vec3 velocity =

@@ -1,3 +1,4 @@
+#include "engine/Injection/SceneContext.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
@@ -238,4 +239,44 @@ TEST_F(PlayerWeaponTest, AShotHitsTheEdgeOfABodyPartUnderTheCrosshairThoughThePa
     head.transform().setPosition(head.transform().position() - outwards * 0.01f);
     run(0.2s);
     EXPECT_LT(head.getComponent<ObjectHealth>()->Health(), 100);
+}
+
+TEST_F(PlayerWeaponTest, AShotFromTheLineOfSightAtACloseFoeBesideTheCrosshairGoesTheWayThatTheCrosshairFoundClear) {
+    object("Pivot").transform().setLocalRotation({});
+    runFrames(2);
+    // A foe at his side, 2 m ahead, whose head the crosshair's line passes just beside, as in a fight by a car.
+    const Ray view = Camera::main()->viewportRay({0.5f, 0.5f});
+    const Vec3 forward = view.direction.normalized();
+    const Vec3 ahead = view.at(dot(Vec3(0, 1.2f, 2) - view.origin, forward));
+    SceneObject& foe = spawn("{from: game/npcs/hordeZombie.yaml}");
+    SceneContext::current()->injectTree(foe);
+    foe.transform().setPosition({ahead.x + 0.5f, 0, ahead.z});
+    foe.transform().setRotation(Quat::lookRotation(-Vec3::forward));
+    const ZombieBehaviour& npc = *foe.getComponentInChildren<ZombieBehaviour>();
+    runFrames(2);
+    const Ref<SceneObject> aimed = weapon().AimedAt();
+    ASSERT_TRUE(aimed && aimed->transform().isWithin(foe.transform()));
+    const Vec3 middle = aimed->getComponent<Collider>()->bounds().center;
+
+    // The car's tail holds the muzzle, so the shot leaves from the line of sight; and a bar of its cage stands across
+    // the way from the crosshair's line at the muzzle's depth to that part, though not across the camera's line to it.
+    const Vec3 muzzle = weapon().BulletPosition->position();
+    spawn("{BoxCollider: {size: [0.1, 0.1, 0.1]}}").transform().setPosition(muzzle);
+    const Vec3 start = view.at(dot(muzzle - view.origin, forward));
+    spawn("{SphereCollider: {radius: 0.04}}").transform().setPosition(lerp(start, middle, 0.3f));
+    runFrames();
+    const Vec3 way = middle - view.origin;
+    const auto solid = [&](const RayHit& hit) {
+        return hit.collider->object().layer() != Layers::named("Ragdoll") &&
+               !hit.collider->transform().isWithin(player().transform());
+    };
+    const auto across = Physics::castRay(view.origin, way, way.length(), weapon().aimLayers, Triggers::Ignore, solid);
+    ASSERT_FALSE(across) << across->collider->object().path();
+    ASSERT_TRUE(
+        Physics::castRay(start, middle - start, distance(start, middle), weapon().aimLayers, Triggers::Ignore, solid));
+    ASSERT_EQ(weapon().AimedAt(), aimed);
+
+    weapon().Fire();
+    run(0.2s);
+    EXPECT_LT(npc.Hp(), 100);
 }
