@@ -20,7 +20,7 @@ const StateReset reset([] {
 void CursorLock::applyAll() {
     if (locks.empty()) return;
 
-    bool free = std::ranges::any_of(freers, [](Ref<FreeCursor> freer) { return freer->isFreeing(); });
+    bool free = FreeCursor::anyFreeing();
     for (const Ref<CursorLock> lock : locks) {
         if (Input::wasPressed(lock->toggleKey)) lock->toggledFree = !lock->toggledFree;
         free = free || lock->toggledFree || Input::isHeld(lock->holdKey);
@@ -47,6 +47,10 @@ void CursorLock::onDisable() {
 
 bool FreeCursor::isFreeing() const {
     return lockWhileHeld == Key::None || !Input::isHeld(lockWhileHeld);
+}
+
+bool FreeCursor::anyFreeing() {
+    return std::ranges::any_of(freers, [](Ref<FreeCursor> freer) { return freer->isFreeing(); });
 }
 
 void FreeCursor::onEnable() {

@@ -32,6 +32,8 @@ public:
 
     /// Whether this one frees the cursor now.
     bool isFreeing() const;
+    /// Whether any enabled one does: a dialog or a menu is pointed at with the cursor.
+    static bool anyFreeing();
 
 protected:
     void onEnable() override;

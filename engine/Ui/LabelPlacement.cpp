@@ -462,13 +462,18 @@ float fadeAt(float distance, float drawDistance) {
     return 1 - clamp01((distance - fadeFrom) / (drawDistance - fadeFrom));
 }
 
-List<Rect> widgetRects(Rect screen) {
+List<Rect> widgetRects(Rect screen, const List<Ref<Transform>>& leftOut) {
+    const auto isLeftOut = [&](const Transform& part) {
+        for (const Transform* at = &part; at; at = at->parent().get())
+            if (leftOut.indexWhere([&](const Ref<Transform>& it) { return it.get() == at; }) >= 0) return true;
+        return false;
+    };
     List<Rect> rects;
     const float largest = screen.width * screen.height * largestWidgetPart;
     for (const Ref<Canvas> canvas : Canvas::active()) {
         if (!canvas->isOverlay() || !canvas->isOutermost()) continue;
         for (const Ref<Visual> visual : canvas->getComponentsInChildren<Visual>()) {
-            if (!isSeen(*visual)) continue;
+            if (!isSeen(*visual) || (!leftOut.empty() && isLeftOut(visual->transform()))) continue;
             // A turned one points at something, as a hit marker does, and is drawn over the view rather than beside it.
             if (visual->transform().rotation() != canvas->transform().rotation()) continue;
 

@@ -48,8 +48,8 @@ float fadeAt(float distance, float drawDistance);
 
 /// The rectangles of what the screen's canvases show: their pictures and texts, and the keys written on their buttons,
 /// but not the clear or the full-screen ones, which only catch fingers, nor the turned ones, which point at things in
-/// the view.
-List<Rect> widgetRects(Rect screen);
+/// the view. Those below one of `leftOut` are left out too, such as the panel that holds labels placed by these rules.
+List<Rect> widgetRects(Rect screen, const List<Ref<Transform>>& leftOut = {});
 
 /// Whether a screen lies over the play, as the pause menu or the screen after a death does: a canvas shows a solid
 /// picture over all of it. The flats, and all others that float over the scene, are hidden meanwhile.

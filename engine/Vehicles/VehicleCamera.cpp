@@ -30,6 +30,9 @@ constexpr float settledAngle = 5;
 
 /// Metres a second below which a body that physics moves lies still.
 constexpr float stillSpeed = 0.5f;
+/// How many props across, and how many high, the solids of one object may stand together and still fade as one.
+constexpr float propGroupAcross = 3;
+constexpr float propGroupHigh = 2;
 
 /// A body that physics moves, a loose crate or another car, is no post: it can roll away.
 bool movesFreely(const Collider& collider) {
@@ -171,6 +174,20 @@ bool VehicleCamera::isPost(const Collider& collider) const {
     return std::max(size.x, size.z) <= postGirth && size.y >= postHeight;
 }
 
+bool VehicleCamera::isProp(const Collider& collider) const {
+    if (propSize <= 0 || collider.isTrigger() || movesFreely(collider) ||
+        dynamic_cast<const CharacterController*>(&collider) || collider.transform().isWithin(target))
+        return false;
+    const Vec3 size = collider.bounds().extents * 2;
+    if (std::max({size.x, size.y, size.z}) > propSize) return false;
+    // What fades is all that its object draws: a stack of cases, not a petrol station whose pump is one of its boxes.
+    Bounds whole = collider.bounds();
+    for (const Ref<Collider>& other : collider.object().getComponents<Collider>())
+        if (!other->isTrigger()) whole.include(other->bounds());
+    const Vec3 wholeSize = whole.extents * 2;
+    return std::max(wholeSize.x, wholeSize.z) <= propSize * propGroupAcross && wholeSize.y <= propSize * propGroupHigh;
+}
+
 void VehicleCamera::thinCrowns(Vec3 eye, Vec3 focus) {
     unthin();
     const auto thinBelow = [&](const Transform& owner) {
@@ -191,6 +208,11 @@ void VehicleCamera::thinCrowns(Vec3 eye, Vec3 focus) {
         for (const RayHit& hit : Physics::castRayAll(eye, way, way.length(), seeThrough, Triggers::Hit))
             thin(*hit.collider);
     }
+    // A packing case beside the lane that the camera passes close by fills a third of the picture: the stack fades
+    // with it.
+    if (propSize > 0)
+        for (const Ref<Collider>& near : Physics::overlapSphere(eye, propReach, obstacles, Triggers::Ignore))
+            if (isProp(*near)) thinBelow(near->transform());
     if (postGirth <= 0) return;
     for (const Ref<Collider>& near : Physics::overlapSphere(eye, wallClearance, obstacles, Triggers::Ignore))
         if (isPost(*near)) thinBelow(near->transform());

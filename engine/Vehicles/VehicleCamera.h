@@ -14,7 +14,8 @@ class Renderer;
 /// vehicle and looks down on it, as far as there is room above; only what is left of the pull brings it in onto the
 /// vehicle, whose pictures, its driver's too, then fade, so that the roll cage or the driver's head does not fill the
 /// view. Crowns and shades that it stands in, passes close by or looks through (`seeThrough`) fade as well, and so do
-/// the posts that it looks past or that hide a side of the vehicle.
+/// the posts that it looks past or that hide a side of the vehicle, and the props, crates and drums, that it passes
+/// close by.
 class VehicleCamera : public Component {
 public:
     Ref<Transform> target;
@@ -55,6 +56,11 @@ public:
     /// that it stands by or looks through at the vehicle fades to `fadedShare`. 0 makes every solid a wall.
     float postGirth = 0;
     float postHeight = 1.8f;
+    /// Metres across up to which a static solid is a prop, such as a packing case or a drum by the way: one within
+    /// `propReach` of the camera, which beside a narrow lane it passes close by, fades to `fadedShare` rather than
+    /// fill a third of the picture. 0 fades none.
+    float propSize = 0;
+    float propReach = 1.5f;
 
 protected:
     void onEnable() override { followed = nullptr; }
@@ -77,10 +83,11 @@ private:
     /// Degrees that the camera climbs over the vehicle at `towards` to find room that a wall behind takes away.
     float findRoomAbove(Vec3 focus, float towards, float behind, float scale) const;
     bool isPost(const Collider& collider) const;
+    bool isProp(const Collider& collider) const;
     /// Half the breadth of the target's box, in metres.
     float halfBreadth() const;
-    /// Fades the crowns that `eye` stands in, stands close by or looks through at `focus`, and the posts that it
-    /// stands by or that hide some of the vehicle.
+    /// Fades the crowns that `eye` stands in, stands close by or looks through at `focus`, the posts that it
+    /// stands by or that hide some of the vehicle, and the props that it stands by.
     void thinCrowns(Vec3 eye, Vec3 focus);
     void unthin();
     /// Fades the target's pictures by how close `eye` stands to it.

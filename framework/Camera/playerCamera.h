@@ -407,6 +407,9 @@ public:
         false;  ///< The camera was turned onto the body and the killer, and is turned back on revival.
     Vec2 lookAngleBeforeDeathView;  ///< The pivot's own pitch, given back on revival.
     Vec3 cameraPositionBeforeDeathView;  ///< The camera's own place under the pivot, given back on revival.
+    /// Share of half the picture's width and of half its height about the middle, a little more than the death menu
+    /// covers: the death view frames the body and the killer beside it, above it or below it.
+    Vec2 deathViewCoveredMiddle = {0.44f, 0.5f};
     bool useSmoothCameraFollow = false;
     float smoothCameraFollowSpeed = 0;  ///< Seconds of smoothing.
     float smoothCameraFollowSpeedOnAim = 0;

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
@@ -27,13 +29,67 @@ constexpr std::array<float, 6> deathViewHeights{1.5f, 2.5f, 3.5f, 4.5f, 6.0f, 8.
 constexpr std::array<float, 4> deathViewDistances{2.5f, 3.5f, 5.0f, 7.0f};
 /// Degrees about the body from straight behind it, away from the killer.
 constexpr std::array<float, 8> deathViewTurns{0, 45, -45, 90, -90, 135, -135, 180};
-/// Height above a lying body's feet of its middle, and above a standing killer's feet of his head.
+/// Height above a lying body's feet of its middle and of its bones, and above a standing killer's feet of his head
+/// and his waist.
 constexpr float lyingBodyHeight = 0.3f;
+constexpr float lyingBonesHeight = 0.05f;
 constexpr float killerHeadHeight = 1.6f;
-/// How far from the feet a body that falls lies.
+constexpr float killerWaistHeight = 0.9f;
+/// How far from the feet a body that falls lies, as far as the view has to see past the ground, and how far its
+/// middle lies once it is down, which the view frames.
 constexpr float bodyLength = 0.6f;
-/// Share of half the field of view that the body and the killer keep inside, off the picture's edges.
-constexpr float deathViewMargin = 0.6f;
+constexpr float lyingMiddleReach = 1.0f;
+/// Share of half the picture's width and height that the body and the killer keep inside, off its edges, where the
+/// lines of the heads-up display lie, such as the line of what to try at the foot.
+constexpr Vec2 deathViewMargin{0.85f, 0.75f};
+/// Degrees by which the death view may turn and tilt away from the line halfway between the body and the killer, so
+/// that neither stands behind the death menu, and the step of the search.
+constexpr int deathViewLeewaySteps = 10;
+constexpr float deathViewLeewayStep = 4.0f;
+/// The steepest that the death view looks up or down, in degrees.
+constexpr float maxDeathViewTilt = 85.0f;
+/// Whoever else stands in the line to the killer hides him, as walls do: the characters' layers as well as the
+/// camera's own.
+const LayerMask sightBlockers = ~(LayerMask::of(Layers::ignoreRaycast) | LayerMask::of(Layers::ui));
+
+/// What a death view shows, and how well.
+struct DeathFraming {
+    bool wholeBody = true;  ///< Where the body may come to lie, either way it falls, and not only where it fell.
+    bool bodyClear = true;  ///< Clear of the death menu.
+    bool killerClear = true;  ///< The killer's head and waist clear of the death menu.
+    bool othersHide = true;  ///< Nobody else stands before the killer.
+};
+/// The framings tried, the best first, so that some view is found where the best is out of reach, as at the bottom of
+/// a ditch: past a bystander; with only where the body fell clear of the menu; with only the killer clear of it; with
+/// both anywhere in the picture.
+constexpr std::array<DeathFraming, 5> deathFramings{{{true, true, true, true},
+                                                     {true, true, true, false},
+                                                     {false, true, true, false},
+                                                     {true, false, true, false},
+                                                     {false, false, false, false}}};
+
+/// Where a point that lies `toward` from the eye appears in a picture that looks along `look`, in shares of half
+/// the picture's width and height from its middle, right and up; nothing when it lies behind.
+std::optional<Vec2> inPicture(Vec3 look, Vec3 toward, Vec2 tanHalfView) {
+    const Vec3 right = cross(Vec3::up, look).normalized();
+    const float ahead = dot(toward, look);
+    if (right == Vec3::zero || ahead <= 0) return std::nullopt;
+    return Vec2{dot(toward, right) / (ahead * tanHalfView.x),
+                dot(toward, cross(look, right)) / (ahead * tanHalfView.y)};
+}
+
+/// The turns and tilts of the death view away from the middle line, in degrees, the smallest first.
+const List<Vec2>& deathViewLeeways() {
+    static const List<Vec2> leeways = [] {
+        List<Vec2> all;
+        for (int turn = -deathViewLeewaySteps; turn <= deathViewLeewaySteps; ++turn)
+            for (int tilt = -deathViewLeewaySteps; tilt <= deathViewLeewaySteps; ++tilt)
+                all.add(Vec2{static_cast<float>(turn), static_cast<float>(tilt)} * deathViewLeewayStep);
+        std::ranges::stable_sort(all, {}, [](Vec2 leeway) { return leeway.lengthSquared(); });
+        return all;
+    }();
+    return leeways;
+}
 
 /// How far a box edge pair has to move so that [low, high] takes in [boundsLow, boundsHigh], the lower side first.
 float shiftToTakeIn(float low, float high, float boundsLow, float boundsHigh) {
@@ -180,22 +236,54 @@ void playerCamera::frameDeathView(Ref<SceneObject> killer) {
     const Vec3 body = character->position() + Vec3::up * lyingBodyHeight;
     // The body may still be falling, on its face or on its back: the view sees where it will lie too.
     const Vec3 fallReach = character->forward() * bodyLength;
+    // Where its bones come to lie, on the ground.
+    const Vec3 lying = character->position() + Vec3::up * lyingBonesHeight;
+    const Vec3 lyingReach = character->forward() * lyingMiddleReach;
     const bool killerSeen = killer && killer != playerControllerGameObject;
     const Vec3 killerHead = killerSeen ? killer->transform().position() + Vec3::up * killerHeadHeight : body;
+    const Vec3 killerWaist = killerSeen ? killer->transform().position() + Vec3::up * killerWaistHeight : body;
     // From behind the body as the killer sees it, or, with no killer, from behind as the camera looks now.
     Vec3 away = killerSeen ? body - killerHead : -playerCameraTransform->forward();
     away.y = 0;
     away = away.normalized();
     if (away == Vec3::zero) away = -character->forward();
     // Framed at the state's own field of view, not that of an aim that the death cut short.
-    const float halfHeight = std::tan(currentState.initialFovValue / 2 * degreesToRadians) * deathViewMargin;
-    const float halfWidth = halfHeight * (mainCamera ? mainCamera->aspect() : 1.0f);
-    const auto inView = [&](Vec3 look, Vec3 toward) {
-        const Vec3 right = cross(Vec3::up, look).normalized();
-        const float ahead = dot(toward, look);
-        if (right == Vec3::zero || ahead <= 0) return false;
-        return std::abs(dot(toward, right)) <= halfWidth * ahead &&
-               std::abs(dot(toward, cross(look, right))) <= halfHeight * ahead;
+    const float tanHalfHeight = std::tan(currentState.initialFovValue / 2 * degreesToRadians);
+    const Vec2 tanHalfView{tanHalfHeight * (mainCamera ? mainCamera->aspect() : 1.0f), tanHalfHeight};
+    const auto inside = [](Vec2 spot) {
+        return std::abs(spot.x) <= deathViewMargin.x && std::abs(spot.y) <= deathViewMargin.y;
+    };
+    // The death menu comes up over the middle of the picture: what the view is for has to stand clear of it.
+    const auto besideMenu = [&](Vec2 spot) {
+        return inside(spot) &&
+               (std::abs(spot.x) >= deathViewCoveredMiddle.x || std::abs(spot.y) >= deathViewCoveredMiddle.y);
+    };
+    const auto frames = [&](Vec3 point, Vec3 look, const DeathFraming& framing) {
+        const auto shows = [&](Vec3 spot, bool clearOfMenu) {
+            const std::optional<Vec2> seen = inPicture(look, spot - point, tanHalfView);
+            return seen && (clearOfMenu ? besideMenu(*seen) : inside(*seen));
+        };
+        const bool bodyShown = framing.wholeBody
+                                   ? shows(lying, framing.bodyClear) && shows(lying + lyingReach, framing.bodyClear) &&
+                                         shows(lying - lyingReach, framing.bodyClear)
+                                   : shows(body, framing.bodyClear);
+        if (!bodyShown) return false;
+        return !killerSeen || (shows(killerHead, framing.killerClear) && shows(killerWaist, framing.killerClear));
+    };
+    // The line halfway between the body and the killer, turned and tilted as little as it takes.
+    const auto findLook = [&](Vec3 point, const DeathFraming& framing) -> std::optional<Vec3> {
+        const Vec3 toBody = (body - point).normalized();
+        const Vec3 middle = killerSeen ? (toBody + (killerHead - point).normalized()).normalized() : toBody;
+        if (middle == Vec3::zero) return std::nullopt;
+        const float turn = std::atan2(middle.x, middle.z) * radiansToDegrees;
+        const float tilt = std::asin(std::clamp(-middle.y, -1.0f, 1.0f)) * radiansToDegrees;
+        for (const Vec2 leeway : deathViewLeeways()) {
+            const Vec3 look =
+                Quat::euler(std::clamp(tilt + leeway.y, -maxDeathViewTilt, maxDeathViewTilt), turn + leeway.x, 0) *
+                Vec3::forward;
+            if (frames(point, look, framing)) return look;
+        }
+        return std::nullopt;
     };
 
     // The camera gets there through open air, straight up from the body and then across, so that no wall or bank
@@ -204,32 +292,39 @@ void playerCamera::frameDeathView(Ref<SceneObject> killer) {
         return !Physics::castSphere(from, maxCheckDist, to - from, distance(from, to), settings.layer,
                                     Triggers::Ignore);
     };
-    // The killer's own colliders, his weapon's among them, hide nothing of him.
-    const auto seesKiller = [&](Vec3 from) {
+    // Nor, where it can be helped, does anyone else stand before the killer, such as another guard. The killer's own
+    // colliders, his weapon's among them, and those of the body hide nothing of him.
+    const Transform& bodyRoot = character->root();
+    const auto seesKiller = [&](Vec3 from, bool othersHide) {
         const Transform& killerRoot = killer->transform().root();
-        return !Physics::castRay(from, killerHead - from, distance(from, killerHead), settings.layer, Triggers::Ignore,
-                                 [&](const RayHit& hit) { return &hit.transform()->root() != &killerRoot; });
+        return !Physics::castRay(from, killerHead - from, distance(from, killerHead),
+                                 othersHide ? sightBlockers : settings.layer, Triggers::Ignore, [&](const RayHit& hit) {
+                                     const Transform& root = hit.transform()->root();
+                                     return &root != &killerRoot && &root != &bodyRoot;
+                                 });
     };
-    for (const float height : deathViewHeights) {
-        const Vec3 above = body + Vec3::up * height;
-        if (!open(body, above)) continue;
-        for (const float turn : deathViewTurns) {
-            const Vec3 side = Quat::angleAxis(turn, Vec3::up) * away;
-            for (const float back : deathViewDistances) {
-                const Vec3 point = above + side * back;
-                const Vec3 toBody = (body - point).normalized();
-                const Vec3 look = killerSeen ? (toBody + (killerHead - point).normalized()).normalized() : toBody;
-                if (look == Vec3::zero) continue;
-                if (!inView(look, body - point)) continue;
-                if (killerSeen && !inView(look, killerHead - point)) continue;
-                if (!open(above, point) || !open(point, body)) continue;
-                if (!open(point, body + fallReach) || !open(point, body - fallReach)) continue;
-                if (killerSeen && !seesKiller(point)) continue;
-                placeDeathView(point, look);
-                return;
+    const auto search = [&](const DeathFraming& framing) {
+        for (const float height : deathViewHeights) {
+            const Vec3 above = body + Vec3::up * height;
+            if (!open(body, above)) continue;
+            for (const float turn : deathViewTurns) {
+                const Vec3 side = Quat::angleAxis(turn, Vec3::up) * away;
+                for (const float back : deathViewDistances) {
+                    const Vec3 point = above + side * back;
+                    const std::optional<Vec3> look = findLook(point, framing);
+                    if (!look) continue;
+                    if (!open(above, point) || !open(point, body)) continue;
+                    if (!open(point, body + fallReach) || !open(point, body - fallReach)) continue;
+                    if (killerSeen && !seesKiller(point, framing.othersHide)) continue;
+                    placeDeathView(point, *look);
+                    return true;
+                }
             }
         }
-    }
+        return false;
+    };
+    for (const DeathFraming& framing : deathFramings)
+        if (search(framing)) return;
 }
 
 void playerCamera::placeDeathView(Vec3 point, Vec3 look) {

@@ -7,6 +7,7 @@
 #include "engine/Ui/Widget.h"
 #include "engine/Ui/WidgetGroup.h"
 #include "framework/Camera/playerCamera.h"
+#include "framework/Health/playerHealthBarManagementSystem.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Others/hudBars.h"
 
@@ -257,7 +258,8 @@ void playerDamageOnScreenInfoSystem::onPhysicsStep() {
                                   screenPoint.y * mainCanvasSizeDelta.y - halfMainCanvasSizeDelta.y};
                 if (target.targetRectTransform) target.targetRectTransform->setOffset(iconPosition2d);
             } else {
-                target.targetRectTransformGameObject->transform().setPosition({screenPoint.x, screenPoint.y, 0});
+                const float y = std::max(screenPoint.y, lowestClearOfBar(*target.target));
+                target.targetRectTransformGameObject->transform().setPosition({screenPoint.x, y, 0});
             }
         } else if (target.iconActive) {
             setTargetWidgetShown(target, false);
@@ -267,6 +269,26 @@ void playerDamageOnScreenInfoSystem::onPhysicsStep() {
             [](const damageOnScreenInfoSystem::damageNumberInfo& it) { return !it.damageNumberText; });
         if (target.damageNumberInfoList.count() == 0) target.containsNumberToShow = false;
     }
+}
+
+float playerDamageOnScreenInfoSystem::lowestClearOfBar(const Transform& target) const {
+    // The numbers rise from above the target's own health bar where this player's screen shows one: started on it,
+    // scattered as they are, they would stand over its name.
+    const Ref<playerHealthBarManagementSystem> bars = object().getComponent<playerHealthBarManagementSystem>();
+    if (!bars) return -infinity;
+    for (const healthSliderInfo& entry : bars->healthSliderInfoList) {
+        if (entry.sliderOwner.get() != &target || !entry.iconCurrentlyEnabled || !entry.keptClear) continue;
+        if (!entry.sliderRectTransform || !entry.sliderGameObject || !entry.sliderGameObject->active())
+            return -infinity;
+        const Widget& bar = *entry.sliderRectTransform;
+        const float barTop = std::max(bar.localToScreen(bar.rect().min()).y, bar.localToScreen(bar.rect().max()).y);
+        float numberHalfHeight = 0;
+        if (damageNumberText)
+            if (const Ref<Widget> number = damageNumberText->getComponent<Widget>())
+                numberHalfHeight = number->rect().height / 2;
+        return barTop + maxRadiusToInstantiate + numberHalfHeight;
+    }
+    return -infinity;
 }
 
 }  // namespace Velmora

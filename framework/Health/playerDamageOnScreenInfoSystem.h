@@ -61,6 +61,9 @@ private:
     void setTargetWidgetShown(damageOnScreenInfoSystem::targetInfo& target, bool state);
     Routine moveNumber(Ref<Transform> number, Ref<Transform> target, Vec2 direction, bool isDamage);
     Routine moveNumberTowards(Ref<Transform> number, Vec3 goal);
+    /// The lowest screen height of a target's widget whose numbers clear the target's shown health bar; far below
+    /// the screen when it shows none.
+    float lowestClearOfBar(const Transform& target) const;
 
     Vec3 currenMapObjectPosition;
     Vec3 screenPoint;

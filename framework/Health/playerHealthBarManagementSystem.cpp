@@ -12,6 +12,7 @@
 #include "engine/Ui/WidgetGroup.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Health/AIHealtSliderInfo.h"
+#include "framework/Health/playerDamageOnScreenInfoSystem.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Others/hudBars.h"
 #include "framework/Player/playerController.h"
@@ -363,10 +364,13 @@ void playerHealthBarManagementSystem::keepBarsClear() {
     }
     if (labels.empty()) return;
 
-    List<Rect> keptOff;
+    // The bars keep off the HUD's panels, as the labels over the scene do, but not off one another, which the rules
+    // place themselves, nor off the floating numbers of damage, which pass over them for a moment.
+    const Rect screen = mainCamera->pixelRect();
+    List<Rect> keptOff = LabelPlacement::withRoomsBetween(LabelPlacement::widgetRects(screen, barsAndNumbers()));
     for (const Ref<LabelKeepOut> keepOut : LabelKeepOut::active())
         if (const std::optional<Rect> rect = keepOut->screenRect(*mainCamera)) keptOff.add(*rect);
-    const List<LabelPlacement::Placement> placements = LabelPlacement::place(labels, keptOff, mainCamera->pixelRect());
+    const List<LabelPlacement::Placement> placements = LabelPlacement::place(labels, keptOff, screen);
     for (int index = 0; index < placed.count(); ++index) {
         healthSliderInfo& entry = *placed[index];
         const LabelPlacement::Placement& placement = placements[index];
@@ -395,6 +399,16 @@ std::optional<Rect> playerHealthBarManagementSystem::shownBarScreenRect(const Tr
         return std::nullopt;
     if (useCanvasGroupOnIcons && entry->mainCanvasGroup && entry->mainCanvasGroup->alpha <= 0) return std::nullopt;
     return screenRectOf(*entry->sliderRectTransform);
+}
+
+List<Ref<Transform>> playerHealthBarManagementSystem::barsAndNumbers() const {
+    List<Ref<Transform>> parts;
+    if (healtSlidersParent) parts.add(healtSlidersParent);
+    for (const healthSliderInfo& entry : healthSliderInfoList)
+        if (entry.sliderGameObject) parts.add(Ref(entry.sliderGameObject->transform()));
+    if (const Ref<playerDamageOnScreenInfoSystem> numbers = object().getComponent<playerDamageOnScreenInfoSystem>())
+        if (numbers->damageNumberParent) parts.add(numbers->damageNumberParent);
+    return parts;
 }
 
 void playerHealthBarManagementSystem::drawBar(healthSliderInfo& entry, bool drawn) {

@@ -96,6 +96,8 @@ private:
     /// Keeps the shown bars readable, by the rules of the labels that float over a scene: nearest first, off each
     /// other and off the player's figure, each moved a little or else hidden.
     void keepBarsClear();
+    /// What the bars need not keep off: their own panel and parts, and the player's floating numbers of damage.
+    List<Ref<Transform>> barsAndNumbers() const;
     /// The player's own body hides the owner from the camera.
     bool isBehindPlayer(Vec3 chest, Vec3 barPoint) const;
     /// A camera drawn after this one fills the whole screen.

@@ -3,6 +3,7 @@
 #include "engine/Core/Options.h"
 #include "engine/Input/Input.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/CursorLock.h"
 #include "engine/Ui/Pointers.h"
 #include "framework/Menu/menuPause.h"
 #include "framework/Mobile/touchJoystick.h"
@@ -110,6 +111,7 @@ void playerInputManager::onUpdate() {
         holdCursorForLook();
         readKeyboardOrTouchAxes();
         skipCursorWayBack();
+        skipCursorOnPanel();
         readGamepadAxes();
         applyInversion();
     } else {
@@ -176,11 +178,12 @@ void playerInputManager::letGoOfCursor() {
     if (Input::cursorMode() == CursorMode::Locked) Input::setCursorMode(CursorMode::Free);
 }
 
-/// A menu that silenced the axes was worked with a free cursor, and once it closes the hand brings the cursor back
-/// from its buttons to the middle, however long after: that way back is no look. The mouse turns the view again once
-/// the cursor is back in the middle, once it rests after coming some way, or as soon as it moves away from the middle.
+/// A menu that silenced the axes, or a panel that freed the cursor, was worked with a free cursor, and once it closes
+/// the hand brings the cursor back from its buttons to the middle, however long after: that way back is no look. The
+/// mouse turns the view again once the cursor is back in the middle, once it rests after coming some way, or as soon as
+/// it moves away from the middle.
 void playerInputManager::noticeLookGivenBack() {
-    const bool silenced = axesAreSilenced();
+    const bool silenced = axesAreSilenced() || FreeCursor::anyFreeing();
     if (lookWasSilenced && !silenced && !Input::isCursorLocked()) {
         cursorComingBack = true;
         cursorCameSomeWay = false;
@@ -211,7 +214,14 @@ void playerInputManager::skipCursorWayBack() {
 }
 
 bool playerInputManager::lookReadsMouse() const {
-    return !axesAreSilenced() && (!axisInputPaused || ignoreOverrideInput);
+    return !axesAreSilenced() && !FreeCursor::anyFreeing() && (!axisInputPaused || ignoreOverrideInput);
+}
+
+/// A panel shown over the game, such as the attachment editor's, frees the cursor to point at its buttons, and even
+/// where nothing pauses the camera for it, the cursor's way there is no turn of the view, now or when the panel closes.
+void playerInputManager::skipCursorOnPanel() {
+    if (usingTouchControls || Input::isTouchDevice() || !FreeCursor::anyFreeing()) return;
+    mouseAxis = {};
 }
 
 bool playerInputManager::startsToLook() const {

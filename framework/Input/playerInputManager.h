@@ -271,6 +271,7 @@ private:
     void letGoOfCursor();
     void noticeLookGivenBack();
     void skipCursorWayBack();
+    void skipCursorOnPanel();
     bool axesAreSilenced() const;
     bool findInputManager();
     Routine enableInputLater();

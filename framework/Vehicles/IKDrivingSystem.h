@@ -352,6 +352,8 @@ public:
                             Vec3 nextPlayerPos);
     /// Switches one character between walking and riding; answers whether it took or left the driver seat.
     bool setPassengerOnVehicleState(const seatChange& change);
+    /// As a player's exit animation starts: his own HUD back, and for the driver the vehicle's panel and keys gone.
+    void showOnFootHudAsExitStarts(const passengerComponents& record, bool driver);
     /// The seat's enter, exit or jump-off animation, then the switch; it can be cancelled on the way in.
     Routine enterExitActionSystemOnPassengerCoroutine(seatChange change);
     void stopEnterExitActionSystemOnPassengerCoroutine(RoutineHandle& handle) { handle.stop(); }

@@ -103,8 +103,12 @@ Routine IKDrivingSystem::enterExitActionSystemOnPassengerCoroutine(seatChange ch
     // than fade: fading, they would hold it sitting in the air, reaching back in for the wheel and the pedals.
     // A player who steps out has his camera back with him at once, where it would otherwise look on at the vehicle
     // until the animation ends; one who jumps off rides on with the vehicle a moment first, and gets it after that.
-    hooks.exitStarts = [this, seat, record, character, isPlayer = change.isPlayer](bool jumpOff) {
+    // The driving panel and keys go as the player starts to get out, and his own HUD comes back: on foot beside the
+    // vehicle they would otherwise stay up until the animation ends.
+    hooks.exitStarts = [this, seat, record, character, isPlayer = change.isPlayer,
+                        driver = change.passengerOnDriverSeat](bool jumpOff) {
         if (!character) return;
+        if (isPlayer) showOnFootHudAsExitStarts(*record, driver);
         if (stepOutIfStillSeated(*seat, character->transform())) seat->currentDriveIkWeightValue = 0;
         const Ref<playerCamera> camera = record->playerCameraManager;
         if (jumpOff || !isPlayer || !camera || !camera->isCameraTypeFree()) return;
@@ -123,6 +127,14 @@ Routine IKDrivingSystem::enterExitActionSystemOnPassengerCoroutine(seatChange ch
             HUDManager->updatePassengersInVehicleCheckState();
     };
     return riderSeatSteps::playSeatAnimation(change, hooks);
+}
+
+void IKDrivingSystem::showOnFootHudAsExitStarts(const passengerComponents& record, bool driver) {
+    const Ref<playerHUDManager> hud = record.mainPlayerHUDManager;
+    if (hud) hud->enableOrDisableHUDElement(hud->playerHUDName, true, false);
+    if (!driver) return;
+    if (hud && HUDManager && HUDManager->showVehicleHUD) hud->enableOrDisableVehicleHUD(false);
+    checkActivateActionScreen(false, record.playerControllerManager);
 }
 
 bool IKDrivingSystem::setPassengerOnVehicleState(const seatChange& change) {

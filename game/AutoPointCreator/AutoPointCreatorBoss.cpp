@@ -29,6 +29,9 @@ constexpr float sightWidth = 2;
 constexpr float groundReach = 2, groundStep = 1.5f;
 /// Metres above the spot up to which nothing may hang over it: a roof or a ceiling, higher than the tallest house.
 constexpr float skyHeight = 30;
+/// Metres from a shop's doorway within which a boss does not come out: one that stood in the door's opening, or on the
+/// step before it, came out of the shop to the eye.
+constexpr float doorwayClearance = 3;
 /// Share of the picture's width at either side that does not count as the middle of the view.
 constexpr float viewMargin = 0.2f;
 /// Degrees to either side of the view, and metres nearer, at which other spots are tried. The widest still lie in the
@@ -134,6 +137,12 @@ std::optional<Vec3> AutoPointCreator::openGroundNear(Vec3 spot, Vec3 feet, const
     const Vec3 lowest = *ground + Vec3::up * (bossRadius + 0.1f),
                highest = *ground + Vec3::up * (bossHeight - bossRadius);
     if (!Physics::overlapCapsule(lowest, highest, bossRadius, Physics::defaultLayers, Triggers::Ignore).empty())
+        return std::nullopt;
+    // An overlap test passes by a doorway, which only movers meet; a ball that comes down as a mover over the spot
+    // meets one that lies near it.
+    static const LayerMask doorways = LayerMask::named({"Doorway"});
+    if (Physics::castSphereAsMover(*ground + Vec3::up * (skyHeight + doorwayClearance), doorwayClearance, Vec3::down,
+                                   skyHeight, doorways, Triggers::Ignore))
         return std::nullopt;
     if (Navigation::findPath(*ground, feet).status != PathStatus::Complete) return std::nullopt;
     return ground;

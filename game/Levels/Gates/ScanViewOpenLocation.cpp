@@ -77,15 +77,29 @@ void ScanViewOpenLocation::look() {
     else if (!gate || !inFight)
         HeldQuestionLine::Release(*this);
     if (!onGate) {
+        heldForFight = false;
         lookedAwayFor += timeUpdate;
-        if (lookedAwayFor >= lookAwayTime) dialog.Hide();
+        // One that came up as the fight ended, while the player was already turning away, was never being read: it
+        // goes with the first look away, not after the grace that keeps a question that he answers.
+        if (lookedAwayFor >= lookAwayTime || (askedAfterFight && dialog.object().active())) dialog.Hide();
         return;
     }
     lookedAwayFor = 0;
 
     if (!gate) return;
-    if (inFight) return HeldQuestionLine::Hold(*this, heldText);
-    if (!dialog.object().active()) offer(*gate);
+    if (inFight) {
+        heldForFight = true;
+        return HeldQuestionLine::Hold(*this, heldText);
+    }
+    if (dialog.object().active()) {
+        // Read for as long as a jolt of the view lasts, it is kept as any question is.
+        readFor += timeUpdate;
+        if (readFor >= lookAwayTime) askedAfterFight = false;
+        return;
+    }
+    askedAfterFight = std::exchange(heldForFight, false);
+    readFor = 0;
+    offer(*gate);
 }
 
 bool ScanViewOpenLocation::isFacing(const RayHit& hit, Vec3 direction) const {

@@ -55,6 +55,12 @@ private:
     Ref<PlayerExperienceBehavior> playerExperienceBehavior;
     RoutineHandle scanning;
     float lookedAwayFor = 0;  ///< Real seconds, counted in looks.
+    bool heldForFight = false;  ///< The look rests on a gate whose question waits for the end of a fight.
+    /// The question on the screen is one that waited for a fight to end, and the look has not rested on it since for
+    /// `lookAwayTime`.
+    bool askedAfterFight = false;
+    float readFor =
+        0;  ///< Real seconds, counted in looks, for which the look has rested on the question on the screen.
     float openedAt = -engine::infinity;
     Shared<IAnalyticsProvider> _analyticsProvider;
 };

@@ -12,6 +12,7 @@
 #include "game/shooter/AI/RenderRagdoll.h"
 #include "game/shooter/AI/Weapons/HandHitAttackData.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
+#include "game/shooter/Player/ViewRay.h"
 
 using namespace engine;
 
@@ -75,6 +76,8 @@ constexpr float wayLookedForAgain = 0.5f;
 /// Metres off its feet within which a way over the ground has to begin to be its own, not one from the far side of the
 /// wall that pens it in.
 constexpr float wayFromItsFeet = 0.5f;
+/// Metres below him within which the ground round a player on a ramp or a flight of stairs is looked for.
+constexpr float groundBelowHim = 4;
 
 /// The least distance between the segments from `start` to `end` and from `low` to `high`.
 float distanceBetweenSegments(Vec3 start, Vec3 end, Vec3 low, Vec3 high) {
@@ -201,6 +204,14 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
         return now - *record.steppingOutSince >= stepOutTime;
     }
     record.steppingOutSince.reset();
+    // Out of its reach of him, with no way over the ground to within it, as on the ground below the ramp or the
+    // stairs that he stands on, it would run in to the foot of them, at his side or under the stick, and stand there
+    // for good: it holds no turn, and waits at its place, where he sees it.
+    if (!isWithinItsReach(attacker) && !hasWayToHim(attacker, record)) {
+        record.hasTurn = false;
+        record.mayStrikeUnseen = false;
+        return false;
+    }
 
     if (isSeen(record)) {
         record.waitingSince = now;
@@ -389,8 +400,9 @@ bool MeleeTurns::isWithinItsReach(ZombieBehaviour& attacker) const {
 }
 
 bool MeleeTurns::isWithinReachFrom(Vec3 feet, float reach) const {
-    const Vec3 offset = feet - transform().position();
-    if (Vec3(offset.x, 0, offset.z).length() > reach) return false;
+    // Up on a ramp or a flight of stairs, he is out of the reach of one on the ground below, however near it stands
+    // beside him: its blow, which it deals only within its reach of him, is never dealt.
+    if (distance(feet, transform().position()) > reach) return false;
     // Its reach passes through a thin wall, as from inside a shop to him on the pavement past its window; its blow
     // does not. Taken as within its reach there, it would end a lull with blows that never land, for good.
     const Vec3 chest = transform().position() + Vec3::up * chestHeight;
@@ -691,6 +703,7 @@ bool MeleeTurns::isBehindFigure(const Camera& camera, Vec3 point, bool thinnedSh
 
 bool MeleeTurns::isSightBlocked(const Camera& camera, Vec3 feet) const {
     const Vec3 chest = feet + Vec3::up * chestHeight;
+    const Vec3 eye = camera.transform().position();
     const auto isBlocked = [&](Vec3 from) {
         const Vec3 toChest = chest - from;
         const float length = toChest.length();
@@ -700,12 +713,18 @@ bool MeleeTurns::isSightBlocked(const Camera& camera, Vec3 feet) const {
         const Vec3 aside = cross(Vec3::up, level(toChest)) * (defaultBodyRadius / 2);
         return std::ranges::any_of(std::array{Vec3::zero, aside, -aside}, [&](Vec3 offset) {
             const Vec3 to = chest + offset - from;
-            return Physics::castRay(from, to.normalized(), to.length(), Physics::defaultLayers, Triggers::Ignore,
-                                    isScenery)
+            const Ray sight{from, to.normalized()};
+            // Not what the view looks past, as the wall of a house that the camera stands in where he hugs its side,
+            // which his shots pass too: only what stands in the way beyond him.
+            const auto blocks = [&](const RayHit& hit) {
+                return isScenery(hit) && (from != eye || !isLookedPast(Ref<Transform>(transform()), sight, hit));
+            };
+            return Physics::castRay(from, sight.direction, to.length(), Physics::defaultLayers, Triggers::Ignore,
+                                    blocks)
                 .has_value();
         });
     };
-    return isBlocked(camera.transform().position()) || isBlocked(transform().position() + Vec3::up * chestHeight);
+    return isBlocked(eye) || isBlocked(transform().position() + Vec3::up * chestHeight);
 }
 
 bool MeleeTurns::isOpenAtChest(Vec3 bearing, float radius) const {
@@ -717,6 +736,18 @@ bool MeleeTurns::isOpenAtChest(Vec3 bearing, float radius) const {
     // A lamp post or a signpost stands in the way of one line only: there is room on both sides of it, as there is
     // not beside the wall of an alley, nor at its corner.
     return isOpen(0) || (isOpen(besidePost) && isOpen(-besidePost));
+}
+
+std::optional<Vec3> MeleeTurns::groundNear(Vec3 point, float radius) const {
+    if (const std::optional<Vec3> ground = Navigation::nearestPoint(point, radius)) return ground;
+    // On a ramp or a flight of stairs he stands above the ground that those round him walk on: a place at his height
+    // lies in the air, and the ground for it is below, off the ramp's side. Not the top of a crate or of the ramp
+    // itself, which no way leads onto.
+    const std::optional<RayHit> below =
+        Physics::castRay(point + Vec3::up * roomAround, Vec3::down, groundBelowHim + roomAround, Physics::defaultLayers,
+                         Triggers::Ignore, isScenery);
+    if (!below || below->point.y > point.y - radius) return std::nullopt;
+    return Navigation::nearestPoint(below->point, radius);
 }
 
 bool MeleeTurns::isAnotherUnseenStriking(const Attacker& attacker) const {
@@ -769,7 +800,7 @@ bool MeleeTurns::isKept(const Attacker& attacker, float radius) const {
     const Vec3 place = transform().position() + attacker.place * radius;
     if (isLeftOfSeen(place)) return false;
     // Where the ground there lies a little off it, round a bench or the player's own feet, it stands on that ground.
-    const std::optional<Vec3> ground = Navigation::nearestPoint(place, roomAround);
+    const std::optional<Vec3> ground = groundNear(place, roomAround);
     return !isPlaceHidden(*camera, place) && !(ground && isPlaceHidden(*camera, *ground));
 }
 
@@ -926,7 +957,7 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     const auto [bearing, stepRadius] =
         clearStepRound(record, attacker, from, goal, level(rotateTowards(from, goal, roundStep * degreesToRadians, 0)),
                        radius + record.beyond);
-    return Navigation::nearestPoint(centre + bearing * stepRadius, roomAround);
+    return groundNear(centre + bearing * stepRadius, roomAround);
 }
 
 std::pair<Vec3, float> MeleeTurns::clearStepRound(const Attacker& record, ZombieBehaviour& attacker, Vec3 from,
@@ -1056,7 +1087,7 @@ std::optional<Vec3> MeleeTurns::lineSpot(ZombieBehaviour& attacker, float reach,
         for (const float degrees : turns) {
             const Vec3 there =
                 lineAhead * std::cos(degrees * degreesToRadians) + right * std::sin(degrees * degreesToRadians);
-            const std::optional<Vec3> spot = Navigation::nearestPoint(centre + there * radius, roomAround);
+            const std::optional<Vec3> spot = groundNear(centre + there * radius, roomAround);
             if (!spot || angle(level(*spot - centre), there) >= besideItsPlace / 2) continue;
             if (camera && (isPlaceHidden(*camera, *spot) || isSightBlocked(*camera, *spot))) continue;
             if (!isOnOpenGround(*spot)) continue;
@@ -1068,7 +1099,7 @@ std::optional<Vec3> MeleeTurns::lineSpot(ZombieBehaviour& attacker, float reach,
     };
     std::optional<Vec3> place;
     while (!place && radius <= reach + closeQuarters + lineDepth) {
-        place = Navigation::nearestPoint(centre + bearing * radius, roomAround);
+        place = groundNear(centre + bearing * radius, roomAround);
         const bool offGround = !place;
         if (place && !isOnOpenGround(*place)) place.reset();
         // Where its spot lies where something takes the ground, a ramp beside him onto which his figure pushed it, or
@@ -1199,11 +1230,9 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
         return way.status == PathStatus::Complete && way.length() <= distance(from, to) * straightWay + roomAround;
     };
     const auto stepRound = [&](Vec3 bearing) -> std::optional<Vec3> {
-        if (const std::optional<Vec3> there = Navigation::nearestPoint(centre + bearing * roundRadius, roomAround))
-            return there;
+        if (const std::optional<Vec3> there = groundNear(centre + bearing * roundRadius, roomAround)) return there;
         for (const float wider : widerRound) {
-            const std::optional<Vec3> there =
-                Navigation::nearestPoint(centre + bearing * (roundRadius + wider), roomAround);
+            const std::optional<Vec3> there = groundNear(centre + bearing * (roundRadius + wider), roomAround);
             if (there && isShortWay(centre, *there) && isShortWay(feet, *there)) return there;
         }
         return std::nullopt;
@@ -1245,9 +1274,9 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
     const bool mayGoRound =
         !noneInView && !place && dot(from, sightLine()) > 0 && (!isHiddenByPlayer(attacker) || isInFigure(attacker));
     for (float step = roundStep / 2; mayGoRound && !place && step >= roundStep / 4; step /= 2)
-        place = Navigation::nearestPoint(
-            centre + level(rotateTowards(from, goal, step * degreesToRadians, 0)) * roundRadius, roomAround);
-    if (mayGoRound && !place) place = Navigation::nearestPoint(centre + goal * radius, roomAround);
+        place =
+            groundNear(centre + level(rotateTowards(from, goal, step * degreesToRadians, 0)) * roundRadius, roomAround);
+    if (mayGoRound && !place) place = groundNear(centre + goal * radius, roomAround);
     if (record) {
         record->cornered = !place;
         // Kept from its place by a flower bed, a bench or a lamp rather than by walls: over them, he sees it.
@@ -1305,7 +1334,7 @@ std::optional<Vec3> MeleeTurns::groundInView(Vec3 bearing, float radius, float r
         for (const float degrees : turns) {
             const Vec3 there =
                 ahead * std::cos(degrees * degreesToRadians) + right * std::sin(degrees * degreesToRadians);
-            const std::optional<Vec3> place = Navigation::nearestPoint(centre + there * distance, roomAround);
+            const std::optional<Vec3> place = groundNear(centre + there * distance, roomAround);
             // The ground nearest may lie round the crate's corner, behind his figure: that is no place in view.
             if (!place || angle(level(*place - centre), there) >= besideItsPlace / 2) continue;
             if (camera && isShielded(*camera, *place, defaultBodyRadius)) continue;
@@ -1338,8 +1367,7 @@ std::optional<Vec3> MeleeTurns::outOfTheWay(ZombieBehaviour& attacker, float rea
     const float side = sideOf(attacker);
     for (const float way : {side, -side}) {
         const Vec3 bearing = along * std::cos(off) + right * (way * std::sin(off));
-        if (const std::optional<Vec3> place = Navigation::nearestPoint(centre + bearing * radius, roomAround))
-            return place;
+        if (const std::optional<Vec3> place = groundNear(centre + bearing * radius, roomAround)) return place;
     }
     return std::nullopt;
 }

@@ -30,12 +30,13 @@ class ZombieBehaviour;
 /// neither steps nor turns, the one within its reach that came first, or else the first at close quarters that a way
 /// leads to, strikes from where it stands, wherever that is, or comes straight to him to strike; from inside his figure
 /// or between the camera and him, it steps out first where walls leave room. One across a wall from him with no way
-/// round never does, and holds none of the others back. At most `mostAtOnce` strike at a time; the
-/// others wait at their stop distance, each at a place of its own, side by side and in rows further out, as far as
-/// close quarters reach, the places as far apart as the room that their bodies keep, and taken by the bodies that
-/// stand there; those for whom none is left wait in line beyond close quarters, in front of him (`PlaceInLine`).
-/// One in the picture strikes with the crosshair on it, so that the foe he shoots is the one that claws at him: beside
-/// the crosshair, it holds its blow, and one on the crosshair takes the turn before it; only where
+/// round never does, and holds none of the others back; nor does one held below a ramp or stairs that he stands on,
+/// out of its reach with no way up, hold a turn: it waits at its place on the ground below, in front of him. At most
+/// `mostAtOnce` strike at a time; the others wait at their stop distance, each at a place of its own, side by side and
+/// in rows further out, as far as close quarters reach, the places as far apart as the room that their bodies keep, and
+/// taken by the bodies that stand there; those for whom none is left wait in line beyond close quarters, in front of
+/// him (`PlaceInLine`). One in the picture strikes with the crosshair on it, so that the foe he shoots is the one that
+/// claws at him: beside the crosshair, it holds its blow, and one on the crosshair takes the turn before it; only where
 /// those on the crosshair are kept out of reach, as by the others round him when he faces bars or a wall, does one at
 /// its place beside the crosshair strike from there. Where one stands or waits is kept round the player as the world
 /// lies, not as the view does, so that he turns the crosshair onto it rather than after it; it goes round again only
@@ -294,7 +295,8 @@ private:
     bool isAnotherOnCrosshair(const Attacker& attacker) const;
     /// Within its weapon's reach of the player, where its blow lands: not across a wall, a shop window or a car.
     bool isWithinItsReach(ZombieBehaviour& attacker) const;
-    /// Whether a body standing at `feet` is within `reach` of the player, with no wall, window or car between them.
+    /// Whether a body standing at `feet` is within `reach` of the player, with no wall, window or car between them: the
+    /// height between them counts, as where he stands up a ramp above it.
     bool isWithinReachFrom(Vec3 feet, float reach) const;
     /// Others in the picture stand on the crosshair, none of them within its reach, and one has stood there out of
     /// reach for a moment: the crowd round the player, or the bars or the wall that he faces, keep them from him.
@@ -342,6 +344,9 @@ private:
     /// `reach`. None where none of those has. Asked for an attacker that goes to wait, `asking`, one where no other
     /// waits or goes to wait, while there is one.
     std::optional<Vec3> groundInView(Vec3 bearing, float radius, float reach, const Attacker* asking = nullptr) const;
+    /// The ground that the navigation mesh has within `radius` of `point`, or, where he stands on a ramp or stairs
+    /// above it, within `radius` of the ground below that point. None where neither has.
+    std::optional<Vec3> groundNear(Vec3 point, float radius) const;
     /// For one hidden by the player that finds no way round him: a place within its reach, at the same end of him,
     /// beside the line from the camera to him. None where walls leave no room on either side.
     std::optional<Vec3> outOfTheWay(ZombieBehaviour& attacker, float reach) const;

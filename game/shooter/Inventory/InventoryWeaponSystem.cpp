@@ -1,6 +1,7 @@
 #include "game/shooter/Inventory/InventoryWeaponSystem.h"
 
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Picture.h"
 #include "game/DataSystem/WorldSystem.h"
 #include "game/Modules/WeaponsModule.h"
 #include "game/shooter/AI/Weapons/HandHitWeapons.h"
@@ -183,6 +184,8 @@ void InventoryWeaponSystem::TakeWeapon(Model model) {
 }
 
 void InventoryWeaponSystem::ActiveTakeHitWapon(int idTag) {
+    if (const Model model = FindWeaponModelData(W_00_Melee, idTag); model && model->sprite && hitButtonIcon)
+        hitButtonIcon->sprite = model->sprite;
     player->HideCurrentWeapon();
     player->SetCurrentWeaponIndex(PlayerBehaviour::noWeapon);
     player->SetIndexHitWeapon(idTag);

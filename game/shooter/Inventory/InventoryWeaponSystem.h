@@ -4,6 +4,10 @@
 
 #include "game/shooter/Weapons/WeaponModelData.h"
 
+namespace engine {
+class Picture;
+}
+
 namespace Brackwater {
 
 class DoubleButton;
@@ -26,6 +30,8 @@ public:
     List<Ref<UIInventoryWeaponUnit>> uIInventoryWeaponUnits;  ///< By `WeaponUnitType`.
     List<Ref<PlayerWeapon>> playerWeaponsGun;  ///< By `idTag`.
     List<Ref<InventoryWeaponUp>> inventoryWeaponUps;  ///< A stand or a stand's template for every weapon there is.
+    /// The icon of the trigger for the hands: it shows the weapon chosen for them, the fists, the bat or another.
+    Ref<engine::Picture> hitButtonIcon;
 
     void Construct(Shared<WeaponsModule> weaponsModule) { _weaponsModule = weaponsModule; }
     static Ref<InventoryWeaponSystem> Instance() { return instance; }

@@ -386,18 +386,33 @@ std::optional<Passage> wallPassage(const Collider& solid, Vec3 from, Vec3 to) {
     return passage;
 }
 
+namespace {
+
+std::optional<Bounds> roomOf(const SceneObject& walls);
+
+/// The roofs and ceilings within `ceilingReach` over `point`. An awning is none: the camera under one at the shop's
+/// front stands outside all the same, and so does he under one at its door.
+List<RayHit> roofsOver(Vec3 point, LayerMask others) {
+    List<RayHit> roofs;
+    for (const RayHit& hit : Physics::castRayAll(point, Vec3::up, ceilingReach, others, Triggers::Ignore)) {
+        const Vec3 overTop = hit.point + Vec3::up * overhangThickness;
+        if (!hit.collider->castRay({overTop, Vec3::down}, overhangThickness * 2)) roofs.add(hit);
+    }
+    return roofs;
+}
+
+}  // namespace
+
 bool isRoomWallAcross(const Collider& solid, Vec3 inside, Vec3 outside, LayerMask others) {
     if (!wallPassage(solid, inside, outside)) return false;
-    // An awning is no roof: the camera under one at the shop's front stands outside all the same, and so does he
-    // under one at its door.
-    const auto roofed = [&](Vec3 point) {
-        return std::ranges::any_of(Physics::castRayAll(point, Vec3::up, ceilingReach, others, Triggers::Ignore),
-                                   [](const RayHit& hit) {
-                                       const Vec3 overTop = hit.point + Vec3::up * overhangThickness;
-                                       return !hit.collider->castRay({overTop, Vec3::down}, overhangThickness * 2);
-                                   });
-    };
-    return roofed(inside) && !roofed(outside);
+    if (roofsOver(inside, others).empty()) return false;
+    // Beyond the wall of a shop built against the next one is that shop's room: the camera may stand in it, under the
+    // next roof, as it would in the open, and both buildings make way. Not another room of his own building.
+    const List<RayHit> roofs = roofsOver(outside, others);
+    const std::optional<Bounds> room = roomOf(solid.object());
+    return std::ranges::all_of(roofs, [&](const RayHit& roof) {
+        return !roof.collider->transform().isWithin(solid.transform()) && room && !room->contains(outside);
+    });
 }
 
 namespace {
@@ -709,34 +724,20 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
              Physics::castSphereAll(eye, castRadius, way, way.length(), sceneryLayers, Triggers::Ignore))
             add(*hit.collider);
     }
-    // Beside that line too, a lamp post at the camera's side, nearer than he stands and running from the bottom of
-    // the picture to its top, is a band down the screen; where it hides a foe that crowds him, it goes out whole. One
-    // that hides nothing stays, as any post beside the way does.
+    // Beside that line too, a lamp post or a stem at the camera's side, nearer than he stands and running from the
+    // bottom of the picture to its top, is a band down the screen that splits the view, whether or not a foe that
+    // crowds him stands behind it: it goes out whole.
     const Camera& camera = *rig->camera();
     const Vec3 chest = rig->target->position() + Vec3::up * targetHeight;
     const float playerDepth = camera.worldToViewport(chest).z;
-    const Ref<PlayerBehaviour> behaviour = rig->target->getComponent<PlayerBehaviour>();
-    const Ref<CombatUnit> own = behaviour ? behaviour->CombatUnitMy : nullptr;
-    List<Vec3> foes;
-    if (own)
-        for (const Ref<Collider>& near :
-             Physics::overlapSphere(chest, hiddenEnemyReach, bodyLayers, Triggers::Ignore)) {
-            const Ref<CombatUnit> unit = near->getComponentInParent<CombatUnit>();
-            if (unit && unit != own && !unit->IsDeath() && unit->IsEnemy(own))
-                foes.add(camera.worldToViewport(near->transform().position() + Vec3::up * targetHeight));
-        }
-    if (!foes.empty())
-        for (const Ref<Collider>& near : Physics::overlapSphere(eye, fillReach, sceneryLayers, Triggers::Ignore)) {
-            if (!isSlenderScenery(*near) || near->transform().isWithin(rig->target)) continue;
-            const auto rect = viewRect(camera, near->bounds());
-            if (!rect || rect->second.x <= 0 || rect->first.x >= 1) continue;
-            const float depth = camera.worldToViewport(near->bounds().center).z;
-            if (depth >= playerDepth || !spansTheViewHeight(*near, camera)) continue;
-            const auto hidesFoe = [&](Vec3 foe) {
-                return foe.z > depth && foe.x > rect->first.x && foe.x < rect->second.x;
-            };
-            if (std::ranges::any_of(foes, hidesFoe)) add(*near);
-        }
+    for (const Ref<Collider>& near :
+         Physics::overlapSphere(eye, distance(eye, chest), sceneryLayers, Triggers::Ignore)) {
+        if (!isSlenderScenery(*near) || near->transform().isWithin(rig->target)) continue;
+        const auto rect = viewRect(camera, near->bounds());
+        if (!rect || rect->second.x <= 0 || rect->first.x >= 1) continue;
+        const float depth = camera.worldToViewport(near->bounds().center).z;
+        if (depth > 0 && depth < playerDepth && spansTheViewHeight(*near, camera)) add(*near);
+    }
     // A crate or a barrel behind him, which the camera looks over at his head, hides his legs: it is seen through too.
     const float feet = rig->target->position().y;
     const Vec3 hips = rig->target->position() + Vec3::up * legsBelow;
@@ -850,8 +851,15 @@ void CameraSeeThrough::findPostsAtCrosshair(Vec3 eye, List<Ref<Renderer>>& inThe
     for (const RayHit& hit :
          Physics::castRayAll(crosshair.origin, crosshair.direction, reach, sceneryLayers, Triggers::Ignore)) {
         if (!isStoutScenery(*hit.collider) || hit.collider->transform().isWithin(rig->target)) continue;
+        const bool takesTheShots = !isLookedPast(rig->target, crosshair, hit);
+        // Not a tree that takes them: thinned lightly with its stem, its crown hung over the top of the picture as a
+        // tinted haze above a dark wedge. It fades as a stem in the way does, or stays whole.
+        const auto isCrown = [&](const Ref<Collider>& part) { return foliageLayers.contains(part->object().layer()); };
+        if (takesTheShots &&
+            std::ranges::any_of(hit.collider->transform().getComponentsInChildren<Collider>(), isCrown))
+            continue;
         addRenderersBelow(*hit.collider, inTheWay);
-        if (!isLookedPast(rig->target, crosshair, hit)) addRenderersBelow(*hit.collider, inTheShot);
+        if (takesTheShots) addRenderersBelow(*hit.collider, inTheShot);
     }
 }
 

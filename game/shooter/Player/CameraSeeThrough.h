@@ -34,9 +34,11 @@ bool isPillarAcross(const engine::Collider& solid, Vec3 from, Vec3 to, LayerMask
 /// Whether the line from `inside`, where the player stands in a room, out to `outside` passes right through `solid` as
 /// through one of the room's walls: no thicker than a wall, measured across it however slantwise the line goes
 /// through, reaching well over and under the line, with a roof over `inside` and none over `outside`, an awning there
-/// or not. A shop is a room of a few paces, where the camera behind a player who backs
-/// towards a wall would stand at his cap: it stands beyond the wall instead, outside, and looks back through it at him.
-/// Not a wall that he stands outside of, as under an awning, where the camera would go into the shop.
+/// or not; or with `outside` under the roof of the next building, in its room, as in the next shop of a row built
+/// wall to wall. A shop is a room of a few paces, where the camera behind a player who backs
+/// towards a wall would stand at his cap: it stands beyond the wall instead, outside or in the next shop, and looks
+/// back through it at him. Not a wall that he stands outside of, as under an awning, where the camera would go into
+/// the shop, nor one between two rooms of his own building.
 bool isRoomWallAcross(const engine::Collider& solid, Vec3 inside, Vec3 outside, LayerMask others);
 /// Whether the line from `player`, out in the open or under an awning, to `camera`, in a room, passes right through
 /// `solid` as through the room's wall: no thicker than a wall, reaching well over and under the line, with `camera`
@@ -63,10 +65,11 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// `isPillarAcross`) between the camera and the player's head, chest or hips are thinned the same way, they alone and
 /// not what they stand in, and one so near the camera that it stands from the bottom of the picture to its top goes
 /// out of it whole, since a ghost of it would be a band down the screen, as does one beside that line, nearer than
-/// he stands, that spans the picture so over a foe that crowds him; so is the wall of a room that he stands in,
-/// where the camera stands beyond it
+/// he stands, that spans the picture so; so is the wall of a room that he stands in,
+/// where the camera stands beyond it, outside or in the next shop
 /// (`isRoomWallAcross`), with the whole building, and so is the wall of a room that the camera has gone into, with
-/// him outside against it (`isOuterWallAcross`). So are the low things, a crate or a barrel, between it and his legs,
+/// him outside against it or in the next room (`isOuterWallAcross`).
+/// So are the low things, a crate or a barrel, between it and his legs,
 /// the pieces of a railing where it crosses them, and a ramp or a flight of stairs whose edge crosses them below his
 /// hips; so are the stout
 /// ones, a gateway's pier or a pillar, that stand right beside the camera, nearer than the player, and fill much of its
@@ -219,7 +222,7 @@ private:
     /// camera looks out at him through its front.
     void findRoomAroundCamera(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
     /// The stout posts and pillars on the line through the crosshair, up to `crosshairPostReach` past the player; those
-    /// that his shots would meet go into `inTheShot` too.
+    /// that his shots would meet go into `inTheShot` too, but for trees, which are left to the rest.
     void findPostsAtCrosshair(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
     /// The piers, pillars and stalls nearer than `playerDepth` that fill much of the view; a pier or a post among them
     /// that stands from the bottom of the picture to its top goes into `acrossTheView` too.

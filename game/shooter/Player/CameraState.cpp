@@ -135,14 +135,48 @@ constexpr float deathViewKillerBottom = 0.3f;
 constexpr float overheadHeight = 0.8f;
 constexpr float overheadAcross[] = {0.15f, 0.3f, 0.5f, 0.7f, 0.85f};
 constexpr float overheadShare = 0.75f;
+/// Where the death screen's title stands, across and from the bottom of the picture: "You died" and what killed him,
+/// over the body, and the skull over them. His killer may not stand under it, where it hid a foe that stood over the
+/// body.
+constexpr float deathTitleLeft = 0.36f;
+constexpr float deathTitleRight = 0.64f;
+constexpr float deathTitleBottom = 0.53f;
+constexpr float deathSkullLeft = 0.45f;
+constexpr float deathSkullRight = 0.55f;
+constexpr float deathSkullBottom = 0.72f;
+/// The share of a killer's girth, from his middle out, that has to stand clear of the title: the side of a big foe may
+/// reach under its ends, where the rest of him still shows.
+constexpr float killerGirthClear = 0.5f;
+/// Metres above his feet of a killer's head, where he has no head bone.
+constexpr float killerHeadHeight = 1.7f;
+/// Metres round the camera after a death within which nobody may stand, the killer or another: from inside the boss,
+/// or against it, the picture was half filled with its body drawn see-through.
+constexpr float characterRoom = 1.0f;
 /// Seconds between the looks that the camera takes, once it frames the body, at whether his killer is still in the
 /// picture: one that walks or leaps off after the kill, as the boss does, is framed anew where it has gone.
 constexpr float killerLookTime = 0.5f;
 
-/// Whether his killer stands in the picture at `at`, across and up from the lower left corner and how far ahead; and,
-/// with `clearOfButtons`, not where the buttons stand over him.
-bool killerInPicture(std::optional<Vec3> at, bool clearOfButtons) {
-    if (!at || at->z <= 0 || at->x < deathViewLeft || at->x > deathViewRight || at->y > deathViewTop) return false;
+/// Whether `at`, across and up from the lower left corner of the picture, lies under the death screen's title.
+bool underTitle(Vec3 at) {
+    const auto under = [&](float left, float right, float bottom) {
+        return at.x >= left && at.x <= right && at.y >= bottom;
+    };
+    return under(deathTitleLeft, deathTitleRight, deathTitleBottom) ||
+           under(deathSkullLeft, deathSkullRight, deathSkullBottom);
+}
+
+/// Whether his killer stands in the picture at `at`, across and up from the lower left corner and how far ahead; with
+/// `clearOfButtons`, not where the buttons stand over him; and with `clearOfTitle`, not under the title, where his
+/// head has to be in the picture too, though it may reach over the top of the part that the death view keeps him in,
+/// as a big foe's does, and his sides have only to keep clear of the title.
+bool killerInPicture(std::optional<Vec3> at, bool clearOfButtons, bool clearOfTitle,
+                     KillerPart part = KillerPart::Middle) {
+    if (!at || at->z <= 0 || (clearOfTitle && underTitle(*at))) return false;
+    if (part == KillerPart::Side) return true;
+    if (part == KillerPart::Head && !clearOfTitle) return true;
+    if (at->x < deathViewLeft || at->x > deathViewRight) return false;
+    if (part == KillerPart::Head) return at->y <= 1;
+    if (at->y > deathViewTop) return false;
     const bool besideButtons = at->x < deathButtonsLeft || at->x > deathButtonsRight;
     return at->y >= (besideButtons || !clearOfButtons ? deathViewKillerBottom : deathButtonsTop);
 }
@@ -569,7 +603,10 @@ void NoMovementState::OnUpdate() {
         const Body fallen = fallenBody();
         // Where no view frames him, it looks again once he has moved on.
         const bool movedOn = fallen.killer && (!killerMissedAt || distance(*killerMissedAt, *fallen.killer) > 1);
-        if (movedOn && !showsKiller(fallen)) {
+        if (crowds(brackwaterCamera->cameraTransform->position())) {
+            // Somebody has come to stand against the camera: the boss, say, that walks round after the kill.
+            if (const std::optional<View> view = framing(fallen)) drawTo(*view);
+        } else if (movedOn && !showsKiller(fallen)) {
             const std::optional<View> view = framingWithKiller(fallen);
             killerMissedAt = view ? std::nullopt : fallen.killer;
             if (view) drawTo(*view);
@@ -591,19 +628,40 @@ void NoMovementState::drawTo(const View& view) {
 
 bool NoMovementState::showsKiller(const Body& fallen) const {
     const Camera& camera = *brackwaterCamera->camera();
-    const auto inPicture = [&](Vec3 point) { return killerInPicture(camera.worldToViewport(point), false); };
     const Vec3 eye = camera.transform().position();
     // Nor has he come to stand over the body, between it and the camera.
     const bool overBody = Physics::castRay(eye, fallen.middle - eye, distance(eye, fallen.middle),
                                            LayerMask::named({"Npc"}), Triggers::Ignore)
                               .has_value();
-    return inPicture(*fallen.killer) && inPicture(*fallen.killer - Vec3::up * killerChest) &&
+    return std::ranges::all_of(killerOutline(fallen, *fallen.killer, camera.transform().right()),
+                               [&](const std::pair<Vec3, KillerPart>& point) {
+                                   return killerInPicture(camera.worldToViewport(point.first), false, false,
+                                                          point.second);
+                               }) &&
            seesFrom(eye, *fallen.killer) && !overBody;
+}
+
+List<std::pair<Vec3, KillerPart>> NoMovementState::killerOutline(const Body& fallen, Vec3 chest, Vec3 across) {
+    const Vec3 feet = chest - Vec3::up * killerChest;
+    const Vec3 head = fallen.killerHead ? *fallen.killerHead : feet + Vec3::up * killerHeadHeight;
+    const Vec3 aside = across * (fallen.killerGirth * killerGirthClear);
+    List<std::pair<Vec3, KillerPart>> outline;
+    for (const Vec3 point : {feet, chest, head}) {
+        outline.add({point, point == head ? KillerPart::Head : KillerPart::Middle});
+        outline.add({point - aside, KillerPart::Side});
+        outline.add({point + aside, KillerPart::Side});
+    }
+    return outline;
+}
+
+bool NoMovementState::crowds(Vec3 eye) {
+    static const LayerMask standing = LayerMask::named({"Npc"});
+    return !Physics::overlapSphere(eye, characterRoom, standing, Triggers::Ignore).empty();
 }
 
 NoMovementState::Body NoMovementState::fallenBody() const {
     const Transform& player = *brackwaterCamera->target;
-    Body body{player.position() + Vec3::up * fallenBodyHeight, Vec3::zero, {}, std::nullopt, std::nullopt};
+    Body body{player.position() + Vec3::up * fallenBodyHeight};
     // The body's own outline, as it lies, where it has one: from head to foot along its longer side.
     std::optional<Bounds> outline;
     for (const Ref<SkinnedMeshRenderer>& skin : player.getComponentsInChildren<SkinnedMeshRenderer>()) {
@@ -644,10 +702,14 @@ NoMovementState::Body NoMovementState::fallenBody() const {
     const Ref<PlayerBehaviour> behaviour = PlayerBehaviour::instance;
     if (const Ref<Transform> attacker = behaviour ? behaviour->LastHarm().attacker : nullptr) {
         const Ref<CombatUnit> unit = attacker->getComponentInParent<CombatUnit>();
-        const Transform& killer = unit ? unit->transform() : *attacker;
+        const Ref<Transform> killerBody = unit ? &unit->transform() : attacker;
+        const Transform& killer = *killerBody;
         const Vec3 chest = killer.position() + Vec3::up * killerChest;
         if (distance(chest, body.middle) <= killerFramingReach) {
             body.killer = chest;
+            body.killerBody = killerBody;
+            if (const Ref<Collider> solid = killer.getComponent<Collider>())
+                body.killerGirth = std::max(solid->bounds().extents.x, solid->bounds().extents.z);
             const Ref<Animator> animator = killer.getComponentInChildren<Animator>();
             if (const Ref<Transform> head =
                     animator && animator->isHumanoid() ? animator->bone(HumanBone::Head) : nullptr)
@@ -700,10 +762,13 @@ const NoMovementState::Search NoMovementState::searches[] = {
 };
 
 std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Body& fallen) const {
-    // Clear of the buttons where a view shows him so, else partly behind them.
-    for (const bool clearOfButtons : {true, false})
-        for (const Search& search : searches)
-            if (const std::optional<View> both = framingOf(fallen, search, clearOfButtons)) return both;
+    // Clear of the title and the buttons where a view shows him so, else partly behind the buttons, which hide less
+    // of him than the title over his head and chest; only where no view keeps him clear of the title, under it.
+    for (const bool clearOfTitle : {true, false})
+        for (const bool clearOfButtons : {true, false})
+            for (const Search& search : searches)
+                if (const std::optional<View> both = framingOf(fallen, search, clearOfButtons, clearOfTitle))
+                    return both;
     return std::nullopt;
 }
 
@@ -711,15 +776,17 @@ std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen
     // His killer is framed with him from as close as it takes; only where no view shows both does the body do alone.
     if (const std::optional<View> both = framingWithKiller(fallen)) return both;
     if (!fallen.killer) return std::nullopt;
-    for (const Search& search : searches)
-        if (const std::optional<View> alone =
-                framingOf({fallen.middle, fallen.half, fallen.limbs, std::nullopt, std::nullopt}, search))
-            return alone;
+    Body alone = fallen;
+    alone.killer.reset();
+    alone.leftOut = fallen.killer;
+    for (const bool clearOfTitle : {true, false})
+        for (const Search& search : searches)
+            if (const std::optional<View> view = framingOf(alone, search, false, clearOfTitle)) return view;
     return std::nullopt;
 }
 
 std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fallen, const Search& search,
-                                                                bool clearOfButtons) const {
+                                                                bool clearOfButtons, bool clearOfTitle) const {
     const Vec3 body = fallen.middle;
     const std::optional<Vec3> killer = fallen.killer;
     const Camera& camera = *brackwaterCamera->camera();
@@ -766,7 +833,9 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         // The way from above the body out to the camera is open, and nothing stands close round it.
         const Vec3 above = body + Vec3::up * fallenBodyHeight;
         if (wallAlong(above, view.position - above, distance(above, view.position), walls)) return false;
-        if (!Physics::overlapSphere(view.position, search.room, walls, Triggers::Ignore).empty()) return false;
+        if (!Physics::overlapSphere(view.position, search.room, walls, Triggers::Ignore).empty() ||
+            crowds(view.position))
+            return false;
         const float depth = distance(view.position, body);
         for (const float across : overheadAcross) {
             const Vec3 way((across - 0.5f) * 2 * tanHalf * camera.aspect(), (overheadHeight - 0.5f) * 2 * tanHalf, 1);
@@ -788,12 +857,28 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         if (Physics::castRay(view.position, body - view.position, distance(view.position, body), standing,
                              Triggers::Ignore))
             return false;
-        if (!killer) return true;
-        // His head as well as his chest: a tall foe's stands high over it, where a post or a beam that the chest
-        // clears can hide it.
+        if (!killer) {
+            // A killer that the view leaves out does not stand under its title either, where he is in the picture.
+            return !clearOfTitle || !fallen.leftOut ||
+                   std::ranges::none_of(killerOutline(fallen, *fallen.leftOut, across),
+                                        [&](const std::pair<Vec3, KillerPart>& point) {
+                                            const std::optional<Vec3> at = inView(view, point.first);
+                                            return at && underTitle(*at);
+                                        });
+        }
+        // The whole of him, his girth too, clear of the title and of the bars; and his head as well as his chest in
+        // sight: a tall foe's stands high over it, where a post or a beam that the chest clears can hide it.
         const Vec3 killerFeet = *killer - Vec3::up * killerChest;
-        return killerInPicture(inView(view, *killer), clearOfButtons) &&
-               killerInPicture(inView(view, killerFeet), clearOfButtons) && seesFrom(view.position, *killer) &&
+        if (!std::ranges::all_of(killerOutline(fallen, *killer, across), [&](const std::pair<Vec3, KillerPart>& point) {
+                return killerInPicture(inView(view, point.first), clearOfButtons, clearOfTitle, point.second);
+            }))
+            return false;
+        // Nor does another who stands nearer hide him.
+        const auto another = [&](const RayHit& hit) { return !hit.transform()->isWithin(fallen.killerBody); };
+        if (Physics::castRay(view.position, *killer - view.position, distance(view.position, *killer), standing,
+                             Triggers::Ignore, another))
+            return false;
+        return seesFrom(view.position, *killer) &&
                (!fallen.killerHead || seesFrom(view.position, *fallen.killerHead)) &&
                !besidePost(view, lerp(body, killerFeet, 0.5f));
     };

@@ -4,7 +4,8 @@
 
 namespace engine {
 class Collider;
-}
+class Transform;
+}  // namespace engine
 
 namespace Brackwater {
 
@@ -124,8 +125,12 @@ private:
     Vec3 cachedPivotLocalPos;
 };
 
+/// Of a killer that the death view frames: his middle, from his feet to his chest; his head; a side of him.
+enum class KillerPart { Middle, Head, Side };
+
 /// Frozen for good, once it has drawn back to frame the fallen player, and his killer where he is near: clear of the
-/// bars along the top and the bottom of the screen, and with no post or wall between.
+/// bars along the top and the bottom of the screen and of its title, and with no post or wall between, nor anybody
+/// close round the camera.
 class NoMovementState : public CameraState {
 public:
     using CameraState::CameraState;
@@ -145,6 +150,10 @@ private:
         List<Vec3> limbs;  ///< Its head, hips, hands and feet as they lie, where it has such bones.
         std::optional<Vec3> killer;  ///< His chest, where he is near.
         std::optional<Vec3> killerHead;  ///< Where he has one: a tall foe's stands high over his chest.
+        Ref<engine::Transform> killerBody;  ///< What he stands for, where he is near.
+        float killerGirth = 0;  ///< Metres from his middle to his side.
+        /// His chest, where the view leaves him out, but is not to show him under its title.
+        std::optional<Vec3> leftOut;
     };
     struct Search;
     static const Search searches[3];
@@ -156,10 +165,17 @@ private:
     std::optional<View> framingWithKiller(const Body& fallen) const;
     /// The killer's chest and feet lie in the part of the picture that the death view keeps him in.
     bool showsKiller(const Body& fallen) const;
+    /// His feet, his chest and his head, each at his middle and at either side across the picture, `across` being its
+    /// right; each with the part of him that it is.
+    static List<std::pair<Vec3, KillerPart>> killerOutline(const Body& fallen, Vec3 chest, Vec3 across);
+    /// Somebody stands within `characterRoom` of the camera at `eye`.
+    static bool crowds(Vec3 eye);
     /// Begins to draw from where the camera stands to `view`.
     void drawTo(const View& view);
-    /// With `clearOfButtons`, the killer stands where the buttons of the screen after a death leave him in sight.
-    std::optional<View> framingOf(const Body& fallen, const Search& search, bool clearOfButtons = false) const;
+    /// With `clearOfButtons` and `clearOfTitle`, the killer stands where the buttons of the screen after a death, and
+    /// its title, leave him in sight.
+    std::optional<View> framingOf(const Body& fallen, const Search& search, bool clearOfButtons = false,
+                                  bool clearOfTitle = false) const;
     /// Nothing stands between `eye` and `point`, unless within `against` metres of the point.
     bool seesFrom(Vec3 eye, Vec3 point, float against = 0) const;
 

@@ -284,7 +284,8 @@ private:
     /// A live foe within `threatDistance` with a way to him, or a gunman that sees him within its gun's reach, has the
     /// player as its target.
     bool isHunted() const;
-    /// Whether `foe` has a way on foot to him no longer than `threatWay`, or stands where no way can be told.
+    /// Whether `foe` has a way on foot to him no longer than `threatWay`, or stands where no way can be told and no
+    /// wall stands between them.
     bool hasWayToHim(const ZombieBehaviour& foe) const;
     /// Turns him, as he dies, to the nearest heading in which he falls back clear of walls, rather than into one.
     void turnToRoomForFall();

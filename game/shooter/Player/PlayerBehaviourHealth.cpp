@@ -77,6 +77,14 @@ bool walledOff(const CombatUnit& foe, Vec3 chest) {
     return Physics::castRay(eyes, chest - eyes, distance(eyes, chest), walls, Triggers::Ignore).has_value();
 }
 
+/// Metres along the ground within which the start of a way lies where one stands: one found farther off starts from
+/// the nearest ground that can be walked on, not from him.
+constexpr float wayEndReach = 0.6f;
+
+bool isOnWay(Vec3 end, Vec3 feet) {
+    return distance(end.withY(0), feet.withY(0)) <= wayEndReach;
+}
+
 /// Whether a live NPC within `metres` of the player passes `test`.
 template <class Test>
 bool anyFoeWithin(const PlayerBehaviour& player, float metres, Test test) {
@@ -124,9 +132,16 @@ bool PlayerBehaviour::IsUnderAttack() const {
 }
 
 bool PlayerBehaviour::hasWayToHim(const ZombieBehaviour& foe) const {
-    // Off the ground that one walks on, as on a crate, no way can be told, and it counts.
-    const NavigationPath way = Navigation::findPath(foe.transform().position(), transform().position());
-    return !way.exists() || (way.status == PathStatus::Complete && way.length() <= threatWay);
+    const Vec3 from = foe.transform().position();
+    const Vec3 to = transform().position();
+    const NavigationPath way = Navigation::findPath(from, to);
+    if (way.exists() && isOnWay(way.corners.front(), from))
+        return way.status == PathStatus::Complete && way.length() <= threatWay;
+    // Off the ground that one walks on, as on a crate, no way can be told: a way found for a foe there runs from the
+    // nearest ground that can be walked on, which may lie across a wall. It counts unless a wall stands between, as for
+    // one beyond the wall at the edge of the town, which never gets to him.
+    const Ref<CombatUnit> unit = foe.CombatUnitMy();
+    return !unit || !walledOff(*unit, to + Vec3::up * shooterChest);
 }
 
 bool PlayerBehaviour::isHunted() const {

@@ -42,6 +42,9 @@ void PlayerBehaviour::takeStartingWeapon() {
         SetCurrentWeapon(slot);
     else
         HideCurrentWeapon();
+    // Nothing is drawn yet to keep its trigger through the clip: the one of what comes shows from the first frame, as
+    // the fire button does.
+    if (uiHitButton) uiHitButton->object().setActive(unarmed);
 }
 
 void PlayerBehaviour::ValidateWeapons() {
@@ -74,7 +77,6 @@ void PlayerBehaviour::SetCurrentWeaponUtiliy(int weaponIndex) {
 void PlayerBehaviour::ChangeWeaponUtility(bool hideWeapon) {
     shotWaiting = false;
     stopAiming();
-    if (uiHitButton) uiHitButton->object().setActive(hideWeapon);
     if (handHitWeapons) handHitWeapons->SetIsActive(hideWeapon);
     sounds.PlaySound(sounds.ChangeWeaponSound);
     animator->setTrigger(animationParameters.changeWeaponTrigger);
@@ -94,6 +96,10 @@ void PlayerBehaviour::UnequipEvent() {
     // Aiming can begin in the frame between a change and the start of its clip.
     stopAiming();
     showCurrentWeapon(false);
+    // The trigger under the thumb changes with what is in the hands, as the fire button and the ammunition counter
+    // do below: put up at the start of the change, the fists' would leave the gun that is still drawn without its own
+    // for the first part of the clip, and taken down then, the fists or the bat would have none at all.
+    if (uiHitButton) uiHitButton->object().setActive(unarmed);
     if (unarmed) {
         SetCurrentWeaponIndex(noWeapon);
         weaponSettings.CurrentWeapon = nullptr;

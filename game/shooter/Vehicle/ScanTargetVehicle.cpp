@@ -183,6 +183,7 @@ void ScanTargetVehicle::onEnable() {
 
 void ScanTargetVehicle::hideHints() {
     askedFar = nullptr;
+    askedHint = nullptr;
     for (const Ref<SceneObject> hint : {undiscoveredHint, relockedHint, wreckHint, farHint})
         if (hint) hint->setActive(false);
 }
@@ -199,10 +200,13 @@ void ScanTargetVehicle::onUpdate() {
     if (inVehicle || GameManager::IsGamePaused || objButtonInVehicle->active() || !askedToGetIn()) return;
 
     // The enter button is not there to press: the hint of the thing in sight, read or not, says why at once.
+    // The car under the crosshair, however far; else the nearest one about the player, which he stands by without
+    // aiming at it.
     hintsSaid.clear();
-    const Sighting far = judge(seenBeyondPlayer(askDistance));
-    askedFar = nullptr;
-    if (far.vehicle && far.discovered) askedFar = far.vehicle->transform();
+    Sighting asked = judge(seenBeyondPlayer(askDistance));
+    if (!asked.vehicle) asked = judge(nearestVehicleAround(askAroundDistance));
+    askedFar = asked.vehicle ? Ref<Transform>(asked.vehicle->transform()) : nullptr;
+    askedHint = whyNot(asked);
     OnScanTarget();
 }
 
@@ -238,9 +242,9 @@ void ScanTargetVehicle::OnScanTarget() {
         due = wreckHint;
         about = sighting.wreckSeen;
     } else if (askedFar && !found) {
-        const Sighting far = inVehicle ? Sighting{} : judge(seenBeyondPlayer(askDistance));
-        if (!far.vehicle || far.vehicle->transform() != askedFar) askedFar = nullptr;
-        due = askedFar ? farHint : nullptr;
+        const Sighting asked = inVehicle ? Sighting{} : askedSighting();
+        if (!asked.vehicle || whyNot(asked) != askedHint) askedFar = nullptr;
+        due = askedFar ? askedHint : nullptr;
         about = askedFar;
     }
     if (found) askedFar = nullptr;
@@ -324,6 +328,38 @@ Ref<Transform> ScanTargetVehicle::nearestFacedVehicle() const {
         }
     }
     return nearest;
+}
+
+Ref<Transform> ScanTargetVehicle::nearestVehicleAround(float reach) const {
+    const Vec3 feet = objPlayer->transform().position();
+    Ref<Transform> nearest;
+    float nearestDistance = infinity;
+    for (const Ref<Collider> collider : Physics::overlapSphere(feet, reach, layerMask, Triggers::Hit)) {
+        if (!collider->getComponentInParent<VehicleInput>()) continue;
+        const float away = distance(collider->closestPoint(feet), feet);
+        if (away >= nearestDistance) continue;
+        const Ref<Transform> hull = collider->body() ? collider->body()->transform() : collider->transform();
+        if (!judge(hull).vehicle) continue;
+        nearestDistance = away;
+        nearest = hull;
+    }
+    return nearest;
+}
+
+Ref<SceneObject> ScanTargetVehicle::whyNot(const Sighting& sighting) const {
+    if (!sighting.vehicle) return nullptr;
+    if (sighting.discovered) return farHint;
+    return sighting.findable ? undiscoveredHint : relockedHint;
+}
+
+ScanTargetVehicle::Sighting ScanTargetVehicle::askedSighting() const {
+    const Ref<PlayerBehaviour> player = objPlayer->getComponent<PlayerBehaviour>();
+    if (player && !player->IsAlive()) return {};
+    const Sighting seen = judge(seenBeyondPlayer(askDistance));
+    if (seen.vehicle && seen.vehicle->transform() == askedFar) return seen;
+    const Sighting around = judge(nearestVehicleAround(askAroundDistance));
+    if (around.vehicle && around.vehicle->transform() == askedFar) return around;
+    return {};
 }
 
 ScanTargetVehicle::Sighting ScanTargetVehicle::judge(Ref<Transform> seen) const {

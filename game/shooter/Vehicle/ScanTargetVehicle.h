@@ -45,6 +45,9 @@ public:
     /// The card that tells of a find: the hints wait while it is up, lest they seem to be about the thing it names.
     Ref<SceneObject> findCard;
     float askDistance = 30;  ///< Metres from the camera within which a car that the player asks for is told of.
+    /// Metres from the player to a car's body within which the keys that ask to get in tell of it, whichever way he
+    /// faces, when there is none under the crosshair: standing by one, a player presses F without aiming at it.
+    float askAroundDistance = 8;
     /// Keys that ask to get in: the enter button's own, and the one that players reach for by habit. At a car that
     /// the player cannot get into they say again why, after its hint has been read; not while a button on the screen
     /// answers to the key, as a question's does to E.
@@ -101,6 +104,12 @@ private:
     Sighting vehicleInSight() const;
     Ref<Transform> seenBeyondPlayer(float reach) const;
     Ref<Transform> nearestFacedVehicle() const;
+    /// The nearest friendly vehicle whose body lies within `reach` of the player, whichever way he faces.
+    Ref<Transform> nearestVehicleAround(float reach) const;
+    /// A car that the player asked about and may not get into yet, while it stays in sight or about him.
+    Sighting askedSighting() const;
+    /// The hint that tells why the player cannot get into this car, if he cannot.
+    Ref<SceneObject> whyNot(const Sighting& sighting) const;
     Sighting judge(Ref<Transform> seen) const;
     bool isDrawnUnderCrosshair(const SceneObject& wreck) const;
     /// The hint that is due about a thing, while it has not yet been up for `hintTime` since the player came up to it.
@@ -119,7 +128,10 @@ private:
     RoutineHandle coroutineScanTarget;
     bool inVehicle = false;
     List<HintSaid> hintsSaid;  ///< Forgotten once the player has gone off from what they were about.
-    Ref<Transform> askedFar;  ///< A found car beyond reach that the player asked to get into, while it stays in sight.
+    /// A car that the player asked to get into and may not: found but beyond reach, or of a kind still to be found.
+    Ref<Transform> askedFar;
+    /// What was said of it then: once that no longer holds, as when it is found, it is done.
+    Ref<SceneObject> askedHint;
     Shared<IAnalyticsProvider> _analyticsProvider;
 };
 

@@ -254,6 +254,26 @@ TEST_F(MeshDrawingTest, AFadedRendererShowsOnlyItsNearestFacesAndStillCastsItsSh
     EXPECT_EQ(Graphics::statistics().shadowTriangles, shadowTriangles);
 }
 
+TEST_F(MeshDrawingTest, AFadedThingShowsThroughAWideFadedOneInFrontOfIt) {
+    camera.backgroundColor = Color::blue;
+    // So wide that its far corners lie further off than the box behind it, as a building's do round the camera.
+    MeshRenderer& wall = place(Primitive::Quad, {0, 0, 2}, Color::green);
+    wall.transform().setLocalScale(Vec3::one * 40);
+    MeshRenderer& box = place(Primitive::Cube, ahead, Color::red);
+    wall.shownShare = 0.3f;
+    box.shownShare = 0.6f;
+    const Color seen = colorAt(ahead);
+    EXPECT_GT(seen.r, 0.3f);
+    EXPECT_GT(seen.g, 0.15f);
+
+    // A small faded thing in front of a wide one still goes over it.
+    box.transform().setPosition({0, 0, 1});
+    wall.transform().setPosition({0, 0, 8});
+    const Color over = colorAt(ahead);
+    EXPECT_GT(over.r, 0.3f);
+    EXPECT_GT(over.g, 0.06f);
+}
+
 TEST_F(MeshDrawingTest, ATransparentSurfaceFadesByItsColoursAlphaWhateverItsBlend) {
     camera.backgroundColor = Color::blue;
     MeshRenderer& front = place(Primitive::Quad, {0, 0, 2}, Color::red, Shading::Transparent);

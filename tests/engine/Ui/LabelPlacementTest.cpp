@@ -185,6 +185,19 @@ TEST_F(LabelPlacementTest, LabelsKeepOutOfTheHudAndTheNearerWinsWhileTheFarOnesF
     EXPECT_FALSE(LabelPlacement::of(*outOfSight->getComponent<Canvas>()));
 }
 
+TEST_F(LabelPlacementTest, WhatLiesBelowAPartLeftOutIsNotReadAsTheHud) {
+    // Bars that a component places by these rules itself, on a panel of the HUD beside its other pictures.
+    show(R"(
+  Bar: {Widget: {anchor: Top, offset: [0, -10], size: [400, 60]}, Picture: }
+  Bars: {Widget: {anchor: Fill}, children: {Plate: {Widget: {size: [132, 44]}, Picture: }}})");
+    runFrames();
+    ASSERT_EQ(widgetRects(screen).count(), 2);
+
+    const List<Rect> hud = widgetRects(screen, {Ref(*canvas->transform().findDescendant("Bars"))});
+    ASSERT_EQ(hud.count(), 1);
+    EXPECT_EQ(hud[0], (Rect{440, 650, 400, 60}));
+}
+
 TEST_F(LabelPlacementTest, ALabelThatAButtonComesUpOverGoesAtOnceRatherThanFadingUnderIt) {
     // The button is too large to step out of; a label beside it keeps its place.
     show(R"(

@@ -205,6 +205,35 @@ TEST_P(VehicleTest, TheCameraFadesAPostThatItStandsByButNotACharacter) {
     EXPECT_EQ(figure.shownShare, 1);
 }
 
+TEST_P(VehicleTest, TheCameraFadesACaseThatItPassesCloseByButNotABuilding) {
+    VehicleCamera& camera = make<VehicleCamera>();
+    camera.target = car->transform();
+    camera.propSize = 2;
+    runFrames();
+    const Vec3 eye = camera.transform().position();
+    const auto drawnOn = [](Collider& collider) -> MeshRenderer& {
+        MeshRenderer& drawn = collider.object().addComponent<MeshRenderer>();
+        drawn.setMesh(Mesh::primitive(Primitive::Cube));
+        return drawn;
+    };
+    // A packing case a step to the side of the camera.
+    MeshRenderer& packingCase = drawnOn(box(eye + Vec3{1.2f, -0.5f, 0}, {1.5f, 1.5f, 1.5f}, "Case"));
+    // A step as small as a case on the other side, with the hall that it belongs to on the same object.
+    BoxCollider& step = box(eye + Vec3{-1.2f, -1, 0}, {1, 0.3f, 1}, "Hall");
+    BoxCollider& hall = step.object().addComponent<BoxCollider>();
+    hall.setCenter({-6, 2, 0});
+    hall.setSize({10, 6, 10});
+    MeshRenderer& building = drawnOn(step);
+    runFrames();
+    EXPECT_LT(packingCase.shownShare, 0.5f);
+    EXPECT_EQ(building.shownShare, 1);
+
+    // One a few strides off stays whole.
+    MeshRenderer& farCase = drawnOn(box(eye + Vec3{4, -0.5f, 0}, {1.5f, 1.5f, 1.5f}, "FarCase"));
+    runFrames();
+    EXPECT_EQ(farCase.shownShare, 1);
+}
+
 TEST_P(VehicleTest, TheMotorIsHeardWhileDrivenAndACrashWhenItHappens) {
     const auto clip = makeShared<AudioClip>(std::vector<std::int16_t>(8000), 1, 8000);
     car->object().addComponent<VehicleSound>().motor = clip;

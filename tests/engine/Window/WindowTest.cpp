@@ -87,6 +87,23 @@ TEST_F(WindowTest, TheCursorComesBackInTheMiddleWhenTheLockGoes) {
     EXPECT_EQ(Input::mousePosition(), Vec2(210, 150));
 }
 
+// The same motion turns the view as far however it comes: each of the events that reach the window within one frame
+// counts, equal ones too, and none is cut short where the pointer would stand at the window's edge.
+TEST_F(WindowTest, EveryLockedMotionOfAFrameCountsInFull) {
+    Input::setCursorLocked(true);
+    runFrames();
+    const std::pair<int, int> moves[] = {{300, 300}, {399, 300}, {399, 300}, {0, -700}, {399, 130}, {399, 350}};
+    for (const auto& [x, byX] : moves) {
+        const SDL_Event event{.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = 100, .xrel = byX, .yrel = -5}};
+        SDL_PushEvent(const_cast<SDL_Event*>(&event));
+    }
+    runFrames();
+    EXPECT_EQ(Input::mouseDelta(), Vec2(680, 30));
+
+    send({.motion = {.type = SDL_MOUSEMOTION, .x = 399, .y = 100, .xrel = 300}});
+    EXPECT_EQ(Input::mouseDelta(), Vec2(300, 0));
+}
+
 TEST_F(WindowTest, LosingTheFocusPausesAndLetsGoAndClosingQuits) {
     sendKey(SDL_SCANCODE_W);
     send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});

@@ -27,6 +27,8 @@ struct Surface {
     static Surface sprite(Shared<Texture> texture, bool onTop = false);
 
     bool isSeeThrough() const { return letsLightThrough() || opacity < 1; }
+    /// Its depth goes down before its colours, so that of a hologram or a faded solid only the nearest faces show.
+    bool hidesItsInnerFaces() const { return shading == Shading::Hologram || opacity < 1; }
     /// See-through by its material, so that it casts no shadow; a faded solid still does.
     bool letsLightThrough() const { return blend == Blend::Alpha || blend == Blend::Additive || onTop; }
     bool operator==(const Surface&) const = default;

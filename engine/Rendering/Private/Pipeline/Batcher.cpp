@@ -38,8 +38,12 @@ void Batcher::prepare(std::span<const RenderItem> items, const SceneView* view) 
             (item.surface.isSeeThrough() ? seeThroughItems : solidItems).push_back(&item);
     }
     std::ranges::stable_sort(solidItems, {}, &RenderItem::depth);
+    // A faded thing lays down its depth before its colours, and so hides what is drawn after it behind it. It goes by
+    // its near side: a building faded round the camera, whose far corners lie beyond the player in it, comes after
+    // his faded figure instead of blotting it out.
     std::ranges::stable_sort(seeThroughItems, {}, [](const RenderItem* item) {
-        return std::tuple(item->surface.onTop, item->sortingOrder, -item->depth);
+        const float depth = item->surface.hidesItsInnerFaces() ? item->nearDepth : item->depth;
+        return std::tuple(item->surface.onTop, item->sortingOrder, -depth);
     });
 
     const std::optional<Viewpoint> eye = cullingPoint(view, view ? &view->volume() : nullptr);

@@ -59,7 +59,8 @@ void RenderQueue::add(Triangles& triangles, Surface surface, const Sighting& sig
     const float depth =
         distance(sighting.bounds.center, view().volume().pose.origin) + sighting.bounds.extents.length();
     triangles.noteDrawn();
-    queued.push_back({&triangles, std::move(surface), depth, sighting.sortingOrder, sighting.inPicture, castsShadow});
+    queued.push_back({&triangles, std::move(surface), depth, sighting.distance, sighting.sortingOrder,
+                      sighting.inPicture, castsShadow});
 }
 
 void RenderQueue::add(const DrawList& list, const DrawListPlacement& placement) {

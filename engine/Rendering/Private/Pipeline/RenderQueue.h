@@ -23,6 +23,7 @@ struct RenderItem {
     Triangles* triangles = nullptr;
     Surface surface;
     float depth = 0;  ///< Of its far side, so that grounds and seas count as lying behind what stands in them.
+    float nearDepth = 0;  ///< Of its near side.
     int sortingOrder = 0;
     bool inPicture = true;
     bool castsShadow = false;

@@ -196,7 +196,7 @@ void ScenePainter::drawBatches(const std::vector<Batch>& batches, const QualityS
         if (surface.stippled) program.set("stipple", {surface.shownShare, surface.stippleSize, 0, 0});
         if (surface.opacity < 1) program.set("fade", {surface.opacity, 0, 0, 0});
         applyState(surface);
-        if (surface.shading == Shading::Hologram || surface.opacity < 1) {
+        if (surface.hidesItsInnerFaces()) {
             // Its depth goes first, so that its inner faces do not show: what shows through is only what lies behind.
             glDepthMask(GL_TRUE);
             glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);

@@ -128,7 +128,10 @@ void BaseNPC::fightInTurn(MeleeTurns& turns, float gap, float reach) {
     // Out of turn: in the picture, or where there is no room to go round, it waits at its stop distance; otherwise it
     // goes round to where the player can see it.
     const std::optional<Vec3> place = turns.IsSeen(*ZB()) ? std::nullopt : turns.WaitingPlace(*ZB(), reach);
-    if (!place && gap > reach + turns.standOff) return StateMoveRunToEnemy();
+    // Its stop distance is measured over the ground, as its place is: below him on a ramp or stairs, the height between
+    // them would send it running in to the foot of them.
+    const Vec3 apart = ZB()->CombatUnit()->transform().position() - position();
+    if (!place && Vec3(apart.x, 0, apart.z).length() > reach + turns.standOff) return StateMoveRunToEnemy();
     // Short of its place inside his figure, however thinned, it would hold its blows there for good: it goes all the
     // way.
     const float shortOf = turns.IsInFigure(*ZB()) ? onItsPlace : atItsPlace;
