@@ -206,8 +206,9 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
     record.steppingOutSince.reset();
     // Out of its reach of him, with no way over the ground to within it, as on the ground below the ramp or the
     // stairs that he stands on, it would run in to the foot of them, at his side or under the stick, and stand there
-    // for good: it holds no turn, and waits at its place, where he sees it.
-    if (!isWithinItsReach(attacker) && !hasWayToHim(attacker, record)) {
+    // for good: it holds no turn, and waits at its place, where he sees it. Not a leap, which comes down on him up
+    // there as it does on the flat.
+    if (handToHand && !isWithinItsReach(attacker) && !hasWayToHim(attacker, record)) {
         record.hasTurn = false;
         record.mayStrikeUnseen = false;
         return false;
