@@ -43,6 +43,9 @@ constexpr float withinReach = 0.9f;
 /// Seconds for which an attacker settled at its place keeps it behind the player's figure, where his turn off it has
 /// put it, for him to turn back onto it, holding its blows there.
 constexpr float turnBackTime = 1.5f;
+/// Seconds for which the step round beside the player by an attacker's own side may find no ground, while a shorter
+/// one on that side does, before it turns back the other way round him.
+constexpr float turnBackAfter = 0.2f;
 /// Seconds for which one that ends a lull from inside the player's figure, or from between the camera and him, steps
 /// out of the way before it strikes wherever it has got to.
 constexpr float stepOutTime = 1;
@@ -1237,11 +1240,32 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
     };
     // Where no place in the picture has ground, it has no way round.
     std::optional<Vec3> place = noneInView ? std::nullopt : stepRound(level(toward));
+    // Come round to his side, where the step would end beside a stand or sandbags, a shorter step on by its own side
+    // for a moment, over ground that it reaches straight: turned back the other way round at once for a step that
+    // finds no ground for a frame, it would make for his back while the way on to the crosshair still led it forward,
+    // and stand at his left between the two until the lull ended.
+    const bool besideHim = dot(from, -sightLine()) < atHisBack;
+    if (record) {
+        if (place || way == 0 || !besideHim)
+            record->ownWayBarredSince.reset();
+        else if (!record->ownWayBarredSince)
+            record->ownWayBarredSince = Time::now();
+    }
+    if (!noneInView && !place && way != 0 && besideHim && record &&
+        Time::now() - *record->ownWayBarredSince < turnBackAfter)
+        for (float step = roundStep / 2; !place && step >= roundStep / 4; step /= 2) {
+            const std::optional<Vec3> there = Navigation::nearestPoint(
+                centre + level(Quat::angleAxis(way * step, Vec3::up) * from) * roundRadius, roomAround);
+            if (there && isShortWay(feet, *there)) place = there;
+        }
     // From his back, where a stand or a crate takes that way, the other way round him: only walls at both sides, as
     // in an alley, leave it none.
     if (!noneInView && !place && way != 0) {
         place = stepRound(level(Quat::angleAxis(-way * roundStep, Vec3::up) * from));
-        if (place && record) record->side = -side;
+        if (place && record) {
+            record->side = -side;
+            record->ownWayBarredSince.reset();
+        }
     }
     // A crate or a rail on the way round, as on a quay: a shorter step, and at last the place itself, which the way
     // there leads round the crate to, rather than none, which would leave it to strike from out at his shoulder. Only

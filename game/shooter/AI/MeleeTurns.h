@@ -199,6 +199,9 @@ private:
         bool hasTurn = false;
         bool mayStrikeUnseen = false;  ///< It has waited long enough out of sight, until its blow lands.
         bool cornered = false;  ///< A wall left it no way round to its waiting place when last it looked for one.
+        /// Game seconds since when, beside the player, its step round him by its own side has found no ground; unset
+        /// while it finds some, or at his back.
+        std::optional<float> ownWayBarredSince;
         /// What left it no way round is low or small, a flower bed, a bench or a lamp, over which the player sees it
         /// and turns onto it, not the walls of an alley that hide it.
         bool inClutter = false;
