@@ -152,9 +152,10 @@ TEST_F(HomeMenuTest, WhileTheListIsShownTheDigitKeysChooseTheEntriesOfTheirNumbe
     addScene("Range", "range.yaml");
     const int range = Scenes::count() - 1;
     // The second is not listed, and the third is the second entry of the list: 3 chooses it, 2 nothing.
-    homeMenu& menu = openHome(fmt::format("[{{Name: Yard, sceneNumber: 99}}, {{Name: Hidden, sceneNumber: 99, "
-                                          "addSceneToList: false}}, {{Name: Range, sceneNumber: {}}}]",
-                                          range));
+    homeMenu& menu =
+        openHome(fmt::format("[{{Name: Yard, sceneNumber: 99}}, {{Name: Hidden, sceneNumber: 99, "
+                             "addSceneToList: false}}, {{Name: Range, sceneNumber: {}}}]",
+                             range));
     const std::string home = Scenes::activeName();
     InputFeed::tap(Key::Digit3);
     runFrames(2);
