@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/Input/Input.h"
+#include "engine/Input/Key.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Button.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Layout.h"
 #include "engine/Ui/RawPicture.h"
@@ -19,6 +22,8 @@ using namespace engine;
 namespace {
 /// Where the list opens: at its lower end, in the middle across.
 constexpr Vec2 initialScrollPosition{0.5f, 0};
+/// The highest number that a single digit key chooses.
+constexpr int lastNumberKey = 9;
 }  // namespace
 
 void sceneLoadSystem::onStart() {
@@ -44,6 +49,19 @@ void sceneLoadSystem::createSceneSlot(int index) {
     }
     if (slot.sceneImage) slot.sceneImage->setTexture(info.sceneImage);
     info.sceneButton = slot.sceneButton;
+}
+
+void sceneLoadSystem::onUpdate() {
+    // The numbers that start the titles are keys too, while the list is shown, also for an entry scrolled out of view.
+    if (!addSceneNumberToName || !sceneLoadMenu || !sceneLoadMenu->isActiveInHierarchy()) return;
+    const int numbers = std::min(sceneInfoList.count(), lastNumberKey);
+    for (int index = 0; index < numbers; ++index) {
+        const Key digit = static_cast<Key>(static_cast<int>(Key::Digit1) + index);
+        if (!Input::wasPressed(digit)) continue;
+        const sceneInfo& info = sceneInfoList[index];
+        if (info.addSceneToList && info.sceneButton) info.sceneButton->click();
+        return;
+    }
 }
 
 Routine sceneLoadSystem::resetScrollPosition() {

@@ -13,7 +13,8 @@ namespace Velmora {
 
 /// The home scene's list of playable scenes: at the start it makes an entry from `sceneSlotPrefab` for each listed
 /// scene, under `sceneSlotsParent`, and a click on an entry's button (bound to `loadScene` with that button) hides the
-/// main menu and goes to the scene, through the loading screen when it is used. The entry template is an object of
+/// main menu and goes to the scene, through the loading screen when it is used. While the list is shown, the digit
+/// keys 1 to 9 click the entries whose titles start with those numbers. The entry template is an object of
 /// the scene, with a `sceneSlot`; it is switched off once the entries are made.
 class sceneLoadSystem : public engine::Component {
 public:
@@ -60,6 +61,7 @@ public:
 
 protected:
     void onStart() override;
+    void onUpdate() override;
 
 private:
     void createSceneSlot(int index);

@@ -147,6 +147,31 @@ TEST_F(HomeMenuTest, AnEmptyListMakesNoEntries) {
     EXPECT_FALSE(findObject("Slot Template", Inactive::Include)->active());
 }
 
+TEST_F(HomeMenuTest, WhileTheListIsShownTheDigitKeysChooseTheEntriesOfTheirNumbers) {
+    ContentFiles::provide("range.yaml", "objects:\n  Range Marker: {}\n");
+    addScene("Range", "range.yaml");
+    const int range = Scenes::count() - 1;
+    // The second is not listed, and the third is the second entry of the list: 3 chooses it, 2 nothing.
+    homeMenu& menu =
+        openHome(fmt::format("[{{Name: Yard, sceneNumber: 99}}, {{Name: Hidden, sceneNumber: 99, "
+                             "addSceneToList: false}}, {{Name: Range, sceneNumber: {}}}]",
+                             range));
+    const std::string home = Scenes::activeName();
+    InputFeed::tap(Key::Digit3);
+    runFrames(2);
+    EXPECT_TRUE(shown("Menus/MainMenu")) << "the list is not shown";
+    EXPECT_EQ(Scenes::activeName(), home);
+
+    menu.openPauseMenuByName("Scenes");
+    InputFeed::tap(Key::Digit2);
+    runFrames(2);
+    EXPECT_TRUE(shown("Menus/SceneList"));
+    EXPECT_EQ(Scenes::activeName(), home);
+
+    InputFeed::tap(Key::Digit3);
+    EXPECT_TRUE(runUntil([] { return Scenes::activeName() == "Range"; }, 0.2s));
+}
+
 TEST_F(HomeMenuTest, TheRenumberingOperationsEditTheTableFromAnIndexOn) {
     openHome("[{Name: A, sceneNumber: 7}, {Name: B, sceneNumber: 7}, {Name: C, sceneNumber: 7}]",
              "startingSceneIndex: 4");
