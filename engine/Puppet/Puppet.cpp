@@ -64,7 +64,10 @@ void Puppet::setState(PuppetState state) {
     if (std::exchange(lifeState, state) == state) return;
 
     updateSimulation();
-    if (isDead() && balance) balance->loseBalance();
+    if (!isDead()) return;
+
+    if (isBuilt()) ragdoll->dropAnimatedLift();
+    if (balance) balance->loseBalance();
 }
 
 void Puppet::setMode(PuppetMode mode) {

@@ -124,6 +124,19 @@ void Ragdoll::stopSimulating() {
     }
 }
 
+void Ragdoll::dropAnimatedLift() {
+    if (!simulated) return;
+
+    for (Muscle& muscle : muscles) {
+        if (!muscle.isConnected) continue;
+
+        // What a blow gave it stays, and a part that is already falling is not sent down faster.
+        Rigidbody& body = *muscle.body;
+        const float lift = std::min(std::max(targetVelocity(muscle).y, 0.0f), std::max(body.velocity().y, 0.0f));
+        if (lift > 0) body.setVelocity(body.velocity() - Vec3::up * lift);
+    }
+}
+
 bool Ragdoll::readTargets(float delta) {
     const bool isNear = distance(muscles[0].target.position, skeleton.bone(HumanBone::Hips).position()) < longestStride;
     if (delta > 0) strideTime = delta;

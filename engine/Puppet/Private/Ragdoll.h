@@ -34,6 +34,9 @@ public:
     /// The parts go on from the pose that shows, at the speed that the animation gave them.
     void startSimulating();
     void stopSimulating();
+    /// Takes away the climb that the animation gave the parts, as in a leap, and keeps the rest of their speed: a body
+    /// that gives out mid-leap falls from where it is instead of flying on up.
+    void dropAnimatedLift();
 
     /// Takes the bones as they stand for the pose to follow. False when the character has jumped to another place.
     bool readTargets(float delta);

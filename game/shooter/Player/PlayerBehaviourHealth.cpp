@@ -35,6 +35,14 @@ constexpr float fallHeights[] = {0.25f, 0.6f};
 constexpr float fallSides[] = {-0.3f, 0, 0.3f};
 constexpr float fallHeadingStep = 45;
 
+/// Whether what `unit` fights for stays where it is while he falls: a car, a barrel or a radio does, though it can be
+/// hurt, where a character walks off or falls with him.
+bool standsFast(const CombatUnit* unit) {
+    if (!unit) return true;
+    const CombatUnitType type = unit->type();
+    return type == CombatUnitType::Vehicle || type == CombatUnitType::Explosive || type == CombatUnitType::Radio;
+}
+
 /// Who is behind `attacker`, which may be a part of them or a gun that they hold.
 std::string describeOwner(Ref<Transform> attacker, std::string_view otherwise) {
     if (const Ref<CombatUnit> unit = attacker ? attacker->getComponentInParent<CombatUnit>() : nullptr)
@@ -303,9 +311,10 @@ void PlayerBehaviour::OnZombieBlast(Ref<ZombieBehaviour> zombie, float damage) {
 void PlayerBehaviour::turnToRoomForFall() {
     Transform& body = transform();
     const LayerMask solid = Physics::layersCollidingWith(object().layer());
-    // Only what stands there for good turns him: a foe at his back, his killer or another, walks off or falls with him.
+    // Only what stands there for good turns him: a foe at his back, his killer or another, walks off or falls with him,
+    // but a parked car is as solid as a wall.
     const auto isWall = [&](const RayHit& hit) {
-        return !hit.transform()->isWithin(&body) && !hit.collider->getComponentInParent<CombatUnit>();
+        return !hit.transform()->isWithin(&body) && standsFast(hit.collider->getComponentInParent<CombatUnit>().get());
     };
     // How far he would fall back clear, facing `yaw`: the least of the rays along his length.
     const auto room = [&](float yaw) {
