@@ -1245,11 +1245,12 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
     // finds no ground for a frame, it would make for his back while the way on to the crosshair still led it forward,
     // and stand at his left between the two until the lull ended.
     const bool besideHim = dot(from, -sightLine()) < atHisBack;
+    // Barred look after look: one that has not looked for a while, as while he saw it, begins its moment anew.
     if (record) {
-        if (place || way == 0 || !besideHim)
+        if (place || way == 0 || !besideHim || Time::now() - record->ownWayLookedAt > turnBackAfter)
             record->ownWayBarredSince.reset();
-        else if (!record->ownWayBarredSince)
-            record->ownWayBarredSince = Time::now();
+        if (!place && way != 0 && besideHim && !record->ownWayBarredSince) record->ownWayBarredSince = Time::now();
+        record->ownWayLookedAt = Time::now();
     }
     if (!noneInView && !place && way != 0 && besideHim && record &&
         Time::now() - *record->ownWayBarredSince < turnBackAfter)

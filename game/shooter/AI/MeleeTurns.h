@@ -202,6 +202,7 @@ private:
         /// Game seconds since when, beside the player, its step round him by its own side has found no ground; unset
         /// while it finds some, or at his back.
         std::optional<float> ownWayBarredSince;
+        float ownWayLookedAt = -engine::infinity;  ///< Game seconds when last it looked for its step round him.
         /// What left it no way round is low or small, a flower bed, a bench or a lamp, over which the player sees it
         /// and turns onto it, not the walls of an alley that hide it.
         bool inClutter = false;

@@ -437,3 +437,32 @@ TEST_F(MeleeTurnsTest, OneAcrossAWallWithNoWayRoundLeavesTheLullsEndToThoseThatC
     turns().Struck(*striker);
     EXPECT_EQ(turns().lastLeave, "lull");
 }
+
+TEST_F(MeleeTurnsTest, OneBesideHimKeptFromItsFullStepRoundGoesOnByItsSideForAMomentOfLooking) {
+    // A stand at his left front takes the full step round of a foe come round to his left, not the shorter one: for a
+    // moment of looking it goes on round by that side, and turns back the other way round him only once it has found
+    // the full step barred for as long, look after look. A moment of not looking, as while he saw it, is no part of
+    // that: asked again after it, it goes on by its side as at first.
+    SceneObject& stand = spawn("layer: Earth\nBoxCollider:\nNavigationObstacle:");
+    stand.transform().setPosition(player().transform().pointToWorld(Vec3(-1.35f, 1, 1.9f)));
+    stand.transform().setRotation(player().transform().rotation());
+    stand.transform().setLocalScale(Vec3(2.1f, 2, 1.9f));
+    run(1s);
+    const Ref<ZombieBehaviour> mutant = stillMutantAt(-1.6f, -0.2f);
+    const float reach = mutant->CurrentHandHitAttackData()->distanceAttack;
+    turns().MayStrike(*mutant);
+    const auto ahead = [&](const std::optional<Vec3>& place) {
+        return place ? player().transform().pointToLocal(*place).z : -infinity;
+    };
+    const auto look = [&] { return turns().WaitingPlace(*mutant, reach); };
+    ASSERT_GT(ahead(look()), 0) << "the first look goes on by its side";
+
+    run(1s);
+    EXPECT_GT(ahead(look()), 0) << "asked again after a while of not looking";
+
+    for (int frame = 0; frame < 20; ++frame) {
+        runFrames();
+        look();
+    }
+    EXPECT_LT(ahead(look()), -0.5f) << "barred look after look, it turns back round him";
+}
