@@ -982,10 +982,22 @@ std::pair<Vec3, float> MeleeTurns::clearStepRound(const Attacker& record, Zombie
     return {toward, radius};
 }
 
+bool MeleeTurns::IsShownToShoot(ZombieBehaviour& gunman) const {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return true;
+    const Vec3 chest = gunman.transform().position() + Vec3::up * chestHeight;
+    const Vec3 seen = camera->worldToViewport(chest);
+    if (seen.z <= camera->nearClip || !isClearOfEdges(seen)) return false;
+    // The viewport's y runs up from its foot.
+    if (seen.x < stickWidth && seen.y < stickHeight) return false;
+    const float playerDepth = camera->worldToViewport(transform().position() + Vec3::up * chestHeight).z;
+    return seen.z >= playerDepth + frontDepth && !isBehindFigure(*camera, chest);
+}
+
 std::optional<Vec3> MeleeTurns::FiringSpot(ZombieBehaviour& gunman, float range) const {
     const Vec3 offset = gunman.transform().position() - transform().position();
     const float apart = Vec3(offset.x, 0, offset.z).length();
-    if (apart > crowdingGunman || isInView(gunman)) return std::nullopt;
+    if (apart > crowdingGunman || IsShownToShoot(gunman)) return std::nullopt;
     // At about the distance at which it stands, a step right of the crosshair's line, clear of his figure: his shots
     // meet it there without a turn.
     const float radius = std::clamp(apart, std::min(nearestFiringSpot, range),
