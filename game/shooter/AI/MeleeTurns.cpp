@@ -1004,9 +1004,9 @@ std::optional<Vec3> MeleeTurns::FiringSpot(ZombieBehaviour& gunman, float range)
                                     std::max(std::min(range, crowdingGunman), nearestFiringSpot));
     const Vec3 ahead = crosshairBearing(radius);
     const Vec3 right = cross(Vec3::up, ahead);
-    const float degrees = crosshairSpread * degreesToRadians;
-    const std::optional<Vec3> spot = groundInView(ahead * std::cos(degrees) + right * std::sin(degrees), radius,
-                                                  std::min(nearestFiringSpot, radius));
+    const float aside = crosshairSpread * degreesToRadians;
+    const std::optional<Vec3> spot =
+        groundInView(ahead * std::cos(aside) + right * std::sin(aside), radius, std::min(nearestFiringSpot, radius));
     // From behind him it goes round him a step at a time, as those at close quarters do, rather than run through him
     // and be knocked off its feet.
     const Vec3 from = level(offset), to = spot ? level(*spot - transform().position()) : Vec3::zero;
