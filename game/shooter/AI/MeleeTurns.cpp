@@ -985,6 +985,41 @@ std::pair<Vec3, float> MeleeTurns::clearStepRound(const Attacker& record, Zombie
     return {toward, radius};
 }
 
+bool MeleeTurns::IsShownToShoot(ZombieBehaviour& gunman) const {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return true;
+    const Vec3 chest = gunman.transform().position() + Vec3::up * chestHeight;
+    const Vec3 seen = camera->worldToViewport(chest);
+    if (seen.z <= camera->nearClip || !isClearOfEdges(seen)) return false;
+    // The viewport's y runs up from its foot.
+    if (seen.x < stickWidth && seen.y < stickHeight) return false;
+    const float playerDepth = camera->worldToViewport(transform().position() + Vec3::up * chestHeight).z;
+    return seen.z >= playerDepth + frontDepth && !isBehindFigure(*camera, chest);
+}
+
+std::optional<Vec3> MeleeTurns::FiringSpot(ZombieBehaviour& gunman, float range) const {
+    const Vec3 offset = gunman.transform().position() - transform().position();
+    const float apart = Vec3(offset.x, 0, offset.z).length();
+    if (apart > crowdingGunman || IsShownToShoot(gunman)) return std::nullopt;
+    // At about the distance at which it stands, a step right of the crosshair's line, clear of his figure: his shots
+    // meet it there without a turn.
+    const float radius = std::clamp(apart, std::min(nearestFiringSpot, range),
+                                    std::max(std::min(range, crowdingGunman), nearestFiringSpot));
+    const Vec3 ahead = crosshairBearing(radius);
+    const Vec3 right = cross(Vec3::up, ahead);
+    const float aside = crosshairSpread * degreesToRadians;
+    const std::optional<Vec3> spot =
+        groundInView(ahead * std::cos(aside) + right * std::sin(aside), radius, std::min(nearestFiringSpot, radius));
+    // From behind him it goes round him a step at a time, as those at close quarters do, rather than run through him
+    // and be knocked off its feet.
+    const Vec3 from = level(offset), to = spot ? level(*spot - transform().position()) : Vec3::zero;
+    if (!spot || from == Vec3::zero || to == Vec3::zero || angle(from, to) <= roundStep) return spot;
+    const float turn = (dot(cross(from, to), Vec3::up) < 0 ? -roundStep : roundStep) * degreesToRadians;
+    const Vec3 side = cross(Vec3::up, from);
+    const Vec3 step = from * std::cos(turn) + side * std::sin(turn);
+    return groundNear(transform().position() + step * std::max(apart, nearestFiringSpot), 1).value_or(*spot);
+}
+
 std::optional<Vec3> MeleeTurns::PlaceInLine(ZombieBehaviour& attacker, float reach) {
     const float now = Time::now();
     std::erase_if(line,

@@ -113,6 +113,10 @@ public:
     float lineDepth = 4;
     /// Seconds after which the first in line comes in, though no place has come free.
     float longestInLine = 10;
+    /// Metres from the player within which a gunman that he cannot shoot without a turn goes round to where he can.
+    float crowdingGunman = 6;
+    /// Metres from the player, at the least, of the spot from which a gunman shoots.
+    float nearestFiringSpot = 3;
     /// The player's drawn figure. Thinned to `seeThroughShare` of its pixels or less, or out of the picture, it hides
     /// nothing: what stands behind it shows through.
     Ref<engine::Renderer> figure;
@@ -171,6 +175,14 @@ public:
     /// quarters in front of him; none once a place is free for it, in the order in which they came, or where no open
     /// ground lies in front of him. A big mutant, which leaps at him from beyond close quarters, never waits in line.
     std::optional<Vec3> PlaceInLine(ZombieBehaviour& attacker, float reach);
+    /// For a gunman within `crowdingGunman` metres of the player that the picture does not show, behind the camera or
+    /// his figure, under the stick or the buttons or out of the picture: the spot that it
+    /// shoots from, on ground that the picture shows in front of him, on the crosshair's line, at about its distance
+    /// and no farther than `range`. None for one in view, or farther off, which shoots from where it stands.
+    std::optional<Vec3> FiringSpot(ZombieBehaviour& gunman, float range) const;
+    /// Whether the picture shows a gunman where the player can shoot it: clear of the edges, the stick and the buttons,
+    /// in front of him, and not behind his figure unless it is thinned.
+    bool IsShownToShoot(ZombieBehaviour& gunman) const;
     /// Whether it holds a turn, striking or, off the crosshair, holding its blow.
     bool HoldsTurn(ZombieBehaviour& attacker) const;
     /// Its blow has landed: the next that it deals out of sight waits again.

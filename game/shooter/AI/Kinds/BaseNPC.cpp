@@ -364,6 +364,11 @@ bool BaseNPC::setOff(Gait gait) {
     return true;
 }
 
+void BaseNPC::runTo(Vec3 place) {
+    disengage();
+    if (setOff(Gait::Run)) MoveDestinationPosition(place);
+}
+
 void BaseNPC::approach(Ref<CombatUnit> unit, Gait gait) {
     if (setOff(gait) && unit) MoveDestinationPosition(unit->transform().position());
 }

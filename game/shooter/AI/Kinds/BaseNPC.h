@@ -90,6 +90,8 @@ protected:
     bool stepBack(float reach, bool striking);
     /// Faces the target and strikes, or idles while it is off its feet. True when it strikes.
     bool strikeIfStanding();
+    /// Stops its attacks and runs to `place`, unless it is off its feet.
+    void runTo(Vec3 place);
     bool canMove() const;
     float distanceTo(const CombatUnit& unit) const;
     bool isInHitReach(float gap) const;

@@ -2,6 +2,7 @@
 
 #include "engine/Scene/Scene.h"
 #include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/AI/MeleeTurns.h"
 #include "game/shooter/AI/ScanTargetCombatUnit.h"
 #include "game/shooter/AI/ViewEnemy.h"
 #include "game/shooter/AI/Weapons/HandGunWeapon.h"
@@ -14,6 +15,7 @@ namespace Brackwater {
 namespace {
 constexpr float friendMargin = 3.5f;  ///< It closes up this many metres before the friend would be out of its sight.
 constexpr float leastChase = 1.5f;  ///< An enemy that it cannot see from nearer than this is given up.
+constexpr float atItsSpot = 0.5f;  ///< Metres from the spot that it shoots from within which it stands there.
 }  // namespace
 
 void SoldierNPC::UpdateControl() {
@@ -25,7 +27,7 @@ void SoldierNPC::UpdateControl() {
     const HandGunAttackData* gun = ZB()->CurrentHandGunAttackData();
     const bool isBeyondReach = gun ? gap > gun->distanceAttack : !isInHitReach(gap);
     if (isBeyondReach) return gap >= ZB()->DistanceLostTarget() ? giveUp() : StateMoveRunToEnemy();
-    if (!isInHitReach(gap)) return fightAtGunRange(gap);
+    if (!isInHitReach(gap)) return fightAtGunRange(*target, gap);
 
     // A kick at the player, or at what he rides, takes the place of its shots: a gun that went on firing beside the
     // kicks would hurt him twice over. Among NPCs, as the garrison's against a mutant at its feet, the gun fires on.
@@ -48,9 +50,18 @@ void SoldierNPC::giveUp() {
     StateMoveWalkToDir();
 }
 
-void SoldierNPC::fightAtGunRange(float gap) {
+void SoldierNPC::fightAtGunRange(const CombatUnit& target, float gap) {
     const Ref<ViewEnemy> eyes = ZB()->ViewEnemy();
     if (eyes && !eyes->IsViewEnemy()) return gap >= leastChase ? StateMoveRunToEnemy() : giveUp();
+
+    // Close to the player, behind the camera or under the buttons, its shots would come at him from where he cannot
+    // shoot back: it goes round to where the picture shows it in front of him first.
+    const Ref<MeleeTurns> turns = target.IsDeath() ? nullptr : target.getComponent<MeleeTurns>();
+    const HandGunAttackData* gun = ZB()->CurrentHandGunAttackData();
+    if (turns && turns->isActiveAndEnabled() && gun && canMove()) {
+        const std::optional<Vec3> spot = turns->FiringSpot(*ZB(), gun->distanceAttack);
+        if (spot && distance(ZB()->transform().position(), *spot) > atItsSpot) return runTo(*spot);
+    }
 
     if (!canMove())
         StateIdle();

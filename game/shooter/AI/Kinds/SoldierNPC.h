@@ -19,7 +19,8 @@ public:
 private:
     void patrol();
     void giveUp();
-    void fightAtGunRange(float gap);
+    /// Within its gun's reach of `target` and out of its hands' reach.
+    void fightAtGunRange(const CombatUnit& target, float gap);
 };
 
 }  // namespace Brackwater
