@@ -154,6 +154,31 @@ TEST_F(PuppetTest, GoesLimpAtTheSpeedThatItWasCarriedAt) {
     }
 }
 
+TEST_F(PuppetTest, DyingInALeapLosesTheClimbButKeepsTheRunAndTheBlow) {
+    for (const bool blown : {false, true}) {
+        SCOPED_TRACE(blown ? "blown up as it dies" : "only dies");
+        spawn();
+        character->getComponent<Collider>()->setEnabled(false);
+        runFrames();
+        for (int frame = 0; frame < 3; ++frame) {
+            character->translate({0.05f, 0.05f, 0});
+            runFrames();
+        }
+        // A blast's push reaches the parts with the next step, after the death that it causes.
+        if (blown)
+            for (const Ref<Rigidbody> body : bodies()) body->addForce({0, 6, 0}, ForceMode::VelocityChange);
+        puppet->kill();
+        for (const Ref<Rigidbody> body : bodies()) EXPECT_TRUE(isNear(body->velocity(), {3, 0, 0}));
+        runFrames();
+        const float climb = puppet->body(Hips)->velocity().y;
+        if (blown)
+            EXPECT_GT(climb, 4);
+        else
+            EXPECT_LT(climb, 0.5f);
+        destroyNow(character->root().object());
+    }
+}
+
 TEST_F(PuppetTest, ComesToRestInOnePieceWhateverHitsIt) {
     const struct {
         const char* name;
