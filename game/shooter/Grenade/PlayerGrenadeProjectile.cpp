@@ -39,6 +39,8 @@ constexpr float rollStep = 0.2f, longestRoll = 12, rollDrop = 0.3f;
 constexpr float spinShare = 2.0f / 7.0f;
 /// Of the speed along a wall that a ball keeps when its grip sets it rolling: the rest goes into its spin.
 constexpr float rollingShare = 5.0f / 7.0f;
+/// Of the grenade's radius, how far past an edge that it touches the face behind the edge is looked for.
+constexpr float edgeReach = 0.1f;
 /// Metres off a wall from which the flight after a bounce goes on, however small the grenade.
 constexpr float leastBounceLift = 0.05f;
 
@@ -65,8 +67,17 @@ Flight fly(Vec3 start, Vec3 velocity, LayerMask layers, float radius = 0) {
             if (const auto hit = Physics::castSphere(from, radius, way / length, length, layers, Triggers::Ignore);
                 length > 0 && hit && hit->distance > 0 &&
                 (!flight.contact || hit->distance < flight.contact->distance)) {
+                const Vec3 direction = way / length, middle = from + direction * hit->distance;
+                // A little into what it touches, so that a line through an edge meets one of its faces.
+                const Vec3 touched = middle - hit->normal * (radius * (1 + edgeReach));
                 flight.contact = *hit;
-                flight.contact->point = from + way / length * hit->distance - hit->normal * radius;
+                // On an edge, as the rim of a phone box's top, the ball bounces off the face that its way leads into,
+                // as the grenade does: the slant from the edge to its middle would have it glance up over the top.
+                if (const auto face =
+                        Physics::castPath(touched - direction * radius, touched + direction * radius, layers);
+                    face && face->collider == hit->collider)
+                    flight.contact->normal = face->normal;
+                flight.contact->point = middle - flight.contact->normal * radius;
             }
         }
         flight.points.add(flight.contact ? flight.contact->point : next);
