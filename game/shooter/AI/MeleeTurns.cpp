@@ -1003,8 +1003,8 @@ std::optional<Vec3> MeleeTurns::FiringSpot(ZombieBehaviour& gunman, float range)
     if (apart > crowdingGunman || IsShownToShoot(gunman)) return std::nullopt;
     // At about the distance at which it stands, a step right of the crosshair's line, clear of his figure: his shots
     // meet it there without a turn.
-    const float radius = std::clamp(apart, std::min(nearestFiringSpot, range),
-                                    std::max(std::min(range, crowdingGunman), nearestFiringSpot));
+    const float farthest = std::min(range, crowdingGunman);
+    const float radius = std::clamp(apart, std::min(nearestFiringSpot, farthest), farthest);
     const Vec3 ahead = crosshairBearing(radius);
     const Vec3 right = cross(Vec3::up, ahead);
     const float aside = crosshairSpread * degreesToRadians;
@@ -1017,7 +1017,7 @@ std::optional<Vec3> MeleeTurns::FiringSpot(ZombieBehaviour& gunman, float range)
     const float turn = (dot(cross(from, to), Vec3::up) < 0 ? -roundStep : roundStep) * degreesToRadians;
     const Vec3 side = cross(Vec3::up, from);
     const Vec3 step = from * std::cos(turn) + side * std::sin(turn);
-    return groundNear(transform().position() + step * std::max(apart, nearestFiringSpot), 1).value_or(*spot);
+    return groundNear(transform().position() + step * radius, 1).value_or(*spot);
 }
 
 std::optional<Vec3> MeleeTurns::PlaceInLine(ZombieBehaviour& attacker, float reach) {

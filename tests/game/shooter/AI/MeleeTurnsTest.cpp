@@ -466,3 +466,18 @@ TEST_F(MeleeTurnsTest, OneBesideHimKeptFromItsFullStepRoundGoesOnByItsSideForAMo
     }
     EXPECT_LT(ahead(look()), -0.5f) << "barred look after look, it turns back round him";
 }
+
+TEST_F(MeleeTurnsTest, AGunmanCloseBehindHimIsSentRoundWithinItsGunsReach) {
+    run(1s);
+    const Ref<ZombieBehaviour> gunman = stillMutantAt(0, -2);
+    ASSERT_FALSE(turns().IsShownToShoot(*gunman));
+    // Its first step round, and the spot in view, lie within its reach: beyond it, it would run back in and round
+    // again.
+    for (const float range : {11.f, 2.5f}) {
+        const std::optional<Vec3> spot = turns().FiringSpot(*gunman, range);
+        ASSERT_TRUE(spot) << "with a reach of " << range << " m";
+        const float apart = distance(spot->withY(0), player().transform().position().withY(0));
+        EXPECT_LE(apart, range + 0.3f) << "with a reach of " << range << " m";
+        EXPECT_GE(apart, std::min(turns().nearestFiringSpot, range) - 0.3f) << "with a reach of " << range << " m";
+    }
+}
