@@ -46,13 +46,14 @@ constexpr float closeFoeMargin = 0.3f;
 /// Metres from the player within which a foe counts as clawing at him: the longest reach of a claw, and a step.
 constexpr float closeFoeReach = 3.3f;
 
-/// Where a shot at what the view meets goes. On a body part, halfway from where the view meets it to its
-/// middle: the muzzle sees the part from beside the camera, and a line to the point where the view meets the edge of a
-/// foe's chest or arm only grazes that edge, and passes it by once the part has moved on a little by the time that the
-/// shot flies, near or far: at eight metres a breath or a shot's push moves a part by more than the two lines are
-/// apart. Parts are boxes, balls and capsules, whose middle is within them.
-Vec3 shotPointOn(const RayHit& aimed) {
-    if (aimed.collider->object().layer() != bodyLayer()) return aimed.point;
+/// Where a shot from `muzzle` at what the view meets goes. On a body part within a foe's reach, halfway from where the
+/// view meets it to its middle: so near, the muzzle sees the part from well beside the camera, and a line to the
+/// point where the view meets the edge of a foe's head only grazes that edge, and passes it by once the head has
+/// moved on a little by the time that the shot flies. Parts are boxes, balls and capsules, whose middle is within
+/// them. Farther off the two lines run all but together, and the shot goes where the view meets the part.
+Vec3 shotPointOn(const RayHit& aimed, Vec3 muzzle) {
+    if (aimed.collider->object().layer() != bodyLayer() || distance(aimed.point, muzzle) > closeFoeReach)
+        return aimed.point;
     return lerp(aimed.point, aimed.collider->bounds().center, 0.5f);
 }
 
@@ -202,7 +203,7 @@ void PlayerWeapon::launchProjectile() {
         muzzle = view.origin + sight * std::max(dot(muzzle - view.origin, sight), 0.0f);
     }
     // Along the line of sight the shot meets what the view meets, where the view meets it.
-    const Vec3 target = aimed && !fromSight ? shotPointOn(*aimed) : seen;
+    const Vec3 target = aimed && !fromSight ? shotPointOn(*aimed, muzzle) : seen;
     const Vec3 velocity =
         BallisticsUtils::LaunchVelocity(BallisticTrajectoryType::Low, muzzle, target, ballisticSpeed, ballisticGravity);
 
