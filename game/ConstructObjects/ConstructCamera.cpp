@@ -1,6 +1,7 @@
 #include "game/ConstructObjects/ConstructCamera.h"
 
 #include "engine/Physics/CharacterController.h"
+#include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 
@@ -24,8 +25,7 @@ constexpr float tunedFrameTime = 1.0f / 60;
 void ConstructCamera::onEnable() {
     _characterController = _camera->getComponent<CharacterController>();
     if (!_characterController) {
-        // No smaller than the near plane, so that a wall flown up to is not cut open.
-        const float radius = std::max(SIZE_CHAR_CONTROLLER, lensReach(*_camera));
+        const float radius = flightRadius();
         _characterController =
             _camera->object().addComponent<CharacterController>([radius](CharacterController& added) {
                 added.setRadius(radius);
@@ -33,6 +33,25 @@ void ConstructCamera::onEnable() {
             });
     }
     rightScreenJoystick->OnDragDeltaEvent.subscribe(this, &ConstructCamera::OnDragDeltaRightScreenJoystick);
+}
+
+/// No smaller than the near plane, so that a wall flown up to is not cut open.
+float ConstructCamera::flightRadius() const {
+    return std::max(SIZE_CHAR_CONTROLLER, lensReach(*_camera));
+}
+
+void ConstructCamera::ComeOutOfWalls(Vec3 clear) {
+    Transform& flown = _camera->transform();
+    const Vec3 way = flown.position() - clear;
+    const float reach = way.length();
+    if (reach <= 0) return;
+    // What the ball overlaps where it starts is no wall ahead, and the flight's own collider stands at the far end.
+    const LayerMask solid = Physics::layersCollidingWith(_camera->object().layer());
+    std::optional<float> wall;
+    for (const RayHit& hit : Physics::castSphereAll(clear, flightRadius(), way, reach, solid, Triggers::Ignore))
+        if (hit.distance > 0 && hit.collider != _characterController && (!wall || hit.distance < *wall))
+            wall = hit.distance;
+    if (wall) flown.setPosition(clear + way.normalized() * *wall);
 }
 
 void ConstructCamera::onDisable() {

@@ -32,6 +32,10 @@ public:
 
     /// The Euler angles to turn to.
     void SetRotate(Vec3 angles) { rotateDir = angles; }
+    /// Brings the camera in along the line from `clear`, a place known to be open such as the player's head, to in
+    /// front of the first solid on the way: the camera on foot may have been left in a room behind him, looking out
+    /// through its wall.
+    void ComeOutOfWalls(Vec3 clear);
     void OnDragDeltaRightScreenJoystick(Vec2 dragged);
 
 protected:
@@ -40,6 +44,7 @@ protected:
     void onLateUpdate() override;
 
 private:
+    float flightRadius() const;
     void moveOnTheLevel();
     void moveUpAndDown();
     void keepInRange();

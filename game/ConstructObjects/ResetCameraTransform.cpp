@@ -11,6 +11,7 @@ void ResetCameraTransform::onEnable() {
     // Signed, since the flight clamps its pitch: 350 degrees would be taken for looking straight down.
     const float pitch = deltaAngle(0, cameraRigPivotTransform->localEulerAngles().x);
     constructCamera->SetRotate({pitch, cameraRigTransform->localEulerAngles().y, 0});
+    constructCamera->ComeOutOfWalls(cameraRigPivotTransform->position());
 }
 
 void ResetCameraTransform::OnResetCameraTransform() {

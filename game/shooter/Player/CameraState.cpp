@@ -150,8 +150,12 @@ constexpr float killerGirthClear = 0.5f;
 /// Metres above his feet of a killer's head, where he has no head bone.
 constexpr float killerHeadHeight = 1.7f;
 /// Metres round the camera after a death within which nobody may stand, the killer or another: from inside the boss,
-/// or against it, the picture was half filled with its body drawn see-through.
+/// or against it, the picture was half filled with its body drawn see-through. Where a view leaves that much room, it
+/// counts from what is drawn of him, not from his solid.
 constexpr float characterRoom = 1.0f;
+/// Metres by which what is drawn of a character may reach out past his solid: the boss's arms and spikes stand well
+/// beyond it, and a camera a metre from its solid looked down through its shoulders.
+constexpr float drawnPastSolid = 2.0f;
 /// Seconds between the looks that the camera takes, once it frames the body, at whether his killer is still in the
 /// picture: one that walks or leaps off after the kill, as the boss does, is framed anew where it has gone.
 constexpr float killerLookTime = 0.5f;
@@ -603,7 +607,7 @@ void NoMovementState::OnUpdate() {
         const Body fallen = fallenBody();
         // Where no view frames him, it looks again once he has moved on.
         const bool movedOn = fallen.killer && (!killerMissedAt || distance(*killerMissedAt, *fallen.killer) > 1);
-        if (crowds(brackwaterCamera->cameraTransform->position())) {
+        if (crowds(brackwaterCamera->cameraTransform->position(), false)) {
             // Somebody has come to stand against the camera: the boss, say, that walks round after the kill.
             if (const std::optional<View> view = framing(fallen)) drawTo(*view);
         } else if (movedOn && !showsKiller(fallen)) {
@@ -654,9 +658,19 @@ List<std::pair<Vec3, KillerPart>> NoMovementState::killerOutline(const Body& fal
     return outline;
 }
 
-bool NoMovementState::crowds(Vec3 eye) {
+bool NoMovementState::crowds(Vec3 eye, bool byLook) {
     static const LayerMask standing = LayerMask::named({"Npc"});
-    return !Physics::overlapSphere(eye, characterRoom, standing, Triggers::Ignore).empty();
+    if (!byLook) return !Physics::overlapSphere(eye, characterRoom, standing, Triggers::Ignore).empty();
+    const auto drawnNear = [&](const Ref<Collider>& solid) {
+        // His look lies beside his solid, under the object that holds both.
+        const Ref<Transform> owner = solid->transform().parent() ? solid->transform().parent() : solid->transform();
+        Bounds drawn = solid->bounds();
+        for (const Ref<SkinnedMeshRenderer>& skin : owner->getComponentsInChildren<SkinnedMeshRenderer>())
+            if (skin->isActiveAndEnabled()) drawn.include(skin->bounds());
+        return distance(drawn.closestPoint(eye), eye) < characterRoom;
+    };
+    return std::ranges::any_of(Physics::overlapSphere(eye, characterRoom + drawnPastSolid, standing, Triggers::Ignore),
+                               drawnNear);
 }
 
 NoMovementState::Body NoMovementState::fallenBody() const {
@@ -763,12 +777,15 @@ const NoMovementState::Search NoMovementState::searches[] = {
 
 std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Body& fallen) const {
     // Clear of the title and the buttons where a view shows him so, else partly behind the buttons, which hide less
-    // of him than the title over his head and chest; only where no view keeps him clear of the title, under it.
-    for (const bool clearOfTitle : {true, false})
-        for (const bool clearOfButtons : {true, false})
-            for (const Search& search : searches)
-                if (const std::optional<View> both = framingOf(fallen, search, clearOfButtons, clearOfTitle))
-                    return both;
+    // of him than the title over his head and chest; only where no view keeps him clear of the title, under it. All
+    // of that clear of what is drawn of everybody, where a view is, else only of where they stand.
+    for (const bool roomByLook : {true, false})
+        for (const bool clearOfTitle : {true, false})
+            for (const bool clearOfButtons : {true, false})
+                for (const Search& search : searches)
+                    if (const std::optional<View> both =
+                            framingOf(fallen, search, clearOfButtons, clearOfTitle, roomByLook))
+                        return both;
     return std::nullopt;
 }
 
@@ -779,14 +796,17 @@ std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen
     Body alone = fallen;
     alone.killer.reset();
     alone.leftOut = fallen.killer;
-    for (const bool clearOfTitle : {true, false})
-        for (const Search& search : searches)
-            if (const std::optional<View> view = framingOf(alone, search, false, clearOfTitle)) return view;
+    for (const bool roomByLook : {true, false})
+        for (const bool clearOfTitle : {true, false})
+            for (const Search& search : searches)
+                if (const std::optional<View> view = framingOf(alone, search, false, clearOfTitle, roomByLook))
+                    return view;
     return std::nullopt;
 }
 
 std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fallen, const Search& search,
-                                                                bool clearOfButtons, bool clearOfTitle) const {
+                                                                bool clearOfButtons, bool clearOfTitle,
+                                                                bool roomByLook) const {
     const Vec3 body = fallen.middle;
     const std::optional<Vec3> killer = fallen.killer;
     const Camera& camera = *brackwaterCamera->camera();
@@ -834,7 +854,7 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         const Vec3 above = body + Vec3::up * fallenBodyHeight;
         if (wallAlong(above, view.position - above, distance(above, view.position), walls)) return false;
         if (!Physics::overlapSphere(view.position, search.room, walls, Triggers::Ignore).empty() ||
-            crowds(view.position))
+            crowds(view.position, roomByLook))
             return false;
         const float depth = distance(view.position, body);
         for (const float across : overheadAcross) {

@@ -168,14 +168,14 @@ private:
     /// His feet, his chest and his head, each at his middle and at either side across the picture, `across` being its
     /// right; each with the part of him that it is.
     static List<std::pair<Vec3, KillerPart>> killerOutline(const Body& fallen, Vec3 chest, Vec3 across);
-    /// Somebody stands within `characterRoom` of the camera at `eye`.
-    static bool crowds(Vec3 eye);
+    /// Somebody stands within `characterRoom` of the camera at `eye`; `byLook`, what is drawn of him does.
+    static bool crowds(Vec3 eye, bool byLook);
     /// Begins to draw from where the camera stands to `view`.
     void drawTo(const View& view);
     /// With `clearOfButtons` and `clearOfTitle`, the killer stands where the buttons of the screen after a death, and
     /// its title, leave him in sight.
     std::optional<View> framingOf(const Body& fallen, const Search& search, bool clearOfButtons = false,
-                                  bool clearOfTitle = false) const;
+                                  bool clearOfTitle = false, bool roomByLook = true) const;
     /// Nothing stands between `eye` and `point`, unless within `against` metres of the point.
     bool seesFrom(Vec3 eye, Vec3 point, float against = 0) const;
 
