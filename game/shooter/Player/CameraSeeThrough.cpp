@@ -769,6 +769,10 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
                 (isPillarAcross(*hit.collider, eye, body, sceneryLayers) || isWallAcross(*hit.collider, body, eye))) {
                 addRenderersBelow(*hit.collider, inTheWay);
                 if (isPillarAcross(*hit.collider, eye, body, sceneryLayers)) noteAcrossTheView(*hit.collider);
+                // From within the room, the wall that it looks out through at him spans the whole picture: a ghost of
+                // it, and of the room round the camera, would wash the view out pale. The building goes out whole.
+                if (isOuterWallAcross(*hit.collider, body, eye, sceneryLayers))
+                    addRenderersBelow(*hit.collider, acrossTheView);
             }
     }
     // The camera looks past a room's wall at his shoulders too, as it looks in at the door beside it: a pier there that
