@@ -193,6 +193,13 @@ std::optional<Bounds> lowBounds(const Collider& collider, float feet) {
     return box;
 }
 
+/// Metres over the player's feet that the top of a low thing beside the camera reaches at the least for it to fill a
+/// corner of the picture: a barrel's or a crate's, not a kerb's or a paving slab's.
+constexpr float lowStands = 0.5f;
+/// Of the view, above which such a low thing nearer than the player makes way: squat by the camera's feet, it fills a
+/// lower corner beside his legs, a smaller share of the whole picture than a pier up its side does.
+constexpr float lowBesideShare = 0.04f;
+
 bool isLowScenery(const Collider& collider, float feet) {
     const std::optional<Bounds> box = lowBounds(collider, feet);
     return box && std::max(box->extents.x, box->extents.z) * 2 <= lowWidth;
@@ -762,6 +769,10 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
                 (isPillarAcross(*hit.collider, eye, body, sceneryLayers) || isWallAcross(*hit.collider, body, eye))) {
                 addRenderersBelow(*hit.collider, inTheWay);
                 if (isPillarAcross(*hit.collider, eye, body, sceneryLayers)) noteAcrossTheView(*hit.collider);
+                // From within the room, the wall that it looks out through at him spans the whole picture: a ghost of
+                // it, and of the room round the camera, would wash the view out pale. The building goes out whole.
+                if (isOuterWallAcross(*hit.collider, body, eye, sceneryLayers))
+                    addRenderersBelow(*hit.collider, acrossTheView);
             }
     }
     // The camera looks past a room's wall at his shoulders too, as it looks in at the door beside it: a pier there that
@@ -866,6 +877,7 @@ void CameraSeeThrough::findPostsAtCrosshair(Vec3 eye, List<Ref<Renderer>>& inThe
 void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float playerDepth,
                                          List<Ref<Renderer>>& inTheWay) {
     if (sceneryLayers == LayerMask::none) return;
+    const float feet = rig->target->position().y;
     for (const Ref<Collider>& near : Physics::overlapSphere(eye, fillReach, sceneryLayers, Triggers::Ignore)) {
         if (near->transform().isWithin(rig->target) || near->isTrigger()) continue;
         // A stall is weighed whole, its counter, its posts and its awning together.
@@ -873,11 +885,14 @@ void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float p
         const bool stall = whole && isStall(*whole);
         const Bounds box = stall ? *whole : near->bounds();
         const bool pier = !stall && isStoutScenery(*near);
+        // A barrel or a crate right before the camera, lower than a pier, fills a lower corner of the picture as one
+        // does: it is weighed the same way. Not a slab of the ground under the camera, which barely stands over it.
+        const bool low = !stall && !pier && isLowScenery(*near, feet) && box.max().y >= feet + lowStands;
         // A pier stands nearer than he does; a stall, as long as a car, need only reach nearer, as a sign does: beside
         // him, its awning hangs over the top of the picture from the camera's side to beyond him.
-        const bool nearer = pier ? camera.worldToViewport(box.center).z < playerDepth
-                                 : stall && nearestDepth(camera, box) < playerDepth;
-        if (!nearer || visibleViewShare(camera, box) <= besideShare) continue;
+        const bool nearer = pier || low ? camera.worldToViewport(box.center).z < playerDepth
+                                        : stall && nearestDepth(camera, box) < playerDepth;
+        if (!nearer || visibleViewShare(camera, box) <= (low ? lowBesideShare : besideShare)) continue;
         addRenderersBelow(*near, inTheWay);
         // A lamp post or a pier so near that it runs from the bottom of the picture to its top goes out whole: a ghost
         // of it would be a band down the screen.

@@ -68,8 +68,10 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// he stands, that spans the picture so; so is the wall of a room that he stands in,
 /// where the camera stands beyond it, outside or in the next shop
 /// (`isRoomWallAcross`), with the whole building, and so is the wall of a room that the camera has gone into, with
-/// him outside against it or in the next room (`isOuterWallAcross`).
-/// So are the low things, a crate or a barrel, between it and his legs,
+/// him outside against it or in the next room (`isOuterWallAcross`), which goes out of the picture whole with its
+/// building, since a ghost of a wall across the whole view would wash it out pale.
+/// So are the low things, a crate or a barrel, between it and his legs, or right beside the camera, nearer than he
+/// stands, where they fill a lower corner of the view,
 /// the pieces of a railing where it crosses them, and a ramp or a flight of stairs whose edge crosses them below his
 /// hips; so are the stout
 /// ones, a gateway's pier or a pillar, that stand right beside the camera, nearer than the player, and fill much of its
