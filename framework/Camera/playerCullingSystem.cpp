@@ -56,7 +56,8 @@ void playerCullingSystem::onPhysicsStep() {
     currentDistance = VLM_Utils::distance(playerTransform->position(), cameraTransform->position());
     if (!pauseCullingState && currentDistance < minDistanceToApplyShader) {
         cullingActive = true;
-        cullingAmountToApply = currentDistance / minDistanceToApplyShader;
+        cullingAmountToApply =
+            currentDistance < hideWholeWithinDistance ? 0 : currentDistance / minDistanceToApplyShader;
         if (mainPlayerCamera) {
             if (mainPlayerCamera->isFirstPersonActive()) cullingActive = false;
             if (mainPlayerCamera->isPlayerAiming() || !mainPlayerCamera->isCameraTypeFree()) cullingAmountToApply = 1;

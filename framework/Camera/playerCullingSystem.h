@@ -17,6 +17,9 @@ class playerCullingSystem : public engine::Component {
 public:
     bool cullingSystemEnabled = true;
     float minDistanceToApplyShader = 1;  ///< Metres between the camera and the character.
+    /// Metres within which the body goes out of the picture whole rather than fade on: with the camera right at his
+    /// head even a faint stipple of him fills most of the view. 0 lets the body fade on down to the camera.
+    float hideWholeWithinDistance = 0;
     float minCullingShaderValue = 0.2f;
     float slerpCullingSpeed = 1;  ///< How fast the fade follows, as a fraction a second.
     float stippleSize = 0;  ///< Pixels of each dot, with `setStippleSize`.

@@ -1191,6 +1191,8 @@ private:
     void adhereTowards(Vec3 target, float adherence);
     void onGroundVelocity();
     void onAirVelocity();
+    /// The sideways speed that takes a character resting on another's head off it, or nothing.
+    Vec3 slideOffCharacterBelow() const;
     void updateHeldJumpForce();
     void updateRootMotionPauseAfterLanding();
     void enterFloatingMode(bool state, bool pauseGroundCheck);

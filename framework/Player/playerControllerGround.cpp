@@ -29,6 +29,8 @@ constexpr float groundRaycastLength = 1.3f;
 constexpr float maxStairRayReach = 1.1f;
 constexpr float stepConfirmRays = 5;
 constexpr float maxUpwardSpeed = 100;
+/// Metres a second at which a character that has come to rest on another's head slides off it.
+constexpr float slideOffCharacterSpeed = 2.5f;
 
 }  // namespace
 
@@ -452,6 +454,8 @@ void playerController::onAirVelocity() {
                                             Physics::castRay(currentPlayerPosition, -up(), 0.6f, layer).has_value();
                 if (!nearGroundLate) airMove += currentMoveInput * airSpeed;
                 currentVelocity = lerp(currentVelocity, airMove, std::clamp(step * airControl, 0.0f, 1.0f));
+                if (const Vec3 slide = slideOffCharacterBelow(); slide != Vec3::zero)
+                    currentVelocity = project(currentVelocity, up()) + slide;
             }
             checkIfActivateWallRunningState();
         }
@@ -476,6 +480,19 @@ void playerController::onAirVelocity() {
         }
     }
     if (fallDamageEnabled) lastFrameAirVelocity = mainRigidbody->velocity().length();
+}
+
+Vec3 playerController::slideOffCharacterBelow() const {
+    // Another character's head is no floor: the ground test does not take it for one, so that a character pushed or
+    // dropped onto it stands there in the air, held up by the capsule. It slides off, away from the other's middle.
+    const std::optional<RayHit> below = Physics::castSphere(currentPlayerPosition + up() * 0.3f, 0.25f, -up(), 0.4f,
+                                                            Physics::defaultLayers, Triggers::Ignore);
+    if (!below || !below->body() || &below->body()->object() == &object()) return Vec3::zero;
+    if (!below->body()->getComponent<playerController>()) return Vec3::zero;
+    Vec3 away = currentPlayerPosition - below->body()->transform().position();
+    away -= project(away, up());
+    if (away.length() < 0.01f) away = playerTransform->forward();
+    return away.normalized() * slideOffCharacterSpeed;
 }
 
 void playerController::floatingAirVelocity() {
