@@ -53,6 +53,9 @@ std::string actionKeyHints::composedText() const {
 
 std::string actionKeyHints::boundKey(const std::string& actionName) const {
     if (!input) return {};
+    // On the touch controls a hint names the button that does it, where one does.
+    if (input->isUsingTouchControls())
+        if (std::string caption = input->getTouchButtonCaption(actionName); !caption.empty()) return caption;
     for (const inputManager::multiAxes& group : input->multiAxesList)
         if (const inputManager::Axes* action =
                 group.axes.find([&](const inputManager::Axes& candidate) { return candidate.Name == actionName; }))

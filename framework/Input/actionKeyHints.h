@@ -13,7 +13,8 @@ class inputManager;
 /// A line of key hints on the HUD, such as "Space jump   C crouch   Shift run". Each hint names the key that the
 /// scene's binding table holds for an action, so that the line reads right after the player rebinds a key, and what
 /// the action does, in the game language where the menus' table has the word. A hint whose text holds "{key}" names
-/// the key there instead, so that a sentence such as a tutorial's "press {key} to jump" reads right too.
+/// the key there instead, so that a sentence such as a tutorial's "press {key} to jump" reads right too. On the touch
+/// controls the hints name the touch buttons where the actions have them.
 class actionKeyHints : public engine::Component {
 public:
     struct hint {

@@ -3,6 +3,7 @@
 #include "engine/Input/Input.h"
 #include "engine/Reflection/Type.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Label.h"
 #include "framework/GameManager/gameManager.h"
 #include "framework/GameManager/playerCharactersManager.h"
 #include "framework/Input/JoystickData.h"
@@ -485,6 +486,19 @@ std::string inputManager::getButtonKey(const std::string& actionName) {
         return joystickButtonName(action->joystickButton);
     }
     Log::warning("WARNING: no input key found for the action called {}", actionName);
+    return {};
+}
+
+std::string inputManager::getTouchButtonCaption(const std::string& actionName) const {
+    for (const multiAxes& group : multiAxesList) {
+        const Axes* action = group.axes.find([&](const Axes& candidate) { return candidate.Name == actionName; });
+        if (!action) continue;
+        if (action->touchButtonPanelIndex <= 0 || !touchButtonList.hasIndex(action->currentTouchButtonIndex)) return {};
+        const Ref<touchButtonListener>& button = touchButtonList[action->currentTouchButtonIndex];
+        if (!button) return {};
+        const Ref<Label> caption = button->object().getComponentInChildren<Label>(Inactive::Include);
+        return caption && !caption->text.empty() ? caption->text : button->object().name();
+    }
     return {};
 }
 

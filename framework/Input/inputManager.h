@@ -238,6 +238,9 @@ public:
     List<std::string> getKeysPressedInOrder(buttonType type, bool canBeUsedOnGamePaused);
     /// What to show for the action's input: the key, or the pad button.
     std::string getButtonKey(const std::string& actionName);
+    /// The caption of the touch button bound to the action ("Use"), or its name where it has none; empty for an
+    /// action that no touch button fires.
+    std::string getTouchButtonCaption(const std::string& actionName) const;
 
     bool isUsingGamepad() const { return usingGamepad; }
     bool isUsingKeyBoard() const { return usingKeyBoard; }

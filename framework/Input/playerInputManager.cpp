@@ -404,6 +404,10 @@ std::string playerInputManager::getButtonKey(const std::string& buttonName) {
     return findInputManager() ? input->getButtonKey(buttonName) : std::string();
 }
 
+std::string playerInputManager::getTouchButtonCaption(const std::string& buttonName) {
+    return findInputManager() ? input->getTouchButtonCaption(buttonName) : std::string();
+}
+
 // Groups and actions.
 
 void playerInputManager::setPlayerInputMultiAxesState(bool playerInputMultiAxesState,

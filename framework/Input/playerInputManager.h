@@ -135,6 +135,8 @@ public:
     /// Which of the first `numberAmount` digit keys went down in this frame; -1 for none.
     int checkNumberInput(int numberAmount) const;
     std::string getButtonKey(const std::string& buttonName);
+    /// The caption of the touch button that fires the action, as the scene's input manager finds it.
+    std::string getTouchButtonCaption(const std::string& buttonName);
 
     // Groups and actions.
     void setPlayerInputMultiAxesState(bool playerInputMultiAxesState, const std::string& multiAxesInputName);

@@ -9,6 +9,7 @@
 #include "framework/LocalizationSystem/languageCheckerUIElement.h"
 #include "framework/LocalizationSystem/languageElementDeviceChecker.h"
 #include "framework/Others/VLM_Utils.h"
+#include "framework/Player/usingDevicesSystem.h"
 
 namespace Velmora {
 
@@ -49,6 +50,9 @@ void languageElementDeviceChecker::updateLanguageOnElement(const std::string& cu
     if (!info || !mainDeviceStringAction) return;
     mainDeviceStringAction->deviceName = info->textContent;
     mainDeviceStringAction->setDeviceAction(info->extraTextContent);
+    // A player whose prompt shows this device reads its new texts now, not when he next comes near it.
+    for (const Ref<usingDevicesSystem>& devices : findComponents<usingDevicesSystem>())
+        devices->reloadDeviceStringActionOnPlayer(Ref(mainDeviceStringAction->object()));
 }
 
 namespace Localization {

@@ -10,6 +10,7 @@
 #include "framework/Input/playerInputManager.h"
 #include "framework/Menu/ingameMenuPanel.h"
 #include "framework/Menu/menuPause.h"
+#include "framework/Menu/openMenuSystem.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Others/sharedMoves.h"
 #include "framework/Player/playerController.h"
@@ -130,6 +131,8 @@ void menuPause::setIngameMenuOpenedState(const std::string& menuName, bool state
     }
     const int playerMenuIndex = indexOfName(playerMenuInfoList, menuName);
     if (playerMenuIndex >= 0) currentPlayerMenuInfoIndex = playerMenuIndex;
+    // A menu that a level's opener holds open, closed by its own button, lets go of the pause input too.
+    if (!state && currentOpenMenuSystem) currentOpenMenuSystem->menuClosedElsewhere(menuName);
 }
 
 void menuPause::fadeInGameMenuPanel(int index, bool closing) {

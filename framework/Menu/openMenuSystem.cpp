@@ -60,12 +60,28 @@ Routine openMenuSystem::openOrCloseMenuRoutine(bool state) {
         mainMenuPause->setOpenOrClosePlayerOpenMenuByNamePausedState(true);
         co_return;
     }
+    releasePlayerInput();
+}
+
+void openMenuSystem::releasePlayerInput() {
     if (pauseEscapeMenuKey)
         mainMenuPause->setPauseGameInputPausedState(false);
     else
         mainMenuPause->setCurrentOpenMenuSystem(nullptr);
     mainMenuPause->setChangeBetweenIngameMenuPausedState(false);
     if (ignoreBlurMenu) mainMenuPause->setIgnoreBlurPanelActiveState(false);
+}
+
+void openMenuSystem::menuClosedElsewhere(const std::string& menuName) {
+    // A close of its own is on its way already (menuOpened is false then), and a pause screen is not a player menu.
+    if (openPauseMenu || useCustomActionOpenMenuSystem || !menuOpened || !menuShown || menuName != menuToOpenName)
+        return;
+    if (!mainMenuPause) return;
+    menuCoroutine.stop();
+    menuOpened = false;
+    menuShown = false;
+    mainMenuPause->setOpenOrClosePlayerOpenMenuByNamePausedState(false);
+    releasePlayerInput();
 }
 
 void openMenuSystem::closeMenuIfOpened() {

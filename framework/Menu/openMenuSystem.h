@@ -34,9 +34,14 @@ public:
     void setCurrentPlayer(Ref<SceneObject> newPlayer);
     void getPauseManager();
     void stopOpenOrCloseMenuCoroutine();
+    /// The player menu that this opened has been closed by another way, such as its own close button: the opener
+    /// counts it shut and gives the player's pause input and menu keys back, so that the next press pauses.
+    void menuClosedElsewhere(const std::string& menuName);
 
 private:
     Routine openOrCloseMenuRoutine(bool state);
+    /// What holding the menu open kept from the player: the pause input, the menu keys and the blur.
+    void releasePlayerInput();
 
     bool menuShown = false;  ///< The open has run after its delay, and the close not yet.
 

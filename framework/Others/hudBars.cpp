@@ -41,7 +41,9 @@ std::string withActionKey(std::string text, const std::string& placeholder, cons
                           const std::string& actionName) {
     if (placeholder.empty() || !input || text.find(placeholder) == std::string::npos) return text;
 
-    const std::string key = input->getButtonKey(actionName);
+    // On the touch controls the hint names the button to tap, which is what the player has.
+    std::string key = input->isUsingTouchControls() ? input->getTouchButtonCaption(actionName) : std::string();
+    if (key.empty()) key = input->getButtonKey(actionName);
     for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + key.size()))
         text.replace(at, placeholder.size(), key);
     return text;

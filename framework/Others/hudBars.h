@@ -24,8 +24,9 @@ bool locateHudPanel(Ref<SceneObject> player, const std::string& panelName, Ref<T
                     bool& located);
 
 /// `text` with every `placeholder` in it ("-ACTION NAME-" in the HUD's texts) replaced by the key or pad button that
-/// the player bound to `actionName`, so that a hint reads with the player's own binding. An action without a binding
-/// gives the empty text, and the input manager warns. Without the placeholder or an input the text stays as it is.
+/// the player bound to `actionName`, so that a hint reads with the player's own binding; on the touch controls, by the
+/// caption of the touch button that fires the action, where one does. An action without a binding gives the empty
+/// text, and the input manager warns. Without the placeholder or an input the text stays as it is.
 std::string withActionKey(std::string text, const std::string& placeholder, const Ref<playerInputManager>& input,
                           const std::string& actionName);
 
