@@ -269,7 +269,10 @@ void KeyBinding::holdOverUnseen(SceneObject& card) {
     presses.holdingOver = true;
     presses.unseenCard = &card;
     presses.unseenUntil = presses.clock + unseenTime;
+    // A press that still waits for its widget came before the card, and was for the game: F pressed at a car a moment
+    // before its button shows. Dropped with the others as the card comes, it would be lost.
     presses.heldOver.clear();
+    for (const PressBook::Waiting& entry : std::exchange(presses.waiting, {})) presses.heldOver.add(entry.press);
     presses.lookHeldOver = Input::isCursorLocked();
     presses.heldOverLook = {};
     // Only keys that press buttons: a look pad or a stick that lets go has nothing to finish.

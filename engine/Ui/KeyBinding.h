@@ -46,7 +46,8 @@ public:
     static constexpr double resumePatience = 0.3;
     /// For a card that comes by itself, unasked, as it comes. It is seen only a frame or two later, so what the keys
     /// did just before and just after was meant for what it covers: a press that went down on a widget shortly before
-    /// works it now, and one that finds no widget before the card can have been seen waits until `releaseHeldOver`.
+    /// works it now, and one that finds no widget before the card can have been seen waits until `releaseHeldOver`, as
+    /// does one that was still waiting for its widget as the card came.
     /// So does the turn that the mouse gives to a look pad in that moment: the view makes it as the card goes. The
     /// card's own buttons take no press of that moment.
     static void holdOverUnseen(SceneObject& card);

@@ -44,6 +44,14 @@ constexpr float edgeReach = 0.1f;
 /// Metres off a wall from which the flight after a bounce goes on, however small the grenade.
 constexpr float leastBounceLift = 0.05f;
 
+/// Whether a ball of `radius` with its middle at `middle` touches `face` on its flat, rather than on an edge of it: the
+/// face lies straight behind it.
+bool liesAgainst(Vec3 middle, const RayHit& face, float radius, LayerMask layers) {
+    const std::optional<RayHit> behind =
+        Physics::castPath(middle, middle - face.normal * (radius * (1 + 2 * edgeReach)), layers);
+    return behind && behind->collider == face.collider;
+}
+
 /// The flight of a thrown grenade up to the first thing in its way.
 struct Flight {
     List<Vec3> points;
@@ -73,9 +81,11 @@ Flight fly(Vec3 start, Vec3 velocity, LayerMask layers, float radius = 0) {
                 flight.contact = *hit;
                 // On an edge, as the rim of a phone box's top, the ball bounces off the face that its way leads into,
                 // as the grenade does: the slant from the edge to its middle would have it glance up over the top.
+                // But only where it lies against that face: one that comes down onto a shelf's rim with its middle
+                // out past the edge glances off the rim, outwards, and does not come to rest on the top.
                 if (const auto face =
                         Physics::castPath(touched - direction * radius, touched + direction * radius, layers);
-                    face && face->collider == hit->collider)
+                    face && face->collider == hit->collider && liesAgainst(middle, *face, radius, layers))
                     flight.contact->normal = face->normal;
                 flight.contact->point = middle - flight.contact->normal * radius;
             }
@@ -128,6 +138,22 @@ Roll rollOut(Vec3 from, Vec3 velocity, float drag, float radius, LayerMask layer
         at = ground->point + Vec3::up * radius;
     }
     return {at};
+}
+
+/// Half the least width of the collider's shape, as it is placed and scaled. The grenade that the preview asks about is
+/// the template of the thrown one, which lies in no world and so has empty bounds: the path was foreseen for a ball of
+/// half its size, which meets a ceiling, a wall or the rim of a shelf later than the grenade does.
+float leastHalfWidth(const Collider& collider) {
+    std::vector<Vec3> corners;
+    collider.appendTriangles(corners);
+    if (corners.empty()) return 0;
+    Vec3 low = corners.front(), high = corners.front();
+    for (const Vec3 corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y), std::min(low.z, corner.z)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y), std::max(high.z, corner.z)};
+    }
+    const Vec3 size = high - low;
+    return std::min({size.x, size.y, size.z}) / 2;
 }
 
 /// Of the picture's width and height, the margin within which a warning over a point is cut by the edge.
@@ -246,8 +272,7 @@ List<Vec3> PlayerGrenadeProjectile::CalculateLandingPath(Vec3 start, Vec3 veloci
     const PhysicsMaterial& material = grenade.material ? *grenade.material : standard;
     // The arc is that of the grenade's middle, which stays its radius off what it bounces off; the next one starts
     // there, clear of the wall.
-    const Vec3 size = grenade.bounds().extents;
-    const float radius = std::max(std::min({size.x, size.y, size.z}), leastBounceLift);
+    const float radius = std::max(leastHalfWidth(grenade), leastBounceLift);
     const Ref<Rigidbody> body = grenade.body();
     const float drag = body ? body->angularDrag : 0;
     Flight flight = fly(start, velocity, layers, radius);

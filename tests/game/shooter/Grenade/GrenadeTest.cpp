@@ -149,6 +149,44 @@ TEST_F(GrenadeTest, ThePathUnderACeilingFallsBackFromItToWhereTheGrenadeComesToR
     destroyNow(ceiling);
 }
 
+TEST_F(GrenadeTest, ThePathUnderALowCeilingTurnsBackOffItAtTheGrenadesRadiusAndEndsOnTheFloor) {
+    enterRange();
+    const Ref<SceneObject> grenade = loadTemplate("game/projectiles/grenade.yaml");
+    const Collider& shape = *grenade->getComponent<Collider>();
+    const Vec3 start{0, 1.7f, 0};
+    // Between a floor and a ceiling a throw goes up and down again and again, and one that hits the ceiling right
+    // over his head falls back at his feet.
+    for (const auto& [ceilingHeight, velocity] :
+         {std::pair{2.6f, Vec3{0, 7, 10}}, {2.6f, Vec3{0, 9, 4}}, {3.2f, Vec3{0, 9, 1}}, {2.4f, Vec3{0, 6, 2}}}) {
+        const Ref<SceneObject> ceiling = spawnFromText(
+            fmt::format("position: [0, {}, 4]\nBoxCollider: {{size: [20, 0.2, 20]}}", ceilingHeight + 0.1f));
+        runFrames();
+        const List<Vec3> path = PlayerGrenadeProjectile::CalculateLandingPath(start, velocity, shape);
+        EXPECT_LT(path.back().y, 0.1f) << ceilingHeight << " " << velocity.y;
+        // Off the ceiling the grenade turns back with its middle its radius of 0.1 m below it, and so does the arc.
+        for (const Vec3 point : path)
+            EXPECT_TRUE(point.y > ceilingHeight - 0.01f || point.y < ceilingHeight - 0.095f)
+                << ceilingHeight << " " << velocity.y << ": " << point.y;
+        destroyNow(ceiling);
+    }
+}
+
+TEST_F(GrenadeTest, OneThatComesDownOnTheRimOfABoxFromOutsideIsForeseenToGlanceOffItOutwards) {
+    enterRange();
+    // A shelf: its top at 1.8 m, its front at z = 1.
+    const Ref<SceneObject> shelf = spawnFromText("position: [0, 0.9, 0]\nBoxCollider: {size: [2, 1.8, 2]}");
+    runFrames();
+    const Ref<SceneObject> grenade = loadTemplate("game/projectiles/grenade.yaml");
+    const Collider& shape = *grenade->getComponent<Collider>();
+    for (const auto& [start, velocity] :
+         {std::pair{Vec3{0, 2.6f, 1.17f}, Vec3{0, -1, -0.3f}}, {Vec3{0, 3.2f, 1.38f}, Vec3{0, 0, -0.6f}}}) {
+        const List<Vec3> path = PlayerGrenadeProjectile::CalculateLandingPath(start, velocity, shape);
+        EXPECT_LT(path.back().y, 0.1f);
+        EXPECT_GT(path.back().z, 1);
+    }
+    destroyNow(shelf);
+}
+
 TEST_F(GrenadeTest, AChickenExplodesAfterItsFuseUnlessItIsDestroyed) {
     enterRange(targets);
     ChickenGrenade& doomed = releaseChicken({0, 0, 20});
