@@ -12,6 +12,7 @@
 #include "game/Utils/Pool/ObjectPool.h"
 #include "game/shooter/Inventory/InventoryWeaponSystem.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
+#include "game/shooter/UI/Radar/RadarableObject.h"
 #include "game/shooter/Vehicle/ScanTargetVehicle.h"
 
 using namespace engine;
@@ -58,7 +59,10 @@ void InventoryWeaponUp::RefreshSign() {
     std::string line = newText;
     if (inventory->Owns(weaponModelData))
         line = !isGun() ? ownedText : inventory->IsFull(weaponModelData) ? fullText : refillText;
+    const bool refills = isGun() && inventory->Owns(weaponModelData) && !inventory->IsFull(weaponModelData);
     if (_signText->text != line) _signText->text = std::move(line);
+    if (const Ref<Transform> mark = _refillMark ? _refillMark->RectTransform() : nullptr)
+        if (mark->object().active() != refills) mark->object().setActive(refills);
 }
 
 bool InventoryWeaponUp::isGun() const {

@@ -6,6 +6,9 @@
 namespace engine {
 class VehicleInput;
 }
+namespace Brackwater::UI {
+class RadarableObject;
+}
 
 namespace Brackwater {
 
@@ -64,6 +67,9 @@ private:
     Ref<Transform> _transformViewModel;  ///< The weapon on show, where the effect appears.
     Ref<engine::Collider> _collider;  ///< The one on this object, unless set.
     Ref<engine::Label> _signText;  ///< The line under the name; optional.
+    /// Its mark on the radar, shown while it would refill a gun that the player has fired; optional. A player whose
+    /// gun ran dry far from it sees there which way to go.
+    Ref<UI::RadarableObject> _refillMark;
     std::string newText;  ///< That line as the content gives it.
     /// It has asked the player, who has not left its trigger since. A player switched off on the stand, as for
     /// building, raises no exit, and is not asked again when switched back on there: only a step off and back on asks
