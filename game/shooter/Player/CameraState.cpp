@@ -75,6 +75,13 @@ constexpr int climbSteps = 4;
 constexpr float solidBlockNear = 2.2f;
 /// Metres further back than the wall that a place inside such a block has to lie: a wall a hand thick leaves none.
 constexpr float solidBlockGain = 1;
+/// Metres across, both ways, from which a solid is a block that the camera may stand in, as wide as a container: not a
+/// wall, a pier or a post, which it stays in front of.
+constexpr float solidBlockWidth = 2.5f;
+/// Degrees off the block's face, about the vertical, within which the camera looks out of it: the sides of its view,
+/// some 45 degrees off its middle, still leave the block through that face. Turned further, along a row of containers,
+/// they would leave it through the far side and show what the row walls off.
+constexpr float solidBlockFacing = 30;
 /// Metres between the places along the way that are tried inside a block.
 constexpr float solidBlockStep = 0.1f;
 /// Metres past the solid's face within which what is drawn of it has to close the way to him: the box round a row of
@@ -515,8 +522,8 @@ std::optional<float> CameraFollowState::standInSolidBlock(Vec3 shoulder, Vec3 ba
                 }
         return true;
     };
-    // The one solid there, and one that the camera may stand in: not a car, a tent's cloth or a post that it sees
-    // through anyway, nor a solid that rays from inside still meet, as a shop's trim does.
+    // The one solid there, and one that the camera may stand in: as wide as a block both ways, and not a car or a
+    // tent's cloth.
     const auto blockAt = [&](Vec3 at) -> Ref<Collider> {
         Ref<Collider> found;
         for (const Ref<Collider>& solid : Physics::overlapSphere(at, room, walls, Triggers::Ignore)) {
@@ -524,9 +531,10 @@ std::optional<float> CameraFollowState::standInSolidBlock(Vec3 shoulder, Vec3 ba
             if (found) return nullptr;
             found = solid;
         }
-        if (!found || found->getComponentInParent<VehicleBody>() || isCloth(*found) || isSlenderScenery(*found) ||
-            !isWithin(*found, at))
+        if (!found || found->getComponentInParent<VehicleBody>() || isCloth(*found) || isSlenderScenery(*found))
             return nullptr;
+        const Vec3 size = found->bounds().extents * 2;
+        if (std::min(size.x, size.z) < solidBlockWidth || !isWithin(*found, at)) return nullptr;
         return found;
     };
     Ref<Collider> block;
@@ -541,9 +549,13 @@ std::optional<float> CameraFollowState::standInSolidBlock(Vec3 shoulder, Vec3 ba
         farthest = along;
     }
     if (!block || !farthest || *farthest < wall + solidBlockGain) return std::nullopt;
+    const Vec3 head = brackwaterCamera->pivot->position();
+    const Vec3 ahead = brackwaterCamera->pivot->forward().withY(0).normalized();
+    const std::optional<RayHit> entry = block->castRay({shoulder, way}, length);
+    if (!entry || dot(entry->normal.withY(0).normalized(), ahead) < std::cos(solidBlockFacing * degreesToRadians))
+        return std::nullopt;
     // What is drawn of it closes the way to him within its face, seen from each side of the lens: a gap between two
     // containers of a row lies inside the box round them, and the camera there would look out between their ends.
-    const Vec3 head = brackwaterCamera->pivot->position();
     const Vec3 across = cross(way, Vec3::up).normalized() * room;
     const auto drawnRound = [&](Vec3 at) {
         for (const Vec3 side : {Vec3::zero, across, -across, Vec3::up * room, Vec3::down * room}) {
