@@ -453,11 +453,12 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place, float sideKept) 
         return !isSlenderScenery(*hit.collider) && !isCloth(*hit.collider) &&
                !isPillarAcross(*hit.collider, stop, target, walls) && !isInRoomWallAcross(hit, target, stop, walls);
     };
-    // Nor may the edge of something taller, such as the slope of a car jump beside him, hide his hips: only what is
-    // low, a row of sandbags or a railing that it looks over, or a car, may lie between.
+    // Nor may the edge of something taller hide his hips: only what is low, a row of sandbags or a railing that it
+    // looks over, a car, or the slope of a ramp or a car jump beside him, which is seen through where it crosses his
+    // hips, may lie between. Pulled in past a slope, the camera would stand on his head, his figure gone.
     const Vec3 hips = brackwaterCamera->target->position() + Vec3::up * hipsAboveFeet;
     const auto hidesHips = [&](const RayHit& hit, Vec3 stop, Vec3 target) {
-        return hidesBetween(hit, stop, target) && !isLowSolid(*hit.collider) &&
+        return hidesBetween(hit, stop, target) && !isLowSolid(*hit.collider) && !isSlopePiece(*hit.collider) &&
                !hit.collider->getComponentInParent<VehicleBody>();
     };
     const auto hiddenFrom = [&](Vec3 stop, Vec3 target, const auto& hider) {
