@@ -233,18 +233,17 @@ void addRenderersAt(const Collider& collider, Vec3 point, List<Ref<Renderer>>& i
 
 /// Metres above the player's feet, a little below his hips, under which what crosses the line to his legs hides them.
 constexpr float legsBelow = 0.8f;
-/// Metres along its longest side up to which a piece is a ramp or a flight of stairs, not a hill or a quay.
-constexpr float slopeLength = 8;
+/// Metres along its longest side up to which a piece is a ramp, a flight of stairs or the big car jump, as long as two
+/// cars, not a hill or a quay.
+constexpr float slopeLength = 15;
 
-/// Whether `solid`, taller than a low thing, hides the player's legs from `eye` and not his hips: the edge of a ramp
-/// or of a flight of stairs that he stands beyond, which the camera looks past at him and which slices across his
-/// knees.
-bool isSlopeAcrossLegs(const Collider& solid, Vec3 eye, Vec3 hips, float feet) {
-    if (solid.isTrigger()) return false;
-    const Bounds box = solid.bounds();
-    if (std::max(box.extents.x, box.extents.z) * 2 > slopeLength || box.max().y <= feet + legsBelow) return false;
+/// Whether `solid`, a slope taller than a low thing, hides the player's legs from `eye` and not his chest: the edge of
+/// a ramp or of a flight of stairs that he stands beyond, or beside, which the camera looks past at him and which
+/// slices across his knees or his hips.
+bool isSlopeAcrossLegs(const Collider& solid, Vec3 eye, Vec3 chest, float feet) {
+    if (!isSlopePiece(solid) || solid.bounds().max().y <= feet + legsBelow) return false;
     const auto isIt = [&](const RayHit& hit) { return hit.collider.get() == &solid; };
-    return !Physics::castRay(eye, hips - eye, distance(eye, hips), LayerMask::all, Triggers::Ignore, isIt);
+    return !Physics::castRay(eye, chest - eye, distance(eye, chest), LayerMask::all, Triggers::Ignore, isIt);
 }
 
 /// The renderers of a piece: its own, or, where its collider sits on a part of it, those of the piece that it is a
@@ -294,6 +293,12 @@ bool isSlenderScenery(const Collider& collider) {
     if (collider.isTrigger()) return false;
     const Vec3 size = collider.bounds().extents * 2;
     return std::max(size.x, size.z) <= slenderWidth && size.y >= slenderHeight;
+}
+
+bool isSlopePiece(const Collider& collider) {
+    if (collider.isTrigger()) return false;
+    const Bounds box = collider.bounds();
+    return std::max(box.extents.x, box.extents.z) * 2 <= slopeLength;
 }
 
 bool isStoutScenery(const Collider& collider) {
@@ -747,7 +752,6 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
     }
     // A crate or a barrel behind him, which the camera looks over at his head, hides his legs: it is seen through too.
     const float feet = rig->target->position().y;
-    const Vec3 hips = rig->target->position() + Vec3::up * legsBelow;
     for (const float height : legHeights) {
         const Vec3 way = rig->target->position() + Vec3::up * height - eye;
         for (const RayHit& hit : Physics::castRayAll(eye, way, way.length(), sceneryLayers, Triggers::Ignore)) {
@@ -756,7 +760,7 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
                 addRenderersBelow(*hit.collider, inTheWay);
             else if (isLowRailing(*hit.collider, feet))
                 addRenderersAt(*hit.collider, hit.point, inTheWay);
-            else if (isSlopeAcrossLegs(*hit.collider, eye, hips, feet))
+            else if (isSlopeAcrossLegs(*hit.collider, eye, chest, feet))
                 addRenderersOfPiece(*hit.collider, inTheWay);
         }
     }

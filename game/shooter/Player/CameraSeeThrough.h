@@ -20,6 +20,10 @@ class CombatUnit;
 /// onto the player's head; it looks through it instead.
 bool isSlenderScenery(const engine::Collider& collider);
 
+/// Whether a solid is no longer than a ramp, a flight of stairs or a car jump: where its edge crosses the player's legs
+/// or hips, and not his chest, it is seen through, and the camera need not come in past it onto his head.
+bool isSlopePiece(const engine::Collider& collider);
+
 /// Whether a solid is a pier or a pillar: narrow, and taller than a person, such as the pier of a gateway, which makes
 /// way when it stands beside the camera and fills much of its view.
 bool isStoutScenery(const engine::Collider& collider);

@@ -11,6 +11,7 @@
 #include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Vehicles/VehicleBody.h"
+#include "game/ConstructObjects/DrawnPick.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/InputControllers/InputController.h"
 #include "game/shooter/Player/BrackwaterCamera.h"
@@ -69,6 +70,24 @@ constexpr float hipsAboveFeet = 0.8f;
 constexpr float lowSolidTop = 1.3f;
 /// Halvings of the climb in the search for the least one that clears the solid: a few centimetres.
 constexpr int climbSteps = 4;
+/// Metres from the pivot within which a camera stopped by a wall behind him is near enough to thin his figure: there it
+/// may go on into a solid block that stopped it, and stand inside.
+constexpr float solidBlockNear = 2.2f;
+/// Metres further back than the wall that a place inside such a block has to lie: a wall a hand thick leaves none.
+constexpr float solidBlockGain = 1;
+/// Metres across, both ways, from which a solid is a block that the camera may stand in, as wide as a container: not a
+/// wall, a pier or a post, which it stays in front of.
+constexpr float solidBlockWidth = 2.5f;
+/// Degrees off the block's face, about the vertical, within which the camera looks out of it: the sides of its view,
+/// some 45 degrees off its middle, still leave the block through that face. Turned further, along a row of containers,
+/// they would leave it through the far side and show what the row walls off.
+constexpr float solidBlockFacing = 30;
+/// Metres between the places along the way that are tried inside a block.
+constexpr float solidBlockStep = 0.1f;
+/// Metres past the solid's face within which what is drawn of it has to close the way to him: the box round a row of
+/// containers is a little larger than they are.
+constexpr float drawnFaceMargin = 0.15f;
+
 /// Metres that the way out keeps off a wall that it has met. A ball that touches a wall where it starts does not meet
 /// it, so that the way on from there, back from the shoulder, would pass into a wall that slants across it.
 constexpr float wallSkin = 0.02f;
@@ -423,6 +442,10 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place, float sideKept) 
     const Vec3 back = pivot.pointToWorld(place) - (origin + sideways);
     std::optional<float> backWall =
         nearer(wallAlong(shoulder, back, back.length(), walls, true), tyreAlong(shoulder, back, back.length(), walls));
+    // With his back to a container or to the high end of a car jump, the camera goes into the block rather than onto
+    // his head, where his figure would thin out of the picture.
+    if (backWall && distance(origin, shoulder + back.normalized() * *backWall) < solidBlockNear)
+        if (const std::optional<float> inside = standInSolidBlock(shoulder, back, *backWall)) backWall = inside;
     // The way out may go round something that then stands between the camera and the player, as the leg of a crane
     // does beside the shoulder: pulled in until the player's head, and the chest from shoulder to shoulder, are in
     // plain view.
@@ -434,11 +457,12 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place, float sideKept) 
         return !isSlenderScenery(*hit.collider) && !isCloth(*hit.collider) &&
                !isPillarAcross(*hit.collider, stop, target, walls) && !isInRoomWallAcross(hit, target, stop, walls);
     };
-    // Nor may the edge of something taller, such as the slope of a car jump beside him, hide his hips: only what is
-    // low, a row of sandbags or a railing that it looks over, or a car, may lie between.
+    // Nor may the edge of something taller hide his hips: only what is low, a row of sandbags or a railing that it
+    // looks over, a car, or the slope of a ramp or a car jump beside him, which is seen through where it crosses his
+    // hips, may lie between. Pulled in past a slope, the camera would stand on his head, his figure gone.
     const Vec3 hips = brackwaterCamera->target->position() + Vec3::up * hipsAboveFeet;
     const auto hidesHips = [&](const RayHit& hit, Vec3 stop, Vec3 target) {
-        return hidesBetween(hit, stop, target) && !isLowSolid(*hit.collider) &&
+        return hidesBetween(hit, stop, target) && !isLowSolid(*hit.collider) && !isSlopePiece(*hit.collider) &&
                !hit.collider->getComponentInParent<VehicleBody>();
     };
     const auto hiddenFrom = [&](Vec3 stop, Vec3 target, const auto& hider) {
@@ -483,6 +507,75 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place, float sideKept) 
     };
     return {end, false, sidewaysReach + back.length(), back.length(),
             std::ranges::any_of(sightTargets, [&](Vec3 target) { return hiddenFrom(end, target, isPillar); })};
+}
+
+std::optional<float> CameraFollowState::standInSolidBlock(Vec3 shoulder, Vec3 back, float wall) const {
+    const float length = back.length();
+    if (length <= 0 || wall >= length) return std::nullopt;
+    const LayerMask walls = brackwaterCamera->playerCameraSettings.wallLayers;
+    const Vec3 way = back / length;
+    const float room = wallClearance();
+    // The camera's room all round it, out to the corners of its near plane, lies inside the block.
+    const auto isWithin = [&](const Collider& block, Vec3 at) {
+        if (distance(block.closestPoint(at), at) > 1e-4f) return false;
+        for (int x = -1; x <= 1; ++x)
+            for (int y = -1; y <= 1; ++y)
+                for (int z = -1; z <= 1; ++z) {
+                    if (x == 0 && y == 0 && z == 0) continue;
+                    const Vec3 probe = at + Vec3(float(x), float(y), float(z)).normalized() * room;
+                    if (distance(block.closestPoint(probe), probe) > 1e-4f) return false;
+                }
+        return true;
+    };
+    // The one solid there, and one that the camera may stand in: as wide as a block both ways, and not a car or a
+    // tent's cloth.
+    const auto blockAt = [&](Vec3 at) -> Ref<Collider> {
+        Ref<Collider> found;
+        for (const Ref<Collider>& solid : Physics::overlapSphere(at, room, walls, Triggers::Ignore)) {
+            if (solid->transform().isWithin(brackwaterCamera->target)) continue;
+            if (found) return nullptr;
+            found = solid;
+        }
+        if (!found || found->getComponentInParent<VehicleBody>() || isCloth(*found) || isSlenderScenery(*found))
+            return nullptr;
+        const Vec3 size = found->bounds().extents * 2;
+        if (std::min(size.x, size.z) < solidBlockWidth || !isWithin(*found, at)) return nullptr;
+        return found;
+    };
+    Ref<Collider> block;
+    std::optional<float> farthest;
+    for (float along = wall + solidBlockStep; along <= length; along += solidBlockStep) {
+        const Ref<Collider> here = blockAt(shoulder + way * along);
+        if (!here || (block && here != block)) {
+            if (block) break;
+            continue;
+        }
+        block = here;
+        farthest = along;
+    }
+    if (!block || !farthest || *farthest < wall + solidBlockGain) return std::nullopt;
+    const Vec3 head = brackwaterCamera->pivot->position();
+    const Vec3 ahead = brackwaterCamera->pivot->forward().withY(0).normalized();
+    const std::optional<RayHit> entry = block->castRay({shoulder, way}, length);
+    if (!entry || dot(entry->normal.withY(0).normalized(), ahead) < std::cos(solidBlockFacing * degreesToRadians))
+        return std::nullopt;
+    // What is drawn of it closes the way to him within its face, seen from each side of the lens: a gap between two
+    // containers of a row lies inside the box round them, and the camera there would look out between their ends.
+    const Vec3 across = cross(way, Vec3::up).normalized() * room;
+    const auto drawnRound = [&](Vec3 at) {
+        for (const Vec3 side : {Vec3::zero, across, -across, Vec3::up * room, Vec3::down * room}) {
+            const Vec3 from = at + side;
+            const Vec3 toHim = head - from;
+            const std::optional<RayHit> face = block->castRay({head, -toHim}, toHim.length());
+            if (!face) return false;
+            const std::optional<float> drawn = Quillmark::distanceToDrawn(block->object(), {from, toHim});
+            if (!drawn || *drawn > distance(from, face->point) + drawnFaceMargin) return false;
+        }
+        return true;
+    };
+    for (float along = *farthest; along >= wall + solidBlockGain; along -= solidBlockStep)
+        if (drawnRound(shoulder + way * along)) return along;
+    return std::nullopt;
 }
 
 std::optional<float> CameraFollowState::climbOverLowSolid(Vec3 place, Vec3 shoulder, Vec3 back) const {

@@ -78,6 +78,12 @@ private:
     /// and the camera at its end sees the player's head; none where a low climb does not clear it, as behind a wall or
     /// a container.
     std::optional<float> climbOverLowSolid(Vec3 place, Vec3 shoulder, Vec3 back) const;
+    /// Metres along `back` from `shoulder`, past `wall`, where the way back is stopped, to the farthest place within
+    /// its length where the camera stands wholly inside the one solid block that stopped it, drawn all round it: a
+    /// container, a row of them or the high end of a car jump. From inside, none of its faces turn to the lens, and the
+    /// player stays in the picture instead of the camera coming onto his head. None where no such place lies clearly
+    /// further back.
+    std::optional<float> standInSolidBlock(Vec3 shoulder, Vec3 back, float wall) const;
     /// `atShoulder`, the framing of `place`, where walls pull the camera in: it comes in from the side, nearer to the
     /// line behind the player, only where that leaves it clearly further back; otherwise it keeps the shoulder's
     /// offset, so that the crosshair stays right of his figure.
