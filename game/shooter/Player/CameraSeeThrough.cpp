@@ -156,8 +156,9 @@ constexpr float slenderWidth = 1;
 constexpr float slenderHeight = 1.8f;
 
 /// Metres across up to which a solid taller than a person beside the camera makes way when it fills much of the view:
-/// the pier of a gateway, a pillar. A wall, a building or the ground is wider, and stays; so does what is low, a crate
-/// or the lintel over a door, which the camera looks over.
+/// the pier of a gateway, a pillar. A wall, a building or the ground is wider, and stays; so does the lintel over a
+/// door. A crate or a barrel, which the camera looks over, is lower than a pier: it makes way by a smaller share of
+/// the view (`lowBesideShare`).
 constexpr float stoutWidth = 2;
 
 /// Metres across, both ways, and metres high within which a solid that stands on its own beside the camera makes way
