@@ -131,8 +131,11 @@ void menuPause::setIngameMenuOpenedState(const std::string& menuName, bool state
     }
     const int playerMenuIndex = indexOfName(playerMenuInfoList, menuName);
     if (playerMenuIndex >= 0) currentPlayerMenuInfoIndex = playerMenuIndex;
-    // A menu that a level's opener holds open, closed by its own button, lets go of the pause input too.
-    if (!state && currentOpenMenuSystem) currentOpenMenuSystem->menuClosedElsewhere(menuName);
+    // A menu that a level's opener holds open, closed by its own button, lets go of the pause input too, whether the
+    // opener took the pause input over or only switched it off (then it is not registered here).
+    if (!state)
+        for (const Ref<openMenuSystem>& opener : findComponents<openMenuSystem>())
+            if (opener->mainMenuPause.get() == this) opener->menuClosedElsewhere(menuName);
 }
 
 void menuPause::fadeInGameMenuPanel(int index, bool closing) {

@@ -1191,7 +1191,8 @@ private:
     void adhereTowards(Vec3 target, float adherence);
     void onGroundVelocity();
     void onAirVelocity();
-    /// The sideways speed that takes a character resting on another's head off it, or nothing.
+    /// The sideways speed that takes a character resting on another's head off it, or nothing: one that moves
+    /// sideways at that speed or faster, as in a leap over the other, is not resting there.
     Vec3 slideOffCharacterBelow() const;
     void updateHeldJumpForce();
     void updateRootMotionPauseAfterLanding();

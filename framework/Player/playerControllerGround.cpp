@@ -485,6 +485,9 @@ void playerController::onAirVelocity() {
 Vec3 playerController::slideOffCharacterBelow() const {
     // Another character's head is no floor: the ground test does not take it for one, so that a character pushed or
     // dropped onto it stands there in the air, held up by the capsule. It slides off, away from the other's middle.
+    // One that has a way of its own, as a leap over the other's head has, keeps it.
+    const Vec3 sideways = currentVelocity - project(currentVelocity, up());
+    if (sideways.length() >= slideOffCharacterSpeed) return Vec3::zero;
     const std::optional<RayHit> below = Physics::castSphere(currentPlayerPosition + up() * 0.3f, 0.25f, -up(), 0.4f,
                                                             Physics::defaultLayers, Triggers::Ignore);
     if (!below || !below->body() || &below->body()->object() == &object()) return Vec3::zero;

@@ -688,6 +688,40 @@ TEST_F(MenuPauseTest, ALevelMenuThatHoldsThePauseInputClosesOnItInsteadOfPausing
     EXPECT_TRUE(pause.isMenuPaused());
 }
 
+TEST_F(MenuPauseTest, ALevelMenuClosedByItsOwnButtonGivesThePauseInputBackWhicheverWayItHeldIt) {
+    for (const bool pauseEscapeMenuKey : {true, false}) {
+        SCOPED_TRACE(pauseEscapeMenuKey ? "pause input ignored while open" : "pause input closes the menu");
+        restart();
+        menuPause& pause = openScene(
+            "",
+            player("Ann", R"(playerMenuInfoList: [{Name: Shop, currentMenuEvent: {Log.note: shop}}, {Name: Map}])") +
+                fmt::format(R"(  Shopkeeper:
+    openMenuSystem: {{openMenuEnabled: true, menuToOpenName: Shop, pauseEscapeMenuKey: {}, openMenuDelay: 0.5}}
+)",
+                            pauseEscapeMenuKey));
+        openMenuSystem& opener = *findComponent<openMenuSystem>();
+        opener.setCurrentPlayer(findObject("Ann"));
+        opener.openMenu();
+        run(0.6s);
+        ASSERT_EQ(heard(), (List<std::string>{"shop"}));
+
+        pause.setIngameMenuOpenedState("Map", false, true);
+        EXPECT_TRUE(opener.menuOpened) << "another menu's close leaves the shop held";
+        EXPECT_TRUE(pause.changeBetweenIngameMenuPaused);
+
+        pause.setIngameMenuOpenedState("Shop", false, true);
+        EXPECT_FALSE(opener.menuOpened);
+        EXPECT_FALSE(pause.pauseGameInputPaused);
+        EXPECT_FALSE(pause.openMenuSystemAssigned);
+        EXPECT_FALSE(pause.changeBetweenIngameMenuPaused);
+        EXPECT_FALSE(pause.isOpenOrClosePlayerOpenMenuByNamePaused());
+        run(0.6s);
+        EXPECT_TRUE(heard().empty()) << "nothing toggles the shop again";
+        pause.inputPauseGame();
+        EXPECT_TRUE(pause.isMenuPaused());
+    }
+}
+
 TEST_F(MenuPauseTest, ALevelMenuShowsAPauseScreenWhileTheGameRunsOn) {
     menuPause& pause = openScene("", player("Ann") + R"(  Board:
     openMenuSystem: {openMenuEnabled: true, menuToOpenName: Options, openPauseMenu: true, ignoreBlurMenu: true}

@@ -675,6 +675,31 @@ TEST_F(PlayerControllerTest, JumpsAgainInTheAirAsOftenAsAllowedAndCountsThoseJum
     EXPECT_EQ(hero.jumpsAmount, 0);
 }
 
+TEST_F(PlayerControllerTest, OneThatComesToRestOnAnothersHeadSlidesOffButOneThatLeapsOverItKeepsItsWay) {
+    playerController& leaper = spawnHero({0, 0.6f, -3});
+    playerController& below = spawnHero();
+    box("Ledge", {0, 0.3f, -4}, {2, 0.6f, 3});
+    run(1s);
+    // From the ledge, a leap that passes a quarter of a metre over the other's head.
+    leaper.enableOrDisableJump(true);
+    leaper.jumpPower = 5.6f;
+    steer(leaper, {0, 1});
+    runFrames(3);
+    leaper.inputJump();
+    ASSERT_TRUE(runUntil([&] { return !leaper.isPlayerOnGround(); }, 1s));
+    ASSERT_TRUE(runUntil([&] { return leaper.isPlayerOnGround(); }, 3s));
+    EXPECT_GT(at(leaper).z, at(below).z + 1.2f) << "came down beyond the other, not pushed back before it";
+
+    // Dropped onto the head a little off its middle, without a way of its own, it slides off to the ground.
+    steer(leaper, {0, 0});
+    leaper.transform().setPosition(at(below) + Vec3{0.1f, 1.85f, 0});
+    run(0.1s);
+    ASSERT_TRUE(runUntil([&] { return at(leaper).y < 0.1f; }, 3s)) << "held up on the other's head";
+    const Vec3 apart = at(leaper) - at(below);
+    EXPECT_GT(std::hypot(apart.x, apart.z), 0.6f);
+    EXPECT_NEAR(at(below).y, 0, 0.1f);
+}
+
 TEST_F(PlayerControllerTest, LeavingAVehicleForgetsItsNameAndAForbiddenRagdollKeepsTheColliderOff) {
     playerController& hero = spawnHero();
     runFrames();
