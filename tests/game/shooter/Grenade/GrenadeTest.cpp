@@ -187,6 +187,49 @@ TEST_F(GrenadeTest, OneThatComesDownOnTheRimOfABoxFromOutsideIsForeseenToGlanceO
     destroyNow(shelf);
 }
 
+TEST_F(GrenadeTest, AGrenadeThatGrazesTheRimOfABoxIsForeseenToComeToRestOnTheSideWhereItDoes) {
+    enterRange();
+    // A shelf: its top at 1.8 m, its front at z = 1.
+    const Ref<SceneObject> shelf = spawnFromText("position: [0, 0.9, 0]\nBoxCollider: {size: [2, 1.8, 2]}");
+    runFrames();
+    const Ref<SceneObject> thrown = loadTemplate("game/projectiles/grenade.yaml");
+    const Collider& shape = *thrown->getComponent<Collider>();
+    struct Graze {
+        Vec3 start, velocity;
+        bool onTop;
+    };
+    // Thrown level into its front with its middle a little over the top, it bounces back off the front; the faster it
+    // flies, the lower over the top it may come and still go on over the rim onto the top, from some half its radius
+    // at 8 m/s. Coming down past the front, however near, it glances off the rim outwards and falls to the floor.
+    const auto level = [](float speed, float over) {
+        const float time = 0.5f / speed;
+        return Vec3{0, 1.8f + over + Physics::gravity().length() * time * time / 2, 1.6f};
+    };
+    for (const auto& [start, velocity, onTop] : {Graze{level(3, 0.01f), {0, 0, -3}, false},
+                                                 {level(3, 0.09f), {0, 0, -3}, false},
+                                                 {level(4, 0.03f), {0, 0, -4}, false},
+                                                 {level(4, 0.09f), {0, 0, -4}, true},
+                                                 {level(6, 0.03f), {0, 0, -6}, false},
+                                                 {level(6, 0.07f), {0, 0, -6}, true},
+                                                 {level(8, 0.02f), {0, 0, -8}, false},
+                                                 {level(8, 0.06f), {0, 0, -8}, true},
+                                                 {{0, 2, 1.01f}, {0, -1, 0}, false},
+                                                 {{0, 2, 1.05f}, {0, -3, 0}, false},
+                                                 {{0, 2, 1.09f}, {0, -6, 0}, false}}) {
+        const Vec3 foreseen = PlayerGrenadeProjectile::CalculateLandingPosition(start, velocity, shape);
+        PlayerGrenade& grenade = ready(start);
+        grenade.Throw(velocity);
+        run(std::chrono::seconds(3));
+        const Vec3 rest = grenade.transform().position();
+        const std::string graze = testing::PrintToString(start) + " " + testing::PrintToString(velocity);
+        EXPECT_EQ(rest.y > 1.8f, onTop) << graze << ": " << testing::PrintToString(rest);
+        EXPECT_EQ(foreseen.y > 1.7f, onTop) << graze << ": " << testing::PrintToString(foreseen);
+        EXPECT_TRUE(onTop || foreseen.z > 1) << graze << ": " << testing::PrintToString(foreseen);
+        pool().Release(grenade.object());
+    }
+    destroyNow(shelf);
+}
+
 TEST_F(GrenadeTest, AChickenExplodesAfterItsFuseUnlessItIsDestroyed) {
     enterRange(targets);
     ChickenGrenade& doomed = releaseChicken({0, 0, 20});
