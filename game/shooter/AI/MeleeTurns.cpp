@@ -78,6 +78,10 @@ constexpr float wayLookedForAgain = 0.5f;
 constexpr float wayFromItsFeet = 0.5f;
 /// Metres below him within which the ground round a player on a ramp or a flight of stairs is looked for.
 constexpr float groundBelowHim = 4;
+/// Seconds for which one going round from far round keeps to the step that it was sent on.
+constexpr float keepRoundStep = 3;
+/// Metres from the step round within which it has come there.
+constexpr float atItsStep = 0.5f;
 
 /// The least distance between the segments from `start` to `end` and from `low` to `high`.
 float distanceBetweenSegments(Vec3 start, Vec3 end, Vec3 low, Vec3 high) {
@@ -888,6 +892,15 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     const Vec3 centre = transform().position();
     const float radius = reach + standOff;
     const Vec3 from = level(attacker.transform().position() - centre);
+    // Out of sight on its way round from far round, it keeps to the step that it was sent on, though the way there
+    // leads it nearer him than its reach: a step from here towards its place would fall on the stand or the crate
+    // that it goes round, and send it the other way round that, through him.
+    // Come there, or sent on it long ago, it is done with it.
+    if (record.roundStepTo &&
+        (now - record.roundStepAt >= keepRoundStep ||
+         distance(record.roundStepTo->withY(0), attacker.transform().position().withY(0)) <= atItsStep))
+        record.roundStepTo.reset();
+    if (record.roundStepTo && !isSeen(record) && !record.hasTurn) return record.roundStepTo;
     // One that came straight into view counts from the place where it first stood, once: turning the view away from
     // it later must not make it follow the crosshair.
     if (record.slot < 0) {
@@ -1273,8 +1286,21 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
         }
         return std::nullopt;
     };
+    // On its way round from far round, the step that it was sent on, till it comes there: taken anew from where it
+    // stands, the step ahead of it moves on as it walks, onto a stand beside him, and it would turn back behind him
+    // and be sent on again past the stand, between the two, at his left, out of view.
+    const float now = Time::now();
+    const auto isOnItsStep = [&](Vec3 step) {
+        const Vec3 there = level(step - centre);
+        return now - record->roundStepAt < keepRoundStep && there != Vec3::zero &&
+               angle(there, level(toward)) < angle(from, level(toward)) &&
+               Vec3(step.x - feet.x, 0, step.z - feet.z).length() > atItsStep;
+    };
+    std::optional<Vec3> place;
+    if (!noneInView && way != 0 && record && record->roundStepTo && isOnItsStep(*record->roundStepTo))
+        place = record->roundStepTo;
     // Where no place in the picture has ground, it has no way round.
-    std::optional<Vec3> place = noneInView ? std::nullopt : stepRound(level(toward));
+    if (!noneInView && !place) place = stepRound(level(toward));
     // Come round to his side, where the step would end beside a stand or sandbags, a shorter step on by its own side
     // for a moment, over ground that it reaches straight: turned back the other way round at once for a step that
     // finds no ground for a frame, it would make for his back while the way on to the crosshair still led it forward,
@@ -1315,6 +1341,12 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
             groundNear(centre + level(rotateTowards(from, goal, step * degreesToRadians, 0)) * roundRadius, roomAround);
     if (mayGoRound && !place) place = groundNear(centre + goal * radius, roomAround);
     if (record) {
+        if (way == 0 || !place) {
+            record->roundStepTo.reset();
+        } else if (record->roundStepTo != place) {
+            record->roundStepTo = place;
+            record->roundStepAt = now;
+        }
         record->cornered = !place;
         // Kept from its place by a flower bed, a bench or a lamp rather than by walls: over them, he sees it.
         record->inClutter = !place && isOpenAtChest(goal, radius + defaultBodyRadius) &&

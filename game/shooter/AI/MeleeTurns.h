@@ -247,6 +247,11 @@ private:
         std::optional<float> inFigureSince;
         /// Game seconds since when it has stood where he cannot shoot it without a turn, as `longestAside` counts.
         std::optional<float> asideSince;
+        /// Where the step round from far round that it was last sent on lies, and the game seconds when it was sent:
+        /// it keeps to that step till it comes there, rather than take each frame a new one ahead of where it stands,
+        /// which by a stand or a car ends on ground that it cannot reach. Unset while it goes round no longer.
+        std::optional<Vec3> roundStepTo;
+        float roundStepAt = 0;
         /// Game seconds since when the picture has shown it on the crosshair, out of its reach of the player.
         std::optional<float> outOfReachOnCrosshairSince;
         /// Whether a way over the ground leads it from where it stands to within its reach of him, and the game
