@@ -1301,6 +1301,9 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
         place = record->roundStepTo;
     // Where no place in the picture has ground, it has no way round.
     if (!noneInView && !place) place = stepRound(level(toward));
+    // Only a full step by its own side is kept to: a shorter one is for a moment, and one the other way round is
+    // where it turns back.
+    const std::optional<Vec3> fullStep = place;
     // Come round to his side, where the step would end beside a stand or sandbags, a shorter step on by its own side
     // for a moment, over ground that it reaches straight: turned back the other way round at once for a step that
     // finds no ground for a frame, it would make for his back while the way on to the crosshair still led it forward,
@@ -1341,7 +1344,7 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
             groundNear(centre + level(rotateTowards(from, goal, step * degreesToRadians, 0)) * roundRadius, roomAround);
     if (mayGoRound && !place) place = groundNear(centre + goal * radius, roomAround);
     if (record) {
-        if (way == 0 || !place) {
+        if (way == 0 || !place || place != fullStep) {
             record->roundStepTo.reset();
         } else if (record->roundStepTo != place) {
             record->roundStepTo = place;
