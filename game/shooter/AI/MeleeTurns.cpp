@@ -82,6 +82,9 @@ constexpr float groundBelowHim = 4;
 constexpr float keepRoundStep = 3;
 /// Metres from the step round within which it has come there.
 constexpr float atItsStep = 0.5f;
+/// Seconds for which one that comes no nearer to its step round by `nearerBy` metres keeps to it.
+constexpr float comesNoNearer = 0.75f;
+constexpr float nearerBy = 0.1f;
 
 /// The least distance between the segments from `start` to `end` and from `low` to `high`.
 float distanceBetweenSegments(Vec3 start, Vec3 end, Vec3 low, Vec3 high) {
@@ -415,6 +418,30 @@ bool MeleeTurns::isWithinReachFrom(Vec3 feet, float reach) const {
     const float length = toHim.length();
     return length < 1e-3f || !Physics::castRay(chest - toHim, toHim / length, length, Physics::defaultLayers,
                                                Triggers::Ignore, isScenery);
+}
+
+std::optional<Vec3> MeleeTurns::keptRoundStep(ZombieBehaviour& attacker, Attacker& record) const {
+    if (!record.roundStepTo) return std::nullopt;
+    const float now = Time::now();
+    const float left = distance(record.roundStepTo->withY(0), attacker.transform().position().withY(0));
+    if (left < record.roundStepNearest - nearerBy) {
+        record.roundStepNearest = left;
+        record.roundStepNearerAt = now;
+    }
+    // Come there, or sent on it long ago, it is done with it; held where it stands, it gives it up.
+    if (now - record.roundStepNearerAt >= comesNoNearer) record.roundStepGivenUpAt = now;
+    if (left <= atItsStep || now - record.roundStepAt >= keepRoundStep ||
+        now - record.roundStepNearerAt >= comesNoNearer)
+        record.roundStepTo.reset();
+    return record.roundStepTo;
+}
+
+bool MeleeTurns::isAcrossAWall(Vec3 feet) const {
+    const Vec3 chest = transform().position() + Vec3::up * chestHeight;
+    const Vec3 toThere = feet + Vec3::up * chestHeight - chest;
+    const float length = toThere.length();
+    return length >= 1e-3f &&
+           Physics::castRay(chest, toThere / length, length, Physics::defaultLayers, Triggers::Ignore, isScenery);
 }
 
 bool MeleeTurns::isCrosshairBlocked(const Attacker& attacker) const {
@@ -895,12 +922,8 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     // Out of sight on its way round from far round, it keeps to the step that it was sent on, though the way there
     // leads it nearer him than its reach: a step from here towards its place would fall on the stand or the crate
     // that it goes round, and send it the other way round that, through him.
-    // Come there, or sent on it long ago, it is done with it.
-    if (record.roundStepTo &&
-        (now - record.roundStepAt >= keepRoundStep ||
-         distance(record.roundStepTo->withY(0), attacker.transform().position().withY(0)) <= atItsStep))
-        record.roundStepTo.reset();
-    if (record.roundStepTo && !isSeen(record) && !record.hasTurn) return record.roundStepTo;
+    if (!isSeen(record) && !record.hasTurn)
+        if (const std::optional<Vec3> step = keptRoundStep(attacker, record)) return step;
     // One that came straight into view counts from the place where it first stood, once: turning the view away from
     // it later must not make it follow the crosshair.
     if (record.slot < 0) {
@@ -971,7 +994,9 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     const auto [bearing, stepRadius] =
         clearStepRound(record, attacker, from, goal, level(rotateTowards(from, goal, roundStep * degreesToRadians, 0)),
                        radius + record.beyond);
-    return groundNear(centre + bearing * stepRadius, roomAround);
+    auto res = groundNear(centre + bearing * stepRadius, roomAround);
+    if (res && isAcrossAWall(*res)) res.reset();
+    return res;
 }
 
 std::pair<Vec3, float> MeleeTurns::clearStepRound(const Attacker& record, ZombieBehaviour& attacker, Vec3 from,
@@ -1279,10 +1304,11 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
         return way.status == PathStatus::Complete && way.length() <= distance(from, to) * straightWay + roomAround;
     };
     const auto stepRound = [&](Vec3 bearing) -> std::optional<Vec3> {
-        if (const std::optional<Vec3> there = groundNear(centre + bearing * roundRadius, roomAround)) return there;
+        if (const std::optional<Vec3> there = groundNear(centre + bearing * roundRadius, roomAround))
+            if (!isAcrossAWall(*there)) return there;
         for (const float wider : widerRound) {
             const std::optional<Vec3> there = groundNear(centre + bearing * (roundRadius + wider), roomAround);
-            if (there && isShortWay(centre, *there) && isShortWay(feet, *there)) return there;
+            if (there && isShortWay(centre, *there) && isShortWay(feet, *there) && !isAcrossAWall(*there)) return there;
         }
         return std::nullopt;
     };
@@ -1290,15 +1316,10 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
     // stands, the step ahead of it moves on as it walks, onto a stand beside him, and it would turn back behind him
     // and be sent on again past the stand, between the two, at his left, out of view.
     const float now = Time::now();
-    const auto isOnItsStep = [&](Vec3 step) {
-        const Vec3 there = level(step - centre);
-        return now - record->roundStepAt < keepRoundStep && there != Vec3::zero &&
-               angle(there, level(toward)) < angle(from, level(toward)) &&
-               Vec3(step.x - feet.x, 0, step.z - feet.z).length() > atItsStep;
-    };
     std::optional<Vec3> place;
-    if (!noneInView && way != 0 && record && record->roundStepTo && isOnItsStep(*record->roundStepTo))
-        place = record->roundStepTo;
+    if (!noneInView && way != 0 && record)
+        if (const std::optional<Vec3> step = keptRoundStep(attacker, *record))
+            if (angle(level(*step - centre), level(toward)) < angle(from, level(toward))) place = step;
     // Where no place in the picture has ground, it has no way round.
     if (!noneInView && !place) place = stepRound(level(toward));
     // Only a full step by its own side is kept to: a shorter one is for a moment, and one the other way round is
@@ -1344,11 +1365,13 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
             groundNear(centre + level(rotateTowards(from, goal, step * degreesToRadians, 0)) * roundRadius, roomAround);
     if (mayGoRound && !place) place = groundNear(centre + goal * radius, roomAround);
     if (record) {
-        if (way == 0 || !place || place != fullStep) {
+        // Not the big mutant, whose bulk a narrow way round does not let past: its step is taken anew each look.
+        if (way == 0 || !place || place != fullStep || !waitsInLine(attacker)) {
             record->roundStepTo.reset();
-        } else if (record->roundStepTo != place) {
+        } else if (record->roundStepTo != place && now - record->roundStepGivenUpAt >= keepRoundStep) {
             record->roundStepTo = place;
-            record->roundStepAt = now;
+            record->roundStepAt = record->roundStepNearerAt = now;
+            record->roundStepNearest = distance(place->withY(0), feet.withY(0));
         }
         record->cornered = !place;
         // Kept from its place by a flower bed, a bench or a lamp rather than by walls: over them, he sees it.
