@@ -436,14 +436,6 @@ std::optional<Vec3> MeleeTurns::keptRoundStep(ZombieBehaviour& attacker, Attacke
     return record.roundStepTo;
 }
 
-bool MeleeTurns::isAcrossAWall(Vec3 feet) const {
-    const Vec3 chest = transform().position() + Vec3::up * chestHeight;
-    const Vec3 toThere = feet + Vec3::up * chestHeight - chest;
-    const float length = toThere.length();
-    return length >= 1e-3f &&
-           Physics::castRay(chest, toThere / length, length, Physics::defaultLayers, Triggers::Ignore, isScenery);
-}
-
 bool MeleeTurns::isCrosshairBlocked(const Attacker& attacker) const {
     const float now = Time::now();
     bool blocked = false;
@@ -994,9 +986,7 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     const auto [bearing, stepRadius] =
         clearStepRound(record, attacker, from, goal, level(rotateTowards(from, goal, roundStep * degreesToRadians, 0)),
                        radius + record.beyond);
-    auto res = groundNear(centre + bearing * stepRadius, roomAround);
-    if (res && isAcrossAWall(*res)) res.reset();
-    return res;
+    return groundNear(centre + bearing * stepRadius, roomAround);
 }
 
 std::pair<Vec3, float> MeleeTurns::clearStepRound(const Attacker& record, ZombieBehaviour& attacker, Vec3 from,
@@ -1303,12 +1293,16 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
         const NavigationPath way = Navigation::findPath(from, to);
         return way.status == PathStatus::Complete && way.length() <= distance(from, to) * straightWay + roomAround;
     };
+    bool pastIt = false;
     const auto stepRound = [&](Vec3 bearing) -> std::optional<Vec3> {
-        if (const std::optional<Vec3> there = groundNear(centre + bearing * roundRadius, roomAround))
-            if (!isAcrossAWall(*there)) return there;
+        pastIt = false;
+        if (const std::optional<Vec3> there = groundNear(centre + bearing * roundRadius, roomAround)) return there;
         for (const float wider : widerRound) {
             const std::optional<Vec3> there = groundNear(centre + bearing * (roundRadius + wider), roomAround);
-            if (there && isShortWay(centre, *there) && isShortWay(feet, *there) && !isAcrossAWall(*there)) return there;
+            if (there && isShortWay(centre, *there) && isShortWay(feet, *there)) {
+                pastIt = true;
+                return there;
+            }
         }
         return std::nullopt;
     };
@@ -1322,9 +1316,11 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
             if (angle(level(*step - centre), level(toward)) < angle(from, level(toward))) place = step;
     // Where no place in the picture has ground, it has no way round.
     if (!noneInView && !place) place = stepRound(level(toward));
-    // Only a full step by its own side is kept to: a shorter one is for a moment, and one the other way round is
-    // where it turns back.
-    const std::optional<Vec3> fullStep = place;
+    // Only a step wider round past a stand or a crate by its own side is kept to: a step that finds ground where it
+    // falls is taken anew each look, a shorter one is for a moment, and one the other way round is where it turns
+    // back.
+    const std::optional<Vec3> fullStep =
+        pastIt || (record && place && place == record->roundStepTo) ? place : std::nullopt;
     // Come round to his side, where the step would end beside a stand or sandbags, a shorter step on by its own side
     // for a moment, over ground that it reaches straight: turned back the other way round at once for a step that
     // finds no ground for a frame, it would make for his back while the way on to the crosshair still led it forward,

@@ -295,8 +295,6 @@ private:
     /// The step round from far round that it keeps to, while it has neither come there, nor been sent on it long ago,
     /// nor come no nearer to it for a while; none otherwise, and none is kept from then on.
     std::optional<Vec3> keptRoundStep(ZombieBehaviour& attacker, Attacker& record) const;
-    /// Whether a wall, a crate or a car stands between his chest and that of a body standing at `feet`.
-    bool isAcrossAWall(Vec3 feet) const;
     /// Whether a point seen at `seen` in the camera's viewport lies clear of the edges of the picture and the buttons.
     bool isClearOfEdges(Vec3 seen) const;
     bool isSeen(const Attacker& attacker) const;
