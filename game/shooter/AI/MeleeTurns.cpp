@@ -78,6 +78,13 @@ constexpr float wayLookedForAgain = 0.5f;
 constexpr float wayFromItsFeet = 0.5f;
 /// Metres below him within which the ground round a player on a ramp or a flight of stairs is looked for.
 constexpr float groundBelowHim = 4;
+/// Seconds for which one going round from far round keeps to the step that it was sent on.
+constexpr float keepRoundStep = 3;
+/// Metres from the step round within which it has come there.
+constexpr float atItsStep = 0.5f;
+/// Seconds for which one that comes no nearer to its step round by `nearerBy` metres keeps to it.
+constexpr float comesNoNearer = 0.75f;
+constexpr float nearerBy = 0.1f;
 
 /// The least distance between the segments from `start` to `end` and from `low` to `high`.
 float distanceBetweenSegments(Vec3 start, Vec3 end, Vec3 low, Vec3 high) {
@@ -411,6 +418,22 @@ bool MeleeTurns::isWithinReachFrom(Vec3 feet, float reach) const {
     const float length = toHim.length();
     return length < 1e-3f || !Physics::castRay(chest - toHim, toHim / length, length, Physics::defaultLayers,
                                                Triggers::Ignore, isScenery);
+}
+
+std::optional<Vec3> MeleeTurns::keptRoundStep(ZombieBehaviour& attacker, Attacker& record) const {
+    if (!record.roundStepTo) return std::nullopt;
+    const float now = Time::now();
+    const float left = distance(record.roundStepTo->withY(0), attacker.transform().position().withY(0));
+    if (left < record.roundStepNearest - nearerBy) {
+        record.roundStepNearest = left;
+        record.roundStepNearerAt = now;
+    }
+    // Come there, or sent on it long ago, it is done with it; held where it stands, it gives it up.
+    if (now - record.roundStepNearerAt >= comesNoNearer) record.roundStepGivenUpAt = now;
+    if (left <= atItsStep || now - record.roundStepAt >= keepRoundStep ||
+        now - record.roundStepNearerAt >= comesNoNearer)
+        record.roundStepTo.reset();
+    return record.roundStepTo;
 }
 
 bool MeleeTurns::isCrosshairBlocked(const Attacker& attacker) const {
@@ -888,6 +911,11 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     const Vec3 centre = transform().position();
     const float radius = reach + standOff;
     const Vec3 from = level(attacker.transform().position() - centre);
+    // Out of sight on its way round from far round, it keeps to the step that it was sent on, though the way there
+    // leads it nearer him than its reach: a step from here towards its place would fall on the stand or the crate
+    // that it goes round, and send it the other way round that, through him.
+    if (!isSeen(record) && !record.hasTurn)
+        if (const std::optional<Vec3> step = keptRoundStep(attacker, record)) return step;
     // One that came straight into view counts from the place where it first stood, once: turning the view away from
     // it later must not make it follow the crosshair.
     if (record.slot < 0) {
@@ -1265,16 +1293,34 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
         const NavigationPath way = Navigation::findPath(from, to);
         return way.status == PathStatus::Complete && way.length() <= distance(from, to) * straightWay + roomAround;
     };
+    bool pastIt = false;
     const auto stepRound = [&](Vec3 bearing) -> std::optional<Vec3> {
+        pastIt = false;
         if (const std::optional<Vec3> there = groundNear(centre + bearing * roundRadius, roomAround)) return there;
         for (const float wider : widerRound) {
             const std::optional<Vec3> there = groundNear(centre + bearing * (roundRadius + wider), roomAround);
-            if (there && isShortWay(centre, *there) && isShortWay(feet, *there)) return there;
+            if (there && isShortWay(centre, *there) && isShortWay(feet, *there)) {
+                pastIt = true;
+                return there;
+            }
         }
         return std::nullopt;
     };
+    // On its way round from far round, the step that it was sent on, till it comes there: taken anew from where it
+    // stands, the step ahead of it moves on as it walks, onto a stand beside him, and it would turn back behind him
+    // and be sent on again past the stand, between the two, at his left, out of view.
+    const float now = Time::now();
+    std::optional<Vec3> place;
+    if (!noneInView && way != 0 && record)
+        if (const std::optional<Vec3> step = keptRoundStep(attacker, *record))
+            if (angle(level(*step - centre), level(toward)) < angle(from, level(toward))) place = step;
     // Where no place in the picture has ground, it has no way round.
-    std::optional<Vec3> place = noneInView ? std::nullopt : stepRound(level(toward));
+    if (!noneInView && !place) place = stepRound(level(toward));
+    // Only a step wider round past a stand or a crate by its own side is kept to: a step that finds ground where it
+    // falls is taken anew each look, a shorter one is for a moment, and one the other way round is where it turns
+    // back.
+    const std::optional<Vec3> fullStep =
+        pastIt || (record && place && place == record->roundStepTo) ? place : std::nullopt;
     // Come round to his side, where the step would end beside a stand or sandbags, a shorter step on by its own side
     // for a moment, over ground that it reaches straight: turned back the other way round at once for a step that
     // finds no ground for a frame, it would make for his back while the way on to the crosshair still led it forward,
@@ -1315,6 +1361,14 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
             groundNear(centre + level(rotateTowards(from, goal, step * degreesToRadians, 0)) * roundRadius, roomAround);
     if (mayGoRound && !place) place = groundNear(centre + goal * radius, roomAround);
     if (record) {
+        // Not the big mutant, whose bulk a narrow way round does not let past: its step is taken anew each look.
+        if (way == 0 || !place || place != fullStep || !waitsInLine(attacker)) {
+            record->roundStepTo.reset();
+        } else if (record->roundStepTo != place && now - record->roundStepGivenUpAt >= keepRoundStep) {
+            record->roundStepTo = place;
+            record->roundStepAt = record->roundStepNearerAt = now;
+            record->roundStepNearest = distance(place->withY(0), feet.withY(0));
+        }
         record->cornered = !place;
         // Kept from its place by a flower bed, a bench or a lamp rather than by walls: over them, he sees it.
         record->inClutter = !place && isOpenAtChest(goal, radius + defaultBodyRadius) &&

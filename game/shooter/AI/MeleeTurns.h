@@ -247,6 +247,16 @@ private:
         std::optional<float> inFigureSince;
         /// Game seconds since when it has stood where he cannot shoot it without a turn, as `longestAside` counts.
         std::optional<float> asideSince;
+        /// Where the step round from far round that it was last sent on lies, and the game seconds when it was sent:
+        /// it keeps to that step till it comes there, rather than take each frame a new one ahead of where it stands,
+        /// which by a stand or a car ends on ground that it cannot reach. Unset while it goes round no longer.
+        std::optional<Vec3> roundStepTo;
+        float roundStepAt = 0;
+        /// Metres, over the ground, that it has come nearest to that step, and the game seconds when it last came
+        /// nearer; and when it last gave a step up for coming no nearer, as a big body held at a narrow way round does.
+        float roundStepNearest = 0;
+        float roundStepNearerAt = 0;
+        float roundStepGivenUpAt = -1e9f;
         /// Game seconds since when the picture has shown it on the crosshair, out of its reach of the player.
         std::optional<float> outOfReachOnCrosshairSince;
         /// Whether a way over the ground leads it from where it stands to within its reach of him, and the game
@@ -282,6 +292,9 @@ private:
     /// The picture shows its chest anywhere, the edges, the stick and the buttons too, clear of his figure, and well
     /// off the crosshair: off it, and by half as much again as `strikeSpread`, whether or not it counts as seen.
     bool isShownOffCrosshair(ZombieBehaviour& attacker) const;
+    /// The step round from far round that it keeps to, while it has neither come there, nor been sent on it long ago,
+    /// nor come no nearer to it for a while; none otherwise, and none is kept from then on.
+    std::optional<Vec3> keptRoundStep(ZombieBehaviour& attacker, Attacker& record) const;
     /// Whether a point seen at `seen` in the camera's viewport lies clear of the edges of the picture and the buttons.
     bool isClearOfEdges(Vec3 seen) const;
     bool isSeen(const Attacker& attacker) const;

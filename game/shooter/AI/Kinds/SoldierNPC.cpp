@@ -16,6 +16,12 @@ namespace {
 constexpr float friendMargin = 3.5f;  ///< It closes up this many metres before the friend would be out of its sight.
 constexpr float leastChase = 1.5f;  ///< An enemy that it cannot see from nearer than this is given up.
 constexpr float atItsSpot = 0.5f;  ///< Metres from the spot that it shoots from within which it stands there.
+/// Seconds for which it goes round to the spot that it shoots from before it shoots from where it stands.
+constexpr float longestWayRound = 4;
+/// Seconds for which, its way round given up, it shoots from where it stands before it may be sent round again.
+constexpr float standsToShoot = 3;
+/// Seconds without being sent round after which a new way round begins: as he looks at it, it is sent no longer.
+constexpr float wayRoundForgotten = 1;
 }  // namespace
 
 void SoldierNPC::UpdateControl() {
@@ -60,13 +66,31 @@ void SoldierNPC::fightAtGunRange(const CombatUnit& target, float gap) {
     const HandGunAttackData* gun = ZB()->CurrentHandGunAttackData();
     if (turns && turns->isActiveAndEnabled() && gun && canMove()) {
         const std::optional<Vec3> spot = turns->FiringSpot(*ZB(), gun->distanceAttack);
-        if (spot && distance(ZB()->transform().position(), *spot) > atItsSpot) return runTo(*spot);
+        if (goesRoundTo(spot)) return runTo(*spot);
     }
 
     if (!canMove())
         StateIdle();
     else if (StateLookAtEnemy())
         StateAttackGunToEnemy();
+}
+
+bool SoldierNPC::goesRoundTo(std::optional<Vec3> spot) {
+    const float now = Time::now();
+    if (standsSince && now - *standsSince >= standsToShoot) standsSince.reset();
+    if (!spot || distance(ZB()->transform().position(), *spot) <= atItsSpot) {
+        // At its spot, it is done with the way round; in view for a moment as he turns past it, it is not yet.
+        if (spot) roundSince.reset();
+        return false;
+    }
+    if (standsSince) return false;
+    if (!roundSince || now - lastSentRound > wayRoundForgotten) roundSince = now;
+    lastSentRound = now;
+    if (now - *roundSince < longestWayRound) return true;
+    // He has kept turning the spot away from it: it shoots from where it stands.
+    roundSince.reset();
+    standsSince = now;
+    return false;
 }
 
 void SoldierNPC::OnAttack() {
