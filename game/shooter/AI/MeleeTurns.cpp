@@ -85,6 +85,9 @@ constexpr float atItsStep = 0.5f;
 /// Seconds for which one that comes no nearer to its step round by `nearerBy` metres keeps to it.
 constexpr float comesNoNearer = 0.75f;
 constexpr float nearerBy = 0.1f;
+/// Metres over the ground that he moves from where he stood when it was sent on its step round, after which the step,
+/// taken about him there, no longer leads round him: it is taken anew.
+constexpr float stepTakenAbout = 1;
 
 /// The least distance between the segments from `start` to `end` and from `low` to `high`.
 float distanceBetweenSegments(Vec3 start, Vec3 end, Vec3 low, Vec3 high) {
@@ -430,8 +433,9 @@ std::optional<Vec3> MeleeTurns::keptRoundStep(ZombieBehaviour& attacker, Attacke
     }
     // Come there, or sent on it long ago, it is done with it; held where it stands, it gives it up.
     if (now - record.roundStepNearerAt >= comesNoNearer) record.roundStepGivenUpAt = now;
+    const bool hasMoved = distance(record.roundStepAbout.withY(0), transform().position().withY(0)) > stepTakenAbout;
     if (left <= atItsStep || now - record.roundStepAt >= keepRoundStep ||
-        now - record.roundStepNearerAt >= comesNoNearer)
+        now - record.roundStepNearerAt >= comesNoNearer || hasMoved)
         record.roundStepTo.reset();
     return record.roundStepTo;
 }
@@ -1368,6 +1372,7 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
             record->roundStepTo = place;
             record->roundStepAt = record->roundStepNearerAt = now;
             record->roundStepNearest = distance(place->withY(0), feet.withY(0));
+            record->roundStepAbout = centre;
         }
         record->cornered = !place;
         // Kept from its place by a flower bed, a bench or a lamp rather than by walls: over them, he sees it.

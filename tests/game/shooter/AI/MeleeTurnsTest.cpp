@@ -481,3 +481,31 @@ TEST_F(MeleeTurnsTest, AGunmanCloseBehindHimIsSentRoundWithinItsGunsReach) {
         EXPECT_GE(apart, std::min(turns().nearestFiringSpot, range) - 0.3f) << "with a reach of " << range << " m";
     }
 }
+
+TEST_F(MeleeTurnsTest, AStepRoundPastAStandIsKeptOnlyWhileHeStaysWhereItWasTaken) {
+    run(1s);
+    // Another holds the turn, so that the one behind him waits and goes round.
+    const Ref<ZombieBehaviour> first = stillMutantAt(0, 2);
+    const Ref<ZombieBehaviour> mutant = stillMutantAt(-0.6f, -2.5f);
+    const float reach = mutant->CurrentHandHitAttackData()->distanceAttack;
+    turns().MayStrike(*first);
+    turns().MayStrike(*mutant);
+    const std::optional<Vec3> open = turns().WaitingPlace(*mutant, reach);
+    ASSERT_TRUE(open);
+    SceneObject& stand = spawn("layer: Earth\nBoxCollider:\nNavigationObstacle:");
+    stand.transform().setPosition(open->withY(1));
+    stand.transform().setLocalScale(Vec3(1, 2, 1));
+    run(1s);
+    const Vec3 centre = player().transform().position().withY(0);
+    const std::optional<Vec3> past = turns().WaitingPlace(*mutant, reach);
+    ASSERT_TRUE(past);
+    ASSERT_GT(distance(past->withY(0), centre), distance(open->withY(0), centre) + 0.3f) << "wider round the stand";
+    const std::optional<Vec3> kept = turns().CloserPlace(*mutant, reach);
+    ASSERT_TRUE(kept);
+    EXPECT_LT(distance(*kept, *past), 0.05f) << "kept while he stands";
+
+    player().transform().setPosition(player().transform().position() + Vec3(6, 0, 6));
+    runFrames();
+    const std::optional<Vec3> after = turns().CloserPlace(*mutant, reach);
+    EXPECT_FALSE(after && distance(*after, *past) < 0.05f) << "kept after he has moved off";
+}
