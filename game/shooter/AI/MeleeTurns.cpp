@@ -85,6 +85,12 @@ constexpr float atItsStep = 0.5f;
 /// Seconds for which one that comes no nearer to its step round by `nearerBy` metres keeps to it.
 constexpr float comesNoNearer = 0.75f;
 constexpr float nearerBy = 0.1f;
+/// Metres over the ground that he moves from where he stood when it was sent on its step round, after which the step,
+/// taken about him there, no longer leads round him: it is taken anew.
+constexpr float stepTakenAbout = 1;
+/// Seconds between two looks at its step round beyond which it was not asked meanwhile, as while it lay knocked down,
+/// held a turn or was seen: that time does not count as coming no nearer.
+constexpr float notAskedFor = 0.25f;
 
 /// The least distance between the segments from `start` to `end` and from `low` to `high`.
 float distanceBetweenSegments(Vec3 start, Vec3 end, Vec3 low, Vec3 high) {
@@ -423,6 +429,8 @@ bool MeleeTurns::isWithinReachFrom(Vec3 feet, float reach) const {
 std::optional<Vec3> MeleeTurns::keptRoundStep(ZombieBehaviour& attacker, Attacker& record) const {
     if (!record.roundStepTo) return std::nullopt;
     const float now = Time::now();
+    if (const float unasked = now - record.roundStepAskedAt; unasked > notAskedFor) record.roundStepNearerAt += unasked;
+    record.roundStepAskedAt = now;
     const float left = distance(record.roundStepTo->withY(0), attacker.transform().position().withY(0));
     if (left < record.roundStepNearest - nearerBy) {
         record.roundStepNearest = left;
@@ -430,8 +438,9 @@ std::optional<Vec3> MeleeTurns::keptRoundStep(ZombieBehaviour& attacker, Attacke
     }
     // Come there, or sent on it long ago, it is done with it; held where it stands, it gives it up.
     if (now - record.roundStepNearerAt >= comesNoNearer) record.roundStepGivenUpAt = now;
+    const bool hasMoved = distance(record.roundStepAbout.withY(0), transform().position().withY(0)) > stepTakenAbout;
     if (left <= atItsStep || now - record.roundStepAt >= keepRoundStep ||
-        now - record.roundStepNearerAt >= comesNoNearer)
+        now - record.roundStepNearerAt >= comesNoNearer || hasMoved)
         record.roundStepTo.reset();
     return record.roundStepTo;
 }
@@ -1366,8 +1375,9 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
             record->roundStepTo.reset();
         } else if (record->roundStepTo != place && now - record->roundStepGivenUpAt >= keepRoundStep) {
             record->roundStepTo = place;
-            record->roundStepAt = record->roundStepNearerAt = now;
+            record->roundStepAt = record->roundStepNearerAt = record->roundStepAskedAt = now;
             record->roundStepNearest = distance(place->withY(0), feet.withY(0));
+            record->roundStepAbout = centre;
         }
         record->cornered = !place;
         // Kept from its place by a flower bed, a bench or a lamp rather than by walls: over them, he sees it.

@@ -252,10 +252,14 @@ private:
         /// which by a stand or a car ends on ground that it cannot reach. Unset while it goes round no longer.
         std::optional<Vec3> roundStepTo;
         float roundStepAt = 0;
+        /// Where he stood when it was sent on it: once he has moved off, the step no longer leads round him.
+        Vec3 roundStepAbout;
         /// Metres, over the ground, that it has come nearest to that step, and the game seconds when it last came
-        /// nearer; and when it last gave a step up for coming no nearer, as a big body held at a narrow way round does.
+        /// nearer, moved on by any while that it was not asked; when it was last asked; and when it last gave a step up
+        /// for coming no nearer, as a big body held at a narrow way round does.
         float roundStepNearest = 0;
         float roundStepNearerAt = 0;
+        float roundStepAskedAt = 0;
         float roundStepGivenUpAt = -1e9f;
         /// Game seconds since when the picture has shown it on the crosshair, out of its reach of the player.
         std::optional<float> outOfReachOnCrosshairSince;
@@ -293,7 +297,8 @@ private:
     /// off the crosshair: off it, and by half as much again as `strikeSpread`, whether or not it counts as seen.
     bool isShownOffCrosshair(ZombieBehaviour& attacker) const;
     /// The step round from far round that it keeps to, while it has neither come there, nor been sent on it long ago,
-    /// nor come no nearer to it for a while; none otherwise, and none is kept from then on.
+    /// nor come no nearer to it over a while of being asked, nor has he moved off from where he stood when it was sent;
+    /// none otherwise, and none is kept from then on.
     std::optional<Vec3> keptRoundStep(ZombieBehaviour& attacker, Attacker& record) const;
     /// Whether a point seen at `seen` in the camera's viewport lies clear of the edges of the picture and the buttons.
     bool isClearOfEdges(Vec3 seen) const;

@@ -481,3 +481,63 @@ TEST_F(MeleeTurnsTest, AGunmanCloseBehindHimIsSentRoundWithinItsGunsReach) {
         EXPECT_GE(apart, std::min(turns().nearestFiringSpot, range) - 0.3f) << "with a reach of " << range << " m";
     }
 }
+
+/// Behind him, held still, one waits while another holds the turn; a stand where its step round would fall sends it
+/// wider round past the stand. The foe, and the step that it is sent on.
+struct SentPastAStand {
+    Ref<ZombieBehaviour> mutant;
+    Vec3 step;
+    float reach;
+};
+
+class KeptRoundStepTest : public MeleeTurnsTest {
+protected:
+    static SentPastAStand sentPastAStand() {
+        run(1s);
+        const Ref<ZombieBehaviour> first = stillMutantAt(0, 2);
+        const Ref<ZombieBehaviour> mutant = stillMutantAt(-0.6f, -2.5f);
+        const float reach = mutant->CurrentHandHitAttackData()->distanceAttack;
+        turns().MayStrike(*first);
+        turns().MayStrike(*mutant);
+        const std::optional<Vec3> open = turns().WaitingPlace(*mutant, reach);
+        EXPECT_TRUE(open);
+        if (!open) return {};
+        SceneObject& stand = spawn("layer: Earth\nBoxCollider:\nNavigationObstacle:");
+        stand.transform().setPosition(open->withY(1));
+        stand.transform().setLocalScale(Vec3(1, 2, 1));
+        run(1s);
+        const Vec3 centre = player().transform().position().withY(0);
+        const std::optional<Vec3> past = turns().WaitingPlace(*mutant, reach);
+        EXPECT_TRUE(past);
+        if (!past) return {};
+        EXPECT_GT(distance(past->withY(0), centre), distance(open->withY(0), centre) + 0.3f) << "wider round the stand";
+        return {mutant, *past, reach};
+    }
+    static bool keeps(const SentPastAStand& sent) {
+        const std::optional<Vec3> step = turns().CloserPlace(*sent.mutant, sent.reach);
+        return step && distance(*step, sent.step) < 0.05f;
+    }
+};
+
+TEST_F(KeptRoundStepTest, AStepRoundPastAStandIsKeptOnlyWhileHeStaysWhereItWasTaken) {
+    const SentPastAStand sent = sentPastAStand();
+    ASSERT_TRUE(sent.mutant);
+    ASSERT_TRUE(keeps(sent)) << "kept while he stands";
+
+    player().transform().setPosition(player().transform().position() + Vec3(6, 0, 6));
+    runFrames();
+    EXPECT_FALSE(keeps(sent)) << "kept after he has moved off";
+}
+
+TEST_F(KeptRoundStepTest, ItGivesItsStepUpForComingNoNearerOnlyOverTimeThatItWasAsked) {
+    // Not asked for a while, as while it lies knocked down or he looks at it, it has not been held at the stand.
+    const SentPastAStand sent = sentPastAStand();
+    ASSERT_TRUE(sent.mutant);
+    run(1s);
+    EXPECT_TRUE(keeps(sent)) << "after a second of not being asked";
+
+    // Asked look after look while it stands still, it gives the step up.
+    const float start = Time::now();
+    while (Time::now() - start < 1 && keeps(sent)) runFrames();
+    EXPECT_LT(Time::now() - start, 1) << "held where it stands";
+}
