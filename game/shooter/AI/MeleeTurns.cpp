@@ -995,7 +995,10 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     const auto [bearing, stepRadius] =
         clearStepRound(record, attacker, from, goal, level(rotateTowards(from, goal, roundStep * degreesToRadians, 0)),
                        radius + record.beyond);
-    return groundNear(centre + bearing * stepRadius, roomAround);
+    // Not onto the floor inside a shop whose doorway it stands in, across the front wall from him: from there it
+    // comes no further round, and it would shuffle in the doorway at his side.
+    const std::optional<Vec3> step = groundNear(centre + bearing * stepRadius, roomAround);
+    return step && isWithinReachFrom(*step, engine::infinity) ? step : std::nullopt;
 }
 
 std::pair<Vec3, float> MeleeTurns::clearStepRound(const Attacker& record, ZombieBehaviour& attacker, Vec3 from,
@@ -1302,13 +1305,21 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
         const NavigationPath way = Navigation::findPath(from, to);
         return way.status == PathStatus::Complete && way.length() <= distance(from, to) * straightWay + roomAround;
     };
-    bool pastIt = false;
+    // Nor onto ground across a wall from him, as the floor inside a shop whose doorway it stands in, beside him on a
+    // pavement too narrow to pass: walls, not clutter, keep it from its place there.
+    bool pastIt = false, acrossAWall = false;
+    const auto isAcrossAWall = [&](Vec3 there) {
+        const bool across = !isWithinReachFrom(there, engine::infinity);
+        acrossAWall = acrossAWall || across;
+        return across;
+    };
     const auto stepRound = [&](Vec3 bearing) -> std::optional<Vec3> {
         pastIt = false;
-        if (const std::optional<Vec3> there = groundNear(centre + bearing * roundRadius, roomAround)) return there;
+        if (const std::optional<Vec3> there = groundNear(centre + bearing * roundRadius, roomAround))
+            return isAcrossAWall(*there) ? std::nullopt : there;
         for (const float wider : widerRound) {
             const std::optional<Vec3> there = groundNear(centre + bearing * (roundRadius + wider), roomAround);
-            if (there && isShortWay(centre, *there) && isShortWay(feet, *there)) {
+            if (there && isShortWay(centre, *there) && isShortWay(feet, *there) && !isAcrossAWall(*there)) {
                 pastIt = true;
                 return there;
             }
@@ -1381,7 +1392,7 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
         }
         record->cornered = !place;
         // Kept from its place by a flower bed, a bench or a lamp rather than by walls: over them, he sees it.
-        record->inClutter = !place && isOpenAtChest(goal, radius + defaultBodyRadius) &&
+        record->inClutter = !place && !acrossAWall && isOpenAtChest(goal, radius + defaultBodyRadius) &&
                             isOpenAtChest(level(toward), roundRadius + widerRound[1]);
         if (place && angle(from, goal) < besideItsPlace) {
             record->atPlaceAt = Time::now();
