@@ -99,17 +99,18 @@ Vec3 headingOnGround(const Transform& vehicle) {
 class ExitFinder {
 public:
     ExitFinder(Transform& vehicle, const Bounds& box, const CharacterController& player)
-        : vehicle(vehicle), box(box), player(player) {}
+        : vehicle(vehicle), box(box), player(player), under(groundUnder()) {}
 
     /// With `roomy`, also kept `elbowRoom` from the people about.
     std::optional<Vec3> standingAt(Vec3 beside, bool roomy) const {
         const Vec3 above = beside.withY(box.max().y + doorstep.y);
         const std::optional<RayHit> ground =
             Physics::castRay(above, Vec3::down, box.size().y + doorstep.y + deepestStep, Physics::defaultLayers,
-                             Triggers::Ignore, [&](const RayHit& hit) {
-                                 return !hit.transform()->isWithin(vehicle) && !hit.collider.as<CharacterController>();
-                             });
+                             Triggers::Ignore, isGround());
         if (!ground || ground->normal.y < walkableGround) return std::nullopt;
+        // The steps of a stair or a crate's lid beside the door lie under the cast as ground does: the player gets out
+        // on the ground that the car stands on, or a step above it at most.
+        if (ground->point.y > levelAt(beside) + player.stepOffset) return std::nullopt;
         const Vec3 place = ground->point + Vec3::up * doorstep.y;
         if (!player.fitsAt(place) || isWalledOff(box.center, place + Vec3::up * doorstep.y)) return std::nullopt;
         if (roomy && isCrowded(place)) return std::nullopt;
@@ -117,6 +118,26 @@ public:
     }
 
 private:
+    std::function<bool(const RayHit&)> isGround() const {
+        return [this](const RayHit& hit) {
+            return !hit.transform()->isWithin(vehicle) && !hit.collider.as<CharacterController>();
+        };
+    }
+
+    /// The ground under the middle of the vehicle, past the vehicle itself.
+    std::optional<RayHit> groundUnder() const {
+        return Physics::castRay(box.center, Vec3::down, box.extents.y + deepestStep, Physics::defaultLayers,
+                                Triggers::Ignore, isGround());
+    }
+
+    /// The height of the ground that the vehicle stands on, carried on along its slope to `beside`; the bottom of
+    /// the vehicle where there is none under it.
+    float levelAt(Vec3 beside) const {
+        if (!under || under->normal.y < walkableGround) return box.min().y;
+        const Vec3 off = beside - under->point;
+        return under->point.y - (under->normal.x * off.x + under->normal.z * off.z) / under->normal.y;
+    }
+
     bool isCrowded(Vec3 place) const {
         const Vec3 chest = place + Vec3::up * (player.height() / 2);
         const List<Ref<Collider>> near =
@@ -129,6 +150,7 @@ private:
     Transform& vehicle;
     const Bounds& box;
     const CharacterController& player;
+    const std::optional<RayHit> under;
 };
 
 /// The first free place of the left, the right, the back and the front of the vehicle, where the player would stand
