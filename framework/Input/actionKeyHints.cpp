@@ -64,12 +64,18 @@ std::string actionKeyHints::boundKey(const std::string& actionName) const {
 }
 
 std::string actionKeyHints::shownKeyName(const std::string& keyName) {
+    std::string shown = keyName;
     for (const std::string_view side : {"Left", "Right"}) {
         if (!keyName.starts_with(side)) continue;
         const std::string rest = keyName.substr(side.size());
-        if (rest == "Shift" || rest == "Control" || rest == "Alt") return rest;
+        if (rest == "Shift" || rest == "Control" || rest == "Alt") shown = rest;
     }
-    return keyName;
+    // A key with a name of its own in the game language, such as Space, is shown by that name; letters and digits
+    // have none in the table and stay as they are.
+    if (gameLanguageSelector::isCheckLanguageActive())
+        if (std::string local = Localization::UIElementsLocalizationManager::GetLocalizedValue(shown); !local.empty())
+            return local;
+    return shown;
 }
 
 }  // namespace Velmora

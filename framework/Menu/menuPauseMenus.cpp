@@ -229,7 +229,13 @@ void menuPause::activatePlayerMenuInfoEvent(int index) {
 }
 
 void menuPause::inputOpenOrClosePlayerMenu() {
-    if (changeBetweenIngameMenuPaused || !defaultPlayerMenuInputEnabled) return;
+    if (!defaultPlayerMenuInputEnabled) return;
+    // A menu that a level's opener holds open is closed by the menu input too, as its close button's key says, and
+    // the opener lets go of the pause input then; no other menu opens while it holds one.
+    if (changeBetweenIngameMenuPaused) {
+        if (playerMenuActive) activatePlayerMenuInfoEvent(currentPlayerMenuInfoIndex);
+        return;
+    }
     openOrClosePlayerMenu();
 }
 

@@ -867,9 +867,16 @@ TEST_F(MenuPauseTest, TheMenuInputAndNamesOpenAndCloseMenus) {
     pause.setOpenOrClosePlayerOpenMenuByNamePausedState(true);
     pause.openPlayerOpenMenuByName("Skills");
     pause.closePlayerMenuByName("Map");
+    EXPECT_TRUE(heard().empty()) << "the names are refused while paused";
+
+    // While a level's opener holds a menu open, the menu input closes it, and opens none while none is open.
     pause.setChangeBetweenIngameMenuPausedState(true);
+    pause.currentPlayerMenuInfoIndex = 1;
     pause.inputOpenOrClosePlayerMenu();
-    EXPECT_TRUE(heard().empty());
+    EXPECT_EQ(heard(), (List<std::string>{"Map"})) << "the menu held open closes";
+    pause.playerMenuActive = false;
+    pause.inputOpenOrClosePlayerMenu();
+    EXPECT_TRUE(heard().empty()) << "no menu opens while an opener holds the menus";
 }
 
 TEST_F(MenuPauseTest, WithoutPlayerMenusTheMenuInputsDoNothing) {
