@@ -16,6 +16,7 @@
 #include "game/shooter/Player/BrackwaterCamera.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 #include "game/shooter/Player/ViewRay.h"
+#include "game/shooter/Weapons/PlayerWeapon.h"
 #include "game/shooter/World/Cloth.h"
 #include "game/shooter/World/RenderOffViewCamera.h"
 
@@ -36,6 +37,8 @@ constexpr float chestBelowPivot = -0.3f;
 constexpr float headAbovePivot = 0.3f;
 /// Metres from the middle of his chest out to a shoulder.
 constexpr float halfShoulders = 0.3f;
+/// Metres across the gun in his hands with the hand and the forearm round it.
+constexpr float heldGunGirth = 0.16f;
 /// Metres beyond the player's feet within which the line through the crosshair may still meet the player's figure.
 constexpr float crosshairReachPastPlayer = 1;
 /// Metres over the camera within which an awning or a balcony hangs across the top of its view, and the most that such
@@ -561,6 +564,7 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     const float playerDepth = camera.worldToViewport(player.position() + Vec3::up * targetHeight).z;
     findSceneryBeside(camera, eye, playerDepth, inTheWay);
     findVehiclesBeside(camera, eye, playerDepth, inTheWay);
+    findVehiclesHidingBoss(camera, inTheWay);
     findOverhangs(eye, inTheWay);
     findSignsBeside(camera, eye, playerDepth, inTheWay);
     findCrownsBeside(camera, eye, playerDepth, inTheWay);
@@ -616,17 +620,41 @@ bool CameraSeeThrough::hidesEnemy(const Camera& camera) const {
     const Ref<CharacterController> capsule = player.getComponent<CharacterController>();
     if (!own || !capsule) return false;
 
-    // The body's picture is taken as that of its capsule, which the arms and the bag overhang a little.
+    // The body's picture is taken as that of its capsule, which the arms and the bag overhang a little; and that of
+    // the gun in his hands, which with the arm that holds it reaches past the capsule towards the crosshair at the
+    // height of the horizon, where a gunman down the range stands behind it in the picture.
     const Vec3 chest = player.position() + Vec3::up * targetHeight;
     const Bounds body{player.pointToWorld(capsule->center()),
                       Vec3(capsule->radius(), capsule->height() / 2, capsule->radius())};
     const auto picture = viewRect(camera, body);
     if (!picture) return false;
     const auto [low, high] = *picture;
+    // The gun is taken as the line from where it is held to its muzzle, as thick as the hand and the forearm round it:
+    // the box round all that is drawn of a rifle held aslant would take in the air beside it, where a foe is seen.
+    std::optional<std::pair<Vec2, Vec2>> gunPicture;
+    for (const Ref<PlayerWeapon>& gun : player.getComponentsInChildren<PlayerWeapon>()) {
+        if (!gun->isActiveAndEnabled() || !gun->BulletPosition) continue;
+        Bounds line{gun->transform().position(), Vec3::zero};
+        line.include(gun->BulletPosition->position());
+        line.extents = line.extents + Vec3::one * heldGunGirth / 2;
+        if (const auto rect = viewRect(camera, line)) gunPicture = rect;
+    }
+    // Across the picture, what of a far foe's width his figure hides: the capsule's, with the gun's where the two meet.
+    // A near one is wider than the gun, and one half out beside him past it is seen.
+    float farFrom = low.x;
+    float farTo = high.x;
+    if (gunPicture && gunPicture->first.x <= high.x && gunPicture->second.x >= low.x) {
+        farFrom = std::min(farFrom, gunPicture->first.x);
+        farTo = std::max(farTo, gunPicture->second.x);
+    }
     const float playerDepth = camera.worldToViewport(chest).z;
-    const auto isBehindBody = [&](Vec3 point) {
+    const auto isWithin = [](Vec3 seen, Vec2 from, Vec2 to) {
+        return seen.x > from.x && seen.x < to.x && seen.y > from.y && seen.y < to.y;
+    };
+    const auto isBehindBody = [&](Vec3 point, bool far = false) {
         const Vec3 seen = camera.worldToViewport(point);
-        return seen.z > playerDepth && seen.x > low.x && seen.x < high.x && seen.y > low.y && seen.y < high.y;
+        return seen.z > playerDepth && (isWithin(seen, low, high) ||
+                                        (far && gunPicture && isWithin(seen, gunPicture->first, gunPicture->second)));
     };
     const auto isFoe = [&](const Collider& collider) {
         const Ref<CombatUnit> unit = collider.getComponentInParent<CombatUnit>();
@@ -635,35 +663,39 @@ bool CameraSeeThrough::hidesEnemy(const Camera& camera) const {
     // One that shows beside the body is seen already: thinned over it, the body would draw it inside his figure. What
     // shows is its picture, not its capsule: one that claws at his shoulder from behind has its head and arms out
     // beside him, its capsule all but hidden.
-    const auto isHiddenByBody = [&](const Collider& foe) {
-        if (!isBehindBody(foe.transform().position() + Vec3::up * targetHeight)) return false;
+    const auto isHiddenByBody = [&](const Collider& foe, bool far) {
+        if (!isBehindBody(foe.transform().position() + Vec3::up * targetHeight, far)) return false;
+        const float hidesFrom = far ? farFrom : low.x;
+        const float hidesTo = far ? farTo : high.x;
         const Ref<RenderRagdoll> look = foe.getComponentInParent<RenderRagdoll>();
         const std::optional<Bounds> drawn = look ? drawnBounds(*look) : std::nullopt;
         const auto seen = viewRect(camera, drawn.value_or(foe.bounds()));
         if (!seen) return true;
         const auto [foeLow, foeHigh] = *seen;
-        const float hidden = std::min(foeHigh.x, high.x) - std::max(foeLow.x, low.x);
+        const float hidden = std::min(foeHigh.x, hidesTo) - std::max(foeLow.x, hidesFrom);
         if (hidden >= hiddenEnemyShare * (foeHigh.x - foeLow.x)) return true;
         // Straight behind him, with only its claws or hands reaching out on either side of his figure, it is not seen:
         // its head and trunk, the middle of its picture and its capsule, are what tell a foe, and those he hides.
         const float middle = (foeLow.x + foeHigh.x) / 2;
-        if (middle <= low.x || middle >= high.x) return false;
+        if (middle <= hidesFrom || middle >= hidesTo) return false;
         const auto trunk = viewRect(camera, foe.bounds());
         if (!trunk) return true;
         const auto [trunkLow, trunkHigh] = *trunk;
-        const float trunkHidden = std::min(trunkHigh.x, high.x) - std::max(trunkLow.x, low.x);
+        const float trunkHidden = std::min(trunkHigh.x, hidesTo) - std::max(trunkLow.x, hidesFrom);
         return trunkHidden >= hiddenEnemyShare * (trunkHigh.x - trunkLow.x);
     };
     // Under a foe that covers him from the camera's side, which is thinned for him to read through, his figure stays
     // whole: thinned too, the two would be ghosts through each other with a third body behind them, one heap.
     if (covering.empty()) {
         for (const Ref<Collider>& near : Physics::overlapSphere(chest, hiddenEnemyReach, bodyLayers, Triggers::Ignore))
-            if (isFoe(*near) && isHiddenByBody(*near)) return true;
+            if (isFoe(*near) && isHiddenByBody(*near, false)) return true;
         // Farther off, one that has taken him for its target and sees him, a gunman down the street, shoots him from
         // behind his head unseen: that one shows through his figure at any distance, for him to answer it.
         for (const Ref<Collider>& far :
              Physics::overlapSphere(chest, hiddenAttackerReach, bodyLayers, Triggers::Ignore))
-            if (isAttackerInSight(*far, own, chest) && isFoe(*far) && isHiddenByBody(*far)) return true;
+            if (isAttackerInSight(*far, own, chest) && isFoe(*far) &&
+                isHiddenByBody(*far, distance(far->transform().position(), player.position()) > hiddenEnemyReach))
+                return true;
     }
 
     // Aiming a grenade, he looks along the throw over his shoulder: where it comes down far ahead, and the end of its
@@ -955,6 +987,44 @@ void CameraSeeThrough::findVehiclesBeside(const Camera& camera, Vec3 eye, float 
         if (box && nearestDepth(camera, *box) < playerDepth && visibleViewShare(camera, *box) > besideShare)
             for (const Ref<Renderer>& renderer : wreck->getComponentsInChildren<Renderer>())
                 if (!inTheWay.contains(renderer)) inTheWay.add(renderer);
+    }
+}
+
+void CameraSeeThrough::findVehiclesHidingBoss(const Camera& camera, List<Ref<Renderer>>& inTheWay) const {
+    if (vehicleLayers == LayerMask::none) return;
+    const Ref<PlayerBehaviour> player = rig->target->getComponent<PlayerBehaviour>();
+    if (player && player->IsDrivingVehicle()) return;
+    // The boss, the one foe that he has to see from afar, goes behind a car parked ahead of him, its cab and its bed
+    // across the boss's legs and chest in the picture: the car makes way for it, as his own figure does.
+    const Ref<CombatUnit> own = player ? player->CombatUnitMy : nullptr;
+    if (!own) return;
+    const Vec3 chest = rig->target->position() + Vec3::up * targetHeight;
+    List<Vec3> boss;
+    for (const Ref<Collider>& far : Physics::overlapSphere(chest, hiddenBossReach, bodyLayers, Triggers::Ignore)) {
+        const Ref<CombatUnit> unit = far->getComponentInParent<CombatUnit>();
+        if (!unit || unit->IsDeath() || unit->type() != CombatUnitType::BigMutant || !unit->IsEnemy(own)) continue;
+        const Bounds box = far->bounds();
+        for (const float share : {0.25f, 0.5f, 0.75f})
+            boss.add(Vec3(box.center.x, box.min().y + 2 * box.extents.y * share, box.center.z));
+    }
+    if (boss.empty()) return;
+    List<Ref<VehicleBody>> weighed;
+    for (const Ref<Collider>& part : Physics::overlapSphere(chest, hiddenBossReach, vehicleLayers, Triggers::Ignore)) {
+        const Ref<VehicleBody> vehicle = part->getComponentInParent<VehicleBody>();
+        if (!vehicle || weighed.contains(vehicle)) continue;
+        weighed.add(vehicle);
+        const Ref<Collider> hull = vehicle->getComponent<Collider>();
+        if (!hull) continue;
+        const Bounds box = hull->bounds();
+        const auto rect = viewRect(camera, box);
+        if (!rect) continue;
+        const float depth = camera.worldToViewport(box.center).z;
+        const bool hidesBoss = std::ranges::any_of(boss, [&](Vec3 point) {
+            const Vec3 seen = camera.worldToViewport(point);
+            return seen.z > depth && seen.x > rect->first.x && seen.x < rect->second.x && seen.y > rect->first.y &&
+                   seen.y < rect->second.y;
+        });
+        if (hidesBoss) addRenderersBelow(*hull, inTheWay);
     }
 }
 

@@ -238,6 +238,9 @@ private:
     /// `playerDepth` and fill much of the view.
     void findVehiclesBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
                             List<Ref<engine::Renderer>>& inTheWay) const;
+    /// The cars, not one that the player drives, before a part of the boss's height in the picture, within
+    /// `hiddenBossReach` of him.
+    void findVehiclesHidingBoss(const engine::Camera& camera, List<Ref<engine::Renderer>>& inTheWay) const;
     /// An awning, a balcony or a shop's trim that the camera stands under: its front edge would hang across the top
     /// of the picture. Not a ceiling or a roof, which are thick.
     void findOverhangs(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
