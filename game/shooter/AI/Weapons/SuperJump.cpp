@@ -2,6 +2,7 @@
 
 #include "engine/Audio/AudioSource.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Puppet/Puppet.h"
 #include "engine/Puppet/PuppetBalance.h"
 #include "engine/Scene/Scene.h"
 #include "game/shooter/AI/CombatUnit.h"
@@ -20,6 +21,23 @@ namespace {
 /// Game seconds, which match the animation.
 constexpr float recoveryTime = 2.5f;
 constexpr float damageShareOfBodyPart = 0.2f;
+
+/// Metres above its feet from which its landing is told to reach the player: over a kerb or a step, not a wall.
+constexpr float blastHeight = 1.0f;
+
+/// Whether a wall, a shop's front or shelf, or a parked car stands between the landing at `feet` and `target`: the
+/// blast stops at them, as its claws do. Fighters, and the limbs of ragdolls, are no cover, nor are the bars of a
+/// locked gate, which a blast goes through where claws do not.
+bool isSheltered(Vec3 feet, const Collider& target) {
+    static const LayerMask cover = Physics::defaultLayers & ~LayerMask::named({"Gate"});
+    const Vec3 from = feet + Vec3::up * blastHeight;
+    const Vec3 way = target.bounds().center - from;
+    const auto isCover = [](const RayHit& hit) {
+        const Transform& struck = hit.collider->transform();
+        return !struck.getComponentInParent<CombatUnit>() && !struck.getComponentInParent<Puppet>();
+    };
+    return Physics::castRay(from, way, way.length(), cover, Triggers::Ignore, isCover).has_value();
+}
 
 }  // namespace
 
@@ -77,7 +95,8 @@ void SuperJump::Explode() {
 void SuperJump::blast(Collider& collider) {
     const Ref<Rigidbody> body = collider.body();
     if (!body) {
-        if (const Ref<PlayerBehaviour> player = collider.getComponent<PlayerBehaviour>())
+        const Ref<PlayerBehaviour> player = collider.getComponent<PlayerBehaviour>();
+        if (player && !isSheltered(transform().position(), collider))
             player->OnZombieBlast(_zombieBehaviour, explosionDamage);
     } else if (const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(&body->transform())) {
         blastNpc(*npc, collider);
