@@ -1306,7 +1306,9 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
         return way.status == PathStatus::Complete && way.length() <= distance(from, to) * straightWay + roomAround;
     };
     // Nor onto ground across a wall from him, as the floor inside a shop whose doorway it stands in, beside him on a
-    // pavement too narrow to pass: walls, not clutter, keep it from its place there.
+    // pavement too narrow to pass: walls, not clutter, keep it from its place there. Only the step that finds ground
+    // where it falls is tried so: a step wider round past a stand or a crate has the stand between it and him, which a
+    // short way from him passes, and that short way is what tells clutter from a wall.
     bool pastIt = false, acrossAWall = false;
     const auto isAcrossAWall = [&](Vec3 there) {
         const bool across = !isWithinReachFrom(there, engine::infinity);
@@ -1319,7 +1321,7 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
             return isAcrossAWall(*there) ? std::nullopt : there;
         for (const float wider : widerRound) {
             const std::optional<Vec3> there = groundNear(centre + bearing * (roundRadius + wider), roomAround);
-            if (there && isShortWay(centre, *there) && isShortWay(feet, *there) && !isAcrossAWall(*there)) {
+            if (there && isShortWay(centre, *there) && isShortWay(feet, *there)) {
                 pastIt = true;
                 return there;
             }
