@@ -179,6 +179,28 @@ bool isStall(const Bounds& box) {
            std::min(size.x, size.z) >= stallDepth && size.y >= slenderHeight && size.y <= stallHeight;
 }
 
+/// Metres along its longer side up to which a building piece taller than a person is one wall piece, a timber wall
+/// four metres long, not a row of them or a house's wall.
+constexpr float loneWallLength = 4.5f;
+/// Metres round a piece, sideways, and above its foot, within which no other solid may stand for it to stand alone: the
+/// next piece of a wall built of pieces touches it; the ground or a floor that it stands on lies below.
+constexpr float loneReach = 0.3f;
+
+/// Whether `piece` stands on its own: nothing solid on `layers` against its sides but itself and what lies within
+/// `ignored`, such as the player beside it.
+bool standsAlone(const Collider& piece, LayerMask layers, const Ref<Transform>& ignored) {
+    const Bounds box = piece.bounds();
+    const float bottom = box.min().y + loneReach;
+    const float top = box.max().y;
+    if (top <= bottom) return false;
+    const Vec3 center(box.center.x, (bottom + top) / 2, box.center.z);
+    const Vec3 half(box.extents.x + loneReach, (top - bottom) / 2, box.extents.z + loneReach);
+    return std::ranges::none_of(
+        Physics::overlapBox(center, half, {}, layers, Triggers::Ignore), [&](const Ref<Collider>& other) {
+            return other.get() != &piece && !other->transform().isWithin(ignored) && !isSlenderScenery(*other);
+        });
+}
+
 /// Metres above the player's feet of the points that low things must not hide: the feet, the knees and the hips.
 constexpr float legHeights[] = {0.1f, 0.5f, 0.9f};
 
@@ -934,6 +956,21 @@ void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float p
         // A lamp post or a pier so near that it runs from the bottom of the picture to its top goes out whole: a ghost
         // of it would be a band down the screen.
         if (pier) noteAcrossTheView(*near);
+    }
+    // One wall piece standing on its own, as the one on show in a square does, is no wall that the camera stays in
+    // front of: reaching nearer than he stands, it fills the side of the picture beside him as a pier does, also where
+    // it stands beside him rather than beside the camera.
+    if (pieceLayers == LayerMask::none) return;
+    for (const Ref<Collider>& near :
+         Physics::overlapSphere(eye, std::max(fillReach, playerDepth), pieceLayers, Triggers::Ignore)) {
+        if (near->transform().isWithin(rig->target) || near->isTrigger()) continue;
+        const Bounds box = near->bounds();
+        const Vec3 size = box.extents * 2;
+        if (size.y < slenderHeight || std::max(size.x, size.z) > loneWallLength || isStoutScenery(*near) ||
+            nearestDepth(camera, box) >= playerDepth || visibleViewShare(camera, box) <= besideShare ||
+            !standsAlone(*near, sceneryLayers, rig->target))
+            continue;
+        addRenderersBelow(*near, inTheWay);
     }
 }
 

@@ -112,6 +112,9 @@ public:
     LayerMask ragdollLayers = LayerMask::none;  ///< Parts of characters' bodies, which stand for the whole character.
     LayerMask sceneryLayers = LayerMask::none;  ///< Where posts, lamps and pillars are, which make way.
     LayerMask vehicleLayers = LayerMask::none;  ///< Cars that make way where they fill the view beside the camera.
+    /// Building pieces and props, of which one wall piece standing on its own makes way beside the camera as a pier
+    /// does.
+    LayerMask pieceLayers = LayerMask::none;
     /// The tag of scenery that looks like a car, a wrecked tank, and makes way beside the camera as a car does.
     std::string wreckTag = "Wreck";
     float targetHeight = 1.2f;  ///< Metres above the player's feet of the point that stays in view.
