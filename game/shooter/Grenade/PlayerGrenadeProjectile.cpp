@@ -43,6 +43,13 @@ constexpr float rollingShare = 5.0f / 7.0f;
 constexpr float edgeReach = 0.1f;
 /// Metres off a wall from which the flight after a bounce goes on, however small the grenade.
 constexpr float leastBounceLift = 0.05f;
+/// Metres by which the flight after a bounce sets out clear of what it bounced off: a sweep that starts touching a
+/// collider passes through all of it, and all the furniture of a shop is one collider, so that a grenade that bounced
+/// off the goods on a shelf was foreseen to fall through the ledge below them.
+constexpr float bounceClearance = 0.002f;
+/// Metres into a wall that a grenade which strikes it fast sinks before the physics turns it, as it stops any fast
+/// body; it falls on down the wall that much nearer it, and meets the ledge of a shelf below that it would pass.
+constexpr float wallSink = 0.01f;
 
 /// Whether a ball of `radius` with its middle at `middle` touches `face` on its flat, rather than on an edge of it: the
 /// face lies straight behind it.
@@ -288,7 +295,7 @@ List<Vec3> PlayerGrenadeProjectile::CalculateLandingPath(Vec3 start, Vec3 veloci
         const bool isGround = surface.normal.y >= groundSlope;
         if (isGround ? hops++ >= mostHops : bounces++ >= mostBounces) break;
         const Vec3 after = bounceOff(flight.velocity, surface, material);
-        const Vec3 lifted = surface.point + surface.normal * radius;
+        const Vec3 lifted = surface.point + surface.normal * (radius + bounceClearance);
         // Off the ground, it hops on while the bounce still lifts it clear, and then rolls out, or off an edge.
         if (isGround && dot(after, surface.normal) < leastHopSpeed) {
             const Roll roll = rollOut(lifted, after, drag, radius, layers);
@@ -301,6 +308,17 @@ List<Vec3> PlayerGrenadeProjectile::CalculateLandingPath(Vec3 start, Vec3 veloci
             continue;
         }
         path.add(lifted);
+        // Off a wall that it struck fast, it sets out from where it sank to, and is swept from where it comes clear of
+        // the wall again: a sweep that starts in the wall would pass through all of that collider.
+        const float outwards = dot(after, surface.normal),
+                    clearing = (wallSink + bounceClearance) / std::max(outwards, 1e-6f);
+        if (!isGround && -dot(flight.velocity, surface.normal) * Time::physicsStep() > wallSink &&
+            clearing < timeStep) {
+            const Vec3 sunk = surface.point + surface.normal * (radius - wallSink);
+            path.add(CalculatePositionInTime(sunk, after, clearing));
+            follow(fly(path.back(), after + Physics::gravity() * clearing, layers, radius));
+            continue;
+        }
         follow(fly(lifted, after, layers, radius));
     }
     return path;
