@@ -684,10 +684,14 @@ void NoMovementState::OnEnter() {
     to.reset();
     killerMissedAt.reset();
     framed = false;
+    // The death screen opens in this frame: from the first, the camera frames the body where it is falling, and his
+    // killer, rather than look on from behind him, where a killer that stood before him filled the picture under the
+    // title. Once the body lies still it is framed as it lies.
+    if (const std::optional<View> view = framing(fallingBody())) placeAt(*view);
 }
 
 void NoMovementState::OnUpdate() {
-    // It watches him fall from where it stood, then draws back to where it frames the body as it lies.
+    // It watches him fall, then draws to where it frames the body as it lies.
     if (!framed && Time::now() - diedAt >= fallTime) {
         framed = true;
         if (const std::optional<View> view = framing(fallenBody())) drawTo(*view);
@@ -695,7 +699,7 @@ void NoMovementState::OnUpdate() {
     if (!to) return;
     const float share = eased(Ease::InOutSine, clamp01((Time::now() - drawnFrom) / deathFramingTime));
     // Once it frames them, it keeps his killer in the picture for as long as the killer stays near.
-    if (share >= 1 && Time::now() - killerLookedAt >= killerLookTime) {
+    if (framed && share >= 1 && Time::now() - killerLookedAt >= killerLookTime) {
         killerLookedAt = Time::now();
         const Body fallen = fallenBody();
         // Where no view frames him, it looks again once he has moved on.
@@ -721,6 +725,15 @@ void NoMovementState::drawTo(const View& view) {
     fromFieldOfView = brackwaterCamera->camera()->fieldOfView;
     to = view;
     drawnFrom = Time::now();
+}
+
+void NoMovementState::placeAt(const View& view) {
+    from = view;
+    fromFieldOfView = view.fieldOfView;
+    to = view;
+    drawnFrom = Time::now() - deathFramingTime;
+    brackwaterCamera->cameraTransform->setPose(view.position, view.rotation);
+    brackwaterCamera->camera()->fieldOfView = view.fieldOfView;
 }
 
 bool NoMovementState::showsKiller(const Body& fallen) const {
@@ -823,6 +836,16 @@ NoMovementState::Body NoMovementState::fallenBody() const {
                 body.killerHead = head->position();
         }
     }
+    return body;
+}
+
+NoMovementState::Body NoMovementState::fallingBody() const {
+    Body body = fallenBody();
+    const Transform& player = *brackwaterCamera->target;
+    const Vec3 half = player.forward().withY(0).normalized() * (-fallenBodyLength / 2);
+    body.middle = player.position() + Vec3::up * fallenBodyHeight + half;
+    body.half = half;
+    body.limbs.clear();
     return body;
 }
 

@@ -164,6 +164,9 @@ private:
     struct Search;
     static const Search searches[3];
     Body fallenBody() const;
+    /// The body as it will come to rest, before it has fallen: his length back along the ground from his feet, as
+    /// he falls.
+    Body fallingBody() const;
     /// The place and the turn of the camera that frame the body, and the killer where he can be framed with it; none
     /// where every place round him that the search tries has something in the way.
     std::optional<View> framing(const Body& fallen) const;
@@ -178,6 +181,8 @@ private:
     static bool crowds(Vec3 eye, bool byLook);
     /// Begins to draw from where the camera stands to `view`.
     void drawTo(const View& view);
+    /// Stands the camera at `view` at once.
+    void placeAt(const View& view);
     /// With `clearOfButtons` and `clearOfTitle`, the killer stands where the buttons of the screen after a death, and
     /// its title, leave him in sight.
     std::optional<View> framingOf(const Body& fallen, const Search& search, bool clearOfButtons = false,
