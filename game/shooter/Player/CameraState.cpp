@@ -166,6 +166,9 @@ constexpr float deathSkullBottom = 0.72f;
 /// The share of a killer's girth, from his middle out, that has to stand clear of the title: the side of a big foe may
 /// reach under its ends, where the rest of him still shows.
 constexpr float killerGirthClear = 0.5f;
+/// Metres round the body within which others who stand there, a zombie come up behind his killer, say, may not stand
+/// under the death screen's title either, where a view keeps them clear of it: the skull and the words stood over one.
+constexpr float bystandersAround = 10;
 /// Metres above his feet of a killer's head, where he has no head bone.
 constexpr float killerHeadHeight = 1.7f;
 /// Metres round the camera after a death within which nobody may stand, the killer or another: from inside the boss,
@@ -965,6 +968,15 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
                    return postAt && postAt->z < at->z && std::abs(postAt->x - at->x) < postClearance;
                });
     };
+    // The middle and the top of each other who stands near, the killer aside.
+    List<Vec3> bystanders;
+    if (clearOfTitle)
+        for (const Ref<Collider>& near : Physics::overlapSphere(body, bystandersAround, standing, Triggers::Ignore)) {
+            if (fallen.killerBody && near->transform().isWithin(fallen.killerBody)) continue;
+            const Bounds solid = near->bounds();
+            bystanders.add(solid.center);
+            bystanders.add(solid.center + Vec3::up * solid.extents.y);
+        }
     const auto clearView = [&](const View& view) {
         // The way from above the body out to the camera is open, and nothing stands close round it.
         const Vec3 above = body + Vec3::up * fallenBodyHeight;
@@ -992,6 +1004,11 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         // thins him, he would still cover it.
         if (Physics::castRay(view.position, body - view.position, distance(view.position, body), standing,
                              Triggers::Ignore))
+            return false;
+        if (std::ranges::any_of(bystanders, [&](Vec3 point) {
+                const std::optional<Vec3> at = inView(view, point);
+                return at && underTitle(*at);
+            }))
             return false;
         if (!killer) {
             // A killer that the view leaves out does not stand under its title either, where he is in the picture.
