@@ -130,6 +130,10 @@ constexpr int limbsInWall = 2;
 /// between it and the killer: as a share of the picture's width, no nearer than this.
 constexpr float postsAround = 5;
 constexpr float postClearance = 0.12f;
+/// Metres from the camera within which no post or lamp may stand in the picture at all: so near, it runs across the
+/// whole of it, a dark bar beside the body and the killer.
+constexpr float postsBeforeCamera = 3;
+constexpr int postSteps = 8;
 /// Degrees round the body between two headings that the search tries, out both ways from the camera's own.
 constexpr float deathHeadingStep = 30;
 /// The share of the picture's height, from the bottom, at which the body lies: above the buttons of the screen after a
@@ -984,6 +988,17 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         if (!Physics::overlapSphere(view.position, search.room, walls, Triggers::Ignore).empty() ||
             crowds(view.position, roomByLook))
             return false;
+        // Up its length, from its foot to its top.
+        for (const Ref<Collider>& near :
+             Physics::overlapSphere(view.position, postsBeforeCamera, walls, Triggers::Ignore)) {
+            if (!isSlenderScenery(*near)) continue;
+            const Bounds post = near->bounds();
+            for (int step = 0; step <= postSteps; ++step) {
+                const Vec3 point = post.center + Vec3::up * (post.extents.y * (2 * float(step) / postSteps - 1));
+                const std::optional<Vec3> at = inView(view, point);
+                if (at && at->x >= 0 && at->x <= 1 && at->y >= 0 && at->y <= 1) return false;
+            }
+        }
         const float depth = distance(view.position, body);
         for (const float across : overheadAcross) {
             const Vec3 way((across - 0.5f) * 2 * tanHalf * camera.aspect(), (overheadHeight - 0.5f) * 2 * tanHalf, 1);
