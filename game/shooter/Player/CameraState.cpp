@@ -832,6 +832,11 @@ NoMovementState::Body NoMovementState::fallenBody() const {
         const Ref<Transform> killerBody = unit ? &unit->transform() : attacker;
         const Transform& killer = *killerBody;
         const Vec3 chest = killer.position() + Vec3::up * killerChest;
+        // Further off he is not framed, but is kept out from under the title and the bars as one left out is.
+        if (distance(chest, body.middle) > killerFramingReach) {
+            body.leftOut = chest;
+            body.leftOutFarOff = true;
+        }
         if (distance(chest, body.middle) <= killerFramingReach) {
             body.killer = chest;
             body.killerBody = killerBody;
@@ -1026,12 +1031,15 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
             }))
             return false;
         if (!killer) {
-            // A killer that the view leaves out does not stand under its title either, where he is in the picture.
+            // A killer that the view leaves out does not stand under its title either, where he is in the picture;
+            // nor, one too far off to be framed, under the bars along its top, a small figure under the xp bar.
             return !clearOfTitle || !fallen.leftOut ||
                    std::ranges::none_of(killerOutline(fallen, *fallen.leftOut, across),
                                         [&](const std::pair<Vec3, KillerPart>& point) {
                                             const std::optional<Vec3> at = inView(view, point.first);
-                                            return at && underTitle(*at);
+                                            const bool underBars = fallen.leftOutFarOff && at && at->x >= 0 &&
+                                                                   at->x <= 1 && at->y > deathViewTop && at->y <= 1;
+                                            return at && (underTitle(*at) || underBars);
                                         });
         }
         // The whole of him, his girth too, clear of the title and of the bars; and his head as well as his chest in

@@ -160,6 +160,7 @@ private:
         float killerGirth = 0;  ///< Metres from his middle to his side.
         /// His chest, where the view leaves him out, but is not to show him under its title.
         std::optional<Vec3> leftOut;
+        bool leftOutFarOff = false;  ///< He is left out as too far off to be framed with the body.
     };
     struct Search;
     static const Search searches[3];
