@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
@@ -48,6 +49,9 @@ constexpr int deathViewLeewaySteps = 10;
 constexpr float deathViewLeewayStep = 4.0f;
 /// The steepest that the death view looks up or down, in degrees.
 constexpr float maxDeathViewTilt = 85.0f;
+/// Metres round the camera within which the killer may not stand, nor his head or waist lie: against the lens, his
+/// helmet filled a third of the picture.
+constexpr float killerRoom = 1.0f;
 /// Whoever else stands in the line to the killer hides him, as walls do: the characters' layers as well as the
 /// camera's own.
 const LayerMask sightBlockers = ~(LayerMask::of(Layers::ignoreRaycast) | LayerMask::of(Layers::ui));
@@ -287,10 +291,22 @@ void playerCamera::frameDeathView(Ref<SceneObject> killer) {
     };
 
     // The camera gets there through open air, straight up from the body and then across, so that no wall or bank
-    // stands between them; from there it sees the body and the killer.
+    // stands between them; from there it sees the body and the killer. The killer is no wall on the way: in a close
+    // fight he stands over the body, where he closed every way to it and the camera stayed against him. The view
+    // keeps off him instead.
+    const Transform* killerRoot = killerSeen ? &killer->transform().root() : nullptr;
     const auto open = [&](Vec3 from, Vec3 to) {
-        return !Physics::castSphere(from, maxCheckDist, to - from, distance(from, to), settings.layer,
-                                    Triggers::Ignore);
+        // What the ball overlaps where it starts is no wall ahead.
+        return std::ranges::none_of(
+            Physics::castSphereAll(from, maxCheckDist, to - from, distance(from, to), settings.layer, Triggers::Ignore),
+            [&](const RayHit& hit) { return hit.distance > 0 && &hit.transform()->root() != killerRoot; });
+    };
+    const auto clearOfKiller = [&](Vec3 point) {
+        if (!killerSeen) return true;
+        if (distance(point, killerHead) < killerRoom || distance(point, killerWaist) < killerRoom) return false;
+        return std::ranges::none_of(
+            Physics::overlapSphere(point, killerRoom, sightBlockers, Triggers::Ignore),
+            [&](const Ref<Collider>& solid) { return &solid->transform().root() == killerRoot; });
     };
     // Nor, where it can be helped, does anyone else stand before the killer, such as another guard. The killer's own
     // colliders, his weapon's among them, and those of the body hide nothing of him.
@@ -303,7 +319,13 @@ void playerCamera::frameDeathView(Ref<SceneObject> killer) {
                                      return &root != &killerRoot && &root != &bodyRoot;
                                  });
     };
-    const auto search = [&](const DeathFraming& framing) {
+    // Nor does the killer stand between the camera and the body, where it looked at the body down his back.
+    const auto killerBefore = [&](Vec3 from) {
+        return killerSeen && Physics::castRay(from, body - from, distance(from, body), sightBlockers, Triggers::Ignore,
+                                              [&](const RayHit& hit) { return &hit.transform()->root() == killerRoot; })
+                                 .has_value();
+    };
+    const auto search = [&](const DeathFraming& framing, bool bodyBeforeKiller) {
         for (const float height : deathViewHeights) {
             const Vec3 above = body + Vec3::up * height;
             if (!open(body, above)) continue;
@@ -311,11 +333,13 @@ void playerCamera::frameDeathView(Ref<SceneObject> killer) {
                 const Vec3 side = Quat::angleAxis(turn, Vec3::up) * away;
                 for (const float back : deathViewDistances) {
                     const Vec3 point = above + side * back;
+                    if (!clearOfKiller(point)) continue;
                     const std::optional<Vec3> look = findLook(point, framing);
                     if (!look) continue;
                     if (!open(above, point) || !open(point, body)) continue;
                     if (!open(point, body + fallReach) || !open(point, body - fallReach)) continue;
                     if (killerSeen && !seesKiller(point, framing.othersHide)) continue;
+                    if (bodyBeforeKiller && killerBefore(point)) continue;
                     placeDeathView(point, *look);
                     return true;
                 }
@@ -324,7 +348,8 @@ void playerCamera::frameDeathView(Ref<SceneObject> killer) {
         return false;
     };
     for (const DeathFraming& framing : deathFramings)
-        if (search(framing)) return;
+        for (const bool bodyBeforeKiller : {true, false})
+            if (search(framing, bodyBeforeKiller)) return;
 }
 
 void playerCamera::placeDeathView(Vec3 point, Vec3 look) {

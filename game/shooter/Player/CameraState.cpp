@@ -130,6 +130,10 @@ constexpr int limbsInWall = 2;
 /// between it and the killer: as a share of the picture's width, no nearer than this.
 constexpr float postsAround = 5;
 constexpr float postClearance = 0.12f;
+/// Metres from the camera within which no post or lamp may stand in the picture at all: so near, it runs across the
+/// whole of it, a dark bar beside the body and the killer.
+constexpr float postsBeforeCamera = 3;
+constexpr int postSteps = 8;
 /// Degrees round the body between two headings that the search tries, out both ways from the camera's own.
 constexpr float deathHeadingStep = 30;
 /// The share of the picture's height, from the bottom, at which the body lies: above the buttons of the screen after a
@@ -166,6 +170,9 @@ constexpr float deathSkullBottom = 0.72f;
 /// The share of a killer's girth, from his middle out, that has to stand clear of the title: the side of a big foe may
 /// reach under its ends, where the rest of him still shows.
 constexpr float killerGirthClear = 0.5f;
+/// Metres round the body within which others who stand there, a zombie come up behind his killer, say, may not stand
+/// under the death screen's title either, where a view keeps them clear of it: the skull and the words stood over one.
+constexpr float bystandersAround = 10;
 /// Metres above his feet of a killer's head, where he has no head bone.
 constexpr float killerHeadHeight = 1.7f;
 /// Metres round the camera after a death within which nobody may stand, the killer or another: from inside the boss,
@@ -684,10 +691,14 @@ void NoMovementState::OnEnter() {
     to.reset();
     killerMissedAt.reset();
     framed = false;
+    // The death screen opens in this frame: from the first, the camera frames the body where it is falling, and his
+    // killer, rather than look on from behind him, where a killer that stood before him filled the picture under the
+    // title. Once the body lies still it is framed as it lies.
+    if (const std::optional<View> view = framing(fallingBody())) placeAt(*view);
 }
 
 void NoMovementState::OnUpdate() {
-    // It watches him fall from where it stood, then draws back to where it frames the body as it lies.
+    // It watches him fall, then draws to where it frames the body as it lies.
     if (!framed && Time::now() - diedAt >= fallTime) {
         framed = true;
         if (const std::optional<View> view = framing(fallenBody())) drawTo(*view);
@@ -695,7 +706,7 @@ void NoMovementState::OnUpdate() {
     if (!to) return;
     const float share = eased(Ease::InOutSine, clamp01((Time::now() - drawnFrom) / deathFramingTime));
     // Once it frames them, it keeps his killer in the picture for as long as the killer stays near.
-    if (share >= 1 && Time::now() - killerLookedAt >= killerLookTime) {
+    if (framed && share >= 1 && Time::now() - killerLookedAt >= killerLookTime) {
         killerLookedAt = Time::now();
         const Body fallen = fallenBody();
         // Where no view frames him, it looks again once he has moved on.
@@ -721,6 +732,15 @@ void NoMovementState::drawTo(const View& view) {
     fromFieldOfView = brackwaterCamera->camera()->fieldOfView;
     to = view;
     drawnFrom = Time::now();
+}
+
+void NoMovementState::placeAt(const View& view) {
+    from = view;
+    fromFieldOfView = view.fieldOfView;
+    to = view;
+    drawnFrom = Time::now() - deathFramingTime;
+    brackwaterCamera->cameraTransform->setPose(view.position, view.rotation);
+    brackwaterCamera->camera()->fieldOfView = view.fieldOfView;
 }
 
 bool NoMovementState::showsKiller(const Body& fallen) const {
@@ -812,6 +832,11 @@ NoMovementState::Body NoMovementState::fallenBody() const {
         const Ref<Transform> killerBody = unit ? &unit->transform() : attacker;
         const Transform& killer = *killerBody;
         const Vec3 chest = killer.position() + Vec3::up * killerChest;
+        // Further off he is not framed, but is kept out from under the title and the bars as one left out is.
+        if (distance(chest, body.middle) > killerFramingReach) {
+            body.leftOut = chest;
+            body.leftOutFarOff = true;
+        }
         if (distance(chest, body.middle) <= killerFramingReach) {
             body.killer = chest;
             body.killerBody = killerBody;
@@ -823,6 +848,16 @@ NoMovementState::Body NoMovementState::fallenBody() const {
                 body.killerHead = head->position();
         }
     }
+    return body;
+}
+
+NoMovementState::Body NoMovementState::fallingBody() const {
+    Body body = fallenBody();
+    const Transform& player = *brackwaterCamera->target;
+    const Vec3 half = player.forward().withY(0).normalized() * (-fallenBodyLength / 2);
+    body.middle = player.position() + Vec3::up * fallenBodyHeight + half;
+    body.half = half;
+    body.limbs.clear();
     return body;
 }
 
@@ -942,6 +977,15 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
                    return postAt && postAt->z < at->z && std::abs(postAt->x - at->x) < postClearance;
                });
     };
+    // The middle and the top of each other who stands near, the killer aside.
+    List<Vec3> bystanders;
+    if (clearOfTitle)
+        for (const Ref<Collider>& near : Physics::overlapSphere(body, bystandersAround, standing, Triggers::Ignore)) {
+            if (fallen.killerBody && near->transform().isWithin(fallen.killerBody)) continue;
+            const Bounds solid = near->bounds();
+            bystanders.add(solid.center);
+            bystanders.add(solid.center + Vec3::up * solid.extents.y);
+        }
     const auto clearView = [&](const View& view) {
         // The way from above the body out to the camera is open, and nothing stands close round it.
         const Vec3 above = body + Vec3::up * fallenBodyHeight;
@@ -949,6 +993,17 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         if (!Physics::overlapSphere(view.position, search.room, walls, Triggers::Ignore).empty() ||
             crowds(view.position, roomByLook))
             return false;
+        // Up its length, from its foot to its top.
+        for (const Ref<Collider>& near :
+             Physics::overlapSphere(view.position, postsBeforeCamera, walls, Triggers::Ignore)) {
+            if (!isSlenderScenery(*near)) continue;
+            const Bounds post = near->bounds();
+            for (int step = 0; step <= postSteps; ++step) {
+                const Vec3 point = post.center + Vec3::up * (post.extents.y * (2 * float(step) / postSteps - 1));
+                const std::optional<Vec3> at = inView(view, point);
+                if (at && at->x >= 0 && at->x <= 1 && at->y >= 0 && at->y <= 1) return false;
+            }
+        }
         const float depth = distance(view.position, body);
         for (const float across : overheadAcross) {
             const Vec3 way((across - 0.5f) * 2 * tanHalf * camera.aspect(), (overheadHeight - 0.5f) * 2 * tanHalf, 1);
@@ -970,13 +1025,21 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         if (Physics::castRay(view.position, body - view.position, distance(view.position, body), standing,
                              Triggers::Ignore))
             return false;
+        if (std::ranges::any_of(bystanders, [&](Vec3 point) {
+                const std::optional<Vec3> at = inView(view, point);
+                return at && underTitle(*at);
+            }))
+            return false;
         if (!killer) {
-            // A killer that the view leaves out does not stand under its title either, where he is in the picture.
+            // A killer that the view leaves out does not stand under its title either, where he is in the picture;
+            // nor, one too far off to be framed, under the bars along its top, a small figure under the xp bar.
             return !clearOfTitle || !fallen.leftOut ||
                    std::ranges::none_of(killerOutline(fallen, *fallen.leftOut, across),
                                         [&](const std::pair<Vec3, KillerPart>& point) {
                                             const std::optional<Vec3> at = inView(view, point.first);
-                                            return at && underTitle(*at);
+                                            const bool underBars = fallen.leftOutFarOff && at && at->x >= 0 &&
+                                                                   at->x <= 1 && at->y > deathViewTop && at->y <= 1;
+                                            return at && (underTitle(*at) || underBars);
                                         });
         }
         // The whole of him, his girth too, clear of the title and of the bars; and his head as well as his chest in

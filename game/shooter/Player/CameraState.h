@@ -160,10 +160,14 @@ private:
         float killerGirth = 0;  ///< Metres from his middle to his side.
         /// His chest, where the view leaves him out, but is not to show him under its title.
         std::optional<Vec3> leftOut;
+        bool leftOutFarOff = false;  ///< He is left out as too far off to be framed with the body.
     };
     struct Search;
     static const Search searches[3];
     Body fallenBody() const;
+    /// The body as it will come to rest, before it has fallen: his length back along the ground from his feet, as
+    /// he falls.
+    Body fallingBody() const;
     /// The place and the turn of the camera that frame the body, and the killer where he can be framed with it; none
     /// where every place round him that the search tries has something in the way.
     std::optional<View> framing(const Body& fallen) const;
@@ -178,6 +182,8 @@ private:
     static bool crowds(Vec3 eye, bool byLook);
     /// Begins to draw from where the camera stands to `view`.
     void drawTo(const View& view);
+    /// Stands the camera at `view` at once.
+    void placeAt(const View& view);
     /// With `clearOfButtons` and `clearOfTitle`, the killer stands where the buttons of the screen after a death, and
     /// its title, leave him in sight.
     std::optional<View> framingOf(const Body& fallen, const Search& search, bool clearOfButtons = false,
