@@ -1203,6 +1203,7 @@ protected:
     void onUpdate() override;
     void onLateUpdate() override;
     void onPhysicsStep() override;
+    void onDisable() override;
 };
 
 }  // namespace Velmora

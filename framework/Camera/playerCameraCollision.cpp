@@ -165,6 +165,12 @@ void playerCamera::fadePropsAtTheLens() {
     propsAtTheLens = std::move(kept);
 }
 
+void playerCamera::onDisable() {
+    // A rig that goes leaves no sign faded behind it.
+    for (const fadedProp& faded : propsAtTheLens) fillInProp(faded);
+    propsAtTheLens.clear();
+}
+
 void playerCamera::fillInProp(const fadedProp& faded) {
     for (const Ref<Renderer>& look : faded.renderers)
         if (look) look->shownShare = 1;
