@@ -192,6 +192,7 @@ void playerCamera::onLateUpdate() {
                 updateLean();
             }
         }
+        fadePropsAtTheLens();
 
         if (lookingAtTarget) {
             usingAutoCameraRotation = true;

@@ -6,7 +6,9 @@
 
 namespace engine {
 class Material;
+class Renderer;
 class Widget;
+class WorldLabel;
 }  // namespace engine
 
 namespace Velmora {
@@ -343,6 +345,15 @@ public:
     bool ignorePivotCameraCollisionActive = false;
     bool collisionSurfaceFound = false;
     bool pivotCollisionSurfaceFound = false;
+    /// Metres from the lens within which a small solid that the camera collides with, such as a sign, a post or a bale,
+    /// begins to fade: one just below or beside the camera's line to the character, which does not pull the camera in,
+    /// would otherwise fill part of the view. At `propFadeEnd` and nearer it keeps `propShownShare`, with the text on
+    /// it. 0 fades none.
+    float propFadeStart = 0;
+    float propFadeEnd = 0.4f;
+    float propShownShare = 0.15f;
+    /// Metres across the ground up to which a solid is such a prop: a wall or the ground beside the camera stays whole.
+    float propLargestSize = 2.5f;
     Vec3 pivotCameraPosition;
     Vec3 currentCamPositionOffset;
     Vec3 directionFromPivotToCamera;
@@ -843,6 +854,8 @@ public:
 
     // --- Collision ---
     void checkCameraPosition();
+    /// Fades the props at the lens (see `propFadeStart`) and fills in again those that it has left.
+    void fadePropsAtTheLens();
     void updatePivotTransformPosition();
     void setIgnorePivotCameraCollisionActiveState(bool state) { ignorePivotCameraCollisionActive = state; }
 
@@ -1023,6 +1036,16 @@ public:
     void inputSetExtraCameraRotation();
 
 private:
+    /// A prop faded at the lens: what it draws, and the text on it with the alpha that the text had.
+    struct fadedProp {
+        Ref<Transform> prop;
+        List<Ref<engine::Renderer>> renderers;
+        List<Ref<engine::WorldLabel>> labels;
+        List<float> labelAlphas;
+    };
+    List<fadedProp> propsAtTheLens;
+    void fillInProp(const fadedProp& faded);
+
     /// The three passes that may place the rig at its target.
     enum class updatePass { eachFrame, afterUpdates, physicsStep };
 
@@ -1180,6 +1203,7 @@ protected:
     void onUpdate() override;
     void onLateUpdate() override;
     void onPhysicsStep() override;
+    void onDisable() override;
 };
 
 }  // namespace Velmora

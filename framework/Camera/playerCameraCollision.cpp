@@ -1,6 +1,10 @@
+#include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/WorldLabel.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Player/playerController.h"
@@ -76,6 +80,102 @@ void playerCamera::checkCameraPosition() {
 
     mainCameraTransform->setLocalPosition(lerp(mainCameraTransform->localPosition(), currentCamPositionOffset,
                                                clamp01(getCurrentDeltaTime() * movementLerpSpeed)));
+}
+
+namespace {
+
+/// Across the ground, the size of a box.
+float across(const Bounds& box) {
+    return 2 * std::max(box.extents.x, box.extents.z);
+}
+
+/// All that an object and those below it draw, if anything.
+std::optional<Bounds> drawnBounds(const Transform& owner) {
+    std::optional<Bounds> drawn;
+    for (const Ref<Renderer>& look : owner.getComponentsInChildren<Renderer>()) {
+        if (drawn)
+            drawn->include(look->bounds());
+        else
+            drawn = look->bounds();
+    }
+    return drawn;
+}
+
+/// What fades with a solid: the highest of its parents that is still a prop, so that a sign's board fades with its
+/// post and its text, and not the group of props that it stands in.
+Ref<Transform> propOf(Collider& solid, float largest) {
+    Ref<Transform> prop = solid.transform();
+    while (const Ref<Transform> parent = prop->parent()) {
+        const std::optional<Bounds> drawn = drawnBounds(*parent);
+        if (!drawn || across(*drawn) > largest || parent->getComponent<Rigidbody>()) break;
+        prop = parent;
+    }
+    return prop;
+}
+
+}  // namespace
+
+void playerCamera::fadePropsAtTheLens() {
+    List<fadedProp> kept;
+    List<Ref<Transform>> seen;
+    const bool fading =
+        propFadeStart > 0 && mainCamera && isCameraTypeFree() && !firstPersonActive && !dead && !usedByAI;
+    if (fading) {
+        const Vec3 eye = mainCamera->transform().position();
+        for (const Ref<Collider>& near : Physics::overlapSphere(eye, propFadeStart, settings.layer, Triggers::Ignore)) {
+            // Characters and what moves are no props; nor is what is too big to be one.
+            if (near->body() || across(near->bounds()) > propLargestSize) continue;
+            const Ref<Transform> propRef = propOf(*near, propLargestSize);
+            if (seen.contains(propRef)) continue;
+            seen.add(propRef);
+            Transform& prop = *propRef;
+
+            const std::optional<Bounds> drawn = drawnBounds(prop);
+            if (!drawn) continue;
+            const float away = distance(drawn->closestPoint(eye), eye);
+            const float share =
+                lerp(propShownShare, 1, clamp01((away - propFadeEnd) / std::max(propFadeStart - propFadeEnd, 1e-3f)));
+            if (share >= 1) continue;
+
+            fadedProp faded;
+            for (const fadedProp& before : propsAtTheLens)
+                if (before.prop == propRef) faded = before;
+            faded.prop = propRef;
+            for (const Ref<Renderer>& look : prop.getComponentsInChildren<Renderer>()) {
+                look->shownShare = share;
+                if (!faded.renderers.contains(look)) faded.renderers.add(look);
+            }
+            for (const Ref<WorldLabel>& text : prop.getComponentsInChildren<WorldLabel>()) {
+                const int index = faded.labels.indexOf(text);
+                const float alpha = index >= 0 ? faded.labelAlphas[index] : text->alpha();
+                if (index < 0) {
+                    faded.labels.add(text);
+                    faded.labelAlphas.add(alpha);
+                }
+                text->setAlpha(alpha * share);
+            }
+            kept.add(std::move(faded));
+        }
+    }
+    for (const fadedProp& before : propsAtTheLens) {
+        bool stillFaded = false;
+        for (const fadedProp& now : kept) stillFaded = stillFaded || now.prop == before.prop;
+        if (!stillFaded) fillInProp(before);
+    }
+    propsAtTheLens = std::move(kept);
+}
+
+void playerCamera::onDisable() {
+    // A rig that goes leaves no sign faded behind it.
+    for (const fadedProp& faded : propsAtTheLens) fillInProp(faded);
+    propsAtTheLens.clear();
+}
+
+void playerCamera::fillInProp(const fadedProp& faded) {
+    for (const Ref<Renderer>& look : faded.renderers)
+        if (look) look->shownShare = 1;
+    for (int index = 0; index < faded.labels.count(); index++)
+        if (faded.labels[index]) faded.labels[index]->setAlpha(faded.labelAlphas[index]);
 }
 
 void playerCamera::updatePivotTransformPosition() {

@@ -72,8 +72,13 @@ void playerCullingSystem::onPhysicsStep() {
         applyCullingState();
     }
 
-    currentCullingValue =
-        lerp(currentCullingValue, cullingAmountToApply, std::clamp(Time::delta() * slerpCullingSpeed, 0.0f, 1.0f));
+    // Within the distance that hides him whole he is out at once: the fade's lag would leave a stippled face right at
+    // the lens, over most of the view, for as long as it takes to catch up with a camera that came in fast.
+    if (cullingActive && cullingAmountToApply == 0 && currentDistance < hideWholeWithinDistance)
+        currentCullingValue = 0;
+    else
+        currentCullingValue =
+            lerp(currentCullingValue, cullingAmountToApply, std::clamp(Time::delta() * slerpCullingSpeed, 0.0f, 1.0f));
     if (currentCullingValue <= 1 && std::abs(currentCullingValue - previousCullingValue) > writeThreshold) {
         for (const Shared<Material>& material : materialList)
             material->setNumber(transparentAmountName, currentCullingValue);

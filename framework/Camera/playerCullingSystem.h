@@ -18,7 +18,8 @@ public:
     bool cullingSystemEnabled = true;
     float minDistanceToApplyShader = 1;  ///< Metres between the camera and the character.
     /// Metres within which the body goes out of the picture whole rather than fade on: with the camera right at his
-    /// head even a faint stipple of him fills most of the view. 0 lets the body fade on down to the camera.
+    /// head even a faint stipple of him fills most of the view, so inside it the fade does not lag. 0 lets the body
+    /// fade on down to the camera.
     float hideWholeWithinDistance = 0;
     float minCullingShaderValue = 0.2f;
     float slerpCullingSpeed = 1;  ///< How fast the fade follows, as a fraction a second.
