@@ -1,6 +1,7 @@
 #include "framework/Input/actionKeyHints.h"
 
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/KeyBinding.h"
 #include "engine/Ui/Label.h"
 #include "framework/Input/inputManager.h"
 #include "framework/LocalizationSystem/UIElementsLocalizationManager.h"
@@ -52,11 +53,14 @@ std::string actionKeyHints::composedText() const {
 }
 
 std::string actionKeyHints::boundKey(const std::string& actionName) const {
-    if (!input) return {};
+    return input ? boundKey(*input, actionName) : std::string();
+}
+
+std::string actionKeyHints::boundKey(const inputManager& input, const std::string& actionName) {
     // On the touch controls a hint names the button that does it, where one does.
-    if (input->isUsingTouchControls())
-        if (std::string caption = input->getTouchButtonCaption(actionName); !caption.empty()) return caption;
-    for (const inputManager::multiAxes& group : input->multiAxesList)
+    if (input.isUsingTouchControls())
+        if (std::string caption = input.getTouchButtonCaption(actionName); !caption.empty()) return caption;
+    for (const inputManager::multiAxes& group : input.multiAxesList)
         if (const inputManager::Axes* action =
                 group.axes.find([&](const inputManager::Axes& candidate) { return candidate.Name == actionName; }))
             return inputManager::keyName(action->key);
@@ -70,12 +74,36 @@ std::string actionKeyHints::shownKeyName(const std::string& keyName) {
         const std::string rest = keyName.substr(side.size());
         if (rest == "Shift" || rest == "Control" || rest == "Alt") shown = rest;
     }
+    // The brackets are read by their marks, as they are printed on the keys.
+    if (keyName == "LeftBracket") shown = "[";
+    if (keyName == "RightBracket") shown = "]";
     // A key with a name of its own in the game language, such as Space, is shown by that name; letters and digits
     // have none in the table and stay as they are.
     if (gameLanguageSelector::isCheckLanguageActive())
         if (std::string local = Localization::UIElementsLocalizationManager::GetLocalizedValue(shown); !local.empty())
             return local;
     return shown;
+}
+
+void actionKeyBadge::onStart() {
+    if (!input) input = findComponent<inputManager>();
+    showKey();
+}
+
+void actionKeyBadge::onEnable() {
+    showKey();
+}
+
+void actionKeyBadge::onUpdate() {
+    showKey();
+}
+
+void actionKeyBadge::showKey() {
+    const Ref<KeyBinding> badge = object().getComponent<KeyBinding>();
+    if (!badge || !input) return;
+    const std::string key = actionKeyHints::boundKey(*input, actionName);
+    badge->showHint = !key.empty();
+    badge->hint = key.empty() ? std::string() : actionKeyHints::shownKeyName(key);
 }
 
 }  // namespace Velmora

@@ -32,6 +32,9 @@ public:
     std::string composedText() const;
     /// How a key's name reads in a hint: a side of the keyboard is left out of a modifier ("LeftShift" is "Shift").
     static std::string shownKeyName(const std::string& keyName);
+    /// The name of the key that `input` binds to an action, or the caption of its touch button on the touch controls;
+    /// empty when the table has no such action.
+    static std::string boundKey(const inputManager& input, const std::string& actionName);
 
 protected:
     void onStart() override;
@@ -41,6 +44,23 @@ protected:
 private:
     void showText();
     std::string boundKey(const std::string& actionName) const;
+};
+
+/// Writes on a key badge (the `KeyPress` or other key binding on its object) the key that the binding table holds for
+/// an action, as `actionKeyHints` names it, so that a button such as the pause menu's Resume names the pause key as it
+/// is bound now and in the game language. An action without a key in the table shows no badge.
+class actionKeyBadge : public engine::Component {
+public:
+    std::string actionName;
+    Ref<inputManager> input;  ///< The scene's when unset.
+
+protected:
+    void onStart() override;
+    void onEnable() override;
+    void onUpdate() override;
+
+private:
+    void showKey();
 };
 
 }  // namespace Velmora
