@@ -3,6 +3,7 @@
 #include "engine/Physics/ConstantForce.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
 #include "fundamentals/Core/Fundamentals/Standards/AvatarInputStandard/AvatarOverallInput.h"
 #include "fundamentals/Core/Fundamentals/Standards/PlayerCameraStandard/CameraCollisionController.h"
@@ -137,10 +138,31 @@ void CameraViewController::onLateUpdate() {
     transform().setPose(controlled.CameraPosition + controlled.LookRotation * PositionOffset,
                         controlled.LookRotation * RotationOffset);
     UpdateFOV(cameras, Mode.FOV + FOVOffset, Mode.FOVLerp);
+    fadeAvatar();
 
     PositionOffset = lerp(PositionOffset, Vec3(), offsetDecay);
     RotationOffset = slerp(RotationOffset, Quat::identity, offsetDecay);
     FOVOffset = std::lerp(FOVOffset, 0.0f, offsetDecay);
+}
+
+void CameraViewController::fadeAvatar() {
+    unfadeAvatar();
+    if (FadeAvatarWithinDistance <= 0 || camDistance >= FadeAvatarWithinDistance) return;
+
+    const float band = FadeAvatarWithinDistance - HideAvatarWithinDistance;
+    const float share = band > 0 ? clamp01((camDistance - HideAvatarWithinDistance) / band) : 0;
+    for (const Ref<Renderer>& renderer : avatarRoot().getComponentsInChildren<Renderer>(Inactive::Include)) {
+        // What the rig itself draws, such as the avatar's on-screen layout, is no part of the body.
+        if (renderer->transform().isWithin(transform())) continue;
+        renderer->shownShare = share;
+        fadedAvatar.add(renderer);
+    }
+}
+
+void CameraViewController::unfadeAvatar() {
+    for (const Ref<Renderer>& renderer : fadedAvatar)
+        if (renderer) renderer->shownShare = 1;
+    fadedAvatar.clear();
 }
 
 }  // namespace Fundamentals

@@ -9,6 +9,7 @@ namespace engine {
 class Camera;
 class Collider;
 class ConstantForce;
+class Renderer;
 }  // namespace engine
 
 namespace Fundamentals {
@@ -19,7 +20,8 @@ class PlayerCameraController;
 
 /// Orbits the player camera rig round the controlled avatar in the active view mode: it turns the view by the
 /// avatar's view input, follows when the player stops steering, keeps the camera out of walls, and writes where the
-/// avatar looks for everyone who aims by it.
+/// avatar looks for everyone who aims by it. Where a wall squeezes the camera up to the avatar, the avatar's body fades
+/// out of the picture instead of filling it.
 class CameraViewController : public engine::Component {
 public:
     std::string ViewDeltaDirection =
@@ -32,6 +34,11 @@ public:
     Vec3 PositionOffset;  ///< Along the view's axes.
     Quat RotationOffset;
     float FOVOffset = 0;  ///< Degrees.
+
+    /// Metres from the orbit centre to the camera under which the avatar's own body starts to fade; 0 for never.
+    float FadeAvatarWithinDistance = 0;
+    /// Metres from the orbit centre to the camera under which the avatar's body is out of the picture whole.
+    float HideAvatarWithinDistance = 0;
 
     static constexpr FieldAnnotation<ReadOnlyField> annotations[] = {{"Collision", {false}},
                                                                      {"constantForce", {false}}};
@@ -54,6 +61,7 @@ protected:
     void onStart() override;
     void onUpdate() override;
     void onLateUpdate() override;
+    void onDisable() override { unfadeAvatar(); }
 
 private:
     Transform& avatarRoot() const;
@@ -63,6 +71,8 @@ private:
     Vec3 forwardAxis() const;
     AvatarOverallInput& avatar() const;
     void autofollow(Vec2 viewDelta);
+    void fadeAvatar();
+    void unfadeAvatar();
 
     float viewResetTimer = 0;  ///< Seconds left before the view follows; below 0 it follows.
     float camDistance = 0;
@@ -74,6 +84,7 @@ private:
     Vec3 avatarVelocity;
     Ref<PlayerCameraController> playerCamera;
     List<Ref<engine::Camera>> cameras;
+    List<Ref<engine::Renderer>> fadedAvatar;  ///< Drawn at less than their full share by this camera.
 };
 
 }  // namespace Fundamentals
