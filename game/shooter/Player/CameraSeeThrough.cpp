@@ -186,19 +186,21 @@ constexpr float loneWallLength = 4.5f;
 /// next piece of a wall built of pieces touches it; the ground or a floor that it stands on lies below.
 constexpr float loneReach = 0.3f;
 
-/// Whether `piece` stands on its own: nothing solid on `layers` against its sides but itself and what lies within
-/// `ignored`, such as the player beside it.
-bool standsAlone(const Collider& piece, LayerMask layers, const Ref<Transform>& ignored) {
+/// Whether `piece` stands on its own: nothing solid on `layers` against its sides but itself, what lies within
+/// `ignored`, such as the player beside it, and a lamp post or a signpost. A pillar among the building pieces on
+/// `pieceLayers` is no lamp post: a wall between two of them is built, and stays whole as they do.
+bool standsAlone(const Collider& piece, LayerMask layers, LayerMask pieceLayers, const Ref<Transform>& ignored) {
     const Bounds box = piece.bounds();
     const float bottom = box.min().y + loneReach;
     const float top = box.max().y;
     if (top <= bottom) return false;
     const Vec3 center(box.center.x, (bottom + top) / 2, box.center.z);
     const Vec3 half(box.extents.x + loneReach, (top - bottom) / 2, box.extents.z + loneReach);
-    return std::ranges::none_of(
-        Physics::overlapBox(center, half, {}, layers, Triggers::Ignore), [&](const Ref<Collider>& other) {
-            return other.get() != &piece && !other->transform().isWithin(ignored) && !isSlenderScenery(*other);
-        });
+    return std::ranges::none_of(Physics::overlapBox(center, half, {}, layers, Triggers::Ignore),
+                                [&](const Ref<Collider>& other) {
+                                    return other.get() != &piece && !other->transform().isWithin(ignored) &&
+                                           (!isSlenderScenery(*other) || pieceLayers.contains(other->object().layer()));
+                                });
 }
 
 /// Metres above the player's feet of the points that low things must not hide: the feet, the knees and the hips.
@@ -968,7 +970,7 @@ void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float p
         const Vec3 size = box.extents * 2;
         if (size.y < slenderHeight || std::max(size.x, size.z) > loneWallLength || isStoutScenery(*near) ||
             nearestDepth(camera, box) >= playerDepth || visibleViewShare(camera, box) <= besideShare ||
-            !standsAlone(*near, sceneryLayers, rig->target))
+            !standsAlone(*near, sceneryLayers, pieceLayers, rig->target))
             continue;
         addRenderersBelow(*near, inTheWay);
     }
