@@ -827,7 +827,9 @@ NoMovementState::Body NoMovementState::fallenBody() const {
     body.middle = onHisSide(body.middle);
     for (Vec3& limb : body.limbs) limb = onHisSide(limb);
     const Ref<PlayerBehaviour> behaviour = PlayerBehaviour::instance;
-    if (const Ref<Transform> attacker = behaviour ? behaviour->LastHarm().attacker : nullptr) {
+    const Ref<Transform> attacker = behaviour ? behaviour->LastHarm().attacker : nullptr;
+    // Killed by his own grenade or shot he has no killer to frame: that would be his own chest, standing over him.
+    if (attacker && !attacker->isWithin(brackwaterCamera->target)) {
         const Ref<CombatUnit> unit = attacker->getComponentInParent<CombatUnit>();
         const Ref<Transform> killerBody = unit ? &unit->transform() : attacker;
         const Transform& killer = *killerBody;
