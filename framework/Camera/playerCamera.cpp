@@ -183,6 +183,8 @@ void playerCamera::onLateUpdate() {
 
     if (usedByAI) {
         usingAutoCameraRotation = true;
+        // What the rig faded while the player had it is filled in again.
+        fadePropsAtTheLens();
     } else {
         if (isCameraTypeFree()) {
             if (!smoothFollow && !smoothReturn) placeRigForThisPass(updatePass::afterUpdates);
