@@ -989,17 +989,9 @@ void CameraSeeThrough::findOverhangs(Vec3 eye, List<Ref<Renderer>>& inTheWay) co
 
 void CameraSeeThrough::findVehiclesBeside(const Camera& camera, Vec3 eye, float playerDepth,
                                           List<Ref<Renderer>>& inTheWay) const {
-    if (vehicleLayers == LayerMask::none) return;
-    const Ref<PlayerBehaviour> player = rig->target->getComponent<PlayerBehaviour>();
-    if (player && player->IsDrivingVehicle()) return;
-    List<Ref<VehicleBody>> weighed;
-    for (const Ref<Collider>& part : Physics::overlapSphere(eye, fillReach, vehicleLayers, Triggers::Ignore)) {
-        const Ref<VehicleBody> vehicle = part->getComponentInParent<VehicleBody>();
-        if (!vehicle || weighed.contains(vehicle)) continue;
-        weighed.add(vehicle);
-        // The box of the body, not of the wheels, which stick out of it and are no more than a tyre at the edge.
-        const Ref<Collider> hull = vehicle->getComponent<Collider>();
-        if (!hull) continue;
+    List<Ref<Collider>> hulls;
+    if (!findVehicleHulls(eye, fillReach, hulls)) return;
+    for (const Ref<Collider>& hull : hulls) {
         // As long as a stall, it need only reach nearer than he stands: beside him, from the camera's side to past
         // him, its roll cage and flank fill a side of the picture.
         const Bounds box = hull->bounds();
@@ -1030,14 +1022,14 @@ void CameraSeeThrough::findVehiclesBeside(const Camera& camera, Vec3 eye, float 
 }
 
 void CameraSeeThrough::findVehiclesHidingBoss(const Camera& camera, List<Ref<Renderer>>& inTheWay) const {
-    if (vehicleLayers == LayerMask::none) return;
-    const Ref<PlayerBehaviour> player = rig->target->getComponent<PlayerBehaviour>();
-    if (player && player->IsDrivingVehicle()) return;
     // The boss, the one foe that he has to see from afar, goes behind a car parked ahead of him, its cab and its bed
     // across the boss's legs and chest in the picture: the car makes way for it, as his own figure does.
+    const Ref<PlayerBehaviour> player = rig->target->getComponent<PlayerBehaviour>();
     const Ref<CombatUnit> own = player ? player->CombatUnitMy : nullptr;
     if (!own) return;
     const Vec3 chest = rig->target->position() + Vec3::up * targetHeight;
+    List<Ref<Collider>> hulls;
+    if (!findVehicleHulls(chest, hiddenBossReach, hulls) || hulls.empty()) return;
     List<Vec3> boss;
     for (const Ref<Collider>& far : Physics::overlapSphere(chest, hiddenBossReach, bodyLayers, Triggers::Ignore)) {
         const Ref<CombatUnit> unit = far->getComponentInParent<CombatUnit>();
@@ -1047,13 +1039,7 @@ void CameraSeeThrough::findVehiclesHidingBoss(const Camera& camera, List<Ref<Ren
             boss.add(Vec3(box.center.x, box.min().y + 2 * box.extents.y * share, box.center.z));
     }
     if (boss.empty()) return;
-    List<Ref<VehicleBody>> weighed;
-    for (const Ref<Collider>& part : Physics::overlapSphere(chest, hiddenBossReach, vehicleLayers, Triggers::Ignore)) {
-        const Ref<VehicleBody> vehicle = part->getComponentInParent<VehicleBody>();
-        if (!vehicle || weighed.contains(vehicle)) continue;
-        weighed.add(vehicle);
-        const Ref<Collider> hull = vehicle->getComponent<Collider>();
-        if (!hull) continue;
+    for (const Ref<Collider>& hull : hulls) {
         const Bounds box = hull->bounds();
         const auto rect = viewRect(camera, box);
         if (!rect) continue;
@@ -1065,6 +1051,21 @@ void CameraSeeThrough::findVehiclesHidingBoss(const Camera& camera, List<Ref<Ren
         });
         if (hidesBoss) addRenderersBelow(*hull, inTheWay);
     }
+}
+
+bool CameraSeeThrough::findVehicleHulls(Vec3 centre, float reach, List<Ref<Collider>>& hulls) const {
+    if (vehicleLayers == LayerMask::none) return false;
+    const Ref<PlayerBehaviour> player = rig->target->getComponent<PlayerBehaviour>();
+    if (player && player->IsDrivingVehicle()) return false;
+    List<Ref<VehicleBody>> weighed;
+    for (const Ref<Collider>& part : Physics::overlapSphere(centre, reach, vehicleLayers, Triggers::Ignore)) {
+        const Ref<VehicleBody> vehicle = part->getComponentInParent<VehicleBody>();
+        if (!vehicle || weighed.contains(vehicle)) continue;
+        weighed.add(vehicle);
+        // The box of the body, not of the wheels, which stick out of it and are no more than a tyre at the edge.
+        if (const Ref<Collider> hull = vehicle->getComponent<Collider>()) hulls.add(hull);
+    }
+    return true;
 }
 
 void CameraSeeThrough::noteSignAcrossTheView(const Collider& piece) {

@@ -244,6 +244,9 @@ private:
     /// The cars, not one that the player drives, before a part of the boss's height in the picture, within
     /// `hiddenBossReach` of him.
     void findVehiclesHidingBoss(const engine::Camera& camera, List<Ref<engine::Renderer>>& inTheWay) const;
+    /// Fills `hulls` with the body collider of each car within `reach` of `centre`, each car once. False, and nothing
+    /// weighed, where no layers hold cars or while the player drives one.
+    bool findVehicleHulls(Vec3 centre, float reach, List<Ref<engine::Collider>>& hulls) const;
     /// An awning, a balcony or a shop's trim that the camera stands under: its front edge would hang across the top
     /// of the picture. Not a ceiling or a roof, which are thick.
     void findOverhangs(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
