@@ -32,7 +32,8 @@ namespace Physics {
 /// All but "Ignore Raycast".
 inline constexpr LayerMask defaultLayers = ~LayerMask::of(Layers::ignoreRaycast);
 
-// The nearest hit. A collider that the ray or the shape starts in or on is skipped, and so is the back of a triangle.
+// The nearest hit. A collider that the ray or the shape starts in or on is skipped, and so is the back of a triangle;
+// of a mesh, only the triangles that it starts on, unless a shape's way leads into one of them.
 std::optional<RayHit> castRay(Vec3 origin, Vec3 direction, float maxDistance = infinity,
                               LayerMask layers = defaultLayers, Triggers triggers = Triggers::UseGlobal);
 std::optional<RayHit> castRay(const Ray& ray, float maxDistance = infinity, LayerMask layers = defaultLayers,

@@ -83,6 +83,9 @@ struct Cast {
     /// A ray that meets what a body meets: hulls that let rays through, and not the shapes that meet only rays; a
     /// shape that meets what a character meets: also the shapes that meet only movers.
     bool asBody = false;
+    /// Whether the triangles of a mesh that the shape starts on and leaves are passed over, rather than the whole mesh
+    /// being met where the shape starts.
+    bool passesWhatItLeaves = false;
 
     /// `take` may shorten `maxDistance`.
     template <class Take>
@@ -101,7 +104,7 @@ struct Cast {
                 if (isRay && !mayReach(fixture.bounds, shape.position, direction, maxDistance)) return;
                 const std::optional<ShapeHit> hit =
                     isRay ? castRayAt(fixture.shape, shape.position, direction, maxDistance)
-                          : castShapeAt(fixture.shape, shape, direction, maxDistance);
+                          : castShapeAt(fixture.shape, shape, direction, maxDistance, passesWhatItLeaves);
                 if (hit)
                     take(RayHit{fixture.collider, hit->point, hit->overlapsAtStart ? -direction : hit->normal,
                                 hit->distance, hit->triangle},
@@ -110,7 +113,10 @@ struct Cast {
     }
 
     /// Hits that `accepts` refuses neither count nor stop the cast.
+    /// What it starts in does not count, but a mesh that it starts on is still met further along its way: the ball
+    /// that bounced off one shelf of the furniture meets the ledge below, that is part of the same mesh.
     std::optional<RayHit> nearest(const std::function<bool(const RayHit&)>& accepts = {}) {
+        passesWhatItLeaves = true;
         std::optional<RayHit> best;
         run([&](const RayHit& hit, bool overlapsAtStart) {
             if (overlapsAtStart || (best && !isNearer(hit, *best)) || (accepts && !accepts(hit))) return;

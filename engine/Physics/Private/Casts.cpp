@@ -154,7 +154,12 @@ std::optional<ShapeHit> castRayAt(const Shape& target, Vec3 origin, Vec3 directi
     return ShapeHit{entry.distance, origin + direction * entry.distance, entry.normal, triangle};
 }
 
-std::optional<ShapeHit> castShapeAt(const Shape& target, const Shape& shape, Vec3 direction, float maxDistance) {
+std::optional<ShapeHit> castShapeAt(const Shape& target, const Shape& shape, Vec3 direction, float maxDistance,
+                                    bool passesWhatItLeaves) {
+    /// How far a way may lead into a triangle that the shape starts on or meets and still be taken to run along it.
+    constexpr float alongSlant = 1e-3f;
+    /// How near a contact's normal comes to a triangle's for the shape to touch it on its flat.
+    constexpr float onFlat = 0.99f;
     if (target.kind == Kind::Empty) return {};
     if (target.kind != Kind::Mesh) return castAtConvex(target, shape, direction, maxDistance);
 
@@ -164,6 +169,13 @@ std::optional<ShapeHit> castShapeAt(const Shape& target, const Shape& shape, Vec
         const Shape triangle = triangleOf(target, index);
         const std::optional<ShapeHit> hit =
             castAtConvex(triangle, shape, direction, nearest ? nearest->distance : maxDistance);
+        // A triangle that it starts on and leaves, or runs along, does not stop it.
+        // A triangle that it starts on and leaves, or runs along, does not stop it.
+        if (hit && passesWhatItLeaves && hit->overlapsAtStart && dot(hit->normal, direction) > -alongSlant) return;
+        // Nor does it meet the next triangle of a floor that it slides along, where it touches the edge of it.
+        if (hit && passesWhatItLeaves && std::abs(dot(direction, triangle.faceNormal())) < alongSlant &&
+            dot(hit->normal, triangle.faceNormal()) > onFlat)
+            return;
         if (!hit || (!hit->overlapsAtStart && dot(hit->normal, triangle.faceNormal()) < -0.5f)) return;
         nearest = hit;
         nearest->triangle = index;

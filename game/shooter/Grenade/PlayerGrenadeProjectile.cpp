@@ -44,8 +44,7 @@ constexpr float edgeReach = 0.1f;
 /// Metres off a wall from which the flight after a bounce goes on, however small the grenade.
 constexpr float leastBounceLift = 0.05f;
 /// Metres by which the flight after a bounce sets out clear of what it bounced off: a sweep that starts touching a
-/// collider passes through all of it, and all the furniture of a shop is one collider, so that a grenade that bounced
-/// off the goods on a shelf was foreseen to fall through the ledge below them.
+/// collider meets none of it where its way leads back in, as a grenade's does that falls down along a wall.
 constexpr float bounceClearance = 0.002f;
 /// Metres into a wall that a grenade which strikes it fast sinks before the physics turns it, as it stops any fast
 /// body; it falls on down the wall that much nearer it, and meets the ledge of a shelf below that it would pass.
@@ -309,7 +308,7 @@ List<Vec3> PlayerGrenadeProjectile::CalculateLandingPath(Vec3 start, Vec3 veloci
         }
         path.add(lifted);
         // Off a wall that it struck fast, it sets out from where it sank to, and is swept from where it comes clear of
-        // the wall again: a sweep that starts in the wall would pass through all of that collider.
+        // the wall again: a sweep that starts in the wall would not meet it again.
         const float outwards = dot(after, surface.normal),
                     clearing = (wallSink + bounceClearance) / std::max(outwards, 1e-6f);
         if (!isGround && -dot(flight.velocity, surface.normal) * Time::physicsStep() > wallSink &&

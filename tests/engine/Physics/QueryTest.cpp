@@ -170,6 +170,40 @@ TEST_F(QueryTest, OnlyAllHitsShapeCastsReportWhatTheyStartIn) {
     EXPECT_TRUE(Physics::castRay({0, 0, -5}, Vec3::forward, 20, LayerMask::all, Triggers::Ignore)->collider == far);
 }
 
+// A floor and a wall that are one mesh, as the furniture of a room is: a shape that starts on one of them and leaves
+// it or runs along it still meets the other, while all-hits casts still report the mesh that they start on.
+TEST_F(QueryTest, AShapeCastFromAMeshMeetsTheRestOfItAhead) {
+    const Shared<Mesh> corner = makeShared<Mesh>();
+    corner->positions = {{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}, {2, 0, -5}, {2, 0, 5}, {2, 5, 5}, {2, 5, -5}};
+    corner->indices = {0, 1, 2, 0, 2, 3, 4, 6, 7, 4, 5, 6};
+    corner->commit();
+    MeshCollider& room = place<MeshCollider>({}, "Room");
+    room.setMesh(corner);
+    ASSERT_TRUE(isNear(Physics::castRay({0, 1, 0}, Vec3::down)->normal, Vec3::up));
+    ASSERT_TRUE(isNear(Physics::castRay({0, 1, 0}, Vec3::right)->normal, Vec3::left));
+
+    constexpr float radius = 0.25f;
+    const struct {
+        Vec3 from, way, normal;
+        float distance;
+    } casts[] = {{{0, radius, 0}, Vec3::right, Vec3::left, 1.75f},
+                 {{2 - radius, 1, 0}, Vec3{-1, -1, 0}, Vec3::up, std::sqrt(2.0f) * 0.75f},
+                 {{2 - radius, radius, 0}, Vec3{-1, 0, 1}, Vec3::zero, -1},
+                 {{0, radius, 0}, Vec3{1, -1, 0}, Vec3::zero, -1}};
+    for (const auto& cast : casts) {
+        SCOPED_TRACE(testing::PrintToString(cast.from) + " along " + testing::PrintToString(cast.way));
+        const std::optional<RayHit> hit = Physics::castSphere(cast.from, radius, cast.way);
+        ASSERT_EQ(hit.has_value(), cast.distance >= 0);
+        if (!hit) continue;
+        EXPECT_TRUE(hit->collider == room);
+        EXPECT_NEAR(hit->distance, cast.distance, 2e-3f);
+        EXPECT_TRUE(isNear(hit->normal, cast.normal, 0.01f));
+    }
+    const List<RayHit> all = Physics::castSphereAll({0, radius, 0}, radius, Vec3::right);
+    ASSERT_EQ(all.count(), 1);
+    EXPECT_EQ(all[0].distance, 0);
+}
+
 TEST_F(QueryTest, AFilteredRayFindsTheFirstHitThatItsFilterTakes) {
     // The nearest of them is made last, so that neither the order of making nor that of the tree decides.
     const Ref<Collider> far = box({0, 0, 9}, Vec3::one, "Far"), middle = box({0, 0, 6}, Vec3::one, "Middle"),
