@@ -67,6 +67,13 @@ void SoldierNPC::fightAtGunRange(const CombatUnit& target, float gap) {
     if (turns && turns->isActiveAndEnabled() && gun && canMove()) {
         const std::optional<Vec3> spot = turns->FiringSpot(*ZB(), gun->distanceAttack);
         if (goesRoundTo(spot)) return runTo(*spot);
+        // Its way round given up, it shoots from where it stands only while the picture shows it there: behind the
+        // camera, under the buttons or beyond the edge it holds its fire, turned toward him, till it is sent again.
+        if (spot && standsSince && distance(ZB()->transform().position(), *spot) > atItsSpot) {
+            StateIdle();
+            StateLookAtEnemy();
+            return;
+        }
     }
 
     if (!canMove())
