@@ -37,7 +37,9 @@ bool isWalledFromCamera(ZombieBehaviour& gunman, const CombatUnit& player, float
     const auto solid = [&](const RayHit& hit) {
         const Transform& struck = hit.collider->transform();
         if (struck.isWithin(&body)) return true;
-        return !struck.isWithin(&player.transform().root()) && struck.getComponentInParent<Renderer>();
+        if (struck.isWithin(&player.transform().root())) return false;
+        // A building's collider often sits on the object above the meshes that draw it.
+        return struck.getComponentInParent<Renderer>() || struck.getComponentInChildren<Renderer>();
     };
     const auto hit =
         Physics::castRay(eye, chest - eye, distance(eye, chest), Physics::defaultLayers, Triggers::Ignore, solid);
