@@ -1,5 +1,8 @@
 #include "game/shooter/AI/Kinds/SoldierNPC.h"
 
+#include "engine/Physics/Physics.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/MeleeTurns.h"
@@ -22,6 +25,26 @@ constexpr float longestWayRound = 4;
 constexpr float standsToShoot = 3;
 /// Seconds without being sent round after which a new way round begins: as he looks at it, it is sent no longer.
 constexpr float wayRoundForgotten = 1;
+
+/// Whether a wall or a building stands between the camera and the chest of `gunman`, with `player` its target: its
+/// shots would come at him from where the picture cannot show it.
+bool isWalledFromCamera(ZombieBehaviour& gunman, const CombatUnit& player, float chestHeight) {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return false;
+    const Vec3 eye = camera->transform().position();
+    const Vec3 chest = gunman.transform().position() + Vec3::up * chestHeight;
+    Transform& body = gunman.transform().root();
+    const auto solid = [&](const RayHit& hit) {
+        const Transform& struck = hit.collider->transform();
+        if (struck.isWithin(&body)) return true;
+        if (struck.isWithin(&player.transform().root())) return false;
+        // A building's collider often sits on the object above the meshes that draw it.
+        return struck.getComponentInParent<Renderer>() || struck.getComponentInChildren<Renderer>();
+    };
+    const auto hit =
+        Physics::castRay(eye, chest - eye, distance(eye, chest), Physics::defaultLayers, Triggers::Ignore, solid);
+    return hit && !hit->collider->transform().isWithin(&body);
+}
 }  // namespace
 
 void SoldierNPC::UpdateControl() {
@@ -64,6 +87,9 @@ void SoldierNPC::fightAtGunRange(const CombatUnit& target, float gap) {
     // shoot back: it goes round to where the picture shows it in front of him first.
     const Ref<MeleeTurns> turns = target.IsDeath() ? nullptr : target.getComponent<MeleeTurns>();
     const HandGunAttackData* gun = ZB()->CurrentHandGunAttackData();
+    // Beyond a building from the camera, it comes on round it towards him rather than shoot him from out of sight.
+    if (turns && turns->isActiveAndEnabled() && canMove() && isWalledFromCamera(*ZB(), target, turns->chestHeight))
+        return StateMoveRunToEnemy();
     if (turns && turns->isActiveAndEnabled() && gun && canMove()) {
         const std::optional<Vec3> spot = turns->FiringSpot(*ZB(), gun->distanceAttack);
         if (goesRoundTo(spot)) return runTo(*spot);
