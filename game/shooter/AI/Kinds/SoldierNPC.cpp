@@ -22,7 +22,8 @@ constexpr float leastChase = 1.5f;  ///< An enemy that it cannot see from nearer
 constexpr float atItsSpot = 0.5f;  ///< Metres from the spot that it shoots from within which it stands there.
 /// Seconds for which it goes round to the spot that it shoots from before it shoots from where it stands.
 constexpr float longestWayRound = 4;
-/// Seconds for which, its way round given up, it shoots from where it stands before it may be sent round again.
+/// Seconds for which, its way round given up, it stands, shooting from there while the picture shows it, before it
+/// may be sent round again.
 constexpr float standsToShoot = 3;
 /// Seconds without being sent round after which a new way round begins: as he looks at it, it is sent no longer.
 constexpr float wayRoundForgotten = 1;
