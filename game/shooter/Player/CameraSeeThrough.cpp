@@ -277,7 +277,7 @@ constexpr float overSlopeReach = 1.5f;
 bool isSlopeAcrossLegs(const Collider& solid, Vec3 eye, Vec3 chest, float feet) {
     if (!isSlopePiece(solid) || solid.bounds().max().y <= feet + legsBelow) return false;
     // Standing over the slope, the camera looks past its near edge, which may cross his chest too.
-    if (isOverSlope(solid, eye, 0)) return true;
+    if (isOverSlope(solid, eye, chest, 0)) return true;
     const auto isIt = [&](const RayHit& hit) { return hit.collider.get() == &solid; };
     return !Physics::castRay(eye, chest - eye, distance(eye, chest), LayerMask::all, Triggers::Ignore, isIt);
 }
@@ -337,12 +337,15 @@ bool isSlopePiece(const Collider& collider) {
     return std::max(box.extents.x, box.extents.z) * 2 <= slopeLength;
 }
 
-bool isOverSlope(const Collider& solid, Vec3 point, float room) {
+bool isOverSlope(const Collider& solid, Vec3 point, Vec3 towards, float room) {
     if (!isSlopePiece(solid) || distance(solid.closestPoint(point), point) <= room) return false;
     const std::optional<RayHit> below = solid.castRay({point, Vec3::down}, overSlopeReach);
     if (!below) return false;
     const float tilt = std::acos(clamp(dot(below->normal, Vec3::up), -1.0f, 1.0f)) * radiansToDegrees;
-    return tilt >= slopeLeast && tilt <= slopeMost;
+    if (tilt < slopeLeast || tilt > slopeMost) return false;
+    // A level line from the point towards him passes over the slope all the way.
+    const Vec3 level = (towards - point).withY(0);
+    return level == Vec3::zero || !solid.castRay({point, level.normalized()}, level.length());
 }
 
 bool isStoutScenery(const Collider& collider) {

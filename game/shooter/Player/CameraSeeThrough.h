@@ -25,10 +25,12 @@ bool isSlenderScenery(const engine::Collider& collider);
 bool isSlopePiece(const engine::Collider& collider);
 
 /// Whether `point` stands over the slope of `solid`, such a piece, clear of it by `room` metres and not far above it:
-/// over a face that rises at a ramp's angle, as the camera beside the high middle of a car jump does, where the slope
-/// stands as high as the lens. The slope's edge between there and the player is seen through, whatever of him it
-/// hides, and the camera need not come in past it onto his head.
-bool isOverSlope(const engine::Collider& solid, Vec3 point, float room);
+/// over a face that rises at a ramp's angle, and with the slope no higher than `point` on the way from there to
+/// `towards`, as the camera beside the high middle of a car jump stands, where the slope rises as high as the lens. The
+/// slope's edge between there and the player is seen through, whatever of him it hides, and the camera need not come
+/// in past it onto his head. Not where the high end of a flight of stairs rises over the lens on the way to him: that
+/// is a wall between them.
+bool isOverSlope(const engine::Collider& solid, Vec3 point, Vec3 towards, float room);
 
 /// Whether a solid is a pier or a pillar: narrow, and taller than a person, such as the pier of a gateway, which makes
 /// way when it stands beside the camera and fills much of its view.
