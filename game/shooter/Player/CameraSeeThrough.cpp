@@ -273,7 +273,7 @@ constexpr float overSlopeReach = 1.5f;
 
 /// Whether `solid`, a slope taller than a low thing, hides the player's legs from `eye` and not his chest: the edge of
 /// a ramp or of a flight of stairs that he stands beyond, or beside, which the camera looks past at him and which
-/// slices across his knees or his hips.
+/// slices across his knees or his hips; or hides his legs, and perhaps more of him, from over its slope.
 bool isSlopeAcrossLegs(const Collider& solid, Vec3 eye, Vec3 chest, float feet) {
     if (!isSlopePiece(solid) || solid.bounds().max().y <= feet + legsBelow) return false;
     // Standing over the slope, the camera looks past its near edge, which may cross his chest too.

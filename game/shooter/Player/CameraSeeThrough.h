@@ -85,7 +85,7 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// So are the low things, a crate or a barrel, between it and his legs, or right beside the camera, nearer than he
 /// stands, where they fill a lower corner of the view,
 /// the pieces of a railing where it crosses them, and a ramp or a flight of stairs whose edge crosses them below his
-/// hips; so are the stout
+/// hips, or higher where the camera stands over its slope (`isOverSlope`); so are the stout
 /// ones, a gateway's pier or a pillar, that stand right beside the camera, nearer than the player, and fill much of its
 /// view (one of them, or a lamp post, that runs there from the bottom of the picture to its top goes out whole), or
 /// just past the player on the line through the crosshair, though one there that his shots would meet is
