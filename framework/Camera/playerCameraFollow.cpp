@@ -66,12 +66,14 @@ struct DeathFraming {
 };
 /// The framings tried, the best first, so that some view is found where the best is out of reach, as at the bottom of
 /// a ditch: past a bystander; with only where the body fell clear of the menu; with only the killer clear of it; with
-/// both anywhere in the picture; and last the body alone, where no wall leaves a way to see the killer from.
-constexpr std::array<DeathFraming, 6> deathFramings{{{true, true, true, true},
+/// both anywhere in the picture; and last the body alone, where no wall leaves a way to see the killer from, clear of
+/// the menu and then anywhere.
+constexpr std::array<DeathFraming, 7> deathFramings{{{true, true, true, true},
                                                      {true, true, true, false},
                                                      {false, true, true, false},
                                                      {true, false, true, false},
                                                      {false, false, false, false},
+                                                     {false, true, false, false, false},
                                                      {false, false, false, false, false}}};
 /// Metres that the death view may rise again once it has gone across from over the body, so as to come out from under
 /// a roof, such as the bridge over the ditch, and look back under it.
@@ -283,7 +285,8 @@ void playerCamera::frameDeathView(Ref<SceneObject> killer) {
     // The line halfway between the body and the killer, turned and tilted as little as it takes.
     const auto findLook = [&](Vec3 point, const DeathFraming& framing) -> std::optional<Vec3> {
         const Vec3 toBody = (body - point).normalized();
-        const Vec3 middle = killerSeen ? (toBody + (killerHead - point).normalized()).normalized() : toBody;
+        const Vec3 middle =
+            killerSeen && framing.killerShown ? (toBody + (killerHead - point).normalized()).normalized() : toBody;
         if (middle == Vec3::zero) return std::nullopt;
         const float turn = std::atan2(middle.x, middle.z) * radiansToDegrees;
         const float tilt = std::asin(std::clamp(-middle.y, -1.0f, 1.0f)) * radiansToDegrees;
@@ -308,6 +311,17 @@ void playerCamera::frameDeathView(Ref<SceneObject> killer) {
             Physics::castSphereAll(from, maxCheckDist, to - from, distance(from, to), settings.layer, Triggers::Ignore),
             [&](const RayHit& hit) { return hit.distance > 0 && &hit.transform()->root() != killerRoot; });
     };
+    // The body falls no further than what stands beside it, such as a wall at his back: beyond, past the wall's face,
+    // no view could see it.
+    const auto fallEnd = [&](Vec3 reach) {
+        float free = reach.length();
+        for (const RayHit& hit :
+             Physics::castSphereAll(body, maxCheckDist, reach, free, settings.layer, Triggers::Ignore))
+            if (hit.distance > 0 && &hit.transform()->root() != killerRoot) free = std::min(free, hit.distance);
+        return body + reach.normalized() * free;
+    };
+    const Vec3 fallAhead = fallEnd(fallReach);
+    const Vec3 fallBehind = fallEnd(-fallReach);
     const auto clearOfKiller = [&](Vec3 point) {
         if (!killerSeen) return true;
         if (distance(point, killerHead) < killerRoom || distance(point, killerWaist) < killerRoom) return false;
@@ -337,7 +351,7 @@ void playerCamera::frameDeathView(Ref<SceneObject> killer) {
         const std::optional<Vec3> look = findLook(point, framing);
         if (!look) return false;
         if (!open(point, body)) return false;
-        if (!open(point, body + fallReach) || !open(point, body - fallReach)) return false;
+        if (!open(point, fallAhead) || !open(point, fallBehind)) return false;
         if (killerSeen && framing.killerShown && !seesKiller(point, framing.othersHide)) return false;
         if (bodyBeforeKiller && killerBefore(point)) return false;
         placeDeathView(point, *look);
