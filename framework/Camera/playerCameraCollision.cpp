@@ -122,9 +122,40 @@ void playerCamera::fadePropsAtTheLens() {
         propFadeStart > 0 && mainCamera && isCameraTypeFree() && !firstPersonActive && !dead && !usedByAI;
     if (fading) {
         const Vec3 eye = mainCamera->transform().position();
+        const auto shareAt = [&](const Bounds& drawn) {
+            const float away = distance(drawn.closestPoint(eye), eye);
+            return lerp(propShownShare, 1,
+                        clamp01((away - propFadeEnd) / std::max(propFadeStart - propFadeEnd, 1e-3f)));
+        };
         for (const Ref<Collider>& near : Physics::overlapSphere(eye, propFadeStart, settings.layer, Triggers::Ignore)) {
-            // Characters and what moves are no props; nor is what is too big to be one.
-            if (near->body() || across(near->bounds()) > propLargestSize) continue;
+            // Another character at the lens fades as the player's own figure does: with the player backed against
+            // a wall and a guard between them, the camera that the wall holds in comes to stand in the guard's head,
+            // and one at the player's shoulder stands where no camera can keep out of him.
+            if (const Ref<Rigidbody> body = near->body()) {
+                if (body->getComponent<playerController>() && playerControllerGameObject != body->object()) {
+                    const Ref<Transform> characterRef = body->transform();
+                    if (seen.contains(characterRef)) continue;
+                    seen.add(characterRef);
+                    fadedProp faded;
+                    faded.prop = characterRef;
+                    // Each part by its own distance: what he holds, his icons or the cone at his feet are no nearer
+                    // than they are.
+                    for (const Ref<Renderer>& look : characterRef->getComponentsInChildren<Renderer>()) {
+                        const float share = shareAt(look->bounds());
+                        if (share >= 1) continue;
+                        look->shownShare = share;
+                        faded.renderers.add(look);
+                    }
+                    for (const fadedProp& before : propsAtTheLens)
+                        if (before.prop == characterRef)
+                            for (const Ref<Renderer>& look : before.renderers)
+                                if (look && !faded.renderers.contains(look)) look->shownShare = 1;
+                    if (faded.renderers.count() > 0) kept.add(std::move(faded));
+                }
+                continue;
+            }
+            // What moves is no prop; nor is what is too big to be one.
+            if (across(near->bounds()) > propLargestSize) continue;
             const Ref<Transform> propRef = propOf(*near, propLargestSize);
             if (seen.contains(propRef)) continue;
             seen.add(propRef);
@@ -132,9 +163,7 @@ void playerCamera::fadePropsAtTheLens() {
 
             const std::optional<Bounds> drawn = drawnBounds(prop);
             if (!drawn) continue;
-            const float away = distance(drawn->closestPoint(eye), eye);
-            const float share =
-                lerp(propShownShare, 1, clamp01((away - propFadeEnd) / std::max(propFadeStart - propFadeEnd, 1e-3f)));
+            const float share = shareAt(*drawn);
             if (share >= 1) continue;
 
             fadedProp faded;

@@ -62,15 +62,22 @@ struct DeathFraming {
     bool bodyClear = true;  ///< Clear of the death menu.
     bool killerClear = true;  ///< The killer's head and waist clear of the death menu.
     bool othersHide = true;  ///< Nobody else stands before the killer.
+    bool killerShown = true;  ///< The killer in the picture too, where there is one.
 };
 /// The framings tried, the best first, so that some view is found where the best is out of reach, as at the bottom of
 /// a ditch: past a bystander; with only where the body fell clear of the menu; with only the killer clear of it; with
-/// both anywhere in the picture.
-constexpr std::array<DeathFraming, 5> deathFramings{{{true, true, true, true},
+/// both anywhere in the picture; and last the body alone, where no wall leaves a way to see the killer from, clear of
+/// the menu and then anywhere.
+constexpr std::array<DeathFraming, 7> deathFramings{{{true, true, true, true},
                                                      {true, true, true, false},
                                                      {false, true, true, false},
                                                      {true, false, true, false},
-                                                     {false, false, false, false}}};
+                                                     {false, false, false, false},
+                                                     {false, true, false, false, false},
+                                                     {false, false, false, false, false}}};
+/// Metres that the death view may rise again once it has gone across from over the body, so as to come out from under
+/// a roof, such as the bridge over the ditch, and look back under it.
+constexpr std::array<float, 4> deathViewLifts{0, 1.5f, 3.0f, 4.5f};
 
 /// Where a point that lies `toward` from the eye appears in a picture that looks along `look`, in shares of half
 /// the picture's width and height from its middle, right and up; nothing when it lies behind.
@@ -272,12 +279,14 @@ void playerCamera::frameDeathView(Ref<SceneObject> killer) {
                                          shows(lying - lyingReach, framing.bodyClear)
                                    : shows(body, framing.bodyClear);
         if (!bodyShown) return false;
-        return !killerSeen || (shows(killerHead, framing.killerClear) && shows(killerWaist, framing.killerClear));
+        return !killerSeen || !framing.killerShown ||
+               (shows(killerHead, framing.killerClear) && shows(killerWaist, framing.killerClear));
     };
     // The line halfway between the body and the killer, turned and tilted as little as it takes.
     const auto findLook = [&](Vec3 point, const DeathFraming& framing) -> std::optional<Vec3> {
         const Vec3 toBody = (body - point).normalized();
-        const Vec3 middle = killerSeen ? (toBody + (killerHead - point).normalized()).normalized() : toBody;
+        const Vec3 middle =
+            killerSeen && framing.killerShown ? (toBody + (killerHead - point).normalized()).normalized() : toBody;
         if (middle == Vec3::zero) return std::nullopt;
         const float turn = std::atan2(middle.x, middle.z) * radiansToDegrees;
         const float tilt = std::asin(std::clamp(-middle.y, -1.0f, 1.0f)) * radiansToDegrees;
@@ -291,7 +300,8 @@ void playerCamera::frameDeathView(Ref<SceneObject> killer) {
     };
 
     // The camera gets there through open air, straight up from the body and then across, so that no wall or bank
-    // stands between them; from there it sees the body and the killer. The killer is no wall on the way: in a close
+    // stands between them; from there it sees the body and the killer. Under a roof it goes up only as far as the
+    // roof, across from there, and up again once it is out from under it. The killer is no wall on the way: in a close
     // fight he stands over the body, where he closed every way to it and the camera stayed against him. The view
     // keeps off him instead.
     const Transform* killerRoot = killerSeen ? &killer->transform().root() : nullptr;
@@ -301,6 +311,17 @@ void playerCamera::frameDeathView(Ref<SceneObject> killer) {
             Physics::castSphereAll(from, maxCheckDist, to - from, distance(from, to), settings.layer, Triggers::Ignore),
             [&](const RayHit& hit) { return hit.distance > 0 && &hit.transform()->root() != killerRoot; });
     };
+    // The body falls no further than what stands beside it, such as a wall at his back: beyond, past the wall's face,
+    // no view could see it.
+    const auto fallEnd = [&](Vec3 reach) {
+        float free = reach.length();
+        for (const RayHit& hit :
+             Physics::castSphereAll(body, maxCheckDist, reach, free, settings.layer, Triggers::Ignore))
+            if (hit.distance > 0 && &hit.transform()->root() != killerRoot) free = std::min(free, hit.distance);
+        return body + reach.normalized() * free;
+    };
+    const Vec3 fallAhead = fallEnd(fallReach);
+    const Vec3 fallBehind = fallEnd(-fallReach);
     const auto clearOfKiller = [&](Vec3 point) {
         if (!killerSeen) return true;
         if (distance(point, killerHead) < killerRoom || distance(point, killerWaist) < killerRoom) return false;
@@ -325,25 +346,44 @@ void playerCamera::frameDeathView(Ref<SceneObject> killer) {
                                               [&](const RayHit& hit) { return &hit.transform()->root() == killerRoot; })
                                  .has_value();
     };
+    const auto tryPoint = [&](Vec3 point, const DeathFraming& framing, bool bodyBeforeKiller) {
+        if (!clearOfKiller(point)) return false;
+        const std::optional<Vec3> look = findLook(point, framing);
+        if (!look) return false;
+        if (!open(point, body)) return false;
+        if (!open(point, fallAhead) || !open(point, fallBehind)) return false;
+        if (killerSeen && framing.killerShown && !seesKiller(point, framing.othersHide)) return false;
+        if (bodyBeforeKiller && killerBefore(point)) return false;
+        placeDeathView(point, *look);
+        return true;
+    };
+    // How high above the body there is open air, up to the highest point tried.
+    const float headroom = [&] {
+        float room = deathViewHeights.back();
+        for (const RayHit& hit :
+             Physics::castSphereAll(body, maxCheckDist, Vec3::up, room, settings.layer, Triggers::Ignore))
+            if (hit.distance > 0 && &hit.transform()->root() != killerRoot) room = std::min(room, hit.distance);
+        return room;
+    }();
     const auto search = [&](const DeathFraming& framing, bool bodyBeforeKiller) {
-        for (const float height : deathViewHeights) {
+        for (const float wanted : deathViewHeights) {
+            const float height = std::min(wanted, headroom - maxCheckDist);
+            if (height < 0) break;
             const Vec3 above = body + Vec3::up * height;
-            if (!open(body, above)) continue;
             for (const float turn : deathViewTurns) {
                 const Vec3 side = Quat::angleAxis(turn, Vec3::up) * away;
                 for (const float back : deathViewDistances) {
-                    const Vec3 point = above + side * back;
-                    if (!clearOfKiller(point)) continue;
-                    const std::optional<Vec3> look = findLook(point, framing);
-                    if (!look) continue;
-                    if (!open(above, point) || !open(point, body)) continue;
-                    if (!open(point, body + fallReach) || !open(point, body - fallReach)) continue;
-                    if (killerSeen && !seesKiller(point, framing.othersHide)) continue;
-                    if (bodyBeforeKiller && killerBefore(point)) continue;
-                    placeDeathView(point, *look);
-                    return true;
+                    const Vec3 across = above + side * back;
+                    if (!open(above, across)) continue;
+                    for (const float lift : deathViewLifts) {
+                        const Vec3 point = across + Vec3::up * lift;
+                        if (lift > 0 && !open(across, point)) break;
+                        if (tryPoint(point, framing, bodyBeforeKiller)) return true;
+                    }
                 }
             }
+            // Every height above the roof is the same one below it.
+            if (height < wanted) break;
         }
         return false;
     };

@@ -4,6 +4,7 @@
 #include "engine/Content/ContentFiles.h"
 #include "engine/Content/Yaml.h"
 #include "engine/Physics/Collider.h"
+#include "engine/Physics/Rigidbody.h"
 #include "engine/Reflection/Type.h"
 #include "tests/Support/EngineTest.h"
 
@@ -106,6 +107,32 @@ TEST_F(AllContentTest, EveryBenchAndFlowerBedOfEverySceneIsSolid) {
         }
     }
     EXPECT_GT(pieces, 0);
+}
+
+TEST_F(AllContentTest, EveryFrameworkSceneWithBodiesHasAFloorUnderItsWorld) {
+    // Without one, a character who left the ground where it ends, as out of the end of the guarded yard's ditch,
+    // fell for ever.
+    const reflection::Type& floor = *reflection::Type::find("Velmora::worldFloorSystem");
+    const reflection::Type& body = *reflection::Type::find(typeid(Rigidbody));
+    loadProject();
+    int scenes = 0;
+    for (const std::string& path : ContentFiles::list(".yaml")) {
+        if (!path.starts_with("framework/scenes/")) continue;
+        bool hasBodies = false;
+        bool hasFloor = false;
+        for (const Ref<SceneObject> root : buildScene(path)) {
+            for (const Ref<Component> component : root->getComponentsInChildren<Component>(Inactive::Include)) {
+                const reflection::Type* type = reflection::Type::find(typeid(*component.get()));
+                hasBodies = hasBodies || (type && type->isA(body));
+                hasFloor = hasFloor || (type && type->isA(floor));
+            }
+            destroyNow(root);
+        }
+        if (!hasBodies) continue;
+        ++scenes;
+        EXPECT_TRUE(hasFloor) << path << " has bodies and no worldFloorSystem under them";
+    }
+    EXPECT_GT(scenes, 1);
 }
 
 }  // namespace
