@@ -35,6 +35,8 @@ public:
     float smallestPart = 0;
     /// The most of the screen's height that such a label takes, however near it is: nearer, it is shrunk to this, so
     /// that a name does not grow over the view as its owner comes to the camera. Zero leaves it to the standard most.
+    /// One that faces the camera and does not keep clear, such as a grenade's fuse dial, is shrunk about its position
+    /// only where this is set.
     float largestPart = 0;
     /// Such a label shows though it stands nearer the camera than a keep-out that hides nearer ones, as the name and
     /// the bar over a foe who fights the player at his side, a step nearer the camera than he stands.

@@ -388,14 +388,35 @@ std::optional<Rect> fixedRect(const Camera& camera, const Flat& flat, const Affi
     return rect;
 }
 
+/// A world canvas that turns to the camera and is left where it is, such as a grenade's fuse dial.
+bool isFixedFlat(const Canvas& canvas) {
+    return canvas.mode == CanvasMode::World && !canvas.keepsClear && canvas.facesCamera && canvas.isOutermost();
+}
+
+/// Shrinks those of them that set a most part of the screen's height about their own position, where they would take
+/// more: a dial on a grenade that lies at the lens would cover half of the view. They stay where they are.
+void limitFixedSizes(const Camera& camera, Rect screen) {
+    for (const Ref<Canvas> canvas : Canvas::active()) {
+        if (!isFixedFlat(*canvas) || canvas->largestPart <= 0) continue;
+        const std::optional<Rect> rect = fixedRect(camera, *canvas, canvas->placementFor(&camera), extentOf(*canvas));
+        const float tallest = screen.height * canvas->largestPart;
+        if (rect && rect->height > tallest) placedFlats[canvas.get()] = {Vec3::zero, 1, tallest / rect->height};
+    }
+}
+
+/// Its placement in the world, as shrunk in this frame.
+Affine placedNow(const Component& flat, Affine toWorld) {
+    const auto placed = placedFlats.find(&flat);
+    return placed == placedFlats.end() ? toWorld : placed->second.applyTo(toWorld);
+}
+
 /// Those of the flats that turn to the camera and do not keep clear themselves.
 List<Rect> fixedFlatRects(const Camera& camera) {
     List<Rect> rects;
     for (const Ref<Canvas> canvas : Canvas::active()) {
-        if (canvas->mode != CanvasMode::World || canvas->keepsClear || !canvas->facesCamera || !canvas->isOutermost())
-            continue;
-        if (const auto rect = fixedRect(camera, *canvas, canvas->placementFor(&camera), extentOf(*canvas)))
-            rects.add(*rect);
+        if (!isFixedFlat(*canvas)) continue;
+        const Affine toWorld = placedNow(*canvas, canvas->placementFor(&camera));
+        if (const auto rect = fixedRect(camera, *canvas, toWorld, extentOf(*canvas))) rects.add(*rect);
     }
     for (const Ref<WorldLabel> label : WorldLabel::active()) {
         if (label->keepsClear || !label->facesCamera || label->text.empty()) continue;
@@ -522,6 +543,7 @@ void update(const Camera& camera) {
         if (label->keepsClear) gather(groups, camera, *label, labelPlacement(*label, camera), label->rect(), nearest);
     for (auto& [key, shown] : shownGroups) shown.seen = false;
     for (const Component* flat : tooNear) placedFlats[flat] = {Vec3::zero, 0, 1};
+    limitFixedSizes(camera, screen);
     if (groups.empty()) {
         shownGroups.clear();
         return;

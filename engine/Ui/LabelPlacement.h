@@ -13,7 +13,8 @@ class Camera;
 /// screen's height, and where two would overlap, the nearer keeps its place and the farther moves aside a little where
 /// only their ends meet, or is hidden. They also keep off the places that a `LabelKeepOut` names, such as the
 /// crosshair's neighbourhood and the player's own character, and off the flats that turn to the camera but are left
-/// where they are, such as a grenade's fuse dial; and those over what stands nearer the camera than the player hide.
+/// where they are, such as a grenade's fuse dial, which are only shrunk to their `largestPart` where they set one; and
+/// those over what stands nearer the camera than the player hide.
 /// Flats with the same parent move as one, like the bar and the badge over one head. While a screen covers the play,
 /// they are hidden at once, and so is every other world canvas and world label that floats over the scene, turned to
 /// the camera or drawn on top, such as a grenade's fuse dial. The words on a sign stay, as the sign does.

@@ -4,6 +4,7 @@
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Label.h"
+#include "engine/Ui/LabelPlacement.h"
 #include "engine/Ui/RawPicture.h"
 #include "engine/Ui/Widget.h"
 #include "engine/Ui/WidgetTree.h"
@@ -88,6 +89,8 @@ void OpenConstructPrefabDialogPanel::Hide() {
 
 void OpenConstructPrefabDialogPanel::Animate() {
     object().setActive(true);
+    // Weighed at its full size: the last flight to the counter left it shrunk to nothing.
+    transform().setLocalScale(Vec3::one);
     StandClearOfFound();
     const Vec3 home = transform().position();
     transform().setLocalScale(Vec3::zero);
@@ -116,7 +119,9 @@ void OpenConstructPrefabDialogPanel::HideAnimate() {
 }
 
 // The thing found is held at the crosshair, and a large one fills the middle of the picture: the dialog takes the
-// first of its places that leaves it in sight, or else the one that covers the least of it.
+// first of its places that leaves it in sight, or else the one that covers the least of it. The other places are free
+// of the HUD only while nothing comes up there, as the boss's bar does at the top: one that would cover a widget that
+// the screen shows is passed over.
 void OpenConstructPrefabDialogPanel::StandClearOfFound() {
     Widget* const widget = widgetOn(object());
     if (!widget) return;
@@ -127,13 +132,19 @@ void OpenConstructPrefabDialogPanel::StandClearOfFound() {
     const std::optional<Rect> found = screenRectOf(*_found, *view);
     if (!found) return;
 
+    const List<Rect> widgets = LabelPlacement::widgetRects(view->pixelRect(), {Ref<Transform>(transform())});
+    const auto coversWidget = [&](const Rect& rect) {
+        return std::ranges::any_of(widgets, [&](const Rect& other) { return rect.overlaps(other); });
+    };
     List<Vec2> places{*authoredPlace};
     for (const Vec2& place : otherPlaces) places.add(place);
     Vec2 best = *authoredPlace;
     float leastCovered = std::numeric_limits<float>::infinity();
     for (const Vec2& place : places) {
         widget->setOffset(place);
-        const float covered = sharedArea(screenRectOf(*widget), *found);
+        const Rect rect = screenRectOf(*widget);
+        if (place != *authoredPlace && coversWidget(rect)) continue;
+        const float covered = sharedArea(rect, *found);
         if (covered < leastCovered) {
             leastCovered = covered;
             best = place;

@@ -486,6 +486,34 @@ Canvas: {mode: World, facesCamera: true, keepsClear: true, largestPart: 0.05})")
     EXPECT_NEAR(near->getComponent<Canvas>()->shownHeight(), 720 * 0.05f, 0.5f);
 }
 
+TEST_F(LabelPlacementTest, AFuseDialAtTheLensIsShrunkWhereItStandsToItsOwnMostAndFartherOrWithoutOneItIsLeftAlone) {
+    // Dials such as a grenade's, with the room under them down to the grenade: one 0.7 m before the lens, one that asks
+    // for no most as near, and one as far off as a throw.
+    const auto dial = [&](Vec3 at, float largestPart) {
+        return spawnFromText(fmt::format(R"(
+position: [{}, {}, {}]
+scale: 0.005
+Widget: {{size: 80}}
+Canvas: {{mode: World, facesCamera: true, onTop: true, largestPart: {}}}
+children:
+  Badge: {{Widget: {{offset: [0, 80], size: 80}}, Picture: {{round: true}}}})",
+                                         at.x, at.y, at.z, largestPart));
+    };
+    const Ref<SceneObject> atTheLens = dial({0.15f, -0.3f, 0.7f}, 0.3f);
+    const Ref<SceneObject> asksForNone = dial({-0.15f, -0.3f, 0.7f}, 0);
+    const Ref<SceneObject> thrown = dial({1, 0, 6}, 0.3f);
+    runFrames();
+
+    const std::optional<LabelPlacement::Placed> shrunk = LabelPlacement::of(*atTheLens->getComponent<Canvas>());
+    ASSERT_TRUE(shrunk);
+    EXPECT_EQ(shrunk->offset, Vec3::zero);
+    EXPECT_EQ(shrunk->alpha, 1);
+    // The canvas and the badge over it take 160 units, twice the dial's own height.
+    EXPECT_NEAR(atTheLens->getComponent<Canvas>()->shownHeight(), 720 * 0.3f / 2, 1.5f);
+    EXPECT_FALSE(LabelPlacement::of(*asksForNone->getComponent<Canvas>()));
+    EXPECT_FALSE(LabelPlacement::of(*thrown->getComponent<Canvas>()));
+}
+
 TEST_F(LabelPlacementTest, LabelsOverWhatStandsNearerTheCameraThanAKeepOutThatHidesNearerOnesHideAtOnce) {
     // The player, six metres off: one beside him, a little to the camera's side, still shows.
     const Ref<SceneObject> player = spawnFromText("{position: [0, 0, 6], LabelKeepOut: {hidesNearer: true}}");
