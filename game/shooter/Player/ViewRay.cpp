@@ -1,6 +1,7 @@
 #include "game/shooter/Player/ViewRay.h"
 
 #include <map>
+#include <set>
 
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
@@ -59,10 +60,12 @@ bool isClearTo(Ref<Transform> viewer, const Ray& view, const Collider& part, Lay
 /// shows its head beside the crosshair and the arm that it reaches out at him under it: the line passes wider of both
 /// than a sphere about it would reach, but a turn of the view across the picture would not bring the crosshair any
 /// nearer, and the player who sees the crosshair white over the foe that claws at him has nothing to aim at. The part
-/// that the line passes nearest, as a hit at its middle.
+/// that the line passes nearest, as a hit at its middle. Not a foe in `shielded`, one of whose parts that the line
+/// passes within `margin` of a townsman or a soldier stands before: he takes the shot.
 template <typename FightsHimHere>
 std::optional<RayHit> overCloseFoe(Ref<Transform> viewer, const Ray& view, float margin, float reach, LayerMask layers,
-                                   const FightsHimHere& fightsHimHere) {
+                                   const FightsHimHere& fightsHimHere,
+                                   const std::set<const ZombieBehaviour*>& shielded) {
     const Vec3 across(view.direction.x, 0, view.direction.z);
     const float acrossLength = across.length();
     if (acrossLength < 1e-4f) return std::nullopt;
@@ -91,6 +94,7 @@ std::optional<RayHit> overCloseFoe(Ref<Transform> viewer, const Ray& view, float
         const Vec3 nearest = box.closestPoint(Vec3(passes.x, box.center.y, passes.z));
         const float gap = Vec3(passes.x - nearest.x, 0, passes.z - nearest.z).length();
         const Ref<ZombieBehaviour> foe = ZombieBehaviour::GetZombieBehaviourRagdoll(part->transform());
+        if (shielded.contains(foe.get())) continue;
         if (gap > margin || passes.y < box.min().y || passes.y > crowns[foe.get()] + margin) continue;
         if (gap >= bestGap || !isClearTo(viewer, view, *part, layers)) continue;
         bestGap = gap;
@@ -161,9 +165,13 @@ std::optional<RayHit> castAtCloseFoe(Ref<Transform> viewer, const Ray& view, flo
     };
     const float level = levelWith(*viewer, unitView);
     const float farthest = std::max(level, 0.f) + reach;
+    std::set<const ZombieBehaviour*> shielded;
     for (const RayHit& hit : Physics::castSphereAll(unitView.origin, margin, unitView.direction, farthest, layers)) {
         if (hit.collider->transform().isWithin(viewer) || !fightsHimHere(*hit.collider)) continue;
-        if (!isClearTo(viewer, unitView, *hit.collider, layers)) continue;
+        if (!isClearTo(viewer, unitView, *hit.collider, layers)) {
+            shielded.insert(ZombieBehaviour::GetZombieBehaviourRagdoll(hit.collider->transform()).get());
+            continue;
+        }
         const Vec3 middle = hit.collider->bounds().center;
         const Vec3 way = middle - unitView.origin;
         RayHit atMiddle = hit;
@@ -171,7 +179,7 @@ std::optional<RayHit> castAtCloseFoe(Ref<Transform> viewer, const Ray& view, flo
         atMiddle.distance = dot(way, unitView.direction);
         return atMiddle;
     }
-    return overCloseFoe(viewer, unitView, margin, reach, layers, fightsHimHere);
+    return overCloseFoe(viewer, unitView, margin, reach, layers, fightsHimHere, shielded);
 }
 
 }  // namespace Brackwater
