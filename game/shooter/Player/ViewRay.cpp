@@ -60,8 +60,8 @@ bool isClearTo(Ref<Transform> viewer, const Ray& view, const Collider& part, Lay
 /// shows its head beside the crosshair and the arm that it reaches out at him under it: the line passes wider of both
 /// than a sphere about it would reach, but a turn of the view across the picture would not bring the crosshair any
 /// nearer, and the player who sees the crosshair white over the foe that claws at him has nothing to aim at. The part
-/// that the line passes nearest, as a hit at its middle. Not a foe in `shielded`, one of whose parts that the line
-/// passes within `margin` of a townsman or a soldier stands before: he takes the shot.
+/// that the line passes nearest, as a hit at its middle. Not a foe in `shielded`: a townsman or a soldier stands before
+/// a part of it that the line passes within `margin` of, and takes the shot.
 template <typename FightsHimHere>
 std::optional<RayHit> overCloseFoe(Ref<Transform> viewer, const Ray& view, float margin, float reach, LayerMask layers,
                                    const FightsHimHere& fightsHimHere,
