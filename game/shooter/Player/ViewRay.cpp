@@ -1,5 +1,8 @@
 #include "game/shooter/Player/ViewRay.h"
 
+#include <map>
+#include <set>
+
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
@@ -19,6 +22,8 @@ namespace {
 
 /// Metres above the viewer's feet of the point whose distance along the view is his: about his chest.
 constexpr float viewerMiddleHeight = 1.2f;
+/// Metres beyond a close foe's feet within which the parts of its body lie: the big mutant's height, and some.
+constexpr float closeBodyHeight = 3.5f;
 
 /// Whether the view passes right through `hit`'s collider and out of it again before it comes level with the viewer,
 /// `level` metres along: a post or a pillar between the camera and his back, which the camera looks through. A body
@@ -46,6 +51,63 @@ float levelWith(const Transform& viewer, const Ray& view) {
     return dot(viewer.position() + Vec3::up * viewerMiddleHeight - view.origin, view.direction);
 }
 
+/// Whether nothing but the body of the foe that `part` belongs to, and what the view looks past, stands between the
+/// camera and the middle of `part`: a townsman or a soldier before it takes the shot that the line passes it by with.
+bool isClearTo(Ref<Transform> viewer, const Ray& view, const Collider& part, LayerMask layers);
+
+/// A part of a close foe that, seen from above, the view's line passes within `margin` of, and over it no higher than
+/// `margin` above the foe's crown. Such a foe, stooping as it claws at him just right of the crosshair and below it,
+/// shows its head beside the crosshair and the arm that it reaches out at him under it: the line passes wider of both
+/// than a sphere about it would reach, but a turn of the view across the picture would not bring the crosshair any
+/// nearer, and the player who sees the crosshair white over the foe that claws at him has nothing to aim at. The part
+/// that the line passes nearest, as a hit at its middle. Not a foe in `shielded`: a townsman or a soldier stands before
+/// a part of it that the line passes within `margin` of, and takes the shot.
+template <typename FightsHimHere>
+std::optional<RayHit> overCloseFoe(Ref<Transform> viewer, const Ray& view, float margin, float reach, LayerMask layers,
+                                   const FightsHimHere& fightsHimHere,
+                                   const std::set<const ZombieBehaviour*>& shielded) {
+    const Vec3 across(view.direction.x, 0, view.direction.z);
+    const float acrossLength = across.length();
+    if (acrossLength < 1e-4f) return std::nullopt;
+    const int bodyLayer = Layers::named("Ragdoll");
+    // Every part within reach of him and a body's height beyond, of those that fight him here.
+    const List<Ref<Collider>> near =
+        Physics::overlapSphere(viewer->position(), reach + closeBodyHeight, LayerMask::of(bodyLayer) & layers);
+    std::map<const ZombieBehaviour*, float> crowns;
+    for (const Ref<Collider>& part : near) {
+        if (part->transform().isWithin(viewer) || !fightsHimHere(*part)) continue;
+        const Ref<ZombieBehaviour> foe = ZombieBehaviour::GetZombieBehaviourRagdoll(part->transform());
+        const float top = part->bounds().max().y;
+        const auto [crown, isNew] = crowns.try_emplace(foe.get(), top);
+        if (!isNew) crown->second = std::max(crown->second, top);
+    }
+    std::optional<RayHit> best;
+    float bestGap = infinity;
+    for (const Ref<Collider>& part : near) {
+        if (part->transform().isWithin(viewer) || !fightsHimHere(*part)) continue;
+        const Bounds box = part->bounds();
+        // Along the view to where, seen from above, it passes the part's middle nearest.
+        const Vec3 toMiddle = box.center - view.origin;
+        const float along = dot(Vec3(toMiddle.x, 0, toMiddle.z), across) / (acrossLength * acrossLength);
+        if (along <= 0) continue;
+        const Vec3 passes = view.at(along);
+        const Vec3 nearest = box.closestPoint(Vec3(passes.x, box.center.y, passes.z));
+        const float gap = Vec3(passes.x - nearest.x, 0, passes.z - nearest.z).length();
+        const Ref<ZombieBehaviour> foe = ZombieBehaviour::GetZombieBehaviourRagdoll(part->transform());
+        if (shielded.contains(foe.get())) continue;
+        if (gap > margin || passes.y < box.min().y || passes.y > crowns[foe.get()] + margin) continue;
+        if (gap >= bestGap || !isClearTo(viewer, view, *part, layers)) continue;
+        bestGap = gap;
+        RayHit hit;
+        hit.collider = part;
+        hit.point = box.center;
+        hit.normal = -view.direction;
+        hit.distance = dot(toMiddle, view.direction);
+        best = hit;
+    }
+    return best;
+}
+
 }  // namespace
 
 bool isLookedPast(Ref<Transform> viewer, const Ray& view, const RayHit& hit) {
@@ -66,6 +128,24 @@ std::optional<RayHit> castPast(Ref<Transform> viewer, const Ray& view, float max
     return std::nullopt;
 }
 
+namespace {
+
+bool isClearTo(Ref<Transform> viewer, const Ray& view, const Collider& part, LayerMask layers) {
+    const int bodyLayer = Layers::named("Ragdoll");
+    const Ref<ZombieBehaviour> foe = ZombieBehaviour::GetZombieBehaviourRagdoll(part.transform());
+    const auto isOfFoe = [&](const Collider& other) {
+        return other.object().layer() == bodyLayer &&
+               ZombieBehaviour::GetZombieBehaviourRagdoll(other.transform()) == foe;
+    };
+    const auto blocks = [&](const RayHit& between) {
+        return between.collider.get() != &part && !isOfFoe(*between.collider) && !isLookedPast(viewer, view, between);
+    };
+    const Vec3 way = part.bounds().center - view.origin;
+    return !Physics::castRay(view.origin, way, way.length(), layers, Triggers::Ignore, blocks);
+}
+
+}  // namespace
+
 std::optional<RayHit> castAtCloseFoe(Ref<Transform> viewer, const Ray& view, float margin, float reach,
                                      LayerMask layers) {
     if (!viewer) return std::nullopt;
@@ -85,28 +165,21 @@ std::optional<RayHit> castAtCloseFoe(Ref<Transform> viewer, const Ray& view, flo
     };
     const float level = levelWith(*viewer, unitView);
     const float farthest = std::max(level, 0.f) + reach;
+    std::set<const ZombieBehaviour*> shielded;
     for (const RayHit& hit : Physics::castSphereAll(unitView.origin, margin, unitView.direction, farthest, layers)) {
         if (hit.collider->transform().isWithin(viewer) || !fightsHimHere(*hit.collider)) continue;
+        if (!isClearTo(viewer, unitView, *hit.collider, layers)) {
+            shielded.insert(ZombieBehaviour::GetZombieBehaviourRagdoll(hit.collider->transform()).get());
+            continue;
+        }
         const Vec3 middle = hit.collider->bounds().center;
-        // Nothing but the foe's own body and what the view looks past stands between the camera and that part: a
-        // townsman or a soldier before it would take the shot that the line passes him by with.
-        const Ref<ZombieBehaviour> foe = ZombieBehaviour::GetZombieBehaviourRagdoll(hit.collider->transform());
-        const auto isOfFoe = [&](const Collider& part) {
-            return part.object().layer() == bodyLayer &&
-                   ZombieBehaviour::GetZombieBehaviourRagdoll(part.transform()) == foe;
-        };
-        const auto blocks = [&](const RayHit& between) {
-            return between.collider != hit.collider && !isOfFoe(*between.collider) &&
-                   !isLookedPast(viewer, unitView, between);
-        };
         const Vec3 way = middle - unitView.origin;
-        if (Physics::castRay(unitView.origin, way, way.length(), layers, Triggers::Ignore, blocks)) continue;
         RayHit atMiddle = hit;
         atMiddle.point = middle;
         atMiddle.distance = dot(way, unitView.direction);
         return atMiddle;
     }
-    return std::nullopt;
+    return overCloseFoe(viewer, unitView, margin, reach, layers, fightsHimHere, shielded);
 }
 
 }  // namespace Brackwater

@@ -23,7 +23,10 @@ bool isLookedPast(Ref<Transform> viewer, const engine::Ray& view, const engine::
 /// A living foe of `viewer`'s, within `reach` metres of him, whose body `view` passes within `margin`
 /// metres of, with nothing solid between the camera and it: the nearest part of it, as a hit at that part's middle.
 /// Beside a player who stands close, the crosshair passes over the head or the shoulder of one that claws at him,
-/// and a shot along it would go into the sky or the ground beyond. None where `view` meets what it would hit first.
+/// and a shot along it would go into the sky or the ground beyond. Failing that, a part that, seen from above, `view`
+/// passes within `margin` of and over, no higher than that above the foe's crown: one that stoops just right of the
+/// crosshair and below it, its head beside the crosshair and its arm under it. None where `view` meets what it would
+/// hit first.
 std::optional<engine::RayHit> castAtCloseFoe(Ref<Transform> viewer, const engine::Ray& view, float margin, float reach,
                                              LayerMask layers);
 
