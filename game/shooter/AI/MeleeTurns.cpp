@@ -771,6 +771,17 @@ bool MeleeTurns::isOpenAtChest(Vec3 bearing, float radius) const {
     return isOpen(0) || (isOpen(besidePost) && isOpen(-besidePost));
 }
 
+bool MeleeTurns::isAboveTheGround() const {
+    return !Navigation::nearestPoint(transform().position(), roomAround);
+}
+
+bool MeleeTurns::WaitsFurtherOut(ZombieBehaviour& attacker) const {
+    const auto entry = attackers.find(Ref<ZombieBehaviour>(attacker));
+    return entry != attackers.end() && Time::now() - entry->second.lastAsked <= forgetAfter &&
+           entry->second.furtherOut && entry->second.place != Vec3::zero && !entry->second.wayLeadsToHim &&
+           isAboveTheGround();
+}
+
 std::optional<Vec3> MeleeTurns::groundNear(Vec3 point, float radius) const {
     if (const std::optional<Vec3> ground = Navigation::nearestPoint(point, radius)) return ground;
     // On a ramp or a flight of stairs he stands above the ground that those round him walk on: a place at his height
@@ -914,6 +925,15 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     if (record.endsLull && record.steppingOutSince && now - *record.steppingOutSince < stepOutTime)
         return outOfTheWay(attacker, reach);
     if (record.cornered || record.endsLull) return std::nullopt;
+    // Further out below a ramp, the ramp hides it from the camera short of its place, though the picture's frame holds
+    // it: it goes all the way there.
+    if (WaitsFurtherOut(attacker)) {
+        const Vec3 place = transform().position() + record.place * (reach + standOff + record.beyond);
+        const std::optional<Vec3> ground = groundNear(place, roomAround);
+        const Vec3 feet = attacker.transform().position();
+        if (!ground || Vec3(ground->x - feet.x, 0, ground->z - feet.z).length() <= roomAround) return std::nullopt;
+        return ground;
+    }
     if (record.hasTurn && isSeen(record) && isWithinItsReach(attacker) &&
         (record.strikesBeside || isCrosshairBlocked(record)))
         return std::nullopt;
@@ -1263,13 +1283,20 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
         // A crate or a rail where the place would be, as on a quay: the nearest other place in view that has ground,
         // further right or nearer him, and that no other has gone to while places are left, rather than none, which
         // would leave it to strike from out at his shoulder.
-        if (const std::optional<Vec3> ground = groundInView(goal, radius, reach, shares ? nullptr : record)) {
+        // Up a ramp, the ramp itself may hide the ground near him from the camera, to well beyond close quarters:
+        // one below that cannot reach him there waits further out, where the picture shows it, rather than at the
+        // ramp's foot at his left or under the stick.
+        const bool mayWaitFurther =
+            isAboveTheGround() && !isWithinItsReach(attacker) && (!record || !hasWayToHim(attacker, *record));
+        const float farthest = mayWaitFurther ? reach + closeQuarters + lineDepth : 0;
+        if (const std::optional<Vec3> ground = groundInView(goal, radius, reach, shares ? nullptr : record, farthest)) {
             const Vec3 there = *ground - centre;
             goal = level(there);
             radius = Vec3(there.x, 0, there.z).length();
         } else {
             noneInView = true;
         }
+        if (record) record->furtherOut = radius > reach + closeQuarters;
         if (record) {
             record->slot = slot;
             record->settled = false;
@@ -1421,7 +1448,8 @@ bool MeleeTurns::isShownAsItsPlace(ZombieBehaviour& attacker, const Attacker& re
     return offCrosshair(attacker) <= placeShown + strikeSpread / 2;
 }
 
-std::optional<Vec3> MeleeTurns::groundInView(Vec3 bearing, float radius, float reach, const Attacker* asking) const {
+std::optional<Vec3> MeleeTurns::groundInView(Vec3 bearing, float radius, float reach, const Attacker* asking,
+                                             float farthest) const {
     const Vec3 centre = transform().position();
     // Where another already waits, or is on its way to wait: by a crate the places with ground are few, and the
     // nearest one would be the same for each that asks.
@@ -1444,7 +1472,10 @@ std::optional<Vec3> MeleeTurns::groundInView(Vec3 bearing, float radius, float r
     for (float degrees = from - clearingStep; degrees >= -leftOfCrosshair; degrees -= clearingStep)
         turns.push_back(degrees);
     std::optional<Vec3> shared;
-    for (const float distance : {radius, reach, reach * withinReach}) {
+    List<float> distances{radius, reach, reach * withinReach};
+    for (float further = radius + rowBehind / 2; further <= farthest; further += rowBehind / 2)
+        distances.push_back(further);
+    for (const float distance : distances) {
         for (const float degrees : turns) {
             const Vec3 there =
                 ahead * std::cos(degrees * degreesToRadians) + right * std::sin(degrees * degreesToRadians);

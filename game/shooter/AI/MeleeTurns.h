@@ -196,6 +196,9 @@ public:
     /// Whether the player's figure, taken as his capsule, stands between the main camera and `point`; not while it is
     /// thinned enough to show what is behind it.
     bool IsBehindFigure(Vec3 point) const;
+    /// Whether it waits beyond close quarters, below a ramp that he stands on, out of its reach with no way up: the
+    /// ramp hides the ground nearer him from the camera. It goes on asking from there, rather than wait in line.
+    bool WaitsFurtherOut(ZombieBehaviour& attacker) const;
 
 private:
     struct Attacker {
@@ -230,6 +233,8 @@ private:
         int slot = -1;
         bool settled = false;  ///< It has come to its place, and keeps it as the world lies.
         float beyond = 0;  ///< Metres beyond the front row of the row of its place.
+        /// Its place lies beyond close quarters, where a ramp that he stands on hides the ground nearer him.
+        bool furtherOut = false;
         /// In view beside the crosshair and within its reach, it strikes from there, since those on the crosshair were
         /// kept out of reach: it keeps its place while it keeps the turn, rather than leave in the middle of a blow.
         bool strikesBeside = false;
@@ -374,7 +379,11 @@ private:
     /// place that has, further right or left within reach of the crosshair, at `radius` or nearer, down to within
     /// `reach`. None where none of those has. Asked for an attacker that goes to wait, `asking`, one where no other
     /// waits or goes to wait, while there is one.
-    std::optional<Vec3> groundInView(Vec3 bearing, float radius, float reach, const Attacker* asking = nullptr) const;
+    /// Out to `farthest`, where that lies beyond, it looks further out along the same bearings too.
+    std::optional<Vec3> groundInView(Vec3 bearing, float radius, float reach, const Attacker* asking = nullptr,
+                                     float farthest = 0) const;
+    /// Whether he stands where no ground that those on foot walk on lies under him, as up a ramp or a flight of stairs.
+    bool isAboveTheGround() const;
     /// The ground that the navigation mesh has within `radius` of `point`, or, where he stands on a ramp or stairs
     /// above it, within `radius` of the ground below that point. None where neither has.
     std::optional<Vec3> groundNear(Vec3 point, float radius) const;

@@ -78,7 +78,9 @@ void BaseNPC::hunt() {
     const Ref<MeleeTurns> turns = target->IsDeath() ? nullptr : target->getComponent<MeleeTurns>();
     const HandHitAttackData* weapon = ZB()->CurrentHandHitAttackData();
     const bool takesTurns = turns && turns->isActiveAndEnabled() && weapon;
-    if (takesTurns && gap <= weapon->distanceAttack + turns->closeQuarters) {
+    // Below a ramp that hides the ground nearer him, it waits further out, where he sees it, and asks from there.
+    const float farthest = takesTurns ? weapon->distanceAttack + turns->closeQuarters : 0;
+    if (takesTurns && (gap <= farthest || (gap <= farthest + turns->lineDepth && turns->WaitsFurtherOut(*ZB())))) {
         fightInTurn(*turns, gap, weapon->distanceAttack);
     } else if (takesTurns && gap <= weapon->distanceAttack + turns->closeQuarters + turns->lineDepth &&
                waitInLine(*turns, weapon->distanceAttack)) {
@@ -131,7 +133,8 @@ void BaseNPC::fightInTurn(MeleeTurns& turns, float gap, float reach) {
     // Its stop distance is measured over the ground, as its place is: below him on a ramp or stairs, the height between
     // them would send it running in to the foot of them.
     const Vec3 apart = ZB()->CombatUnit()->transform().position() - position();
-    if (!place && Vec3(apart.x, 0, apart.z).length() > reach + turns.standOff) return StateMoveRunToEnemy();
+    if (!place && Vec3(apart.x, 0, apart.z).length() > reach + turns.standOff && !turns.WaitsFurtherOut(*ZB()))
+        return StateMoveRunToEnemy();
     // Short of its place inside his figure, however thinned, it would hold its blows there for good: it goes all the
     // way.
     const float shortOf = turns.IsInFigure(*ZB()) ? onItsPlace : atItsPlace;
