@@ -259,7 +259,8 @@ std::optional<float> CameraState::wallAlong(Vec3 origin, Vec3 direction, float r
         roomWalls.add(hit.distance > 0 &&
                       (isRoomWallAcross(*hit.collider, origin, end, walls) ||
                        (hit.distance <= outerWallReach && isOuterWallAcross(*hit.collider, origin, end, walls))));
-        pillars.add(hit.distance > 0 && (roomWalls.back() || isPillarAcross(*hit.collider, origin, end, walls)));
+        pillars.add(hit.distance > 0 && (roomWalls.back() || isGateBars(*hit.collider) ||
+                                         isPillarAcross(*hit.collider, origin, end, walls)));
     }
     for (size_t index = 0; index < hits.size(); ++index)
         for (size_t wall = 0; wall < hits.size() && !pillars[index] && hits[index].distance > 0; ++wall)
@@ -461,7 +462,7 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place, float sideKept) 
     const Vec3 sightTargets[] = {origin, chest - across, chest, chest + across};
     // A post, a lamp or a pillar there does not pull the camera in onto the head: it is seen through instead.
     const auto hidesBetween = [&](const RayHit& hit, Vec3 stop, Vec3 target) {
-        return !isSlenderScenery(*hit.collider) && !isCloth(*hit.collider) &&
+        return !isSlenderScenery(*hit.collider) && !isCloth(*hit.collider) && !isGateBars(*hit.collider) &&
                !isPillarAcross(*hit.collider, stop, target, walls) && !isInRoomWallAcross(hit, target, stop, walls);
     };
     // Nor may the edge of something taller hide his hips: only what is low, a row of sandbags or a railing that it
