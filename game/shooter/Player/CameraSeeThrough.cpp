@@ -878,6 +878,15 @@ void CameraSeeThrough::findClothInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay
             if (isCloth(*hit.collider) && !hit.collider->transform().isWithin(rig->target))
                 addRenderersBelow(*hit.collider, inTheWay);
     }
+    // Beside the camera, reaching nearer than he stands, its side fills a side of the picture with blank cloth, as a
+    // parked car's flank does: it thins too.
+    const float playerDepth = camera.worldToViewport(rig->target->position() + Vec3::up * targetHeight).z;
+    for (const Ref<Collider>& near : Physics::overlapSphere(eye, fillReach, sceneryLayers, Triggers::Ignore)) {
+        if (!isCloth(*near) || near->transform().isWithin(rig->target)) continue;
+        const Bounds box = near->bounds();
+        if (nearestDepth(camera, box) < playerDepth && visibleViewShare(camera, box) > besideShare)
+            addRenderersBelow(*near, inTheWay);
+    }
 }
 
 bool CameraSeeThrough::isWallAcross(const Collider& solid, Vec3 body, Vec3 eye) const {
