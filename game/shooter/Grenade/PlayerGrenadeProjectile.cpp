@@ -29,14 +29,31 @@ constexpr float groundSlope = 0.7f;
 constexpr int mostBounces = 3;
 /// Hops that a grenade may make off the ground where it first comes down, and the speed up off it, in metres a second,
 /// below which a hop is too low to carry it on: it rolls out from there. The first hop of a grenade thrown far carries
-/// it some metres on, off the rim of a basin or the edge of a roof.
+/// it some metres on, off the rim of a basin or the edge of a roof; one of under a metre a second, off a shelf's top
+/// that it comes down on near the front, carries it out over the rim and past the goods on the ledge below.
 constexpr int mostHops = 4;
-constexpr float leastHopSpeed = 1.0f;
+constexpr float leastHopSpeed = 0.3f;
 /// Metres per step, and at most, of the roll that follows; and how far the ground may fall away under a step before
 /// the grenade is taken to roll off an edge, as off the rim of a basin.
 constexpr float rollStep = 0.2f, longestRoll = 12, rollDrop = 0.3f;
+/// Halvings of a roll's step by which the edge that it rolls off is found: to a centimetre of where it lies.
+constexpr int edgeSearchHalvings = 5;
 /// Of a rolling ball's inertia, the share that is in its spin: a drag on the spin brakes its run by this much of it.
 constexpr float spinShare = 2.0f / 7.0f;
+
+/// The speed that a ball whose spin is braked by `drag` loses for each metre that it rolls. The physics divides the
+/// spin by 1 + drag × step at each step and the grip then shares what is left between the spin and the run, so the run
+/// keeps 1 - spinShare × drag × step / (1 + drag × step) of its speed a step: a grenade rolls a sixth farther than a
+/// steady drag of the same size would let it, and one that rolls back towards the thrower stops nearer him.
+float rollBraking(float drag) {
+    const float step = Time::physicsStep();
+    drag = std::max(drag, 0.0f);
+    if (step <= 0) return drag * spinShare;
+    const float lost = spinShare * drag * step / (1 + drag * step);
+    return lost / ((1 - lost) * step);
+}
+/// The energy of a rolling ball, in its mass times its speed squared: a half in its run and a fifth in its spin.
+constexpr float rollingEnergy = 7.0f / 10.0f;
 /// Of the speed along a wall that a ball keeps when its grip sets it rolling: the rest goes into its spin.
 constexpr float rollingShare = 5.0f / 7.0f;
 /// Of the grenade's radius, how far past an edge that it touches the face behind the edge is looked for.
@@ -126,22 +143,52 @@ struct Roll {
     std::optional<Vec3> offEdge;
 };
 
+/// A ball of `radius` that rolls at `speed` along `direction` with its middle over an edge turns about the edge, and
+/// the quicker it comes the sooner it leaves it: it flies off where the pull of gravity into the edge no longer holds
+/// it to its turn. One that comes slowly leaves its middle well past the edge, moving down and out, and falls clear of
+/// the goods on the shelf below the rim; set off from over the edge, it would touch the rim again and roll on it.
+Roll overTheEdge(Vec3 overEdge, Vec3 direction, float speed, float radius) {
+    const float fall = Physics::gravity().length();
+    // Where it leaves: the cosine of its turn about the edge, at which its speed squared over its radius is what the
+    // pull into the edge holds; the drop there has sped it up, spin and all.
+    const float leaves = (1 + rollingEnergy * square(speed) / (fall * radius)) / (1 + rollingEnergy);
+    if (leaves >= 1 || fall <= 0) return {overEdge, direction * speed};
+    const float turned = std::acos(leaves);
+    const Vec3 edge = overEdge - Vec3::up * radius;
+    const Vec3 outwards = direction * std::sin(turned) + Vec3::up * leaves;
+    const Vec3 along = direction * leaves - Vec3::up * std::sin(turned);
+    return {edge + outwards * (radius + bounceClearance), along * std::sqrt(fall * radius * leaves)};
+}
+
 Roll rollOut(Vec3 from, Vec3 velocity, float drag, float radius, LayerMask layers) {
     const Vec3 run(velocity.x, 0, velocity.z);
     const float speed = run.length();
-    const float braking = std::max(drag, 0.0f) * spinShare;
+    const float braking = rollBraking(drag);
     if (speed < 1e-3f) return {from};
     const Vec3 direction = run / speed;
     const float length = braking > 0 ? std::min(speed / braking, longestRoll) : longestRoll;
     const int steps = static_cast<int>(std::ceil(length / rollStep));
+    const float stepLength = length / static_cast<float>(steps);
+    const auto groundUnder = [&](Vec3 middle) {
+        return Physics::castPath(middle, middle + Vec3::down * (radius + rollDrop), layers);
+    };
     Vec3 at = from;
-    for (int step = 1; step <= steps; ++step) {
-        const Vec3 next = at + direction * (length / static_cast<float>(steps));
+    for (int step = 0; step < steps; ++step) {
+        const Vec3 next = at + direction * stepLength;
         if (Physics::castPath(at, next, layers)) return {at};
-        const float gone = length * static_cast<float>(step) / static_cast<float>(steps);
-        const std::optional<RayHit> ground = Physics::castPath(next, next + Vec3::down * (radius + rollDrop), layers);
-        if (!ground) return {next, direction * std::max(speed - braking * gone, 0.0f)};
-        at = ground->point + Vec3::up * radius;
+        if (const std::optional<RayHit> ground = groundUnder(next)) {
+            at = ground->point + Vec3::up * radius;
+            continue;
+        }
+        // It goes over the edge where its middle passes it, somewhere in this step: from there, and not from up to a
+        // step beyond, as the rim of a shelf's top, past which it would fall clear of the goods below the rim.
+        float onGround = 0, offGround = stepLength;
+        for (int halving = 0; halving < edgeSearchHalvings; ++halving) {
+            const float middle = (onGround + offGround) / 2;
+            (groundUnder(at + direction * middle) ? onGround : offGround) = middle;
+        }
+        const float gone = stepLength * static_cast<float>(step) + offGround;
+        return overTheEdge(at + direction * offGround, direction, std::max(speed - braking * gone, 0.0f), radius);
     }
     return {at};
 }
@@ -160,6 +207,11 @@ float leastHalfWidth(const Collider& collider) {
     }
     const Vec3 size = high - low;
     return std::min({size.x, size.y, size.z}) / 2;
+}
+
+/// The radius of the ball whose middle the foreseen path follows: the grenade's, however small.
+float pathRadius(const Collider& grenade) {
+    return std::max(leastHalfWidth(grenade), leastBounceLift);
 }
 
 /// Of the picture's width and height, the margin within which a warning over a point is cut by the edge.
@@ -278,7 +330,7 @@ List<Vec3> PlayerGrenadeProjectile::CalculateLandingPath(Vec3 start, Vec3 veloci
     const PhysicsMaterial& material = grenade.material ? *grenade.material : standard;
     // The arc is that of the grenade's middle, which stays its radius off what it bounces off; the next one starts
     // there, clear of the wall.
-    const float radius = std::max(leastHalfWidth(grenade), leastBounceLift);
+    const float radius = pathRadius(grenade);
     const Ref<Rigidbody> body = grenade.body();
     const float drag = body ? body->angularDrag : 0;
     Flight flight = fly(start, velocity, layers, radius);

@@ -264,12 +264,20 @@ constexpr float legsBelow = 0.8f;
 /// Metres along its longest side up to which a piece is a ramp, a flight of stairs or the big car jump, as long as two
 /// cars, not a hill or a quay.
 constexpr float slopeLength = 15;
+/// Degrees from level within which the face under a point is a slope: a ramp's or a car jump's, not a roof's or a
+/// crate's flat top, nor a wall's side.
+constexpr float slopeLeast = 5;
+constexpr float slopeMost = 45;
+/// Metres over a slope within which a point stands over it, level with its rise rather than high above it.
+constexpr float overSlopeReach = 1.5f;
 
 /// Whether `solid`, a slope taller than a low thing, hides the player's legs from `eye` and not his chest: the edge of
 /// a ramp or of a flight of stairs that he stands beyond, or beside, which the camera looks past at him and which
-/// slices across his knees or his hips.
+/// slices across his knees or his hips; or hides his legs, and perhaps more of him, from over its slope.
 bool isSlopeAcrossLegs(const Collider& solid, Vec3 eye, Vec3 chest, float feet) {
     if (!isSlopePiece(solid) || solid.bounds().max().y <= feet + legsBelow) return false;
+    // Standing over the slope, the camera looks past its near edge, which may cross his chest too.
+    if (isOverSlope(solid, eye, chest, 0)) return true;
     const auto isIt = [&](const RayHit& hit) { return hit.collider.get() == &solid; };
     return !Physics::castRay(eye, chest - eye, distance(eye, chest), LayerMask::all, Triggers::Ignore, isIt);
 }
@@ -327,6 +335,17 @@ bool isSlopePiece(const Collider& collider) {
     if (collider.isTrigger()) return false;
     const Bounds box = collider.bounds();
     return std::max(box.extents.x, box.extents.z) * 2 <= slopeLength;
+}
+
+bool isOverSlope(const Collider& solid, Vec3 point, Vec3 towards, float room) {
+    if (!isSlopePiece(solid) || distance(solid.closestPoint(point), point) <= room) return false;
+    const std::optional<RayHit> below = solid.castRay({point, Vec3::down}, overSlopeReach);
+    if (!below) return false;
+    const float tilt = std::acos(clamp(dot(below->normal, Vec3::up), -1.0f, 1.0f)) * radiansToDegrees;
+    if (tilt < slopeLeast || tilt > slopeMost) return false;
+    // A level line from the point towards him passes over the slope all the way.
+    const Vec3 level = (towards - point).withY(0);
+    return level == Vec3::zero || !solid.castRay({point, level.normalized()}, level.length());
 }
 
 bool isStoutScenery(const Collider& collider) {

@@ -24,6 +24,14 @@ bool isSlenderScenery(const engine::Collider& collider);
 /// or hips, and not his chest, it is seen through, and the camera need not come in past it onto his head.
 bool isSlopePiece(const engine::Collider& collider);
 
+/// Whether `point` stands over the slope of `solid`, such a piece, clear of it by `room` metres and not far above it:
+/// over a face that rises at a ramp's angle, and with the slope no higher than `point` on the way from there to
+/// `towards`, as the camera beside the high middle of a car jump stands, where the slope rises as high as the lens. The
+/// slope's edge between there and the player is seen through, whatever of him it hides, and the camera need not come
+/// in past it onto his head. Not where the high end of a flight of stairs rises over the lens on the way to him: that
+/// is a wall between them.
+bool isOverSlope(const engine::Collider& solid, Vec3 point, Vec3 towards, float room);
+
 /// Whether a solid is a pier or a pillar: narrow, and taller than a person, such as the pier of a gateway, which makes
 /// way when it stands beside the camera and fills much of its view.
 bool isStoutScenery(const engine::Collider& collider);
@@ -82,7 +90,7 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// So are the low things, a crate or a barrel, between it and his legs, or right beside the camera, nearer than he
 /// stands, where they fill a lower corner of the view,
 /// the pieces of a railing where it crosses them, and a ramp or a flight of stairs whose edge crosses them below his
-/// hips; so are the stout
+/// hips, or higher where the camera stands over its slope (`isOverSlope`); so are the stout
 /// ones, a gateway's pier or a pillar, that stand right beside the camera, nearer than the player, and fill much of its
 /// view (one of them, or a lamp post, that runs there from the bottom of the picture to its top goes out whole), or
 /// just past the player on the line through the crosshair, though one there that his shots would meet is

@@ -259,8 +259,11 @@ std::optional<float> CameraState::wallAlong(Vec3 origin, Vec3 direction, float r
         roomWalls.add(hit.distance > 0 &&
                       (isRoomWallAcross(*hit.collider, origin, end, walls) ||
                        (hit.distance <= outerWallReach && isOuterWallAcross(*hit.collider, origin, end, walls))));
+        // And so is the slope of a car jump that the way ends over, where it rises as high as the camera: the camera
+        // stands over it, as it does over the low end, and looks past its edge at him.
         pillars.add(hit.distance > 0 && (roomWalls.back() || isGateBars(*hit.collider) ||
-                                         isPillarAcross(*hit.collider, origin, end, walls)));
+                                         isPillarAcross(*hit.collider, origin, end, walls) ||
+                                         isOverSlope(*hit.collider, end, origin, room)));
     }
     for (size_t index = 0; index < hits.size(); ++index)
         for (size_t wall = 0; wall < hits.size() && !pillars[index] && hits[index].distance > 0; ++wall)
@@ -460,10 +463,13 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place, float sideKept) 
     const Vec3 chest = origin + Vec3::up * chestBelowPivot;
     const Vec3 across = pivot.right() * halfShoulders;
     const Vec3 sightTargets[] = {origin, chest - across, chest, chest + across};
-    // A post, a lamp or a pillar there does not pull the camera in onto the head: it is seen through instead.
+    // A post, a lamp or a pillar there does not pull the camera in onto the head: it is seen through instead; so is
+    // the edge of a slope that the camera stands over.
+    const float room = wallClearance();
     const auto hidesBetween = [&](const RayHit& hit, Vec3 stop, Vec3 target) {
         return !isSlenderScenery(*hit.collider) && !isCloth(*hit.collider) && !isGateBars(*hit.collider) &&
-               !isPillarAcross(*hit.collider, stop, target, walls) && !isInRoomWallAcross(hit, target, stop, walls);
+               !isOverSlope(*hit.collider, stop, target, room) && !isPillarAcross(*hit.collider, stop, target, walls) &&
+               !isInRoomWallAcross(hit, target, stop, walls);
     };
     // Nor may the edge of something taller hide his hips: only what is low, a row of sandbags or a railing that it
     // looks over, a car, or the slope of a ramp or a car jump beside him, which is seen through where it crosses his

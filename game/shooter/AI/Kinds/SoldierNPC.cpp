@@ -10,6 +10,7 @@
 #include "game/shooter/AI/ViewEnemy.h"
 #include "game/shooter/AI/Weapons/HandGunWeapon.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
+#include "game/shooter/Player/ViewRay.h"
 
 using namespace engine;
 
@@ -21,28 +22,32 @@ constexpr float leastChase = 1.5f;  ///< An enemy that it cannot see from nearer
 constexpr float atItsSpot = 0.5f;  ///< Metres from the spot that it shoots from within which it stands there.
 /// Seconds for which it goes round to the spot that it shoots from before it shoots from where it stands.
 constexpr float longestWayRound = 4;
-/// Seconds for which, its way round given up, it shoots from where it stands before it may be sent round again.
+/// Seconds for which, its way round given up, it stands, shooting from there while the picture shows it, before it
+/// may be sent round again.
 constexpr float standsToShoot = 3;
 /// Seconds without being sent round after which a new way round begins: as he looks at it, it is sent no longer.
 constexpr float wayRoundForgotten = 1;
 
 /// Whether a wall or a building stands between the camera and the chest of `gunman`, with `player` its target: its
-/// shots would come at him from where the picture cannot show it.
+/// shots would come at him from where the picture cannot show it. Not the house that the camera stands in where he
+/// has his back to its wall, which the picture looks out of, as his shots do.
 bool isWalledFromCamera(ZombieBehaviour& gunman, const CombatUnit& player, float chestHeight) {
     const Ref<Camera> camera = Camera::main();
     if (!camera) return false;
     const Vec3 eye = camera->transform().position();
     const Vec3 chest = gunman.transform().position() + Vec3::up * chestHeight;
+    const Ray sight{eye, (chest - eye).normalized()};
     Transform& body = gunman.transform().root();
     const auto solid = [&](const RayHit& hit) {
         const Transform& struck = hit.collider->transform();
         if (struck.isWithin(&body)) return true;
         if (struck.isWithin(&player.transform().root())) return false;
+        if (isLookedPast(Ref<Transform>(player.transform()), sight, hit)) return false;
         // A building's collider often sits on the object above the meshes that draw it.
         return struck.getComponentInParent<Renderer>() || struck.getComponentInChildren<Renderer>();
     };
     const auto hit =
-        Physics::castRay(eye, chest - eye, distance(eye, chest), Physics::defaultLayers, Triggers::Ignore, solid);
+        Physics::castRay(eye, sight.direction, distance(eye, chest), Physics::defaultLayers, Triggers::Ignore, solid);
     return hit && !hit->collider->transform().isWithin(&body);
 }
 }  // namespace

@@ -24,15 +24,15 @@ private:
     /// Within its gun's reach of `target` and out of its hands' reach.
     void fightAtGunRange(const CombatUnit& target, float gap);
     /// Whether it goes on round to the spot that it shoots from, `spot`, rather than shoot from where it stands: for
-    /// a while after it was sent, since a player who keeps turning moves the spot on as it comes; then it shoots from
-    /// where it stands for a while before it is sent round again.
+    /// a while after it was sent, since a player who keeps turning moves the spot on as it comes; then it stands for a
+    /// while, shooting from there while the picture shows it, before it is sent round again.
     bool goesRoundTo(std::optional<engine::Vec3> spot);
 
     /// Game seconds when it was sent round to shoot from in front of the player, and when it was last sent there;
     /// unset while it is not on its way.
     std::optional<float> roundSince;
     float lastSentRound = 0;
-    /// Game seconds since when it has shot from where it stands, its way round given up; unset while it has not.
+    /// Game seconds since when it has stood where it is, its way round given up; unset while it has not.
     std::optional<float> standsSince;
 };
 

@@ -230,6 +230,35 @@ TEST_F(GrenadeTest, AGrenadeThatGrazesTheRimOfABoxIsForeseenToComeToRestOnTheSid
     destroyNow(shelf);
 }
 
+TEST_F(GrenadeTest, AGrenadeThatRollsOutOrOverTheRimOfABoxIsForeseenToComeToRestWhereItDoes) {
+    enterRange();
+    // A shelf: its top at 1.8 m, its front at z = 1; before it a low box, its top at 1.2 m, 0.3 m deep.
+    const Ref<SceneObject> shelf = spawnFromText("position: [0, 0.9, 0]\nBoxCollider: {size: [2, 1.8, 2]}");
+    const Ref<SceneObject> box = spawnFromText("position: [0, 0.6, 1.15]\nBoxCollider: {size: [2, 1.2, 0.3]}");
+    runFrames();
+    const Ref<SceneObject> thrown = loadTemplate("game/projectiles/grenade.yaml");
+    const Collider& shape = *thrown->getComponent<Collider>();
+    // Set down rolling on the floor, it runs out as far as the drag on its spin lets it; on the shelf's top towards its
+    // front, slowly it turns over the rim and falls past the box, quicker it flies out over both.
+    for (const auto& [start, velocity] : {std::pair{Vec3{3, 0.3f, 3}, Vec3{0, 0, 1}},
+                                          {Vec3{3, 0.3f, 3}, Vec3{0, 0, 3}},
+                                          {Vec3{0, 2.1f, 0.6f}, Vec3{0, 0, 0.6f}},
+                                          {Vec3{0, 2.1f, 0.6f}, Vec3{0, 0, 1.2f}},
+                                          {Vec3{0, 2.1f, 0.4f}, Vec3{0, 0, 2.5f}}}) {
+        const Vec3 foreseen = PlayerGrenadeProjectile::CalculateLandingPosition(start, velocity, shape);
+        PlayerGrenade& grenade = ready(start);
+        grenade.Throw(velocity);
+        run(std::chrono::seconds(4));
+        const Vec3 rest = grenade.transform().position() - Vec3{0, 0.1f, 0};
+        EXPECT_LT(distance(foreseen, rest), 0.2f)
+            << testing::PrintToString(start) << " " << testing::PrintToString(velocity) << ": foreseen "
+            << testing::PrintToString(foreseen) << ", rests at " << testing::PrintToString(rest);
+        pool().Release(grenade.object());
+    }
+    destroyNow(box);
+    destroyNow(shelf);
+}
+
 TEST_F(GrenadeTest, AChickenExplodesAfterItsFuseUnlessItIsDestroyed) {
     enterRange(targets);
     ChickenGrenade& doomed = releaseChicken({0, 0, 20});
