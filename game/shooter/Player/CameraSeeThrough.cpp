@@ -424,6 +424,16 @@ bool isPillarAcross(const Collider& solid, Vec3 from, Vec3 to, LayerMask others)
     return true;
 }
 
+/// Metres that a gateway's closed doors are thick, at most: bars in a frame, no wall.
+constexpr float gateBarsThickness = 0.5f;
+
+bool isGateBars(const Collider& solid) {
+    static const int gateLayer = Layers::named("Gate");
+    if (solid.isTrigger() || solid.object().layer() != gateLayer) return false;
+    const Vec3 size = solid.bounds().extents * 2;
+    return std::min(size.x, size.z) <= gateBarsThickness;
+}
+
 /// Metres that a room's wall is thick, at most, measured across it.
 constexpr float roomWallThickness = 0.5f;
 /// Metres through which a line may pass within such a wall, slantwise: the line from the camera at a shop's front
@@ -602,6 +612,7 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     findSlenderInTheWay(eye, inTheWay);
     findClothInTheWay(eye, inTheWay);
     findRoomAroundCamera(eye, inTheWay);
+    findGateBarsInTheWay(eye, inTheWay);
     findPostsAtCrosshair(eye, inTheWay);
     const Camera& camera = *rig->camera();
     const float playerDepth = camera.worldToViewport(player.position() + Vec3::up * targetHeight).z;
@@ -886,6 +897,15 @@ void CameraSeeThrough::findClothInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay
             if (isCloth(*hit.collider) && !hit.collider->transform().isWithin(rig->target))
                 addRenderersBelow(*hit.collider, inTheWay);
     }
+    // Beside the camera, reaching nearer than he stands, its side fills a side of the picture with blank cloth, as a
+    // parked car's flank does: it thins too.
+    const float playerDepth = camera.worldToViewport(rig->target->position() + Vec3::up * targetHeight).z;
+    for (const Ref<Collider>& near : Physics::overlapSphere(eye, fillReach, sceneryLayers, Triggers::Ignore)) {
+        if (!isCloth(*near) || near->transform().isWithin(rig->target)) continue;
+        const Bounds box = near->bounds();
+        if (nearestDepth(camera, box) < playerDepth && visibleViewShare(camera, box) > besideShare)
+            addRenderersBelow(*near, inTheWay);
+    }
 }
 
 bool CameraSeeThrough::isWallAcross(const Collider& solid, Vec3 body, Vec3 eye) const {
@@ -930,6 +950,13 @@ void CameraSeeThrough::findRoomAroundCamera(Vec3 eye, List<Ref<Renderer>>& inThe
         if (inTheRoom) continue;
         addRenderersBelow(*near, inTheWay);
     }
+}
+
+void CameraSeeThrough::findGateBarsInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) const {
+    const LayerMask walls = rig->playerCameraSettings.wallLayers;
+    const Vec3 chest = rig->target->position() + Vec3::up * targetHeight;
+    for (const RayHit& hit : Physics::castRayAll(eye, chest - eye, distance(eye, chest), walls, Triggers::Ignore))
+        if (isGateBars(*hit.collider)) addRenderersBelow(*hit.collider, inTheWay);
 }
 
 void CameraSeeThrough::findPostsAtCrosshair(Vec3 eye, List<Ref<Renderer>>& inTheWay) {

@@ -43,6 +43,11 @@ bool isStoutScenery(const engine::Collider& collider);
 /// player, rather than stop in front of it, a hand's breadth behind his head, in the open.
 bool isPillarAcross(const engine::Collider& solid, Vec3 from, Vec3 to, LayerMask others);
 
+/// Whether a solid is the closed doors of a gateway: bars, thinner than a wall, that close a way from one area to the
+/// next. The camera behind a player with his back to them stands beyond them and looks through the bars at him, rather
+/// than stop in front of them at his cap, where his figure goes out of the picture.
+bool isGateBars(const engine::Collider& solid);
+
 /// Whether the line from `inside`, where the player stands in a room, out to `outside` passes right through `solid` as
 /// through one of the room's walls: no thicker than a wall, measured across it however slantwise the line goes
 /// through, reaching well over and under the line, with a roof over `inside` and none over `outside`, an awning there
@@ -238,6 +243,9 @@ private:
     /// The building whose room the camera stands in, with him outside it or in its doorway: all of it, as where the
     /// camera looks out at him through its front.
     void findRoomAroundCamera(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
+    /// The closed doors of a gateway that the camera stands beyond and looks through at him: their bars and the board
+    /// across them, a metre from the lens, would stand as dark stripes over his figure.
+    void findGateBarsInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
     /// The stout posts and pillars on the line through the crosshair, up to `crosshairPostReach` past the player; those
     /// that his shots would meet go into `inTheShot` too, but for trees, which are left to the rest.
     void findPostsAtCrosshair(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);

@@ -261,7 +261,8 @@ std::optional<float> CameraState::wallAlong(Vec3 origin, Vec3 direction, float r
                        (hit.distance <= outerWallReach && isOuterWallAcross(*hit.collider, origin, end, walls))));
         // And so is the slope of a car jump that the way ends over, where it rises as high as the camera: the camera
         // stands over it, as it does over the low end, and looks past its edge at him.
-        pillars.add(hit.distance > 0 && (roomWalls.back() || isPillarAcross(*hit.collider, origin, end, walls) ||
+        pillars.add(hit.distance > 0 && (roomWalls.back() || isGateBars(*hit.collider) ||
+                                         isPillarAcross(*hit.collider, origin, end, walls) ||
                                          isOverSlope(*hit.collider, end, origin, room)));
     }
     for (size_t index = 0; index < hits.size(); ++index)
@@ -466,7 +467,7 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place, float sideKept) 
     // the edge of a slope that the camera stands over.
     const float room = wallClearance();
     const auto hidesBetween = [&](const RayHit& hit, Vec3 stop, Vec3 target) {
-        return !isSlenderScenery(*hit.collider) && !isCloth(*hit.collider) &&
+        return !isSlenderScenery(*hit.collider) && !isCloth(*hit.collider) && !isGateBars(*hit.collider) &&
                !isOverSlope(*hit.collider, stop, target, room) && !isPillarAcross(*hit.collider, stop, target, walls) &&
                !isInRoomWallAcross(hit, target, stop, walls);
     };
