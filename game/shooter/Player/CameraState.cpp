@@ -1018,13 +1018,15 @@ std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Bo
     // further back.
     for (const bool roomByLook : {true, false})
         for (const bool clearOfTitle : {true, false})
-            for (const bool clearOfButtons : {true, false})
-                for (const bool wholeKiller : {true, false})
-                    for (const bool standBack : {false, true})
-                        for (const Search& search : searches)
-                            if (const std::optional<View> both = framingOf(fallen, search, clearOfButtons, clearOfTitle,
-                                                                           roomByLook, standBack, wholeKiller))
-                                return both;
+            for (const bool clearOfButtons : {true, false}) {
+                std::optional<View> cut;
+                for (const bool standBack : {false, true})
+                    for (const Search& search : searches)
+                        if (const std::optional<View> both =
+                                framingOf(fallen, search, clearOfButtons, clearOfTitle, roomByLook, standBack, &cut))
+                            return both;
+                if (cut) return cut;
+            }
     return std::nullopt;
 }
 
@@ -1038,22 +1040,20 @@ std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen
     alone.killer.reset();
     alone.leftOut = fallen.killer;
     alone.leftOutDrawn = fallen.killerDrawn;
-    for (const bool drawnClear : {true, false}) {
-        if (!drawnClear) alone.leftOutDrawn.reset();
-        for (const bool roomByLook : {true, false})
-            for (const bool clearOfTitle : {true, false})
-                for (const bool standBack : {false, true})
-                    for (const Search& search : searches)
-                        if (const std::optional<View> view =
-                                framingOf(alone, search, false, clearOfTitle, roomByLook, standBack))
-                            return view;
-    }
-    return std::nullopt;
+    std::optional<View> spoilt;
+    for (const bool roomByLook : {true, false})
+        for (const bool clearOfTitle : {true, false})
+            for (const bool standBack : {false, true})
+                for (const Search& search : searches)
+                    if (const std::optional<View> view =
+                            framingOf(alone, search, false, clearOfTitle, roomByLook, standBack, &spoilt))
+                        return view;
+    return spoilt;
 }
 
 std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fallen, const Search& search,
                                                                 bool clearOfButtons, bool clearOfTitle, bool roomByLook,
-                                                                bool standBack, bool wholeKiller) const {
+                                                                bool standBack, std::optional<View>* cut) const {
     const Vec3 body = fallen.middle;
     const std::optional<Vec3> killer = fallen.killer;
     const Camera& camera = *brackwaterCamera->camera();
@@ -1105,7 +1105,11 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
             bystanders.add(solid.center);
             bystanders.add(solid.center + Vec3::up * solid.extents.y);
         }
+    // Of the view that `clearView` last found clear: what is drawn of the killer reaches out past its edge, or, where
+    // it leaves him out, is not out of it.
+    bool killerCut = false;
     const auto clearView = [&](const View& view) {
+        killerCut = false;
         // The way from above the body out to the camera is open, and nothing stands close round it.
         const Vec3 above = body + Vec3::up * fallenBodyHeight;
         if (wallAlong(above, view.position - above, distance(above, view.position), walls)) return false;
@@ -1149,8 +1153,8 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
                 return at && underTitle(*at);
             }))
             return false;
-        // What is drawn of his killer, a big foe's arms and spikes too, stands beyond the body and wholly in the
-        // picture, or, where the view leaves him out, wholly out of it.
+        // What is drawn of his killer, a big foe's arms and spikes too, stands wholly in the picture, and not where the
+        // camera draws him see-through; a big one that the view leaves out, wholly out of it or wholly in it.
         const auto seen = [&](Vec3 point) { return inView(view, point); };
         const std::optional<Vec3> stoodAt =
             inView(view, brackwaterCamera->target->position() + Vec3::up * seeThroughHeight);
@@ -1165,7 +1169,10 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
             if (fallen.leftOutDrawn && 2 * fallen.leftOutDrawn->extents.y > bigKillerHeight) {
                 const DrawnKiller shown =
                     drawnKillerIn(*fallen.leftOutDrawn, view.position, bodyDepth, bodyLow, bodyHigh, seen);
-                if (shown != DrawnKiller::Out && shown != DrawnKiller::Whole) return false;
+                if (shown != DrawnKiller::Out && shown != DrawnKiller::Whole) {
+                    if (!cut) return false;
+                    killerCut = true;
+                }
             }
             // A killer that the view leaves out does not stand under its title either, where he is in the picture;
             // nor, one too far off to be framed, under the bars along its top, a small figure under the xp bar.
@@ -1188,7 +1195,8 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         if (fallen.killerDrawn) {
             const DrawnKiller shown =
                 drawnKillerIn(*fallen.killerDrawn, view.position, bodyDepth, bodyLow, bodyHigh, seen);
-            if (shown != DrawnKiller::Whole && (wholeKiller || shown != DrawnKiller::Cut)) return false;
+            if (shown != DrawnKiller::Whole && (!cut || shown != DrawnKiller::Cut)) return false;
+            killerCut = shown == DrawnKiller::Cut;
         }
         // Nor does another who stands nearer hide him.
         const auto another = [&](const RayHit& hit) { return !hit.transform()->isWithin(fallen.killerBody); };
@@ -1219,7 +1227,9 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
                 const Vec3 ahead = Quat::euler(search.pitch, yaw, 0) * Vec3::forward;
                 const View view{middle - ahead * std::min(near + spread * deathViewSpread, standBackMost),
                                 Quat::euler(search.pitch - lift, yaw, 0), fieldOfView};
-                if (clearView(view)) return view;
+                if (!clearView(view)) continue;
+                if (!killerCut) return view;
+                if (!*cut) *cut = view;
             }
         }
     }

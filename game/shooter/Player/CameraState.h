@@ -189,11 +189,12 @@ private:
     void placeAt(const View& view);
     /// With `clearOfButtons` and `clearOfTitle`, the killer stands where the buttons of the screen after a death, and
     /// its title, leave him in sight. With `standBack`, it tries places further back than the search's own, where the
-    /// killer, framed or left out, is as big as the boss: none otherwise. With `wholeKiller`, what is drawn of the
-    /// framed killer lies wholly in the picture, else it may reach out past its edge.
+    /// killer, framed or left out, is as big as the boss: none otherwise. What is drawn of the framed killer lies
+    /// wholly in the picture, and of a big one left out wholly in it or wholly out; with `cut`, the first view found
+    /// where it reaches out past the picture's edge, and is otherwise clear, goes there, where `cut` holds none yet.
     std::optional<View> framingOf(const Body& fallen, const Search& search, bool clearOfButtons = false,
                                   bool clearOfTitle = false, bool roomByLook = true, bool standBack = false,
-                                  bool wholeKiller = true) const;
+                                  std::optional<View>* cut = nullptr) const;
     /// Nothing stands between `eye` and `point`, unless within `against` metres of the point.
     bool seesFrom(Vec3 eye, Vec3 point, float against = 0) const;
 
