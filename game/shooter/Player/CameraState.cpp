@@ -13,6 +13,7 @@
 #include "engine/Vehicles/VehicleBody.h"
 #include "game/ConstructObjects/DrawnPick.h"
 #include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/AI/RenderRagdoll.h"
 #include "game/shooter/InputControllers/InputController.h"
 #include "game/shooter/Player/BrackwaterCamera.h"
 #include "game/shooter/Player/CameraSeeThrough.h"
@@ -185,6 +186,11 @@ constexpr float drawnPastSolid = 2.0f;
 /// Seconds between the looks that the camera takes, once it frames the body, at whether his killer is still in the
 /// picture: one that walks or leaps off after the kill, as the boss does, is framed anew where it has gone.
 constexpr float killerLookTime = 0.5f;
+/// Metres between the places further back than a search's own that the camera tries for a killer as big as the boss,
+/// whose whole figure does not fit in the picture from nearer; and the height of what is drawn of a killer from which
+/// he is that big.
+constexpr float standBackStep = 1;
+constexpr float bigKillerHeight = 2.5f;
 
 /// Whether `at`, across and up from the lower left corner of the picture, lies under the death screen's title.
 bool underTitle(Vec3 at) {
@@ -215,6 +221,86 @@ std::optional<float> nearer(std::optional<float> one, std::optional<float> other
     if (!one) return other;
     if (!other) return one;
     return std::min(*one, *other);
+}
+
+/// The box of what is drawn of a character: his skin, or the meshes on the parts of his ragdoll; not what he carries.
+std::optional<Bounds> drawnLook(const Transform& character) {
+    const Ref<RenderRagdoll> look = character.getComponentInParent<RenderRagdoll>();
+    if (!look) return std::nullopt;
+    std::optional<Bounds> drawn;
+    const auto include = [&](const Ref<SceneObject>& part) {
+        if (!part || !part->isActiveInHierarchy()) return;
+        for (const Ref<Renderer>& renderer : part->transform().getComponentsInChildren<Renderer>())
+            if (renderer->isActiveAndEnabled()) {
+                if (drawn)
+                    drawn->include(renderer->bounds());
+                else
+                    drawn = renderer->bounds();
+            }
+    };
+    include(look->renderSkin);
+    for (const Ref<SceneObject>& part : look->ObjectRenderRagdolls()) include(part);
+    return drawn;
+}
+
+/// Metres above where the player stood of the point nearer than which a character that covers the body or fills the
+/// view is drawn see-through.
+constexpr float seeThroughHeight = 1.2f;
+/// The share of the picture above which such a character, within the metres from the camera, is drawn see-through,
+/// as one that fills the view before the player is; and the share of the body's picture that he has to cover to be.
+constexpr float killerFillShare = 0.12f;
+constexpr float killerFillReach = 3;
+constexpr float killerCoverShare = 0.35f;
+
+/// How what is drawn of a killer stands in a view: `Whole`, all of it in the picture, his top and his sides too;
+/// `Out`, none of it in the picture; `Cut`, partly out past the picture's edge; `SeeThrough`, nearer than the body
+/// where he covers it, or near the camera and filling much of the picture, so that the camera draws him see-through:
+/// a big foe filled a third of the picture with a faded shape.
+enum class DrawnKiller { Whole, Out, Cut, SeeThrough };
+
+/// `at` gives where a point lies in the view, across and up from the lower left corner and how far ahead, where it is
+/// ahead at all, from the camera at `eye`; `bodyDepth` is how far ahead the body lies, and `bodyLow` and `bodyHigh` the
+/// corners of its picture.
+template <class Viewed>
+DrawnKiller drawnKillerIn(const Bounds& drawn, Vec3 eye, float bodyDepth, Vec2 bodyLow, Vec2 bodyHigh, Viewed at) {
+    // The corners of the box at half its height give his width, the middles of its top and its bottom his height: its
+    // other corners lie well out past the figure, beside his head and his feet.
+    const Vec3 outline[] = {drawn.center + Vec3(drawn.extents.x, 0, drawn.extents.z),
+                            drawn.center + Vec3(drawn.extents.x, 0, -drawn.extents.z),
+                            drawn.center + Vec3(-drawn.extents.x, 0, drawn.extents.z),
+                            drawn.center - Vec3(drawn.extents.x, 0, drawn.extents.z),
+                            drawn.center + Vec3::up * drawn.extents.y,
+                            drawn.center - Vec3::up * drawn.extents.y};
+    float left = infinity, right = -infinity, bottom = infinity, top = -infinity;
+    int behind = 0;
+    for (const Vec3 point : outline) {
+        const std::optional<Vec3> seen = at(point);
+        if (!seen) {
+            ++behind;
+            continue;
+        }
+        left = std::min(left, seen->x);
+        right = std::max(right, seen->x);
+        bottom = std::min(bottom, seen->y);
+        top = std::max(top, seen->y);
+    }
+    if (behind == int(std::size(outline))) return DrawnKiller::Out;
+    // Reaching past the camera, he is right at the lens.
+    const std::optional<Vec3> middle = at(drawn.center);
+    if (behind > 0 || !middle) return DrawnKiller::SeeThrough;
+    if (right < 0 || left > 1 || top < 0 || bottom > 1) return DrawnKiller::Out;
+    if (middle->z < bodyDepth) {
+        const float acrossShared = std::min(right, bodyHigh.x) - std::max(left, bodyLow.x);
+        const float upShared = std::min(top, bodyHigh.y) - std::max(bottom, bodyLow.y);
+        const bool overBody =
+            acrossShared > 0 && upShared > 0 &&
+            acrossShared * upShared >= killerCoverShare * (bodyHigh.x - bodyLow.x) * (bodyHigh.y - bodyLow.y);
+        const float share = (std::clamp(right, 0.f, 1.f) - std::clamp(left, 0.f, 1.f)) *
+                            (std::clamp(top, 0.f, 1.f) - std::clamp(bottom, 0.f, 1.f));
+        const bool fills = distance(drawn.closestPoint(eye), eye) < killerFillReach && share > killerFillShare;
+        if (overBody || fills) return DrawnKiller::SeeThrough;
+    }
+    return left < 0 || right > 1 || bottom < 0 || top > 1 ? DrawnKiller::Cut : DrawnKiller::Whole;
 }
 
 const WeaponScopeSettings& currentScope() {
@@ -757,11 +843,26 @@ bool NoMovementState::showsKiller(const Body& fallen) const {
     const bool overBody = Physics::castRay(eye, fallen.middle - eye, distance(eye, fallen.middle),
                                            LayerMask::named({"Npc"}), Triggers::Ignore)
                               .has_value();
+    const auto at = [&](Vec3 point) -> std::optional<Vec3> {
+        const Vec3 seen = camera.worldToViewport(point);
+        return seen.z > 0 ? std::optional(seen) : std::nullopt;
+    };
+    const float bodyDepth =
+        camera.worldToViewport(brackwaterCamera->target->position() + Vec3::up * seeThroughHeight).z;
+    Vec2 bodyLow = Vec2::one, bodyHigh = Vec2::zero;
+    for (const Vec3 point :
+         fallen.limbs.empty() ? List<Vec3>{fallen.middle - fallen.half, fallen.middle + fallen.half} : fallen.limbs) {
+        const Vec3 seen = camera.worldToViewport(point);
+        bodyLow = {std::min(bodyLow.x, seen.x), std::min(bodyLow.y, seen.y)};
+        bodyHigh = {std::max(bodyHigh.x, seen.x), std::max(bodyHigh.y, seen.y)};
+    }
     return std::ranges::all_of(killerOutline(fallen, *fallen.killer, camera.transform().right()),
                                [&](const std::pair<Vec3, KillerPart>& point) {
                                    return killerInPicture(camera.worldToViewport(point.first), false, false,
                                                           point.second);
                                }) &&
+           (!fallen.killerDrawn ||
+            drawnKillerIn(*fallen.killerDrawn, eye, bodyDepth, bodyLow, bodyHigh, at) == DrawnKiller::Whole) &&
            seesFrom(eye, *fallen.killer) && !overBody;
 }
 
@@ -845,10 +946,12 @@ NoMovementState::Body NoMovementState::fallenBody() const {
         if (distance(chest, body.middle) > killerFramingReach) {
             body.leftOut = chest;
             body.leftOutFarOff = true;
+            body.leftOutDrawn = drawnLook(killer);
         }
         if (distance(chest, body.middle) <= killerFramingReach) {
             body.killer = chest;
             body.killerBody = killerBody;
+            body.killerDrawn = drawnLook(killer);
             if (const Ref<Collider> solid = killer.getComponent<Collider>())
                 body.killerGirth = std::max(solid->bounds().extents.x, solid->bounds().extents.z);
             const Ref<Animator> animator = killer.getComponentInChildren<Animator>();
@@ -915,14 +1018,22 @@ const NoMovementState::Search NoMovementState::searches[] = {
 std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Body& fallen) const {
     // Clear of the title and the buttons where a view shows him so, else partly behind the buttons, which hide less
     // of him than the title over his head and chest; only where no view keeps him clear of the title, under it. All
-    // of that clear of what is drawn of everybody, where a view is, else only of where they stand.
+    // of that clear of what is drawn of everybody, where a view is, else only of where they stand. What is drawn of
+    // him, a big foe's spikes and arms too, is wholly in the picture where a view shows him so, else only partly out
+    // past its edge; he never stands where the camera draws him see-through. A killer as big as the boss may not fit in
+    // the picture from as near as a search's own places: where none of those frames him, it tries them again standing
+    // further back.
     for (const bool roomByLook : {true, false})
         for (const bool clearOfTitle : {true, false})
-            for (const bool clearOfButtons : {true, false})
-                for (const Search& search : searches)
-                    if (const std::optional<View> both =
-                            framingOf(fallen, search, clearOfButtons, clearOfTitle, roomByLook))
-                        return both;
+            for (const bool clearOfButtons : {true, false}) {
+                std::optional<View> cut;
+                for (const bool standBack : {false, true})
+                    for (const Search& search : searches)
+                        if (const std::optional<View> both =
+                                framingOf(fallen, search, clearOfButtons, clearOfTitle, roomByLook, standBack, &cut))
+                            return both;
+                if (cut) return cut;
+            }
     return std::nullopt;
 }
 
@@ -930,20 +1041,26 @@ std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen
     // His killer is framed with him from as close as it takes; only where no view shows both does the body do alone.
     if (const std::optional<View> both = framingWithKiller(fallen)) return both;
     if (!fallen.killer) return std::nullopt;
+    // A killer as big as the boss that it leaves out stands wholly out of the picture, or wholly in it beside the body,
+    // where a view allows it.
     Body alone = fallen;
     alone.killer.reset();
     alone.leftOut = fallen.killer;
+    alone.leftOutDrawn = fallen.killerDrawn;
+    std::optional<View> spoilt;
     for (const bool roomByLook : {true, false})
         for (const bool clearOfTitle : {true, false})
-            for (const Search& search : searches)
-                if (const std::optional<View> view = framingOf(alone, search, false, clearOfTitle, roomByLook))
-                    return view;
-    return std::nullopt;
+            for (const bool standBack : {false, true})
+                for (const Search& search : searches)
+                    if (const std::optional<View> view =
+                            framingOf(alone, search, false, clearOfTitle, roomByLook, standBack, &spoilt))
+                        return view;
+    return spoilt;
 }
 
 std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fallen, const Search& search,
-                                                                bool clearOfButtons, bool clearOfTitle,
-                                                                bool roomByLook) const {
+                                                                bool clearOfButtons, bool clearOfTitle, bool roomByLook,
+                                                                bool standBack, std::optional<View>* cut) const {
     const Vec3 body = fallen.middle;
     const std::optional<Vec3> killer = fallen.killer;
     const Camera& camera = *brackwaterCamera->camera();
@@ -995,7 +1112,11 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
             bystanders.add(solid.center);
             bystanders.add(solid.center + Vec3::up * solid.extents.y);
         }
+    // Of the view that `clearView` last found clear: what is drawn of the killer reaches out past its edge, or, where
+    // it leaves him out, is not out of it.
+    bool killerCut = false;
     const auto clearView = [&](const View& view) {
+        killerCut = false;
         // The way from above the body out to the camera is open, and nothing stands close round it.
         const Vec3 above = body + Vec3::up * fallenBodyHeight;
         if (wallAlong(above, view.position - above, distance(above, view.position), walls)) return false;
@@ -1039,7 +1160,27 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
                 return at && underTitle(*at);
             }))
             return false;
+        // What is drawn of his killer, a big foe's arms and spikes too, stands wholly in the picture, and not where the
+        // camera draws him see-through; a big one that the view leaves out, wholly out of it or wholly in it.
+        const auto seen = [&](Vec3 point) { return inView(view, point); };
+        const std::optional<Vec3> stoodAt =
+            inView(view, brackwaterCamera->target->position() + Vec3::up * seeThroughHeight);
+        const float bodyDepth = stoodAt ? stoodAt->z : 0;
+        Vec2 bodyLow = Vec2::one, bodyHigh = Vec2::zero;
+        for (const Vec3 point : bodyPoints) {
+            const Vec3 at = *inView(view, point);
+            bodyLow = {std::min(bodyLow.x, at.x), std::min(bodyLow.y, at.y)};
+            bodyHigh = {std::max(bodyHigh.x, at.x), std::max(bodyHigh.y, at.y)};
+        }
         if (!killer) {
+            if (fallen.leftOutDrawn && 2 * fallen.leftOutDrawn->extents.y > bigKillerHeight) {
+                const DrawnKiller shown =
+                    drawnKillerIn(*fallen.leftOutDrawn, view.position, bodyDepth, bodyLow, bodyHigh, seen);
+                if (shown != DrawnKiller::Out && shown != DrawnKiller::Whole) {
+                    if (!cut) return false;
+                    killerCut = true;
+                }
+            }
             // A killer that the view leaves out does not stand under its title either, where he is in the picture;
             // nor, one too far off to be framed, under the bars along its top, a small figure under the xp bar.
             return !clearOfTitle || !fallen.leftOut ||
@@ -1058,6 +1199,12 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
                 return killerInPicture(inView(view, point.first), clearOfButtons, clearOfTitle, point.second);
             }))
             return false;
+        if (fallen.killerDrawn) {
+            const DrawnKiller shown =
+                drawnKillerIn(*fallen.killerDrawn, view.position, bodyDepth, bodyLow, bodyHigh, seen);
+            if (shown != DrawnKiller::Whole && (!cut || shown != DrawnKiller::Cut)) return false;
+            killerCut = shown == DrawnKiller::Cut;
+        }
         // Nor does another who stands nearer hide him.
         const auto another = [&](const RayHit& hit) { return !hit.transform()->isWithin(fallen.killerBody); };
         if (Physics::castRay(view.position, *killer - view.position, distance(view.position, *killer), standing,
@@ -1069,16 +1216,27 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
     };
     const float standBackMost = std::max(
         search.distances[0], std::min(deathViewFarthest, deathViewHighest / std::sin(search.pitch * degreesToRadians)));
+    // Standing back, from a metre further than its furthest place, as far as it may.
+    List<float> distances(search.distances.begin(), search.distances.end());
+    if (standBack) {
+        distances.clear();
+        const std::optional<Bounds> drawn = fallen.killer ? fallen.killerDrawn : fallen.leftOutDrawn;
+        if (drawn && 2 * drawn->extents.y > bigKillerHeight)
+            for (float back = search.distances[0] + standBackStep; back <= standBackMost; back += standBackStep)
+                distances.add(back);
+    }
     const float heading = brackwaterCamera->cameraTransform->eulerAngles().y;
     for (int step = 0; step * deathHeadingStep <= 180; ++step) {
         for (const float sign : {1.0f, -1.0f}) {
             if (step == 0 && sign < 0) continue;
             const float yaw = heading + sign * float(step) * deathHeadingStep;
-            for (const float near : search.distances) {
+            for (const float near : distances) {
                 const Vec3 ahead = Quat::euler(search.pitch, yaw, 0) * Vec3::forward;
                 const View view{middle - ahead * std::min(near + spread * deathViewSpread, standBackMost),
                                 Quat::euler(search.pitch - lift, yaw, 0), fieldOfView};
-                if (clearView(view)) return view;
+                if (!clearView(view)) continue;
+                if (!killerCut) return view;
+                if (!*cut) *cut = view;
             }
         }
     }

@@ -158,8 +158,11 @@ private:
         std::optional<Vec3> killerHead;  ///< Where he has one: a tall foe's stands high over his chest.
         Ref<engine::Transform> killerBody;  ///< What he stands for, where he is near.
         float killerGirth = 0;  ///< Metres from his middle to his side.
+        /// The box of what is drawn of him, where he is near: the boss's arms and spikes reach far past his solid.
+        std::optional<engine::Bounds> killerDrawn;
         /// His chest, where the view leaves him out, but is not to show him under its title.
         std::optional<Vec3> leftOut;
+        std::optional<engine::Bounds> leftOutDrawn;  ///< The box of what is drawn of him.
         bool leftOutFarOff = false;  ///< He is left out as too far off to be framed with the body.
     };
     struct Search;
@@ -185,9 +188,13 @@ private:
     /// Stands the camera at `view` at once.
     void placeAt(const View& view);
     /// With `clearOfButtons` and `clearOfTitle`, the killer stands where the buttons of the screen after a death, and
-    /// its title, leave him in sight.
+    /// its title, leave him in sight. With `standBack`, it tries places further back than the search's own, where the
+    /// killer, framed or left out, is as big as the boss: none otherwise. What is drawn of the framed killer lies
+    /// wholly in the picture, and of a big one left out wholly in it or wholly out; with `cut`, the first view found
+    /// where it reaches out past the picture's edge, and is otherwise clear, goes there, where `cut` holds none yet.
     std::optional<View> framingOf(const Body& fallen, const Search& search, bool clearOfButtons = false,
-                                  bool clearOfTitle = false, bool roomByLook = true) const;
+                                  bool clearOfTitle = false, bool roomByLook = true, bool standBack = false,
+                                  std::optional<View>* cut = nullptr) const;
     /// Nothing stands between `eye` and `point`, unless within `against` metres of the point.
     bool seesFrom(Vec3 eye, Vec3 point, float against = 0) const;
 
