@@ -15,6 +15,12 @@ namespace Velmora {
 
 using namespace engine;
 
+namespace {
+/// The share of the icon's box that may come down over the health bar: the box is a line of text, taller than the
+/// mark in it, so its edge overlaps the bar before the mark does.
+constexpr float iconBoxOverBarShare = 0.25f;
+}  // namespace
+
 void characterStateIconSystem::onStart() {
     for (characterStateInfo& state : characterStateInfoList) {
         if (state.stateClip) state.stateClipAudioElement.clip = state.stateClip;
@@ -189,8 +195,10 @@ void characterStateIconSystem::placeIconByHealthBar(const Camera& camera, const 
     const float pictureTop = picture.y + picture.height - iconPixelsInsidePicture;
     Vec2 origin = {bar.center().x, bar.y + bar.height + iconPixelsAboveHealthBar + reach.below};
     // A bar near the top of the picture, as over a guard close by while the camera looks up at him, leaves the icon
-    // no room above it: it stands beside the bar's right end instead, rather than be cut off by the edge.
-    if (origin.y + reach.above > pictureTop) {
+    // too little room above it: it comes down inside the edge, and where that would put it over the bar it stands
+    // beside the bar's right end instead, rather than be cut off by the edge.
+    const float shortOfRoom = origin.y + reach.above - pictureTop;
+    if (shortOfRoom > iconPixelsAboveHealthBar + iconBoxOverBarShare * (reach.above + reach.below)) {
         origin.x = bar.x + bar.width + iconPixelsAboveHealthBar + reach.left;
         origin.y = bar.center().y + (reach.below - reach.above) / 2;
     }
