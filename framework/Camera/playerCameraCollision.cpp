@@ -74,12 +74,32 @@ void playerCamera::checkCameraPosition() {
             cameraNewPosition.y = currentCamPositionOffset.y;
             mainCameraTransform->setLocalPosition(cameraNewPosition);
             collisionSurfaceFound = true;
+            swingAsideFromFace();
             return;
         }
     }
 
     mainCameraTransform->setLocalPosition(lerp(mainCameraTransform->localPosition(), currentCamPositionOffset,
                                                clamp01(getCurrentDeltaTime() * movementLerpSpeed)));
+}
+
+void playerCamera::swingAsideFromFace() {
+    if (swingAsideFromFaceWithin <= 0 || collisionDistance >= swingAsideFromFaceWithin) return;
+    if (!isCameraTypeFree() || firstPersonActive || playerAiming || lookingAtTarget || usedByAI || !cameraCanRotate)
+        return;
+    if (!playerControllerGameObject || !playerCameraTransform) return;
+
+    // Across the ground: where he faces, and where the camera stands from his head.
+    const auto flat = [](Vec3 way) { return Vec3(way.x, 0, way.z).normalized(); };
+    const Vec3 facing = flat(playerControllerGameObject->transform().forward());
+    const Vec3 toCamera = flat(targetCameraPosition - pivotCameraPosition);
+    if (facing == Vec3() || toCamera == Vec3() || dot(facing, toCamera) <= 0) return;
+
+    // Round the side that the camera already leans to, so that it leaves his face by the shorter way.
+    const float step = swingAsideSpeed * getCurrentDeltaTime();
+    const float awayToTheRight = dot(facing, Quat::euler(0, step, 0) * toCamera);
+    const float awayToTheLeft = dot(facing, Quat::euler(0, -step, 0) * toCamera);
+    playerCameraTransform->rotate(Vec3::up, awayToTheRight <= awayToTheLeft ? step : -step, Space::Local);
 }
 
 namespace {

@@ -15,6 +15,12 @@ namespace Velmora {
 
 using namespace engine;
 
+namespace {
+/// The share of the icon's box that may come down over the health bar: the box is a line of text, taller than the
+/// mark in it, so its edge overlaps the bar before the mark does.
+constexpr float iconBoxOverBarShare = 0.25f;
+}  // namespace
+
 void characterStateIconSystem::onStart() {
     for (characterStateInfo& state : characterStateInfoList) {
         if (state.stateClip) state.stateClipAudioElement.clip = state.stateClip;
@@ -149,28 +155,67 @@ void characterStateIconSystem::turnIconToCamera() {
 void characterStateIconSystem::keepIconAboveHealthBar() {
     if (!currentIconAssigned || !currentIconTransform) return;
     putIconBack();
-    if (!healthBars || !currentIconTransform->object().isActiveInHierarchy()) return;
+    if (!currentIconTransform->object().isActiveInHierarchy()) return;
 
     // The bar is drawn on the screen over whatever stands behind it, so the icon is placed by the bar's pixels: the
     // same height in the world lies a few pixels from the bar far off and inside it up close.
-    for (const Ref<playerHealthBarManagementSystem>& player : healthBars->playerHealthBarManagementSystemList) {
-        if (!player || !player->mainCamera) continue;
-        const std::optional<Rect> bar = player->shownBarScreenRect(transform());
-        if (!bar) continue;
-        const Camera& camera = *player->mainCamera;
-        const Vec3 own = camera.worldToScreen(currentIconTransform->position());
-        if (own.z <= camera.nearClip) return;
-
-        // How far the icon reaches below its origin, in pixels at its depth.
-        float reachBelow = 0;
-        if (const Ref<WorldLabel> label = currentIconTransform->object().getComponent<WorldLabel>()) {
-            const float pixelsPerMetre = camera.pixelRect().height / (2 * camera.halfSizeAt(own.z).y);
-            reachBelow = std::max(0.0f, -label->rect().y) * currentIconTransform->worldScale().y * pixelsPerMetre;
+    if (healthBars) {
+        for (const Ref<playerHealthBarManagementSystem>& player : healthBars->playerHealthBarManagementSystemList) {
+            if (!player || !player->mainCamera) continue;
+            const std::optional<Rect> bar = player->shownBarScreenRect(transform());
+            if (!bar) continue;
+            placeIconByHealthBar(*player->mainCamera, *bar);
+            return;
         }
-        const float foot = bar->y + bar->height + iconPixelsAboveHealthBar;
-        currentIconTransform->setPosition(camera.screenToWorld({bar->center().x, foot + reachBelow, own.z}));
-        return;
     }
+    if (mainCameraTransform)
+        if (const Ref<Camera> camera = mainCameraTransform->getComponent<Camera>()) keepIconInsidePicture(*camera);
+}
+
+characterStateIconSystem::iconReach characterStateIconSystem::iconReachOnScreen(const Camera& camera,
+                                                                                float depth) const {
+    iconReach reach;
+    const Ref<WorldLabel> label = currentIconTransform->object().getComponent<WorldLabel>();
+    if (!label) return reach;
+    const float pixelsPerMetre = camera.pixelRect().height / (2 * camera.halfSizeAt(depth).y);
+    const float scale = currentIconTransform->worldScale().y * pixelsPerMetre;
+    const Rect drawn = label->rect();
+    reach.below = std::max(0.0f, -drawn.y) * scale;
+    reach.above = std::max(0.0f, drawn.y + drawn.height) * scale;
+    reach.left = std::max(0.0f, -drawn.x) * currentIconTransform->worldScale().x * pixelsPerMetre;
+    return reach;
+}
+
+void characterStateIconSystem::placeIconByHealthBar(const Camera& camera, const Rect& bar) {
+    const Vec3 own = camera.worldToScreen(currentIconTransform->position());
+    if (own.z <= camera.nearClip) return;
+
+    const iconReach reach = iconReachOnScreen(camera, own.z);
+    const Rect picture = camera.pixelRect();
+    const float pictureTop = picture.y + picture.height - iconPixelsInsidePicture;
+    Vec2 origin = {bar.center().x, bar.y + bar.height + iconPixelsAboveHealthBar + reach.below};
+    // A bar near the top of the picture, as over a guard close by while the camera looks up at him, leaves the icon
+    // too little room above it: it comes down inside the edge, and where that would put it over the bar it stands
+    // beside the bar's right end instead, rather than be cut off by the edge.
+    const float shortOfRoom = origin.y + reach.above - pictureTop;
+    if (shortOfRoom > iconPixelsAboveHealthBar + iconBoxOverBarShare * (reach.above + reach.below)) {
+        origin.x = bar.x + bar.width + iconPixelsAboveHealthBar + reach.left;
+        origin.y = bar.center().y + (reach.below - reach.above) / 2;
+    }
+    origin.y = std::min(origin.y, pictureTop - reach.above);
+    currentIconTransform->setPosition(camera.screenToWorld({origin.x, origin.y, own.z}));
+}
+
+void characterStateIconSystem::keepIconInsidePicture(const Camera& camera) {
+    const Vec3 own = camera.worldToScreen(currentIconTransform->position());
+    if (own.z <= camera.nearClip) return;
+    const Rect picture = camera.pixelRect();
+    // Only an icon over a character in the picture is brought in: one beside or below it stays with him.
+    if (own.x < picture.x || own.x > picture.x + picture.width || own.y < picture.y) return;
+
+    const float highest = picture.y + picture.height - iconPixelsInsidePicture - iconReachOnScreen(camera, own.z).above;
+    if (own.y <= highest) return;
+    currentIconTransform->setPosition(camera.screenToWorld({own.x, highest, own.z}));
 }
 
 }  // namespace Velmora

@@ -5,7 +5,9 @@
 
 namespace engine {
 class AudioSource;
-}
+class Camera;
+struct Rect;
+}  // namespace engine
 
 namespace Velmora {
 
@@ -44,6 +46,9 @@ public:
     /// Screen pixels between the top of the character's health bar, while it shows, and the foot of the icon above
     /// the character, which then stands over the bar instead of at its own height, where the bar would cover it.
     float iconPixelsAboveHealthBar = 6;
+    /// Screen pixels that the icon keeps inside the top edge of the picture, where it would be cut off over a
+    /// character close by. With no room above his health bar it stands beside the bar.
+    float iconPixelsInsidePicture = 6;
 
     /// Shows the named state and hides every other; the current name, or a name of no state, changes nothing.
     void setCharacterStateIcon(const std::string& stateName);
@@ -66,6 +71,15 @@ private:
     void turnIconToCamera();
     void makeIconCurrent(const characterStateInfo& state);
     void keepIconAboveHealthBar();
+    /// Pixels that the current icon reaches from its origin on the screen, at a depth.
+    struct iconReach {
+        float below = 0;
+        float above = 0;
+        float left = 0;
+    };
+    iconReach iconReachOnScreen(const engine::Camera& camera, float depth) const;
+    void placeIconByHealthBar(const engine::Camera& camera, const engine::Rect& bar);
+    void keepIconInsidePicture(const engine::Camera& camera);
     /// The icon goes back to its own place above the character.
     void putIconBack();
     static void setIconState(const Ref<SceneObject>& icon, bool& remembered, bool on);

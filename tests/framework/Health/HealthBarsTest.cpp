@@ -359,5 +359,44 @@ objects:
     EXPECT_TRUE(isNear(mark.localPosition(), {0, 2.1f, 0}));
 }
 
+TEST_F(HealthBarsTest, AStateIconOverAnOwnerCloseByStaysInsideThePicture) {
+    spawnFromText(R"(
+objects:
+  Guard:
+    characterStateIconSystem:
+      characterStateInfoList: [{Name: Surprised, stateIcon: Guard/Mark}]
+    children:
+      Mark: {active: false, position: [0, 2.25, 0], WorldLabel: {text: "!", fontSize: 0.6}}
+)");
+    const int id = registry.addNewTargetSlider(findObject("Guard"), barTemplate, {0, 2, 0}, 100, 0, "Guard",
+                                               Color::white, Color::red, true, false, false);
+    characterStateIconSystem& icons = *findComponent<characterStateIconSystem>();
+    icons.mainCameraTransform = Ref(eye.transform());
+    icons.setCharacterStateIcon("Surprised");
+    Transform& mark = findObject("Guard/Mark")->transform();
+    const Rect drawn = findComponent<WorldLabel>()->rect();
+    const float pictureTop = eye.pixelRect().y + eye.pixelRect().height;
+
+    // Close by, the bar stands so near the top of the picture that the icon above it would be cut off by the edge:
+    // it stands beside the bar instead, whole in the picture, and with its bar hidden it comes down inside the edge.
+    for (const float distance : {2.6f, 2.2f}) {
+        findObject("Guard")->transform().setPosition({0.5f, 0, distance - 10});
+        registry.setSliderVisibleState(id, true);
+        runFrames(2);
+        ASSERT_TRUE(shown(id)) << distance;
+        const Rect bar = projector.shownBarScreenRect(findObject("Guard")->transform()).value();
+        const float scale = mark.worldScale().y;
+        const Vec3 top = eye.worldToScreen(mark.position() + Vec3(0, (drawn.y + drawn.height) * scale, 0));
+        const Vec3 left = eye.worldToScreen(mark.position() + Vec3(drawn.x * scale, 0, 0));
+        EXPECT_LE(top.y, pictureTop - icons.iconPixelsInsidePicture + 0.5f) << distance;
+        EXPECT_GE(left.x, bar.x + bar.width) << distance;
+
+        registry.setSliderVisibleState(id, false);
+        runFrames(2);
+        const Vec3 alone = eye.worldToScreen(mark.position() + Vec3(0, (drawn.y + drawn.height) * scale, 0));
+        EXPECT_NEAR(alone.y, pictureTop - icons.iconPixelsInsidePicture, 0.5f) << distance;
+    }
+}
+
 }  // namespace
 }  // namespace Velmora
