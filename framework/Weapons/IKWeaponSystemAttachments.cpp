@@ -94,9 +94,10 @@ Routine IKWeaponSystem::editAttachmentMotion(bool state) {
             mesh.setLocalPose(slerp(mesh.localPosition(), Vec3::zero, t),
                               slerp(mesh.localRotation(), Quat::identity, t));
             timer += frameTime;
-            // As authored, the weapon transform (not the mesh) is tested for arrival.
-            const bool arrived = angle(weapon.localRotation(), Quat::identity) < poseAngleReached &&
-                                 weapon.localPosition().length() < poseDistanceReached;
+            // The mesh is what comes to rest: the weapon itself stays at the editing pose, away from its origin, so
+            // testing it would hold every opening and closing of the editor for the whole extra second.
+            const bool arrived = angle(mesh.localRotation(), Quat::identity) < poseAngleReached &&
+                                 mesh.localPosition().length() < poseDistanceReached;
             co_await nextFrame();
             if (arrived || timer > duration + poseExtraTime) break;
         }

@@ -208,6 +208,8 @@ std::string attachmentSystem(const weaponBlueprint& weapon) {
   IKWeaponManager: .
   mainAudioSource: ./Body
   showCurrentAttachmentHoverInfo: true
+  # The view glides to the weapon in about half a second; the menu waits until it has come.
+  thirdPersonCameraMovementSpeed: 2.5
   attachmentInfoList:
 )";
     for (const attachmentPlaceBlueprint& place : weapon.attachmentPlaces) {

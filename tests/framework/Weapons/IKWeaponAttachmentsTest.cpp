@@ -53,10 +53,11 @@ TEST_F(IKWeaponAttachmentsTest, OpeningTheEditorInFirstPersonPosesTheWeaponAndMo
     EXPECT_NEAR(angle(first.leftHandMesh->transform().localRotation(), Quat::euler(0, 0, 30)), 0, 0.01f)
         << "A first-person hand keeps its rotation.";
 
-    // Already at the editing pose, the weapon still brings its mesh back and ends in time.
+    // Already at the editing pose, the weapon still brings its mesh back, and ends as soon as the mesh is home rather
+    // than after the extra second.
     mesh().setLocalPosition({0, 0.02f, 0});
     rifle->enableOrDisableEditAttachment(true);
-    ASSERT_TRUE(runUntil([&] { return !rifle->isWeaponMoving(); }, 3s));
+    ASSERT_TRUE(runUntil([&] { return !rifle->isWeaponMoving(); }, 0.3s));
     EXPECT_TRUE(isNear(mesh().localPosition(), Vec3::zero));
 
     rifle->enableOrDisableEditAttachment(false);
