@@ -259,6 +259,27 @@ TEST_F(GrenadeTest, AGrenadeThatRollsOutOrOverTheRimOfABoxIsForeseenToComeToRest
     destroyNow(shelf);
 }
 
+TEST_F(GrenadeTest, AThrowOnOpenGroundIsForeseenToComeToRestWhereItDoes) {
+    enterRange();
+    const Ref<SceneObject> thrown = loadTemplate("game/projectiles/grenade.yaml");
+    const Collider& shape = *thrown->getComponent<Collider>();
+    // From the hand, far and near, lobbed high, flung flat and thrown down at the ground: it comes down, hops off the
+    // ground and rolls out with its spin braked, and the ring lies where it stops.
+    const Vec3 hand{0, 1.5f, 0};
+    for (const Vec3 velocity :
+         {Vec3{0, 7, 10}, Vec3{0, 7, 3}, Vec3{0, 9, 4}, Vec3{0, 4, 9}, Vec3{0, 0, 8}, Vec3{0, -3, 9}}) {
+        const Vec3 foreseen = PlayerGrenadeProjectile::CalculateLandingPosition(hand, velocity, shape);
+        PlayerGrenade& grenade = ready(hand);
+        grenade.Throw(velocity);
+        run(std::chrono::seconds(4));
+        const Vec3 rest = grenade.transform().position() - Vec3{0, 0.1f, 0};
+        EXPECT_LT(distance(foreseen, rest), 0.2f)
+            << testing::PrintToString(velocity) << ": foreseen " << testing::PrintToString(foreseen) << ", rests at "
+            << testing::PrintToString(rest);
+        pool().Release(grenade.object());
+    }
+}
+
 TEST_F(GrenadeTest, AChickenExplodesAfterItsFuseUnlessItIsDestroyed) {
     enterRange(targets);
     ChickenGrenade& doomed = releaseChicken({0, 0, 20});
