@@ -24,6 +24,9 @@ namespace {
 constexpr float viewerMiddleHeight = 1.2f;
 /// Metres beyond a close foe's feet within which the parts of its body lie: the big mutant's height, and some.
 constexpr float closeBodyHeight = 3.5f;
+/// Degrees off the view's line, at most, of the middle of a part that the line passes over: beside the crosshair in
+/// the picture. One right by the camera, at its feet, passes under the line out of the bottom of the picture.
+constexpr float overCloseFoeSpread = 15;
 
 /// Whether the view passes right through `hit`'s collider and out of it again before it comes level with the viewer,
 /// `level` metres along: a post or a pillar between the camera and his back, which the camera looks through. A body
@@ -96,6 +99,7 @@ std::optional<RayHit> overCloseFoe(Ref<Transform> viewer, const Ray& view, float
         const Ref<ZombieBehaviour> foe = ZombieBehaviour::GetZombieBehaviourRagdoll(part->transform());
         if (shielded.contains(foe.get())) continue;
         if (gap > margin || passes.y < box.min().y || passes.y > crowns[foe.get()] + margin) continue;
+        if (angle(view.direction, toMiddle) > overCloseFoeSpread) continue;
         if (gap >= bestGap || !isClearTo(viewer, view, *part, layers)) continue;
         bestGap = gap;
         RayHit hit;

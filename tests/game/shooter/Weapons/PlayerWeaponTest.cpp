@@ -280,3 +280,26 @@ TEST_F(PlayerWeaponTest, AShotFromTheLineOfSightAtACloseFoeBesideTheCrosshairGoe
     run(0.2s);
     EXPECT_LT(npc.Hp(), 100);
 }
+
+TEST_F(PlayerWeaponTest, AFoeByTheCameraBelowThePictureDoesNotTakeTheShotAtTheGroundAhead) {
+    object("Pivot").transform().setLocalRotation({});
+    runFrames(2);
+    // A zombie between the camera and him, a step off the crosshair's line, right by the camera: the line passes
+    // over its outstretched arm, seen from above, as it does over the arm of one that claws at him under the
+    // crosshair, but far above it, where the arm lies below the bottom of the picture.
+    const Ray view = Camera::main()->viewportRay({0.5f, 0.5f});
+    for (const float along : {0.5f, 1.0f}) {
+        SCOPED_TRACE(along);
+        SceneObject& foe = spawn("{from: game/npcs/hordeZombie.yaml}");
+        const Vec3 byTheCamera = view.at(along);
+        foe.transform().setPosition({byTheCamera.x + 0.45f, 0, byTheCamera.z});
+        foe.transform().setRotation(Quat::lookRotation(Vec3::forward));
+        runFrames(2);
+        ASSERT_LT(distance(foe.transform().position(), player().transform().position()), 3.3f);
+        const Ref<SceneObject> aimed = weapon().AimedAt();
+        ASSERT_TRUE(aimed);
+        EXPECT_FALSE(aimed->transform().isWithin(foe.transform())) << aimed->path();
+        destroy(Ref<SceneNode>(&foe));
+        runFrames(2);
+    }
+}
