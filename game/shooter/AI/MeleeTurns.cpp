@@ -1012,13 +1012,23 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
         record.place = goal;
         return std::nullopt;
     }
+    // Its way round by the shorter side, once a step that way fell across a wall from him, stays barred while it
+    // is out of sight and that way is still the shorter: judged anew each look, the step moves on as it walks, in and
+    // out of the wall's shadow, and the waiting place sends it back the other way between the two.
+    const float way = dot(cross(from, goal), Vec3::up) > 0 ? 1.f : -1.f;
+    if (isSeen(record) || record.wayBarred != way) record.wayBarred = 0;
+    if (record.wayBarred != 0) return std::nullopt;
     const auto [bearing, stepRadius] =
         clearStepRound(record, attacker, from, goal, level(rotateTowards(from, goal, roundStep * degreesToRadians, 0)),
                        radius + record.beyond);
     // Not onto the floor inside a shop whose doorway it stands in, across the front wall from him: from there it
     // comes no further round, and it would shuffle in the doorway at his side.
     const std::optional<Vec3> step = groundNear(centre + bearing * stepRadius, roomAround);
-    return step && isWithinReachFrom(*step, engine::infinity) ? step : std::nullopt;
+    if (step && !isWithinReachFrom(*step, engine::infinity)) {
+        if (!isSeen(record)) record.wayBarred = way;
+        return std::nullopt;
+    }
+    return step;
 }
 
 std::pair<Vec3, float> MeleeTurns::clearStepRound(const Attacker& record, ZombieBehaviour& attacker, Vec3 from,

@@ -272,6 +272,9 @@ private:
         /// seconds when that was last looked for; unset until it has been.
         bool wayLeadsToHim = false;
         std::optional<float> wayLookedForAt;
+        /// The way round him, 1 or -1 as it turns about him seen from above, by which its step to a closer place fell
+        /// across a wall from him while it was out of sight; 0 while none has, or once it is seen.
+        float wayBarred = 0;
     };
 
     /// Where the waiting place `slot` lies, for bodies that keep `room` about them, with the front row `frontRow`
