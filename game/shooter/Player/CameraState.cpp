@@ -8,6 +8,7 @@
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/MeshRenderer.h"
 #include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Vehicles/VehicleBody.h"
@@ -89,6 +90,9 @@ constexpr float solidBlockStep = 0.1f;
 /// containers is a little larger than they are.
 constexpr float drawnFaceMargin = 0.15f;
 
+/// Metres round the box of a solid's meshes within which a ray that meets the solid meets what is drawn of it.
+constexpr float drawnHitMargin = 0.1f;
+
 /// Metres that the way out keeps off a wall that it has met. A ball that touches a wall where it starts does not meet
 /// it, so that the way on from there, back from the shoulder, would pass into a wall that slants across it.
 constexpr float wallSkin = 0.02f;
@@ -154,8 +158,8 @@ constexpr float deathButtonsRight = 0.78f;
 constexpr float deathButtonsTop = 0.34f;
 constexpr float deathViewKillerBottom = 0.3f;
 /// Across the picture, at the height of the death screen's words, the points through which the camera has to see at
-/// least this share of the way to the body: from over a shop's doorway, the awning and the front over the door would
-/// fill the top of the picture with their stripes.
+/// least this share of the way to the body past all that is drawn there: from over a shop's doorway, the awning and the
+/// front over the door would fill the top of the picture with their stripes.
 constexpr float overheadHeight = 0.8f;
 constexpr float overheadAcross[] = {0.15f, 0.3f, 0.5f, 0.7f, 0.85f};
 constexpr float overheadShare = 0.75f;
@@ -295,8 +299,18 @@ DrawnKiller drawnKillerIn(const Bounds& drawn, Vec3 eye, float bodyDepth, Vec2 b
         const bool overBody =
             acrossShared > 0 && upShared > 0 &&
             acrossShared * upShared >= killerCoverShare * (bodyHigh.x - bodyLow.x) * (bodyHigh.y - bodyLow.y);
-        const float share = (std::clamp(right, 0.f, 1.f) - std::clamp(left, 0.f, 1.f)) *
-                            (std::clamp(top, 0.f, 1.f) - std::clamp(bottom, 0.f, 1.f));
+        // How much of the picture he fills is weighed as the camera weighs it when it thins him: by the picture of his
+        // whole box, its corners too, which from near stand well out past his outline.
+        Vec2 boxLow = Vec2::one, boxHigh = Vec2::zero;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 sign((corner & 1) ? 1.f : -1.f, (corner & 2) ? 1.f : -1.f, (corner & 4) ? 1.f : -1.f);
+            const std::optional<Vec3> seen = at(drawn.center + drawn.extents * sign);
+            if (!seen) return DrawnKiller::SeeThrough;
+            boxLow = {std::min(boxLow.x, seen->x), std::min(boxLow.y, seen->y)};
+            boxHigh = {std::max(boxHigh.x, seen->x), std::max(boxHigh.y, seen->y)};
+        }
+        const float share = std::max(std::clamp(boxHigh.x, 0.f, 1.f) - std::clamp(boxLow.x, 0.f, 1.f), 0.f) *
+                            std::max(std::clamp(boxHigh.y, 0.f, 1.f) - std::clamp(boxLow.y, 0.f, 1.f), 0.f);
         const bool fills = distance(drawn.closestPoint(eye), eye) < killerFillReach && share > killerFillShare;
         if (overBody || fills) return DrawnKiller::SeeThrough;
     }
@@ -973,17 +987,22 @@ NoMovementState::Body NoMovementState::fallingBody() const {
     return body;
 }
 
-bool NoMovementState::seesFrom(Vec3 eye, Vec3 point, float against) const {
+bool NoMovementState::seesFrom(Vec3 eye, Vec3 point, float against, bool drawnOnly) const {
     const Ref<Transform> player = brackwaterCamera->target;
+    const float length = distance(eye, point);
     // The player's own body, and a car that he fell in, do not hide him.
     const auto hides = [&](const RayHit& hit) {
         if (hit.transform()->isWithin(player)) return false;
         const Ref<VehicleBody> car = hit.collider->getComponentInParent<VehicleBody>();
-        return !car || !player->isWithin(&car->transform());
+        if (car && player->isWithin(&car->transform())) return false;
+        // Where it meets the solid, the solid is drawn: within the box of one of its meshes. A solid with nothing
+        // drawn of it at all still hides what lies behind it.
+        const SceneObject& thing = hit.collider->object();
+        if (!drawnOnly || thing.transform().getComponentsInChildren<MeshRenderer>().empty()) return true;
+        return Quillmark::isWithinDrawn(thing, hit.point, drawnHitMargin);
     };
-    const std::optional<RayHit> hit =
-        Physics::castRay(eye, point - eye, distance(eye, point), brackwaterCamera->playerCameraSettings.wallLayers,
-                         Triggers::Ignore, hides);
+    const std::optional<RayHit> hit = Physics::castRay(
+        eye, point - eye, length, brackwaterCamera->playerCameraSettings.wallLayers, Triggers::Ignore, hides);
     return !hit || distance(hit->point, point) <= against;
 }
 
@@ -1137,7 +1156,7 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         const float depth = distance(view.position, body);
         for (const float across : overheadAcross) {
             const Vec3 way((across - 0.5f) * 2 * tanHalf * camera.aspect(), (overheadHeight - 0.5f) * 2 * tanHalf, 1);
-            if (!seesFrom(view.position, view.position + view.rotation * way * (depth * overheadShare), 0))
+            if (!seesFrom(view.position, view.position + view.rotation * way * (depth * overheadShare), 0, true))
                 return false;
         }
         // Nothing stands between it and any part of the body, nor in the middle of the picture round it.

@@ -195,8 +195,9 @@ private:
     std::optional<View> framingOf(const Body& fallen, const Search& search, bool clearOfButtons = false,
                                   bool clearOfTitle = false, bool roomByLook = true, bool standBack = false,
                                   std::optional<View>* cut = nullptr) const;
-    /// Nothing stands between `eye` and `point`, unless within `against` metres of the point.
-    bool seesFrom(Vec3 eye, Vec3 point, float against = 0) const;
+    /// Nothing stands between `eye` and `point`, unless within `against` metres of the point; with `drawnOnly`, nothing
+    /// that is drawn there: a gate's collider reaches far up over its doors, and the air above them hides nothing.
+    bool seesFrom(Vec3 eye, Vec3 point, float against = 0, bool drawnOnly = false) const;
 
     float diedAt = 0;
     bool framed = false;
