@@ -270,6 +270,8 @@ constexpr float slopeLeast = 5;
 constexpr float slopeMost = 45;
 /// Metres over a slope within which a point stands over it, level with its rise rather than high above it.
 constexpr float overSlopeReach = 1.5f;
+/// Degrees from the way up a slope within which a face of it turns the same way: its high end, not one of its sides.
+constexpr float highEndFacing = 45;
 
 /// Whether `solid`, a slope taller than a low thing, hides the player's legs from `eye` and not his chest: the edge of
 /// a ramp or of a flight of stairs that he stands beyond, or beside, which the camera looks past at him and which
@@ -280,6 +282,46 @@ bool isSlopeAcrossLegs(const Collider& solid, Vec3 eye, Vec3 chest, float feet) 
     if (isOverSlope(solid, eye, chest, 0)) return true;
     const auto isIt = [&](const RayHit& hit) { return hit.collider.get() == &solid; };
     return !Physics::castRay(eye, chest - eye, distance(eye, chest), LayerMask::all, Triggers::Ignore, isIt);
+}
+
+/// Metres between the places down a slope where it is sought again, and the most above the foot of the piece that the
+/// last of them may lie.
+constexpr float footStep = 0.5f;
+constexpr float footReach = 0.5f;
+
+/// Whether the sloping face of `solid` that `face` lies on runs on down to the foot of the piece, as a ramp's or a car
+/// jump's does, rather than ending high over the ground, as a roof's does at its eaves.
+bool runsToTheFoot(const Collider& solid, const RayHit& face) {
+    const Vec3 downhill = face.normal.withY(0);
+    if (downhill == Vec3::zero) return false;
+    const Vec3 way = downhill.normalized();
+    const Bounds box = solid.bounds();
+    const float high = box.max().y + 1;
+    const float across = Vec2(box.extents.x, box.extents.z).length() * 2;
+    float lowest = face.point.y;
+    for (float along = footStep; along <= across; along += footStep) {
+        const Vec3 at = face.point + way * along;
+        const std::optional<RayHit> down = solid.castRay({at.withY(high), Vec3::down}, high - box.min().y);
+        if (!down || down->point.y >= lowest) break;
+        lowest = down->point.y;
+    }
+    return lowest <= box.min().y + footReach;
+}
+
+/// Metres above its foot at which the side of a slope is sought: low, where the side runs nearly its whole length.
+constexpr float slopeSideProbe = 0.1f;
+
+/// Whether `eye` stands beside an upright side of `solid`, a ramp, a flight of stairs or a car jump, and lower than its
+/// top: there the side is a blank wall along the view, not the slope that the camera looks along or over.
+bool isBesideSlopeSide(const Collider& solid, Vec3 eye) {
+    const Bounds box = solid.bounds();
+    if (eye.y >= box.max().y || !isUnderSlope(solid, box.center)) return false;
+    const Vec3 probe = eye.withY(box.min().y + slopeSideProbe);
+    // A side that runs down to the ground beside the camera, level with the probe: not an awning's edge overhead.
+    const Vec3 toIt = solid.closestPoint(probe) - probe;
+    if (toIt.length() <= 1e-4f || std::abs(toIt.y) >= slopeSideProbe) return false;
+    const std::optional<RayHit> side = solid.castRay({probe, toIt.normalized()}, toIt.length() + slopeSideProbe);
+    return side && std::abs(side->normal.y) < std::sin(slopeLeast * degreesToRadians);
 }
 
 /// The renderers of a piece: its own, or, where its collider sits on a part of it, those of the piece that it is a
@@ -343,9 +385,27 @@ bool isOverSlope(const Collider& solid, Vec3 point, Vec3 towards, float room) {
     if (!below) return false;
     const float tilt = std::acos(clamp(dot(below->normal, Vec3::up), -1.0f, 1.0f)) * radiansToDegrees;
     if (tilt < slopeLeast || tilt > slopeMost) return false;
-    // A level line from the point towards him passes over the slope all the way.
+    // A level line from the point towards him passes over the slope all the way, or into the slope, where it rises on
+    // the way, and out of its side, whose edge the camera looks past: not out of its high end, which stands between
+    // them as a wall.
     const Vec3 level = (towards - point).withY(0);
-    return level == Vec3::zero || !solid.castRay({point, level.normalized()}, level.length());
+    if (level == Vec3::zero) return true;
+    const Vec3 way = level.normalized();
+    if (!solid.castRay({point, way}, level.length())) return true;
+    const std::optional<RayHit> out = solid.castRay({point + level, -way}, level.length());
+    if (!out) return false;
+    const Vec3 uphill = -below->normal.withY(0).normalized();
+    return dot(out->normal.withY(0).normalized(), uphill) < std::cos(highEndFacing * degreesToRadians);
+}
+
+bool isUnderSlope(const Collider& solid, Vec3 point) {
+    if (!isSlopePiece(solid)) return false;
+    const float top = solid.bounds().max().y;
+    if (point.y >= top) return false;
+    const std::optional<RayHit> above = solid.castRay({point.withY(top + 1), Vec3::down}, top + 1 - point.y);
+    if (!above) return false;
+    const float tilt = std::acos(clamp(dot(above->normal, Vec3::up), -1.0f, 1.0f)) * radiansToDegrees;
+    return tilt >= slopeLeast && tilt <= slopeMost && runsToTheFoot(solid, *above);
 }
 
 bool isStoutScenery(const Collider& collider) {
@@ -995,11 +1055,18 @@ void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float p
         // A barrel or a crate right before the camera, lower than a pier, fills a lower corner of the picture as one
         // does: it is weighed the same way. Not a slab of the ground under the camera, which barely stands over it.
         const bool low = !stall && !pier && isLowScenery(*near, feet) && box.max().y >= feet + lowStands;
+        // So is the side of a car jump or a ramp that the camera passes along, lower than its top.
+        const bool slopeSide = !stall && !pier && !low && isBesideSlopeSide(*near, eye);
         // A pier stands nearer than he does; a stall, as long as a car, need only reach nearer, as a sign does: beside
-        // him, its awning hangs over the top of the picture from the camera's side to beyond him.
+        // him, its awning hangs over the top of the picture from the camera's side to beyond him. So need a slope's
+        // side, which runs on from beside the camera to beyond him.
         const bool nearer = pier || low ? camera.worldToViewport(box.center).z < playerDepth
-                                        : stall && nearestDepth(camera, box) < playerDepth;
+                                        : (stall || slopeSide) && nearestDepth(camera, box) < playerDepth;
         if (!nearer || visibleViewShare(camera, box) <= (low ? lowBesideShare : besideShare)) continue;
+        if (slopeSide) {
+            addRenderersOfPiece(*near, inTheWay);
+            continue;
+        }
         addRenderersBelow(*near, inTheWay);
         // A lamp post or a pier so near that it runs from the bottom of the picture to its top goes out whole: a ghost
         // of it would be a band down the screen.

@@ -25,12 +25,17 @@ bool isSlenderScenery(const engine::Collider& collider);
 bool isSlopePiece(const engine::Collider& collider);
 
 /// Whether `point` stands over the slope of `solid`, such a piece, clear of it by `room` metres and not far above it:
-/// over a face that rises at a ramp's angle, and with the slope no higher than `point` on the way from there to
-/// `towards`, as the camera beside the high middle of a car jump stands, where the slope rises as high as the lens. The
-/// slope's edge between there and the player is seen through, whatever of him it hides, and the camera need not come
-/// in past it onto his head. Not where the high end of a flight of stairs rises over the lens on the way to him: that
-/// is a wall between them.
+/// over a face that rises at a ramp's angle, and with the slope on the way from there to `towards` no higher than
+/// `point`, or rising over it only to end at one of its sides, as the camera beside the high middle of a car jump
+/// stands, where the slope rises as high as the lens. The slope's edge between there and the player is seen through,
+/// whatever of him it hides, and the camera need not come in past it onto his head. Not where the high end of a flight
+/// of stairs rises over the lens on the way to him: that is a wall between them.
 bool isOverSlope(const engine::Collider& solid, Vec3 point, Vec3 towards, float room);
+
+/// Whether `point` lies below the slope of `solid`, such a piece, inside it or under it, where the slope runs down to
+/// the foot of the piece as a ramp's or a car jump's does, not a roof that ends at its eaves: a piece that walls
+/// nothing off, so that the camera standing in it may look out of it through any of its faces.
+bool isUnderSlope(const engine::Collider& solid, Vec3 point);
 
 /// Whether a solid is a pier or a pillar: narrow, and taller than a person, such as the pier of a gateway, which makes
 /// way when it stands beside the camera and fills much of its view.
@@ -90,7 +95,8 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// So are the low things, a crate or a barrel, between it and his legs, or right beside the camera, nearer than he
 /// stands, where they fill a lower corner of the view,
 /// the pieces of a railing where it crosses them, and a ramp or a flight of stairs whose edge crosses them below his
-/// hips, or higher where the camera stands over its slope (`isOverSlope`); so are the stout
+/// hips, or higher where the camera stands over its slope (`isOverSlope`), and the upright side of one that the camera
+/// stands beside, reaching nearer than the player and filling much of the view; so are the stout
 /// ones, a gateway's pier or a pillar, that stand right beside the camera, nearer than the player, and fill much of its
 /// view (one of them, or a lamp post, that runs there from the bottom of the picture to its top goes out whole), or
 /// just past the player on the line through the crosshair, though one there that his shots would meet is

@@ -671,7 +671,9 @@ std::optional<float> CameraFollowState::standInSolidBlock(Vec3 shoulder, Vec3 ba
     const Vec3 head = brackwaterCamera->pivot->position();
     const Vec3 ahead = brackwaterCamera->pivot->forward().withY(0).normalized();
     const std::optional<RayHit> entry = block->castRay({shoulder, way}, length);
-    if (!entry || dot(entry->normal.withY(0).normalized(), ahead) < std::cos(solidBlockFacing * degreesToRadians))
+    // A car jump walls nothing off: in it the camera may look out of it through its side or its slope.
+    if (!entry || (dot(entry->normal.withY(0).normalized(), ahead) < std::cos(solidBlockFacing * degreesToRadians) &&
+                   !isUnderSlope(*block, shoulder + way * *farthest)))
         return std::nullopt;
     // What is drawn of it closes the way to him within its face, seen from each side of the lens: a gap between two
     // containers of a row lies inside the box round them, and the camera there would look out between their ends.
