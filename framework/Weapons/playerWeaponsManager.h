@@ -144,6 +144,8 @@ public:
     bool settingSingleWeaponFromNumberKeys = false;
     std::string singleWeaponNameToChangeFromNumberkeys;
     bool fingerPressingTouchPanel = false;  ///< A finger is on the panel that takes swipes.
+    int swipeFinger = -1;  ///< The finger that landed on that panel, which alone makes the swipe; -1 when unknown.
+    bool swipeReadThisFrame = false;  ///< The touches were read for a swipe in this frame's update.
     bool changeToWeaponWithoutDoubleSelectionActive = false;  ///< One press selects and draws, for one call.
     bool usingQuickDrawWeapon = false;
 

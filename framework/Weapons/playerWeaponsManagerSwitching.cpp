@@ -314,8 +314,4 @@ void playerWeaponsManager::checkShowWeaponSlotsParentWhenWeaponSelected(int weap
         playerInventoryManager->showWeaponSlotsParentWhenWeaponSelected(weaponSlotIndex);
 }
 
-void playerWeaponsManager::setTouchingMenuPanelState(bool state) {
-    fingerPressingTouchPanel = state;
-}
-
 }  // namespace Velmora

@@ -36,13 +36,22 @@ void playerWeaponsManager::onUpdate() {
     canMove = !playerIsDead && playerManager->canPlayerMove();
     playerOnGround = playerManager->isPlayerOnGround();
 
+    swipeReadThisFrame = false;
+    bool keyUsed = false;
     if (!weaponsModeActive) {
         if (anyWeaponAvailable && !initialWeaponChecked) checkInitialWeapon();
         initialWeaponChecked = true;
     } else if (canMove) {
-        if (updateWeaponsMode()) return;
-        initialWeaponChecked = true;
+        keyUsed = updateWeaponsMode();
+        if (!keyUsed) initialWeaponChecked = true;
     }
+    // A press on the weapon's panel counts only while a swipe can be read. Kept from a frame with no weapon drawn,
+    // it started a swipe at the next finger to land once one was, and a drag on the look pad changed the weapon.
+    if (!swipeReadThisFrame) {
+        fingerPressingTouchPanel = false;
+        touching = false;
+    }
+    if (keyUsed) return;
     if (changingWeapon) runSwitchStep();
 }
 
@@ -79,10 +88,25 @@ bool playerWeaponsManager::updateWeaponsMode() {
     return false;
 }
 
+void playerWeaponsManager::setTouchingMenuPanelState(bool state) {
+    fingerPressingTouchPanel = state;
+    if (!state || touching) return;
+    // The finger that has just landed is the one on the panel: another one, as the thumb on the move stick, neither
+    // starts the swipe nor ends it.
+    swipeFinger = -1;
+    for (const Touch& touch : touchJoystick::currentTouches(touchPlatform))
+        if (touch.phase == TouchPhase::Began) {
+            swipeFinger = touch.finger;
+            break;
+        }
+}
+
 void playerWeaponsManager::readSwipe() {
+    swipeReadThisFrame = true;
     const List<Touch> touches = touchJoystick::currentTouches(touchPlatform);
     for (int i = 0; i < touches.count(); ++i) {
         currentTouch = touches[i];
+        if (swipeFinger >= 0 && (fingerPressingTouchPanel || touching) && currentTouch.finger != swipeFinger) continue;
         if (fingerPressingTouchPanel && !touching) {
             swipeStartPos = Vec3(currentTouch.position.x, currentTouch.position.y, 0);
             touching = true;
