@@ -319,6 +319,9 @@ private:
     /// Moves the prompt, placed in screen pixels, a little off the places that the floating labels keep off, such as
     /// the player's own figure, where it would stand on his head.
     void keepOffFigure(Transform& prompt) const;
+    /// While the use button is held on a device that went out of view, keeps the prompt inside the edge of the screen
+    /// on the device's side, so that the bar still shows how far the hold has come. False where it cannot.
+    bool pinHoldPromptToEdge(Vec3 point);
     Vec3 iconPointOf(const deviceInfo& entry) const;
     Routine showMessageFor(float waitTime);
     bool isDeviceTagged(const SceneObject& device) const;

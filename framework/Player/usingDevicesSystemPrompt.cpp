@@ -260,6 +260,7 @@ void usingDevicesSystem::placePrompt(deviceInfo& entry) {
 
     Vec3 placed;
     if (!screenPointOf(iconPointOf(entry), placed)) {
+        if (pinHoldPromptToEdge(iconPointOf(entry))) return enableOrDisableIconButton(true);
         if (showInteractionPanelIfObjectNotOnScreen)
             moveTo(originalDeviceIconPosition);
         else
@@ -277,6 +278,28 @@ void usingDevicesSystem::placePrompt(deviceInfo& entry) {
         if (!usingScreenSpaceCamera) keepOffFigure(*iconButtonRectTransform);
     }
     enableOrDisableIconButton(true);
+}
+
+bool usingDevicesSystem::pinHoldPromptToEdge(Vec3 point) {
+    if (!holdingInteractionButtonActive || currentDeviceToUseHoldInteraction != objectToUse) return false;
+    if (!mainCamera || !iconButtonRectTransform || usingScreenSpaceCamera) return false;
+    // Clear of the edge by the prompt's half size and a little more.
+    constexpr float edgeMargin = 12;
+    const Vec2 size = VLM_Utils::getScreenResolution();
+    const Vec2 centre = size / 2;
+    const Vec3 screen = mainCamera->worldToScreen(point);
+    // A point behind the camera projects mirrored through the centre; its side is the other one.
+    Vec2 towards = screen.xy() - centre;
+    if (screen.z < 0) towards = -towards;
+    if (towards == Vec2::zero) towards = {1, 0};
+    const Vec2 half = Widget::of(*iconButtonRectTransform).rect().size() / 2 + Vec2(edgeMargin, edgeMargin);
+    const Vec2 reach{std::max(centre.x - half.x, 0.0f), std::max(centre.y - half.y, 0.0f)};
+    // Along the way to the device, as far as the screen goes.
+    const float scale = std::min(towards.x != 0 ? reach.x / std::abs(towards.x) : infinity,
+                                 towards.y != 0 ? reach.y / std::abs(towards.y) : infinity);
+    const Vec2 pinned = centre + towards * std::min(scale, 1.0f);
+    iconButtonRectTransform->setPosition({pinned.x, pinned.y, 0});
+    return true;
 }
 
 void usingDevicesSystem::keepOffFigure(Transform& prompt) const {

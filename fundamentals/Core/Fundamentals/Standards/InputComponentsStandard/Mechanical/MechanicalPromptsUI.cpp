@@ -16,9 +16,16 @@ namespace Fundamentals {
 
 namespace {
 
+/// A device's input as a player calls it: the engine's pointer axes are simply the mouse; keys keep their names.
+std::string readable(const std::string& name) {
+    if (name == "Mouse X" || name == "Mouse Y") return "mouse";
+    return name;
+}
+
 /// "A/D" for two names, "E" for one given twice.
 std::string pair(const std::string& negative, const std::string& positive) {
-    return negative == positive ? positive : negative + "/" + positive;
+    const std::string shownNegative = readable(negative), shownPositive = readable(positive);
+    return shownNegative == shownPositive ? shownPositive : shownNegative + "/" + shownPositive;
 }
 
 /// What one device adds to its input's line; only the exact classes of the mechanical devices print anything.
@@ -38,8 +45,10 @@ std::string promptOf(const InputComponentController& device) {
         for (const std::string* name : {&direction.HorizontalNegativeName, &direction.HorizontalPositiveName,
                                         &direction.VerticalNegativeName, &direction.VerticalPositiveName})
             if (name->empty()) return "";
-        return " " + pair(direction.HorizontalNegativeName, direction.HorizontalPositiveName) + "/" +
-               pair(direction.VerticalNegativeName, direction.VerticalPositiveName);
+        const std::string horizontal = pair(direction.HorizontalNegativeName, direction.HorizontalPositiveName);
+        const std::string vertical = pair(direction.VerticalNegativeName, direction.VerticalPositiveName);
+        // Both ways on one device, as the mouse's two axes are, read as that device once: "Look = mouse".
+        return " " + (horizontal == vertical ? horizontal : horizontal + "/" + vertical);
     }
     return "";
 }

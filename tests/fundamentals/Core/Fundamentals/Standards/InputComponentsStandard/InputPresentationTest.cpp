@@ -55,7 +55,7 @@ TEST_F(InputPresentationTest, TheLayoutStartsOnTheScreenAndPromptsTheKeysOnceThe
         runFrames();
     }
     EXPECT_EQ(heard, (List<std::string>{"screen", "screen", "keys"}));
-    EXPECT_EQ(prompts(), "Jump = Space\nMovement = A/D/S/W\nThrottle = Q/E\nViewDelta = Mouse X/Mouse Y\n");
+    EXPECT_EQ(prompts(), "Jump = Space\nMovement = A/D/S/W\nThrottle = Q/E\nViewDelta = mouse\n");
     layout->OnGamepadInput();
     EXPECT_EQ(prompts(), "Jump =\nMovement =\nThrottle =\nViewDelta =\n");
 }
