@@ -1,7 +1,10 @@
 #include "framework/CombatSystem/matchPlayerToTargetSystem.h"
 
 #include <cmath>
+#include <optional>
 
+#include "engine/Physics/RayHit.h"
+#include "engine/Physics/Rigidbody.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Camera/playerCamera.h"
@@ -21,6 +24,17 @@ constexpr float noInput = 1e-10f;  ///< Below this squared length the movement s
 constexpr float turnDone = 0.2f;  ///< Degrees left at which a turn has arrived.
 constexpr float slideDone = 0.01f;  ///< Metres left at which a slide has arrived.
 constexpr float overtime = 1;  ///< Seconds past its duration after which a slide gives up.
+constexpr float contactGap = 0.01f;  ///< Metres kept between a sliding body and what it meets.
+
+/// How far along `move` a body can go before it meets something solid, as a share of the move: 1 when nothing is in
+/// the way, so that a slide stops against another body or a wall instead of carrying it into them.
+float clearShare(const Rigidbody* body, Vec3 move) {
+    const float length = move.length();
+    if (!body || length <= 0) return 1;
+    const std::optional<RayHit> hit = body->sweep(move, length + contactGap);
+    if (!hit) return 1;
+    return std::clamp((hit->distance - contactGap) / length, 0.0f, 1.0f);
+}
 
 bool within(float value, float low, float high) {
     return low < value && value < high;
@@ -146,19 +160,30 @@ Routine matchPlayerToTargetSystem::slideToTarget(Ref<Transform> target, float cu
                                     within(distance, minDistanceToMatchRotation, maxDistanceToMatchRotation) &&
                                     turnInRange;
 
+    // The character's own body, swept along each step of the slide, keeps it out of what stands in the way.
+    const Rigidbody* body = mainPlayerController ? mainPlayerController->getRigidbody().get() : nullptr;
     float progress = 0;
     float elapsed = 0;
     while (true) {
         const float frameTime = Time::delta();
         progress += glideStep(frameTime, duration);
         const float share = std::clamp(progress, 0.0f, 1.0f);
-        if (slides) player.setPosition(player.position() + (goal - player.position()) * share);
+        bool blocked = false;
+        if (slides) {
+            const Vec3 step = (goal - player.position()) * share;
+            const float clear = clearShare(body, step);
+            blocked = clear < 1;
+            player.setPosition(player.position() + step * clear);
+        }
         if (turns) player.setRotation(slerp(player.rotation(), goalRotation, share));
         elapsed += frameTime;
         // Each motion that runs has to arrive; one that does not run is done from the start.
         const bool arrived = (!slides || (goal - player.position()).length() < slideDone) &&
                              (!turns || angleBetween(player.rotation(), goalRotation) < turnDone);
-        const bool done = arrived || elapsed > duration + overtime || (!slides && !turns);
+        // A slide held up by something in the way goes no farther; the turn still finishes.
+        const bool done = arrived ||
+                          (blocked && (!turns || angleBetween(player.rotation(), goalRotation) < turnDone)) ||
+                          elapsed > duration + overtime || (!slides && !turns);
         co_await nextFrame();
         if (done) break;
     }
