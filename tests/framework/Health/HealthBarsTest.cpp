@@ -69,6 +69,25 @@ objects:
                     ->sliderGameObject;
     }
     bool shown(int id) { return barOf(id).active(); }
+
+    // A guard with a full bar at 2 m and a "!" state icon at `markHeight`, shown, the icons seen from the eye.
+    int guardWithStateIcon(float markHeight) {
+        spawnFromText(fmt::format(R"(
+objects:
+  Guard:
+    characterStateIconSystem:
+      characterStateInfoList: [{{Name: Surprised, stateIcon: Guard/Mark}}]
+    children:
+      Mark: {{active: false, position: [0, {}, 0], WorldLabel: {{text: "!", fontSize: 0.6}}}}
+)",
+                                  markHeight));
+        const int id = registry.addNewTargetSlider(findObject("Guard"), barTemplate, {0, 2, 0}, 100, 0, "Guard",
+                                                   Color::white, Color::red, true, false, false);
+        characterStateIconSystem& icons = *findComponent<characterStateIconSystem>();
+        icons.mainCameraTransform = Ref(eye.transform());
+        icons.setCharacterStateIcon("Surprised");
+        return id;
+    }
 };
 
 TEST_F(HealthBarsTest, GivesIDsFromOneAndCarriesAmountsNamesAndColoursToTheBar) {
@@ -326,19 +345,8 @@ TEST_F(HealthBarsTest, AResurrectedOwnerKeepsTheBarItHadThroughItsDeath) {
 }
 
 TEST_F(HealthBarsTest, AStateIconOverTheOwnerStandsAFewPixelsAboveItsBarAtAnyDistance) {
-    spawnFromText(R"(
-objects:
-  Guard:
-    characterStateIconSystem:
-      characterStateInfoList: [{Name: Surprised, stateIcon: Guard/Mark}]
-    children:
-      Mark: {active: false, position: [0, 2.1, 0], WorldLabel: {text: "!", fontSize: 0.6}}
-)");
-    const int id = registry.addNewTargetSlider(findObject("Guard"), barTemplate, {0, 2, 0}, 100, 0, "Guard",
-                                               Color::white, Color::red, true, false, false);
+    const int id = guardWithStateIcon(2.1f);
     characterStateIconSystem& icons = *findComponent<characterStateIconSystem>();
-    icons.mainCameraTransform = Ref(eye.transform());
-    icons.setCharacterStateIcon("Surprised");
     Transform& mark = findObject("Guard/Mark")->transform();
     const float markBelowOrigin = -findComponent<WorldLabel>()->rect().y;
 
@@ -360,19 +368,8 @@ objects:
 }
 
 TEST_F(HealthBarsTest, AStateIconOverAnOwnerCloseByStaysInsideThePicture) {
-    spawnFromText(R"(
-objects:
-  Guard:
-    characterStateIconSystem:
-      characterStateInfoList: [{Name: Surprised, stateIcon: Guard/Mark}]
-    children:
-      Mark: {active: false, position: [0, 2.25, 0], WorldLabel: {text: "!", fontSize: 0.6}}
-)");
-    const int id = registry.addNewTargetSlider(findObject("Guard"), barTemplate, {0, 2, 0}, 100, 0, "Guard",
-                                               Color::white, Color::red, true, false, false);
+    const int id = guardWithStateIcon(2.25f);
     characterStateIconSystem& icons = *findComponent<characterStateIconSystem>();
-    icons.mainCameraTransform = Ref(eye.transform());
-    icons.setCharacterStateIcon("Surprised");
     Transform& mark = findObject("Guard/Mark")->transform();
     const Rect drawn = findComponent<WorldLabel>()->rect();
     const float pictureTop = eye.pixelRect().y + eye.pixelRect().height;
