@@ -426,6 +426,19 @@ bool MeleeTurns::isWithinReachFrom(Vec3 feet, float reach) const {
                                                Triggers::Ignore, isScenery);
 }
 
+bool MeleeTurns::isWayThroughHim(Vec3 feet, Vec3 to, float room) const {
+    const NavigationPath way = Navigation::findPath(feet, to);
+    if (way.status != PathStatus::Complete) return false;
+    const Ref<CharacterController> capsule = getComponent<CharacterController>();
+    const float apart = room + (capsule ? capsule->radius() : defaultBodyRadius);
+    const Vec3 centre = transform().position().withY(0);
+    // Not the leg that sets off beside him or the one that ends there: those at close quarters start and stop near
+    // him; only a turn of the way between the two takes it past him.
+    for (size_t corner = 1; corner + 1 < way.corners.size(); ++corner)
+        if (distance(way.corners[corner].withY(0), centre) < apart) return true;
+    return false;
+}
+
 std::optional<Vec3> MeleeTurns::keptRoundStep(ZombieBehaviour& attacker, Attacker& record) const {
     if (!record.roundStepTo) return std::nullopt;
     const float now = Time::now();
@@ -1028,6 +1041,13 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
         if (!isSeen(record)) record.wayBarred = way;
         return std::nullopt;
     }
+    // Nor by a way that squeezes past him round the end of that wall, where his body fills the gap: it would press
+    // against him there, out of sight at his side, and the step, falling beside the wall's end, would be taken one
+    // look and missed the next.
+    if (step && !isSeen(record) && isWayThroughHim(attacker.transform().position(), *step, record.room)) {
+        record.wayBarred = way;
+        return std::nullopt;
+    }
     return step;
 }
 
@@ -1324,6 +1344,13 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
         // The way round that leads from his back to its side of him.
         const Vec3 itsSide = cross(Vec3::up, sight) * side;
         way = dot(Quat::angleAxis(90, Vec3::up) * -sight, itsSide) > 0 ? 1.f : -1.f;
+        toward = Quat::angleAxis(way * roundStep, Vec3::up) * from;
+    }
+    // Its way round by the shorter side barred, by a wall across from him or by his own body in the gap beside it, it
+    // goes round by the other, as one from far round does.
+    const float shorterWay = dot(cross(from, goal), Vec3::up) > 0 ? 1.f : -1.f;
+    if (record && record->wayBarred != 0 && !isSeen(*record) && (way == 0 ? shorterWay : way) == record->wayBarred) {
+        way = -record->wayBarred;
         toward = Quat::angleAxis(way * roundStep, Vec3::up) * from;
     }
     // Far round, it goes round at the front row's distance, clear of the camera behind him, and steps back to its
