@@ -88,6 +88,8 @@ constexpr float nearerBy = 0.1f;
 /// Metres over the ground that he moves from where he stood when it was sent on its step round, after which the step,
 /// taken about him there, no longer leads round him: it is taken anew.
 constexpr float stepTakenAbout = 1;
+/// Metres beyond a body's room round the bend of a way within which a wall at chest height stands at that bend.
+constexpr float wallMargin = 0.1f;
 /// Seconds between two looks at its step round beyond which it was not asked meanwhile, as while it lay knocked down,
 /// held a turn or was seen: that time does not count as coming no nearer.
 constexpr float notAskedFor = 0.25f;
@@ -424,6 +426,34 @@ bool MeleeTurns::isWithinReachFrom(Vec3 feet, float reach) const {
     const float length = toHim.length();
     return length < 1e-3f || !Physics::castRay(chest - toHim, toHim / length, length, Physics::defaultLayers,
                                                Triggers::Ignore, isScenery);
+}
+
+bool MeleeTurns::isWayThroughHim(Vec3 feet, Vec3 to, float room) const {
+    const NavigationPath way = Navigation::findPath(feet, to);
+    if (way.status != PathStatus::Complete) return false;
+    const Ref<CharacterController> capsule = getComponent<CharacterController>();
+    const float apart = room + (capsule ? capsule->radius() : defaultBodyRadius);
+    const Vec3 centre = transform().position();
+    const Vec3 chest = centre + Vec3::up * chestHeight;
+    // Not the leg that sets off beside him or the one that ends there: those at close quarters start and stop near
+    // him; only a turn of the way between the two takes it past him, and only round a wall that stands as high as his
+    // chest there, as the end of a shop's front does: past a stand or a crate lower down, bodies slide by.
+    for (size_t corner = 1; corner + 1 < way.corners.size(); ++corner) {
+        const Vec3 bend = way.corners[corner];
+        const Vec3 toBend = Vec3(bend.x - centre.x, 0, bend.z - centre.z);
+        const float gap = toBend.length();
+        if (gap >= apart || gap < 1e-3f) continue;
+        const Vec3 atBend = Vec3(bend.x, chest.y, bend.z);
+        bool wall = false;
+        for (int turn = 0; turn < 8 && !wall; ++turn) {
+            const Vec3 look = Quat::angleAxis(45.f * static_cast<float>(turn), Vec3::up) * (toBend / gap);
+            wall =
+                Physics::castRay(atBend, look, room + wallMargin, Physics::defaultLayers, Triggers::Ignore, isScenery)
+                    .has_value();
+        }
+        if (wall) return true;
+    }
+    return false;
 }
 
 std::optional<Vec3> MeleeTurns::keptRoundStep(ZombieBehaviour& attacker, Attacker& record) const {
@@ -1025,7 +1055,18 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     // comes no further round, and it would shuffle in the doorway at his side.
     const std::optional<Vec3> step = groundNear(centre + bearing * stepRadius, roomAround);
     if (step && !isWithinReachFrom(*step, engine::infinity)) {
-        if (!isSeen(record)) record.wayBarred = way;
+        if (!isSeen(record)) {
+            record.wayBarred = way;
+            record.barredByHim = false;
+        }
+        return std::nullopt;
+    }
+    // Nor by a way that squeezes past him round the end of that wall, where his body fills the gap: it would press
+    // against him there, out of sight at his side, and the step, falling beside the wall's end, would be taken one
+    // look and missed the next.
+    if (step && !isSeen(record) && isWayThroughHim(attacker.transform().position(), *step, bodyRadius(attacker))) {
+        record.wayBarred = way;
+        record.barredByHim = true;
         return std::nullopt;
     }
     return step;
@@ -1324,6 +1365,14 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
         // The way round that leads from his back to its side of him.
         const Vec3 itsSide = cross(Vec3::up, sight) * side;
         way = dot(Quat::angleAxis(90, Vec3::up) * -sight, itsSide) > 0 ? 1.f : -1.f;
+        toward = Quat::angleAxis(way * roundStep, Vec3::up) * from;
+    }
+    // Its way round by the shorter side barred by his own body, in the gap between him and the end of a wall, it goes
+    // round by the other, as one from far round does: the step that way would press it against him, out of sight.
+    const float shorterWay = dot(cross(from, goal), Vec3::up) > 0 ? 1.f : -1.f;
+    if (record && record->wayBarred != 0 && record->barredByHim && !isSeen(*record) &&
+        (way == 0 ? shorterWay : way) == record->wayBarred) {
+        way = -record->wayBarred;
         toward = Quat::angleAxis(way * roundStep, Vec3::up) * from;
     }
     // Far round, it goes round at the front row's distance, clear of the camera behind him, and steps back to its

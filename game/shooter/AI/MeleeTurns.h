@@ -273,8 +273,12 @@ private:
         bool wayLeadsToHim = false;
         std::optional<float> wayLookedForAt;
         /// The way round him, 1 or -1 as it turns about him seen from above, by which its step to a closer place fell
-        /// across a wall from him while it was out of sight; 0 while none has, or once it is seen.
+        /// across a wall from him, or was reached only by squeezing past his body, while it was out of sight; 0 while
+        /// none has, or once it is seen.
         float wayBarred = 0;
+        /// Whether his body, in the gap between him and a wall's end, barred that way: its waiting place goes round by
+        /// the other way meanwhile.
+        bool barredByHim = false;
     };
 
     /// Where the waiting place `slot` lies, for bodies that keep `room` about them, with the front row `frontRow`
@@ -337,6 +341,10 @@ private:
     /// Whether a body standing at `feet` is within `reach` of the player, with no wall, window or car between them: the
     /// height between them counts, as where he stands up a ramp above it.
     bool isWithinReachFrom(Vec3 feet, float reach) const;
+    /// Whether the way over the ground from `feet` to `to` bends round the end of a wall closer to the player than his
+    /// body and one of radius `room` keep apart, as through the gap between him and the end of a shop's front that he
+    /// stands by: his body fills it, and one sent that way presses against him there.
+    bool isWayThroughHim(Vec3 feet, Vec3 to, float room) const;
     /// Others in the picture stand on the crosshair, none of them within its reach, and one has stood there out of
     /// reach for a moment: the crowd round the player, or the bars or the wall that he faces, keep them from him.
     bool isCrosshairBlocked(const Attacker& attacker) const;
