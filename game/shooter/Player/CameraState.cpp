@@ -824,9 +824,12 @@ void NoMovementState::OnUpdate() {
             // Somebody has come to stand against the camera: the boss, say, that walks round after the kill.
             if (const std::optional<View> view = framing(fallen)) drawTo(*view);
         } else if (movedOn && !showsKiller(fallen)) {
+            // Walked in under the title, he is framed anew clear of it; where the view that frames him best is the one
+            // that it already has, it stays, and looks again once he has moved on.
             const std::optional<View> view = framingWithKiller(fallen);
-            killerMissedAt = view ? std::nullopt : fallen.killer;
-            if (view) drawTo(*view);
+            const bool same = view && distance(view->position, to->position) < 0.01f;
+            killerMissedAt = view && !same ? std::nullopt : fallen.killer;
+            if (view && !same) drawTo(*view);
         }
     }
     brackwaterCamera->cameraTransform->setPose(lerp(from.position, to->position, share),
@@ -874,7 +877,7 @@ bool NoMovementState::showsKiller(const Body& fallen) const {
     }
     return std::ranges::all_of(killerOutline(fallen, *fallen.killer, camera.transform().right()),
                                [&](const std::pair<Vec3, KillerPart>& point) {
-                                   return killerInPicture(camera.worldToViewport(point.first), false, false,
+                                   return killerInPicture(camera.worldToViewport(point.first), false, true,
                                                           point.second);
                                }) &&
            (!fallen.killerDrawn ||

@@ -176,7 +176,8 @@ private:
     std::optional<View> framing(const Body& fallen) const;
     /// As `framing`, but only a view that frames the killer with the body.
     std::optional<View> framingWithKiller(const Body& fallen) const;
-    /// The killer's chest and feet lie in the part of the picture that the death view keeps him in.
+    /// The killer's chest and feet lie in the part of the picture that the death view keeps him in, and none of him
+    /// stands under the death screen's title.
     bool showsKiller(const Body& fallen) const;
     /// His feet, his chest and his head, each at his middle and at either side across the picture, `across` being its
     /// right; each with the part of him that it is.
