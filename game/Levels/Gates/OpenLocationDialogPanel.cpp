@@ -1,8 +1,10 @@
 #include "game/Levels/Gates/OpenLocationDialogPanel.h"
 
 #include "engine/Audio/AudioSource.h"
+#include "engine/Input/Input.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Button.h"
+#include "engine/Ui/KeyBinding.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
 #include "game/shooter/Framework/Events/Events.h"
@@ -39,7 +41,36 @@ void OpenLocationDialogPanel::Show() {
 }
 
 void OpenLocationDialogPanel::Hide() {
+    withdrawnAction = nullptr;
     object().setActive(false);
+}
+
+void OpenLocationDialogPanel::Withdraw() {
+    if (!object().active()) return;
+    if (!IsAsking()) return Hide();
+    std::function<void()> action = _action;
+    Hide();
+    withdrawnAction = std::move(action);
+    withdrawnAt = Time::real();
+}
+
+bool OpenLocationDialogPanel::AwaitsLateAnswer(Key key) const {
+    const bool awaits = withdrawnAction && !object().active() && Time::real() - withdrawnAt <= lateAnswerTime;
+    if (!awaits && answeredLateAt != Time::real()) return false;
+    const Ref<KeyPress> binding = applyButton->getComponent<KeyPress>();
+    return binding && key != Key::None && (binding->key == key || binding->otherKey == key);
+}
+
+void OpenLocationDialogPanel::TakeLateAnswer() {
+    const Ref<KeyPress> binding = applyButton->getComponent<KeyPress>();
+    if (!binding) return;
+    const bool pressed = (binding->key != Key::None && Input::wasPressed(binding->key)) ||
+                         (binding->otherKey != Key::None && Input::wasPressed(binding->otherKey)) ||
+                         (binding->padButton && Input::wasPressed(*binding->padButton));
+    if (!pressed || !(AwaitsLateAnswer(binding->key) || AwaitsLateAnswer(binding->otherKey))) return;
+    answeredLateAt = Time::real();
+    std::exchange(withdrawnAction, nullptr)();
+    if (AudioSystem::Instance()) AudioSystem::Instance()->Play(openLocationAudioSource->clip);
 }
 
 bool OpenLocationDialogPanel::IsAsking() const {

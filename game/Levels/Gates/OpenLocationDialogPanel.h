@@ -2,6 +2,10 @@
 
 #include "game/Game.h"
 
+namespace engine {
+enum class Key;
+}
+
 namespace Quillmark {
 
 /// Asks whether to open a gate, or says that the player's level is too low. A death or a fight takes it away
@@ -24,6 +28,16 @@ public:
 
     void Show();
     void Hide();
+    /// Takes the question away for a fight or a look elsewhere, while the player may already be pressing its key for
+    /// what he saw: for `lateAnswerTime` that key still answers it.
+    void Withdraw();
+    /// Real seconds after `Withdraw` within which the apply button's key still opens: about the time that a hand takes
+    /// to follow the eye, longer than a frame or two of a slow machine.
+    float lateAnswerTime = 0.35f;
+    /// Whether `key` would answer the question that was just withdrawn, were it pressed now.
+    bool AwaitsLateAnswer(engine::Key key) const;
+    /// Answers the withdrawn question as its apply button would, if its key came in this frame within the time.
+    void TakeLateAnswer();
     /// What the apply button does. Also shows the dialog.
     void SetAction(std::function<void()> action);
     void SetHiderText(std::string text);
@@ -54,6 +68,9 @@ private:
     void OnClickApplyButton();
 
     std::function<void()> _action;
+    std::function<void()> withdrawnAction;  ///< The withdrawn question's answer, kept for `lateAnswerTime`.
+    float withdrawnAt = -engine::infinity;  ///< Real seconds.
+    float answeredLateAt = -engine::infinity;  ///< Real seconds: in that frame the key was this question's.
     Shared<engine::Texture> closedImage;  ///< The picture that it started with, for a gate without one of its own.
     bool isOpen = false;
     bool isAnnouncing = false;

@@ -42,6 +42,11 @@ Vec2 ScanViewOpenLocation::ScreenPos() const {
     return Vec2(options().width, options().height) * HALF;
 }
 
+void ScanViewOpenLocation::onUpdate() {
+    // The key that the player pressed as the question went, for what he saw, still answers it.
+    if (playerExperienceBehavior) playerExperienceBehavior->OpenLocationDialogPanel()->TakeLateAnswer();
+}
+
 Routine ScanViewOpenLocation::scan() {
     while (true) {
         if (playerExperienceBehavior && Camera::main()) look();
@@ -62,7 +67,7 @@ void ScanViewOpenLocation::look() {
     // In a fight, or with a foe at his side that claws at someone beside him, it would hang over the foes: a gate, like
     // a stand, asks once the fight is over, and says so while the look rests on it.
     const bool inFight = isPlayerInFight();
-    if (inFight) dialog.Hide();
+    if (inFight) dialog.Withdraw();
     const Ray view = Camera::main()->screenRay(ScreenPos());
     const auto hit = Physics::castRay(view, std::max(distance, hintDistance), layerMask);
     const bool facing = hit && isFacing(*hit, view.direction);
@@ -81,7 +86,7 @@ void ScanViewOpenLocation::look() {
         lookedAwayFor += timeUpdate;
         // One that came up as the fight ended, while the player was already turning away, was never being read: it
         // goes with the first look away, not after the grace that keeps a question that he answers.
-        if (lookedAwayFor >= lookAwayTime || (askedAfterFight && dialog.object().active())) dialog.Hide();
+        if (lookedAwayFor >= lookAwayTime || (askedAfterFight && dialog.object().active())) dialog.Withdraw();
         return;
     }
     lookedAwayFor = 0;

@@ -43,6 +43,7 @@ protected:
     void onStart() override;
     void onEnable() override { restart(scanning, scan()); }
     void onDisable() override;
+    void onUpdate() override;
 
 private:
     Routine scan();

@@ -501,6 +501,8 @@ constexpr float roomWallThickness = 0.5f;
 constexpr float roomWallSlantedPassage = 1;
 /// Metres over a point within which a roof or a ceiling makes it indoors.
 constexpr float ceilingReach = 3.5f;
+/// Metres over the top of a room's walls within which its roof lies.
+constexpr float roofOverWalls = 1;
 
 /// The passage of the line from `from` to `to` through `solid` as through a wall, however slantwise it goes through.
 /// Its thickness is measured across both faces that it passes: one that goes in at the end of a wall by a door and out
@@ -587,7 +589,10 @@ bool isOuterWallAcross(const Collider& solid, Vec3 player, Vec3 camera, LayerMas
     // awning over him or not.
     const std::optional<Bounds> room = roomOf(solid.object());
     if (!room || !room->contains(camera) || room->contains(player)) return false;
-    return Physics::castRay(camera, Vec3::up, ceilingReach, others, Triggers::Ignore).has_value();
+    // A warehouse's roof stands on walls far higher than a shop's ceiling hangs over the camera: within the walls it
+    // is looked for up to their top and a little over.
+    const float reach = std::max(ceilingReach, room->max().y + roofOverWalls - camera.y);
+    return Physics::castRay(camera, Vec3::up, reach, others, Triggers::Ignore).has_value();
 }
 
 /// Metres off a wall within which what stands against it lies: a window's frame drawn on it, a row of shelves.

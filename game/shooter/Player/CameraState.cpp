@@ -190,6 +190,9 @@ constexpr float drawnPastSolid = 2.0f;
 /// Seconds between the looks that the camera takes, once it frames the body, at whether his killer is still in the
 /// picture: one that walks or leaps off after the kill, as the boss does, is framed anew where it has gone.
 constexpr float killerLookTime = 0.5f;
+/// Metres that the killer has to go from where he stood when the camera framed him before it frames him anew for
+/// standing under the title.
+constexpr float killerWalkedOn = 1;
 /// Metres between the places further back than a search's own that the camera tries for a killer as big as the boss,
 /// whose whole figure does not fit in the picture from nearer; and the height of what is drawn of a killer from which
 /// he is that big.
@@ -799,6 +802,7 @@ void NoMovementState::OnEnter() {
     diedAt = Time::now();
     to.reset();
     killerMissedAt.reset();
+    killerFramedAt.reset();
     framed = false;
     // The death screen opens in this frame: from the first, the camera frames the body where it is falling, and his
     // killer, rather than look on from behind him, where a killer that stood before him filled the picture under the
@@ -810,7 +814,9 @@ void NoMovementState::OnUpdate() {
     // It watches him fall, then draws to where it frames the body as it lies.
     if (!framed && Time::now() - diedAt >= fallTime) {
         framed = true;
-        if (const std::optional<View> view = framing(fallenBody())) drawTo(*view);
+        const Body fallen = fallenBody();
+        killerFramedAt = fallen.killer;
+        if (const std::optional<View> view = framing(fallen)) drawTo(*view);
     }
     if (!to) return;
     const float share = eased(Ease::InOutSine, clamp01((Time::now() - drawnFrom) / deathFramingTime));
@@ -823,10 +829,18 @@ void NoMovementState::OnUpdate() {
         if (crowds(brackwaterCamera->cameraTransform->position(), false)) {
             // Somebody has come to stand against the camera: the boss, say, that walks round after the kill.
             if (const std::optional<View> view = framing(fallen)) drawTo(*view);
-        } else if (movedOn && !showsKiller(fallen)) {
-            const std::optional<View> view = framingWithKiller(fallen);
-            killerMissedAt = view ? std::nullopt : fallen.killer;
-            if (view) drawTo(*view);
+        } else if (const bool inPicture = movedOn && showsKiller(fallen, false);
+                   movedOn && (!inPicture || (walkedOn(fallen) && !showsKiller(fallen, true)))) {
+            // Walked on, in under the title, he is framed anew only where a view keeps him clear of it; where none
+            // does, or the one that does is the one that it already has, it stays, and looks again once he has moved
+            // on. Where he stood under it from the first, no view that framed him kept him clear of it.
+            const std::optional<View> view = framingWithKiller(fallen, inPicture);
+            const bool same = view && distance(view->position, to->position) < 0.01f;
+            killerMissedAt = view && !same ? std::nullopt : fallen.killer;
+            if (view && !same) {
+                killerFramedAt = fallen.killer;
+                drawTo(*view);
+            }
         }
     }
     brackwaterCamera->cameraTransform->setPose(lerp(from.position, to->position, share),
@@ -852,7 +866,11 @@ void NoMovementState::placeAt(const View& view) {
     brackwaterCamera->camera()->fieldOfView = view.fieldOfView;
 }
 
-bool NoMovementState::showsKiller(const Body& fallen) const {
+bool NoMovementState::walkedOn(const Body& fallen) const {
+    return fallen.killer && killerFramedAt && distance(*killerFramedAt, *fallen.killer) > killerWalkedOn;
+}
+
+bool NoMovementState::showsKiller(const Body& fallen, bool clearOfTitle) const {
     const Camera& camera = *brackwaterCamera->camera();
     const Vec3 eye = camera.transform().position();
     // Nor has he come to stand over the body, between it and the camera.
@@ -874,7 +892,9 @@ bool NoMovementState::showsKiller(const Body& fallen) const {
     }
     return std::ranges::all_of(killerOutline(fallen, *fallen.killer, camera.transform().right()),
                                [&](const std::pair<Vec3, KillerPart>& point) {
-                                   return killerInPicture(camera.worldToViewport(point.first), false, false,
+                                   // His girth at the edge of the title is no reason to frame him anew.
+                                   return killerInPicture(camera.worldToViewport(point.first), false,
+                                                          clearOfTitle && point.second != KillerPart::Side,
                                                           point.second);
                                }) &&
            (!fallen.killerDrawn ||
@@ -1036,7 +1056,8 @@ const NoMovementState::Search NoMovementState::searches[] = {
     {68, {2.8f, 2.2f, 1.7f}, {}, 0.3f, 24},
 };
 
-std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Body& fallen) const {
+std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Body& fallen,
+                                                                        bool clearOfTitleOnly) const {
     // Clear of the title and the buttons where a view shows him so, else partly behind the buttons, which hide less
     // of him than the title over his head and chest; only where no view keeps him clear of the title, under it. All
     // of that clear of what is drawn of everybody, where a view is, else only of where they stand. What is drawn of
@@ -1047,6 +1068,7 @@ std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Bo
     for (const bool roomByLook : {true, false})
         for (const bool clearOfTitle : {true, false})
             for (const bool clearOfButtons : {true, false}) {
+                if (clearOfTitleOnly && !clearOfTitle) continue;
                 std::optional<View> cut;
                 for (const bool standBack : {false, true})
                     for (const Search& search : searches)

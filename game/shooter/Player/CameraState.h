@@ -174,10 +174,14 @@ private:
     /// The place and the turn of the camera that frame the body, and the killer where he can be framed with it; none
     /// where every place round him that the search tries has something in the way.
     std::optional<View> framing(const Body& fallen) const;
-    /// As `framing`, but only a view that frames the killer with the body.
-    std::optional<View> framingWithKiller(const Body& fallen) const;
-    /// The killer's chest and feet lie in the part of the picture that the death view keeps him in.
-    bool showsKiller(const Body& fallen) const;
+    /// As `framing`, but only a view that frames the killer with the body; with `clearOfTitleOnly`, only one that
+    /// keeps him clear of the death screen's title.
+    std::optional<View> framingWithKiller(const Body& fallen, bool clearOfTitleOnly = false) const;
+    /// The killer's chest and feet lie in the part of the picture that the death view keeps him in; with
+    /// `clearOfTitle`, neither his middle nor his head stands under the death screen's title.
+    bool showsKiller(const Body& fallen, bool clearOfTitle) const;
+    /// The killer has gone on from where he stood when the camera last framed him.
+    bool walkedOn(const Body& fallen) const;
     /// His feet, his chest and his head, each at his middle and at either side across the picture, `across` being its
     /// right; each with the part of him that it is.
     static List<std::pair<Vec3, KillerPart>> killerOutline(const Body& fallen, Vec3 chest, Vec3 across);
@@ -204,6 +208,7 @@ private:
     float drawnFrom = 0;  ///< Game time at which the camera began to draw to `to`.
     float killerLookedAt = 0;  ///< Game time at which it last looked whether the killer is still in the picture.
     std::optional<Vec3> killerMissedAt;  ///< His chest where the killer last stood out of every view that was tried.
+    std::optional<Vec3> killerFramedAt;  ///< His chest where the killer stood when the camera last framed him.
     View from;  ///< Where the camera stood as it began to draw back.
     float fromFieldOfView = 0;  ///< Degrees, as it began to draw back.
     std::optional<View> to;

@@ -17,6 +17,7 @@
 #include "game/CreateHologram/OpenConstructPrefab.h"
 #include "game/DataSystem/PlayerSystem.h"
 #include "game/DataSystem/WorldSystem.h"
+#include "game/Levels/Gates/OpenLocationDialogPanel.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/GameManager.h"
 #include "game/shooter/Health/ObjectHealth.h"
@@ -32,6 +33,11 @@ namespace {
 
 /// Whether a button on the screen answers to the key, as E accepts an offer or opens a gate: a press is for it then.
 bool isAnsweredOnScreen(Key key) {
+    // A gate's question that went as the key came, which it still answers.
+    if (std::ranges::any_of(
+            findComponents<Quillmark::OpenLocationDialogPanel>(Inactive::Include),
+            [&](const Ref<Quillmark::OpenLocationDialogPanel>& dialog) { return dialog->AwaitsLateAnswer(key); }))
+        return true;
     return std::ranges::any_of(findComponents<KeyPress>(), [&](const Ref<KeyPress>& binding) {
         return (binding->key == key || binding->otherKey == key) && binding->isReachable();
     });
