@@ -1139,6 +1139,13 @@ void CameraSeeThrough::findVehiclesBeside(const Camera& camera, Vec3 eye, float 
     }
 }
 
+bool CameraSeeThrough::isWreck(const Collider& solid) const {
+    if (wreckTag.empty()) return false;
+    for (Ref<Transform> wreck = solid.transform(); wreck; wreck = wreck->parent())
+        if (wreck->object().tag() == wreckTag) return true;
+    return false;
+}
+
 void CameraSeeThrough::findVehiclesHidingBoss(const Camera& camera, List<Ref<Renderer>>& inTheWay) const {
     // The boss, the one foe that he has to see from afar, goes behind a car parked ahead of him, its cab and its bed
     // across the boss's legs and chest in the picture: the car makes way for it, as his own figure does.

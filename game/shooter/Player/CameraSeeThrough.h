@@ -136,6 +136,8 @@ public:
     LayerMask pieceLayers = LayerMask::none;
     /// The tag of scenery that looks like a car, a wrecked tank, and makes way beside the camera as a car does.
     std::string wreckTag = "Wreck";
+    /// Whether a solid is a part of such a wreck.
+    bool isWreck(const engine::Collider& solid) const;
     float targetHeight = 1.2f;  ///< Metres above the player's feet of the point that stays in view.
     float castRadius = 0.3f;  ///< Metres round the line from the camera to that point.
     float nearDistance =

@@ -75,6 +75,9 @@ constexpr int climbSteps = 4;
 /// Metres from the pivot within which a camera stopped by a wall behind him is near enough to thin his figure: there it
 /// may go on into a solid block that stopped it, and stand inside.
 constexpr float solidBlockNear = 2.2f;
+/// Metres from the pivot within which a camera stopped by a wrecked tank's hull behind him stands on his head, where
+/// it looks over the hull instead.
+constexpr float wreckClimbNear = 1;
 /// Metres further back than the wall that a place inside such a block has to lie: a wall a hand thick leaves none.
 constexpr float solidBlockGain = 1;
 /// Metres across, both ways, from which a solid is a block that the camera may stand in, as wide as a container: not a
@@ -598,7 +601,9 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place, float sideKept) 
     // A car or a crate behind him is looked over, down at him, as a player would: pulled in onto his head, the camera
     // would leave nothing of him in the picture but a faded shape.
     if (backWall || !seen) {
-        if (const std::optional<float> climb = climbOverLowSolid(place, shoulder, back))
+        // Stopped on his head, it may look over a wrecked tank's hull whose corner then crosses his legs.
+        const bool onHisHead = backWall && distance(origin, shoulder + back.normalized() * *backWall) < wreckClimbNear;
+        if (const std::optional<float> climb = climbOverLowSolid(place, shoulder, back, onHisHead))
             return {shoulder + Vec3::up * *climb + back, true, sideRoom + back.length(), back.length()};
     }
     if (!seen) {
@@ -697,7 +702,7 @@ std::optional<float> CameraFollowState::standInSolidBlock(Vec3 shoulder, Vec3 ba
     return std::nullopt;
 }
 
-std::optional<float> CameraFollowState::climbOverLowSolid(Vec3 place, Vec3 shoulder, Vec3 back) const {
+std::optional<float> CameraFollowState::climbOverLowSolid(Vec3 place, Vec3 shoulder, Vec3 back, bool overWreck) const {
     // Only over the shoulder: the eye of a first-person scope stays at the eye. Nor while he looks up, which brings the
     // camera down behind him: what it meets there is the ground, which it keeps sliding in along.
     if (std::abs(place.x) < shoulderWidth || back == Vec3::zero || back.y < 0) return std::nullopt;
@@ -706,8 +711,13 @@ std::optional<float> CameraFollowState::climbOverLowSolid(Vec3 place, Vec3 shoul
     const float length = back.length();
     // Looking down over a car's roof, the camera sees his head past the roll cage, which it fades as it fades any car
     // that fills its view, as it sees through posts.
-    const auto hides = [](const RayHit& hit) {
-        return !isSlenderScenery(*hit.collider) && !hit.collider->getComponentInParent<VehicleBody>();
+    // Where the hull of a wrecked tank at his back would stop the camera on his head, it looks over that too, down
+    // past the hull's corner beside him at his head and legs: the tank fades where it fills the view, as a car does.
+    const Ref<CameraSeeThrough> seeThrough =
+        overWreck ? brackwaterCamera->object().getComponent<CameraSeeThrough>() : nullptr;
+    const auto hides = [&](const RayHit& hit) {
+        return !isSlenderScenery(*hit.collider) && !hit.collider->getComponentInParent<VehicleBody>() &&
+               !(seeThrough && seeThrough->isWreck(*hit.collider));
     };
     // Nor does it climb where the edge of what it climbs over, such as the slope of a car jump beside him, would then
     // hide his body: only what is low, which it looks over, may lie between it and his hips.

@@ -76,8 +76,8 @@ private:
     Framing frame(Vec3 place, float sideKept = 1) const;
     /// The least climb, in metres, over the way back from `shoulder` to `shoulder + back` at which that way is clear
     /// and the camera at its end sees the player's head; none where a low climb does not clear it, as behind a wall or
-    /// a container.
-    std::optional<float> climbOverLowSolid(Vec3 place, Vec3 shoulder, Vec3 back) const;
+    /// a container. With `overWreck`, a wrecked tank's hull is looked over as a car is.
+    std::optional<float> climbOverLowSolid(Vec3 place, Vec3 shoulder, Vec3 back, bool overWreck) const;
     /// Metres along `back` from `shoulder`, past `wall`, where the way back is stopped, to the farthest place within
     /// its length where the camera stands wholly inside the one solid block that stopped it, drawn all round it: a
     /// container, a row of them or the high end of a car jump. From inside, none of its faces turn to the lens, and the
