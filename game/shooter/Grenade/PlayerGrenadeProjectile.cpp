@@ -21,6 +21,11 @@ constexpr Vec3 dangerSignLift{0, 0.6f, 0};
 /// Metres by which a grenade that rolls back off a wall may come to rest nearer the thrower than the ring shows: the
 /// roll is foreseen, but a bounce's spin is not, and one foreseen 2.2 m away stops at 1.9 m, within the blast's reach.
 constexpr float landingUncertainty = 0.4f;
+/// The same for a grenade that bounces off a ceiling, or the underside of anything overhead, on its way: it comes off
+/// with more of its run spent and a spin that the roll after it does not foresee. In the bookshop, throws up at the
+/// back wall and the ceiling came to rest up to 0.56 m nearer than the ring, one foreseen at 2.41 m at 1.93 m, inside
+/// the blast's reach with no warning.
+constexpr float landingUncertaintyOffCeiling = 0.7f;
 /// Metres from the point at which the throw lets go within which the grenade in the hand is taken to be there.
 constexpr float handAtRelease = 0.01f;
 /// The least upward part of a surface's normal for the grenade to come down on it rather than bounce off it.
@@ -267,7 +272,8 @@ Routine PlayerGrenadeProjectile::followAim() {
         const Ref<Collider> shape = grenade ? grenade->getComponent<Collider>() : nullptr;
         // The line goes on where the grenade goes on, off a ceiling or a wall and down to where it comes to rest: an
         // arc that stops up against a shop's ceiling leaves the player to guess where it falls.
-        List<Vec3> path = shape ? CalculateLandingPath(start, velocity, *shape, layers) : arc;
+        bool offCeiling = false;
+        List<Vec3> path = shape ? CalculateLandingPath(start, velocity, *shape, layers, &offCeiling) : arc;
         const bool flies = path.count() > 1;
         // The line comes out of the grenade in his hand, wound up behind him, and runs to where the swing lets go of
         // it: an arc that began in the air over his head would belong to no grenade that he can see.
@@ -278,8 +284,9 @@ Routine PlayerGrenadeProjectile::followAim() {
         const Vec3 landing = lineRenderer->points.back();
         // The blast's deadly reach, and only as much beyond it as the landing may be out: a warning over a throw that
         // plainly spares him is one that he learns to ignore.
-        const bool dangerous = distance(landing, player->transform().position()) <
-                               PlayerBehaviour::deadlyGrenadeDistance + landingUncertainty;
+        const float uncertainty = offCeiling ? landingUncertaintyOffCeiling : landingUncertainty;
+        const bool dangerous =
+            distance(landing, player->transform().position()) < PlayerBehaviour::deadlyGrenadeDistance + uncertainty;
         aimedAt.clear();
         if (flies) {
             showLanding(landing, arc.back(), dangerous);
@@ -325,7 +332,7 @@ Vec3 PlayerGrenadeProjectile::CalculateLandingPosition(Vec3 start, Vec3 velocity
 }
 
 List<Vec3> PlayerGrenadeProjectile::CalculateLandingPath(Vec3 start, Vec3 velocity, const Collider& grenade,
-                                                         LayerMask layers) {
+                                                         LayerMask layers, bool* offCeiling) {
     static const PhysicsMaterial standard;
     const PhysicsMaterial& material = grenade.material ? *grenade.material : standard;
     // The arc is that of the grenade's middle, which stays its radius off what it bounces off; the next one starts
@@ -345,6 +352,7 @@ List<Vec3> PlayerGrenadeProjectile::CalculateLandingPath(Vec3 start, Vec3 veloci
         const RayHit surface = *flight.contact;
         const bool isGround = surface.normal.y >= groundSlope;
         if (isGround ? hops++ >= mostHops : bounces++ >= mostBounces) break;
+        if (offCeiling && surface.normal.y <= -groundSlope) *offCeiling = true;
         const Vec3 after = bounceOff(flight.velocity, surface, material);
         const Vec3 lifted = surface.point + surface.normal * (radius + bounceClearance);
         // Off the ground, it hops on while the bounce still lifts it clear, and then rolls out, or off an edge.

@@ -41,9 +41,11 @@ public:
     static Vec3 CalculateLandingPosition(Vec3 start, Vec3 velocity, const engine::Collider& grenade,
                                          engine::LayerMask layers = engine::Physics::defaultLayers);
     /// The way of that grenade from `start` to where `CalculateLandingPosition` has it come down: its arc, and on from
-    /// where the arc meets something, off it and down, hop by hop, to the end of its roll.
+    /// where the arc meets something, off it and down, hop by hop, to the end of its roll. `offCeiling`, if given, is
+    /// set where the way bounces off a ceiling or the underside of something overhead, after which it is less sure.
     static List<Vec3> CalculateLandingPath(Vec3 start, Vec3 velocity, const engine::Collider& grenade,
-                                           engine::LayerMask layers = engine::Physics::defaultLayers);
+                                           engine::LayerMask layers = engine::Physics::defaultLayers,
+                                           bool* offCeiling = nullptr);
 
 protected:
     void onCreate() override;
