@@ -1,5 +1,6 @@
 #include "framework/AI/fieldOfViewMeshSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Assets/MeshSource.h"
@@ -53,8 +54,30 @@ fieldOfViewMeshSystem::viewCastInfo fieldOfViewMeshSystem::ViewCast(float global
     viewCastDirection = Vec3(std::sin(radians), 0, std::cos(radians));
     const Vec3 origin = transform().position();
     const std::optional<RayHit> hit = Physics::castRay(origin, viewCastDirection, viewRadius, obstacleMask);
-    if (hit && useObstacleRaycast) return {true, hit->point, hit->distance, globalAngle};
+    const bool blocked = hit && useObstacleRaycast;
+    const float reach = blocked ? hit->distance : viewRadius;
+    if (const std::optional<float> rim = groundRim(origin, reach))
+        return {true, origin + viewCastDirection * *rim, *rim, globalAngle};
+    if (blocked) return {true, hit->point, hit->distance, globalAngle};
     return {false, origin + viewCastDirection * viewRadius, viewRadius, globalAngle};
+}
+
+bool fieldOfViewMeshSystem::groundBelow(Vec3 point) const {
+    return Physics::castRay(point + Vec3::up * groundProbeHeight, Vec3::down, groundProbeHeight * 2, obstacleMask)
+        .has_value();
+}
+
+std::optional<float> fieldOfViewMeshSystem::groundRim(Vec3 origin, float reach) const {
+    // A fan held up in the air follows no ground; one that stands on ground lies on it and ends where it falls away
+    // (a ditch's bank, a roof's edge), so that it never hangs over the drop where it is seen against the sky.
+    if (groundStep <= 0 || !groundBelow(origin)) return std::nullopt;
+    float grounded = 0;
+    for (float along = groundStep; along < reach + groundStep; along += groundStep) {
+        const float at = std::min(along, reach);
+        if (!groundBelow(origin + viewCastDirection * at)) return grounded;
+        grounded = at;
+    }
+    return std::nullopt;
 }
 
 fieldOfViewMeshSystem::edgeInfo fieldOfViewMeshSystem::FindEdge(viewCastInfo minViewCast, viewCastInfo maxViewCast) {

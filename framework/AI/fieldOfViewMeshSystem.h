@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/Framework.h"
 
 namespace engine {
@@ -41,6 +43,8 @@ public:
     float maskCutawayDst = 0.1f;  ///< Metres that each point is pushed forward.
     LayerMask obstacleMask;
     bool useObstacleRaycast = false;  ///< Without it the fan is whole.
+    float groundStep = 0.5f;  ///< Metres between the looks down for the ground under a ray; 0 follows no ground.
+    float groundProbeHeight = 0.5f;  ///< Metres above and below the fan within which ground carries it.
     Ref<engine::MeshSource> viewMeshFilter;
     Ref<engine::MeshRenderer> mainMeshRenderer;
 
@@ -68,6 +72,9 @@ public:
 
     viewCastInfo ViewCast(float globalAngle);
     edgeInfo FindEdge(viewCastInfo minViewCast, viewCastInfo maxViewCast);
+    bool groundBelow(Vec3 point) const;
+    /// How far along the current view direction the ground under the fan runs, when it ends before reach.
+    std::optional<float> groundRim(Vec3 origin, float reach) const;
 
 protected:
     void onStart() override;
