@@ -260,7 +260,9 @@ void usingDevicesSystem::placePrompt(deviceInfo& entry) {
 
     Vec3 placed;
     if (!screenPointOf(iconPointOf(entry), placed)) {
-        if (pinHoldPromptToEdge(iconPointOf(entry))) return enableOrDisableIconButton(true);
+        // Kept at its start position while off screen, the prompt already shows the hold there.
+        if (!showInteractionPanelIfObjectNotOnScreen && pinHoldPromptToEdge(iconPointOf(entry)))
+            return enableOrDisableIconButton(true);
         if (showInteractionPanelIfObjectNotOnScreen)
             moveTo(originalDeviceIconPosition);
         else
@@ -294,10 +296,11 @@ bool usingDevicesSystem::pinHoldPromptToEdge(Vec3 point) {
     if (towards == Vec2::zero) towards = {1, 0};
     const Vec2 half = Widget::of(*iconButtonRectTransform).rect().size() / 2 + Vec2(edgeMargin, edgeMargin);
     const Vec2 reach{std::max(centre.x - half.x, 0.0f), std::max(centre.y - half.y, 0.0f)};
-    // Along the way to the device, as far as the screen goes.
+    // Along the way to the device, as far as the screen goes. A point behind the camera goes all the way to the edge
+    // even where its mirrored projection falls inside the screen: in the middle it would say nothing of its side.
     const float scale = std::min(towards.x != 0 ? reach.x / std::abs(towards.x) : infinity,
                                  towards.y != 0 ? reach.y / std::abs(towards.y) : infinity);
-    const Vec2 pinned = centre + towards * std::min(scale, 1.0f);
+    const Vec2 pinned = centre + towards * (screen.z < 0 ? scale : std::min(scale, 1.0f));
     iconButtonRectTransform->setPosition({pinned.x, pinned.y, 0});
     return true;
 }

@@ -9,6 +9,7 @@
 #include "framework/Devices/deviceStringAction.h"
 #include "framework/Devices/outlineObjectSystem.h"
 #include "framework/LocalizationSystem/gameLanguageSelector.h"
+#include "framework/Others/VLM_Utils.h"
 #include "framework/PickUps/pickUpObject.h"
 #include "framework/Player/playerController.h"
 #include "framework/Player/usingDevicesSystem.h"
@@ -621,6 +622,33 @@ TEST_F(UsingDevicesTest, EveryListedDeviceButTheChosenOneHasAMarkerOnScreen) {
     devices.removeDeviceFromList(switchObject);
     runFrames(1);
     EXPECT_FALSE(marker);
+}
+
+TEST_F(UsingDevicesTest, WhileAHoldRunsOnADeviceOutOfViewThePromptStaysAtTheEdgeOrWhereItIsKept) {
+    devices.holdInteractionButtonEnabled = true;
+    auto& settings = *lamp->getComponent<deviceStringAction>();
+    settings.useHoldInteractionButton = true;
+    settings.holdInteractionButtonDuration = 2;
+    walk(Vec3::zero);
+    findObject("View")->transform().setPosition({0, 2, 10});
+    devices.inputActivateDevice();
+    runFrames(2);
+    ASSERT_TRUE(devices.holdingInteractionButtonActive);
+
+    // Hidden otherwise, the prompt is pinned inside the edge of the screen so that the hold still shows: behind the
+    // camera too, where the lamp's mirrored point falls near the middle.
+    EXPECT_TRUE(prompt->active());
+    const Vec3 pinned = prompt->transform().position();
+    const Vec2 screen = VLM_Utils::getScreenResolution();
+    const float fromEdge = std::min({pinned.x, pinned.y, screen.x - pinned.x, screen.y - pinned.y});
+    EXPECT_GT(fromEdge, 0);
+    EXPECT_LT(fromEdge, 100);
+
+    // Where it is kept at its start while its device is out of view, it stays there through the hold too.
+    devices.showInteractionPanelIfObjectNotOnScreen = true;
+    runFrames(2);
+    EXPECT_TRUE(prompt->active());
+    EXPECT_EQ(prompt->transform().position(), Vec3(100, 100, 0));
 }
 
 }  // namespace
