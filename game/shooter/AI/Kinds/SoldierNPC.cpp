@@ -12,6 +12,9 @@
 #include "game/shooter/AI/ZombieBehaviour.h"
 #include "game/shooter/Player/ViewRay.h"
 
+#include <algorithm>
+#include <array>
+
 using namespace engine;
 
 namespace Brackwater {
@@ -28,27 +31,35 @@ constexpr float standsToShoot = 3;
 /// Seconds without being sent round after which a new way round begins: as he looks at it, it is sent no longer.
 constexpr float wayRoundForgotten = 1;
 
-/// Whether a wall or a building stands between the camera and the chest of `gunman`, with `player` its target: its
-/// shots would come at him from where the picture cannot show it. Not the house that the camera stands in where he
-/// has his back to its wall, which the picture looks out of, as his shots do.
+/// Metres either side of the line to its chest that the picture has to show as well: at the edge of a doorway or a
+/// window the line to its middle may pass by a hair while the wall beside it hides all but an arm.
+constexpr float shownHalfWidth = 0.15f;
+
+/// Whether a wall or a building stands between the camera and the middle of the chest of `gunman`, with `player` its
+/// target: its shots would come at him from where the picture cannot show it. Not the house that the camera stands in
+/// where he has his back to its wall, which the picture looks out of, as his shots do.
 bool isWalledFromCamera(ZombieBehaviour& gunman, const CombatUnit& player, float chestHeight) {
     const Ref<Camera> camera = Camera::main();
     if (!camera) return false;
     const Vec3 eye = camera->transform().position();
     const Vec3 chest = gunman.transform().position() + Vec3::up * chestHeight;
-    const Ray sight{eye, (chest - eye).normalized()};
     Transform& body = gunman.transform().root();
-    const auto solid = [&](const RayHit& hit) {
-        const Transform& struck = hit.collider->transform();
-        if (struck.isWithin(&body)) return true;
-        if (struck.isWithin(&player.transform().root())) return false;
-        if (isLookedPast(Ref<Transform>(player.transform()), sight, hit)) return false;
-        // A building's collider often sits on the object above the meshes that draw it.
-        return struck.getComponentInParent<Renderer>() || struck.getComponentInChildren<Renderer>();
+    const Vec3 aside = cross(Vec3::up, (chest - eye).withY(0).normalized()) * shownHalfWidth;
+    const auto isWalledAt = [&](Vec3 point) {
+        const Ray sight{eye, (point - eye).normalized()};
+        const auto solid = [&](const RayHit& hit) {
+            const Transform& struck = hit.collider->transform();
+            if (struck.isWithin(&body)) return true;
+            if (struck.isWithin(&player.transform().root())) return false;
+            if (isLookedPast(Ref<Transform>(player.transform()), sight, hit)) return false;
+            // A building's collider often sits on the object above the meshes that draw it.
+            return struck.getComponentInParent<Renderer>() || struck.getComponentInChildren<Renderer>();
+        };
+        const auto hit = Physics::castRay(eye, sight.direction, distance(eye, point), Physics::defaultLayers,
+                                          Triggers::Ignore, solid);
+        return hit && !hit->collider->transform().isWithin(&body);
     };
-    const auto hit =
-        Physics::castRay(eye, sight.direction, distance(eye, chest), Physics::defaultLayers, Triggers::Ignore, solid);
-    return hit && !hit->collider->transform().isWithin(&body);
+    return std::ranges::any_of(std::array{chest, chest + aside, chest - aside}, isWalledAt);
 }
 }  // namespace
 
