@@ -56,7 +56,8 @@ fieldOfViewMeshSystem::viewCastInfo fieldOfViewMeshSystem::ViewCast(float global
     const std::optional<RayHit> hit = Physics::castRay(origin, viewCastDirection, viewRadius, obstacleMask);
     const bool blocked = hit && useObstacleRaycast;
     const float reach = blocked ? hit->distance : viewRadius;
-    if (const std::optional<float> rim = groundRim(origin, reach))
+    // Without obstacle rays the fan is whole: nothing, the ground's edge included, cuts it.
+    if (const std::optional<float> rim = useObstacleRaycast ? groundRim(origin, reach) : std::nullopt)
         return {true, origin + viewCastDirection * *rim, *rim, globalAngle};
     if (blocked) return {true, hit->point, hit->distance, globalAngle};
     return {false, origin + viewCastDirection * viewRadius, viewRadius, globalAngle};

@@ -43,7 +43,8 @@ public:
     float maskCutawayDst = 0.1f;  ///< Metres that each point is pushed forward.
     LayerMask obstacleMask;
     bool useObstacleRaycast = false;  ///< Without it the fan is whole.
-    float groundStep = 0.5f;  ///< Metres between the looks down for the ground under a ray; 0 follows no ground.
+    float groundStep =
+        0.5f;  ///< Metres between the looks down for the ground under a ray, with obstacle rays; 0 follows no ground.
     float groundProbeHeight = 0.5f;  ///< Metres above and below the fan within which ground carries it.
     Ref<engine::MeshSource> viewMeshFilter;
     Ref<engine::MeshRenderer> mainMeshRenderer;

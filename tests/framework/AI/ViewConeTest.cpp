@@ -105,6 +105,14 @@ objects:
         EXPECT_GE(point.z, 2.4f) << "short of the bank at " << point.x;
     }
 
+    // Without obstacle rays the fan is whole, over the ditch too, and has no edge to look for.
+    cone.useObstacleRaycast = false;
+    runFrames();
+    ASSERT_EQ(cone.viewPoints.count(), 46);
+    EXPECT_TRUE(isNear(cone.viewPoints.front(), rayEnd(-45, 10) + Vec3(0, 0.05f, 0)));
+    EXPECT_TRUE(isNear(cone.viewPoints.back(), rayEnd(45, 10) + Vec3(0, 0.05f, 0)));
+    cone.useObstacleRaycast = true;
+
     // Lifted clear of any ground, the fan follows none and runs to the wall and its length as before.
     findObject("Cone")->transform().setPosition({0, 3, 0});
     runFrames();
