@@ -56,25 +56,34 @@ fieldOfViewMeshSystem::viewCastInfo fieldOfViewMeshSystem::ViewCast(float global
     const std::optional<RayHit> hit = Physics::castRay(origin, viewCastDirection, viewRadius, obstacleMask);
     const bool blocked = hit && useObstacleRaycast;
     const float reach = blocked ? hit->distance : viewRadius;
-    if (const std::optional<float> rim = groundRim(origin, reach))
+    // Without obstacle rays the fan is whole: nothing, the ground's edge included, cuts it.
+    if (const std::optional<float> rim = useObstacleRaycast ? groundRim(origin, reach) : std::nullopt)
         return {true, origin + viewCastDirection * *rim, *rim, globalAngle};
     if (blocked) return {true, hit->point, hit->distance, globalAngle};
     return {false, origin + viewCastDirection * viewRadius, viewRadius, globalAngle};
 }
 
-bool fieldOfViewMeshSystem::groundBelow(Vec3 point) const {
-    return Physics::castRay(point + Vec3::up * groundProbeHeight, Vec3::down, groundProbeHeight * 2, obstacleMask)
-        .has_value();
+std::optional<float> fieldOfViewMeshSystem::groundBelow(Vec3 point) const {
+    const std::optional<RayHit> hit =
+        Physics::castRay(point + Vec3::up * groundProbeHeight, Vec3::down, groundProbeHeight * 2, obstacleMask);
+    return hit ? std::optional(hit->point.y) : std::nullopt;
 }
 
 std::optional<float> fieldOfViewMeshSystem::groundRim(Vec3 origin, float reach) const {
     // A fan held up in the air follows no ground; one that stands on ground lies on it and ends where it falls away
-    // (a ditch's bank, a roof's edge), so that it never hangs over the drop where it is seen against the sky.
-    if (groundStep <= 0 || !groundBelow(origin)) return std::nullopt;
+    // (a ditch's bank, a roof's edge), so that it never hangs over the drop where it is seen against the sky. Each look
+    // is taken from the ground of the last, so that a ramp or a flight of stairs, which fall away by a little at each
+    // look, carry it on down to its full length.
+    if (groundStep <= 0) return std::nullopt;
+    std::optional<float> ground = groundBelow(origin);
+    if (!ground) return std::nullopt;
     float grounded = 0;
     for (float along = groundStep; along < reach + groundStep; along += groundStep) {
         const float at = std::min(along, reach);
-        if (!groundBelow(origin + viewCastDirection * at)) return grounded;
+        Vec3 point = origin + viewCastDirection * at;
+        point.y = *ground;
+        ground = groundBelow(point);
+        if (!ground) return grounded;
         grounded = at;
     }
     return std::nullopt;

@@ -43,8 +43,10 @@ public:
     float maskCutawayDst = 0.1f;  ///< Metres that each point is pushed forward.
     LayerMask obstacleMask;
     bool useObstacleRaycast = false;  ///< Without it the fan is whole.
-    float groundStep = 0.5f;  ///< Metres between the looks down for the ground under a ray; 0 follows no ground.
-    float groundProbeHeight = 0.5f;  ///< Metres above and below the fan within which ground carries it.
+    float groundStep =
+        0.5f;  ///< Metres between the looks down for the ground under a ray, with obstacle rays; 0 follows no ground.
+    float groundProbeHeight =
+        0.5f;  ///< Metres above and below the ground under the last look within which ground carries the fan on.
     Ref<engine::MeshSource> viewMeshFilter;
     Ref<engine::MeshRenderer> mainMeshRenderer;
 
@@ -72,7 +74,8 @@ public:
 
     viewCastInfo ViewCast(float globalAngle);
     edgeInfo FindEdge(viewCastInfo minViewCast, viewCastInfo maxViewCast);
-    bool groundBelow(Vec3 point) const;
+    /// The height of the ground within `groundProbeHeight` above or below `point`, if there is any.
+    std::optional<float> groundBelow(Vec3 point) const;
     /// How far along the current view direction the ground under the fan runs, when it ends before reach.
     std::optional<float> groundRim(Vec3 origin, float reach) const;
 
