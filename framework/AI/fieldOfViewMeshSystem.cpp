@@ -1,6 +1,5 @@
 #include "framework/AI/fieldOfViewMeshSystem.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/Assets/MeshSource.h"
@@ -54,39 +53,8 @@ fieldOfViewMeshSystem::viewCastInfo fieldOfViewMeshSystem::ViewCast(float global
     viewCastDirection = Vec3(std::sin(radians), 0, std::cos(radians));
     const Vec3 origin = transform().position();
     const std::optional<RayHit> hit = Physics::castRay(origin, viewCastDirection, viewRadius, obstacleMask);
-    const bool blocked = hit && useObstacleRaycast;
-    const float reach = blocked ? hit->distance : viewRadius;
-    // Without obstacle rays the fan is whole: nothing, the ground's edge included, cuts it.
-    if (const std::optional<float> rim = useObstacleRaycast ? groundRim(origin, reach) : std::nullopt)
-        return {true, origin + viewCastDirection * *rim, *rim, globalAngle};
-    if (blocked) return {true, hit->point, hit->distance, globalAngle};
+    if (hit && useObstacleRaycast) return {true, hit->point, hit->distance, globalAngle};
     return {false, origin + viewCastDirection * viewRadius, viewRadius, globalAngle};
-}
-
-std::optional<float> fieldOfViewMeshSystem::groundBelow(Vec3 point) const {
-    const std::optional<RayHit> hit =
-        Physics::castRay(point + Vec3::up * groundProbeHeight, Vec3::down, groundProbeHeight * 2, obstacleMask);
-    return hit ? std::optional(hit->point.y) : std::nullopt;
-}
-
-std::optional<float> fieldOfViewMeshSystem::groundRim(Vec3 origin, float reach) const {
-    // A fan held up in the air follows no ground; one that stands on ground lies on it and ends where it falls away
-    // (a ditch's bank, a roof's edge), so that it never hangs over the drop where it is seen against the sky. Each look
-    // is taken from the ground of the last, so that a ramp or a flight of stairs, which fall away by a little at each
-    // look, carry it on down to its full length.
-    if (groundStep <= 0) return std::nullopt;
-    std::optional<float> ground = groundBelow(origin);
-    if (!ground) return std::nullopt;
-    float grounded = 0;
-    for (float along = groundStep; along < reach + groundStep; along += groundStep) {
-        const float at = std::min(along, reach);
-        Vec3 point = origin + viewCastDirection * at;
-        point.y = *ground;
-        ground = groundBelow(point);
-        if (!ground) return grounded;
-        grounded = at;
-    }
-    return std::nullopt;
 }
 
 fieldOfViewMeshSystem::edgeInfo fieldOfViewMeshSystem::FindEdge(viewCastInfo minViewCast, viewCastInfo maxViewCast) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "framework/Framework.h"
 
 namespace engine {
@@ -43,10 +41,6 @@ public:
     float maskCutawayDst = 0.1f;  ///< Metres that each point is pushed forward.
     LayerMask obstacleMask;
     bool useObstacleRaycast = false;  ///< Without it the fan is whole.
-    float groundStep =
-        0.5f;  ///< Metres between the looks down for the ground under a ray, with obstacle rays; 0 follows no ground.
-    float groundProbeHeight =
-        0.5f;  ///< Metres above and below the ground under the last look within which ground carries the fan on.
     Ref<engine::MeshSource> viewMeshFilter;
     Ref<engine::MeshRenderer> mainMeshRenderer;
 
@@ -74,10 +68,6 @@ public:
 
     viewCastInfo ViewCast(float globalAngle);
     edgeInfo FindEdge(viewCastInfo minViewCast, viewCastInfo maxViewCast);
-    /// The height of the ground within `groundProbeHeight` above or below `point`, if there is any.
-    std::optional<float> groundBelow(Vec3 point) const;
-    /// How far along the current view direction the ground under the fan runs, when it ends before reach.
-    std::optional<float> groundRim(Vec3 origin, float reach) const;
 
 protected:
     void onStart() override;
