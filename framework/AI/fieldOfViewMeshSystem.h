@@ -45,7 +45,7 @@ public:
     LayerMask obstacleMask;
     bool useObstacleRaycast = false;  ///< Without it the fan is whole.
     float groundStep =
-        0.5f;  ///< Metres between the looks down for the ground under a ray, with obstacle rays; 0 follows no ground.
+        0.5f;  ///< Metres between the looks down for the ground near a drop, with obstacle rays; 0 follows no ground.
     float groundProbeHeight =
         0.5f;  ///< Metres above and below the ground under the last look within which ground carries the fan on.
     int groundStrideSteps =
