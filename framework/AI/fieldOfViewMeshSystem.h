@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "framework/Framework.h"
 
 namespace engine {
@@ -41,6 +44,14 @@ public:
     float maskCutawayDst = 0.1f;  ///< Metres that each point is pushed forward.
     LayerMask obstacleMask;
     bool useObstacleRaycast = false;  ///< Without it the fan is whole.
+    float groundStep =
+        0.5f;  ///< Metres between the looks down for the ground near a drop, with obstacle rays; 0 follows no ground.
+    float groundProbeHeight =
+        0.5f;  ///< Metres above and below the ground under the last look within which ground carries the fan on.
+    int groundStrideSteps =
+        4;  ///< Ground steps taken at a stride where the ground goes on, walked one by one at a drop.
+    float groundRefresh = 0.25f;  ///< Seconds for which a ray's ground edge is reused while the guard stays put.
+    float groundRefreshDistance = 0.5f;  ///< Metres the guard moves before the ground edges are looked for afresh.
     Ref<engine::MeshSource> viewMeshFilter;
     Ref<engine::MeshRenderer> mainMeshRenderer;
 
@@ -68,12 +79,27 @@ public:
 
     viewCastInfo ViewCast(float globalAngle);
     edgeInfo FindEdge(viewCastInfo minViewCast, viewCastInfo maxViewCast);
+    /// The height of the ground within `groundProbeHeight` above or below `point`, if there is any.
+    std::optional<float> groundBelow(Vec3 point) const;
+    /// How far along the current view direction the ground under the fan runs, when it ends before reach.
+    std::optional<float> groundRim(Vec3 origin, float reach, float globalAngle);
+    /// How far along `direction`, up to `viewRadius`, the ground under the fan runs from `ground` under `origin`.
+    float groundRun(Vec3 origin, Vec3 direction, float ground) const;
 
 protected:
     void onStart() override;
     void onLateUpdate() override;
 
 private:
+    std::optional<float> fanGround;  ///< The ground under the fan's origin, looked for once a frame.
+    /// Metres along each of the rays fixed in the world, a step of the fan's opening apart, that the ground ran when
+    /// last looked for; below zero where it has not been looked for since the last refresh.
+    std::vector<float> groundRuns;
+    Vec3 groundSamplesFrom;
+    float groundSamplesAt = 0;
+    float groundSamplesSpacing = 0;
+    bool groundSamplesValid = false;
+
     void drawFieldOfView();
     void addEdgePoints(const viewCastInfo& from, const viewCastInfo& to);
     void fillMesh();

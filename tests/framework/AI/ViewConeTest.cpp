@@ -89,6 +89,50 @@ TEST_F(ViewConeTest, WithoutObstacleRaysTheFanIsWhole) {
     EXPECT_TRUE(isNear(cone.viewPoints.back(), rayEnd(75, 10)));
 }
 
+// Standing on a floor whose bank drops into a ditch 3 m ahead, the fan lies on the floor and ends at the bank: drawn on
+// over the drop it hangs in the air, and from down in the ditch it is seen across the sky.
+TEST_F(ViewConeTest, AFanOnTheGroundEndsWhereTheGroundFallsAway) {
+    spawnFromText(R"(
+objects:
+  Near Bank: {position: [0, -0.5, 1], BoxCollider: {size: [30, 1, 4]}}
+  Far Bank: {position: [0, -0.5, 8.5], BoxCollider: {size: [30, 1, 7]}}
+)");
+    findObject("Cone")->transform().setPosition({0, 0.05f, 0});
+    runFrames();
+    ASSERT_GE(cone.viewPoints.count(), 46);
+    for (const Vec3& point : cone.viewPoints) {
+        EXPECT_LE(point.z, 3.01f) << "over the ditch at " << point.x;
+        EXPECT_GE(point.z, 2.4f) << "short of the bank at " << point.x;
+    }
+
+    // Without obstacle rays the fan is whole, over the ditch too, and has no edge to look for.
+    cone.useObstacleRaycast = false;
+    runFrames();
+    ASSERT_EQ(cone.viewPoints.count(), 46);
+    EXPECT_TRUE(isNear(cone.viewPoints.front(), rayEnd(-45, 10) + Vec3(0, 0.05f, 0)));
+    EXPECT_TRUE(isNear(cone.viewPoints.back(), rayEnd(45, 10) + Vec3(0, 0.05f, 0)));
+    cone.useObstacleRaycast = true;
+
+    // Lifted clear of any ground, the fan follows none and runs to the wall and its length as before.
+    findObject("Cone")->transform().setPosition({0, 3, 0});
+    runFrames();
+    EXPECT_TRUE(isNear(cone.viewPoints.back(), rayEnd(45, 10) + Vec3(0, 3, 0)));
+}
+
+// Down a ramp, or a flight of stairs, the ground falls away by so little from one step to the next that it goes on: the
+// fan runs on down it, to the wall and its full length, and ends only at a drop.
+TEST_F(ViewConeTest, AFanRunsOnDownARamp) {
+    spawnFromText(R"(
+objects:
+  Ramp: {position: [0, -2.04, 6], rotation: [10, 0, 0], BoxCollider: {size: [30, 2, 14]}}
+)");
+    findObject("Cone")->transform().setPosition({0, 0.05f, 0});
+    runFrames();
+    ASSERT_GE(cone.viewPoints.count(), 46);
+    for (const Vec3& point : cone.viewPoints) EXPECT_GE(point.z, 4.7f) << "short of the wall at " << point.x;
+    EXPECT_TRUE(isNear(cone.viewPoints.back(), rayEnd(45, 10) + Vec3(0, 0.05f, 0)));
+}
+
 TEST_F(ViewConeTest, StepsRoundHalvesToEvenAndNoStepDrawsNothing) {
     cone.useObstacleRaycast = false;
     struct Case {
