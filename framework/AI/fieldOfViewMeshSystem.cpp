@@ -65,8 +65,10 @@ fieldOfViewMeshSystem::viewCastInfo fieldOfViewMeshSystem::ViewCast(float global
 }
 
 std::optional<float> fieldOfViewMeshSystem::groundBelow(Vec3 point) const {
-    const std::optional<RayHit> hit =
-        Physics::castRay(point + Vec3::up * groundProbeHeight, Vec3::down, groundProbeHeight * 2, obstacleMask);
+    // Only solids carry the fan: the top of a trigger, such as another guard's view zone below a roof's edge, is no
+    // ground to stand on.
+    const std::optional<RayHit> hit = Physics::castRay(point + Vec3::up * groundProbeHeight, Vec3::down,
+                                                       groundProbeHeight * 2, obstacleMask, Triggers::Ignore);
     return hit ? std::optional(hit->point.y) : std::nullopt;
 }
 

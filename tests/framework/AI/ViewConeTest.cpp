@@ -119,6 +119,21 @@ objects:
     EXPECT_TRUE(isNear(cone.viewPoints.back(), rayEnd(45, 10) + Vec3(0, 3, 0)));
 }
 
+// A trigger is no ground to stand on: the top of one that fills the ditch up to near the banks, as another guard's view
+// zone below a roof's edge does, carries no fan across.
+TEST_F(ViewConeTest, ATriggerOverTheDropIsNoGround) {
+    spawnFromText(R"(
+objects:
+  Near Bank: {position: [0, -0.5, 1], BoxCollider: {size: [30, 1, 4]}}
+  Far Bank: {position: [0, -0.5, 8.5], BoxCollider: {size: [30, 1, 7]}}
+  Zone: {position: [0, -1.2, 4], BoxCollider: {size: [30, 2, 2], trigger: true}}
+)");
+    findObject("Cone")->transform().setPosition({0, 0.05f, 0});
+    runFrames();
+    ASSERT_GE(cone.viewPoints.count(), 46);
+    for (const Vec3& point : cone.viewPoints) EXPECT_LE(point.z, 3.01f) << "over the ditch at " << point.x;
+}
+
 // Down a ramp, or a flight of stairs, the ground falls away by so little from one step to the next that it goes on: the
 // fan runs on down it, to the wall and its full length, and ends only at a drop.
 TEST_F(ViewConeTest, AFanRunsOnDownARamp) {
