@@ -14,6 +14,12 @@ namespace Velmora {
 
 using namespace engine;
 
+namespace {
+/// Pairs of fixed rays tried in turn for the one whose ends a ray of the fan passes between: a guard who has walked
+/// half a metre towards an edge a metre or two ahead sees its ends turned by several steps of his fan.
+constexpr int rimPairTries = 8;
+}  // namespace
+
 void fieldOfViewMeshSystem::onStart() {
     if (!fieldOfViewActive) {
         setEnabled(false);
@@ -65,8 +71,10 @@ fieldOfViewMeshSystem::viewCastInfo fieldOfViewMeshSystem::ViewCast(float global
 }
 
 std::optional<float> fieldOfViewMeshSystem::groundBelow(Vec3 point) const {
-    const std::optional<RayHit> hit =
-        Physics::castRay(point + Vec3::up * groundProbeHeight, Vec3::down, groundProbeHeight * 2, obstacleMask);
+    // Only solids carry the fan: the top of a trigger, such as another guard's view zone below a roof's edge, is no
+    // ground to stand on.
+    const std::optional<RayHit> hit = Physics::castRay(point + Vec3::up * groundProbeHeight, Vec3::down,
+                                                       groundProbeHeight * 2, obstacleMask, Triggers::Ignore);
     return hit ? std::optional(hit->point.y) : std::nullopt;
 }
 
@@ -80,26 +88,52 @@ std::optional<float> fieldOfViewMeshSystem::groundRim(Vec3 origin, float reach, 
     const float spacing = std::max(stepAngleSize, 0.1f);
     const float turns = std::remainder(globalAngle, 360.0f) / spacing;
     const int lower = static_cast<int>(std::floor(turns));
-    // Headings run from half a turn left to half a turn right, so the fixed rays are counted from the leftmost.
-    const int lowest = static_cast<int>(std::floor(-180.0f / spacing)) - 1;
-    const auto rimEnd = [&](int bucket) {
+    // Headings run from half a turn left to half a turn right, so the fixed rays are counted from the leftmost, and
+    // from a few further left that a search for the pair crossed may step to.
+    const int lowest = static_cast<int>(std::floor(-180.0f / spacing)) - rimPairTries;
+    struct rimEnd {
+        Vec3 end;  ///< From the fan's origin.
+        bool isEdge = false;  ///< Otherwise the ground ran on for the whole length.
+    };
+    const auto rimEndAt = [&](int bucket) {
         const float radians = static_cast<float>(bucket) * spacing * degreesToRadians;
         const Vec3 direction(std::sin(radians), 0, std::cos(radians));
         const int slot = bucket - lowest;
-        if (slot >= static_cast<int>(groundRuns.size())) groundRuns.resize(slot + 1, -1.0f);
-        float& run = groundRuns[slot];
-        if (run < 0) run = groundRun(origin, direction, *fanGround);
-        return std::pair(direction * run, run);
+        if (slot >= static_cast<int>(groundEdges.size())) groundEdges.resize(slot + 1);
+        groundEdge& edge = groundEdges[slot];
+        if (edge.run < 0) edge = {groundRun(origin, direction, *fanGround), origin};
+        if (edge.run >= viewRadius) return rimEnd{direction * viewRadius};
+        // The edge stays where it was found in the world, so that a guard walking up to it does not carry the end of
+        // his fan out over the drop until it is looked for again.
+        return rimEnd{(edge.from + direction * edge.run - origin).withY(0), true};
     };
-    const auto [from, fromRun] = rimEnd(lower);
-    const auto [to, toRun] = rimEnd(lower + 1);
-    const Vec3 along = to - from;
-    const float across = viewCastDirection.x * along.z - viewCastDirection.z * along.x;
-    float run = std::min(fromRun, toRun);
-    if (std::abs(across) > 1e-6f)
-        run = std::clamp((from.x * along.z - from.z * along.x) / across, std::min(fromRun, toRun),
-                         std::max(fromRun, toRun));
-    return run < reach ? std::optional(run) : std::nullopt;
+    // Seen from where he stands now, the ends found from where he stood may have moved round past the ray: the next
+    // pair on that side is the one that it crosses.
+    const auto cross = [](Vec3 a, Vec3 b) { return a.x * b.z - a.z * b.x; };
+    std::optional<float> run;
+    int bucket = lower;
+    for (int tries = 0; tries < rimPairTries; ++tries) {
+        const rimEnd from = rimEndAt(bucket);
+        const rimEnd to = rimEndAt(bucket + 1);
+        if (!from.isEdge && !to.isEdge) return std::nullopt;
+        const float nearer = std::min(from.end.length(), to.end.length());
+        const Vec3 along = to.end - from.end;
+        const float across = cross(viewCastDirection, along);
+        if (std::abs(across) <= 1e-6f) {
+            run = nearer;
+            break;
+        }
+        const float share = cross(from.end, viewCastDirection) / across;
+        const float crossing = cross(from.end, along) / across;
+        if (share >= 0 && share <= 1) {
+            run = std::max(crossing, 0.0f);
+            break;
+        }
+        // Past the ends of the pair: it ends no farther than the nearer end, unless a later pair is crossed.
+        run = nearer;
+        bucket += share < 0 ? -1 : 1;
+    }
+    return run && *run < reach ? run : std::nullopt;
 }
 
 float fieldOfViewMeshSystem::groundRun(Vec3 origin, Vec3 direction, float ground) const {
@@ -173,7 +207,7 @@ void fieldOfViewMeshSystem::drawFieldOfView() {
     const float now = Time::now();
     if (!groundSamplesValid || now - groundSamplesAt >= groundRefresh || groundSamplesSpacing != stepAngleSize ||
         (origin - groundSamplesFrom).length() > groundRefreshDistance) {
-        std::fill(groundRuns.begin(), groundRuns.end(), -1.0f);
+        std::fill(groundEdges.begin(), groundEdges.end(), groundEdge());
         groundSamplesFrom = origin;
         groundSamplesAt = now;
         groundSamplesSpacing = stepAngleSize;

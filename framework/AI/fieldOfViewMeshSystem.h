@@ -92,9 +92,12 @@ protected:
 
 private:
     std::optional<float> fanGround;  ///< The ground under the fan's origin, looked for once a frame.
-    /// Metres along each of the rays fixed in the world, a step of the fan's opening apart, that the ground ran when
-    /// last looked for; below zero where it has not been looked for since the last refresh.
-    std::vector<float> groundRuns;
+    /// Where the ground's edge lies along one of the rays fixed in the world, a step of the fan's opening apart.
+    struct groundEdge {
+        float run = -1;  ///< Metres that the ground ran from `from`; below zero where not looked for since the refresh.
+        Vec3 from;  ///< The fan's origin when it was looked for.
+    };
+    std::vector<groundEdge> groundEdges;
     Vec3 groundSamplesFrom;
     float groundSamplesAt = 0;
     float groundSamplesSpacing = 0;

@@ -119,6 +119,37 @@ objects:
     EXPECT_TRUE(isNear(cone.viewPoints.back(), rayEnd(45, 10) + Vec3(0, 3, 0)));
 }
 
+// The edge found is reused for a while, where it lies in the world: a guard who walks up to the bank at a run keeps his
+// fan on it in every frame, rather than carry it out over the ditch by as far as he went since it was looked for.
+TEST_F(ViewConeTest, AFanWalkedUpToTheGroundsEdgeStaysOnIt) {
+    spawnFromText(R"(
+objects:
+  Near Bank: {position: [0, -0.5, 1], BoxCollider: {size: [30, 1, 4]}}
+  Far Bank: {position: [0, -0.5, 8.5], BoxCollider: {size: [30, 1, 7]}}
+)");
+    for (int frame = 0; frame < 40; ++frame) {
+        const float walked = 0.05f * static_cast<float>(frame);
+        findObject("Cone")->transform().setPosition({0, 0.05f, walked});
+        runFrames(1);
+        for (const Vec3& point : cone.viewPoints) ASSERT_LE(point.z, 3.01f) << "after " << walked << " m";
+    }
+}
+
+// A trigger is no ground to stand on: the top of one that fills the ditch up to near the banks, as another guard's view
+// zone below a roof's edge does, carries no fan across.
+TEST_F(ViewConeTest, ATriggerOverTheDropIsNoGround) {
+    spawnFromText(R"(
+objects:
+  Near Bank: {position: [0, -0.5, 1], BoxCollider: {size: [30, 1, 4]}}
+  Far Bank: {position: [0, -0.5, 8.5], BoxCollider: {size: [30, 1, 7]}}
+  Zone: {position: [0, -1.2, 4], BoxCollider: {size: [30, 2, 2], trigger: true}}
+)");
+    findObject("Cone")->transform().setPosition({0, 0.05f, 0});
+    runFrames();
+    ASSERT_GE(cone.viewPoints.count(), 46);
+    for (const Vec3& point : cone.viewPoints) EXPECT_LE(point.z, 3.01f) << "over the ditch at " << point.x;
+}
+
 // Down a ramp, or a flight of stairs, the ground falls away by so little from one step to the next that it goes on: the
 // fan runs on down it, to the wall and its full length, and ends only at a drop.
 TEST_F(ViewConeTest, AFanRunsOnDownARamp) {
