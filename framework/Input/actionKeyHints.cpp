@@ -77,6 +77,9 @@ std::string actionKeyHints::shownKeyName(const std::string& keyName) {
     // The brackets are read by their marks, as they are printed on the keys.
     if (keyName == "LeftBracket") shown = "[";
     if (keyName == "RightBracket") shown = "]";
+    // The mouse's buttons as the key hints on the buttons name them: "LMB", "RMB".
+    if (keyName.starts_with("Mouse"))
+        if (const std::optional<Key> key = inputManager::keyFromName(keyName)) shown = shortName(*key);
     // A key with a name of its own in the game language, such as Space, is shown by that name; letters and digits
     // have none in the table and stay as they are.
     if (gameLanguageSelector::isCheckLanguageActive())

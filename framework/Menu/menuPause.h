@@ -343,6 +343,8 @@ public:
     void inputOpenPreviousPlayerOpenMenu();
     void openNextPlayerOpenMenu();
     void openPreviousPlayerOpenMenu();
+    /// Whether stepping to the next or previous player menu would now leave the open one for another.
+    bool canStepToAnotherPlayerMenu() const;
     /// The open menu of that name closes; another one closes the open menu and opens.
     void openPlayerOpenMenuByName(const std::string& menuName);
     void closePlayerMenuByName(const std::string& menuName);

@@ -281,6 +281,15 @@ void menuPause::stepToUsableMenu(int direction) {
     }
 }
 
+bool menuPause::canStepToAnotherPlayerMenu() const {
+    if (changeBetweenIngameMenuPaused || !playerMenuActive) return false;
+    if (playerControllerManager && playerControllerManager->isPlayerDriving()) return false;
+    if (anyOpenMenuForbidsCycling()) return false;
+    for (int index = 0; index < playerMenuInfoList.count(); ++index)
+        if (index != currentPlayerMenuInfoIndex && playerMenuInfoList[index].menuCanBeUsed) return true;
+    return false;
+}
+
 bool menuPause::anyOpenMenuForbidsCycling() const {
     for (const ingameMenuInfo& menu : ingameMenuInfoList)
         if (menu.menuOpened && !menu.canUsePreviousNextMenuButtons) return true;

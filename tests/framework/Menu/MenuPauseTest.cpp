@@ -844,6 +844,28 @@ TEST_F(MenuPauseTest, CyclingSkipsMenusThatMayNotBeUsed) {
     EXPECT_EQ(heard(), (List<std::string>{"Inventory"})) << "with nothing usable the open menu only closes";
 }
 
+TEST_F(MenuPauseTest, StepButtonsAreOfferedOnlyWhereCyclingWouldOpenAnotherMenu) {
+    menuPause& pause = openScene(R"(playerMenuInfoList:
+            - {Name: Journal, currentMenuEvent: {Log.note: Journal}}
+            - {Name: Map, currentMenuEvent: {Log.note: Map}})");
+    EXPECT_FALSE(pause.canStepToAnotherPlayerMenu()) << "no menu is open";
+
+    pause.playerMenuActive = true;
+    EXPECT_TRUE(pause.canStepToAnotherPlayerMenu());
+    pause.setChangeBetweenIngameMenuPausedState(true);
+    EXPECT_FALSE(pause.canStepToAnotherPlayerMenu()) << "a level's opener holds the menu";
+    pause.openNextPlayerOpenMenu();
+    EXPECT_TRUE(heard().empty());
+    pause.setChangeBetweenIngameMenuPausedState(false);
+
+    pause.setDisabledMenuCanBeUsedState("Map");
+    EXPECT_FALSE(pause.canStepToAnotherPlayerMenu()) << "the open menu is the only one that may be used";
+    pause.setEnabledMenuCanBeUsedState("Map");
+
+    pause.ingameMenuInfoList.add({.Name = "Journal", .canUsePreviousNextMenuButtons = false, .menuOpened = true});
+    EXPECT_FALSE(pause.canStepToAnotherPlayerMenu()) << "the open menu keeps the player";
+}
+
 TEST_F(MenuPauseTest, TheMenuInputAndNamesOpenAndCloseMenus) {
     menuPause& pause = openScene(R"(playerMenuInfoList:
             - {Name: Inventory, menuCanBeUsed: false, currentMenuEvent: {Log.note: Inventory}}
